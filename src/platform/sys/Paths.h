@@ -1,0 +1,42 @@
+#pragma once
+// The program folder, the folder that stands for drive C: and file operations that match
+// names without regard to letter case, as the office's files were named on Windows.
+
+#include <QDateTime>
+#include <QString>
+
+namespace sys {
+
+// The program folder: the current folder, where every program of the system is started.
+QString programDir();
+
+// The folder standing for drive C: RUKAMA_DRIVE_C when set, else "drive_c" beside the
+// program folder.
+QString driveC();
+
+// Maps a path as the system writes it onto this machine:
+//  - "C:\intel\lair.mdb", "c:\windows\keterangan.mdb", "c:\keterangan.mdb" -> under driveC();
+//  - a bare name or relative path ("penduduk.mdb", "Backup\x") -> under programDir();
+//  - an absolute path of this machine stays as it is.
+// Each existing component is matched without regard to case; missing ones keep their spelling.
+QString mapPath(const QString& systemPath);
+
+// Same as mapPath; named for readers who only look a file up.
+inline QString findFile(const QString& systemPath) { return mapPath(systemPath); }
+
+bool exists(const QString& systemPath);            // a file or folder
+bool fileExists(const QString& systemPath);        // a regular file
+qint64 length(const QString& systemPath);          // -1 when missing
+QDateTime lastWrite(const QString& systemPath);    // invalid when missing
+bool copyFile(const QString& from, const QString& to, bool overwrite = true);
+bool renameFile(const QString& from, const QString& to);
+bool removeFile(const QString& systemPath);
+bool makeDir(const QString& systemPath);           // with parents; true when it exists after
+
+// True when name is a plain file name: letters, digits, "-", "_" and at most one dot before
+// the kind. Used before a typed or stored name becomes part of a path.
+bool isSafeFileName(const QString& name);
+// dir + "/" + name when name is safe and the result stays inside dir; empty otherwise.
+QString safeJoin(const QString& dir, const QString& name);
+
+}  // namespace sys

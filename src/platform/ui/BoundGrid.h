@@ -1,0 +1,89 @@
+#pragma once
+// A read-only grid bound to rows: a table (optionally filtered and sorted) of a database, a
+// query written by the program, or rows held in memory. Columns are chosen by field position,
+// each with its caption.
+//
+//   grid->bindTable(db, "PENDUDUK", {{Penduduk::NoInduk, "No Induk"}, {Penduduk::Nama, "Nama"}},
+//                   db::Criteria::prefix(Penduduk::Nama, typed), {{Penduduk::Nama}});
+//   connect(grid, &ui::BoundGrid::rowSelected, this, [this](int row) { ... });
+//   QString nik = db::asText(grid->currentValue(Penduduk::NoInduk));
+//
+// Rows are read lazily, a window at a time (only the rowids of a table are held), so a grid
+// over 100,000 rows opens and scrolls without reading them all. refresh() reads again (after
+// writes); the current row stays at its position when it still exists.
+// "Position" of a value = field position in the table (or column of the query / memory row),
+// not the grid column. An empty column list shows every field, captioned with its name.
+// Dates show as dd/MM/yyyy; give a column its own `format` to show a value differently.
+
+#include <QTableView>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/db/Database.h"
+
+namespace ui {
+
+struct GridColumn {
+    int field = 0;
+    QString caption;
+    int width = -1;                                    // pixels; -1 = default
+    std::function<QString(const QVariant&)> format;    // empty = default text
+};
+
+class GridModel;
+
+class BoundGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit BoundGrid(QWidget* parent = nullptr);
+    ~BoundGrid() override;
+
+    // A table of the database, rows in stored order unless `order` is given.
+    void bindTable(db::DatabasePtr db, const QString& table, std::vector<GridColumn> columns = {},
+                   const db::Criteria& filter = {}, const db::Sort& order = {});
+    // A query written by the program (never built from typed text); values bound. Read in
+    // pages with LIMIT/OFFSET, so give it an ORDER BY when the order matters.
+    void bindQuery(db::DatabasePtr db, const QString& sql, const std::vector<QVariant>& params,
+                   std::vector<GridColumn> columns);
+    // Rows in memory (copied).
+    void bindRows(std::vector<std::vector<QVariant>> rows, std::vector<GridColumn> columns);
+    void unbind();
+
+    // Reads the rows again.
+    void refresh();
+
+    long long rowCount() const;
+    // Values of a whole row by position (all fields of a table row); empty when out of range.
+    std::vector<QVariant> row(long long index) const;
+    // The database rowid of a table row; -1 for queries, memory rows and out of range.
+    long long rowId(long long index) const;
+
+    // Current row: -1 when none.
+    long long currentRowIndex() const;
+    void setCurrentRowIndex(long long index);
+    std::vector<QVariant> currentRow() const;
+    QVariant currentValue(int field) const;     // null when no current row
+    long long currentRowId() const;
+
+    // Text shown in a cell (grid row, grid column).
+    QString cellText(long long row, int column) const;
+
+signals:
+    // The current row changed (user or code); -1 when the grid lost its rows.
+    void rowSelected(long long index);
+    // A row was double-clicked or Enter was pressed on it.
+    void rowChosen(long long index);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void setSource(std::unique_ptr<class GridSource> source, std::vector<GridColumn> columns);
+    GridModel* model_;
+    long long lastRow_ = -1;
+};
+
+}  // namespace ui

@@ -1,0 +1,74 @@
+#pragma once
+// Combo boxes as the forms use them.
+//
+// Lookup lists: a stored "position in a list" (the settings of entry defaults) is only
+// meaningful when the form that writes it and every form that reads it build the list the same
+// way. ListSource is that one description (table, value field, filter, order) and
+// listEntries() the one builder; fillCombo() fills a box from it. Define each list once (in
+// common) and pass the same ListSource everywhere:
+//
+//   const ui::ListSource Agama{"Agama", 0};
+//   ui::fillCombo(txt_agama, db, Agama);
+//   ui::setListIndex(txt_agama, storedPosition);   // -1 empties the box
+//   int pos = ui::listIndex(txt_agama);             // -1 when the text is no entry of the list
+//
+// Entries are the field's values of every row in stored order (unless `order` is given), as
+// text (null reads as ""), one entry per row, duplicates kept: position n is the n-th row.
+// fillCombo empties the box first and leaves no entry selected (ListIndex -1, text empty),
+// running none of the box's handlers.
+//
+// Click handler: onComboClick(box, h) runs h when the user picks an entry (mouse, keys, also a
+// pick of the entry already chosen) AND when code selects an entry (setCurrentIndex,
+// setListIndex). It does not run when the box is emptied or its text typed/set by code.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "platform/db/Database.h"
+
+class QComboBox;
+
+namespace ui {
+
+struct ListSource {
+    QString table;
+    int field = 0;
+    db::Criteria filter = {};
+    db::Sort order = {};
+};
+
+// The entries of a list, in the order a box offers them.
+QStringList listEntries(const db::Database& db, const ListSource& list);
+
+// Empties `box` and fills it from the list; returns the number of entries.
+int fillCombo(QComboBox* box, const db::Database& db, const ListSource& list);
+int fillCombo(QComboBox* box, const db::Database& db, const QString& table, int fieldPos,
+              const db::Criteria& filter = {}, const db::Sort& order = {});
+// One pass over a table filling several boxes, each from its own field (same rows, same order).
+int fillCombos(const db::Database& db, const QString& table,
+               const std::vector<std::pair<QComboBox*, int>>& boxesAndFields,
+               const db::Criteria& filter = {}, const db::Sort& order = {});
+// Empties the box and fills it with fixed entries (design-time lists).
+void setComboItems(QComboBox* box, const QStringList& items);
+
+// Style of a box: Dropdown = text can be typed too; DropdownList = pick only. Neither adds a
+// typed text to the list, and both start with no entry selected.
+enum class ComboStyle { Dropdown = 0, DropdownList = 2 };
+void prepareCombo(QComboBox* box, ComboStyle style);
+
+// Selected position: -1 when nothing is selected or the text shown is not the selected entry
+// (typed by the user or set by code).
+int listIndex(const QComboBox* box);
+// Selects an entry by position (runs the click handler); -1 or out of range empties the box.
+void setListIndex(QComboBox* box, int position);
+// Sets the text of an editable box (no click); on a pick-only box selects the equal entry, or
+// none.
+void setComboText(QComboBox* box, const QString& text);
+
+void onComboClick(QComboBox* box, std::function<void()> handler);
+
+}  // namespace ui

@@ -1,0 +1,98 @@
+#pragma once
+// Controls the forms need beyond what Qt offers as is.
+//
+//   DatePicker   a date box that can also hold no date: value() is an invalid QDate when
+//                empty; shows "dd-MM-yyyy"; setValue(QDate()) or clear() empties it; with
+//                setAllowEmpty(true) (default) the user empties it with Delete.
+//   CheckBox3    three-state tick box with the system's values: 0 unchecked, 1 checked,
+//                2 grayed. Only code sets grayed; a click on a grayed box checks it, otherwise
+//                a click toggles checked/unchecked.
+//   RichTextBox  a multi-line text box used as plain text: text() / setText(), locked.
+//   PictureBox   shows a picture read by its content, whatever the file's extension (a JPEG
+//                named ".gbr" shows); load() returns false and clears the box when the file
+//                cannot be read as a picture. Stretch scales it to the box.
+
+#include <QCheckBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace ui {
+
+class DatePicker : public QDateEdit {
+    Q_OBJECT
+public:
+    explicit DatePicker(QWidget* parent = nullptr);
+
+    QDate value() const;                 // invalid when empty
+    void setValue(const QDate& date);    // invalid date: empty (when allowed)
+    bool isEmpty() const;
+    void clear() override;               // empty (when allowed)
+    void setAllowEmpty(bool allow);
+    bool allowEmpty() const { return allowEmpty_; }
+    QString displayedText() const;       // what the box shows ("" when empty)
+
+signals:
+    void valueChanged(const QDate& date);   // invalid when emptied
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool allowEmpty_ = true;
+    QDate last_;
+};
+
+class CheckBox3 : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit CheckBox3(const QString& caption = {}, QWidget* parent = nullptr);
+    int value() const;             // 0, 1 or 2
+    void setValue(int value);      // anything else than 1 or 2 is 0
+
+protected:
+    void nextCheckState() override;
+};
+
+class RichTextBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit RichTextBox(QWidget* parent = nullptr);
+    QString text() const;
+    void setText(const QString& text);
+    void setLocked(bool locked) { setReadOnly(locked); }
+    bool isLocked() const { return isReadOnly(); }
+};
+
+class PictureBox : public QLabel {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    // Reads the file by its content; false (box cleared) when it is no readable picture.
+    bool load(const QString& path);
+    void setPicture(const QImage& image);   // a null image clears the box
+    void clearPicture();
+    bool hasPicture() const { return !image_.isNull(); }
+    const QImage& picture() const { return image_; }
+    QString path() const { return path_; }   // the file shown; empty when none
+
+    void setStretch(bool stretch);
+    bool stretch() const { return stretch_; }
+
+    // Reads a picture by content (shared with code that needs the image without a box).
+    static QImage readImage(const QString& path);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void showImage();
+    QImage image_;
+    QString path_;
+    bool stretch_ = false;
+};
+
+}  // namespace ui

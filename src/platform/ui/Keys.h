@@ -1,0 +1,66 @@
+#pragma once
+// Key handlers as the forms have them: key down, key press (a character) and key up are
+// separate handlers of a control. A key's release reaches the control that has the focus WHEN
+// THE KEY COMES UP: when the down handler of box A moves the focus to box B, the up handler of
+// B runs for that key, not A's (Qt delivers releases to the focus widget; we keep it so).
+//
+//   ui::KeyHandlers::of(txt_Induk)
+//       ->onKeyDown([this](int& key, int shift) { if (key == Qt::Key_Return) txt_Nama->setFocus(); })
+//       ->onKeyPress([this](QChar& ch) { ch = ch.toUpper(); })
+//       ->onKeyUp([this](int& key, int shift) { ... });
+//
+// key is a Qt::Key (Qt::Key_Return, Qt::Key_F2, Qt::Key_A ...); shift is a set of the bits
+// ShiftKey 1, CtrlKey 2, AltKey 4. Setting key to 0 in the down handler swallows the key (the
+// control does not see it and no press handler runs). The press handler gets the typed
+// character ('\r' for Enter, '\x1b' for Escape, '\b' for Backspace); setting it to 0 swallows
+// it, changing it types the new character instead. Auto-repeat runs down and press again but up
+// only once, when the key comes up.
+
+#include <QChar>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace ui {
+
+enum KeyShift : int { ShiftKey = 1, CtrlKey = 2, AltKey = 4 };
+
+class KeyHandlers : public QObject {
+    Q_OBJECT
+public:
+    using KeyHandler = std::function<void(int& key, int shift)>;
+    using CharHandler = std::function<void(QChar& ch)>;
+
+    // The handlers of a widget, created (as the widget's child) on first use.
+    static KeyHandlers* of(QWidget* widget);
+
+    KeyHandlers* onKeyDown(KeyHandler h) { down_ = std::move(h); return this; }
+    KeyHandlers* onKeyPress(CharHandler h) { press_ = std::move(h); return this; }
+    KeyHandlers* onKeyUp(KeyHandler h) { up_ = std::move(h); return this; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit KeyHandlers(QWidget* widget);
+    QWidget* widget_;
+    KeyHandler down_;
+    CharHandler press_;
+    KeyHandler up_;
+    bool resending_ = false;
+};
+
+// For tests and for code that "types" keys: sends the key's press to whatever has the focus,
+// then its release to whatever has the focus at that moment (which the press may have moved).
+// The focus is the application's focus widget, else the focus widget of the active form.
+// text defaults to the key's character for printable keys, Enter, Escape, Tab and Backspace.
+void sendKey(int key, int shift = 0, const QString& text = QString());
+// Types each character of text as press + release to the focus.
+void typeText(const QString& text);
+// The widget sendKey would send to.
+QWidget* keyTarget();
+
+}  // namespace ui

@@ -5,10 +5,13 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace sys {
 
+// Advisory: desktops place new windows themselves; the style is passed on where a program
+// can take it and recorded by the RecordingLauncher.
 enum class WindowStyle { Normal, Minimized, Maximized, Hidden };
 
 // Windows tools the menus and toolbars start, mapped to desktop equivalents.
@@ -16,15 +19,28 @@ enum class Tool {
     Calculator, OnScreenKeyboard, FileExplorer, Notepad, WordPad, DiskCleaner, TaskManager,
     Paint, SystemInfo, Diagnostics, HelpViewer, MediaPlayer, MediaPlayerClassic, RealPlayer,
     Solitaire, FreeCell, Hearts, Minesweeper, Presentation, WordProcessor, Spreadsheet,
-    ShutDown,
+    ShutDown,        // powers the machine off; takes no arguments
+    DvdPlayer,       // the DVD player at its fixed path
+    AudioPlayer,     // the audio player at its fixed path
+    Winamp,          // the playlist player at its fixed path
+    Spider,          // the card game
 };
+
+// A plain English name of the tool ("Calculator"), for records and logs.
+QString toolName(Tool tool);
+
+// The tool that a Windows program file stands for ("CALC.EXE", "sol.exe",
+// "c:\program files\Winamp\winamp.exe"), by its file name without regard to case.
+std::optional<Tool> toolForWindowsProgram(const QString& program);
 
 class Launcher {
 public:
     virtual ~Launcher() = default;
     // Starts a program file with arguments (never through a shell); false when it cannot start.
     // A program of the system under its Windows name ("pbb.exe", "hapus.dll") is a launcher
-    // file in the program folder and is started as a program all the same.
+    // file in the program folder and is started as a program all the same. A Windows tool
+    // named by its file name ("CALC.EXE") and not present as a file starts its desktop
+    // equivalent (see startTool).
     virtual bool startProgram(const QString& program, const QStringList& args = {},
                               WindowStyle style = WindowStyle::Normal);
     // Opens a document in the desktop's application for its kind.
@@ -33,9 +49,15 @@ public:
     virtual bool printDocument(const QString& path);
     // The desktop program standing for a Windows tool; empty when none is installed.
     virtual QString toolProgram(Tool tool) const;
+    // The whole command for a tool: the program, then its own fixed arguments (such as
+    // "--writer"); empty when none is installed.
+    virtual QStringList toolCommand(Tool tool) const;
     // Starts a tool; false (nothing started) when no equivalent is installed.
-    bool startTool(Tool tool, const QStringList& args = {}, WindowStyle style = WindowStyle::Normal);
-    // Ends the program at once, running no form's closing handler.
+    virtual bool startTool(Tool tool, const QStringList& args = {},
+                           WindowStyle style = WindowStyle::Normal);
+    // Ends the program at once, running no form's closing handler. The real launcher leaves
+    // the event loops (no close events are sent, so no closing handler runs) or, with no
+    // event loop running, exits the process. The caller returns right after it.
     virtual void endProgram(int code = 0);
 
     static Launcher& instance();
@@ -46,22 +68,29 @@ public:
 class RecordingLauncher : public Launcher {
 public:
     struct Start {
-        enum Kind { Program, Document, Print, End } kind;
-        QString target;
+        enum Kind { Program, Document, Print, End, ToolStart } kind;
+        QString target;       // program, document, or the tool's name (toolName)
         QStringList args;
         WindowStyle style;
+        Tool tool = Tool::Calculator;   // meaningful for ToolStart
+        int code = 0;                   // meaningful for End
     };
     std::vector<Start> starts;
     std::vector<Tool> installedTools;   // tools reported as present
-    bool succeed = true;                // answer of startProgram/openDocument/printDocument
+    bool succeed = true;                // answer of startProgram/openDocument/printDocument/startTool
 
     bool startProgram(const QString& program, const QStringList& args = {},
                       WindowStyle style = WindowStyle::Normal) override;
     bool openDocument(const QString& path) override;
     bool printDocument(const QString& path) override;
     QString toolProgram(Tool tool) const override;
+    QStringList toolCommand(Tool tool) const override;
+    // Records a ToolStart when the tool is in installedTools; otherwise records nothing.
+    bool startTool(Tool tool, const QStringList& args = {},
+                   WindowStyle style = WindowStyle::Normal) override;
     void endProgram(int code = 0) override;
     bool ended() const;
+    bool isInstalled(Tool tool) const;
 };
 
 }  // namespace sys

@@ -1,0 +1,229 @@
+#include "sys/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace sys {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString clean(const QString& path) { return QDir::cleanPath(path); }
+
+bool isDriveLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+
+// The entry of `dir` named `name` without regard to case. An exact match wins; among names
+// that differ only in case the first in sorted order is taken, so the answer is stable.
+QString matchEntry(const QString& dir, const QString& name) {
+    if (QFileInfo::exists(dir + u'/' + name)) return name;
+    const QStringList entries = QDir(dir).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& e : entries)
+        if (e.compare(name, Qt::CaseInsensitive) == 0) return e;
+    return {};
+}
+
+// Appends `components` to `root`, each matched against the folder it lies in. Once a
+// component is missing, the rest cannot exist either and keeps its spelling.
+QString resolveUnder(const QString& root, const QStringList& components) {
+    QString path = root;
+    bool looking = QFileInfo(root).isDir();
+    for (const QString& c : components) {
+        if (looking) {
+            const QString found = matchEntry(path, c);
+            if (found.isEmpty()) {
+                looking = false;
+                path += u'/' + c;
+            } else {
+                path += u'/' + found;
+                looking = QFileInfo(path).isDir();
+            }
+        } else {
+            path += u'/' + c;
+        }
+    }
+    return path;
+}
+
+// Splits a relative part into components; ".." never climbs above the root, as on a drive.
+QStringList componentsClamped(const QString& rest) {
+    QStringList out;
+    for (const QString& c : rest.split(u'/', Qt::SkipEmptyParts)) {
+        if (c == u".") continue;
+        if (c == u"..") {
+            if (!out.isEmpty()) out.removeLast();
+            continue;
+        }
+        out << c;
+    }
+    return out;
+}
+
+// True when `path` lies inside `root` (or is it); `rest` receives the part below it.
+bool below(const QString& path, const QString& root, QString& rest) {
+    rest.clear();
+    if (path == root) return true;
+    const QString prefix = root.endsWith(u'/') ? root : root + u'/';
+    if (!path.startsWith(prefix)) return false;
+    rest = path.mid(prefix.size());
+    return true;
+}
+
+QString resolveAbsolute(const QString& absolute) {
+    // Only the program folder and drive C: are the system's own trees, where names were
+    // given as on Windows; any other path of this machine is taken as written.
+    const QString c = clean(driveC());
+    const QString p = clean(programDir());
+    // The deeper root first, in case one lies inside the other.
+    const QString roots[2] = {c.size() >= p.size() ? c : p, c.size() >= p.size() ? p : c};
+    for (const QString& root : roots) {
+        QString rest;
+        if (below(absolute, root, rest))
+            return resolveUnder(root, rest.split(u'/', Qt::SkipEmptyParts));
+    }
+    return absolute;
+}
+
+}  // namespace
+
+QString programDir() { return QDir::currentPath(); }
+
+QString driveC() {
+    const QString env = qEnvironmentVariable("RUKAMA_DRIVE_C");
+    if (!env.isEmpty()) return clean(QDir(programDir()).absoluteFilePath(env));
+    return clean(programDir() + u"/../drive_c"_s);
+}
+
+QString mapPath(const QString& systemPath) {
+    if (systemPath.isEmpty()) return {};
+    QString p = systemPath;
+    p.replace(u'\\', u'/');
+
+    if (p.size() >= 2 && p[1] == u':' && isDriveLetter(p[0])) {
+        const QChar letter = p[0].toLower();
+        // Drive C: is the office's own; any other drive stands beside it as drive_<letter>.
+        const QString root = letter == u'c'
+                                 ? clean(driveC())
+                                 : clean(driveC() + u"/../drive_"_s + letter);
+        return resolveUnder(root, componentsClamped(p.mid(2)));
+    }
+    if (p.startsWith(u'/')) return resolveAbsolute(clean(p));
+    return resolveAbsolute(clean(programDir() + u'/' + p));
+}
+
+bool exists(const QString& systemPath) {
+    const QString p = mapPath(systemPath);
+    return !p.isEmpty() && QFileInfo::exists(p);
+}
+
+bool fileExists(const QString& systemPath) {
+    const QString p = mapPath(systemPath);
+    return !p.isEmpty() && QFileInfo(p).isFile();
+}
+
+qint64 length(const QString& systemPath) {
+    const QFileInfo fi(mapPath(systemPath));
+    return fi.isFile() ? fi.size() : -1;
+}
+
+QDateTime lastWrite(const QString& systemPath) {
+    const QFileInfo fi(mapPath(systemPath));
+    return fi.exists() ? fi.lastModified() : QDateTime();
+}
+
+bool copyFile(const QString& from, const QString& to, bool overwrite) {
+    const QString src = mapPath(from);
+    const QString dst = mapPath(to);
+    if (src.isEmpty() || dst.isEmpty()) return false;
+    const QFileInfo srcInfo(src);
+    if (!srcInfo.isFile()) return false;
+    const QFileInfo dstInfo(dst);
+    if (dstInfo.exists()) {
+        if (!overwrite || !dstInfo.isFile()) return false;
+        // Copying a file onto itself would destroy it before it is read.
+        if (srcInfo.canonicalFilePath() == dstInfo.canonicalFilePath()) return false;
+    }
+    // Copy beside the target, then move it in place in one step: a reader never sees half a
+    // database, and a failed copy leaves the old target as it was.
+    const QString tmp = dst + u".~copy"_s;
+    QFile::remove(tmp);
+    if (!QFile::copy(src, tmp)) {
+        QFile::remove(tmp);
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(QFile::encodeName(tmp).toStdString(),
+                            QFile::encodeName(dst).toStdString(), ec);
+    if (ec) {
+        QFile::remove(tmp);
+        return false;
+    }
+    return true;
+}
+
+bool renameFile(const QString& from, const QString& to) {
+    const QString src = mapPath(from);
+    const QString dst = mapPath(to);
+    if (src.isEmpty() || dst.isEmpty()) return false;
+    const QFileInfo srcInfo(src);
+    if (!srcInfo.exists()) return false;
+    const QFileInfo dstInfo(dst);
+    if (dstInfo.exists()) {
+        // A new spelling of the same name renames in place; any other existing target is
+        // refused, as the file system of the office did.
+        if (srcInfo.canonicalFilePath() != dstInfo.canonicalFilePath()) return false;
+        const QString spelled = QFileInfo(QString(to).replace(u'\\', u'/')).fileName();
+        const QString target = srcInfo.absolutePath() + u'/' + spelled;
+        if (target == src) return true;
+        return std::rename(QFile::encodeName(src).constData(),
+                           QFile::encodeName(target).constData()) == 0;
+    }
+    return QDir().rename(src, dst);
+}
+
+bool removeFile(const QString& systemPath) {
+    const QString p = mapPath(systemPath);
+    if (p.isEmpty() || !QFileInfo(p).isFile()) return false;
+    return QFile::remove(p);
+}
+
+bool makeDir(const QString& systemPath) {
+    const QString p = mapPath(systemPath);
+    if (p.isEmpty()) return false;
+    QDir().mkpath(p);
+    return QFileInfo(p).isDir();
+}
+
+bool isSafeFileName(const QString& name) {
+    if (name.isEmpty() || name.size() > 200) return false;
+    int dots = 0;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar ch = name[i];
+        const char16_t c = ch.unicode();
+        const bool plain = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
+                           (c >= u'0' && c <= u'9') || c == u'-' || c == u'_';
+        if (plain) continue;
+        if (c != u'.') return false;
+        // One dot, with a name before it and a kind after it.
+        if (++dots > 1 || i == 0 || i == name.size() - 1) return false;
+    }
+    return true;
+}
+
+QString safeJoin(const QString& dir, const QString& name) {
+    if (dir.isEmpty() || !isSafeFileName(name)) return {};
+    const QString base = clean(dir);
+    const QString joined = clean(base + u'/' + name);
+    const QString prefix = base.endsWith(u'/') ? base : base + u'/';
+    if (!joined.startsWith(prefix) || joined.size() == prefix.size()) return {};
+    return joined;
+}
+
+}  // namespace sys

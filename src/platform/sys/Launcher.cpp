@@ -1,6 +1,6 @@
-#include "sys/Launcher.h"
+#include "platform/sys/Launcher.h"
 
-#include "sys/Paths.h"
+#include "platform/sys/Paths.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

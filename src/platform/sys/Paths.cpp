@@ -1,4 +1,4 @@
-#include "sys/Paths.h"
+#include "platform/sys/Paths.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,79 @@
+#pragma once
+// The users and section passwords of desa.msg (`system`, `Key`, `Master`) and the password
+// rules that every check of a typed password goes through. Stored passwords are verifiers;
+// a plain value of an old file is accepted as it stands and replaced by its verifier at its
+// first match.
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace db {
+class Database;
+using DatabasePtr = std::shared_ptr<Database>;
+}
+
+// The file the store works on when none is given.
+inline constexpr const char kDesaMsgFile[] = "desa.msg";
+
+class UserStore {
+public:
+    // The sections of the gate, valued as their field of `Key`.
+    enum Section : int { System = 0, Population = 1, Finance = 3, Tax = 4 };
+
+    // A row of `system`: its rowid and every field by position (DesaSystem::...).
+    struct User {
+        long long id = -1;
+        std::vector<QVariant> fields;
+        QString text(int pos) const;      // null -> ""
+        bool isNull(int pos) const;
+    };
+
+    explicit UserStore(db::DatabasePtr desaMsg);
+    // desa.msg of the program folder; db::Error when it cannot be opened.
+    static UserStore open();
+    db::Database& database() const { return *db_; }
+    db::DatabasePtr databasePtr() const { return db_; }
+
+    // A new verifier with a fresh salt; std::runtime_error when the random source fails
+    // (the write that asked for it must then not happen).
+    static QString MakeVerifier(const QString& password);
+    // Verifier: digest of typed with the stored salt equals the stored digest (a damaged
+    // verifier matches nothing). Plain: equal character for character.
+    static bool MatchPassword(const QString& stored, const QString& typed);
+    static bool isVerifier(const QString& stored);
+
+    // First row in table order whose user name equals `user` exactly and whose password
+    // matches; a plain password found is replaced by its verifier before returning.
+    std::optional<User> FindLoginUser(const QString& user, const QString& password);
+
+    // Typed text against one section field of the `Key` row; a matching plain value is
+    // replaced by its verifier. False when there is no `Key` row.
+    bool CheckSectionPassword(Section section, const QString& typed);
+    // Typed text = population password immediately followed by the register number (the
+    // number compared without regard to letter case); an empty number never matches.
+    bool CheckPopulationPasswordWithRegisterNumber(const QString& typed,
+                                                   const QString& registerNumber);
+    // A master password of the gate (DesaMaster::Umum, User1, User2): true when it is set
+    // (not empty) and the typed text matches it.
+    bool CheckMasterPassword(const QString& kode, const QString& typed);
+
+    // Field 2 of the user row := verifier of the new password. db::Error when the row is gone.
+    void SetUserPassword(long long userId, const QString& newPassword);
+    // That field of the `Key` row := verifier of the new password.
+    void SetSectionPassword(Section section, const QString& newPassword);
+    // Keeps `Key` field 4 in step with the tax program's password: writes its verifier only
+    // when the stored value does not already match. Returns true when it wrote.
+    bool SyncTaxPassword(const QString& taxPassword);
+
+    // Every user row, in table order.
+    std::vector<User> users() const;
+    long long userCount() const;
+
+private:
+    bool checkKeyField(int field, const QString& typed);
+    db::DatabasePtr db_;
+};

@@ -10,11 +10,8 @@ class Recordset;
 
 namespace programlog {
 
+// The fields of `program` are LogProgram:: (common/LayoutsDesalog.h).
 inline constexpr const char kDesalogFile[] = "desalog.dll";
-inline constexpr const char kTable[] = "program";
-
-// Positions of `program`.
-enum : int { Tanggal = 0, Jam = 1, Uraian = 2 };
 
 // The program's version information.
 inline constexpr const char kProductName[] = "Rukama tercinta";

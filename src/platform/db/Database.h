@@ -1,6 +1,10 @@
 #pragma once
 // Databases as files: one SQLite file per database, whatever its extension. Tables are opened
 // by name and their fields are read and written by position, as the forms expect.
+//
+// One Database (one connection) belongs to one thread. Every value from outside reaches SQL as
+// a bound parameter; table and field names come from the program's own layouts and are
+// quoted as identifiers.
 
 #include <QDate>
 #include <QDateTime>
@@ -10,13 +14,16 @@
 
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace db {
 
 // Every failure of the engine or of a layout rule (width, unknown table, no current row).
+// Messages of the engine are passed on as SQLite words them.
 class Error : public std::runtime_error {
 public:
     explicit Error(const QString& message) : std::runtime_error(message.toStdString()) {}
@@ -24,14 +31,14 @@ public:
 };
 
 enum class FieldType {
-    Text,      // width in characters (1..255)
-    Memo,      // long text, no width
-    Integer,   // whole number (64 bit)
-    Double,    // floating point
-    Currency,  // money, kept as a floating point number
-    Bool,      // 0 / 1
-    Date,      // stored as "YYYY-MM-DD", read back as QDate
-    DateTime,  // stored as "YYYY-MM-DD HH:MM:SS", read back as QDateTime
+    Text,      // width in characters (1..255); declared "TEXT(n)"
+    Memo,      // long text, no width; declared "LONGTEXT" (text affinity: "007" stays "007")
+    Integer,   // whole number (64 bit); declared "INTEGER"
+    Double,    // floating point; declared "DOUBLE"
+    Currency,  // money, kept as a floating point number; declared "CURRENCY"
+    Bool,      // 0 / 1; declared "BOOLEAN"
+    Date,      // stored as "YYYY-MM-DD", read back as QDate; declared "DATE"
+    DateTime,  // stored as "YYYY-MM-DD HH:MM:SS", read back as QDateTime; declared "DATETIME"
 };
 
 struct FieldDef {
@@ -44,9 +51,18 @@ struct FieldDef {
 struct TableLayout {
     QString name;
     std::vector<FieldDef> fields;
+    // Position of a field by name (case-insensitive), -1 when absent.
+    int indexOf(const QString& field) const;
 };
 
 // One condition on one field, by position. Values are always bound parameters.
+//  Eq, Ne, Lt..Ge  compare as SQL does (text case-sensitive); Eq with a null value is IsNull,
+//                  Ne with a null value is NotNull; Ne never matches a null field.
+//  Prefix          text begins with the value, letter case ignored (as LIKE 'x*'); "%", "_",
+//                  "*", "?" and quotes in the value are plain characters.
+//  Contains        text holds the value anywhere, letter case ignored, same escaping.
+//  EqNoCase        equal, letter case ignored (ASCII letters, as SQLite's NOCASE).
+// Date and DateTime values compare as their ISO text, so QDate values work with Lt..Ge.
 enum class Op { Eq, Ne, Lt, Le, Gt, Ge, Prefix, Contains, IsNull, NotNull, EqNoCase };
 struct Cond {
     int field = 0;
@@ -61,8 +77,11 @@ struct Criteria {
     static Criteria eq(int field, const QVariant& v) { return {{field, Op::Eq, v}}; }
     static Criteria prefix(int field, const QString& v) { return {{field, Op::Prefix, v}}; }
     Criteria& and_(int field, Op op, const QVariant& v = {}) { all.push_back({field, op, v}); return *this; }
+    bool empty() const { return all.empty(); }
 };
 
+// Text fields sort without regard to letter case (as the office's tables always did); ties
+// keep the order of addition.
 struct SortKey {
     int field = 0;
     bool descending = false;
@@ -74,9 +93,11 @@ using DatabasePtr = std::shared_ptr<Database>;
 
 class Database : public std::enable_shared_from_this<Database> {
 public:
-    // Opens an existing database file (Error when it does not exist), or creates it when
-    // create is true. Rollback journal and a busy timeout so that two programs can share it.
+    // Opens an existing database file (Error when it does not exist or is not a database),
+    // or creates it when create is true. Rollback journal (never WAL) and a busy timeout of
+    // busyTimeoutMs so that two programs can share the file.
     static DatabasePtr open(const QString& path, bool create = false);
+    static constexpr int busyTimeoutMs = 5000;
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -84,21 +105,28 @@ public:
     QString path() const { return path_; }
     sqlite3* handle() const { return db_; }
 
-    // Tables and their layouts.
+    // Tables and their layouts. A table name may be "alias.table" for an attached file.
     bool hasTable(const QString& table) const;
-    QStringList tables() const;
-    void createTable(const TableLayout& layout);  // Error when it exists already
+    QStringList tables(const QString& alias = QString()) const;  // in order of creation
+    // Creates the table with each field's declared type; a text field also gets a CHECK on
+    // its width so that any program writing the file is held to it. Error when it exists.
+    void createTable(const TableLayout& layout);
     void dropTable(const QString& table);
     TableLayout layout(const QString& table) const;  // as created (names, types, widths)
     int fieldCount(const QString& table) const;
+    // An index on one field, named after table and field; text fields are indexed without
+    // regard to letter case, which serves Eq, EqNoCase, Prefix and sorting alike. Does nothing
+    // when the index exists already.
+    void createIndex(const QString& table, int field, bool unique = false);
 
     // Reads and counts without a cursor.
     long long count(const QString& table, const Criteria& where = {}) const;
-    // Rows of a table (all fields, by position) matching a criterion, in the given order
-    // (order of addition when empty); limit < 0 means all.
+    // Rows of a table (all fields, by position, converted as fromStored) matching a criterion,
+    // in the given order (order of addition when empty); limit < 0 means all.
     std::vector<std::vector<QVariant>> select(const QString& table, const Criteria& where = {},
                                               const Sort& order = {}, long long limit = -1) const;
     // Appends one row (values by position; missing trailing fields stay null). Returns rowid.
+    // Error naming the field when a text is too wide or a value does not fit the field's type.
     long long insert(const QString& table, const std::vector<QVariant>& values);
     // Sets the given fields of every row matching the criterion; returns rows changed.
     long long update(const QString& table, const Criteria& where,
@@ -106,28 +134,52 @@ public:
     long long remove(const QString& table, const Criteria& where);
 
     // SQL written by the program itself (never built from typed or stored text); values bound.
+    // exec without parameters may hold several statements separated by ";".
     void exec(const QString& sql, const std::vector<QVariant>& params = {});
     std::vector<std::vector<QVariant>> query(const QString& sql,
                                              const std::vector<QVariant>& params = {}) const;
+    long long changes() const;  // rows changed by the last write
 
     // Other database files on this connection, so one transaction spans several files.
     // Tables of an attached file are named "alias.table" everywhere in this API.
+    // attach: Error when the file does not exist. Neither works inside a transaction.
     void attach(const QString& path, const QString& alias);
     void detach(const QString& alias);
+    bool isAttached(const QString& alias) const;
 
-    // Transactions nest: only the outermost begin/commit reaches the engine.
+    // Transactions nest: the outermost begin/commit/rollback is the engine's transaction
+    // (BEGIN IMMEDIATE, so a second program waits at begin rather than failing midway); an
+    // inner level is a savepoint, and its rollback undoes only what was written since its
+    // begin. commit/rollback without an open transaction is an Error / does nothing.
     void begin();
     void commit();
     void rollback();
+    int transactionDepth() const { return txDepth_; }
 
-    // Copies a whole database file (the rollback journal keeps the file whole).
+    // Copies a whole database file as a consistent snapshot, through the engine (so locks of
+    // other connections are respected and a half-written file is never produced: the copy is
+    // written beside the target and then renamed over it). Refused with an Error while a
+    // connection of this program has a transaction open on either file.
     static void copyFile(const QString& from, const QString& to, bool overwrite = true);
 
 private:
     explicit Database(const QString& path);
+    struct Private;
+    struct Target {
+        QString schema;  // as used in SQL, unquoted ("main" or an alias)
+        QString table;
+        QString from;    // "schema"."table", quoted
+        QString key;     // lower-case schema.table
+    };
+    Target target(const QString& table) const;
+    const TableLayout& cachedLayout(const QString& table) const;
+    sqlite3_stmt* statement(const QString& sql) const;
+    void execPlain(const char* sql);
+
     QString path_;
     sqlite3* db_ = nullptr;
     int txDepth_ = 0;
+    std::unique_ptr<Private> d_;
     friend class Recordset;
 };
 
@@ -136,6 +188,8 @@ class Transaction {
 public:
     explicit Transaction(Database& db) : db_(db) { db_.begin(); }
     ~Transaction() { if (!done_) { try { db_.rollback(); } catch (...) {} } }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
     void commit() { db_.commit(); done_ = true; }
 private:
     Database& db_;
@@ -143,14 +197,30 @@ private:
 };
 
 // Value conversions shared by the cursor and the callers.
-QVariant toStored(const QVariant& v, FieldType type);     // QDate -> ISO text, bool -> 0/1 ...
+// toStored: QDate -> "YYYY-MM-DD", QDateTime -> "YYYY-MM-DD HH:MM:SS", bool -> 0/1, numbers
+// typed as text -> numbers, "" -> null for non-text fields; Error when a value does not fit
+// the type (e.g. "abc" for an Integer). Widths are checked by the writers, which know names.
+QVariant toStored(const QVariant& v, FieldType type);
 QVariant fromStored(const QVariant& v, FieldType type);   // ISO text -> QDate/QDateTime ...
 QString asText(const QVariant& v);    // null -> ""; numbers without a trailing ".0"; dates ISO
 double asNumber(const QVariant& v);   // null or non-numeric -> 0
-long long asInteger(const QVariant& v);
+long long asInteger(const QVariant& v);  // rounded to the nearest whole number
 
 // A cursor over a table, as the forms' recordsets: rows in order of addition unless sorted,
 // optionally filtered; a current row; an edit buffer for add/edit then update.
+//
+// Behaviour, as the forms rely on it:
+//  - The cursor holds only the rowids of its rows; a field read fetches the current row once.
+//  - Opened on the first row; on an empty set both bof() and eof() are true.
+//  - moveNext past the last row gives eof(), movePrevious before the first gives bof(); moving
+//    further in that direction stays there. Moving while adding or editing drops the buffer.
+//  - addNew + update appends the new row to the end of the cursor (even when sorted or when it
+//    does not match the filter, until requery) and makes it the current row.
+//  - edit + update keeps the row at its place; its fields read back as stored.
+//  - deleteCurrent leaves no current row; moveNext goes to the row that followed it,
+//    movePrevious to the one before it.
+//  - Rows written by others appear on requery(). Reading a row deleted by others is an Error.
+//  - Finds look at the rows of the cursor that match its filter, in cursor order.
 class Recordset {
 public:
     Recordset(DatabasePtr db, const QString& table, const Criteria& filter = {},
@@ -176,6 +246,8 @@ public:
     long long position() const { return pos_; }     // 0-based; -1 before first, count after last
     void moveTo(long long position);
     void requery();  // reloads the rows (after writes by others); keeps position when possible
+    bool hasCurrent() const;           // on a row (not bof/eof, not deleted)
+    long long currentId() const;       // rowid of the current row; Error when none
 
     // Fields of the current row (or of the edit buffer while adding/editing).
     QVariant field(int pos) const;
@@ -184,6 +256,7 @@ public:
     long long integer(int pos) const { return asInteger(field(pos)); }
     QDate date(int pos) const;
     bool isNull(int pos) const { return field(pos).isNull(); }
+    std::vector<QVariant> row() const;   // every field of the current row
 
     // Writing: addNew() or edit(), setField()..., update(); cancelUpdate() drops the buffer.
     void addNew();
@@ -195,6 +268,8 @@ public:
     void deleteCurrent();   // the cursor stays on no row until moved
 
     // Finds in cursor order; on no match the position is unchanged and noMatch() is true.
+    // Each find is one query; repeated finds with the same criterion reuse its result until
+    // anything is written.
     bool findFirst(const Criteria& c);
     bool findNext(const Criteria& c);
     bool findPrevious(const Criteria& c);
@@ -203,23 +278,37 @@ public:
 
 private:
     enum class Mode { None, Adding, Editing };
+    enum class FindFrom { First, After, Before, Last };
     void load();
     void fetchCurrent() const;
-    bool findFrom(const Criteria& c, long long start, int step);
+    bool find(const Criteria& c, FindFrom from);
+    long long positionOf(long long rowid) const;
+    void leaveEdit();
+    void changed();
 
     DatabasePtr db_;
     QString table_;
     Criteria filter_;
     Sort order_;
     TableLayout layout_;
+    QString from_;                 // quoted "schema"."table"
     std::vector<long long> ids_;   // rowids in cursor order
+    bool idsAscending_ = true;
+    mutable std::vector<std::pair<long long, long long>> byId_;  // (rowid, position), sorted
     long long pos_ = -1;
+    bool onDeleted_ = false;
     mutable long long cachedId_ = -1;
     mutable std::vector<QVariant> row_;
+    mutable sqlite3_stmt* fetch_ = nullptr;
     std::vector<QVariant> buffer_;
     std::vector<bool> dirty_;
     Mode mode_ = Mode::None;
     bool noMatch_ = false;
+    // Result of the last find: its query and values, the write stamp it was taken at, and the
+    // matching positions in cursor order.
+    QString findKey_;
+    long long findStamp_ = -1;
+    std::vector<long long> findHits_;
 };
 
 }  // namespace db

@@ -1,0 +1,520 @@
+// A database file on one SQLite connection: tables by layout, rows by criteria, attached
+// files, nested transactions and whole-file copies.
+#include "platform/db/Database.h"
+#include "platform/db/Sql.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <mutex>
+
+namespace db {
+
+using sql::quoted;
+
+namespace {
+
+// Open connections of this program, so that a copy is refused while one of them is writing
+// the file inside a transaction.
+std::mutex& registryMutex() { static std::mutex m; return m; }
+std::vector<Database*>& registry() { static std::vector<Database*> r; return r; }
+
+QString canonicalOf(const QString& path) {
+    const QFileInfo fi(path);
+    if (fi.exists()) return fi.canonicalFilePath();
+    const QString dir = QFileInfo(fi.absolutePath()).canonicalFilePath();
+    return dir.isEmpty() ? fi.absoluteFilePath() : dir + u'/' + fi.fileName();
+}
+
+constexpr size_t kStatementCacheLimit = 256;
+
+}  // namespace
+
+struct Database::Private {
+    QHash<QString, sqlite3_stmt*> statements;      // by SQL text, reset between uses
+    std::map<QString, TableLayout> layouts;        // by lower-case "schema.table"
+    std::map<QString, QString> attached;           // lower-case alias -> canonical path
+    QString canonical;
+
+    void clearStatements() {
+        for (sqlite3_stmt* st : std::as_const(statements)) sqlite3_finalize(st);
+        statements.clear();
+    }
+};
+
+Database::Database(const QString& path) : path_(path), d_(std::make_unique<Private>()) {}
+
+Database::~Database() {
+    {
+        std::lock_guard lock(registryMutex());
+        auto& r = registry();
+        r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    }
+    d_->clearStatements();
+    if (db_) sqlite3_close_v2(db_);
+}
+
+DatabasePtr Database::open(const QString& path, bool create) {
+    const QFileInfo fi(path);
+    if (fi.exists() && !fi.isFile())
+        throw Error(QStringLiteral("Bukan berkas database: %1").arg(path));
+    if (!create && !fi.exists())
+        throw Error(QStringLiteral("Berkas database tidak ditemukan: %1").arg(path));
+    DatabasePtr d(new Database(path));
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &d->db_, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString msg = d->db_ ? QString::fromUtf8(sqlite3_errmsg(d->db_))
+                                   : QString::fromUtf8(sqlite3_errstr(rc));
+        throw Error(QStringLiteral("%1: %2").arg(path, msg));
+    }
+    sqlite3_busy_timeout(d->db_, busyTimeoutMs);
+    try {
+        d->execPlain("PRAGMA journal_mode=DELETE");
+        // Reads the header now, so that a file that is no database fails at open.
+        d->execPlain("SELECT count(*) FROM sqlite_master");
+    } catch (const Error& e) {
+        throw Error(QStringLiteral("%1: %2").arg(path, e.message()));
+    }
+    d->d_->canonical = canonicalOf(path);
+    std::lock_guard lock(registryMutex());
+    registry().push_back(d.get());
+    return d;
+}
+
+void Database::execPlain(const char* text) {
+    char* err = nullptr;
+    if (sqlite3_exec(db_, text, nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(db_));
+        sqlite3_free(err);
+        throw Error(msg);
+    }
+}
+
+sqlite3_stmt* Database::statement(const QString& text) const {
+    if (sqlite3_stmt* st = d_->statements.value(text)) return st;
+    if (size_t(d_->statements.size()) >= kStatementCacheLimit) d_->clearStatements();
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_stmt* st = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v3(db_, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT,
+                           &st, &tail) != SQLITE_OK)
+        sql::fail(db_);
+    if (!st) throw Error(QStringLiteral("perintah SQL kosong"));
+    if (tail && !QByteArray(tail).trimmed().isEmpty()) {
+        sqlite3_finalize(st);
+        throw Error(QStringLiteral("satu perintah SQL saja bila memakai parameter"));
+    }
+    d_->statements.insert(text, st);
+    return st;
+}
+
+Database::Target Database::target(const QString& table) const {
+    Target t;
+    t.schema = QStringLiteral("main");
+    t.table = table;
+    const qsizetype dot = table.indexOf(u'.');
+    if (dot > 0) {
+        const QString prefix = table.left(dot).toLower();
+        if (prefix == u"main" || prefix == u"temp" || d_->attached.count(prefix)) {
+            t.schema = table.left(dot);
+            t.table = table.mid(dot + 1);
+        }
+    }
+    t.from = quoted(t.schema) + u'.' + quoted(t.table);
+    t.key = t.schema.toLower() + u'.' + t.table.toLower();
+    return t;
+}
+
+const TableLayout& Database::cachedLayout(const QString& table) const {
+    const Target t = target(table);
+    auto it = d_->layouts.find(t.key);
+    if (it != d_->layouts.end()) return it->second;
+    TableLayout layout;
+    layout.name = t.table;
+    {
+        sql::Use use(statement(QStringLiteral("SELECT name, type FROM pragma_table_info(?, ?) ORDER BY cid")));
+        sql::bindAll(db_, use.get(), {t.table, t.schema});
+        while (sql::step(db_, use.get()))
+            layout.fields.push_back(sql::parseDeclared(sql::column(use.get(), 0).toString(),
+                                                       sql::column(use.get(), 1).toString()));
+    }
+    if (layout.fields.empty())
+        throw Error(QStringLiteral("Tabel tidak ditemukan: %1").arg(table));
+    return d_->layouts.emplace(t.key, std::move(layout)).first->second;
+}
+
+bool Database::hasTable(const QString& table) const {
+    const Target t = target(table);
+    sql::Use use(statement(QStringLiteral("SELECT 1 FROM %1.sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE")
+                               .arg(quoted(t.schema))));
+    sql::bindAll(db_, use.get(), {t.table});
+    return sql::step(db_, use.get());
+}
+
+QStringList Database::tables(const QString& alias) const {
+    const QString schema = alias.isEmpty() ? QStringLiteral("main") : alias;
+    sql::Use use(statement(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' "
+                                          "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid")
+                               .arg(quoted(schema))));
+    QStringList names;
+    while (sql::step(db_, use.get())) names << sql::column(use.get(), 0).toString();
+    return names;
+}
+
+void Database::createTable(const TableLayout& layout) {
+    if (layout.fields.empty())
+        throw Error(QStringLiteral("Tabel \"%1\" tanpa field").arg(layout.name));
+    const Target t = target(layout.name);
+    QStringList cols;
+    for (const FieldDef& f : layout.fields) {
+        if (f.name.trimmed().isEmpty())
+            throw Error(QStringLiteral("Tabel \"%1\": nama field kosong").arg(layout.name));
+        QString col = quoted(f.name) + u' ' + sql::declaredType(f);
+        if (f.type == FieldType::Text) {
+            if (f.width < 1)
+                throw Error(QStringLiteral("Isian \"%1\": lebar teks harus 1 atau lebih").arg(f.name));
+            col += QStringLiteral(" CHECK (length(%1) <= %2)").arg(quoted(f.name)).arg(f.width);
+        }
+        cols << col;
+    }
+    const QString text = QStringLiteral("CREATE TABLE %1 (%2)").arg(t.from, cols.join(QStringLiteral(", ")));
+    d_->layouts.erase(t.key);
+    execPlain(text.toUtf8().constData());
+}
+
+void Database::dropTable(const QString& table) {
+    const Target t = target(table);
+    d_->layouts.erase(t.key);
+    d_->clearStatements();
+    execPlain(QStringLiteral("DROP TABLE %1").arg(t.from).toUtf8().constData());
+}
+
+TableLayout Database::layout(const QString& table) const { return cachedLayout(table); }
+
+int Database::fieldCount(const QString& table) const {
+    return int(cachedLayout(table).fields.size());
+}
+
+void Database::createIndex(const QString& table, int field, bool unique) {
+    const Target t = target(table);
+    const TableLayout& l = cachedLayout(table);
+    if (field < 0 || field >= int(l.fields.size()))
+        throw Error(QStringLiteral("field nomor %1 tidak ada di tabel \"%2\"").arg(field).arg(table));
+    const FieldDef& f = l.fields[size_t(field)];
+    const bool textual = f.type == FieldType::Text || f.type == FieldType::Memo;
+    const QString name = QStringLiteral("ix %1 %2").arg(t.table, f.name);
+    const QString text = QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2.%3 ON %4 (%5%6)")
+                             .arg(unique ? QStringLiteral("UNIQUE ") : QString(), quoted(t.schema),
+                                  quoted(name), quoted(t.table), quoted(f.name),
+                                  textual ? QStringLiteral(" COLLATE NOCASE") : QString());
+    execPlain(text.toUtf8().constData());
+}
+
+long long Database::count(const QString& table, const Criteria& where) const {
+    const TableLayout& l = cachedLayout(table);
+    std::vector<QVariant> params;
+    const QString w = sql::where(l, where, params);
+    QString text = QStringLiteral("SELECT count(*) FROM ") + target(table).from;
+    if (!w.isEmpty()) text += QStringLiteral(" WHERE ") + w;
+    sql::Use use(statement(text));
+    sql::bindAll(db_, use.get(), params);
+    sql::step(db_, use.get());
+    return sqlite3_column_int64(use.get(), 0);
+}
+
+std::vector<std::vector<QVariant>> Database::select(const QString& table, const Criteria& where,
+                                                    const Sort& order, long long limit) const {
+    const TableLayout l = cachedLayout(table);
+    std::vector<QVariant> params;
+    const QString w = sql::where(l, where, params);
+    QStringList cols;
+    for (const FieldDef& f : l.fields) cols << quoted(f.name);
+    QString text = QStringLiteral("SELECT %1 FROM %2").arg(cols.join(u','), target(table).from);
+    if (!w.isEmpty()) text += QStringLiteral(" WHERE ") + w;
+    text += QStringLiteral(" ORDER BY ") + sql::orderBy(l, order);
+    if (limit >= 0) {
+        text += QStringLiteral(" LIMIT ?");
+        params.push_back(qlonglong(limit));
+    }
+    sql::Use use(statement(text));
+    sql::bindAll(db_, use.get(), params);
+    std::vector<std::vector<QVariant>> rows;
+    const int n = int(l.fields.size());
+    while (sql::step(db_, use.get())) {
+        std::vector<QVariant> row(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) row[size_t(i)] = fromStored(sql::column(use.get(), i), l.fields[size_t(i)].type);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+long long Database::insert(const QString& table, const std::vector<QVariant>& values) {
+    const TableLayout& l = cachedLayout(table);
+    if (values.size() > l.fields.size())
+        throw Error(QStringLiteral("Tabel \"%1\" punya %2 field, diberi %3 nilai")
+                        .arg(table).arg(l.fields.size()).arg(values.size()));
+    std::vector<QVariant> params;
+    QStringList cols, marks;
+    for (size_t i = 0; i < values.size(); ++i) {
+        params.push_back(sql::storedFor(l.fields[i], values[i]));
+        cols << quoted(l.fields[i].name);
+        marks << QStringLiteral("?");
+    }
+    const QString from = target(table).from;
+    const QString text = values.empty()
+        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(from)
+        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(from, cols.join(u','), marks.join(u','));
+    sql::Use use(statement(text));
+    sql::bindAll(db_, use.get(), params);
+    sql::step(db_, use.get());
+    return sqlite3_last_insert_rowid(db_);
+}
+
+long long Database::update(const QString& table, const Criteria& where,
+                           const std::vector<std::pair<int, QVariant>>& set) {
+    if (set.empty()) return 0;
+    const TableLayout& l = cachedLayout(table);
+    std::vector<QVariant> params;
+    QStringList assigns;
+    for (const auto& [pos, value] : set) {
+        if (pos < 0 || pos >= int(l.fields.size()))
+            throw Error(QStringLiteral("field nomor %1 tidak ada di tabel \"%2\"").arg(pos).arg(table));
+        const FieldDef& f = l.fields[size_t(pos)];
+        assigns << quoted(f.name) + QStringLiteral(" = ?");
+        params.push_back(sql::storedFor(f, value));
+    }
+    const QString w = sql::where(l, where, params);
+    QString text = QStringLiteral("UPDATE %1 SET %2").arg(target(table).from, assigns.join(u','));
+    if (!w.isEmpty()) text += QStringLiteral(" WHERE ") + w;
+    sql::Use use(statement(text));
+    sql::bindAll(db_, use.get(), params);
+    sql::step(db_, use.get());
+    return sqlite3_changes64(db_);
+}
+
+long long Database::remove(const QString& table, const Criteria& where) {
+    const TableLayout& l = cachedLayout(table);
+    std::vector<QVariant> params;
+    const QString w = sql::where(l, where, params);
+    QString text = QStringLiteral("DELETE FROM ") + target(table).from;
+    if (!w.isEmpty()) text += QStringLiteral(" WHERE ") + w;
+    sql::Use use(statement(text));
+    sql::bindAll(db_, use.get(), params);
+    sql::step(db_, use.get());
+    return sqlite3_changes64(db_);
+}
+
+void Database::exec(const QString& text, const std::vector<QVariant>& params) {
+    // Code-written SQL may change tables: layouts are read again.
+    d_->layouts.clear();
+    if (params.empty()) {
+        const QByteArray utf8 = text.toUtf8();
+        const char* rest = utf8.constData();
+        while (rest && *rest) {
+            sqlite3_stmt* st = nullptr;
+            const char* tail = nullptr;
+            if (sqlite3_prepare_v2(db_, rest, -1, &st, &tail) != SQLITE_OK) sql::fail(db_);
+            if (!st) break;  // only spaces or comments left
+            int rc;
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {}
+            if (rc != SQLITE_DONE) {
+                const QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
+                sqlite3_finalize(st);
+                throw Error(msg);
+            }
+            sqlite3_finalize(st);
+            rest = tail;
+        }
+        return;
+    }
+    sql::Use use(statement(text));
+    sql::bindAll(db_, use.get(), params);
+    while (sql::step(db_, use.get())) {}
+}
+
+std::vector<std::vector<QVariant>> Database::query(const QString& text,
+                                                   const std::vector<QVariant>& params) const {
+    sql::Use use(statement(text));
+    sql::bindAll(db_, use.get(), params);
+    std::vector<std::vector<QVariant>> rows;
+    const int n = sqlite3_column_count(use.get());
+    while (sql::step(db_, use.get())) {
+        std::vector<QVariant> row(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) row[size_t(i)] = sql::column(use.get(), i);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+long long Database::changes() const { return sqlite3_changes64(db_); }
+
+void Database::attach(const QString& path, const QString& alias) {
+    if (alias.trimmed().isEmpty()) throw Error(QStringLiteral("Nama alias kosong"));
+    const QFileInfo fi(path);
+    if (!fi.isFile()) throw Error(QStringLiteral("Berkas database tidak ditemukan: %1").arg(path));
+    {
+        sqlite3_stmt* st = nullptr;
+        const QByteArray text = QStringLiteral("ATTACH DATABASE ? AS %1").arg(quoted(alias)).toUtf8();
+        if (sqlite3_prepare_v2(db_, text.constData(), -1, &st, nullptr) != SQLITE_OK) sql::fail(db_);
+        const QByteArray p = path.toUtf8();
+        sqlite3_bind_text(st, 1, p.constData(), int(p.size()), SQLITE_TRANSIENT);
+        const int rc = sqlite3_step(st);
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE) sql::fail(db_, path);
+    }
+    try {
+        execPlain(QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(quoted(alias)).toUtf8().constData());
+        execPlain(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(quoted(alias)).toUtf8().constData());
+    } catch (const Error& e) {
+        try { execPlain(QStringLiteral("DETACH DATABASE %1").arg(quoted(alias)).toUtf8().constData()); } catch (...) {}
+        throw Error(QStringLiteral("%1: %2").arg(path, e.message()));
+    }
+    d_->attached[alias.toLower()] = canonicalOf(path);
+    d_->layouts.clear();
+}
+
+void Database::detach(const QString& alias) {
+    d_->clearStatements();  // none may keep the file in use
+    execPlain(QStringLiteral("DETACH DATABASE %1").arg(quoted(alias)).toUtf8().constData());
+    d_->attached.erase(alias.toLower());
+    d_->layouts.clear();
+}
+
+bool Database::isAttached(const QString& alias) const { return d_->attached.count(alias.toLower()) > 0; }
+
+void Database::begin() {
+    if (txDepth_ == 0) {
+        execPlain("BEGIN IMMEDIATE");
+    } else {
+        execPlain(QStringLiteral("SAVEPOINT rk%1").arg(txDepth_).toUtf8().constData());
+    }
+    ++txDepth_;
+}
+
+void Database::commit() {
+    if (txDepth_ == 0) throw Error(QStringLiteral("Tidak ada transaksi yang terbuka"));
+    if (txDepth_ == 1) {
+        if (sqlite3_get_autocommit(db_)) {
+            // The engine ended the transaction itself after an error: nothing was written.
+            txDepth_ = 0;
+            throw Error(QStringLiteral("Transaksi sudah dibatalkan oleh database; tidak ada yang tersimpan"));
+        }
+        execPlain("COMMIT");  // on failure (busy) the transaction stays open for a rollback
+    } else {
+        execPlain(QStringLiteral("RELEASE rk%1").arg(txDepth_ - 1).toUtf8().constData());
+    }
+    --txDepth_;
+}
+
+void Database::rollback() {
+    if (txDepth_ == 0) return;
+    if (txDepth_ == 1) {
+        txDepth_ = 0;
+        if (!sqlite3_get_autocommit(db_)) execPlain("ROLLBACK");
+        return;
+    }
+    --txDepth_;
+    if (sqlite3_get_autocommit(db_)) { txDepth_ = 0; return; }
+    const QByteArray name = QStringLiteral("rk%1").arg(txDepth_).toUtf8();
+    execPlain(("ROLLBACK TO " + name + "; RELEASE " + name).constData());
+}
+
+void Database::copyFile(const QString& from, const QString& to, bool overwrite) {
+    const QFileInfo fi(from);
+    if (!fi.isFile()) throw Error(QStringLiteral("Berkas database tidak ditemukan: %1").arg(from));
+    const QString src = canonicalOf(from);
+    const QString dst = canonicalOf(to);
+    if (src == dst) throw Error(QStringLiteral("Berkas tidak dapat disalin ke dirinya sendiri: %1").arg(from));
+    const QFileInfo ti(to);
+    if (ti.exists() && !overwrite) throw Error(QStringLiteral("Berkas tujuan sudah ada: %1").arg(to));
+    if (ti.exists() && !ti.isFile()) throw Error(QStringLiteral("Tujuan bukan berkas: %1").arg(to));
+    {
+        std::lock_guard lock(registryMutex());
+        for (const Database* d : registry()) {
+            if (d->txDepth_ == 0 && sqlite3_get_autocommit(d->db_)) continue;
+            bool involved = d->d_->canonical == src || d->d_->canonical == dst;
+            for (const auto& [alias, p] : d->d_->attached) involved = involved || p == src || p == dst;
+            if (involved)
+                throw Error(QStringLiteral("Berkas sedang dipakai dalam transaksi, tidak dapat disalin: %1")
+                                .arg(d->d_->canonical == src ? from : to));
+        }
+    }
+    if (!QFileInfo(ti.absolutePath()).isDir())
+        throw Error(QStringLiteral("Folder tujuan tidak ada: %1").arg(ti.absolutePath()));
+
+    // The copy is written beside the target and renamed over it once whole.
+    QString partPath;
+    {
+        QTemporaryFile part(ti.absolutePath() + QStringLiteral("/.") + ti.fileName() + QStringLiteral(".XXXXXX"));
+        part.setAutoRemove(false);
+        if (!part.open()) throw Error(QStringLiteral("Tidak dapat menulis di %1").arg(ti.absolutePath()));
+        partPath = part.fileName();
+    }
+    auto discard = [&] {
+        QFile::remove(partPath);
+        QFile::remove(partPath + QStringLiteral("-journal"));
+    };
+    sqlite3* s = nullptr;
+    sqlite3* d = nullptr;
+    QString failure;
+    if (sqlite3_open_v2(from.toUtf8().constData(), &s, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        failure = QString::fromUtf8(s ? sqlite3_errmsg(s) : "open");
+    } else if (sqlite3_open_v2(partPath.toUtf8().constData(), &d, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        failure = QString::fromUtf8(d ? sqlite3_errmsg(d) : "open");
+    } else {
+        sqlite3_busy_timeout(s, busyTimeoutMs);
+        sqlite3_busy_timeout(d, busyTimeoutMs);
+        sqlite3_backup* b = sqlite3_backup_init(d, "main", s, "main");
+        if (!b) {
+            failure = QString::fromUtf8(sqlite3_errmsg(d));
+        } else {
+            QElapsedTimer waited;
+            waited.start();
+            int rc;
+            while (true) {
+                rc = sqlite3_backup_step(b, -1);
+                if ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && waited.elapsed() < busyTimeoutMs) {
+                    sqlite3_sleep(50);
+                    continue;
+                }
+                break;
+            }
+            sqlite3_backup_finish(b);
+            if (rc != SQLITE_DONE)
+                failure = QString::fromUtf8(rc == SQLITE_BUSY || rc == SQLITE_LOCKED ? sqlite3_errstr(rc)
+                                                                                     : sqlite3_errmsg(d));
+        }
+    }
+    if (failure.isEmpty() && s) {
+        // The source must have been a database, not an empty or foreign file.
+        if (sqlite3_exec(s, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
+            failure = QString::fromUtf8(sqlite3_errmsg(s));
+    }
+    if (d) sqlite3_close_v2(d);
+    if (s) sqlite3_close_v2(s);
+    if (!failure.isEmpty()) {
+        discard();
+        throw Error(QStringLiteral("%1: %2").arg(from, failure));
+    }
+    // A journal left beside the old target belongs to the old file and must never be played
+    // into the copy.
+    QFile::remove(ti.absoluteFilePath() + QStringLiteral("-journal"));
+    QFile::setPermissions(partPath, fi.permissions());
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(partPath.toStdString()),
+                            std::filesystem::path(ti.absoluteFilePath().toStdString()), ec);
+    if (ec) {
+        discard();
+        throw Error(QStringLiteral("%1: %2").arg(to, QString::fromStdString(ec.message())));
+    }
+}
+
+}  // namespace db

@@ -1,0 +1,250 @@
+// Identifier quoting, binding and criteria for the database files of this folder.
+#include "platform/db/Sql.h"
+
+#include <QRegularExpression>
+
+namespace db::sql {
+
+QString quoted(const QString& name) {
+    QString s = name;
+    s.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + s + u'"';
+}
+
+void fail(sqlite3* db, const QString& context) {
+    QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("database tidak terbuka");
+    if (!context.isEmpty()) msg = context + QStringLiteral(": ") + msg;
+    throw Error(msg);
+}
+
+void check(sqlite3* db, int rc, const QString& context) {
+    if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE) fail(db, context);
+}
+
+void bind(sqlite3* db, sqlite3_stmt* st, int index, const QVariant& v) {
+    int rc = SQLITE_OK;
+    if (!v.isValid() || v.isNull()) {
+        rc = sqlite3_bind_null(st, index);
+    } else {
+        switch (v.typeId()) {
+        case QMetaType::Bool:
+            rc = sqlite3_bind_int64(st, index, v.toBool() ? 1 : 0);
+            break;
+        case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong:
+        case QMetaType::ULongLong: case QMetaType::Short: case QMetaType::UShort:
+        case QMetaType::Long: case QMetaType::ULong: case QMetaType::Char:
+        case QMetaType::SChar: case QMetaType::UChar:
+            rc = sqlite3_bind_int64(st, index, v.toLongLong());
+            break;
+        case QMetaType::Double: case QMetaType::Float:
+            rc = sqlite3_bind_double(st, index, v.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray b = v.toByteArray();
+            rc = sqlite3_bind_blob64(st, index, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            // Dates and times go in as the same ISO text the tables hold.
+            const QByteArray t = asText(v).toUtf8();
+            rc = sqlite3_bind_text64(st, index, t.constData(), sqlite3_uint64(t.size()),
+                                     SQLITE_TRANSIENT, SQLITE_UTF8);
+        }
+        }
+    }
+    check(db, rc);
+}
+
+void bindAll(sqlite3* db, sqlite3_stmt* st, const std::vector<QVariant>& values) {
+    const int wanted = sqlite3_bind_parameter_count(st);
+    if (wanted != int(values.size()))
+        throw Error(QStringLiteral("jumlah nilai (%1) tidak sama dengan jumlah parameter (%2)")
+                        .arg(values.size()).arg(wanted));
+    for (size_t i = 0; i < values.size(); ++i) bind(db, st, int(i) + 1, values[i]);
+}
+
+QVariant column(sqlite3_stmt* st, int col) {
+    switch (sqlite3_column_type(st, col)) {
+    case SQLITE_INTEGER:
+        return qlonglong(sqlite3_column_int64(st, col));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(st, col);
+    case SQLITE_TEXT: {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+        return QString::fromUtf8(p, sqlite3_column_bytes(st, col));
+    }
+    case SQLITE_BLOB: {
+        const auto* p = static_cast<const char*>(sqlite3_column_blob(st, col));
+        return QByteArray(p, sqlite3_column_bytes(st, col));
+    }
+    default:
+        return {};
+    }
+}
+
+bool step(sqlite3* db, sqlite3_stmt* st) {
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    fail(db);
+}
+
+namespace {
+
+QString likePattern(const QVariant& v, bool anywhere) {
+    QString s = asText(v);
+    s.replace(u'\\', QStringLiteral("\\\\"));
+    s.replace(u'%', QStringLiteral("\\%"));
+    s.replace(u'_', QStringLiteral("\\_"));
+    return (anywhere ? QStringLiteral("%") : QString()) + s + u'%';
+}
+
+bool isTextual(FieldType t) { return t == FieldType::Text || t == FieldType::Memo; }
+
+const FieldDef& fieldAt(const TableLayout& layout, int pos) {
+    if (pos < 0 || pos >= int(layout.fields.size()))
+        throw Error(QStringLiteral("field nomor %1 tidak ada di tabel \"%2\" (%3 field)")
+                        .arg(pos).arg(layout.name).arg(layout.fields.size()));
+    return layout.fields[size_t(pos)];
+}
+
+QVariant compared(const FieldDef& f, const QVariant& v) {
+    try {
+        return toStored(v, f.type);
+    } catch (const Error& e) {
+        throw Error(QStringLiteral("Isian \"%1\": %2").arg(f.name, e.message()));
+    }
+}
+
+}  // namespace
+
+QString where(const TableLayout& layout, const Criteria& c, std::vector<QVariant>& params) {
+    QStringList parts;
+    for (const Cond& cond : c.all) {
+        const FieldDef& f = fieldAt(layout, cond.field);
+        const QString col = quoted(f.name);
+        const bool isNull = !cond.value.isValid() || cond.value.isNull();
+        switch (cond.op) {
+        case Op::Eq:
+            if (isNull) {
+                parts << col + QStringLiteral(" IS NULL");
+            } else if (isTextual(f.type)) {
+                // The first term lets a case-blind index find the candidates, the second keeps
+                // the comparison exact.
+                parts << QStringLiteral("(%1 = ? COLLATE NOCASE AND %1 = ?)").arg(col);
+                params.push_back(compared(f, cond.value));
+                params.push_back(compared(f, cond.value));
+            } else {
+                parts << col + QStringLiteral(" = ?");
+                params.push_back(compared(f, cond.value));
+            }
+            break;
+        case Op::Ne:
+            if (isNull) {
+                parts << col + QStringLiteral(" IS NOT NULL");
+            } else {
+                parts << col + QStringLiteral(" <> ?");
+                params.push_back(compared(f, cond.value));
+            }
+            break;
+        case Op::Lt: case Op::Le: case Op::Gt: case Op::Ge: {
+            static const char* const ops[] = {"<", "<=", ">", ">="};
+            parts << col + u' ' + QLatin1String(ops[int(cond.op) - int(Op::Lt)]) + QStringLiteral(" ?");
+            params.push_back(compared(f, cond.value));
+            break;
+        }
+        case Op::Prefix:
+        case Op::Contains:
+            parts << col + QStringLiteral(" LIKE ? ESCAPE '\\'");
+            params.push_back(likePattern(cond.value, cond.op == Op::Contains));
+            break;
+        case Op::IsNull:
+            parts << col + QStringLiteral(" IS NULL");
+            break;
+        case Op::NotNull:
+            parts << col + QStringLiteral(" IS NOT NULL");
+            break;
+        case Op::EqNoCase:
+            if (isNull) {
+                parts << col + QStringLiteral(" IS NULL");
+            } else {
+                parts << col + QStringLiteral(" = ? COLLATE NOCASE");
+                params.push_back(compared(f, cond.value));
+            }
+            break;
+        }
+    }
+    return parts.join(QStringLiteral(" AND "));
+}
+
+QString orderBy(const TableLayout& layout, const Sort& order) {
+    QStringList parts;
+    for (const SortKey& k : order) {
+        const FieldDef& f = fieldAt(layout, k.field);
+        QString term = quoted(f.name);
+        if (isTextual(f.type)) term += QStringLiteral(" COLLATE NOCASE");
+        if (k.descending) term += QStringLiteral(" DESC");
+        parts << term;
+    }
+    parts << QStringLiteral("rowid");
+    return parts.join(QStringLiteral(", "));
+}
+
+QVariant storedFor(const FieldDef& f, const QVariant& v) {
+    const QVariant s = compared(f, v);
+    if (f.type == FieldType::Text && s.typeId() == QMetaType::QString) {
+        // Width in characters, as the engine's length() counts them.
+        const qsizetype n = s.toString().toUcs4().size();
+        if (n > f.width)
+            throw Error(QStringLiteral("Isian \"%1\" terlalu panjang: %2 karakter, paling banyak %3.")
+                            .arg(f.name).arg(n).arg(f.width));
+    }
+    return s;
+}
+
+QString declaredType(const FieldDef& f) {
+    switch (f.type) {
+    case FieldType::Text: return QStringLiteral("TEXT(%1)").arg(f.width);
+    case FieldType::Memo: return QStringLiteral("LONGTEXT");
+    case FieldType::Integer: return QStringLiteral("INTEGER");
+    case FieldType::Double: return QStringLiteral("DOUBLE");
+    case FieldType::Currency: return QStringLiteral("CURRENCY");
+    case FieldType::Bool: return QStringLiteral("BOOLEAN");
+    case FieldType::Date: return QStringLiteral("DATE");
+    case FieldType::DateTime: return QStringLiteral("DATETIME");
+    }
+    return QStringLiteral("LONGTEXT");
+}
+
+FieldDef parseDeclared(const QString& name, const QString& declared) {
+    static const QRegularExpression re(QStringLiteral("^\\s*([A-Za-z_]+)\\s*(?:\\(\\s*(\\d+)\\s*(?:,\\s*\\d+\\s*)?\\))?"));
+    FieldDef f;
+    f.name = name;
+    f.width = 0;
+    const auto m = re.match(declared);
+    const QString t = m.hasMatch() ? m.captured(1).toUpper() : QString();
+    const int width = m.hasMatch() && m.hasCaptured(2) ? m.captured(2).toInt() : 0;
+    if ((t == u"TEXT" || t == u"VARCHAR" || t == u"CHAR" || t == u"NVARCHAR" || t == u"NCHAR") && width > 0) {
+        f.type = FieldType::Text;
+        f.width = width;
+    } else if (t == u"INTEGER" || t == u"INT" || t == u"LONG" || t == u"BIGINT" || t == u"SMALLINT"
+               || t == u"BYTE" || t == u"COUNTER" || t == u"AUTOINCREMENT") {
+        f.type = FieldType::Integer;
+    } else if (t == u"DOUBLE" || t == u"REAL" || t == u"FLOAT" || t == u"SINGLE" || t == u"NUMERIC"
+               || t == u"DECIMAL") {
+        f.type = FieldType::Double;
+    } else if (t == u"CURRENCY" || t == u"MONEY") {
+        f.type = FieldType::Currency;
+    } else if (t == u"BOOLEAN" || t == u"BOOL" || t == u"BIT" || t == u"YESNO") {
+        f.type = FieldType::Bool;
+    } else if (t == u"DATE") {
+        f.type = FieldType::Date;
+    } else if (t == u"DATETIME" || t == u"TIMESTAMP") {
+        f.type = FieldType::DateTime;
+    } else {
+        f.type = FieldType::Memo;  // LONGTEXT, MEMO, TEXT without width, or no type at all
+    }
+    return f;
+}
+
+}  // namespace db::sql

@@ -1,0 +1,48 @@
+#pragma once
+// Helpers shared by the database files of this folder: identifier quoting, binding values,
+// reading columns, statements that are always reset after use, criteria as SQL.
+
+#include "platform/db/Database.h"
+
+#include <sqlite3.h>
+
+namespace db::sql {
+
+// "name" with embedded quotes doubled: a name from a layout is always an identifier.
+QString quoted(const QString& name);
+
+[[noreturn]] void fail(sqlite3* db, const QString& context = QString());
+void check(sqlite3* db, int rc, const QString& context = QString());
+
+void bind(sqlite3* db, sqlite3_stmt* st, int index, const QVariant& value);
+void bindAll(sqlite3* db, sqlite3_stmt* st, const std::vector<QVariant>& values);
+QVariant column(sqlite3_stmt* st, int col);
+
+// Resets and clears a (cached) statement when it goes out of scope, so that no statement ever
+// keeps a read lock on a file between calls.
+class Use {
+public:
+    explicit Use(sqlite3_stmt* st) : st_(st) {}
+    ~Use() { sqlite3_reset(st_); sqlite3_clear_bindings(st_); }
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+    sqlite3_stmt* get() const { return st_; }
+private:
+    sqlite3_stmt* st_;
+};
+
+// Steps once; true when a row came back, false when done; Error otherwise.
+bool step(sqlite3* db, sqlite3_stmt* st);
+
+// Criteria as a WHERE fragment ("" when empty) with its values appended to params.
+QString where(const TableLayout& layout, const Criteria& c, std::vector<QVariant>& params);
+// ORDER BY list (without the keywords) for a sort, ending with rowid.
+QString orderBy(const TableLayout& layout, const Sort& order);
+// The value as it goes into the field: converted to the stored form, width checked; Error
+// naming the field otherwise.
+QVariant storedFor(const FieldDef& f, const QVariant& v);
+// Declared type text of a field and back.
+QString declaredType(const FieldDef& f);
+FieldDef parseDeclared(const QString& name, const QString& declared);
+
+}  // namespace db::sql

@@ -30,7 +30,7 @@ struct GridColumn {
     int field = 0;
     QString caption;
     int width = -1;                                    // pixels; -1 = default
-    std::function<QString(const QVariant&)> format;    // empty = default text
+    std::function<QString(const QVariant&)> format = {};   // empty = default text
 };
 
 class GridModel;

@@ -65,8 +65,9 @@ void prepareCombo(QComboBox* box, ComboStyle style);
 int listIndex(const QComboBox* box);
 // Selects an entry by position (runs the click handler); -1 or out of range empties the box.
 void setListIndex(QComboBox* box, int position);
-// Sets the text of an editable box (no click); on a pick-only box selects the equal entry, or
-// none.
+// Sets the text of a box. Editable: the text, with the equal entry (if any) selected quietly
+// (no click). Pick-only: selects the equal entry (a selection by code: the click runs), or
+// empties the box when there is none.
 void setComboText(QComboBox* box, const QString& text);
 
 void onComboClick(QComboBox* box, std::function<void()> handler);

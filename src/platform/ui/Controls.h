@@ -85,9 +85,6 @@ public:
     // Reads a picture by content (shared with code that needs the image without a box).
     static QImage readImage(const QString& path);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void showImage();
     QImage image_;

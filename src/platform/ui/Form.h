@@ -117,8 +117,8 @@ private:
     friend class ActiveForm;
     bool loaded_ = false;
     bool unloading_ = false;
+    bool closing_ = false;   // closing handlers running
     QPointer<Form> caller_;
-    WindowState state_ = WindowState::Normal;
     double opacity_ = 1.0;
     QColor seeThrough_;
 };

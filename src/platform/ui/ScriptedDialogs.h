@@ -94,7 +94,7 @@ private:
     using Item = std::variant<Answer, QString, FileName, QColor, QFont, Cancel>;
     std::deque<Item> queue_;
 
-    Box& record(Box box);
+    Box record(Box box);   // stores it, runs the hooks, returns it
     void fail(Box& box);
     QString chooseFile(BoxKind kind, const QString& title, const QString& dir,
                        const QString& filter);

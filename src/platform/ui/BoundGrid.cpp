@@ -1,0 +1,360 @@
+#include "platform/ui/BoundGrid.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <climits>
+#include <list>
+#include <map>
+
+namespace ui {
+
+// Where a grid's rows come from. Rows are fetched in blocks; the model keeps a few blocks.
+class GridSource {
+public:
+    virtual ~GridSource() = default;
+    virtual void reload() = 0;
+    virtual long long count() const = 0;
+    virtual void fetch(long long first, long long n, std::vector<std::vector<QVariant>>& out) = 0;
+    virtual long long rowId(long long index) { return -1; }
+    virtual QStringList fieldNames() const = 0;
+};
+
+namespace {
+
+// A table through a cursor: only its rowids are held; a row is read when it is shown.
+class TableSource : public GridSource {
+public:
+    TableSource(db::DatabasePtr db, QString table, db::Criteria filter, db::Sort order)
+        : db_(std::move(db)), table_(std::move(table)), filter_(std::move(filter)),
+          order_(std::move(order)) {}
+
+    void reload() override {
+        rs_ = std::make_unique<db::Recordset>(db_, table_, filter_, order_);
+    }
+    long long count() const override { return rs_ ? rs_->recordCount() : 0; }
+    void fetch(long long first, long long n, std::vector<std::vector<QVariant>>& out) override {
+        for (long long i = first; i < first + n && i < rs_->recordCount(); ++i) {
+            rs_->moveTo(i);
+            out.push_back(rs_->row());
+        }
+    }
+    long long rowId(long long index) override {
+        if (!rs_ || index < 0 || index >= rs_->recordCount()) return -1;
+        rs_->moveTo(index);
+        return rs_->currentId();
+    }
+    QStringList fieldNames() const override {
+        QStringList names;
+        if (rs_)
+            for (const auto& f : rs_->layout().fields) names << f.name;
+        return names;
+    }
+
+private:
+    db::DatabasePtr db_;
+    QString table_;
+    db::Criteria filter_;
+    db::Sort order_;
+    std::unique_ptr<db::Recordset> rs_;
+};
+
+// A query of the program, read a page at a time.
+class QuerySource : public GridSource {
+public:
+    QuerySource(db::DatabasePtr db, QString sql, std::vector<QVariant> params)
+        : db_(std::move(db)), params_(std::move(params)) {
+        sql = sql.trimmed();
+        while (sql.endsWith(QLatin1Char(';'))) sql.chop(1);
+        sql_ = sql;
+    }
+    void reload() override {
+        const auto r = db_->query(QStringLiteral("SELECT count(*) FROM (%1)").arg(sql_), params_);
+        count_ = r.empty() || r[0].empty() ? 0 : db::asInteger(r[0][0]);
+    }
+    long long count() const override { return count_; }
+    void fetch(long long first, long long n, std::vector<std::vector<QVariant>>& out) override {
+        std::vector<QVariant> p = params_;
+        p.push_back(n);
+        p.push_back(first);
+        for (auto& row :
+             db_->query(QStringLiteral("SELECT * FROM (%1) LIMIT ? OFFSET ?").arg(sql_), p))
+            out.push_back(std::move(row));
+    }
+    QStringList fieldNames() const override { return {}; }
+
+private:
+    db::DatabasePtr db_;
+    QString sql_;
+    std::vector<QVariant> params_;
+    long long count_ = 0;
+};
+
+class MemorySource : public GridSource {
+public:
+    explicit MemorySource(std::vector<std::vector<QVariant>> rows) : rows_(std::move(rows)) {}
+    void reload() override {}
+    long long count() const override { return (long long)rows_.size(); }
+    void fetch(long long first, long long n, std::vector<std::vector<QVariant>>& out) override {
+        for (long long i = first; i < first + n && i < count(); ++i) out.push_back(rows_[i]);
+    }
+    QStringList fieldNames() const override { return {}; }
+
+private:
+    std::vector<std::vector<QVariant>> rows_;
+};
+
+QString defaultText(const QVariant& v) {
+    if (v.typeId() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    return db::asText(v);
+}
+
+}  // namespace
+
+class GridModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setSource(std::unique_ptr<GridSource> source, std::vector<GridColumn> columns) {
+        beginResetModel();
+        source_ = std::move(source);
+        pages_.clear();
+        lru_.clear();
+        columns_.clear();
+        rows_ = 0;
+        try {
+            if (source_) {
+                source_->reload();
+                rows_ = source_->count();
+                columns_ = std::move(columns);
+                if (columns_.empty()) defaultColumns();
+            }
+        } catch (...) {
+            source_.reset();
+            rows_ = 0;
+            endResetModel();
+            throw;
+        }
+        endResetModel();
+    }
+
+    void reload() {
+        beginResetModel();
+        pages_.clear();
+        lru_.clear();
+        try {
+            if (source_) source_->reload();
+            rows_ = source_ ? source_->count() : 0;
+        } catch (...) {
+            rows_ = 0;
+            endResetModel();
+            throw;
+        }
+        endResetModel();
+    }
+
+    long long rows() const { return rows_; }
+    const std::vector<GridColumn>& columns() const { return columns_; }
+
+    const std::vector<QVariant>* rowAt(long long r) const {
+        if (r < 0 || r >= rows_ || !source_) return nullptr;
+        const long long page = r / kPage;
+        auto it = pages_.find(page);
+        if (it == pages_.end()) {
+            std::vector<std::vector<QVariant>> block;
+            try {
+                source_->fetch(page * kPage, kPage, block);
+            } catch (const std::exception&) {
+                return nullptr;   // the rows went away under us; refresh() will tell
+            }
+            if (pages_.size() >= kMaxPages) {
+                pages_.erase(lru_.back());
+                lru_.pop_back();
+            }
+            it = pages_.emplace(page, std::move(block)).first;
+            lru_.push_front(page);
+        } else if (lru_.front() != page) {
+            lru_.remove(page);
+            lru_.push_front(page);
+        }
+        const auto& block = it->second;
+        const long long offset = r - page * kPage;
+        return offset < (long long)block.size() ? &block[offset] : nullptr;
+    }
+
+    long long rowId(long long r) const {
+        return source_ && r >= 0 && r < rows_ ? source_->rowId(r) : -1;
+    }
+
+    QString text(long long r, int c) const {
+        if (c < 0 || c >= int(columns_.size())) return QString();
+        const auto* row = rowAt(r);
+        const GridColumn& col = columns_[c];
+        const QVariant v = row && col.field >= 0 && col.field < int(row->size()) ? (*row)[col.field]
+                                                                                  : QVariant();
+        return col.format ? col.format(v) : defaultText(v);
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : int(std::min<long long>(rows_, INT_MAX));
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : int(columns_.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || role != Qt::DisplayRole) return {};
+        return text(index.row(), index.column());
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override {
+        if (role != Qt::DisplayRole) return {};
+        if (o == Qt::Horizontal)
+            return section < int(columns_.size()) ? columns_[section].caption : QString();
+        return section + 1;
+    }
+
+private:
+    static constexpr long long kPage = 128;
+    static constexpr size_t kMaxPages = 16;
+
+    void defaultColumns() {
+        QStringList names = source_->fieldNames();
+        if (names.isEmpty() && rows_ > 0)
+            if (const auto* first = rowAt(0))
+                for (size_t i = 0; i < first->size(); ++i) names << QString::number(i);
+        for (int i = 0; i < names.size(); ++i) columns_.push_back({i, names[i]});
+    }
+
+    std::unique_ptr<GridSource> source_;
+    std::vector<GridColumn> columns_;
+    long long rows_ = 0;
+    mutable std::map<long long, std::vector<std::vector<QVariant>>> pages_;
+    mutable std::list<long long> lru_;
+};
+
+BoundGrid::BoundGrid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
+    setModel(model_);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Fixed row heights: the view never measures 100,000 rows.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalHeader()->hide();
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                const long long row = current.isValid() ? current.row() : -1;
+                if (row < 0 && lastRow_ < 0) return;
+                lastRow_ = row;
+                emit rowSelected(row);
+            });
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { emit rowChosen(index.row()); });
+}
+
+BoundGrid::~BoundGrid() = default;
+
+void BoundGrid::setSource(std::unique_ptr<GridSource> source, std::vector<GridColumn> columns) {
+    model_->setSource(std::move(source), std::move(columns));
+    const auto& cols = model_->columns();
+    for (int c = 0; c < int(cols.size()); ++c)
+        if (cols[c].width > 0) setColumnWidth(c, cols[c].width);
+    if (lastRow_ >= 0 && model_->rows() == 0) {
+        lastRow_ = -1;
+        emit rowSelected(-1);
+    }
+    setCurrentRowIndex(0);
+}
+
+void BoundGrid::bindTable(db::DatabasePtr db, const QString& table, std::vector<GridColumn> columns,
+                          const db::Criteria& filter, const db::Sort& order) {
+    setSource(std::make_unique<TableSource>(std::move(db), table, filter, order),
+              std::move(columns));
+}
+
+void BoundGrid::bindQuery(db::DatabasePtr db, const QString& sql,
+                          const std::vector<QVariant>& params, std::vector<GridColumn> columns) {
+    setSource(std::make_unique<QuerySource>(std::move(db), sql, params), std::move(columns));
+}
+
+void BoundGrid::bindRows(std::vector<std::vector<QVariant>> rows, std::vector<GridColumn> columns) {
+    setSource(std::make_unique<MemorySource>(std::move(rows)), std::move(columns));
+}
+
+void BoundGrid::unbind() {
+    setSource(nullptr, {});
+}
+
+void BoundGrid::refresh() {
+    const long long old = currentRowIndex();
+    model_->reload();
+    const long long n = model_->rows();
+    if (n == 0) {
+        if (lastRow_ >= 0) {
+            lastRow_ = -1;
+            emit rowSelected(-1);
+        }
+        return;
+    }
+    setCurrentRowIndex(std::clamp<long long>(old, 0, n - 1));
+}
+
+long long BoundGrid::rowCount() const {
+    return model_->rows();
+}
+
+std::vector<QVariant> BoundGrid::row(long long index) const {
+    const auto* r = model_->rowAt(index);
+    return r ? *r : std::vector<QVariant>{};
+}
+
+long long BoundGrid::rowId(long long index) const {
+    return model_->rowId(index);
+}
+
+long long BoundGrid::currentRowIndex() const {
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+void BoundGrid::setCurrentRowIndex(long long index) {
+    if (index < 0 || index >= model_->rows() || model_->columnCount() == 0) {
+        clearSelection();
+        setCurrentIndex(QModelIndex());
+        return;
+    }
+    const QModelIndex i = model_->index(int(index), 0);
+    setCurrentIndex(i);
+    scrollTo(i);
+}
+
+std::vector<QVariant> BoundGrid::currentRow() const {
+    return row(currentRowIndex());
+}
+
+QVariant BoundGrid::currentValue(int field) const {
+    const auto* r = model_->rowAt(currentRowIndex());
+    return r && field >= 0 && field < int(r->size()) ? (*r)[field] : QVariant();
+}
+
+long long BoundGrid::currentRowId() const {
+    return rowId(currentRowIndex());
+}
+
+QString BoundGrid::cellText(long long row, int column) const {
+    return model_->text(row, column);
+}
+
+void BoundGrid::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        currentRowIndex() >= 0) {
+        emit rowChosen(currentRowIndex());
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+}  // namespace ui

@@ -1,0 +1,128 @@
+#include "platform/ui/Combo.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include <memory>
+
+namespace ui {
+
+namespace {
+
+QString entryText(const std::vector<QVariant>& row, int field) {
+    return field >= 0 && field < int(row.size()) ? db::asText(row[field]) : QString();
+}
+
+// Empties a box and fills it without running its handlers, leaving nothing selected.
+void refill(QComboBox* box, const QStringList& entries) {
+    const QSignalBlocker block(box);
+    box->clear();
+    box->addItems(entries);
+    box->setCurrentIndex(-1);
+    if (box->isEditable()) box->setEditText(QString());
+}
+
+}  // namespace
+
+QStringList listEntries(const db::Database& db, const ListSource& list) {
+    QStringList out;
+    for (const auto& row : db.select(list.table, list.filter, list.order))
+        out << entryText(row, list.field);
+    return out;
+}
+
+int fillCombo(QComboBox* box, const db::Database& db, const ListSource& list) {
+    const QStringList entries = listEntries(db, list);
+    refill(box, entries);
+    return int(entries.size());
+}
+
+int fillCombo(QComboBox* box, const db::Database& db, const QString& table, int fieldPos,
+              const db::Criteria& filter, const db::Sort& order) {
+    return fillCombo(box, db, ListSource{table, fieldPos, filter, order});
+}
+
+int fillCombos(const db::Database& db, const QString& table,
+               const std::vector<std::pair<QComboBox*, int>>& boxesAndFields,
+               const db::Criteria& filter, const db::Sort& order) {
+    const auto rows = db.select(table, filter, order);
+    for (const auto& [box, field] : boxesAndFields) {
+        QStringList entries;
+        for (const auto& row : rows) entries << entryText(row, field);
+        refill(box, entries);
+    }
+    return int(rows.size());
+}
+
+void setComboItems(QComboBox* box, const QStringList& items) {
+    refill(box, items);
+}
+
+void prepareCombo(QComboBox* box, ComboStyle style) {
+    const QSignalBlocker block(box);
+    box->setEditable(style == ComboStyle::Dropdown);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    // Typing is plain typing: no completion of the text from the list.
+    if (box->isEditable()) box->setCompleter(nullptr);
+    box->setCurrentIndex(-1);
+}
+
+int listIndex(const QComboBox* box) {
+    const int index = box->currentIndex();
+    if (index < 0) return -1;
+    if (box->isEditable() && box->currentText() != box->itemText(index)) return -1;
+    return index;
+}
+
+void setListIndex(QComboBox* box, int position) {
+    if (position < 0 || position >= box->count()) {
+        box->setCurrentIndex(-1);
+        if (box->isEditable()) box->setEditText(QString());
+        return;
+    }
+    if (box->currentIndex() == position && box->isEditable() &&
+        box->currentText() != box->itemText(position)) {
+        // Same entry, other text typed: show the entry again (the selection did not change).
+        box->setEditText(box->itemText(position));
+        return;
+    }
+    box->setCurrentIndex(position);
+}
+
+void setComboText(QComboBox* box, const QString& text) {
+    const int match = box->findText(text, Qt::MatchExactly);
+    if (box->isEditable()) {
+        {
+            const QSignalBlocker block(box);
+            if (match >= 0) box->setCurrentIndex(match);
+        }
+        box->setEditText(text);
+        return;
+    }
+    setListIndex(box, match);
+}
+
+void onComboClick(QComboBox* box, std::function<void()> handler) {
+    // A user's pick emits currentIndexChanged then activated in one go; a selection by code
+    // emits only currentIndexChanged; a pick of the entry already chosen emits only activated.
+    // Run the handler once for each of the three.
+    auto justChanged = std::make_shared<bool>(false);
+    QObject::connect(box, &QComboBox::currentIndexChanged, box,
+                     [box, handler, justChanged](int index) {
+                         if (index < 0) return;
+                         *justChanged = true;
+                         QTimer::singleShot(0, box, [justChanged] { *justChanged = false; });
+                         handler();
+                     });
+    QObject::connect(box, &QComboBox::activated, box, [handler, justChanged](int index) {
+        if (*justChanged) {
+            *justChanged = false;
+            return;
+        }
+        if (index >= 0) handler();
+    });
+}
+
+}  // namespace ui

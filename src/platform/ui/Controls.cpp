@@ -1,0 +1,157 @@
+#include "platform/ui/Controls.h"
+
+#include <QCalendarWidget>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPixmap>
+
+#include "platform/sys/Clock.h"
+
+namespace ui {
+
+namespace {
+// The empty date is the lowest date the box allows, shown as a blank.
+const QDate kEmpty(1752, 9, 14);
+}  // namespace
+
+// ---- DatePicker --------------------------------------------------------------------------
+
+DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
+    setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    setCalendarPopup(true);
+    setMinimumDate(kEmpty);
+    setSpecialValueText(QStringLiteral(" "));
+    setDate(kEmpty);
+    last_ = QDate();
+    connect(this, &QDateEdit::dateChanged, this, [this] {
+        const QDate v = value();
+        if (v == last_) return;
+        last_ = v;
+        emit valueChanged(v);
+    });
+}
+
+QDate DatePicker::value() const {
+    return date() == kEmpty ? QDate() : date();
+}
+
+void DatePicker::setValue(const QDate& date) {
+    if (!date.isValid() || date <= kEmpty) {
+        if (allowEmpty_) setDate(kEmpty);
+        return;
+    }
+    setDate(date);
+}
+
+bool DatePicker::isEmpty() const {
+    return !value().isValid();
+}
+
+void DatePicker::clear() {
+    setValue(QDate());
+}
+
+void DatePicker::setAllowEmpty(bool allow) {
+    allowEmpty_ = allow;
+    if (!allow && isEmpty()) setDate(sys::today());
+}
+
+QString DatePicker::displayedText() const {
+    return isEmpty() ? QString() : value().toString(displayFormat());
+}
+
+void DatePicker::keyPressEvent(QKeyEvent* event) {
+    if (allowEmpty_ && event->key() == Qt::Key_Delete) {
+        clear();
+        event->accept();
+        return;
+    }
+    // Typing a digit into an empty box starts from today, day first.
+    if (isEmpty() && !event->text().isEmpty() && event->text().at(0).isDigit()) {
+        setDate(sys::today());
+        setCurrentSection(QDateTimeEdit::DaySection);
+    }
+    QDateEdit::keyPressEvent(event);
+}
+
+// ---- CheckBox3 ---------------------------------------------------------------------------
+
+CheckBox3::CheckBox3(const QString& caption, QWidget* parent) : QCheckBox(caption, parent) {
+    setTristate(true);
+}
+
+int CheckBox3::value() const {
+    switch (checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    default: return 0;
+    }
+}
+
+void CheckBox3::setValue(int value) {
+    setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+void CheckBox3::nextCheckState() {
+    // The user only ticks and unticks; a grayed box becomes ticked.
+    setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
+
+// ---- RichTextBox -------------------------------------------------------------------------
+
+RichTextBox::RichTextBox(QWidget* parent) : QPlainTextEdit(parent) {}
+
+QString RichTextBox::text() const {
+    return toPlainText();
+}
+
+void RichTextBox::setText(const QString& text) {
+    setPlainText(text);
+}
+
+// ---- PictureBox --------------------------------------------------------------------------
+
+PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+QImage PictureBox::readImage(const QString& path) {
+    // Photos are kept under the system's own extensions: the content says what they are.
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+bool PictureBox::load(const QString& path) {
+    const QImage image = path.isEmpty() ? QImage() : readImage(path);
+    image_ = image;
+    path_ = image.isNull() ? QString() : path;
+    showImage();
+    return !image_.isNull();
+}
+
+void PictureBox::setPicture(const QImage& image) {
+    image_ = image;
+    path_.clear();
+    showImage();
+}
+
+void PictureBox::clearPicture() {
+    setPicture(QImage());
+}
+
+void PictureBox::setStretch(bool stretch) {
+    stretch_ = stretch;
+    setScaledContents(stretch);
+}
+
+void PictureBox::showImage() {
+    if (image_.isNull())
+        QLabel::clear();
+    else
+        setPixmap(QPixmap::fromImage(image_));
+}
+
+}  // namespace ui

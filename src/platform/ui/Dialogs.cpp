@@ -1,0 +1,192 @@
+#include "platform/ui/Dialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/ui/Form.h"
+
+namespace ui {
+
+namespace {
+
+std::unique_ptr<Dialogs>& installed() {
+    static std::unique_ptr<Dialogs> d;
+    return d;
+}
+
+QString titleOr(const QString& title) {
+    if (!title.isEmpty()) return title;
+    const QString name = QGuiApplication::applicationDisplayName();
+    return name.isEmpty() ? QStringLiteral("Rukama") : name;
+}
+
+// Boxes belong to the active form, so they stand in front of it.
+QWidget* owner() {
+    return ActiveForm::current();
+}
+
+QMessageBox::ButtonRole roleOf(Answer a) {
+    switch (a) {
+    case Answer::Ok: case Answer::Yes: case Answer::Retry: return QMessageBox::AcceptRole;
+    case Answer::No: return QMessageBox::NoRole;
+    case Answer::Cancel: case Answer::Abort: return QMessageBox::RejectRole;
+    case Answer::Ignore: return QMessageBox::DestructiveRole;
+    default: return QMessageBox::ActionRole;
+    }
+}
+
+}  // namespace
+
+std::vector<Answer> answersOf(int buttons) {
+    switch (buttonsOf(buttons)) {
+    case OKCancel: return {Answer::Ok, Answer::Cancel};
+    case AbortRetryIgnore: return {Answer::Abort, Answer::Retry, Answer::Ignore};
+    case YesNoCancel: return {Answer::Yes, Answer::No, Answer::Cancel};
+    case YesNo: return {Answer::Yes, Answer::No};
+    case RetryCancel: return {Answer::Retry, Answer::Cancel};
+    default: return {Answer::Ok};
+    }
+}
+
+QString answerText(Answer answer) {
+    switch (answer) {
+    case Answer::Ok: return QStringLiteral("OK");
+    case Answer::Cancel: return QStringLiteral("Batal");
+    case Answer::Abort: return QStringLiteral("Hentikan");
+    case Answer::Retry: return QStringLiteral("Coba lagi");
+    case Answer::Ignore: return QStringLiteral("Abaikan");
+    case Answer::Yes: return QStringLiteral("Ya");
+    case Answer::No: return QStringLiteral("Tidak");
+    default: return QString();
+    }
+}
+
+QString answerName(Answer answer) {
+    switch (answer) {
+    case Answer::Ok: return QStringLiteral("Ok");
+    case Answer::Cancel: return QStringLiteral("Cancel");
+    case Answer::Abort: return QStringLiteral("Abort");
+    case Answer::Retry: return QStringLiteral("Retry");
+    case Answer::Ignore: return QStringLiteral("Ignore");
+    case Answer::Yes: return QStringLiteral("Yes");
+    case Answer::No: return QStringLiteral("No");
+    default: return QStringLiteral("None");
+    }
+}
+
+Dialogs& Dialogs::instance() {
+    auto& d = installed();
+    if (!d) d = std::make_unique<QtDialogs>();
+    return *d;
+}
+
+void Dialogs::install(std::unique_ptr<Dialogs> dialogs) {
+    installed() = std::move(dialogs);
+}
+
+// ---- QtDialogs ---------------------------------------------------------------------------
+
+Answer QtDialogs::message(const QString& text, int style, const QString& title) {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    switch (iconOf(style)) {
+    case Critical: icon = QMessageBox::Critical; break;
+    case Question: icon = QMessageBox::Question; break;
+    case Exclamation: icon = QMessageBox::Warning; break;
+    case Information: icon = QMessageBox::Information; break;
+    default: break;
+    }
+    QMessageBox box(icon, titleOr(title), text, QMessageBox::NoButton, owner());
+    const std::vector<Answer> answers = answersOf(style);
+    std::vector<QAbstractButton*> buttons;
+    for (Answer a : answers) buttons.push_back(box.addButton(answerText(a), roleOf(a)));
+    const int def = defaultButtonOf(style);
+    if (def < int(buttons.size())) box.setDefaultButton(static_cast<QPushButton*>(buttons[def]));
+    // Escape closes only a box that has a Cancel button or just OK.
+    for (size_t i = 0; i < answers.size(); ++i)
+        if (answers[i] == Answer::Cancel || answers.size() == 1) box.setEscapeButton(buttons[i]);
+    box.exec();
+    for (size_t i = 0; i < buttons.size(); ++i)
+        if (box.clickedButton() == buttons[i]) return answers[i];
+    return answers.size() == 1 ? Answer::Ok : Answer::Cancel;
+}
+
+std::optional<QString> QtDialogs::input(const QString& prompt, const QString& title,
+                                        const QString& defaultText) {
+    QInputDialog dlg(owner());
+    dlg.setInputMode(QInputDialog::TextInput);
+    dlg.setWindowTitle(titleOr(title));
+    dlg.setLabelText(prompt);
+    dlg.setTextValue(defaultText);
+    dlg.setOkButtonText(answerText(Answer::Ok));
+    dlg.setCancelButtonText(answerText(Answer::Cancel));
+    if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+    return dlg.textValue();
+}
+
+QString QtDialogs::openFileName(const QString& title, const QString& dir, const QString& filter) {
+    return QFileDialog::getOpenFileName(owner(), titleOr(title), dir, filter);
+}
+
+QString QtDialogs::saveFileName(const QString& title, const QString& dir, const QString& filter) {
+    return QFileDialog::getSaveFileName(owner(), titleOr(title), dir, filter);
+}
+
+QString QtDialogs::folderName(const QString& title, const QString& dir) {
+    return QFileDialog::getExistingDirectory(owner(), titleOr(title), dir);
+}
+
+std::optional<QColor> QtDialogs::chooseColor(const QColor& initial, const QString& title) {
+    const QColor c = QColorDialog::getColor(initial.isValid() ? initial : QColor(Qt::white),
+                                            owner(), titleOr(title));
+    if (!c.isValid()) return std::nullopt;
+    return c;
+}
+
+std::optional<QFont> QtDialogs::chooseFont(const QFont& initial, const QString& title) {
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, initial, owner(), titleOr(title));
+    if (!ok) return std::nullopt;
+    return f;
+}
+
+// ---- shorthands --------------------------------------------------------------------------
+
+Answer msgBox(const QString& text, int style, const QString& title) {
+    return Dialogs::instance().message(text, style, title);
+}
+
+QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    return Dialogs::instance().input(prompt, title, defaultText).value_or(QString());
+}
+
+std::optional<QString> inputBoxOrCancel(const QString& prompt, const QString& title,
+                                        const QString& defaultText) {
+    return Dialogs::instance().input(prompt, title, defaultText);
+}
+
+QString openFileName(const QString& title, const QString& dir, const QString& filter) {
+    return Dialogs::instance().openFileName(title, dir, filter);
+}
+
+QString saveFileName(const QString& title, const QString& dir, const QString& filter) {
+    return Dialogs::instance().saveFileName(title, dir, filter);
+}
+
+QString folderName(const QString& title, const QString& dir) {
+    return Dialogs::instance().folderName(title, dir);
+}
+
+std::optional<QColor> chooseColor(const QColor& initial, const QString& title) {
+    return Dialogs::instance().chooseColor(initial, title);
+}
+
+std::optional<QFont> chooseFont(const QFont& initial, const QString& title) {
+    return Dialogs::instance().chooseFont(initial, title);
+}
+
+}  // namespace ui

@@ -1,0 +1,256 @@
+#include "platform/ui/Form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/ui/Forms.h"
+#include "platform/ui/Timer.h"
+
+namespace ui {
+
+namespace {
+
+struct Tracker {
+    QPointer<Form> active;
+    std::vector<QPointer<Form>> history;   // least recently active first
+    int follow = -1;                       // -1: decide from the platform on first use
+};
+
+Tracker& tracker() {
+    static Tracker t;
+    return t;
+}
+
+void dropFromHistory(Form* form) {
+    auto& h = tracker().history;
+    h.erase(std::remove_if(h.begin(), h.end(),
+                           [form](const QPointer<Form>& p) { return p.isNull() || p == form; }),
+            h.end());
+}
+
+}  // namespace
+
+// ---- ActiveForm --------------------------------------------------------------------------
+
+Form* ActiveForm::current() {
+    return tracker().active.data();
+}
+
+void ActiveForm::activate(Form* form) {
+    Tracker& t = tracker();
+    Form* previous = t.active.data();
+    if (previous == form) return;
+    t.active = form;
+    if (form) {
+        dropFromHistory(form);
+        t.history.push_back(form);
+    }
+    if (previous && !previous->unloading_) previous->Form_Deactivate();
+    // A deactivation handler may have shown another form; that one won.
+    if (form && t.active == form) form->Form_Activate();
+}
+
+void ActiveForm::setFollowPlatform(bool follow) {
+    tracker().follow = follow ? 1 : 0;
+}
+
+bool ActiveForm::followsPlatform() {
+    Tracker& t = tracker();
+    if (t.follow < 0) {
+        const QString platform = QGuiApplication::platformName();
+        t.follow = (platform == "offscreen" || platform == "minimal") ? 0 : 1;
+    }
+    return t.follow == 1;
+}
+
+void ActiveForm::reset() {
+    Tracker& t = tracker();
+    t.active = nullptr;
+    t.history.clear();
+}
+
+void ActiveForm::formHidden(Form* form) {
+    Tracker& t = tracker();
+    if (t.active != form) return;
+    // The most recently active form still on screen and usable takes over.
+    for (auto it = t.history.rbegin(); it != t.history.rend(); ++it) {
+        Form* f = it->data();
+        if (f && f != form && !f->unloading_ && f->isVisible() && f->isEnabled()) {
+            activate(f);
+            return;
+        }
+    }
+    activate(nullptr);
+}
+
+void ActiveForm::formDestroyed(Form* form) {
+    Tracker& t = tracker();
+    if (t.active == form) t.active = nullptr;
+    dropFromHistory(form);
+}
+
+void ActiveForm::platformActivated(Form* form) {
+    if (!followsPlatform() || current() == form) return;
+    // Activation events can arrive late (a form shown and another right after): act only when
+    // the window is still the active one once the queue is drained.
+    QPointer<Form> guard(form);
+    QTimer::singleShot(0, form, [guard] {
+        Form* f = guard.data();
+        if (f && QApplication::activeWindow() == f && f->isVisible() && f->isEnabled() &&
+            !f->unloading_)
+            activate(f);
+    });
+}
+
+// ---- Form --------------------------------------------------------------------------------
+
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+Form::~Form() {
+    ActiveForm::formDestroyed(this);
+    forms::forget(this);
+}
+
+void Form::load() {
+    if (loaded_) return;
+    loaded_ = true;
+    Form_Load();
+}
+
+void Form::setVisible(bool visible) {
+    if (!visible) {
+        QWidget::setVisible(false);
+        ActiveForm::formHidden(this);
+        return;
+    }
+    if (unloading_) return;
+    load();
+    if (unloading_) return;   // Form_Load unloaded it
+    QWidget::setVisible(true);
+    if (!isEnabled()) return;   // a disabled window cannot become the active one
+    if (ActiveForm::followsPlatform()) {
+        raise();
+        activateWindow();
+    }
+    ActiveForm::activate(this);
+}
+
+void Form::showFrom(Form* caller) {
+    if (caller && caller != this) {
+        caller->setEnabled(false);
+        caller_ = caller;
+    }
+    show();
+}
+
+void Form::returnToCaller() {
+    Form* c = caller_.data();
+    caller_ = nullptr;
+    if (!c) return;
+    c->setEnabled(true);
+    c->show();
+}
+
+bool Form::unload(UnloadMode mode) {
+    if (unloading_ || closing_) return false;
+    if (!programEnded()) {
+        closing_ = true;
+        int cancel = 0;
+        Form_QueryUnload(cancel, mode);
+        if (!cancel) Form_Unload(cancel);
+        closing_ = false;
+        if (cancel) return false;
+    }
+    unloading_ = true;
+    for (Timer* t : timers()) t->setEnabled(false);
+    forms::forget(this);
+    // A caller disabled by showFrom never stays disabled once this form is gone.
+    if (Form* c = caller_.data()) {
+        caller_ = nullptr;
+        c->setEnabled(true);
+    }
+    hide();
+    deleteLater();
+    return true;
+}
+
+void Form::activate() {
+    if (unloading_ || !isEnabled()) return;
+    if (!isVisible()) {
+        show();
+        return;
+    }
+    if (ActiveForm::followsPlatform()) {
+        raise();
+        activateWindow();
+    }
+    ActiveForm::activate(this);
+}
+
+bool Form::isActiveForm() const {
+    return ActiveForm::current() == this;
+}
+
+void Form::setCaption(const QString& caption) {
+    setWindowTitle(caption);
+}
+
+QString Form::caption() const {
+    return windowTitle();
+}
+
+void Form::setFormState(WindowState state) {
+    Qt::WindowStates s = windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    if (state == WindowState::Minimized) s |= Qt::WindowMinimized;
+    if (state == WindowState::Maximized) s |= Qt::WindowMaximized;
+    setWindowState(s);
+}
+
+WindowState Form::formState() const {
+    const Qt::WindowStates s = windowState();
+    if (s & Qt::WindowMinimized) return WindowState::Minimized;
+    if (s & Qt::WindowMaximized) return WindowState::Maximized;
+    return WindowState::Normal;
+}
+
+void Form::setOpacity(double opacity) {
+    opacity_ = std::clamp(opacity, 0.0, 1.0);
+    setWindowOpacity(opacity_);
+}
+
+void Form::setSeeThroughColor(const QColor& key) {
+    seeThrough_ = key;
+    // Qt has no colour key: the form's own background (the key colour in the system's use)
+    // is left unpainted so the desktop shows through it; controls are still drawn.
+    setAttribute(Qt::WA_TranslucentBackground, key.isValid());
+    setAutoFillBackground(!key.isValid());
+}
+
+QList<Timer*> Form::timers() const {
+    return findChildren<Timer*>();
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    if (unloading_) {
+        event->accept();
+        return;
+    }
+    if (unload(UnloadMode::ControlMenu))
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool Form::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) ActiveForm::platformActivated(this);
+    return QWidget::event(event);
+}
+
+}  // namespace ui

@@ -1,0 +1,249 @@
+// Program folder and drive C: mapping, case-insensitive look-up, file operations, safe names.
+#include "platform/sys/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& content = "x") {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// An office folder: DIR/program (the current folder) and DIR/drive_c.
+class OfficeFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp.isValid());
+        root = QFileInfo(tmp.path()).canonicalFilePath();
+        prog = root + "/program";
+        drive = root + "/drive_c";
+        QDir().mkpath(prog);
+        QDir().mkpath(drive);
+        oldCwd = QDir::currentPath();
+        oldDrive = qgetenv("RUKAMA_DRIVE_C");
+        qunsetenv("RUKAMA_DRIVE_C");
+        ASSERT_TRUE(QDir::setCurrent(prog));
+    }
+    void TearDown() override {
+        QDir::setCurrent(oldCwd);
+        if (oldDrive.isNull()) qunsetenv("RUKAMA_DRIVE_C");
+        else qputenv("RUKAMA_DRIVE_C", oldDrive);
+    }
+    QTemporaryDir tmp;
+    QString root, prog, drive, oldCwd;
+    QByteArray oldDrive;
+};
+
+TEST_F(OfficeFolder, ProgramFolderIsCurrentFolderAndDriveCLiesBesideIt) {
+    EXPECT_EQ(sys::programDir(), prog);
+    EXPECT_EQ(sys::driveC(), drive);
+}
+
+TEST_F(OfficeFolder, DriveCFollowsEnvironment) {
+    const QString other = root + "/elsewhere";
+    QDir().mkpath(other + "/intel");
+    qputenv("RUKAMA_DRIVE_C", other.toLocal8Bit());
+    EXPECT_EQ(sys::driveC(), other);
+    EXPECT_EQ(sys::mapPath("C:\\INTEL\\lair.mdb"), other + "/intel/lair.mdb");
+}
+
+TEST_F(OfficeFolder, FixedWindowsPathsMapUnderDriveC) {
+    QDir().mkpath(drive + "/intel");
+    QDir().mkpath(drive + "/windows/temp");
+    writeFile(drive + "/intel/lair.mdb");
+    writeFile(drive + "/windows/Keterangan.mdb");
+    writeFile(drive + "/keterangan.mdb");
+
+    const struct { const char* system; QString expected; } cases[] = {
+        {"C:\\intel\\lair.mdb", drive + "/intel/lair.mdb"},
+        {"c:\\INTEL\\Lair.MDB", drive + "/intel/lair.mdb"},
+        {"C:\\Intel\\pindah.mdb", drive + "/intel/pindah.mdb"},           // missing file
+        {"c:\\windows\\keterangan.mdb", drive + "/windows/Keterangan.mdb"},
+        {"C:\\WINDOWS\\KETERANGAN.MDB", drive + "/windows/Keterangan.mdb"},
+        {"c:\\keterangan.mdb", drive + "/keterangan.mdb"},
+        {"C:\\WINDOWS\\TEMP\\desa210207.tmp", drive + "/windows/temp/desa210207.tmp"},
+        {"C:\\Windows\\Explorer.exe", drive + "/windows/Explorer.exe"},
+        {"C:\\Intel\\Baru\\Sub\\x.mdb", drive + "/intel/Baru/Sub/x.mdb"},   // missing folders
+        {"c:\\program files\\Winamp\\winamp.exe", drive + "/program files/Winamp/winamp.exe"},
+        {"c:/intel/lair.mdb", drive + "/intel/lair.mdb"},
+        {"C:intel\\lair.mdb", drive + "/intel/lair.mdb"},
+        {"c:\\", drive},
+        {"C:\\windows\\.\\temp\\..\\KETERANGAN.mdb", drive + "/windows/Keterangan.mdb"},
+        {"C:\\..\\..\\etc\\passwd", drive + "/etc/passwd"},                  // never above C:
+        {"C:\\intel\\", drive + "/intel"},
+        {"A:\\backup\\x.mdb", root + "/drive_a/backup/x.mdb"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(sys::mapPath(c.system), c.expected) << c.system;
+}
+
+TEST_F(OfficeFolder, BareAndRelativeNamesMapUnderProgramFolder) {
+    writeFile(prog + "/pembukuan.mdb");
+    writeFile(prog + "/Backup/Penduduk.mdb");
+    QDir().mkpath(drive + "/intel");
+    writeFile(drive + "/intel/lair.mdb");
+
+    const struct { const char* system; QString expected; } cases[] = {
+        {"Pembukuan.mdb", prog + "/pembukuan.mdb"},
+        {"PEMBUKUAN.MDB", prog + "/pembukuan.mdb"},
+        {"pembukuan.mdb", prog + "/pembukuan.mdb"},
+        {"backup\\penduduk.MDB", prog + "/Backup/Penduduk.mdb"},
+        {"BACKUP/x.mdb", prog + "/Backup/x.mdb"},
+        {"DataLaporan\\x.xls", prog + "/DataLaporan/x.xls"},
+        {".\\Pembukuan.mdb", prog + "/pembukuan.mdb"},
+        {"..\\drive_c\\Intel\\LAIR.mdb", drive + "/intel/lair.mdb"},
+        {"", QString()},
+    };
+    for (const auto& c : cases) EXPECT_EQ(sys::mapPath(c.system), c.expected) << c.system;
+}
+
+TEST_F(OfficeFolder, AbsolutePathsInsideTheOfficeResolveCaseOthersStay) {
+    writeFile(prog + "/Rukama.pdf");
+    EXPECT_EQ(sys::mapPath(prog + "\\RUKAMA.PDF"), prog + "/Rukama.pdf");
+    EXPECT_EQ(sys::mapPath(prog + "/rukama.pdf"), prog + "/Rukama.pdf");
+    writeFile(root + "/outside/File.txt");
+    EXPECT_EQ(sys::mapPath(root + "/outside/file.txt"), root + "/outside/file.txt");
+    EXPECT_EQ(sys::mapPath("/nonexistent/Foo/Bar"), "/nonexistent/Foo/Bar");
+}
+
+TEST_F(OfficeFolder, ExactSpellingWinsOverOtherCase) {
+    writeFile(prog + "/Data.mdb", "upper");
+    writeFile(prog + "/data.mdb", "lower");
+    EXPECT_EQ(sys::mapPath("data.mdb"), prog + "/data.mdb");
+    EXPECT_EQ(sys::mapPath("Data.mdb"), prog + "/Data.mdb");
+    EXPECT_EQ(sys::mapPath("DATA.MDB"), prog + "/Data.mdb");   // first in sorted order
+}
+
+TEST_F(OfficeFolder, QueriesMatchWithoutRegardToCase) {
+    writeFile(prog + "/telepon.mdb", "12345");
+    writeFile(prog + "/kosong.mdb", "");
+    QDir().mkpath(prog + "/Backup");
+
+    EXPECT_TRUE(sys::exists("Telepon.mdb"));
+    EXPECT_TRUE(sys::fileExists("TELEPON.MDB"));
+    EXPECT_TRUE(sys::exists("backup"));
+    EXPECT_FALSE(sys::fileExists("backup"));
+    EXPECT_FALSE(sys::exists("show.mdb"));
+
+    EXPECT_EQ(sys::length("Telepon.mdb"), 5);
+    EXPECT_EQ(sys::length("KOSONG.MDB"), 0);
+    EXPECT_EQ(sys::length("show.mdb"), -1);
+    EXPECT_EQ(sys::length("Backup"), -1);
+
+    EXPECT_TRUE(sys::lastWrite("telepon.MDB").isValid());
+    EXPECT_FALSE(sys::lastWrite("show.mdb").isValid());
+}
+
+TEST_F(OfficeFolder, CopyFileCopiesAndRespectsOverwrite) {
+    writeFile(prog + "/Keterangan.mdb", "merge");
+    writeFile(drive + "/windows/keterangan.mdb", "old");
+
+    EXPECT_TRUE(sys::copyFile("keterangan.mdb", "C:\\WINDOWS\\KETERANGAN.MDB"));
+    EXPECT_EQ(readFile(drive + "/windows/keterangan.mdb"), "merge");
+    EXPECT_FALSE(QFileInfo::exists(drive + "/windows/KETERANGAN.MDB"));
+
+    writeFile(prog + "/Keterangan.mdb", "newer");
+    EXPECT_FALSE(sys::copyFile("Keterangan.mdb", "c:\\windows\\keterangan.mdb", false));
+    EXPECT_EQ(readFile(drive + "/windows/keterangan.mdb"), "merge");
+
+    EXPECT_TRUE(sys::copyFile("Keterangan.mdb", "c:\\windows\\keterangan.mdb", true));
+    EXPECT_EQ(readFile(drive + "/windows/keterangan.mdb"), "newer");
+}
+
+TEST_F(OfficeFolder, CopyFileRefusesBadSourcesAndTargets) {
+    writeFile(prog + "/penduduk.mdb", "register");
+    QDir().mkpath(prog + "/Backup");
+    EXPECT_FALSE(sys::copyFile("tidakada.mdb", "x.mdb"));
+    EXPECT_FALSE(QFileInfo::exists(prog + "/x.mdb"));
+    EXPECT_FALSE(sys::copyFile("Backup", "y.mdb"));            // a folder is no file
+    EXPECT_FALSE(sys::copyFile("penduduk.mdb", "backup"));     // nor a target folder
+    // Onto itself under another spelling: refused, the file is kept whole.
+    EXPECT_FALSE(sys::copyFile("penduduk.mdb", "PENDUDUK.MDB"));
+    EXPECT_EQ(readFile(prog + "/penduduk.mdb"), "register");
+    // No working copy is left behind.
+    EXPECT_EQ(QDir(prog).entryList(QDir::Files), QStringList{"penduduk.mdb"});
+}
+
+TEST_F(OfficeFolder, CopyFileIntoMissingFolderFails) {
+    writeFile(prog + "/a.mdb");
+    EXPECT_FALSE(sys::copyFile("a.mdb", "C:\\intel\\lair.mdb"));
+    ASSERT_TRUE(sys::makeDir("C:\\intel"));
+    EXPECT_TRUE(sys::copyFile("a.mdb", "C:\\intel\\lair.mdb"));
+    EXPECT_TRUE(QFileInfo(drive + "/intel/lair.mdb").isFile());
+}
+
+TEST_F(OfficeFolder, RenameFileKeepsExistingTargets) {
+    writeFile(prog + "/laporan.xls", "a");
+    writeFile(prog + "/lain.xls", "b");
+    EXPECT_FALSE(sys::renameFile("LAPORAN.XLS", "Lain.xls"));
+    EXPECT_EQ(readFile(prog + "/lain.xls"), "b");
+    EXPECT_TRUE(sys::renameFile("LAPORAN.XLS", "Baru.xls"));
+    EXPECT_EQ(readFile(prog + "/Baru.xls"), "a");
+    EXPECT_FALSE(QFileInfo::exists(prog + "/laporan.xls"));
+    EXPECT_FALSE(sys::renameFile("laporan.xls", "x.xls"));      // source gone
+}
+
+TEST_F(OfficeFolder, RenameToAnotherSpellingOfTheSameName) {
+    writeFile(prog + "/pembukuan.mdb", "a");
+    EXPECT_TRUE(sys::renameFile("pembukuan.mdb", "Pembukuan.mdb"));
+    EXPECT_EQ(QDir(prog).entryList(QDir::Files), QStringList{"Pembukuan.mdb"});
+}
+
+TEST_F(OfficeFolder, RemoveFileRemovesFilesOnly) {
+    writeFile(prog + "/LAPORAN.XLS");
+    QDir().mkpath(prog + "/Backup");
+    EXPECT_TRUE(sys::removeFile("laporan.xls"));
+    EXPECT_FALSE(QFileInfo::exists(prog + "/LAPORAN.XLS"));
+    EXPECT_FALSE(sys::removeFile("laporan.xls"));
+    EXPECT_FALSE(sys::removeFile("Backup"));
+    EXPECT_TRUE(QFileInfo(prog + "/Backup").isDir());
+}
+
+TEST_F(OfficeFolder, MakeDirCreatesParentsAndReusesExistingCase) {
+    QDir().mkpath(drive + "/windows");
+    EXPECT_TRUE(sys::makeDir("C:\\WINDOWS\\TEMP\\Sub"));
+    EXPECT_TRUE(QFileInfo(drive + "/windows/TEMP/Sub").isDir());
+    EXPECT_FALSE(QFileInfo::exists(drive + "/WINDOWS"));
+    EXPECT_TRUE(sys::makeDir("c:\\windows\\temp"));   // exists already: still true
+    writeFile(prog + "/berkas");
+    EXPECT_FALSE(sys::makeDir("Berkas"));             // a file stands there
+}
+
+TEST(SafeNames, Table) {
+    const struct { const char* name; bool safe; } cases[] = {
+        {"foto.jpg", true},       {"3201012345678901.jpg", true}, {"ttd_kades-1.png", true},
+        {"README", true},         {"a.b", true},                  {"Ab9", true},
+        {"", false},              {"../x", false},                {"..", false},
+        {".", false},             {"a/b", false},                 {"a.b.c", false},
+        {".hidden", false},       {"x\\y", false},                {"name.", false},
+        {"a b.jpg", false},       {"c:x.jpg", false},             {"foto.jpg ", false},
+        {"x\n.jpg", false},       {"caf\u00e9.jpg", false},       {"a*.jpg", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(sys::isSafeFileName(QString::fromUtf8(c.name)), c.safe) << c.name;
+    EXPECT_FALSE(sys::isSafeFileName(QString(201, 'a')));
+    EXPECT_TRUE(sys::isSafeFileName(QString(200, 'a')));
+}
+
+TEST(SafeNames, JoinStaysInsideFolder) {
+    EXPECT_EQ(sys::safeJoin("/data/foto", "x.jpg"), "/data/foto/x.jpg");
+    EXPECT_EQ(sys::safeJoin("/data/foto/", "x.jpg"), "/data/foto/x.jpg");
+    EXPECT_EQ(sys::safeJoin("/data/foto", "../x.jpg"), "");
+    EXPECT_EQ(sys::safeJoin("/data/foto", "..\\x.jpg"), "");
+    EXPECT_EQ(sys::safeJoin("/data/foto", "/etc/passwd"), "");
+    EXPECT_EQ(sys::safeJoin("/data/foto", ""), "");
+    EXPECT_EQ(sys::safeJoin("", "x.jpg"), "");
+}
+
+}  // namespace

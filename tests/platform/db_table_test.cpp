@@ -15,7 +15,9 @@ TEST_F(DbTest, LayoutReadsBackNamesTypesAndWidths) {
         SCOPED_TRACE(want.fields[i].name.toStdString());
         EXPECT_EQ(got.fields[i].name, want.fields[i].name);
         EXPECT_EQ(got.fields[i].type, want.fields[i].type);
-        if (want.fields[i].type == FieldType::Text) EXPECT_EQ(got.fields[i].width, want.fields[i].width);
+        if (want.fields[i].type == FieldType::Text) {
+            EXPECT_EQ(got.fields[i].width, want.fields[i].width);
+        }
     }
     EXPECT_TRUE(db->hasTable("data YANG dihapus"));
     EXPECT_EQ(db->tables(), QStringList{table});

@@ -210,7 +210,9 @@ long long asInteger(const QVariant& v);  // rounded to the nearest whole number
 // optionally filtered; a current row; an edit buffer for add/edit then update.
 //
 // Behaviour, as the forms rely on it:
-//  - The cursor holds only the rowids of its rows; a field read fetches the current row once.
+//  - The cursor holds only the rowids of its rows; a field read fetches the current row once
+//    and reads it again only after a write on this connection (writes of other programs show
+//    when the cursor comes back to the row).
 //  - Opened on the first row; on an empty set both bof() and eof() are true.
 //  - moveNext past the last row gives eof(), movePrevious before the first gives bof(); moving
 //    further in that direction stays there. Moving while adding or editing drops the buffer.
@@ -298,6 +300,7 @@ private:
     long long pos_ = -1;
     bool onDeleted_ = false;
     mutable long long cachedId_ = -1;
+    mutable long long cachedChanges_ = -1;  // writes of this connection when it was fetched
     mutable std::vector<QVariant> row_;
     mutable sqlite3_stmt* fetch_ = nullptr;
     std::vector<QVariant> buffer_;

@@ -137,8 +137,9 @@ long long Recordset::currentId() const {
 
 void Recordset::fetchCurrent() const {
     const long long id = currentId();
-    if (cachedId_ == id) return;
     sqlite3* h = db_->db_;
+    const long long changes = sqlite3_total_changes64(h);
+    if (cachedId_ == id && cachedChanges_ == changes) return;
     if (!fetch_) {
         QStringList cols;
         for (const FieldDef& f : layout_.fields) cols << quoted(f.name);
@@ -156,6 +157,7 @@ void Recordset::fetchCurrent() const {
     row_.assign(n, QVariant());
     for (size_t i = 0; i < n; ++i) row_[i] = fromStored(sql::column(fetch_, int(i)), layout_.fields[i].type);
     cachedId_ = id;
+    cachedChanges_ = changes;
 }
 
 QVariant Recordset::field(int pos) const {

@@ -1,0 +1,197 @@
+// The forms' cursor: navigation, fields by position, finds, sorting and writing.
+#include "db_fixture.h"
+
+using namespace db;
+using dbtest::DbTest;
+namespace F = dbtest::F;
+
+namespace {
+QStringList names(Recordset& rs) {
+    QStringList out;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) out << rs.text(F::Nama);
+    return out;
+}
+}  // namespace
+
+TEST_F(DbTest, EmptyTableIsBothBofAndEof) {
+    Recordset rs(db, table);
+    EXPECT_TRUE(rs.bof());
+    EXPECT_TRUE(rs.eof());
+    EXPECT_EQ(rs.recordCount(), 0);
+    rs.moveNext();
+    rs.movePrevious();
+    rs.moveLast();
+    EXPECT_TRUE(rs.bof() && rs.eof());
+    EXPECT_THROW(rs.field(F::Nama), Error);
+    EXPECT_FALSE(rs.findFirst(Criteria::eq(F::Nama, "X")));
+    EXPECT_TRUE(rs.noMatch());
+}
+
+TEST_F(DbTest, NavigationFollowsOrderOfAdditionWithBofAndEof) {
+    add({{"000003", "CICI"}, {"000001", "ANI"}, {"000002", "BUDI"}});
+    Recordset rs(db, table);
+    EXPECT_EQ(rs.recordCount(), 3);
+    EXPECT_FALSE(rs.bof());
+    EXPECT_EQ(rs.text(F::NoInduk), "000003");  // opened on the first row
+    EXPECT_EQ(names(rs), (QStringList{"CICI", "ANI", "BUDI"}));
+    EXPECT_TRUE(rs.eof());
+    EXPECT_FALSE(rs.bof());
+    rs.moveNext();  // stays past the end
+    EXPECT_EQ(rs.position(), 3);
+    rs.movePrevious();
+    EXPECT_EQ(rs.text(F::Nama), "BUDI");
+    rs.moveFirst();
+    rs.movePrevious();
+    EXPECT_TRUE(rs.bof());
+    EXPECT_FALSE(rs.eof());
+    EXPECT_THROW(rs.text(F::Nama), Error);
+    rs.moveNext();
+    EXPECT_EQ(rs.text(F::Nama), "CICI");
+    rs.moveLast();
+    EXPECT_EQ(rs.text(F::Nama), "BUDI");
+    EXPECT_THROW(rs.field(F::Count), Error);
+    EXPECT_THROW(rs.field(-1), Error);
+}
+
+TEST_F(DbTest, FieldsByPositionAndSortedFilteredCursor) {
+    db->insert(table, {"000001", "budi", "O", QDate(1990, 5, 1), {}, 34});
+    db->insert(table, {"000002", "ANI", "A", QDate(1992, 5, 1), {}, 32});
+    db->insert(table, {"000003", "Cici", "O", QDate(1980, 5, 1), {}, 44});
+    db->insert(table, {"000004", "ANI", "B", QDate(2000, 5, 1), {}, 24});
+    Recordset byName(db, table, {}, {{F::Nama, false}});
+    EXPECT_EQ(names(byName), (QStringList{"ANI", "ANI", "budi", "Cici"}));  // case ignored, ties by addition
+    byName.moveFirst();
+    EXPECT_EQ(byName.text(F::NoInduk), "000002");
+    Recordset oldest(db, table, Criteria::eq(F::GolDarah, "O"), {{F::TanggalLahir, false}});
+    EXPECT_EQ(oldest.recordCount(), 2);
+    EXPECT_EQ(oldest.text(F::NoInduk), "000003");
+    EXPECT_EQ(oldest.integer(F::Umur), 44);
+    EXPECT_EQ(oldest.text(F::GolDarah), "O");
+    Recordset desc(db, table, {}, {{F::Umur, true}});
+    EXPECT_EQ(names(desc), (QStringList{"Cici", "budi", "ANI", "ANI"}));
+}
+
+TEST_F(DbTest, FindsMoveInCursorOrderAndLeavePositionOnNoMatch) {
+    add({{"000001", "ANI"}, {"000002", "BUDI"}, {"000003", "ANITA"}, {"000004", "CICI"},
+         {"000005", "ANI'S"}, {"000006", "ANI%"}});
+    Recordset rs(db, table);
+    const Criteria ani = Criteria::prefix(F::Nama, "ani");
+    ASSERT_TRUE(rs.findFirst(ani));
+    EXPECT_EQ(rs.text(F::NoInduk), "000001");
+    ASSERT_TRUE(rs.findNext(ani));
+    EXPECT_EQ(rs.text(F::NoInduk), "000003");
+    ASSERT_TRUE(rs.findLast(ani));
+    EXPECT_EQ(rs.text(F::NoInduk), "000006");
+    ASSERT_TRUE(rs.findPrevious(ani));
+    EXPECT_EQ(rs.text(F::NoInduk), "000005");
+    EXPECT_FALSE(rs.findFirst(Criteria::eq(F::Nama, "ani")));  // Eq keeps letter case
+    EXPECT_TRUE(rs.noMatch());
+    EXPECT_EQ(rs.text(F::NoInduk), "000005");
+    EXPECT_TRUE(rs.findFirst(Criteria::eq(F::Nama, "ANI'S")));
+    EXPECT_EQ(rs.text(F::NoInduk), "000005");
+    EXPECT_TRUE(rs.findFirst(Criteria::prefix(F::Nama, "ANI%")));
+    EXPECT_EQ(rs.text(F::NoInduk), "000006");
+    EXPECT_FALSE(rs.findNext(Criteria::prefix(F::Nama, "ANI%")));
+    // Several fields at once.
+    rs.moveFirst();
+    EXPECT_TRUE(rs.findNext(Criteria{{F::Nama, Op::Prefix, "AN"}, {F::NoInduk, Op::Gt, "000003"}}));
+    EXPECT_EQ(rs.text(F::NoInduk), "000005");
+    // In a sorted cursor a find follows the sort.
+    Recordset sorted(db, table, {}, {{F::NoInduk, true}});
+    ASSERT_TRUE(sorted.findFirst(ani));
+    EXPECT_EQ(sorted.text(F::NoInduk), "000006");
+    ASSERT_TRUE(sorted.findNext(ani));
+    EXPECT_EQ(sorted.text(F::NoInduk), "000005");
+}
+
+TEST_F(DbTest, FindSeesWritesMadeBetweenFinds) {
+    add({{"000001", "ANI"}, {"000002", "BUDI"}, {"000003", "ANI"}});
+    Recordset rs(db, table);
+    const Criteria ani = Criteria::eq(F::Nama, "ANI");
+    ASSERT_TRUE(rs.findFirst(ani));
+    db->update(table, Criteria::eq(F::NoInduk, "000003"), {{F::Nama, "ANTO"}});
+    EXPECT_FALSE(rs.findNext(ani));
+    db->update(table, Criteria::eq(F::NoInduk, "000002"), {{F::Nama, "ANI"}});
+    ASSERT_TRUE(rs.findNext(ani));
+    EXPECT_EQ(rs.text(F::NoInduk), "000002");
+}
+
+TEST_F(DbTest, AddNewEditUpdateAndDelete) {
+    add({{"000001", "ANI"}, {"000002", "BUDI"}});
+    Recordset rs(db, table, {}, {{F::Nama, false}});
+    rs.addNew();
+    rs.setField(F::NoInduk, "000003");
+    rs.setField(F::Nama, "ABDUL");
+    rs.setField(F::TanggalLahir, QDate(2001, 2, 3));
+    EXPECT_EQ(rs.text(F::Nama), "ABDUL");  // the buffer reads back while adding
+    rs.update();
+    // The new row is current and at the end of the cursor, until requery sorts it in.
+    EXPECT_EQ(rs.recordCount(), 3);
+    EXPECT_EQ(rs.position(), 2);
+    EXPECT_EQ(rs.text(F::NoInduk), "000003");
+    EXPECT_EQ(rs.date(F::TanggalLahir), QDate(2001, 2, 3));
+    rs.requery();
+    EXPECT_EQ(rs.position(), 0);
+    EXPECT_EQ(rs.text(F::NoInduk), "000003");
+
+    rs.moveLast();
+    rs.edit();
+    rs.setField(F::Nama, "BUDIMAN");
+    rs.setField(F::Umur, "41");
+    rs.cancelUpdate();
+    EXPECT_EQ(rs.text(F::Nama), "BUDI");
+    rs.edit();
+    rs.setField(F::Nama, "BUDIMAN");
+    rs.setField(F::Umur, "41");
+    rs.update();
+    EXPECT_EQ(rs.text(F::Nama), "BUDIMAN");
+    EXPECT_EQ(db->select(table, Criteria::eq(F::NoInduk, "000002"))[0][F::Umur].toLongLong(), 41);
+
+    rs.moveFirst();  // ABDUL, ANI, BUDIMAN
+    rs.deleteCurrent();
+    EXPECT_EQ(rs.recordCount(), 2);
+    EXPECT_THROW(rs.field(F::Nama), Error);
+    rs.moveNext();
+    EXPECT_EQ(rs.text(F::Nama), "ANI");
+    EXPECT_EQ(db->count(table), 2);
+    // Deleting every row the usual way.
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) rs.deleteCurrent();
+    EXPECT_EQ(db->count(table), 0);
+    EXPECT_TRUE(rs.bof() && rs.eof());
+}
+
+TEST_F(DbTest, TooWideSetFieldFailsAndUpdateKeepsTheBuffer) {
+    add({{"000001", "ANI"}});
+    Recordset rs(db, table);
+    rs.addNew();
+    EXPECT_THROW(rs.setField(F::NoInduk, "0000001"), Error);
+    EXPECT_THROW(rs.setField(F::Umur, "dua"), Error);
+    rs.setField(F::Nama, "ABCDEFGHIJ");
+    rs.update();
+    EXPECT_EQ(rs.text(F::Nama), "ABCDEFGHIJ");
+    EXPECT_THROW(rs.setField(F::Nama, "X"), Error);  // not adding or editing
+    rs.edit();
+    EXPECT_THROW(rs.setField(F::Nama, "ABCDEFGHIJK"), Error);
+    EXPECT_EQ(rs.text(F::Nama), "ABCDEFGHIJ");
+    // An engine error at update keeps the edit going: the row was deleted meanwhile.
+    rs.setField(F::Nama, "BARU");
+    db->remove(table, Criteria::eq(F::Nama, "ABCDEFGHIJ"));
+    EXPECT_THROW(rs.update(), Error);
+    EXPECT_TRUE(rs.editing());
+    EXPECT_EQ(rs.text(F::Nama), "BARU");
+}
+
+TEST_F(DbTest, RequerySeesOthersAndKeepsTheCurrentRow) {
+    add({{"000001", "ANI"}, {"000002", "BUDI"}});
+    Recordset rs(db, table);
+    rs.moveLast();
+    db->insert(table, {"000003", "CICI"});
+    EXPECT_EQ(rs.recordCount(), 2);
+    rs.requery();
+    EXPECT_EQ(rs.recordCount(), 3);
+    EXPECT_EQ(rs.text(F::Nama), "BUDI");
+    db->update(table, Criteria::eq(F::Nama, "BUDI"), {{F::GolDarah, "AB"}});
+    EXPECT_EQ(rs.text(F::GolDarah), "AB");  // a write on this connection is read again
+    db->remove(table, Criteria::eq(F::Nama, "BUDI"));
+    EXPECT_THROW(rs.text(F::Nama), Error);
+}

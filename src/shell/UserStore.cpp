@@ -1,0 +1,163 @@
+#include "shell/UserStore.h"
+
+#include "common/LayoutsDesaMsg.h"
+#include "common/Password.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Paths.h"
+
+namespace {
+
+const QString kSystem = QString::fromUtf8(DesaSystem::Table);
+const QString kKey = QString::fromUtf8(DesaKey::Table);
+const QString kMaster = QString::fromUtf8(DesaMaster::Table);
+
+// Replaces a plain value that has just matched by its verifier. A failure (no random bytes, a
+// column too narrow in an old file, a locked file) leaves the plain value: it keeps working
+// and is tried again at the next match.
+void upgrade(db::Recordset& rs, int field, const QString& typed) {
+    try {
+        const QString verifier = UserStore::MakeVerifier(typed);
+        rs.edit();
+        rs.setField(field, verifier);
+        rs.update();
+    } catch (const std::exception&) {
+        try { if (rs.editing()) rs.cancelUpdate(); } catch (...) {}
+    }
+}
+
+}  // namespace
+
+QString UserStore::User::text(int pos) const {
+    return pos >= 0 && pos < int(fields.size()) ? db::asText(fields[pos]) : QString();
+}
+
+bool UserStore::User::isNull(int pos) const {
+    return pos < 0 || pos >= int(fields.size()) || fields[pos].isNull();
+}
+
+UserStore::UserStore(db::DatabasePtr desaMsg) : db_(std::move(desaMsg)) {}
+
+UserStore UserStore::open() {
+    return UserStore(db::Database::open(sys::mapPath(QString::fromUtf8(kDesaMsgFile))));
+}
+
+QString UserStore::MakeVerifier(const QString& password) {
+    return password::makeVerifier(password);
+}
+
+bool UserStore::MatchPassword(const QString& stored, const QString& typed) {
+    return password::matchPassword(stored, typed);
+}
+
+bool UserStore::isVerifier(const QString& stored) {
+    return password::isVerifier(stored);
+}
+
+std::optional<UserStore::User> UserStore::FindLoginUser(const QString& user,
+                                                        const QString& password) {
+    db::Recordset rs(db_, kSystem);
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        if (rs.text(DesaSystem::Pengguna) != user) continue;
+        const QString stored = rs.text(DesaSystem::KataKunci);
+        if (!MatchPassword(stored, password)) continue;
+        if (!isVerifier(stored)) upgrade(rs, DesaSystem::KataKunci, password);
+        return User{rs.currentId(), rs.row()};
+    }
+    return std::nullopt;
+}
+
+bool UserStore::checkKeyField(int field, const QString& typed) {
+    db::Recordset rs(db_, kKey);
+    if (rs.empty()) return false;
+    rs.moveFirst();
+    const QString stored = rs.text(field);
+    if (!MatchPassword(stored, typed)) return false;
+    if (!isVerifier(stored)) upgrade(rs, field, typed);
+    return true;
+}
+
+bool UserStore::CheckSectionPassword(Section section, const QString& typed) {
+    return checkKeyField(int(section), typed);
+}
+
+bool UserStore::CheckPopulationPasswordWithRegisterNumber(const QString& typed,
+                                                          const QString& registerNumber) {
+    // Without a register number the pair cannot be checked: refuse rather than let the
+    // population password alone pass.
+    if (registerNumber.isEmpty() || typed.size() < registerNumber.size()) return false;
+    const qsizetype cut = typed.size() - registerNumber.size();
+    if (typed.mid(cut).compare(registerNumber, Qt::CaseInsensitive) != 0) return false;
+    return checkKeyField(DesaKey::Kependudukan, typed.left(cut));
+}
+
+bool UserStore::CheckMasterPassword(const QString& kode, const QString& typed) {
+    if (!db_->hasTable(kMaster)) return false;
+    const auto rows = db_->select(kMaster, db::Criteria::eq(DesaMaster::Kode, kode));
+    for (const auto& row : rows) {
+        const QString stored = db::asText(row.at(DesaMaster::Sandi));
+        // An empty value switches the master password off; it never admits anything.
+        if (!stored.isEmpty() && MatchPassword(stored, typed)) return true;
+    }
+    return false;
+}
+
+void UserStore::SetUserPassword(long long userId, const QString& newPassword) {
+    const QString verifier = MakeVerifier(newPassword);
+    db::Recordset rs(db_, kSystem);
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        if (rs.currentId() != userId) continue;
+        rs.edit();
+        rs.setField(DesaSystem::KataKunci, verifier);
+        try {
+            rs.update();
+        } catch (...) {
+            rs.cancelUpdate();
+            throw;
+        }
+        return;
+    }
+    throw db::Error(QStringLiteral("Pemakai tidak ditemukan"));
+}
+
+void UserStore::SetSectionPassword(Section section, const QString& newPassword) {
+    const QString verifier = MakeVerifier(newPassword);
+    db::Recordset rs(db_, kKey);
+    if (rs.empty()) throw db::Error(QStringLiteral("Tabel Key kosong"));
+    rs.moveFirst();
+    rs.edit();
+    rs.setField(int(section), verifier);
+    try {
+        rs.update();
+    } catch (...) {
+        rs.cancelUpdate();
+        throw;
+    }
+}
+
+bool UserStore::SyncTaxPassword(const QString& taxPassword) {
+    db::Recordset rs(db_, kKey);
+    if (rs.empty()) return false;
+    rs.moveFirst();
+    if (MatchPassword(rs.text(DesaKey::Pajak), taxPassword)) return false;
+    const QString verifier = MakeVerifier(taxPassword);
+    rs.edit();
+    rs.setField(DesaKey::Pajak, verifier);
+    try {
+        rs.update();
+    } catch (...) {
+        rs.cancelUpdate();
+        throw;
+    }
+    return true;
+}
+
+std::vector<UserStore::User> UserStore::users() const {
+    std::vector<User> out;
+    db::Recordset rs(db_, kSystem);
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) out.push_back(User{rs.currentId(), rs.row()});
+    return out;
+}
+
+long long UserStore::userCount() const {
+    return db_->count(kSystem);
+}

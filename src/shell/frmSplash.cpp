@@ -1,0 +1,320 @@
+#include "shell/frmSplash.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "common/Layouts.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Paths.h"
+#include "platform/text/Dates.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Timer.h"
+#include "shell/ProgramLog.h"
+#include "shell/Wellcom.h"
+
+namespace {
+
+constexpr char kBackupFolder[] = "Backup";
+constexpr char kTempCopy[] = "temp.tmp";
+constexpr char kAuthor[] = "Pamulo";
+constexpr char kCompany[] = "Tavoni Korvel";
+
+const frmSplash::BackupFile kBackupFiles[] = {
+    {"penduduk.mdb", "DataDesap.dbd", false},
+    {"catatan.mdb", "DataDesac.dbd", false},
+    {"dpt.mdb", "DataDesad.dbd", false},
+    {"lahirmati.mdb", "DataDesal.dbd", false},
+    {"pembukuan.mdb", "DataDesab.dbd", false},
+    {"Telepon.mdb", "DataDesat.dbd", false},
+    {"sppt.mdb", "DataDesas.dbd", false},
+    {"desalog.dll", "DataDesal.dld", false},
+    {"setting.mdb", "DtDesaset.dbd", true},
+    {"perangkat.mdb", "DtDesapra.dbd", true},
+    {"Saksi201004.mdb", "DtDesasa4.dbd", true},
+    {"setting.dll", "DtDesaset.dld", true},
+    {"desa.msg", "DtDesamsg.syd", true},
+};
+
+bool missingOrEmpty(const QString& systemPath) { return sys::length(systemPath) <= 0; }
+
+// A data file copied whole. Through the engine first, so that a file another program is
+// writing is copied as a consistent snapshot; a file the engine cannot read is copied as bytes.
+// Failures are passed over: the target stays as it was.
+void copyData(const QString& from, const QString& to) {
+    const QString src = sys::mapPath(from);
+    const QString dst = sys::mapPath(to);
+    if (src.isEmpty() || dst.isEmpty() || !QFileInfo(src).isFile()) return;
+    try {
+        db::Database::copyFile(src, dst, true);
+    } catch (const std::exception&) {
+        sys::copyFile(from, to, true);
+    }
+}
+
+QString parentOf(const QString& systemPath) {
+    QString p = systemPath;
+    p.replace(u'\\', u'/');
+    const qsizetype slash = p.lastIndexOf(u'/');
+    return slash > 0 ? systemPath.left(slash) : QString();
+}
+
+// A working file at a machine path: its folder is made first, so a fresh drive C: folder
+// receives it as an installed machine would.
+void copyWorking(const QString& from, const QString& to) {
+    const QString dir = parentOf(to);
+    if (!dir.isEmpty()) sys::makeDir(dir);
+    copyData(from, to);
+}
+
+QImage logoPicture() {
+    QImage img(96, 96, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(0, 128, 64));
+    p.setPen(QPen(QColor(255, 215, 0), 4));
+    p.drawRoundedRect(QRectF(4, 4, 88, 88), 16, 16);
+    QFont f(QStringLiteral("DejaVu Sans"), 44, QFont::Bold);
+    p.setFont(f);
+    p.setPen(QColor(255, 215, 0));
+    p.drawText(QRectF(4, 4, 88, 88), Qt::AlignCenter, QStringLiteral("R"));
+    return img;
+}
+
+}  // namespace
+
+const frmSplash::BackupFile* frmSplash::backupFiles(int& count) {
+    count = int(std::size(kBackupFiles));
+    return kBackupFiles;
+}
+
+std::function<void()>& frmSplash::loginOpener() {
+    static std::function<void()> opener = [] { forms::get<Wellcom>()->show(); };
+    return opener;
+}
+
+QString frmSplash::backupFolderName(int mode, const QDateTime& at) {
+    switch (mode) {
+    case 0: return {};
+    case 1: return text::format(at, QStringLiteral("yyyy-mm-dd")) + u'-' + text::format(at, QStringLiteral("hhnnss"));
+    case 2: return text::format(at, QStringLiteral("yyyy-mm-dd")) + u'-' + text::format(at, QStringLiteral("hhnn"));
+    case 3: return text::format(at, QStringLiteral("yyyy-mm-dd")) + u'-' + text::format(at, QStringLiteral("hh"));
+    case 5: return text::format(at, QStringLiteral("yyyy-mm"));
+    case 6: return text::format(at, QStringLiteral("yyyy"));
+    default: return text::format(at, QStringLiteral("yyyy-mm-dd"));
+    }
+}
+
+frmSplash::frmSplash() {
+    setObjectName(QStringLiteral("frmSplash"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::WindowText, Qt::white);
+    setPalette(pal);
+    setFixedSize(520, 300);
+
+    auto label = [this](const char* name, const QString& caption) {
+        auto* l = new QLabel(caption, this);
+        l->setObjectName(QString::fromUtf8(name));
+        return l;
+    };
+
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFrameShape(QFrame::Box);
+    Frame1->setStyleSheet(QStringLiteral("QFrame#Frame1 { border: 1px solid #c0c0c0; }"));
+    Frame1->installEventFilter(this);
+
+    imgLogo = new ui::PictureBox(Frame1);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setPicture(logoPicture());
+    imgLogo->setFixedSize(96, 96);
+
+    lblPlatform = label("lblPlatform", QStringLiteral("Platform"));
+    lblVersion = label("lblVersion", QStringLiteral("Version"));
+    lblCopyright = label("lblCopyright", QStringLiteral("Diprogram oleh"));
+    lblCompany = label("lblCompany", QStringLiteral("Company"));
+    lblWarning = label("lblWarning", QStringLiteral("Loading....."));
+    lblCompanyProduct = label("lblCompanyProduct", QStringLiteral("Transaksi Terakir"));
+    lblProductName = label("lblProductName", QStringLiteral("Product"));
+    for (QLabel* l : {lblPlatform, lblVersion, lblCopyright, lblCompany, lblWarning,
+                      lblCompanyProduct, lblProductName}) {
+        l->setParent(Frame1);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    QFont big = lblPlatform->font();
+    big.setPointSize(28);
+    big.setBold(true);
+    lblPlatform->setFont(big);
+    lblPlatform->setStyleSheet(QStringLiteral("color: #ffd700;"));
+    imgLogo->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    // Hidden helpers of the design, kept outside the visible area.
+    Label1 = label("Label1", QStringLiteral("0"));
+    Label1->hide();
+    Text1 = new QLineEdit(QStringLiteral("Text1"), this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->hide();
+
+    auto* grid = new QGridLayout(Frame1);
+    grid->addWidget(imgLogo, 0, 0, 3, 1, Qt::AlignTop);
+    grid->addWidget(lblPlatform, 0, 1);
+    grid->addWidget(lblVersion, 1, 1);
+    grid->addWidget(lblWarning, 2, 1, Qt::AlignTop);
+    grid->addWidget(lblCompanyProduct, 3, 0);
+    grid->addWidget(lblProductName, 3, 1);
+    grid->addWidget(lblCopyright, 4, 0);
+    grid->addWidget(lblCompany, 4, 1);
+    grid->setColumnStretch(1, 1);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(8, 8, 8, 8);
+    outer->addWidget(Frame1);
+
+    Timer1 = new ui::Timer(this, [this] { Timer1_Timer(); }, 1000, false);
+
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+frmSplash::~frmSplash() = default;
+
+void frmSplash::Form_Load() {
+    lblVersion->setText(QStringLiteral("Version %1.%2.%3")
+                            .arg(programlog::kVersionMajor)
+                            .arg(programlog::kVersionMinor)
+                            .arg(programlog::kVersionRevision));
+    lblPlatform->setText(QStringLiteral("Rukama"));
+    lblCompany->setText(QString::fromUtf8(kAuthor));
+}
+
+void frmSplash::Form_Activate() {
+    if (activated_) return;
+    activated_ = true;
+
+    if (!clockCheck()) return;
+    lblCompanyProduct->setText(QStringLiteral("CompanyProduct"));
+    lblProductName->setText(QString::fromUtf8(kCompany));
+
+    // The letter merge database of the program folder comes back from its machine copy.
+    if (!sys::fileExists(QString::fromUtf8(dbfile::Keterangan)))
+        copyData(QString::fromUtf8(dbfile::KeteranganWindows), QString::fromUtf8(dbfile::Keterangan));
+
+    const int mode = readBackupMode();
+    Timer1->setEnabled(true);
+    sys::makeDir(QString::fromUtf8(kBackupFolder));
+    const QDateTime now = sys::now();
+    Text1->setText(text::format(now, QStringLiteral("yyyy-mm-dd")));
+    if (mode == 0) return;
+    Text1->setText(backupFolderName(mode, now));
+    makeBackup();
+    prepareWorkingFiles();
+}
+
+bool frmSplash::clockCheck() {
+    const QDateTime last = sys::lastWrite(QString::fromUtf8(dbfile::Desalog));
+    // Without a readable last write there is nothing to compare: a normal start.
+    if (!last.isValid()) return true;
+    lblProductName->setText(text::generalDate(last));
+    const QDate today = sys::today();
+    if (last.date() <= today) return true;
+    const QString pattern = QStringLiteral("dddd, dd mmmm yyyy");
+    const QString message = QStringLiteral("Maaf, terakir transaksi ") + text::format(last.date(), pattern) +
+                            QStringLiteral(" masak sekarang ") + text::format(today, pattern) +
+                            QStringLiteral("\nSebaiknya seting tanggal dulu\n\nApakah pingin mengeset tanggal dulu?");
+    if (ui::msgBox(message, ui::YesNo | ui::Critical) == ui::Answer::Yes) {
+        ui::endProgram();
+        return false;
+    }
+    return true;
+}
+
+int frmSplash::readBackupMode() {
+    // Read from a copy, so that the start never holds desa.msg itself.
+    const QString temp = QString::fromUtf8(kTempCopy);
+    sys::copyFile(QString::fromUtf8(dbfile::DesaMsg), temp, true);
+    try {
+        auto copy = db::Database::open(sys::mapPath(temp));
+        const auto rows = copy->select(QString::fromUtf8(DesaKey::Table), {}, {}, 1);
+        if (rows.empty() || rows.front().size() <= size_t(DesaKey::Backup)) return -1;
+        const QVariant v = rows.front().at(DesaKey::Backup);
+        bool ok = false;
+        const int mode = db::asText(v).trimmed().toInt(&ok);
+        return ok ? mode : -1;
+    } catch (const std::exception&) {
+        // Unreadable: the daily backup, as for any value outside the list.
+        return -1;
+    }
+}
+
+void frmSplash::makeBackup() {
+    const QString folder = QString::fromUtf8(kBackupFolder) + u'\\' + Text1->text();
+    sys::makeDir(folder);
+    for (const BackupFile& f : kBackupFiles) {
+        const QString target = folder + u'\\' + QString::fromUtf8(f.backup);
+        const bool copy = f.alsoWhenEmpty ? missingOrEmpty(target) : !sys::exists(target);
+        if (copy) copyData(QString::fromUtf8(f.source), target);
+    }
+}
+
+void frmSplash::prepareWorkingFiles() {
+    const QString keterangan = QString::fromUtf8(dbfile::Keterangan);
+    const QString windows = QString::fromUtf8(dbfile::KeteranganWindows);
+    const QString rootCopy = QString::fromUtf8(dbfile::KeteranganC);
+    const QString intel = QString::fromUtf8(dbfile::Intel);
+    const QString kosong = QString::fromUtf8(dbfile::PendudukKosong);
+
+    if (missingOrEmpty(windows)) {
+        sys::makeDir(intel);
+        copyWorking(keterangan, windows);
+        copyWorking(keterangan, rootCopy);
+    }
+    if (missingOrEmpty(rootCopy)) copyWorking(windows, rootCopy);
+    for (const char* merge : {dbfile::Lair, dbfile::Mati, dbfile::PindahMerge}) {
+        const QString target = QString::fromUtf8(merge);
+        if (missingOrEmpty(target)) copyWorking(windows, target);
+    }
+    if (missingOrEmpty(QString::fromUtf8(dbfile::PendudukPrn)))
+        copyWorking(kosong, QString::fromUtf8(dbfile::PendudukPrn));
+    if (missingOrEmpty(QString::fromUtf8(dbfile::DesaSet)))
+        copyWorking(QString::fromUtf8(dbfile::Setting), QString::fromUtf8(dbfile::DesaSet));
+    if (!sys::exists(QStringLiteral("Pembkshow.mdb")))
+        copyData(QStringLiteral("Pembukuan.mdb"), QStringLiteral("Pembkshow.mdb"));
+    if (!sys::exists(QString::fromUtf8(dbfile::Pendpid)))
+        copyData(kosong, QString::fromUtf8(dbfile::Pendpid));
+}
+
+void frmSplash::Timer1_Timer() {
+    const int ticks = Label1->text().toInt() + 1;
+    Label1->setText(QString::number(ticks));
+    if (ticks > 0) unload();
+}
+
+void frmSplash::Frame1_Click() { unload(); }
+
+void frmSplash::keyPressEvent(QKeyEvent* event) {
+    event->accept();
+    unload();
+}
+
+bool frmSplash::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Frame1 && event->type() == QEvent::MouseButtonRelease) {
+        Frame1_Click();
+        return true;
+    }
+    return ui::Form::eventFilter(watched, event);
+}
+
+void frmSplash::Form_Unload(int& cancel) {
+    if (auto& open = loginOpener()) open();
+}

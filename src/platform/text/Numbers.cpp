@@ -215,7 +215,13 @@ QString formatAbs(double v, const Section& s, bool& isZero) {
 
 QString formatNumber(double value, const QString& pattern) {
     if (!std::isfinite(value)) return {};
-    if (pattern.isEmpty()) return str(value).trimmed();
+    if (pattern.isEmpty()) {
+        // The general number: shortest form, "," before decimals.
+        QString s = QString::number(value, 'g', 15);
+        s.replace(u'.', kDecimalSeparator);
+        s.replace(u'e', u'E');
+        return s;
+    }
     const QStringList parts = sections(pattern);
     const Section first = parse(parts[0]);
     bool zero = false;

@@ -22,7 +22,8 @@ inline constexpr char16_t kDecimalSeparator = u',';
 // stands ("Rp #,#" -> "Rp 2.500"); "\x" writes x and double quotes enclose literal text.
 // A negative number is led by "-" ("-Rp 2.500"), unless the pattern has a second section
 // after ";" for negative numbers; a third section is used for zero. An empty pattern gives
-// the number's plain text (as str without its leading blank).
+// the general number: its shortest text with "," before decimals (2500 -> "2500",
+// 0.5 -> "0,5").
 QString formatNumber(double value, const QString& pattern);
 
 // Val: the number at the start of a text. Blanks, tabs and line feeds are skipped wherever

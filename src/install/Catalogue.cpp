@@ -1,0 +1,65 @@
+#include "install/Catalogue.h"
+
+#include "common/Layouts.h"
+#include "platform/db/Database.h"
+
+#include <stdexcept>
+
+namespace install {
+
+const std::vector<DatabaseSpec>& programDatabases() {
+    static const std::vector<DatabaseSpec> specs = [] {
+        std::vector<DatabaseSpec> s = {
+            {dbfile::Penduduk, {&layouts::penduduk(), &layouts::dataYangDihapus(),
+                                &layouts::kelahiran(), &layouts::meninggal(),
+                                &layouts::pendatang(), &layouts::pindah(),
+                                &layouts::templatePenduduk(), &layouts::templatePendatang(),
+                                &layouts::templatePindah(), &layouts::templateMeninggal()}},
+            {dbfile::Setting, {&layouts::setingan()}},
+            {dbfile::DesaMsg, {&layouts::desaSystem(), &layouts::desaKey(),
+                               &layouts::desaMaster()}},
+            {dbfile::Desalog, {&layouts::nomorSurat(), &layouts::setingSurat(),
+                               &layouts::logSurat(), &layouts::showLog(), &layouts::logData(),
+                               &layouts::logProgram(), &layouts::arsipLogSurat(),
+                               &layouts::arsipLogProgram()}},
+            {dbfile::Telepon, {&layouts::telepon()}},
+            {dbfile::Show, {&layouts::showTemplatePenduduk()}},
+            {dbfile::Keterangan, {&layouts::officeAddressList()}},
+            {dbfile::VeziZode, {&layouts::isdlmDesa(), &layouts::isdes(), &layouts::isdus()}},
+            {dbfile::DesaST, {&layouts::desaTampil()}},
+            {dbfile::Comapl, {&layouts::comaplMenu()}},
+            {dbfile::Doc, {&layouts::docSeting()}},
+        };
+        for (const char* group : DocGroup::tables())
+            s.back().tables.push_back(&layouts::docGroup(group));
+        return s;
+    }();
+    return specs;
+}
+
+const DatabaseSpec& databaseSpec(const QString& file) {
+    for (const DatabaseSpec& s : programDatabases())
+        if (file.compare(QString::fromUtf8(s.file), Qt::CaseInsensitive) == 0) return s;
+    throw std::out_of_range("no such database: " + file.toStdString());
+}
+
+const std::vector<int>& pendudukIndexes() {
+    static const std::vector<int> fields = {Penduduk::NoInduk, Penduduk::KTP, Penduduk::NoKK,
+                                            Penduduk::Nama};
+    return fields;
+}
+
+const std::vector<Companion>& companions() {
+    static const std::vector<Companion> c = {
+        {"Rukama.exe", "rukama", "program utama Rukama"},
+        {"pbb.exe", "pbb", "program pembayaran PBB"},
+        {"Blangkoktp.dll", "rukama-blangkoktp", "program blanko pengajuan KTP"},
+        {"hapus.dll", "rukama-hapus", "program penghapus backup"},
+        {"Tampilset.dll", "rukama-tampilset", "program pengaturan tampilan menu utama"},
+        {"Wilset.dll", "rukama-wilset", "program pengaturan istilah wilayah"},
+        {"KE_Rukama.exe", "rukama-convert", "program konversi data dari lembar kerja"},
+    };
+    return c;
+}
+
+}  // namespace install

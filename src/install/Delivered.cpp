@@ -1,0 +1,216 @@
+#include "install/Delivered.h"
+
+#include "common/Layouts.h"
+#include "common/Password.h"
+#include "platform/db/Database.h"
+
+#include <QVariant>
+
+#include <functional>
+#include <map>
+
+namespace install {
+namespace {
+
+using Row = std::vector<QVariant>;
+
+Row emptyRow(int fields) { return Row(size_t(fields)); }
+
+QString verifier(const QString& password, const FirstUser& first) {
+    return password::makeVerifier(password, first.iterations);
+}
+
+void deliverDesaMsg(db::Database& d, const FirstUser& first) {
+    Row user = emptyRow(DesaSystem::FieldCount);
+    user[DesaSystem::NamaTampil] = first.user;
+    user[DesaSystem::Pengguna] = first.user;
+    user[DesaSystem::KataKunci] = verifier(first.password, first);
+    user[DesaSystem::Gambar] = QString();
+    user[DesaSystem::Identitas] = QStringLiteral("Ya");
+    user[DesaSystem::Operator] = first.operatorName;
+    user[DesaSystem::Peran] = QStringLiteral("Semua");
+    d.insert(DesaSystem::Table, user);
+
+    // The four section passwords start as the first user's password, each with its own salt.
+    Row key = emptyRow(DesaKey::FieldCount);
+    for (int field : {int(DesaKey::Sistem), int(DesaKey::Kependudukan), int(DesaKey::Keuangan),
+                      int(DesaKey::Pajak)})
+        key[field] = verifier(first.password, first);
+    key[DesaKey::HiburanTampil] = 0;
+    key[DesaKey::AplikasiTampil] = 1;
+    key[DesaKey::Backup] = 4;   // one start-up backup a day
+    d.insert(DesaKey::Table, key);
+
+    for (const MasterDefault& m : masterDefaults())
+        d.insert(DesaMaster::Table, {QString::fromUtf8(m.kode),
+                                     verifier(QString::fromUtf8(m.value), first),
+                                     QString::fromUtf8(m.admits)});
+}
+
+// Index codes of the letter types: the usual archive codes of village letters.
+const char* const kIndexCodes[JenisSurat::Count] = {
+    "474.1", "474.3", "475.2", "475.1", "470", "474.1", "470", "474.2", "470", "400",
+    "400", "503", "474.3", "421", "474.2", "474.2", "474.2", "331", "440", "300",
+    "331", "474.2", "474.2",
+};
+
+void deliverDesalog(db::Database& d, const FirstUser&) {
+    // Year 0: the first login stores the year and opens the numbering settings.
+    Row nomor = emptyRow(NomorSurat::FieldCount);
+    nomor[NomorSurat::Tahun] = 0;
+    for (int t = 1; t <= JenisSurat::Count; ++t) nomor[NomorSurat::counter(t)] = 0;
+    d.insert(NomorSurat::Table, nomor);
+
+    // Each letter type on its own counter.
+    Row seting = emptyRow(SetingSurat::FieldCount);
+    for (int t = 1; t <= JenisSurat::Count; ++t) {
+        seting[SetingSurat::counterChoice(t)] = t;
+        seting[SetingSurat::indexCode(t)] = QString::fromUtf8(kIndexCodes[t - 1]);
+    }
+    d.insert(SetingSurat::Table, seting);
+}
+
+void deliverSetting(db::Database& d, const FirstUser&) {
+    using namespace Setingan;
+    Row r = emptyRow(FieldCount);
+    r[Desa] = QStringLiteral("SUKAMAJU");
+    r[Kecamatan] = QStringLiteral("SUKARAJA");
+    r[Kabupaten] = QStringLiteral("SUKABUMI");
+    r[Propinsi] = QStringLiteral("JAWA BARAT");
+    r[KepalaDesa] = QStringLiteral("H. ASEP SUPRIATNA");
+    r[Sekdes] = QStringLiteral("DEDI KURNIAWAN");
+    r[KabagKeuangan] = QStringLiteral("SITI NURHAYATI");
+    r[KabagKependudukan] = QStringLiteral("UJANG SOPANDI");
+    r[KabagKesejahteraan] = QStringLiteral("ENENG ROHAENI");
+    r[KabagPembangunan] = QStringLiteral("AGUS SETIAWAN");
+    r[KaurUmum] = QStringLiteral("RINA MARLINA");
+    for (int official : {int(KepalaDesa), int(Sekdes), int(KabagKeuangan), int(KabagKependudukan),
+                         int(KabagKesejahteraan), int(KabagPembangunan), int(KaurUmum)})
+        r[nipOf(official)] = QStringLiteral("-");
+    r[KodeSurat] = QStringLiteral("412.201");
+    r[KodeWilayah] = QStringLiteral("32.02.01");
+    r[FolderPhotoPilihan] = 0;
+    r[PanjangNIK] = 16;
+    r[DigitInduk] = 6;
+    r[TandaCek] = QStringLiteral("V");
+    r[KodePos] = QStringLiteral("43151");
+    r[FolderPhoto] = QStringLiteral("C:\\FOTO");
+    r[ExistensiPhoto] = 0;
+    r[FileOtomatis] = 0;
+    r[WargaAwal] = 0;
+    r[ExistensiTTD] = 0;
+    r[AwalanKK] = QStringLiteral("320201");
+    r[AwalanNIK] = QStringLiteral("320201");
+    r[PosisiKepalaKeluarga] = 0;
+    r[KolomCari] = 0;
+    r[DesaKop4] = QStringLiteral("Jl. Raya Sukamaju No. 1 Telp. (0266) 531234");
+    r[AlamatDesa] = QStringLiteral("Jl. Raya Sukamaju No. 1");
+    r[MasaBerlakuSurat] = QStringLiteral("30");
+    r[UsiaPemilih] = QStringLiteral("17");
+    r[TampilCatatan] = 0;
+    r[Setingan::Telepon] = QStringLiteral("(0266) 531234");
+    r[RTRWdiBlanko] = 1;
+    r[PenunjukKantor] = QStringLiteral("KANTOR KEPALA DESA");
+    r[AwalanKepalaDesa] = QStringLiteral("  ");
+    r[BarisBawahTelepon] = QString();
+    d.insert(Table, r);
+}
+
+void deliverVeziZode(db::Database& d, const FirstUser&) {
+    using namespace IsdlmDesa;
+    Row r = emptyRow(FieldCount);
+    r[KepalaDusun] = QStringLiteral("Kepala Dusun");
+    r[Dusun] = QStringLiteral("Dusun");
+    r[Desa] = QStringLiteral("Desa");
+    r[KepalaDesa] = QStringLiteral("Kepala Desa");
+    r[Kecamatan] = QStringLiteral("Kecamatan");
+    r[KecamatanSingkat] = QStringLiteral("Kec.");
+    r[Camat] = QStringLiteral("Camat");
+    r[Kabupaten] = QStringLiteral("Kabupaten");
+    r[KabupatenSingkat] = QStringLiteral("Kab.");
+    r[Bupati] = QStringLiteral("Bupati");
+    r[Propinsi] = QStringLiteral("Propinsi");
+    r[PropinsiSingkat] = QStringLiteral("Prop.");
+    r[Gubernur] = QStringLiteral("Gubernur");
+    r[DesaSingkat] = QStringLiteral("Ds.");
+    r[DusunSingkat] = QStringLiteral("Dsn");
+    d.insert(Table, r);
+    for (const char* term : {"Desa", "Kelurahan", "Nagari", "Gampong", "Kampung"})
+        d.insert(Isdes::Table, {QString::fromUtf8(term)});
+    for (const char* term : {"Dusun", "Dukuh", "Lingkungan", "Jorong", "Banjar"})
+        d.insert(Isdus::Table, {QString::fromUtf8(term)});
+}
+
+void deliverDesaST(db::Database& d, const FirstUser&) {
+    using namespace DesaTampil;
+    Row r = emptyRow(FieldCount);
+    r[JenisHuruf] = QStringLiteral("DejaVu Serif");
+    r[UkuranHuruf] = QStringLiteral("36");
+    r[HurufTebal] = true;
+    r[HurufMiring] = false;
+    r[BatasAtas] = 2340;
+    r[WarnaBayangan] = 255 + 256 * 255;   // yellow
+    d.insert(Table, r);
+}
+
+void deliverDoc(db::Database& d, const FirstUser&) {
+    using namespace DocSeting;
+    Row r = emptyRow(FieldCount);
+    const std::pair<int, const char*> names[] = {
+        {Pribadi1, "Dokumen Pribadi 1"}, {Pribadi2, "Dokumen Pribadi 2"},
+        {Pribadi3, "Dokumen Pribadi 3"}, {Pribadi4, "Dokumen Pribadi 4"},
+        {Pribadi5, "Dokumen Pribadi 5"}, {Undangan, "Undangan"}, {Kwitansi, "Kwitansi"},
+        {Usulan, "Usulan"}, {Perdes, "Peraturan Desa"}, {Perijinan, "Perijinan"},
+        {SuratKeterangan, "Surat Keterangan"}, {DocLain, "Dokumen Lain"},
+        {DaftarHadir, "Daftar Hadir"}, {DataExcel, "Data Excel"}, {DataLain, "Data Lain"},
+    };
+    for (const auto& [field, name] : names) r[field] = QString::fromUtf8(name);
+    // The resident form offers the office's groups, not the personal ones.
+    for (int field = Pribadi1; field <= Pribadi5; ++field) r[flagOf(field)] = 0;
+    for (int field : {int(Undangan), int(Kwitansi), int(Usulan), int(Perdes), int(Perijinan),
+                      int(SuratKeterangan), int(DocLain), int(DataLain)})
+        r[flagOf(field)] = 1;
+    d.insert(Table, r);
+}
+
+void deliverComapl(db::Database& d, const FirstUser&) {
+    Row r = emptyRow(ComaplMenu::FieldCount);
+    r[ComaplMenu::Perintah] = QString();   // no general administration program set up yet
+    r[ComaplMenu::Istilah] = QStringLiteral("&Surat Menyurat");
+    d.insert(ComaplMenu::Table, r);
+}
+
+void deliverKeterangan(db::Database& d, const FirstUser&) {
+    // The one merge record every letter edits in place.
+    d.insert(OfficeAddressList::Table, emptyRow(OfficeAddressList::FieldCount));
+}
+
+}  // namespace
+
+const std::vector<MasterDefault>& masterDefaults() {
+    static const std::vector<MasterDefault> m = {
+        {DesaMaster::Umum, "%71",
+         "setsys, setsrt, setdoc, Aturkunci1, Suntingsurat (di samping kata kunci sistem); "
+         "rubahkrj (di samping kata kunci kependudukan)"},
+        {DesaMaster::User1, "pINTU mASUKAN", "USER (di samping kata kunci sistem)"},
+        {DesaMaster::User2, "%71&", "USER (di samping kata kunci sistem)"},
+    };
+    return m;
+}
+
+void deliverRows(const QString& file, db::Database& database, const FirstUser& first) {
+    static const std::map<QString, std::function<void(db::Database&, const FirstUser&)>> by = {
+        {QString::fromUtf8(dbfile::DesaMsg).toLower(), deliverDesaMsg},
+        {QString::fromUtf8(dbfile::Desalog).toLower(), deliverDesalog},
+        {QString::fromUtf8(dbfile::Setting).toLower(), deliverSetting},
+        {QString::fromUtf8(dbfile::VeziZode).toLower(), deliverVeziZode},
+        {QString::fromUtf8(dbfile::DesaST).toLower(), deliverDesaST},
+        {QString::fromUtf8(dbfile::Doc).toLower(), deliverDoc},
+        {QString::fromUtf8(dbfile::Comapl).toLower(), deliverComapl},
+        {QString::fromUtf8(dbfile::Keterangan).toLower(), deliverKeterangan},
+    };
+    auto it = by.find(file.toLower());
+    if (it != by.end()) it->second(database, first);
+}
+
+}  // namespace install

@@ -1,0 +1,174 @@
+#include "install/Installer.h"
+
+#include "common/Layouts.h"
+#include "common/Password.h"
+#include "install/Catalogue.h"
+#include "install/Launchers.h"
+#include "platform/db/Database.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace install {
+namespace {
+
+QString join(const QString& dir, const QString& name) { return dir + QLatin1Char('/') + name; }
+
+void makeDir(const QString& path) {
+    if (!QDir().mkpath(path)) throw Error(QStringLiteral("Tidak dapat membuat folder %1").arg(path));
+}
+
+void createDatabase(const QString& programDir, const DatabaseSpec& spec, const FirstUser& first) {
+    const QString path = join(programDir, QString::fromUtf8(spec.file));
+    db::DatabasePtr d = db::Database::open(path, true);
+    db::Transaction tx(*d);
+    for (const db::TableLayout* layout : spec.tables) d->createTable(*layout);
+    if (QString::fromUtf8(spec.file) == QLatin1String(dbfile::Penduduk))
+        for (int field : pendudukIndexes()) d->createIndex(Penduduk::Table, field);
+    deliverRows(QString::fromUtf8(spec.file), *d, first);
+    tx.commit();
+}
+
+// Copies every file under `from` into `to`, keeping sub-folders. Returns the number of files.
+int copyTree(const QString& from, const QString& to) {
+    int copied = 0;
+    QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = join(to, QDir(from).relativeFilePath(file));
+        makeDir(QFileInfo(target).absolutePath());
+        QFile::remove(target);
+        if (!QFile::copy(file, target))
+            throw Error(QStringLiteral("Tidak dapat menyalin %1 ke %2").arg(file, target));
+        ++copied;
+    }
+    return copied;
+}
+
+void copyDatabase(const QString& from, const QString& to) {
+    makeDir(QFileInfo(to).absolutePath());
+    db::Database::copyFile(from, to, true);
+}
+
+int fillDemoRegister(const QString& programDir, int residents) {
+#ifdef RUKAMA_HAS_REGISTER_GENERATOR
+    return demoRegister(join(programDir, QString::fromUtf8(dbfile::Penduduk)), residents);
+#else
+    (void)programDir;
+    (void)residents;
+    return -1;
+#endif
+}
+
+}  // namespace
+
+QString programDirOf(const QString& dir) { return join(QDir(dir).absolutePath(), QStringLiteral("program")); }
+QString driveCDirOf(const QString& dir) { return join(QDir(dir).absolutePath(), QStringLiteral("drive_c")); }
+
+bool officeExists(const QString& dir) {
+    return QFileInfo::exists(programDirOf(dir)) || QFileInfo::exists(driveCDirOf(dir));
+}
+
+bool demoAvailable() {
+#ifdef RUKAMA_HAS_REGISTER_GENERATOR
+    return true;
+#else
+    return false;
+#endif
+}
+
+Report createOffice(const Options& o) {
+    Report report;
+    const QString dir = QDir(o.dir).absolutePath();
+    if (officeExists(dir)) {
+        report.lines << QStringLiteral("Folder kantor %1 sudah ada: tidak ada yang diubah.").arg(dir);
+        return report;
+    }
+    if (o.first.user.isEmpty()) throw Error(QStringLiteral("Nama pengguna pertama kosong"));
+    if (o.first.operatorName.isEmpty()) throw Error(QStringLiteral("Nama operator kosong"));
+    if (o.first.password.isEmpty()) throw Error(QStringLiteral("Kata kunci kosong"));
+
+    makeDir(dir);
+    QTemporaryDir staging(join(dir, QStringLiteral(".rukama-setup-XXXXXX")));
+    if (!staging.isValid())
+        throw Error(QStringLiteral("Tidak dapat membuat folder kerja di %1").arg(dir));
+    const QString program = join(staging.path(), QStringLiteral("program"));
+    const QString driveC = join(staging.path(), QStringLiteral("drive_c"));
+    makeDir(program);
+    makeDir(driveC);
+
+    int templates = 0;
+    int demo = 0;
+    try {
+        for (const DatabaseSpec& spec : programDatabases()) createDatabase(program, spec, o.first);
+
+        // The empty resident database: penduduk.mdb as made, before any resident is added.
+        const QString penduduk = join(program, QString::fromUtf8(dbfile::Penduduk));
+        const QString kosong = join(program, QString::fromUtf8(dbfile::PendudukKosong));
+        copyDatabase(penduduk, kosong);
+        copyDatabase(kosong, join(program, QString::fromUtf8(dbfile::Pendpid)));
+
+        if (o.demo) demo = fillDemoRegister(program, o.demoResidents);
+
+        makeDir(join(program, QStringLiteral("Backup")));
+        makeDir(join(program, QStringLiteral("DataLaporan")));
+        writeLaunchers(program, o.binDir);
+        if (!o.templatesDir.isEmpty() && QFileInfo(o.templatesDir).isDir())
+            templates = copyTree(o.templatesDir, program);
+
+        // Drive C: the copies of the letter merge database and the working files that the
+        // start-up otherwise prepares, so that a start without backup finds them too.
+        const QString keterangan = join(program, QString::fromUtf8(dbfile::Keterangan));
+        copyDatabase(keterangan, join(driveC, QStringLiteral("windows/Keterangan.mdb")));
+        copyDatabase(keterangan, join(driveC, QStringLiteral("keterangan.mdb")));
+        for (const char* merge : {"lair.mdb", "mati.mdb", "pindah.mdb"})
+            copyDatabase(keterangan, join(driveC, QStringLiteral("intel/") + QString::fromUtf8(merge)));
+        copyDatabase(kosong, join(driveC, QStringLiteral("intel/penduduk.prn")));
+        copyDatabase(join(program, QString::fromUtf8(dbfile::Setting)),
+                     join(driveC, QStringLiteral("intel/desa.set")));
+        makeDir(join(driveC, QStringLiteral("FOTO")));
+    } catch (const Error&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw Error(QStringLiteral("Folder kantor tidak dapat dibuat: %1").arg(QString::fromUtf8(e.what())));
+    }
+
+    // drive_c first: the program folder is what marks a finished office folder.
+    if (!QDir().rename(driveC, driveCDirOf(dir)))
+        throw Error(QStringLiteral("Tidak dapat memindahkan %1 ke %2").arg(driveC, driveCDirOf(dir)));
+    if (!QDir().rename(program, programDirOf(dir))) {
+        QDir(driveCDirOf(dir)).removeRecursively();
+        throw Error(QStringLiteral("Tidak dapat memindahkan %1 ke %2").arg(program, programDirOf(dir)));
+    }
+
+    report.created = true;
+    report.lines << QStringLiteral("Folder kantor dibuat: %1").arg(dir)
+                 << QStringLiteral("  folder program: %1").arg(programDirOf(dir))
+                 << QStringLiteral("  folder drive C: %1").arg(driveCDirOf(dir))
+                 << QStringLiteral("Pengguna pertama: %1 (operator %2, peran Semua).")
+                        .arg(o.first.user, o.first.operatorName)
+                 << QStringLiteral("Kata kunci bagian Sistem, Kependudukan, Keuangan dan Pajak "
+                                   "sama dengan kata kunci pengguna pertama; gantilah lewat menu "
+                                   "\"Kunci hak pengolahan data\".")
+                 << QStringLiteral("Kata kunci induk gerbang (UMUM, USER1, USER2) terpasang dengan "
+                                   "nilai bawaannya; ubah atau kosongkan dengan: "
+                                   "rukama-setup %1 --master-password KODE").arg(dir);
+    if (o.demo) {
+        if (demo >= 0)
+            report.lines << QStringLiteral("Data contoh: %1 penduduk.").arg(demo);
+        else
+            report.lines << QStringLiteral("Data contoh penduduk belum tersedia pada versi ini.");
+    }
+    if (templates > 0)
+        report.lines << QStringLiteral("%1 berkas templat disalin.").arg(templates);
+    else
+        report.lines << QStringLiteral("Tidak ada templat surat dan laporan yang disalin (folder %1).")
+                            .arg(o.templatesDir.isEmpty() ? QStringLiteral("-") : o.templatesDir);
+    return report;
+}
+
+}  // namespace install

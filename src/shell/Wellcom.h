@@ -55,14 +55,11 @@ public:
     // part of the program; the register subsystem sets it (tests set it to observe the call).
     static std::function<void()>& residentFormOpener();
 
-    // Product name and version as the log rows write them.
-    static QString productName();      // "Rukama tercinta"
-    static QString productVersion();   // "1.1.4"
-
 protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int& cancel) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Timer1_Timer();

@@ -1,0 +1,130 @@
+// Combo boxes: the click handler on picks and code selections; lists filled from lookup tables.
+#include "uitest_fixture.h"
+
+#include "platform/db/Database.h"
+#include "platform/ui/Combo.h"
+
+#include <QComboBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace uitest;
+
+namespace {
+
+class ComboUiTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        db = db::Database::open(dir.filePath("setting.mdb"), true);
+        db->createTable({"Dukuh",
+                         {{"Kode", db::FieldType::Text, 5},
+                          {"Dukuh", db::FieldType::Text, 30},
+                          {"Desa", db::FieldType::Text, 30}}});
+        for (auto [kode, dukuh, desa] : {std::tuple{"03", "Krajan", "Sukamaju"},
+                                         std::tuple{"01", "Ngasem", "sukamaju"},
+                                         std::tuple{"02", "Tegalrejo", "Mekarsari"},
+                                         std::tuple{"04", "", "SUKAMAJU"}})
+            db->insert("Dukuh", {QString(kode), QString(dukuh), QString(desa)});
+        db->insert("Dukuh", {QString("05"), QVariant(), QString("Sukamaju")});
+    }
+    QTemporaryDir dir;
+    db::DatabasePtr db;
+    QComboBox box;
+    int clicks = 0;
+};
+
+TEST_F(ComboUiTest, ClickRunsOnCodeSelectionAndOnAUsersPickButNotOnFillingOrTyping) {
+    ui::prepareCombo(&box, ui::ComboStyle::DropdownList);
+    ui::onComboClick(&box, [this] { ++clicks; });
+    ui::setComboItems(&box, {"Islam", "Kristen", "Hindu"});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(ui::listIndex(&box), -1);   // filling selects nothing
+
+    box.setCurrentIndex(1);
+    EXPECT_EQ(clicks, 1);
+    ui::setListIndex(&box, 2);
+    EXPECT_EQ(clicks, 2);
+    ui::setListIndex(&box, 2);   // already selected: no change, no click
+    EXPECT_EQ(clicks, 2);
+    ui::setComboText(&box, "Islam");   // pick-only box: selecting by text is a selection
+    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(ui::listIndex(&box), 0);
+
+    // A user's pick with the keyboard: one click, not two.
+    box.show();
+    QTest::keyClick(&box, Qt::Key_Down);
+    EXPECT_EQ(box.currentIndex(), 1);
+    EXPECT_EQ(clicks, 4);
+    // A user's pick of the entry already chosen is a click too.
+    QCoreApplication::processEvents();
+    emit box.activated(1);
+    EXPECT_EQ(clicks, 5);
+
+    ui::setListIndex(&box, -1);   // emptying is no click
+    EXPECT_EQ(clicks, 5);
+    EXPECT_EQ(box.currentText(), "");
+    box.clear();
+    EXPECT_EQ(clicks, 5);
+}
+
+TEST_F(ComboUiTest, TypedTextIsNoEntryOfTheList) {
+    ui::prepareCombo(&box, ui::ComboStyle::Dropdown);
+    ui::onComboClick(&box, [this] { ++clicks; });
+    ui::setComboItems(&box, {"A", "B", "AB"});
+    ASSERT_TRUE(box.isEditable());
+    EXPECT_EQ(box.currentText(), "");
+    ui::setListIndex(&box, 1);
+    EXPECT_EQ(ui::listIndex(&box), 1);
+    EXPECT_EQ(clicks, 1);
+    box.setEditText("Bx");
+    EXPECT_EQ(ui::listIndex(&box), -1);
+    ui::setComboText(&box, "AB");   // text equal to an entry: that entry, quietly
+    EXPECT_EQ(ui::listIndex(&box), 2);
+    EXPECT_EQ(clicks, 1);
+    ui::setComboText(&box, "zzz");
+    EXPECT_EQ(ui::listIndex(&box), -1);
+    EXPECT_EQ(box.currentText(), "zzz");
+    ui::setListIndex(&box, 7);   // out of range empties
+    EXPECT_EQ(box.currentText(), "");
+    EXPECT_EQ(ui::listIndex(&box), -1);
+}
+
+TEST_F(ComboUiTest, FillsFromOneFieldInStoredOrderWithFilterAndOrder) {
+    ui::prepareCombo(&box, ui::ComboStyle::DropdownList);
+    ui::onComboClick(&box, [this] { ++clicks; });
+    EXPECT_EQ(ui::fillCombo(&box, *db, "Dukuh", 1), 5);
+    QStringList shown;
+    for (int i = 0; i < box.count(); ++i) shown << box.itemText(i);
+    EXPECT_EQ(shown, QStringList({"Krajan", "Ngasem", "Tegalrejo", "", ""}));   // null reads ""
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(ui::listIndex(&box), -1);
+
+    // The hamlets of one village, whatever the letter case of the stored village name.
+    const ui::ListSource ownHamlets{"Dukuh", 0, {{2, db::Op::EqNoCase, "SUKAMAJU"}}, {}};
+    EXPECT_EQ(ui::listEntries(*db, ownHamlets), QStringList({"03", "01", "04", "05"}));
+    const ui::ListSource byCode{"Dukuh", 1, {}, {{0, false}}};
+    EXPECT_EQ(ui::listEntries(*db, byCode), QStringList({"Ngasem", "Tegalrejo", "Krajan", "", ""}));
+
+    // Refilling empties first; the writer's and the reader's lists agree entry by entry.
+    ui::setListIndex(&box, 2);
+    EXPECT_EQ(ui::fillCombo(&box, *db, byCode), 5);
+    EXPECT_EQ(ui::listIndex(&box), -1);
+    QStringList refilled;
+    for (int i = 0; i < box.count(); ++i) refilled << box.itemText(i);
+    EXPECT_EQ(refilled, ui::listEntries(*db, byCode));
+}
+
+TEST_F(ComboUiTest, OnePassFillsSeveralBoxesFromTheirFields) {
+    QComboBox codes, names;
+    EXPECT_EQ(ui::fillCombos(*db, "Dukuh", {{&codes, 0}, {&names, 1}}, {}, {{0, true}}), 5);
+    ASSERT_EQ(codes.count(), 5);
+    EXPECT_EQ(codes.itemText(0), "05");
+    EXPECT_EQ(names.itemText(1), "");
+    EXPECT_EQ(names.itemText(4), "Ngasem");
+    EXPECT_EQ(codes.currentIndex(), -1);
+    EXPECT_THROW(ui::fillCombo(&codes, *db, "Tidak Ada", 0), db::Error);
+}
+
+}  // namespace

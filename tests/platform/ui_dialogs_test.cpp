@@ -1,0 +1,125 @@
+// The scripted boxes record every box and answer from their queue; unexpected boxes are loud.
+#include "uitest_fixture.h"
+
+using namespace uitest;
+using ui::Answer;
+using ui::BoxKind;
+
+namespace {
+
+class DialogsUiTest : public UiTest {};
+
+TEST_F(DialogsUiTest, RecordsEveryBoxWithItsStyle) {
+    boxes->push(Answer::No);
+    EXPECT_EQ(ui::msgBox("Hapus?", ui::YesNoCancel | ui::Critical | ui::DefaultButton2, "Hapus Data"),
+              Answer::No);
+    const auto& b = boxes->last();
+    EXPECT_EQ(b.kind, BoxKind::Message);
+    EXPECT_EQ(b.text, "Hapus?");
+    EXPECT_EQ(b.title, "Hapus Data");
+    EXPECT_EQ(b.buttons, ui::YesNoCancel);
+    EXPECT_EQ(b.icon, ui::Critical);
+    EXPECT_EQ(b.defaultButton, 1);
+    EXPECT_FALSE(b.unexpected);
+    EXPECT_EQ(boxes->pending(), 0u);
+}
+
+TEST_F(DialogsUiTest, AnswersEachKindFromTheQueueInOrder) {
+    boxes->push(Answer::Retry);
+    boxes->pushText("017");
+    boxes->pushCancel();
+    boxes->pushFile("/data/foto.jpg");
+    boxes->pushFile("/data/hasil.xlsx");
+    boxes->pushColor(QColor(Qt::red));
+    boxes->pushFont(QFont("DejaVu Sans", 12));
+    boxes->pushCancel();
+
+    EXPECT_EQ(ui::msgBox("Gagal", ui::RetryCancel), Answer::Retry);
+    EXPECT_EQ(ui::inputBox("Nomor", "Surat", "001"), "017");
+    EXPECT_EQ(ui::inputBoxOrCancel("Nomor"), std::nullopt);
+    EXPECT_EQ(ui::openFileName("Buka", "/data", "Gambar (*.jpg)"), "/data/foto.jpg");
+    EXPECT_EQ(ui::saveFileName("Simpan"), "/data/hasil.xlsx");
+    EXPECT_EQ(ui::chooseColor(Qt::white), QColor(Qt::red));
+    ASSERT_TRUE(ui::chooseFont().has_value());
+    EXPECT_EQ(boxes->last().fontAnswer->pointSize(), 12);
+    EXPECT_EQ(ui::folderName("Folder"), "");   // cancelled
+
+    EXPECT_EQ(boxes->boxes.size(), 8u);
+    EXPECT_EQ(boxes->boxes[1].defaultText, "001");
+    EXPECT_EQ(boxes->boxes[3].filter, "Gambar (*.jpg)");
+    EXPECT_EQ(boxes->ofKind(BoxKind::Input).size(), 2u);
+    EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->pending(), 0u);
+}
+
+TEST_F(DialogsUiTest, AnOkOnlyBoxNeedsNoScriptedAnswer) {
+    EXPECT_EQ(ui::msgBox("Data sudah disimpan"), Answer::Ok);
+    EXPECT_EQ(ui::msgBox("Selesai", ui::Information), Answer::Ok);
+    EXPECT_TRUE(boxes->unanswered().empty());
+    EXPECT_EQ(boxes->texts(), QStringList({"Data sudah disimpan", "Selesai"}));
+}
+
+// A question nobody scripted is recorded as unexpected and answered as cancelled.
+TEST_F(DialogsUiTest, UnscriptedQuestionsFailLoudlyAndCancel) {
+    struct Case { int style; Answer expected; };
+    const Case cases[] = {{ui::YesNo, Answer::No},
+                          {ui::YesNoCancel, Answer::Cancel},
+                          {ui::OKCancel, Answer::Cancel},
+                          {ui::RetryCancel, Answer::Cancel},
+                          {ui::AbortRetryIgnore, Answer::Abort}};
+    int reported = 0;
+    boxes->onUnexpected = [&](const ui::ScriptedDialogs::Box&) { ++reported; };
+    for (const Case& c : cases) EXPECT_EQ(ui::msgBox("?", c.style), c.expected) << c.style;
+    EXPECT_EQ(ui::inputBoxOrCancel("Nama"), std::nullopt);
+    EXPECT_EQ(ui::openFileName("Buka"), "");
+    EXPECT_EQ(ui::chooseColor(), std::nullopt);
+    EXPECT_EQ(boxes->unanswered().size(), 8u);
+    EXPECT_EQ(reported, 8);
+    EXPECT_TRUE(boxes->describe().contains("UNEXPECTED"));
+}
+
+TEST_F(DialogsUiTest, AnAnswerThatDoesNotFitTheBoxStaysQueued) {
+    boxes->push(Answer::Yes);
+    EXPECT_EQ(ui::msgBox("Lanjut?", ui::OKCancel), Answer::Cancel);   // Yes is no button here
+    EXPECT_EQ(boxes->pending(), 1u);
+    EXPECT_EQ(ui::inputBoxOrCancel("Nama"), std::nullopt);            // a button is no text
+    EXPECT_EQ(boxes->unanswered().size(), 2u);
+    EXPECT_EQ(ui::msgBox("Hapus?", ui::YesNo), Answer::Yes);
+    EXPECT_EQ(boxes->pending(), 0u);
+}
+
+TEST_F(DialogsUiTest, WhileOpenRunsBeforeTheBoxAnswers) {
+    int ticks = 0;
+    boxes->whileOpen = [&](const ui::ScriptedDialogs::Box& b) {
+        ++ticks;
+        EXPECT_EQ(b.text, "Tunggu");
+    };
+    ui::msgBox("Tunggu");
+    EXPECT_EQ(ticks, 1);
+}
+
+TEST(DialogsButtons, ButtonSetsAndIndonesianTexts) {
+    EXPECT_EQ(ui::answersOf(ui::YesNoCancel),
+              (std::vector<Answer>{Answer::Yes, Answer::No, Answer::Cancel}));
+    EXPECT_EQ(ui::answersOf(ui::OK | ui::Critical), std::vector<Answer>{Answer::Ok});
+    EXPECT_EQ(ui::answerText(Answer::Yes), "Ya");
+    EXPECT_EQ(ui::answerText(Answer::No), "Tidak");
+    EXPECT_EQ(ui::answerText(Answer::Cancel), "Batal");
+    EXPECT_EQ(ui::answerText(Answer::Retry), "Coba lagi");
+    EXPECT_EQ(ui::buttonsOf(ui::YesNo | ui::Question | ui::DefaultButton2), ui::YesNo);
+    EXPECT_EQ(ui::iconOf(ui::YesNo | ui::Question | ui::DefaultButton2), ui::Question);
+    EXPECT_EQ(ui::defaultButtonOf(ui::YesNo | ui::Question | ui::DefaultButton2), 1);
+}
+
+TEST(DialogsInstall, LastInstalledServiceAnswers) {
+    auto& first = ui::ScriptedDialogs::install();
+    auto& second = ui::ScriptedDialogs::install();
+    EXPECT_EQ(&ui::Dialogs::instance(), &second);
+    ui::msgBox("x");
+    EXPECT_EQ(second.boxes.size(), 1u);
+    (void)first;   // replaced and gone
+    ui::Dialogs::install(nullptr);
+    EXPECT_NE(dynamic_cast<ui::QtDialogs*>(&ui::Dialogs::instance()), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+// Bound grid over a table, a query and memory rows.
+#include "platform/ui/BoundGrid.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace Warga {
+enum : int { NoInduk = 0, Nama, Lahir, Umur };
+}
+
+class GridUi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        db = db::Database::open(dir.filePath("penduduk.mdb"), true);
+        db->createTable({"WARGA",
+                         {{"NoInduk", db::FieldType::Text, 6},
+                          {"Nama", db::FieldType::Text, 30},
+                          {"Lahir", db::FieldType::Date, 0},
+                          {"Umur", db::FieldType::Integer, 0}}});
+        ids.push_back(db->insert("WARGA", {"000003", "Citra", QDate(1990, 3, 4), 34}));
+        ids.push_back(db->insert("WARGA", {"000001", "Adi", QDate(1985, 12, 1), 39}));
+        ids.push_back(db->insert("WARGA", {"000002", "Budi", QVariant(), 5}));
+    }
+    QTemporaryDir dir;
+    db::DatabasePtr db;
+    std::vector<long long> ids;
+    ui::BoundGrid grid;
+};
+
+TEST_F(GridUi, ShowsChosenColumnsOfATableAndItsCurrentRow) {
+    QSignalSpy selected(&grid, &ui::BoundGrid::rowSelected);
+    grid.bindTable(db, "WARGA", {{Warga::Nama, "Nama"}, {Warga::Lahir, "Tgl Lahir"}});
+    ASSERT_EQ(grid.rowCount(), 3);
+    EXPECT_EQ(grid.model()->columnCount(), 2);
+    EXPECT_EQ(grid.model()->headerData(1, Qt::Horizontal).toString(), "Tgl Lahir");
+    EXPECT_EQ(grid.cellText(0, 0), "Citra");
+    EXPECT_EQ(grid.cellText(1, 1), "01/12/1985");
+    EXPECT_EQ(grid.cellText(2, 1), "");
+
+    // Bound on the first row; the row holds every field of the table, by position.
+    EXPECT_EQ(grid.currentRowIndex(), 0);
+    ASSERT_EQ(selected.count(), 1);
+    grid.setCurrentRowIndex(1);
+    EXPECT_EQ(selected.last().at(0).toLongLong(), 1);
+    EXPECT_EQ(db::asText(grid.currentValue(Warga::NoInduk)), "000001");
+    EXPECT_EQ(grid.currentRow().size(), 4u);
+    EXPECT_EQ(db::asInteger(grid.currentRow()[Warga::Umur]), 39);
+    EXPECT_EQ(grid.currentRowId(), ids[1]);
+    EXPECT_EQ(grid.rowId(7), -1);
+    EXPECT_TRUE(grid.row(7).empty());
+}
+
+TEST_F(GridUi, FilterSortAndRefresh) {
+    grid.bindTable(db, "WARGA", {{Warga::NoInduk, "No"}, {Warga::Nama, "Nama"}},
+                   {{Warga::Umur, db::Op::Gt, 10}}, {{Warga::NoInduk, false}});
+    ASSERT_EQ(grid.rowCount(), 2);
+    EXPECT_EQ(grid.cellText(0, 1), "Adi");
+    EXPECT_EQ(grid.cellText(1, 1), "Citra");
+    grid.setCurrentRowIndex(1);
+
+    db->insert("WARGA", {"000000", "Dewi", QVariant(), 20});
+    EXPECT_EQ(grid.rowCount(), 2);   // read again only on refresh
+    grid.refresh();
+    ASSERT_EQ(grid.rowCount(), 3);
+    EXPECT_EQ(grid.cellText(0, 1), "Dewi");
+    EXPECT_EQ(grid.currentRowIndex(), 1);
+
+    QSignalSpy selected(&grid, &ui::BoundGrid::rowSelected);
+    db->remove("WARGA", {});
+    grid.refresh();
+    EXPECT_EQ(grid.rowCount(), 0);
+    EXPECT_EQ(grid.currentRowIndex(), -1);
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_EQ(selected.last().at(0).toLongLong(), -1);
+    EXPECT_FALSE(grid.currentValue(Warga::Nama).isValid());
+}
+
+TEST_F(GridUi, AllFieldsWhenNoColumnsAreGiven) {
+    grid.bindTable(db, "WARGA");
+    ASSERT_EQ(grid.model()->columnCount(), 4);
+    EXPECT_EQ(grid.model()->headerData(3, Qt::Horizontal).toString(), "Umur");
+    EXPECT_EQ(grid.cellText(2, 3), "5");
+}
+
+TEST_F(GridUi, QueryWithBoundValuesAndMemoryRows) {
+    grid.bindQuery(db, "SELECT Nama, Umur FROM WARGA WHERE Umur >= ? ORDER BY Nama;", {30},
+                   {{0, "Nama"}, {1, "Umur", 60, [](const QVariant& v) { return db::asText(v) + " th"; }}});
+    ASSERT_EQ(grid.rowCount(), 2);
+    EXPECT_EQ(grid.cellText(0, 0), "Adi");
+    EXPECT_EQ(grid.cellText(1, 1), "34 th");
+    EXPECT_EQ(grid.columnWidth(1), 60);
+    EXPECT_EQ(grid.currentRowId(), -1);
+
+    grid.bindRows({{"x", 1}, {"y", 2}}, {{1, "Angka"}});
+    ASSERT_EQ(grid.rowCount(), 2);
+    grid.setCurrentRowIndex(1);
+    EXPECT_EQ(grid.currentValue(0).toString(), "y");
+    EXPECT_EQ(grid.cellText(0, 0), "1");
+}
+
+TEST_F(GridUi, ManyRowsAreReadInBlocksAnywhere) {
+    db->begin();
+    for (int i = 0; i < 5000; ++i)
+        db->insert("WARGA", {QString::number(i).rightJustified(6, '0'), QString("N%1").arg(i), QVariant(), i});
+    db->commit();
+    grid.bindTable(db, "WARGA", {{Warga::NoInduk, "No"}});
+    ASSERT_EQ(grid.rowCount(), 5003);
+    EXPECT_EQ(grid.cellText(5002, 0), "004999");
+    EXPECT_EQ(grid.cellText(3, 0), "000000");
+    EXPECT_EQ(grid.cellText(2600, 0), "002597");
+    EXPECT_EQ(grid.cellText(3, 0), "000000");
+    grid.setCurrentRowIndex(4000);
+    EXPECT_EQ(db::asInteger(grid.currentValue(Warga::Umur)), 3997);
+}
+
+}  // namespace

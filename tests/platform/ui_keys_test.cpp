@@ -1,0 +1,107 @@
+// Key down, press and up handlers; a release reaches the box that has the focus when the key
+// comes up.
+#include "uitest_fixture.h"
+
+#include "platform/ui/Keys.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace uitest;
+
+namespace {
+
+struct TwoBoxes : ui::Form {
+    TwoBoxes() {
+        auto* layout = new QVBoxLayout(this);
+        txt_A = new QLineEdit(this);
+        txt_B = new QLineEdit(this);
+        layout->addWidget(txt_A);
+        layout->addWidget(txt_B);
+    }
+    QLineEdit* txt_A;
+    QLineEdit* txt_B;
+};
+
+class KeysUiTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        f = forms::get<TwoBoxes>();
+        f->show();
+        f->txt_A->setFocus();
+        ASSERT_EQ(ui::keyTarget(), f->txt_A);
+    }
+    TwoBoxes* f = nullptr;
+    QStringList log;
+    void watchUp(QLineEdit* box, const QString& name) {
+        ui::KeyHandlers::of(box)->onKeyUp([this, name](int& key, int) {
+            log << QStringLiteral("%1.up %2").arg(name).arg(key);
+        });
+    }
+};
+
+TEST_F(KeysUiTest, ReleaseAfterAPressThatMovedTheFocusReachesTheNewBox) {
+    ui::KeyHandlers::of(f->txt_A)->onKeyDown([this](int& key, int) {
+        log << QStringLiteral("A.down %1").arg(key);
+        if (key == Qt::Key_Return) f->txt_B->setFocus();
+    });
+    watchUp(f->txt_A, "A");
+    watchUp(f->txt_B, "B");
+
+    ui::sendKey(Qt::Key_Return);
+    EXPECT_EQ(log, QStringList({QStringLiteral("A.down %1").arg(Qt::Key_Return),
+                                QStringLiteral("B.up %1").arg(Qt::Key_Return)}));
+    EXPECT_EQ(ui::keyTarget(), f->txt_B);
+
+    // The same through QTest: press to the focus, then release to the focus of that moment.
+    log.clear();
+    f->txt_A->setFocus();
+    QTest::keyPress(ui::keyTarget(), Qt::Key_Enter);
+    QTest::keyRelease(ui::keyTarget(), Qt::Key_Enter);
+    EXPECT_EQ(log, QStringList({QStringLiteral("A.down %1").arg(Qt::Key_Enter),
+                                QStringLiteral("A.up %1").arg(Qt::Key_Enter)}));
+}
+
+TEST_F(KeysUiTest, DownPressAndUpRunInOrderWithTheShiftState) {
+    auto* h = ui::KeyHandlers::of(f->txt_A);
+    EXPECT_EQ(ui::KeyHandlers::of(f->txt_A), h);   // one set of handlers per box
+    h->onKeyDown([this](int& key, int shift) { log << QStringLiteral("down %1 %2").arg(key).arg(shift); })
+        ->onKeyPress([this](QChar& ch) { log << QStringLiteral("press %1").arg(ch); })
+        ->onKeyUp([this](int& key, int shift) { log << QStringLiteral("up %1 %2").arg(key).arg(shift); });
+    ui::sendKey(Qt::Key_K, ui::ShiftKey);
+    EXPECT_EQ(log, QStringList({QStringLiteral("down %1 1").arg(Qt::Key_K), "press K",
+                                QStringLiteral("up %1 1").arg(Qt::Key_K)}));
+    EXPECT_EQ(f->txt_A->text(), "K");
+}
+
+TEST_F(KeysUiTest, PressHandlerSwallowsOrReplacesTheCharacter) {
+    ui::KeyHandlers::of(f->txt_A)->onKeyPress([](QChar& ch) {
+        if (ch.isDigit()) ch = QChar(0);   // letters only
+        else ch = ch.toUpper();
+    });
+    ui::typeText("ab1c");
+    EXPECT_EQ(f->txt_A->text(), "ABC");
+}
+
+TEST_F(KeysUiTest, DownHandlerSettingTheKeyToZeroSwallowsIt) {
+    int presses = 0;
+    ui::KeyHandlers::of(f->txt_A)
+        ->onKeyDown([](int& key, int) { if (key == Qt::Key_X) key = 0; })
+        ->onKeyPress([&](QChar&) { ++presses; });
+    ui::typeText("xyx");
+    EXPECT_EQ(f->txt_A->text(), "y");
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(KeysUiTest, TabMovesTheFocusAndOnlyItsReleaseArrivesInTheNextBox) {
+    ui::KeyHandlers::of(f->txt_A)->onKeyDown([this](int& key, int) { log << QStringLiteral("A.down %1").arg(key); });
+    watchUp(f->txt_A, "A");
+    watchUp(f->txt_B, "B");
+    ui::sendKey(Qt::Key_Tab);
+    EXPECT_EQ(ui::keyTarget(), f->txt_B);
+    EXPECT_EQ(log, QStringList({QStringLiteral("B.up %1").arg(Qt::Key_Tab)}));
+}
+
+}  // namespace

@@ -249,7 +249,7 @@ QString generalDate(const QDateTime& value) {
 }
 
 QDate parseDate(const QString& text) {
-    static const QRegularExpression typed(u"^(\\d{2})-(\\d{2})-(\\d{4})$"_s);
+    static const QRegularExpression typed(u"^([0-9]{2})-([0-9]{2})-([0-9]{4})$"_s);
     const auto m = typed.match(text.trimmed());
     if (!m.hasMatch()) return {};
     return QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
@@ -262,12 +262,12 @@ QDate readDate(const QString& text) {
         if (!isDayName(t.left(comma))) return {};
         t = t.mid(comma + 1).trimmed();
     }
-    static const QRegularExpression iso(u"^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"_s);
+    static const QRegularExpression iso(u"^([0-9]{4})-([0-9]{1,2})-([0-9]{1,2})$"_s);
     if (const auto m = iso.match(t); m.hasMatch())
         return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
 
     static const QRegularExpression dmy(
-        u"^(\\d{1,2})(?: ?[-/.] ?| )([A-Za-z]+|\\d{1,2})(?: ?[-/.] ?| )(\\d{4})$"_s);
+        u"^([0-9]{1,2})(?: ?[-/.] ?| )([A-Za-z]+|[0-9]{1,2})(?: ?[-/.] ?| )([0-9]{4})$"_s);
     const auto m = dmy.match(t);
     if (!m.hasMatch()) return {};
     const QString monthText = m.captured(2);

@@ -1,0 +1,38 @@
+#pragma once
+// Merge fields of WordprocessingML parts: reading their instructions, replacing them by
+// values, and the plain text of a part.
+
+#include "platform/office/Xml.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+namespace office::detail {
+
+// A field instruction such as MERGEFIELD "Nama Lengkap" \* Upper \b "Nama: " \* MERGEFORMAT.
+struct FieldInstruction {
+    QString kind;          // upper case: "MERGEFIELD", "PAGE", ...
+    QString name;          // the merge field's name
+    QString textCase;      // \* Upper, Lower, FirstCap, Caps (upper case); empty otherwise
+    QString before, after; // \b and \f: text around a value that is not empty
+    QString datePicture;   // \@
+    bool isMerge() const { return kind == QLatin1String("MERGEFIELD") && !name.isEmpty(); }
+};
+
+FieldInstruction parseInstruction(const QString& instruction);
+
+// The text a merge field shows for a value (already in its letter form; `raw` is the stored
+// value, used by a date picture).
+QString fieldText(const FieldInstruction& f, const QString& value, const QVariant& raw);
+
+// Replaces every merge field of a part by valueOf(field); returns how many.
+int mergeFields(pugi::xml_document& doc, const std::function<QString(const FieldInstruction&)>& valueOf);
+// Merge fields in a part.
+int countMergeFields(const pugi::xml_document& doc);
+// Text of a part: paragraphs end with "\n", tabs and breaks as "\t" and "\n"; field codes
+// are not text.
+QString plainText(const pugi::xml_document& doc);
+
+}  // namespace office::detail

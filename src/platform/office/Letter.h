@@ -1,0 +1,63 @@
+#pragma once
+// Letters (.docx) in place of the word processor: a new document from a template merged
+// with its merge record, written under a new name and opened on the desktop; an existing
+// document opened, printed, saved under another name, closed.
+//
+//   office::Letter letter;
+//   letter.addFromTemplate(programDir + "/2007022131.des");     // a .docx under any name
+//   letter.openDataSource(sys::mapPath("C:\\intel\\lair.mdb"));  // its first record
+//   letter.show();     // written as a new file in the program folder, then opened
+//
+// Merging replaces every merge field, in the simple and the complex form (codes split over
+// several runs included), by the record's value; a field the record lacks becomes empty.
+// No field code of a merge field is left in the written letter.
+
+#include <QString>
+
+#include <memory>
+
+namespace office {
+
+class MergeRecord;
+
+class Letter {
+public:
+    Letter();
+    ~Letter();
+    Letter(const Letter&) = delete;
+    Letter& operator=(const Letter&) = delete;
+
+    // A new, unsaved document from a template. False when the file is no readable .docx.
+    bool addFromTemplate(const QString& templatePath);
+    // An existing document, kept under its own file.
+    bool open(const QString& path);
+
+    // Merges the first record of `table` (empty: the usual merge table) of a database file.
+    // A database or table that cannot be read merges an empty record: the fields go empty.
+    bool openDataSource(const QString& databasePath, const QString& table = {});
+    // Replaces every merge field by the record's value; returns the number replaced.
+    int merge(const MergeRecord& record);
+
+    // Writes the document as a new file in `folder` (empty: the program folder) under
+    // "<base>-<n>.docx" with the first n that no earlier letter took; returns its path.
+    QString saveNew(const QString& folder = {}, const QString& baseName = {});
+    bool saveAs(const QString& path);
+    bool save();       // over its file (an opened or saved document)
+    // Written (as a new file when it has none yet), then opened in the desktop's word processor.
+    bool show(const QString& folder = {});
+    // Written when needed, then printed through the desktop's print command.
+    bool print();
+    void close();
+
+    bool isOpen() const;
+    QString path() const;          // its file; empty while unsaved
+    QString text() const;          // the text of the body, paragraphs joined by "\n"
+    int mergeFieldCount() const;   // merge fields left in the document
+    QString errorString() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+}  // namespace office

@@ -1,0 +1,64 @@
+#pragma once
+// The parts of a zip package (.xlsx, .docx) held in memory in their stored order, so that a
+// document can be changed part by part and written back with every other part untouched.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace office::detail {
+
+class Package {
+public:
+    bool read(const QString& path, QString* error = nullptr);
+    bool readData(const QByteArray& zipData, QString* error = nullptr);
+
+    bool has(const QString& name) const;
+    QByteArray get(const QString& name) const;         // empty when absent
+    void set(const QString& name, const QByteArray& data);
+    // A part whose content is a file on disk, taken when the package is written (large sheets).
+    void setFile(const QString& name, const QString& diskPath);
+    void remove(const QString& name);
+    QStringList names() const;
+    // The stored name of a part, matched without regard to case; empty when absent.
+    QString find(const QString& name) const;
+
+    // Writes the package to a temporary file beside `path` and moves it over `path`, so that a
+    // failed write never leaves half a document behind.
+    bool write(const QString& path, QString* error = nullptr) const;
+
+private:
+    struct Entry {
+        QString name;
+        QByteArray data;
+        QString file;
+    };
+    int indexOf(const QString& name) const;
+    std::vector<Entry> entries_;
+};
+
+// Reads one part of a zip file in pieces, for parts too large to hold whole.
+class ZipStream {
+public:
+    ZipStream();
+    ~ZipStream();
+    bool open(const QString& zipPath, const QString& part, QString* error = nullptr);
+    // Next piece of at most maxBytes; empty at the end or on an error (see failed()).
+    QByteArray read(qint64 maxBytes = 1 << 20);
+    bool failed() const { return failed_; }
+    void close();
+
+private:
+    void* zip_ = nullptr;
+    void* file_ = nullptr;
+    bool failed_ = false;
+};
+
+// Names of the parts of a zip file and one part read whole.
+QStringList zipEntries(const QString& zipPath, QString* error = nullptr);
+bool zipRead(const QString& zipPath, const QString& part, QByteArray* out, QString* error = nullptr);
+
+}  // namespace office::detail

@@ -1,0 +1,170 @@
+#include "platform/office/WorkbookImpl.h"
+
+#include <QDebug>
+
+#include <cmath>
+
+namespace office {
+
+using namespace detail;
+
+namespace {
+
+const char kMarker[] = "rukama-stream-rows";
+
+bool isHexByte(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// Appends text as the content of an XML text node, with the office escapes.
+void appendEscaped(QByteArray& out, const QByteArray& u) {
+    const char* p = u.constData();
+    const qsizetype n = u.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char c = p[i];
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '_':
+            if (i + 6 < n && (p[i + 1] == 'x' || p[i + 1] == 'X') && isHexByte(p[i + 2]) &&
+                isHexByte(p[i + 3]) && isHexByte(p[i + 4]) && isHexByte(p[i + 5]) && p[i + 6] == '_')
+                out += "_x005F_";
+            else
+                out += '_';
+            break;
+        default:
+            if ((unsigned char)c < 0x20 && c != '\t' && c != '\n') {
+                char buf[10];
+                std::snprintf(buf, sizeof buf, "_x%04X_", (unsigned)(unsigned char)c);
+                out += buf;
+            } else {
+                out += c;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+const QByteArray& SheetStream::Impl::column(int col) {
+    while (int(columnNames.size()) < col) columnNames.push_back(columnName(int(columnNames.size()) + 1).toLatin1());
+    return columnNames[size_t(col - 1)];
+}
+
+void SheetStream::Impl::flush(bool force) {
+    if (failed || (!force && buffer.size() < (1 << 20))) return;
+    if (file->write(buffer) != buffer.size()) failed = true;
+    buffer.clear();
+}
+
+bool SheetStream::Impl::finish() {
+    if (finished) return !failed;
+    finished = true;
+    // What follows the rows is taken now, so that merges, pictures and protection set while
+    // the rows were streamed are kept.
+    Sheet::Impl& sh = *sheet->d;
+    sh.sheetData.append_child(pugi::node_pcdata).set_value(kMarker);
+    QByteArray xml = writeXml(sh.doc);
+    sh.sheetData.remove_child(sh.sheetData.last_child());
+    qsizetype at = xml.indexOf(kMarker);
+    buffer += xml.mid(at + qsizetype(sizeof(kMarker)) - 1);
+    flush(true);
+    if (!file->flush()) failed = true;
+    if (failed) qWarning() << "office: writing the rows of" << sheet->name() << "failed:" << file->errorString();
+    return !failed;
+}
+
+SheetStream::SheetStream(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
+SheetStream::~SheetStream() = default;
+
+bool SheetStream::appendRow(const std::vector<QVariant>& values, const std::vector<int>& styles) {
+    if (d->finished || d->failed) return false;
+    if (d->next > kMaxRows) {
+        d->failed = true;
+        return false;
+    }
+    QByteArray& out = d->buffer;
+    const QByteArray rowNo = QByteArray::number(d->next);
+    out += "<row r=\"";
+    out += rowNo;
+    out += "\">";
+    for (size_t i = 0; i < values.size() && i < size_t(kMaxCols); ++i) {
+        const QVariant& v = values[i];
+        int style = i < styles.size() ? styles[i] : 0;
+        bool empty = !v.isValid() || v.isNull() ||
+                     (v.typeId() == QMetaType::QString && v.toString().isEmpty());
+        if (empty && !style) continue;
+        out += "<c r=\"";
+        out += d->column(int(i) + 1);
+        out += rowNo;
+        out += '"';
+        auto styleAttr = [&](int s) {
+            if (s) {
+                out += " s=\"";
+                out += QByteArray::number(s);
+                out += '"';
+            }
+        };
+        if (empty) {
+            styleAttr(style);
+            out += "/>";
+            continue;
+        }
+        switch (v.typeId()) {
+        case QMetaType::Bool:
+            styleAttr(style);
+            out += v.toBool() ? " t=\"b\"><v>1</v></c>" : " t=\"b\"><v>0</v></c>";
+            break;
+        case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+        case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort: {
+            double n = v.toDouble();
+            styleAttr(style);
+            out += "><v>";
+            out += std::isfinite(n) ? QByteArray::fromStdString(numberText(n)) : QByteArray("0");
+            out += "</v></c>";
+            break;
+        }
+        case QMetaType::QDate:
+        case QMetaType::QDateTime: {
+            double serial = v.typeId() == QMetaType::QDate ? serialOf(v.toDate(), d->book->date1904)
+                                                            : serialOf(v.toDateTime(), d->book->date1904);
+            styleAttr(style ? style : d->book->defaultDateStyle());
+            out += "><v>";
+            out += QByteArray::fromStdString(numberText(serial));
+            out += "</v></c>";
+            break;
+        }
+        default: {
+            QString s = v.toString();
+            s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            styleAttr(style);
+            out += " t=\"inlineStr\"><is><t";
+            if (s.front().isSpace() || s.back().isSpace()) out += " xml:space=\"preserve\"";
+            out += '>';
+            appendEscaped(out, s.toUtf8());
+            out += "</t></is></c>";
+        }
+        }
+    }
+    out += "</row>";
+    ++d->next;
+    d->flush(false);
+    return !d->failed;
+}
+
+bool SheetStream::appendTextRow(const QStringList& values, int style) {
+    std::vector<QVariant> v;
+    v.reserve(size_t(values.size()));
+    for (const QString& s : values) v.emplace_back(s);
+    return appendRow(v, std::vector<int>(size_t(values.size()), style));
+}
+
+int SheetStream::nextRow() const { return d->next; }
+void SheetStream::skipRows(int count) {
+    if (count > 0) d->next = std::min(d->next + count, kMaxRows + 1);
+}
+Sheet* SheetStream::sheet() const { return d->sheet; }
+bool SheetStream::failed() const { return d->failed; }
+
+}  // namespace office

@@ -1,0 +1,156 @@
+#pragma once
+// Inner workings of Workbook, Sheet and SheetStream, shared by their source files only.
+
+#include "platform/office/Package.h"
+#include "platform/office/Styles.h"
+#include "platform/office/Workbook.h"
+#include "platform/office/Xml.h"
+
+#include <QTemporaryFile>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace office {
+
+namespace detail {
+
+inline constexpr const char kWorksheetType[] =
+    "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml";
+inline constexpr const char kDrawingType[] = "application/vnd.openxmlformats-officedocument.drawing+xml";
+
+// The schema's order of a worksheet's children.
+inline constexpr std::initializer_list<const char*> kWorksheetOrder = {
+    "sheetPr", "dimension", "sheetViews", "sheetFormatPr", "cols", "sheetData", "sheetCalcPr",
+    "sheetProtection", "protectedRanges", "scenarios", "autoFilter", "sortState",
+    "dataConsolidate", "customSheetViews", "mergeCells", "phoneticPr", "conditionalFormatting",
+    "dataValidations", "hyperlinks", "printOptions", "pageMargins", "pageSetup", "headerFooter",
+    "rowBreaks", "colBreaks", "customProperties", "cellWatches", "ignoredErrors", "smartTags",
+    "drawing", "legacyDrawing", "legacyDrawingHF", "drawingHF", "picture", "oleObjects",
+    "controls", "webPublishItems", "tableParts", "extLst"};
+
+// Relationships of one part (its _rels file), kept as a document.
+struct Rels {
+    QString partName;   // the rels part, e.g. "xl/worksheets/_rels/sheet1.xml.rels"
+    QString base;       // folder of the part the rels belong to, e.g. "xl/worksheets"
+    pugi::xml_document doc;
+    bool changed = false;
+
+    void load(const Package& pkg, const QString& ownerPart);
+    QString targetOf(const QString& id) const;            // resolved part name
+    QString idOfType(const QString& typeSuffix) const;     // first relationship of that type
+    QString add(const QString& typeSuffix, const QString& targetPart);
+    void remove(const QString& id);
+    void save(Package& pkg);
+};
+
+QString relsPartOf(const QString& part);
+QString resolvePart(const QString& base, const QString& target);
+QString relativeTarget(const QString& fromBase, const QString& toPart);
+
+// [Content_Types].xml.
+struct ContentTypes {
+    pugi::xml_document doc;
+    bool changed = false;
+    void load(const Package& pkg);
+    void ensureDefault(const QString& ext, const QString& type);
+    void setOverride(const QString& part, const QString& type);
+    void removeOverride(const QString& part);
+    QString overrideOf(const QString& part) const;
+    void save(Package& pkg);
+};
+
+// Excel's day number of a date (the 1900 system, or the 1904 one).
+double serialOf(const QDate& d, bool date1904);
+double serialOf(const QDateTime& dt, bool date1904);
+QVariant dateOfSerial(double serial, bool date1904);
+
+}  // namespace detail
+
+struct Sheet::Impl {
+    Workbook::Impl* book = nullptr;
+    Sheet* self = nullptr;
+    pugi::xml_node sheetEl;   // <sheet> in workbook.xml
+    QString part;             // the worksheet part
+    bool loaded = false;
+    bool modified = false;
+    bool broken = false;      // the part could not be read: every operation does nothing
+    pugi::xml_document doc;
+    detail::Ns ns;
+    pugi::xml_node ws, sheetData;
+    std::map<int, pugi::xml_node> rows;
+    std::unique_ptr<detail::Rels> rels;
+    SheetStream* stream = nullptr;
+
+    // Drawing part (pictures).
+    QString drawingPart;
+    pugi::xml_document drawing;
+    bool drawingLoaded = false, drawingChanged = false;
+    std::unique_ptr<detail::Rels> drawingRels;
+
+    bool ensureLoaded();
+    bool writable();          // loaded and not streaming
+    pugi::xml_node rowNode(int row, bool create);
+    pugi::xml_node cellNode(int row, int col, bool create);
+    int defaultStyle(int row, int col);
+    int styleOf(pugi::xml_node cell) const;
+    void clearValue(pugi::xml_node cell);
+    void applyChange(const Range& r, const detail::Styles::Change& change);
+    void setCellStyle(int row, int col, const detail::Styles::Change& change);
+    void prepareForSave();
+    QByteArray serialize();
+    detail::Rels& sheetRels();
+    bool loadDrawing(bool create);
+    void saveDrawing(detail::Package& pkg);
+    std::vector<pugi::xml_node> pictureAnchors();
+};
+
+struct SheetStream::Impl {
+    Workbook::Impl* book = nullptr;
+    Sheet* sheet = nullptr;
+    std::unique_ptr<QTemporaryFile> file;
+    QByteArray buffer;
+    int next = 1;
+    bool finished = false;
+    bool failed = false;
+    std::vector<QByteArray> columnNames;
+    QByteArray tail;   // the sheet's XML after its rows, written when the stream ends
+
+    const QByteArray& column(int col);
+    void flush(bool force);
+    bool finish();
+};
+
+struct Workbook::Impl {
+    detail::Package pkg;
+    QString path;
+    QString error;
+    QString workbookPart;
+    pugi::xml_document wb;
+    detail::Ns ns;
+    std::string relId;   // "r:id" under the prefix of the workbook part
+    std::unique_ptr<detail::Rels> rels;
+    detail::ContentTypes types;
+    detail::Styles styles;
+    QString stylesPart;
+    bool date1904 = false;
+    bool wbChanged = false;
+    std::vector<std::unique_ptr<Sheet>> sheets;
+    std::vector<std::unique_ptr<SheetStream>> streams;
+    std::vector<QString> sharedStrings;
+    bool stringsLoaded = false;
+    int dateStyle = -1;
+    int mediaCounter = 0;
+
+    bool load();
+    void makeNew();
+    Sheet* makeSheet(pugi::xml_node sheetEl, const QString& part);
+    QString uniquePart(const QString& pattern);   // pattern with %1 for a number
+    const std::vector<QString>& strings();
+    int defaultDateStyle();
+    bool write(const QString& target);
+};
+
+}  // namespace office

@@ -3,6 +3,8 @@
 
 #include "platform/ui/Timer.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPointer>
 

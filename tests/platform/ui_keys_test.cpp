@@ -4,6 +4,7 @@
 
 #include "platform/ui/Keys.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -102,6 +103,20 @@ TEST_F(KeysUiTest, TabMovesTheFocusAndOnlyItsReleaseArrivesInTheNextBox) {
     ui::sendKey(Qt::Key_Tab);
     EXPECT_EQ(ui::keyTarget(), f->txt_B);
     EXPECT_EQ(log, QStringList({QStringLiteral("B.up %1").arg(Qt::Key_Tab)}));
+}
+
+TEST_F(KeysUiTest, HandlersOfAnEditableComboBoxSeeItsKeys) {
+    auto* combo = new QComboBox(f);
+    combo->setEditable(true);
+    combo->show();
+    combo->setFocus();
+    ASSERT_EQ(ui::keyTarget(), combo);
+    ui::KeyHandlers::of(combo)->onKeyPress([](QChar& ch) { ch = ch.toUpper(); });
+    ui::KeyHandlers::of(combo)->onKeyUp([this](int& key, int) { log << QStringLiteral("combo.up %1").arg(key); });
+    ui::typeText("ok");
+    EXPECT_EQ(combo->currentText(), "OK");
+    EXPECT_EQ(log, QStringList({QStringLiteral("combo.up %1").arg(Qt::Key_O),
+                                QStringLiteral("combo.up %1").arg(Qt::Key_K)}));
 }
 
 }  // namespace

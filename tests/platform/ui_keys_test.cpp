@@ -120,3 +120,39 @@ TEST_F(KeysUiTest, HandlersOfAnEditableComboBoxSeeItsKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KeysUiTest, APreviewingFormSeesKeysBeforeItsControls) {
+    ui::KeyHandlers::preview(f)
+        ->onKeyDown([this](int& key, int) {
+            log << QStringLiteral("form.down %1").arg(key);
+            if (key == Qt::Key_F2) key = 0;   // the form's own key: the box never sees it
+        })
+        ->onKeyPress([this](QChar& ch) {
+            log << QStringLiteral("form.press %1").arg(ch);
+            ch = ch.toUpper();
+        });
+    ui::KeyHandlers::of(f->txt_A)
+        ->onKeyDown([this](int& key, int) { log << QStringLiteral("A.down %1").arg(key); })
+        ->onKeyPress([this](QChar& ch) { log << QStringLiteral("A.press %1").arg(ch); });
+    EXPECT_EQ(ui::KeyHandlers::preview(f), ui::KeyHandlers::preview(f));
+
+    ui::sendKey(Qt::Key_F2);
+    ui::typeText("q");
+    EXPECT_EQ(log, QStringList({QStringLiteral("form.down %1").arg(Qt::Key_F2),
+                                QStringLiteral("form.down %1").arg(Qt::Key_Q), "form.press q",
+                                QStringLiteral("A.down %1").arg(Qt::Key_Q), "A.press Q"}));
+    EXPECT_EQ(f->txt_A->text(), "Q");
+
+    // A key the box ignores travels up to the form: the preview still runs once.
+    log.clear();
+    ui::sendKey(Qt::Key_F5);
+    ui::sendKey(Qt::Key_F5);
+    EXPECT_EQ(log, QStringList({QStringLiteral("form.down %1").arg(Qt::Key_F5),
+                                QStringLiteral("A.down %1").arg(Qt::Key_F5),
+                                QStringLiteral("form.down %1").arg(Qt::Key_F5),
+                                QStringLiteral("A.down %1").arg(Qt::Key_F5)}));
+}
+
+}  // namespace

@@ -10,6 +10,9 @@ namespace ui {
 
 namespace {
 
+// A changed character is sent to its control again: the previews have seen it already.
+bool resendingAny = false;
+
 int shiftBits(Qt::KeyboardModifiers m) {
     int s = 0;
     if (m & Qt::ShiftModifier) s |= ShiftKey;
@@ -43,20 +46,47 @@ QString textOf(int key, int shift) {
 
 }  // namespace
 
-KeyHandlers::KeyHandlers(QWidget* widget) : QObject(widget), widget_(widget) {
-    widget->installEventFilter(this);
+KeyHandlers::KeyHandlers(QWidget* widget, bool preview)
+    : QObject(widget), widget_(widget), preview_(preview) {
+    if (preview)
+        qApp->installEventFilter(this);
+    else
+        widget->installEventFilter(this);
 }
 
 KeyHandlers* KeyHandlers::of(QWidget* widget) {
     for (KeyHandlers* h : widget->findChildren<KeyHandlers*>(Qt::FindDirectChildrenOnly))
-        if (h->widget_ == widget) return h;
-    return new KeyHandlers(widget);
+        if (h->widget_ == widget && !h->preview_) return h;
+    return new KeyHandlers(widget, false);
+}
+
+KeyHandlers* KeyHandlers::preview(QWidget* window) {
+    for (KeyHandlers* h : window->findChildren<KeyHandlers*>(Qt::FindDirectChildrenOnly))
+        if (h->widget_ == window && h->preview_) return h;
+    return new KeyHandlers(window, true);
 }
 
 bool KeyHandlers::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != widget_ || resending_) return false;
+    if (resending_) return false;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+    if (!preview_) return watched == widget_ && handle(widget_, event);
+    if (resendingAny) return false;
+    // Preview: keys sent to the form or any control in it.
+    auto* receiver = qobject_cast<QWidget*>(watched);
+    if (!receiver || receiver->window() != widget_) return false;
+    QWidget* last = lastReceiver_.data();
+    const bool propagated =
+        event == lastEvent_ && last && receiver != last && receiver->isAncestorOf(last);
+    lastEvent_ = event;
+    lastReceiver_ = receiver;
+    if (propagated) return false;
+    return handle(receiver, event);
+}
+
+bool KeyHandlers::handle(QWidget* receiver, QEvent* event) {
+    auto* k = static_cast<QKeyEvent*>(event);
     if (event->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(event);
         // Tab moves the focus before any handler of the box sees it; only its release arrives
         // (in the box that then has the focus).
         if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return false;
@@ -73,22 +103,21 @@ bool KeyHandlers::eventFilter(QObject* watched, QEvent* event) {
             if (ch != typed) {
                 QKeyEvent replaced(QEvent::KeyPress, k->key(), k->modifiers(), QString(ch),
                                    k->isAutoRepeat(), ushort(k->count()));
+                const bool outer = resendingAny;
                 resending_ = true;
-                QCoreApplication::sendEvent(widget_, &replaced);
+                resendingAny = true;
+                QCoreApplication::sendEvent(receiver, &replaced);
                 resending_ = false;
+                resendingAny = outer;
                 return true;
             }
         }
         return false;
     }
-    if (event->type() == QEvent::KeyRelease) {
-        auto* k = static_cast<QKeyEvent*>(event);
-        if (k->isAutoRepeat() || !up_) return false;
-        int key = k->key();
-        up_(key, shiftBits(k->modifiers()));
-        return key == 0;
-    }
-    return false;
+    if (k->isAutoRepeat() || !up_) return false;
+    int key = k->key();
+    up_(key, shiftBits(k->modifiers()));
+    return key == 0;
 }
 
 QWidget* keyTarget() {

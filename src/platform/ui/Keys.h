@@ -15,9 +15,15 @@
 // character ('\r' for Enter, '\x1b' for Escape, '\b' for Backspace); setting it to 0 swallows
 // it, changing it types the new character instead. Auto-repeat runs down and press again but up
 // only once, when the key comes up.
+//
+// A form that sees keys before its controls (the system's "key preview"):
+//   ui::KeyHandlers::preview(this)->onKeyDown([this](int& key, int) { if (key == Qt::Key_F2) ... });
+// Its handlers run first for every key sent to any control of the form; setting the key or the
+// character to 0 there keeps it from the control, a changed character reaches the control.
 
 #include <QChar>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -36,6 +42,8 @@ public:
 
     // The handlers of a widget, created (as the widget's child) on first use.
     static KeyHandlers* of(QWidget* widget);
+    // The preview handlers of a window (a form): keys to any of its controls reach them first.
+    static KeyHandlers* preview(QWidget* window);
 
     KeyHandlers* onKeyDown(KeyHandler h) { down_ = std::move(h); return this; }
     KeyHandlers* onKeyPress(CharHandler h) { press_ = std::move(h); return this; }
@@ -45,8 +53,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit KeyHandlers(QWidget* widget);
+    KeyHandlers(QWidget* widget, bool preview);
+    bool handle(QWidget* receiver, QEvent* event);
     QWidget* widget_;
+    bool preview_;
+    // Preview: an ignored key is offered to the parents again; it counts once.
+    const QEvent* lastEvent_ = nullptr;
+    QPointer<QWidget> lastReceiver_;
     KeyHandler down_;
     CharHandler press_;
     KeyHandler up_;

@@ -1,0 +1,143 @@
+#include "shell/frm_setcomapl.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/LayoutsSmall.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/Dialogs.h"
+
+namespace {
+const QString kKosong = QStringLiteral("--Kosong--");
+}
+
+frm_setcomapl::frm_setcomapl() {
+    setObjectName(QStringLiteral("frm_setcomapl"));
+    setCaption(QStringLiteral("Perintah"));
+
+    auto* root = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    Label1 = new QLabel(QStringLiteral("Istilah MENU"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label2 = new QLabel(QStringLiteral("PERINTAH Pemanggilan Aplikasi"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    QFont bold = Label1->font();
+    bold.setBold(true);
+    Label1->setFont(bold);
+    Label2->setFont(bold);
+    grid->addWidget(Label1, 0, 0);
+    grid->addWidget(Label2, 0, 1);
+    for (int i = 1; i <= 22; ++i) {
+        auto* box = new QLineEdit(kKosong, this);
+        box->setObjectName(QStringLiteral("Text%1").arg(i));
+        Text[i] = box;
+        grid->addWidget(box, (i + 1) / 2, (i % 2) ? 0 : 1);
+    }
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 2);
+    root->addLayout(grid);
+
+    auto* bar = new QHBoxLayout;
+    cmd_first = new QPushButton(QStringLiteral("|<"), this);
+    cmd_prev = new QPushButton(QStringLiteral("<"), this);
+    l_data = new QLabel(QStringLiteral("Menu"), this);
+    l_data->setObjectName(QStringLiteral("Data1"));
+    l_data->setAlignment(Qt::AlignCenter);
+    l_data->setFrameShape(QFrame::Panel);
+    l_data->setFrameShadow(QFrame::Sunken);
+    cmd_next = new QPushButton(QStringLiteral(">"), this);
+    cmd_last = new QPushButton(QStringLiteral(">|"), this);
+    for (QPushButton* b : {cmd_first, cmd_prev, cmd_next, cmd_last}) b->setFixedWidth(32);
+    bar->addWidget(cmd_first);
+    bar->addWidget(cmd_prev);
+    bar->addWidget(l_data, 1);
+    bar->addWidget(cmd_next);
+    bar->addWidget(cmd_last);
+    root->addLayout(bar);
+
+    connect(cmd_first, &QPushButton::clicked, this, [this] { moveFirst(); });
+    connect(cmd_prev, &QPushButton::clicked, this, [this] { movePrevious(); });
+    connect(cmd_next, &QPushButton::clicked, this, [this] { moveNext(); });
+    connect(cmd_last, &QPushButton::clicked, this, [this] { moveLast(); });
+    resize(640, 420);
+}
+
+frm_setcomapl::~frm_setcomapl() = default;
+
+void frm_setcomapl::Form_Load() {
+    try {
+        auto database = db::Database::open(sys::mapPath(QStringLiteral("comapl.dll")));
+        data1_ = std::make_unique<db::Recordset>(database, QString::fromUtf8(ComaplMenu::Table));
+    } catch (const std::exception&) {
+        data1_.reset();
+    }
+    showRow();
+}
+
+void frm_setcomapl::Form_Unload(int& cancel) { saveBound(); }
+
+std::optional<QString> frm_setcomapl::menuCaption() const {
+    try {
+        if (data1_ && data1_->hasCurrent() && !data1_->isNull(ComaplMenu::Istilah))
+            return data1_->text(ComaplMenu::Istilah);
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+void frm_setcomapl::showRow() {
+    // Until a row is bound the boxes keep their design text.
+    if (!data1_ || !data1_->hasCurrent()) return;
+    try {
+        Text[1]->setText(data1_->text(ComaplMenu::Istilah));
+        Text[2]->setText(data1_->text(ComaplMenu::Perintah));
+    } catch (const std::exception&) {
+    }
+}
+
+bool frm_setcomapl::saveBound() {
+    if (!data1_ || !data1_->hasCurrent()) return true;
+    try {
+        const QString term = Text[1]->text();
+        const QString command = Text[2]->text();
+        if (term == data1_->text(ComaplMenu::Istilah) &&
+            command == data1_->text(ComaplMenu::Perintah))
+            return true;
+        data1_->edit();
+        data1_->setField(ComaplMenu::Istilah, term);
+        data1_->setField(ComaplMenu::Perintah, command);
+        data1_->update();
+        return true;
+    } catch (const std::exception& e) {
+        try { if (data1_->editing()) data1_->cancelUpdate(); } catch (...) {}
+        ui::msgBox(QString::fromUtf8(e.what()), ui::Critical, QStringLiteral("Kesalahan"));
+        return false;
+    }
+}
+
+void frm_setcomapl::move(void (frm_setcomapl::*step)()) {
+    if (!data1_ || !saveBound()) return;
+    (this->*step)();
+    showRow();
+}
+
+void frm_setcomapl::stepFirst() { data1_->moveFirst(); }
+void frm_setcomapl::stepPrevious() {
+    data1_->movePrevious();
+    if (data1_->bof()) data1_->moveFirst();
+}
+void frm_setcomapl::stepNext() {
+    data1_->moveNext();
+    if (data1_->eof()) data1_->moveLast();
+}
+void frm_setcomapl::stepLast() { data1_->moveLast(); }
+
+void frm_setcomapl::moveFirst() { move(&frm_setcomapl::stepFirst); }
+void frm_setcomapl::movePrevious() { move(&frm_setcomapl::stepPrevious); }
+void frm_setcomapl::moveNext() { move(&frm_setcomapl::stepNext); }
+void frm_setcomapl::moveLast() { move(&frm_setcomapl::stepLast); }

@@ -413,6 +413,15 @@ void Sheet::allBorders(const Range& r) {
     d->applyChange(r, c);
 }
 
+void Sheet::setEdges(const Range& r, int edges) {
+    Styles::Change c;
+    c.left = edges & Left;
+    c.right = edges & Right;
+    c.top = edges & Top;
+    c.bottom = edges & Bottom;
+    d->applyChange(r, c);
+}
+
 void Sheet::merge(const Range& r) {
     if (!r.valid() || r.single() || !d->ensureLoaded()) return;
     unmerge(r);

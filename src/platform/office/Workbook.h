@@ -100,6 +100,8 @@ public:
     void unmerge(const Range& range);
     void borderAround(const Range& range);   // thin continuous outline, automatic colour
     void allBorders(const Range& range);     // outline and every inner line
+    enum Edge { Left = 1, Right = 2, Top = 4, Bottom = 8 };
+    void setEdges(const Range& range, int edges);   // these sides of every cell of the range
     void setColumnWidth(int col, double characters);
     void setColumnWidth(int firstCol, int lastCol, double characters);
     void setRowHeight(int row, double points);

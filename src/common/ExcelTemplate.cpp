@@ -1,0 +1,123 @@
+#include "common/ExcelTemplate.h"
+
+#include "platform/office/Workbook.h"
+#include "platform/sys/Paths.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace common {
+
+LapExcel::LapExcel() = default;
+LapExcel::~LapExcel() = default;
+LapExcel::LapExcel(LapExcel&&) noexcept = default;
+LapExcel& LapExcel::operator=(LapExcel&&) noexcept = default;
+
+void LapExcel::write(int row, int col, const QVariant& value) {
+    if (sheet_) sheet_->setValue(row, col, value);
+}
+
+void LapExcel::bold(int row, int col) {
+    if (sheet_) sheet_->setBold(office::Range(row, col));
+}
+
+void LapExcel::fontSize(int row, int col, double points) {
+    if (sheet_) sheet_->setFontSize(office::Range(row, col), points);
+}
+
+void LapExcel::merge(int row1, int col1, int row2, int col2) {
+    if (sheet_) sheet_->merge(office::Range(row1, col1, row2, col2));
+}
+
+void LapExcel::centre(int row1, int col1, int row2, int col2) {
+    if (sheet_) sheet_->setHorizontalAlignment(office::Range(row1, col1, row2, col2), office::HAlign::Center);
+}
+
+void LapExcel::borderAround(int row1, int col1, int row2, int col2) {
+    if (sheet_) sheet_->borderAround(office::Range(row1, col1, row2, col2));
+}
+
+void LapExcel::allBorders(int row1, int col1, int row2, int col2) {
+    if (sheet_) sheet_->allBorders(office::Range(row1, col1, row2, col2));
+}
+
+void LapExcel::nameSheet(const QString& name) {
+    if (sheet_ && !sheet_->rename(name)) qWarning() << "report: the sheet cannot be named" << name;
+}
+
+LapExcel lap_template(const QString& templateFile, const QString& workingName, OpenMode mode,
+                      const QString& sheetName) {
+    LapExcel lap;
+    lap.mode_ = mode;
+    lap.workingName_ = workingName;
+    const QString working = sys::mapPath(workingName);
+    // A failed copy leaves an earlier working copy in use, as the reports expect.
+    if (!sys::copyFile(templateFile, workingName, true))
+        qWarning() << "report: template" << templateFile << "not copied to" << workingName;
+    auto book = std::make_unique<office::Workbook>();
+    if (!book->open(working)) {
+        qWarning() << "report: no workbook from" << working << book->errorString();
+        return lap;
+    }
+    lap.book_ = std::move(book);
+    lap.sheet_ = lap.book_->sheet(sheetName);
+    if (!lap.sheet_) qWarning() << "report: no sheet" << sheetName << "in" << working;
+    return lap;
+}
+
+LapExcel lap_template() {
+    LapExcel lap;
+    lap.mode_ = OpenMode::NewFromCopy;
+    lap.book_ = std::make_unique<office::Workbook>();
+    lap.sheet_ = lap.book_->addSheet();
+    return lap;
+}
+
+namespace {
+
+// "Laporan" -> "<program folder>/Laporan1.xlsx", the first number not taken yet.
+QString freshName(const QString& base) {
+    QDir dir(sys::programDir());
+    for (int n = 1; n < 100000; ++n) {
+        QString candidate = dir.filePath(QStringLiteral("%1%2.xlsx").arg(base).arg(n));
+        QFile f(candidate);
+        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return candidate;
+        if (!QFileInfo::exists(candidate)) break;
+    }
+    return {};
+}
+
+QString asWorkbookName(const QString& workingName) {
+    QString path = sys::mapPath(workingName);
+    QFileInfo fi(path);
+    if (fi.suffix().compare(QStringLiteral("xlsx"), Qt::CaseInsensitive) == 0) return path;
+    if (fi.suffix().compare(QStringLiteral("xls"), Qt::CaseInsensitive) == 0)
+        return fi.dir().filePath(fi.completeBaseName() + QStringLiteral(".xlsx"));
+    return path + QStringLiteral(".xlsx");
+}
+
+}  // namespace
+
+void lap_tampil(LapExcel& lap) {
+    if (lap.book_) {
+        QString target;
+        if (lap.mode_ == OpenMode::CopyItself && !lap.workingName_.isEmpty()) {
+            target = asWorkbookName(lap.workingName_);
+        } else {
+            QString base = lap.workingName_.isEmpty() ? (lap.sheet_ ? lap.sheet_->name() : QStringLiteral("Buku"))
+                                                      : QFileInfo(sys::mapPath(lap.workingName_)).completeBaseName();
+            target = freshName(base);
+        }
+        if (target.isEmpty() || !lap.book_->show(target))
+            qWarning() << "report: the workbook cannot be shown:" << lap.book_->errorString();
+        else
+            lap.shown_ = lap.book_->path();
+    }
+    // The report keeps no hold on the workbook once it is shown.
+    lap.sheet_ = nullptr;
+    lap.book_.reset();
+}
+
+}  // namespace common

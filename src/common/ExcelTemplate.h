@@ -1,0 +1,80 @@
+#pragma once
+// The shared steps of every spreadsheet report: lap_template copies the template over the
+// report's working copy and makes the workbook with the named sheet; the report fills cells
+// through the handles; lap_tampil shows the workbook in the spreadsheet program and lets go.
+//
+//   common::LapExcel lap = common::lap_template("BUKU.dll", "Laporan",
+//                                               common::OpenMode::NewFromCopy, "BUKU");
+//   lap.write(6, 1, "PENERIMAAN");  lap.bold(6, 1);  lap.allBorders(6, 1, 20, 6);
+//   common::lap_tampil(lap);
+//
+// As in the spreadsheet program's automation, a step that fails is passed over: a missing
+// template leaves the working copy of an earlier run in use, a missing sheet leaves every
+// cell operation without effect, and nothing is reported.
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+namespace office {
+class Workbook;
+class Sheet;
+}
+
+namespace common {
+
+enum class OpenMode {
+    NewFromCopy,   // a new, unsaved workbook based on the working copy
+    CopyItself,    // the working copy itself, under its own name
+};
+
+class LapExcel {
+public:
+    LapExcel();
+    ~LapExcel();
+    LapExcel(LapExcel&&) noexcept;
+    LapExcel& operator=(LapExcel&&) noexcept;
+
+    office::Workbook* workbook() const { return book_.get(); }
+    office::Sheet* sheet() const { return sheet_; }
+
+    // The cell operations of the reports; rows and columns from 1.
+    void write(int row, int col, const QVariant& value);   // text stays text
+    void bold(int row, int col);
+    void fontSize(int row, int col, double points);
+    void merge(int row1, int col1, int row2, int col2);
+    void centre(int row1, int col1, int row2, int col2);
+    void borderAround(int row1, int col1, int row2, int col2);
+    void allBorders(int row1, int col1, int row2, int col2);
+    // Names the sheet added to a workbook made without a template.
+    void nameSheet(const QString& name);
+
+    // The file lap_tampil wrote and opened; empty before.
+    QString shownPath() const { return shown_; }
+
+private:
+    friend LapExcel lap_template(const QString&, const QString&, OpenMode, const QString&);
+    friend LapExcel lap_template();
+    friend void lap_tampil(LapExcel&);
+    std::unique_ptr<office::Workbook> book_;
+    office::Sheet* sheet_ = nullptr;
+    OpenMode mode_ = OpenMode::NewFromCopy;
+    QString workingName_;
+    QString shown_;
+};
+
+// templateFile: a name in the program folder ("BUKU.dll") or a full path (an archived file).
+// workingName: the working copy in the program folder ("Laporan", "Laporan.xls").
+LapExcel lap_template(const QString& templateFile, const QString& workingName, OpenMode mode,
+                      const QString& sheetName);
+// Without a template: an empty workbook with one added sheet.
+LapExcel lap_template();
+
+// Writes the workbook and opens it in the desktop's spreadsheet program, then lets go of it.
+// A new workbook from the copy is written under the working name and the first free number
+// ("Laporan1.xlsx"); the copy itself under the working name as a workbook ("Laporan.xlsx"
+// for "Laporan.xls", "LapGlobal.xlsx" for "LapGlobal"), both in the program folder.
+void lap_tampil(LapExcel& lap);
+
+}  // namespace common

@@ -1,0 +1,24 @@
+#pragma once
+// The shared steps of every letter: the template test, a new document from the template in
+// the program folder, the merge database's first record as its data, shown in the word
+// processor.
+
+#include <QString>
+
+namespace common {
+
+// templateName: the template's file name in the program folder ("2007022131.des").
+// mergeDatabase: the merge file as the system names it ("Keterangan.mdb",
+//   "C:\intel\lair.mdb"); its table `mergeTable` (empty: "Office_Address_List", else
+//   "Office Address List") gives the first record.
+// missingMessage: the caller's text when the template is missing or empty; it is shown with
+//   the error icon under "ERROR SYSTEM", and then nothing else happens.
+// Returns false only when the template test failed. Later steps that fail are passed over
+// without a message, as the word processor's steps are.
+bool wordMerge(const QString& templateName, const QString& mergeDatabase,
+               const QString& missingMessage, const QString& mergeTable = {});
+
+// The template test alone: the file exists in the program folder and is not empty.
+bool templateReady(const QString& templateName);
+
+}  // namespace common

@@ -1,0 +1,235 @@
+// The office folder the installer makes: every database and table from its layout, the
+// delivered rows, the drive-C copies, the launchers, and no password in clear.
+#include "common/Layouts.h"
+#include "common/Password.h"
+#include "install/Catalogue.h"
+#include "install/Delivered.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Paths.h"
+#include "support/TempOffice.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Row = std::vector<QVariant>;
+
+Row firstRow(const db::DatabasePtr& d, const QString& table) {
+    auto rows = d->select(table, {}, {}, 1);
+    return rows.empty() ? Row() : rows.front();
+}
+
+void expectSameLayout(const db::TableLayout& got, const db::TableLayout& want, const QString& where) {
+    ASSERT_EQ(got.fields.size(), want.fields.size()) << where.toStdString();
+    for (size_t i = 0; i < want.fields.size(); ++i) {
+        EXPECT_EQ(got.fields[i].name, want.fields[i].name) << where.toStdString() << " " << i;
+        EXPECT_EQ(got.fields[i].type, want.fields[i].type) << where.toStdString() << " " << i;
+        if (want.fields[i].type == db::FieldType::Text)
+            EXPECT_EQ(got.fields[i].width, want.fields[i].width) << where.toStdString() << " " << i;
+    }
+}
+
+TEST_F(OfficeTest, EveryDatabaseHasItsTablesAsDefined) {
+    for (const install::DatabaseSpec& spec : install::programDatabases()) {
+        const QString file = QString::fromUtf8(spec.file);
+        ASSERT_TRUE(QFileInfo(office->path(file)).isFile()) << spec.file;
+        db::DatabasePtr d = office->open(file);
+        EXPECT_EQ(d->tables().size(), qsizetype(spec.tables.size())) << spec.file;
+        for (const db::TableLayout* layout : spec.tables) {
+            ASSERT_TRUE(d->hasTable(layout->name)) << spec.file << " " << layout->name.toStdString();
+            expectSameLayout(d->layout(layout->name), *layout, file + " " + layout->name);
+        }
+    }
+}
+
+TEST_F(OfficeTest, InstallationCheckFindsEveryRequiredFile) {
+    // The names as the check writes them, resolved as the program resolves them.
+    for (const char* name : {"PENDUDUK.MDB", "SETTING.MDB", "Desa.msg", "Telepon.mdb", "SHOW.MDB",
+                             "C:\\WINDOWS\\KETERANGAN.MDB"})
+        EXPECT_TRUE(sys::fileExists(QString::fromUtf8(name))) << name;
+    EXPECT_TRUE(sys::mapPath("C:\\WINDOWS\\KETERANGAN.MDB").startsWith(office->driveC()));
+}
+
+TEST_F(OfficeTest, WorkingCopiesAtDriveCAreWholeDatabases) {
+    const struct {
+        const char* path;
+        const char* table;
+    } copies[] = {
+        {"C:\\WINDOWS\\KETERANGAN.MDB", OfficeAddressList::Table},
+        {"c:\\keterangan.mdb", OfficeAddressList::Table},
+        {"C:\\intel\\lair.mdb", OfficeAddressList::Table},
+        {"C:\\intel\\mati.mdb", OfficeAddressList::Table},
+        {"C:\\intel\\pindah.mdb", OfficeAddressList::Table},
+        {"C:\\intel\\penduduk.prn", TemplatePenduduk::Table},
+        {"C:\\intel\\desa.set", Setingan::Table},
+    };
+    for (const auto& c : copies) {
+        const QString path = sys::mapPath(QString::fromUtf8(c.path));
+        ASSERT_TRUE(QFileInfo(path).isFile()) << c.path;
+        db::DatabasePtr d = db::Database::open(path);
+        EXPECT_TRUE(d->hasTable(QString::fromUtf8(c.table))) << c.path;
+    }
+    // The merge copies carry the one merge record the letters edit.
+    EXPECT_EQ(db::Database::open(sys::mapPath("C:\\intel\\lair.mdb"))->count(OfficeAddressList::Table), 1);
+    EXPECT_TRUE(QFileInfo(office->driveC() + "/FOTO").isDir());
+}
+
+TEST_F(OfficeTest, EmptyResidentDatabaseHasTheRegisterTablesAndNoRows) {
+    for (const char* file : {dbfile::PendudukKosong, dbfile::Pendpid}) {
+        db::DatabasePtr d = office->open(file);
+        for (const db::TableLayout* layout : install::databaseSpec(dbfile::Penduduk).tables) {
+            ASSERT_TRUE(d->hasTable(layout->name)) << file << " " << layout->name.toStdString();
+            EXPECT_EQ(d->count(layout->name), 0) << file << " " << layout->name.toStdString();
+        }
+    }
+    EXPECT_EQ(db::Database::open(sys::mapPath(dbfile::PendudukPrn))->fieldCount(TemplatePenduduk::Table),
+              TemplatePenduduk::FieldCount);
+}
+
+TEST_F(OfficeTest, RegisterIsIndexedByNumberNikCardAndName) {
+    db::DatabasePtr d = office->open(dbfile::Penduduk);
+    const auto rows = d->query("SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ?",
+                               {QString::fromUtf8(Penduduk::Table)});
+    QStringList sql;
+    for (const auto& r : rows) sql << r[0].toString();
+    for (int field : install::pendudukIndexes()) {
+        const QString name = layouts::penduduk().fields[field].name;
+        EXPECT_TRUE(sql.join('\n').contains('"' + name + '"')) << name.toStdString();
+    }
+}
+
+TEST_F(OfficeTest, FirstUserIsStoredWithAVerifier) {
+    db::DatabasePtr d = office->open(dbfile::DesaMsg);
+    ASSERT_EQ(d->count(DesaSystem::Table), 1);
+    const Row u = firstRow(d, DesaSystem::Table);
+    EXPECT_EQ(u[DesaSystem::NamaTampil].toString(), TempOffice::User);
+    EXPECT_EQ(u[DesaSystem::Pengguna].toString(), TempOffice::User);
+    const QString stored = u[DesaSystem::KataKunci].toString();
+    EXPECT_TRUE(password::isVerifier(stored));
+    EXPECT_FALSE(stored.contains(TempOffice::Password));
+    EXPECT_TRUE(password::matchPassword(stored, TempOffice::Password));
+    EXPECT_FALSE(password::matchPassword(stored, "rahasia-123"));
+    EXPECT_EQ(u[DesaSystem::Identitas].toString(), "Ya");
+    EXPECT_EQ(u[DesaSystem::Operator].toString(), TempOffice::Operator);
+    EXPECT_EQ(u[DesaSystem::Peran].toString(), "Semua");
+    EXPECT_TRUE(u[DesaSystem::WarnaJudul].isNull());
+}
+
+TEST_F(OfficeTest, SectionPasswordsStartAsTheFirstUsersPassword) {
+    const Row key = firstRow(office->open(dbfile::DesaMsg), DesaKey::Table);
+    ASSERT_FALSE(key.empty());
+    QStringList seen;
+    for (int field : {int(DesaKey::Sistem), int(DesaKey::Kependudukan), int(DesaKey::Keuangan),
+                      int(DesaKey::Pajak)}) {
+        const QString v = key[field].toString();
+        EXPECT_TRUE(password::isVerifier(v)) << field;
+        EXPECT_TRUE(password::matchPassword(v, TempOffice::Password)) << field;
+        EXPECT_FALSE(seen.contains(v)) << "each verifier has its own salt";
+        seen << v;
+    }
+    EXPECT_EQ(db::asInteger(key[DesaKey::Backup]), 4);
+    EXPECT_EQ(db::asInteger(key[DesaKey::AplikasiTampil]), 1);
+    EXPECT_TRUE(key[DesaKey::HiburanLetak].isNull());
+}
+
+TEST_F(OfficeTest, MasterPasswordsAreDeliveredAsVerifiersOfTheirValues) {
+    db::DatabasePtr d = office->open(dbfile::DesaMsg);
+    const auto rows = d->select(DesaMaster::Table);
+    ASSERT_EQ(rows.size(), install::masterDefaults().size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const install::MasterDefault& m = install::masterDefaults()[i];
+        EXPECT_EQ(rows[i][DesaMaster::Kode].toString(), m.kode);
+        const QString stored = rows[i][DesaMaster::Sandi].toString();
+        EXPECT_TRUE(password::isVerifier(stored)) << m.kode;
+        EXPECT_TRUE(password::matchPassword(stored, QString::fromUtf8(m.value))) << m.kode;
+    }
+    EXPECT_EQ(QString::fromUtf8(install::masterDefaults()[0].value), "%71");
+}
+
+TEST_F(OfficeTest, NoFileHoldsAPasswordInClear) {
+    QStringList secrets = {TempOffice::Password};
+    for (const install::MasterDefault& m : install::masterDefaults()) secrets << m.value;
+    QDirIterator it(office->dir(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    int files = 0;
+    while (it.hasNext()) {
+        QFile f(it.next());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        ++files;
+        for (const QString& s : secrets)
+            EXPECT_FALSE(bytes.contains(s.toUtf8())) << f.fileName().toStdString();
+    }
+    EXPECT_GT(files, 20);
+}
+
+TEST_F(OfficeTest, DeliveredRowsLetTheShellStart) {
+    const Row s = firstRow(office->open(dbfile::Setting), Setingan::Table);
+    ASSERT_EQ(int(s.size()), Setingan::FieldCount);
+    EXPECT_FALSE(s[Setingan::Desa].toString().isEmpty());
+    EXPECT_EQ(db::asInteger(s[Setingan::PanjangNIK]), 16);
+    EXPECT_EQ(db::asInteger(s[Setingan::DigitInduk]), 6);
+    EXPECT_LE(s[Setingan::TandaCek].toString().size(), 2);
+    EXPECT_TRUE(s[Setingan::AwalanNIK].toString().size() < 16);
+
+    const Row terms = firstRow(office->open(dbfile::VeziZode), IsdlmDesa::Table);
+    EXPECT_EQ(terms[IsdlmDesa::Dusun].toString(), "Dusun");
+    EXPECT_EQ(terms[IsdlmDesa::DusunSingkat].toString(), "Dsn");
+    EXPECT_EQ(terms[IsdlmDesa::KecamatanSingkat].toString(), "Kec.");
+    EXPECT_EQ(terms[IsdlmDesa::Camat].toString(), "Camat");
+    EXPECT_EQ(terms[IsdlmDesa::PropinsiSingkat].toString(), "Prop.");
+    EXPECT_EQ(terms[IsdlmDesa::KepalaDesa].toString(), "Kepala Desa");
+
+    db::DatabasePtr log = office->open(dbfile::Desalog);
+    const Row nomor = firstRow(log, NomorSurat::Table);
+    EXPECT_EQ(db::asInteger(nomor[NomorSurat::Tahun]), 0);
+    const Row seting = firstRow(log, SetingSurat::Table);
+    for (int t = 1; t <= JenisSurat::Count; ++t) {
+        EXPECT_EQ(db::asInteger(seting[SetingSurat::counterChoice(t)]), t);
+        EXPECT_FALSE(seting[SetingSurat::indexCode(t)].toString().isEmpty());
+        EXPECT_EQ(db::asInteger(nomor[NomorSurat::counter(t)]), 0);
+    }
+    for (const char* empty : {LogSurat::Table, LogData::Table, LogProgram::Table, LogSurat::ShowTable})
+        EXPECT_EQ(log->count(empty), 0) << empty;
+
+    const Row look = firstRow(office->open(dbfile::DesaST), DesaTampil::Table);
+    EXPECT_EQ(look[DesaTampil::UkuranHuruf].toString(), "36");
+    EXPECT_EQ(db::asInteger(look[DesaTampil::BatasAtas]), 2340);
+
+    const Row doc = firstRow(office->open(dbfile::Doc), DocSeting::Table);
+    EXPECT_EQ(doc[DocSeting::SuratKeterangan].toString(), "Surat Keterangan");
+    EXPECT_EQ(db::asInteger(doc[DocSeting::flagOf(DocSeting::Undangan)]), 1);
+    EXPECT_EQ(db::asInteger(doc[DocSeting::flagOf(DocSeting::Pribadi1)]), 0);
+    EXPECT_EQ(office->open(dbfile::Doc)->tables().size(), 16);
+
+    const Row menu = firstRow(office->open(dbfile::Comapl), ComaplMenu::Table);
+    EXPECT_EQ(menu[ComaplMenu::Istilah].toString(), "&Surat Menyurat");
+    EXPECT_TRUE(db::asText(menu[ComaplMenu::Perintah]).isEmpty());
+
+    EXPECT_EQ(office->open(dbfile::Keterangan)->count(OfficeAddressList::Table), 1);
+    EXPECT_EQ(office->open(dbfile::Penduduk)->count(Penduduk::Table), 0);
+}
+
+TEST_F(OfficeTest, LaunchersSayPlainlyWhenTheirProgramIsMissing) {
+    for (const install::Companion& c : install::companions()) {
+        const QFileInfo info(office->path(c.file));
+        ASSERT_TRUE(info.isFile()) << c.file;
+        EXPECT_TRUE(info.isExecutable()) << c.file;
+    }
+    // pbb is not built yet: its launcher refuses with a message naming what is missing.
+    const QString bin = TempOffice::buildDir();
+    if (QFileInfo(bin + "/pbb").exists()) GTEST_SKIP() << "pbb is built";
+    QProcess p;
+    p.start(office->path("pbb.exe"), {});
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_EQ(p.exitCode(), 127);
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_TRUE(err.contains("pbb.exe")) << err.toStdString();
+    EXPECT_TRUE(err.contains("belum terpasang")) << err.toStdString();
+}
+
+}  // namespace

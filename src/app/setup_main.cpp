@@ -12,6 +12,7 @@
 #include "install/Installer.h"
 #include "install/MasterPasswords.h"
 #include "install/Terminal.h"
+#include "platform/office/Templates.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -58,7 +59,7 @@ int makeOffice(const QString& dir, const QCommandLineParser& args) {
     o.dir = dir;
     o.first = {user, op, *pass, 0};
     o.binDir = QCoreApplication::applicationDirPath();
-    o.templatesDir = o.binDir + QStringLiteral("/templates");
+    o.templatesDir = office::templatesDir();
     o.demo = args.isSet(QStringLiteral("demo"));
     const install::Report report = install::createOffice(o);
     for (const QString& line : report.lines) out() << line << Qt::endl;

@@ -5,6 +5,7 @@
 #include "install/Catalogue.h"
 #include "install/Delivered.h"
 #include "platform/db/Database.h"
+#include "platform/office/Templates.h"
 #include "platform/sys/Paths.h"
 #include "support/TempOffice.h"
 
@@ -212,6 +213,19 @@ TEST_F(OfficeTest, DeliveredRowsLetTheShellStart) {
 
     EXPECT_EQ(office->open(dbfile::Keterangan)->count(OfficeAddressList::Table), 1);
     EXPECT_EQ(office->open(dbfile::Penduduk)->count(Penduduk::Table), 0);
+}
+
+TEST_F(OfficeTest, TemplatesAreInTheProgramFolder) {
+    const QString templates = office::templatesDir();
+    if (templates.isEmpty()) GTEST_SKIP() << "no templates built";
+    QDirIterator it(templates, QDir::Files, QDirIterator::Subdirectories);
+    int files = 0;
+    while (it.hasNext()) {
+        const QString rel = QDir(templates).relativeFilePath(it.next());
+        EXPECT_TRUE(QFileInfo(office->path(rel)).isFile()) << rel.toStdString();
+        ++files;
+    }
+    EXPECT_GT(files, 0);
 }
 
 TEST_F(OfficeTest, LaunchersSayPlainlyWhenTheirProgramIsMissing) {

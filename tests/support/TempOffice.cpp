@@ -3,6 +3,7 @@
 #include "common/Password.h"
 #include "install/Installer.h"
 #include "platform/db/Database.h"
+#include "platform/office/Templates.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Launcher.h"
 #include "platform/ui/Dialogs.h"
@@ -39,7 +40,7 @@ struct Template {
         o.first = {QString::fromUtf8(TempOffice::User), QString::fromUtf8(TempOffice::Operator),
                    QString::fromUtf8(TempOffice::Password), TempOffice::Iterations};
         o.binDir = TempOffice::buildDir();
-        o.templatesDir = o.binDir + QStringLiteral("/templates");
+        o.templatesDir = office::templatesDir();
         const install::Report r = install::createOffice(o);
         if (!r.created) throw std::runtime_error("the installer made no office folder");
     }

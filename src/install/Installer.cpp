@@ -4,6 +4,7 @@
 #include "common/Password.h"
 #include "install/Catalogue.h"
 #include "install/Launchers.h"
+#include "install/RegisterGenerator.h"
 #include "platform/db/Database.h"
 
 #include <QDir>
@@ -54,14 +55,24 @@ void copyDatabase(const QString& from, const QString& to) {
     db::Database::copyFile(from, to, true);
 }
 
-int fillDemoRegister(const QString& programDir, int residents) {
-#ifdef RUKAMA_HAS_REGISTER_GENERATOR
-    return demoRegister(join(programDir, QString::fromUtf8(dbfile::Penduduk)), residents);
-#else
-    (void)programDir;
-    (void)residents;
-    return -1;
-#endif
+// Generated residents in the village of the delivered settings row.
+int fillDemoRegister(const QString& programDir, int residents, const FirstUser& first) {
+    const auto setting = db::Database::open(join(programDir, QString::fromUtf8(dbfile::Setting)))
+                             ->select(Setingan::Table, {}, {}, 1);
+    RegisterOptions r;
+    if (!setting.empty()) {
+        const auto& s = setting.front();
+        r.regionCode = db::asText(s[Setingan::AwalanNIK]);
+        r.desa = db::asText(s[Setingan::Desa]);
+        r.kecamatan = db::asText(s[Setingan::Kecamatan]);
+        r.kabupaten = db::asText(s[Setingan::Kabupaten]);
+        r.propinsi = db::asText(s[Setingan::Propinsi]);
+        r.kodePos = db::asText(s[Setingan::KodePos]);
+    }
+    r.today = QDate::currentDate();
+    r.pencatat = first.operatorName.toUpper();
+    db::DatabasePtr d = db::Database::open(join(programDir, QString::fromUtf8(dbfile::Penduduk)));
+    return int(RegisterGenerator::fill(*d, residents, r));
 }
 
 }  // namespace
@@ -71,14 +82,6 @@ QString driveCDirOf(const QString& dir) { return join(QDir(dir).absolutePath(), 
 
 bool officeExists(const QString& dir) {
     return QFileInfo::exists(programDirOf(dir)) || QFileInfo::exists(driveCDirOf(dir));
-}
-
-bool demoAvailable() {
-#ifdef RUKAMA_HAS_REGISTER_GENERATOR
-    return true;
-#else
-    return false;
-#endif
 }
 
 Report createOffice(const Options& o) {
@@ -112,7 +115,7 @@ Report createOffice(const Options& o) {
         copyDatabase(penduduk, kosong);
         copyDatabase(kosong, join(program, QString::fromUtf8(dbfile::Pendpid)));
 
-        if (o.demo) demo = fillDemoRegister(program, o.demoResidents);
+        if (o.demo) demo = fillDemoRegister(program, o.demoResidents, o.first);
 
         makeDir(join(program, QStringLiteral("Backup")));
         makeDir(join(program, QStringLiteral("DataLaporan")));
@@ -157,12 +160,7 @@ Report createOffice(const Options& o) {
                  << QStringLiteral("Kata kunci induk gerbang (UMUM, USER1, USER2) terpasang dengan "
                                    "nilai bawaannya; ubah atau kosongkan dengan: "
                                    "rukama-setup %1 --master-password KODE").arg(dir);
-    if (o.demo) {
-        if (demo >= 0)
-            report.lines << QStringLiteral("Data contoh: %1 penduduk.").arg(demo);
-        else
-            report.lines << QStringLiteral("Data contoh penduduk belum tersedia pada versi ini.");
-    }
+    if (o.demo) report.lines << QStringLiteral("Data contoh: %1 penduduk.").arg(demo);
     if (templates > 0)
         report.lines << QStringLiteral("%1 berkas templat disalin.").arg(templates);
     else

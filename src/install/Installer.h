@@ -43,7 +43,4 @@ bool officeExists(const QString& dir);
 // place at the end, so a failure leaves DIR as it was. Throws Error with the reason.
 Report createOffice(const Options& options);
 
-// Whether the generated register of --demo is available in this build.
-bool demoAvailable();
-
 }  // namespace install

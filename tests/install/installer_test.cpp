@@ -113,6 +113,25 @@ TEST(Installer, CopiesEveryTemplateIntoTheProgramFolder) {
     EXPECT_TRUE(r.lines.join('\n').contains("2 berkas templat"));
 }
 
+TEST(Installer, DemoFillsTheRegisterButNotTheEmptyDatabase) {
+    QTemporaryDir tmp;
+    install::Options o = options(tmp.path() + "/kantor");
+    o.demo = true;
+    o.demoResidents = 40;
+    const install::Report r = install::createOffice(o);
+    ASSERT_TRUE(r.created);
+    const QString program = install::programDirOf(o.dir);
+    db::DatabasePtr penduduk = db::Database::open(program + "/penduduk.mdb");
+    EXPECT_EQ(penduduk->count(Penduduk::Table), 40);
+    // The residents live in the delivered village and carry the operator's stamp.
+    const auto first = penduduk->select(Penduduk::Table, {}, {}, 1).front();
+    EXPECT_EQ(db::asText(first[Penduduk::Desa]), "SUKAMAJU");
+    EXPECT_TRUE(db::asText(first[Penduduk::KTP]).startsWith("320201"));
+    EXPECT_EQ(db::asText(first[Penduduk::Pencatat]), "BUDI");
+    EXPECT_EQ(db::Database::open(program + "/Kosong.mdb")->count(Penduduk::Table), 0);
+    EXPECT_TRUE(r.lines.join('\n').contains("40 penduduk"));
+}
+
 TEST(Installer, LauncherStartsItsProgramInTheProgramFolder) {
     QTemporaryDir tmp;
     const QString bin = tmp.path() + "/bin dengan spasi";

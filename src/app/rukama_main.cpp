@@ -1,13 +1,29 @@
-// The main program. The start-up road (splash, login, main menu) lives in src/shell.
+// The main program: started with the office's program folder as its current folder. It opens
+// with the start-up splash, which leads to the login and from there to the main menu.
 #include <QApplication>
-#include <QLabel>
+#include <QIcon>
+
+#include <memory>
+
+#include "platform/sys/Clock.h"
+#include "platform/sys/Launcher.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
+#include "shell/frmSplash.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    app.setApplicationName("Rukama");
-    QLabel w("Rukama");
-    w.setWindowTitle("Rukama");
-    w.resize(480, 240);
-    w.show();
+    QApplication::setApplicationName(QStringLiteral("Rukama"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Rukama"));
+    QApplication::setApplicationVersion(QStringLiteral("1.1.4"));
+    // Windows close one by one as forms unload; the program ends only when a form says so.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // The real services: message boxes on screen, the machine's clock, real program starts.
+    ui::Dialogs::install(std::make_unique<ui::QtDialogs>());
+    sys::Clock::install(nullptr);
+    sys::Launcher::install(nullptr);
+
+    forms::get<frmSplash>()->show();
     return app.exec();
 }

@@ -1,0 +1,306 @@
+// The start-up splash: the clock check against desalog.dll, the dated backup by mode, the
+// working files, and how it closes into the login.
+
+#include <QDirIterator>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <QTest>
+
+#include "platform/ui/Timer.h"
+#include "shell/frmSplash.h"
+#include "shella_office.h"
+
+namespace shella {
+namespace {
+
+const QStringList kBackupNames = {
+    "DataDesap.dbd", "DataDesac.dbd", "DataDesad.dbd", "DataDesal.dbd", "DataDesab.dbd",
+    "DataDesat.dbd", "DataDesas.dbd", "DataDesal.dld", "DtDesaset.dbd", "DtDesapra.dbd",
+    "DtDesasa4.dbd", "DtDesaset.dld", "DtDesamsg.syd"};
+
+class Splash : public Office {
+protected:
+    void SetUp() override {
+        Office::SetUp();
+        logins = 0;
+        frmSplash::loginOpener() = [this] { ++logins; };
+        // The data files the installer does not deliver, so that all thirteen can be copied.
+        for (const char* name : {"catatan.mdb", "dpt.mdb", "lahirmati.mdb", "pembukuan.mdb", "sppt.mdb",
+                                 "perangkat.mdb", "Saksi201004.mdb", "setting.dll"})
+            makeDatabase(office->path(QString::fromUtf8(name)), "isi");
+        setLastWrite(QDateTime(clock->now().date().addDays(-1), QTime(17, 0)));
+    }
+    void TearDown() override {
+        frmSplash::loginOpener() = [] {};
+        Office::TearDown();
+    }
+
+    static void makeDatabase(const QString& path, const char* table) {
+        auto d = db::Database::open(path, true);
+        d->createTable({QString::fromUtf8(table), {{QStringLiteral("a"), db::FieldType::Text, 20}}});
+    }
+    void setLastWrite(const QDateTime& when) const {
+        QFile f(office->path(QString::fromUtf8(dbfile::Desalog)));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+    }
+    void setMode(const QVariant& mode) const { setKey(DesaKey::Backup, mode); }
+
+    frmSplash* start() {
+        ui::flushDeletedForms();
+        auto* s = forms::get<frmSplash>();
+        s->show();
+        return s;
+    }
+    QString backupDir(const QString& name = QString()) const {
+        return office->path(QStringLiteral("Backup")) + (name.isEmpty() ? QString() : u'/' + name);
+    }
+    QStringList subfolders() const {
+        return QDir(backupDir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    }
+    QStringList filesIn(const QString& folder) const {
+        QStringList names = QDir(backupDir(folder)).entryList(QDir::Files, QDir::Name);
+        names.sort(Qt::CaseInsensitive);
+        return names;
+    }
+    static QStringList sorted(QStringList l) {
+        l.sort(Qt::CaseInsensitive);
+        return l;
+    }
+    static bool hasTable(const QString& path, const QString& table) {
+        try {
+            return db::Database::open(path)->hasTable(table);
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+
+    int logins = 0;
+};
+
+TEST_F(Splash, LoadSetsTheCaptions) {
+    auto* s = start();
+    EXPECT_EQ(s->lblPlatform->text(), QStringLiteral("Rukama"));
+    EXPECT_EQ(s->lblVersion->text(), QStringLiteral("Version 1.1.4"));
+    EXPECT_EQ(s->lblCompany->text(), QStringLiteral("Pamulo"));
+    EXPECT_EQ(s->lblCopyright->text(), QStringLiteral("Diprogram oleh"));
+    EXPECT_EQ(s->lblWarning->text(), QStringLiteral("Loading....."));
+    EXPECT_EQ(s->lblCompanyProduct->text(), QStringLiteral("CompanyProduct"));
+    EXPECT_EQ(s->lblProductName->text(), QStringLiteral("Tavoni Korvel"));
+}
+
+TEST_F(Splash, NoClockWarningForALastWriteTodayOrEarlier) {
+    struct Case { QDateTime lastWrite; QDateTime now; };
+    const Case cases[] = {
+        {QDateTime(QDate(2026, 3, 1), QTime(23, 59)), QDateTime(QDate(2026, 3, 2), QTime(8, 0))},
+        {QDateTime(QDate(2026, 3, 2), QTime(7, 0)), QDateTime(QDate(2026, 3, 2), QTime(8, 0))},
+        {QDateTime(QDate(2026, 3, 2), QTime(23, 0)), QDateTime(QDate(2026, 3, 2), QTime(8, 0))},
+        {QDateTime(QDate(2026, 1, 31), QTime(12, 0)), QDateTime(QDate(2026, 2, 1), QTime(8, 0))},
+    };
+    for (const Case& c : cases) {
+        forms::unloadAll();
+        boxes->clear();
+        clock->set(c.now);
+        setLastWrite(c.lastWrite);
+        start();
+        EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+        EXPECT_FALSE(launcher->ended());
+    }
+}
+
+TEST_F(Splash, ALastWriteTomorrowWarnsAndYesEndsTheProgram) {
+    clock->set(QDateTime(QDate(2026, 3, 2), QTime(8, 30)));
+    setLastWrite(QDateTime(QDate(2026, 3, 3), QTime(10, 15, 20)));
+    QDir(backupDir()).removeRecursively();
+    boxes->push(ui::Answer::Yes);
+    QString shownWhileOpen;
+    boxes->whileOpen = [&](const ui::ScriptedDialogs::Box&) {
+        shownWhileOpen = forms::find<frmSplash>()->lblCompanyProduct->text() + u'|' +
+                         forms::find<frmSplash>()->lblProductName->text();
+    };
+    auto* s = start();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    const auto& box = boxes->last();
+    EXPECT_EQ(box.text, QStringLiteral("Maaf, terakir transaksi Selasa, 03 Maret 2026 masak sekarang "
+                                       "Senin, 02 Maret 2026\nSebaiknya seting tanggal dulu\n\n"
+                                       "Apakah pingin mengeset tanggal dulu?"));
+    EXPECT_EQ(box.buttons, int(ui::YesNo));
+    EXPECT_EQ(box.icon, int(ui::Critical));
+    EXPECT_TRUE(box.title.isEmpty());
+    EXPECT_EQ(shownWhileOpen, QStringLiteral("Transaksi Terakir|03-03-2026 10:15:20"));
+    EXPECT_TRUE(launcher->ended());
+    EXPECT_FALSE(s->Timer1->isEnabled());
+    EXPECT_FALSE(QFileInfo::exists(backupDir())) << "nothing after the check runs";
+    s->unload();
+    EXPECT_EQ(logins, 0) << "the login is not shown after Yes";
+}
+
+TEST_F(Splash, ALastWriteTomorrowAndNoGoesOnWithTheBackup) {
+    setLastWrite(QDateTime(clock->now().date().addDays(1), QTime(9, 0)));
+    setMode(4);
+    boxes->push(ui::Answer::No);
+    auto* s = start();
+    EXPECT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_FALSE(launcher->ended());
+    EXPECT_EQ(filesIn(QStringLiteral("2026-03-02")), sorted(kBackupNames));
+    EXPECT_TRUE(s->Timer1->isEnabled());
+}
+
+TEST_F(Splash, EachBackupModeNamesItsFolderAndCopiesTheThirteenFiles) {
+    struct Case { QVariant mode; const char* folder; };
+    const Case cases[] = {
+        {1, "2026-03-02-083015"}, {2, "2026-03-02-0830"}, {3, "2026-03-02-08"}, {4, "2026-03-02"},
+        {5, "2026-03"}, {6, "2026"}, {9, "2026-03-02"}, {QVariant(), "2026-03-02"},
+    };
+    for (const Case& c : cases) {
+        forms::unloadAll();
+        QDir(backupDir()).removeRecursively();
+        setMode(c.mode);
+        auto* s = start();
+        const QString folder = QString::fromUtf8(c.folder);
+        SCOPED_TRACE(folder.toStdString());
+        EXPECT_EQ(s->Text1->text(), folder);
+        EXPECT_EQ(subfolders(), QStringList{folder});
+        EXPECT_EQ(filesIn(folder), sorted(kBackupNames));
+    }
+    // The copies are whole databases under their backup names.
+    EXPECT_TRUE(hasTable(backupDir(QStringLiteral("2026-03-02/DtDesamsg.syd")), QStringLiteral("Key")));
+    EXPECT_TRUE(hasTable(backupDir(QStringLiteral("2026-03-02/DataDesap.dbd")), QStringLiteral("PENDUDUK")));
+    EXPECT_TRUE(hasTable(backupDir(QStringLiteral("2026-03-02/DataDesal.dld")), QStringLiteral("Nomorsurat")));
+    EXPECT_TRUE(hasTable(backupDir(QStringLiteral("2026-03-02/DataDesal.dbd")), QStringLiteral("isi")));
+    EXPECT_TRUE(QFileInfo(office->path(QStringLiteral("temp.tmp"))).size() > 0);
+}
+
+TEST_F(Splash, FolderNamesByModeAtOtherMoments) {
+    const QDateTime at(QDate(2012, 5, 17), QTime(9, 3, 5));
+    EXPECT_EQ(frmSplash::backupFolderName(1, at), QStringLiteral("2012-05-17-090305"));
+    EXPECT_EQ(frmSplash::backupFolderName(2, at), QStringLiteral("2012-05-17-0903"));
+    EXPECT_EQ(frmSplash::backupFolderName(3, QDateTime(QDate(2012, 5, 17), QTime(23, 0))),
+              QStringLiteral("2012-05-17-23"));
+    EXPECT_EQ(frmSplash::backupFolderName(5, at), QStringLiteral("2012-05"));
+    EXPECT_EQ(frmSplash::backupFolderName(0, at), QString());
+}
+
+TEST_F(Splash, ASecondStartInTheSamePeriodKeepsTheFirstBackup) {
+    setMode(4);
+    start();
+    const QString backup = backupDir(QStringLiteral("2026-03-02/DataDesap.dbd"));
+    QFile f(backup);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray first = f.readAll();
+    f.close();
+    open(dbfile::Penduduk)->insert(QString::fromUtf8(Penduduk::Table),
+                                   {QStringLiteral("0001"), QStringLiteral("0001")});
+    clock->advanceSeconds(3600);
+    forms::unloadAll();
+    start();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), first);
+    EXPECT_EQ(subfolders().size(), 1);
+}
+
+TEST_F(Splash, EveryStartBacksUpInModeOne) {
+    setMode(1);
+    start();
+    clock->advanceSeconds(60);
+    forms::unloadAll();
+    start();
+    EXPECT_EQ(subfolders(), (QStringList{"2026-03-02-083015", "2026-03-02-083115"}));
+    for (const QString& folder : subfolders()) EXPECT_EQ(filesIn(folder), sorted(kBackupNames));
+}
+
+TEST_F(Splash, EmptyBackupsAreCopiedAgainOnlyForTheSettingsFiles) {
+    setMode(4);
+    QDir().mkpath(backupDir(QStringLiteral("2026-03-02")));
+    for (const char* name : {"DtDesaset.dbd", "DtDesamsg.syd", "DataDesap.dbd", "DataDesal.dld"}) {
+        QFile f(backupDir(QStringLiteral("2026-03-02/") + QString::fromUtf8(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    start();
+    auto size = [&](const char* name) {
+        return QFileInfo(backupDir(QStringLiteral("2026-03-02/") + QString::fromUtf8(name))).size();
+    };
+    EXPECT_GT(size("DtDesaset.dbd"), 0);
+    EXPECT_GT(size("DtDesamsg.syd"), 0);
+    EXPECT_EQ(size("DataDesap.dbd"), 0);
+    EXPECT_EQ(size("DataDesal.dld"), 0);
+    EXPECT_GT(size("DataDesac.dbd"), 0);
+}
+
+TEST_F(Splash, ModeZeroMakesNoBackupAndPreparesNoWorkingFile) {
+    setMode(0);
+    QDir(backupDir()).removeRecursively();
+    QFile::remove(real(QStringLiteral("C:\\intel\\lair.mdb")));
+    QFile::remove(office->path(QStringLiteral("Pendpid.mdb")));
+    QFile::remove(office->path(QString::fromUtf8(dbfile::Keterangan)));
+    auto* s = start();
+    EXPECT_TRUE(QFileInfo(backupDir()).isDir());
+    EXPECT_TRUE(subfolders().isEmpty());
+    EXPECT_FALSE(present(QStringLiteral("C:\\intel\\lair.mdb")));
+    EXPECT_FALSE(present(QStringLiteral("Pendpid.mdb")));
+    // The letter merge database comes back before the mode is read, whatever the mode.
+    EXPECT_TRUE(hasTable(office->path(QString::fromUtf8(dbfile::Keterangan)),
+                         QString::fromUtf8(OfficeAddressList::Table)));
+    EXPECT_TRUE(QFileInfo(office->path(QStringLiteral("temp.tmp"))).isFile());
+    EXPECT_EQ(s->Text1->text(), QStringLiteral("2026-03-02"));
+    EXPECT_TRUE(s->Timer1->isEnabled()) << "the splash still closes by its timer";
+}
+
+TEST_F(Splash, WorkingFilesArePutInPlace) {
+    setMode(4);
+    QFile::remove(real(QString::fromUtf8(dbfile::KeteranganWindows)));
+    QFile::remove(real(QString::fromUtf8(dbfile::KeteranganC)));
+    makeDatabase(real(QString::fromUtf8(dbfile::KeteranganC)), "penanda");
+    for (const char* f : {dbfile::Lair, dbfile::Mati, dbfile::PindahMerge, dbfile::PendudukPrn, dbfile::DesaSet})
+        QFile::remove(real(QString::fromUtf8(f)));
+    { QFile empty(real(QString::fromUtf8(dbfile::Mati))); ASSERT_TRUE(empty.open(QIODevice::WriteOnly)); }
+    QFile::remove(office->path(QStringLiteral("Pendpid.mdb")));
+    makeDatabase(office->path(QStringLiteral("Pembkshow.mdb")), "penanda");
+
+    start();
+
+    const QString merge = QString::fromUtf8(OfficeAddressList::Table);
+    EXPECT_TRUE(hasTable(real(QString::fromUtf8(dbfile::KeteranganWindows)), merge));
+    EXPECT_TRUE(hasTable(real(QString::fromUtf8(dbfile::KeteranganC)), merge));
+    EXPECT_FALSE(hasTable(real(QString::fromUtf8(dbfile::KeteranganC)), QStringLiteral("penanda")))
+        << "overwritten from the program folder when the Windows copy was recreated";
+    for (const char* f : {dbfile::Lair, dbfile::Mati, dbfile::PindahMerge})
+        EXPECT_TRUE(hasTable(real(QString::fromUtf8(f)), merge)) << f;
+    EXPECT_TRUE(hasTable(real(QString::fromUtf8(dbfile::PendudukPrn)), QString::fromUtf8(Penduduk::Table)));
+    EXPECT_EQ(db::Database::open(real(QString::fromUtf8(dbfile::PendudukPrn)))->count(QString::fromUtf8(Penduduk::Table)), 0);
+    EXPECT_TRUE(hasTable(real(QString::fromUtf8(dbfile::DesaSet)), QString::fromUtf8(Setingan::Table)));
+    EXPECT_TRUE(hasTable(office->path(QStringLiteral("Pendpid.mdb")), QString::fromUtf8(Penduduk::Table)));
+    EXPECT_TRUE(hasTable(office->path(QStringLiteral("Pembkshow.mdb")), QStringLiteral("penanda")))
+        << "an existing journal copy stays";
+}
+
+TEST_F(Splash, AMissingJournalCopyIsMadeFromTheBooks) {
+    setMode(4);
+    QFile::remove(office->path(QStringLiteral("Pembkshow.mdb")));
+    start();
+    EXPECT_TRUE(hasTable(office->path(QStringLiteral("Pembkshow.mdb")), QStringLiteral("isi")));
+}
+
+TEST_F(Splash, TheFirstTickClosesTheSplashAndShowsTheLogin) {
+    auto* s = start();
+    ASSERT_TRUE(s->Timer1->isEnabled());
+    EXPECT_EQ(s->Timer1->interval(), 1000);
+    EXPECT_EQ(logins, 0);
+    s->Timer1->tick();
+    EXPECT_EQ(s->Label1->text(), QStringLiteral("1"));
+    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(forms::find<frmSplash>(), nullptr);
+}
+
+TEST_F(Splash, AKeyOrAFrameClickClosesItAtOnce) {
+    QTest::keyClick(start(), Qt::Key_Space);
+    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(forms::find<frmSplash>(), nullptr);
+    auto* s = start();
+    s->Frame1_Click();
+    EXPECT_EQ(logins, 2);
+}
+
+}  // namespace
+}  // namespace shella

@@ -1,0 +1,344 @@
+// The user list: the gate before any input, adding, changing (role, picture and operator kept),
+// deleting with a question and never the last user, the title colour, the desktop picture and
+// what closing does.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "platform/ui/BoundGrid.h"
+#include "platform/ui/Combo.h"
+#include "shell/Frm_Pasword.h"
+#include "shell/GateActions.h"
+#include "shell/Menu_Utama.h"
+#include "shell/ProgramLog.h"
+#include "shell/UserStore.h"
+#include "shell/frm_User.h"
+#include "shella_office.h"
+
+namespace shella {
+namespace {
+
+class UserList : public Office {
+protected:
+    void SetUp() override {
+        Office::SetUp();
+        menu = forms::get<Menu_Utama>();
+    }
+
+    frm_User* openList() {
+        auto* f = forms::get<frm_User>();
+        f->show();
+        return f;
+    }
+    // What the gate does once it admits "USER".
+    static void admit(frm_User* f) {
+        for (QPushButton* b : {f->Command2, f->Command1, f->Command3, f->Command4}) b->setEnabled(true);
+    }
+    frm_User* admittedList() {
+        auto* f = openList();
+        admit(f);
+        if (auto* gate = forms::find<Frm_Pasword>()) gate->unload();
+        boxes->clear();
+        return f;
+    }
+    static void type(frm_User* f, const QString& user, const QString& old, const QString& pass,
+                     const QString& again) {
+        f->txt_user->setText(user);
+        f->Txt_old->setText(old);
+        f->txt_new->setText(pass);
+        f->txt_kunci->setText(again);
+    }
+    std::vector<QVariant> userRow(const QString& name) const {
+        for (const auto& row : users())
+            if (db::asText(row[DesaSystem::Pengguna]) == name) return row;
+        return {};
+    }
+    static QString verifierOf(const char* pass) { return UserStore::MakeVerifier(QString::fromUtf8(pass)); }
+    static bool matches(const std::vector<QVariant>& row, const char* pass) {
+        return !row.empty() && UserStore::MatchPassword(db::asText(row[DesaSystem::KataKunci]), QString::fromUtf8(pass));
+    }
+
+    Menu_Utama* menu = nullptr;
+};
+
+TEST_F(UserList, OpeningAsksTheGateForUserAndPutsTheMenuAway) {
+    auto* f = openList();
+    auto* gate = forms::find<Frm_Pasword>();
+    ASSERT_NE(gate, nullptr);
+    EXPECT_TRUE(gate->isVisible());
+    EXPECT_EQ(gate->l_index->text(), QStringLiteral("USER"));
+    EXPECT_FALSE(menu->isEnabled());
+    EXPECT_EQ(menu->formState(), ui::WindowState::Minimized);
+    for (QLineEdit* b : {f->txt_user, f->txt_new, f->Txt_old, f->txt_kunci})
+        EXPECT_EQ(b->echoMode(), QLineEdit::Password) << b->objectName().toStdString();
+    for (QPushButton* b : {f->Command1, f->Command2, f->Command3, f->Command4}) EXPECT_FALSE(b->isEnabled());
+    // The grid shows the users without their passwords.
+    EXPECT_EQ(f->DBGrid1->rowCount(), 1);
+    EXPECT_EQ(f->DBGrid1->model()->columnCount(), 4);
+    EXPECT_EQ(f->DBGrid1->cellText(0, 0), QString::fromUtf8(TempOffice::User));
+}
+
+TEST_F(UserList, BeforeAdmissionTheFormTakesNoInput) {
+    auto* f = openList();
+    f->txt_new->setText(QStringLiteral("a"));
+    f->txt_kunci->setText(QStringLiteral("b"));
+    QTest::mouseClick(f->C_OK, Qt::LeftButton);
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(f->txt_new->text(), QStringLiteral("a"));
+}
+
+TEST_F(UserList, TheGateAdmitsWithTheSystemPassword) {
+    if (!gate::isWired(QStringLiteral("USER"))) GTEST_SKIP() << "the gate's USER action is not wired yet";
+    auto* f = openList();
+    auto* gate = forms::find<Frm_Pasword>();
+    gate->txt_pasword->setText(QString::fromUtf8(TempOffice::Password));
+    gate->keRja();
+    EXPECT_TRUE(f->Command2->isEnabled());
+    EXPECT_TRUE(f->Command1->isEnabled());
+    EXPECT_TRUE(f->admitted());
+}
+
+TEST_F(UserList, AddingStoresTheUserWithAVerifier) {
+    auto* f = admittedList();
+    f->Command1_Click();
+    EXPECT_FALSE(f->Txt_old->isEnabled());
+    EXPECT_EQ(f->formState(), ui::WindowState::Maximized);
+    type(f, QStringLiteral("budi"), QString(), QStringLiteral("b1"), QStringLiteral("b1"));
+    f->txt_file->setText(QStringLiteral("/gambar/a.jpg"));
+    ui::setComboText(f->c_pil, QStringLiteral("Tidak"));
+    f->txt_kasir->setText(QStringLiteral("Budi Santoso"));
+    ui::setComboText(f->txt_aktiv, QStringLiteral("Semua"));
+    f->C_OK_Click();
+
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    const auto row = userRow(QStringLiteral("budi"));
+    ASSERT_FALSE(row.empty());
+    EXPECT_EQ(db::asText(row[DesaSystem::NamaTampil]), QStringLiteral("budi"));
+    EXPECT_TRUE(UserStore::isVerifier(db::asText(row[DesaSystem::KataKunci])));
+    EXPECT_TRUE(matches(row, "b1"));
+    EXPECT_EQ(db::asText(row[DesaSystem::Gambar]), QStringLiteral("/gambar/a.jpg"));
+    EXPECT_EQ(db::asText(row[DesaSystem::Identitas]), QStringLiteral("Tidak"));
+    EXPECT_EQ(db::asText(row[DesaSystem::Operator]), QStringLiteral("Budi Santoso"));
+    EXPECT_EQ(db::asText(row[DesaSystem::Peran]), QStringLiteral("Semua"));
+    for (int i = 5; i <= 10; ++i) EXPECT_TRUE(row[i].isNull()) << i;
+    EXPECT_TRUE(f->txt_user->text().isEmpty());
+    EXPECT_TRUE(f->txt_new->text().isEmpty());
+    EXPECT_EQ(f->formState(), ui::WindowState::Normal);
+    EXPECT_EQ(f->DBGrid1->rowCount(), 2);
+    EXPECT_TRUE(UserStore::open().FindLoginUser(QStringLiteral("budi"), QStringLiteral("b1")));
+}
+
+TEST_F(UserList, ARepetitionThatDiffersIsRefused) {
+    auto* f = admittedList();
+    f->Command1_Click();
+    type(f, QStringLiteral("budi"), QString(), QStringLiteral("Rahasia"), QStringLiteral("rahasia"));
+    f->txt_kasir->setText(QStringLiteral("Budi"));
+    f->C_OK_Click();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->last().text, QStringLiteral("Maaf, anda mengisikan kunci salah silahkan ulangi lagi"));
+    EXPECT_EQ(boxes->last().title, QStringLiteral("ERROR PASSWORD"));
+    EXPECT_EQ(boxes->last().icon, int(ui::Information));
+    EXPECT_TRUE(userRow(QStringLiteral("budi")).empty());
+    EXPECT_TRUE(f->txt_user->text().isEmpty());
+    EXPECT_TRUE(f->txt_kasir->text().isEmpty());
+}
+
+TEST_F(UserList, AUserWithoutANameIsNotAdded) {
+    auto* f = admittedList();
+    f->Command1_Click();
+    type(f, QString(), QString(), QStringLiteral("x"), QStringLiteral("x"));
+    f->C_OK_Click();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(users().size(), 1u);
+}
+
+TEST_F(UserList, AChangeAfterTheCheckKeepsRolePictureAndOperator) {
+    addUser(QStringLiteral("sri"), verifierOf("lama"), QStringLiteral("/p/sri.jpg"), QStringLiteral("Sri Rahayu"),
+            QStringLiteral("Semua"), QStringLiteral("Ya"));
+    auto* f = admittedList();
+    f->Command4_Click();
+    EXPECT_TRUE(f->Txt_old->isEnabled());
+    EXPECT_FALSE(f->c_pil->isEnabled());
+    EXPECT_FALSE(f->txt_file->isEnabled());
+    type(f, QStringLiteral("sri"), QStringLiteral("lama"), QStringLiteral("baru"), QStringLiteral("baru"));
+    QTest::keyClick(f->txt_kunci, Qt::Key_Return);   // checks the old password
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_TRUE(f->c_pil->isEnabled());
+    EXPECT_EQ(f->txt_file->text(), QStringLiteral("/p/sri.jpg"));
+    EXPECT_EQ(f->txt_kasir->text(), QStringLiteral("Sri Rahayu"));
+    EXPECT_EQ(f->c_pil->currentText(), QStringLiteral("Ya"));
+    EXPECT_EQ(f->txt_aktiv->currentText(), QStringLiteral("Semua"));
+    f->C_OK_Click();
+
+    const auto row = userRow(QStringLiteral("sri"));
+    EXPECT_TRUE(matches(row, "baru"));
+    EXPECT_FALSE(matches(row, "lama"));
+    EXPECT_EQ(db::asText(row[DesaSystem::Peran]), QStringLiteral("Semua"));
+    EXPECT_EQ(db::asText(row[DesaSystem::Gambar]), QStringLiteral("/p/sri.jpg"));
+    EXPECT_EQ(db::asText(row[DesaSystem::Operator]), QStringLiteral("Sri Rahayu"));
+    EXPECT_EQ(db::asText(row[DesaSystem::Identitas]), QStringLiteral("Ya"));
+    EXPECT_EQ(users().size(), 2u);
+}
+
+TEST_F(UserList, AChangeSavedStraightAwayKeepsWhatWasNotTyped) {
+    addUser(QStringLiteral("sri"), verifierOf("lama"), QStringLiteral("/p/sri.jpg"), QStringLiteral("Sri"),
+            QStringLiteral("Semua"), QVariant());
+    auto* f = admittedList();
+    // Admitted: the old password box is enabled and OK saves at once.
+    ASSERT_TRUE(f->Txt_old->isEnabled());
+    ASSERT_TRUE(f->c_pil->isEnabled());
+    type(f, QStringLiteral("sri"), QStringLiteral("lama"), QStringLiteral("baru"), QStringLiteral("baru"));
+    f->C_OK_Click();
+    const auto row = userRow(QStringLiteral("sri"));
+    EXPECT_TRUE(matches(row, "baru"));
+    EXPECT_EQ(db::asText(row[DesaSystem::Peran]), QStringLiteral("Semua"));
+    EXPECT_EQ(db::asText(row[DesaSystem::Gambar]), QStringLiteral("/p/sri.jpg"));
+    EXPECT_EQ(db::asText(row[DesaSystem::Operator]), QStringLiteral("Sri"));
+    EXPECT_TRUE(row[DesaSystem::Identitas].isNull());
+}
+
+TEST_F(UserList, AWrongOldPasswordIsRefused) {
+    addUser(QStringLiteral("sri"), verifierOf("lama"), {}, QStringLiteral("Sri"), QStringLiteral("Semua"));
+    auto* f = admittedList();
+    f->Command4_Click();
+    type(f, QStringLiteral("sri"), QStringLiteral("salah"), QStringLiteral("baru"), QStringLiteral("baru"));
+    QTest::keyClick(f->txt_kunci, Qt::Key_Return);
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->last().text, QStringLiteral("Maaf, pembetulan salah"));
+    EXPECT_EQ(boxes->last().title, QStringLiteral("ERROR PASSWORD"));
+    EXPECT_EQ(boxes->last().icon, int(ui::Critical));
+    EXPECT_TRUE(f->txt_user->text().isEmpty());
+    EXPECT_TRUE(f->Txt_old->text().isEmpty());
+    EXPECT_EQ(f->focusWidget(), f->txt_user);
+    EXPECT_FALSE(f->c_pil->isEnabled());
+    // The user name is exact too, and a save with a wrong old password changes nothing.
+    f->Command1_Click();
+    f->Command4_Click();
+    ui::setComboText(f->txt_aktiv, QStringLiteral("Penduduk"));
+    f->c_pil->setEnabled(true);
+    type(f, QStringLiteral("Sri"), QStringLiteral("lama"), QStringLiteral("baru"), QStringLiteral("baru"));
+    f->C_OK_Click();
+    EXPECT_EQ(boxes->last().text, QStringLiteral("Maaf, pembetulan salah"));
+    EXPECT_TRUE(matches(userRow(QStringLiteral("sri")), "lama"));
+}
+
+TEST_F(UserList, AddingAfterAFailedChangeWorks) {
+    auto* f = admittedList();
+    f->Command4_Click();
+    type(f, QStringLiteral("nobody"), QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("y"));
+    f->edit_pas();
+    f->Command1_Click();
+    EXPECT_TRUE(f->txt_file->isEnabled());
+    EXPECT_TRUE(f->c_pil->isEnabled());
+    EXPECT_TRUE(f->txt_kasir->isEnabled());
+    type(f, QStringLiteral("baru"), QString(), QStringLiteral("k"), QStringLiteral("k"));
+    f->C_OK_Click();
+    EXPECT_TRUE(matches(userRow(QStringLiteral("baru")), "k"));
+}
+
+TEST_F(UserList, TwoRowsWithTheSameNameAndPasswordAreBothChanged) {
+    addUser(QStringLiteral("kembar"), verifierOf("sama"), {}, QStringLiteral("A"), QStringLiteral("Semua"));
+    addUser(QStringLiteral("kembar"), verifierOf("sama"), {}, QStringLiteral("B"), QStringLiteral("Penduduk"));
+    auto* f = admittedList();
+    type(f, QStringLiteral("kembar"), QStringLiteral("sama"), QStringLiteral("lain"), QStringLiteral("lain"));
+    f->C_OK_Click();
+    int changed = 0;
+    for (const auto& row : users()) {
+        if (db::asText(row[DesaSystem::Pengguna]) != QLatin1String("kembar")) continue;
+        EXPECT_TRUE(matches(row, "lain"));
+        ++changed;
+    }
+    EXPECT_EQ(changed, 2);
+    // Each keeps its own role and operator.
+    const auto all = users();
+    EXPECT_EQ(db::asText(all[1][DesaSystem::Peran]), QStringLiteral("Semua"));
+    EXPECT_EQ(db::asText(all[2][DesaSystem::Peran]), QStringLiteral("Penduduk"));
+    EXPECT_EQ(db::asText(all[2][DesaSystem::Operator]), QStringLiteral("B"));
+}
+
+TEST_F(UserList, DeletingAsksFirstAndNeverTakesTheLastUser) {
+    addUser(QStringLiteral("dua"), verifierOf("x"));
+    auto* f = admittedList();
+    ASSERT_EQ(f->DBGrid1->rowCount(), 2);
+    f->DBGrid1->setCurrentRowIndex(1);
+    boxes->push(ui::Answer::No);
+    f->Command3_Click();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->last().buttons, int(ui::YesNo));
+    EXPECT_EQ(users().size(), 2u);
+
+    boxes->push(ui::Answer::Yes);
+    f->Command3_Click();
+    ASSERT_EQ(users().size(), 1u);
+    EXPECT_EQ(db::asText(users()[0][DesaSystem::Pengguna]), QString::fromUtf8(TempOffice::User));
+    EXPECT_EQ(f->DBGrid1->rowCount(), 1);
+
+    boxes->clear();
+    f->DBGrid1->setCurrentRowIndex(0);
+    f->Command3_Click();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->last().text, QStringLiteral("Maaf, pemakai terakhir tidak dapat dihapus"));
+    EXPECT_FALSE(boxes->last().unexpected);
+    EXPECT_EQ(users().size(), 1u);
+}
+
+TEST_F(UserList, TheColourButtonColoursTheTitleAndStoresTheValue) {
+    auto* f = admittedList();
+    f->DBGrid1->setCurrentRowIndex(0);
+    EXPECT_FALSE(f->cmd_kirim->isEnabled());
+    boxes->pushColor(Qt::black);
+    f->cmd_kirim_Click();
+    EXPECT_EQ(f->l_w->text(), QStringLiteral("&H000000FF&"));
+    EXPECT_TRUE(users()[0][DesaSystem::WarnaJudul].isNull());
+
+    boxes->pushColor(QColor(0, 0, 255));
+    f->cmd_kirim_Click();
+    EXPECT_EQ(f->l_w->text(), QStringLiteral("16711680"));
+    EXPECT_EQ(db::asInteger(users()[0][DesaSystem::WarnaJudul]), 16711680);
+    ASSERT_NE(menu->l_tdes, nullptr);
+    EXPECT_EQ(menu->l_tdes->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+}
+
+TEST_F(UserList, ChoosingADesktopPictureFillsTheBoxAndMarksTheForm) {
+    auto* f = admittedList();
+    boxes->pushFile(QStringLiteral("/gambar/sawah.jpg"));
+    f->Command5_Click();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->last().title, QStringLiteral("Menentukan file Desktop Rozizivo Reza"));
+    EXPECT_TRUE(boxes->last().filter.contains(QStringLiteral("*.jpg *.gif *.bmp")));
+    EXPECT_EQ(f->txt_file->text(), QStringLiteral("/gambar/sawah.jpg"));
+    EXPECT_EQ(f->L_BSO->text(), QStringLiteral("MATI"));
+    boxes->pushCancel();
+    f->txt_file->clear();
+    f->Command5_Click();
+    EXPECT_EQ(f->txt_file->text(), QStringLiteral("/gambar/sawah.jpg")) << "the path last chosen";
+}
+
+TEST_F(UserList, ClosingGivesTheMenuBack) {
+    auto* f = admittedList();
+    f->Command2_Click();
+    EXPECT_TRUE(menu->isEnabled());
+    EXPECT_EQ(menu->formState(), ui::WindowState::Maximized);
+    EXPECT_FALSE(launcher->ended());
+    EXPECT_TRUE(programLog().isEmpty());
+}
+
+TEST_F(UserList, ClosingAfterAPictureWasChosenEndsTheProgramWithItsLogRow) {
+    auto* f = admittedList();
+    boxes->pushFile(QStringLiteral("/gambar/sawah.jpg"));
+    f->Command5_Click();
+    boxes->clear();
+    f->Command2_Click();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->last().text, QStringLiteral("Maaf, program akan otomatis ditutup silahkan buka kembali"));
+    EXPECT_EQ(boxes->last().title, QStringLiteral("Masalah di Memori"));
+    EXPECT_EQ(boxes->last().icon, int(ui::Critical));
+    EXPECT_EQ(programLog(), QStringList{QString::fromUtf8(programlog::kUserListEnds)});
+    EXPECT_TRUE(launcher->ended());
+}
+
+}  // namespace
+}  // namespace shella

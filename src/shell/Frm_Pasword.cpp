@@ -15,12 +15,14 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Timer.h"
 #include "shell/GateActions.h"
+#include "shell/ModTransparant.h"
 #include "shell/UserStore.h"
 
 namespace {
 
 // The gate's yellow is made see-through at every activation: only its body and controls show.
 const QColor kKeyColour(255, 255, 0);
+constexpr long kKeyColourValue = 0xFFFF;   // the same yellow as the system writes colours
 
 // Window and body sizes in pixels (6360 x 2910 and 6000 x 2640 twips at 15 twips a pixel).
 constexpr int kWidth = 424;
@@ -170,8 +172,8 @@ void Frm_Pasword::Form_Activate() {
     Timer1->setEnabled(true);
     txt_pasword->setEchoMode(QLineEdit::Password);
     txt_pasword->setFocus();
-    // Only the body and the controls are seen; the yellow around them lets the desktop through.
-    setSeeThroughColor(kKeyColour);
+    // Only the body and the controls are seen: the yellow around them lets the desktop through.
+    Transparan(this, kKeyColourValue, 0, ModTransparant::UseKeyColour);
 }
 
 void Frm_Pasword::Form_Unload(int&) {

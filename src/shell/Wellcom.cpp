@@ -17,6 +17,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Timer.h"
 #include "shell/Menu_Utama.h"
+#include "shell/ModTransparant.h"
 #include "shell/ProgramLog.h"
 #include "shell/UserStore.h"
 #include "shell/prolog.h"
@@ -25,6 +26,7 @@ namespace {
 
 // The login's yellow is made see-through at every activation.
 const QColor kKeyColour(255, 255, 0);
+constexpr long kKeyColourValue = 0xFFFF;   // the same yellow as the system writes colours
 
 constexpr int kWidth = 470;
 constexpr int kHeight = 300;
@@ -264,7 +266,8 @@ void Wellcom::Form_Activate() {
     // Ends the program itself when the installation is incomplete.
     if (!menu->CARIFILE()) return;
 
-    setSeeThroughColor(kKeyColour);
+    // Only the body and the controls are seen: the yellow around them lets the desktop through.
+    Transparan(this, kKeyColourValue, 0, ModTransparant::UseKeyColour);
 }
 
 void Wellcom::Form_Unload(int&) {

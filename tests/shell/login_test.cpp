@@ -1,0 +1,309 @@
+// The login form: accepted, refused, the fourth refusal, cancel, roles, change of user and the
+// plain passwords of an old desa.msg.
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/ui/Keys.h"
+#include "platform/ui/Timer.h"
+#include "shell/Menu_Utama.h"
+#include "shell/UserStore.h"
+#include "shell/Wellcom.h"
+#include "shellb_office.h"
+
+namespace shellb {
+namespace {
+
+using Login = Office;
+
+Wellcom* showLogin() {
+    auto* w = forms::get<Wellcom>();
+    w->show();
+    return w;
+}
+
+// What a person does: the user name, Tab, the password, Enter.
+void typeLogin(Wellcom* w, const QString& user, const QString& pass) {
+    w->txt_user->setFocus();
+    ui::typeText(user);
+    ui::sendKey(Qt::Key_Tab);
+    ui::typeText(pass);
+    ui::sendKey(Qt::Key_Return);
+}
+
+QString expectedSukses(const QString& user, const QString& op) {
+    return QStringLiteral("Sukses membuka Rukama tercinta versi 1.1.4 dengan user %1 ; %2")
+        .arg(user, op);
+}
+
+TEST_F(Login, TypedUserTabPasswordEnterOpensTheMainMenu) {
+    // Region terms of the office, so that the title shows they were read from VeziZode.dll.
+    open(dbfile::VeziZode)->update(QString::fromUtf8(IsdlmDesa::Table), {},
+                                   {{IsdlmDesa::Kecamatan, QStringLiteral("Distrik")},
+                                    {IsdlmDesa::Dusun, QStringLiteral("Dukuh")}});
+    Wellcom* w = showLogin();
+    Menu_Utama* menu = forms::find<Menu_Utama>();
+    ASSERT_NE(menu, nullptr) << "the login loads the main menu";
+    EXPECT_FALSE(menu->isEnabled());
+    EXPECT_TRUE(w->Timer1->isEnabled());
+
+    typeLogin(w, adminUser(), adminPassword());
+
+    EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(forms::find<Wellcom>(), nullptr) << "the login unloads itself";
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_TRUE(menu->isEnabled());
+    EXPECT_EQ(menu->formState(), ui::WindowState::Maximized);
+    EXPECT_EQ(menu->sys_desa, "SUKAMAJU");
+    EXPECT_EQ(menu->sys_kec, "SUKARAJA");
+    EXPECT_EQ(menu->sys_kab, "SUKABUMI");
+    EXPECT_EQ(menu->sys_prop, "JAWA BARAT");
+    EXPECT_EQ(menu->sys_negara, "Indonesia");
+    EXPECT_EQ(menu->l_user, "ADMIN");
+    EXPECT_EQ(menu->l_kunci, adminPassword());
+    EXPECT_EQ(menu->panel(3), adminOperator());
+    EXPECT_EQ(menu->panel(13), "Dukuh");
+    EXPECT_EQ(menu->panel(14), "Desa");
+    EXPECT_EQ(menu->toolbar4(2), "Distrik");
+    EXPECT_EQ(menu->toolbar4(9), "Kepala Dusun");
+    const QString title = QStringLiteral(
+        "Desa SUKAMAJU\r\nDistrik SUKARAJA\r\nKabupaten SUKABUMI\r\nPropinsi JAWA BARAT");
+    EXPECT_EQ(menu->l_tdes->text(), title);
+    EXPECT_EQ(menu->l_layar1->text(), title);
+    EXPECT_EQ(menu->L_SETAKTIVE, "SEMUA");
+    EXPECT_EQ(programLog(), QStringList{expectedSukses("ADMIN", adminOperator())});
+    // The yearly reset ran: the numbering year is recorded at the first login.
+    const auto nomor = open(dbfile::Desalog)->select(QString::fromUtf8(NomorSurat::Table));
+    ASSERT_EQ(nomor.size(), 1u);
+    EXPECT_EQ(db::asInteger(nomor[0][NomorSurat::Tahun]), 2026);
+    EXPECT_FALSE(ui::programEnded());
+}
+
+TEST_F(Login, ImageAndButtonRunTheCheckToo) {
+    Wellcom* w = showLogin();
+    w->txt_user->setText(adminUser());
+    w->txt_kunci->setText(adminPassword());
+    w->Command1->click();
+    EXPECT_EQ(forms::find<Wellcom>(), nullptr);
+    EXPECT_EQ(programLog().size(), 1);
+}
+
+TEST_F(Login, RefusedChecksShowTheMessageOnTheFormAndEmptyTheBoxes) {
+    addUser(QStringLiteral("sri"), QStringLiteral("melati"), QStringLiteral("Sri"),
+            QStringLiteral("Semua"));
+    struct Case { const char* user; const char* pass; };
+    const Case cases[] = {
+        {"Admin", "Rahasia-123"},     // user name in other letter case
+        {"admin ", "Rahasia-123"},    // trailing blank
+        {"admin", "rahasia-123"},     // password in other letter case
+        {"admin", "Rahasia-123 "},    // password with a blank added
+        {"admin", "melati"},          // the password of another row
+    };
+    for (const Case& c : cases) {
+        forms::unloadAll();
+        Wellcom* w = showLogin();
+        typeLogin(w, QString::fromUtf8(c.user), QString::fromUtf8(c.pass));
+        SCOPED_TRACE(std::string(c.user) + " / " + c.pass);
+        ASSERT_EQ(forms::find<Wellcom>(), w) << "a refusal keeps the login";
+        // Still there after the Enter key came up in the user box.
+        EXPECT_EQ(w->Label3->text(), "Maaf, anda mengisikan Kata Kunci salah");
+        EXPECT_TRUE(w->txt_user->text().isEmpty());
+        EXPECT_TRUE(w->txt_kunci->text().isEmpty());
+        EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget() : w->focusWidget(),
+                  w->txt_user);
+        EXPECT_TRUE(w->Timer1->isEnabled());
+        EXPECT_EQ(w->attempts(), 1);
+        EXPECT_FALSE(forms::find<Menu_Utama>()->isEnabled());
+    }
+    EXPECT_TRUE(boxes->boxes.empty()) << "a refusal shows no message box";
+    EXPECT_TRUE(programLog().isEmpty());
+}
+
+TEST_F(Login, EnterInTheUserBoxWithoutPasswordOnlyMovesOn) {
+    Wellcom* w = showLogin();
+    w->txt_user->setFocus();
+    ui::typeText(adminUser());
+    ui::sendKey(Qt::Key_Return);
+    EXPECT_EQ(w->attempts(), 0);
+    EXPECT_EQ(w->focusWidget(), w->txt_kunci);
+    // With a password in the box, Enter in the user box runs the check.
+    w->txt_kunci->setText(adminPassword());
+    w->txt_user->setFocus();
+    ui::sendKey(Qt::Key_Return);
+    EXPECT_EQ(forms::find<Wellcom>(), nullptr);
+}
+
+TEST_F(Login, FourthRefusalWritesItsRowAndEnds) {
+    Wellcom* w = showLogin();
+    for (int i = 1; i <= 3; ++i) {
+        typeLogin(w, adminUser(), QStringLiteral("salah"));
+        ASSERT_FALSE(ui::programEnded()) << "refusal " << i;
+        EXPECT_EQ(w->attempts(), i);
+    }
+    EXPECT_TRUE(programLog().isEmpty());
+    typeLogin(w, adminUser(), QStringLiteral("salah"));
+    EXPECT_TRUE(ui::programEnded());
+    EXPECT_TRUE(launcher->ended());
+    EXPECT_EQ(programLog(), QStringList{"Membuka dengan pasword salah"});
+}
+
+TEST_F(Login, AFourthCheckThatIsRightIsAccepted) {
+    Wellcom* w = showLogin();
+    for (int i = 0; i < 3; ++i) typeLogin(w, adminUser(), QStringLiteral("x"));
+    typeLogin(w, adminUser(), adminPassword());
+    EXPECT_FALSE(ui::programEnded());
+    EXPECT_EQ(programLog(), QStringList{expectedSukses("ADMIN", adminOperator())});
+}
+
+TEST_F(Login, CancelWritesItsRowAndEnds) {
+    for (int way = 0; way < 2; ++way) {
+        SCOPED_TRACE(way == 0 ? "Batal" : "picture");
+        forms::unloadAll();
+        ui::clearProgramEnded();
+        launcher->starts.clear();
+        Wellcom* w = showLogin();
+        if (way == 0)
+            w->Command2->click();
+        else
+            w->batal();
+        EXPECT_TRUE(ui::programEnded());
+        EXPECT_TRUE(launcher->ended());
+    }
+    EXPECT_EQ(programLog(),
+              (QStringList{"Membatalkan membuka Program Rukama tercinta versi 1.1.4",
+                           "Membatalkan membuka Program Rukama tercinta versi 1.1.4"}));
+}
+
+TEST_F(Login, ResidentOnlyUserThenAnAllFunctionsUser) {
+    addUser(QStringLiteral("loket"), QStringLiteral("warga1"), QStringLiteral("Tini"),
+            QStringLiteral("penduduk"));
+    int residentFormShown = 0;
+    Wellcom::residentFormOpener() = [&] { ++residentFormShown; };
+
+    typeLogin(showLogin(), QStringLiteral("loket"), QStringLiteral("warga1"));
+    Menu_Utama* menu = forms::find<Menu_Utama>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(residentFormShown, 1);
+    EXPECT_EQ(menu->L_SETAKTIVE, "PENDUDUK");
+    EXPECT_FALSE(menu->isEnabled());
+    EXPECT_EQ(menu->formState(), ui::WindowState::Minimized);
+    EXPECT_EQ(menu->panel(3), "TINI");
+
+    // Change of user: the login over the running program.
+    Wellcom* again = showLogin();
+    EXPECT_EQ(again->attempts(), 0);
+    EXPECT_FALSE(menu->isEnabled());
+    typeLogin(again, adminUser(), adminPassword());
+    EXPECT_EQ(forms::find<Menu_Utama>(), menu) << "the same main window goes on";
+    EXPECT_EQ(menu->L_SETAKTIVE, "SEMUA") << "the role comes from this login alone";
+    EXPECT_TRUE(menu->isEnabled());
+    EXPECT_EQ(menu->formState(), ui::WindowState::Maximized);
+    EXPECT_EQ(menu->panel(3), adminOperator());
+    EXPECT_EQ(menu->l_user, "ADMIN");
+    EXPECT_EQ(residentFormShown, 1);
+    EXPECT_EQ(programLog(), (QStringList{expectedSukses("LOKET", "TINI"),
+                                         expectedSukses("ADMIN", adminOperator())}));
+}
+
+TEST_F(Login, ChangeOfUserCancelledEndsTheProgram) {
+    typeLogin(showLogin(), adminUser(), adminPassword());
+    Menu_Utama* menu = forms::find<Menu_Utama>();
+    ASSERT_TRUE(menu->isEnabled());
+    Wellcom* again = showLogin();
+    EXPECT_FALSE(menu->isEnabled()) << "the login disables the running main menu";
+    again->Command2->click();
+    EXPECT_TRUE(ui::programEnded());
+    EXPECT_EQ(programLog().last(), "Membatalkan membuka Program Rukama tercinta versi 1.1.4");
+}
+
+TEST_F(Login, IdentityChoiceAndTitleColour) {
+    struct Case {
+        const char* user;
+        QVariant identity;
+        bool titled;
+    };
+    const Case cases[] = {
+        {"u1", QStringLiteral("ya"), true},
+        {"u2", QStringLiteral("YA"), true},
+        {"u3", QVariant(), true},
+        {"u4", QStringLiteral("Tidak"), false},
+        {"u5", QStringLiteral(""), false},
+    };
+    for (const Case& c : cases)
+        addUser(QString::fromUtf8(c.user), QStringLiteral("pw"), QStringLiteral("Op"),
+                QStringLiteral("Semua"), c.identity, 255 + 256 * 128);   // red 255, green 128
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user);
+        typeLogin(showLogin(), QString::fromUtf8(c.user), QStringLiteral("pw"));
+        Menu_Utama* menu = forms::find<Menu_Utama>();
+        ASSERT_EQ(forms::find<Wellcom>(), nullptr);
+        EXPECT_EQ(menu->l_tdes->text().isEmpty(), !c.titled);
+        EXPECT_EQ(menu->l_layar1->text(), menu->l_tdes->text());
+        EXPECT_EQ(menu->l_tdes->palette().color(QPalette::WindowText), QColor(255, 128, 0));
+    }
+}
+
+TEST_F(Login, OperatorNameNullKeepsThePanelEmptyClearsIt) {
+    addUser(QStringLiteral("kosong"), QStringLiteral("pw"), QStringLiteral(""),
+            QStringLiteral("Semua"));
+    addUser(QStringLiteral("tanpa"), QStringLiteral("pw"), QVariant(), QStringLiteral("Semua"));
+    typeLogin(showLogin(), adminUser(), adminPassword());
+    Menu_Utama* menu = forms::find<Menu_Utama>();
+    typeLogin(showLogin(), QStringLiteral("tanpa"), QStringLiteral("pw"));
+    EXPECT_EQ(menu->panel(3), adminOperator()) << "a null operator name leaves the panel as it was";
+    typeLogin(showLogin(), QStringLiteral("kosong"), QStringLiteral("pw"));
+    EXPECT_EQ(menu->panel(3), "");
+    const QStringList log = programLog();
+    ASSERT_EQ(log.size(), 3);
+    EXPECT_EQ(log[1], expectedSukses("TANPA", adminOperator()));
+    EXPECT_TRUE(log[2].endsWith(" ; "));
+}
+
+TEST_F(Login, SameUserNameWithTwoPasswordsGivesEachItsRow) {
+    addUser(QStringLiteral("desa"), QStringLiteral("satu"), QStringLiteral("Pertama"),
+            QStringLiteral("Semua"));
+    addUser(QStringLiteral("desa"), QStringLiteral("dua"), QStringLiteral("Kedua"),
+            QStringLiteral("Semua"));
+    typeLogin(showLogin(), QStringLiteral("desa"), QStringLiteral("dua"));
+    EXPECT_EQ(forms::find<Menu_Utama>()->panel(3), "KEDUA");
+    typeLogin(showLogin(), QStringLiteral("desa"), QStringLiteral("satu"));
+    EXPECT_EQ(forms::find<Menu_Utama>()->panel(3), "PERTAMA");
+}
+
+TEST_F(Login, PlainPasswordOfAnOldFileLogsInOnceThenIsAVerifier) {
+    addUser(QStringLiteral("lama"), QStringLiteral("kunci lama"), QStringLiteral("Lama"),
+            QStringLiteral("Semua"), QStringLiteral("Ya"), QVariant(), /*asVerifier=*/false);
+    auto storedOf = [this] {
+        for (const auto& row : open(dbfile::DesaMsg)->select(QString::fromUtf8(DesaSystem::Table)))
+            if (db::asText(row[DesaSystem::Pengguna]) == "lama")
+                return db::asText(row[DesaSystem::KataKunci]);
+        return QString();
+    };
+    ASSERT_EQ(storedOf(), "kunci lama");
+    typeLogin(showLogin(), QStringLiteral("lama"), QStringLiteral("kunci lama"));
+    ASSERT_EQ(forms::find<Wellcom>(), nullptr);
+    const QString stored = storedOf();
+    EXPECT_TRUE(password::isVerifier(stored)) << stored.toStdString();
+    EXPECT_FALSE(stored.contains("kunci lama"));
+    typeLogin(showLogin(), QStringLiteral("lama"), QStringLiteral("kunci lama"));
+    EXPECT_EQ(forms::find<Wellcom>(), nullptr) << "the same password still logs in";
+    typeLogin(showLogin(), QStringLiteral("lama"), QStringLiteral("Kunci lama"));
+    EXPECT_NE(forms::find<Wellcom>(), nullptr);
+}
+
+TEST_F(Login, TimerBringsTheLoginBackInFront) {
+    Wellcom* w = showLogin();
+    Menu_Utama* menu = forms::find<Menu_Utama>();
+    menu->setEnabled(true);
+    menu->show();
+    menu->activate();
+    ASSERT_FALSE(w->isActiveForm());
+    w->Timer1->tick();
+    EXPECT_TRUE(w->isActiveForm());
+    EXPECT_FALSE(menu->isEnabled()) << "its activation disables the main menu again";
+}
+
+}  // namespace
+}  // namespace shellb

@@ -96,9 +96,35 @@ TEST_F(UserList, TheGateAdmitsWithTheSystemPassword) {
     auto* gate = forms::find<Frm_Pasword>();
     gate->txt_pasword->setText(QString::fromUtf8(TempOffice::Password));
     gate->keRja();
+    ui::flushDeletedForms();
+    ASSERT_EQ(forms::find<frm_User>(), f);
     EXPECT_TRUE(f->Command2->isEnabled());
     EXPECT_TRUE(f->Command1->isEnabled());
     EXPECT_TRUE(f->admitted());
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    auto* still = forms::find<Frm_Pasword>();
+    EXPECT_TRUE(still == nullptr || !still->isVisible()) << "the gate has closed";
+    EXPECT_TRUE(f->isActiveForm());
+    // Admitted, the form takes its own input.
+    f->Command1_Click();
+    f->txt_new->setText(QStringLiteral("a"));
+    f->txt_kunci->setText(QStringLiteral("b"));
+    QTest::mouseClick(f->C_OK, Qt::LeftButton);
+    EXPECT_EQ(boxes->boxes.size(), 1u);
+}
+
+TEST_F(UserList, ARefusedOrCancelledGateClosesTheList) {
+    openList();
+    auto* gate = forms::find<Frm_Pasword>();
+    gate->txt_pasword->setText(QStringLiteral("salah"));
+    gate->keRja();
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<frm_User>(), nullptr);
+    EXPECT_TRUE(menu->isEnabled()) << "closing the list gives the menu back";
+    openList();
+    forms::find<Frm_Pasword>()->tutup();
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<frm_User>(), nullptr);
 }
 
 TEST_F(UserList, AddingStoresTheUserWithAVerifier) {

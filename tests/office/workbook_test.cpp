@@ -1,0 +1,366 @@
+// Workbooks from a template and from nothing: the template's settings stay, written cells,
+// formats, merges, borders, pictures and protection are there when the file is read back.
+
+#include "xlsx_view.h"
+
+#include "common/ExcelTemplate.h"
+#include "platform/office/SpreadsheetReader.h"
+#include "platform/office/Templates.h"
+#include "platform/office/Workbook.h"
+
+#include <QFile>
+#include <QImage>
+
+#include <sstream>
+
+namespace {
+
+class WorkbookTest : public OfficeFolderTest {
+protected:
+    void SetUp() override {
+        OfficeFolderTest::SetUp();
+        templatePath = office::templatesDir() + "/2000080200.dll";
+        ASSERT_TRUE(QFile::exists(templatePath)) << "the build made no templates";
+        ASSERT_TRUE(QFile::copy(templatePath, inProgram("2000080200.dll")));
+        QImage logo(120, 80, QImage::Format_RGB32);
+        logo.fill(Qt::darkGreen);
+        logoPath = tmp.filePath("logopemkab.set");   // a picture under another kind's name
+        ASSERT_TRUE(logo.save(logoPath, "PNG"));
+    }
+    QString templatePath, logoPath;
+};
+
+TEST_F(WorkbookTest, ReportKeepsTheTemplateAndHoldsWhatWasWritten) {
+    common::LapExcel lap = common::lap_template("2000080200.dll", "Laporan", common::OpenMode::NewFromCopy, "Penduduk");
+    ASSERT_NE(lap.sheet(), nullptr);
+    EXPECT_TRUE(QFile::exists(inProgram("Laporan")));   // the working copy
+    lap.write(1, 2, "PEMERINTAH KABUPATEN BANYUMAS");
+    lap.write(11, 1, "3302155708260001");
+    lap.write(11, 2, "=1+1");
+    lap.write(11, 3, 12);
+    lap.write(11, 6, QDate(2026, 8, 17));
+    lap.bold(11, 2);
+    lap.fontSize(11, 2, 14);
+    lap.write(12, 1, "Gabungan");
+    lap.merge(12, 1, 12, 6);
+    lap.centre(12, 1, 12, 6);
+    lap.borderAround(14, 1, 16, 6);
+    lap.allBorders(18, 1, 19, 3);
+    office::Sheet* s = lap.sheet();
+    // The logo replaces the template's place-holder, as the recaps do.
+    EXPECT_EQ(s->pictureCount(), 1);
+    EXPECT_TRUE(s->deletePicture(0));
+    int logo = s->pastePicture(1, 1, logoPath);
+    EXPECT_EQ(logo, 0);
+    EXPECT_TRUE(s->setPictureHeight(logo, 100));
+    s->protect("rahasia");
+    common::lap_tampil(lap);
+    EXPECT_EQ(lap.sheet(), nullptr);
+
+    ASSERT_EQ(opened().size(), 1u);
+    const QString out = opened()[0];
+    EXPECT_EQ(QFileInfo(out).fileName(), "Laporan1.xlsx");
+    EXPECT_TRUE(badXmlParts(out).isEmpty()) << badXmlParts(out).join("\n").toStdString();
+
+    // Values, read as the import converter reads them.
+    office::SpreadsheetReader reader;
+    ASSERT_TRUE(reader.open(out)) << reader.errorString();
+    auto rows = reader.readAll("Penduduk");
+    ASSERT_GE(rows.size(), 12u);
+    EXPECT_EQ(rows[0][1], QVariant("PEMERINTAH KABUPATEN BANYUMAS"));
+    EXPECT_EQ(rows[9][0], QVariant("Uraian"));   // the template's headings
+    EXPECT_EQ(rows[9][5], QVariant("Jumlah"));
+    EXPECT_EQ(rows[10][0], QVariant("3302155708260001"));
+    EXPECT_EQ(rows[10][1], QVariant("=1+1"));
+    EXPECT_EQ(rows[10][2], QVariant(12.0));
+    EXPECT_EQ(rows[10][5], QVariant(QDate(2026, 8, 17)));
+    EXPECT_EQ(rows[11][0], QVariant("Gabungan"));
+
+    XlsxView tpl(templatePath), view(out);
+    ASSERT_TRUE(tpl.ok && view.ok);
+    // What the template sets stays.
+    EXPECT_EQ(view.print("cols"), tpl.print("cols"));
+    EXPECT_EQ(view.print("pageSetup"), tpl.print("pageSetup"));
+    EXPECT_EQ(view.print("pageMargins"), tpl.print("pageMargins"));
+    EXPECT_EQ(view.print("headerFooter"), tpl.print("headerFooter"));
+    EXPECT_TRUE(view.bold("A10"));
+    EXPECT_EQ(view.borders("A10"), QStringList({"left", "right", "top", "bottom"}));
+    EXPECT_EQ(view.numberFormat("C11"), "#,##0");
+    EXPECT_EQ(view.hAlign("C11"), "right");
+    EXPECT_EQ(view.numberFormat("A9"), "[$-421]dd mmmm yyyy");
+    // What the report set.
+    EXPECT_FALSE(view.cell("B11").child("f"));
+    EXPECT_STREQ(view.cell("A11").attribute("t").value(), "inlineStr");
+    EXPECT_STREQ(view.cell("B11").attribute("t").value(), "inlineStr");
+    EXPECT_TRUE(view.bold("B11"));
+    EXPECT_EQ(view.size("B11"), 14.0);
+    EXPECT_FALSE(view.bold("C11"));
+    EXPECT_EQ(view.numberFormat("F11"), "dd-mm-yyyy");
+    EXPECT_EQ(view.hAlign("F11"), "right");          // the template's alignment kept
+    EXPECT_EQ(view.hAlign("A12"), "center");
+    EXPECT_TRUE(view.merges().contains("A12:F12"));
+    EXPECT_TRUE(view.merges().contains("A7:F7"));
+    EXPECT_EQ(view.borders("A14"), QStringList({"left", "top"}));
+    EXPECT_EQ(view.borders("C14"), QStringList({"top"}));
+    EXPECT_EQ(view.borders("B15"), QStringList());
+    EXPECT_EQ(view.borders("F16"), QStringList({"right", "bottom"}));
+    EXPECT_EQ(view.borders("B18"), QStringList({"left", "right", "top", "bottom"}));
+    EXPECT_EQ(view.borders("C19"), QStringList({"left", "right", "top", "bottom"}));
+    pugi::xml_node prot = view.sheet.child("worksheet").child("sheetProtection");
+    EXPECT_STREQ(prot.attribute("sheet").value(), "1");
+    EXPECT_TRUE(prot.attribute("password"));
+    EXPECT_TRUE(partOf(out, "xl/workbook.xml").contains("fullCalcOnLoad=\"1\""));
+
+    // The picture: one drawing object, the logo, 100 points high, its media in the package.
+    QByteArray drawing = partOf(out, "xl/drawings/drawing1.xml");
+    EXPECT_EQ(drawing.count("<xdr:pic"), 1);
+    EXPECT_TRUE(drawing.contains("cy=\"1270000\""));
+    EXPECT_TRUE(drawing.contains("cx=\"1905000\""));   // the shape kept
+    QByteArray rels = partOf(out, "xl/drawings/_rels/drawing1.xml.rels");
+    EXPECT_TRUE(rels.contains("../media/image2.png"));
+    EXPECT_FALSE(rels.contains("../media/image1.png"));
+    QImage back = QImage::fromData(partOf(out, "xl/media/image2.png"));
+    EXPECT_EQ(back.size(), QSize(120, 80));
+    EXPECT_TRUE(partOf(out, "[Content_Types].xml").contains("Extension=\"png\""));
+}
+
+TEST_F(WorkbookTest, DataTextIsAlwaysATextCell) {
+    const QStringList values = {"3201234567890123", "=SUM(A1:A2)", "+62812345", "-5", "0012", "1e5",
+                                "_x0041_", QString("a") + QChar(1) + "b", " spasi ", "a & <b>"};
+    office::Workbook book;
+    office::Sheet* s = book.addSheet("Data");
+    for (int i = 0; i < values.size(); ++i) s->setValue(i + 1, 1, QVariant(values[i]));
+    {
+        office::SheetStream* st = book.streamSheet("Aliran");
+        std::vector<QVariant> row;
+        for (const QString& v : values) row.emplace_back(v);
+        ASSERT_TRUE(st->appendRow(row));
+    }
+    ASSERT_TRUE(book.saveAs(inProgram("teks.xlsx")));
+    EXPECT_TRUE(badXmlParts(inProgram("teks.xlsx")).isEmpty()) << badXmlParts(inProgram("teks.xlsx")).join("\n").toStdString();
+    EXPECT_FALSE(partOf(inProgram("teks.xlsx"), "xl/worksheets/sheet1.xml").contains("<f>"));
+    office::SpreadsheetReader r;
+    ASSERT_TRUE(r.open(inProgram("teks.xlsx")));
+    auto data = r.readAll("Data");
+    auto streamed = r.readAll("Aliran");
+    ASSERT_EQ(data.size(), size_t(values.size()));
+    ASSERT_EQ(streamed.size(), 1u);
+    for (int i = 0; i < values.size(); ++i) {
+        EXPECT_EQ(data[size_t(i)][0], QVariant(values[i])) << i;
+        EXPECT_EQ(streamed[0][size_t(i)], QVariant(values[i])) << i;
+    }
+}
+
+TEST_F(WorkbookTest, StylesAreSharedAndColumnWidthsSplitARange) {
+    office::Workbook book;
+    ASSERT_TRUE(book.open(inProgram("2000080200.dll")));
+    office::Sheet* s = book.sheet("penduduk");   // names compare without regard to case
+    ASSERT_NE(s, nullptr);
+    s->setBold("B20");
+    ASSERT_TRUE(book.saveAs(inProgram("a.xlsx")));
+    XlsxView first(inProgram("a.xlsx"));
+    auto count = [](const XlsxView& v, const char* list) {
+        auto n = v.styles.child("styleSheet").child(list);
+        return std::distance(n.children().begin(), n.children().end());
+    };
+    long xfs = count(first, "cellXfs"), fonts = count(first, "fonts");
+    s->setBold("B21:B30");
+    s->setBold("B20");
+    EXPECT_EQ(s->columnWidth(3), 9.0);
+    s->setColumnWidth(4, 20);
+    ASSERT_TRUE(book.saveAs(inProgram("b.xlsx")));
+    XlsxView second(inProgram("b.xlsx"));
+    EXPECT_EQ(count(second, "cellXfs"), xfs);
+    EXPECT_EQ(count(second, "fonts"), fonts);
+    EXPECT_EQ(second.xf("B20").attribute("fontId").as_int(), second.xf("B25").attribute("fontId").as_int());
+    EXPECT_EQ(s->columnWidth(3), 9.0);
+    EXPECT_EQ(s->columnWidth(4), 20.0);
+    EXPECT_EQ(s->columnWidth(5), 9.0);
+    EXPECT_EQ(s->columnWidth(6), 11.0);
+    int last = 0;
+    for (pugi::xml_node c : second.sheet.child("worksheet").child("cols").children("col")) {
+        EXPECT_GT(c.attribute("min").as_int(), last);
+        last = c.attribute("max").as_int();
+    }
+    EXPECT_EQ(last, 6);
+}
+
+TEST_F(WorkbookTest, CopyItselfMissingSheetAndMissingTemplate) {
+    // A sheet that is not there: every operation passes over, the workbook is still shown.
+    common::LapExcel lap = common::lap_template("2000080200.dll", "LapGlobal", common::OpenMode::CopyItself, "TidakAda");
+    EXPECT_EQ(lap.sheet(), nullptr);
+    lap.write(1, 1, "x");
+    lap.bold(1, 1);
+    lap.merge(1, 1, 2, 2);
+    common::lap_tampil(lap);
+    ASSERT_EQ(opened().size(), 1u);
+    EXPECT_EQ(QFileInfo(opened()[0]).fileName(), "LapGlobal.xlsx");
+    office::SpreadsheetReader r;
+    ASSERT_TRUE(r.open(opened()[0]));
+    EXPECT_EQ(r.readAll("Penduduk")[9][0], QVariant("Uraian"));
+
+    // A missing template leaves an earlier working copy in use.
+    common::LapExcel again = common::lap_template("hilang.dll", "LapGlobal", common::OpenMode::CopyItself, "Penduduk");
+    EXPECT_NE(again.sheet(), nullptr);
+
+    // Without a template or a working copy there is no workbook and nothing is shown.
+    common::LapExcel none = common::lap_template("hilang.dll", "Baru", common::OpenMode::NewFromCopy, "Penduduk");
+    EXPECT_EQ(none.workbook(), nullptr);
+    none.write(1, 1, "x");
+    common::lap_tampil(none);
+    EXPECT_EQ(opened().size(), 1u);
+}
+
+TEST_F(WorkbookTest, WorkbookWithoutTemplateGetsItsSheetNamedAtTheEnd) {
+    common::LapExcel lap = common::lap_template();
+    ASSERT_NE(lap.sheet(), nullptr);
+    lap.write(1, 1, "LAPORAN KAS");
+    lap.write(2, 1, 1500000.5);
+    lap.nameSheet("LapKas");
+    common::lap_tampil(lap);
+    ASSERT_EQ(opened().size(), 1u);
+    EXPECT_EQ(QFileInfo(opened()[0]).fileName(), "LapKas1.xlsx");
+    office::SpreadsheetReader r;
+    ASSERT_TRUE(r.open(opened()[0]));
+    EXPECT_EQ(r.sheetNames(), QStringList{"LapKas"});
+    auto rows = r.readAll("LapKas");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1][0], QVariant(1500000.5));
+}
+
+TEST_F(WorkbookTest, StreamedSheetReadsBackWhole) {
+    constexpr int kRows = 20000, kCols = 52;
+    office::Workbook book;
+    ASSERT_TRUE(book.open(inProgram("2000080200.dll")));
+    office::Sheet* reg = book.addSheet("Register");
+    reg->setColumnWidth(1, 20);
+    reg->setText(1, 1, "DAFTAR PENDUDUK");
+    office::SheetStream* st = book.streamSheet("Register");
+    ASSERT_NE(st, nullptr);
+    EXPECT_EQ(st->nextRow(), 2);
+    office::CellStyle headerStyle;
+    headerStyle.bold = true;
+    headerStyle.borders = true;
+    int header = book.style(headerStyle);
+    QStringList titles;
+    for (int c = 1; c <= kCols; ++c) titles << QString("Kolom %1").arg(c);
+    ASSERT_TRUE(st->appendTextRow(titles, header));
+    for (int r = 0; r < kRows; ++r) {
+        std::vector<QVariant> row(kCols);
+        row[0] = QString("%1").arg(r + 1, 6, 10, QChar('0'));
+        row[1] = QString("3302%1").arg(150000000000LL + r);
+        row[2] = QString("NAMA PENDUDUK %1").arg(r);
+        row[3] = QDate(1980, 1, 1).addDays(r);
+        row[4] = r;
+        for (int c = 5; c < kCols; ++c) row[size_t(c)] = (c % 3 == 0) ? QVariant() : QVariant(QString("n%1").arg(c));
+        ASSERT_TRUE(st->appendRow(row));
+    }
+    reg->merge("A1:E1");   // what follows the rows may still change
+    ASSERT_TRUE(book.saveAs(inProgram("register.xlsx"))) << book.errorString().toStdString();
+    EXPECT_TRUE(badXmlParts(inProgram("register.xlsx")).isEmpty());
+
+    office::SpreadsheetReader r;
+    ASSERT_TRUE(r.open(inProgram("register.xlsx")));
+    EXPECT_EQ(r.sheetNames(), QStringList({"Penduduk", "Register"}));
+    int count = 0, lastRow = 0;
+    bool ok = r.readSheet("Register", [&](int row, const std::vector<QVariant>& v) {
+        ++count;
+        lastRow = row;
+        if (row == 1) {
+            EXPECT_EQ(v[0], QVariant("DAFTAR PENDUDUK"));
+        }
+        if (row == 2) {
+            EXPECT_EQ(v[51], QVariant("Kolom 52"));
+        }
+        if (row >= 3) {
+            int i = row - 3;
+            EXPECT_EQ(v[1], QVariant(QString("3302%1").arg(150000000000LL + i)));
+            EXPECT_EQ(v[3], QVariant(QDate(1980, 1, 1).addDays(i)));
+            EXPECT_EQ(v[4], QVariant(double(i)));
+            EXPECT_EQ(v.size(), size_t(kCols - 1));   // column 52 (index 51) is empty: 51 % 3 == 0
+        }
+        return true;
+    });
+    EXPECT_TRUE(ok) << r.errorString().toStdString();
+    EXPECT_EQ(count, kRows + 2);
+    EXPECT_EQ(lastRow, kRows + 2);
+    XlsxView v(inProgram("register.xlsx"), "xl/worksheets/sheet2.xml");
+    EXPECT_TRUE(v.merges().contains("A1:E1"));
+    EXPECT_TRUE(v.bold("AZ2"));
+    EXPECT_EQ(r.readAll("Penduduk")[9][0], QVariant("Uraian"));
+}
+
+TEST_F(WorkbookTest, ReaderReadsSharedStringsBooleansAndDates) {
+    const int serial = int(QDate(1899, 12, 30).daysTo(QDate(2026, 8, 17)));
+    office::detail::Package p;
+    p.set("[Content_Types].xml",
+          "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+          "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+          "<Default Extension=\"xml\" ContentType=\"application/xml\"/></Types>");
+    p.set("_rels/.rels",
+          "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+          "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" Target=\"xl/workbook.xml\"/>"
+          "</Relationships>");
+    p.set("xl/workbook.xml",
+          "<x:workbook xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+          "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+          "<x:sheets><x:sheet name=\"Data\" sheetId=\"1\" r:id=\"rId1\"/></x:sheets></x:workbook>");
+    p.set("xl/_rels/workbook.xml.rels",
+          "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+          "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" Target=\"worksheets/data.xml\"/>"
+          "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings\" Target=\"/xl/sst.xml\"/>"
+          "<Relationship Id=\"rId3\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" Target=\"styles.xml\"/>"
+          "</Relationships>");
+    p.set("xl/sst.xml",
+          "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+          "<si><t>Satu</t></si><si><r><t>Du</t></r><r><rPr><b/></rPr><t>a</t></r><rPh><t>x</t></rPh></si></sst>");
+    p.set("xl/styles.xml",
+          "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+          "<numFmts count=\"1\"><numFmt numFmtId=\"170\" formatCode=\"dd/mm/yyyy hh:mm\"/></numFmts>"
+          "<fonts count=\"1\"><font/></fonts><fills count=\"1\"><fill/></fills><borders count=\"1\"><border/></borders>"
+          "<cellXfs count=\"4\"><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/><xf numFmtId=\"170\"/><xf numFmtId=\"3\"/></cellXfs>"
+          "</styleSheet>");
+    p.set("xl/worksheets/data.xml",
+          QString("<x:worksheet xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><x:sheetData>"
+                  "<x:row r=\"1\"><x:c r=\"A1\" t=\"s\"><x:v>0</x:v></x:c><x:c r=\"B1\" t=\"s\"><x:v>1</x:v></x:c>"
+                  "<x:c r=\"C1\" t=\"b\"><x:v>1</x:v></x:c><x:c r=\"D1\" s=\"1\"><x:v>%1</x:v></x:c>"
+                  "<x:c r=\"E1\" s=\"2\"><x:v>%1.5</x:v></x:c><x:c r=\"F1\" t=\"inlineStr\"><x:is><x:t>Tiga</x:t></x:is></x:c>"
+                  "<x:c r=\"G1\" s=\"3\"><x:v>2.5</x:v></x:c><x:c r=\"H1\" t=\"str\"><x:f>A1</x:f><x:v>Satu</x:v></x:c></x:row>"
+                  "<x:row r=\"4\"><x:c><x:v>7</x:v></x:c><x:c/><x:c><x:v>8</x:v></x:c></x:row>"
+                  "</x:sheetData></x:worksheet>")
+              .arg(serial)
+              .toUtf8());
+    ASSERT_TRUE(p.write(tmp.filePath("baca.xlsx")));
+    office::SpreadsheetReader r;
+    ASSERT_TRUE(r.open(tmp.filePath("baca.xlsx"))) << r.errorString().toStdString();
+    EXPECT_EQ(r.kind(), office::SpreadsheetReader::Kind::Xlsx);
+    EXPECT_EQ(r.sheetNames(), QStringList{"Data"});
+    auto rows = r.readAll("Data");
+    ASSERT_EQ(rows.size(), 4u);
+    const std::vector<QVariant> first = {"Satu", "Dua", true, QDate(2026, 8, 17),
+                                         QDateTime(QDate(2026, 8, 17), QTime(12, 0)), "Tiga", 2.5, "Satu"};
+    EXPECT_EQ(rows[0], first);
+    EXPECT_TRUE(rows[1].empty() && rows[2].empty());
+    EXPECT_EQ(rows[3], (std::vector<QVariant>{7.0, QVariant(), 8.0}));
+    EXPECT_FALSE(r.readSheet("Tidak", [](int, const std::vector<QVariant>&) { return true; }));
+
+    // The same sheet through the workbook itself.
+    office::Workbook book;
+    ASSERT_TRUE(book.open(tmp.filePath("baca.xlsx")));
+    EXPECT_EQ(book.sheet("Data")->value(1, 2), QVariant("Dua"));
+    EXPECT_EQ(book.sheet("Data")->value(1, 4), QVariant(QDate(2026, 8, 17)));
+}
+
+TEST_F(WorkbookTest, NotAWorkbook) {
+    QFile f(tmp.filePath("bukan.xlsx"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("teks biasa");
+    f.close();
+    office::Workbook book;
+    EXPECT_FALSE(book.open(f.fileName()));
+    office::SpreadsheetReader r;
+    EXPECT_FALSE(r.open(f.fileName()));
+    EXPECT_EQ(r.kind(), office::SpreadsheetReader::Kind::None);
+}
+
+}  // namespace

@@ -33,6 +33,9 @@ constexpr int kHeight = 300;
 
 const char kLogoFile[] = "Logo.ai";
 
+// Main windows wider than this get the wide-screen toolbar buttons.
+constexpr int kWideTwips = 13360;
+
 // The picture of a click-to-act image (the check and the cancel pictures).
 QImage roundButton(const QColor& fill, const QString& glyph) {
     QImage img(34, 34, QImage::Format_ARGB32_Premultiplied);
@@ -306,6 +309,7 @@ void Wellcom::accepted(const std::vector<QVariant>& u) {
 
     Menu_Utama* menu = forms::get<Menu_Utama>();
     menu->show();
+    if (menu->Image1) menu->Image1->resize(menu->width(), menu->height());
 
     // The village identity.
     try {
@@ -321,23 +325,32 @@ void Wellcom::accepted(const std::vector<QVariant>& u) {
     }
     menu->sys_negara = QStringLiteral("Indonesia");
 
+    // The width as it is before maximising decides the wide-screen toolbar buttons.
+    if (menu->widthTwips() > kWideTwips) {
+        try {
+            menu->showWideToolbars();
+        } catch (...) {
+        }
+    }
+
     menu->setEnabled(true);
     menu->setFormState(ui::WindowState::Maximized);
 
     menu->l_user = txt_user->text().toUpper();
     menu->l_kunci = txt_kunci->text();
 
+    // The user's desktop picture; a file that cannot be read leaves the picture as it was.
+    const QString picture = text(u, DesaSystem::Gambar);
+    if (!picture.isEmpty() && menu->Image1) {
+        const QString path = sys::mapPath(picture);
+        if (!ui::PictureBox::readImage(path).isNull()) menu->Image1->load(path);
+    }
+
     // Title colour; an empty field keeps the present colour.
     if (auto colour = windowsColour(isNull(u, DesaSystem::WarnaJudul)
                                         ? QVariant()
-                                        : u[DesaSystem::WarnaJudul])) {
-        for (QLabel* title : {menu->l_tdes}) {
-            if (!title) continue;
-            QPalette p = title->palette();
-            p.setColor(QPalette::WindowText, *colour);
-            title->setPalette(p);
-        }
-    }
+                                        : u[DesaSystem::WarnaJudul]))
+        menu->setTitleColor(*colour);
 
     // Identity: "Ya" in any letter case, or no value at all, shows the village title.
     QString title;

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/ui/Controls.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Timer.h"
 #include "shell/Menu_Utama.h"
@@ -303,6 +304,34 @@ TEST_F(Login, TimerBringsTheLoginBackInFront) {
     w->Timer1->tick();
     EXPECT_TRUE(w->isActiveForm());
     EXPECT_FALSE(menu->isEnabled()) << "its activation disables the main menu again";
+}
+
+TEST_F(Login, DesktopPictureOfTheUser) {
+    QImage img(40, 30, QImage::Format_RGB32);
+    img.fill(Qt::darkGreen);
+    const QString file = office->path(QStringLiteral("latar.png"));
+    ASSERT_TRUE(img.save(file, "PNG"));
+    // A picture under another extension is read by its content.
+    ASSERT_TRUE(QFile::copy(file, office->path(QStringLiteral("latar.gbr"))));
+    auto setPicture = [this](const QString& path) {
+        open(dbfile::DesaMsg)->update(QString::fromUtf8(DesaSystem::Table), {},
+                                      {{DesaSystem::Gambar, path}});
+    };
+    setPicture(office->path(QStringLiteral("latar.gbr")));
+    typeLogin(showLogin(), adminUser(), adminPassword());
+    Menu_Utama* menu = forms::find<Menu_Utama>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->Image1->path(), office->path(QStringLiteral("latar.gbr")));
+    EXPECT_EQ(menu->Image1->picture().pixelColor(5, 5), QColor(Qt::darkGreen));
+
+    // A file that cannot be read, or a single blank, leaves the picture as it was.
+    for (const QString& bad : {office->path(QStringLiteral("tidak-ada.jpg")), QStringLiteral(" ")}) {
+        setPicture(bad);
+        typeLogin(showLogin(), adminUser(), adminPassword());
+        ASSERT_EQ(forms::find<Wellcom>(), nullptr);
+        EXPECT_EQ(menu->Image1->path(), office->path(QStringLiteral("latar.gbr")));
+        EXPECT_TRUE(menu->Image1->hasPicture());
+    }
 }
 
 }  // namespace

@@ -272,3 +272,22 @@ TEST_F(FormUiTest, WindowStateOpacityAndSeeThroughColourReadBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FormTestScopeUi, LeavesNoFormAndPutsTheRealServicesBack) {
+    {
+        ui::FormTestScope scope;
+        forms::get<FormA>()->show();
+        ui::endProgram(1);
+        EXPECT_TRUE(scope.launcher.ended());
+        EXPECT_EQ(&ui::Dialogs::instance(), &scope.boxes);
+    }
+    EXPECT_EQ(forms::find<FormA>(), nullptr);
+    EXPECT_EQ(ui::ActiveForm::current(), nullptr);
+    EXPECT_FALSE(ui::programEnded());
+    EXPECT_NE(dynamic_cast<ui::QtDialogs*>(&ui::Dialogs::instance()), nullptr);
+    EXPECT_EQ(dynamic_cast<sys::RecordingLauncher*>(&sys::Launcher::instance()), nullptr);
+}
+
+}  // namespace

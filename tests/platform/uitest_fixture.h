@@ -4,6 +4,7 @@
 #include "platform/sys/Launcher.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/FormTestScope.h"
 #include "platform/ui/ScriptedDialogs.h"
 
 #include <QStringList>
@@ -58,21 +59,10 @@ struct FormC : ProbeForm { FormC() : ProbeForm("C") {} };
 
 class UiTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        events().clear();
-        boxes = &ui::ScriptedDialogs::install();
-        auto recording = std::make_unique<sys::RecordingLauncher>();
-        launcher = recording.get();
-        sys::Launcher::install(std::move(recording));
-        ui::ActiveForm::setFollowPlatform(false);
-    }
-    void TearDown() override {
-        forms::unloadAll();
-        ui::Dialogs::install(nullptr);
-        sys::Launcher::install(nullptr);
-    }
-    ui::ScriptedDialogs* boxes = nullptr;
-    sys::RecordingLauncher* launcher = nullptr;
+    void SetUp() override { events().clear(); }
+    ui::FormTestScope scope;
+    ui::ScriptedDialogs* boxes = &scope.boxes;
+    sys::RecordingLauncher* launcher = &scope.launcher;
 };
 
 }  // namespace uitest

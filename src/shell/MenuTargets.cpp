@@ -4,7 +4,9 @@
 
 #include "platform/ui/Forms.h"
 #include "shell/Frm_Pasword.h"
+#include "shell/Frm_aturkunci1.h"
 #include "shell/Wellcom.h"
+#include "shell/frm_User.h"
 #include "shell/frm_setcomapl.h"
 
 namespace menutargets {
@@ -23,6 +25,8 @@ std::map<QString, Opener> programTable() {
         {QStringLiteral("Wellcom"), open<Wellcom>},
         {QStringLiteral("Frm_Pasword"), open<Frm_Pasword>},
         {QStringLiteral("frm_setcomapl"), open<frm_setcomapl>},
+        {QStringLiteral("frm_User"), open<frm_User>},
+        {QStringLiteral("Frm_aturkunci1"), open<Frm_aturkunci1>},
     };
 }
 

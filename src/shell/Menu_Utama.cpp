@@ -273,7 +273,7 @@ void Menu_Utama::buildMenus() {
         }
         if (it.act == menutree::Act::ToolbarOption) action->setCheckable(true);
         if (it.act != menutree::Act::SubMenu && it.act != menutree::Act::Separator)
-            connect(action, &QAction::triggered, this, [this, name] { itemChosen(name); });
+            connect(action, &QAction::triggered, this, [this, name] { mnu_Click(name); });
         ui_->items[name] = action;
     }
 }
@@ -712,7 +712,7 @@ bool Menu_Utama::refusedForRole() {
     return true;
 }
 
-void Menu_Utama::itemChosen(const QString& name) {
+void Menu_Utama::mnu_Click(const QString& name) {
     const menutree::Item* it = menutree::find(name);
     if (!it) return;
     const QString target = QString::fromLatin1(it->target);

@@ -108,6 +108,8 @@ public:
     void Image1_MouseUp(Qt::MouseButton button, const QPoint& globalPos);
     // Chooses a menu item by name as a click would; nothing when it is disabled or unknown.
     void chooseItem(const QString& name);
+    // The click handler of the menu items, by item name (runs whatever the item's state).
+    void mnu_Click(const QString& name);
 
     // The step of the activation that follows the window's width (toolbars by width).
     void applyToolbarWidth();
@@ -126,7 +128,6 @@ private:
     void buildStatusBar();
     void placeToolbars();
     void refreshEnabled();
-    void itemChosen(const QString& name);
     void runDialogItem(const QString& name);
 
     // Patterns of the items.

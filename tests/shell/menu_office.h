@@ -1,0 +1,195 @@
+#pragma once
+// Fixture of the main-window tests: a fresh office folder, the main window loaded from it, and
+// stand-ins for forms of later subsystems that the menu opens (wired by name for one test).
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "common/Layouts.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Launcher.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "shell/MenuTargets.h"
+#include "shell/Menu_Utama.h"
+#include "support/TempOffice.h"
+
+namespace menutest {
+
+// A file list with the pattern the import form's list has.
+class FileList : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString pattern READ pattern WRITE setPattern)
+public:
+    using QObject::QObject;
+    QString pattern() const { return pattern_; }
+    void setPattern(const QString& p) { pattern_ = p; }
+private:
+    QString pattern_ = QStringLiteral("*.dsa");
+};
+
+// Stands for a form of a later subsystem: the controls the menu writes, and a record of what
+// was done to it.
+class FakeForm : public ui::Form {
+    Q_OBJECT
+public:
+    explicit FakeForm(const QString& name, bool withFileList = true) {
+        setObjectName(name);
+        for (const char* n : {"l_index", "l_indek", "l_defa", "Label1"}) {
+            auto* l = new QLabel(this);
+            l->setObjectName(QString::fromLatin1(n));
+        }
+        for (const char* n : {"Text1", "txt_defa"}) {
+            auto* e = new QLineEdit(this);
+            e->setObjectName(QString::fromLatin1(n));
+        }
+        Text1()->setEnabled(false);
+        auto* b = new QPushButton(QStringLiteral("Keluar"), this);
+        b->setObjectName(QStringLiteral("Command4"));
+        if (withFileList) {
+            auto* f = new FileList(this);
+            f->setObjectName(QStringLiteral("File1"));
+        }
+    }
+    Q_INVOKABLE void Proses() {
+        ++prosesCalls;
+        prosesWhileVisible = isVisible();
+    }
+    QString label(const char* n) const {
+        return findChild<QLabel*>(QString::fromLatin1(n))->text();
+    }
+    QLineEdit* Text1() const { return findChild<QLineEdit*>(QStringLiteral("Text1")); }
+    QLineEdit* txt_defa() const { return findChild<QLineEdit*>(QStringLiteral("txt_defa")); }
+    QString command4() const {
+        return findChild<QPushButton*>(QStringLiteral("Command4"))->text();
+    }
+    QString pattern() const {
+        auto* f = findChild<FileList*>(QStringLiteral("File1"));
+        return f ? f->pattern() : QString();
+    }
+
+    int activations = 0;
+    int prosesCalls = 0;
+    bool prosesWhileVisible = false;
+    // Captions of l_defa and l_index as they were when the form was shown.
+    QString l_defaAtShow;
+    QString l_indexAtShow;
+
+protected:
+    void Form_Activate() override { ++activations; }
+    void showEvent(QShowEvent* e) override {
+        l_defaAtShow = label("l_defa");
+        l_indexAtShow = label("l_index");
+        ui::Form::showEvent(e);
+    }
+};
+
+class Office : public OfficeTest {
+protected:
+    void SetUp() override {
+        OfficeTest::SetUp();
+        boxes = &office->dialogs();
+        launcher = &office->launcher();
+        clock = &office->clock();
+        clock->set(QDateTime(QDate(2026, 3, 2), QTime(8, 30)));
+        ui::clearProgramEnded();
+        menutargets::reset();
+    }
+
+    void TearDown() override {
+        forms::unloadAll();
+        ui::clearProgramEnded();
+        menutargets::reset();
+        fakes.clear();
+        OfficeTest::TearDown();
+    }
+
+    // The main window, loaded from the office folder (not shown).
+    Menu_Utama* menu() { return forms::get<Menu_Utama>(); }
+
+    // Makes the main window the active form again, which runs its activation.
+    void activate() {
+        Menu_Utama* m = menu();
+        if (!m->isVisible()) m->show();
+        ui::ActiveForm::activate(nullptr);
+        m->activate();
+    }
+
+    // A stand-in for a form of a later subsystem, wired under its name.
+    FakeForm* fake(const QString& name, bool withFileList = true) {
+        auto& slot = fakes[name];
+        if (!slot) {
+            slot = std::make_unique<FakeForm>(name, withFileList);
+            FakeForm* f = slot.get();
+            f->load();
+            menutargets::wire(name, [f] { return f; });
+        }
+        return slot.get();
+    }
+
+    db::DatabasePtr open(const char* file) const { return office->open(QString::fromUtf8(file)); }
+
+    // The texts of the program log, oldest first.
+    QStringList programLog() const {
+        QStringList out;
+        for (const auto& row : open(dbfile::Desalog)->select(QString::fromUtf8(LogProgram::Table)))
+            out << db::asText(row[LogProgram::Uraian]);
+        return out;
+    }
+
+    // Writes fields of the first row of a one-row table.
+    void setFirstRow(const char* file, const char* table,
+                     const std::vector<std::pair<int, QVariant>>& values) const {
+        auto d = open(file);
+        db::Recordset rs(d, QString::fromUtf8(table));
+        ASSERT_TRUE(rs.hasCurrent());
+        rs.edit();
+        for (const auto& [field, value] : values) rs.setField(field, value);
+        rs.update();
+    }
+    QVariant firstRowField(const char* file, const char* table, int field) const {
+        const auto rows = open(file)->select(QString::fromUtf8(table), {}, {}, 1);
+        return rows.empty() ? QVariant() : rows.front()[field];
+    }
+
+    // Writes a file of the program folder with the given content.
+    void writeFile(const QString& name, const QByteArray& content = "x") const {
+        QFile f(office->path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+
+    // The starts the launcher recorded, as "kind:target".
+    QStringList starts() const {
+        QStringList out;
+        for (const auto& s : launcher->starts) {
+            switch (s.kind) {
+            case sys::RecordingLauncher::Start::Program: out << QStringLiteral("program:") + s.target; break;
+            case sys::RecordingLauncher::Start::ToolStart: out << QStringLiteral("tool:") + s.target; break;
+            case sys::RecordingLauncher::Start::End: out << QStringLiteral("end"); break;
+            case sys::RecordingLauncher::Start::Document: out << QStringLiteral("document:") + s.target; break;
+            case sys::RecordingLauncher::Start::Print: out << QStringLiteral("print:") + s.target; break;
+            }
+        }
+        return out;
+    }
+
+    ui::ScriptedDialogs* boxes = nullptr;
+    sys::RecordingLauncher* launcher = nullptr;
+    sys::TestClock* clock = nullptr;
+    std::map<QString, std::unique_ptr<FakeForm>> fakes;
+};
+
+}  // namespace menutest

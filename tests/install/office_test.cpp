@@ -30,8 +30,9 @@ void expectSameLayout(const db::TableLayout& got, const db::TableLayout& want, c
     for (size_t i = 0; i < want.fields.size(); ++i) {
         EXPECT_EQ(got.fields[i].name, want.fields[i].name) << where.toStdString() << " " << i;
         EXPECT_EQ(got.fields[i].type, want.fields[i].type) << where.toStdString() << " " << i;
-        if (want.fields[i].type == db::FieldType::Text)
+        if (want.fields[i].type == db::FieldType::Text) {
             EXPECT_EQ(got.fields[i].width, want.fields[i].width) << where.toStdString() << " " << i;
+        }
     }
 }
 

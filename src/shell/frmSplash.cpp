@@ -124,17 +124,17 @@ frmSplash::frmSplash() {
     setPalette(pal);
     setFixedSize(520, 300);
 
-    auto label = [this](const char* name, const QString& caption) {
-        auto* l = new QLabel(caption, this);
-        l->setObjectName(QString::fromUtf8(name));
-        return l;
-    };
-
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::Box);
-    Frame1->setStyleSheet(QStringLiteral("QFrame#Frame1 { border: 1px solid #c0c0c0; }"));
+    Frame1->setStyleSheet(QStringLiteral("QFrame#Frame1 { border: 1px solid #c0c0c0; } QLabel { color: white; }"));
     Frame1->installEventFilter(this);
+
+    auto label = [this](const char* name, const QString& caption) {
+        auto* l = new QLabel(caption, Frame1);
+        l->setObjectName(QString::fromUtf8(name));
+        return l;
+    };
 
     imgLogo = new ui::PictureBox(Frame1);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
@@ -150,7 +150,6 @@ frmSplash::frmSplash() {
     lblProductName = label("lblProductName", QStringLiteral("Product"));
     for (QLabel* l : {lblPlatform, lblVersion, lblCopyright, lblCompany, lblWarning,
                       lblCompanyProduct, lblProductName}) {
-        l->setParent(Frame1);
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     QFont big = lblPlatform->font();
@@ -161,7 +160,8 @@ frmSplash::frmSplash() {
     imgLogo->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     // Hidden helpers of the design, kept outside the visible area.
-    Label1 = label("Label1", QStringLiteral("0"));
+    Label1 = new QLabel(QStringLiteral("0"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
     Label1->hide();
     Text1 = new QLineEdit(QStringLiteral("Text1"), this);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -177,6 +177,7 @@ frmSplash::frmSplash() {
     grid->addWidget(lblCopyright, 4, 0);
     grid->addWidget(lblCompany, 4, 1);
     grid->setColumnStretch(1, 1);
+    grid->setColumnMinimumWidth(0, 130);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(8, 8, 8, 8);
     outer->addWidget(Frame1);

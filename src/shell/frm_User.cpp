@@ -237,8 +237,8 @@ void frm_User::refreshGrid() {
     if (!store_) return;
     const long long current = DBGrid1->currentRowIndex();
     DBGrid1->bindTable(store_->databasePtr(), kSystem,
-                       {{DesaSystem::NamaTampil, QStringLiteral("Kasir yang bertugas")},
-                        {DesaSystem::Gambar, QStringLiteral("Tampilan")},
+                       {{DesaSystem::NamaTampil, QStringLiteral("Kasir yang bertugas"), 150},
+                        {DesaSystem::Gambar, QStringLiteral("Tampilan"), 200},
                         {DesaSystem::Identitas, QStringLiteral("Identitas")},
                         {DesaSystem::WarnaJudul, QStringLiteral("Warna")}});
     if (DBGrid1->rowCount() > 0)

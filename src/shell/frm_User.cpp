@@ -32,7 +32,7 @@ const QString kSystem = QString::fromUtf8(DesaSystem::Table);
 
 void setMasked(QLineEdit* box) {
     box->setEchoMode(QLineEdit::Password);
-    box->setStyleSheet(box->styleSheet() + QStringLiteral(" QLineEdit { lineedit-password-character: 42; }"));
+    box->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
 }
 
 void paintBox(QLineEdit* box, const QColor& background, bool border) {

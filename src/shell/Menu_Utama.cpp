@@ -502,7 +502,9 @@ void Menu_Utama::refreshListCaptions() {
 
 void Menu_Utama::refreshLettersCaption() {
     // The caption comes from the row the settings form stands on; reading it loads the form.
-    if (const auto caption = forms::get<frm_setcomapl>()->menuCaption())
+    frm_setcomapl* settings = forms::get<frm_setcomapl>();
+    settings->requery();
+    if (const auto caption = settings->menuCaption())
         menuItem(QStringLiteral("au1000_st"))->setText(*caption);
 }
 

@@ -90,6 +90,13 @@ std::optional<QString> frm_setcomapl::menuCaption() const {
     return std::nullopt;
 }
 
+void frm_setcomapl::requery() {
+    try {
+        if (data1_ && !data1_->editing()) data1_->requery();
+    } catch (const std::exception&) {
+    }
+}
+
 void frm_setcomapl::showRow() {
     // Until a row is bound the boxes keep their design text.
     if (!data1_ || !data1_->hasCurrent()) return;

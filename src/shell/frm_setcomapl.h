@@ -45,6 +45,9 @@ public:
     // Field 26 (the menu term) of the current row; nullopt when there is no row or no value.
     std::optional<QString> menuCaption() const;
 
+    // Reads the rows again (after writes by others), keeping the current row.
+    void requery();
+
     // Stores the bound boxes in the current row when they differ from it. False (after telling
     // the user) when the row cannot hold them.
     bool saveBound();

@@ -2,7 +2,8 @@
 // The users and section passwords of desa.msg (`system`, `Key`, `Master`) and the password
 // rules that every check of a typed password goes through. Stored passwords are verifiers;
 // a plain value of an old file is accepted as it stands and replaced by its verifier at its
-// first match.
+// first match. A table that cannot be read throws db::Error; callers count that as a check
+// not met.
 
 #include <QString>
 #include <QVariant>

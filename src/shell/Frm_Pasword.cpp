@@ -24,9 +24,10 @@ namespace {
 const QColor kKeyColour(255, 255, 0);
 constexpr long kKeyColourValue = 0xFFFF;   // the same yellow as the system writes colours
 
-// Window and body sizes in pixels (6360 x 2910 and 6000 x 2640 twips at 15 twips a pixel).
-constexpr int kWidth = 424;
-constexpr int kHeight = 194;
+// The body is 6000 x 2640 twips (15 twips a pixel). The window is the body alone, so that a
+// desktop without see-through windows shows no dark frame around it.
+constexpr int kWidth = 400;
+constexpr int kHeight = 176;
 constexpr int kBodyWidth = 400;
 constexpr int kBodyHeight = 176;
 
@@ -228,7 +229,7 @@ void Frm_Pasword::keRja() {
     if (typed.isEmpty()) {
         ui::msgBox(QStringLiteral("Ulangi, masak kata kunci kok kosong"), ui::Critical,
                    QStringLiteral("Info"));
-        txt_pasword->setFocus();
+        backToTheBox();
         return;
     }
 
@@ -306,5 +307,13 @@ void Frm_Pasword::refuse() {
     // The gate stays with its code and the typed text, so the user can correct it or cancel.
     ui::msgBox(QStringLiteral("Pengisian kata kunci salah tuh"), ui::Critical,
                QStringLiteral("Salah isi"));
+    backToTheBox();
+}
+
+void Frm_Pasword::backToTheBox() {
+    // The keyboard comes back to the gate when the message box closes, also on a desktop that
+    // does not hand it back by itself. The gate is still the program's active form, so its
+    // activation (and its timer) does not start again.
+    activate();
     txt_pasword->setFocus();
 }

@@ -75,5 +75,6 @@ private:
     void Timer1_Timer();
     void codeWritten(const QString& previous, const QString& code);
     void refuse();
+    void backToTheBox();
     bool closing_ = false;
 };

@@ -195,3 +195,47 @@ TEST_F(DbTest, RequerySeesOthersAndKeepsTheCurrentRow) {
     db->remove(table, Criteria::eq(F::Nama, "BUDI"));
     EXPECT_THROW(rs.text(F::Nama), Error);
 }
+
+TEST_F(DbTest, LongScansReadTheRightRowsInBothDirections) {
+    const int n = 150;  // more than one block of fetched rows
+    {
+        Transaction t(*db);
+        for (int i = 1; i <= n; ++i)
+            db->insert(table, {QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')),
+                               QStringLiteral("W%1").arg(i), {}, {}, {}, i});
+        t.commit();
+    }
+    Recordset rs(db, table);
+    int i = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+        ++i;
+        ASSERT_EQ(rs.integer(F::Umur), i);
+        if (i == 100) {  // a field not read so far, in the middle of a block
+            EXPECT_EQ(rs.text(F::Nama), "W100");
+            db->update(table, Criteria::eq(F::Umur, 101), {{F::Nama, "UBAH"}});
+        }
+        if (i == 101) {
+            EXPECT_EQ(rs.text(F::Nama), "UBAH");
+        }
+    }
+    EXPECT_EQ(i, n);
+    for (rs.moveLast(); !rs.bof(); rs.movePrevious()) {
+        ASSERT_EQ(rs.integer(F::Umur), i);
+        ASSERT_EQ(rs.text(F::NoInduk).toInt(), i);
+        --i;
+    }
+    EXPECT_EQ(i, 0);
+    // A row deleted by another connection while its block was fetched is an error to read.
+    rs.moveTo(10);
+    rs.integer(F::Umur);
+    rs.moveNext();
+    rs.integer(F::Umur);
+    Database::open(path("desalog.dll"))->remove(table, Criteria::eq(F::Umur, 13));
+    rs.moveNext();
+    EXPECT_THROW(rs.integer(F::Umur), Error);
+    rs.requery();
+    EXPECT_EQ(rs.recordCount(), n - 1);
+    EXPECT_EQ(rs.integer(F::Umur), 14);  // the deleted row's place
+    EXPECT_EQ(rs.row().size(), size_t(F::Count));
+    EXPECT_EQ(rs.row()[F::Nama].toString(), "W14");
+}

@@ -41,6 +41,7 @@ struct Database::Private {
     QHash<QString, sqlite3_stmt*> statements;      // by SQL text, reset between uses
     std::map<QString, TableLayout> layouts;        // by lower-case "schema.table"
     std::map<QString, QString> attached;           // lower-case alias -> canonical path
+    QHash<QString, QString> inserts;               // "schema.table#fields" -> INSERT text
     QString canonical;
 
     void clearStatements() {
@@ -68,7 +69,8 @@ DatabasePtr Database::open(const QString& path, bool create) {
     if (!create && !fi.exists())
         throw Error(QStringLiteral("Berkas database tidak ditemukan: %1").arg(path));
     DatabasePtr d(new Database(path));
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    // One connection serves one thread: no locking of the connection on every call.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &d->db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString msg = d->db_ ? QString::fromUtf8(sqlite3_errmsg(d->db_))
@@ -78,6 +80,9 @@ DatabasePtr Database::open(const QString& path, bool create) {
     sqlite3_busy_timeout(d->db_, busyTimeoutMs);
     try {
         d->execPlain("PRAGMA journal_mode=DELETE");
+        // A register of 100,000 residents is some 60 MB: a larger page cache than the
+        // default 2 MB keeps its indexes in memory.
+        d->execPlain("PRAGMA cache_size=-16000");
         // Reads the header now, so that a file that is no database fails at open.
         d->execPlain("SELECT count(*) FROM sqlite_master");
     } catch (const Error& e) {
@@ -90,6 +95,7 @@ DatabasePtr Database::open(const QString& path, bool create) {
 }
 
 void Database::execPlain(const char* text) {
+    sql::wrote();
     char* err = nullptr;
     if (sqlite3_exec(db_, text, nullptr, nullptr, &err) != SQLITE_OK) {
         const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(db_));
@@ -187,12 +193,14 @@ void Database::createTable(const TableLayout& layout) {
     }
     const QString text = QStringLiteral("CREATE TABLE %1 (%2)").arg(t.from, cols.join(QStringLiteral(", ")));
     d_->layouts.erase(t.key);
+    d_->inserts.clear();
     execPlain(text.toUtf8().constData());
 }
 
 void Database::dropTable(const QString& table) {
     const Target t = target(table);
     d_->layouts.erase(t.key);
+    d_->inserts.clear();
     d_->clearStatements();
     execPlain(QStringLiteral("DROP TABLE %1").arg(t.from).toUtf8().constData());
 }
@@ -262,16 +270,24 @@ long long Database::insert(const QString& table, const std::vector<QVariant>& va
         throw Error(QStringLiteral("Tabel \"%1\" punya %2 field, diberi %3 nilai")
                         .arg(table).arg(l.fields.size()).arg(values.size()));
     std::vector<QVariant> params;
-    QStringList cols, marks;
-    for (size_t i = 0; i < values.size(); ++i) {
-        params.push_back(sql::storedFor(l.fields[i], values[i]));
-        cols << quoted(l.fields[i].name);
-        marks << QStringLiteral("?");
+    params.reserve(values.size());
+    for (size_t i = 0; i < values.size(); ++i) params.push_back(sql::storedFor(l.fields[i], values[i]));
+    // The statement text is made once per table and number of values: imports add many rows.
+    const Target t = target(table);
+    const QString key = t.key + u'#' + QString::number(values.size());
+    QString text = d_->inserts.value(key);
+    if (text.isEmpty()) {
+        QStringList cols, marks;
+        for (size_t i = 0; i < values.size(); ++i) {
+            cols << quoted(l.fields[i].name);
+            marks << QStringLiteral("?");
+        }
+        text = values.empty()
+            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(t.from)
+            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(t.from, cols.join(u','), marks.join(u','));
+        d_->inserts.insert(key, text);
     }
-    const QString from = target(table).from;
-    const QString text = values.empty()
-        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(from)
-        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(from, cols.join(u','), marks.join(u','));
+    sql::wrote();
     sql::Use use(statement(text));
     sql::bindAll(db_, use.get(), params);
     sql::step(db_, use.get());
@@ -294,6 +310,7 @@ long long Database::update(const QString& table, const Criteria& where,
     const QString w = sql::where(l, where, params);
     QString text = QStringLiteral("UPDATE %1 SET %2").arg(target(table).from, assigns.join(u','));
     if (!w.isEmpty()) text += QStringLiteral(" WHERE ") + w;
+    sql::wrote();
     sql::Use use(statement(text));
     sql::bindAll(db_, use.get(), params);
     sql::step(db_, use.get());
@@ -306,6 +323,7 @@ long long Database::remove(const QString& table, const Criteria& where) {
     const QString w = sql::where(l, where, params);
     QString text = QStringLiteral("DELETE FROM ") + target(table).from;
     if (!w.isEmpty()) text += QStringLiteral(" WHERE ") + w;
+    sql::wrote();
     sql::Use use(statement(text));
     sql::bindAll(db_, use.get(), params);
     sql::step(db_, use.get());
@@ -315,6 +333,8 @@ long long Database::remove(const QString& table, const Criteria& where) {
 void Database::exec(const QString& text, const std::vector<QVariant>& params) {
     // Code-written SQL may change tables: layouts are read again.
     d_->layouts.clear();
+    d_->inserts.clear();
+    sql::wrote();
     if (params.empty()) {
         const QByteArray utf8 = text.toUtf8();
         const char* rest = utf8.constData();
@@ -335,6 +355,7 @@ void Database::exec(const QString& text, const std::vector<QVariant>& params) {
         }
         return;
     }
+    sql::wrote();
     sql::Use use(statement(text));
     sql::bindAll(db_, use.get(), params);
     while (sql::step(db_, use.get())) {}
@@ -343,6 +364,7 @@ void Database::exec(const QString& text, const std::vector<QVariant>& params) {
 std::vector<std::vector<QVariant>> Database::query(const QString& text,
                                                    const std::vector<QVariant>& params) const {
     sql::Use use(statement(text));
+    if (!sqlite3_stmt_readonly(use.get())) sql::wrote();
     sql::bindAll(db_, use.get(), params);
     std::vector<std::vector<QVariant>> rows;
     const int n = sqlite3_column_count(use.get());
@@ -379,6 +401,7 @@ void Database::attach(const QString& path, const QString& alias) {
     }
     d_->attached[alias.toLower()] = canonicalOf(path);
     d_->layouts.clear();
+    d_->inserts.clear();
 }
 
 void Database::detach(const QString& alias) {
@@ -386,6 +409,7 @@ void Database::detach(const QString& alias) {
     execPlain(QStringLiteral("DETACH DATABASE %1").arg(quoted(alias)).toUtf8().constData());
     d_->attached.erase(alias.toLower());
     d_->layouts.clear();
+    d_->inserts.clear();
 }
 
 bool Database::isAttached(const QString& alias) const { return d_->attached.count(alias.toLower()) > 0; }

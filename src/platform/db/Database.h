@@ -210,9 +210,11 @@ long long asInteger(const QVariant& v);  // rounded to the nearest whole number
 // optionally filtered; a current row; an edit buffer for add/edit then update.
 //
 // Behaviour, as the forms rely on it:
-//  - The cursor holds only the rowids of its rows; a field read fetches the current row once
-//    and reads it again only after a write on this connection (writes of other programs show
-//    when the cursor comes back to the row).
+//  - The cursor holds only the rowids of its rows; a field read fetches the current row once.
+//    Rows read one after another are fetched in blocks (as the engine's dynasets cache them),
+//    with the fields the cursor has been asked for so far; a write through any connection of
+//    this program drops the fetched rows; writes of other programs show when rows are fetched
+//    again or on requery().
 //  - Opened on the first row; on an empty set both bof() and eof() are true.
 //  - moveNext past the last row gives eof(), movePrevious before the first gives bof(); moving
 //    further in that direction stays there. Moving while adding or editing drops the buffer.
@@ -270,8 +272,8 @@ public:
     void deleteCurrent();   // the cursor stays on no row until moved
 
     // Finds in cursor order; on no match the position is unchanged and noMatch() is true.
-    // Each find is one query; repeated finds with the same criterion reuse its result until
-    // anything is written.
+    // Each find is at most one query: findNext/findPrevious with the criterion of the
+    // previous find reuse its matches while nothing was written.
     bool findFirst(const Criteria& c);
     bool findNext(const Criteria& c);
     bool findPrevious(const Criteria& c);
@@ -281,8 +283,20 @@ public:
 private:
     enum class Mode { None, Adding, Editing };
     enum class FindFrom { First, After, Before, Last };
+    // A fetched row as the engine gave it: the bytes of its fetched fields one after another,
+    // decoded only when a field is read (a list reads a few of a register's 58 fields).
+    struct Raw {
+        QByteArray bytes;
+        std::vector<quint32> ends;   // end of each field in bytes
+        std::vector<quint8> types;   // SQLITE_INTEGER .. SQLITE_NULL
+        bool missing() const { return ends.empty(); }
+    };
+    QVariant decode(const Raw& raw, int pos) const;
     void load();
-    void fetchCurrent() const;
+    // The current row holding the given field (every field when -1), fetched when needed.
+    const Raw& current(int field) const;
+    void fetchRows(long long first, long long count, bool allFields) const;
+    void dropFetched() const;
     bool find(const Criteria& c, FindFrom from);
     long long positionOf(long long rowid) const;
     void leaveEdit();
@@ -290,6 +304,7 @@ private:
 
     DatabasePtr db_;
     QString table_;
+    QByteArray schema_;            // the file holding the table, for its data version
     Criteria filter_;
     Sort order_;
     TableLayout layout_;
@@ -299,10 +314,17 @@ private:
     mutable std::vector<std::pair<long long, long long>> byId_;  // (rowid, position), sorted
     long long pos_ = -1;
     bool onDeleted_ = false;
-    mutable long long cachedId_ = -1;
-    mutable long long cachedChanges_ = -1;  // writes of this connection when it was fetched
-    mutable std::vector<QVariant> row_;
-    mutable sqlite3_stmt* fetch_ = nullptr;
+    // Fetched rows: positions fetchedFrom_.. of the cursor (an empty row: deleted by others),
+    // valid while this program has written nothing since.
+    mutable long long fetchedFrom_ = 0;
+    mutable std::vector<Raw> fetched_;
+    mutable long long fetchedChanges_ = -1;  // write generation when fetched
+    mutable long long lastRead_ = -2;
+    mutable std::vector<int> fetchedColumn_;   // field -> place in a Raw, -1 when not fetched
+    mutable std::vector<bool> asked_;          // fields read so far through this cursor
+    mutable std::vector<int> blockFields_;     // the fields fetchBlock_ selects
+    mutable sqlite3_stmt* fetchOne_ = nullptr;    // one row, every field
+    mutable sqlite3_stmt* fetchBlock_ = nullptr;  // up to a block of rows, the asked fields
     std::vector<QVariant> buffer_;
     std::vector<bool> dirty_;
     Mode mode_ = Mode::None;

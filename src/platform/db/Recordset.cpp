@@ -4,6 +4,7 @@
 #include "platform/db/Sql.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace db {
 
@@ -13,13 +14,21 @@ Recordset::Recordset(DatabasePtr db, const QString& table, const Criteria& filte
     : db_(std::move(db)), table_(table), filter_(filter), order_(order) {
     if (!db_) throw Error(QStringLiteral("Database tidak terbuka"));
     layout_ = db_->cachedLayout(table);
-    from_ = db_->target(table).from;
+    const Database::Target t = db_->target(table);
+    from_ = t.from;
+    schema_ = t.schema.toUtf8();
     load();
     pos_ = ids_.empty() ? -1 : 0;
 }
 
+namespace {
+// Rows fetched at once when a cursor is read row after row.
+constexpr long long kBlock = 64;
+}  // namespace
+
 Recordset::~Recordset() {
-    if (fetch_) sqlite3_finalize(fetch_);
+    if (fetchOne_) sqlite3_finalize(fetchOne_);
+    if (fetchBlock_) sqlite3_finalize(fetchBlock_);
 }
 
 void Recordset::load() {
@@ -35,7 +44,7 @@ void Recordset::load() {
     while (sql::step(h, use.get())) ids_.push_back(sqlite3_column_int64(use.get(), 0));
     idsAscending_ = order_.empty();
     byId_.clear();
-    cachedId_ = -1;
+    dropFetched();
     onDeleted_ = false;
     changed();
 }
@@ -135,29 +144,130 @@ long long Recordset::currentId() const {
 
 // ---- reading
 
-void Recordset::fetchCurrent() const {
-    const long long id = currentId();
+void Recordset::dropFetched() const {
+    fetched_.clear();
+    fetchedChanges_ = -1;
+}
+
+void Recordset::fetchRows(long long first, long long count, bool allFields) const {
     sqlite3* h = db_->db_;
-    const long long changes = sqlite3_total_changes64(h);
-    if (cachedId_ == id && cachedChanges_ == changes) return;
-    if (!fetch_) {
-        QStringList cols;
-        for (const FieldDef& f : layout_.fields) cols << quoted(f.name);
-        const QByteArray text = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                    .arg(cols.join(u','), from_).toUtf8();
+    const int n = fieldCount();
+    std::vector<int> fields;
+    for (int i = 0; i < n; ++i)
+        if (allFields || asked_[size_t(i)]) fields.push_back(i);
+    const bool one = allFields && count == 1;
+    sqlite3_stmt*& st = one ? fetchOne_ : fetchBlock_;
+    if (!one && st && blockFields_ != fields) {
+        sqlite3_finalize(st);
+        st = nullptr;
+    }
+    if (!st) {
+        QStringList cols{QStringLiteral("rowid")};
+        for (int f : fields) cols << quoted(layout_.fields[size_t(f)].name);
+        QString where = QStringLiteral("rowid = ?");
+        if (!one) {
+            QStringList marks;
+            for (long long i = 0; i < kBlock; ++i) marks << QStringLiteral("?");
+            where = QStringLiteral("rowid IN (%1)").arg(marks.join(u','));
+            blockFields_ = fields;
+        }
+        const QByteArray text = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                    .arg(cols.join(u','), from_, where).toUtf8();
         if (sqlite3_prepare_v3(h, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT,
-                               &fetch_, nullptr) != SQLITE_OK)
+                               &st, nullptr) != SQLITE_OK)
             sql::fail(h);
     }
-    sql::Use use(fetch_);
-    sqlite3_bind_int64(fetch_, 1, id);
-    if (!sql::step(h, fetch_))
-        throw Error(QStringLiteral("Record ini sudah dihapus dari tabel \"%1\"").arg(table_));
-    const size_t n = layout_.fields.size();
-    row_.assign(n, QVariant());
-    for (size_t i = 0; i < n; ++i) row_[i] = fromStored(sql::column(fetch_, int(i)), layout_.fields[i].type);
-    cachedId_ = id;
-    cachedChanges_ = changes;
+    // Rowids of the wanted positions, to place each fetched row (they come in rowid order).
+    std::vector<std::pair<long long, long long>> wanted;
+    wanted.reserve(size_t(count));
+    for (long long i = 0; i < count; ++i) wanted.emplace_back(ids_[size_t(first + i)], i);
+    std::sort(wanted.begin(), wanted.end());
+
+    sql::Use use(st);  // parameters left unbound in a short block are null and match nothing
+    for (long long i = 0; i < count; ++i) sqlite3_bind_int64(st, int(i) + 1, wanted[size_t(i)].first);
+    fetched_.assign(size_t(count), Raw{});
+    const int m = int(fields.size());
+    while (sql::step(h, st)) {
+        const long long id = sqlite3_column_int64(st, 0);
+        const auto it = std::lower_bound(wanted.begin(), wanted.end(), std::make_pair(id, -1LL));
+        if (it == wanted.end() || it->first != id) continue;
+        Raw& raw = fetched_[size_t(it->second)];
+        raw.ends.resize(size_t(m));
+        raw.types.resize(size_t(m));
+        for (int i = 0; i < m; ++i) {
+            const int col = i + 1;
+            const int type = sqlite3_column_type(st, col);
+            raw.types[size_t(i)] = quint8(type);
+            if (type == SQLITE_INTEGER) {
+                const qint64 v = sqlite3_column_int64(st, col);
+                raw.bytes.append(reinterpret_cast<const char*>(&v), sizeof v);
+            } else if (type == SQLITE_FLOAT) {
+                const double v = sqlite3_column_double(st, col);
+                raw.bytes.append(reinterpret_cast<const char*>(&v), sizeof v);
+            } else if (type == SQLITE_TEXT) {
+                const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+                raw.bytes.append(p, sqlite3_column_bytes(st, col));
+            } else if (type == SQLITE_BLOB) {
+                const auto* p = static_cast<const char*>(sqlite3_column_blob(st, col));
+                raw.bytes.append(p, sqlite3_column_bytes(st, col));
+            }
+            raw.ends[size_t(i)] = quint32(raw.bytes.size());
+        }
+    }
+    fetchedColumn_.assign(size_t(n), -1);
+    for (int i = 0; i < m; ++i) fetchedColumn_[size_t(fields[size_t(i)])] = i;
+    fetchedFrom_ = first;
+    fetchedChanges_ = sql::writeGeneration();
+}
+
+QVariant Recordset::decode(const Raw& raw, int pos) const {
+    const int at = fetchedColumn_[size_t(pos)];
+    const quint32 begin = at == 0 ? 0 : raw.ends[size_t(at - 1)];
+    const char* p = raw.bytes.constData() + begin;
+    const int size = int(raw.ends[size_t(at)] - begin);
+    QVariant v;
+    switch (raw.types[size_t(at)]) {
+    case SQLITE_INTEGER: { qint64 n; std::memcpy(&n, p, sizeof n); v = qlonglong(n); break; }
+    case SQLITE_FLOAT: { double d; std::memcpy(&d, p, sizeof d); v = d; break; }
+    case SQLITE_TEXT: v = QString::fromUtf8(p, size); break;
+    case SQLITE_BLOB: v = QByteArray(p, size); break;
+    default: return {};
+    }
+    return fromStored(v, layout_.fields[size_t(pos)].type);
+}
+
+const Recordset::Raw& Recordset::current(int field) const {
+    currentId();  // Error when there is no current row
+    if (asked_.empty()) asked_.assign(layout_.fields.size(), false);
+    if (field >= 0) asked_[size_t(field)] = true;
+    const long long fetchedTo = fetchedFrom_ + (long long)fetched_.size();
+    bool have = fetchedChanges_ == sql::writeGeneration() && pos_ >= fetchedFrom_
+                && pos_ < fetchedTo;
+    if (have) {
+        if (field >= 0) {
+            have = fetchedColumn_[size_t(field)] >= 0;
+        } else {
+            for (int c : fetchedColumn_) have = have && c >= 0;
+        }
+    }
+    if (!have) {
+        // A row read on its own (after a move elsewhere or a find) comes whole; rows read one
+        // after another come in blocks with the fields asked for so far.
+        const bool forward = pos_ == lastRead_ + 1 || pos_ == lastRead_;
+        const bool backward = pos_ == lastRead_ - 1;
+        if (field >= 0 && forward) {
+            fetchRows(pos_, std::min(kBlock, recordCount() - pos_), false);
+        } else if (field >= 0 && backward) {
+            const long long first = std::max(0LL, pos_ - kBlock + 1);
+            fetchRows(first, pos_ - first + 1, false);
+        } else {
+            fetchRows(pos_, 1, true);
+        }
+    }
+    lastRead_ = pos_;
+    const Raw& row = fetched_[size_t(pos_ - fetchedFrom_)];
+    if (row.missing()) throw Error(QStringLiteral("Record ini sudah dihapus dari tabel \"%1\"").arg(table_));
+    return row;
 }
 
 QVariant Recordset::field(int pos) const {
@@ -165,8 +275,7 @@ QVariant Recordset::field(int pos) const {
         throw Error(QStringLiteral("field nomor %1 tidak ada di tabel \"%2\" (%3 field)")
                         .arg(pos).arg(table_).arg(fieldCount()));
     if (mode_ != Mode::None) return buffer_[size_t(pos)];
-    fetchCurrent();
-    return row_[size_t(pos)];
+    return decode(current(pos), pos);
 }
 
 QDate Recordset::date(int pos) const {
@@ -179,8 +288,10 @@ QDate Recordset::date(int pos) const {
 
 std::vector<QVariant> Recordset::row() const {
     if (mode_ != Mode::None) return buffer_;
-    fetchCurrent();
-    return row_;
+    const Raw& raw = current(-1);
+    std::vector<QVariant> values(layout_.fields.size());
+    for (int i = 0; i < fieldCount(); ++i) values[size_t(i)] = decode(raw, i);
+    return values;
 }
 
 // ---- writing
@@ -194,9 +305,8 @@ void Recordset::addNew() {
 
 void Recordset::edit() {
     leaveEdit();
-    fetchCurrent();
+    buffer_ = row();
     mode_ = Mode::Editing;
-    buffer_ = row_;
     dirty_.assign(layout_.fields.size(), false);
 }
 
@@ -232,6 +342,7 @@ void Recordset::update() {
             text = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(from_, cols.join(u','), marks.join(u','));
         }
         {
+            sql::wrote();
             sql::Use use(db_->statement(text));
             sql::bindAll(h, use.get(), params);
             sql::step(h, use.get());
@@ -248,6 +359,7 @@ void Recordset::update() {
             QStringList assigns;
             for (const QString& c : std::as_const(cols)) assigns << c + QStringLiteral(" = ?");
             params.push_back(qlonglong(id));
+            sql::wrote();
             sql::Use use(db_->statement(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
                                             .arg(from_, assigns.join(u','))));
             sql::bindAll(h, use.get(), params);
@@ -256,7 +368,7 @@ void Recordset::update() {
                 throw Error(QStringLiteral("Record ini sudah dihapus dari tabel \"%1\"").arg(table_));
         }
     }
-    cachedId_ = -1;
+    dropFetched();
     leaveEdit();
     changed();
 }
@@ -268,6 +380,7 @@ void Recordset::deleteCurrent() {
     const long long id = currentId();
     sqlite3* h = db_->db_;
     {
+        sql::wrote();
         sql::Use use(db_->statement(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(from_)));
         sql::bindAll(h, use.get(), {qlonglong(id)});
         sql::step(h, use.get());
@@ -275,7 +388,7 @@ void Recordset::deleteCurrent() {
     ids_.erase(ids_.begin() + pos_);
     byId_.clear();
     onDeleted_ = true;
-    cachedId_ = -1;
+    dropFetched();
     changed();
 }
 
@@ -298,17 +411,17 @@ bool Recordset::find(const Criteria& c, FindFrom from) {
     QString text = QStringLiteral("SELECT rowid FROM ") + from_;
     if (!conds.isEmpty()) text += QStringLiteral(" WHERE ") + conds.join(QStringLiteral(" AND "));
 
-    // Repeated finds with the same criterion reuse the matches while nothing was written, by
-    // this connection (change counter) or by another one (the file's data version).
+    // findFirst and findLast always ask the file; findNext and findPrevious with the same
+    // criterion reuse those matches while nothing was written, by this program (write
+    // generation) or by another one (the file's data version).
     QString key = text;
     for (const QVariant& p : params) key += QChar(0x1f) + QString::number(p.typeId()) + u':' + asText(p);
-    long long stamp = sqlite3_total_changes64(h);
-    {
-        const qsizetype dot = from_.indexOf(QStringLiteral("\"."));
-        sql::Use use(db_->statement(QStringLiteral("PRAGMA %1.data_version").arg(from_.left(dot + 1))));
-        if (sql::step(h, use.get())) stamp = stamp * 1000003 + sqlite3_column_int64(use.get(), 0);
-    }
-    if (key != findKey_ || stamp != findStamp_) {
+    // The data version is the file's as of this connection's last read: no extra query.
+    unsigned int version = 0;
+    sqlite3_file_control(h, schema_.constData(), SQLITE_FCNTL_DATA_VERSION, &version);
+    const long long stamp = sql::writeGeneration() * 4294967296LL + version;
+    const bool fresh = from == FindFrom::First || from == FindFrom::Last;
+    if (fresh || key != findKey_ || stamp != findStamp_) {
         findHits_.clear();
         sql::Use use(db_->statement(text));
         sql::bindAll(h, use.get(), params);

@@ -3,6 +3,8 @@
 
 #include <QRegularExpression>
 
+#include <atomic>
+
 namespace db::sql {
 
 QString quoted(const QString& name) {
@@ -82,6 +84,13 @@ QVariant column(sqlite3_stmt* st, int col) {
     }
 }
 
+namespace {
+std::atomic<long long> generation{0};
+}
+
+long long writeGeneration() { return generation.load(std::memory_order_relaxed); }
+void wrote() { generation.fetch_add(1, std::memory_order_relaxed); }
+
 bool step(sqlite3* db, sqlite3_stmt* st) {
     const int rc = sqlite3_step(st);
     if (rc == SQLITE_ROW) return true;
@@ -154,6 +163,17 @@ QString where(const TableLayout& layout, const Criteria& c, std::vector<QVariant
             break;
         }
         case Op::Prefix:
+            if (isTextual(f.type)) {
+                // A range in the case-blind order: served by the field's index, and unlike a
+                // bound LIKE it does not make the engine prepare the query again on each use.
+                parts << QStringLiteral("(%1 >= ? COLLATE NOCASE AND %1 < ? COLLATE NOCASE)").arg(col);
+                static const QString highest = QString::fromUcs4(U"\U0010FFFF", 1);
+                const QString p = asText(cond.value);
+                params.push_back(p);
+                params.push_back(p + highest);
+                break;
+            }
+            [[fallthrough]];
         case Op::Contains:
             parts << col + QStringLiteral(" LIKE ? ESCAPE '\\'");
             params.push_back(likePattern(cond.value, cond.op == Op::Contains));

@@ -31,6 +31,11 @@ private:
     sqlite3_stmt* st_;
 };
 
+// Writes of every connection of this program, counted so that a cursor knows when the rows
+// it fetched may have changed under it. Bumped after every write.
+long long writeGeneration();
+void wrote();
+
 // Steps once; true when a row came back, false when done; Error otherwise.
 bool step(sqlite3* db, sqlite3_stmt* st);
 

@@ -25,27 +25,76 @@ bool isFloating(const QVariant& v) {
     return v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float;
 }
 
-const QString kDate = QStringLiteral("yyyy-MM-dd");
-const QString kDateTime = QStringLiteral("yyyy-MM-dd HH:mm:ss");
-
-QDateTime parseDateTime(const QString& text) {
-    const QString s = text.trimmed();
-    QDateTime dt = QDateTime::fromString(s, kDateTime);
-    if (!dt.isValid()) dt = QDateTime::fromString(s, QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
-    if (!dt.isValid()) dt = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm"));
-    if (!dt.isValid()) {
-        const QDate d = QDate::fromString(s, kDate);
-        if (d.isValid()) dt = QDateTime(d, QTime(0, 0));
+// ISO dates are read and written by hand: the format-string parser of Qt is far too slow for
+// a register of 100,000 rows read field by field.
+int digits(const QString& s, qsizetype at, int count) {
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        const QChar c = s.at(at + i);
+        if (c < u'0' || c > u'9') return -1;
+        n = n * 10 + (c.unicode() - u'0');
     }
-    return dt;
+    return n;
+}
+
+// "YYYY-MM-DD" at the start of s; invalid otherwise.
+QDate leadingDate(const QString& s) {
+    if (s.size() < 10 || s.at(4) != u'-' || s.at(7) != u'-') return {};
+    const int y = digits(s, 0, 4), m = digits(s, 5, 2), d = digits(s, 8, 2);
+    if (y < 0 || m < 0 || d < 0) return {};
+    return QDate(y, m, d);
 }
 
 QDate parseDate(const QString& text) {
     const QString s = text.trimmed();
-    QDate d = QDate::fromString(s.left(10), kDate);
+    const QDate d = leadingDate(s);
     if (d.isValid() && (s.size() == 10 || s.at(10) == u' ' || s.at(10) == u'T')) return d;
     return {};
 }
+
+// "YYYY-MM-DD", "YYYY-MM-DD HH:MM", "YYYY-MM-DD HH:MM:SS" (or with "T").
+QDateTime parseDateTime(const QString& text) {
+    const QString s = text.trimmed();
+    const QDate d = leadingDate(s);
+    if (!d.isValid()) return {};
+    if (s.size() == 10) return QDateTime(d, QTime(0, 0));
+    if ((s.size() != 16 && s.size() != 19) || (s.at(10) != u' ' && s.at(10) != u'T') || s.at(13) != u':')
+        return {};
+    const int h = digits(s, 11, 2), mi = digits(s, 14, 2);
+    int sec = 0;
+    if (s.size() == 19) {
+        if (s.at(16) != u':') return {};
+        sec = digits(s, 17, 2);
+    }
+    const QTime t(h, mi, sec);
+    if (h < 0 || mi < 0 || sec < 0 || !t.isValid()) return {};
+    return QDateTime(d, t);
+}
+
+void put(QChar*& p, int n, int width) {
+    for (int i = width - 1; i >= 0; --i) {
+        p[i] = QChar(u'0' + n % 10);
+        n /= 10;
+    }
+    p += width;
+}
+
+QString isoDate(const QDate& d) {
+    if (d.year() < 0 || d.year() > 9999) return d.toString(Qt::ISODate);
+    QString s(10, Qt::Uninitialized);
+    QChar* p = s.data();
+    put(p, d.year(), 4); *p++ = u'-'; put(p, d.month(), 2); *p++ = u'-'; put(p, d.day(), 2);
+    return s;
+}
+
+QString isoTime(const QTime& t) {
+    QString s(8, Qt::Uninitialized);
+    QChar* p = s.data();
+    put(p, t.hour(), 2); *p++ = u':'; put(p, t.minute(), 2); *p++ = u':'; put(p, t.second(), 2);
+    return s;
+}
+
+QString isoDateTime(const QDateTime& dt) { return isoDate(dt.date()) + u' ' + isoTime(dt.time()); }
 
 [[noreturn]] void notFit(const QVariant& v, const char* what) {
     throw Error(QStringLiteral("nilai \"%1\" bukan %2").arg(asText(v), QString::fromLatin1(what)));
@@ -101,29 +150,29 @@ QVariant toStored(const QVariant& v, FieldType type) {
     }
     case FieldType::Date: {
         if (v.typeId() == QMetaType::QDate)
-            return v.toDate().isValid() ? QVariant(v.toDate().toString(kDate)) : QVariant();
+            return v.toDate().isValid() ? QVariant(isoDate(v.toDate())) : QVariant();
         if (v.typeId() == QMetaType::QDateTime)
-            return v.toDateTime().isValid() ? QVariant(v.toDateTime().date().toString(kDate)) : QVariant();
+            return v.toDateTime().isValid() ? QVariant(isoDate(v.toDateTime().date())) : QVariant();
         const QString s = asText(v).trimmed();
         if (s.isEmpty()) return {};
         const QDate d = parseDate(s);
-        if (d.isValid()) return d.toString(kDate);
+        if (d.isValid()) return isoDate(d);
         notFit(v, "tanggal (YYYY-MM-DD)");
     }
     case FieldType::DateTime: {
         if (v.typeId() == QMetaType::QDateTime)
-            return v.toDateTime().isValid() ? QVariant(v.toDateTime().toString(kDateTime)) : QVariant();
+            return v.toDateTime().isValid() ? QVariant(isoDateTime(v.toDateTime())) : QVariant();
         if (v.typeId() == QMetaType::QDate)
-            return v.toDate().isValid() ? QVariant(QDateTime(v.toDate(), QTime(0, 0)).toString(kDateTime)) : QVariant();
+            return v.toDate().isValid() ? QVariant(isoDateTime(QDateTime(v.toDate(), QTime(0, 0)))) : QVariant();
         if (v.typeId() == QMetaType::QTime) {
             // A time alone is kept on the zero day of the office's old files.
             if (!v.toTime().isValid()) return {};
-            return QDateTime(QDate(1899, 12, 30), v.toTime()).toString(kDateTime);
+            return isoDateTime(QDateTime(QDate(1899, 12, 30), v.toTime()));
         }
         const QString s = asText(v).trimmed();
         if (s.isEmpty()) return {};
         const QDateTime dt = parseDateTime(s);
-        if (dt.isValid()) return dt.toString(kDateTime);
+        if (dt.isValid()) return isoDateTime(dt);
         notFit(v, "tanggal dan jam (YYYY-MM-DD HH:MM:SS)");
     }
     }
@@ -173,11 +222,11 @@ QString asText(const QVariant& v) {
         return QString::number(d, 'g', 15);
     }
     case QMetaType::QDate:
-        return v.toDate().toString(kDate);
+        return isoDate(v.toDate());
     case QMetaType::QDateTime:
-        return v.toDateTime().toString(kDateTime);
+        return isoDateTime(v.toDateTime());
     case QMetaType::QTime:
-        return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+        return isoTime(v.toTime());
     case QMetaType::QByteArray:
         return QString::fromUtf8(v.toByteArray());
     default:

@@ -1,0 +1,67 @@
+// Makes the benchmark registers: generated rows, then the indexes, timed on stderr.
+#include "RegisterFixture.h"
+
+#include "common/LayoutsPenduduk.h"
+#include "install/RegisterGenerator.h"
+#include "platform/db/Database.h"
+
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+namespace bench {
+
+namespace {
+constexpr int kSamples = 1000;
+}
+
+const Register& generatedRegister(int rows) {
+    static QTemporaryDir dir;
+    static std::map<int, std::unique_ptr<Register>> made;
+    auto& slot = made[rows];
+    if (slot) return *slot;
+    if (!dir.isValid()) throw std::runtime_error("no temporary folder");
+
+    auto r = std::make_unique<Register>();
+    r->rows = rows;
+    r->path = dir.filePath(QStringLiteral("penduduk-%1.mdb").arg(rows));
+    QElapsedTimer timer;
+    timer.start();
+    auto database = db::Database::open(r->path, true);
+    install::RegisterGenerator::fill(*database, rows);
+    const qint64 filled = timer.elapsed();
+    const QString table = QString::fromLatin1(Penduduk::Table);
+    for (int field : {int(Penduduk::NoInduk), int(Penduduk::KTP), int(Penduduk::Nama)})
+        database->createIndex(table, field);
+    std::fprintf(stderr, "register of %d rows: generated and written in %lld ms, indexed in %lld ms\n",
+                 rows, (long long)filled, (long long)(timer.elapsed() - filled));
+
+    // Residents picked at random for the finds, the same in every run.
+    QRandomGenerator pickRow(7);
+    for (int i = 0; i < kSamples; ++i) {
+        const auto row = database->select(table, db::Criteria::eq(Penduduk::NoInduk,
+            QStringLiteral("%1").arg(pickRow.bounded(1, rows + 1), 6, 10, QLatin1Char('0'))));
+        r->induk << row.at(0).at(Penduduk::NoInduk).toString();
+        r->nikPrefix << row.at(0).at(Penduduk::KTP).toString().left(12);
+        r->namePrefix << row.at(0).at(Penduduk::Nama).toString().left(3);
+    }
+    slot = std::move(r);
+    return *slot;
+}
+
+sqlite3* openBare(const QString& path) {
+    sqlite3* h = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        throw std::runtime_error("cannot open " + path.toStdString());
+    sqlite3_busy_timeout(h, 5000);
+    return h;
+}
+
+}  // namespace bench

@@ -786,7 +786,10 @@ void Menu_Utama::toolbarOption(int toolbar) {
             return;
         }
         const QString typed = answer->trimmed();
-        const int align = typed.size() == 1 ? toolbars::alignFromText(typed) : -1;
+        // Only the five positions themselves are taken.
+        const bool valid = typed.size() == 1 && typed[0] >= QLatin1Char('0') &&
+                           typed[0] <= QLatin1Char('4');
+        const int align = valid ? toolbars::alignFromText(typed) : -1;
         if (align < 0) {
             check->setChecked(false);
             ui::msgBox(QStringLiteral("Posisi tolbar hanya bisa 0 sampai 4"), ui::Exclamation,

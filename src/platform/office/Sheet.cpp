@@ -148,7 +148,8 @@ int Sheet::Impl::defaultStyle(int row, int col) {
     pugi::xml_node r = rowNode(row, false);
     if (r && r.attribute("customFormat").as_bool()) return r.attribute("s").as_int();
     pugi::xml_node cols = child(ws, ns, "cols");
-    for (pugi::xml_node c : cols.children(ns.q("col").c_str()))
+    const std::string colName_ = ns.q("col");
+    for (pugi::xml_node c : cols.children(colName_.c_str()))
         if (col >= c.attribute("min").as_int() && col <= c.attribute("max").as_int())
             return c.attribute("style").as_int();
     return 0;

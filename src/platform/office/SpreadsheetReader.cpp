@@ -98,7 +98,8 @@ bool SpreadsheetReader::Impl::openXlsx() {
     if (r.prefix.empty()) idAttr = "r:id";
     QString d1904 = attr(child(root, ns, "workbookPr"), "date1904");
     date1904 = d1904 == QLatin1String("1") || d1904 == QLatin1String("true");
-    for (pugi::xml_node s : child(root, ns, "sheets").children(ns.q("sheet").c_str())) {
+    const std::string sheetName_ = ns.q("sheet");
+    for (pugi::xml_node s : child(root, ns, "sheets").children(sheetName_.c_str())) {
         names << attr(s, "name");
         parts << rels.targetOf(attr(s, idAttr.c_str()));
     }

@@ -315,7 +315,8 @@ bool Workbook::Impl::load() {
     date1904 = d1904 == QLatin1String("1") || d1904 == QLatin1String("true");
 
     pugi::xml_node sheetsEl = childInOrder(root, ns, "sheets", kWorkbookOrder);
-    for (pugi::xml_node s : sheetsEl.children(ns.q("sheet").c_str())) {
+    const std::string sheetName_ = ns.q("sheet");
+    for (pugi::xml_node s : sheetsEl.children(sheetName_.c_str())) {
         QString id = attr(s, relId.c_str());
         QString part = rels->targetOf(id);
         bool worksheet = false;
@@ -373,7 +374,8 @@ const std::vector<QString>& Workbook::Impl::strings() {
     if (!parseXml(sst, pkg.get(rels->targetOf(id)))) return sharedStrings;
     Ns sn = nsOf(sst.document_element(), kSpreadsheetNs);
     std::string t = sn.q("t"), r = sn.q("r");
-    for (pugi::xml_node si : sst.document_element().children(sn.q("si").c_str())) {
+    const std::string siName_ = sn.q("si");
+    for (pugi::xml_node si : sst.document_element().children(siName_.c_str())) {
         QString s;
         for (pugi::xml_node c : si.children()) {
             if (c.name() == t) s += QString::fromUtf8(c.text().get());
@@ -457,7 +459,8 @@ bool Workbook::open(const QString& path) {
 QStringList Workbook::sheetNames() const {
     QStringList out;
     pugi::xml_node sheetsEl = child(d->wb.document_element(), d->ns, "sheets");
-    for (pugi::xml_node s : sheetsEl.children(d->ns.q("sheet").c_str())) out << attr(s, "name");
+    const std::string sheetName_ = d->ns.q("sheet");
+    for (pugi::xml_node s : sheetsEl.children(sheetName_.c_str())) out << attr(s, "name");
     return out;
 }
 
@@ -502,7 +505,8 @@ Sheet* Workbook::addSheet(const QString& wanted) {
 
     pugi::xml_node sheetsEl = childInOrder(d->wb.document_element(), d->ns, "sheets", kWorkbookOrder);
     long long maxId = 0;
-    for (pugi::xml_node s : sheetsEl.children(d->ns.q("sheet").c_str()))
+    const std::string sheetName_ = d->ns.q("sheet");
+    for (pugi::xml_node s : sheetsEl.children(sheetName_.c_str()))
         maxId = std::max(maxId, s.attribute("sheetId").as_llong());
     pugi::xml_node el = sheetsEl.append_child(d->ns.q("sheet").c_str());
     setAttr(el, "name", name);

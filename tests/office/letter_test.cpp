@@ -178,6 +178,19 @@ TEST_F(LetterTest, RecordComesFromTheFirstRowOfTheMergeTable) {
     EXPECT_EQ(letter.mergeFieldCount(), 0);
 }
 
+TEST_F(LetterTest, TheTaxReceiptsMergeTableIsFoundByItsOwnName) {
+    QString dbPath = inProgram("Kwitansi_kasir.mdb");
+    {
+        auto db = db::Database::open(dbPath, true);
+        db->createTable({"Office Address List", {{"Nama", db::FieldType::Text, 50}}});
+        db->insert("Office Address List", {"Kasir Desa"});
+    }
+    office::Letter letter;
+    ASSERT_TRUE(letter.addFromTemplate(templatePath));
+    EXPECT_TRUE(letter.openDataSource(dbPath));
+    EXPECT_TRUE(letter.text().startsWith("Nama: Kasir Desa\n"));
+}
+
 TEST_F(LetterTest, UnreadableDataSourceLeavesTheFieldsEmpty) {
     office::Letter letter;
     ASSERT_TRUE(letter.addFromTemplate(templatePath));

@@ -169,5 +169,26 @@ TEST(DbValues, TextAndNumberConversions) {
     EXPECT_EQ(toStored("", FieldType::Integer), QVariant());
     EXPECT_EQ(toStored("", FieldType::Text).toString(), "");
     EXPECT_EQ(fromStored("2020-02-29", FieldType::Date).toDate(), QDate(2020, 2, 29));
+    struct Case { const char* text; FieldType type; const char* stored; };  // "" = refused
+    const Case cases[] = {
+        {"2024-01-05 07:30:15", FieldType::DateTime, "2024-01-05 07:30:15"},
+        {"2024-01-05T07:30", FieldType::DateTime, "2024-01-05 07:30:00"},
+        {"2024-01-05", FieldType::DateTime, "2024-01-05 00:00:00"},
+        {"2024-01-05 07:30:15", FieldType::Date, "2024-01-05"},
+        {"2023-02-29", FieldType::Date, ""},
+        {"2024-13-01", FieldType::Date, ""},
+        {"05-01-2024", FieldType::Date, ""},
+        {"2024-01-05 25:00:00", FieldType::DateTime, ""},
+        {"2024-1-5", FieldType::Date, ""},
+    };
+    for (const Case& c : cases) {
+        if (*c.stored) {
+            EXPECT_EQ(toStored(QString(c.text), c.type).toString(), QString(c.stored)) << c.text;
+        } else {
+            EXPECT_THROW(toStored(QString(c.text), c.type), Error) << c.text;
+        }
+    }
+    // A foreign value in a date field stays readable as text.
+    EXPECT_EQ(asText(fromStored("kemarin", FieldType::Date)), "kemarin");
     EXPECT_EQ(fromStored(qlonglong(1), FieldType::Bool).toBool(), true);
 }

@@ -1,0 +1,123 @@
+// The installation check CARIFILE: the required files with their step numbers, the leftover
+// workbook, and the stored options of the games and applications toolbars.
+#include <QFile>
+#include <QToolBar>
+
+#include "menu_office.h"
+#include "shell/Toolbars.h"
+
+namespace menutest {
+namespace {
+
+class MenuCarifile : public Office {
+protected:
+    // Moves a required file out of the way (its name as the system writes it).
+    QString hide(const QString& systemName) {
+        const QString path = sys::mapPath(systemName);
+        EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+        EXPECT_TRUE(QFile::rename(path, path + QStringLiteral(".weg")));
+        return path;
+    }
+    void restore(const QString& path) { ASSERT_TRUE(QFile::rename(path + QStringLiteral(".weg"), path)); }
+
+    void expectEndedAt(int step) {
+        ASSERT_FALSE(boxes->boxes.empty());
+        const auto& box = boxes->last();
+        EXPECT_EQ(box.title, QStringLiteral("KESALAHAN SYSTEM ") + QString::number(step));
+        EXPECT_EQ(box.text,
+                  "Install Program belum komplit\r\nSilahkan hubungi Programer\r\nPamulo ");
+        EXPECT_EQ(box.icon, ui::Critical);
+        EXPECT_EQ(box.buttons, ui::OKOnly);
+        EXPECT_TRUE(launcher->ended());
+    }
+};
+
+TEST_F(MenuCarifile, ACompleteInstallationPasses) {
+    writeFile(QStringLiteral("LAPORAN.XLS"), "old workbook");
+    Menu_Utama* m = menu();
+    EXPECT_TRUE(m->CARIFILE());
+    EXPECT_TRUE(boxes->boxes.empty());
+    EXPECT_FALSE(launcher->ended());
+    EXPECT_FALSE(QFile::exists(office->path(QStringLiteral("LAPORAN.XLS"))));
+    // The calendar is the program's own: no calendar control file is needed.
+    EXPECT_FALSE(sys::exists(QStringLiteral("C:\\windows\\system32\\mscal.ocx")));
+    // A second run finds nothing to remove and passes again.
+    EXPECT_TRUE(m->CARIFILE());
+    EXPECT_TRUE(boxes->boxes.empty());
+}
+
+TEST_F(MenuCarifile, EachMissingFileEndsTheProgramWithItsStep) {
+    const std::pair<int, const char*> required[] = {
+        {10, "PENDUDUK.MDB"}, {11, "SETTING.MDB"}, {12, "Desa.msg"},
+        {14, "Telepon.mdb"},  {16, "SHOW.MDB"},    {20, "C:\\WINDOWS\\KETERANGAN.MDB"},
+    };
+    for (const auto& [step, file] : required) {
+        SCOPED_TRACE(file);
+        Menu_Utama* m = menu();
+        const QString moved = hide(QString::fromUtf8(file));
+        boxes->clear();
+        launcher->starts.clear();
+        EXPECT_FALSE(m->CARIFILE());
+        expectEndedAt(step);
+        restore(moved);
+        ui::clearProgramEnded();
+    }
+}
+
+TEST_F(MenuCarifile, TheFirstMissingFileInTheTableDecides) {
+    hide(QStringLiteral("Telepon.mdb"));
+    hide(QStringLiteral("SETTING.MDB"));
+    EXPECT_FALSE(menu()->CARIFILE());
+    expectEndedAt(11);
+}
+
+TEST_F(MenuCarifile, AnEmptyRequiredFileCountsAsPresent) {
+    QFile show(sys::mapPath(QStringLiteral("SHOW.MDB")));
+    ASSERT_TRUE(show.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    show.close();
+    EXPECT_TRUE(menu()->CARIFILE());
+    EXPECT_TRUE(boxes->boxes.empty());
+}
+
+TEST_F(MenuCarifile, StoredToolbarOptionsAreApplied) {
+    struct Case {
+        QVariant gamesShown, gamesAt, appsShown, appsAt;
+        bool games, apps;
+        int gamesAlign, appsAlign;
+    };
+    const Case cases[] = {
+        {1, QStringLiteral("3"), 0, QVariant(), true, false, toolbars::Left, toolbars::Default},
+        {0, QVariant(), 1, QStringLiteral("1"), false, true, toolbars::Default, toolbars::Top},
+        {QVariant(), QStringLiteral("4"), 2, QStringLiteral("2"), false, false, toolbars::Right,
+         toolbars::Bottom},
+        // A position outside 0-4 is not applied and does not stop the program.
+        {1, QStringLiteral("9"), 1, QStringLiteral("abc"), true, true, toolbars::Default,
+         toolbars::Default},
+    };
+    for (const Case& c : cases) {
+        forms::unloadAll();
+        setFirstRow(dbfile::DesaMsg, DesaKey::Table,
+                    {{DesaKey::HiburanTampil, c.gamesShown},
+                     {DesaKey::HiburanLetak, c.gamesAt},
+                     {DesaKey::AplikasiTampil, c.appsShown},
+                     {DesaKey::AplikasiLetak, c.appsAt}});
+        Menu_Utama* m = menu();
+        ASSERT_TRUE(m->CARIFILE());
+        EXPECT_EQ(!m->Toolbar2->isHidden(), c.games);
+        EXPECT_EQ(m->menuItem(QStringLiteral("aplbarhib"))->isChecked(), c.games);
+        EXPECT_EQ(!m->Toolbar3->isHidden(), c.apps);
+        EXPECT_EQ(m->menuItem(QStringLiteral("aplbar_apl"))->isChecked(), c.apps);
+        EXPECT_EQ(m->toolbarAlign(2), c.gamesAlign);
+        EXPECT_EQ(m->toolbarAlign(3), c.appsAlign);
+    }
+    EXPECT_TRUE(boxes->boxes.empty());
+}
+
+TEST_F(MenuCarifile, OptionsThatCannotBeReadEndTheProgram) {
+    open(dbfile::DesaMsg)->remove(QString::fromUtf8(DesaKey::Table), {});
+    EXPECT_FALSE(menu()->CARIFILE());
+    expectEndedAt(12);
+}
+
+}  // namespace
+}  // namespace menutest

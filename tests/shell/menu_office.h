@@ -83,15 +83,16 @@ public:
     int activations = 0;
     int prosesCalls = 0;
     bool prosesWhileVisible = false;
-    // Captions of l_defa and l_index as they were when the form was shown.
-    QString l_defaAtShow;
-    QString l_indexAtShow;
+    // Captions of the labels as they were when the form was last shown.
+    std::map<QString, QString> atShow;
+    // The pattern of File1 when the form was last shown.
+    QString patternAtShow;
 
 protected:
     void Form_Activate() override { ++activations; }
     void showEvent(QShowEvent* e) override {
-        l_defaAtShow = label("l_defa");
-        l_indexAtShow = label("l_index");
+        for (QLabel* l : findChildren<QLabel*>()) atShow[l->objectName()] = l->text();
+        patternAtShow = pattern();
         ui::Form::showEvent(e);
     }
 };

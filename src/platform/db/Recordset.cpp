@@ -1,5 +1,5 @@
-// The forms' cursor: rowids in cursor order, the current row fetched once when first read,
-// an edit buffer, and finds answered by one query each.
+// The forms' cursor: rowids in cursor order, rows fetched when first read (in blocks when read
+// in order), an edit buffer, and finds answered by one query each.
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 
@@ -417,9 +417,12 @@ bool Recordset::find(const Criteria& c, FindFrom from) {
     QString key = text;
     for (const QVariant& p : params) key += QChar(0x1f) + QString::number(p.typeId()) + u':' + asText(p);
     // The data version is the file's as of this connection's last read: no extra query.
-    unsigned int version = 0;
-    sqlite3_file_control(h, schema_.constData(), SQLITE_FCNTL_DATA_VERSION, &version);
-    const long long stamp = sql::writeGeneration() * 4294967296LL + version;
+    auto stampNow = [&] {
+        unsigned int version = 0;
+        sqlite3_file_control(h, schema_.constData(), SQLITE_FCNTL_DATA_VERSION, &version);
+        return sql::writeGeneration() * 4294967296LL + version;
+    };
+    const long long stamp = stampNow();
     const bool fresh = from == FindFrom::First || from == FindFrom::Last;
     if (fresh || key != findKey_ || stamp != findStamp_) {
         findHits_.clear();
@@ -431,7 +434,7 @@ bool Recordset::find(const Criteria& c, FindFrom from) {
         }
         std::sort(findHits_.begin(), findHits_.end());
         findKey_ = key;
-        findStamp_ = stamp;
+        findStamp_ = stampNow();
     }
 
     long long hit = -1;

@@ -194,6 +194,8 @@ TEST_F(Gate, PopulationPasswordWithRegisterNumber) {
         EXPECT_FALSE(gate::admits(a, store, kPenduduk + "0012", std::nullopt))
             << "a register number that cannot be read refuses";
         EXPECT_FALSE(gate::admits(a, store, kUmum + "0012", QStringLiteral("0012")));
+        EXPECT_FALSE(gate::admits(a, store, kPenduduk, QString()))
+            << "an empty register-number box: the pair cannot be checked, so it refuses";
     }
 }
 

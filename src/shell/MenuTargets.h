@@ -7,7 +7,10 @@
 //     {"Frm_IsiPenduduk", open<Frm_IsiPenduduk>},
 // A public procedure that the menu calls on a form it opened (`Proses`) is found by its name
 // through Qt's meta-object system: declare it `Q_INVOKABLE void Proses();`. Controls that the
-// menu writes into before or after showing a form are found by their objectName.
+// menu writes into before or after showing a form are found by their objectName (labels
+// `l_index`, `l_indek`, `l_defa`, `Label1`, boxes `Text1`, `txt_defa`, the button `Command4`);
+// the file list `File1` of frm_importpnddk takes its file pattern through a Q_PROPERTY named
+// "pattern".
 
 #include <QString>
 #include <QStringList>

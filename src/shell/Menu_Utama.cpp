@@ -286,7 +286,10 @@ void Menu_Utama::buildToolbars() {
         bar->setMovable(false);
         bar->setFloatable(false);
         bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        bar->setIconSize(QSize(t == 1 ? 32 : 24, t == 1 ? 32 : 24));
+        bar->setIconSize(t == 1 ? QSize(26, 26) : QSize(20, 20));
+        QFont small = bar->font();
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+        bar->setFont(small);
         for (const toolbars::Button& b : toolbars::buttons(t)) {
             QAction* a = nullptr;
             if (b.separator()) {
@@ -351,8 +354,6 @@ void Menu_Utama::placeToolbars() {
         default: break;
         }
         bars[t]->setOrientation(o);
-        bars[t]->setToolButtonStyle(o == Qt::Vertical ? Qt::ToolButtonTextUnderIcon
-                                                      : Qt::ToolButtonTextUnderIcon);
         area->addWidget(bars[t]);
     }
 }
@@ -611,10 +612,6 @@ void Menu_Utama::refreshDatePanels() {
 
 void Menu_Utama::updateClock() {
     if (QLabel* l = ui_->panelLabels[8]) l->setText(text::timeText(sys::now().time()));
-}
-
-void Menu_Utama::resizeEvent(QResizeEvent* event) {
-    ui::Form::resizeEvent(event);
 }
 
 bool Menu_Utama::eventFilter(QObject* watched, QEvent* event) {

@@ -118,7 +118,6 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_QueryUnload(int& cancel, ui::UnloadMode mode) override;
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

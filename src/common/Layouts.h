@@ -6,6 +6,7 @@
 
 #include "common/LayoutsDesaMsg.h"
 #include "common/LayoutsDesalog.h"
+#include "common/LayoutsLookup.h"
 #include "common/LayoutsPenduduk.h"
 #include "common/LayoutsSetting.h"
 #include "common/LayoutsSmall.h"

@@ -32,6 +32,10 @@ const std::vector<DatabaseSpec>& programDatabases() {
         };
         for (const char* group : DocGroup::tables())
             s.back().tables.push_back(&layouts::docGroup(group));
+        // The lookup lists of setting.mdb.
+        for (auto& spec : s)
+            if (QString::fromUtf8(spec.file) == QLatin1String(dbfile::Setting))
+                for (const db::TableLayout* l : layouts::lookupLists()) spec.tables.push_back(l);
         return s;
     }();
     return specs;

@@ -1,0 +1,125 @@
+#include "common/NikSearch.h"
+
+#include "common/LayoutsPenduduk.h"
+#include "common/LayoutsSetting.h"
+#include "common/Numbering.h"
+#include "platform/db/Database.h"
+
+#include <algorithm>
+
+namespace nik {
+namespace {
+
+QString quotedName(const QString& name) {
+    QString q = name;
+    q.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + q + u'"';
+}
+
+// Field values of the PENDUDUK rows whose NIK begins exactly with `front`, in register order.
+// The case-blind range lets the NIK index find the rows; the substr term keeps it exact.
+std::vector<std::vector<QVariant>> rowsWithFront(db::Database& penduduk, const QString& front,
+                                                 const std::vector<int>& fields) {
+    const QString table = QString::fromLatin1(Penduduk::Table);
+    const db::TableLayout layout = penduduk.layout(table);
+    QStringList columns;
+    for (int f : fields) columns << quotedName(layout.fields[f].name);
+    const QString ktp = quotedName(layout.fields[Penduduk::KTP].name);
+    static const QString highest = QString::fromUcs4(U"\U0010FFFF", 1);
+    return penduduk.query(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 >= ? COLLATE NOCASE AND %3 < ? COLLATE NOCASE "
+                       "AND substr(%3, 1, ?) = ? ORDER BY rowid")
+            .arg(columns.join(QStringLiteral(", ")), quotedName(table), ktp),
+        {front, front + highest, qlonglong(front.size()), front});
+}
+
+std::optional<QVariant> setingField(db::Database& setting, int field) {
+    const auto rows = setting.select(QString::fromLatin1(Setingan::Table), {}, {}, 1);
+    if (rows.empty() || int(rows[0].size()) <= field || rows[0][field].isNull())
+        return std::nullopt;
+    return rows[0][field];
+}
+
+}  // namespace
+
+QString prefixToFront(const QString& typed, const QString& prefix) {
+    if (prefix.isEmpty() || typed.size() <= prefix.size() || !typed.endsWith(prefix))
+        return typed;
+    return prefix + typed.left(typed.size() - prefix.size());
+}
+
+int comparedLength(int typedLength, std::optional<long long> nikLength) {
+    long long n = typedLength;
+    if (nikLength && n >= *nikLength - 4) n = *nikLength - 4;
+    return int(std::max(0LL, n));
+}
+
+SearchResult search(db::Database& penduduk, const QString& text,
+                    std::optional<long long> nikLength) {
+    SearchResult r;
+    r.compared = comparedLength(int(text.size()), nikLength);
+    const QString front = text.left(r.compared);
+    for (const auto& row : rowsWithFront(penduduk, front,
+                                         {Penduduk::NoInduk, Penduduk::KTP, Penduduk::Nama})) {
+        Candidate c{db::asText(row[0]), db::asText(row[1]), db::asText(row[2])};
+        if (nikLength) {
+            const long long rest = *nikLength - r.compared;
+            r.lastSerial = rest > 0 ? numbering::leadingValue(c.ktp.right(int(rest))) : 0;
+        }
+        r.candidates.push_back(std::move(c));
+    }
+    return r;
+}
+
+QString serialText(long long serial) {
+    const QString digits = QString::number(serial);
+    if (digits.size() <= 4) return QString(4 - digits.size(), u'0') + digits;
+    return QString(20, u'0');
+}
+
+QString completed(const QString& text, const SearchResult& result) {
+    return text.left(result.compared) + serialText(result.lastSerial);
+}
+
+void writeCandidates(db::Database& penduduk, const std::vector<Candidate>& candidates) {
+    const QString table = QString::fromLatin1(TemplateMeninggal::Table);
+    const int count = penduduk.fieldCount(table);
+    db::Transaction tx(penduduk);
+    for (const Candidate& c : candidates) {
+        std::vector<QVariant> row(count);
+        row[0] = c.ktp + c.nama;
+        row[Penduduk::NoInduk] = c.induk;
+        row[Penduduk::KTP] = c.ktp;
+        row[Penduduk::Nama] = c.nama;
+        penduduk.insert(table, row);
+    }
+    tx.commit();
+}
+
+void clearCandidates(db::Database& penduduk) {
+    penduduk.remove(QString::fromLatin1(TemplateMeninggal::Table), {});
+}
+
+QString newSerial(db::Database& penduduk, const QString& front,
+                  std::optional<long long> nikLength) {
+    const QString part = front.left(comparedLength(int(front.size()), nikLength));
+    long long best = 0;
+    for (const auto& row : rowsWithFront(penduduk, part, {Penduduk::KTP}))
+        best = std::max(best, numbering::leadingValue(db::asText(row[0]).right(4)));
+    const QString digits = QString::number(best + 1);
+    return digits.size() < 4 ? QString(4 - digits.size(), u'0') + digits : digits;
+}
+
+std::optional<long long> nikLength(db::Database& setting) {
+    const auto v = setingField(setting, Setingan::PanjangNIK);
+    if (!v) return std::nullopt;
+    return numbering::leadingValue(db::asText(*v));
+}
+
+std::optional<QString> regionPrefix(db::Database& setting) {
+    const auto v = setingField(setting, Setingan::AwalanNIK);
+    if (!v) return std::nullopt;
+    return db::asText(*v);
+}
+
+}  // namespace nik

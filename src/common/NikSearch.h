@@ -1,0 +1,64 @@
+#pragma once
+// Finding residents from the front part of a NIK (region prefix + birth part), and the serial
+// of a new NIK. Shared by the resident form, the voter entry and the event forms, which all
+// keep their candidates in "Template Meninggal".
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace db { class Database; }
+
+namespace nik {
+
+// A resident whose NIK begins with the searched text.
+struct Candidate {
+    QString induk;   // PENDUDUK 1
+    QString ktp;     // PENDUDUK 2
+    QString nama;    // PENDUDUK 5
+};
+
+// The user may type the birth part first and the region prefix after it: a text that ends with
+// the prefix (and is longer than it) gets the prefix moved to the front. An empty prefix moves
+// nothing.
+QString prefixToFront(const QString& typed, const QString& prefix);
+
+// Characters compared: the typed length, at most the NIK length minus the four serial digits;
+// the whole typed length when the NIK length is unknown.
+int comparedLength(int typedLength, std::optional<long long> nikLength);
+
+struct SearchResult {
+    int compared = 0;                    // n
+    std::vector<Candidate> candidates;   // in register order
+    long long lastSerial = 0;            // x: value of the rest of the last match's NIK
+};
+
+// Residents of the living register whose NIK begins with the first `compared` characters of
+// `text` (exact, case-sensitive). The serial of a match is the numeric value of its NIK's last
+// nikLength - n characters (left at the previous match's when the NIK length is unknown).
+SearchResult search(db::Database& penduduk, const QString& text,
+                    std::optional<long long> nikLength);
+
+// Completion of the box after a search with at most one candidate: the compared part of the
+// text followed by the serial padded to four digits ("0000" when nothing matched; twenty zeros
+// when the serial has more than four digits).
+QString serialText(long long serial);
+QString completed(const QString& text, const SearchResult& result);
+
+// The candidates table "Template Meninggal" of penduduk.mdb: field 0 NIK + name, 1 register
+// number, 2 NIK, 5 name.
+void writeCandidates(db::Database& penduduk, const std::vector<Candidate>& candidates);
+void clearCandidates(db::Database& penduduk);
+
+// Serial of a new NIK: among the living residents whose NIK begins with `front` (at most its
+// first nikLength - 4 characters), the highest value of the last four characters + 1, padded to
+// four digits; "0001" when none matches.
+QString newSerial(db::Database& penduduk, const QString& front, std::optional<long long> nikLength);
+
+// NIK length (Setingan field 15) and default prefix (field 25) of setting.mdb's first row;
+// nullopt when the row or the field holds no value.
+std::optional<long long> nikLength(db::Database& setting);
+std::optional<QString> regionPrefix(db::Database& setting);
+
+}  // namespace nik

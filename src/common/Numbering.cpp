@@ -1,0 +1,104 @@
+#include "common/Numbering.h"
+
+#include "common/LayoutsPenduduk.h"
+#include "common/LayoutsSetting.h"
+#include "platform/db/Database.h"
+
+#include <limits>
+
+namespace numbering {
+namespace {
+
+constexpr long long kMax = std::numeric_limits<long long>::max();
+
+QString quotedName(const QString& name) {
+    QString q = name;
+    q.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + q + u'"';
+}
+
+// The register's numeric value of a text field in SQL, the same rule as leadingValue: a text
+// that does not begin with a digit (after blanks) is 0; the engine's cast reads the leading
+// digits and saturates on overflow.
+QString leadingValueSql(const QString& column) {
+    return QStringLiteral("CASE WHEN ltrim(%1, ' ') GLOB '[0-9]*' "
+                          "THEN CAST(ltrim(%1, ' ') AS INTEGER) ELSE 0 END").arg(column);
+}
+
+long long highestIn(db::Database& d, const QString& table, int field) {
+    if (!d.hasTable(table)) return 0;
+    const db::TableLayout layout = d.layout(table);
+    if (field >= int(layout.fields.size())) return 0;
+    const QString column = quotedName(layout.fields[field].name);
+    const auto rows = d.query(QStringLiteral("SELECT max(%1) FROM %2")
+                                  .arg(leadingValueSql(column), quotedName(table)));
+    if (rows.empty() || rows[0].empty() || rows[0][0].isNull()) return 0;
+    return std::max(0LL, rows[0][0].toLongLong());
+}
+
+long long plusOne(long long v) { return v == kMax ? kMax : v + 1; }
+
+}  // namespace
+
+long long leadingValue(const QString& text) {
+    int i = 0;
+    while (i < text.size() && text[i] == u' ') ++i;
+    long long v = 0;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+        const int digit = text[i].unicode() - u'0';
+        if (v > (kMax - digit) / 10) return kMax;
+        v = v * 10 + digit;
+    }
+    return v;
+}
+
+QString rubahNomor(const QString& text, long long width) {
+    const long long n = text.size();
+    if (width <= 0 || n > width) return text;
+    const long long zeros = std::min(width - n, 20LL);
+    return QString(int(zeros), u'0') + text;
+}
+
+std::optional<long long> registerWidth(db::Database& setting) {
+    const auto rows = setting.select(QString::fromLatin1(Setingan::Table), {}, {}, 1);
+    if (rows.empty() || int(rows[0].size()) <= Setingan::DigitInduk) return std::nullopt;
+    const QVariant& v = rows[0][Setingan::DigitInduk];
+    if (v.isNull()) return std::nullopt;
+    return leadingValue(db::asText(v));
+}
+
+long long highestInduk(db::Database& penduduk) {
+    long long best = 0;
+    for (const char* table : {Penduduk::Table, Meninggal::Table, Pindah::Table,
+                              DataYangDihapus::Table})
+        best = std::max(best, highestIn(penduduk, QString::fromLatin1(table), Penduduk::NoInduk));
+    return best;
+}
+
+long long nextInduk(db::Database& penduduk, long long offset) {
+    const long long next = plusOne(highestInduk(penduduk));
+    if (offset > 0 && next > kMax - offset) return kMax;
+    return next + offset;
+}
+
+QString nextIndukText(db::Database& penduduk, std::optional<long long> width, long long offset) {
+    const QString plain = QString::number(nextInduk(penduduk, offset));
+    return width ? rubahNomor(plain, *width) : plain;
+}
+
+long long nextUrutKK(db::Database& penduduk, const QString& noKK) {
+    const QString table = QString::fromLatin1(Penduduk::Table);
+    const db::TableLayout layout = penduduk.layout(table);
+    const QString kk = quotedName(layout.fields[Penduduk::NoKK].name);
+    const QString urut = quotedName(layout.fields[Penduduk::UrutKK].name);
+    // The first term lets the case-blind index on the card number find the members; the
+    // second keeps the comparison exact.
+    const auto rows = penduduk.query(
+        QStringLiteral("SELECT max(%1) FROM %2 WHERE %3 = ? COLLATE NOCASE AND %3 = ?")
+            .arg(leadingValueSql(urut), quotedName(table), kk),
+        {noKK, noKK});
+    if (rows.empty() || rows[0].empty() || rows[0][0].isNull()) return 1;
+    return std::max(1LL, plusOne(rows[0][0].toLongLong()));
+}
+
+}  // namespace numbering

@@ -1,0 +1,66 @@
+#include "register/ResidentNik.h"
+
+#include <QLineEdit>
+
+#include "common/Layouts.h"
+#include "common/NikSearch.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
+#include "register/Frm_IsiPenduduk.h"
+#include "register/frm_isipendudukktp.h"
+
+#include <QLabel>
+
+namespace residentnik {
+
+void indekKTP(Frm_IsiPenduduk& f) {
+    db::DatabasePtr setting, penduduk;
+    std::optional<QString> prefix;
+    try {
+        setting = db::Database::open(sys::mapPath(QString::fromLatin1(dbfile::Setting)));
+        prefix = nik::regionPrefix(*setting);
+    } catch (const std::exception&) {
+        prefix.reset();
+    }
+    if (!prefix) {
+        ui::msgBox(QStringLiteral("Nomor KTP kode wilayah + tgl + bln + thn \n"
+                                  "Contoh : 990101150885 lalu Enter"),
+                   ui::Critical, QStringLiteral("PERINGATAN"));
+        if (f.txt_tgllhr) f.txt_tgllhr->setFocus();
+        return;
+    }
+    const QString text = nik::prefixToFront(f.txt_KTP->text(), *prefix);
+    f.txt_KTP->setText(text);
+
+    std::optional<long long> length;
+    try { length = nik::nikLength(*setting); } catch (const std::exception&) {}
+    nik::SearchResult found;
+    found.compared = nik::comparedLength(int(text.size()), length);
+    try {
+        penduduk = db::Database::open(sys::mapPath(QString::fromLatin1(dbfile::Penduduk)));
+        found = nik::search(*penduduk, text, length);
+    } catch (const std::exception&) {
+        // An unreadable register finds nobody: the box is completed with "0000".
+    }
+
+    if (found.candidates.size() >= 2) {
+        try {
+            nik::clearCandidates(*penduduk);
+            nik::writeCandidates(*penduduk, found.candidates);
+        } catch (const std::exception&) {
+        }
+        f.setEnabled(false);
+        auto* list = forms::get<frm_isipendudukktp>();
+        list->l_inde->setText(QStringLiteral("penduduk"));
+        list->refresh();
+        list->show();
+        return;
+    }
+    f.txt_KTP->setText(nik::completed(text, found));
+    f.Proses();
+}
+
+}  // namespace residentnik

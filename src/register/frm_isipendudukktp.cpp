@@ -1,0 +1,134 @@
+#include "register/frm_isipendudukktp.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QHBoxLayout>
+
+#include "common/Layouts.h"
+#include "common/NikSearch.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/BoundGrid.h"
+#include "platform/ui/Forms.h"
+
+namespace {
+
+// A loaded form by the name the system gives it (the voter form is built by a later
+// subsystem; it is reached through its controls and its public procedure by name).
+ui::Form* loadedForm(const char* className) {
+    for (ui::Form* f : forms::all())
+        if (f && qstrcmp(f->metaObject()->className(), className) == 0) return f;
+    return nullptr;
+}
+
+db::DatabasePtr openPenduduk() {
+    try {
+        return db::Database::open(sys::mapPath(QString::fromLatin1(dbfile::Penduduk)));
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+frm_isipendudukktp::frm_isipendudukktp() {
+    setObjectName(QStringLiteral("frm_isipendudukktp"));
+    setCaption(QString());
+    DBGrid1 = new ui::BoundGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    Command5 = new QPushButton(QStringLiteral("Masukkan"), this);
+    Command5->setObjectName(QStringLiteral("Command5"));
+    Command5->setEnabled(false);
+    Command4 = new QPushButton(QStringLiteral("Keluar"), this);
+    Command4->setObjectName(QStringLiteral("Command4"));
+    l_inde = new QLabel(QStringLiteral("penduduk"), this);
+    l_inde->setObjectName(QStringLiteral("l_inde"));
+    l_inde->hide();
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command5);
+    buttons->addWidget(Command4);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(DBGrid1);
+    layout->addLayout(buttons);
+    resize(520, 300);
+
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(DBGrid1, &QAbstractItemView::clicked, this, [this] { DBGrid1_Click(); });
+    DBGrid1->installEventFilter(this);
+}
+
+frm_isipendudukktp::~frm_isipendudukktp() = default;
+
+void frm_isipendudukktp::Form_Load() { refresh(); }
+
+void frm_isipendudukktp::refresh() {
+    db::DatabasePtr d = openPenduduk();
+    if (!d) return;
+    DBGrid1->bindTable(d, QString::fromLatin1(TemplateMeninggal::Table),
+                       {{Penduduk::NoInduk, QStringLiteral("INDUK"), 110},
+                        {Penduduk::KTP, QStringLiteral("NO KTP"), 150},
+                        {Penduduk::Nama, QStringLiteral("NAMA"), 220}});
+    if (DBGrid1->rowCount() > 0) DBGrid1->setCurrentRowIndex(0);
+}
+
+bool frm_isipendudukktp::voterMode() const {
+    return l_inde->text().toUpper() == QLatin1String("KTP");
+}
+
+ui::Form* frm_isipendudukktp::target() const {
+    return loadedForm(voterMode() ? "frm_isiDPT" : "Frm_IsiPenduduk");
+}
+
+void frm_isipendudukktp::Command5_Click() { masukPdk(); }
+
+void frm_isipendudukktp::Command4_Click() { unload(); }
+
+void frm_isipendudukktp::DBGrid1_Click() {
+    if (dt_tempKTPTag != QLatin1String("mati")) Command5->setEnabled(true);
+}
+
+void frm_isipendudukktp::DBGrid1_KeyPress() {
+    if (dt_tempKTPTag != QLatin1String("mati")) masukPdk();
+}
+
+bool frm_isipendudukktp::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
+        // Any key that produces a character hands the row over; the key itself is not read.
+        if (!static_cast<QKeyEvent*>(event)->text().isEmpty()) {
+            DBGrid1_KeyPress();
+            return true;
+        }
+    }
+    return ui::Form::eventFilter(watched, event);
+}
+
+void frm_isipendudukktp::masukPdk() {
+    // The NIK is read before the list closes: closing empties the candidates.
+    const QString nik = db::asText(DBGrid1->currentValue(Penduduk::KTP));
+    const bool voter = voterMode();
+    QPointer<ui::Form> form = target();
+    if (form)
+        if (auto* box = form->findChild<QLineEdit*>(QStringLiteral("txt_KTP"))) box->setText(nik);
+    unload();
+    if (!form) return;
+    QMetaObject::invokeMethod(form, "Proses", Qt::DirectConnection);
+    if (voter && form) form->setEnabled(true);
+}
+
+void frm_isipendudukktp::Form_Unload(int& cancel) {
+    if (ui::Form* form = target()) form->setEnabled(true);
+    DBGrid1->unbind();
+    if (db::DatabasePtr d = openPenduduk()) {
+        try {
+            nik::clearCandidates(*d);
+        } catch (const std::exception&) {
+            // The next search empties what is left.
+        }
+    }
+}

@@ -1,0 +1,119 @@
+#include "common/Numbering.h"
+
+#include "TempOffice.h"
+#include "resb_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using numbering::leadingValue;
+using numbering::rubahNomor;
+
+TEST(Numbering, LeadingValue) {
+    const struct { const char* text; long long value; } cases[] = {
+        {"000123", 123}, {"12A", 12}, {"A12", 0}, {"", 0}, {"  42", 42}, {"-5", 0},
+        {"+5", 0}, {"0", 0}, {"7.9", 7}, {"99999999999999999999999", 9223372036854775807LL},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(leadingValue(QString::fromLatin1(c.text)), c.value);
+    }
+}
+
+TEST(Numbering, RubahNomorPadsToTheWidth) {
+    const struct { const char* text; long long width; const char* padded; } cases[] = {
+        {"1", 5, "00001"},
+        {"124", 6, "000124"},
+        {"1000", 3, "1000"},              // longer than the width: unchanged
+        {"12345", 5, "12345"},            // exactly as wide
+        {"7", 30, "000000000000000000007"},   // at most 20 zeros
+        {"", 4, "0000"},
+        {"", 30, "00000000000000000000"},
+        {"7", 0, "7"},
+        {"AB", 4, "00AB"},                // any text is filled
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(rubahNomor(QString::fromLatin1(c.text), c.width), QString::fromLatin1(c.padded));
+    }
+}
+
+class NumberingDb : public OfficeTest {
+protected:
+    void SetUp() override {
+        OfficeTest::SetUp();
+        penduduk = office->open(dbfile::Penduduk);
+        setting = office->open(dbfile::Setting);
+        for (const char* t : {Penduduk::Table, Meninggal::Table, Pindah::Table,
+                              DataYangDihapus::Table})
+            resb::emptyTable(*penduduk, t);
+    }
+    db::DatabasePtr penduduk, setting;
+};
+
+TEST_F(NumberingDb, RegisterWidthFromField16) {
+    resb::setSeting(*setting, Setingan::DigitInduk, QStringLiteral("6"));
+    EXPECT_EQ(numbering::registerWidth(*setting), 6);
+    resb::setSeting(*setting, Setingan::DigitInduk, QString(""));
+    EXPECT_EQ(numbering::registerWidth(*setting), 0);   // empty: nothing padded
+    resb::setSeting(*setting, Setingan::DigitInduk, QVariant());
+    EXPECT_FALSE(numbering::registerWidth(*setting).has_value());   // missing: unpadded
+}
+
+TEST_F(NumberingDb, EmptyRegisterProposesOne) {
+    EXPECT_EQ(numbering::nextInduk(*penduduk), 1);
+    EXPECT_EQ(numbering::nextIndukText(*penduduk, 5), QStringLiteral("00001"));
+    EXPECT_EQ(numbering::nextIndukText(*penduduk, std::nullopt), QStringLiteral("1"));
+}
+
+TEST_F(NumberingDb, NextNumberAboveTheHighestNumericValue) {
+    resb::addResident(*penduduk, "000123");
+    resb::addResident(*penduduk, "12A");
+    resb::addResident(*penduduk, "A999");     // counts as 0
+    resb::addResident(*penduduk, "");         // passed over
+    penduduk->insert(QString::fromLatin1(Penduduk::Table), std::vector<QVariant>(58));  // null
+    EXPECT_EQ(numbering::highestInduk(*penduduk), 123);
+    EXPECT_EQ(numbering::nextIndukText(*penduduk, 6), QStringLiteral("000124"));
+}
+
+TEST_F(NumberingDb, NumbersOfTheDeadDepartedAndDeletedAreNeverGivenAgain) {
+    resb::addResident(*penduduk, "000100");
+    struct { const char* table; const char* induk; long long next; } cases[] = {
+        {Meninggal::Table, "000120", 121},
+        {Pindah::Table, "000130", 131},
+        {DataYangDihapus::Table, "000140", 141},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        std::vector<QVariant> row(penduduk->fieldCount(QString::fromLatin1(c.table)));
+        row[Penduduk::NoInduk] = QString::fromLatin1(c.induk);
+        penduduk->insert(QString::fromLatin1(c.table), row);
+        EXPECT_EQ(numbering::nextInduk(*penduduk), c.next);
+    }
+}
+
+TEST_F(NumberingDb, FollowerOffsetOfAnArrival) {
+    resb::addResident(*penduduk, "00099");
+    EXPECT_EQ(numbering::nextIndukText(*penduduk, 5, 3), QStringLiteral("00103"));
+    EXPECT_EQ(numbering::nextIndukText(*penduduk, 5, leadingValue("PROSES")),
+              QStringLiteral("00100"));
+}
+
+TEST_F(NumberingDb, FamilyOrder) {
+    resb::addResident(*penduduk, "1", {}, {}, "3201-01", "1");
+    resb::addResident(*penduduk, "2", {}, {}, "3201-01", "2");
+    resb::addResident(*penduduk, "3", {}, {}, "3201-01", "4");
+    resb::addResident(*penduduk, "4", {}, {}, "3201-01", "x");    // passed over
+    resb::addResident(*penduduk, "5", {}, {}, "3201-02", "9");
+    resb::addResident(*penduduk, "6", {}, {}, "3201-01 ", "8");   // trailing blank: other card
+    resb::addResident(*penduduk, "7", {}, {}, "3201-0a", "7");
+    resb::addResident(*penduduk, "8", {}, {}, "3201-0A", "6");    // other letter case
+    EXPECT_EQ(numbering::nextUrutKK(*penduduk, "3201-01"), 5);
+    EXPECT_EQ(numbering::nextUrutKK(*penduduk, "3201-02"), 10);
+    EXPECT_EQ(numbering::nextUrutKK(*penduduk, "3201-0a"), 8);
+    EXPECT_EQ(numbering::nextUrutKK(*penduduk, "3201-99"), 1);    // no member
+    EXPECT_EQ(numbering::nextUrutKK(*penduduk, ""), 1);
+}
+
+}  // namespace

@@ -292,9 +292,14 @@ private:
 
     // Keys.
     void moveFocus(std::initializer_list<QWidget*> targets);
-    void parentLookup(QLineEdit* box);
+    void parentLookup(QLineEdit* box, int key);
+    QString registerColumns(std::initializer_list<int> fields) const;
     void namaEnter();
 
+    // How the shown row was found (field and value), so a save or a deletion finds that one
+    // row again by its rowid.
+    int shownField_ = -1;
+    QString shownValue_;
     db::DatabasePtr penduduk_, setting_, desalog_;
     bool appendedListsFilled_ = false;
 };

@@ -1,0 +1,417 @@
+// The resident form: finding and showing a resident, the entry defaults of a new one, the
+// birth line and the numbering procedures.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QAction>
+
+#include "common/HariPasaran.h"
+#include "common/Layouts.h"
+#include "common/Numbering.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Paths.h"
+#include "platform/text/Dates.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/Combo.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "register/Frm_IsiPenduduk.h"
+#include "register/Frm_IsiPenduduk_Lists.h"
+#include "shell/Menu_Utama.h"
+
+namespace {
+
+template <class F>
+void step(F&& f) {
+    try {
+        f();
+    } catch (...) {
+    }
+}
+
+QString t(const std::vector<QVariant>& row, int pos) {
+    return pos < int(row.size()) ? db::asText(row[pos]) : QString();
+}
+
+bool isNullAt(const std::vector<QVariant>& row, int pos) {
+    return pos >= int(row.size()) || row[pos].isNull();
+}
+
+// First row (in stored order) of `table` whose field equals value; its rowid and fields.
+std::optional<std::pair<long long, std::vector<QVariant>>> firstWhere(
+    const db::DatabasePtr& d, const char* table, int field, const QString& value) {
+    if (!d || value.isEmpty()) return std::nullopt;
+    db::Recordset rs(d, QString::fromUtf8(table), db::Criteria::eq(field, value));
+    if (rs.empty()) return std::nullopt;
+    return std::make_pair(rs.currentId(), rs.row());
+}
+
+// First row of an event register matching the register number (of a value other than 0) or
+// the NIK, whichever comes first in stored order.
+std::optional<std::vector<QVariant>> firstEvent(const db::DatabasePtr& d, const char* table,
+                                                const QString& induk, const QString& nik) {
+    std::optional<std::pair<long long, std::vector<QVariant>>> a, b;
+    try {
+        if (numbering::leadingValue(induk) != 0) a = firstWhere(d, table, 1, induk);
+        b = firstWhere(d, table, 2, nik);
+    } catch (...) {
+        return std::nullopt;
+    }
+    if (a && (!b || a->first < b->first)) return a->second;
+    if (b) return b->second;
+    return std::nullopt;
+}
+
+QString kategoriCatatan(long long k) {
+    switch (k) {
+    case 0: return QStringLiteral("Berurusan dengan Hukum");
+    case 1: return QStringLiteral("Berurusan dengan Adat Istiadat");
+    case 2: return QStringLiteral("Berurusan dengan Kepribadian");
+    case 3: return QStringLiteral("Berurusan dengan Tingkah laku");
+    case 4: return QStringLiteral("Berurusan dengan Sara");
+    case 5: return QStringLiteral("Berurusan dengan lainnya");
+    default: return {};
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Proses: look up the resident of the number boxes and show the whole record.
+
+void Frm_IsiPenduduk::Proses() {
+    // 1.
+    step([&] { RecData(); });
+    step([&] { RecSurat(); });
+    step([&] { bersih(); });
+
+    const QString prefix = awalanNIK();
+    // 2. NIK length check.
+    if (txt_Induk->text().isEmpty()) {
+        const long long configured = (long long)text::val(seting(Setingan::PanjangNIK));
+        const long long typed = txt_KTP->text().size();
+        if (typed != configured) {
+            const ui::Answer a = ui::msgBox(
+                QStringLiteral("Maaf, pengisian No. KTP belum standar \r\n") +
+                    QString::number(configured - typed) +
+                    QStringLiteral(" Carakter mengalami perbedaan\r\n\r\nApa ingin coba mencari ?"
+                                   "\r\nYes = coba cari, No=Berlanjut apa adanya, Cancel=Batal"),
+                ui::YesNoCancel | ui::Critical, QStringLiteral("PERINGATAN"));
+            if (a == ui::Answer::Cancel) {
+                txt_KTP->setFocus();
+                return;
+            }
+            if (a == ui::Answer::Yes) {
+                indekKTP();
+                return;
+            }
+        }
+    }
+    // 3. Nothing to look for.
+    if (txt_Induk->text().isEmpty() && txt_KTP->text().size() <= prefix.size()) {
+        ui::msgBox(QStringLiteral("Maaf, Pokok pencarian data belum diisikan"),
+                   ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN !"));
+        return;
+    }
+    // 4, 5.
+    step([&] { RubahNomor(); });
+    dt_agamaTag = QStringLiteral("Agama");
+    dt_catatanTag = QStringLiteral("1");
+    shownRowId.reset();
+
+    const QString induk = txt_Induk->text();
+    const QString nik = txt_KTP->text();
+    // 6. A register number of value 0 (all zeros after a search by NIK) never matches one
+    // stored that way: the NIK is the key then.
+    std::optional<std::pair<long long, std::vector<QVariant>>> hit;
+    db::Database* d = penduduk();
+    const bool byInduk = numbering::leadingValue(induk) != 0;
+    step([&] {
+        hit = firstWhere(penduduk_, Penduduk::Table, byInduk ? Penduduk::NoInduk : Penduduk::KTP,
+                         byInduk ? induk : nik);
+    });
+
+    if (!hit) {
+        // 7. Died, moved away, or nowhere.
+        const QString desaTerm = menu() ? menu()->toolbar4(1) : QString();
+        if (d) {
+            if (auto m = firstEvent(penduduk_, Meninggal::Table, induk, nik)) {
+                ui::msgBox(QStringLiteral("Maaf, NIK ") + t(*m, 2) + QStringLiteral(" nama ") +
+                               t(*m, 5) + QStringLiteral("\r\nCatatan induk ") + desaTerm +
+                               QLatin1Char(' ') + t(*m, 1) + QStringLiteral(" TELAH MENINGGAL ") +
+                               text::format((*m)[Meninggal::TanggalMeninggal].toDate(),
+                                            QStringLiteral("dddd, dd mmmm yyyy")) +
+                               QStringLiteral("\r\nDi ") + t(*m, Meninggal::TempatMeninggal) +
+                               QStringLiteral("\r\nKarena ") + t(*m, Meninggal::SebabMeninggal),
+                           ui::Critical | ui::OKOnly);
+                return;
+            }
+            if (auto p = firstEvent(penduduk_, Pindah::Table, induk, nik)) {
+                ui::msgBox(QStringLiteral("Maaf, NIK ") + t(*p, 2) + QStringLiteral(" nama ") +
+                               t(*p, 5) + QStringLiteral("\r\nCatatan induk ") + desaTerm +
+                               QLatin1Char(' ') + t(*p, 1) + QStringLiteral(" TELAH PINDAH ") +
+                               text::format((*p)[Pindah::TglPindah].toDate(),
+                                            QStringLiteral("dddd, dd mmmm yyyy")) +
+                               QStringLiteral("\r\nAlasan ") + t(*p, Pindah::AlasanPindah) +
+                               QStringLiteral("\r\nTujuan ") + t(*p, Pindah::Tujuan),
+                           ui::Critical | ui::OKOnly);
+                return;
+            }
+        }
+        if (l_kode->text() == QLatin1String("DataAwal")) {
+            indukAkir();
+            return;
+        }
+        ui::msgBox(QStringLiteral("Sorry deh data Induk ") + desaTerm + QLatin1Char(' ') + induk +
+                       QStringLiteral(" atau NIK ") + nik + QStringLiteral(" tidak ditemukan"),
+                   ui::Critical | ui::OKOnly, QStringLiteral("INFORMASI"));
+        return;
+    }
+
+    // 8. Lock the keys.
+    dt_catatanTag = QStringLiteral("0");
+    Mpdk60->menuAction()->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{txt_Induk, txt_KTP, Command3, cmd_akir})
+        w->setEnabled(false);
+    shownRowId = hit->first;
+    shownField_ = byInduk ? Penduduk::NoInduk : Penduduk::KTP;
+    shownValue_ = byInduk ? induk : nik;
+    if (l_kode->text() == QLatin1String("gantikk") && gantikkInduk.isEmpty())
+        gantikkInduk = t(hit->second, Penduduk::NoInduk);
+
+    // 9-12.
+    showRow(hit->second);
+
+    // 13. Notes about the resident.
+    if (!txt_Induk->text().isEmpty() && Check2->isChecked()) {
+        step([&] {
+            auto notes = db::Database::open(sys::mapPath(QStringLiteral("catatan.mdb")));
+            const auto rows = notes->select(QStringLiteral("Catatan"),
+                                            db::Criteria::eq(1, txt_Induk->text()));
+            for (const auto& n : rows)
+                ui::msgBox(QStringLiteral("Pada Tanggal ") + t(n, 2) + QStringLiteral(" jam ") +
+                               t(n, 3) + QStringLiteral("\r\n") +
+                               kategoriCatatan(n.size() > 4 ? db::asInteger(n[4]) : -1) +
+                               QStringLiteral("\r\nmemiliki catatan sbb \r\n") + t(n, 5),
+                           ui::OKOnly);
+        });
+    }
+    // 14. A person recorded without a register number gets the next one; then the name.
+    if (!txt_KTP->text().isEmpty()) {
+        if (numbering::leadingValue(t(hit->second, Penduduk::NoInduk)) == 0) {
+            step([&] { indukAkir(); });
+            step([&] { RubahNomor(); });
+        }
+        TXT_NAMA->setFocus();
+    }
+}
+
+void Frm_IsiPenduduk::showRow(const std::vector<QVariant>& row) {
+    using namespace Penduduk;
+    auto text = [&](QLineEdit* e, int pos) {
+        if (!isNullAt(row, pos)) e->setText(t(row, pos));
+    };
+    auto combo = [&](QComboBox* c, int pos) {
+        if (!isNullAt(row, pos)) ui::setComboText(c, t(row, pos));
+    };
+    text(txt_Induk, NoInduk);
+    text(txt_KTP, KTP);
+    text(txt_nokk, NoKK);
+    combo(txt_urutkk, UrutKK);
+    text(TXT_NAMA, Nama);
+    combo(txt_gelardpn, GelarDepan);
+    combo(txt_gelarblk, GelarBelakang);
+    combo(txt_tempatlhr, TempatLahir);
+    if (!isNullAt(row, TanggalLahir)) txt_tgllhr->setValue(row[TanggalLahir].toDate());
+    // Sex: the row of "Jenis Kelamin" whose code is the resident's.
+    step([&] {
+        if (isNullAt(row, JenisKelamin)) return;
+        const QString code = t(row, JenisKelamin).toUpper();
+        db::Database* s = setting();
+        if (!s) return;
+        for (const auto& k : s->select(residentlists::kelamin().table)) {
+            if (k.size() < 3 || db::asText(k[2]).toUpper() != code) continue;
+            const long long pos = db::asInteger(k[0]);
+            if (pos >= 0 && pos < txt_kelamin->count()) ui::setListIndex(txt_kelamin, int(pos));
+            if (txt_kelamin->currentText().isEmpty()) txt_kelamin->setEditText(db::asText(k[1]));
+        }
+    });
+    combo(txt_darah, GolDarah);
+    text(txt_noakte, NoAkteKelahiran);
+    combo(txt_agama, Agama);
+    combo(txt_status, Status);
+    // Marriage letter: "dd-mm-yyyy number", split into date and number.
+    if (!isNullAt(row, NoStatus)) {
+        const QString whole = t(row, NoStatus);
+        txt_nostatus->setText(whole);
+        txt_tglnikah->clear();
+        QDate date = text::parseDate(whole.left(10));
+        if (!date.isValid()) date = text::readDate(whole.left(10));
+        if (date.isValid()) {
+            txt_tglnikah->setText(text::shortDate(date));
+            // The blank between date and number goes with the date, so a save that joins them
+            // again gives the field back as it was.
+            txt_nostatus->setText(whole.size() > 10 && whole.at(10) == QLatin1Char(' ')
+                                      ? whole.mid(11)
+                                      : whole.mid(10));
+        }
+    } else {
+        txt_tglnikah->clear();
+    }
+    text(TXT_ALAMAT, Alamat);
+    combo(txt_rt, RT);
+    combo(txt_rw, RW);
+    combo(txt_dukuh, Dukuh);
+    text(txt_desa, Desa);
+    text(txt_kecamatan, Kecamatan);
+    text(txt_kabupaten, Kabupaten);
+    text(txt_propinsi, Propinsi);
+    text(txt_kodepos, KodePOS);
+    combo(txt_pendidikan, Pendidikan);
+    text(txt_tempatdidik, SekolahTerakhir);
+    combo(txt_pekerjaan, Pekerjaan);
+    text(txt_tempatkerja, TempatKerja);
+    combo(txt_warga, Kewargaan);
+    combo(txt_suku, Suku);
+    text(txt_nosbkri, NoSBKRI);
+    text(txt_skgantinama, SKGantiNama);
+    text(txt_namalama, NamaLama);
+    text(txt_skppt, NoSKPPT);
+    text(txt_NIOasing, NoIndukAsing);
+    combo(txt_kelainan, KelainanKhusus);
+    combo(txt_tmptinggal, StatusTinggal);
+    text(txt_tempatskrg, TinggalSekarang);
+    text(txt_namabpk, NamaBapak);
+    text(txt_indukbpk, NoIndukBapak);
+    text(txt_ktpbpk, NoKTPBapak);
+    text(txt_alamatbpk, AlamatBapak);
+    text(txt_namaibu, NamaIbu);
+    text(txt_ktpibu, NIKIbu);
+    text(txt_indukibu, NoIndukIbu);
+    text(txt_alamatibu, AlamatIbu);
+    if (!isNullAt(row, PosisiDalamKK)) {
+        const long long pos = db::asInteger(row[PosisiDalamKK]);
+        if (pos >= 0 && pos < txt_posisi->count()) ui::setListIndex(txt_posisi, int(pos));
+    }
+    text(txt_folder, FolderPhotoDanTTD);
+    // File names split at the last dot: "foto.jpeg" is "foto" and "jpeg".
+    auto file = [&](QLineEdit* name, QComboBox* kind, int pos) {
+        if (isNullAt(row, pos)) return;
+        const QString whole = t(row, pos);
+        const int dot = whole.lastIndexOf(QLatin1Char('.'));
+        name->setText(dot < 0 ? whole : whole.left(dot));
+        ui::setComboText(kind, dot < 0 ? QString() : whole.mid(dot + 1));
+    };
+    file(txt_file, txt_exe, FilePhoto);
+    file(txt_ttd, txt_ettd, FileTTD);
+    text(txt_ket1, Keterangan);
+
+    // 11. Buttons by mode, then the birth line.
+    c_edit->setEnabled(true);
+    const QString mode = l_kode->text();
+    if (mode == QLatin1String("gantikk") || mode == QLatin1String("DataAwal") ||
+        mode == QLatin1String("DATANG")) {
+        C_hapus->setEnabled(true);
+        Simpan->setEnabled(true);
+    }
+    step([&] { LAIR(); });
+
+    // 12. Photo and signature; a missing or unreadable file leaves the picture empty.
+    if (txt_folder->text().isEmpty()) txt_folder->setText(seting(Setingan::FolderPhoto));
+    Image1->clearPicture();
+    Image2->clearPicture();
+    const QString folder = txt_folder->text() + QLatin1Char('\\');
+    step([&] {
+        Image1->load(sys::mapPath(folder + txt_file->text() + QLatin1Char('.') +
+                                  txt_exe->currentText()));
+    });
+    step([&] {
+        Image2->load(sys::mapPath(folder + txt_ttd->text() + QLatin1Char('.') +
+                                  txt_ettd->currentText()));
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Entry defaults of a new resident.
+
+void Frm_IsiPenduduk::DEFASET() {
+    step([&] {
+        db::Database* s = setting();
+        if (!s) return;
+        const auto rows = s->select(QString::fromUtf8(residentlists::SetPenduduk), {}, {}, 1);
+        if (rows.empty()) return;
+        const auto& row = rows.front();
+        QComboBox* boxes[] = {nullptr,     txt_agama,    txt_suku,       txt_tempatlhr, txt_warga,
+                              txt_dukuh,   txt_status,   txt_pendidikan, txt_kelamin,
+                              txt_pekerjaan, txt_darah,  txt_posisi,     txt_tmptinggal};
+        for (int f = 1; f <= 12; ++f) {
+            step([&] {
+                if (f >= int(row.size()) || row[f].isNull()) return;
+                const QString v = db::asText(row[f]);
+                if (v.trimmed().isEmpty()) return;
+                QComboBox* box = boxes[f];
+                if (box == txt_dukuh && !txt_dukuh->currentText().isEmpty()) return;
+                const long long pos = (long long)std::llround(text::val(v));
+                if (pos >= box->count()) return;   // a list entry deleted since: box unchanged
+                ui::setListIndex(box, pos < 0 ? -1 : int(pos));
+            });
+        }
+    });
+    txt_KTP->setFocus();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Birth line.
+
+void Frm_IsiPenduduk::LAIR() {
+    const QDate d = txt_tgllhr->value();
+    if (!d.isValid()) return;
+    const int age = sys::today().year() - d.year();
+    l_info->setText(QStringLiteral("lahir pada ") + text::dayName(d) + QLatin1Char(' ') +
+                    hariPasaran(d) + QStringLiteral(", ") +
+                    text::format(d, QStringLiteral("dd mmmm yyyy")) +
+                    QStringLiteral(" sekarang berumur ") + QString::number(age) +
+                    QStringLiteral(" Thn"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Numbering (the rules are shared with the other entry forms in common/Numbering.h).
+
+void Frm_IsiPenduduk::indukAkir() {
+    dt_catatanTag = QStringLiteral("1");
+    long long offset = 0;
+    if (l_kode->text() == QLatin1String("DATANG"))
+        offset = numbering::leadingValue(Command3->text());
+    long long next = 1 + offset;
+    step([&] {
+        if (db::Database* d = penduduk()) next = numbering::nextInduk(*d, offset);
+    });
+    txt_Induk->setText(QString::number(next));
+    Label43->setText(txt_Induk->text());
+    step([&] { RubahNomor(); });
+    txt_KTP->setFocus();
+}
+
+void Frm_IsiPenduduk::RubahNomor() {
+    db::Database* s = setting();
+    if (!s) return;
+    const std::optional<long long> width = numbering::registerWidth(*s);
+    if (!width) return;
+    txt_Induk->setText(numbering::rubahNomor(txt_Induk->text(), *width));
+}
+
+void Frm_IsiPenduduk::AUTOURUTKK() {
+    txt_urutkk->setEditText(QStringLiteral("1"));
+    step([&] {
+        if (db::Database* d = penduduk())
+            txt_urutkk->setEditText(
+                QString::number(numbering::nextUrutKK(*d, txt_nokk->text())));
+    });
+    txt_posisi->setFocus();
+    if (numbering::leadingValue(txt_urutkk->currentText()) == 1 && txt_posisi->count() > 1)
+        ui::setListIndex(txt_posisi, 1);
+}

@@ -8,6 +8,7 @@
 #include "common/LayoutsDesalog.h"
 #include "common/LayoutsLookup.h"
 #include "common/LayoutsPenduduk.h"
+#include "common/LayoutsRegion.h"
 #include "common/LayoutsSetting.h"
 #include "common/LayoutsSmall.h"
 

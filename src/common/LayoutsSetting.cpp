@@ -68,4 +68,37 @@ const db::TableLayout& setingan() {
     return l;
 }
 
+const db::TableLayout& pencarian() {
+    static const db::TableLayout l = table(Pencarian::Table, {text("Nama", 50), integer("Kolom")});
+    return l;
+}
+
+namespace {
+// A one-row defaults table: field 0 unused, then one position per box (text: empty or a number).
+db::TableLayout defaultsTable(const char* name, const std::vector<const char*>& boxes) {
+    std::vector<db::FieldDef> f = {text("Kode", 10)};
+    for (const char* box : boxes) f.push_back(text(box, 10));
+    return table(name, std::move(f));
+}
+}  // namespace
+
+const db::TableLayout& setPenduduk() {
+    static const db::TableLayout l = defaultsTable(
+        SetPenduduk::Table,
+        {"Agama", "Suku", "Tempat Lahir", "Warganegara", "Dukuh", "Status", "Pendidikan",
+         "Jenis Kelamin", "Pekerjaan", "Gol Darah", "Posisi", "Tempat Tinggal", "Alasan Pindah",
+         "Alasan Datang", "Tempat Meninggal", "Sebab Meninggal", "Penentu Kematian",
+         "Cara Penguburan"});
+    return l;
+}
+
+const db::TableLayout& setKelahiran() {
+    static const db::TableLayout l = defaultsTable(
+        SetKelahiran::Table,
+        {"Agama", "Suku", "Tempat Lahir", "Warganegara", "Dukuh", "Status", "Pendidikan",
+         "Jenis Kelamin", "Pekerjaan", "Gol Darah", "Posisi", "Cadangan12", "Kelahiran",
+         "Anak Ke", "Tempat Bersalin", "Penolong"});
+    return l;
+}
+
 }  // namespace layouts

@@ -47,6 +47,41 @@ enum : int {
 constexpr int nipOf(int official) { return official == KaurUmum ? NIPUmum : official + 30; }
 }  // namespace Setingan
 
+// `Pencarian`: the columns the searchable lists search by, one row each, delivered with the
+// installation and never written by the program.
+namespace Pencarian {
+inline constexpr const char Table[] = "Pencarian";
+enum : int { Nama = 0, Kolom = 1, FieldCount = 2 };   // shown name; PENDUDUK field searched
+}  // namespace Pencarian
+
+// "Set Penduduk": entry defaults of a new resident, one row. Each field holds empty text (no
+// default) or the 0-based position of the default entry in its list, -1 for a typed text.
+namespace SetPenduduk {
+inline constexpr const char Table[] = "Set Penduduk";
+enum : int {
+    Agama = 1, Suku = 2, TempatLahir = 3, Warga = 4, Dukuh = 5, Status = 6, Pendidikan = 7,
+    Kelamin = 8, Pekerjaan = 9, Darah = 10, Posisi = 11, TempatTinggal = 12,
+    AlasanPindah = 13, AlasanDatang = 14, TempatMati = 15, SebabMati = 16, PenentuMati = 17,
+    Kubur = 18,
+    FieldCount = 19
+};
+}  // namespace SetPenduduk
+
+// "Set Kelahiran": entry defaults of the birth form, one row, stored as "Set Penduduk" stores
+// them; fields 0 and 12 are not used.
+namespace SetKelahiran {
+inline constexpr const char Table[] = "Set Kelahiran";
+enum : int {
+    Agama = 1, Suku = 2, TempatLahir = 3, Warga = 4, Dukuh = 5, Status = 6, Pendidikan = 7,
+    Kelamin = 8, Pekerjaan = 9, Darah = 10, Posisi = 11,
+    Kelahiran = 13, AnakKe = 14, Bersalin = 15, Penolong = 16,
+    FieldCount = 17
+};
+}  // namespace SetKelahiran
+
 namespace layouts {
 const db::TableLayout& setingan();
+const db::TableLayout& pencarian();
+const db::TableLayout& setPenduduk();
+const db::TableLayout& setKelahiran();
 }

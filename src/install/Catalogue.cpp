@@ -1,6 +1,8 @@
 #include "install/Catalogue.h"
 
 #include "common/Layouts.h"
+#include "common/LayoutsLookup.h"
+#include "common/LayoutsRegion.h"
 #include "platform/db/Database.h"
 
 #include <stdexcept>
@@ -15,7 +17,8 @@ const std::vector<DatabaseSpec>& programDatabases() {
                                 &layouts::pendatang(), &layouts::pindah(),
                                 &layouts::templatePenduduk(), &layouts::templatePendatang(),
                                 &layouts::templatePindah(), &layouts::templateMeninggal()}},
-            {dbfile::Setting, {&layouts::setingan()}},
+            {dbfile::Setting, {&layouts::setingan(), &layouts::pencarian(), &layouts::setPenduduk(),
+                               &layouts::setKelahiran()}},
             {dbfile::DesaMsg, {&layouts::desaSystem(), &layouts::desaKey(),
                                &layouts::desaMaster()}},
             {dbfile::Desalog, {&layouts::nomorSurat(), &layouts::setingSurat(),
@@ -28,6 +31,12 @@ const std::vector<DatabaseSpec>& programDatabases() {
             {dbfile::VeziZode, {&layouts::isdlmDesa(), &layouts::isdes(), &layouts::isdus()}},
             {dbfile::DesaST, {&layouts::desaTampil()}},
             {dbfile::Comapl, {&layouts::comaplMenu()}},
+            // The region databases (their rows: install/Regions.cpp).
+            {dbfile::Settatik, {&layouts::propinsi()}},
+            {dbfile::DesaDbsSet, {&layouts::kodeWilayah(), &layouts::propinsi(),
+                                  &layouts::lookupList(lookup::Kabupaten::Table),
+                                  &layouts::lookupList(lookup::Kecamatan::Table),
+                                  &layouts::lookupList(lookup::Desa::Table)}},
             {dbfile::Doc, {&layouts::docSeting()}},
         };
         for (const char* group : DocGroup::tables())

@@ -73,8 +73,9 @@ void deliverDesalog(db::Database& d, const FirstUser&) {
 void deliverSetting(db::Database& d, const FirstUser&) {
     using namespace Setingan;
     Row r = emptyRow(FieldCount);
+    // A village of the delivered region data (32.02.10.2006), so that its codes are found.
     r[Desa] = QStringLiteral("SUKAMAJU");
-    r[Kecamatan] = QStringLiteral("SUKARAJA");
+    r[Kecamatan] = QStringLiteral("CIKEMBAR");
     r[Kabupaten] = QStringLiteral("SUKABUMI");
     r[Propinsi] = QStringLiteral("JAWA BARAT");
     r[KepalaDesa] = QStringLiteral("H. ASEP SUPRIATNA");
@@ -88,19 +89,19 @@ void deliverSetting(db::Database& d, const FirstUser&) {
                          int(KabagKesejahteraan), int(KabagPembangunan), int(KaurUmum)})
         r[nipOf(official)] = QStringLiteral("-");
     r[KodeSurat] = QStringLiteral("412.201");
-    r[KodeWilayah] = QStringLiteral("32.02.01");
+    r[KodeWilayah] = QStringLiteral("32.02.10");
     r[FolderPhotoPilihan] = 0;
     r[PanjangNIK] = 16;
     r[DigitInduk] = 6;
     r[TandaCek] = QStringLiteral("V");
-    r[KodePos] = QStringLiteral("43151");
+    r[KodePos] = QStringLiteral("43157");
     r[FolderPhoto] = QStringLiteral("C:\\FOTO");
     r[ExistensiPhoto] = 0;
     r[FileOtomatis] = 0;
     r[WargaAwal] = 0;
     r[ExistensiTTD] = 0;
-    r[AwalanKK] = QStringLiteral("320201");
-    r[AwalanNIK] = QStringLiteral("320201");
+    r[AwalanKK] = QStringLiteral("320210");
+    r[AwalanNIK] = QStringLiteral("320210");
     r[PosisiKepalaKeluarga] = 0;
     r[KolomCari] = 0;
     r[DesaKop4] = QStringLiteral("Jl. Raya Sukamaju No. 1 Telp. (0266) 531234");

@@ -3,6 +3,7 @@
 #include "common/Layouts.h"
 #include "common/Password.h"
 #include "install/Catalogue.h"
+#include "install/DeliveredSetting.h"
 #include "install/Launchers.h"
 #include "install/RegisterGenerator.h"
 #include "platform/db/Database.h"
@@ -30,6 +31,7 @@ void createDatabase(const QString& programDir, const DatabaseSpec& spec, const F
     if (QString::fromUtf8(spec.file) == QLatin1String(dbfile::Penduduk))
         for (int field : pendudukIndexes()) d->createIndex(Penduduk::Table, field);
     deliverRows(QString::fromUtf8(spec.file), *d, first);
+    deliverSettingRows(QString::fromUtf8(spec.file), *d);
     tx.commit();
 }
 

@@ -126,7 +126,7 @@ TEST(Installer, DemoFillsTheRegisterButNotTheEmptyDatabase) {
     // The residents live in the delivered village and carry the operator's stamp.
     const auto first = penduduk->select(Penduduk::Table, {}, {}, 1).front();
     EXPECT_EQ(db::asText(first[Penduduk::Desa]), "SUKAMAJU");
-    EXPECT_TRUE(db::asText(first[Penduduk::KTP]).startsWith("320201"));
+    EXPECT_TRUE(db::asText(first[Penduduk::KTP]).startsWith("320210"));
     EXPECT_EQ(db::asText(first[Penduduk::Pencatat]), "BUDI");
     EXPECT_EQ(db::Database::open(program + "/Kosong.mdb")->count(Penduduk::Table), 0);
     EXPECT_TRUE(r.lines.join('\n').contains("40 penduduk"));

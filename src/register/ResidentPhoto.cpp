@@ -1,0 +1,141 @@
+#include "register/ResidentPhoto.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "common/Layouts.h"
+#include "common/LayoutsLookup.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/Combo.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
+#include "register/Frm_IsiPenduduk.h"
+#include "shell/Frm_Pasword.h"
+
+namespace residentphoto {
+namespace {
+
+const QString kTitle = QStringLiteral("Seting Photo");
+
+bool plainName(const QString& name) {
+    if (name.isEmpty()) return false;
+    for (QChar c : name) {
+        const bool ok = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
+                        (c >= u'0' && c <= u'9') || c == u'-' || c == u'_';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+// A resident with this register number or NIK is in the register.
+bool onFile(const QString& induk, const QString& ktp) {
+    try {
+        auto d = db::Database::open(sys::mapPath(QString::fromLatin1(dbfile::Penduduk)));
+        const QString t = QString::fromLatin1(Penduduk::Table);
+        if (!induk.isEmpty() && d->count(t, db::Criteria::eq(Penduduk::NoInduk, induk)) > 0)
+            return true;
+        return !ktp.isEmpty() && d->count(t, db::Criteria::eq(Penduduk::KTP, ktp)) > 0;
+    } catch (const std::exception&) {
+        return true;   // unknown: ask the gate
+    }
+}
+
+void askGate(const QString& code) {
+    auto* gate = forms::get<Frm_Pasword>();
+    gate->show();
+    gate->l_index->setText(code);
+}
+
+void attach(Frm_IsiPenduduk& f, Kind kind) {
+    const bool photo = kind == Kind::Photo;
+    if (f.TXT_NAMA->text().isEmpty() || f.txt_Induk->text().isEmpty()) {
+        ui::msgBox(photo ? QStringLiteral("Isikan data yang potonya akan dipanggil")
+                         : QStringLiteral("Isikan data yang tanda tangannyanya akan dipanggil"),
+                   ui::Critical, kTitle);
+        return;
+    }
+    QString why;
+    const QString target = targetPath(f.txt_folder->text(),
+                                      photo ? f.txt_file->text() : f.txt_ttd->text(),
+                                      photo ? f.txt_exe->currentText() : f.txt_ettd->currentText(),
+                                      fileKinds(), &why);
+    if (target.isEmpty()) {
+        ui::msgBox(why, ui::Critical, kTitle);
+        return;
+    }
+    const QString source = ui::openFileName(
+        photo ? QStringLiteral("Poto Penduduk") : QStringLiteral("Tanda tangan penduduk"),
+        sys::mapPath(f.txt_folder->text()),
+        QStringLiteral("Gambar (*.jpg *.jpeg *.bmp *.gif *.png);;Semua file (*)"));
+    if (source.isEmpty()) return;
+    // The copy keeps the content whatever its kind; only the name changes.
+    if (!sys::makeDir(QFileInfo(target).absolutePath()) || !sys::copyFile(source, target, true)) {
+        ui::msgBox(QStringLiteral("File tidak dapat disalin ke ") + target, ui::Critical, kTitle);
+        return;
+    }
+    ui::PictureBox* box = photo ? f.Image1 : f.Image2;
+    if (box) box->load(target);
+}
+
+}  // namespace
+
+QStringList fileKinds() {
+    try {
+        auto d = db::Database::open(sys::mapPath(QString::fromLatin1(dbfile::Setting)));
+        return ui::listEntries(*d, {QString::fromLatin1(lookup::ExistensiFile::Table),
+                                    lookup::ExistensiFile::Nama});
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+QString targetPath(const QString& folder, const QString& name, const QString& kind,
+                   const QStringList& kinds, QString* why) {
+    auto refuse = [why](const QString& text) {
+        if (why) *why = text;
+        return QString();
+    };
+    if (!plainName(name))
+        return refuse(QStringLiteral("Nama file \"") + name +
+                      QStringLiteral("\" hanya boleh berisi huruf, angka, \"-\" dan \"_\""));
+    if (!plainName(kind) || !kinds.contains(kind))
+        return refuse(QStringLiteral("Jenis file \"") + kind +
+                      QStringLiteral("\" tidak ada dalam daftar Existensi File"));
+    if (folder.trimmed().isEmpty())
+        return refuse(QStringLiteral("Folder foto belum ditentukan"));
+    const QString path = sys::safeJoin(sys::mapPath(folder), name + u'.' + kind);
+    if (path.isEmpty())
+        return refuse(QStringLiteral("File harus berada di dalam folder foto ") + folder);
+    return path;
+}
+
+bool withoutGate(Frm_IsiPenduduk& f) {
+    const QString mode = f.l_kode->text();
+    if (mode == QLatin1String("DataAwal")) return true;
+    if (mode == QLatin1String("gantikk") && !f.gantikkInduk.isEmpty() &&
+        f.txt_Induk->text() == f.gantikkInduk)
+        return true;
+    // A new entry may attach at once, unless its numbers are those of a resident on file.
+    return f.dt_catatanTag == QLatin1String("1") &&
+           !onFile(f.txt_Induk->text(), f.txt_KTP->text());
+}
+
+void Image1_Click(Frm_IsiPenduduk& f) {
+    if (withoutGate(f)) setpoto(f);
+    else askGate(QStringLiteral("foto1"));
+}
+
+void Image2_Click(Frm_IsiPenduduk& f) {
+    if (withoutGate(f)) setttd(f);
+    else askGate(QStringLiteral("ttd1"));
+}
+
+void setpoto(Frm_IsiPenduduk& f) { attach(f, Kind::Photo); }
+
+void setttd(Frm_IsiPenduduk& f) { attach(f, Kind::Signature); }
+
+}  // namespace residentphoto

@@ -1,0 +1,64 @@
+#include "settings/EntryDefaults.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+
+#include "common/Layouts.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/Combo.h"
+#include "platform/ui/Forms.h"
+#include "shell/Menu_Utama.h"
+
+namespace entrydefaults {
+
+void apply(const std::vector<QVariant>& row, const std::vector<Box>& boxes) {
+    for (const Box& b : boxes) {
+        if (b.field >= int(row.size())) continue;
+        const QString stored = db::asText(row[size_t(b.field)]).trimmed();
+        if (stored.isEmpty()) continue;
+        bool ok = false;
+        const int position = stored.toInt(&ok);
+        if (ok) ui::setListIndex(b.box, position);
+    }
+}
+
+std::vector<std::pair<int, QVariant>> values(const std::vector<Box>& boxes) {
+    std::vector<std::pair<int, QVariant>> out;
+    for (const Box& b : boxes) {
+        if (b.box->currentText().isEmpty()) out.emplace_back(b.field, QString());
+        else out.emplace_back(b.field, QString::number(ui::listIndex(b.box)));
+    }
+    return out;
+}
+
+QString ownVillage() {
+    if (Menu_Utama* menu = forms::find<Menu_Utama>()) return menu->sys_desa;
+    try {
+        auto setting = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
+        const auto rows = setting->select(QString::fromUtf8(Setingan::Table), {}, {}, 1);
+        if (!rows.empty()) return db::asText(rows.front()[Setingan::Desa]);
+    } catch (const std::exception&) {
+    }
+    return {};
+}
+
+void setMainMenuEnabled(bool enabled) {
+    if (Menu_Utama* menu = forms::find<Menu_Utama>()) menu->setEnabled(enabled);
+}
+
+QComboBox* combo(QWidget* parent, const char* name) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromUtf8(name));
+    ui::prepareCombo(box, ui::ComboStyle::Dropdown);
+    box->setMinimumWidth(200);
+    return box;
+}
+
+void addRow(QGridLayout* grid, int row, int column, const QString& label, QWidget* box) {
+    grid->addWidget(new QLabel(label, box->parentWidget()), row, column);
+    grid->addWidget(box, row, column + 1);
+}
+
+}  // namespace entrydefaults

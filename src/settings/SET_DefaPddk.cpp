@@ -1,0 +1,178 @@
+#include "settings/SET_DefaPddk.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/Layouts.h"
+#include "common/Lists.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/Combo.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Timer.h"
+#include "settings/EntryDefaults.h"
+
+using entrydefaults::addRow;
+using entrydefaults::combo;
+
+SET_DefaPddk::SET_DefaPddk() {
+    setObjectName(QStringLiteral("SET_DefaPddk"));
+    setCaption(QStringLiteral("Seting Default Kependudukan"));
+
+    txt_agama = combo(this, "txt_agama");
+    txt_suku = combo(this, "txt_suku");
+    txt_tempatlhr = combo(this, "txt_tempatlhr");
+    txt_warga = combo(this, "txt_warga");
+    txt_dukuh = combo(this, "txt_dukuh");
+    txt_status = combo(this, "txt_status");
+    txt_pendidikan = combo(this, "txt_pendidikan");
+    txt_kelamin = combo(this, "txt_kelamin");
+    txt_pekerjaan = combo(this, "txt_pekerjaan");
+    txt_darah = combo(this, "txt_darah");
+    txt_posisi = combo(this, "txt_posisi");
+    txt_tmptinggal = combo(this, "txt_tmptinggal");
+    txt_alasanpindah = combo(this, "txt_alasanpindah");
+    txt_alasandatang = combo(this, "txt_alasandatang");
+    txt_tmpmati = combo(this, "txt_tmpmati");
+    txt_Sebabmati = combo(this, "txt_Sebabmati");
+    txt_penentumati = combo(this, "txt_penentumati");
+    txt_kubur = combo(this, "txt_kubur");
+    txt_dkk = combo(this, "txt_dkk");
+    txt_dcari = combo(this, "txt_dcari");
+    txt_gelardpn = combo(this, "txt_gelardpn");
+    txt_gelarblk = combo(this, "txt_gelarblk");
+    txt_urutkk = combo(this, "txt_urutkk");
+    txt_dkk->setEnabled(false);
+    // The two boxes of the settings row stand apart by their colour.
+    for (QComboBox* b : {txt_dkk, txt_dcari}) b->setStyleSheet(QStringLiteral("background: #ffffc0;"));
+
+    l_kode = new QLabel(QStringLiteral("New"), this);
+    l_kode->setObjectName(QStringLiteral("l_kode"));
+    l_kode->hide();
+    Simpan = new QPushButton(QStringLiteral("Simpan"), this);
+    Simpan->setObjectName(QStringLiteral("Simpan"));
+
+    auto* root = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    const std::pair<const char*, QComboBox*> left[] = {
+        {"Gelar Depan", txt_gelardpn}, {"Gelar Belakang", txt_gelarblk},
+        {"A g a m a", txt_agama}, {"Suku", txt_suku}, {"Tempat lahir", txt_tempatlhr},
+        {"warganegara", txt_warga}, {"Dukuh", txt_dukuh}, {"S t a t u s", txt_status},
+        {"Pendidikan", txt_pendidikan}, {"Jenis Kelamin", txt_kelamin},
+        {"Pekerjaan", txt_pekerjaan}, {"Gol Darah", txt_darah}};
+    const std::pair<const char*, QComboBox*> right[] = {
+        {"Posisi dlm Kluarga", txt_posisi}, {"No Urut KK", txt_urutkk},
+        {"Tempat Tinggal", txt_tmptinggal}, {"Alasan Pindah", txt_alasanpindah},
+        {"Alasan Datang", txt_alasandatang}, {"Tempat Ninggal", txt_tmpmati},
+        {"Sebab Ninggal", txt_Sebabmati}, {"Penentu Kematian", txt_penentumati},
+        {"Cara Penguburan", txt_kubur}, {"Default Kepala Keluarga", txt_dkk},
+        {"Default Pencarian", txt_dcari}};
+    int row = 0;
+    for (const auto& [label, box] : left) addRow(grid, row++, 0, QString::fromUtf8(label), box);
+    row = 0;
+    for (const auto& [label, box] : right) addRow(grid, row++, 2, QString::fromUtf8(label), box);
+    root->addLayout(grid);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Simpan);
+    root->addLayout(buttons);
+
+    connect(Simpan, &QPushButton::clicked, this, [this] { Simpan_Click(); });
+    Timer1 = new ui::Timer(this, [this] { Timer1_Timer(); }, 150);
+}
+
+SET_DefaPddk::~SET_DefaPddk() = default;
+
+std::vector<entrydefaults::Box> SET_DefaPddk::defaultBoxes() const {
+    using namespace SetPenduduk;
+    return {{txt_agama, Agama}, {txt_suku, Suku}, {txt_tempatlhr, TempatLahir},
+            {txt_warga, Warga}, {txt_dukuh, Dukuh}, {txt_status, Status},
+            {txt_pendidikan, Pendidikan}, {txt_kelamin, Kelamin}, {txt_pekerjaan, Pekerjaan},
+            {txt_darah, Darah}, {txt_posisi, Posisi}, {txt_tmptinggal, TempatTinggal},
+            {txt_alasanpindah, AlasanPindah}, {txt_alasandatang, AlasanDatang},
+            {txt_tmpmati, TempatMati}, {txt_Sebabmati, SebabMati},
+            {txt_penentumati, PenentuMati}, {txt_kubur, Kubur}};
+}
+
+void SET_DefaPddk::fillLists() {
+    auto setting = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
+    const db::Database& d = *setting;
+    ui::fillCombo(txt_tempatlhr, d, lists::kabupaten());
+    ui::fillCombo(txt_tmptinggal, d, lists::keberadaan());
+    ui::fillCombo(txt_gelardpn, d, lists::gelarDepan());
+    ui::fillCombo(txt_gelarblk, d, lists::gelarBelakang());
+    ui::fillCombo(txt_kelamin, d, lists::jenisKelamin());
+    ui::fillCombo(txt_dukuh, d, lists::dukuhOf(entrydefaults::ownVillage()));
+    ui::fillCombo(txt_darah, d, lists::golonganDarah());
+    ui::fillCombo(txt_pekerjaan, d, lists::pekerjaan());
+    ui::fillCombo(txt_status, d, lists::status());
+    ui::fillCombo(txt_posisi, d, lists::posisi());
+    ui::fillCombo(txt_urutkk, d, lists::posisiNomor());
+    ui::fillCombo(txt_dkk, d, lists::posisi());
+    ui::fillCombo(txt_pendidikan, d, lists::sekolah());
+    ui::fillCombo(txt_agama, d, lists::agama());
+    ui::fillCombo(txt_warga, d, lists::warganegara());
+    ui::fillCombo(txt_suku, d, lists::suku());
+    ui::fillCombo(txt_alasandatang, d, lists::pindahAlasan());
+    ui::fillCombo(txt_alasanpindah, d, lists::pindahAlasan());
+    ui::fillCombo(txt_tmpmati, d, lists::meninggalTempat());
+    ui::fillCombo(txt_Sebabmati, d, lists::meninggalAlasan());
+    ui::fillCombo(txt_penentumati, d, lists::meninggalPenentu());
+    ui::fillCombo(txt_kubur, d, lists::penguburan());
+    ui::fillCombo(txt_dcari, d, ui::ListSource{QString::fromUtf8(Pencarian::Table), Pencarian::Nama});
+}
+
+void SET_DefaPddk::Form_Activate() {
+    entrydefaults::setMainMenuEnabled(false);
+    // A settings file that cannot be read leaves the boxes as they are: the form stays usable.
+    try {
+        if (l_kode->text() == QLatin1String("New")) {
+            l_kode->setText(QStringLiteral("OK"));
+            fillLists();
+        }
+        auto setting = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
+        const auto defaults = setting->select(QString::fromUtf8(SetPenduduk::Table), {}, {}, 1);
+        if (!defaults.empty()) entrydefaults::apply(defaults.front(), defaultBoxes());
+        const auto seting = setting->select(QString::fromUtf8(Setingan::Table), {}, {}, 1);
+        if (!seting.empty()) {
+            ui::setListIndex(txt_dkk, int(db::asInteger(seting.front()[Setingan::PosisiKepalaKeluarga])));
+            ui::setListIndex(txt_dcari, int(db::asInteger(seting.front()[Setingan::KolomCari])));
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+void SET_DefaPddk::Simpan_Click() {
+    // Both rows in one transaction: the defaults and the settings row are kept together.
+    try {
+        auto setting = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
+        db::Transaction tx(*setting);
+        db::Recordset defaults(setting, QString::fromUtf8(SetPenduduk::Table));
+        if (defaults.empty()) defaults.addNew();
+        else defaults.edit();
+        for (const auto& [field, value] : entrydefaults::values(defaultBoxes()))
+            defaults.setField(field, value);
+        defaults.update();
+        db::Recordset seting(setting, QString::fromUtf8(Setingan::Table));
+        if (!seting.empty()) {
+            seting.edit();
+            seting.setField(Setingan::PosisiKepalaKeluarga, ui::listIndex(txt_dkk));
+            seting.setField(Setingan::KolomCari, ui::listIndex(txt_dcari));
+            seting.update();
+        }
+        tx.commit();
+    } catch (const std::exception& e) {
+        ui::msgBox(QString::fromUtf8(e.what()), ui::Critical, QStringLiteral("Kesalahan"));
+    }
+}
+
+void SET_DefaPddk::Timer1_Timer() {
+    setFormState(ui::WindowState::Normal);
+    if (!isVisible()) show();
+    raise();
+}
+
+void SET_DefaPddk::Form_Unload(int&) { entrydefaults::setMainMenuEnabled(true); }

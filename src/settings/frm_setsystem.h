@@ -1,0 +1,72 @@
+#pragma once
+// "Seting": the village identity in the settings row (region names and codes, letterhead
+// lines, address, postcode, telephone, letter code, district code, the seven officials and
+// their staff numbers), edited through bound boxes that are written back when the form closes
+// (or saveBound() is called). The region names are picked in a cascade province -> regency ->
+// district -> village from the shipped region tables; a code typed beside a level and
+// confirmed with Enter fills that level's name.
+
+#include "platform/ui/Form.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace db { class Recordset; }
+
+class frm_setsystem : public ui::Form {
+    Q_OBJECT
+public:
+    frm_setsystem();
+    ~frm_setsystem() override;
+
+    // --- Region rows: term label, code box, pick list, bound box ---
+    QLabel *Label1, *Label2, *Label3, *Label4;
+    QLineEdit *l_kprop, *l_kkab, *l_kkec, *l_kdes;
+    QComboBox *Combo4, *Combo5, *Combo6, *Combo7;
+    QLineEdit *Text1, *Text2, *Text3, *Text4;   // Propinsi, Kabupaten, Kecamatan, Desa
+    // --- Other bound boxes ---
+    QLineEdit *Text5, *Text6, *Text7, *Text24, *Text15, *Text23;
+    QLineEdit *Text8, *Text9, *Text10, *Text11, *Text12, *Text13, *Text14;   // officials
+    QLineEdit *Text16, *Text17, *Text18, *Text19, *Text20, *Text21, *Text22;  // staff numbers
+    QComboBox* Combo2;        // `IKET6`: two blanks or "Pj"
+    QLabel *Label8, *Label17;
+    QComboBox *Combo1, *Combo3;   // region terms in use (kept by the region-terms tool)
+    QPushButton *Command1, *Command2, *Command3, *Command4, *Command5;
+
+    // Derives the codes from the names and refreshes the lists.
+    Q_INVOKABLE void KodLok();
+
+    void Combo4_Click();
+    void Combo5_Click();
+    void Combo6_Click();
+    void Combo7_Click();
+    void kodeEnter(QLineEdit* box);   // Enter in one of the four code boxes
+    void istilahDiubah(QComboBox* box);
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+
+    // Writes the bound boxes into the settings row when they differ from it. False (after
+    // telling the user) when the row cannot hold them.
+    bool saveBound();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(int& cancel) override;
+
+private:
+    std::vector<std::pair<QWidget*, int>> bound() const;
+    void showRow();
+    bool haveKodeWilayah() const;
+    std::vector<std::vector<QVariant>> kodeWilayah(int fields) const;
+    std::unique_ptr<db::Recordset> Data1;
+};

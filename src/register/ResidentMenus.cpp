@@ -1,0 +1,157 @@
+#include "register/ResidentMenus.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include "common/Layouts.h"
+#include "common/Numbering.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
+#include "register/Frm_IsiPenduduk.h"
+#include "shell/Frm_Pasword.h"
+#include "shell/GateActions.h"
+#include "shell/MenuTargets.h"
+#include "shell/Wellcom.h"
+
+namespace residentmenu {
+namespace {
+
+QString quotedName(const QString& name) {
+    QString q = name;
+    q.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + q + u'"';
+}
+
+// Field 2 of the newest rows of a log, newest first (null where the row holds no text).
+std::vector<QVariant> newest(const char* table, int count) {
+    std::vector<QVariant> out;
+    auto d = db::Database::open(sys::mapPath(QString::fromLatin1(dbfile::Desalog)));
+    const QString t = QString::fromLatin1(table);
+    const QString field = d->layout(t).fields[LogSurat::Uraian].name;
+    for (const auto& row : d->query(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid DESC LIMIT ?")
+                                        .arg(quotedName(field), quotedName(t)),
+                                    {count}))
+        out.push_back(row[0]);
+    return out;
+}
+
+void fill(const char* table, std::initializer_list<QAction*> items, bool stopAtFirstGap) {
+    std::vector<QVariant> texts;
+    try {
+        texts = newest(table, int(items.size()));
+    } catch (const std::exception&) {
+        return;   // an unreadable log changes nothing
+    }
+    size_t i = 0;
+    for (QAction* item : items) {
+        if (i >= texts.size()) break;
+        const QVariant& v = texts[i++];
+        if (v.isNull()) {
+            if (stopAtFirstGap) break;
+            continue;
+        }
+        if (item) item->setText(db::asText(v));
+    }
+}
+
+void setEnabled(std::initializer_list<QAction*> items, bool enabled) {
+    for (QAction* a : items)
+        if (a) a->setEnabled(enabled);
+}
+
+void connect(QAction* item, Frm_IsiPenduduk& f, void (*handler)(Frm_IsiPenduduk&)) {
+    if (!item) return;
+    QObject::connect(item, &QAction::triggered, &f, [&f, handler] { handler(f); });
+}
+
+}  // namespace
+
+void applyAvailability(Frm_IsiPenduduk& f) {
+    // Family card, event lists, other letters and the archive groups: their windows come with
+    // later parts of the program.
+    setEnabled({f.Mpdk202, f.Mpdk23, f.Mpdk24, f.Mpdk25, f.Mpdk26, f.Mpdk509, f.Mpdk5011,
+                f.Mpdk5012, f.Mpdk5013, f.Mpdk5014, f.Mpdk5015, f.Mpdk502, f.Mpdk503, f.Mpdk504,
+                f.Mpdk505, f.Mpdk506, f.Mpdk508, f.Mpdk50b},
+               false);
+    if (f.Mpdk52) f.Mpdk52->setEnabled(menutargets::isWired(QStringLiteral("Telpon")));
+    if (f.Mpdk700) f.Mpdk700->setEnabled(gate::isWired(QStringLiteral("iCatatan")));
+    // The recent items are for reading only.
+    for (QAction* a : {f.mnp_rec1a, f.mnp_rec1b, f.mnp_rec1c, f.mnp_rec1d, f.mnp_rec1e,
+                       f.mnp_rec2a, f.mnp_rec2b, f.mnp_rec2c, f.mnp_rec2d, f.mnp_rec2e})
+        if (a) a->setEnabled(true);
+}
+
+void wire(Frm_IsiPenduduk& f) {
+    connect(f.pnd202, f, pnd202_Click);
+    connect(f.pnd203, f, pnd203_Click);
+    connect(f.Mpdk700, f, Mpdk700_Click);
+    connect(f.Mpdk701, f, Mpdk701_Click);
+    connect(f.Mpdk51, f, Mpdk51_Click);
+    connect(f.Mpdk52, f, Mpdk52_Click);
+    applyAvailability(f);
+}
+
+void RecSurat(Frm_IsiPenduduk& f) {
+    fill(LogSurat::Table, {f.mnp_rec1a, f.mnp_rec1b, f.mnp_rec1c, f.mnp_rec1d, f.mnp_rec1e},
+         false);
+}
+
+void RecData(Frm_IsiPenduduk& f) {
+    fill(LogData::Table, {f.mnp_rec2a, f.mnp_rec2b, f.mnp_rec2c, f.mnp_rec2d, f.mnp_rec2e},
+         true);
+}
+
+void pnd202_Click(Frm_IsiPenduduk& f) {
+    const QString answer = ui::inputBoxOrCancel(QStringLiteral("Isikan Nomor KK yang baru"),
+                                                QStringLiteral("Pembetulan Nomor KK"),
+                                                f.txt_nokk->text())
+                               .value_or(QString());
+    // A number that reads as 0 changes nothing; anything else (a cancel too) is written.
+    static const QRegularExpression zero(QStringLiteral("^\\s*0+\\s*$"));
+    if (zero.match(answer).hasMatch()) return;
+    f.txt_nokk->setText(answer);
+}
+
+void pnd203_Click(Frm_IsiPenduduk&) {
+    ui::msgBox(QStringLiteral("Langsung rubah aja pada bagian yang dibetuli"), ui::Information);
+}
+
+void Mpdk700_Click(Frm_IsiPenduduk& f) {
+    if (numbering::leadingValue(f.txt_Induk->text()) == 0) {
+        ui::msgBox(QStringLiteral("Mau nulis catatan untuk siapa?\nSilahkan tampilkan data dulu"),
+                   ui::Critical, QStringLiteral("Kesalahan data kosong"));
+        return;
+    }
+    auto* gate = forms::get<Frm_Pasword>();
+    gate->show();
+    gate->l_index->setText(QStringLiteral("iCatatan"));
+}
+
+void Mpdk701_Click(Frm_IsiPenduduk& f) {
+    // The check mark follows the stored setting (the screen-state tick keeps them equal), so the
+    // setting decides: a checkable item has already toggled itself when this runs.
+    bool show = true;
+    try {
+        auto setting = db::Database::open(sys::mapPath(QString::fromLatin1(dbfile::Setting)));
+        const QString t = QString::fromLatin1(Setingan::Table);
+        const auto rows = setting->select(t, {}, {}, 1);
+        if (!rows.empty()) show = db::asInteger(rows[0][Setingan::TampilCatatan]) == 0;
+        setting->update(t, {}, {{Setingan::TampilCatatan, show ? 1 : 0}});
+    } catch (const std::exception&) {
+        show = !(f.Mpdk701 && f.Mpdk701->isChecked());
+    }
+    if (f.Check2) f.Check2->setChecked(show);
+    if (f.Mpdk701) f.Mpdk701->setChecked(show);
+}
+
+void Mpdk51_Click(Frm_IsiPenduduk&) { forms::get<Wellcom>()->show(); }
+
+void Mpdk52_Click(Frm_IsiPenduduk&) {
+    if (ui::Form* telpon = menutargets::get(QStringLiteral("Telpon"))) telpon->show();
+}
+
+}  // namespace residentmenu

@@ -1,0 +1,33 @@
+#pragma once
+// Menus of the resident form that reach beyond the entry: the recent letters and register changes
+// ("Berkas Surat - Menyurat", "Berkas Data"), the family-card number correction, the notes items,
+// the change of user and the phone book. Items whose windows belong to parts of the program not
+// built yet (family card, event lists, archive groups, other letters) stay disabled.
+//
+// Frm_IsiPenduduk calls wire() once its menus exist, and its RecSurat / RecData call the two
+// procedures of the same names here.
+
+class Frm_IsiPenduduk;
+
+namespace residentmenu {
+
+// Connects the items handled here and sets which items are offered.
+void wire(Frm_IsiPenduduk& form);
+// Disables the items that lead to windows not part of the program (again after a step of the
+// form that enables whole menus).
+void applyAvailability(Frm_IsiPenduduk& form);
+
+// Texts of the five newest rows of the letter log into mnp_rec1a..e (newest first); an item
+// without a row, or whose row holds no text, keeps its caption.
+void RecSurat(Frm_IsiPenduduk& form);
+// The same for the register's change log into mnp_rec2a..e; the first missing text ends it.
+void RecData(Frm_IsiPenduduk& form);
+
+void pnd202_Click(Frm_IsiPenduduk& form);   // "Pembetulan Nomor &KK"
+void pnd203_Click(Frm_IsiPenduduk& form);   // "Pembetulan data &lainnya"
+void Mpdk700_Click(Frm_IsiPenduduk& form);  // "&Isi Catatan": the gate "iCatatan"
+void Mpdk701_Click(Frm_IsiPenduduk& form);  // "&Perintah Menampilkan Catatan"
+void Mpdk51_Click(Frm_IsiPenduduk& form);   // "Ganti &Pemakai"
+void Mpdk52_Click(Frm_IsiPenduduk& form);   // "&Buku Telpon"
+
+}  // namespace residentmenu

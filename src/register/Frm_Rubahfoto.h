@@ -1,0 +1,58 @@
+#pragma once
+// "Perubahan Folder dan Existensi semua Foto": the default photo folder and the default photo and
+// signature file kinds (Setingan 19, 20, 23), the photo folder and photo kind of every resident
+// (PENDUDUK 49, 50) and the system photo folder of this machine (C:\intel\desa.set, fields 14
+// and 19, shown in status panel 11). Photo files themselves are never moved or renamed.
+
+#include <QString>
+
+#include "platform/ui/Form.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+class Frm_Rubahfoto : public ui::Form {
+    Q_OBJECT
+public:
+    Frm_Rubahfoto();
+    ~Frm_Rubahfoto() override;
+
+    QCheckBox* Check1 = nullptr;   // "Merubah folder poto"
+    QCheckBox* Check2 = nullptr;   // "Merubah existensi  foto"
+    QCheckBox* Check3 = nullptr;   // "Merubah Existensi Tanda tangan"
+    QComboBox* Drive1 = nullptr;   // drives (roots) of the machine
+    QListWidget* Dir1 = nullptr;   // sub-folders of the folder shown; ".." goes up
+    QLabel* Label3 = nullptr;      // the chosen folder
+    QComboBox* Combo1 = nullptr;   // file kinds of "Existensi File"
+    QPushButton* c_simseting = nullptr;   // "Simpan Setingan"
+    QPushButton* Simpan = nullptr;        // "Ganti Semua Simpan di master penduduk"
+    QPushButton* Command1 = nullptr;      // "FOLDER FOTO DI SETING SYSTEM"
+    QPushButton* Command4 = nullptr;      // "Keluar"
+
+    // The folder the folder list shows (its "Path"); setting it lists its sub-folders and shows
+    // it in Label3.
+    QString dir1Path() const { return dirPath_; }
+    void setDir1Path(const QString& path);
+
+    void Check1_Click();
+    void Check2_Click();
+    void c_simseting_Click();
+    void Simpan_Click();
+    void Command1_Click();
+    void Command4_Click();
+
+    // File name with its kind replaced: the kind is what follows the last dot ("foto.jpeg" with
+    // "gif" gives "foto.gif"); a name without a dot gets the kind added; an empty name stays.
+    static QString withKind(const QString& file, const QString& kind);
+
+protected:
+    void Form_Activate() override;
+    void Form_Unload(int& cancel) override;
+
+private:
+    void buttonRule();
+    QString dirPath_;
+};

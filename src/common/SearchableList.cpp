@@ -1,0 +1,397 @@
+#include "common/SearchableList.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/Layouts.h"
+#include "common/ExcelTemplate.h"
+#include "platform/office/Workbook.h"
+#include "platform/sys/Paths.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/Combo.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Timer.h"
+
+namespace common {
+
+SearchableList::SearchableList(ListParams params, QWidget* parent)
+    : ui::Form(parent), p_(std::move(params)) {
+    buildControls();
+}
+
+SearchableList::~SearchableList() = default;
+
+void SearchableList::buildControls() {
+    setCaption(p_.caption);
+    auto* outer = new QVBoxLayout(this);
+    buttonRow_ = new QHBoxLayout;
+    outer->addLayout(buttonRow_);
+
+    Command2 = new QPushButton(this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command1 = new QPushButton(QStringLiteral("Transfer Excel"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command4 = new QPushButton(QStringLiteral("Keluar"), this);
+    Command4->setObjectName(QStringLiteral("Command4"));
+    buttonRow_->addWidget(Command2);
+    buttonRow_->addStretch(1);
+    buttonRow_->addWidget(Command1);
+    buttonRow_->addWidget(Command4);
+
+    auto* body = new QHBoxLayout;
+    outer->addLayout(body, 1);
+    auto* left = new QVBoxLayout;
+    body->addLayout(left);
+
+    const QString chooserTip =
+        QStringLiteral("Pilih golongan yang dicari dengan klik anak panah disampingnya");
+    auto* lblObyek = new QLabel(QStringLiteral("Obyek yang dicari"), this);
+    lblObyek->setObjectName(QStringLiteral("Lbl_ocari"));
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setToolTip(chooserTip);
+    ui::prepareCombo(Combo1, ui::ComboStyle::DropdownList);
+    Combo2 = new QComboBox(this);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    Combo2->setToolTip(chooserTip);
+    ui::prepareCombo(Combo2, ui::ComboStyle::DropdownList);
+    Combo2->hide();
+    auto* lblCari = new QLabel(QStringLiteral("Karacter yang dicari"), this);
+    lblCari->setObjectName(QStringLiteral("lbl_cari"));
+    Txt_cari = new QLineEdit(this);
+    Txt_cari->setObjectName(QStringLiteral("Txt_cari"));
+    Txt_cari->setToolTip(
+        QStringLiteral("Isikan yang akan dicari dan Tekan Enter untuk melihat data berikutnya"));
+    left->addWidget(lblObyek);
+    left->addWidget(Combo1);
+    left->addWidget(Combo2);
+    left->addWidget(lblCari);
+    left->addWidget(Txt_cari);
+
+    Image1 = new ui::PictureBox(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setStretch(true);
+    Image1->setFixedSize(120, 150);
+    left->addWidget(Image1, 0, Qt::AlignHCenter);
+
+    panelGrid_ = new QGridLayout;
+    left->addLayout(panelGrid_);
+    const struct { const char* caption; QLabel** box; const char* name; } rows[] = {
+        {"Nama", &l_nama, "l_nama"},           {"N I K", &l_kelamin, "l_kelamin"},
+        {"No KK", &l_agama, "l_agama"},        {"Usia", &l_usia, "l_usia"},
+        {"Pekerjaan", &l_kerja, "l_kerja"},    {"Alamat", &l_alamat, "l_alamat"},
+        {"Orang tua", &l_ortu, "l_ortu"},
+    };
+    int r = 0;
+    for (const auto& row : rows) {
+        *row.box = new QLabel(this);
+        (*row.box)->setObjectName(QString::fromLatin1(row.name));
+        (*row.box)->setWordWrap(true);
+        panelGrid_->addWidget(new QLabel(QString::fromLatin1(row.caption), this), r, 0);
+        panelGrid_->addWidget(*row.box, r, 1);
+        ++r;
+    }
+    left->addStretch(1);
+
+    Progres1 = new QProgressBar(this);
+    Progres1->setObjectName(QStringLiteral("Progres1"));
+    Progres1->setRange(0, 100);
+    Progres1->setValue(0);
+
+    auto* right = new QVBoxLayout;
+    body->addLayout(right, 1);
+    DBGrid1 = new ui::BoundGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    right->addWidget(DBGrid1, 1);
+    right->addWidget(Progres1);
+
+    Timer1 = new ui::Timer(this, [this] { Timer1_Timer(); }, 150);
+
+    connect(Command2, &QPushButton::clicked, this, [this] { LanJut(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { unload(); });
+    ui::onComboClick(Combo1, [this] { Combo1_Click(); });
+    ui::KeyHandlers::of(Txt_cari)
+        ->onKeyPress([this](QChar& ch) {
+            if (ch == QLatin1Char('\r')) {
+                ch = QChar(0);
+                LanJut();
+            }
+        })
+        ->onKeyUp([this](int& key, int) {
+            if (key == Qt::Key_Escape) {
+                unload();
+                return;
+            }
+            cariAwal();
+        });
+    connect(DBGrid1, &ui::BoundGrid::rowSelected, this, [this](long long index) {
+        if (syncing_ || !rs_ || index < 0) return;
+        try {
+            rs_->moveTo(index);
+        } catch (const db::Error&) {
+        }
+    });
+}
+
+void SearchableList::Form_Load() {
+    openSources();
+    resize(1000, 640);
+}
+
+void SearchableList::openSources() {
+    try {
+        const QString path = sys::mapPath(p_.databaseFile);
+        db_ = db::Database::open(path);
+        rs_ = std::make_unique<db::Recordset>(db_, p_.table);
+        DBGrid1->bindTable(db_, p_.table, p_.columns);
+        syncGrid();
+    } catch (const db::Error& e) {
+        // The window stays open without its list, as a data control that failed to open.
+        ui::msgBox(e.message(), ui::Critical, p_.databaseFile);
+        rs_.reset();
+    }
+    try {
+        auto setting = db::Database::open(sys::mapPath(QString::fromLatin1(dbfile::Setting)));
+        const auto rows = setting->select(QString::fromLatin1(Setingan::Table), {}, {}, 1);
+        if (!rows.empty()) setingan_ = rows.front();
+    } catch (const db::Error&) {
+        setingan_.clear();
+    }
+}
+
+QString SearchableList::setingText(int field) const {
+    return field >= 0 && field < int(setingan_.size()) ? db::asText(setingan_[field]) : QString();
+}
+
+void SearchableList::Form_Unload(int& cancel) {
+    closingSteps();
+}
+
+// ---- column chooser
+
+void SearchableList::fillChooser() {
+    const QSignalBlocker b1(Combo1), b2(Combo2);
+    Combo1->clear();
+    Combo2->clear();
+    try {
+        auto setting = db::Database::open(sys::mapPath(QString::fromLatin1(dbfile::Setting)));
+        ui::fillCombos(*setting, QString::fromLatin1(::Pencarian::Table),
+                       {{Combo1, ::Pencarian::Nama}, {Combo2, ::Pencarian::Kolom}});
+    } catch (const db::Error&) {
+        // No column list: both searches compare field 0.
+    }
+}
+
+void SearchableList::selectDefaultColumn() {
+    const int pos = int(text::val(setingText(Setingan::KolomCari)));
+    const bool inList = !setingText(Setingan::KolomCari).trimmed().isEmpty() && pos >= 0 &&
+                        pos < Combo1->count();
+    ui::setListIndex(Combo1, inList ? pos : -1);
+    ui::setListIndex(Combo2, inList ? pos : -1);
+}
+
+void SearchableList::Combo1_Click() {
+    Txt_cari->setFocus();
+    ui::setListIndex(Combo2, Combo1->currentIndex());
+    ensureIndex(searchField());
+}
+
+int SearchableList::searchField() const {
+    return int(text::val(Combo2->currentText()));
+}
+
+// A prefix search is an index range only when the field has an index; the columns offered
+// for searching get one the first time they are chosen (nothing happens when it exists).
+void SearchableList::ensureIndex(int field) {
+    if (!db_ || !rs_ || field < 0 || field >= rs_->fieldCount()) return;
+    try {
+        db_->createIndex(p_.table, field);
+    } catch (const db::Error&) {
+        // Busy or read-only file: the search still works, only slower.
+    }
+}
+
+// ---- searches
+
+bool SearchableList::hasCurrent() const { return rs_ && rs_->hasCurrent(); }
+
+void SearchableList::syncGrid() {
+    if (!rs_) return;
+    syncing_ = true;
+    DBGrid1->setCurrentRowIndex(rs_->hasCurrent() ? rs_->position() : -1);
+    syncing_ = false;
+}
+
+void SearchableList::moveAfterLast() {
+    if (!rs_) return;
+    rs_->moveLast();
+    if (!rs_->eof()) rs_->moveNext();
+    syncGrid();
+}
+
+void SearchableList::moveTo(long long position) {
+    if (!rs_) return;
+    rs_->moveTo(position);
+    syncGrid();
+}
+
+db::Criteria SearchableList::prefixCriteria(const QString& typed) const {
+    const QString t = typed.trimmed();
+    if (t.isEmpty()) return {};
+    return db::Criteria::prefix(searchField(), t);
+}
+
+bool SearchableList::passes(const QString& typed) const {
+    if (!hasCurrent()) return false;
+    const QString t = typed.trimmed();
+    if (t.isEmpty()) return true;
+    const int field = searchField();
+    if (field < 0 || field >= rs_->fieldCount()) return false;
+    const QVariant v = rs_->field(field);
+    if (v.isNull()) return false;
+    return db::asText(v).left(t.size()).toUpper() == t.toUpper();
+}
+
+void SearchableList::cariAwal() {
+    if (!rs_ || Txt_cari->text().isEmpty()) return;
+    try {
+        const db::Criteria c = prefixCriteria(Txt_cari->text());
+        if (c.empty()) {
+            rs_->moveFirst();
+        } else if (searchField() >= rs_->fieldCount() || !rs_->findFirst(c)) {
+            moveAfterLast();
+            return;
+        }
+        syncGrid();
+    } catch (const db::Error&) {
+        moveAfterLast();
+    }
+}
+
+void SearchableList::LanJut() {
+    if (!rs_) return;
+    const QString typed = Txt_cari->text();
+    const int n = int(typed.trimmed().size());
+    const db::Criteria c = prefixCriteria(typed);
+    try {
+        while (true) {
+            if (!rs_->hasCurrent()) {
+                moveAfterLast();
+                Txt_cari->setFocus();
+                return;
+            }
+            if (!passes(typed)) {
+                const bool found = c.empty() ? (rs_->moveNext(), rs_->hasCurrent())
+                                             : rs_->findNext(c);
+                if (!found) moveAfterLast();
+                continue;
+            }
+            syncGrid();
+            Timer1_Timer();
+            const QString prefix = rs_->text(searchField()).left(n).toUpper();
+            switch (askNext(prefix)) {
+            case NextAnswer::Next: {
+                const bool found = c.empty() ? (rs_->moveNext(), rs_->hasCurrent())
+                                             : rs_->findNext(c);
+                if (!found) moveAfterLast();
+                syncGrid();
+                break;
+            }
+            case NextAnswer::HandOver:
+                handOver();
+                return;
+            case NextAnswer::Stop:
+                return;
+            }
+        }
+    } catch (const db::Error&) {
+        moveAfterLast();
+        Txt_cari->setFocus();
+    }
+}
+
+// ---- timer
+
+void SearchableList::Timer1_Timer() {
+    Command2->setText(Combo1->currentText() + QStringLiteral(" depan \n") + Txt_cari->text() +
+                      QStringLiteral("\nselanjutnya"));
+    try {
+        if (hasCurrent())
+            detailRule();
+        else
+            noCurrentRow();
+    } catch (const db::Error&) {
+        noCurrentRow();
+    }
+}
+
+void SearchableList::showPhoto(const QString& folder, const QString& file) {
+    const QString placeholder = QDir(sys::programDir()).filePath(QStringLiteral("Kosong.gbr"));
+    const QString dir = folder.isEmpty() ? setingText(Setingan::FolderPhoto) : folder;
+    if (!file.isEmpty() && sys::isSafeFileName(file)) {
+        const QString path = sys::safeJoin(sys::mapPath(dir), file);
+        if (!path.isEmpty() && QFileInfo(path).isFile() && Image1->load(path)) return;
+    }
+    if (!Image1->load(placeholder)) Image1->clearPicture();
+}
+
+// ---- export
+
+QString SearchableList::exportTable(const ExportSpec& spec,
+                                    const std::function<void(int)>& progress) {
+    const auto fail = [](const QString& why) {
+        ui::msgBox(QStringLiteral("Data tidak dapat dipindahkan ke lembar kerja:\n") + why,
+                   ui::Critical, QStringLiteral("Transfer Excel"));
+        return QString();
+    };
+    if (!db_) return fail(p_.databaseFile);
+    LapExcel lap = lap_template();
+    lap.nameSheet(spec.sheetName);
+    office::SheetStream* out = lap.workbook()->streamSheet(lap.sheet()->name(), 1);
+    if (!out) return fail(lap.workbook()->errorString());
+    for (const QStringList& head : spec.headRows) {
+        if (head.isEmpty())
+            out->skipRows(1);
+        else
+            out->appendTextRow(head);
+    }
+    QStringList titles;
+    for (const ExportColumn& c : spec.columns) titles << c.title;
+    out->appendTextRow(titles);
+    try {
+        // A cursor of its own: the list keeps its current row.
+        db::Recordset rows(db_, p_.table);
+        const long long total = rows.recordCount();
+        long long done = 0;
+        int shown = -1;
+        QStringList cells;
+        for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+            cells.clear();
+            for (const ExportColumn& c : spec.columns) cells << c.value(rows);
+            if (!out->appendTextRow(cells)) break;
+            ++done;
+            const int percent = total > 0 ? int(done * 100 / total) : 0;
+            if (percent != shown && progress) progress(shown = percent);
+        }
+    } catch (const db::Error& e) {
+        return fail(e.message());
+    }
+    if (out->failed()) return fail(lap.workbook()->errorString());
+    lap_tampil(lap);
+    if (lap.shownPath().isEmpty())
+        return fail(QStringLiteral("lembar kerja tidak dapat disimpan atau dibuka di ") +
+                    QDir::toNativeSeparators(sys::programDir()));
+    return lap.shownPath();
+}
+
+}  // namespace common

@@ -1,0 +1,453 @@
+#include "register/Frm_cari.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "common/Layouts.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Paths.h"
+#include "platform/text/Dates.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Keys.h"
+#include "register/Agi.h"
+#include "register/Frm_IsiPenduduk.h"
+#include "register/frm_Caricepat.h"
+#include "shell/Menu_Utama.h"
+#include "shell/ProgramLog.h"
+#include "shell/Tunggu_Sebentar.h"
+
+namespace P = Penduduk;
+
+namespace {
+
+const char kLihatPerKK[] = "Lihat PerKK";
+
+Frm_cari::BrowserOpener& browserOpener() {
+    static Frm_cari::BrowserOpener opener;
+    return opener;
+}
+
+std::vector<ui::GridColumn> gridColumns() {
+    const struct { const char* caption; int field; } cols[] = {
+        {"INDUK", 1}, {"NO KTP", 2}, {"NO KK", 3}, {"No Urut KK", 4}, {"Gelar Depan", 6},
+        {"NAMA", 5}, {"Gelar belakang", 7}, {"Tempat Lahir", 8}, {"Tanggal Lahir", 9},
+        {"No. Akte Kelahiran", 12}, {"Kelamin", 10}, {"Gol.Darah", 11}, {"Agama", 13},
+        {"Status", 14}, {"No.Surat Status", 15}, {"Alamat", 16}, {"RT", 17}, {"RW", 18},
+        {"Dukuh", 19}, {"Desa", 20}, {"Kecamatan", 21}, {"Propinsi", 23}, {"Kode POS", 24},
+        {"Pendidikan", 25}, {"Tempat Didik", 26}, {"Pekerjaan", 27}, {"Tempat Kerja", 28},
+        {"Suku", 30}, {"Kewarganegaraan", 29}, {"No. SBKRI", 31}, {"SK Ganti Nama", 32},
+        {"NAMA LAMA", 33}, {"NO SKPPT", 34}, {"No.Induk Org.Asing", 35},
+        {"Kelainan Khusus", 37}, {"Keberadaan", 38}, {"Tempat Tinggal", 39},
+        {"Nama Ayah", 40}, {"NIK AYAH", 41}, {"KTP Ayah", 42}, {"Alamat Ayah", 43},
+        {"Nama Ibu", 44}, {"NIK IBU", 45}, {"KTP Ibu", 46}, {"Alamat Ibu", 47},
+        {"Posisi di KK", 48}, {"Folder Photo", 49}, {"File Photo", 50}, {"user", 53},
+        {"Tgl Rekam", 51}, {"jam rekam", 52},
+    };
+    std::vector<ui::GridColumn> out;
+    for (const auto& c : cols) out.push_back({c.field, QString::fromUtf8(c.caption)});
+    return out;
+}
+
+common::ListParams params() {
+    common::ListParams p;
+    p.databaseFile = QString::fromLatin1(dbfile::Penduduk);
+    p.table = QString::fromLatin1(P::Table);
+    p.columns = gridColumns();
+    return p;
+}
+
+QDate birthDate(const db::Recordset& rs) {
+    try {
+        return rs.date(P::TanggalLahir);
+    } catch (const db::Error&) {
+        return {};
+    }
+}
+
+QString quoted(const QString& name) {
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+           QLatin1Char('"');
+}
+
+}  // namespace
+
+Frm_cari::Frm_cari() : common::SearchableList(params()) {
+    setObjectName(QStringLiteral("Frm_cari"));
+    l_index = new QLabel(this);
+    l_index->setObjectName(QStringLiteral("l_index"));
+    l_index->hide();
+    Masuk = new QPushButton(this);
+    Masuk->setObjectName(QStringLiteral("Masuk"));
+    Command3 = new QPushButton(QStringLiteral("Cari Kata"), this);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    ProgressBar2 = new QProgressBar(this);
+    ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
+    ProgressBar2->setRange(0, 100);
+    ProgressBar2->setValue(0);
+    // From the left: "Cari Kata", find-next, hand-over, ..., "Transfer Excel", "Keluar".
+    buttonRow()->insertWidget(0, Command3);
+    buttonRow()->insertWidget(2, Masuk);
+    buttonRow()->insertWidget(3, ProgressBar2);
+
+    connect(Masuk, &QPushButton::clicked, this, [this] { Masuk_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1_DblClick(); });
+    ui::KeyHandlers::of(DBGrid1)->onKeyPress([this](QChar& ch) {
+        ch = QChar(0);
+        DBGrid1_KeyPress();
+    });
+}
+
+Frm_cari::~Frm_cari() = default;
+
+void Frm_cari::setBrowserOpener(BrowserOpener opener) { browserOpener() = std::move(opener); }
+
+void Frm_cari::Form_Load() {
+    common::SearchableList::Form_Load();
+}
+
+// ---- activation
+
+void Frm_cari::Form_Activate() {
+    // The two search windows are never open together.
+    if (auto* quick = forms::find<frm_Caricepat>()) quick->unload();
+    setCaption(QStringLiteral("Mencari data Penduduk pada Program Kependudukan oleh PAMULO Versi ") +
+               QStringLiteral("%1.%2.%3")
+                   .arg(programlog::kVersionMajor)
+                   .arg(programlog::kVersionMinor)
+                   .arg(programlog::kVersionRevision));
+    if (l_index->text().isEmpty()) {
+        l_index->setText(QString::fromLatin1(kLihatPerKK));
+        Masuk->setText(QStringLiteral("Melihat Rincian KK"));
+    } else {
+        Masuk->setText(QStringLiteral("Memasukkan ke \n") + l_index->text());
+    }
+    fillChooser();
+    selectDefaultColumn();
+}
+
+// ---- grid events
+
+void Frm_cari::DBGrid1_DblClick() {
+    if (!hasCurrent()) return;
+    const QString induk = dt_penduduk()->text(P::NoInduk);
+    if (l_index->text() == QLatin1String(kLihatPerKK)) {
+        Frm_IsiPenduduk* f = forms::get<Frm_IsiPenduduk>();
+        f->show();
+        f->txt_Induk->setText(induk);
+        f->txt_KTP->setText(setingText(Setingan::AwalanNIK));
+        f->Proses();
+        unload();
+        return;
+    }
+    // In a picker mode a double-click only marks the row.
+    dt_posisiTag = induk;
+    marqueeStyle = 6;
+}
+
+void Frm_cari::DBGrid1_KeyPress() { Agi(); }
+
+// ---- find-next question
+
+common::SearchableList::NextAnswer Frm_cari::askNext(const QString& prefix) {
+    const QString crlf = QStringLiteral("\r\n");
+    const ui::Answer a = ui::msgBox(
+        QStringLiteral("Ingin lihat ") + Combo1->currentText() +
+            QStringLiteral(" berikutnya dgn huruf depan ") + prefix + crlf +
+            QStringLiteral("Yes = Cari lagi") + crlf +
+            QStringLiteral("No=Masukkan ke Rincian Penduduk") + crlf +
+            QStringLiteral("Cancel=Batal lanjut"),
+        ui::YesNoCancel | ui::Information, QStringLiteral("Pertanyaan"));
+    if (a == ui::Answer::Yes) return NextAnswer::Next;
+    if (a == ui::Answer::No) return NextAnswer::HandOver;
+    return NextAnswer::Stop;
+}
+
+// ---- detail panel (timer)
+
+void Frm_cari::detailRule() {
+    db::Recordset* rs = dt_penduduk();
+    Image1->clearPicture();
+    dt_pendudukTag = QString::number(rs->position());
+    const QString induk = rs->text(P::NoInduk);
+    if (dt_posisiTag != induk) dt_posisiTag.clear();
+    if (induk != dt_posisiTag) marqueeStyle = 4;
+
+    QString nama = rs->text(P::Nama);
+    if (!rs->text(P::GelarBelakang).isEmpty()) nama += QStringLiteral(", ") + rs->text(P::GelarBelakang);
+    if (!rs->text(P::GelarDepan).isEmpty()) nama = rs->text(P::GelarDepan) + QLatin1Char(' ') + nama;
+    l_nama->setText(nama);
+    l_kelamin->setText(rs->text(P::KTP));
+    const QDate born = birthDate(*rs);
+    l_usia->setText(born.isValid()
+                        ? text::format(born, QStringLiteral("dd-mm-yyyy")) + QStringLiteral(" / ") +
+                              QString::number(sys::today().year() - born.year()) +
+                              QStringLiteral(" Tahun")
+                        : QString());
+    l_agama->setText(rs->text(P::NoKK));
+    l_kerja->setText(rs->text(P::Pekerjaan) + QLatin1Char(' ') + rs->text(P::TempatKerja));
+    l_alamat->setText(rs->text(P::RT) + QLatin1Char('/') + rs->text(P::RW) + QLatin1Char(' ') +
+                      rs->text(P::Dukuh));
+    l_ortu->setText(rs->text(P::NamaBapak) + QStringLiteral(" + ") + rs->text(P::NamaIbu));
+    showPhoto(rs->text(P::FolderPhotoDanTTD), rs->text(P::FilePhoto));
+}
+
+void Frm_cari::noCurrentRow() {
+    dt_pendudukTag = QStringLiteral("-1");
+    marqueeStyle = 4;
+    showPhoto({}, {});
+}
+
+// ---- hand-over
+
+void Frm_cari::Agi() {
+    if (!hasCurrent()) {
+        // Nothing is handed over: the caller's boxes keep what they hold.
+        ui::msgBox(QStringLiteral("Belum ada data penduduk yang dipilih"), ui::Information,
+                   QStringLiteral("Pemberitahuan"));
+        return;
+    }
+    agi::Resident r;
+    try {
+        r = agi::residentOf(dt_penduduk()->row(), setingan());
+    } catch (const db::Error& e) {
+        ui::msgBox(e.message(), ui::Critical, QStringLiteral("Pemberitahuan"));
+        return;
+    }
+    if (const agi::Mode* m = agi::find(l_index->text()); m && m->branch) {
+        try {
+            m->branch(r);
+        } catch (const std::exception& e) {
+            ui::msgBox(QString::fromUtf8(e.what()), ui::Critical, QStringLiteral("Pemberitahuan"));
+        }
+    }
+    unload();
+}
+
+void Frm_cari::closingSteps() {
+    if (Command4->text() == QLatin1String("Ke Menu")) {
+        if (Menu_Utama* m = forms::find<Menu_Utama>()) m->setFormState(ui::WindowState::Maximized);
+    }
+    if (const agi::Mode* m = agi::find(l_index->text()); m && m->restore) {
+        try {
+            m->restore();
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+// ---- export of the whole register
+
+void Frm_cari::Command1_Click() {
+    forms::get<Tunggu_Sebentar>()->show();
+    Menu_Utama* menu = forms::find<Menu_Utama>();
+    const auto term = [menu](bool panel, int n) {
+        return menu ? (panel ? menu->panel(n) : menu->toolbar4(n)) : QString();
+    };
+    const QChar b = QLatin1Char(' ');
+    common::ExportSpec spec;
+    spec.sheetName = QStringLiteral("Penduduk");
+    spec.headRows.push_back({QStringLiteral("DATA KEPENDUDUKAN ")});
+    spec.headRows.push_back(
+        {(term(true, 14) + b + (menu ? menu->sys_desa : QString()) + b + term(false, 2) + b +
+          (menu ? menu->sys_kec : QString()) + b + term(false, 5) + b +
+          (menu ? menu->sys_kab : QString()))
+             .toUpper()});
+    spec.headRows.push_back({});
+
+    QStringList posisi;
+    try {
+        auto setting = db::Database::open(sys::mapPath(QString::fromLatin1(dbfile::Setting)));
+        for (const auto& row : setting->select(QString::fromLatin1(lookup::PosisiDalamKeluarga::Table)))
+            posisi << (int(row.size()) > lookup::PosisiDalamKeluarga::Nama
+                           ? db::asText(row[lookup::PosisiDalamKeluarga::Nama])
+                           : QString());
+    } catch (const db::Error&) {
+        // No list of positions: the position column stays empty.
+    }
+
+    auto counter = std::make_shared<long long>(0);
+    const auto field = [](int f) {
+        return [f](const db::Recordset& rs) { return rs.text(f); };
+    };
+    const auto add = [&spec](const QString& title, std::function<QString(const db::Recordset&)> fn) {
+        spec.columns.push_back({title, std::move(fn)});
+    };
+    const auto s = [](const char* t) { return QString::fromUtf8(t); };
+    add(s("Nomor"), [counter](const db::Recordset&) {
+        return text::formatNumber(double(++*counter), QStringLiteral("#,#"));
+    });
+    add(s("No.Induk"), field(P::NoInduk));
+    add(s("KTP"), field(P::KTP));
+    add(s("No.KK"), field(P::NoKK));
+    add(s("Urut KK"), field(P::UrutKK));
+    add(s("Gelar Depan"), field(P::GelarDepan));
+    add(s("Nama"), field(P::Nama));
+    add(s("Gelar Belakang"), field(P::GelarBelakang));
+    add(s("Usia"), [](const db::Recordset& rs) {
+        const QDate born = birthDate(rs);
+        return born.isValid() ? QString::number(sys::today().year() - born.year()) : QString();
+    });
+    add(s("Tempat Lahir"), field(P::TempatLahir));
+    add(s("Tanggal Lahir"), [](const db::Recordset& rs) {
+        return text::format(birthDate(rs), QStringLiteral("dd mmmm yyyy"));
+    });
+    add(s("No. Akte Kelahiran"), field(P::NoAkteKelahiran));
+    add(s("Jenis Kelamin"), field(P::JenisKelamin));
+    add(s("Gol.Darah"), field(P::GolDarah));
+    add(s("Agama"), field(P::Agama));
+    add(s("Status"), field(P::Status));
+    add(s("No.Status"), field(P::NoStatus));
+    add(s("Alamat"), field(P::Alamat));
+    add(s("RT"), field(P::RT));
+    add(s("RW"), field(P::RW));
+    add(term(true, 13), field(P::Dukuh));
+    add(term(true, 14), field(P::Desa));
+    add(term(false, 2), field(P::Kecamatan));
+    add(term(false, 5), field(P::Kabupaten));
+    add(term(false, 7), field(P::Propinsi));
+    add(s("Kode POS"), field(P::KodePOS));
+    add(s("Pendidikan"), field(P::Pendidikan));
+    add(s("Sekolah Terakhir"), field(P::SekolahTerakhir));
+    add(s("Pekerjaan"), field(P::Pekerjaan));
+    add(s("Tempat Kerja"), field(P::TempatKerja));
+    add(s("Wargaegara"), field(P::Kewargaan));
+    add(s("Suku"), field(P::Suku));
+    add(s("No. SBKRI"), field(P::NoSBKRI));
+    add(s("SK Ganti Nama"), field(P::SKGantiNama));
+    add(s("Nama Lama"), field(P::NamaLama));
+    add(s("No. SKPPT"), field(P::NoSKPPT));
+    add(s("No.Induk Asing"), field(P::NoIndukAsing));
+    add(s("No.Paspor"), field(P::NoPaspor));
+    add(s("Kelainan Khusus"), field(P::KelainanKhusus));
+    add(s("Tinggal sekarang"), field(P::TinggalSekarang));
+    add(s("Nama Bapak"), field(P::NamaBapak));
+    add(s("No.Induk Bapak"), field(P::NoIndukBapak));
+    add(s("No.KTP Bapak"), field(P::NoKTPBapak));
+    add(s("Alamat Bapak"), field(P::AlamatBapak));
+    add(s("Nama Ibu"), field(P::NamaIbu));
+    add(s("No.Induk Ibu"), field(P::NoIndukIbu));
+    add(s("No.KTP Ibu"), field(P::NIKIbu));
+    add(s("Alamat Ibu"), field(P::AlamatIbu));
+    add(s("Posisi dalam KK"), [posisi](const db::Recordset& rs) {
+        if (rs.isNull(P::PosisiDalamKK)) return QString();
+        const double place = rs.number(P::PosisiDalamKK);
+        for (int i = 0; i < posisi.size(); ++i)
+            if (double(i) == place) return posisi[i];
+        return QString();
+    });
+    add(s("Folder Photo dan TTD"), field(P::FolderPhotoDanTTD));
+    add(s("File Photo"), field(P::FilePhoto));
+    add(s("File TTD"), field(P::FileTTD));
+
+    lastExport = exportTable(spec, [this](int percent) {
+        Progres1->setValue(percent);
+        // Painted at once: the run handles no other event until it ends.
+        Progres1->repaint();
+    });
+    Progres1->setValue(0);
+    forms::unload<Tunggu_Sebentar>();
+}
+
+// ---- word search into show.mdb
+
+void Frm_cari::Command3_Click() {
+    if (!sys::fileExists(QString::fromLatin1(dbfile::Show))) {
+        ui::msgBox(QStringLiteral("File ") + QString::fromLatin1(dbfile::Show) +
+                       QStringLiteral(" tidak ditemukan: hasil pencarian tidak dapat disimpan"),
+                   ui::Critical, QStringLiteral("Cari Kata"));
+        return;
+    }
+    Progres1->setValue(0);
+    ProgressBar2->setValue(0);
+    const ui::Answer a = ui::msgBox(QStringLiteral("Apakah ingin melihat kata depannya saja?"),
+                                    ui::YesNoCancel | ui::Information | ui::DefaultButton1, {});
+    if (a == ui::Answer::Yes)
+        wordSearch(true);
+    else if (a == ui::Answer::No)
+        wordSearch(false);
+}
+
+void Frm_cari::wordSearch(bool prefixOnly) {
+    db::DatabasePtr db = database();
+    if (!db) return;
+    const QString typed = Txt_cari->text();
+    const int n = int(typed.size());
+    const QString w = typed.trimmed().toUpper();
+    const int f = searchField();
+    const QString mode = l_index->text();
+    const QString showPath = sys::mapPath(QString::fromLatin1(dbfile::Show));
+
+    // The fields copied are those of the result table (PENDUDUK 0-56), by position.
+    const db::TableLayout& from = layouts::penduduk();
+    const db::TableLayout& to = layouts::showTemplatePenduduk();
+    QStringList src, dst;
+    for (size_t i = 0; i < to.fields.size() && i < from.fields.size(); ++i) {
+        src << QStringLiteral("p.") + quoted(from.fields[i].name);
+        dst << quoted(to.fields[i].name);
+    }
+    const bool searchable = f >= 0 && f < int(from.fields.size());
+    const QString column = searchable ? QStringLiteral("CAST(p.") + quoted(from.fields[f].name) +
+                                            QStringLiteral(" AS TEXT)")
+                                      : QString();
+    const QString insert = QStringLiteral("INSERT INTO hasil.") + quoted(to.name) +
+                           QStringLiteral(" (") + dst.join(QLatin1Char(',')) +
+                           QStringLiteral(") SELECT ") + src.join(QLatin1Char(',')) +
+                           QStringLiteral(" FROM main.") + quoted(from.name) +
+                           QStringLiteral(" AS p WHERE ") + column +
+                           QStringLiteral(" IS NOT NULL AND upper(substr(") + column +
+                           QStringLiteral(", ?, ?)) = ? ORDER BY p.rowid");
+
+    int hits = 0;
+    try {
+        db->attach(showPath, QStringLiteral("hasil"));
+        try {
+            db::Transaction tx(*db);
+            if (searchable && prefixOnly) {
+                db->exec(insert, {1, n, w});
+                hits += int(db->changes());
+            } else if (searchable && n > 0) {
+                const auto longest = db->query(QStringLiteral("SELECT max(length(") + column +
+                                               QStringLiteral(")) FROM main.") + quoted(from.name) +
+                                               QStringLiteral(" AS p"));
+                const int L = std::max<int>(n, longest.empty() ? 0 : int(db::asInteger(longest[0][0])));
+                for (int p = 1; p <= L - n + 1; ++p) {
+                    db->exec(insert, {p, n, w});
+                    hits += int(db->changes());
+                    Progres1->setValue(100);
+                    ProgressBar2->setValue(int(100.0f * float(p) / float(L)));
+                    ProgressBar2->repaint();
+                }
+            }
+            tx.commit();
+        } catch (...) {
+            db->detach(QStringLiteral("hasil"));
+            throw;
+        }
+        db->detach(QStringLiteral("hasil"));
+    } catch (const db::Error& e) {
+        ui::msgBox(QStringLiteral("Pencarian kata gagal, hasil tidak dapat disimpan:\n") + e.message(),
+                   ui::Critical, QStringLiteral("Cari Kata"));
+        return;
+    }
+    lastWordHits = hits;
+
+    const bool writeMode = prefixOnly || n > 0;
+    if (prefixOnly) unload();
+    if (BrowserOpener& open = browserOpener()) {
+        open(writeMode ? &mode : nullptr);
+    } else {
+        ui::msgBox(QStringLiteral("Ditemukan ") + QString::number(hits) + QStringLiteral(" data"),
+                   ui::Information, QStringLiteral("Cari Kata"));
+    }
+}

@@ -1,0 +1,144 @@
+// The word search "Cari Kata": prefix and anywhere searches into show.mdb, the rows they append,
+// the windows after a run, and a missing result database.
+#include "search_office.h"
+
+namespace searchtest {
+namespace {
+
+class WordSearch : public SearchOffice {
+protected:
+    void SetUp() override {
+        SearchOffice::SetUp();
+        show = office->open(QString::fromLatin1(dbfile::Show));
+        addResident({{P::NoInduk, "000001"}, {P::Nama, "SRI WAHYUNI"}, {P::KTP, "3302150000000001"},
+                     {P::TanggalLahir, QDate(1980, 3, 10)}, {P::TandaCek, "V"},
+                     {P::AnakYangKe, 3}});
+        addResident({{P::NoInduk, "000002"}, {P::Nama, "Sriyani"}});
+        addResident({{P::NoInduk, "000003"}, {P::Nama, "ASRI"}});
+        addResident({{P::NoInduk, "000004"}, {P::Nama, "SRI"}});
+        addResident({{P::NoInduk, "000005"}, {P::Nama, "ANA"}});
+        addResident({{P::NoInduk, "000006"}});   // no name
+        addResident({{P::NoInduk, "000007"}, {P::Nama, ""}});
+        Frm_cari::setBrowserOpener([this](const QString* mode) {
+            ++browserShown;
+            browserMode = mode ? *mode : QStringLiteral("<unchanged>");
+        });
+    }
+    void TearDown() override {
+        show.reset();
+        SearchOffice::TearDown();
+    }
+
+    // Runs the word search for a text with an answer to its question.
+    Frm_cari* run(const QString& typed, ui::Answer answer, const QString& mode = {}) {
+        Frm_cari* f = openCari(mode);
+        f->Txt_cari->setText(typed);
+        boxes->push(answer);
+        f->Command3->click();
+        return f;
+    }
+
+    QStringList hits() const {
+        QStringList out;
+        for (const auto& row : show->select(QString::fromLatin1(TemplatePenduduk::Table)))
+            out << db::asText(row[P::NoInduk]);
+        return out;
+    }
+
+    db::DatabasePtr show;
+    int browserShown = 0;
+    QString browserMode;
+};
+
+TEST_F(WordSearch, QuestionOfTheRun) {
+    run(QStringLiteral("sri"), ui::Answer::Cancel);
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->last().text, "Apakah ingin melihat kata depannya saja?");
+    EXPECT_EQ(boxes->last().buttons, ui::YesNoCancel);
+    EXPECT_EQ(boxes->last().icon, ui::Information);
+    EXPECT_EQ(boxes->last().title, "");
+    // Cancel: nothing appended, the window stays, no browser.
+    EXPECT_TRUE(hits().isEmpty());
+    EXPECT_EQ(browserShown, 0);
+    EXPECT_NE(forms::find<Frm_cari>(), nullptr);
+}
+
+TEST_F(WordSearch, PrefixSearch) {
+    const struct { const char* typed; QStringList induk; } cases[] = {
+        {"sri", {"000001", "000002", "000004"}},
+        {"SRI ", {"000004"}},   // a trailing blank: only the three letters themselves
+        {"asr", {"000003"}},
+        {"", {"000001", "000002", "000003", "000004", "000005", "000007"}},  // empty texts too
+    };
+    for (const auto& c : cases) {
+        show->remove(QString::fromLatin1(TemplatePenduduk::Table), {});
+        browserShown = 0;
+        run(QString::fromUtf8(c.typed), ui::Answer::Yes, QStringLiteral("DPT"));
+        EXPECT_EQ(hits(), c.induk) << c.typed;
+        // The search window closes; the browser gets the picker mode.
+        ui::flushDeletedForms();
+        EXPECT_EQ(forms::find<Frm_cari>(), nullptr) << c.typed;
+        EXPECT_EQ(browserShown, 1) << c.typed;
+        EXPECT_EQ(browserMode, "DPT") << c.typed;
+    }
+}
+
+TEST_F(WordSearch, TheResultRowCopiesEveryFieldUnchanged) {
+    run(QStringLiteral("sri w"), ui::Answer::Yes);
+    const auto rows = show->select(QString::fromLatin1(TemplatePenduduk::Table));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(db::asText(rows[0][P::KodeRekam]), "000001");
+    EXPECT_EQ(db::asText(rows[0][P::KTP]), "3302150000000001");
+    EXPECT_EQ(rows[0][P::TanggalLahir].toDate(), QDate(1980, 3, 10));
+    EXPECT_EQ(db::asText(rows[0][P::TandaCek]), "V");
+    EXPECT_TRUE(rows[0][P::Alamat].isNull());
+    EXPECT_EQ(int(rows[0].size()), 57);
+}
+
+TEST_F(WordSearch, AnywhereSearchTriesEveryStartPosition) {
+    Frm_cari* f = run(QStringLiteral("A"), ui::Answer::No, QStringLiteral("Pindah"));
+    // Longest name "SRI WAHYUNI" (11): eleven passes; ANA hits in passes 1 and 3, Sriyani in
+    // pass 5 and SRI WAHYUNI in pass 6.
+    EXPECT_EQ(hits(), (QStringList{"000003", "000005", "000005", "000002", "000001"}));
+    EXPECT_EQ(f->ProgressBar2->value(), 100);
+    // The search window stays open behind the browser.
+    EXPECT_EQ(forms::find<Frm_cari>(), f);
+    EXPECT_EQ(browserShown, 1);
+    EXPECT_EQ(browserMode, "Pindah");
+}
+
+TEST_F(WordSearch, AnywhereSearchWithAnEmptyBoxAppendsNothing) {
+    run(QString(), ui::Answer::No, QStringLiteral("Pindah"));
+    EXPECT_TRUE(hits().isEmpty());
+    EXPECT_EQ(browserShown, 1);
+    EXPECT_EQ(browserMode, "<unchanged>");
+}
+
+TEST_F(WordSearch, RunsAccumulateUntilTheBrowserEmptiesTheTable) {
+    run(QStringLiteral("ana"), ui::Answer::No);
+    run(QStringLiteral("ana"), ui::Answer::No);
+    EXPECT_EQ(hits(), (QStringList{"000005", "000005"}));
+}
+
+TEST_F(WordSearch, AMissingResultDatabaseIsReported) {
+    show.reset();
+    ASSERT_TRUE(QFile::remove(office->path(QString::fromLatin1(dbfile::Show))));
+    Frm_cari* f = openCari();
+    f->Txt_cari->setText(QStringLiteral("sri"));
+    f->Command3->click();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_TRUE(boxes->last().text.contains("show.mdb")) << boxes->last().text.toStdString();
+    EXPECT_EQ(boxes->last().icon, ui::Critical);
+    EXPECT_EQ(browserShown, 0);
+    EXPECT_EQ(forms::find<Frm_cari>(), f);
+}
+
+TEST_F(WordSearch, WithoutABrowserTheRunTellsTheNumberFound) {
+    Frm_cari::setBrowserOpener({});
+    run(QStringLiteral("sri"), ui::Answer::Yes);
+    EXPECT_EQ(boxes->last().text, "Ditemukan 3 data");
+    EXPECT_EQ(hits().size(), 3);
+}
+
+}  // namespace
+}  // namespace searchtest

@@ -3,6 +3,7 @@
 #include "common/Layouts.h"
 #include "common/Password.h"
 #include "install/Catalogue.h"
+#include "install/DeliveredLookup.h"
 #include "install/DeliveredSetting.h"
 #include "install/Launchers.h"
 #include "install/RegisterGenerator.h"
@@ -31,6 +32,7 @@ void createDatabase(const QString& programDir, const DatabaseSpec& spec, const F
     if (QString::fromUtf8(spec.file) == QLatin1String(dbfile::Penduduk))
         for (int field : pendudukIndexes()) d->createIndex(Penduduk::Table, field);
     deliverRows(QString::fromUtf8(spec.file), *d, first);
+    deliverLookupRows(QString::fromUtf8(spec.file), *d);
     deliverSettingRows(QString::fromUtf8(spec.file), *d);
     tx.commit();
 }

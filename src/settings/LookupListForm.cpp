@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -89,6 +90,9 @@ void LookupListForm::build() {
     top->addLayout(buttons);
     DBGrid1 = new ui::BoundGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->verticalHeader()->setVisible(true);   // the record selector
+    DBGrid1->verticalHeader()->setFixedWidth(18);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     top->addWidget(DBGrid1, 1);
     resize(560, 440);
 

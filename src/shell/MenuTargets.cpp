@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/ui/Forms.h"
+#include "settings/LookupListForms.h"
 #include "shell/Frm_Pasword.h"
 #include "shell/Frm_aturkunci1.h"
 #include "shell/Wellcom.h"
@@ -27,6 +28,32 @@ std::map<QString, Opener> programTable() {
         {QStringLiteral("frm_setcomapl"), open<frm_setcomapl>},
         {QStringLiteral("frm_User"), open<frm_User>},
         {QStringLiteral("Frm_aturkunci1"), open<Frm_aturkunci1>},
+        // The lookup list forms.
+        {QStringLiteral("Set_Kabupaten"), open<Set_Kabupaten>},
+        {QStringLiteral("set_Kecamatan"), open<set_Kecamatan>},
+        {QStringLiteral("Set_deSa"), open<Set_deSa>},
+        {QStringLiteral("set_dukuh"), open<set_dukuh>},
+        {QStringLiteral("Set_Gelardpn"), open<Set_Gelardpn>},
+        {QStringLiteral("set_gelarblk"), open<set_gelarblk>},
+        {QStringLiteral("set_keberadaan"), open<set_keberadaan>},
+        {QStringLiteral("set_Melahirkan"), open<set_Melahirkan>},
+        {QStringLiteral("set_Penolong"), open<set_Penolong>},
+        {QStringLiteral("set_lahiran"), open<set_lahiran>},
+        {QStringLiteral("Set_Status"), open<Set_Status>},
+        {QStringLiteral("set_agama"), open<set_agama>},
+        {QStringLiteral("set_darah"), open<set_darah>},
+        {QStringLiteral("set_kerjaan"), open<set_kerjaan>},
+        {QStringLiteral("Set_sekolah"), open<Set_sekolah>},
+        {QStringLiteral("set_kewargaan"), open<set_kewargaan>},
+        {QStringLiteral("set_kelainan"), open<set_kelainan>},
+        {QStringLiteral("Set_Suku"), open<Set_Suku>},
+        {QStringLiteral("set_posisiku"), open<set_posisiku>},
+        {QStringLiteral("Set_Existensi"), open<Set_Existensi>},
+        {QStringLiteral("set_tempatmati"), open<set_tempatmati>},
+        {QStringLiteral("Set_sebabmati"), open<Set_sebabmati>},
+        {QStringLiteral("Set_Carakubur"), open<Set_Carakubur>},
+        {QStringLiteral("set_penentumati"), open<set_penentumati>},
+        {QStringLiteral("set_alasanpindah"), open<set_alasanpindah>},
     };
 }
 

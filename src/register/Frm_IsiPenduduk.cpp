@@ -738,20 +738,16 @@ void Frm_IsiPenduduk::Form_Activate() {
         step([&] { ui::fillCombo(txt_tmptinggal, *s, residentlists::keberadaan()); });
         step([&] { ui::fillCombo(txt_gelardpn, *s, residentlists::gelarDepan()); });
         step([&] { ui::fillCombo(txt_gelarblk, *s, residentlists::gelarBelakang()); });
-        step([&] {
-            const auto& p = residentlists::posisi();
-            ui::fillCombos(*s, p.table, {{txt_posisi, p.field}, {txt_urutkk, 0}});
-        });
+        step([&] { ui::fillCombo(txt_posisi, *s, residentlists::posisi()); });
+        step([&] { ui::fillCombo(txt_urutkk, *s, residentlists::posisiNomor()); });
         step([&] { ui::fillCombo(txt_dukuh, *s, residentlists::dukuh(txt_desa->text())); });
         step([&] { ui::fillCombo(txt_darah, *s, residentlists::darah()); });
         step([&] { ui::fillCombo(txt_pekerjaan, *s, residentlists::pekerjaan()); });
         step([&] { ui::fillCombo(txt_status, *s, residentlists::status()); });
         step([&] { ui::fillCombo(txt_pendidikan, *s, residentlists::pendidikan()); });
         step([&] { ui::fillCombo(txt_agama, *s, residentlists::agama()); });
-        step([&] {
-            const auto& e = residentlists::existensi();
-            ui::fillCombos(*s, e.table, {{txt_exe, e.field}, {txt_ettd, e.field}});
-        });
+        step([&] { ui::fillCombo(txt_exe, *s, residentlists::existensi()); });
+        step([&] { ui::fillCombo(txt_ettd, *s, residentlists::existensi()); });
         step([&] { ui::fillCombo(txt_warga, *s, residentlists::warga()); });
         step([&] { ui::fillCombo(txt_suku, *s, residentlists::suku()); });
         step([&] { ui::fillCombo(txt_kelamin, *s, residentlists::kelamin()); });

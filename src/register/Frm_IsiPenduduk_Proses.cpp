@@ -212,11 +212,12 @@ void Frm_IsiPenduduk::Proses() {
 
 void Frm_IsiPenduduk::showRow(const std::vector<QVariant>& row) {
     using namespace Penduduk;
-    auto text = [&](QLineEdit* e, int pos) {
-        if (!isNullAt(row, pos)) e->setText(t(row, pos));
-    };
+    // A shown resident shows his own values: a field without a value leaves its box empty,
+    // not holding the entry default of a new person.
+    auto text = [&](QLineEdit* e, int pos) { e->setText(t(row, pos)); };
     auto combo = [&](QComboBox* c, int pos) {
-        if (!isNullAt(row, pos)) ui::setComboText(c, t(row, pos));
+        c->setCurrentIndex(-1);
+        ui::setComboText(c, t(row, pos));
     };
     text(txt_Induk, NoInduk);
     text(txt_KTP, KTP);
@@ -226,18 +227,21 @@ void Frm_IsiPenduduk::showRow(const std::vector<QVariant>& row) {
     combo(txt_gelardpn, GelarDepan);
     combo(txt_gelarblk, GelarBelakang);
     combo(txt_tempatlhr, TempatLahir);
-    if (!isNullAt(row, TanggalLahir)) txt_tgllhr->setValue(row[TanggalLahir].toDate());
+    txt_tgllhr->setValue(isNullAt(row, TanggalLahir) ? QDate() : row[TanggalLahir].toDate());
     // Sex: the row of "Jenis Kelamin" whose code is the resident's.
+    txt_kelamin->setCurrentIndex(-1);
+    txt_kelamin->setEditText(QString());
     step([&] {
         if (isNullAt(row, JenisKelamin)) return;
         const QString code = t(row, JenisKelamin).toUpper();
         db::Database* s = setting();
         if (!s) return;
         for (const auto& k : s->select(residentlists::kelamin().table)) {
-            if (k.size() < 3 || db::asText(k[2]).toUpper() != code) continue;
-            const long long pos = db::asInteger(k[0]);
+            using lookup::JenisKelamin::Kode; using lookup::JenisKelamin::Nomor;
+            if (int(k.size()) <= Kode || db::asText(k[Kode]).toUpper() != code) continue;
+            const long long pos = db::asInteger(k[Nomor]);
             if (pos >= 0 && pos < txt_kelamin->count()) ui::setListIndex(txt_kelamin, int(pos));
-            if (txt_kelamin->currentText().isEmpty()) txt_kelamin->setEditText(db::asText(k[1]));
+            if (txt_kelamin->currentText().isEmpty()) txt_kelamin->setEditText(db::asText(k[lookup::JenisKelamin::Nama]));
         }
     });
     combo(txt_darah, GolDarah);
@@ -245,7 +249,7 @@ void Frm_IsiPenduduk::showRow(const std::vector<QVariant>& row) {
     combo(txt_agama, Agama);
     combo(txt_status, Status);
     // Marriage letter: "dd-mm-yyyy number", split into date and number.
-    if (!isNullAt(row, NoStatus)) {
+    {
         const QString whole = t(row, NoStatus);
         txt_nostatus->setText(whole);
         txt_tglnikah->clear();
@@ -259,8 +263,6 @@ void Frm_IsiPenduduk::showRow(const std::vector<QVariant>& row) {
                                       ? whole.mid(11)
                                       : whole.mid(10));
         }
-    } else {
-        txt_tglnikah->clear();
     }
     text(TXT_ALAMAT, Alamat);
     combo(txt_rt, RT);
@@ -293,14 +295,13 @@ void Frm_IsiPenduduk::showRow(const std::vector<QVariant>& row) {
     text(txt_ktpibu, NIKIbu);
     text(txt_indukibu, NoIndukIbu);
     text(txt_alamatibu, AlamatIbu);
-    if (!isNullAt(row, PosisiDalamKK)) {
-        const long long pos = db::asInteger(row[PosisiDalamKK]);
-        if (pos >= 0 && pos < txt_posisi->count()) ui::setListIndex(txt_posisi, int(pos));
+    {
+        const long long pos = isNullAt(row, PosisiDalamKK) ? -1 : db::asInteger(row[PosisiDalamKK]);
+        ui::setListIndex(txt_posisi, pos >= 0 && pos < txt_posisi->count() ? int(pos) : -1);
     }
     text(txt_folder, FolderPhotoDanTTD);
     // File names split at the last dot: "foto.jpeg" is "foto" and "jpeg".
     auto file = [&](QLineEdit* name, QComboBox* kind, int pos) {
-        if (isNullAt(row, pos)) return;
         const QString whole = t(row, pos);
         const int dot = whole.lastIndexOf(QLatin1Char('.'));
         name->setText(dot < 0 ? whole : whole.left(dot));

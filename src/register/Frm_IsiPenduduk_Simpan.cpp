@@ -21,6 +21,7 @@
 #include "platform/ui/Forms.h"
 #include "register/Frm_IsiPenduduk.h"
 #include "register/Frm_IsiPenduduk_Lists.h"
+#include "register/ResidentNik.h"
 #include "shell/Frm_Pasword.h"
 #include "shell/Menu_Utama.h"
 
@@ -136,8 +137,9 @@ void Frm_IsiPenduduk::Simpandata() {
         if (!s) return;
         const int chosen = ui::listIndex(txt_kelamin);
         for (const auto& k : s->select(residentlists::kelamin().table))
-            if (k.size() > 2 && !k[0].isNull() && db::asInteger(k[0]) == chosen)
-                kelamin = db::asText(k[2]);
+            if (int(k.size()) > lookup::JenisKelamin::Kode && !k[lookup::JenisKelamin::Nomor].isNull() &&
+                db::asInteger(k[lookup::JenisKelamin::Nomor]) == chosen)
+                kelamin = db::asText(k[lookup::JenisKelamin::Kode]);
     });
     const QString tandaCek = seting(Setingan::TandaCek);
 
@@ -399,4 +401,4 @@ void Frm_IsiPenduduk::RESIK() {
 
 void Frm_IsiPenduduk::RecSurat() {}
 void Frm_IsiPenduduk::RecData() {}
-void Frm_IsiPenduduk::indekKTP() {}
+void Frm_IsiPenduduk::indekKTP() { residentnik::indekKTP(*this); }

@@ -9,9 +9,11 @@
 
 #include "platform/sys/Launcher.h"
 #include "platform/ui/Forms.h"
+#include "register/Frm_IsiPenduduk.h"
 #include "shell/Frm_aturkunci1.h"
 #include "shell/GateActions.h"
 #include "shell/frm_User.h"
+#include "settings/frm_setsystem.h"
 
 namespace gate::detail {
 
@@ -26,6 +28,9 @@ Action& at(std::vector<Action>& t, const char* code) {
 }  // namespace
 
 void wire(std::vector<Action>& t) {
+    // System settings.
+    at(t, "setsys").run = [] { forms::get<frm_setsystem>()->show(); };
+
     // Section passwords.
     at(t, "Aturkunci1").run = [] { forms::get<Frm_aturkunci1>()->show(); };
 
@@ -49,6 +54,42 @@ void wire(std::vector<Action>& t) {
         sys::Launcher::instance().startProgram(QString::fromUtf8(kSuntingSuratProgram), {},
                                                sys::WindowStyle::Normal);
     };
+
+    // Resident form: saving a resident and deleting one (population password followed by the
+    // register number on the form), and the initial data entry.
+    {
+        auto enableForm = [] {
+            if (auto* f = forms::find<Frm_IsiPenduduk>()) f->setEnabled(true);
+        };
+        auto registerNumber = []() -> std::optional<QString> {
+            auto* f = forms::find<Frm_IsiPenduduk>();
+            if (!f || !f->txt_Induk) return std::nullopt;
+            return f->txt_Induk->text();
+        };
+        Action& save = at(t, "savePenduduk");
+        save.beforeCheck = enableForm;
+        save.registerNumber = registerNumber;
+        save.run = [] {
+            if (auto* f = forms::find<Frm_IsiPenduduk>()) f->Simpandata();
+        };
+        save.cancel = enableForm;
+
+        Action& del = at(t, "PaswordPenduduk");
+        del.registerNumber = registerNumber;
+        del.run = [] {
+            if (auto* f = forms::find<Frm_IsiPenduduk>()) {
+                f->show();
+                f->hAPUSDATA();
+            }
+        };
+        del.cancel = enableForm;
+
+        at(t, "DataAwal").run = [] {
+            auto* f = forms::get<Frm_IsiPenduduk>();
+            f->show();
+            f->l_kode->setText(QStringLiteral("DataAwal"));
+        };
+    }
 }
 
 }  // namespace gate::detail

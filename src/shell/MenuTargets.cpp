@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/ui/Forms.h"
+#include "register/Frm_IsiPenduduk.h"
 #include "settings/LookupListForms.h"
 #include "shell/Frm_Pasword.h"
 #include "shell/Frm_aturkunci1.h"
@@ -28,6 +29,7 @@ std::map<QString, Opener> programTable() {
         {QStringLiteral("frm_setcomapl"), open<frm_setcomapl>},
         {QStringLiteral("frm_User"), open<frm_User>},
         {QStringLiteral("Frm_aturkunci1"), open<Frm_aturkunci1>},
+        {QStringLiteral("Frm_IsiPenduduk"), open<Frm_IsiPenduduk>},
         // The lookup list forms.
         {QStringLiteral("Set_Kabupaten"), open<Set_Kabupaten>},
         {QStringLiteral("set_Kecamatan"), open<set_Kecamatan>},

@@ -1,0 +1,205 @@
+// Finding and showing a resident: by register number, by NIK, not found, died, moved away.
+
+#include <QAction>
+#include <QMenu>
+
+#include "resa_fixture.h"
+
+namespace {
+
+using resa::ResidentForm;
+
+TEST_F(ResidentForm, LookUpByRegisterNumberShowsTheWholeRecord) {
+    addResident("000012", "3202101508850007", "BUDI",
+                {{Penduduk::NoKK, "3202100001"},
+                 {Penduduk::UrutKK, "1"},
+                 {Penduduk::TanggalLahir, QDate(1945, 8, 17)},
+                 {Penduduk::JenisKelamin, "p"},
+                 {Penduduk::Agama, "KRISTEN"},
+                 {Penduduk::NoStatus, "01-02-2003 474/12/II/2003"},
+                 {Penduduk::Dukuh, "KRAJAN"},
+                 {Penduduk::RT, "001"},
+                 {Penduduk::PosisiDalamKK, 2},
+                 {Penduduk::FilePhoto, "foto.jpeg"},
+                 {Penduduk::FileTTD, "budiT.png"}});
+    auto* f = form();
+    lookUp(f, "12");   // padded to the width of 6
+
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(f->txt_Induk->text(), "000012");
+    EXPECT_EQ(f->txt_KTP->text(), "3202101508850007");
+    EXPECT_EQ(f->TXT_NAMA->text(), "BUDI");
+    EXPECT_EQ(f->txt_nokk->text(), "3202100001");
+    EXPECT_EQ(f->txt_kelamin->currentText(), "PEREMPUAN");   // code compared in upper case
+    EXPECT_EQ(f->txt_agama->currentText(), "KRISTEN");
+    EXPECT_EQ(f->txt_tglnikah->text(), "01-02-2003");
+    EXPECT_EQ(f->txt_nostatus->text(), "474/12/II/2003");
+    EXPECT_EQ(f->txt_posisi->currentText(), "ANAK");
+    // File kinds split at the last dot.
+    EXPECT_EQ(f->txt_exe->currentText(), "jpeg");
+    EXPECT_EQ(f->txt_ettd->currentText(), "png");
+    EXPECT_EQ(f->txt_tgllhr->value(), QDate(1945, 8, 17));
+    EXPECT_TRUE(f->l_info->text().startsWith("lahir pada Jum'at Legi, 17 Agustus 1945"))
+        << f->l_info->text().toStdString();
+    EXPECT_TRUE(f->l_info->text().endsWith("sekarang berumur 81 Thn"));
+    // Keys locked, correction mode on, shown-resident flag "0".
+    EXPECT_FALSE(f->txt_Induk->isEnabled());
+    EXPECT_FALSE(f->txt_KTP->isEnabled());
+    EXPECT_FALSE(f->Command3->isEnabled());
+    EXPECT_TRUE(f->c_edit->isEnabled());
+    EXPECT_TRUE(f->Mpdk60->menuAction()->isEnabled());
+    EXPECT_EQ(f->dt_catatanTag, "0");
+    EXPECT_EQ(f->txt_folder->text(), "C:\\FOTO");   // empty folder: the default one
+    EXPECT_EQ(f->focusWidget(), f->TXT_NAMA);
+    // In mode "New" save and delete stay as the clearing left them.
+    EXPECT_FALSE(f->Simpan->isEnabled());
+}
+
+TEST_F(ResidentForm, AShownResidentShowsHisOwnEmptyFieldsNotTheDefaults) {
+    addResident("000001", "3202101508850007", "BUDI");   // religion, occupation: no value
+    auto* f = form();
+    f->RESIK();
+    EXPECT_EQ(f->txt_agama->currentText(), "ISLAM");    // the cleared form holds the defaults
+    lookUp(f, "1");
+    EXPECT_EQ(f->TXT_NAMA->text(), "BUDI");
+    EXPECT_EQ(f->txt_agama->currentText(), "");
+    EXPECT_EQ(f->txt_pekerjaan->currentText(), "");
+    EXPECT_EQ(f->txt_warga->currentText(), "");
+}
+
+TEST_F(ResidentForm, LookUpByNikWhenTheNumberBoxIsEmpty) {
+    addResident("000001", "3202101508850007", "BUDI");
+    addResident("000002", "3202105508850003", "SITI");
+    auto* f = form();
+    f->txt_Induk->clear();
+    f->txt_KTP->setText("3202105508850003");   // 16 characters: no length question
+    f->Proses();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(f->TXT_NAMA->text(), "SITI");
+    EXPECT_EQ(f->txt_Induk->text(), "000002");
+}
+
+TEST_F(ResidentForm, ARegisterNumberOfValueZeroNeverMatches) {
+    // A resident recorded without a register number is found by his NIK only, and gets the
+    // next number proposed.
+    addResident("000000", "3202101111110001", "TANPA NOMOR");
+    addResident("000007", "3202105508850003", "SITI");
+    auto* f = form();
+    f->txt_Induk->setText("0");
+    f->txt_KTP->setText("3202105508850003");
+    f->Proses();
+    EXPECT_EQ(f->TXT_NAMA->text(), "SITI");
+    EXPECT_EQ(f->txt_Induk->text(), "000007");
+}
+
+TEST_F(ResidentForm, NotFoundSaysSoAndKeepsTheKeys) {
+    addResident("000001", "3202101508850007", "BUDI");
+    auto* f = form();
+    lookUp(f, "99");
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->last().text,
+              "Sorry deh data Induk " + forms::get<Menu_Utama>()->toolbar4(1) +
+                  " 000099 atau NIK 320210 tidak ditemukan");
+    EXPECT_EQ(boxes->last().title, "INFORMASI");
+    EXPECT_EQ(boxes->last().icon, ui::Critical);
+    EXPECT_TRUE(f->txt_Induk->isEnabled());
+    EXPECT_EQ(f->txt_Induk->text(), "000099");
+    EXPECT_FALSE(f->c_edit->isEnabled());
+    EXPECT_EQ(f->dt_catatanTag, "1");
+}
+
+TEST_F(ResidentForm, NotFoundInInitialDataModeProposesTheNextNumber) {
+    addResident("000041", "3202101508850007", "BUDI");
+    auto* f = form("DataAwal");
+    f->txt_Induk->clear();
+    f->txt_KTP->setText("3202109999990001");
+    f->Proses();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(f->txt_Induk->text(), "000042");
+    EXPECT_EQ(f->Label43->text(), "42");
+}
+
+struct MovedCase {
+    const char* table;
+    int dateField;
+    std::vector<std::pair<int, QVariant>> fields;
+    const char* expected;
+};
+
+class MovedOut : public ResidentForm, public ::testing::WithParamInterface<MovedCase> {};
+
+TEST_P(MovedOut, ALivingResidentIsNotThereButTheEventSays) {
+    const MovedCase& c = GetParam();
+    std::vector<QVariant> r(pdd->fieldCount(QString::fromUtf8(c.table)));
+    r[1] = "000015";
+    r[2] = "3202101508850015";
+    r[5] = "WARSO";
+    for (const auto& [pos, v] : c.fields) r[pos] = v;
+    pdd->insert(QString::fromUtf8(c.table), r);
+    auto* f = form();
+    lookUp(f, "15");
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    QString expected = QString::fromUtf8(c.expected);
+    expected.replace("induk Desa", "induk " + forms::get<Menu_Utama>()->toolbar4(1));
+    EXPECT_EQ(boxes->last().text, expected);
+    EXPECT_EQ(boxes->last().icon, ui::Critical);
+    EXPECT_EQ(f->TXT_NAMA->text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Register, MovedOut,
+    ::testing::Values(
+        MovedCase{Meninggal::Table, Meninggal::TanggalMeninggal,
+                  {{Meninggal::TanggalMeninggal, QDate(2025, 1, 6)},
+                   {Meninggal::TempatMeninggal, "RUMAH"},
+                   {Meninggal::SebabMeninggal, "SAKIT"}},
+                  "Maaf, NIK 3202101508850015 nama WARSO\r\nCatatan induk Desa 000015 TELAH "
+                  "MENINGGAL Senin, 06 Januari 2025\r\nDi RUMAH\r\nKarena SAKIT"},
+        MovedCase{Pindah::Table, Pindah::TglPindah,
+                  {{Pindah::TglPindah, QDate(2025, 2, 3)},
+                   {Pindah::AlasanPindah, "PEKERJAAN"},
+                   {Pindah::Tujuan, "BANDUNG"}},
+                  "Maaf, NIK 3202101508850015 nama WARSO\r\nCatatan induk Desa 000015 TELAH "
+                  "PINDAH Senin, 03 Februari 2025\r\nAlasan PEKERJAAN\r\nTujuan BANDUNG"}));
+
+TEST_F(ResidentForm, ALivingResidentWinsOverTheDeathRegister) {
+    addResident("000015", "3202101508850015", "WARSO");
+    addResident("000015", "3202101508850015", "WARSO", {}, Meninggal::Table);
+    auto* f = form();
+    lookUp(f, "15");
+    EXPECT_TRUE(boxes->boxes.empty());
+    EXPECT_EQ(f->TXT_NAMA->text(), "WARSO");
+}
+
+TEST_F(ResidentForm, EmptyKeysAskForTheNikLengthThenRefuse) {
+    auto* f = form();
+    f->txt_Induk->clear();
+    f->txt_KTP->clear();
+    boxes->push(ui::Answer::No);
+    f->Proses();
+    ASSERT_EQ(boxes->boxes.size(), 2u);
+    EXPECT_EQ(boxes->boxes[0].text,
+              "Maaf, pengisian No. KTP belum standar \r\n16 Carakter mengalami perbedaan\r\n\r\n"
+              "Apa ingin coba mencari ?\r\nYes = coba cari, No=Berlanjut apa adanya, "
+              "Cancel=Batal");
+    EXPECT_EQ(boxes->boxes[0].title, "PERINGATAN");
+    EXPECT_EQ(boxes->boxes[1].text, "Maaf, Pokok pencarian data belum diisikan");
+    EXPECT_EQ(boxes->boxes[1].title, "PERINGATAN !");
+}
+
+TEST_F(ResidentForm, ActivationFillsListsOnceAndProposesTheVillage) {
+    auto* f = form();
+    EXPECT_EQ(f->txt_desa->text(), "SUKAMAJU");
+    EXPECT_EQ(f->txt_KTP->text(), "320210");
+    EXPECT_EQ(f->txt_dukuh->count(), 2);   // hamlets of this village only
+    EXPECT_EQ(f->txt_kelamin->count(), 2);
+    EXPECT_EQ(f->txt_posisi->count(), 3);
+    EXPECT_EQ(f->txt_urutkk->count(), 3);
+    // Another activation leaves the appended lists as they were.
+    ui::ActiveForm::activate(nullptr);
+    f->activate();
+    EXPECT_EQ(f->txt_posisi->count(), 3);
+    EXPECT_EQ(f->txt_tempatlhr->count(), 2);
+}
+
+}  // namespace

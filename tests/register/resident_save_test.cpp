@@ -1,0 +1,241 @@
+// Saving a resident: a new one with its defaults and change-log row, a correction of the shown
+// row only, a failed save that keeps the form, the gate, and the resident-only role.
+
+#include "resa_fixture.h"
+#include "shell/Frm_Pasword.h"
+
+namespace {
+
+using resa::ResidentForm;
+
+TEST_F(ResidentForm, NewResidentInInitialDataModeIsSavedWithItsLogRow) {
+    auto* f = form("DataAwal");
+    f->RESIK();   // "Kosongkan": the entry defaults of a new person
+    fillNew(f, "000051", "3202101508850051");
+    f->txt_tglnikah->setText("05-03-2001");
+    f->txt_nostatus->setText("123");
+    f->txt_ket1->setText("pindahan lama");
+    f->MENUSIMPAN();   // initial data entry: no gate
+
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    const auto all = rows();
+    ASSERT_EQ(all.size(), 1u);
+    const auto& r = all[0];
+    using namespace Penduduk;
+    EXPECT_EQ(db::asText(r[KodeRekam]), "000051");
+    EXPECT_EQ(db::asText(r[NoInduk]), "000051");
+    EXPECT_EQ(db::asText(r[Nama]), "Budi Santoso");   // a new row keeps the name as typed
+    EXPECT_EQ(db::asText(r[NamaBapak]), "AHMAD");     // parents always in upper case
+    EXPECT_EQ(db::asText(r[NamaIbu]), "AMINAH");
+    EXPECT_EQ(db::asText(r[JenisKelamin]), "L");
+    EXPECT_EQ(db::asInteger(r[PosisiDalamKK]), 0);
+    EXPECT_EQ(r[TanggalLahir].toDate(), QDate(1985, 8, 15));
+    // The entry defaults of a new resident were saved with it.
+    EXPECT_EQ(db::asText(r[Agama]), "ISLAM");
+    EXPECT_EQ(db::asText(r[Pekerjaan]), "PETANI");   // the default, kept by the fixture
+    EXPECT_EQ(db::asText(r[Kewargaan]), "WNI");
+    EXPECT_EQ(db::asText(r[Suku]), "SUNDA");
+    EXPECT_EQ(db::asText(r[Status]), "BELUM KAWIN");
+    EXPECT_EQ(db::asText(r[NoStatus]), "05-03-2001 123");
+    EXPECT_EQ(db::asText(r[Desa]), "SUKAMAJU");
+    EXPECT_EQ(r[TglMasukDs].toDate(), QDate(2026, 3, 2));
+    EXPECT_EQ(r[JamMasuk].toDateTime().time(), QTime(9, 30, 15));
+    EXPECT_EQ(db::asText(r[Pencatat]), "OPERATOR UJI");
+    EXPECT_EQ(db::asText(r[TandaCek]), "V");
+    EXPECT_EQ(db::asText(r[FilePhoto]), ".");   // no name, no kind: the dot alone
+    EXPECT_EQ(db::asText(r[Keterangan]), "pindahan lama");
+    EXPECT_TRUE(r[NoPaspor].isNull());
+    EXPECT_TRUE(r[AnakYangKe].isNull());
+
+    const auto logRows = dataLog();
+    ASSERT_EQ(logRows.size(), 1u);
+    EXPECT_EQ(logRows[0][LogData::Tanggal].toDate(), QDate(2026, 3, 2));
+    EXPECT_EQ(db::asText(logRows[0][LogData::Pengenal]), "0000513202101508850051");
+    EXPECT_EQ(db::asText(logRows[0][LogData::Uraian]),
+              "Perubahan data Budi Santoso RT001/002 Dukuh KRAJAN");
+
+    // The form is cleared for the next person, correction mode off, marriage date gone.
+    EXPECT_EQ(f->TXT_NAMA->text(), "");
+    EXPECT_EQ(f->txt_Induk->text(), "");
+    EXPECT_EQ(f->txt_tglnikah->text(), "");
+    EXPECT_FALSE(f->c_edit->isEnabled());
+}
+
+TEST_F(ResidentForm, CorrectionRewritesOnlyTheRowThatWasShown) {
+    const long long first = addResident("000020", "3202101508850020", "LAMA",
+                                        {{Penduduk::TglMasukDs, QDate(2020, 1, 2)},
+                                         {Penduduk::NoPaspor, "P-1"},
+                                         {Penduduk::AnakYangKe, "2"}});
+    addResident("000020", "3202101508850099", "KEMBAR");   // the same number, another person
+    auto* f = form("DataAwal");
+    lookUp(f, "20");
+    ASSERT_EQ(f->TXT_NAMA->text(), "LAMA");
+    fillNew(f, "000020", "3202101508850020");
+    f->TXT_NAMA->setText("Nama Baru");
+    f->MENUSIMPAN();   // a shown resident: the gate asks first
+    auto* gate = forms::find<Frm_Pasword>();
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(gate->l_index->text(), "savePenduduk");
+    EXPECT_FALSE(f->isEnabled());
+    gate->txt_pasword->setText(resa::kPopulationPassword + "000020");
+    gate->keRja();
+    EXPECT_TRUE(f->isEnabled());
+
+    const auto all = rows();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(db::asText(all[0][Penduduk::Nama]), "NAMA BARU");   // a correction: upper case
+    EXPECT_EQ(all[0][Penduduk::TglMasukDs].toDate(), QDate(2020, 1, 2));   // kept
+    EXPECT_EQ(all[0][Penduduk::JamMasuk].toDateTime(), QDateTime(QDate(2026, 3, 2), QTime(0, 0)));
+    EXPECT_EQ(db::asText(all[0][Penduduk::NoPaspor]), "P-1");      // never written
+    EXPECT_EQ(db::asText(all[0][Penduduk::AnakYangKe]), "2");
+    EXPECT_EQ(db::asText(all[1][Penduduk::Nama]), "KEMBAR");       // untouched
+    EXPECT_EQ(dataLog().size(), 1u);
+    (void)first;
+}
+
+TEST_F(ResidentForm, AFailedRegisterWriteWritesNothingAndKeepsTheForm) {
+    auto* f = form("DataAwal");
+    fillNew(f, "000051", "3202101508850051");
+    f->txt_urutkk->setEditText(QString(20, '1'));   // wider than the order field
+    f->MENUSIMPAN();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_TRUE(boxes->last().text.startsWith("Maaf, data tidak tersimpan:"));
+    EXPECT_EQ(boxes->last().icon, ui::Critical);
+    EXPECT_TRUE(rows().empty());
+    EXPECT_TRUE(dataLog().empty());   // the change-log row went back with it
+    EXPECT_EQ(f->TXT_NAMA->text(), "Budi Santoso");
+    EXPECT_EQ(f->txt_Induk->text(), "000051");
+}
+
+TEST_F(ResidentForm, ACorrectionWhoseRowIsGoneWritesNothing) {
+    const long long id = addResident("000020", "3202101508850020", "LAMA");
+    auto* f = form("DataAwal");
+    lookUp(f, "20");
+    fillNew(f, "000020", "3202101508850020");
+    pdd->exec(QStringLiteral("DELETE FROM \"PENDUDUK\" WHERE rowid = ?"), {id});
+    f->Simpandata();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_TRUE(boxes->last().text.contains("tidak ada lagi di daftar penduduk"));
+    EXPECT_TRUE(rows().empty());
+    EXPECT_TRUE(dataLog().empty());
+    EXPECT_EQ(f->TXT_NAMA->text(), "Budi Santoso");
+}
+
+TEST_F(ResidentForm, ChecksStopBeforeAnythingIsWritten) {
+    struct Case {
+        std::function<void(Frm_IsiPenduduk*)> spoil;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {[](Frm_IsiPenduduk* f) { f->txt_dukuh->setEditText(""); }, "Maaf, Dukuh harus diisi"},
+        {[](Frm_IsiPenduduk* f) { f->txt_KTP->setText("320210"); },
+         "Dasar Pencarian data belum ditemukan"},
+        {[](Frm_IsiPenduduk* f) { f->txt_namaibu->clear(); }, "Pengisian data belum komplit"},
+    };
+    auto* f = form("DataAwal");
+    for (const Case& c : cases) {
+        boxes->clear();
+        fillNew(f, "000051", "3202101508850051");
+        c.spoil(f);
+        f->Simpandata();
+        ASSERT_EQ(boxes->boxes.size(), 1u) << c.text;
+        EXPECT_EQ(boxes->last().text, c.text);
+    }
+    EXPECT_TRUE(rows().empty());
+    EXPECT_TRUE(dataLog().empty());
+}
+
+TEST_F(ResidentForm, NewModeAsksTheGateAndAWrongPasswordSavesNothing) {
+    auto* f = form();
+    fillNew(f, "000051", "3202101508850051");
+    f->MENUSIMPAN();
+    auto* gate = forms::find<Frm_Pasword>();
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(gate->l_index->text(), "savePenduduk");
+    gate->txt_pasword->setText(resa::kPopulationPassword + "000099");   // not the shown number
+    gate->keRja();
+    EXPECT_EQ(boxes->last().text, "Kode Kunci anda salah");
+    EXPECT_TRUE(rows().empty());
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_EQ(f->TXT_NAMA->text(), "Budi Santoso");
+}
+
+TEST_F(ResidentForm, FamilyCardModeSkipsTheGateOnlyForTheMemberItOpened) {
+    addResident("000030", "3202101508850030", "KEPALA");
+    auto* f = form("gantikk");
+    auto* m = mainMenu();
+    m->l_umum = m->panel(3);
+    m->setPanel(3, "KK");
+    lookUp(f, "30");
+    ASSERT_EQ(f->gantikkInduk, "000030");
+    fillNew(f, "000030", "3202101508850030");
+    f->TXT_NAMA->setText("Kepala Baru");
+    f->MENUSIMPAN();
+    EXPECT_EQ(forms::find<Frm_Pasword>(), nullptr);
+    const auto all = rows();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(db::asText(all[0][Penduduk::Nama]), "KEPALA BARU");
+    EXPECT_EQ(db::asText(all[0][Penduduk::Pencatat]), "KK");
+    // The save closed the form back to the family card; panel 3 has the operator again.
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<Frm_IsiPenduduk>(), nullptr);
+    EXPECT_EQ(m->panel(3), "OPERATOR UJI");
+
+    // Another number typed in that mode goes through the gate.
+    auto* g = form("gantikk");
+    g->gantikkInduk = "000030";
+    fillNew(g, "000031", "3202101508850031");
+    g->MENUSIMPAN();
+    auto* gate = forms::find<Frm_Pasword>();
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(gate->l_index->text(), "savePenduduk");
+    EXPECT_EQ(rows().size(), 1u);
+}
+
+TEST_F(ResidentForm, ResidentOnlyRoleIsRefusedEverySave) {
+    auto* m = mainMenu();
+    m->L_SETAKTIVE = "PENDUDUK";
+    for (const char* mode : {"New", "DataAwal", "gantikk", "DATANG"}) {
+        boxes->clear();
+        auto* f = form(QString::fromUtf8(mode));
+        fillNew(f, "000051", "3202101508850051");
+        f->MENUSIMPAN();
+        ASSERT_EQ(boxes->boxes.size(), 1u) << mode;
+        EXPECT_EQ(boxes->last().text, "Maaf, perubahan data tidak kami izinkan");
+        EXPECT_EQ(boxes->last().title, "PERINGATAN");
+        EXPECT_EQ(boxes->last().icon, ui::Critical);
+        // The save itself refuses too, whoever calls it.
+        f->Simpandata();
+        EXPECT_EQ(boxes->last().text, "Maaf, perubahan data tidak kami izinkan");
+    }
+    EXPECT_TRUE(rows().empty());
+    EXPECT_TRUE(dataLog().empty());
+    EXPECT_EQ(forms::find<Frm_Pasword>(), nullptr);
+}
+
+TEST_F(ResidentForm, ResidentOnlyRoleEndsTheProgramWhenTheFormCloses) {
+    auto* m = mainMenu();
+    m->L_SETAKTIVE = "PENDUDUK";
+    auto* f = form();
+    const int before = programLog().size();
+    f->Command4_Click();
+    EXPECT_TRUE(ui::programEnded());
+    const QStringList logRows = programLog();
+    ASSERT_EQ(logRows.size(), before + 2);
+    EXPECT_EQ(logRows[before], "Program Menutup dengan tombol keluar dialog penduduk ");
+    EXPECT_EQ(logRows[before + 1], "Program Menutup dengan control close dialog penduduk ");
+}
+
+TEST_F(ResidentForm, ClosingReturnsToTheMainMenu) {
+    auto* m = mainMenu();
+    auto* f = form();
+    EXPECT_FALSE(m->isEnabled());
+    EXPECT_EQ(m->panel(8), "IsiPenduduk");
+    f->Command4_Click();
+    EXPECT_FALSE(ui::programEnded());
+    EXPECT_TRUE(m->isEnabled());
+    EXPECT_EQ(m->formState(), ui::WindowState::Maximized);
+    EXPECT_EQ(m->panel(8), "");
+}
+
+}  // namespace

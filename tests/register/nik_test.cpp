@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QLabel>
 
-#include "TempOffice.h"
+#include "support/TempOffice.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/FormTestScope.h"
 #include "platform/ui/Forms.h"

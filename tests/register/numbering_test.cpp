@@ -1,6 +1,6 @@
 #include "common/Numbering.h"
 
-#include "TempOffice.h"
+#include "support/TempOffice.h"
 #include "resb_fixture.h"
 
 #include <gtest/gtest.h>
@@ -55,8 +55,8 @@ protected:
 TEST_F(NumberingDb, RegisterWidthFromField16) {
     resb::setSeting(*setting, Setingan::DigitInduk, QStringLiteral("6"));
     EXPECT_EQ(numbering::registerWidth(*setting), 6);
-    resb::setSeting(*setting, Setingan::DigitInduk, QString(""));
-    EXPECT_EQ(numbering::registerWidth(*setting), 0);   // empty: nothing padded
+    resb::setSeting(*setting, Setingan::DigitInduk, 0);
+    EXPECT_EQ(numbering::registerWidth(*setting), 0);   // 0: nothing padded
     resb::setSeting(*setting, Setingan::DigitInduk, QVariant());
     EXPECT_FALSE(numbering::registerWidth(*setting).has_value());   // missing: unpadded
 }

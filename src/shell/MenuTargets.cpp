@@ -4,6 +4,8 @@
 
 #include "platform/ui/Forms.h"
 #include "register/Frm_IsiPenduduk.h"
+#include "register/Frm_cari.h"
+#include "register/frm_Caricepat.h"
 #include "settings/LookupListForms.h"
 #include "shell/Frm_Pasword.h"
 #include "shell/Frm_aturkunci1.h"
@@ -30,6 +32,8 @@ std::map<QString, Opener> programTable() {
         {QStringLiteral("frm_User"), open<frm_User>},
         {QStringLiteral("Frm_aturkunci1"), open<Frm_aturkunci1>},
         {QStringLiteral("Frm_IsiPenduduk"), open<Frm_IsiPenduduk>},
+        {QStringLiteral("Frm_cari"), open<Frm_cari>},
+        {QStringLiteral("frm_Caricepat"), open<frm_Caricepat>},
         // The lookup list forms.
         {QStringLiteral("Set_Kabupaten"), open<Set_Kabupaten>},
         {QStringLiteral("set_Kecamatan"), open<set_Kecamatan>},

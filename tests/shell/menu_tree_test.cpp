@@ -333,12 +333,14 @@ TEST_F(MenuTreeForm, EnabledExactlyWhenTheTargetIsBuilt) {
         "au2003_st", "au2004_st", "au2005_st", "au3101_st", "au3105_st", "au3103_st",
         "au4101_st", "au4102_st", "au4201_st", "au4202_st", "apl6_st", "apl4_st", "apl5_st",
         "liyo1_st", "aplbar_apl", "aplbarhib", "ntek",
+        // the search windows
+        "Pop10", "cw", "cw1",
     };
     // Forms of later subsystems that the menu opens directly: offered only once wired.
     const QStringList waiting = {
-        "Pop10", "pop11", "pop16", "pop30", "Pop31", "Pop80", "menu_progliane", "Md00111",
+        "pop11", "pop16", "pop30", "Pop31", "Pop80", "menu_progliane", "Md00111",
         "Md00106", "Md00120", "pndk10", "pndk11", "pndk11a", "mati00", "pndk12", "pndk13",
-        "cw", "cw1", "lrkk_st", "tam4_st", "tam3_st", "tamp1_st", "tam2_st", "mlap007_st",
+        "lrkk_st", "tam4_st", "tam3_st", "tamp1_st", "tam2_st", "mlap007_st",
         "pend161", "pend171", "uang1001", "uang1102", "Uang1006", "Uang1006a", "pbb3_st",
         "pbb04_st", "pbb4_st", "apl7_st_2", "apl8_st2", "kab_st", "set12", "sdik_st", "KTP_st",
         "AKK1", "klm_st", "folpot", "atur4001_st", "setpbb00", "setpbb01", "set627st",

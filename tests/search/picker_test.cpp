@@ -197,6 +197,43 @@ TEST_F(Picker, ClosingWithoutAHandOverStillGivesTheResidentFormBack) {
     EXPECT_EQ(form->txt_namabpk->text(), "TETAP");
 }
 
+// The whole road from the resident form: its own father button opens the picker, the user
+// finds the father by name and hands him over; the resident form comes back usable.
+TEST_F(Picker, ResidentFormPicksTheFatherThroughThePicker) {
+    Frm_IsiPenduduk* form = forms::get<Frm_IsiPenduduk>();
+    form->show();
+    form->txt_Induk->setText(QStringLiteral("000002"));
+    form->Proses();
+    ASSERT_EQ(form->TXT_NAMA->text(), "SUMI");
+    form->CARI_BAPAK();
+    Frm_cari* f = forms::find<Frm_cari>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    EXPECT_EQ(form->formState(), ui::WindowState::Minimized);
+    f->activate();
+    EXPECT_EQ(f->Masuk->text(), "Memasukkan ke \nData Bapak");
+    typeSearch(f, QStringLiteral("budi"));
+    f->Masuk_Click();
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<Frm_cari>(), nullptr);
+    EXPECT_EQ(form->txt_indukbpk->text(), "000001");
+    EXPECT_EQ(form->txt_namabpk->text(), "Drs. BUDI SANTOSO, SH");
+    EXPECT_EQ(form->TXT_NAMA->text(), "SUMI");   // the resident on the form stays
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_EQ(form->formState(), ui::WindowState::Normal);
+
+    // Its search button opens another resident through the picker.
+    form->cariData();
+    f = forms::find<Frm_cari>();
+    ASSERT_NE(f, nullptr);
+    f->activate();
+    typeSearch(f, QStringLiteral("budi"));
+    f->Masuk_Click();
+    EXPECT_EQ(form->txt_Induk->text(), "000001");
+    EXPECT_EQ(form->TXT_NAMA->text(), "BUDI SANTOSO");
+    EXPECT_TRUE(form->isEnabled());
+}
+
 TEST_F(Picker, ClosingRunsTheRestoreOfAWiredMode) {
     int restored = 0;
     agi::wire(QStringLiteral("DPT"), [](const agi::Resident&) {}, [&] { ++restored; });

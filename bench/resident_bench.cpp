@@ -1,0 +1,223 @@
+// The resident form over 10,000 and 100,000 residents, each beside the bare SQLite statements
+// that do the same reading or writing (compare "_Rukama" with "_Sqlite" of the same size):
+//   ResidentLookUp  `Proses` by register number: the form is cleared, the number padded, the
+//                   row found and every box filled
+//   ResidentSave    `Simpandata` of one new resident: the change-log row and the register row in
+//                   one transaction, then the form cleared for the next person
+#include "RegisterFixture.h"
+
+#include "common/Layouts.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Launcher.h"
+#include "platform/ui/Combo.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "register/Frm_IsiPenduduk.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+void ensureApplication() {
+    if (QCoreApplication::instance()) return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "rukama-bench";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+    ui::ScriptedDialogs::install();
+    sys::Launcher::install(std::make_unique<sys::RecordingLauncher>());
+}
+
+// A program folder with a copy of the generated register as penduduk.mdb, a settings row and
+// the logs. Each call gives a fresh folder, so saves of one run do not reach the next.
+QString programFolder(int rows) {
+    static std::vector<std::unique_ptr<QTemporaryDir>> dirs;
+    dirs.push_back(std::make_unique<QTemporaryDir>());
+    QTemporaryDir& d = *dirs.back();
+    QFile::copy(bench::generatedRegister(rows).path, d.filePath(QStringLiteral("penduduk.mdb")));
+    {
+        auto pdd = db::Database::open(d.filePath(QStringLiteral("penduduk.mdb")));
+        for (const db::TableLayout* l : {&layouts::meninggal(), &layouts::pindah(),
+                                         &layouts::dataYangDihapus()})
+            if (!pdd->hasTable(l->name)) pdd->createTable(*l);
+    }
+    auto set = db::Database::open(d.filePath(QStringLiteral("setting.mdb")), true);
+    set->createTable(layouts::setingan());
+    std::vector<QVariant> s(Setingan::FieldCount);
+    s[Setingan::Desa] = QStringLiteral("SUKAMAJU");
+    s[Setingan::PanjangNIK] = 16;
+    s[Setingan::DigitInduk] = 6;
+    s[Setingan::TandaCek] = QStringLiteral("V");
+    s[Setingan::AwalanKK] = QStringLiteral("320210");
+    s[Setingan::AwalanNIK] = QStringLiteral("320210");
+    s[Setingan::TampilCatatan] = 0;
+    set->insert(QString::fromUtf8(Setingan::Table), s);
+    auto log = db::Database::open(d.filePath(QStringLiteral("desalog.dll")), true);
+    log->createTable(layouts::logData());
+    log->createTable(layouts::logProgram());
+    return d.path();
+}
+
+Frm_IsiPenduduk* residentForm(int rows, const QString& mode) {
+    ensureApplication();
+    forms::unloadAll();
+    QDir::setCurrent(programFolder(rows));
+    auto* f = forms::get<Frm_IsiPenduduk>();
+    f->l_kode->setText(mode);
+    return f;
+}
+
+void fill(Frm_IsiPenduduk* f, int n) {
+    f->txt_Induk->setText(QStringLiteral("9%1").arg(n, 6, 10, QLatin1Char('0')));
+    f->txt_KTP->setText(QStringLiteral("3202101508%1").arg(n, 6, 10, QLatin1Char('0')));
+    f->txt_nokk->setText(QStringLiteral("3202100001"));
+    f->txt_urutkk->setEditText(QStringLiteral("1"));
+    f->TXT_NAMA->setText(QStringLiteral("WARGA BARU"));
+    f->txt_tgllhr->setValue(QDate(1985, 8, 15));
+    for (QComboBox* c : {f->txt_tempatlhr, f->txt_kelamin, f->txt_status, f->txt_rt, f->txt_rw,
+                         f->txt_dukuh, f->txt_pendidikan, f->txt_pekerjaan, f->txt_warga,
+                         f->txt_suku, f->txt_posisi})
+        c->setEditText(QStringLiteral("001"));
+    f->txt_namabpk->setText(QStringLiteral("AYAH"));
+    f->txt_namaibu->setText(QStringLiteral("IBU"));
+}
+
+class Bare {
+public:
+    Bare(sqlite3* h, const char* sql) : h_(h) {
+        if (sqlite3_prepare_v2(h_, sql, -1, &st_, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(h_));
+    }
+    ~Bare() { sqlite3_finalize(st_); }
+    sqlite3_stmt* st() const { return st_; }
+    void bindText(int i, const QString& v) {
+        const QByteArray u = v.toUtf8();
+        sqlite3_bind_text(st_, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+    }
+private:
+    sqlite3* h_;
+    sqlite3_stmt* st_ = nullptr;
+};
+
+// ---- look-up by register number
+
+void BM_ResidentLookUp_Rukama(benchmark::State& state) {
+    const auto& r = bench::generatedRegister(int(state.range(0)));
+    Frm_IsiPenduduk* f = residentForm(r.rows, QStringLiteral("New"));
+    int i = 0;
+    for (auto _ : state) {
+        f->txt_Induk->setText(r.induk[i++ % r.induk.size()]);
+        f->txt_KTP->setText(QStringLiteral("320210"));
+        f->Proses();
+        if (!f->shownRowId) state.SkipWithError("not found");
+        benchmark::DoNotOptimize(f->TXT_NAMA->text());
+    }
+    forms::unloadAll();
+}
+
+void BM_ResidentLookUp_Sqlite(benchmark::State& state) {
+    const auto& r = bench::generatedRegister(int(state.range(0)));
+    sqlite3* h = bench::openBare(r.path);
+    {
+        Bare b(h, "SELECT rowid, * FROM PENDUDUK WHERE \"No.Induk\" = ?1 COLLATE NOCASE "
+                 "AND \"No.Induk\" = ?1 ORDER BY rowid LIMIT 1");
+        int i = 0;
+        for (auto _ : state) {
+            b.bindText(1, r.induk[i++ % r.induk.size()]);
+            if (sqlite3_step(b.st()) != SQLITE_ROW) state.SkipWithError("not found");
+            long long bytes = 0;
+            for (int c = 1; c <= Penduduk::FieldCount; ++c) {
+                sqlite3_column_text(b.st(), c);
+                bytes += sqlite3_column_bytes(b.st(), c);
+            }
+            benchmark::DoNotOptimize(bytes);
+            sqlite3_reset(b.st());
+        }
+    }
+    sqlite3_close(h);
+}
+
+// ---- save of one new resident
+
+void BM_ResidentSave_Rukama(benchmark::State& state) {
+    const auto& r = bench::generatedRegister(int(state.range(0)));
+    Frm_IsiPenduduk* f = residentForm(r.rows, QStringLiteral("DataAwal"));
+    auto& boxes = static_cast<ui::ScriptedDialogs&>(ui::Dialogs::instance());
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fill(f, ++n);
+        boxes.clear();
+        state.ResumeTiming();
+        f->Simpandata();
+        if (!boxes.boxes.empty()) state.SkipWithError(boxes.describe().toStdString().c_str());
+    }
+    forms::unloadAll();
+}
+
+void BM_ResidentSave_Sqlite(benchmark::State& state) {
+    const auto& r = bench::generatedRegister(int(state.range(0)));
+    const QString folder = programFolder(r.rows);
+    sqlite3* h = bench::openBare(folder + QStringLiteral("/penduduk.mdb"));
+    const QByteArray log = (folder + QStringLiteral("/desalog.dll")).toUtf8();
+    sqlite3_stmt* attach = nullptr;
+    sqlite3_prepare_v2(h, "ATTACH DATABASE ?1 AS desalog", -1, &attach, nullptr);
+    sqlite3_bind_text(attach, 1, log.constData(), int(log.size()), SQLITE_TRANSIENT);
+    sqlite3_step(attach);
+    sqlite3_finalize(attach);
+    {
+        QString columns, marks;
+        for (int c = 0; c < Penduduk::FieldCount; ++c) {
+            if (c == Penduduk::NoPaspor || c == Penduduk::AnakYangKe) continue;
+            columns += (columns.isEmpty() ? "" : ", ") + QStringLiteral("\"%1\"").arg(
+                layouts::penduduk().fields[c].name);
+            marks += marks.isEmpty() ? "?" : ", ?";
+        }
+        const QByteArray insert =
+            QStringLiteral("INSERT INTO PENDUDUK (%1) VALUES (%2)").arg(columns, marks).toUtf8();
+        Bare row(h, insert.constData());
+        Bare logRow(h, "INSERT INTO desalog.\"Data\" VALUES (?1, ?2, ?3, NULL, ?4)");
+        Bare begin(h, "BEGIN IMMEDIATE");
+        Bare commit(h, "COMMIT");
+        int n = 0;
+        for (auto _ : state) {
+            ++n;
+            const QString induk = QStringLiteral("9%1").arg(n, 6, 10, QLatin1Char('0'));
+            sqlite3_step(begin.st());
+            sqlite3_reset(begin.st());
+            logRow.bindText(1, QStringLiteral("2026-03-02"));
+            logRow.bindText(2, induk + QStringLiteral("3202101508000001"));
+            logRow.bindText(3, QStringLiteral("Perubahan data WARGA BARU RT001/001 Dukuh 001"));
+            logRow.bindText(4, QStringLiteral("1899-12-30 09:30:15"));
+            sqlite3_step(logRow.st());
+            sqlite3_reset(logRow.st());
+            const int count = sqlite3_bind_parameter_count(row.st());
+            for (int p = 1; p <= count; ++p) row.bindText(p, p <= 2 ? induk : QStringLiteral("001"));
+            if (sqlite3_step(row.st()) != SQLITE_DONE) state.SkipWithError(sqlite3_errmsg(h));
+            sqlite3_reset(row.st());
+            sqlite3_step(commit.st());
+            sqlite3_reset(commit.st());
+        }
+    }
+    sqlite3_close(h);
+}
+
+}  // namespace
+
+BENCHMARK(BM_ResidentLookUp_Rukama)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResidentLookUp_Sqlite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResidentSave_Rukama)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResidentSave_Sqlite)->Arg(100000)->Unit(benchmark::kMicrosecond);

@@ -13,6 +13,8 @@
 #include <QHash>
 #include <QVariant>
 
+#include <sqlite3.h>
+
 #include <vector>
 
 namespace install {
@@ -129,64 +131,106 @@ const Data& data() {
     return d;
 }
 
-// The region lists in the layouts of setting.mdb (and of their copies in DesaDbsSet.dll),
-// into tables named with `prefix` ("" or "alias.").
+// Rows go in through one prepared statement per table, bound as UTF-8 text: the village
+// tables alone are a quarter of a million rows, and the installer runs once per test process.
+class Inserter {
+public:
+    Inserter(db::Database& database, const char* table, int fields) : db_(database.handle()) {
+        QByteArray sql = "INSERT INTO \"" + QByteArray(table) + "\" VALUES (";
+        for (int i = 0; i < fields; ++i) sql += i ? ",?" : "?";
+        sql += ")";
+        if (sqlite3_prepare_v2(db_, sql.constData(), int(sql.size()), &st_, nullptr) != SQLITE_OK)
+            fail();
+    }
+    ~Inserter() { sqlite3_finalize(st_); }
+    Inserter(const Inserter&) = delete;
+    Inserter& operator=(const Inserter&) = delete;
+    Inserter& text(const QByteArray& v) {
+        sqlite3_bind_text(st_, ++at_, v.constData(), int(v.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Inserter& number(int v) {
+        sqlite3_bind_int(st_, ++at_, v);
+        return *this;
+    }
+    void insert() {
+        if (sqlite3_step(st_) != SQLITE_DONE) fail();
+        sqlite3_reset(st_);
+        sqlite3_clear_bindings(st_);
+        at_ = 0;
+    }
+
+private:
+    [[noreturn]] void fail() {
+        throw Error(QStringLiteral("Data wilayah tidak dapat disimpan: %1")
+                        .arg(QString::fromUtf8(sqlite3_errmsg(db_))));
+    }
+    sqlite3* db_;
+    sqlite3_stmt* st_ = nullptr;
+    int at_ = 0;
+};
+
+QByteArray utf8(const QString& s) { return s.toUtf8(); }
+
+// The region lists in the layouts of setting.mdb (and of their copies in DesaDbsSet.dll).
 void insertLists(db::Database& database, bool withProvinces, bool withLists) {
     const Data& d = data();
-    if (withProvinces)
-        for (const Province& p : d.provinces)
-            database.insert(QString::fromUtf8(Propinsi::Table), {p.code, p.name});
+    if (withProvinces) {
+        Inserter ins(database, Propinsi::Table, Propinsi::FieldCount);
+        for (const Province& p : d.provinces) ins.text(utf8(p.code)).text(utf8(p.name)).insert();
+    }
     if (!withLists) return;
     using namespace lookup;
-    const QString kab = QString::fromUtf8(Kabupaten::Table);
-    for (const Regency& r : d.regencies) {
-        std::vector<QVariant> row(Kabupaten::FieldCount);
-        row[Kabupaten::Kode] = ownPart(r.code);
-        row[Kabupaten::KodePropinsi] = r.province;
-        row[Kabupaten::Nama] = r.name;
-        row[Kabupaten::Jenis] = r.kind;
-        row[Kabupaten::AreaSystem] = 0;
-        row[Kabupaten::Terpencil] = 0;
-        database.insert(kab, row);
+    static_assert(Kabupaten::FieldCount == 6 && Kecamatan::FieldCount == 3 && Desa::FieldCount == 3,
+                  "the region rows below follow the layouts of the lists");
+    {
+        Inserter ins(database, Kabupaten::Table, Kabupaten::FieldCount);
+        for (const Regency& r : d.regencies)
+            ins.text(utf8(ownPart(r.code))).text(utf8(r.province)).text(utf8(r.name))
+                .text(utf8(r.kind)).number(0).number(0).insert();
     }
-    const QString kec = QString::fromUtf8(Kecamatan::Table);
-    for (const District& k : d.districts) {
-        const QString regency = d.regencies[size_t(d.regencyAt.value(k.regency))].name;
-        std::vector<QVariant> row(Kecamatan::FieldCount);
-        row[Kecamatan::Kunci] = regency + k.name;
-        row[Kecamatan::Nama] = k.name;
-        row[Kecamatan::NamaKabupaten] = regency;
-        database.insert(kec, row);
+    {
+        Inserter ins(database, Kecamatan::Table, Kecamatan::FieldCount);
+        for (const District& k : d.districts) {
+            const QByteArray regency = utf8(d.regencies[size_t(d.regencyAt.value(k.regency))].name);
+            const QByteArray name = utf8(k.name);
+            ins.text(regency + name).text(name).text(regency).insert();
+        }
     }
-    const QString desa = QString::fromUtf8(Desa::Table);
-    for (const Village& v : d.villages) {
-        const District& k = d.districts[size_t(d.districtAt.value(v.district))];
-        const QString tie = d.regencies[size_t(d.regencyAt.value(k.regency))].name + k.name;
-        std::vector<QVariant> row(Desa::FieldCount);
-        row[Desa::Kunci] = tie + v.name;
-        row[Desa::Nama] = v.name;
-        row[Desa::KabupatenKecamatan] = tie;
-        database.insert(desa, row);
+    {
+        Inserter ins(database, Desa::Table, Desa::FieldCount);
+        QString lastDistrict;
+        QByteArray tie;
+        for (const Village& v : d.villages) {
+            if (v.district != lastDistrict) {
+                const District& k = d.districts[size_t(d.districtAt.value(v.district))];
+                tie = utf8(d.regencies[size_t(d.regencyAt.value(k.regency))].name + k.name);
+                lastDistrict = v.district;
+            }
+            const QByteArray name = utf8(v.name);
+            ins.text(tie + name).text(name).text(tie).insert();
+        }
     }
 }
 
 void insertKodeWilayah(db::Database& database) {
     const Data& d = data();
-    const QString table = QString::fromUtf8(KodeWilayah::Table);
+    Inserter ins(database, KodeWilayah::Table, KodeWilayah::FieldCount);
+    static_assert(KodeWilayah::Propinsi == 0 && KodeWilayah::KodeDesa == 7,
+                  "the rows below follow the layout of Kode_Wilayah");
+    QString lastDistrict;
+    QByteArray p, r, k, pc, rc, kc;
     for (const Village& v : d.villages) {
-        const District& k = d.districts[size_t(d.districtAt.value(v.district))];
-        const Regency& r = d.regencies[size_t(d.regencyAt.value(k.regency))];
-        const Province& p = d.provinces[size_t(d.provinceAt.value(r.province))];
-        std::vector<QVariant> row(KodeWilayah::FieldCount);
-        row[KodeWilayah::Propinsi] = p.name;
-        row[KodeWilayah::Kabupaten] = r.name;
-        row[KodeWilayah::Kecamatan] = k.name;
-        row[KodeWilayah::Desa] = v.name;
-        row[KodeWilayah::KodePropinsi] = p.code;
-        row[KodeWilayah::KodeKabupaten] = ownPart(r.code);
-        row[KodeWilayah::KodeKecamatan] = ownPart(k.code);
-        row[KodeWilayah::KodeDesa] = ownPart(v.code);
-        database.insert(table, row);
+        if (v.district != lastDistrict) {
+            const District& dk = d.districts[size_t(d.districtAt.value(v.district))];
+            const Regency& dr = d.regencies[size_t(d.regencyAt.value(dk.regency))];
+            const Province& dp = d.provinces[size_t(d.provinceAt.value(dr.province))];
+            p = utf8(dp.name); r = utf8(dr.name); k = utf8(dk.name);
+            pc = utf8(dp.code); rc = utf8(ownPart(dr.code)); kc = utf8(ownPart(dk.code));
+            lastDistrict = v.district;
+        }
+        ins.text(p).text(r).text(k).text(utf8(v.name)).text(pc).text(rc).text(kc)
+            .text(utf8(ownPart(v.code))).insert();
     }
 }
 

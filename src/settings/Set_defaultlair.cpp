@@ -81,7 +81,7 @@ std::vector<entrydefaults::Box> Set_defaultlair::defaultBoxes() const {
     return {{txt_agama, Agama}, {txt_suku, Suku}, {txt_tempatlhr, TempatLahir},
             {txt_warga, Warga}, {txt_dukuh, Dukuh}, {txt_status, Status},
             {txt_pendidikan, Pendidikan}, {txt_kelamin, Kelamin}, {txt_pekerjaan, Pekerjaan},
-            {txt_darah, Darah}, {txt_posisi, Posisi}, {c_kelahiran, Kelahiran},
+            {txt_darah, Darah}, {txt_posisi, Posisi}, {c_kelahiran, SetKelahiran::Kelahiran},
             {txt_anak, AnakKe}, {c_bersalin, Bersalin}, {c_penolong, Penolong}};
 }
 

@@ -3,10 +3,14 @@
 #include <map>
 
 #include "platform/ui/Forms.h"
+#include "settings/SET_DefaPddk.h"
+#include "settings/Set_defaultlair.h"
+#include "settings/frm_Setbackupfile.h"
+#include "settings/frm_setsystem.h"
+#include "settings/LookupListForms.h"
 #include "register/Frm_IsiPenduduk.h"
 #include "register/Frm_cari.h"
 #include "register/frm_Caricepat.h"
-#include "settings/LookupListForms.h"
 #include "shell/Frm_Pasword.h"
 #include "shell/Frm_aturkunci1.h"
 #include "shell/Wellcom.h"
@@ -31,6 +35,11 @@ std::map<QString, Opener> programTable() {
         {QStringLiteral("frm_setcomapl"), open<frm_setcomapl>},
         {QStringLiteral("frm_User"), open<frm_User>},
         {QStringLiteral("Frm_aturkunci1"), open<Frm_aturkunci1>},
+        // Entry defaults and system settings.
+        {QStringLiteral("SET_DefaPddk"), open<SET_DefaPddk>},
+        {QStringLiteral("Set_defaultlair"), open<Set_defaultlair>},
+        {QStringLiteral("frm_setsystem"), open<frm_setsystem>},
+        {QStringLiteral("frm_Setbackupfile"), open<frm_Setbackupfile>},
         {QStringLiteral("Frm_IsiPenduduk"), open<Frm_IsiPenduduk>},
         {QStringLiteral("Frm_cari"), open<Frm_cari>},
         {QStringLiteral("frm_Caricepat"), open<frm_Caricepat>},

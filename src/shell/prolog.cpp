@@ -9,6 +9,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "shell/Menu_Utama.h"
+#include "settings/frm_setsystem.h"
 
 namespace yearlyreset {
 
@@ -18,7 +19,7 @@ std::function<void()>& frmSetSuratOpener() {
 }
 
 std::function<void()>& frmSetsystemOpener() {
-    static std::function<void()> opener;
+    static std::function<void()> opener = [] { forms::get<frm_setsystem>()->show(); };
     return opener;
 }
 

@@ -1,0 +1,170 @@
+// The entry-defaults forms: positions stored in "Set Penduduk" / "Set Kelahiran" and read back
+// through the same list builders as the entry forms.
+
+#include "settings_office.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+#include "common/LayoutsLookup.h"
+#include "common/Lists.h"
+#include "platform/ui/Combo.h"
+#include "platform/ui/Timer.h"
+#include "settings/EntryDefaults.h"
+#include "settings/SET_DefaPddk.h"
+#include "settings/Set_defaultlair.h"
+#include "shell/Menu_Utama.h"
+
+namespace {
+
+using settingstest::Office;
+
+class EntryDefaults : public Office {
+protected:
+    template <class F>
+    F* openForm() {
+        ui::flushDeletedForms();
+        auto* f = forms::get<F>();
+        f->show();
+        return f;
+    }
+    QStringList entries(const ui::ListSource& list) const {
+        return ui::listEntries(*open(dbfile::Setting), list);
+    }
+    void addDukuh(const QString& hamlet, const QString& village) const {
+        open(dbfile::Setting)->insert(QString::fromUtf8(lookup::Dukuh::Table),
+                                      {village + hamlet, hamlet, village});
+    }
+    std::vector<QVariant> row(const char* table) const { return firstRow(dbfile::Setting, table); }
+};
+
+TEST_F(EntryDefaults, ResidentDefaultsStoreAndReadBackPositionsOfTheSharedLists) {
+    addDukuh(QStringLiteral("KRAJAN"), QStringLiteral("SUKAMAJU"));
+    addDukuh(QStringLiteral("LAIN"), QStringLiteral("DESA LAIN"));
+    addDukuh(QStringLiteral("TENGAH"), QStringLiteral("SUKAMAJU"));
+    auto* f = openForm<SET_DefaPddk>();
+    EXPECT_EQ(f->l_kode->text(), "OK");
+
+    // Hamlets of the own village only, as the resident form builds the list.
+    const QStringList hamlets = entries(lists::dukuhOf(QStringLiteral("SUKAMAJU")));
+    EXPECT_TRUE(hamlets.contains("TENGAH"));
+    EXPECT_FALSE(hamlets.contains("LAIN"));
+    QStringList shown;
+    for (int i = 0; i < f->txt_dukuh->count(); ++i) shown << f->txt_dukuh->itemText(i);
+    EXPECT_EQ(shown, hamlets);
+    const int tengah = int(hamlets.indexOf("TENGAH"));
+
+    // Every box offers its shared list, entry for entry.
+    EXPECT_EQ(f->txt_tempatlhr->count(), 514);
+    EXPECT_EQ(f->txt_agama->count(), entries(lists::agama()).size());
+    EXPECT_EQ(f->txt_alasandatang->count(), f->txt_alasanpindah->count());
+
+    const QStringList agama = entries(lists::agama());
+    const QStringList kab = entries(lists::kabupaten());
+    ASSERT_GE(agama.size(), 2);
+    ui::setListIndex(f->txt_agama, 1);
+    ui::setListIndex(f->txt_tempatlhr, kab.indexOf(QStringLiteral("SUKABUMI")));
+    ui::setListIndex(f->txt_dukuh, tengah);
+    f->txt_suku->setEditText(QStringLiteral("KETIK SENDIRI"));   // no entry of the list
+    f->txt_status->setCurrentIndex(-1);                        // empty: no default
+    f->Simpan_Click();
+
+    const auto stored = row(SetPenduduk::Table);
+    EXPECT_EQ(db::asText(stored[SetPenduduk::Agama]), "1");
+    EXPECT_EQ(agama.at(db::asText(stored[SetPenduduk::Agama]).toInt()), f->txt_agama->currentText());
+    EXPECT_EQ(kab.at(db::asText(stored[SetPenduduk::TempatLahir]).toInt()), "SUKABUMI");
+    EXPECT_EQ(hamlets.at(db::asText(stored[SetPenduduk::Dukuh]).toInt()), "TENGAH");
+    EXPECT_EQ(db::asText(stored[SetPenduduk::Suku]), "-1");
+    EXPECT_EQ(db::asText(stored[SetPenduduk::Status]), "");
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+
+    // A fresh form shows the stored choices; the typed text (-1) leaves its box empty.
+    f->unload();
+    f = openForm<SET_DefaPddk>();
+    EXPECT_EQ(f->txt_agama->currentText(), agama.at(1));
+    EXPECT_EQ(f->txt_tempatlhr->currentText(), "SUKABUMI");
+    EXPECT_EQ(f->txt_dukuh->currentText(), "TENGAH");
+    EXPECT_EQ(f->txt_suku->currentText(), "");
+    EXPECT_EQ(ui::listIndex(f->txt_status), -1);
+}
+
+TEST_F(EntryDefaults, ResidentDefaultsKeepTheHeadOfFamilyAndWriteTheSearchColumn) {
+    auto setting = open(dbfile::Setting);
+    setting->update(QString::fromUtf8(Setingan::Table), {},
+                    {{Setingan::PosisiKepalaKeluarga, 0}, {Setingan::KolomCari, 2}});
+    auto* f = openForm<SET_DefaPddk>();
+    EXPECT_FALSE(f->txt_dkk->isEnabled());
+    EXPECT_EQ(ui::listIndex(f->txt_dcari), 2);
+    EXPECT_EQ(ui::listIndex(f->txt_dkk), 0);
+    ui::setListIndex(f->txt_dcari, 3);
+    f->Simpan_Click();
+    EXPECT_EQ(setingan(Setingan::KolomCari), "3");
+    EXPECT_EQ(setingan(Setingan::PosisiKepalaKeluarga), "0");
+}
+
+TEST_F(EntryDefaults, ASecondActivationAddsNoEntriesAndSelectsTheStoredDefaultAgain) {
+    auto* f = openForm<SET_DefaPddk>();
+    const int count = f->txt_pekerjaan->count();
+    ASSERT_GE(count, 3);
+    ui::setListIndex(f->txt_pekerjaan, 2);
+    f->Simpan_Click();
+    ui::setListIndex(f->txt_pekerjaan, 0);   // not saved
+    auto* menu = forms::get<Menu_Utama>();
+    menu->show();
+    f->activate();
+    EXPECT_EQ(f->txt_pekerjaan->count(), count);
+    EXPECT_EQ(ui::listIndex(f->txt_pekerjaan), 2);
+    EXPECT_FALSE(menu->isEnabled());
+    f->unload();
+    EXPECT_TRUE(menu->isEnabled());
+}
+
+TEST_F(EntryDefaults, AStoredPositionOutsideItsListEmptiesTheBox) {
+    open(dbfile::Setting)->update(QString::fromUtf8(SetPenduduk::Table), {},
+                                  {{SetPenduduk::Agama, QStringLiteral("999")}});
+    auto* f = openForm<SET_DefaPddk>();
+    EXPECT_EQ(ui::listIndex(f->txt_agama), -1);
+    EXPECT_TRUE(f->isVisible());
+}
+
+TEST_F(EntryDefaults, BirthDefaultsStoreAndReadBackPositions) {
+    auto* f = openForm<Set_defaultlair>();
+    const QStringList bayi = entries(lists::posisiBayi());
+    EXPECT_EQ(f->txt_posisi->count(), bayi.size());
+    EXPECT_EQ(f->txt_hubpelapor->count(), entries(lists::posisi()).size());
+    ASSERT_GE(f->c_penolong->count(), 1);
+    ui::setListIndex(f->c_penolong, f->c_penolong->count() - 1);
+    ui::setListIndex(f->txt_tempatlhr, 5);
+    ui::setListIndex(f->c_anakke, 0);   // never stored
+    f->Simpan_Click();
+    const auto stored = row(SetKelahiran::Table);
+    EXPECT_EQ(db::asText(stored[SetKelahiran::Penolong]), QString::number(f->c_penolong->count() - 1));
+    EXPECT_EQ(db::asText(stored[SetKelahiran::TempatLahir]), "5");
+    EXPECT_EQ(db::asText(stored[12]), "") << "field 12 is never written";
+
+    f->unload();
+    f = openForm<Set_defaultlair>();
+    EXPECT_EQ(ui::listIndex(f->txt_tempatlhr), 5);
+    EXPECT_EQ(f->c_anakke->currentText(), "");
+}
+
+TEST_F(EntryDefaults, TheChildOrderBoxFollowsTheKindOfBirth) {
+    auto setting = open(dbfile::Setting);
+    const QString table = QString::fromUtf8(lookup::Lahiran::Table);
+    setting->remove(table, {});
+    setting->insert(table, {1, QStringLiteral("Tunggal"), true, QStringLiteral("1")});
+    setting->insert(table, {2, QStringLiteral("Kembar 2"), false, QStringLiteral("2")});
+    auto* f = openForm<Set_defaultlair>();
+    ui::setListIndex(f->c_anakke, 1);
+    struct Case { QString kind; bool enabled; };
+    const Case cases[] = {{QStringLiteral("Kembar 2"), false}, {QStringLiteral("Tunggal"), true},
+                          {QStringLiteral("kembar 2"), true}, {QStringLiteral("Lain"), true}};
+    for (const Case& c : cases) {
+        f->c_kelahiran->setEditText(c.kind);
+        f->Timer1->tick();
+        EXPECT_EQ(f->c_anakke->isEnabled(), c.enabled) << c.kind.toStdString();
+        if (!c.enabled) EXPECT_EQ(f->c_anakke->currentText(), "");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include "register/Frm_rubahkerja.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+#include "platform/ui/Combo.h"
+#include "platform/ui/FormTestScope.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "resb_fixture.h"
+#include "support/TempOffice.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList items(QComboBox* box) {
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
+    return out;
+}
+
+class RubahKerjaTest : public OfficeTest {
+protected:
+    void SetUp() override {
+        OfficeTest::SetUp();
+        penduduk = office->open(dbfile::Penduduk);
+        resb::emptyTable(*penduduk, Penduduk::Table);
+        add("1", "PETANI", "01", 0);
+        add("2", "petani", "02", 1);
+        add("3", "GURU", "01", 1);
+        add("4", "PETANI ", "01", 2);   // trailing blank: another value
+        add("5", QString(), "03", 1);    // no value
+        form = forms::get<Frm_rubahkerja>();
+        form->show();
+    }
+    void add(const QString& induk, const QString& kerja, const QString& rt, int posisi) {
+        auto r = resb::resident(induk);
+        if (!kerja.isNull()) r[Penduduk::Pekerjaan] = kerja;
+        r[Penduduk::RT] = rt;
+        r[Penduduk::PosisiDalamKK] = posisi;
+        penduduk->insert(QString::fromLatin1(Penduduk::Table), r);
+    }
+    QStringList column(int field) {
+        QStringList out;
+        for (const auto& row : penduduk->select(QString::fromLatin1(Penduduk::Table)))
+            out << (row[field].isNull() ? QStringLiteral("<null>") : db::asText(row[field]));
+        return out;
+    }
+    void pick(int choice) { ui::setListIndex(form->Combo3, choice); }
+
+    ui::FormTestScope scope;
+    db::DatabasePtr penduduk;
+    Frm_rubahkerja* form = nullptr;
+};
+
+TEST_F(RubahKerjaTest, PickingAFieldListsItsValuesOnceInRegisterOrder) {
+    pick(3);   // "Pekerjaan"
+    EXPECT_EQ(form->l_index->text(), "27");
+    EXPECT_EQ(form->Label1->text(), "Pekerjaan yang dirubah");
+    EXPECT_EQ(form->Label2->text(), "Pekerjaan yang baru");
+    EXPECT_EQ(items(form->Combo1), (QStringList{"PETANI", "petani", "GURU", "PETANI "}));
+    EXPECT_GT(form->Combo2->count(), 0);   // the occupations list
+}
+
+TEST_F(RubahKerjaTest, ReplacesWithoutRegardToCaseAndCountsTheRowsWritten) {
+    pick(3);
+    form->Combo1->setEditText("Petani");
+    form->Combo2->setEditText("WIRASWASTA");
+    form->Command1_Click();
+    EXPECT_EQ(column(Penduduk::Pekerjaan),
+              (QStringList{"WIRASWASTA", "WIRASWASTA", "GURU", "PETANI ", "<null>"}));
+    EXPECT_EQ(form->lastCount(), 2);
+    const auto& box = office->dialogs().last();
+    EXPECT_EQ(box.title, "PROSES TELAH SELESAI");
+    EXPECT_EQ(box.text, "Data Pekerjaan dari Petani dirubah menjadi WIRASWASTA sebanyak 2");
+    EXPECT_EQ(box.icon, ui::Information);
+    // The lists are built again: the replaced value is gone.
+    EXPECT_EQ(items(form->Combo1), (QStringList{"WIRASWASTA", "GURU", "PETANI "}));
+}
+
+TEST_F(RubahKerjaTest, NoMatchWritesNothing) {
+    pick(3);
+    form->Combo1->setEditText("NELAYAN");
+    form->Combo2->setEditText("GURU");
+    form->Command1_Click();
+    EXPECT_EQ(form->lastCount(), 0);
+    EXPECT_EQ(office->dialogs().last().text, "Data Pekerjaan dari NELAYAN dirubah menjadi GURU sebanyak ");
+}
+
+TEST_F(RubahKerjaTest, AFailedWriteIsReportedAndNothingIsWritten) {
+    pick(9);   // "RT": values of the register on both sides
+    EXPECT_EQ(items(form->Combo2), (QStringList{"01", "02", "03"}));
+    form->Combo1->setEditText("01");
+    form->Combo2->setEditText("12345678901");   // wider than the field
+    form->Command1_Click();
+    EXPECT_EQ(column(Penduduk::RT), (QStringList{"01", "02", "01", "01", "03"}));
+    EXPECT_EQ(form->lastCount(), 0);
+    const auto& box = office->dialogs().last();
+    EXPECT_EQ(box.title, "PROSES GAGAL");
+    EXPECT_EQ(box.icon, ui::Critical);
+    EXPECT_TRUE(box.text.startsWith("Data RT tidak dirubah")) << box.text.toStdString();
+}
+
+TEST_F(RubahKerjaTest, PositionInTheFamilyComparesTheNumberBeforeTheBlanks) {
+    pick(11);
+    EXPECT_EQ(form->l_index->text(), "48");
+    ASSERT_GT(form->Combo2->count(), 2);
+    EXPECT_TRUE(form->Combo2->itemText(1).startsWith("1    "));
+    ui::setListIndex(form->Combo1, 0);
+    form->Combo1->setEditText(form->Combo2->itemText(1));   // "1    <name>"
+    form->Combo2->setEditText(form->Combo2->itemText(2));   // "2    <name>"
+    form->Command1_Click();
+    EXPECT_EQ(column(Penduduk::PosisiDalamKK), (QStringList{"0", "2", "2", "2", "2"}));
+    EXPECT_EQ(form->lastCount(), 3);
+}
+
+TEST_F(RubahKerjaTest, ProsesBeforeAFieldIsPickedAsksForOne) {
+    form->Command1_Click();
+    EXPECT_EQ(office->dialogs().last().text, "Pilih dulu data yang dirubah");
+    EXPECT_EQ(column(Penduduk::Pekerjaan),
+              (QStringList{"PETANI", "petani", "GURU", "PETANI ", "<null>"}));
+}
+
+}  // namespace

@@ -132,6 +132,9 @@ void SearchableList::buildControls() {
                 unload();
                 return;
             }
+            // Enter belongs to the find-next: searching again from the first row on its release
+            // would undo the row the find-next stopped at.
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) return;
             cariAwal();
         });
     connect(DBGrid1, &ui::BoundGrid::rowSelected, this, [this](long long index) {

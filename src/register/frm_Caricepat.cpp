@@ -94,10 +94,11 @@ void frm_Caricepat::Form_Unload(int& cancel) {
 void frm_Caricepat::prosesCari() {
     bersih();
     try {
-        auto db = db::Database::open(sys::mapPath(QString::fromLatin1(dbfile::Penduduk)));
+        if (!penduduk_)
+            penduduk_ = db::Database::open(sys::mapPath(QString::fromLatin1(dbfile::Penduduk)));
         // The text as typed, blanks included, is the beginning of the name (letter case
         // ignored); it is a bound value, so quotes, "%" and "_" are plain characters.
-        DBGrid1->bindTable(db, QString::fromLatin1(P::Table), columns(),
+        DBGrid1->bindTable(penduduk_, QString::fromLatin1(P::Table), columns(),
                            db::Criteria::prefix(P::Nama, Text1->text()));
         if (DBGrid1->rowCount() > 0) DBGrid1->setCurrentRowIndex(0);
     } catch (const db::Error& e) {

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <memory>
+
 #include "platform/ui/Form.h"
 
 class QCheckBox;
@@ -16,6 +18,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace db {
+class Database;
+using DatabasePtr = std::shared_ptr<Database>;
+}  // namespace db
 namespace ui {
 class BoundGrid;
 }
@@ -55,4 +61,7 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int& cancel) override;
+
+private:
+    db::DatabasePtr penduduk_;   // the register, opened at the first search
 };

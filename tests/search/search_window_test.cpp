@@ -156,10 +156,11 @@ TEST_F(SearchWindow, FindNextVisitsTheMatchesInRegisterOrder) {
     // Cancel keeps the record asked about; the next Enter asks about it again.
     EXPECT_EQ(currentInduk(f), "000003");
     boxes->push(ui::Answer::Cancel);
+    boxes->push(ui::Answer::Cancel);
     f->Txt_cari->setFocus();
     ui::sendKey(Qt::Key_Return);
-    EXPECT_EQ(asked.last(), "000003");
-    EXPECT_EQ(asked.size(), 3);
+    ui::sendKey(Qt::Key_Return);
+    EXPECT_EQ(asked, (QStringList{"000001", "000003", "000003", "000003"}));
 }
 
 TEST_F(SearchWindow, FindNextWithAnEmptyBoxAsksAboutEveryRecord) {

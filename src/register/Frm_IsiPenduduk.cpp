@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -30,6 +31,8 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Timer.h"
 #include "register/Frm_IsiPenduduk_Lists.h"
+#include "register/ResidentMenus.h"
+#include "register/ResidentPhoto.h"
 #include "shell/Frm_Pasword.h"
 #include "shell/MenuTargets.h"
 #include "shell/Menu_Utama.h"
@@ -503,9 +506,10 @@ void Frm_IsiPenduduk::buildMenus() {
     // Items that open forms of later subsystems stay off until those forms are built.
     for (QAction* a : {mnp_da2a, da3a, da3, Mpdk203, Mpdk204, Mpdk202, Mpdk23, Mpdk24, Mpdk25,
                        Mpdk26, Mpdk509, Mpdk5011, Mpdk5012, Mpdk5013, Mpdk5014, Mpdk5015,
-                       Mpdk50b, Mpdk502, Mpdk503, Mpdk504, Mpdk505, Mpdk506, Mpdk508, Mpdk700,
-                       Mpdk52, pnd202})
+                       Mpdk50b, Mpdk502, Mpdk503, Mpdk504, Mpdk505, Mpdk506, Mpdk508})
         a->setEnabled(false);
+    // Recent items, corrections, notes, change of user and phone book.
+    residentmenu::wire(*this);
 }
 
 void Frm_IsiPenduduk::wireEvents() {
@@ -530,21 +534,15 @@ void Frm_IsiPenduduk::wireEvents() {
     connect(da8, &QAction::triggered, this, [this] { da8_Click(); });
     connect(da9, &QAction::triggered, this, [this] { da9_Click(); });
     connect(da101, &QAction::triggered, this, [this] { da101_Click(); });
-    connect(pnd203, &QAction::triggered, this, [] {
-        ui::msgBox(QStringLiteral("Langsung rubah aja pada bagian yang dibetuli"), ui::Information);
-    });
     connect(mnp_da2a, &QAction::triggered, this, [this] { cariData(); });
     connect(da3, &QAction::triggered, this, [this] { cariData(); });
     connect(Mpdk203, &QAction::triggered, this, [this] { CARI_BAPAK(); });
     connect(Mpdk204, &QAction::triggered, this, [this] { CARI_IBU(); });
-    connect(Mpdk51, &QAction::triggered, this, [] {
-        if (ui::Form* f = menutargets::get(QStringLiteral("Wellcom"))) f->show();
-    });
     connect(metu1, &QAction::triggered, this, [this] { metu1_Click(); });
-    connect(Mpdk701, &QAction::triggered, this, [this] {
-        // The menu item follows the check box; the check box writes the setting.
-        Check2->setChecked(!Check2->isChecked());
-    });
+
+    // A click on the photo or the signature attaches a picture file.
+    Image1->installEventFilter(this);
+    Image2->installEventFilter(this);
 
     // Notes setting: written on every change of the box.
     connect(Check2, &QCheckBox::toggled, this, [this](bool on) {
@@ -562,6 +560,17 @@ void Frm_IsiPenduduk::wireEvents() {
                              txt_ktpibu, txt_namaibu, txt_alamatibu})
             e->setEnabled(!on);
     });
+}
+
+bool Frm_IsiPenduduk::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease && (watched == Image1 || watched == Image2)) {
+        if (watched == Image1)
+            residentphoto::Image1_Click(*this);
+        else
+            residentphoto::Image2_Click(*this);
+        return true;
+    }
+    return ui::Form::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------------------------------------

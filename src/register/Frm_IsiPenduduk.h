@@ -269,6 +269,7 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int& cancel) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();

@@ -22,6 +22,8 @@
 #include "register/Frm_IsiPenduduk.h"
 #include "register/Frm_IsiPenduduk_Lists.h"
 #include "register/ResidentNik.h"
+#include "register/ResidentMenus.h"
+#include "register/DtPenDatang.h"
 #include "shell/Frm_Pasword.h"
 #include "shell/Menu_Utama.h"
 
@@ -75,7 +77,7 @@ void Frm_IsiPenduduk::MENUSIMPAN() {
         return;
     }
     if (is(l_kode, "DATANG")) {
-        // The follower is parked for the arrival form, which comes with a later subsystem.
+        residentarrival::DtPenDatang(*this);   // parked for the arrival form, not the register
         return;
     }
     if (is(l_kode, "DataAwal")) {
@@ -397,8 +399,8 @@ void Frm_IsiPenduduk::RESIK() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Recent items and the NIK search live with the shared routines; the form calls them here.
+// Recent items and the NIK search: the form's procedures over the shared routines.
 
-void Frm_IsiPenduduk::RecSurat() {}
-void Frm_IsiPenduduk::RecData() {}
+void Frm_IsiPenduduk::RecSurat() { residentmenu::RecSurat(*this); }
+void Frm_IsiPenduduk::RecData() { residentmenu::RecData(*this); }
 void Frm_IsiPenduduk::indekKTP() { residentnik::indekKTP(*this); }

@@ -1,0 +1,98 @@
+// The resident form's screen state, its wiring into the login, the gate and the main menu.
+
+#include "resa_fixture.h"
+#include "shell/Frm_Pasword.h"
+#include "shell/MenuTargets.h"
+#include "shell/Wellcom.h"
+
+namespace {
+
+using resa::ResidentForm;
+
+TEST_F(ResidentForm, TickPutsPrefixesBackAndFollowsTheNumberBoxes) {
+    auto* f = form();
+    f->txt_KTP->clear();
+    f->txt_nokk->clear();
+    f->txt_Induk->clear();
+    f->Timer1_Timer();
+    EXPECT_EQ(f->txt_KTP->text(), "320210");
+    EXPECT_EQ(f->txt_nokk->text(), "320210");
+    EXPECT_EQ(f->l_ktplen->text(), "0");      // counted before the prefix came back
+    f->Timer1_Timer();
+    EXPECT_FALSE(f->Command3->isEnabled());   // nothing after the prefix, no number
+    EXPECT_EQ(f->l_ktplen->text(), "6");
+    f->txt_Induk->setText("000012");
+    f->Timer1_Timer();
+    EXPECT_TRUE(f->Command3->isEnabled());
+    f->txt_KTP->setText("3202");               // shorter than the prefix
+    f->Timer1_Timer();
+    EXPECT_FALSE(f->Command3->isEnabled());
+    // File names follow the NIK, or the register number while "Automatis" is ticked.
+    f->txt_KTP->setText("3202101508850007");
+    f->Timer1_Timer();
+    EXPECT_EQ(f->txt_file->text(), "3202101508850007");
+    EXPECT_EQ(f->txt_ttd->text(), "3202101508850007T");
+    f->c_utofile->setValue(1);
+    f->Timer1_Timer();
+    EXPECT_EQ(f->txt_file->text(), "000012");
+    EXPECT_EQ(f->txt_ttd->text(), "000012T");
+}
+
+TEST_F(ResidentForm, TickEnablesSaveOnlyInTheEntryModesWhenComplete) {
+    struct Case { const char* mode; bool saveable; };
+    for (const Case c : {Case{"DataAwal", true}, Case{"New", false}}) {
+        forms::unloadAll();
+        auto* f = form(QString::fromUtf8(c.mode));
+        f->RESIK();
+        fillNew(f, "000051", "3202101508850051");
+        f->Timer1_Timer();
+        EXPECT_EQ(f->Simpan->isEnabled(), c.saveable) << c.mode;
+        EXPECT_FALSE(f->C_hapus->isEnabled()) << c.mode;   // no resident from the register
+        f->txt_nokk->setText("320210");                     // the bare prefix: incomplete
+        f->Timer1_Timer();
+        EXPECT_FALSE(f->Simpan->isEnabled()) << c.mode;
+    }
+}
+
+TEST_F(ResidentForm, ResidentOnlyLoginOpensTheForm) {
+    ASSERT_TRUE(bool(Wellcom::residentFormOpener()));
+    Wellcom::residentFormOpener()();
+    auto* f = forms::find<Frm_IsiPenduduk>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(menutargets::isWired("Frm_IsiPenduduk"));
+}
+
+TEST_F(ResidentForm, InitialDataGateOpensTheFormInItsMode) {
+    mainMenu();
+    auto* gate = forms::get<Frm_Pasword>();
+    gate->show();
+    gate->l_index->setText("DataAwal");
+    gate->txt_pasword->setText(resa::kPopulationPassword);
+    gate->keRja();
+    auto* f = forms::find<Frm_IsiPenduduk>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->l_kode->text(), "DataAwal");
+    ui::ActiveForm::activate(nullptr);   // the next activation applies the mode
+    f->activate();
+    EXPECT_FALSE(f->txt_Induk->isEnabled());
+}
+
+TEST_F(ResidentForm, NikCorrectionKeepsTheBoxForZero) {
+    auto* f = form();
+    f->txt_KTP->setText("3202101508850007");
+    for (const char* answer : {"0", "000"}) {
+        boxes->pushText(answer);
+        f->da101_Click();
+        EXPECT_EQ(f->txt_KTP->text(), "3202101508850007") << answer;
+    }
+    boxes->pushCancel();
+    f->da101_Click();
+    EXPECT_EQ(f->txt_KTP->text(), "3202101508850007");
+    boxes->pushText("3202101508850099");
+    f->da101_Click();
+    EXPECT_EQ(f->txt_KTP->text(), "3202101508850099");
+    EXPECT_EQ(boxes->last().title, "Pembetulan Nomor KTP");
+}
+
+}  // namespace

@@ -230,6 +230,10 @@ void Frm_cari::Agi() {
         } catch (const std::exception& e) {
             ui::msgBox(QString::fromUtf8(e.what()), ui::Critical, QStringLiteral("Pemberitahuan"));
         }
+    } else if (m) {
+        // The form this mode fills is not part of the program yet.
+        ui::msgBox(QStringLiteral("Maaf, ") + m->target + QStringLiteral(" belum tersedia"),
+                   ui::Information, QStringLiteral("Pemberitahuan"));
     }
     unload();
 }

@@ -97,13 +97,19 @@ TEST_F(Picker, DispatchRunsTheBranchOfTheModeOnly) {
 }
 
 TEST_F(Picker, AModeWithoutATargetYetOrAnUnknownModeCopiesNothingAndCloses) {
-    for (const char* mode : {"Pindah", "Bukan mode"}) {
-        Frm_cari* f = openCari(QString::fromUtf8(mode));
-        f->Agi();
-        ui::flushDeletedForms();
-        EXPECT_EQ(forms::find<Frm_cari>(), nullptr) << mode;
-    }
-    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    // A mode whose form is not part of the program yet says so.
+    Frm_cari* f = openCari(QStringLiteral("Pindah"));
+    f->Agi();
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<Frm_cari>(), nullptr);
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->last().text, "Maaf, Frm_pindah belum tersedia");
+    // Any other text is no mode: nothing is copied and nothing is said.
+    f = openCari(QStringLiteral("Bukan mode"));
+    f->Agi();
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<Frm_cari>(), nullptr);
+    EXPECT_EQ(boxes->boxes.size(), 1u);
 }
 
 TEST_F(Picker, WithoutAResidentNothingIsHandedOverAndTheUserIsTold) {

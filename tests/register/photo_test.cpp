@@ -1,0 +1,151 @@
+#include "register/ResidentPhoto.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "platform/ui/Combo.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/FormTestScope.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "register/Frm_IsiPenduduk.h"
+#include "resb_fixture.h"
+#include "shell/Frm_Pasword.h"
+#include "support/TempOffice.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PhotoTest : public OfficeTest {
+protected:
+    void SetUp() override {
+        OfficeTest::SetUp();
+        penduduk = office->open(dbfile::Penduduk);
+        resb::emptyTable(*penduduk, Penduduk::Table);
+        kinds = residentphoto::fileKinds();
+        ASSERT_FALSE(kinds.isEmpty());
+        folder = office->path("FOTO");
+        QDir().mkpath(folder);
+        source = office->dir() + "/pilihan.png";
+        QImage img(4, 4, QImage::Format_RGB32);
+        img.fill(Qt::red);
+        ASSERT_TRUE(img.save(source));
+
+        f = forms::get<Frm_IsiPenduduk>();
+        f->l_kode->setText("New");
+        f->dt_catatanTag = "1";
+        f->TXT_NAMA->setText("BUDI");
+        f->txt_Induk->setText("000123");
+        f->txt_KTP->setText("3202101508850007");
+        f->txt_folder->setText(folder);
+        f->txt_file->setText("000123");
+        f->txt_ttd->setText("000123T");
+        ui::setComboText(f->txt_exe, kinds[0]);
+        ui::setComboText(f->txt_ettd, kinds[0]);
+        f->txt_exe->setEditText(kinds[0]);
+        f->txt_ettd->setEditText(kinds[0]);
+    }
+    QString target(const QString& name) { return folder + "/" + name + "." + kinds[0]; }
+    QByteArray bytes(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    ui::FormTestScope scope;
+    db::DatabasePtr penduduk;
+    QStringList kinds;
+    QString folder, source;
+    Frm_IsiPenduduk* f = nullptr;
+};
+
+TEST_F(PhotoTest, NewEntryAttachesUnderTheResidentsName) {
+    office->dialogs().pushFile(source);
+    residentphoto::Image1_Click(*f);
+    EXPECT_EQ(bytes(target("000123")), bytes(source));
+    EXPECT_TRUE(f->Image1->hasPicture());
+    EXPECT_EQ(forms::find<Frm_Pasword>(), nullptr);
+
+    office->dialogs().pushFile(source);
+    residentphoto::Image2_Click(*f);
+    EXPECT_EQ(bytes(target("000123T")), bytes(source));
+}
+
+TEST_F(PhotoTest, UnsafeNamesAreRefused) {
+    struct Case { const char* name; const char* kind; const char* folder; };
+    const Case cases[] = {
+        {"../../evil", nullptr, nullptr},
+        {"a/b", nullptr, nullptr},
+        {"000123.x", nullptr, nullptr},
+        {"", nullptr, nullptr},
+        {"000123", "exe", nullptr},
+        {"000123", "JPG/../x", nullptr},
+        {"000123", nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        f->txt_file->setText(QString::fromLatin1(c.name));
+        if (c.kind) f->txt_exe->setEditText(QString::fromLatin1(c.kind));
+        else f->txt_exe->setEditText(kinds[0]);
+        f->txt_folder->setText(c.folder ? QString::fromLatin1(c.folder) : folder);
+        const size_t before = office->dialogs().boxes.size();
+        residentphoto::setpoto(*f);
+        ASSERT_EQ(office->dialogs().boxes.size(), before + 1);
+        const auto& box = office->dialogs().last();
+        EXPECT_EQ(box.kind, ui::BoxKind::Message);   // refused before any file is chosen
+        EXPECT_EQ(box.title, "Seting Photo");
+        EXPECT_EQ(box.icon, ui::Critical);
+    }
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(QFile::exists(office->dir() + "/evil." + kinds[0]));
+}
+
+TEST_F(PhotoTest, EmptyNameOrNumberAsksForTheResidentFirst) {
+    f->TXT_NAMA->clear();
+    residentphoto::setpoto(*f);
+    EXPECT_EQ(office->dialogs().last().text, "Isikan data yang potonya akan dipanggil");
+    residentphoto::setttd(*f);
+    EXPECT_EQ(office->dialogs().last().text,
+              "Isikan data yang tanda tangannyanya akan dipanggil");
+}
+
+TEST_F(PhotoTest, AResidentOnFileAsksTheGateEvenOnANewEntry) {
+    resb::addResident(*penduduk, "000123", "3202101508850007", "BUDI");
+    residentphoto::Image1_Click(*f);
+    auto* gate = forms::find<Frm_Pasword>();
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(gate->l_index->text(), "foto1");
+    EXPECT_FALSE(QFile::exists(target("000123")));
+}
+
+TEST_F(PhotoTest, ShownResidentAsksTheGateExceptInInitialEntry) {
+    f->dt_catatanTag = "0";
+    residentphoto::Image2_Click(*f);
+    ASSERT_NE(forms::find<Frm_Pasword>(), nullptr);
+    EXPECT_EQ(forms::find<Frm_Pasword>()->l_index->text(), "ttd1");
+    forms::find<Frm_Pasword>()->unload();
+
+    f->l_kode->setText("DataAwal");
+    EXPECT_TRUE(residentphoto::withoutGate(*f));
+    f->l_kode->setText("gantikk");
+    f->gantikkInduk = "000999";          // the family card opened another member
+    EXPECT_FALSE(residentphoto::withoutGate(*f));
+    f->gantikkInduk = "000123";
+    EXPECT_TRUE(residentphoto::withoutGate(*f));
+}
+
+TEST(PhotoPath, TargetInsideTheFolder) {
+    QString why;
+    const QString dir = QDir::tempPath() + "/rukama-foto";
+    EXPECT_EQ(residentphoto::targetPath(dir, "000123", "JPG", {"JPG", "BMP"}, &why),
+              QDir::cleanPath(dir + "/000123.JPG"));
+    EXPECT_TRUE(residentphoto::targetPath(dir, "..", "JPG", {"JPG"}, &why).isEmpty());
+    EXPECT_TRUE(residentphoto::targetPath(dir, "a b", "JPG", {"JPG"}, &why).isEmpty());
+    EXPECT_TRUE(residentphoto::targetPath(dir, "x", "PNG", {"JPG"}, &why).isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+#include "register/Frm_Rubahfoto.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/sys/Paths.h"
+#include "platform/ui/Combo.h"
+#include "platform/ui/FormTestScope.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "register/ResidentPhoto.h"
+#include "resb_fixture.h"
+#include "support/TempOffice.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RubahfotoTest : public OfficeTest {
+protected:
+    void SetUp() override {
+        OfficeTest::SetUp();
+        penduduk = office->open(dbfile::Penduduk);
+        setting = office->open(dbfile::Setting);
+        resb::emptyTable(*penduduk, Penduduk::Table);
+        kinds = residentphoto::fileKinds();
+        ASSERT_GE(kinds.size(), 2);
+        folder = QDir::cleanPath(office->path("FOTO"));
+        QDir().mkpath(folder);
+        resb::setSeting(*setting, Setingan::FolderPhoto, folder);
+        resb::setSeting(*setting, Setingan::ExistensiPhoto, 1);
+        resb::setSeting(*setting, Setingan::ExistensiTTD, 1);
+        addPhoto("1", "FT0001.jpg");
+        addPhoto("2", "FT0002.jpeg");
+        addPhoto("3", "");
+        addPhoto("4", QString());
+        f = forms::get<Frm_Rubahfoto>();
+        f->show();
+    }
+    void addPhoto(const QString& induk, const QString& file) {
+        auto r = resb::resident(induk);
+        if (!file.isNull()) r[Penduduk::FilePhoto] = file;
+        r[Penduduk::FolderPhotoDanTTD] = QStringLiteral("D:\\LAMA");
+        r[Penduduk::FileTTD] = QStringLiteral("FT0001T.jpg");
+        penduduk->insert(QString::fromLatin1(Penduduk::Table), r);
+    }
+    QStringList column(int field) {
+        QStringList out;
+        for (const auto& row : penduduk->select(QString::fromLatin1(Penduduk::Table)))
+            out << (row[field].isNull() ? QStringLiteral("<null>") : db::asText(row[field]));
+        return out;
+    }
+    void tick(QCheckBox* box) {
+        box->setChecked(true);
+        if (box == f->Check1) f->Check1_Click();
+        if (box == f->Check2) f->Check2_Click();
+    }
+
+    ui::FormTestScope scope;
+    db::DatabasePtr penduduk, setting;
+    QStringList kinds;
+    QString folder;
+    Frm_Rubahfoto* f = nullptr;
+};
+
+TEST_F(RubahfotoTest, OpensOnTheStoredFolderAndKind) {
+    EXPECT_EQ(f->Label3->text(), folder);
+    EXPECT_EQ(f->dir1Path(), folder);
+    EXPECT_EQ(ui::listIndex(f->Combo1), 1);
+    EXPECT_FALSE(f->c_simseting->isEnabled());
+    EXPECT_FALSE(f->Simpan->isEnabled());
+}
+
+TEST_F(RubahfotoTest, OnlyTheFirstTwoBoxesEnableTheButtons) {
+    f->Check3->setChecked(true);
+    EXPECT_FALSE(f->c_simseting->isEnabled());
+    tick(f->Check2);
+    EXPECT_TRUE(f->c_simseting->isEnabled());
+    EXPECT_TRUE(f->Simpan->isEnabled());
+    f->Check2->setChecked(false);
+    f->Check2_Click();
+    EXPECT_FALSE(f->Simpan->isEnabled());
+}
+
+TEST_F(RubahfotoTest, StoresTheFolderAndTheSignatureKind) {
+    const QString other = QDir::cleanPath(office->path("FOTOBARU"));
+    QDir().mkpath(other);
+    f->setDir1Path(other);
+    EXPECT_EQ(f->Label3->text(), other);
+    ui::setListIndex(f->Combo1, 0);
+    tick(f->Check1);
+    f->Check3->setChecked(true);
+    f->c_simseting_Click();
+    EXPECT_EQ(resb::seting(*setting, Setingan::FolderPhoto), other);
+    EXPECT_EQ(resb::seting(*setting, Setingan::ExistensiTTD), "0");
+    EXPECT_EQ(resb::seting(*setting, Setingan::ExistensiPhoto), "1");
+}
+
+TEST_F(RubahfotoTest, RewritesThePhotoKindAtTheLastDot) {
+    ui::setListIndex(f->Combo1, 0);
+    tick(f->Check2);
+    f->Simpan_Click();
+    const QString k = kinds[0];
+    EXPECT_EQ(column(Penduduk::FilePhoto),
+              (QStringList{"FT0001." + k, "FT0002." + k, "", "<null>"}));
+    EXPECT_EQ(column(Penduduk::FolderPhotoDanTTD).first(), "D:\\LAMA");
+    EXPECT_EQ(column(Penduduk::FileTTD).first(), "FT0001T.jpg");   // signatures untouched
+}
+
+TEST_F(RubahfotoTest, RewritesTheFolderOnly) {
+    tick(f->Check1);
+    f->Simpan_Click();
+    EXPECT_EQ(column(Penduduk::FolderPhotoDanTTD), QStringList(4, folder));
+    EXPECT_EQ(column(Penduduk::FilePhoto).first(), "FT0001.jpg");
+}
+
+TEST_F(RubahfotoTest, FileKindSplit) {
+    EXPECT_EQ(Frm_Rubahfoto::withKind("foto.jpeg", "gif"), "foto.gif");
+    EXPECT_EQ(Frm_Rubahfoto::withKind("a.b.jpg", "gif"), "a.b.gif");
+    EXPECT_EQ(Frm_Rubahfoto::withKind("foto", "gif"), "foto.gif");
+    EXPECT_EQ(Frm_Rubahfoto::withKind("", "gif"), "");
+}
+
+TEST_F(RubahfotoTest, SystemPhotoFolderSwitch) {
+    const QString desaSet = sys::mapPath(QString::fromLatin1(dbfile::DesaSet));
+    if (!QFile::exists(desaSet)) {
+        QDir().mkpath(QFileInfo(desaSet).absolutePath());
+        ASSERT_TRUE(QFile::copy(office->path(dbfile::Setting), desaSet));
+    }
+    office->dialogs().push(ui::Answer::Yes);
+    f->Command1_Click();
+    auto d = db::Database::open(desaSet);
+    EXPECT_EQ(resb::seting(*d, Setingan::FolderPhotoPilihan), "1");
+    EXPECT_EQ(resb::seting(*d, Setingan::FolderPhoto), folder);
+    EXPECT_EQ(office->dialogs().last().text, "Folder foto akan terarah ke folder " + folder);
+
+    office->dialogs().push(ui::Answer::No);
+    f->Command1_Click();
+    EXPECT_EQ(resb::seting(*d, Setingan::FolderPhotoPilihan), "0");
+    EXPECT_EQ(resb::seting(*d, Setingan::FolderPhoto), folder);
+    EXPECT_EQ(office->dialogs().last().text, "system Folder foto telah tidak aktif");
+}
+
+}  // namespace

@@ -91,7 +91,8 @@ void LookupListForm::build() {
     DBGrid1 = new ui::BoundGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->verticalHeader()->setVisible(true);   // the record selector
-    DBGrid1->verticalHeader()->setFixedWidth(18);
+    DBGrid1->verticalHeader()->setFixedWidth(34);
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     top->addWidget(DBGrid1, 1);
     resize(560, 440);
@@ -141,8 +142,12 @@ void LookupListForm::openData() {
     DBGrid1->bindTable(db_, u(member_.table), std::move(columns));
     if (DBGrid1->rowCount() > 0) DBGrid1->setCurrentRowIndex(0);
     syncing_ = false;
-    for (int c = 0; c < int(member_.grid.size()); ++c)
-        DBGrid1->setColumnWidth(c, member_.grid.size() == 1 ? 420 : 520 / int(member_.grid.size()));
+    // The value column gets the room; the last column takes what is left.
+    const int n = int(member_.grid.size());
+    for (int c = 0; c + 1 < n; ++c)
+        DBGrid1->setColumnWidth(c, member_.grid[size_t(c)].width > 0 ? member_.grid[size_t(c)].width
+                                   : n == 2                        ? 320
+                                                                   : 470 / n);
 }
 
 // --- The grid and the data source ---

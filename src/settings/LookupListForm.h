@@ -41,6 +41,7 @@ struct LookupColumn {
     const char* heading;
     const char* field;      // bound by name
     bool yesNo = false;     // a flag shown as "Ya" / "Tidak"
+    int width = 0;          // pixels; 0: the value column gets the room
 };
 
 struct LookupMember {

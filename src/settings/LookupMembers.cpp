@@ -36,8 +36,8 @@ std::vector<LookupMember> make() {
     std::vector<LookupMember> m;
 
     LookupMember kab{"Set_Kabupaten", "Seting Kabupaten", lookup::Kabupaten::Table, "dt_kabupaten",
-                     {{"Inde Kab", "Kab_ID"}, {"IndexProkab", "Kab_Pro_ID"},
-                      {"Nama Kabupaten", "Kab_Nama"}, {"Type Area", "Kab_KabKota"}},
+                     {{"Inde Kab", "Kab_ID", false, 70}, {"IndexProkab", "Kab_Pro_ID", false, 90},
+                      {"Nama Kabupaten", "Kab_Nama", false, 200}, {"Type Area", "Kab_KabKota"}},
                      K::Kabupaten};
     kab.valueField = lookup::Kabupaten::Nama;
     kab.disablesMenu = false;   // the regency list leaves the main menu usable
@@ -49,7 +49,7 @@ std::vector<LookupMember> make() {
     m.push_back(kec);
 
     LookupMember desa{"Set_deSa", "Seting Desa", lookup::Desa::Table, "dt_DeSa",
-                      {{"Kecamatan", "Kecamatan"}, {"Desa", "Desa"}}, K::Desa};
+                      {{"Kecamatan", "Kecamatan", false, 260}, {"Desa", "Desa"}}, K::Desa};
     desa.valueField = lookup::Desa::Nama;
     m.push_back(desa);
 
@@ -82,7 +82,7 @@ std::vector<LookupMember> make() {
 
     LookupMember lahiran{"set_lahiran", "Daftar Anak yang dilahirkan", lookup::Lahiran::Table,
                          "dt_DeSa",
-                         {{"Anak yang dilahirkan", "Tempat lahir"}, {"Urutan", "Kode"},
+                         {{"Anak yang dilahirkan", "Tempat lahir", false, 260}, {"Urutan", "Kode", false, 100},
                           {"Aktive", "aktive", true}},
                          K::Lahiran};
     lahiran.valueField = lookup::Lahiran::Nama;

@@ -155,6 +155,10 @@ TEST_F(LookupWindow, PictureOfAFilledList) {
     EXPECT_TRUE(image.save(dir + QStringLiteral("/set_kerjaan.png")));
     EXPECT_EQ(f->DBGrid1->cellText(0, 0), s("BELUM/TIDAK BEKERJA"));
     EXPECT_EQ(f->DBGrid1->cellText(0, 1), s("Ya"));
+
+    auto* k = open("Set_Kabupaten");
+    k->show();
+    EXPECT_TRUE(k->grab().toImage().save(dir + QStringLiteral("/Set_Kabupaten.png")));
 }
 
 }  // namespace

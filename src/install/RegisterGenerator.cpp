@@ -31,15 +31,15 @@ const char* const kTowns[] = {"BANYUMAS", "PURWOKERTO", "CILACAP", "PURBALINGGA"
                               "KEBUMEN", "JAKARTA", "SEMARANG", "TEGAL", "BREBES"};
 const char* const kWork[] = {"PETANI/PEKEBUN", "WIRASWASTA", "BURUH HARIAN LEPAS", "PEDAGANG",
                              "KARYAWAN SWASTA", "PEGAWAI NEGERI SIPIL", "SOPIR", "BURUH TANI/PERKEBUNAN",
-                             "TUKANG BANGUNAN", "GURU"};
-const char* const kBlood[] = {"A", "B", "AB", "O", "-"};
+                             "TUKANG BATU", "GURU"};
+const char* const kBlood[] = {"A", "B", "AB", "O", "TIDAK TAHU"};
 
 struct Weighted { const char* value; int weight; };
 const Weighted kReligions[] = {{"ISLAM", 87}, {"KRISTEN", 7}, {"KATHOLIK", 3}, {"HINDU", 2}, {"BUDHA", 1}};
 const Weighted kFamilySizes[] = {{"1", 10}, {"2", 15}, {"3", 20}, {"4", 25}, {"5", 18}, {"6", 12}};
 
-// Positions in "Posisi Dalam Keluarga" as delivered: head, spouse, child.
-constexpr int kHead = 0, kSpouse = 1, kChild = 2;
+// Positions in "Posisi Dalam Keluarga" as delivered: head, husband, wife, child.
+constexpr int kHead = 0, kHusband = 1, kWife = 2, kChild = 3;
 
 template <size_t N>
 QString pick(QRandomGenerator& r, const char* const (&list)[N]) {
@@ -65,7 +65,7 @@ QString education(QRandomGenerator& r, int age) {
     if (age < 13) return QStringLiteral("BELUM TAMAT SD/SEDERAJAT");
     if (age < 16) return QStringLiteral("TAMAT SD/SEDERAJAT");
     static const char* const adult[] = {"TAMAT SD/SEDERAJAT", "SLTP/SEDERAJAT", "SLTA/SEDERAJAT",
-                                        "SLTA/SEDERAJAT", "DIPLOMA III", "DIPLOMA IV/STRATA I"};
+                                        "SLTA/SEDERAJAT", "AKADEMI/DIPLOMA III/S. MUDA", "DIPLOMA IV/STRATA I"};
     return pick(r, adult);
 }
 
@@ -152,7 +152,7 @@ void RegisterGenerator::newFamily() {
         spouse.birth = birthDate(std::max(19, headAge - 8), std::max(20, headAge + 2));
         spouse.name = name(spouse.female);
         spouse.nik = nik(spouse.birth, spouse.female);
-        spouse.posisi = kSpouse;
+        spouse.posisi = spouse.female ? kWife : kHusband;
         spouse.married = true;
         spouse.work = spouse.female ? QStringLiteral("MENGURUS RUMAH TANGGA") : pick(r, kWork);
         (spouse.female ? mother : father) = spouse;

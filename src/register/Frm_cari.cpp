@@ -103,6 +103,7 @@ Frm_cari::Frm_cari() : common::SearchableList(params()) {
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1_DblClick(); });
     ui::KeyHandlers::of(DBGrid1)->onKeyPress([this](QChar& ch) {
+        if (ch == QLatin1Char('\t')) return;   // Tab moves on, it types nothing
         ch = QChar(0);
         DBGrid1_KeyPress();
     });

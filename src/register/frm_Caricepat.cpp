@@ -68,6 +68,7 @@ frm_Caricepat::frm_Caricepat() {
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(DBGrid1, &QAbstractItemView::clicked, this, [this] { DBGrid1_Click(); });
     ui::KeyHandlers::of(DBGrid1)->onKeyPress([this](QChar& ch) {
+        if (ch == QLatin1Char('\t')) return;   // Tab moves on, it types nothing
         ch = QChar(0);
         DBGrid1_KeyPress();
     });

@@ -228,8 +228,11 @@ TEST_F(SearchWindow, DoubleClickInAPickerModeOnlyMarksTheRow) {
     EXPECT_EQ(f->marqueeStyle, 4);
     EXPECT_EQ(f->dt_posisiTag, "");
     EXPECT_EQ(forms::find<Frm_cari>(), f);
-    // A character typed on the grid hands over at once.
-    f->DBGrid1_KeyPress();
+    // A character typed on the grid hands over at once; a key that types nothing does not.
+    f->DBGrid1->setFocus();
+    ui::sendKey(Qt::Key_Down);
+    EXPECT_EQ(calls, 0);
+    ui::sendKey(Qt::Key_K);
     EXPECT_EQ(calls, 1);
 }
 

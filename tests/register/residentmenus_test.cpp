@@ -1,0 +1,167 @@
+#include "register/ResidentMenus.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "platform/ui/FormTestScope.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "register/Frm_IsiPenduduk.h"
+#include "register/ResidentNik.h"
+#include "register/frm_isipendudukktp.h"
+#include "platform/ui/BoundGrid.h"
+#include "resb_fixture.h"
+#include "shell/Frm_Pasword.h"
+#include "support/TempOffice.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ResidentMenusTest : public OfficeTest {
+protected:
+    void SetUp() override {
+        OfficeTest::SetUp();
+        desalog = office->open(dbfile::Desalog);
+        setting = office->open(dbfile::Setting);
+        resb::emptyTable(*desalog, LogSurat::Table);
+        resb::emptyTable(*desalog, LogData::Table);
+        f = forms::get<Frm_IsiPenduduk>();
+    }
+    void log(const char* table, const QVariant& text) {
+        std::vector<QVariant> row(5);
+        row[LogSurat::Uraian] = text;
+        desalog->insert(QString::fromLatin1(table), row);
+    }
+    QStringList captions(std::initializer_list<QAction*> items) {
+        QStringList out;
+        for (QAction* a : items) out << a->text();
+        return out;
+    }
+
+    ui::FormTestScope scope;
+    db::DatabasePtr desalog, setting;
+    Frm_IsiPenduduk* f = nullptr;
+};
+
+TEST_F(ResidentMenusTest, RecentLettersNewestFirst) {
+    for (QAction* a : {f->mnp_rec1a, f->mnp_rec1b, f->mnp_rec1c, f->mnp_rec1d, f->mnp_rec1e})
+        a->setText(QString());
+    log(LogSurat::Table, "surat 1");
+    log(LogSurat::Table, "surat 2");
+    log(LogSurat::Table, "surat 3");
+    residentmenu::RecSurat(*f);
+    EXPECT_EQ(captions({f->mnp_rec1a, f->mnp_rec1b, f->mnp_rec1c, f->mnp_rec1d, f->mnp_rec1e}),
+              (QStringList{"surat 3", "surat 2", "surat 1", "", ""}));
+}
+
+TEST_F(ResidentMenusTest, ChangeLogStopsAtTheFirstRowWithoutText) {
+    for (QAction* a : {f->mnp_rec2a, f->mnp_rec2b, f->mnp_rec2c, f->mnp_rec2d, f->mnp_rec2e})
+        a->setText("lama");
+    log(LogData::Table, "ubah 1");
+    log(LogData::Table, QVariant());
+    log(LogData::Table, "ubah 3");
+    residentmenu::RecData(*f);
+    EXPECT_EQ(captions({f->mnp_rec2a, f->mnp_rec2b, f->mnp_rec2c, f->mnp_rec2d, f->mnp_rec2e}),
+              (QStringList{"ubah 3", "lama", "lama", "lama", "lama"}));
+    // The letter log passes over such a row instead.
+    log(LogSurat::Table, "surat 1");
+    log(LogSurat::Table, QVariant());
+    log(LogSurat::Table, "surat 3");
+    f->mnp_rec1b->setText("lama");
+    residentmenu::RecSurat(*f);
+    EXPECT_EQ(captions({f->mnp_rec1a, f->mnp_rec1b, f->mnp_rec1c}),
+              (QStringList{"surat 3", "lama", "surat 1"}));
+}
+
+TEST_F(ResidentMenusTest, FamilyCardNumberCorrection) {
+    f->txt_nokk->setText("3202-01");
+    office->dialogs().pushText("000");
+    residentmenu::pnd202_Click(*f);
+    EXPECT_EQ(f->txt_nokk->text(), "3202-01");
+    EXPECT_EQ(office->dialogs().last().title, "Pembetulan Nomor KK");
+    EXPECT_EQ(office->dialogs().last().defaultText, "3202-01");
+    office->dialogs().pushText("3202-99");
+    residentmenu::pnd202_Click(*f);
+    EXPECT_EQ(f->txt_nokk->text(), "3202-99");
+    office->dialogs().pushCancel();
+    residentmenu::pnd202_Click(*f);
+    EXPECT_EQ(f->txt_nokk->text(), "");
+}
+
+TEST_F(ResidentMenusTest, NotesNeedAShownResident) {
+    f->txt_Induk->setText("000");
+    residentmenu::Mpdk700_Click(*f);
+    EXPECT_EQ(office->dialogs().last().title, "Kesalahan data kosong");
+    EXPECT_EQ(forms::find<Frm_Pasword>(), nullptr);
+    f->txt_Induk->setText("00012");
+    residentmenu::Mpdk700_Click(*f);
+    ASSERT_NE(forms::find<Frm_Pasword>(), nullptr);
+    EXPECT_EQ(forms::find<Frm_Pasword>()->l_index->text(), "iCatatan");
+}
+
+TEST_F(ResidentMenusTest, NotesDisplaySwitch) {
+    resb::setSeting(*setting, Setingan::TampilCatatan, 1);
+    residentmenu::Mpdk701_Click(*f);
+    EXPECT_EQ(resb::seting(*setting, Setingan::TampilCatatan), "0");
+    EXPECT_FALSE(f->Check2->isChecked());
+    residentmenu::Mpdk701_Click(*f);
+    EXPECT_EQ(resb::seting(*setting, Setingan::TampilCatatan), "1");
+    EXPECT_TRUE(f->Check2->isChecked());
+}
+
+TEST_F(ResidentMenusTest, ItemsOfLaterWindowsStayDisabled) {
+    residentmenu::applyAvailability(*f);
+    for (QAction* a : {f->Mpdk202, f->Mpdk23, f->Mpdk24, f->Mpdk25, f->Mpdk26, f->Mpdk509,
+                       f->Mpdk5011, f->Mpdk508})
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+}
+
+TEST_F(ResidentMenusTest, NikSearchWithSeveralMatchesOpensTheList) {
+    auto penduduk = office->open(dbfile::Penduduk);
+    resb::emptyTable(*penduduk, Penduduk::Table);
+    resb::setSeting(*setting, Setingan::AwalanNIK, "320210");
+    resb::setSeting(*setting, Setingan::PanjangNIK, 16);
+    resb::addResident(*penduduk, "00002", "3202105508850003", "SITI");
+    resb::addResident(*penduduk, "00003", "3202105508850012", "ANI");
+    f->txt_KTP->setText("550885320210");   // birth part typed first
+    residentnik::indekKTP(*f);
+    EXPECT_EQ(f->txt_KTP->text(), "320210550885");
+    EXPECT_FALSE(f->isEnabled());
+    auto* list = forms::find<frm_isipendudukktp>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->l_inde->text(), "penduduk");
+    EXPECT_EQ(list->DBGrid1->rowCount(), 2);
+    list->Command4_Click();
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_EQ(penduduk->count(QString::fromLatin1(TemplateMeninggal::Table)), 0);
+}
+
+TEST_F(ResidentMenusTest, NikSearchWithOneMatchShowsTheResident) {
+    auto penduduk = office->open(dbfile::Penduduk);
+    resb::emptyTable(*penduduk, Penduduk::Table);
+    resb::setSeting(*setting, Setingan::AwalanNIK, "320210");
+    resb::setSeting(*setting, Setingan::PanjangNIK, 16);
+    resb::addResident(*penduduk, "00002", "3202105508850003", "SITI");
+    f->txt_Induk->clear();
+    f->txt_KTP->setText("320210550885");
+    residentnik::indekKTP(*f);
+    EXPECT_EQ(f->txt_KTP->text(), "3202105508850003");
+    EXPECT_EQ(f->TXT_NAMA->text(), "SITI");
+    EXPECT_EQ(forms::find<frm_isipendudukktp>(), nullptr);
+    EXPECT_EQ(penduduk->count(QString::fromLatin1(TemplateMeninggal::Table)), 0);
+}
+
+TEST_F(ResidentMenusTest, NikSearchWithoutAPrefixAsksForTheFormat) {
+    resb::setSeting(*setting, Setingan::AwalanNIK, QVariant());
+    f->txt_KTP->setText("150885");
+    residentnik::indekKTP(*f);
+    const auto& box = office->dialogs().last();
+    EXPECT_EQ(box.title, "PERINGATAN");
+    EXPECT_EQ(box.text, "Nomor KTP kode wilayah + tgl + bln + thn \nContoh : 990101150885 lalu Enter");
+    EXPECT_EQ(forms::find<frm_isipendudukktp>(), nullptr);
+}
+
+}  // namespace

@@ -137,4 +137,13 @@ TEST_F(ExtraColumns, SexesAreDeliveredWithTheirCodesAndPlaces) {
               (QStringList{s("LAKI-LAKI"), s("PEREMPUAN")}));
 }
 
+TEST_F(ExtraColumns, AValueAlreadyInTheListIsAddedAgain) {
+    auto* f = open("set_agama");
+    boxes->pushText(s("ISLAM"));
+    f->cmd_tambah_Click();
+    const QStringList agama = ui::listEntries(*setting, lists::agama());
+    EXPECT_EQ(agama.count(s("ISLAM")), 2);
+    EXPECT_EQ(agama.back(), s("ISLAM"));
+}
+
 }  // namespace

@@ -43,6 +43,8 @@ void SearchableList::buildControls() {
     Command1->setObjectName(QStringLiteral("Command1"));
     Command4 = new QPushButton(QStringLiteral("Keluar"), this);
     Command4->setObjectName(QStringLiteral("Command4"));
+    // The find-next caption runs over three lines.
+    Command2->setMinimumSize(150, 54);
     buttonRow_->addWidget(Command2);
     buttonRow_->addStretch(1);
     buttonRow_->addWidget(Command1);
@@ -50,8 +52,12 @@ void SearchableList::buildControls() {
 
     auto* body = new QHBoxLayout;
     outer->addLayout(body, 1);
-    auto* left = new QVBoxLayout;
-    body->addLayout(left);
+    // The left panel: column chooser, search box, photo and detail panel.
+    auto* leftPanel = new QWidget(this);
+    leftPanel->setFixedWidth(240);
+    auto* left = new QVBoxLayout(leftPanel);
+    left->setContentsMargins(0, 0, 0, 0);
+    body->addWidget(leftPanel);
 
     const QString chooserTip =
         QStringLiteral("Pilih golongan yang dicari dengan klik anak panah disampingnya");
@@ -85,6 +91,7 @@ void SearchableList::buildControls() {
     left->addWidget(Image1, 0, Qt::AlignHCenter);
 
     panelGrid_ = new QGridLayout;
+    panelGrid_->setColumnStretch(1, 1);
     left->addLayout(panelGrid_);
     const struct { const char* caption; QLabel** box; const char* name; } rows[] = {
         {"Nama", &l_nama, "l_nama"},           {"N I K", &l_kelamin, "l_kelamin"},
@@ -97,7 +104,8 @@ void SearchableList::buildControls() {
         *row.box = new QLabel(this);
         (*row.box)->setObjectName(QString::fromLatin1(row.name));
         (*row.box)->setWordWrap(true);
-        panelGrid_->addWidget(new QLabel(QString::fromLatin1(row.caption), this), r, 0);
+        panelGrid_->addWidget(new QLabel(QString::fromLatin1(row.caption), this), r, 0,
+                              Qt::AlignTop);
         panelGrid_->addWidget(*row.box, r, 1);
         ++r;
     }

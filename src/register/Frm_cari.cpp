@@ -87,6 +87,7 @@ Frm_cari::Frm_cari() : common::SearchableList(params()) {
     l_index->hide();
     Masuk = new QPushButton(this);
     Masuk->setObjectName(QStringLiteral("Masuk"));
+    Masuk->setMinimumSize(170, 54);
     Command3 = new QPushButton(QStringLiteral("Cari Kata"), this);
     Command3->setObjectName(QStringLiteral("Command3"));
     ProgressBar2 = new QProgressBar(this);

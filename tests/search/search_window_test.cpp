@@ -2,7 +2,10 @@
 // columns, the find-next with its question, the detail panel and the ways of closing.
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
 
+#include "platform/ui/Controls.h"
 #include "register/Frm_IsiPenduduk.h"
 #include "search_office.h"
 
@@ -211,6 +214,34 @@ TEST_F(SearchWindow, DetailPanelShowsTheCurrentResident) {
     f->Txt_cari->setText(QStringLiteral("budim"));
     f->Timer1_Timer();
     EXPECT_EQ(f->Command2->text(), "Nama depan \nbudim\nselanjutnya");
+}
+
+TEST_F(SearchWindow, PhotoFromTheResidentsFolderOrTheVillageFolder) {
+    const QString village = office->path(QStringLiteral("foto_desa"));
+    const QString own = office->path(QStringLiteral("foto_sendiri"));
+    QDir().mkpath(village);
+    QDir().mkpath(own);
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(village + "/foto1.jpg", "JPG"));
+    ASSERT_TRUE(picture.save(own + "/foto2.jpg", "JPG"));
+    setSeting({{Setingan::FolderPhoto, village}});
+    penduduk->update(QString::fromLatin1(P::Table), db::Criteria::eq(P::NoInduk, "000001"),
+                     {{P::FilePhoto, "foto1.jpg"}});
+    penduduk->update(QString::fromLatin1(P::Table), db::Criteria::eq(P::NoInduk, "000003"),
+                     {{P::FolderPhotoDanTTD, own}, {P::FilePhoto, "foto2.jpg"}});
+    penduduk->update(QString::fromLatin1(P::Table), db::Criteria::eq(P::NoInduk, "000004"),
+                     {{P::FilePhoto, "../foto_sendiri/foto2.jpg"}});
+    Frm_cari* f = openCari();
+    f->Timer1_Timer();
+    EXPECT_EQ(QDir::cleanPath(f->Image1->path()), QDir::cleanPath(village + "/foto1.jpg"));
+    typeSearch(f, QStringLiteral("budim"));
+    f->Timer1_Timer();
+    EXPECT_EQ(QDir::cleanPath(f->Image1->path()), QDir::cleanPath(own + "/foto2.jpg"));
+    // A file name that leaves the photo folder shows no picture.
+    typeSearch(f, QStringLiteral("siti"));
+    f->Timer1_Timer();
+    EXPECT_FALSE(f->Image1->path().endsWith("foto2.jpg"));
 }
 
 TEST_F(SearchWindow, DoubleClickInAPickerModeOnlyMarksTheRow) {

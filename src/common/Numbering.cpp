@@ -25,15 +25,29 @@ QString leadingValueSql(const QString& column) {
                           "THEN CAST(ltrim(%1, ' ') AS INTEGER) ELSE 0 END").arg(column);
 }
 
+long long maxOf(db::Database& d, const QString& sql) {
+    const auto rows = d.query(sql);
+    if (rows.empty() || rows[0].empty() || rows[0][0].isNull()) return 0;
+    return std::max(0LL, rows[0][0].toLongLong());
+}
+
 long long highestIn(db::Database& d, const QString& table, int field) {
     if (!d.hasTable(table)) return 0;
     const db::TableLayout layout = d.layout(table);
     if (field >= int(layout.fields.size())) return 0;
     const QString column = quotedName(layout.fields[field].name);
-    const auto rows = d.query(QStringLiteral("SELECT max(%1) FROM %2")
-                                  .arg(leadingValueSql(column), quotedName(table)));
-    if (rows.empty() || rows[0].empty() || rows[0][0].isNull()) return 0;
-    return std::max(0LL, rows[0][0].toLongLong());
+    // Texts that begin with a digit lie in one range of the field's (case-blind) index, so the
+    // engine reads only the index; the engine's cast reads the leading digits, as leadingValue.
+    const long long digits = maxOf(
+        d, QStringLiteral("SELECT max(CAST(%1 AS INTEGER)) FROM %2 "
+                          "WHERE %1 >= '0' COLLATE NOCASE AND %1 < ':' COLLATE NOCASE")
+               .arg(column, quotedName(table)));
+    // Leading blanks are skipped by the rule: those few rows are read apart.
+    const long long blanks = maxOf(
+        d, QStringLiteral("SELECT max(%1) FROM %2 WHERE %3 >= ' ' COLLATE NOCASE "
+                          "AND %3 < '!' COLLATE NOCASE")
+               .arg(leadingValueSql(column), quotedName(table), column));
+    return std::max(digits, blanks);
 }
 
 long long plusOne(long long v) { return v == kMax ? kMax : v + 1; }

@@ -93,6 +93,13 @@ TEST_F(NumberingDb, NumbersOfTheDeadDepartedAndDeletedAreNeverGivenAgain) {
     }
 }
 
+TEST_F(NumberingDb, LeadingBlanksAreSkipped) {
+    resb::addResident(*penduduk, "000100");
+    resb::addResident(*penduduk, "  777");
+    resb::addResident(*penduduk, " x900");
+    EXPECT_EQ(numbering::highestInduk(*penduduk), 777);
+}
+
 TEST_F(NumberingDb, FollowerOffsetOfAnArrival) {
     resb::addResident(*penduduk, "00099");
     EXPECT_EQ(numbering::nextIndukText(*penduduk, 5, 3), QStringLiteral("00103"));

@@ -11,6 +11,7 @@
 
 #include "common/Layouts.h"
 #include "platform/db/Database.h"
+#include "platform/sys/Launcher.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Forms.h"
@@ -32,6 +33,7 @@ constexpr int kWidth = 470;
 constexpr int kHeight = 300;
 
 const char kLogoFile[] = "Logo.ai";
+const char kOpeningSound[] = "Pembuka.wma";
 
 // Main windows wider than this get the wide-screen toolbar buttons.
 constexpr int kWideTwips = 13360;
@@ -254,6 +256,11 @@ void Wellcom::Form_Load() {
 }
 
 void Wellcom::Form_Activate() {
+    // The opening sound, when the office installed one, plays from the start in the background.
+    const QString sound = sys::mapPath(QString::fromUtf8(kOpeningSound));
+    if (sys::fileExists(sound))
+        sys::Launcher::instance().startTool(sys::Tool::SoundPlayer, {sound}, sys::WindowStyle::Hidden);
+
     // The logo file is looked up in the program folder; anything unreadable keeps the design
     // picture.
     const QImage logo = ui::PictureBox::readImage(sys::mapPath(QString::fromUtf8(kLogoFile)));

@@ -2,10 +2,12 @@
 // plain passwords of an old desa.msg.
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/sys/Launcher.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Timer.h"
@@ -332,6 +334,33 @@ TEST_F(Login, DesktopPictureOfTheUser) {
         EXPECT_EQ(menu->Image1->path(), office->path(QStringLiteral("latar.gbr")));
         EXPECT_TRUE(menu->Image1->hasPicture());
     }
+}
+
+
+TEST_F(Login, OpeningSoundPlaysAtEachActivationWhenInstalled) {
+    sys::RecordingLauncher& launcher = office->launcher();
+    launcher.installedTools = {sys::Tool::SoundPlayer};
+    auto soundStarts = [&launcher] {
+        int n = 0;
+        for (const auto& s : launcher.starts)
+            if (s.kind == sys::RecordingLauncher::Start::ToolStart && s.tool == sys::Tool::SoundPlayer) ++n;
+        return n;
+    };
+    Wellcom* w = showLogin();
+    EXPECT_EQ(soundStarts(), 0) << "no Pembuka.wma, no sound";
+
+    QFile f(office->path(QStringLiteral("Pembuka.wma")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("RIFF");
+    f.close();
+    Menu_Utama* menu = forms::find<Menu_Utama>();
+    menu->setEnabled(true);
+    menu->show();
+    menu->activate();
+    w->Timer1->tick();   // the login comes back in front: a new activation
+    ASSERT_EQ(soundStarts(), 1);
+    const auto& start = launcher.starts.back();
+    EXPECT_EQ(start.args, QStringList{office->path(QStringLiteral("Pembuka.wma"))});
 }
 
 }  // namespace

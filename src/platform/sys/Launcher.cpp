@@ -110,6 +110,11 @@ Candidates candidatesFor(Tool tool) {
     case Tool::FreeCell:
         return joined({{u"sol"_s, {u"--variation"_s, u"freecell"_s}, {}, {}}},
                       plain({"kpat"}));
+    case Tool::SoundPlayer:
+        return {{u"ffplay"_s, {u"-nodisp"_s, u"-autoexit"_s, u"-loglevel"_s, u"quiet"_s}, {}, {}},
+                {u"mpv"_s, {u"--no-video"_s, u"--really-quiet"_s}, {}, {}},
+                {u"cvlc"_s, {u"--play-and-exit"_s, u"--quiet"_s}, {}, {}},
+                {u"mplayer"_s, {u"-really-quiet"_s, u"-novideo"_s}, {}, {}}};
     case Tool::Spider:
         return joined({{u"sol"_s, {u"--variation"_s, u"spider"_s}, {}, {}}},
                       plain({"kpat"}));
@@ -229,6 +234,7 @@ QString toolName(Tool tool) {
     case Tool::AudioPlayer: return u"AudioPlayer"_s;
     case Tool::Winamp: return u"Winamp"_s;
     case Tool::Spider: return u"Spider"_s;
+    case Tool::SoundPlayer: return u"SoundPlayer"_s;
     }
     return {};
 }

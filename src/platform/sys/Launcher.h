@@ -24,6 +24,7 @@ enum class Tool {
     AudioPlayer,     // the audio player at its fixed path
     Winamp,          // the playlist player at its fixed path
     Spider,          // the card game
+    SoundPlayer,     // plays a sound file in the background, without a window
 };
 
 // A plain English name of the tool ("Calculator"), for records and logs.

@@ -358,7 +358,7 @@ void SearchableList::showPhoto(const QString& folder, const QString& file) {
 
 // ---- export
 
-QString SearchableList::exportTable(const ExportSpec& spec,
+QString SearchableList::exportTable(const ExportPlan& plan,
                                     const std::function<void(int)>& progress) {
     const auto fail = [](const QString& why) {
         ui::msgBox(QStringLiteral("Data tidak dapat dipindahkan ke lembar kerja:\n") + why,
@@ -367,17 +367,17 @@ QString SearchableList::exportTable(const ExportSpec& spec,
     };
     if (!db_) return fail(p_.databaseFile);
     LapExcel lap = lap_template();
-    lap.nameSheet(spec.sheetName);
+    lap.nameSheet(plan.sheetName);
     office::SheetStream* out = lap.workbook()->streamSheet(lap.sheet()->name(), 1);
     if (!out) return fail(lap.workbook()->errorString());
-    for (const QStringList& head : spec.headRows) {
+    for (const QStringList& head : plan.headRows) {
         if (head.isEmpty())
             out->skipRows(1);
         else
             out->appendTextRow(head);
     }
     QStringList titles;
-    for (const ExportColumn& c : spec.columns) titles << c.title;
+    for (const ExportColumn& c : plan.columns) titles << c.title;
     out->appendTextRow(titles);
     try {
         // A cursor of its own: the list keeps its current row.
@@ -388,7 +388,7 @@ QString SearchableList::exportTable(const ExportSpec& spec,
         QStringList cells;
         for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
             cells.clear();
-            for (const ExportColumn& c : spec.columns) cells << c.value(rows);
+            for (const ExportColumn& c : plan.columns) cells << c.value(rows);
             if (!out->appendTextRow(cells)) break;
             ++done;
             const int percent = total > 0 ? int(done * 100 / total) : 0;

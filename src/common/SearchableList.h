@@ -54,7 +54,7 @@ struct ExportColumn {
     std::function<QString(const db::Recordset&)> value;
 };
 
-struct ExportSpec {
+struct ExportPlan {
     QString sheetName;                   // also the base of the workbook's file name
     std::vector<QStringList> headRows;   // rows written above the titles (may be empty rows)
     std::vector<ExportColumn> columns;
@@ -113,7 +113,7 @@ public:
     // Writes the whole table into a new workbook, row by row straight to the file, every value
     // a text cell; shows it in the spreadsheet program. Returns the file written, or an empty
     // text after telling the user why nothing could be written. progress gets 0..100.
-    QString exportTable(const ExportSpec& spec, const std::function<void(int)>& progress);
+    QString exportTable(const ExportPlan& plan, const std::function<void(int)>& progress);
 
     // Position in the column list of Setingan field 27 and the rebuild of both lists.
     void fillChooser();

@@ -261,15 +261,15 @@ void Frm_cari::Command1_Click() {
         return menu ? (panel ? menu->panel(n) : menu->toolbar4(n)) : QString();
     };
     const QChar b = QLatin1Char(' ');
-    common::ExportSpec spec;
-    spec.sheetName = QStringLiteral("Penduduk");
-    spec.headRows.push_back({QStringLiteral("DATA KEPENDUDUKAN ")});
-    spec.headRows.push_back(
+    common::ExportPlan plan;
+    plan.sheetName = QStringLiteral("Penduduk");
+    plan.headRows.push_back({QStringLiteral("DATA KEPENDUDUKAN ")});
+    plan.headRows.push_back(
         {(term(true, 14) + b + (menu ? menu->sys_desa : QString()) + b + term(false, 2) + b +
           (menu ? menu->sys_kec : QString()) + b + term(false, 5) + b +
           (menu ? menu->sys_kab : QString()))
              .toUpper()});
-    spec.headRows.push_back({});
+    plan.headRows.push_back({});
 
     QStringList posisi;
     try {
@@ -286,8 +286,8 @@ void Frm_cari::Command1_Click() {
     const auto field = [](int f) {
         return [f](const db::Recordset& rs) { return rs.text(f); };
     };
-    const auto add = [&spec](const QString& title, std::function<QString(const db::Recordset&)> fn) {
-        spec.columns.push_back({title, std::move(fn)});
+    const auto add = [&plan](const QString& title, std::function<QString(const db::Recordset&)> fn) {
+        plan.columns.push_back({title, std::move(fn)});
     };
     const auto s = [](const char* t) { return QString::fromUtf8(t); };
     add(s("Nomor"), [counter](const db::Recordset&) {
@@ -356,7 +356,7 @@ void Frm_cari::Command1_Click() {
     add(s("File Photo"), field(P::FilePhoto));
     add(s("File TTD"), field(P::FileTTD));
 
-    lastExport = exportTable(spec, [this](int percent) {
+    lastExport = exportTable(plan, [this](int percent) {
         Progres1->setValue(percent);
         // Painted at once: the run handles no other event until it ends.
         Progres1->repaint();

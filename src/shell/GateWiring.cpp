@@ -10,6 +10,8 @@
 #include "platform/sys/Launcher.h"
 #include "platform/ui/Forms.h"
 #include "register/Frm_IsiPenduduk.h"
+#include "register/Frm_rubahkerja.h"
+#include "register/ResidentPhoto.h"
 #include "shell/Frm_aturkunci1.h"
 #include "shell/GateActions.h"
 #include "shell/frm_User.h"
@@ -89,7 +91,18 @@ void wire(std::vector<Action>& t) {
             f->show();
             f->l_kode->setText(QStringLiteral("DataAwal"));
         };
+
+        // Photo and signature of a resident on file, once the population password is given.
+        at(t, "foto1").run = [] {
+            if (auto* f = forms::find<Frm_IsiPenduduk>()) residentphoto::setpoto(*f);
+        };
+        at(t, "ttd1").run = [] {
+            if (auto* f = forms::find<Frm_IsiPenduduk>()) residentphoto::setttd(*f);
+        };
     }
+
+    // Bulk value replacement in the register.
+    at(t, "rubahkrj").run = [] { forms::get<Frm_rubahkerja>()->show(); };
 }
 
 }  // namespace gate::detail

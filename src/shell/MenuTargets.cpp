@@ -9,6 +9,8 @@
 #include "settings/frm_setsystem.h"
 #include "settings/LookupListForms.h"
 #include "register/Frm_IsiPenduduk.h"
+#include "register/Frm_Rubahfoto.h"
+#include "register/Frm_SetingKK.h"
 #include "register/Frm_cari.h"
 #include "register/frm_Caricepat.h"
 #include "shell/Frm_Pasword.h"
@@ -41,6 +43,8 @@ std::map<QString, Opener> programTable() {
         {QStringLiteral("frm_setsystem"), open<frm_setsystem>},
         {QStringLiteral("frm_Setbackupfile"), open<frm_Setbackupfile>},
         {QStringLiteral("Frm_IsiPenduduk"), open<Frm_IsiPenduduk>},
+        {QStringLiteral("Frm_SetingKK"), open<Frm_SetingKK>},
+        {QStringLiteral("Frm_Rubahfoto"), open<Frm_Rubahfoto>},
         {QStringLiteral("Frm_cari"), open<Frm_cari>},
         {QStringLiteral("frm_Caricepat"), open<frm_Caricepat>},
         // The lookup list forms.

@@ -337,6 +337,8 @@ TEST_F(MenuTreeForm, EnabledExactlyWhenTheTargetIsBuilt) {
         "Pop10", "cw", "cw1",
         // the lookup lists
         "kab_st", "agm_st", "pss_st", "set12",
+        // default numbers dialog and photo folder
+        "KTP_st", "AKK1", "klm_st", "folpot",
     };
     // Forms of later subsystems that the menu opens directly: offered only once wired.
     const QStringList waiting = {
@@ -344,8 +346,7 @@ TEST_F(MenuTreeForm, EnabledExactlyWhenTheTargetIsBuilt) {
         "Md00106", "Md00120", "pndk10", "pndk11", "pndk11a", "mati00", "pndk12", "pndk13",
         "lrkk_st", "tam4_st", "tam3_st", "tamp1_st", "tam2_st", "mlap007_st",
         "pend161", "pend171", "uang1001", "uang1102", "Uang1006", "Uang1006a", "pbb3_st",
-        "pbb04_st", "pbb4_st", "apl7_st_2", "apl8_st2", "sdik_st", "KTP_st",
-        "AKK1", "klm_st", "folpot", "atur4001_st", "setpbb00", "setpbb01", "set627st",
+        "pbb04_st", "pbb4_st", "apl7_st_2", "apl8_st2", "sdik_st", "atur4001_st", "setpbb00", "setpbb01", "set627st",
         "menu1001_st", "menu1004_st", "apl503", "apl1_st", "apl2_st", "apl3_st", "liyo2_st",
         "info1", "mp11001", "mp11002", "mp11003",
     };

@@ -112,6 +112,20 @@ TEST_F(Export, AnEmptyRegisterGivesTheHeaderOnly) {
     EXPECT_EQ(cell(rows, 4, 2), "No.Induk");
 }
 
+TEST_F(Export, TwoExportsLeaveTwoWorkbooks) {
+    addResident({{P::NoInduk, "000001"}, {P::Nama, "BUDI"}});
+    Frm_cari* f = openCari();
+    f->Command1->click();
+    const QString first = f->lastExport;
+    f->Command1->click();
+    EXPECT_NE(f->lastExport, first);
+    EXPECT_TRUE(QFileInfo::exists(first));
+    EXPECT_TRUE(QFileInfo::exists(f->lastExport));
+    EXPECT_EQ(office->launcher().starts.size(), 2u);
+    // The list keeps its current resident.
+    EXPECT_EQ(currentInduk(f), "000001");
+}
+
 TEST_F(Export, TheRunningNumberCarriesAThousandsSeparator) {
     install::RegisterGenerator::fill(*penduduk, 1000);
     const auto rows = exportAndRead();

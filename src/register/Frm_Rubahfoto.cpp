@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "common/Layouts.h"
-#include "common/LayoutsLookup.h"
+#include "common/Lists.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Combo.h"
@@ -108,8 +108,7 @@ void Frm_Rubahfoto::Form_Activate() {
     }
     try {
         auto setting = open(QString::fromLatin1(dbfile::Setting));
-        ui::fillCombo(Combo1, *setting, {QString::fromLatin1(lookup::ExistensiFile::Table),
-                                         lookup::ExistensiFile::Nama});
+        ui::fillCombo(Combo1, *setting, lists::existensiFile());
         const auto rows = setting->select(QString::fromLatin1(Setingan::Table), {}, {}, 1);
         if (!rows.empty()) {
             const auto& row = rows[0];

@@ -137,14 +137,10 @@ void Frm_rubahkerja::Form_Unload(int&) {
     }
 }
 
-int Frm_rubahkerja::choice() const {
-    const int i = ui::listIndex(Combo3);
-    return i >= 0 ? i : choices().indexOf(Combo3->currentText());
-}
-
 void Frm_rubahkerja::Combo3_Click() {
     const int c = ui::listIndex(Combo3);
     if (c < 0) return;
+    picked_ = c;
     l_index->setText(QString::number(fieldOf(c)));
     keRja();
 }
@@ -153,8 +149,8 @@ void Frm_rubahkerja::keRja() {
     const int c = choice();
     const int field = l_index->text().toInt();
     if (c < 0 || l_index->text().isEmpty()) return;
-    Label1->setText(Combo3->currentText() + QStringLiteral(" yang dirubah"));
-    Label2->setText(Combo3->currentText() + QStringLiteral(" yang baru"));
+    Label1->setText(choices().at(c) + QStringLiteral(" yang dirubah"));
+    Label2->setText(choices().at(c) + QStringLiteral(" yang baru"));
     ProgressBar1->setValue(0);
     const bool rtrw = c == CRT || c == CRW;
     if (rtrw) Combo2->clear();
@@ -271,7 +267,7 @@ void Frm_rubahkerja::Command1_Click() {
     } catch (const std::exception& e) {
         lastCount_ = 0;
         ProgressBar1->setValue(0);
-        ui::msgBox(QStringLiteral("Data ") + Combo3->currentText() +
+        ui::msgBox(QStringLiteral("Data ") + choices().at(c) +
                        QStringLiteral(" tidak dirubah, penulisan gagal:\n") +
                        QString::fromUtf8(e.what()),
                    ui::Critical, QStringLiteral("PROSES GAGAL"));
@@ -279,7 +275,7 @@ void Frm_rubahkerja::Command1_Click() {
         return;
     }
     lastCount_ = int(count);
-    ui::msgBox(QStringLiteral("Data ") + Combo3->currentText() + QStringLiteral(" dari ") +
+    ui::msgBox(QStringLiteral("Data ") + choices().at(c) + QStringLiteral(" dari ") +
                    Combo1->currentText() + QStringLiteral(" dirubah menjadi ") +
                    Combo2->currentText() + QStringLiteral(" sebanyak ") +
                    text::formatNumber(double(count), QStringLiteral("#,#")),

@@ -48,6 +48,7 @@ protected:
     void Form_Unload(int& cancel) override;
 
 private:
-    int choice() const;   // position picked in Combo3 (-1 when none)
+    int choice() const { return picked_; }
+    int picked_ = -1;     // position last picked in Combo3; typing there changes nothing
     int lastCount_ = 0;
 };

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 #include "common/Layouts.h"
-#include "common/LayoutsLookup.h"
+#include "common/Lists.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Combo.h"
@@ -86,8 +86,7 @@ void attach(Frm_IsiPenduduk& f, Kind kind) {
 QStringList fileKinds() {
     try {
         auto d = db::Database::open(sys::mapPath(QString::fromLatin1(dbfile::Setting)));
-        return ui::listEntries(*d, {QString::fromLatin1(lookup::ExistensiFile::Table),
-                                    lookup::ExistensiFile::Nama});
+        return ui::listEntries(*d, lists::existensiFile());
     } catch (const std::exception&) {
         return {};
     }

@@ -115,6 +115,19 @@ TEST_F(RubahKerjaTest, PositionInTheFamilyComparesTheNumberBeforeTheBlanks) {
     EXPECT_EQ(form->lastCount(), 3);
 }
 
+TEST_F(RubahKerjaTest, TypingIntoTheFieldChoiceChangesNothing) {
+    pick(3);
+    form->Combo3->setEditText("Agama");
+    EXPECT_EQ(form->l_index->text(), "27");
+    form->Combo1->setEditText("GURU");
+    form->Combo2->setEditText("DOSEN");
+    form->Command1_Click();
+    EXPECT_EQ(column(Penduduk::Pekerjaan),
+              (QStringList{"PETANI", "petani", "DOSEN", "PETANI ", "<null>"}));
+    EXPECT_EQ(office->dialogs().last().text,
+              "Data Pekerjaan dari GURU dirubah menjadi DOSEN sebanyak 1");
+}
+
 TEST_F(RubahKerjaTest, ProsesBeforeAFieldIsPickedAsksForOne) {
     form->Command1_Click();
     EXPECT_EQ(office->dialogs().last().text, "Pilih dulu data yang dirubah");

@@ -15,6 +15,9 @@
 #include "register/Frm_IsiPenduduk.h"
 #include "resb_fixture.h"
 #include "shell/Frm_Pasword.h"
+#include "shell/UserStore.h"
+
+#include <QPushButton>
 #include "support/TempOffice.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +123,18 @@ TEST_F(PhotoTest, AResidentOnFileAsksTheGateEvenOnANewEntry) {
     ASSERT_NE(gate, nullptr);
     EXPECT_EQ(gate->l_index->text(), "foto1");
     EXPECT_FALSE(QFile::exists(target("000123")));
+}
+
+TEST_F(PhotoTest, ThePopulationPasswordAtTheGateAttachesThePhoto) {
+    UserStore::open().SetSectionPassword(UserStore::Population, "kunci-pdk");
+    f->dt_catatanTag = "0";
+    residentphoto::Image1_Click(*f);
+    auto* gate = forms::find<Frm_Pasword>();
+    ASSERT_NE(gate, nullptr);
+    office->dialogs().pushFile(source);
+    gate->txt_pasword->setText("kunci-pdk");
+    gate->C_OK->click();
+    EXPECT_EQ(bytes(target("000123")), bytes(source));
 }
 
 TEST_F(PhotoTest, ShownResidentAsksTheGateExceptInInitialEntry) {

@@ -50,10 +50,11 @@ TEST_P(OneValueMember, AddsARowWithItsNumberValueAndFlag) {
     ASSERT_EQ(after.size(), before.size() + 1);
     const auto& added = after.back();
     EXPECT_EQ(db::asText(added[size_t(m().valueField)]), QStringLiteral("NILAI UJI"));
-    if (m().numbering != Numbering::None)
+    if (m().numbering != Numbering::None) {
         EXPECT_EQ(db::asNumber(added[0]), expectedNumber(before));
-    else if (m().valueField != 0)
+    } else if (m().valueField != 0) {
         EXPECT_TRUE(added[0].isNull()) << "field 0 is not written";
+    }
     if (m().flagField >= 0) {
         ASSERT_FALSE(added[size_t(m().flagField)].isNull());
         EXPECT_EQ(db::asNumber(added[size_t(m().flagField)]), m().flagIsZero ? 0 : 1);
@@ -97,9 +98,12 @@ TEST_P(OneValueMember, CorrectsTheCurrentRowFromItsValue) {
     ASSERT_EQ(after.size(), before.size());
     EXPECT_EQ(db::asText(after[1][size_t(m().valueField)]), QStringLiteral("DIBETULKAN"));
     EXPECT_EQ(after[0], before[0]);
-    if (m().valueField != 0) EXPECT_EQ(after[1][0], before[1][0]) << "the number stays";
-    if (m().flagField >= 0)
+    if (m().valueField != 0) {
+        EXPECT_EQ(after[1][0], before[1][0]) << "the number stays";
+    }
+    if (m().flagField >= 0) {
         EXPECT_EQ(db::asNumber(after[1][size_t(m().flagField)]), m().flagIsZero ? 0 : 1);
+    }
 }
 
 TEST_P(OneValueMember, DeletesTheCurrentRowOnlyWhenTheUserSaysYes) {
@@ -139,7 +143,9 @@ TEST_P(OneValueMember, AnEmptyListGetsNumberOneAndACorrectionChangesNothing) {
     f->cmd_tambah_Click();
     const auto after = rows(m().table);
     ASSERT_EQ(after.size(), 1u);
-    if (m().numbering != Numbering::None) EXPECT_EQ(db::asNumber(after[0][0]), 1);
+    if (m().numbering != Numbering::None) {
+        EXPECT_EQ(db::asNumber(after[0][0]), 1);
+    }
 
     f->unload();
     ui::flushDeletedForms();

@@ -47,6 +47,8 @@ Frm_Rubahfoto::Frm_Rubahfoto() {
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setFrameShape(QFrame::Panel);
     Label3->setFrameShadow(QFrame::Sunken);
+    Label3->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    Label3->setMinimumHeight(24);
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     ui::prepareCombo(Combo1, ui::ComboStyle::Dropdown);
@@ -67,12 +69,13 @@ Frm_Rubahfoto::Frm_Rubahfoto() {
     grid->addWidget(Check3, 2, 0);
     grid->addWidget(Combo1, 3, 0);
     grid->addWidget(Drive1, 0, 1);
-    grid->addWidget(Dir1, 1, 1, 3, 1);
-    grid->addWidget(Label3, 4, 0, 1, 2);
-    grid->addWidget(c_simseting, 5, 0);
-    grid->addWidget(Simpan, 5, 1);
-    grid->addWidget(Command1, 6, 0);
-    grid->addWidget(Command4, 6, 1);
+    grid->addWidget(Dir1, 1, 1, 4, 1);
+    grid->setRowStretch(4, 1);
+    grid->addWidget(Label3, 5, 0, 1, 2);
+    grid->addWidget(c_simseting, 6, 0);
+    grid->addWidget(Simpan, 6, 1);
+    grid->addWidget(Command1, 7, 0);
+    grid->addWidget(Command4, 7, 1);
     resize(560, 360);
 
     connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });

@@ -287,7 +287,9 @@ void Frm_IsiPenduduk::parentLookup(QLineEdit* box, int key) {
         if (!d) return;
         long long id = -1;
         if (byInduk) {
+            // A register number of value 0 (an empty box included) is nobody's number.
             const long long wanted = numbering::leadingValue(box->text());
+            if (wanted == 0) return;
             const auto ids = d->query(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid")
                                           .arg(registerColumns({Penduduk::NoInduk}),
                                                quoted(QString::fromUtf8(Penduduk::Table))));

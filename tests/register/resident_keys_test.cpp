@@ -135,6 +135,16 @@ TEST_F(ResidentForm, FatherByRegisterNumberFillsHisBoxesAndTheFamilyCard) {
     EXPECT_EQ(focused(), f->txt_ktpibu);
 }
 
+TEST_F(ResidentForm, AnEmptyParentNumberFindsNobody) {
+    addResident("000000", "3202100000000000", "TANPA NOMOR");
+    auto* f = form();
+    f->txt_indukbpk->clear();
+    f->txt_indukbpk->setFocus();
+    ui::sendKey(Qt::Key_Return);
+    EXPECT_EQ(f->txt_namabpk->text(), "");
+    EXPECT_EQ(focused(), f->txt_ktpbpk);
+}
+
 TEST_F(ResidentForm, MotherNotFoundLeavesTheBoxesAndMovesToHerName) {
     auto* f = form();
     f->txt_ktpibu->setText("3202100000000000 ");

@@ -333,20 +333,24 @@ TEST_F(MenuTreeForm, EnabledExactlyWhenTheTargetIsBuilt) {
         "au2003_st", "au2004_st", "au2005_st", "au3101_st", "au3105_st", "au3103_st",
         "au4101_st", "au4102_st", "au4201_st", "au4202_st", "apl6_st", "apl4_st", "apl5_st",
         "liyo1_st", "aplbar_apl", "aplbarhib", "ntek",
+        // the entry defaults
+        "sdik_st", "sdk_st",
         // the search windows
         "Pop10", "cw", "cw1",
         // the lookup lists
         "kab_st", "agm_st", "pss_st", "set12",
         // default numbers dialog and photo folder
         "KTP_st", "AKK1", "klm_st", "folpot",
+        // the resident form
+        "pop11", "Md00106", "pndk10",
     };
     // Forms of later subsystems that the menu opens directly: offered only once wired.
     const QStringList waiting = {
-        "pop11", "pop16", "pop30", "Pop31", "Pop80", "menu_progliane", "Md00111",
-        "Md00106", "Md00120", "pndk10", "pndk11", "pndk11a", "mati00", "pndk12", "pndk13",
+        "pop16", "pop30", "Pop31", "Pop80", "menu_progliane", "Md00111",
+        "Md00120", "pndk11", "pndk11a", "mati00", "pndk12", "pndk13",
         "lrkk_st", "tam4_st", "tam3_st", "tamp1_st", "tam2_st", "mlap007_st",
         "pend161", "pend171", "uang1001", "uang1102", "Uang1006", "Uang1006a", "pbb3_st",
-        "pbb04_st", "pbb4_st", "apl7_st_2", "apl8_st2", "sdik_st", "atur4001_st", "setpbb00", "setpbb01", "set627st",
+        "pbb04_st", "pbb4_st", "apl7_st_2", "apl8_st2", "atur4001_st", "setpbb00", "setpbb01", "set627st",
         "menu1001_st", "menu1004_st", "apl503", "apl1_st", "apl2_st", "apl3_st", "liyo2_st",
         "info1", "mp11001", "mp11002", "mp11003",
     };
@@ -362,13 +366,14 @@ TEST_F(MenuTreeForm, EnabledExactlyWhenTheTargetIsBuilt) {
             << n;
     }
     EXPECT_TRUE(m->menuItem(QStringLiteral("reg1_5_st"))->isEnabled());
-    EXPECT_FALSE(m->menuItem(QStringLiteral("asys_st"))->isEnabled());   // system settings: later
+    EXPECT_TRUE(m->menuItem(QStringLiteral("asys_st"))->isEnabled());   // system settings
     // Items without an action, separators and sub-menus are always there.
     for (const char* n : {"Pop23", "apl504", "atur1_st", "mskdt_st", "Pop8", "aplbar"})
         EXPECT_TRUE(m->menuItem(QString::fromLatin1(n))->isEnabled()) << n;
 }
 
 TEST_F(MenuTreeForm, WiringAFormOffersEveryItemThatOpensIt) {
+    menutargets::unwire(QStringLiteral("Frm_IsiPenduduk"));   // as before it was built
     Menu_Utama* m = menu();
     activate();
     EXPECT_FALSE(m->menuItem(QStringLiteral("pndk10"))->isEnabled());

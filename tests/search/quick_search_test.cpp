@@ -136,6 +136,23 @@ TEST_F(QuickSearch, AnEmptyListHandsNothingOverAndSaysSo) {
     EXPECT_EQ(forms::find<frm_Caricepat>(), f);
 }
 
+// Enter in the name box of an empty resident form runs the quick search with that name.
+TEST_F(QuickSearch, TheResidentFormsNameBoxRunsTheSearch) {
+    Frm_IsiPenduduk* r = forms::get<Frm_IsiPenduduk>();
+    r->show();
+    r->activate();
+    r->txt_Induk->clear();
+    r->txt_KTP->setText(QStringLiteral("330215"));
+    r->TXT_NAMA->setText(QStringLiteral("budi"));
+    r->TXT_NAMA->setFocus();
+    ui::sendKey(Qt::Key_Return);
+    frm_Caricepat* f = forms::find<frm_Caricepat>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->Text1->text(), "budi");
+    EXPECT_EQ(listed(f), (QStringList{"000001", "000003", "000007"}));
+}
+
 TEST_F(QuickSearch, TheTwoSearchWindowsExcludeEachOther) {
     Frm_cari* cari = openCari();
     ASSERT_NE(forms::find<Frm_cari>(), nullptr);

@@ -1,7 +1,6 @@
 #include "install/DeliveredSetting.h"
 
 #include "common/Layouts.h"
-#include "install/Regions.h"
 #include "platform/db/Database.h"
 
 #include <QVariant>
@@ -45,7 +44,6 @@ void deliverSetting(db::Database& d) {
 void deliverSettingRows(const QString& file, db::Database& database) {
     if (file.compare(QString::fromUtf8(dbfile::Setting), Qt::CaseInsensitive) == 0)
         deliverSetting(database);
-    deliverRegions(file, database);
 }
 
 }  // namespace install

@@ -1,6 +1,6 @@
 #pragma once
 // Rows of the settings subsystem that an office is delivered with: the search columns of
-// `Pencarian`, the one row of each entry-defaults table, and the region data (Regions.h).
+// `Pencarian` and the one row of each entry-defaults table (the region data: Regions.h).
 
 #include <QString>
 

@@ -7,6 +7,7 @@
 #include "install/DeliveredSetting.h"
 #include "install/Launchers.h"
 #include "install/RegisterGenerator.h"
+#include "install/Regions.h"
 #include "platform/db/Database.h"
 
 #include <QDir>
@@ -112,6 +113,7 @@ Report createOffice(const Options& o) {
     int demo = 0;
     try {
         for (const DatabaseSpec& spec : programDatabases()) createDatabase(program, spec, o.first);
+        loadRegions(program);
 
         // The empty resident database: penduduk.mdb as made, before any resident is added.
         const QString penduduk = join(program, QString::fromUtf8(dbfile::Penduduk));

@@ -3,10 +3,14 @@
 #include "common/Layouts.h"
 #include "common/LayoutsLookup.h"
 #include "common/LayoutsRegion.h"
+#include "install/Catalogue.h"
 #include "install/Installer.h"
 #include "platform/db/Database.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -273,6 +277,105 @@ void deliverRegions(const QString& file, db::Database& database) {
         // The system settings list the districts of a regency from it.
         database.createIndex(QString::fromUtf8(KodeWilayah::Table), KodeWilayah::Kabupaten);
         insertLists(database, true, true);
+    }
+}
+
+namespace {
+
+// The region tables of DesaDbsSet.dll hold every region list the installation needs, so one
+// such file, made once from the data files, serves every installation: it is kept under a
+// name made from the data and the layouts (a change of either makes a new one).
+QString cacheKey() {
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    const QString dir = regionsDir();
+    for (const char* f : kFiles) {
+        QFile file(QDir(dir).filePath(QString::fromUtf8(f)));
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        h.addData(file.readAll());
+    }
+    for (const db::TableLayout* l : databaseSpec(QString::fromUtf8(dbfile::DesaDbsSet)).tables) {
+        h.addData(l->name.toUtf8());
+        for (const db::FieldDef& f : l->fields)
+            h.addData(f.name.toUtf8() + QByteArray::number(int(f.type)) + QByteArray::number(f.width));
+    }
+    return QString::fromLatin1(h.result().toHex().left(16));
+}
+
+QString cacheFolder() {
+    const QString env = qEnvironmentVariable("RUKAMA_CACHE");
+    if (!env.isEmpty()) return env;
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return (base.isEmpty() ? QDir::tempPath() : base) + QStringLiteral("/rukama");
+}
+
+// The cached region database, made when missing; empty when it cannot be made.
+QString cachedRegions() {
+    const QString key = cacheKey();
+    if (key.isEmpty()) return {};
+    const QString folder = cacheFolder();
+    const QString path = folder + QStringLiteral("/regions-") + key + QStringLiteral(".db");
+    if (QFileInfo(path).isFile()) return path;
+    if (!QDir().mkpath(folder)) return {};
+    try {
+        // Made beside its final name and renamed into place, so that installers running at
+        // the same time never see half of it.
+        QTemporaryFile temp(folder + QStringLiteral("/regions-XXXXXX.tmp"));
+        if (!temp.open()) return {};
+        temp.close();
+        {
+            auto d = db::Database::open(temp.fileName(), true);
+            d->exec(QStringLiteral("PRAGMA cache_size=-65536"));
+            db::Transaction tx(*d);
+            for (const db::TableLayout* l : databaseSpec(QString::fromUtf8(dbfile::DesaDbsSet)).tables)
+                d->createTable(*l);
+            deliverRegions(QString::fromUtf8(dbfile::DesaDbsSet), *d);
+            tx.commit();
+        }
+        if (!QFile::rename(temp.fileName(), path) && !QFileInfo(path).isFile()) return {};
+        return path;
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+void copyTable(db::Database& target, const char* table) {
+    // The table names are the program's own layouts, never outside text.
+    target.exec(QStringLiteral("INSERT INTO main.\"%1\" SELECT * FROM regions.\"%1\"")
+                    .arg(QString::fromUtf8(table)));
+}
+
+}  // namespace
+
+void loadRegions(const QString& programDir) {
+    const QString cache = cachedRegions();
+    auto target = [&](const char* file) {
+        return db::Database::open(QDir(programDir).filePath(QString::fromUtf8(file)));
+    };
+    if (cache.isEmpty()) {
+        // No cache folder to write in: the rows go in one by one.
+        for (const char* file : {dbfile::Settatik, dbfile::Setting, dbfile::DesaDbsSet}) {
+            auto d = target(file);
+            db::Transaction tx(*d);
+            deliverRegions(QString::fromUtf8(file), *d);
+            tx.commit();
+        }
+        return;
+    }
+    db::Database::copyFile(cache, QDir(programDir).filePath(QString::fromUtf8(dbfile::DesaDbsSet)), true);
+    struct Copy { const char* file; std::vector<const char*> tables; };
+    const Copy copies[] = {
+        {dbfile::Settatik, {Propinsi::Table}},
+        {dbfile::Setting, {lookup::Kabupaten::Table, lookup::Kecamatan::Table, lookup::Desa::Table}},
+    };
+    for (const Copy& c : copies) {
+        auto d = target(c.file);
+        d->attach(cache, QStringLiteral("regions"));
+        {
+            db::Transaction tx(*d);
+            for (const char* table : c.tables) copyTable(*d, table);
+            tx.commit();
+        }
+        d->detach(QStringLiteral("regions"));
     }
 }
 

@@ -20,6 +20,13 @@ struct RegionCounts {
 };
 RegionCounts regionCounts();   // throws Error when the files are missing or malformed
 
+// Fills the region tables of the office's program folder, whose databases are made and hold no
+// region rows yet: DesaDbsSet.dll becomes a copy of a region database made once from the data
+// files and kept in a cache folder ($RUKAMA_CACHE, else the user's cache folder + "/rukama"),
+// and the lists of settatik.mdb and setting.mdb are copied from it. Without a writable cache
+// folder the rows are added one by one. Throws Error or db::Error.
+void loadRegions(const QString& programDir);
+
 // Adds the region rows of the database `file` (settatik.mdb, setting.mdb or DesaDbsSet.dll;
 // nothing for any other file), inside the caller's transaction. Throws Error when the data
 // files are missing or malformed.

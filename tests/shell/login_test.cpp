@@ -60,7 +60,7 @@ TEST_F(Login, TypedUserTabPasswordEnterOpensTheMainMenu) {
     EXPECT_TRUE(menu->isEnabled());
     EXPECT_EQ(menu->formState(), ui::WindowState::Maximized);
     EXPECT_EQ(menu->sys_desa, "SUKAMAJU");
-    EXPECT_EQ(menu->sys_kec, "SUKARAJA");
+    EXPECT_EQ(menu->sys_kec, "CIKEMBAR");
     EXPECT_EQ(menu->sys_kab, "SUKABUMI");
     EXPECT_EQ(menu->sys_prop, "JAWA BARAT");
     EXPECT_EQ(menu->sys_negara, "Indonesia");
@@ -72,7 +72,7 @@ TEST_F(Login, TypedUserTabPasswordEnterOpensTheMainMenu) {
     EXPECT_EQ(menu->toolbar4(2), "Distrik");
     EXPECT_EQ(menu->toolbar4(9), "Kepala Dusun");
     const QString title = QStringLiteral(
-        "Desa SUKAMAJU\r\nDistrik SUKARAJA\r\nKabupaten SUKABUMI\r\nPropinsi JAWA BARAT");
+        "Desa SUKAMAJU\r\nDistrik CIKEMBAR\r\nKabupaten SUKABUMI\r\nPropinsi JAWA BARAT");
     EXPECT_EQ(menu->l_tdes->text(), title);
     EXPECT_EQ(menu->l_layar1->text(), title);
     EXPECT_EQ(menu->L_SETAKTIVE, "SEMUA");

@@ -42,7 +42,9 @@ QString text(const QComboBox* box) { return box ? box->currentText() : QString()
 
 ui::Form* loadedForm(const char* className) {
     for (ui::Form* f : forms::all())
-        if (f && qstrcmp(f->metaObject()->className(), className) == 0) return f;
+        if (f && (qstrcmp(f->metaObject()->className(), className) == 0 ||
+                  f->objectName() == QLatin1String(className)))
+            return f;
     return nullptr;
 }
 

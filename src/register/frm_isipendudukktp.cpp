@@ -20,7 +20,9 @@ namespace {
 // subsystem; it is reached through its controls and its public procedure by name).
 ui::Form* loadedForm(const char* className) {
     for (ui::Form* f : forms::all())
-        if (f && qstrcmp(f->metaObject()->className(), className) == 0) return f;
+        if (f && (qstrcmp(f->metaObject()->className(), className) == 0 ||
+                  f->objectName() == QLatin1String(className)))
+            return f;
     return nullptr;
 }
 

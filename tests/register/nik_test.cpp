@@ -16,10 +16,11 @@
 
 // Stand-in for the voter entry of a later subsystem: the list reaches it by its name, its
 // txt_KTP box and its public procedure Proses.
-class frm_isiDPT : public ui::Form {
+class VoterStandIn : public ui::Form {
     Q_OBJECT
 public:
-    frm_isiDPT() {
+    VoterStandIn() {
+        setObjectName(QStringLiteral("frm_isiDPT"));
         txt_KTP = new QLineEdit(this);
         txt_KTP->setObjectName(QStringLiteral("txt_KTP"));
     }
@@ -139,7 +140,7 @@ TEST_F(NikListTest, ShowsTheCandidatesAndWaitsForAClick) {
 }
 
 TEST_F(NikListTest, VoterModeHandsTheNikOverAndEnablesTheVoterForm) {
-    auto* voter = forms::get<frm_isiDPT>();
+    auto* voter = forms::get<VoterStandIn>();
     voter->show();
     voter->setEnabled(false);
     auto* list = forms::get<frm_isipendudukktp>();
@@ -154,7 +155,7 @@ TEST_F(NikListTest, VoterModeHandsTheNikOverAndEnablesTheVoterForm) {
 }
 
 TEST_F(NikListTest, KeluarHandsNothingOverAndEmptiesTheTable) {
-    auto* voter = forms::get<frm_isiDPT>();
+    auto* voter = forms::get<VoterStandIn>();
     voter->setEnabled(false);
     auto* list = forms::get<frm_isipendudukktp>();
     list->l_inde->setText("KTP");
@@ -166,7 +167,7 @@ TEST_F(NikListTest, KeluarHandsNothingOverAndEmptiesTheTable) {
 }
 
 TEST_F(NikListTest, ViewOnlyListNeverHandsOver) {
-    auto* voter = forms::get<frm_isiDPT>();
+    auto* voter = forms::get<VoterStandIn>();
     auto* list = forms::get<frm_isipendudukktp>();
     list->l_inde->setText("KTP");
     list->dt_tempKTPTag = "mati";

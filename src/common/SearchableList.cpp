@@ -46,6 +46,34 @@ void SearchableList::buildControls() {
     // The find-next caption runs over three lines.
     Command2->setMinimumSize(150, 54);
     buttonRow_->addWidget(Command2);
+    // The navigation bar of the table: a caption and the four arrows.
+    auto* nav = new QWidget(this);
+    nav->setObjectName(QStringLiteral("dt_penduduk"));
+    auto* navLayout = new QHBoxLayout(nav);
+    navLayout->setContentsMargins(0, 0, 0, 0);
+    navLayout->setSpacing(0);
+    const struct { QPushButton** button; const char* text; const char* name; } arrows[] = {
+        {&navFirst, "|<", "navFirst"}, {&navPrevious, "<", "navPrevious"}};
+    for (const auto& a : arrows) {
+        *a.button = new QPushButton(QString::fromLatin1(a.text), nav);
+        (*a.button)->setObjectName(QString::fromLatin1(a.name));
+        (*a.button)->setFixedWidth(28);
+        navLayout->addWidget(*a.button);
+    }
+    navCaption = new QLabel(nav);
+    navCaption->setObjectName(QStringLiteral("navCaption"));
+    navCaption->setMinimumWidth(90);
+    navCaption->setAlignment(Qt::AlignCenter);
+    navLayout->addWidget(navCaption);
+    const struct { QPushButton** button; const char* text; const char* name; } arrows2[] = {
+        {&navNext, ">", "navNext"}, {&navLast, ">|", "navLast"}};
+    for (const auto& a : arrows2) {
+        *a.button = new QPushButton(QString::fromLatin1(a.text), nav);
+        (*a.button)->setObjectName(QString::fromLatin1(a.name));
+        (*a.button)->setFixedWidth(28);
+        navLayout->addWidget(*a.button);
+    }
+    buttonRow_->addWidget(nav);
     buttonRow_->addStretch(1);
     buttonRow_->addWidget(Command1);
     buttonRow_->addWidget(Command4);
@@ -126,6 +154,22 @@ void SearchableList::buildControls() {
     Timer1 = new ui::Timer(this, [this] { Timer1_Timer(); }, 150);
 
     connect(Command2, &QPushButton::clicked, this, [this] { LanJut(); });
+    const auto step = [this](void (db::Recordset::*move)()) {
+        if (!rs_) return;
+        try {
+            (rs_.get()->*move)();
+            // The arrows stop on the first and the last row, as a data control's do.
+            if (rs_->eof() && !rs_->empty()) rs_->moveLast();
+            if (rs_->bof() && !rs_->empty()) rs_->moveFirst();
+        } catch (const db::Error&) {
+        }
+        syncGrid();
+    };
+    connect(navFirst, &QPushButton::clicked, this, [step] { step(&db::Recordset::moveFirst); });
+    connect(navPrevious, &QPushButton::clicked, this,
+            [step] { step(&db::Recordset::movePrevious); });
+    connect(navNext, &QPushButton::clicked, this, [step] { step(&db::Recordset::moveNext); });
+    connect(navLast, &QPushButton::clicked, this, [step] { step(&db::Recordset::moveLast); });
     connect(Command4, &QPushButton::clicked, this, [this] { unload(); });
     ui::onComboClick(Combo1, [this] { Combo1_Click(); });
     ui::KeyHandlers::of(Txt_cari)

@@ -72,6 +72,12 @@ public:
     QComboBox* Combo2 = nullptr;     // their field numbers (hidden), same position as Combo1
     QLineEdit* Txt_cari = nullptr;
     QPushButton* Command2 = nullptr; // find-next; caption written by the timer
+    // Navigation bar of the table (first, previous, caption, next, last).
+    QPushButton* navFirst = nullptr;
+    QPushButton* navPrevious = nullptr;
+    QLabel* navCaption = nullptr;
+    QPushButton* navNext = nullptr;
+    QPushButton* navLast = nullptr;
     QPushButton* Command1 = nullptr; // "Transfer Excel"
     QPushButton* Command4 = nullptr; // "Keluar"
     QProgressBar* Progres1 = nullptr;

@@ -97,7 +97,7 @@ Frm_cari::Frm_cari() : common::SearchableList(params()) {
     // From the left: "Cari Kata", find-next, hand-over, ..., "Transfer Excel", "Keluar".
     buttonRow()->insertWidget(0, Command3);
     buttonRow()->insertWidget(2, Masuk);
-    buttonRow()->insertWidget(3, ProgressBar2);
+    buttonRow()->insertWidget(4, ProgressBar2);
 
     connect(Masuk, &QPushButton::clicked, this, [this] { Masuk_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -181,6 +181,7 @@ void Frm_cari::detailRule() {
     db::Recordset* rs = dt_penduduk();
     Image1->clearPicture();
     dt_pendudukTag = QString::number(rs->position());
+    navCaption->setText(rs->text(P::NoInduk));
     const QString induk = rs->text(P::NoInduk);
     if (dt_posisiTag != induk) dt_posisiTag.clear();
     if (induk != dt_posisiTag) marqueeStyle = 4;

@@ -100,6 +100,26 @@ TEST_F(SearchWindow, PrefixSearchByColumn) {
     }
 }
 
+TEST_F(SearchWindow, NavigationArrowsMoveTheRegisterAndStopAtItsEnds) {
+    Frm_cari* f = openCari();
+    f->navPrevious->click();
+    EXPECT_EQ(currentInduk(f), "000001");
+    f->navNext->click();
+    EXPECT_EQ(currentInduk(f), "000002");
+    EXPECT_EQ(f->DBGrid1->currentRowIndex(), 1);
+    f->navLast->click();
+    EXPECT_EQ(currentInduk(f), "000006");
+    f->navNext->click();
+    EXPECT_EQ(currentInduk(f), "000006");
+    f->Timer1_Timer();
+    EXPECT_EQ(f->navCaption->text(), "000006");
+    f->navFirst->click();
+    EXPECT_EQ(currentInduk(f), "000001");
+    // A user's click on a grid row makes it the current resident.
+    f->DBGrid1->setCurrentRowIndex(3);
+    EXPECT_EQ(currentInduk(f), "000004");
+}
+
 TEST_F(SearchWindow, EveryKeyReleaseSearchesFromTheFirstRecord) {
     Frm_cari* f = openCari();
     f->moveTo(4);   // BUDI SETIAWAN

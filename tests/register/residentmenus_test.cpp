@@ -14,6 +14,7 @@
 #include "platform/ui/BoundGrid.h"
 #include "resb_fixture.h"
 #include "shell/Frm_Pasword.h"
+#include "shell/Wellcom.h"
 #include "support/TempOffice.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,19 @@ TEST_F(ResidentMenusTest, NotesDisplaySwitch) {
     residentmenu::Mpdk701_Click(*f);
     EXPECT_EQ(resb::seting(*setting, Setingan::TampilCatatan), "1");
     EXPECT_TRUE(f->Check2->isChecked());
+}
+
+TEST_F(ResidentMenusTest, ChangeOfUserShowsTheLogin) {
+    residentmenu::Mpdk51_Click(*f);
+    auto* login = forms::find<Wellcom>();
+    ASSERT_NE(login, nullptr);
+    EXPECT_TRUE(login->isVisible());
+}
+
+TEST_F(ResidentMenusTest, OtherCorrectionsAreMadeInTheBoxes) {
+    residentmenu::pnd203_Click(*f);
+    EXPECT_EQ(office->dialogs().last().text, "Langsung rubah aja pada bagian yang dibetuli");
+    EXPECT_EQ(office->dialogs().last().icon, ui::Information);
 }
 
 TEST_F(ResidentMenusTest, ItemsOfLaterWindowsStayDisabled) {

@@ -65,7 +65,8 @@ ui::ListSource desaOf(const QString& regency, const QString& district) {
 
 ui::ListSource dukuhOf(const QString& village) {
     ui::ListSource l = all(Dukuh::Table, Dukuh::Nama);
-    l.filter = db::Criteria::eq(Dukuh::NamaDesa, village);
+    // The village name is compared without regard to letter case.
+    l.filter = {{Dukuh::NamaDesa, db::Op::EqNoCase, village}};
     return l;
 }
 

@@ -42,12 +42,14 @@ TEST_F(EntryDefaults, ResidentDefaultsStoreAndReadBackPositionsOfTheSharedLists)
     addDukuh(QStringLiteral("KRAJAN"), QStringLiteral("SUKAMAJU"));
     addDukuh(QStringLiteral("LAIN"), QStringLiteral("DESA LAIN"));
     addDukuh(QStringLiteral("TENGAH"), QStringLiteral("SUKAMAJU"));
+    addDukuh(QStringLiteral("KIDUL"), QStringLiteral("Sukamaju"));   // letter case ignored
     auto* f = openForm<SET_DefaPddk>();
     EXPECT_EQ(f->l_kode->text(), "OK");
 
     // Hamlets of the own village only, as the resident form builds the list.
     const QStringList hamlets = entries(lists::dukuhOf(QStringLiteral("SUKAMAJU")));
     EXPECT_TRUE(hamlets.contains("TENGAH"));
+    EXPECT_TRUE(hamlets.contains("KIDUL"));
     EXPECT_FALSE(hamlets.contains("LAIN"));
     QStringList shown;
     for (int i = 0; i < f->txt_dukuh->count(); ++i) shown << f->txt_dukuh->itemText(i);

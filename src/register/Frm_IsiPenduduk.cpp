@@ -504,7 +504,12 @@ void Frm_IsiPenduduk::buildMenus() {
     metu1->setObjectName(QStringLiteral("metu1"));
 
     // Items that open forms of later subsystems stay off until those forms are built.
-    for (QAction* a : {mnp_da2a, da3a, da3, Mpdk203, Mpdk204, Mpdk202, Mpdk23, Mpdk24, Mpdk25,
+    // The search windows, once they are part of the program.
+    const bool cari = menutargets::isWired(QStringLiteral("Frm_cari"));
+    for (QAction* a : {mnp_da2a, da3}) a->setEnabled(cari);
+    CAri->setEnabled(cari);
+    da3a->setEnabled(menutargets::isWired(QStringLiteral("frm_Caricepat")));
+    for (QAction* a : {Mpdk203, Mpdk204, Mpdk202, Mpdk23, Mpdk24, Mpdk25,
                        Mpdk26, Mpdk509, Mpdk5011, Mpdk5012, Mpdk5013, Mpdk5014, Mpdk5015,
                        Mpdk50b, Mpdk502, Mpdk503, Mpdk504, Mpdk505, Mpdk506, Mpdk508})
         a->setEnabled(false);
@@ -535,6 +540,9 @@ void Frm_IsiPenduduk::wireEvents() {
     connect(da9, &QAction::triggered, this, [this] { da9_Click(); });
     connect(da101, &QAction::triggered, this, [this] { da101_Click(); });
     connect(mnp_da2a, &QAction::triggered, this, [this] { cariData(); });
+    connect(da3a, &QAction::triggered, this, [] {
+        if (ui::Form* f = menutargets::get(QStringLiteral("frm_Caricepat"))) f->show();
+    });
     connect(da3, &QAction::triggered, this, [this] { cariData(); });
     connect(Mpdk203, &QAction::triggered, this, [this] { CARI_BAPAK(); });
     connect(Mpdk204, &QAction::triggered, this, [this] { CARI_IBU(); });

@@ -1,5 +1,7 @@
 // The resident form's screen state, its wiring into the login, the gate and the main menu.
 
+#include <QAction>
+
 #include "resa_fixture.h"
 #include "shell/Frm_Pasword.h"
 #include "shell/MenuTargets.h"
@@ -76,6 +78,15 @@ TEST_F(ResidentForm, InitialDataGateOpensTheFormInItsMode) {
     ui::ActiveForm::activate(nullptr);   // the next activation applies the mode
     f->activate();
     EXPECT_FALSE(f->txt_Induk->isEnabled());
+}
+
+TEST_F(ResidentForm, ItemsOfUnbuiltFormsStayOffAndTheSearchesFollowTheirWiring) {
+    auto* f = form();
+    EXPECT_EQ(f->da3->isEnabled(), menutargets::isWired("Frm_cari"));
+    EXPECT_EQ(f->CAri->isEnabled(), menutargets::isWired("Frm_cari"));
+    EXPECT_EQ(f->da3a->isEnabled(), menutargets::isWired("frm_Caricepat"));
+    for (QAction* a : {f->Mpdk23, f->Mpdk24, f->Mpdk25, f->Mpdk26, f->Mpdk202, f->Mpdk509})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
 }
 
 TEST_F(ResidentForm, NikCorrectionKeepsTheBoxForZero) {

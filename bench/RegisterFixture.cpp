@@ -1,15 +1,17 @@
-// Makes the benchmark registers: generated rows, then the indexes, timed on stderr.
+// Makes the benchmark registers (generated rows, then the indexes, timed on stderr) and the
+// application the forms run in.
 #include "RegisterFixture.h"
 
 #include "common/LayoutsPenduduk.h"
 #include "install/RegisterGenerator.h"
 #include "platform/db/Database.h"
+#include "platform/sys/Launcher.h"
+#include "platform/ui/ScriptedDialogs.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-
-#include <sqlite3.h>
 
 #include <cstdio>
 #include <map>
@@ -56,12 +58,15 @@ const Register& generatedRegister(int rows) {
     return *slot;
 }
 
-sqlite3* openBare(const QString& path) {
-    sqlite3* h = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-        throw std::runtime_error("cannot open " + path.toStdString());
-    sqlite3_busy_timeout(h, 5000);
-    return h;
+void ensureApplication() {
+    if (QCoreApplication::instance()) return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "rukama-bench";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+    ui::ScriptedDialogs::install();
+    sys::Launcher::install(std::make_unique<sys::RecordingLauncher>());
 }
 
 }  // namespace bench

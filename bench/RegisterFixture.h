@@ -5,8 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-struct sqlite3;
-
 namespace bench {
 
 struct Register {
@@ -19,7 +17,8 @@ struct Register {
 
 const Register& generatedRegister(int rows);
 
-// A plain SQLite connection to the same file, for the bare queries beside ours.
-sqlite3* openBare(const QString& path);
+// The forms need an application (offscreen), boxes that never wait and a launcher that starts
+// nothing; made once per process.
+void ensureApplication();
 
 }  // namespace bench

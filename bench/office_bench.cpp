@@ -1,6 +1,7 @@
 // The whole register as a workbook sheet: 52 columns of every resident streamed into an .xlsx
 // (read from the database, written, packed), beside the bare SQLite query that reads the same
 // rows (compare "_Rukama" with "_Sqlite" of the same size).
+#include "BareSqlite.h"
 #include "RegisterFixture.h"
 
 #include "common/LayoutsPenduduk.h"
@@ -10,7 +11,6 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 namespace {
 
@@ -51,26 +51,12 @@ BENCHMARK(BM_RegisterSheet_Rukama)->Arg(10000)->Arg(100000)->Unit(benchmark::kMi
 
 void BM_RegisterSheet_Sqlite(benchmark::State& state) {
     const auto& reg = bench::generatedRegister(int(state.range(0)));
-    sqlite3* h = bench::openBare(reg.path);
-    sqlite3_stmt* st = nullptr;
     // The first 52 columns in the order of addition, as the sheet takes them.
-    QString sql = QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(QString::fromLatin1(Penduduk::Table));
-    sqlite3_prepare_v2(h, sql.toUtf8().constData(), -1, &st, nullptr);
+    const QString sql = QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(QString::fromLatin1(Penduduk::Table));
+    bench::Statement b(reg.path, sql.toUtf8().constData());
     long long rows = 0, bytes = 0;
-    for (auto _ : state) {
-        rows = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            for (int c = 0; c < kColumns; ++c) {
-                sqlite3_column_text(st, c);
-                bytes += sqlite3_column_bytes(st, c);
-            }
-            ++rows;
-        }
-        sqlite3_reset(st);
-    }
+    for (auto _ : state) rows = b.readAll(0, kColumns - 1, bytes);
     benchmark::DoNotOptimize(bytes);
-    sqlite3_finalize(st);
-    sqlite3_close(h);
     state.counters["rows"] = double(rows);
 }
 BENCHMARK(BM_RegisterSheet_Sqlite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -4,18 +4,17 @@
 //                   row found and every box filled
 //   ResidentSave    `Simpandata` of one new resident: the change-log row and the register row in
 //                   one transaction, then the form cleared for the next person
+#include "BareSqlite.h"
 #include "RegisterFixture.h"
 
 #include "common/Layouts.h"
 #include "platform/db/Database.h"
-#include "platform/sys/Launcher.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "register/Frm_IsiPenduduk.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -25,21 +24,12 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
-void ensureApplication() {
-    if (QCoreApplication::instance()) return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "rukama-bench";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-    ui::ScriptedDialogs::install();
-    sys::Launcher::install(std::make_unique<sys::RecordingLauncher>());
-}
+using bench::Statement;
 
 // A program folder with a copy of the generated register as penduduk.mdb, a settings row and
 // the logs. Each call gives a fresh folder, so saves of one run do not reach the next.
@@ -72,7 +62,7 @@ QString programFolder(int rows) {
 }
 
 Frm_IsiPenduduk* residentForm(int rows, const QString& mode) {
-    ensureApplication();
+    bench::ensureApplication();
     forms::unloadAll();
     QDir::setCurrent(programFolder(rows));
     auto* f = forms::get<Frm_IsiPenduduk>();
@@ -95,23 +85,6 @@ void fill(Frm_IsiPenduduk* f, int n) {
     f->txt_namaibu->setText(QStringLiteral("IBU"));
 }
 
-class Bare {
-public:
-    Bare(sqlite3* h, const char* sql) : h_(h) {
-        if (sqlite3_prepare_v2(h_, sql, -1, &st_, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(h_));
-    }
-    ~Bare() { sqlite3_finalize(st_); }
-    sqlite3_stmt* st() const { return st_; }
-    void bindText(int i, const QString& v) {
-        const QByteArray u = v.toUtf8();
-        sqlite3_bind_text(st_, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
-    }
-private:
-    sqlite3* h_;
-    sqlite3_stmt* st_ = nullptr;
-};
-
 // ---- look-up by register number
 
 void BM_ResidentLookUp_Rukama(benchmark::State& state) {
@@ -130,24 +103,15 @@ void BM_ResidentLookUp_Rukama(benchmark::State& state) {
 
 void BM_ResidentLookUp_Sqlite(benchmark::State& state) {
     const auto& r = bench::generatedRegister(int(state.range(0)));
-    sqlite3* h = bench::openBare(r.path);
-    {
-        Bare b(h, "SELECT rowid, * FROM PENDUDUK WHERE \"No.Induk\" = ?1 COLLATE NOCASE "
-                 "AND \"No.Induk\" = ?1 ORDER BY rowid LIMIT 1");
-        int i = 0;
-        for (auto _ : state) {
-            b.bindText(1, r.induk[i++ % r.induk.size()]);
-            if (sqlite3_step(b.st()) != SQLITE_ROW) state.SkipWithError("not found");
-            long long bytes = 0;
-            for (int c = 1; c <= Penduduk::FieldCount; ++c) {
-                sqlite3_column_text(b.st(), c);
-                bytes += sqlite3_column_bytes(b.st(), c);
-            }
-            benchmark::DoNotOptimize(bytes);
-            sqlite3_reset(b.st());
-        }
+    Statement b(r.path, "SELECT rowid, * FROM PENDUDUK WHERE \"No.Induk\" = ?1 COLLATE NOCASE "
+                        "AND \"No.Induk\" = ?1 ORDER BY rowid LIMIT 1");
+    int i = 0;
+    for (auto _ : state) {
+        b.bindText(1, r.induk[i++ % r.induk.size()]);
+        if (!b.next()) state.SkipWithError("not found");
+        benchmark::DoNotOptimize(b.textBytes(1, Penduduk::FieldCount));
+        b.reset();
     }
-    sqlite3_close(h);
 }
 
 // ---- save of one new resident
@@ -172,12 +136,11 @@ void BM_ResidentSave_Sqlite(benchmark::State& state) {
     const auto& r = bench::generatedRegister(int(state.range(0)));
     const QString folder = programFolder(r.rows);
     sqlite3* h = bench::openBare(folder + QStringLiteral("/penduduk.mdb"));
-    const QByteArray log = (folder + QStringLiteral("/desalog.dll")).toUtf8();
-    sqlite3_stmt* attach = nullptr;
-    sqlite3_prepare_v2(h, "ATTACH DATABASE ?1 AS desalog", -1, &attach, nullptr);
-    sqlite3_bind_text(attach, 1, log.constData(), int(log.size()), SQLITE_TRANSIENT);
-    sqlite3_step(attach);
-    sqlite3_finalize(attach);
+    {
+        Statement attach(h, "ATTACH DATABASE ?1 AS desalog");
+        attach.bindText(1, folder + QStringLiteral("/desalog.dll"));
+        attach.exec();
+    }
     {
         QString columns, marks;
         for (int c = 0; c < Penduduk::FieldCount; ++c) {
@@ -188,28 +151,24 @@ void BM_ResidentSave_Sqlite(benchmark::State& state) {
         }
         const QByteArray insert =
             QStringLiteral("INSERT INTO PENDUDUK (%1) VALUES (%2)").arg(columns, marks).toUtf8();
-        Bare row(h, insert.constData());
-        Bare logRow(h, "INSERT INTO desalog.\"Data\" VALUES (?1, ?2, ?3, NULL, ?4)");
-        Bare begin(h, "BEGIN IMMEDIATE");
-        Bare commit(h, "COMMIT");
+        Statement row(h, insert.constData());
+        Statement logRow(h, "INSERT INTO desalog.\"Data\" VALUES (?1, ?2, ?3, NULL, ?4)");
+        Statement begin(h, "BEGIN IMMEDIATE");
+        Statement commit(h, "COMMIT");
         int n = 0;
         for (auto _ : state) {
             ++n;
             const QString induk = QStringLiteral("9%1").arg(n, 6, 10, QLatin1Char('0'));
-            sqlite3_step(begin.st());
-            sqlite3_reset(begin.st());
+            begin.exec();
             logRow.bindText(1, QStringLiteral("2026-03-02"));
             logRow.bindText(2, induk + QStringLiteral("3202101508000001"));
             logRow.bindText(3, QStringLiteral("Perubahan data WARGA BARU RT001/001 Dukuh 001"));
             logRow.bindText(4, QStringLiteral("1899-12-30 09:30:15"));
-            sqlite3_step(logRow.st());
-            sqlite3_reset(logRow.st());
+            logRow.exec();
             const int count = sqlite3_bind_parameter_count(row.st());
             for (int p = 1; p <= count; ++p) row.bindText(p, p <= 2 ? induk : QStringLiteral("001"));
-            if (sqlite3_step(row.st()) != SQLITE_DONE) state.SkipWithError(sqlite3_errmsg(h));
-            sqlite3_reset(row.st());
-            sqlite3_step(commit.st());
-            sqlite3_reset(commit.st());
+            if (!row.exec()) state.SkipWithError(row.error());
+            commit.exec();
         }
     }
     sqlite3_close(h);

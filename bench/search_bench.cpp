@@ -4,18 +4,17 @@
 //   QuickSearch  the quick name search: the list of every name with a prefix, the first screen
 //                of rows read as the grid shows them
 //   Export       "Transfer Excel" of the whole register, beside the bare read of its 52 columns
+#include "BareSqlite.h"
 #include "RegisterFixture.h"
 
 #include "common/LayoutsPenduduk.h"
 #include "platform/db/Database.h"
-#include "platform/sys/Launcher.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "register/Frm_cari.h"
 #include "register/frm_Caricepat.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -23,27 +22,16 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 
 namespace {
 
-const QString kHighest = QString::fromUcs4(U"\U0010FFFF", 1);
-
-// The forms need an application (offscreen), the program folder as the current folder, boxes
-// that never wait and a launcher that starts nothing.
-void ensureApplication() {
-    if (QCoreApplication::instance()) return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "rukama-bench";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-    ui::ScriptedDialogs::install();
-    sys::Launcher::install(std::make_unique<sys::RecordingLauncher>());
-}
+using bench::rowsCounter;
+using bench::Statement;
 
 // A program folder holding a copy of the generated register as penduduk.mdb.
 QString programFolder(int rows) {
@@ -58,7 +46,7 @@ QString programFolder(int rows) {
 
 // The search window over the register of that size, searching by name.
 Frm_cari* searchWindow(int rows) {
-    ensureApplication();
+    bench::ensureApplication();
     QDir::setCurrent(programFolder(rows));
     forms::unloadAll();
     Frm_cari* f = forms::get<Frm_cari>();
@@ -67,24 +55,6 @@ Frm_cari* searchWindow(int rows) {
     f->Combo2->setCurrentIndex(0);
     return f;
 }
-
-class Bare {
-public:
-    Bare(const QString& path, const char* sql) : h_(bench::openBare(path)) {
-        if (sqlite3_prepare_v2(h_, sql, -1, &st_, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(h_));
-    }
-    ~Bare() { sqlite3_finalize(st_); sqlite3_close(h_); }
-    sqlite3_stmt* st() const { return st_; }
-    void bindPrefix(const QString& prefix) {
-        const QByteArray a = prefix.toUtf8(), b = (prefix + kHighest).toUtf8();
-        sqlite3_bind_text(st_, 1, a.constData(), int(a.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(st_, 2, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-    }
-private:
-    sqlite3* h_;
-    sqlite3_stmt* st_ = nullptr;
-};
 
 // ---- one key release in the search window's box
 
@@ -103,14 +73,14 @@ void BM_SearchKey_Rukama(benchmark::State& state) {
 
 void BM_SearchKey_Sqlite(benchmark::State& state) {
     const auto& r = bench::generatedRegister(int(state.range(0)));
-    Bare b(r.path, "SELECT rowid FROM PENDUDUK WHERE \"Nama\" >= ?1 COLLATE NOCASE "
-                   "AND \"Nama\" < ?2 COLLATE NOCASE ORDER BY rowid LIMIT 1");
+    Statement b(r.path, "SELECT rowid FROM PENDUDUK WHERE \"Nama\" >= ?1 COLLATE NOCASE "
+                        "AND \"Nama\" < ?2 COLLATE NOCASE ORDER BY rowid LIMIT 1");
     int i = 0;
     for (auto _ : state) {
         b.bindPrefix(r.namePrefix[i++ % r.namePrefix.size()]);
-        if (sqlite3_step(b.st()) != SQLITE_ROW) state.SkipWithError("not found");
-        benchmark::DoNotOptimize(sqlite3_column_int64(b.st(), 0));
-        sqlite3_reset(b.st());
+        if (!b.next()) state.SkipWithError("not found");
+        benchmark::DoNotOptimize(b.integer(0));
+        b.reset();
     }
 }
 
@@ -120,7 +90,7 @@ constexpr int kScreenRows = 30;
 
 void BM_QuickSearch_Rukama(benchmark::State& state) {
     const auto& r = bench::generatedRegister(int(state.range(0)));
-    ensureApplication();
+    bench::ensureApplication();
     QDir::setCurrent(programFolder(r.rows));
     forms::unloadAll();
     frm_Caricepat* f = forms::get<frm_Caricepat>();
@@ -136,36 +106,31 @@ void BM_QuickSearch_Rukama(benchmark::State& state) {
         rows += n;
         benchmark::DoNotOptimize(chars);
     }
-    state.counters["rows"] = benchmark::Counter(double(rows), benchmark::Counter::kAvgIterations);
+    rowsCounter(state, rows);
     forms::unloadAll();
 }
 
 void BM_QuickSearch_Sqlite(benchmark::State& state) {
     const auto& r = bench::generatedRegister(int(state.range(0)));
-    Bare count(r.path, "SELECT count(*) FROM PENDUDUK WHERE \"Nama\" >= ?1 COLLATE NOCASE "
-                       "AND \"Nama\" < ?2 COLLATE NOCASE");
-    Bare screen(r.path, "SELECT \"No.Induk\", \"KTP\", \"Nama\", \"Tempat Lahir\", "
-                        "\"Tanggal Lahir\", \"RT\", \"RW\", \"Dukuh\", \"Alamat\" FROM PENDUDUK "
-                        "WHERE \"Nama\" >= ?1 COLLATE NOCASE AND \"Nama\" < ?2 COLLATE NOCASE "
-                        "ORDER BY rowid LIMIT 30");
+    Statement count(r.path, "SELECT count(*) FROM PENDUDUK WHERE \"Nama\" >= ?1 COLLATE NOCASE "
+                            "AND \"Nama\" < ?2 COLLATE NOCASE");
+    Statement screen(r.path, "SELECT \"No.Induk\", \"KTP\", \"Nama\", \"Tempat Lahir\", "
+                             "\"Tanggal Lahir\", \"RT\", \"RW\", \"Dukuh\", \"Alamat\" FROM PENDUDUK "
+                             "WHERE \"Nama\" >= ?1 COLLATE NOCASE AND \"Nama\" < ?2 COLLATE NOCASE "
+                             "ORDER BY rowid LIMIT 30");
     int i = 0;
     long long rows = 0;
     for (auto _ : state) {
         const QString& key = r.namePrefix[i++ % r.namePrefix.size()];
         count.bindPrefix(key);
         screen.bindPrefix(key);
-        if (sqlite3_step(count.st()) == SQLITE_ROW) rows += sqlite3_column_int64(count.st(), 0);
-        sqlite3_reset(count.st());
+        if (count.next()) rows += count.integer(0);
+        count.reset();
         long long bytes = 0;
-        while (sqlite3_step(screen.st()) == SQLITE_ROW)
-            for (int c = 0; c < 9; ++c) {
-                sqlite3_column_text(screen.st(), c);
-                bytes += sqlite3_column_bytes(screen.st(), c);
-            }
-        sqlite3_reset(screen.st());
+        screen.readAll(0, 8, bytes);
         benchmark::DoNotOptimize(bytes);
     }
-    state.counters["rows"] = benchmark::Counter(double(rows), benchmark::Counter::kAvgIterations);
+    rowsCounter(state, rows);
 }
 
 // ---- "Transfer Excel" of the whole register, beside the bare read of what it writes
@@ -197,16 +162,11 @@ void BM_SearchExport_ReadSqlite(benchmark::State& state) {
         sql += (k ? ", \"" : "\"") + layout.fields[size_t(fields[k])].name.toUtf8() + "\"";
     sql += " FROM PENDUDUK ORDER BY rowid";
     probe.reset();
-    Bare b(r.path, sql.constData());
+    Statement b(r.path, sql.constData());
     const int columns = int(std::size(fields));
     for (auto _ : state) {
         long long bytes = 0;
-        while (sqlite3_step(b.st()) == SQLITE_ROW)
-            for (int c = 0; c < columns; ++c) {
-                sqlite3_column_text(b.st(), c);
-                bytes += sqlite3_column_bytes(b.st(), c);
-            }
-        sqlite3_reset(b.st());
+        b.readAll(0, columns - 1, bytes);
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["rows"] = double(r.rows);

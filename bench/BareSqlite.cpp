@@ -1,0 +1,90 @@
+#include "BareSqlite.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace bench {
+
+sqlite3* openBare(const QString& path) {
+    sqlite3* h = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        throw std::runtime_error("cannot open " + path.toStdString());
+    sqlite3_busy_timeout(h, 5000);
+    return h;
+}
+
+Statement::Statement(const QString& path, const char* sql) : h_(openBare(path)), ownsConnection_(true) {
+    if (sqlite3_prepare_v2(h_, sql, -1, &st_, nullptr) != SQLITE_OK) {
+        const std::string message = sqlite3_errmsg(h_);
+        sqlite3_close(h_);
+        throw std::runtime_error(message);
+    }
+}
+
+Statement::Statement(sqlite3* connection, const char* sql) : h_(connection), ownsConnection_(false) {
+    if (sqlite3_prepare_v2(h_, sql, -1, &st_, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(h_));
+}
+
+Statement::~Statement() {
+    sqlite3_finalize(st_);
+    if (ownsConnection_) sqlite3_close(h_);
+}
+
+void Statement::bindText(int index, const QString& value) {
+    const QByteArray u = value.toUtf8();
+    sqlite3_bind_text(st_, index, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+}
+
+void Statement::bindPrefix(const QString& prefix) {
+    static const QString highest = QString::fromUcs4(U"\U0010FFFF", 1);
+    bindText(1, prefix);
+    bindText(2, prefix + highest);
+}
+
+bool Statement::next() { return sqlite3_step(st_) == SQLITE_ROW; }
+
+void Statement::reset() { sqlite3_reset(st_); }
+
+bool Statement::exec() {
+    const bool done = sqlite3_step(st_) == SQLITE_DONE;
+    if (!done) error_ = sqlite3_errmsg(h_);
+    sqlite3_reset(st_);
+    return done;
+}
+
+long long Statement::integer(int column) const { return sqlite3_column_int64(st_, column); }
+
+long long Statement::textBytes(int from, int to) const {
+    long long n = 0;
+    for (int c = from; c <= to; ++c) {
+        sqlite3_column_text(st_, c);
+        n += sqlite3_column_bytes(st_, c);
+    }
+    return n;
+}
+
+long long Statement::countAll() {
+    long long rows = 0;
+    while (next()) ++rows;
+    reset();
+    return rows;
+}
+
+long long Statement::readAll(int from, int to, long long& bytes) {
+    long long rows = 0;
+    while (next()) {
+        bytes += textBytes(from, to);
+        ++rows;
+    }
+    reset();
+    return rows;
+}
+
+void rowsCounter(benchmark::State& state, long long rows) {
+    state.counters["rows"] = benchmark::Counter(double(rows), benchmark::Counter::kAvgIterations);
+}
+
+}  // namespace bench

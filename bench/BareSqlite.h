@@ -1,0 +1,62 @@
+#pragma once
+// The bare SQLite side of the benchmarks: a connection to a register file and statements
+// prepared once per benchmark, reset after every use, read the way the engine reads fastest.
+
+#include <QString>
+
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+namespace benchmark { class State; }
+
+namespace bench {
+
+// A plain SQLite connection to the same file, for the bare queries beside ours.
+sqlite3* openBare(const QString& path);
+
+class Statement {
+public:
+    // Opens its own connection to the file, closed with the statement.
+    Statement(const QString& path, const char* sql);
+    // On a connection the caller keeps open.
+    Statement(sqlite3* connection, const char* sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    sqlite3_stmt* st() const { return st_; }
+
+    void bindText(int index, const QString& value);
+    // A prefix as a range of the case-blind order in parameters 1 and 2, the fastest form the
+    // engine offers (a bound LIKE is prepared again on every use).
+    void bindPrefix(const QString& prefix);
+
+    // Steps once: true when a row came.
+    bool next();
+    void reset();
+    // Runs a statement that returns no rows and resets it: true when it completed.
+    bool exec();
+    // The engine's message of the last failed exec().
+    const char* error() const { return error_.c_str(); }
+
+    // A column of the current row as a whole number.
+    long long integer(int column) const;
+    // Reads columns from..to (both included) of the current row as text: their bytes.
+    long long textBytes(int from, int to) const;
+    // Steps through every row without reading it, then resets: the rows.
+    long long countAll();
+    // Reads every row the same way, then resets: the rows read; their bytes are added to bytes.
+    long long readAll(int from, int to, long long& bytes);
+
+private:
+    sqlite3* h_;
+    bool ownsConnection_;
+    sqlite3_stmt* st_ = nullptr;
+    std::string error_;
+};
+
+// The counter of rows read, as an average per iteration.
+void rowsCounter(benchmark::State& state, long long rows);
+
+}  // namespace bench

@@ -4,27 +4,18 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStringList>
-#include <QVariant>
-
-#include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
 
-#include "common/Layouts.h"
-#include "platform/db/Database.h"
-#include "platform/sys/Clock.h"
-#include "platform/sys/Launcher.h"
 #include "platform/sys/Paths.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/ScriptedDialogs.h"
 #include "shell/MenuTargets.h"
 #include "shell/Menu_Utama.h"
-#include "support/TempOffice.h"
+#include "shell_office.h"
 
 namespace menutest {
 
@@ -97,24 +88,16 @@ protected:
     }
 };
 
-class Office : public OfficeTest {
+class Office : public shelltest::Office {
 protected:
     void SetUp() override {
-        OfficeTest::SetUp();
-        boxes = &office->dialogs();
-        launcher = &office->launcher();
-        clock = &office->clock();
-        clock->set(QDateTime(QDate(2026, 3, 2), QTime(8, 30)));
-        ui::clearProgramEnded();
+        shelltest::Office::SetUp();
         menutargets::reset();
     }
 
-    void TearDown() override {
-        forms::unloadAll();
-        ui::clearProgramEnded();
+    void afterFormsUnloaded() override {
         menutargets::reset();
         fakes.clear();
-        OfficeTest::TearDown();
     }
 
     // The main window, loaded from the office folder (not shown).
@@ -138,16 +121,6 @@ protected:
             menutargets::wire(name, [f] { return f; });
         }
         return slot.get();
-    }
-
-    db::DatabasePtr open(const char* file) const { return office->open(QString::fromUtf8(file)); }
-
-    // The texts of the program log, oldest first.
-    QStringList programLog() const {
-        QStringList out;
-        for (const auto& row : open(dbfile::Desalog)->select(QString::fromUtf8(LogProgram::Table)))
-            out << db::asText(row[LogProgram::Uraian]);
-        return out;
     }
 
     // Writes fields of the first row of a one-row table.
@@ -187,9 +160,6 @@ protected:
         return out;
     }
 
-    ui::ScriptedDialogs* boxes = nullptr;
-    sys::RecordingLauncher* launcher = nullptr;
-    sys::TestClock* clock = nullptr;
     std::map<QString, std::unique_ptr<FakeForm>> fakes;
 };
 

@@ -74,58 +74,63 @@ void BM_Scan_Sqlite(benchmark::State& state) {
     rowsCounter(state, rows);
 }
 
-// ---- find by register number on an open cursor, then read the name
+// ---- finds of one resident, the keys taken in turn, then the name read
 
-void BM_FindInduk_Rukama(benchmark::State& state) {
+// On one open cursor, as the forms find.
+template <typename MakeCriteria>
+void findOnCursor(benchmark::State& state, QStringList bench::Register::*keys, MakeCriteria criteria) {
     const auto& r = generatedRegister(int(state.range(0)));
     auto database = db::Database::open(r.path);
     db::Recordset rs(database, kTable);
+    const QStringList& k = r.*keys;
     int i = 0;
     for (auto _ : state) {
-        const QString& key = r.induk[i++ % r.induk.size()];
-        if (!rs.findFirst(db::Criteria::eq(Penduduk::NoInduk, key))) state.SkipWithError("not found");
+        if (!rs.findFirst(criteria(k[i++ % k.size()]))) state.SkipWithError("not found");
         benchmark::DoNotOptimize(rs.text(Penduduk::Nama));
     }
 }
 
-void BM_FindInduk_Sqlite(benchmark::State& state) {
+// The bare statement's first row (rowid, name).
+template <typename Bind>
+void findBare(benchmark::State& state, QStringList bench::Register::*keys, const char* sql, Bind bind) {
     const auto& r = generatedRegister(int(state.range(0)));
-    Statement b(r.path, "SELECT rowid, \"Nama\" FROM PENDUDUK WHERE \"No.Induk\" = ?1 COLLATE NOCASE "
-                        "ORDER BY rowid LIMIT 1");
+    Statement b(r.path, sql);
+    const QStringList& k = r.*keys;
     int i = 0;
     for (auto _ : state) {
-        b.bindText(1, r.induk[i++ % r.induk.size()]);
+        bind(b, k[i++ % k.size()]);
         if (!b.next()) state.SkipWithError("not found");
         benchmark::DoNotOptimize(b.textBytes(1, 1));
         b.reset();
     }
+}
+
+// ---- find by register number
+
+void BM_FindInduk_Rukama(benchmark::State& state) {
+    findOnCursor(state, &bench::Register::induk,
+                 [](const QString& key) { return db::Criteria::eq(Penduduk::NoInduk, key); });
+}
+
+void BM_FindInduk_Sqlite(benchmark::State& state) {
+    findBare(state, &bench::Register::induk,
+             "SELECT rowid, \"Nama\" FROM PENDUDUK WHERE \"No.Induk\" = ?1 COLLATE NOCASE "
+             "ORDER BY rowid LIMIT 1",
+             [](Statement& b, const QString& key) { b.bindText(1, key); });
 }
 
 // ---- find by the first 12 digits of a NIK (region and birth date)
 
 void BM_FindNikPrefix_Rukama(benchmark::State& state) {
-    const auto& r = generatedRegister(int(state.range(0)));
-    auto database = db::Database::open(r.path);
-    db::Recordset rs(database, kTable);
-    int i = 0;
-    for (auto _ : state) {
-        const QString& key = r.nikPrefix[i++ % r.nikPrefix.size()];
-        if (!rs.findFirst(db::Criteria::prefix(Penduduk::KTP, key))) state.SkipWithError("not found");
-        benchmark::DoNotOptimize(rs.text(Penduduk::Nama));
-    }
+    findOnCursor(state, &bench::Register::nikPrefix,
+                 [](const QString& key) { return db::Criteria::prefix(Penduduk::KTP, key); });
 }
 
 void BM_FindNikPrefix_Sqlite(benchmark::State& state) {
-    const auto& r = generatedRegister(int(state.range(0)));
-    Statement b(r.path, "SELECT rowid, \"Nama\" FROM PENDUDUK WHERE \"KTP\" >= ?1 COLLATE NOCASE "
-                        "AND \"KTP\" < ?2 COLLATE NOCASE ORDER BY rowid LIMIT 1");
-    int i = 0;
-    for (auto _ : state) {
-        b.bindPrefix(r.nikPrefix[i++ % r.nikPrefix.size()]);
-        if (!b.next()) state.SkipWithError("not found");
-        benchmark::DoNotOptimize(b.textBytes(1, 1));
-        b.reset();
-    }
+    findBare(state, &bench::Register::nikPrefix,
+             "SELECT rowid, \"Nama\" FROM PENDUDUK WHERE \"KTP\" >= ?1 COLLATE NOCASE "
+             "AND \"KTP\" < ?2 COLLATE NOCASE ORDER BY rowid LIMIT 1",
+             [](Statement& b, const QString& key) { b.bindPrefix(key); });
 }
 
 // ---- name search: every resident whose name begins with three letters, sorted by name,
@@ -150,19 +155,26 @@ void BM_NameSearch_Rukama(benchmark::State& state) {
     rowsCounter(state, rows);
 }
 
-void BM_NameSearch_Sqlite(benchmark::State& state) {
+// The bare statement over every name with a prefix, the prefixes taken in turn, columns
+// 0..lastColumn of every row read.
+void nameRangeBare(benchmark::State& state, const char* sql, int lastColumn) {
     const auto& r = generatedRegister(int(state.range(0)));
-    Statement b(r.path, "SELECT \"No.Induk\", \"Nama\", \"Alamat\" FROM PENDUDUK WHERE \"Nama\" >= ?1 "
-                        "COLLATE NOCASE AND \"Nama\" < ?2 COLLATE NOCASE ORDER BY \"Nama\" COLLATE NOCASE, rowid");
+    Statement b(r.path, sql);
     int i = 0;
     long long rows = 0;
     for (auto _ : state) {
         b.bindPrefix(r.namePrefix[i++ % r.namePrefix.size()]);
         long long bytes = 0;
-        rows += b.readAll(0, 2, bytes);
+        rows += b.readAll(0, lastColumn, bytes);
         benchmark::DoNotOptimize(bytes);
     }
     rowsCounter(state, rows);
+}
+
+void BM_NameSearch_Sqlite(benchmark::State& state) {
+    nameRangeBare(state, "SELECT \"No.Induk\", \"Nama\", \"Alamat\" FROM PENDUDUK WHERE \"Nama\" >= ?1 "
+                         "COLLATE NOCASE AND \"Nama\" < ?2 COLLATE NOCASE ORDER BY \"Nama\" COLLATE NOCASE, rowid",
+                  2);
 }
 
 // ---- the same search as whole rows (all 58 fields) without a cursor
@@ -182,18 +194,9 @@ void BM_NameSelect_Rukama(benchmark::State& state) {
 }
 
 void BM_NameSelect_Sqlite(benchmark::State& state) {
-    const auto& r = generatedRegister(int(state.range(0)));
-    Statement b(r.path, "SELECT * FROM PENDUDUK WHERE \"Nama\" >= ?1 COLLATE NOCASE "
-                        "AND \"Nama\" < ?2 COLLATE NOCASE ORDER BY \"Nama\" COLLATE NOCASE, rowid");
-    int i = 0;
-    long long rows = 0;
-    for (auto _ : state) {
-        b.bindPrefix(r.namePrefix[i++ % r.namePrefix.size()]);
-        long long bytes = 0;
-        rows += b.readAll(0, Penduduk::FieldCount - 1, bytes);
-        benchmark::DoNotOptimize(bytes);
-    }
-    rowsCounter(state, rows);
+    nameRangeBare(state, "SELECT * FROM PENDUDUK WHERE \"Nama\" >= ?1 COLLATE NOCASE "
+                         "AND \"Nama\" < ?2 COLLATE NOCASE ORDER BY \"Nama\" COLLATE NOCASE, rowid",
+                  Penduduk::FieldCount - 1);
 }
 
 #define REGISTER_SIZES(fn) BENCHMARK(fn)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)

@@ -1,38 +1,18 @@
 #include "settings/SET_DefaPddk.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "common/Layouts.h"
 #include "common/Lists.h"
 #include "platform/db/Database.h"
-#include "platform/sys/Paths.h"
 #include "platform/ui/Combo.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/Timer.h"
 #include "settings/EntryDefaults.h"
 
-using entrydefaults::addRow;
 using entrydefaults::combo;
 
-SET_DefaPddk::SET_DefaPddk() {
-    setObjectName(QStringLiteral("SET_DefaPddk"));
-    setCaption(QStringLiteral("Seting Default Kependudukan"));
-
-    txt_agama = combo(this, "txt_agama");
-    txt_suku = combo(this, "txt_suku");
-    txt_tempatlhr = combo(this, "txt_tempatlhr");
-    txt_warga = combo(this, "txt_warga");
-    txt_dukuh = combo(this, "txt_dukuh");
-    txt_status = combo(this, "txt_status");
-    txt_pendidikan = combo(this, "txt_pendidikan");
-    txt_kelamin = combo(this, "txt_kelamin");
-    txt_pekerjaan = combo(this, "txt_pekerjaan");
-    txt_darah = combo(this, "txt_darah");
-    txt_posisi = combo(this, "txt_posisi");
+SET_DefaPddk::SET_DefaPddk()
+    : EntryDefaultsForm("SET_DefaPddk", QStringLiteral("Seting Default Kependudukan"),
+                        SetPenduduk::Table) {
     txt_tmptinggal = combo(this, "txt_tmptinggal");
     txt_alasanpindah = combo(this, "txt_alasanpindah");
     txt_alasandatang = combo(this, "txt_alasandatang");
@@ -49,39 +29,17 @@ SET_DefaPddk::SET_DefaPddk() {
     // The two boxes of the settings row stand apart by their colour.
     for (QComboBox* b : {txt_dkk, txt_dcari}) b->setStyleSheet(QStringLiteral("background: #ffffc0;"));
 
-    l_kode = new QLabel(QStringLiteral("New"), this);
-    l_kode->setObjectName(QStringLiteral("l_kode"));
-    l_kode->hide();
-    Simpan = new QPushButton(QStringLiteral("Simpan"), this);
-    Simpan->setObjectName(QStringLiteral("Simpan"));
-
-    auto* root = new QVBoxLayout(this);
-    auto* grid = new QGridLayout;
-    const std::pair<const char*, QComboBox*> left[] = {
-        {"Gelar Depan", txt_gelardpn}, {"Gelar Belakang", txt_gelarblk},
-        {"A g a m a", txt_agama}, {"Suku", txt_suku}, {"Tempat lahir", txt_tempatlhr},
-        {"warganegara", txt_warga}, {"Dukuh", txt_dukuh}, {"S t a t u s", txt_status},
-        {"Pendidikan", txt_pendidikan}, {"Jenis Kelamin", txt_kelamin},
-        {"Pekerjaan", txt_pekerjaan}, {"Gol Darah", txt_darah}};
-    const std::pair<const char*, QComboBox*> right[] = {
-        {"Posisi dlm Kluarga", txt_posisi}, {"No Urut KK", txt_urutkk},
-        {"Tempat Tinggal", txt_tmptinggal}, {"Alasan Pindah", txt_alasanpindah},
-        {"Alasan Datang", txt_alasandatang}, {"Tempat Ninggal", txt_tmpmati},
-        {"Sebab Ninggal", txt_Sebabmati}, {"Penentu Kematian", txt_penentumati},
-        {"Cara Penguburan", txt_kubur}, {"Default Kepala Keluarga", txt_dkk},
-        {"Default Pencarian", txt_dcari}};
-    int row = 0;
-    for (const auto& [label, box] : left) addRow(grid, row++, 0, QString::fromUtf8(label), box);
-    row = 0;
-    for (const auto& [label, box] : right) addRow(grid, row++, 2, QString::fromUtf8(label), box);
-    root->addLayout(grid);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Simpan);
-    root->addLayout(buttons);
-
-    connect(Simpan, &QPushButton::clicked, this, [this] { Simpan_Click(); });
-    Timer1 = new ui::Timer(this, [this] { Timer1_Timer(); }, 150);
+    finishForm({{"Gelar Depan", txt_gelardpn}, {"Gelar Belakang", txt_gelarblk},
+                {"A g a m a", txt_agama}, {"Suku", txt_suku}, {"Tempat lahir", txt_tempatlhr},
+                {"warganegara", txt_warga}, {"Dukuh", txt_dukuh}, {"S t a t u s", txt_status},
+                {"Pendidikan", txt_pendidikan}, {"Jenis Kelamin", txt_kelamin},
+                {"Pekerjaan", txt_pekerjaan}, {"Gol Darah", txt_darah}},
+               {{"Posisi dlm Kluarga", txt_posisi}, {"No Urut KK", txt_urutkk},
+                {"Tempat Tinggal", txt_tmptinggal}, {"Alasan Pindah", txt_alasanpindah},
+                {"Alasan Datang", txt_alasandatang}, {"Tempat Ninggal", txt_tmpmati},
+                {"Sebab Ninggal", txt_Sebabmati}, {"Penentu Kematian", txt_penentumati},
+                {"Cara Penguburan", txt_kubur}, {"Default Kepala Keluarga", txt_dkk},
+                {"Default Pencarian", txt_dcari}});
 }
 
 SET_DefaPddk::~SET_DefaPddk() = default;
@@ -97,9 +55,7 @@ std::vector<entrydefaults::Box> SET_DefaPddk::defaultBoxes() const {
             {txt_penentumati, PenentuMati}, {txt_kubur, Kubur}};
 }
 
-void SET_DefaPddk::fillLists() {
-    auto setting = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
-    const db::Database& d = *setting;
+void SET_DefaPddk::fillLists(const db::Database& d) {
     ui::fillCombo(txt_tempatlhr, d, lists::kabupaten());
     ui::fillCombo(txt_tmptinggal, d, lists::keberadaan());
     ui::fillCombo(txt_gelardpn, d, lists::gelarDepan());
@@ -125,54 +81,18 @@ void SET_DefaPddk::fillLists() {
     ui::fillCombo(txt_dcari, d, ui::ListSource{QString::fromUtf8(Pencarian::Table), Pencarian::Nama});
 }
 
-void SET_DefaPddk::Form_Activate() {
-    entrydefaults::setMainMenuEnabled(false);
-    // A settings file that cannot be read leaves the boxes as they are: the form stays usable.
-    try {
-        if (l_kode->text() == QLatin1String("New")) {
-            l_kode->setText(QStringLiteral("OK"));
-            fillLists();
-        }
-        auto setting = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
-        const auto defaults = setting->select(QString::fromUtf8(SetPenduduk::Table), {}, {}, 1);
-        if (!defaults.empty()) entrydefaults::apply(defaults.front(), defaultBoxes());
-        const auto seting = setting->select(QString::fromUtf8(Setingan::Table), {}, {}, 1);
-        if (!seting.empty()) {
-            ui::setListIndex(txt_dkk, int(db::asInteger(seting.front()[Setingan::PosisiKepalaKeluarga])));
-            ui::setListIndex(txt_dcari, int(db::asInteger(seting.front()[Setingan::KolomCari])));
-        }
-    } catch (const std::exception&) {
-    }
+void SET_DefaPddk::readMore(const db::Database& setting) {
+    const auto seting = setting.select(QString::fromUtf8(Setingan::Table), {}, {}, 1);
+    if (seting.empty()) return;
+    ui::setListIndex(txt_dkk, int(db::asInteger(seting.front()[Setingan::PosisiKepalaKeluarga])));
+    ui::setListIndex(txt_dcari, int(db::asInteger(seting.front()[Setingan::KolomCari])));
 }
 
-void SET_DefaPddk::Simpan_Click() {
-    // Both rows in one transaction: the defaults and the settings row are kept together.
-    try {
-        auto setting = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
-        db::Transaction tx(*setting);
-        db::Recordset defaults(setting, QString::fromUtf8(SetPenduduk::Table));
-        if (defaults.empty()) defaults.addNew();
-        else defaults.edit();
-        for (const auto& [field, value] : entrydefaults::values(defaultBoxes()))
-            defaults.setField(field, value);
-        defaults.update();
-        db::Recordset seting(setting, QString::fromUtf8(Setingan::Table));
-        if (!seting.empty()) {
-            seting.edit();
-            seting.setField(Setingan::PosisiKepalaKeluarga, ui::listIndex(txt_dkk));
-            seting.setField(Setingan::KolomCari, ui::listIndex(txt_dcari));
-            seting.update();
-        }
-        tx.commit();
-    } catch (const std::exception& e) {
-        ui::msgBox(QString::fromUtf8(e.what()), ui::Critical, QStringLiteral("Kesalahan"));
-    }
+void SET_DefaPddk::saveMore(const std::shared_ptr<db::Database>& setting) {
+    db::Recordset seting(setting, QString::fromUtf8(Setingan::Table));
+    if (seting.empty()) return;
+    seting.edit();
+    seting.setField(Setingan::PosisiKepalaKeluarga, ui::listIndex(txt_dkk));
+    seting.setField(Setingan::KolomCari, ui::listIndex(txt_dcari));
+    seting.update();
 }
-
-void SET_DefaPddk::Timer1_Timer() {
-    setFormState(ui::WindowState::Normal);
-    if (!isVisible()) show();
-    raise();
-}
-
-void SET_DefaPddk::Form_Unload(int&) { entrydefaults::setMainMenuEnabled(true); }

@@ -1,0 +1,103 @@
+#include "settings/EntryDefaultsForm.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/Layouts.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Timer.h"
+#include "settings/EntryDefaults.h"
+
+using entrydefaults::combo;
+
+EntryDefaultsForm::EntryDefaultsForm(const char* name, const QString& caption,
+                                     const char* defaultsTable)
+    : defaultsTable_(defaultsTable) {
+    setObjectName(QString::fromUtf8(name));
+    setCaption(caption);
+
+    txt_agama = combo(this, "txt_agama");
+    txt_suku = combo(this, "txt_suku");
+    txt_tempatlhr = combo(this, "txt_tempatlhr");
+    txt_warga = combo(this, "txt_warga");
+    txt_dukuh = combo(this, "txt_dukuh");
+    txt_status = combo(this, "txt_status");
+    txt_pendidikan = combo(this, "txt_pendidikan");
+    txt_kelamin = combo(this, "txt_kelamin");
+    txt_pekerjaan = combo(this, "txt_pekerjaan");
+    txt_darah = combo(this, "txt_darah");
+    txt_posisi = combo(this, "txt_posisi");
+}
+
+EntryDefaultsForm::~EntryDefaultsForm() = default;
+
+void EntryDefaultsForm::finishForm(const Column& left, const Column& right) {
+    l_kode = new QLabel(QStringLiteral("New"), this);
+    l_kode->setObjectName(QStringLiteral("l_kode"));
+    l_kode->hide();
+    Simpan = new QPushButton(QStringLiteral("Simpan"), this);
+    Simpan->setObjectName(QStringLiteral("Simpan"));
+
+    auto* root = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    int row = 0;
+    for (const auto& [label, box] : left)
+        entrydefaults::addRow(grid, row++, 0, QString::fromUtf8(label), box);
+    row = 0;
+    for (const auto& [label, box] : right)
+        entrydefaults::addRow(grid, row++, 2, QString::fromUtf8(label), box);
+    root->addLayout(grid);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Simpan);
+    root->addLayout(buttons);
+
+    connect(Simpan, &QPushButton::clicked, this, [this] { Simpan_Click(); });
+    Timer1 = new ui::Timer(this, [this] { Timer1_Timer(); }, 150);
+}
+
+void EntryDefaultsForm::Form_Activate() {
+    entrydefaults::setMainMenuEnabled(false);
+    // A settings file that cannot be read leaves the boxes as they are: the form stays usable.
+    try {
+        const bool first = l_kode->text() == QLatin1String("New");
+        if (first) l_kode->setText(QStringLiteral("OK"));
+        auto setting = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
+        if (first) fillLists(*setting);
+        const auto defaults = setting->select(QString::fromUtf8(defaultsTable_), {}, {}, 1);
+        if (!defaults.empty()) entrydefaults::apply(defaults.front(), defaultBoxes());
+        readMore(*setting);
+    } catch (const std::exception&) {
+    }
+}
+
+void EntryDefaultsForm::Simpan_Click() {
+    // The defaults row and what the form keeps beside it are written together.
+    try {
+        auto setting = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
+        db::Transaction tx(*setting);
+        db::Recordset defaults(setting, QString::fromUtf8(defaultsTable_));
+        if (defaults.empty()) defaults.addNew();
+        else defaults.edit();
+        for (const auto& [field, value] : entrydefaults::values(defaultBoxes()))
+            defaults.setField(field, value);
+        defaults.update();
+        saveMore(setting);
+        tx.commit();
+    } catch (const std::exception& e) {
+        ui::msgBox(QString::fromUtf8(e.what()), ui::Critical, QStringLiteral("Kesalahan"));
+    }
+}
+
+void EntryDefaultsForm::Timer1_Timer() {
+    setFormState(ui::WindowState::Normal);
+    if (!isVisible()) show();
+    raise();
+}
+
+void EntryDefaultsForm::Form_Unload(int&) { entrydefaults::setMainMenuEnabled(true); }

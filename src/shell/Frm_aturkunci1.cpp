@@ -5,10 +5,10 @@
 #include <QLineEdit>
 
 #include "common/Layouts.h"
+#include "common/LayoutsNjop.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Dialogs.h"
-#include "shell/ShellLayouts.h"
 #include "shell/UserStore.h"
 
 namespace {

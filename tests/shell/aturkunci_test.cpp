@@ -3,8 +3,8 @@
 
 #include <QLineEdit>
 
+#include "common/LayoutsNjop.h"
 #include "shell/Frm_aturkunci1.h"
-#include "shell/ShellLayouts.h"
 #include "shell/Tunggu_Sebentar.h"
 #include "shell/UserStore.h"
 #include "shella_office.h"

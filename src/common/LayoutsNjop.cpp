@@ -1,4 +1,4 @@
-#include "shell/ShellLayouts.h"
+#include "common/LayoutsNjop.h"
 
 #include "common/LayoutsBuild.h"
 

@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -14,7 +13,9 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Timer.h"
+#include "shell/DrawnPicture.h"
 #include "shell/GateActions.h"
+#include "shell/LeftClick.h"
 #include "shell/ModTransparant.h"
 #include "shell/UserStore.h"
 
@@ -33,32 +34,26 @@ constexpr int kBodyHeight = 176;
 
 // The gate's pictures are drawn here, so the program needs no picture files for them.
 QImage bodyPicture() {
-    QImage img(kBodyWidth, kBodyHeight, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, kBodyHeight);
-    g.setColorAt(0, QColor(28, 64, 128));
-    g.setColorAt(1, QColor(12, 32, 72));
-    p.setBrush(g);
-    p.setPen(QPen(QColor(210, 170, 40), 3));
-    p.drawRoundedRect(QRectF(2, 2, kBodyWidth - 4, kBodyHeight - 4), 18, 18);
-    return img;
+    return shellpaint::drawn(kBodyWidth, kBodyHeight, [&](QPainter& p) {
+        QLinearGradient g(0, 0, 0, kBodyHeight);
+        g.setColorAt(0, QColor(28, 64, 128));
+        g.setColorAt(1, QColor(12, 32, 72));
+        p.setBrush(g);
+        p.setPen(QPen(QColor(210, 170, 40), 3));
+        p.drawRoundedRect(QRectF(2, 2, kBodyWidth - 4, kBodyHeight - 4), 18, 18);
+    });
 }
 
 QImage okPicture() {
-    QImage img(72, 32, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(210, 170, 40));
-    p.setPen(QPen(QColor(120, 90, 10), 2));
-    p.drawRoundedRect(QRectF(1, 1, 70, 30), 10, 10);
-    QFont f(QStringLiteral("DejaVu Sans"), 11, QFont::Bold);
-    p.setFont(f);
-    p.setPen(QColor(20, 20, 60));
-    p.drawText(QRect(0, 0, 72, 32), Qt::AlignCenter, QStringLiteral("OK"));
-    return img;
+    return shellpaint::drawn(72, 32, [&](QPainter& p) {
+        p.setBrush(QColor(210, 170, 40));
+        p.setPen(QPen(QColor(120, 90, 10), 2));
+        p.drawRoundedRect(QRectF(1, 1, 70, 30), 10, 10);
+        QFont f(QStringLiteral("DejaVu Sans"), 11, QFont::Bold);
+        p.setFont(f);
+        p.setPen(QColor(20, 20, 60));
+        p.drawText(QRect(0, 0, 72, 32), Qt::AlignCenter, QStringLiteral("OK"));
+    });
 }
 
 }  // namespace
@@ -182,17 +177,9 @@ void Frm_Pasword::Form_Unload(int&) {
 }
 
 bool Frm_Pasword::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == Image2) {
-            keRja();
-            return true;
-        }
-        if (watched == LblClose) {
-            tutup();
-            return true;
-        }
-    }
+    if (shellclick::run(watched, event,
+                        {{Image2, [this] { keRja(); }}, {LblClose, [this] { tutup(); }}}))
+        return true;
     return ui::Form::eventFilter(watched, event);
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/sys/Paths.h"
 #include "platform/ui/Controls.h"
+#include "shell/DrawnPicture.h"
 #include "shell/ModTransparant.h"
 
 namespace {
@@ -17,22 +18,19 @@ constexpr long kYellow = 0xFFFF;
 }  // namespace
 
 QImage Tunggu_Sebentar::storedPicture() {
-    QImage img(560, 200, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0, 64, 128), 4));
-    p.setBrush(QColor(255, 255, 255));
-    p.drawRoundedRect(QRectF(4, 4, 552, 192), 24, 24);
-    QFont big(QStringLiteral("DejaVu Sans"), 30, QFont::Bold);
-    p.setFont(big);
-    p.setPen(QColor(0, 64, 128));
-    p.drawText(QRectF(4, 20, 552, 90), Qt::AlignCenter, QStringLiteral("Tunggu Sebentar"));
-    QFont small(QStringLiteral("DejaVu Sans"), 14);
-    p.setFont(small);
-    p.drawText(QRectF(4, 110, 552, 60), Qt::AlignCenter,
-               QStringLiteral("Data sedang diproses, mohon ditunggu....."));
-    return img;
+    return shellpaint::drawn(560, 200, [&](QPainter& p) {
+        p.setPen(QPen(QColor(0, 64, 128), 4));
+        p.setBrush(QColor(255, 255, 255));
+        p.drawRoundedRect(QRectF(4, 4, 552, 192), 24, 24);
+        QFont big(QStringLiteral("DejaVu Sans"), 30, QFont::Bold);
+        p.setFont(big);
+        p.setPen(QColor(0, 64, 128));
+        p.drawText(QRectF(4, 20, 552, 90), Qt::AlignCenter, QStringLiteral("Tunggu Sebentar"));
+        QFont small(QStringLiteral("DejaVu Sans"), 14);
+        p.setFont(small);
+        p.drawText(QRectF(4, 110, 552, 60), Qt::AlignCenter,
+                   QStringLiteral("Data sedang diproses, mohon ditunggu....."));
+    });
 }
 
 Tunggu_Sebentar::Tunggu_Sebentar() {

@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -17,6 +16,8 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Timer.h"
+#include "shell/DrawnPicture.h"
+#include "shell/LeftClick.h"
 #include "shell/Menu_Utama.h"
 #include "shell/ModTransparant.h"
 #include "shell/ProgramLog.h"
@@ -40,35 +41,29 @@ constexpr int kWideTwips = 13360;
 
 // The picture of a click-to-act image (the check and the cancel pictures).
 QImage roundButton(const QColor& fill, const QString& glyph) {
-    QImage img(34, 34, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(fill);
-    p.setPen(QPen(fill.darker(160), 2));
-    p.drawEllipse(QRectF(2, 2, 30, 30));
-    p.setPen(Qt::white);
-    p.setFont(QFont(QStringLiteral("DejaVu Sans"), 13, QFont::Bold));
-    p.drawText(QRect(0, 0, 34, 34), Qt::AlignCenter, glyph);
-    return img;
+    return shellpaint::drawn(34, 34, [&](QPainter& p) {
+        p.setBrush(fill);
+        p.setPen(QPen(fill.darker(160), 2));
+        p.drawEllipse(QRectF(2, 2, 30, 30));
+        p.setPen(Qt::white);
+        p.setFont(QFont(QStringLiteral("DejaVu Sans"), 13, QFont::Bold));
+        p.drawText(QRect(0, 0, 34, 34), Qt::AlignCenter, glyph);
+    });
 }
 
 // The design logo, kept when "Logo.ai" is missing or not a picture.
 QImage designLogo() {
-    QImage img(72, 72, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    QRadialGradient g(36, 30, 40);
-    g.setColorAt(0, QColor(250, 220, 110));
-    g.setColorAt(1, QColor(190, 140, 20));
-    p.setBrush(g);
-    p.setPen(QPen(QColor(110, 80, 10), 2));
-    p.drawEllipse(QRectF(3, 3, 66, 66));
-    p.setPen(QColor(30, 50, 100));
-    p.setFont(QFont(QStringLiteral("DejaVu Serif"), 26, QFont::Bold));
-    p.drawText(QRect(0, 0, 72, 72), Qt::AlignCenter, QStringLiteral("R"));
-    return img;
+    return shellpaint::drawn(72, 72, [&](QPainter& p) {
+        QRadialGradient g(36, 30, 40);
+        g.setColorAt(0, QColor(250, 220, 110));
+        g.setColorAt(1, QColor(190, 140, 20));
+        p.setBrush(g);
+        p.setPen(QPen(QColor(110, 80, 10), 2));
+        p.drawEllipse(QRectF(3, 3, 66, 66));
+        p.setPen(QColor(30, 50, 100));
+        p.setFont(QFont(QStringLiteral("DejaVu Serif"), 26, QFont::Bold));
+        p.drawText(QRect(0, 0, 72, 72), Qt::AlignCenter, QStringLiteral("R"));
+    });
 }
 
 // A Windows colour value (red + 256 x green + 65536 x blue) as a colour.
@@ -231,17 +226,9 @@ std::function<void()>& Wellcom::residentFormOpener() {
 }
 
 bool Wellcom::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == Image2) {
-            benar();
-            return true;
-        }
-        if (watched == Image3) {
-            batal();
-            return true;
-        }
-    }
+    if (shellclick::run(watched, event,
+                        {{Image2, [this] { benar(); }}, {Image3, [this] { batal(); }}}))
+        return true;
     return ui::Form::eventFilter(watched, event);
 }
 

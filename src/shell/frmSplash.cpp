@@ -18,6 +18,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Timer.h"
+#include "shell/DrawnPicture.h"
 #include "shell/ProgramLog.h"
 #include "shell/Wellcom.h"
 
@@ -76,18 +77,15 @@ void copyWorking(const QString& from, const QString& to) {
 }
 
 QImage logoPicture() {
-    QImage img(96, 96, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(0, 128, 64));
-    p.setPen(QPen(QColor(255, 215, 0), 4));
-    p.drawRoundedRect(QRectF(4, 4, 88, 88), 16, 16);
-    QFont f(QStringLiteral("DejaVu Sans"), 44, QFont::Bold);
-    p.setFont(f);
-    p.setPen(QColor(255, 215, 0));
-    p.drawText(QRectF(4, 4, 88, 88), Qt::AlignCenter, QStringLiteral("R"));
-    return img;
+    return shellpaint::drawn(96, 96, [&](QPainter& p) {
+        p.setBrush(QColor(0, 128, 64));
+        p.setPen(QPen(QColor(255, 215, 0), 4));
+        p.drawRoundedRect(QRectF(4, 4, 88, 88), 16, 16);
+        QFont f(QStringLiteral("DejaVu Sans"), 44, QFont::Bold);
+        p.setFont(f);
+        p.setPen(QColor(255, 215, 0));
+        p.drawText(QRectF(4, 4, 88, 88), Qt::AlignCenter, QStringLiteral("R"));
+    });
 }
 
 }  // namespace

@@ -40,14 +40,6 @@ QVariant sexCode(int place) {
 QString text(const QLineEdit* box) { return box ? box->text() : QString(); }
 QString text(const QComboBox* box) { return box ? box->currentText() : QString(); }
 
-ui::Form* loadedForm(const char* className) {
-    for (ui::Form* f : forms::all())
-        if (f && (qstrcmp(f->metaObject()->className(), className) == 0 ||
-                  f->objectName() == QLatin1String(className)))
-            return f;
-    return nullptr;
-}
-
 }  // namespace
 
 std::vector<QVariant> followerRow(Frm_IsiPenduduk& f) {
@@ -121,7 +113,7 @@ bool DtPenDatang(Frm_IsiPenduduk& f) {
         return false;
     }
     // The arrival form's follower list shows the new row.
-    if (ui::Form* arrival = loadedForm("Frm_Pendatang"))
+    if (ui::Form* arrival = forms::findNamed("Frm_Pendatang"))
         if (auto* grid = arrival->findChild<ui::BoundGrid*>(QStringLiteral("DBGrid1")))
             grid->refresh();
     f.unload();

@@ -16,16 +16,6 @@
 
 namespace {
 
-// A loaded form by the name the system gives it (the voter form is built by a later
-// subsystem; it is reached through its controls and its public procedure by name).
-ui::Form* loadedForm(const char* className) {
-    for (ui::Form* f : forms::all())
-        if (f && (qstrcmp(f->metaObject()->className(), className) == 0 ||
-                  f->objectName() == QLatin1String(className)))
-            return f;
-    return nullptr;
-}
-
 db::DatabasePtr openPenduduk() {
     try {
         return db::Database::open(sys::mapPath(QString::fromLatin1(dbfile::Penduduk)));
@@ -84,7 +74,7 @@ bool frm_isipendudukktp::voterMode() const {
 }
 
 ui::Form* frm_isipendudukktp::target() const {
-    return loadedForm(voterMode() ? "frm_isiDPT" : "Frm_IsiPenduduk");
+    return forms::findNamed(voterMode() ? "frm_isiDPT" : "Frm_IsiPenduduk");
 }
 
 void frm_isipendudukktp::Command5_Click() { masukPdk(); }

@@ -48,6 +48,14 @@ std::vector<ui::Form*> all() {
     return out;
 }
 
+ui::Form* findNamed(const char* name) {
+    for (ui::Form* f : all())
+        if (qstrcmp(f->metaObject()->className(), name) == 0 ||
+            f->objectName() == QLatin1String(name))
+            return f;
+    return nullptr;
+}
+
 void forget(ui::Form* form) {
     auto& r = registry();
     r.erase(std::remove_if(r.begin(), r.end(),

@@ -54,6 +54,10 @@ bool unload() {
 // Every loaded form, in the order they were created.
 std::vector<ui::Form*> all();
 
+// A loaded form by the name the system gives it, as its class name or its object name (a form
+// of another subsystem is reached by name); nullptr when none is loaded.
+ui::Form* findNamed(const char* name);
+
 // Removes a form from the registry (done by Form::unload and Form's destructor).
 void forget(ui::Form* form);
 

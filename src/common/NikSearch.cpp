@@ -10,12 +10,6 @@
 namespace nik {
 namespace {
 
-QString quotedName(const QString& name) {
-    QString q = name;
-    q.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + q + u'"';
-}
-
 // Field values of the PENDUDUK rows whose NIK begins exactly with `front`, in register order.
 // The case-blind range lets the NIK index find the rows; the substr term keeps it exact.
 std::vector<std::vector<QVariant>> rowsWithFront(db::Database& penduduk, const QString& front,
@@ -23,13 +17,13 @@ std::vector<std::vector<QVariant>> rowsWithFront(db::Database& penduduk, const Q
     const QString table = QString::fromLatin1(Penduduk::Table);
     const db::TableLayout layout = penduduk.layout(table);
     QStringList columns;
-    for (int f : fields) columns << quotedName(layout.fields[f].name);
-    const QString ktp = quotedName(layout.fields[Penduduk::KTP].name);
+    for (int f : fields) columns << db::quotedName(layout.fields[f].name);
+    const QString ktp = db::quotedName(layout.fields[Penduduk::KTP].name);
     static const QString highest = QString::fromUcs4(U"\U0010FFFF", 1);
     return penduduk.query(
         QStringLiteral("SELECT %1 FROM %2 WHERE %3 >= ? COLLATE NOCASE AND %3 < ? COLLATE NOCASE "
                        "AND substr(%3, 1, ?) = ? ORDER BY rowid")
-            .arg(columns.join(QStringLiteral(", ")), quotedName(table), ktp),
+            .arg(columns.join(QStringLiteral(", ")), db::quotedName(table), ktp),
         {front, front + highest, qlonglong(front.size()), front});
 }
 

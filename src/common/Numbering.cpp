@@ -11,12 +11,6 @@ namespace {
 
 constexpr long long kMax = std::numeric_limits<long long>::max();
 
-QString quotedName(const QString& name) {
-    QString q = name;
-    q.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + q + u'"';
-}
-
 // The register's numeric value of a text field in SQL, the same rule as leadingValue: a text
 // that does not begin with a digit (after blanks) is 0; the engine's cast reads the leading
 // digits and saturates on overflow.
@@ -35,18 +29,18 @@ long long highestIn(db::Database& d, const QString& table, int field) {
     if (!d.hasTable(table)) return 0;
     const db::TableLayout layout = d.layout(table);
     if (field >= int(layout.fields.size())) return 0;
-    const QString column = quotedName(layout.fields[field].name);
+    const QString column = db::quotedName(layout.fields[field].name);
     // Texts that begin with a digit lie in one range of the field's (case-blind) index, so the
     // engine reads only the index; the engine's cast reads the leading digits, as leadingValue.
     const long long digits = maxOf(
         d, QStringLiteral("SELECT max(CAST(%1 AS INTEGER)) FROM %2 "
                           "WHERE %1 >= '0' COLLATE NOCASE AND %1 < ':' COLLATE NOCASE")
-               .arg(column, quotedName(table)));
+               .arg(column, db::quotedName(table)));
     // Leading blanks are skipped by the rule: those few rows are read apart.
     const long long blanks = maxOf(
         d, QStringLiteral("SELECT max(%1) FROM %2 WHERE %3 >= ' ' COLLATE NOCASE "
                           "AND %3 < '!' COLLATE NOCASE")
-               .arg(leadingValueSql(column), quotedName(table), column));
+               .arg(leadingValueSql(column), db::quotedName(table), column));
     return std::max(digits, blanks);
 }
 
@@ -103,13 +97,13 @@ QString nextIndukText(db::Database& penduduk, std::optional<long long> width, lo
 long long nextUrutKK(db::Database& penduduk, const QString& noKK) {
     const QString table = QString::fromLatin1(Penduduk::Table);
     const db::TableLayout layout = penduduk.layout(table);
-    const QString kk = quotedName(layout.fields[Penduduk::NoKK].name);
-    const QString urut = quotedName(layout.fields[Penduduk::UrutKK].name);
+    const QString kk = db::quotedName(layout.fields[Penduduk::NoKK].name);
+    const QString urut = db::quotedName(layout.fields[Penduduk::UrutKK].name);
     // The first term lets the case-blind index on the card number find the members; the
     // second keeps the comparison exact.
     const auto rows = penduduk.query(
         QStringLiteral("SELECT max(%1) FROM %2 WHERE %3 = ? COLLATE NOCASE AND %3 = ?")
-            .arg(leadingValueSql(urut), quotedName(table), kk),
+            .arg(leadingValueSql(urut), db::quotedName(table), kk),
         {noKK, noKK});
     if (rows.empty() || rows[0].empty() || rows[0][0].isNull()) return 1;
     return std::max(1LL, plusOne(rows[0][0].toLongLong()));

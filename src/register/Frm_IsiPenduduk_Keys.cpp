@@ -22,18 +22,13 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Keys.h"
 #include "register/Frm_IsiPenduduk.h"
+#include "register/ResidentStep.h"
 #include "shell/MenuTargets.h"
 #include "shell/Menu_Utama.h"
 
 namespace {
 
-template <class F>
-void step(F&& f) {
-    try {
-        f();
-    } catch (...) {
-    }
-}
+using resident::step;
 
 bool isEnter(QChar c) { return c == QLatin1Char('\r'); }
 
@@ -41,12 +36,6 @@ bool isEnter(QChar c) { return c == QLatin1Char('\r'); }
 bool isMoveKey(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Up ||
            key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
-}
-
-QString quoted(const QString& name) {
-    QString n = name;
-    n.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + n + QLatin1Char('"');
 }
 
 }  // namespace
@@ -64,7 +53,7 @@ void Frm_IsiPenduduk::moveFocus(std::initializer_list<QWidget*> targets) {
 QString Frm_IsiPenduduk::registerColumns(std::initializer_list<int> fields) const {
     const db::TableLayout& l = layouts::penduduk();
     QStringList cols;
-    for (int f : fields) cols << quoted(l.fields[f].name);
+    for (int f : fields) cols << db::quotedName(l.fields[f].name);
     return cols.join(QStringLiteral(", "));
 }
 
@@ -292,7 +281,7 @@ void Frm_IsiPenduduk::parentLookup(QLineEdit* box, int key) {
             if (wanted == 0) return;
             const auto ids = d->query(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid")
                                           .arg(registerColumns({Penduduk::NoInduk}),
-                                               quoted(QString::fromUtf8(Penduduk::Table))));
+                                               db::quotedName(QString::fromUtf8(Penduduk::Table))));
             for (const auto& r : ids) {
                 if (r[1].isNull()) continue;
                 if (numbering::leadingValue(db::asText(r[1])) == wanted) {
@@ -302,7 +291,7 @@ void Frm_IsiPenduduk::parentLookup(QLineEdit* box, int key) {
             }
             if (id < 0) return;
             const auto rows = d->query(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?")
-                                           .arg(quoted(QString::fromUtf8(Penduduk::Table))),
+                                           .arg(db::quotedName(QString::fromUtf8(Penduduk::Table))),
                                        {id});
             if (!rows.empty()) row = rows.front();
         } else {
@@ -354,7 +343,7 @@ void Frm_IsiPenduduk::ruDukuh() {
         const QString dukuh = txt_dukuh->currentText();
         const auto rows = d->query(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
                                        .arg(registerColumns({Penduduk::RW, Penduduk::Dukuh}),
-                                            quoted(QString::fromUtf8(Penduduk::Table))));
+                                            db::quotedName(QString::fromUtf8(Penduduk::Table))));
         std::optional<QString> previous = QStringLiteral(" ");
         for (const auto& r : rows) {
             const std::optional<QString> rw =
@@ -387,7 +376,7 @@ void Frm_IsiPenduduk::ruRw() {
         const auto rows =
             d->query(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
                          .arg(registerColumns({Penduduk::RT, Penduduk::RW, Penduduk::Dukuh}),
-                              quoted(QString::fromUtf8(Penduduk::Table))));
+                              db::quotedName(QString::fromUtf8(Penduduk::Table))));
         std::optional<QString> previous = QStringLiteral(" ");
         for (const auto& r : rows) {
             const std::optional<QString> rt =

@@ -21,12 +21,6 @@ namespace {
 
 db::DatabasePtr open(const QString& file) { return db::Database::open(sys::mapPath(file)); }
 
-QString quotedName(const QString& name) {
-    QString q = name;
-    q.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + q + u'"';
-}
-
 }  // namespace
 
 Frm_Rubahfoto::Frm_Rubahfoto() {
@@ -184,17 +178,17 @@ void Frm_Rubahfoto::Simpan_Click() {
         auto penduduk = open(QString::fromLatin1(dbfile::Penduduk));
         const QString table = QString::fromLatin1(Penduduk::Table);
         const db::TableLayout layout = penduduk->layout(table);
-        const QString photo = quotedName(layout.fields[Penduduk::FilePhoto].name);
+        const QString photo = db::quotedName(layout.fields[Penduduk::FilePhoto].name);
         // Every resident at once: a row that cannot be written leaves all of them as they were.
         db::Transaction tx(*penduduk);
         if (folder) penduduk->update(table, {}, {{Penduduk::FolderPhotoDanTTD, path}});
         if (kind) {
             const auto rows = penduduk->query(
                 QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %1 IS NOT NULL AND %1 <> ''")
-                    .arg(photo, quotedName(table)));
+                    .arg(photo, db::quotedName(table)));
             for (const auto& row : rows)
                 penduduk->exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
-                                   .arg(quotedName(table), photo),
+                                   .arg(db::quotedName(table), photo),
                                {withKind(db::asText(row[1]), chosen), row[0]});
         }
         tx.commit();

@@ -73,11 +73,6 @@ QDate birthDate(const db::Recordset& rs) {
     }
 }
 
-QString quoted(const QString& name) {
-    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-           QLatin1Char('"');
-}
-
 }  // namespace
 
 Frm_cari::Frm_cari() : common::SearchableList(params()) {
@@ -400,17 +395,18 @@ void Frm_cari::wordSearch(bool prefixOnly) {
     const db::TableLayout& to = layouts::showTemplatePenduduk();
     QStringList src, dst;
     for (size_t i = 0; i < to.fields.size() && i < from.fields.size(); ++i) {
-        src << QStringLiteral("p.") + quoted(from.fields[i].name);
-        dst << quoted(to.fields[i].name);
+        src << QStringLiteral("p.") + db::quotedName(from.fields[i].name);
+        dst << db::quotedName(to.fields[i].name);
     }
     const bool searchable = f >= 0 && f < int(from.fields.size());
-    const QString column = searchable ? QStringLiteral("CAST(p.") + quoted(from.fields[f].name) +
+    const QString column = searchable ? QStringLiteral("CAST(p.") +
+                                            db::quotedName(from.fields[f].name) +
                                             QStringLiteral(" AS TEXT)")
                                       : QString();
-    const QString insert = QStringLiteral("INSERT INTO hasil.") + quoted(to.name) +
+    const QString insert = QStringLiteral("INSERT INTO hasil.") + db::quotedName(to.name) +
                            QStringLiteral(" (") + dst.join(QLatin1Char(',')) +
                            QStringLiteral(") SELECT ") + src.join(QLatin1Char(',')) +
-                           QStringLiteral(" FROM main.") + quoted(from.name) +
+                           QStringLiteral(" FROM main.") + db::quotedName(from.name) +
                            QStringLiteral(" AS p WHERE ") + column +
                            QStringLiteral(" IS NOT NULL AND upper(substr(") + column +
                            QStringLiteral(", ?, ?)) = ? ORDER BY p.rowid");
@@ -425,8 +421,8 @@ void Frm_cari::wordSearch(bool prefixOnly) {
                 hits += int(db->changes());
             } else if (searchable && n > 0) {
                 const auto longest = db->query(QStringLiteral("SELECT max(length(") + column +
-                                               QStringLiteral(")) FROM main.") + quoted(from.name) +
-                                               QStringLiteral(" AS p"));
+                                               QStringLiteral(")) FROM main.") +
+                                               db::quotedName(from.name) + QStringLiteral(" AS p"));
                 const int L = std::max<int>(n, longest.empty() ? 0 : int(db::asInteger(longest[0][0])));
                 for (int p = 1; p <= L - n + 1; ++p) {
                     db->exec(insert, {p, n, w});

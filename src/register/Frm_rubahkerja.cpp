@@ -30,12 +30,6 @@ db::DatabasePtr open(const char* file) {
     return db::Database::open(sys::mapPath(QString::fromLatin1(file)));
 }
 
-QString quotedName(const QString& name) {
-    QString q = name;
-    q.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + q + u'"';
-}
-
 // "n    name": a stored position and the name of the "Posisi Dalam Keluarga" row it selects.
 QString posisiItem(long long place, const QString& name) {
     return QString::number(place) + QStringLiteral("    ") + name;
@@ -169,10 +163,10 @@ void Frm_rubahkerja::keRja() {
         // The distinct values of the field, in the order of their first row; kept in memory,
         // so no working table of another feature is touched.
         const QString table = QString::fromLatin1(Penduduk::Table);
-        const QString column = quotedName(penduduk->layout(table).fields[field].name);
+        const QString column = db::quotedName(penduduk->layout(table).fields[field].name);
         const auto rows = penduduk->query(
             QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL ORDER BY rowid")
-                .arg(column, quotedName(table)));
+                .arg(column, db::quotedName(table)));
         std::set<QString> seen;
         QStringList values;
         for (const auto& row : rows) {
@@ -246,10 +240,10 @@ void Frm_rubahkerja::Command1_Click() {
     try {
         auto penduduk = open(dbfile::Penduduk);
         const QString table = QString::fromLatin1(Penduduk::Table);
-        const QString column = quotedName(penduduk->layout(table).fields[field].name);
+        const QString column = db::quotedName(penduduk->layout(table).fields[field].name);
         const auto rows = penduduk->query(
             QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %1 IS NOT NULL ORDER BY rowid")
-                .arg(column, quotedName(table)));
+                .arg(column, db::quotedName(table)));
         const QString wanted = oldValue.toUpper();
         const db::FieldType type = penduduk->layout(table).fields[field].type;
         // Every matching row or none: a row that cannot take the new value leaves the register
@@ -258,7 +252,7 @@ void Frm_rubahkerja::Command1_Click() {
         for (const auto& row : rows) {
             if (shown(row[1]).toUpper() != wanted) continue;
             penduduk->exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
-                               .arg(quotedName(table), column),
+                               .arg(db::quotedName(table), column),
                            {db::toStored(newValue, type),
                             row[0]});
             count += penduduk->changes();

@@ -20,12 +20,6 @@
 namespace residentmenu {
 namespace {
 
-QString quotedName(const QString& name) {
-    QString q = name;
-    q.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + q + u'"';
-}
-
 // Field 2 of the newest rows of a log, newest first (null where the row holds no text).
 std::vector<QVariant> newest(const char* table, int count) {
     std::vector<QVariant> out;
@@ -33,7 +27,7 @@ std::vector<QVariant> newest(const char* table, int count) {
     const QString t = QString::fromLatin1(table);
     const QString field = d->layout(t).fields[LogSurat::Uraian].name;
     for (const auto& row : d->query(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid DESC LIMIT ?")
-                                        .arg(quotedName(field), quotedName(t)),
+                                        .arg(db::quotedName(field), db::quotedName(t)),
                                     {count}))
         out.push_back(row[0]);
     return out;

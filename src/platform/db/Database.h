@@ -206,6 +206,10 @@ QString asText(const QVariant& v);    // null -> ""; numbers without a trailing 
 double asNumber(const QVariant& v);   // null or non-numeric -> 0
 long long asInteger(const QVariant& v);  // rounded to the nearest whole number
 
+// A table or field name as an SQL identifier ("name", embedded quotes doubled), for the
+// statements written against query(): names come from layouts, never from outside input.
+QString quotedName(const QString& name);
+
 // A cursor over a table, as the forms' recordsets: rows in order of addition unless sorted,
 // optionally filtered; a current row; an edit buffer for add/edit then update.
 //

@@ -5,13 +5,19 @@
 
 #include <atomic>
 
-namespace db::sql {
+namespace db {
 
-QString quoted(const QString& name) {
+QString quotedName(const QString& name) {
     QString s = name;
     s.replace(u'"', QStringLiteral("\"\""));
     return u'"' + s + u'"';
 }
+
+}  // namespace db
+
+namespace db::sql {
+
+QString quoted(const QString& name) { return quotedName(name); }
 
 void fail(sqlite3* db, const QString& context) {
     QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("database tidak terbuka");

@@ -33,6 +33,7 @@
 #include "register/Frm_IsiPenduduk_Lists.h"
 #include "register/ResidentMenus.h"
 #include "register/ResidentPhoto.h"
+#include "register/ResidentStep.h"
 #include "shell/Frm_Pasword.h"
 #include "shell/MenuTargets.h"
 #include "shell/Menu_Utama.h"
@@ -51,13 +52,7 @@ const bool kLoginHook = [] {
     return true;
 }();
 
-template <class F>
-void step(F&& f) {
-    try {
-        f();
-    } catch (...) {
-    }
-}
+using resident::step;
 
 QString q(const char* s) { return QString::fromUtf8(s); }
 

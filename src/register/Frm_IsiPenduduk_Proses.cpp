@@ -21,17 +21,12 @@
 #include "platform/ui/Dialogs.h"
 #include "register/Frm_IsiPenduduk.h"
 #include "register/Frm_IsiPenduduk_Lists.h"
+#include "register/ResidentStep.h"
 #include "shell/Menu_Utama.h"
 
 namespace {
 
-template <class F>
-void step(F&& f) {
-    try {
-        f();
-    } catch (...) {
-    }
-}
+using resident::step;
 
 QString t(const std::vector<QVariant>& row, int pos) {
     return pos < int(row.size()) ? db::asText(row[pos]) : QString();

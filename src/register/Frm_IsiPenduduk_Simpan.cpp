@@ -24,18 +24,13 @@
 #include "register/ResidentNik.h"
 #include "register/ResidentMenus.h"
 #include "register/DtPenDatang.h"
+#include "register/ResidentStep.h"
 #include "shell/Frm_Pasword.h"
 #include "shell/Menu_Utama.h"
 
 namespace {
 
-template <class F>
-void step(F&& f) {
-    try {
-        f();
-    } catch (...) {
-    }
-}
+using resident::step;
 
 const char kLogAlias[] = "desalog";
 

@@ -1,0 +1,15 @@
+#pragma once
+// The resident form's procedures go on past a step that fails: one unreadable list or file must
+// not stop the rest of a load, a check or a save.
+
+namespace resident {
+
+template <class F>
+void step(F&& f) {
+    try {
+        f();
+    } catch (...) {
+    }
+}
+
+}  // namespace resident

@@ -1,5 +1,6 @@
 #include "shell/Frm_aturkunci1.h"
 
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>

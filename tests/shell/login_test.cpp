@@ -179,6 +179,19 @@ TEST_F(Login, CancelWritesItsRowAndEnds) {
                            "Membatalkan membuka Program Rukama tercinta versi 1.1.4"}));
 }
 
+TEST_F(Login, ALoginThatRestartsTheNumbersLeavesOnlyItsOwnRow) {
+    auto d = open(dbfile::Desalog);
+    d->update(QString::fromUtf8(NomorSurat::Table), {}, {{NomorSurat::Tahun, 2025}});
+    for (const char* text : {"Sukses membuka lama", "Program sukses ditutup dengan menu"})
+        d->insert(QString::fromUtf8(LogProgram::Table),
+                  {QDate(2025, 12, 30), QTime(9, 0), QString::fromUtf8(text)});
+    boxes->push(ui::Answer::Yes);   // "Yakinkah semua registrasi nomor surat dimulai dari 0 lagi?"
+    typeLogin(showLogin(), adminUser(), adminPassword());
+    EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(programLog(), QStringList{expectedSukses("ADMIN", adminOperator())});
+    EXPECT_EQ(d->count(QString::fromUtf8(ArsipLog::ProgramTable)), 2) << "the old rows are kept";
+}
+
 TEST_F(Login, ResidentOnlyUserThenAnAllFunctionsUser) {
     addUser(QStringLiteral("loket"), QStringLiteral("warga1"), QStringLiteral("Tini"),
             QStringLiteral("penduduk"));

@@ -290,6 +290,54 @@ TEST_F(WorkbookTest, StreamedSheetReadsBackWhole) {
     EXPECT_EQ(r.readAll("Penduduk")[9][0], QVariant("Uraian"));
 }
 
+TEST_F(WorkbookTest, TimesOfDayAndDatesWithATimeKeepTheirTime) {
+    const QDateTime noon(QDate(2026, 8, 17), QTime(12, 30));
+    const QDateTime birthTime(QDate(1899, 12, 30), QTime(8, 15));   // a time alone, as the databases keep it
+    struct Case {
+        QVariant value;
+        QString format;   // empty: no cell
+        QVariant back;
+    };
+    const std::vector<Case> cases = {
+        {QDate(2026, 8, 17), "dd-mm-yyyy", QDate(2026, 8, 17)},
+        {noon, "dd-mm-yyyy hh:mm:ss", noon},
+        {birthTime, "hh:mm:ss", birthTime},
+        {QTime(8, 15), "hh:mm:ss", birthTime},
+        {QDate(), "", QVariant()},
+        {QDateTime(), "", QVariant()},
+    };
+    office::Workbook book;
+    office::Sheet* cells = book.addSheet("Sel");
+    office::SheetStream* stream = book.streamSheet("Aliran");
+    for (size_t i = 0; i < cases.size(); ++i) {
+        cells->setValue(int(i) + 1, 1, cases[i].value);
+        ASSERT_TRUE(stream->appendRow({cases[i].value, QVariant(QByteArray())}));
+    }
+    ASSERT_TRUE(book.saveAs(inProgram("waktu.xlsx")));
+    EXPECT_TRUE(badXmlParts(inProgram("waktu.xlsx")).isEmpty());
+
+    office::SpreadsheetReader r;
+    ASSERT_TRUE(r.open(inProgram("waktu.xlsx")));
+    const char* parts[] = {"xl/worksheets/sheet1.xml", "xl/worksheets/sheet2.xml"};
+    int part = 0;
+    for (const char* sheet : {"Sel", "Aliran"}) {
+        auto rows = r.readAll(sheet);
+        XlsxView view(inProgram("waktu.xlsx"), parts[part++]);
+        for (size_t i = 0; i < cases.size(); ++i) {
+            const std::string ref = "A" + std::to_string(i + 1);
+            SCOPED_TRACE(std::string(sheet) + " " + ref);
+            QVariant back = i < rows.size() && !rows[i].empty() ? rows[i][0] : QVariant();
+            EXPECT_EQ(back, cases[i].back);
+            if (cases[i].format.isEmpty()) {
+                EXPECT_FALSE(view.cell(ref.c_str()).child("v"));
+                continue;
+            }
+            EXPECT_EQ(view.numberFormat(ref.c_str()), cases[i].format);
+            EXPECT_GE(view.cell(ref.c_str()).child("v").text().as_double(-1), 0.0);
+        }
+    }
+}
+
 TEST_F(WorkbookTest, ReaderReadsSharedStringsBooleansAndDates) {
     const int serial = int(QDate(1899, 12, 30).daysTo(QDate(2026, 8, 17)));
     office::detail::Package p;

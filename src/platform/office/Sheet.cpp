@@ -321,15 +321,21 @@ void Sheet::setValue(int row, int col, const QVariant& value) {
         setNumber(row, col, value.toDouble());
         return;
     case QMetaType::QDate: setDate(row, col, value.toDate()); return;
-    case QMetaType::QDateTime: {
-        QDateTime dt = value.toDateTime();
-        if (dt.time() == QTime(0, 0)) {
+    case QMetaType::QDateTime:
+    case QMetaType::QTime: {
+        // A time alone (a QTime, or the zero day the databases keep it on) shows as a time.
+        QDateTime dt = value.typeId() == QMetaType::QTime ? QDateTime(kZeroDay, value.toTime()) : value.toDateTime();
+        const char* format = formatOfDateValue(value);
+        if (format == kShortDateFormat) {
             setDate(row, col, dt.date());
         } else if (dt.isValid()) {
+            if (!Range(row, col).valid() || !d->writable()) return;
             setNumber(row, col, serialOf(dt, d->book->date1904));
             Styles::Change ch;
-            ch.numberFormat = QStringLiteral("dd-mm-yyyy hh:mm:ss");
+            ch.numberFormat = QString::fromLatin1(format);
             d->setCellStyle(row, col, ch);
+        } else {
+            clear(row, col);
         }
         return;
     }

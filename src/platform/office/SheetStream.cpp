@@ -93,7 +93,10 @@ bool SheetStream::appendRow(const std::vector<QVariant>& values, const std::vect
         const QVariant& v = values[i];
         int style = i < styles.size() ? styles[i] : 0;
         bool empty = !v.isValid() || v.isNull() ||
-                     (v.typeId() == QMetaType::QString && v.toString().isEmpty());
+                     (v.typeId() == QMetaType::QString && v.toString().isEmpty()) ||
+                     (v.typeId() == QMetaType::QDate && !v.toDate().isValid()) ||
+                     (v.typeId() == QMetaType::QDateTime && !v.toDateTime().isValid()) ||
+                     (v.typeId() == QMetaType::QTime && !v.toTime().isValid());
         if (empty && !style) continue;
         out += "<c r=\"";
         out += d->column(int(i) + 1);
@@ -126,10 +129,13 @@ bool SheetStream::appendRow(const std::vector<QVariant>& values, const std::vect
             break;
         }
         case QMetaType::QDate:
-        case QMetaType::QDateTime: {
-            double serial = v.typeId() == QMetaType::QDate ? serialOf(v.toDate(), d->book->date1904)
-                                                            : serialOf(v.toDateTime(), d->book->date1904);
-            styleAttr(style ? style : d->book->defaultDateStyle());
+        case QMetaType::QDateTime:
+        case QMetaType::QTime: {
+            const bool date1904 = d->book->date1904;
+            double serial = v.typeId() == QMetaType::QDate ? serialOf(v.toDate(), date1904)
+                            : v.typeId() == QMetaType::QTime ? serialOf(QDateTime(kZeroDay, v.toTime()), date1904)
+                                                             : serialOf(v.toDateTime(), date1904);
+            styleAttr(style ? style : d->book->formatStyle(QString::fromLatin1(formatOfDateValue(v))));
             out += "><v>";
             out += QByteArray::fromStdString(numberText(serial));
             out += "</v></c>";
@@ -138,6 +144,11 @@ bool SheetStream::appendRow(const std::vector<QVariant>& values, const std::vect
         default: {
             QString s = v.toString();
             s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            if (s.isEmpty()) {   // a value of another kind that has no text
+                styleAttr(style);
+                out += "/>";
+                break;
+            }
             styleAttr(style);
             out += " t=\"inlineStr\"><is><t";
             if (s.front().isSpace() || s.back().isSpace()) out += " xml:space=\"preserve\"";

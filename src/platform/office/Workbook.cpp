@@ -184,6 +184,8 @@ void ContentTypes::save(Package& pkg) {
 
 double serialOf(const QDate& d, bool date1904) {
     if (date1904) return double(QDate(1904, 1, 1).daysTo(d));
+    // The day the office's files keep a time alone on is day 0 of the spreadsheet program.
+    if (d == kZeroDay) return 0;
     // The spreadsheet program counts a 29 February 1900 that never was.
     if (d < QDate(1900, 3, 1)) return double(QDate(1899, 12, 31).daysTo(d));
     return double(QDate(1899, 12, 30).daysTo(d));
@@ -193,12 +195,21 @@ double serialOf(const QDateTime& dt, bool date1904) {
     return serialOf(dt.date(), date1904) + dt.time().msecsSinceStartOfDay() / 86400000.0;
 }
 
+const char* formatOfDateValue(const QVariant& value) {
+    if (value.typeId() == QMetaType::QTime) return kTimeFormat;
+    if (value.typeId() != QMetaType::QDateTime) return kShortDateFormat;
+    const QDateTime dt = value.toDateTime();
+    if (dt.date() == kZeroDay) return kTimeFormat;
+    return dt.time() == QTime(0, 0) ? kShortDateFormat : kDateTimeFormat;
+}
+
 QVariant dateOfSerial(double serial, bool date1904) {
     if (serial < 0 || serial > 2958465) return serial;
     qint64 days = qint64(std::floor(serial));
     double frac = serial - double(days);
     QDate d;
     if (date1904) d = QDate(1904, 1, 1).addDays(days);
+    else if (days == 0) d = kZeroDay;   // a time alone
     else if (days < 61) d = QDate(1899, 12, 31).addDays(days);
     else d = QDate(1899, 12, 30).addDays(days);
     qint64 ms = qint64(std::llround(frac * 86400000.0));
@@ -387,12 +398,16 @@ const std::vector<QString>& Workbook::Impl::strings() {
 }
 
 int Workbook::Impl::defaultDateStyle() {
-    if (dateStyle < 0) {
-        Styles::Change c;
-        c.numberFormat = QString::fromLatin1(kShortDateFormat);
-        dateStyle = styles.derive(0, c);
-    }
+    if (dateStyle < 0) dateStyle = formatStyle(QString::fromLatin1(kShortDateFormat));
     return dateStyle;
+}
+
+int Workbook::Impl::formatStyle(const QString& numberFormat) {
+    auto it = formatStyles.find(numberFormat);
+    if (it != formatStyles.end()) return it->second;
+    Styles::Change c;
+    c.numberFormat = numberFormat;
+    return formatStyles[numberFormat] = styles.derive(0, c);
 }
 
 bool Workbook::Impl::write(const QString& target) {

@@ -62,6 +62,18 @@ struct ContentTypes {
     void save(Package& pkg);
 };
 
+// The day a time of day without a date is kept on (30 December 1899), in the databases as in
+// the 1900 system of workbooks, where it is day 0.
+inline const QDate kZeroDay{1899, 12, 30};
+
+// Formats of a time of day alone and of a date with a time.
+inline constexpr const char kTimeFormat[] = "hh:mm:ss";
+inline constexpr const char kDateTimeFormat[] = "dd-mm-yyyy hh:mm:ss";
+
+// The format a date or time value shows with when the cell sets none: a date, a time alone (on
+// the zero day, or a QTime), or a date with a time of day.
+const char* formatOfDateValue(const QVariant& value);
+
 // Excel's day number of a date (the 1900 system, or the 1904 one).
 double serialOf(const QDate& d, bool date1904);
 double serialOf(const QDateTime& dt, bool date1904);
@@ -142,6 +154,7 @@ struct Workbook::Impl {
     std::vector<QString> sharedStrings;
     bool stringsLoaded = false;
     int dateStyle = -1;
+    std::map<QString, int> formatStyles;   // number format -> style of streamed cells
     int mediaCounter = 0;
 
     bool load();
@@ -150,6 +163,7 @@ struct Workbook::Impl {
     QString uniquePart(const QString& pattern);   // pattern with %1 for a number
     const std::vector<QString>& strings();
     int defaultDateStyle();
+    int formatStyle(const QString& numberFormat);
     bool write(const QString& target);
 };
 

@@ -255,25 +255,32 @@ void frm_setsystem::showRow() {
     try {
         // Text1 and Text2 run KodLok as the binding fills them.
         for (const auto& [w, field] : bound()) {
-            if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(Data1->text(field));
-            else setText(static_cast<QComboBox*>(w), Data1->text(field));
+            const QString value = Data1->text(field);
+            shown_[field] = value;
+            if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(value);
+            else setText(static_cast<QComboBox*>(w), value);
         }
     } catch (const std::exception&) {
     }
 }
 
+// Only the boxes changed since they were filled (typed, or set by the cascade) are written, as
+// a bound box does: a field another form changed meanwhile keeps its new value.
 bool frm_setsystem::saveBound() {
     if (!Data1 || !Data1->hasCurrent()) return true;
+    std::vector<std::pair<int, QString>> changed;
+    for (const auto& [w, field] : bound()) {
+        const auto it = shown_.find(field);
+        if (it == shown_.end() || boxText(w) != it->second) changed.emplace_back(field, boxText(w));
+    }
+    if (changed.empty()) return true;
     try {
         Data1->requery();
         if (!Data1->hasCurrent()) Data1->moveFirst();
-        std::vector<std::pair<int, QString>> changed;
-        for (const auto& [w, field] : bound())
-            if (boxText(w) != Data1->text(field)) changed.emplace_back(field, boxText(w));
-        if (changed.empty()) return true;
         Data1->edit();
         for (const auto& [field, value] : changed) Data1->setField(field, value);
         Data1->update();
+        for (const auto& [field, value] : changed) shown_[field] = value;
         return true;
     } catch (const std::exception& e) {
         try { if (Data1->editing()) Data1->cancelUpdate(); } catch (...) {}
@@ -285,6 +292,10 @@ bool frm_setsystem::saveBound() {
 void frm_setsystem::Form_Unload(int& cancel) {
     if (!saveBound()) cancel = 1;
 }
+
+// The form leaves the main window usable: what was typed is in the row before the user works
+// elsewhere, and is not lost when the program is ended from there with this form still open.
+void frm_setsystem::Form_Deactivate() { saveBound(); }
 
 void frm_setsystem::Form_Activate() {
     Label17->setText(QStringLiteral("/") + QString::number(sys::today().year()));

@@ -1,16 +1,20 @@
 #pragma once
 // "Seting": the village identity in the settings row (region names and codes, letterhead
 // lines, address, postcode, telephone, letter code, district code, the seven officials and
-// their staff numbers), edited through bound boxes that are written back when the form closes
-// (or saveBound() is called). The region names are picked in a cascade province -> regency ->
+// their staff numbers), edited through bound boxes that are written back when the user leaves
+// the form for another window of the program and when the form closes (or saveBound() is
+// called). The region names are picked in a cascade province -> regency ->
 // district -> village from the shipped region tables; a code typed beside a level and
 // confirmed with Enter fills that level's name.
 
 #include "platform/ui/Form.h"
 
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include <QString>
 
 class QComboBox;
 class QLabel;
@@ -61,6 +65,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_Deactivate() override;
     void Form_Unload(int& cancel) override;
 
 private:
@@ -69,4 +74,5 @@ private:
     bool haveKodeWilayah() const;
     std::vector<std::vector<QVariant>> kodeWilayah(int fields) const;
     std::unique_ptr<db::Recordset> Data1;
+    std::map<int, QString> shown_;   // field -> the value its box was filled with or last wrote
 };

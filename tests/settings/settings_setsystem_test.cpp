@@ -96,6 +96,30 @@ TEST_F(SystemSettings, TheCascadeFillsNamesAndCodesFromTheRegionTables) {
     EXPECT_EQ(setingan(Setingan::AwalanNIK), "320210") << "fields not bound stay as they were";
 }
 
+TEST_F(SystemSettings, LeavingTheFormForAnotherWindowWritesTheBoxes) {
+    auto* menu = forms::get<Menu_Utama>();
+    menu->show();
+    auto* f = openForm();
+    f->Text8->setText(QStringLiteral("KADES BARU"));
+    f->Text24->setText(QStringLiteral("(0266) 999"));
+    EXPECT_EQ(setingan(Setingan::KepalaDesa), "H. ASEP SUPRIATNA") << "nothing written while typing";
+    menu->activate();   // the user works in the main window, the form stays open
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(setingan(Setingan::KepalaDesa), "KADES BARU");
+    EXPECT_EQ(setingan(Setingan::Telepon), "(0266) 999");
+    EXPECT_EQ(setingan(Setingan::Desa), "SUKAMAJU");
+
+    // A field changed elsewhere meanwhile is not overwritten by an unchanged box.
+    open(dbfile::Setting)->update(QString::fromUtf8(Setingan::Table), {},
+                                  {{Setingan::Sekdes, QStringLiteral("DARI LUAR")}});
+    f->activate();
+    f->Text10->setText(QStringLiteral("KAUR BARU"));
+    f->unload();
+    EXPECT_EQ(setingan(Setingan::Sekdes), "DARI LUAR");
+    EXPECT_EQ(setingan(Setingan::KabagKependudukan), "KAUR BARU");
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+}
+
 TEST_F(SystemSettings, ARegencyWhoseNameStartsAnotherListsOnlyItsOwnDistricts) {
     auto* f = openForm();
     enter(f->l_kprop, QStringLiteral("12"));   // Sumatera Utara: NIAS, NIAS SELATAN, NIAS UTARA ...

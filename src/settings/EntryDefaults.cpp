@@ -34,13 +34,16 @@ std::vector<std::pair<int, QVariant>> values(const std::vector<Box>& boxes) {
 }
 
 QString ownVillage() {
-    if (Menu_Utama* menu = forms::find<Menu_Utama>()) return menu->sys_desa;
+    // The settings row, as the resident form reads it: the main window's copy is taken at login
+    // and goes stale when the system settings rename the village in the meantime, and then the
+    // two forms would number the hamlets of different villages.
     try {
         auto setting = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
         const auto rows = setting->select(QString::fromUtf8(Setingan::Table), {}, {}, 1);
         if (!rows.empty()) return db::asText(rows.front()[Setingan::Desa]);
     } catch (const std::exception&) {
     }
+    if (Menu_Utama* menu = forms::find<Menu_Utama>()) return menu->sys_desa;
     return {};
 }
 

@@ -26,8 +26,8 @@ void apply(const std::vector<QVariant>& row, const std::vector<Box>& boxes);
 // What a save writes: empty text for an empty box, else the box's position (-1 when typed).
 std::vector<std::pair<int, QVariant>> values(const std::vector<Box>& boxes);
 
-// The village whose hamlets the forms offer: the main window's sys_desa, or the settings
-// row's village name while the main window is not loaded.
+// The village whose hamlets the forms offer: the settings row's village name, which the
+// resident form filters its hamlets by (the main window's sys_desa when the row is unreadable).
 QString ownVillage();
 // Disables / enables the main window when it is loaded.
 void setMainMenuEnabled(bool enabled);

@@ -10,6 +10,7 @@
 #include "common/Lists.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Timer.h"
+#include "register/Frm_IsiPenduduk.h"
 #include "settings/EntryDefaults.h"
 #include "settings/SET_DefaPddk.h"
 #include "settings/Set_defaultlair.h"
@@ -88,6 +89,30 @@ TEST_F(EntryDefaults, ResidentDefaultsStoreAndReadBackPositionsOfTheSharedLists)
     EXPECT_EQ(f->txt_dukuh->currentText(), "TENGAH");
     EXPECT_EQ(f->txt_suku->currentText(), "");
     EXPECT_EQ(ui::listIndex(f->txt_status), -1);
+}
+
+// The village renamed in the system settings after login: the main window still carries the
+// old name, and both forms must number the hamlets of the village of the settings row.
+TEST_F(EntryDefaults, TheHamletDefaultNamesTheSameHamletInTheResidentForm) {
+    addDukuh(QStringLiteral("SATU"), QStringLiteral("DESA BARU"));
+    addDukuh(QStringLiteral("DUA"), QStringLiteral("DESA BARU"));
+    open(dbfile::Setting)->update(QString::fromUtf8(Setingan::Table), {},
+                                  {{Setingan::Desa, QStringLiteral("DESA BARU")}});
+    auto* menu = forms::get<Menu_Utama>();
+    menu->sys_desa = QStringLiteral("SUKAMAJU");   // taken at login
+
+    auto* f = openForm<SET_DefaPddk>();
+    ui::setListIndex(f->txt_dukuh, f->txt_dukuh->findText(QStringLiteral("DUA")));
+    ASSERT_EQ(f->txt_dukuh->currentText(), "DUA");
+    f->Simpan_Click();
+    f->unload();
+
+    auto* r = openForm<Frm_IsiPenduduk>();
+    QStringList resident;
+    for (int i = 0; i < r->txt_dukuh->count(); ++i) resident << r->txt_dukuh->itemText(i);
+    EXPECT_EQ(resident, (QStringList{"SATU", "DUA"}));
+    const int stored = db::asText(row(SetPenduduk::Table)[SetPenduduk::Dukuh]).toInt();
+    EXPECT_EQ(resident.value(stored), "DUA");
 }
 
 TEST_F(EntryDefaults, ResidentDefaultsKeepTheHeadOfFamilyAndWriteTheSearchColumn) {

@@ -1,6 +1,7 @@
 #include "common/Lists.h"
 
 #include "common/LayoutsLookup.h"
+#include "common/LayoutsSetting.h"
 
 namespace lists {
 
@@ -38,6 +39,8 @@ ui::ListSource penguburan() { return all(Penguburan::Table, Penguburan::Nama); }
 ui::ListSource pindahAlasan() { return all(PindahAlasan::Table, PindahAlasan::Nama); }
 ui::ListSource existensiFile() { return all(ExistensiFile::Table, ExistensiFile::Nama); }
 ui::ListSource kelainan() { return all(Kelainan::Table, Kelainan::Nama); }
+
+ui::ListSource pencarian() { return all(::Pencarian::Table, ::Pencarian::Nama); }
 
 ui::ListSource kabupaten() { return all(Kabupaten::Table, Kabupaten::Nama); }
 

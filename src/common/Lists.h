@@ -35,6 +35,7 @@ ui::ListSource penguburan();
 ui::ListSource pindahAlasan();
 ui::ListSource existensiFile();        // kinds of photo / signature file
 ui::ListSource kelainan();             // special conditions
+ui::ListSource pencarian();            // search columns by shown name (Setingan field 27 is a place in it)
 
 // Regions.
 ui::ListSource kabupaten();            // every regency: the birthplace choice

@@ -78,7 +78,7 @@ void SET_DefaPddk::fillLists(const db::Database& d) {
     ui::fillCombo(txt_Sebabmati, d, lists::meninggalAlasan());
     ui::fillCombo(txt_penentumati, d, lists::meninggalPenentu());
     ui::fillCombo(txt_kubur, d, lists::penguburan());
-    ui::fillCombo(txt_dcari, d, ui::ListSource{QString::fromUtf8(Pencarian::Table), Pencarian::Nama});
+    ui::fillCombo(txt_dcari, d, lists::pencarian());
 }
 
 void SET_DefaPddk::readMore(const db::Database& setting) {

@@ -437,18 +437,19 @@ void Frm_IsiPenduduk::buildMenus() {
     da9 = item(da1, "da9", QStringLiteral("Protect &Dukuh, RT dan RW"));
     da9->setCheckable(true);
     da1->addSeparator();
+    // The recent items start without a caption; RecSurat and RecData fill them from the logs.
     mnp_rec1 = menuOf(da1, "mnp_rec1", QStringLiteral("Berkas Surat - Menyurat"));
-    mnp_rec1a = item(mnp_rec1, "mnp_rec1a", QStringLiteral("-"));
-    mnp_rec1b = item(mnp_rec1, "mnp_rec1b", QStringLiteral("-"));
-    mnp_rec1c = item(mnp_rec1, "mnp_rec1c", QStringLiteral("-"));
-    mnp_rec1d = item(mnp_rec1, "mnp_rec1d", QStringLiteral("-"));
-    mnp_rec1e = item(mnp_rec1, "mnp_rec1e", QStringLiteral("-"));
+    mnp_rec1a = item(mnp_rec1, "mnp_rec1a", {});
+    mnp_rec1b = item(mnp_rec1, "mnp_rec1b", {});
+    mnp_rec1c = item(mnp_rec1, "mnp_rec1c", {});
+    mnp_rec1d = item(mnp_rec1, "mnp_rec1d", {});
+    mnp_rec1e = item(mnp_rec1, "mnp_rec1e", {});
     mnp_rec2 = menuOf(da1, "mnp_rec2", QStringLiteral("Berkas Data"));
-    mnp_rec2a = item(mnp_rec2, "mnp_rec2a", QStringLiteral("-"));
-    mnp_rec2b = item(mnp_rec2, "mnp_rec2b", QStringLiteral("-"));
-    mnp_rec2c = item(mnp_rec2, "mnp_rec2c", QStringLiteral("-"));
-    mnp_rec2d = item(mnp_rec2, "mnp_rec2d", QStringLiteral("-"));
-    mnp_rec2e = item(mnp_rec2, "mnp_rec2e", QStringLiteral("-"));
+    mnp_rec2a = item(mnp_rec2, "mnp_rec2a", {});
+    mnp_rec2b = item(mnp_rec2, "mnp_rec2b", {});
+    mnp_rec2c = item(mnp_rec2, "mnp_rec2c", {});
+    mnp_rec2d = item(mnp_rec2, "mnp_rec2d", {});
+    mnp_rec2e = item(mnp_rec2, "mnp_rec2e", {});
 
     Pnd200 = menuOf(nullptr, "Pnd200", QStringLiteral("Pem&betulan"));
     da101 = item(Pnd200, "da101", QStringLiteral("Pembetulan Nomor K&TP"), QKeySequence(Qt::Key_F4));
@@ -1012,8 +1013,9 @@ void Frm_IsiPenduduk::Command4_Click() {
 void Frm_IsiPenduduk::metu1_Click() {
     Menu_Utama* m = menu();
     if (m && m->residentOnly()) {
+        // The menu's own row is the only one: the program ends without the closing's row.
         writeLogRow(QString::fromUtf8(programlog::kMenuPenduduk));
-        unload();
+        ui::endProgram();
         return;
     }
     unload();

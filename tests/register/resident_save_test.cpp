@@ -214,16 +214,32 @@ TEST_F(ResidentForm, ResidentOnlyRoleIsRefusedEverySave) {
 }
 
 TEST_F(ResidentForm, ResidentOnlyRoleEndsTheProgramWhenTheFormCloses) {
-    auto* m = mainMenu();
-    m->L_SETAKTIVE = "PENDUDUK";
-    auto* f = form();
-    const int before = programLog().size();
-    f->Command4_Click();
-    EXPECT_TRUE(ui::programEnded());
-    const QStringList logRows = programLog();
-    ASSERT_EQ(logRows.size(), before + 2);
-    EXPECT_EQ(logRows[before], "Program Menutup dengan tombol keluar dialog penduduk ");
-    EXPECT_EQ(logRows[before + 1], "Program Menutup dengan control close dialog penduduk ");
+    // "Keluar" writes its row and the closing's; the menu item "&Keluar" its own row alone.
+    struct Case {
+        bool menuItem;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {false,
+         {"Program Menutup dengan tombol keluar dialog penduduk ",
+          "Program Menutup dengan control close dialog penduduk "}},
+        {true, {"Program Menutup dengan menu dialog penduduk "}},
+    };
+    for (const Case& c : cases) {
+        ui::clearProgramEnded();
+        auto* m = mainMenu();
+        m->L_SETAKTIVE = "PENDUDUK";
+        auto* f = form();
+        const int before = programLog().size();
+        if (c.menuItem)
+            f->metu1->trigger();
+        else
+            f->Command4_Click();
+        EXPECT_TRUE(ui::programEnded()) << c.menuItem;
+        EXPECT_EQ(programLog().mid(before), c.rows) << c.menuItem;
+        forms::unloadAll();   // the program has ended: no closing handler runs
+        ui::clearProgramEnded();
+    }
 }
 
 TEST_F(ResidentForm, ClosingReturnsToTheMainMenu) {

@@ -48,8 +48,7 @@ protected:
 };
 
 TEST_F(ResidentMenusTest, RecentLettersNewestFirst) {
-    for (QAction* a : {f->mnp_rec1a, f->mnp_rec1b, f->mnp_rec1c, f->mnp_rec1d, f->mnp_rec1e})
-        a->setText(QString());
+    // A new form: the items have no caption until a log fills them.
     log(LogSurat::Table, "surat 1");
     log(LogSurat::Table, "surat 2");
     log(LogSurat::Table, "surat 3");

@@ -1,7 +1,14 @@
 // Finding and showing a resident: by register number, by NIK, not found, died, moved away.
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
 #include <QMenu>
+#include <QPainter>
+
+#include "common/HariPasaran.h"
+#include "platform/sys/Paths.h"
 
 #include "resa_fixture.h"
 
@@ -200,6 +207,84 @@ TEST_F(ResidentForm, ActivationFillsListsOnceAndProposesTheVillage) {
     f->activate();
     EXPECT_EQ(f->txt_posisi->count(), 3);
     EXPECT_EQ(f->txt_tempatlhr->count(), 2);
+}
+
+// A picture of the form with a resident shown, for a person to look at (saved beside the build).
+TEST_F(ResidentForm, PictureOfAShownResident) {
+    // A photo and a signature in the photo folder, under the resident's file names.
+    const QString folder = sys::mapPath(QStringLiteral("C:\\FOTO"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QImage photo(120, 150, QImage::Format_RGB32);
+    photo.fill(QColor(170, 200, 230));
+    {
+        QPainter p(&photo);
+        p.setBrush(QColor(230, 190, 160));
+        p.drawEllipse(35, 25, 50, 60);
+        p.drawRect(20, 95, 80, 55);
+    }
+    ASSERT_TRUE(photo.save(folder + QStringLiteral("/3202101508850007.jpg")));
+    QImage sign(120, 60, QImage::Format_RGB32);
+    sign.fill(Qt::white);
+    {
+        QPainter p(&sign);
+        p.drawLine(10, 40, 50, 15);
+        p.drawLine(50, 15, 70, 45);
+        p.drawLine(70, 45, 110, 20);
+    }
+    ASSERT_TRUE(sign.save(folder + QStringLiteral("/3202101508850007T.jpg")));
+
+    addResident("000012", "3202101508850007", "BUDI SANTOSO",
+                {{Penduduk::NoKK, "3202100001"},
+                 {Penduduk::UrutKK, "1"},
+                 {Penduduk::TempatLahir, "SUKABUMI"},
+                 {Penduduk::TanggalLahir, QDate(1985, 8, 15)},
+                 {Penduduk::JenisKelamin, "L"},
+                 {Penduduk::GolDarah, "O"},
+                 {Penduduk::Agama, "ISLAM"},
+                 {Penduduk::Status, "KAWIN"},
+                 {Penduduk::NoStatus, "12-06-2010 474/33/VI/2010"},
+                 {Penduduk::Alamat, "Jl. Raya Sukamaju 12"},
+                 {Penduduk::RT, "001"},
+                 {Penduduk::RW, "002"},
+                 {Penduduk::Dukuh, "KRAJAN"},
+                 {Penduduk::Desa, "SUKAMAJU"},
+                 {Penduduk::Kecamatan, "CISAAT"},
+                 {Penduduk::Kabupaten, "SUKABUMI"},
+                 {Penduduk::Propinsi, "JAWA BARAT"},
+                 {Penduduk::KodePOS, "43152"},
+                 {Penduduk::Pendidikan, "SLTA"},
+                 {Penduduk::SekolahTerakhir, "SMA NEGERI 1"},
+                 {Penduduk::Pekerjaan, "PEDAGANG"},
+                 {Penduduk::TempatKerja, "PASAR CISAAT"},
+                 {Penduduk::Kewargaan, "WNI"},
+                 {Penduduk::Suku, "SUNDA"},
+                 {Penduduk::NamaBapak, "AHMAD"},
+                 {Penduduk::NamaIbu, "AMINAH"},
+                 {Penduduk::PosisiDalamKK, 0},
+                 {Penduduk::FolderPhotoDanTTD, "C:\\FOTO"},
+                 {Penduduk::FilePhoto, "3202101508850007.jpg"},
+                 {Penduduk::FileTTD, "3202101508850007T.jpg"},
+                 {Penduduk::Keterangan, "Pindahan dari Cianjur 2012"}});
+    // The day and market day the main window shows in its status bar.
+    Menu_Utama* m = mainMenu();
+    m->setPanel(4, QStringLiteral("Senin"));
+    m->setPanel(5, hariPasaran(QDate(2026, 3, 2)));
+    auto* f = form();
+    f->resize(1180, 720);
+    lookUp(f, "12");
+    f->Timer1_Timer();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(f->TXT_NAMA->text(), "BUDI SANTOSO");
+    EXPECT_TRUE(f->Image1->hasPicture());
+    EXPECT_TRUE(f->Image2->hasPicture());
+
+    QCoreApplication::sendPostedEvents();   // the layout follows the texts, as on screen
+    const QImage image = f->grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GE(image.width(), 1000);
+    const QString dir = TempOffice::buildDir() + QStringLiteral("/screens");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(image.save(dir + QStringLiteral("/Frm_IsiPenduduk.png")));
 }
 
 }  // namespace

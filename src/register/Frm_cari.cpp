@@ -149,7 +149,18 @@ void Frm_cari::DBGrid1_DblClick() {
     }
     // In a picker mode a double-click only marks the row.
     dt_posisiTag = induk;
-    marqueeStyle = 6;
+    setMarquee(6);
+}
+
+// Style 6 shows the marked row as a cell being edited: white, framed, not highlighted, so
+// the user sees that the double-click took the row without handing it over.
+void Frm_cari::setMarquee(int style) {
+    if (style == marqueeStyle) return;
+    marqueeStyle = style;
+    DBGrid1->setStyleSheet(
+        style == 6 ? QStringLiteral("QTableView::item:selected { background: white; color: black;"
+                                    " border-top: 2px solid black; border-bottom: 2px solid black; }")
+                   : QString());
 }
 
 void Frm_cari::DBGrid1_KeyPress() { Agi(); }
@@ -179,7 +190,7 @@ void Frm_cari::detailRule() {
     navCaption->setText(rs->text(P::NoInduk));
     const QString induk = rs->text(P::NoInduk);
     if (dt_posisiTag != induk) dt_posisiTag.clear();
-    if (induk != dt_posisiTag) marqueeStyle = 4;
+    if (induk != dt_posisiTag) setMarquee(4);
 
     QString nama = rs->text(P::Nama);
     if (!rs->text(P::GelarBelakang).isEmpty()) nama += QStringLiteral(", ") + rs->text(P::GelarBelakang);
@@ -202,7 +213,7 @@ void Frm_cari::detailRule() {
 
 void Frm_cari::noCurrentRow() {
     dt_pendudukTag = QStringLiteral("-1");
-    marqueeStyle = 4;
+    setMarquee(4);
     showPhoto({}, {});
 }
 

@@ -33,6 +33,7 @@ public:
     // Position of the current row, counted from 0; "-1" without one (kept by the timer).
     QString dt_pendudukTag = QStringLiteral("-1");
     // Marking of the current row: 4 highlighted row, 6 floating editor (after a double-click).
+    // Read it here; setMarquee changes it together with the grid's look.
     int marqueeStyle = 4;
 
     // --- public procedures ---
@@ -66,4 +67,5 @@ protected:
 
 private:
     void wordSearch(bool prefixOnly);
+    void setMarquee(int style);
 };

@@ -272,11 +272,15 @@ TEST_F(SearchWindow, DoubleClickInAPickerModeOnlyMarksTheRow) {
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(f->dt_posisiTag, "000001");
     EXPECT_EQ(f->marqueeStyle, 6);
+    const QString marked = f->DBGrid1->styleSheet();
+    EXPECT_FALSE(marked.isEmpty());   // the grid shows the other marking
     f->Timer1_Timer();
     EXPECT_EQ(f->marqueeStyle, 6);   // same row: the marking stays
+    EXPECT_EQ(f->DBGrid1->styleSheet(), marked);
     f->moveTo(1);
     f->Timer1_Timer();
     EXPECT_EQ(f->marqueeStyle, 4);
+    EXPECT_TRUE(f->DBGrid1->styleSheet().isEmpty());
     EXPECT_EQ(f->dt_posisiTag, "");
     EXPECT_EQ(forms::find<Frm_cari>(), f);
     // A character typed on the grid hands over at once; a key that types nothing does not.

@@ -1,6 +1,8 @@
 #include "register/Frm_cari.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,8 +54,23 @@ std::vector<ui::GridColumn> gridColumns() {
         {"Posisi di KK", 48}, {"Folder Photo", 49}, {"File Photo", 50}, {"user", 53},
         {"Tgl Rekam", 51}, {"jam rekam", 52},
     };
+    // The columns that hold numbers of 16 digits, names and addresses get room for them; the
+    // others keep the grid's default width.
+    const std::pair<int, int> wide[] = {
+        {P::NoInduk, 8},  {P::KTP, 18},        {P::NoKK, 18},        {P::GelarBelakang, 13},
+        {P::Nama, 28},    {P::TempatLahir, 14}, {P::Alamat, 22},     {P::NamaLama, 20},
+        {P::NamaBapak, 24}, {P::NoIndukBapak, 18}, {P::NoKTPBapak, 18}, {P::AlamatBapak, 26},
+        {P::NamaIbu, 24}, {P::NoIndukIbu, 18},  {P::NIKIbu, 18},     {P::AlamatIbu, 26},
+    };
+    const QFontMetrics fm(QApplication::font());
+    const int digit = fm.horizontalAdvance(QLatin1Char('0'));
     std::vector<ui::GridColumn> out;
-    for (const auto& c : cols) out.push_back({c.field, QString::fromUtf8(c.caption)});
+    for (const auto& c : cols) {
+        ui::GridColumn col{c.field, QString::fromUtf8(c.caption)};
+        for (const auto& [field, chars] : wide)
+            if (field == c.field) col.width = digit * chars + 12;
+        out.push_back(col);
+    }
     return out;
 }
 

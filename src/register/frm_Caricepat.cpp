@@ -1,6 +1,8 @@
 #include "register/frm_Caricepat.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,11 +28,18 @@ const QString kManual = QStringLiteral("Isikan Nama yang dicari           kemudi
 const QString kAutomatic = QStringLiteral("Isikan nama yang dicari           [>3 huruf atomatis tampil]");
 
 std::vector<ui::GridColumn> columns() {
-    return {{P::NoInduk, QStringLiteral("INDUK")},   {P::KTP, QStringLiteral("NO KTP")},
-            {P::Nama, QStringLiteral("NAMA")},       {P::TempatLahir, QStringLiteral("TEMPAT")},
-            {P::TanggalLahir, QStringLiteral("tgl lahir")}, {P::RT, QStringLiteral("RT")},
-            {P::RW, QStringLiteral("RW")},           {P::Dukuh, QStringLiteral("DUKUH")},
-            {P::Alamat, QStringLiteral("ALAMAT")}};
+    // Room for a 16-digit NIK and a whole name; RT and RW need only three digits.
+    const int digit = QFontMetrics(QApplication::font()).horizontalAdvance(QLatin1Char('0'));
+    const auto w = [digit](int chars) { return digit * chars + 12; };
+    return {{P::NoInduk, QStringLiteral("INDUK"), w(8)},
+            {P::KTP, QStringLiteral("NO KTP"), w(18)},
+            {P::Nama, QStringLiteral("NAMA"), w(28)},
+            {P::TempatLahir, QStringLiteral("TEMPAT"), w(14)},
+            {P::TanggalLahir, QStringLiteral("tgl lahir"), w(11)},
+            {P::RT, QStringLiteral("RT"), w(4)},
+            {P::RW, QStringLiteral("RW"), w(4)},
+            {P::Dukuh, QStringLiteral("DUKUH"), w(14)},
+            {P::Alamat, QStringLiteral("ALAMAT"), w(22)}};
 }
 
 }  // namespace
@@ -76,7 +85,7 @@ frm_Caricepat::frm_Caricepat() {
 
 frm_Caricepat::~frm_Caricepat() = default;
 
-void frm_Caricepat::Form_Load() { resize(760, 420); }
+void frm_Caricepat::Form_Load() { resize(900, 420); }
 
 void frm_Caricepat::Form_Activate() {
     if (auto* search = forms::find<Frm_cari>()) search->unload();

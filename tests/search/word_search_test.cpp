@@ -133,6 +133,19 @@ TEST_F(WordSearch, AMissingResultDatabaseIsReported) {
     EXPECT_EQ(forms::find<Frm_cari>(), f);
 }
 
+// A result database without its table: the run is reported as failed, not as "no hits".
+TEST_F(WordSearch, AResultTableThatCannotBeWrittenIsReported) {
+    show->dropTable(QString::fromLatin1(TemplatePenduduk::Table));
+    Frm_cari* f = run(QStringLiteral("sri"), ui::Answer::Yes, QStringLiteral("DPT"));
+    ASSERT_EQ(boxes->boxes.size(), 2u) << boxes->describe().toStdString();
+    EXPECT_TRUE(boxes->last().text.startsWith("Pencarian kata gagal"))
+        << boxes->last().text.toStdString();
+    EXPECT_EQ(boxes->last().icon, ui::Critical);
+    EXPECT_EQ(browserShown, 0);
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<Frm_cari>(), f);   // the window stays for another try
+}
+
 TEST_F(WordSearch, WithoutABrowserTheRunTellsTheNumberFound) {
     Frm_cari::setBrowserOpener({});
     run(QStringLiteral("sri"), ui::Answer::Yes);

@@ -51,7 +51,7 @@ QByteArray documentXml() {
 }
 
 // A .docx template with a merge field in its header too.
-void writeTemplate(const QString& path) {
+void writeTemplate(const QString& path, const QByteArray& document = documentXml()) {
     office::detail::Package p;
     p.set("[Content_Types].xml",
           "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
@@ -66,7 +66,7 @@ void writeTemplate(const QString& path) {
           "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
           "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" Target=\"word/document.xml\"/>"
           "</Relationships>");
-    p.set("word/document.xml", documentXml());
+    p.set("word/document.xml", document);
     p.set("word/header1.xml", QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<w:hdr ") + kW +
                                   "><w:p><w:r><w:t xml:space=\"preserve\">Desa </w:t></w:r>"
                                   "<w:fldSimple w:instr=\"MERGEFIELD Desa\"><w:r><w:t>\xC2\xAB" "Desa\xC2\xBB</w:t></w:r>"
@@ -125,6 +125,28 @@ TEST_F(LetterTest, MergeFillsSimpleAndComplexFieldsAndLeavesNoCodes) {
     EXPECT_FALSE(header.contains("MERGEFIELD"));
     // A document made from a template is a document.
     EXPECT_TRUE(partOf(path, "[Content_Types].xml").contains("wordprocessingml.document.main+xml"));
+}
+
+TEST_F(LetterTest, FieldsSavedAsPlainTextAreFilledToo) {
+    // A word processor that keeps no merge fields saves «Name» as text, in one run or several.
+    writeTemplate(templatePath,
+                  QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<w:document ") + kW +
+                      "><w:body>"
+                      "<w:p><w:r><w:t>Nama: \xC2\xABNama\xC2\xBB, lahir \xC2\xABtgl lahir\xC2\xBB.</w:t></w:r></w:p>"
+                      "<w:p><w:r><w:t xml:space=\"preserve\">Lengkap: \xC2\xAB" "Nama </w:t></w:r>"
+                      "<w:r><w:rPr><w:b/></w:rPr><w:t>Lengkap\xC2\xBB (</w:t></w:r><w:r><w:t>\xC2\xABTidak_Ada\xC2\xBB)</w:t></w:r></w:p>"
+                      "<w:p><w:r><w:t xml:space=\"preserve\">Alamat: \xC2\xAB" "Alamat\xC2\xBB</w:t></w:r></w:p>"
+                      "<w:p><w:r><w:t>Kutipan \xC2\xAB" "bukan / kolom\xC2\xBB tetap.</w:t></w:r></w:p>"
+                      "<w:sectPr/></w:body></w:document>");
+    office::Letter letter;
+    ASSERT_TRUE(letter.addFromTemplate(templatePath));
+    EXPECT_EQ(letter.merge(budi()), 6);   // five in the body, the field of the header
+    EXPECT_EQ(letter.text(), QString::fromUtf8("Nama: Budi, lahir 17 Agustus 2026.\nLengkap: Budi Santoso ()\n"
+                                               "Alamat: Jl. Mawar 5\nRT 01 RW 02\n"
+                                               "Kutipan \xC2\xAB" "bukan / kolom\xC2\xBB tetap."));
+    QString path = letter.saveNew();
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_TRUE(badXmlParts(path).isEmpty()) << badXmlParts(path).join("\n").toStdString();
 }
 
 TEST_F(LetterTest, ValuesAreWrittenAsALetterShowsThem) {

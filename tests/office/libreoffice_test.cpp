@@ -77,6 +77,25 @@ TEST_F(LibreOfficeTest, LetterAndWorkbookConvertToPdf) {
     }
 }
 
+TEST_F(LibreOfficeTest, LetterTemplateSavedByTheWordProcessorStillMerges) {
+    // Opened and saved again in the word processor, the merge fields become their shown text.
+    ASSERT_TRUE(QFile::copy(office::templatesDir() + "/2007022131.des", tmp.filePath("surat.docx")));
+    QString odt = convert(tmp.filePath("surat.docx"), "odt");
+    ASSERT_FALSE(odt.isEmpty());
+    QString saved = convert(odt, "docx:MS Word 2007 XML");
+    ASSERT_FALSE(saved.isEmpty());
+    office::Letter letter;
+    ASSERT_TRUE(letter.addFromTemplate(saved));
+    office::MergeRecord r;
+    r.add("F0", "BANYUMAS");
+    r.add("F8", "RARA AYU");
+    EXPECT_GT(letter.merge(r), 50);
+    const QString text = letter.text();
+    EXPECT_TRUE(text.contains("PEMERINTAH KABUPATEN BANYUMAS")) << text;
+    EXPECT_TRUE(text.contains("RARA AYU")) << text;
+    EXPECT_FALSE(text.contains(QChar(0xAB))) << text;
+}
+
 TEST_F(LibreOfficeTest, OldXlsIsRead) {
     office::Workbook book;
     office::Sheet* s = book.addSheet("Lama");

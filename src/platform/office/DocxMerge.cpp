@@ -2,6 +2,9 @@
 
 #include "platform/text/Dates.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -365,6 +368,103 @@ int mergeFields(pugi::xml_document& doc, const std::function<QString(const Field
             if (onlyProperties(r, w)) r.parent().remove_child(r);
         }
         ++replaced;
+    }
+    return replaced;
+}
+
+namespace {
+
+// The text nodes of a paragraph, in order, leaving out those of paragraphs nested in it.
+void paragraphTexts(pugi::xml_node n, const std::string& p, const std::string& t, std::vector<pugi::xml_node>& out) {
+    for (pugi::xml_node c : n.children()) {
+        if (c.type() != pugi::node_element || c.name() == p) continue;
+        if (c.name() == t) out.push_back(c);
+        else paragraphTexts(c, p, t, out);
+    }
+}
+
+void setText(pugi::xml_node t, const QString& text) {
+    if (!t.attribute("xml:space")) t.append_attribute("xml:space") = "preserve";
+    t.text().set(xmlText(text, false).toUtf8().constData());
+}
+
+// Writes `value` into text node t after `prefix`: line breaks and tabs become their own
+// elements in the run, and the last piece of text is returned, for what follows to go after.
+pugi::xml_node writeValue(pugi::xml_node t, const Ns& w, const QString& prefix, const QString& value) {
+    QString v = value;
+    v.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    v.replace('\r', '\n');
+    QString piece = prefix;
+    pugi::xml_node cur = t;
+    for (QChar c : v) {
+        if (c != '\n' && c != '\t') {
+            piece += c;
+            continue;
+        }
+        setText(cur, piece);
+        piece.clear();
+        pugi::xml_node mark = cur.parent().insert_child_after(w.q(c == '\n' ? "br" : "tab").c_str(), cur);
+        cur = cur.parent().insert_child_after(w.q("t").c_str(), mark);
+    }
+    setText(cur, piece);
+    return cur;
+}
+
+}  // namespace
+
+int mergeMarkers(pugi::xml_document& doc, const std::function<QString(const FieldInstruction&)>& valueOf) {
+    static const QRegularExpression marker(QStringLiteral("\u00AB([\\w .-]{1,60})\u00BB"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    pugi::xml_node root = doc.document_element();
+    Ns w = nsOf(root, kWordNs);
+    const std::string p = w.q("p"), t = w.q("t");
+    std::vector<pugi::xml_node> paragraphs;
+    struct Walker : pugi::xml_tree_walker {
+        std::string name;
+        std::vector<pugi::xml_node>* out;
+        bool for_each(pugi::xml_node& n) override {
+            if (n.type() == pugi::node_element && n.name() == name) out->push_back(n);
+            return true;
+        }
+    } walker;
+    walker.name = p;
+    walker.out = &paragraphs;
+    root.traverse(walker);
+
+    int replaced = 0;
+    for (pugi::xml_node para : paragraphs) {
+        std::vector<pugi::xml_node> texts;
+        paragraphTexts(para, p, t, texts);
+        QString joined;
+        std::vector<qsizetype> starts;   // where each text node begins in `joined`
+        for (pugi::xml_node n : texts) {
+            starts.push_back(joined.size());
+            joined += QString::fromUtf8(n.text().get());
+        }
+        if (!joined.contains(QChar(0xAB))) continue;
+        auto nodeAt = [&](qsizetype pos) {
+            size_t i = std::upper_bound(starts.begin(), starts.end(), pos) - starts.begin();
+            return i - 1;
+        };
+        // From the end, so that the places found before stay valid.
+        std::vector<QRegularExpressionMatch> found;
+        for (auto it = marker.globalMatch(joined); it.hasNext();) found.push_back(it.next());
+        for (auto m = found.rbegin(); m != found.rend(); ++m) {
+            const qsizetype from = m->capturedStart(0), to = m->capturedEnd(0);
+            const size_t first = nodeAt(from), last = nodeAt(to - 1);
+            FieldInstruction f;
+            f.kind = QStringLiteral("MERGEFIELD");
+            f.name = m->captured(1).trimmed();
+            const QString value = valueOf(f);
+            const QString firstText = QString::fromUtf8(texts[first].text().get());
+            const QString lastText = QString::fromUtf8(texts[last].text().get());
+            const QString before = firstText.left(from - starts[first]);
+            const QString after = lastText.mid(to - starts[last]);
+            for (size_t i = first + 1; i <= last; ++i) setText(texts[i], i == last ? after : QString());
+            pugi::xml_node end = writeValue(texts[first], w, before, value);
+            if (first == last) setText(end, QString::fromUtf8(end.text().get()) + after);
+            ++replaced;
+        }
     }
     return replaced;
 }

@@ -29,6 +29,10 @@ QString fieldText(const FieldInstruction& f, const QString& value, const QVarian
 
 // Replaces every merge field of a part by valueOf(field); returns how many.
 int mergeFields(pugi::xml_document& doc, const std::function<QString(const FieldInstruction&)>& valueOf);
+// Replaces every «Name» written as plain text in a paragraph (a merge field that a word
+// processor saved as its shown text) by valueOf(MERGEFIELD Name); returns how many. Run after
+// mergeFields, so that the shown results of real fields are gone.
+int mergeMarkers(pugi::xml_document& doc, const std::function<QString(const FieldInstruction&)>& valueOf);
 // Merge fields in a part.
 int countMergeFields(const pugi::xml_document& doc);
 // Text of a part: paragraphs end with "\n", tabs and breaks as "\t" and "\n"; field codes

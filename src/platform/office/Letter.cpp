@@ -172,6 +172,7 @@ int Letter::merge(const MergeRecord& record) {
         pugi::xml_document doc;
         if (!parseXml(doc, d->pkg.get(part))) continue;
         int n = mergeFields(doc, valueOf);
+        n += mergeMarkers(doc, valueOf);
         if (n) d->pkg.set(part, writeXml(doc));
         total += n;
     }

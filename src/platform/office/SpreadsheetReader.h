@@ -3,6 +3,11 @@
 // row, without holding a large sheet whole. Values come as text (QString), numbers (double),
 // truth values (bool) and dates (QDate, or QDateTime with a time of day) where the cell's
 // format shows a date.
+//
+// Old .xls workbooks are read through the system's FreeXL library: text, numbers and dates
+// come back, but a cell holding a formula comes back empty (the library reads no
+// formula results). A workbook whose values matter in formula cells must be saved as .xlsx
+// first.
 
 #include <QString>
 #include <QStringList>

@@ -185,6 +185,41 @@ TEST_F(WorkbookTest, StylesAreSharedAndColumnWidthsSplitARange) {
     EXPECT_EQ(last, 6);
 }
 
+TEST_F(WorkbookTest, EachRunStartsFromAFreshCopyOfItsTemplate) {
+    common::LapExcel first = common::lap_template("2000080200.dll", "Laporan", common::OpenMode::NewFromCopy, "Penduduk");
+    first.write(11, 1, "pertama");
+    common::lap_tampil(first);
+    ASSERT_EQ(opened().size(), 1u);
+    {   // the user changes the shown workbook and saves it
+        office::Workbook shown;
+        ASSERT_TRUE(shown.open(opened()[0]));
+        shown.sheet("Penduduk")->setText(12, 1, "diubah");
+        ASSERT_TRUE(shown.save());
+    }
+    common::LapExcel second = common::lap_template("2000080200.dll", "Laporan", common::OpenMode::NewFromCopy, "Penduduk");
+    second.write(11, 2, "kedua");
+    common::lap_tampil(second);
+    ASSERT_EQ(opened().size(), 2u);
+    EXPECT_NE(opened()[0], opened()[1]);
+    office::SpreadsheetReader r;
+    ASSERT_TRUE(r.open(opened()[1]));
+    auto rows = r.readAll("Penduduk");
+    ASSERT_EQ(rows.size(), 11u);   // nothing of the first run below the second's row
+    EXPECT_FALSE(rows[10][0].isValid());
+    EXPECT_EQ(rows[10][1], QVariant("kedua"));
+    ASSERT_TRUE(r.open(opened()[0]));
+    EXPECT_EQ(r.readAll("Penduduk")[11][0], QVariant("diubah"));   // the first stays as the user left it
+
+    // Another report with the same working name leaves its own template there.
+    office::Workbook tax;
+    tax.addSheet("Laporan")->setText(1, 1, "DAFTAR PAJAK");
+    ASSERT_TRUE(tax.saveAs(inProgram("njop2009.dll")));
+    common::LapExcel list = common::lap_template("njop2009.dll", "Laporan", common::OpenMode::NewFromCopy, "Laporan");
+    EXPECT_NE(list.sheet(), nullptr);
+    ASSERT_TRUE(r.open(inProgram("Laporan")));
+    EXPECT_EQ(r.sheetNames(), QStringList{"Laporan"});
+}
+
 TEST_F(WorkbookTest, CopyItselfMissingSheetAndMissingTemplate) {
     // A sheet that is not there: every operation passes over, the workbook is still shown.
     common::LapExcel lap = common::lap_template("2000080200.dll", "LapGlobal", common::OpenMode::CopyItself, "TidakAda");

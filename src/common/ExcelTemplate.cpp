@@ -1,6 +1,7 @@
 #include "common/ExcelTemplate.h"
 
 #include "platform/office/Workbook.h"
+#include "platform/sys/Launcher.h"
 #include "platform/sys/Paths.h"
 
 #include <QDebug>
@@ -47,6 +48,16 @@ void LapExcel::nameSheet(const QString& name) {
     if (sheet_ && !sheet_->rename(name)) qWarning() << "report: the sheet cannot be named" << name;
 }
 
+namespace {
+
+// A workbook of the old kind: an OLE compound file.
+bool isOldWorkbook(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && f.read(8) == QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+}
+
+}  // namespace
+
 LapExcel lap_template(const QString& templateFile, const QString& workingName, OpenMode mode,
                       const QString& sheetName) {
     LapExcel lap;
@@ -58,6 +69,10 @@ LapExcel lap_template(const QString& templateFile, const QString& workingName, O
         qWarning() << "report: template" << templateFile << "not copied to" << workingName;
     auto book = std::make_unique<office::Workbook>();
     if (!book->open(working)) {
+        if (mode == OpenMode::CopyItself && isOldWorkbook(working)) {
+            lap.oldWorkbook_ = working;
+            return lap;
+        }
         qWarning() << "report: no workbook from" << working << book->errorString();
         return lap;
     }
@@ -101,6 +116,13 @@ QString asWorkbookName(const QString& workingName) {
 }  // namespace
 
 void lap_tampil(LapExcel& lap) {
+    if (!lap.book_ && !lap.oldWorkbook_.isEmpty()) {
+        if (sys::Launcher::instance().openDocument(lap.oldWorkbook_))
+            lap.shown_ = lap.oldWorkbook_;
+        else
+            qWarning() << "report: the workbook cannot be shown:" << lap.oldWorkbook_;
+        lap.oldWorkbook_.clear();
+    }
     if (lap.book_) {
         QString target;
         if (lap.mode_ == OpenMode::CopyItself && !lap.workingName_.isEmpty()) {

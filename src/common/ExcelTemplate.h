@@ -59,6 +59,7 @@ private:
     friend void lap_tampil(LapExcel&);
     std::unique_ptr<office::Workbook> book_;
     office::Sheet* sheet_ = nullptr;
+    QString oldWorkbook_;   // a working copy in the old .xls form, shown as it is
     OpenMode mode_ = OpenMode::NewFromCopy;
     QString workingName_;
     QString shown_;
@@ -71,6 +72,9 @@ LapExcel lap_template(const QString& templateFile, const QString& workingName, O
 // Without a template: an empty workbook with one added sheet.
 LapExcel lap_template();
 
+// An old .xls opened as the copy itself (an archived workbook) cannot be filled: it has no
+// sheet handle, and lap_tampil opens the working copy as it is.
+//
 // Writes the workbook and opens it in the desktop's spreadsheet program, then lets go of it.
 // A new workbook from the copy is written under the working name and the first free number
 // ("Laporan1.xlsx"); the copy itself under the working name as a workbook ("Laporan.xlsx"

@@ -244,6 +244,28 @@ TEST_F(WorkbookTest, CopyItselfMissingSheetAndMissingTemplate) {
     none.write(1, 1, "x");
     common::lap_tampil(none);
     EXPECT_EQ(opened().size(), 1u);
+
+    // An archived workbook of the old kind is shown as it is; it cannot be filled.
+    const QString archived = tmp.filePath("arsip/rekap 2009.xls");
+    QDir().mkpath(tmp.filePath("arsip"));
+    QFile old(archived);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(504, '\0'));
+    old.close();
+    common::LapExcel shown = common::lap_template(archived, "Laporan.xls", common::OpenMode::CopyItself, "Sheet1");
+    EXPECT_EQ(shown.sheet(), nullptr);
+    shown.write(1, 1, "x");
+    common::lap_tampil(shown);
+    ASSERT_EQ(opened().size(), 2u);
+    EXPECT_EQ(QFileInfo(opened()[1]).fileName(), "Laporan.xls");
+    EXPECT_EQ(shown.shownPath(), opened()[1]);
+    QFile back(opened()[1]);
+    ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+    EXPECT_EQ(back.size(), 512);
+    // A new workbook cannot be made from it.
+    common::LapExcel fromOld = common::lap_template(archived, "Laporan.xls", common::OpenMode::NewFromCopy, "Sheet1");
+    common::lap_tampil(fromOld);
+    EXPECT_EQ(opened().size(), 2u);
 }
 
 TEST_F(WorkbookTest, WorkbookWithoutTemplateGetsItsSheetNamedAtTheEnd) {

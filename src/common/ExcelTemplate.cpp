@@ -132,10 +132,13 @@ void lap_tampil(LapExcel& lap) {
                                                       : QFileInfo(sys::mapPath(lap.workingName_)).completeBaseName();
             target = freshName(base);
         }
-        if (target.isEmpty() || !lap.book_->show(target))
+        if (target.isEmpty() || !lap.book_->show(target)) {
             qWarning() << "report: the workbook cannot be shown:" << lap.book_->errorString();
-        else
+            // The name taken for it goes back when nothing could be written there.
+            if (!target.isEmpty() && QFileInfo(target).size() == 0) QFile::remove(target);
+        } else {
             lap.shown_ = lap.book_->path();
+        }
     }
     // The report keeps no hold on the workbook once it is shown.
     lap.sheet_ = nullptr;

@@ -185,6 +185,19 @@ TEST_F(WorkbookTest, StylesAreSharedAndColumnWidthsSplitARange) {
     EXPECT_EQ(last, 6);
 }
 
+TEST_F(WorkbookTest, WorkbookThatCannotBeWrittenLeavesNoEmptyFile) {
+    common::LapExcel lap = common::lap_template();
+    office::SheetStream* rows = lap.workbook()->streamSheet(lap.sheet()->name());
+    ASSERT_NE(rows, nullptr);
+    rows->skipRows(office::kMaxRows);
+    EXPECT_FALSE(rows->appendRow({QString("satu terlalu banyak")}));
+    const QStringList before = programFiles();
+    common::lap_tampil(lap);
+    EXPECT_TRUE(lap.shownPath().isEmpty());
+    EXPECT_TRUE(opened().empty());
+    EXPECT_EQ(programFiles(), before);
+}
+
 TEST_F(WorkbookTest, EachRunStartsFromAFreshCopyOfItsTemplate) {
     common::LapExcel first = common::lap_template("2000080200.dll", "Laporan", common::OpenMode::NewFromCopy, "Penduduk");
     first.write(11, 1, "pertama");

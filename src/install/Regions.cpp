@@ -361,7 +361,8 @@ void loadRegions(const QString& programDir) {
         }
         return;
     }
-    db::Database::copyFile(cache, QDir(programDir).filePath(QString::fromUtf8(dbfile::DesaDbsSet)), true);
+    const QString regions = QDir(programDir).filePath(QString::fromUtf8(dbfile::DesaDbsSet));
+    db::Database::copyFile(cache, regions, true);
     struct Copy { const char* file; std::vector<const char*> tables; };
     const Copy copies[] = {
         {dbfile::Settatik, {Propinsi::Table}},
@@ -369,7 +370,9 @@ void loadRegions(const QString& programDir) {
     };
     for (const Copy& c : copies) {
         auto d = target(c.file);
-        d->attach(cache, QStringLiteral("regions"));
+        // The lists come from this office's own copy: a transaction takes a write lock on every
+        // attached file, and the shared cache must not be locked against other installers.
+        d->attach(regions, QStringLiteral("regions"));
         {
             db::Transaction tx(*d);
             for (const char* table : c.tables) copyTable(*d, table);

@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <map>
 
@@ -80,6 +81,33 @@ TEST(Installer, FailureLeavesNothingBehind) {
         << QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(' ').toStdString();
     // and the next run succeeds
     EXPECT_TRUE(install::createOffice(options(dir)).created);
+}
+
+TEST(Installer, AnotherInstallerWritingTheSharedRegionCacheDoesNotStopIt) {
+    // The region database is made once and shared by every installer of the machine; an office
+    // is made while another program holds a write lock on it. A cache folder of this test's own.
+    QTemporaryDir tmp;
+    const QByteArray previous = qgetenv("RUKAMA_CACHE");
+    const bool hadPrevious = qEnvironmentVariableIsSet("RUKAMA_CACHE");
+    qputenv("RUKAMA_CACHE", (tmp.path() + "/cache").toUtf8());
+    ASSERT_TRUE(install::createOffice(options(tmp.path() + "/pertama")).created);
+    const QStringList caches = QDir(tmp.path() + "/cache").entryList({"regions-*.db"}, QDir::Files);
+    ASSERT_EQ(caches.size(), 1);
+
+    // A connection of its own, as another program's would be.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(QDir(tmp.path() + "/cache").filePath(caches[0]).toUtf8().constData(), &other),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_NO_THROW(EXPECT_TRUE(install::createOffice(options(tmp.path() + "/kedua")).created));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    const long long villages = db::Database::open(tmp.path() + "/kedua/program/setting.mdb")->count("Desa");
+    EXPECT_GT(villages, 80000);
+    EXPECT_EQ(villages, db::Database::open(tmp.path() + "/pertama/program/setting.mdb")->count("Desa"));
+
+    if (hadPrevious) qputenv("RUKAMA_CACHE", previous);
+    else qunsetenv("RUKAMA_CACHE");
 }
 
 TEST(Installer, RefusesAnEmptyPasswordOrName) {

@@ -38,7 +38,7 @@ TEST_F(GridUi, ShowsChosenColumnsOfATableAndItsCurrentRow) {
     EXPECT_EQ(grid.model()->columnCount(), 2);
     EXPECT_EQ(grid.model()->headerData(1, Qt::Horizontal).toString(), "Tgl Lahir");
     EXPECT_EQ(grid.cellText(0, 0), "Citra");
-    EXPECT_EQ(grid.cellText(1, 1), "01/12/1985");
+    EXPECT_EQ(grid.cellText(1, 1), "01-12-1985");
     EXPECT_EQ(grid.cellText(2, 1), "");
 
     // Bound on the first row; the row holds every field of the table, by position.
@@ -95,11 +95,16 @@ TEST_F(GridUi, QueryWithBoundValuesAndMemoryRows) {
     EXPECT_EQ(grid.columnWidth(1), 60);
     EXPECT_EQ(grid.currentRowId(), -1);
 
-    grid.bindRows({{"x", 1}, {"y", 2}}, {{1, "Angka"}});
+    grid.bindRows({{"x", 1, QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9))},
+                   {"y", 2, QDateTime(QDate(2026, 3, 6), QTime(0, 0))}},
+                  {{1, "Angka"}, {2, "Dicatat"}});
     ASSERT_EQ(grid.rowCount(), 2);
     grid.setCurrentRowIndex(1);
     EXPECT_EQ(grid.currentValue(0).toString(), "y");
     EXPECT_EQ(grid.cellText(0, 0), "1");
+    // Dates in the grid form of the office: "dd-mm-yyyy", the time when there is one.
+    EXPECT_EQ(grid.cellText(0, 1), "05-03-2026 14:07:09");
+    EXPECT_EQ(grid.cellText(1, 1), "06-03-2026");
 }
 
 TEST_F(GridUi, ManyRowsAreReadInBlocksAnywhere) {

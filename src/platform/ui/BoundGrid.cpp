@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include "platform/text/Dates.h"
+
 #include <algorithm>
 #include <climits>
 #include <list>
@@ -106,10 +108,10 @@ private:
     std::vector<std::vector<QVariant>> rows_;
 };
 
+// Grids show dates in the form they are typed in ("dd-mm-yyyy"), a time after it when there is one.
 QString defaultText(const QVariant& v) {
-    if (v.typeId() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-    if (v.typeId() == QMetaType::QDateTime)
-        return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    if (v.typeId() == QMetaType::QDate) return text::shortDate(v.toDate());
+    if (v.typeId() == QMetaType::QDateTime) return text::generalDate(v.toDateTime());
     return db::asText(v);
 }
 

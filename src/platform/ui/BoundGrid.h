@@ -13,7 +13,7 @@
 // writes); the current row stays at its position when it still exists.
 // "Position" of a value = field position in the table (or column of the query / memory row),
 // not the grid column. An empty column list shows every field, captioned with its name.
-// Dates show as dd/MM/yyyy; give a column its own `format` to show a value differently.
+// Dates show as "dd-mm-yyyy", followed by "hh:mm:ss" when a value has a time of day; give a column its own `format` to show a value differently.
 
 #include <QTableView>
 #include <QVariant>

@@ -1,6 +1,7 @@
 // The resident picker: the table of the 35 modes, the dispatch by the mode in l_index, the
 // hand-overs into the resident form and its parent boxes, and what closing gives back.
 #include <set>
+#include <stdexcept>
 
 #include "register/Frm_IsiPenduduk.h"
 #include "search_office.h"
@@ -123,6 +124,17 @@ TEST_F(Picker, WithoutAResidentNothingIsHandedOverAndTheUserIsTold) {
     ASSERT_EQ(boxes->boxes.size(), 1u);
     EXPECT_EQ(boxes->last().text, "Belum ada data penduduk yang dipilih");
     EXPECT_EQ(forms::find<Frm_cari>(), f);   // still open to choose one
+}
+
+// A target that fails while it takes the resident over is reported; the picker still closes.
+TEST_F(Picker, AFailingBranchIsReportedAndThePickerCloses) {
+    agi::wire(QStringLiteral("Pindah"),
+              [](const agi::Resident&) { throw std::runtime_error("kotak penuh"); });
+    handOver(QStringLiteral("Pindah"), QStringLiteral("000001"));
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->last().text, "kotak penuh");
+    EXPECT_EQ(boxes->last().icon, ui::Critical);
+    EXPECT_EQ(forms::find<Frm_cari>(), nullptr);
 }
 
 TEST_F(Picker, CompositionsOfTheHandOver) {

@@ -480,5 +480,12 @@ void Frm_cari::wordSearch(bool prefixOnly) {
     } else {
         ui::msgBox(QStringLiteral("Ditemukan ") + QString::number(hits) + QStringLiteral(" data"),
                    ui::Information, QStringLiteral("Cari Kata"));
+        // With no browser to read and then empty the result table, the count is all the user
+        // gets of this run: empty the table as the browser's closing would, so that runs do
+        // not pile up there.
+        try {
+            db::Database::open(showPath)->remove(to.name, {});
+        } catch (const db::Error&) {
+        }
     }
 }

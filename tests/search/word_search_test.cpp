@@ -150,7 +150,11 @@ TEST_F(WordSearch, WithoutABrowserTheRunTellsTheNumberFound) {
     Frm_cari::setBrowserOpener({});
     run(QStringLiteral("sri"), ui::Answer::Yes);
     EXPECT_EQ(boxes->last().text, "Ditemukan 3 data");
-    EXPECT_EQ(hits().size(), 3);
+    // Nobody reads the rows after the count: the table is left empty for the next run.
+    EXPECT_TRUE(hits().isEmpty());
+    run(QStringLiteral("ana"), ui::Answer::No);
+    EXPECT_EQ(boxes->last().text, "Ditemukan 1 data");
+    EXPECT_TRUE(hits().isEmpty());
 }
 
 }  // namespace

@@ -24,6 +24,14 @@ int main(int argc, char** argv) {
     sys::Clock::install(nullptr);
     sys::Launcher::install(nullptr);
 
+    // "--pesan TEXT": only shows the message and ends; the launcher of a companion program
+    // that is not installed uses it to tell the user.
+    const QStringList args = QApplication::arguments();
+    if (args.size() == 3 && args.at(1) == QLatin1String("--pesan")) {
+        ui::msgBox(args.at(2), ui::Critical, QStringLiteral("Rukama"));
+        return 127;
+    }
+
     forms::get<frmSplash>()->show();
     return app.exec();
 }

@@ -29,9 +29,16 @@ QString launcherScript(const Companion& c, const QString& binDir) {
     s += QStringLiteral("exe=%1\n").arg(shellQuote(exe));
     s += QStringLiteral("cd \"$(dirname \"$0\")\" || exit 1\n");
     s += QStringLiteral("if [ -x \"$exe\" ]; then\n  exec \"$exe\" \"$@\"\nfi\n");
-    s += QStringLiteral("echo %1 >&2\n")
-             .arg(shellQuote(QStringLiteral("Maaf, %1 (%2) belum terpasang: %3")
-                                 .arg(QString::fromUtf8(c.what), QString::fromUtf8(c.file), exe)));
+    const QString missing = QStringLiteral("Maaf, %1 (%2) belum terpasang")
+                                .arg(QString::fromUtf8(c.what), QString::fromUtf8(c.file));
+    s += QStringLiteral("echo %1 >&2\n").arg(shellQuote(missing + QStringLiteral(": ") + exe));
+    // Started from a menu there is no terminal to read stderr: the main program shows the
+    // message in a window, when there is a screen to show it on.
+    s += QStringLiteral("main=%1\n").arg(shellQuote(binDir + QStringLiteral("/rukama")));
+    s += QStringLiteral("if [ -x \"$main\" ] && [ -n \"${DISPLAY:-}${WAYLAND_DISPLAY:-}\" ] && "
+                        "[ \"${QT_QPA_PLATFORM:-}\" != offscreen ]; then\n"
+                        "  \"$main\" --pesan %1\nfi\n")
+             .arg(shellQuote(missing));
     s += QStringLiteral("exit 127\n");
     return s;
 }

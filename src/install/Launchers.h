@@ -2,7 +2,8 @@
 // Launchers: a small executable script in the program folder under each companion program's
 // file name ("pbb.exe", "hapus.dll", ...), which starts our executable of that program from
 // the installation's bin folder, in the program folder. When the executable is not installed
-// the script says so on stderr and ends with status 127.
+// the script says so on stderr and, on a desktop, in a message window of the main program
+// ("rukama --pesan TEXT"), and ends with status 127.
 
 #include <QString>
 

@@ -4,6 +4,7 @@
 #include "common/Password.h"
 #include "install/Catalogue.h"
 #include "install/Delivered.h"
+#include "install/Launchers.h"
 #include "platform/db/Database.h"
 #include "platform/office/Templates.h"
 #include "platform/sys/Paths.h"
@@ -11,7 +12,6 @@
 
 #include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -249,6 +249,55 @@ TEST_F(OfficeTest, LaunchersSayPlainlyWhenTheirProgramIsMissing) {
     const QString err = QString::fromUtf8(p.readAllStandardError());
     EXPECT_TRUE(err.contains("pbb.exe")) << err.toStdString();
     EXPECT_TRUE(err.contains("belum terpasang")) << err.toStdString();
+}
+
+TEST(Launcher, OnADesktopTheMainProgramShowsTheMessage) {
+    // A bin folder with a stand-in main program that records how it was called.
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    const QString record = bin.filePath("called");
+    {
+        QFile main(bin.filePath("rukama"));
+        ASSERT_TRUE(main.open(QIODevice::WriteOnly));
+        main.write(QStringLiteral("#!/bin/sh\nprintf '%s|' \"$@\" > '%1'\n").arg(record).toUtf8());
+        main.close();
+        main.setPermissions(main.permissions() | QFileDevice::ExeOwner);
+    }
+    const install::Companion* pbb = nullptr;
+    for (const install::Companion& c : install::companions())
+        if (QLatin1String(c.file) == QLatin1String("pbb.exe")) pbb = &c;
+    ASSERT_NE(pbb, nullptr);
+    const QString script = bin.filePath("pbb.exe");
+    {
+        QFile f(script);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(install::launcherScript(*pbb, bin.path()).toUtf8());
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    }
+    const struct { const char* display; const char* platform; bool shown; } cases[] = {
+        {":0", "", true},
+        {":0", "offscreen", false},   // tests: nobody could close the window
+        {"", "", false},              // no screen: stderr only
+    };
+    for (const auto& c : cases) {
+        QFile::remove(record);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("WAYLAND_DISPLAY");
+        env.insert("DISPLAY", c.display);
+        env.insert("QT_QPA_PLATFORM", c.platform);
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(script, {});
+        ASSERT_TRUE(p.waitForFinished(10000));
+        EXPECT_EQ(p.exitCode(), 127) << c.display << c.platform;
+        QFile called(record);
+        EXPECT_EQ(called.exists(), c.shown) << c.display << c.platform;
+        if (c.shown && called.open(QIODevice::ReadOnly)) {
+            EXPECT_EQ(QString::fromUtf8(called.readAll()),
+                      "--pesan|Maaf, program pembayaran PBB (pbb.exe) belum terpasang|");
+        }
+    }
 }
 
 }  // namespace

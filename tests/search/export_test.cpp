@@ -35,7 +35,9 @@ protected:
         EXPECT_TRUE(QFileInfo::exists(f->lastExport));
         const auto& starts = office->launcher().starts;
         EXPECT_FALSE(starts.empty());
-        if (!starts.empty()) EXPECT_EQ(starts.back().target, f->lastExport);
+        if (!starts.empty()) {
+            EXPECT_EQ(starts.back().target, f->lastExport);
+        }
         office::SpreadsheetReader reader;
         EXPECT_TRUE(reader.open(f->lastExport));
         return reader.readAll(QStringLiteral("Penduduk"));

@@ -57,7 +57,9 @@ TEST_F(QuickSearch, ManualModeSearchesOnEnter) {
         EXPECT_EQ(f->rowCount(), 0) << c.typed;
         f->Text1_KeyUp(Qt::Key_Return);
         EXPECT_EQ(listed(f), c.induk) << c.typed;
-        if (!c.induk.isEmpty()) EXPECT_EQ(f->DBGrid1->currentRowIndex(), 0);
+        if (!c.induk.isEmpty()) {
+            EXPECT_EQ(f->DBGrid1->currentRowIndex(), 0);
+        }
     }
 }
 

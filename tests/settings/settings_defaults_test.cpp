@@ -190,7 +190,9 @@ TEST_F(EntryDefaults, TheChildOrderBoxFollowsTheKindOfBirth) {
         f->c_kelahiran->setEditText(c.kind);
         f->Timer1->tick();
         EXPECT_EQ(f->c_anakke->isEnabled(), c.enabled) << c.kind.toStdString();
-        if (!c.enabled) EXPECT_EQ(f->c_anakke->currentText(), "");
+        if (!c.enabled) {
+            EXPECT_EQ(f->c_anakke->currentText(), "");
+        }
     }
 }
 

@@ -143,7 +143,9 @@ TEST_F(Gate, TableHoldsEveryCodeWithItsPasswordRefusalAndCancel) {
                              : a.section == UserStore::Finance    ? 'F'
                                                                   : 'T';
         EXPECT_EQ(section, e.section);
-        if (a.withRegisterNumber) EXPECT_EQ(a.section, UserStore::Population);
+        if (a.withRegisterNumber) {
+            EXPECT_EQ(a.section, UserStore::Population);
+        }
         EXPECT_EQ(a.refusal == gate::Refusal::Own, e.ownRefusal);
         EXPECT_EQ(int(a.cancelKind), int(e.cancel));
         EXPECT_EQ(a.order == gate::Order::CloseThenAction, e.closesFirst);
@@ -151,7 +153,9 @@ TEST_F(Gate, TableHoldsEveryCodeWithItsPasswordRefusalAndCancel) {
         EXPECT_FALSE(a.target.isEmpty());
         EXPECT_EQ(gate::isWired(a.code), kWired.count(a.code) == 1);
         // A wired code whose caller waits disabled must also restore it on "Batal".
-        if (a.run && a.cancelKind != K::GateOnly) EXPECT_TRUE(bool(a.cancel));
+        if (a.run && a.cancelKind != K::GateOnly) {
+            EXPECT_TRUE(bool(a.cancel));
+        }
         EXPECT_EQ(gate::find(a.code), &a);
     }
     EXPECT_EQ(seen.size(), expected.size());

@@ -202,6 +202,21 @@ bool onlyProperties(pugi::xml_node run, const Ns& w) {
     return true;
 }
 
+// Every element below root with the given qualified name, in document order.
+std::vector<pugi::xml_node> elementsNamed(pugi::xml_node root, const std::string& name) {
+    struct Walker : pugi::xml_tree_walker {
+        std::string name;
+        std::vector<pugi::xml_node> found;
+        bool for_each(pugi::xml_node& n) override {
+            if (n.type() == pugi::node_element && n.name() == name) found.push_back(n);
+            return true;
+        }
+    } walker;
+    walker.name = name;
+    root.traverse(walker);
+    return std::move(walker.found);
+}
+
 }  // namespace
 
 FieldInstruction parseInstruction(const QString& instruction) {
@@ -275,19 +290,7 @@ int mergeFields(pugi::xml_document& doc, const std::function<QString(const Field
     int replaced = 0;
 
     // Simple fields: <w:fldSimple w:instr="MERGEFIELD x">«x»</w:fldSimple>.
-    std::vector<pugi::xml_node> simple;
-    std::string fs = w.q("fldSimple");
-    struct Walker : pugi::xml_tree_walker {
-        std::string name;
-        std::vector<pugi::xml_node>* out;
-        bool for_each(pugi::xml_node& n) override {
-            if (n.type() == pugi::node_element && n.name() == name) out->push_back(n);
-            return true;
-        }
-    } walker;
-    walker.name = fs;
-    walker.out = &simple;
-    root.traverse(walker);
+    const std::vector<pugi::xml_node> simple = elementsNamed(root, w.q("fldSimple"));
     // Inner fields first, so that an outer one never holds a removed node.
     for (auto it = simple.rbegin(); it != simple.rend(); ++it) {
         pugi::xml_node f = *it;
@@ -418,18 +421,7 @@ int mergeMarkers(pugi::xml_document& doc, const std::function<QString(const Fiel
     pugi::xml_node root = doc.document_element();
     Ns w = nsOf(root, kWordNs);
     const std::string p = w.q("p"), t = w.q("t");
-    std::vector<pugi::xml_node> paragraphs;
-    struct Walker : pugi::xml_tree_walker {
-        std::string name;
-        std::vector<pugi::xml_node>* out;
-        bool for_each(pugi::xml_node& n) override {
-            if (n.type() == pugi::node_element && n.name() == name) out->push_back(n);
-            return true;
-        }
-    } walker;
-    walker.name = p;
-    walker.out = &paragraphs;
-    root.traverse(walker);
+    const std::vector<pugi::xml_node> paragraphs = elementsNamed(root, p);
 
     int replaced = 0;
     for (pugi::xml_node para : paragraphs) {
@@ -473,21 +465,10 @@ int countMergeFields(const pugi::xml_document& doc) {
     pugi::xml_node root = doc.document_element();
     Ns w = nsOf(root, kWordNs);
     int count = 0;
-    std::string fs = w.q("fldSimple"), instrAttr = w.q("instr");
-    struct Walker : pugi::xml_tree_walker {
-        std::string name, attrName;
-        int* count;
-        bool for_each(pugi::xml_node& n) override {
-            if (n.type() == pugi::node_element && n.name() == name &&
-                parseInstruction(QString::fromUtf8(n.attribute(attrName.c_str()).value())).isMerge())
-                ++*count;
-            return true;
-        }
-    } walker;
-    walker.name = fs;
-    walker.attrName = instrAttr;
-    walker.count = &count;
-    root.traverse(walker);
+    const std::string instrAttr = w.q("instr");
+    for (pugi::xml_node n : elementsNamed(root, w.q("fldSimple")))
+        if (parseInstruction(QString::fromUtf8(n.attribute(instrAttr.c_str()).value())).isMerge())
+            ++count;
     std::vector<Item> items;
     collectItems(root, w, items);
     for (const Field& f : parseFields(items))

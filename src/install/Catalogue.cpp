@@ -9,9 +9,9 @@
 
 namespace install {
 
-const std::vector<DatabaseSpec>& programDatabases() {
-    static const std::vector<DatabaseSpec> specs = [] {
-        std::vector<DatabaseSpec> s = {
+const std::vector<ProgramDatabase>& programDatabases() {
+    static const std::vector<ProgramDatabase> catalogue = [] {
+        std::vector<ProgramDatabase> s = {
             {dbfile::Penduduk, {&layouts::penduduk(), &layouts::dataYangDihapus(),
                                 &layouts::kelahiran(), &layouts::meninggal(),
                                 &layouts::pendatang(), &layouts::pindah(),
@@ -42,16 +42,16 @@ const std::vector<DatabaseSpec>& programDatabases() {
         for (const char* group : DocGroup::tables())
             s.back().tables.push_back(&layouts::docGroup(group));
         // The lookup lists of setting.mdb.
-        for (auto& spec : s)
-            if (QString::fromUtf8(spec.file) == QLatin1String(dbfile::Setting))
-                for (const db::TableLayout* l : layouts::lookupLists()) spec.tables.push_back(l);
+        for (auto& entry : s)
+            if (QString::fromUtf8(entry.file) == QLatin1String(dbfile::Setting))
+                for (const db::TableLayout* l : layouts::lookupLists()) entry.tables.push_back(l);
         return s;
     }();
-    return specs;
+    return catalogue;
 }
 
-const DatabaseSpec& databaseSpec(const QString& file) {
-    for (const DatabaseSpec& s : programDatabases())
+const ProgramDatabase& programDatabase(const QString& file) {
+    for (const ProgramDatabase& s : programDatabases())
         if (file.compare(QString::fromUtf8(s.file), Qt::CaseInsensitive) == 0) return s;
     throw std::out_of_range("no such database: " + file.toStdString());
 }

@@ -9,15 +9,15 @@ namespace db { struct TableLayout; }
 
 namespace install {
 
-struct DatabaseSpec {
+struct ProgramDatabase {
     const char* file;                              // under this name in the program folder
     std::vector<const db::TableLayout*> tables;    // created in this order
 };
 
 // Every database of the program folder, penduduk.mdb first. The empty resident database and
 // the working copies at drive C: are copies of these.
-const std::vector<DatabaseSpec>& programDatabases();
-const DatabaseSpec& databaseSpec(const QString& file);   // throws std::out_of_range
+const std::vector<ProgramDatabase>& programDatabases();
+const ProgramDatabase& programDatabase(const QString& file);   // throws std::out_of_range
 
 // PENDUDUK fields that carry an index (the register is searched by them on every form).
 const std::vector<int>& pendudukIndexes();

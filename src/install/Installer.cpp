@@ -25,16 +25,16 @@ void makeDir(const QString& path) {
     if (!QDir().mkpath(path)) throw Error(QStringLiteral("Tidak dapat membuat folder %1").arg(path));
 }
 
-void createDatabase(const QString& programDir, const DatabaseSpec& spec, const FirstUser& first) {
-    const QString path = join(programDir, QString::fromUtf8(spec.file));
+void createDatabase(const QString& programDir, const ProgramDatabase& entry, const FirstUser& first) {
+    const QString path = join(programDir, QString::fromUtf8(entry.file));
     db::DatabasePtr d = db::Database::open(path, true);
     db::Transaction tx(*d);
-    for (const db::TableLayout* layout : spec.tables) d->createTable(*layout);
-    if (QString::fromUtf8(spec.file) == QLatin1String(dbfile::Penduduk))
+    for (const db::TableLayout* layout : entry.tables) d->createTable(*layout);
+    if (QString::fromUtf8(entry.file) == QLatin1String(dbfile::Penduduk))
         for (int field : pendudukIndexes()) d->createIndex(Penduduk::Table, field);
-    deliverRows(QString::fromUtf8(spec.file), *d, first);
-    deliverLookupRows(QString::fromUtf8(spec.file), *d);
-    deliverSettingRows(QString::fromUtf8(spec.file), *d);
+    deliverRows(QString::fromUtf8(entry.file), *d, first);
+    deliverLookupRows(QString::fromUtf8(entry.file), *d);
+    deliverSettingRows(QString::fromUtf8(entry.file), *d);
     tx.commit();
 }
 
@@ -112,7 +112,7 @@ Report createOffice(const Options& o) {
     int templates = 0;
     int demo = 0;
     try {
-        for (const DatabaseSpec& spec : programDatabases()) createDatabase(program, spec, o.first);
+        for (const ProgramDatabase& entry : programDatabases()) createDatabase(program, entry, o.first);
         loadRegions(program);
 
         // The empty resident database: penduduk.mdb as made, before any resident is added.

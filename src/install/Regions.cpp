@@ -293,7 +293,7 @@ QString cacheKey() {
         if (!file.open(QIODevice::ReadOnly)) return {};
         h.addData(file.readAll());
     }
-    for (const db::TableLayout* l : databaseSpec(QString::fromUtf8(dbfile::DesaDbsSet)).tables) {
+    for (const db::TableLayout* l : programDatabase(QString::fromUtf8(dbfile::DesaDbsSet)).tables) {
         h.addData(l->name.toUtf8());
         for (const db::FieldDef& f : l->fields)
             h.addData(f.name.toUtf8() + QByteArray::number(int(f.type)) + QByteArray::number(f.width));
@@ -326,7 +326,7 @@ QString cachedRegions() {
             auto d = db::Database::open(temp.fileName(), true);
             d->exec(QStringLiteral("PRAGMA cache_size=-65536"));
             db::Transaction tx(*d);
-            for (const db::TableLayout* l : databaseSpec(QString::fromUtf8(dbfile::DesaDbsSet)).tables)
+            for (const db::TableLayout* l : programDatabase(QString::fromUtf8(dbfile::DesaDbsSet)).tables)
                 d->createTable(*l);
             deliverRegions(QString::fromUtf8(dbfile::DesaDbsSet), *d);
             tx.commit();

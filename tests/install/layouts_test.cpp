@@ -49,8 +49,8 @@ TEST(Layouts, FieldCountsMatchTheirNamedPositions) {
 }
 
 TEST(Layouts, EveryTableHasDistinctFieldNamesAndSaneWidths) {
-    for (const install::DatabaseSpec& spec : install::programDatabases()) {
-        for (const db::TableLayout* layout : spec.tables) {
+    for (const install::ProgramDatabase& entry : install::programDatabases()) {
+        for (const db::TableLayout* layout : entry.tables) {
             QSet<QString> seen;
             for (const db::FieldDef& f : layout->fields) {
                 EXPECT_FALSE(f.name.isEmpty()) << layout->name.toStdString();

@@ -38,13 +38,13 @@ void expectSameLayout(const db::TableLayout& got, const db::TableLayout& want, c
 }
 
 TEST_F(OfficeTest, EveryDatabaseHasItsTablesAsDefined) {
-    for (const install::DatabaseSpec& spec : install::programDatabases()) {
-        const QString file = QString::fromUtf8(spec.file);
-        ASSERT_TRUE(QFileInfo(office->path(file)).isFile()) << spec.file;
+    for (const install::ProgramDatabase& entry : install::programDatabases()) {
+        const QString file = QString::fromUtf8(entry.file);
+        ASSERT_TRUE(QFileInfo(office->path(file)).isFile()) << entry.file;
         db::DatabasePtr d = office->open(file);
-        EXPECT_EQ(d->tables().size(), qsizetype(spec.tables.size())) << spec.file;
-        for (const db::TableLayout* layout : spec.tables) {
-            ASSERT_TRUE(d->hasTable(layout->name)) << spec.file << " " << layout->name.toStdString();
+        EXPECT_EQ(d->tables().size(), qsizetype(entry.tables.size())) << entry.file;
+        for (const db::TableLayout* layout : entry.tables) {
+            ASSERT_TRUE(d->hasTable(layout->name)) << entry.file << " " << layout->name.toStdString();
             expectSameLayout(d->layout(layout->name), *layout, file + " " + layout->name);
         }
     }
@@ -85,7 +85,7 @@ TEST_F(OfficeTest, WorkingCopiesAtDriveCAreWholeDatabases) {
 TEST_F(OfficeTest, EmptyResidentDatabaseHasTheRegisterTablesAndNoRows) {
     for (const char* file : {dbfile::PendudukKosong, dbfile::Pendpid}) {
         db::DatabasePtr d = office->open(file);
-        for (const db::TableLayout* layout : install::databaseSpec(dbfile::Penduduk).tables) {
+        for (const db::TableLayout* layout : install::programDatabase(dbfile::Penduduk).tables) {
             ASSERT_TRUE(d->hasTable(layout->name)) << file << " " << layout->name.toStdString();
             EXPECT_EQ(d->count(layout->name), 0) << file << " " << layout->name.toStdString();
         }

@@ -1,8 +1,6 @@
 #include "register/Frm_cari.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +9,7 @@
 #include <QPushButton>
 
 #include "common/Layouts.h"
+#include "platform/ui/BoundGrid.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
@@ -62,13 +61,11 @@ std::vector<ui::GridColumn> gridColumns() {
         {P::NamaBapak, 24}, {P::NoIndukBapak, 18}, {P::NoKTPBapak, 18}, {P::AlamatBapak, 26},
         {P::NamaIbu, 24}, {P::NoIndukIbu, 18},  {P::NIKIbu, 18},     {P::AlamatIbu, 26},
     };
-    const QFontMetrics fm(QApplication::font());
-    const int digit = fm.horizontalAdvance(QLatin1Char('0'));
     std::vector<ui::GridColumn> out;
     for (const auto& c : cols) {
         ui::GridColumn col{c.field, QString::fromUtf8(c.caption)};
         for (const auto& [field, chars] : wide)
-            if (field == c.field) col.width = digit * chars + 12;
+            if (field == c.field) col.width = ui::widthForChars(chars);
         out.push_back(col);
     }
     return out;

@@ -1,8 +1,6 @@
 #include "register/frm_Caricepat.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,8 +27,7 @@ const QString kAutomatic = QStringLiteral("Isikan nama yang dicari           [>3
 
 std::vector<ui::GridColumn> columns() {
     // Room for a 16-digit NIK and a whole name; RT and RW need only three digits.
-    const int digit = QFontMetrics(QApplication::font()).horizontalAdvance(QLatin1Char('0'));
-    const auto w = [digit](int chars) { return digit * chars + 12; };
+    const auto w = ui::widthForChars;
     return {{P::NoInduk, QStringLiteral("INDUK"), w(8)},
             {P::KTP, QStringLiteral("NO KTP"), w(18)},
             {P::Nama, QStringLiteral("NAMA"), w(28)},

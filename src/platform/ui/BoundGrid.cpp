@@ -1,6 +1,8 @@
 #include "platform/ui/BoundGrid.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 
@@ -12,6 +14,10 @@
 #include <map>
 
 namespace ui {
+
+int widthForChars(int chars) {
+    return QFontMetrics(QApplication::font()).horizontalAdvance(QLatin1Char('0')) * chars + 12;
+}
 
 // Where a grid's rows come from. Rows are fetched in blocks; the model keeps a few blocks.
 class GridSource {

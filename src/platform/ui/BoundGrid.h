@@ -33,6 +33,10 @@ struct GridColumn {
     std::function<QString(const QVariant&)> format = {};   // empty = default text
 };
 
+// The width of a column that shows the given number of characters (digits of the program's
+// font) whole, cell margins included.
+int widthForChars(int chars);
+
 class GridModel;
 
 class BoundGrid : public QTableView {

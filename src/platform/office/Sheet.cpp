@@ -324,7 +324,7 @@ void Sheet::setValue(int row, int col, const QVariant& value) {
     case QMetaType::QDateTime:
     case QMetaType::QTime: {
         // A time alone (a QTime, or the zero day the databases keep it on) shows as a time.
-        QDateTime dt = value.typeId() == QMetaType::QTime ? QDateTime(kZeroDay, value.toTime()) : value.toDateTime();
+        const QDateTime dt = dateTimeOfValue(value);
         const char* format = formatOfDateValue(value);
         if (format == kShortDateFormat) {
             setDate(row, col, dt.date());

@@ -131,10 +131,7 @@ bool SheetStream::appendRow(const std::vector<QVariant>& values, const std::vect
         case QMetaType::QDate:
         case QMetaType::QDateTime:
         case QMetaType::QTime: {
-            const bool date1904 = d->book->date1904;
-            double serial = v.typeId() == QMetaType::QDate ? serialOf(v.toDate(), date1904)
-                            : v.typeId() == QMetaType::QTime ? serialOf(QDateTime(kZeroDay, v.toTime()), date1904)
-                                                             : serialOf(v.toDateTime(), date1904);
+            const double serial = serialOf(dateTimeOfValue(v), d->book->date1904);
             styleAttr(style ? style : d->book->formatStyle(QString::fromLatin1(formatOfDateValue(v))));
             out += "><v>";
             out += QByteArray::fromStdString(numberText(serial));

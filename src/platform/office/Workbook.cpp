@@ -195,6 +195,14 @@ double serialOf(const QDateTime& dt, bool date1904) {
     return serialOf(dt.date(), date1904) + dt.time().msecsSinceStartOfDay() / 86400000.0;
 }
 
+QDateTime dateTimeOfValue(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::QTime: return QDateTime(kZeroDay, value.toTime());
+    case QMetaType::QDate: return QDateTime(value.toDate(), QTime(0, 0));
+    default: return value.toDateTime();
+    }
+}
+
 const char* formatOfDateValue(const QVariant& value) {
     if (value.typeId() == QMetaType::QTime) return kTimeFormat;
     if (value.typeId() != QMetaType::QDateTime) return kShortDateFormat;
@@ -262,7 +270,7 @@ bool Workbook::Impl::load() {
     streams.clear();
     stringsLoaded = false;
     sharedStrings.clear();
-    dateStyle = -1;
+    formatStyles.clear();
 
     workbookPart = QStringLiteral("xl/workbook.xml");
     {
@@ -398,8 +406,7 @@ const std::vector<QString>& Workbook::Impl::strings() {
 }
 
 int Workbook::Impl::defaultDateStyle() {
-    if (dateStyle < 0) dateStyle = formatStyle(QString::fromLatin1(kShortDateFormat));
-    return dateStyle;
+    return formatStyle(QString::fromLatin1(kShortDateFormat));
 }
 
 int Workbook::Impl::formatStyle(const QString& numberFormat) {

@@ -73,6 +73,8 @@ inline constexpr const char kDateTimeFormat[] = "dd-mm-yyyy hh:mm:ss";
 // The format a date or time value shows with when the cell sets none: a date, a time alone (on
 // the zero day, or a QTime), or a date with a time of day.
 const char* formatOfDateValue(const QVariant& value);
+// A date, a date with a time, or a time alone (on the zero day) as one date and time.
+QDateTime dateTimeOfValue(const QVariant& value);
 
 // Excel's day number of a date (the 1900 system, or the 1904 one).
 double serialOf(const QDate& d, bool date1904);
@@ -153,7 +155,6 @@ struct Workbook::Impl {
     std::vector<std::unique_ptr<SheetStream>> streams;
     std::vector<QString> sharedStrings;
     bool stringsLoaded = false;
-    int dateStyle = -1;
     std::map<QString, int> formatStyles;   // number format -> style of streamed cells
     int mediaCounter = 0;
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/Wiring.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Launcher.h"
 #include "platform/ui/Dialogs.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
         return 127;
     }
 
+    appwiring::wireProgram();
     forms::get<frmSplash>()->show();
     return app.exec();
 }

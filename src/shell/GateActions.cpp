@@ -4,12 +4,13 @@
 
 namespace gate {
 
-namespace detail {
-// Fills in the steps of the codes whose forms are part of the program (GateWiring.cpp).
-void wire(std::vector<Action>& table);
-}  // namespace detail
-
 namespace {
+
+// Fills in the steps of the codes whose forms are part of the program (src/app/GateWiring.cpp).
+std::function<void(std::vector<Action>&)>& wiring() {
+    static std::function<void(std::vector<Action>&)> w;
+    return w;
+}
 
 using S = UserStore::Section;
 
@@ -167,15 +168,22 @@ std::vector<Action> build() {
     t.push_back(cancelling(ownRefusal(row("saveDPT", S::Population, "frm_isiDPT", "frm_isiDPT")),
                            CancelKind::EnableCaller));
 
-    detail::wire(t);
+    if (wiring()) wiring()(t);
+    return t;
+}
+
+std::vector<Action>& builtTable() {
+    static std::vector<Action> t = build();
     return t;
 }
 
 }  // namespace
 
-const std::vector<Action>& table() {
-    static const std::vector<Action> t = build();
-    return t;
+const std::vector<Action>& table() { return builtTable(); }
+
+void setWiring(std::function<void(std::vector<Action>&)> wire) {
+    wiring() = std::move(wire);
+    builtTable() = build();
 }
 
 const Action* find(const QString& code) {

@@ -74,6 +74,9 @@ const std::vector<Action>& table();
 const Action* find(const QString& code);
 // True when the code's action is part of the program (its `run` is set).
 bool isWired(const QString& code);
+// Installs the step that fills in `run`, `cancel`, ... of the codes whose forms are part of the
+// program, and builds the table anew (the program and the test runner do this once at start).
+void setWiring(std::function<void(std::vector<Action>&)> wire);
 
 // Whether the typed text admits the action: its section password (with the register number when
 // the row asks for it) or one of its master passwords. A check that cannot be carried out (file

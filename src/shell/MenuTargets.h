@@ -2,8 +2,8 @@
 // The forms the main menu and its toolbars can reach, by the names the system gives them.
 //
 // A menu item or toolbar button that opens a form is offered (enabled) only while that form is
-// part of the program. A form joins by one line in the table of MenuTargets.cpp when the issue
-// that builds it wires it:
+// part of the program. The program's table is kept above the subsystems (src/app/MenuWiring.cpp)
+// and installed at start-up with setProgram(); a form joins by one line there:
 //     {"Frm_IsiPenduduk", open<Frm_IsiPenduduk>},
 // A public procedure that the menu calls on a form it opened (`Proses`) is found by its name
 // through Qt's meta-object system: declare it `Q_INVOKABLE void Proses();`. Controls that the
@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 
 namespace ui {
 class Form;
@@ -25,6 +26,7 @@ namespace menutargets {
 
 // Returns the single instance of the form, created and loaded when needed.
 using Opener = std::function<ui::Form*()>;
+using Table = std::map<QString, Opener>;
 
 bool isWired(const QString& form);
 // The instance (created and loaded when needed), or nullptr when the form is not wired.
@@ -37,5 +39,7 @@ void wire(const QString& form, Opener opener);
 void unwire(const QString& form);
 // Back to the program's own table.
 void reset();
+// Installs the program's own table (the program and the test runner do this once at start).
+void setProgram(std::function<Table()> forms);
 
 }  // namespace menutargets

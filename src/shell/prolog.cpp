@@ -9,17 +9,21 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "shell/Menu_Utama.h"
-#include "settings/frm_setsystem.h"
+#include "shell/MenuTargets.h"
 
 namespace yearlyreset {
 
 std::function<void()>& frmSetSuratOpener() {
-    static std::function<void()> opener;
+    static std::function<void()> opener = [] {
+        if (ui::Form* f = menutargets::get(QStringLiteral("frm_setSurat"))) f->show();
+    };
     return opener;
 }
 
 std::function<void()>& frmSetsystemOpener() {
-    static std::function<void()> opener = [] { forms::get<frm_setsystem>()->show(); };
+    static std::function<void()> opener = [] {
+        if (ui::Form* f = menutargets::get(QStringLiteral("frm_setsystem"))) f->show();
+    };
     return opener;
 }
 

@@ -1,5 +1,6 @@
 // The steps of the gate's codes whose forms are part of the program. A code whose form is built
 // later gets its `run` (and its `cancel`, when its caller is that form) here, next to the others.
+#include "app/Wiring.h"
 
 #include <QString>
 
@@ -17,7 +18,9 @@
 #include "shell/frm_User.h"
 #include "settings/frm_setsystem.h"
 
-namespace gate::detail {
+namespace appwiring {
+
+using gate::Action;
 
 namespace {
 
@@ -29,7 +32,7 @@ Action& at(std::vector<Action>& t, const char* code) {
 
 }  // namespace
 
-void wire(std::vector<Action>& t) {
+void wireGate(std::vector<Action>& t) {
     // System settings.
     at(t, "setsys").run = [] { forms::get<frm_setsystem>()->show(); };
 
@@ -53,7 +56,7 @@ void wire(std::vector<Action>& t) {
     // Letter-template editor: a companion program started from the program folder, not
     // awaited. Its menu item has tested for the file; a start that fails is not reported.
     at(t, "Suntingsurat").run = [] {
-        sys::Launcher::instance().startProgram(QString::fromUtf8(kSuntingSuratProgram), {},
+        sys::Launcher::instance().startProgram(QString::fromUtf8(gate::kSuntingSuratProgram), {},
                                                sys::WindowStyle::Normal);
     };
 
@@ -105,4 +108,4 @@ void wire(std::vector<Action>& t) {
     at(t, "rubahkrj").run = [] { forms::get<Frm_rubahkerja>()->show(); };
 }
 
-}  // namespace gate::detail
+}  // namespace appwiring

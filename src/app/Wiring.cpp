@@ -1,0 +1,10 @@
+#include "app/Wiring.h"
+
+namespace appwiring {
+
+void wireProgram() {
+    menutargets::setProgram(menuTable);
+    gate::setWiring(wireGate);
+}
+
+}  // namespace appwiring

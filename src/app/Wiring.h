@@ -1,0 +1,20 @@
+#pragma once
+// Wiring of the program: which forms the menu and the other forms reach by name, and the steps
+// of the gate's codes. It lives above every subsystem, so no subsystem includes another.
+
+#include <vector>
+
+#include "shell/GateActions.h"
+#include "shell/MenuTargets.h"
+
+namespace appwiring {
+
+// The forms reachable by their system names.
+menutargets::Table menuTable();
+// Fills in the steps of the gate's codes whose forms are part of the program.
+void wireGate(std::vector<gate::Action>& table);
+
+// Installs both; the program calls it before its first form, the test runner before any test.
+void wireProgram();
+
+}  // namespace appwiring

@@ -1,0 +1,71 @@
+#pragma once
+// Taking a letter number: the counter of the letter's type in desalog.dll `Nomorsurat` is raised
+// by one and the letter log `log` gets its row, and the letter's merge record is written, all
+// inside the caller's transaction, so that two programs never print the same number and no
+// number is used up without its log row and its letter.
+//
+// How a letter producer uses it (the save's own rows and the letter in one transaction):
+//
+//   if (!common::templateReady("2007022131.des")) { ...the letter's message...; return; }
+//   auto d = db::Database::open(sys::mapPath("penduduk.mdb"));
+//   d->attach(sys::mapPath("desalog.dll"), "desalog");
+//   d->attach(sys::mapPath("C:\\intel\\lair.mdb"), "merge");
+//   db::Transaction tx(*d);
+//   d->insert(...the save's own rows...);
+//   const long long nomor = letternumber::take(*d, "desalog", JenisSurat::Kelahiran,
+//                                              "Surat kelahiran " + name, "1", sys::now());
+//   letternumber::writeMergeRecord(*d, "merge", {{6, nomor}, ...});
+//   tx.commit();                      // any db::Error above leaves nothing written
+//   common::wordMerge(...);           // after the commit
+//
+// `alias` names the attached desalog.dll ("" when desalog.dll is the connection's own file).
+// Every function throws db::Error when a table or its row is missing or a write fails; each
+// works in a savepoint of its own, so a failure inside it leaves none of its writes, and the
+// caller's transaction decides the rest.
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace db { class Database; }
+
+namespace letternumber {
+
+// The counter (Nomorsurat position) of a letter type: types 1-4 always count on their own
+// position; types 5-23 on the position their Seting field names (its own when unreadable or out
+// of range).
+int counterOf(db::Database& db, const QString& alias, int type);
+
+// The counter of a letter type as the letters use it: types 1-4 their own position; types 5-23
+// the position their Seting field names when it is a whole number from 1 to 23, nullopt when it
+// is not (the letter is then refused before anything is written, rather than logged without a
+// number). Throws db::Error when Seting or its row is missing.
+std::optional<int> counterChoice(db::Database& db, const QString& alias, int type);
+
+// Index code of a letter type: Seting field 30 + type, as text.
+QString indexCode(db::Database& db, const QString& alias, int type);
+
+// The number the next letter of the counter would take (proposal of the letter dialogs).
+long long proposed(db::Database& db, const QString& alias, int counter);
+
+// Raises Nomorsurat position `counter` by one and appends the log row (today's date, the new
+// number, `uraian`, `kelompok`, the time). Returns the new number.
+long long take(db::Database& db, const QString& alias, int counter, const QString& uraian,
+               const QVariant& kelompok, const QDateTime& now);
+
+// Appends a log row without taking a number (a reprint): nomor and kelompok as given.
+void logRow(db::Database& db, const QString& alias, const QString& nomor, const QString& uraian,
+            const QVariant& kelompok, const QDateTime& now);
+
+// Writes the one-row merge table `Office_Address_List` of the attached merge file `alias`:
+// every field is emptied first, then the given fields are set, in one update (a table without
+// its row gets one). A field the letter does not write is therefore empty, never left over from
+// another letter.
+void writeMergeRecord(db::Database& db, const QString& alias,
+                      const std::vector<std::pair<int, QVariant>>& fields);
+
+}  // namespace letternumber

@@ -23,6 +23,8 @@ inline constexpr const char Doc[] = "doc.dll";
 inline constexpr const char Telepon[] = "telepon.mdb";
 inline constexpr const char Show[] = "show.mdb";
 inline constexpr const char Keterangan[] = "Keterangan.mdb";
+// The village officials (read by the letters for the head of a resident's hamlet).
+inline constexpr const char Perangkat[] = "Perangkat.mdb";
 inline constexpr const char VeziZode[] = "VeziZode.dll";
 inline constexpr const char DesaST[] = "desaST201201.dll";
 inline constexpr const char Comapl[] = "comapl.dll";

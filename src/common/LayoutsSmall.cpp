@@ -121,6 +121,19 @@ const db::TableLayout& telepon() {
     return l;
 }
 
+const db::TableLayout& perangkat() {
+    static const db::TableLayout l = table(Perangkat::Table, {
+        text("Kode", 20),
+        text("Nama", 100),
+        text("NIP", 50),
+        text("Jabatan", 100),
+        text("Kode Jabatan", 10),
+        text("Alamat", 255),
+        text("Dukuh", 100),
+    });
+    return l;
+}
+
 // Long text in every field: the letters put names, addresses, dates in words and numbers into
 // the same positions, up to 200 characters.
 const db::TableLayout& officeAddressList() {

@@ -97,7 +97,18 @@ inline constexpr const char Table[] = "Office_Address_List";
 enum : int { FieldCount = 200 };
 }
 
+// Perangkat.mdb `Perangkat`: the village officials, one row each. The letters read the name, the
+// position code (2: head of a hamlet) and the hamlet the official heads; the program never
+// writes the file (the installer delivers it).
+namespace Perangkat {
+inline constexpr const char Table[] = "Perangkat";
+enum : int { Kode = 0, Nama = 1, NIP = 2, Jabatan = 3, KodeJabatan = 4, Alamat = 5, Dukuh = 6,
+             FieldCount = 7 };
+inline constexpr int KepalaDukuh = 2;   // KodeJabatan of the head of a hamlet
+}
+
 namespace layouts {
+const db::TableLayout& perangkat();
 const db::TableLayout& isdlmDesa();
 const db::TableLayout& isdes();
 const db::TableLayout& isdus();

@@ -28,6 +28,7 @@ const std::vector<ProgramDatabase>& programDatabases() {
             {dbfile::Telepon, {&layouts::telepon()}},
             {dbfile::Show, {&layouts::showTemplatePenduduk()}},
             {dbfile::Keterangan, {&layouts::officeAddressList()}},
+            {dbfile::Perangkat, {&layouts::perangkat()}},
             {dbfile::VeziZode, {&layouts::isdlmDesa(), &layouts::isdes(), &layouts::isdus()}},
             {dbfile::DesaST, {&layouts::desaTampil()}},
             {dbfile::Comapl, {&layouts::comaplMenu()}},

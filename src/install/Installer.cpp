@@ -77,7 +77,26 @@ int fillDemoRegister(const QString& programDir, int residents, const FirstUser& 
     r.today = QDate::currentDate();
     r.pencatat = first.operatorName.toUpper();
     db::DatabasePtr d = db::Database::open(join(programDir, QString::fromUtf8(dbfile::Penduduk)));
-    return int(RegisterGenerator::fill(*d, residents, r));
+    const int made = int(RegisterGenerator::fill(*d, residents, r));
+    // A head for every hamlet of the generated register, so that the letters name one.
+    db::DatabasePtr officials =
+        db::Database::open(join(programDir, QString::fromUtf8(dbfile::Perangkat)));
+    static const char* const kNames[] = {"SUPARMAN", "WARSITO", "SAIFUL ANWAR", "DARSONO",
+                                         "MUJIONO", "SLAMET RAHARJO", "KUSNADI", "SURATMAN"};
+    int i = 0;
+    for (const auto& row : d->query(QStringLiteral("SELECT DISTINCT %1 FROM %2 ORDER BY 1")
+                                        .arg(db::quotedName(layouts::penduduk().fields[Penduduk::Dukuh].name),
+                                             db::quotedName(QString::fromUtf8(Penduduk::Table))))) {
+        std::vector<QVariant> head(Perangkat::FieldCount);
+        head[Perangkat::Kode] = QString::number(i + 1);
+        head[Perangkat::Nama] = QString::fromLatin1(kNames[i % std::size(kNames)]);
+        head[Perangkat::Jabatan] = QStringLiteral("Kepala Dusun");
+        head[Perangkat::KodeJabatan] = QString::number(Perangkat::KepalaDukuh);
+        head[Perangkat::Dukuh] = row[0];
+        officials->insert(QString::fromUtf8(Perangkat::Table), head);
+        ++i;
+    }
+    return made;
 }
 
 }  // namespace

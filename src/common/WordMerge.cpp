@@ -13,20 +13,25 @@ bool templateReady(const QString& templateName) {
 }
 
 bool wordMerge(const QString& templateName, const QString& mergeDatabase,
-               const QString& missingMessage, const QString& mergeTable) {
+               const QString& missingMessage, const QString& mergeTable, bool reportFailure) {
     if (!templateReady(templateName)) {
         ui::msgBox(missingMessage, ui::OK | ui::Critical, QStringLiteral("ERROR SYSTEM"));
         return false;
     }
     office::Letter letter;
-    if (!letter.addFromTemplate(sys::mapPath(templateName))) {
-        qWarning() << "letter: template" << templateName << "cannot be used:" << letter.errorString();
-        return true;
-    }
-    if (!letter.openDataSource(sys::mapPath(mergeDatabase), mergeTable))
+    const auto failed = [&](const char* what) {
+        qWarning() << "letter:" << templateName << what << letter.errorString();
+        if (!reportFailure) return true;
+        ui::msgBox(QStringLiteral("Surat tidak dapat dibuat atau dibuka:\n%1").arg(letter.errorString()),
+                   ui::OK | ui::Critical, QStringLiteral("ERROR SYSTEM"));
+        return false;
+    };
+    if (!letter.addFromTemplate(sys::mapPath(templateName))) return failed("template cannot be used:");
+    if (!letter.openDataSource(sys::mapPath(mergeDatabase), mergeTable)) {
+        if (reportFailure) return failed("merge data cannot be read:");
         qWarning() << "letter: merge data" << mergeDatabase << "cannot be read:" << letter.errorString();
-    if (!letter.show())
-        qWarning() << "letter: cannot be shown:" << letter.errorString();
+    }
+    if (!letter.show()) return failed("cannot be shown:");
     return true;
 }
 

@@ -13,10 +13,13 @@ namespace common {
 //   "Office Address List") gives the first record.
 // missingMessage: the caller's text when the template is missing or empty; it is shown with
 //   the error icon under "ERROR SYSTEM", and then nothing else happens.
-// Returns false only when the template test failed. Later steps that fail are passed over
-// without a message, as the word processor's steps are.
+// Returns false when the template test failed. Later steps that fail are passed over without a
+// message, as the word processor's steps are, unless reportFailure is set: then a letter that
+// cannot be made, merged or shown is reported under "ERROR SYSTEM" and false is returned, so
+// that the caller keeps what it would clear after a made letter.
 bool wordMerge(const QString& templateName, const QString& mergeDatabase,
-               const QString& missingMessage, const QString& mergeTable = {});
+               const QString& missingMessage, const QString& mergeTable = {},
+               bool reportFailure = false);
 
 // The template test alone: the file exists in the program folder and is not empty.
 bool templateReady(const QString& templateName);

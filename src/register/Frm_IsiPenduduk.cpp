@@ -110,6 +110,10 @@ void Frm_IsiPenduduk::buildControls() {
     l_ktplen->hide();
     Label43 = label("Label43", QStringLiteral("0"));
     Label43->hide();
+    l_nosurat = label("l_nosurat", {});
+    l_nosurat->hide();
+    l_surset = label("l_surset", {});
+    l_surset->hide();
 
     l_info = label("l_info", {});
     l_info->setAutoFillBackground(true);
@@ -471,6 +475,40 @@ void Frm_IsiPenduduk::buildMenus() {
     Mpdk26 = item(Mpdk20, "Mpdk26", QStringLiteral("Melihat data Me&ninggal"));
 
     sur1 = menuOf(nullptr, "sur1", QStringLiteral("&Surat Menyurat"));
+    sur1ap1 = item(sur1, "sur1ap1", QStringLiteral("Ke&lahiran"));
+    sur1ap2 = item(sur1, "sur1ap2", QStringLiteral("&Pindah Tempat"));
+    sur1ap3 = item(sur1, "sur1ap3", QStringLiteral("Ke&matian"));
+    sur1->addSeparator()->setObjectName(QStringLiteral("mnp_batas5"));
+    surkp1 = item(sur1, "surkp1", QStringLiteral("Permohonan KTP"));
+    sur2 = item(sur1, "sur2", QStringLiteral("Surat &Keterangan"));
+    sur4 = item(sur1, "sur4", QStringLiteral("Surat Keterangan k&elahiran"));
+    sur1020 = item(sur1, "sur1020", QStringLiteral("Surat Keterangan Kem&atian"));
+    skb_st = item(sur1, "skb_st", QStringLiteral("Surat Keterangan &Bepergian"));
+    skp_st = item(sur1, "skp_st", QStringLiteral("Surat Keterangan Pen&duduk (KTP Sementara)"));
+    sur1013 = item(sur1, "sur1013", QStringLiteral("Surat Keterangan &Usaha (SKU)"));
+    sur1036 = item(sur1, "sur1036", QStringLiteral("Surat Keterangan Ke&ringanan Sekolah"));
+    sktm_st = item(sur1, "sktm_st", QStringLiteral("Surat Keterangan &Tidak Mampu"));
+    skj_st = item(sur1, "skj_st", QStringLiteral("Surat Keterangan &JPS"));
+    sur1->addSeparator()->setObjectName(QStringLiteral("mnp_batas5a"));
+    sur1014 = item(sur1, "sur1014", QStringLiteral("Surat Perm&ohonan Duplikat Nikah"));
+    SKPK_st = item(sur1, "SKPK_st", QStringLiteral("Surat Keterangan Per&gi Kawin"));
+    sur1035 = menuOf(sur1, "sur1035", QStringLiteral("Surat Keterangan &Wali"));
+    sur1035b = item(sur1035, "sur1035b", QStringLiteral("Keterangan &Wali"));
+    sur1035a = item(sur1035, "sur1035a", QStringLiteral("Keterangan Wali &Hakim"));
+    snmn_st = item(sur1, "snmn_st", QStringLiteral("Surat &Nikah Model N"));
+    si_st = item(sur1, "si_st", QStringLiteral("Surat Pengantar &Imunisasi"));
+    sur5001 = item(sur1, "sur5001", QStringLiteral("Surat Permohonan &Cerai"));
+    sur1->addSeparator()->setObjectName(QStringLiteral("mnp_batas5b"));
+    sur3 = item(sur1, "sur3", QStringLiteral("Surat Pengantar &SKCK"));
+    sur1011 = item(sur1, "sur1011", QStringLiteral("Surat Pengantar I&zin Keramain"));
+    sur1012 = item(sur1, "sur1012", QStringLiteral("Surat Pengantar Laporan Ke&hilangan"));
+    sur1039 = item(sur1, "sur1039", QStringLiteral("Surat Pemberitahuan Keramaian"));
+    sur1->addSeparator()->setObjectName(QStringLiteral("mnp_batas6a"));
+    // Letter items stay off until their letters are wired in (residentmenu::setLetterWiring).
+    for (QAction* a : {sur1ap1, sur1ap2, sur1ap3, surkp1, sur2, sur4, sur1020, skb_st, skp_st,
+                       sur1013, sur1036, sktm_st, skj_st, sur1014, SKPK_st, sur1035b, sur1035a,
+                       snmn_st, si_st, sur5001, sur3, sur1011, sur1012, sur1039})
+        a->setEnabled(false);
     Mpdk509 = item(sur1, "Mpdk509", QStringLiteral("Surat Menyurat Lainnya"));
     Mpdk60 = menuOf(sur1, "Mpdk60", QStringLiteral("Pengelompokan Pen&yimpanan Surat"));
     Mpdk5011 = item(Mpdk60, "Mpdk5011", {});

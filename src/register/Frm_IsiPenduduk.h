@@ -58,6 +58,10 @@ class Timer;
 
 class Frm_IsiPenduduk : public ui::Form {
     Q_OBJECT
+    // The letters' hand-over slots, written by the letter dialogs by name (see below).
+    Q_PROPERTY(QString dt_darahTag MEMBER dt_darahTag)
+    Q_PROPERTY(QString dt_dukuhTag MEMBER dt_dukuhTag)
+    Q_PROPERTY(QString dt_fileTag MEMBER dt_fileTag)
 public:
     Frm_IsiPenduduk();
     ~Frm_IsiPenduduk() override;
@@ -69,6 +73,8 @@ public:
     QLabel* l_jam = nullptr;       // clock
     QLabel* l_hari = nullptr;      // "Pada hari ini" with weekday, market day and date
     QLabel* Label43 = nullptr;     // last proposed register number, unpadded
+    QLabel* l_nosurat = nullptr;   // letter number handed over by the letter dialog
+    QLabel* l_surset = nullptr;    // index code of the letter being made
     // Region words (hamlet, village, district, regency, province).
     QLabel* Label35 = nullptr;
     QLabel* Label37 = nullptr;
@@ -176,6 +182,14 @@ public:
     QMenu* Mpdk20 = nullptr;     // "&Menampilkan"
     QMenu* sur1 = nullptr;       // "&Surat Menyurat"
     QMenu* Mpdk60 = nullptr;     // "Pengelompokan Pen&yimpanan Surat" (archive groups)
+    QMenu* sur1035 = nullptr;    // "Surat Keterangan &Wali"
+    // The letters menu, in its order; an item is offered once its letter is wired (src/app).
+    QAction* sur1ap1 = nullptr, *sur1ap2 = nullptr, *sur1ap3 = nullptr, *surkp1 = nullptr,
+           *sur2 = nullptr, *sur4 = nullptr, *sur1020 = nullptr, *skb_st = nullptr,
+           *skp_st = nullptr, *sur1013 = nullptr, *sur1036 = nullptr, *sktm_st = nullptr,
+           *skj_st = nullptr, *sur1014 = nullptr, *SKPK_st = nullptr, *sur1035b = nullptr,
+           *sur1035a = nullptr, *snmn_st = nullptr, *si_st = nullptr, *sur5001 = nullptr,
+           *sur3 = nullptr, *sur1011 = nullptr, *sur1012 = nullptr, *sur1039 = nullptr;
     QMenu* Mpdk53 = nullptr;     // "&Catatan"
     QMenu* Mpdk50 = nullptr;     // "&Fasilitas"
     QMenu* mnp_rec1 = nullptr;   // "Berkas Surat - Menyurat"
@@ -222,6 +236,11 @@ public:
     QString dt_catatanTag = QStringLiteral("1");
     QString dt_agamaTag;
     QString dt_logTag;           // family-card number of the member the family-card view opened
+    // The letter's purpose, note and day count, handed over by a letter dialog before isiword;
+    // a letter started without a dialog empties them (beginLetter).
+    QString dt_darahTag;
+    QString dt_dukuhTag;
+    QString dt_fileTag = QStringLiteral("0");
     // The register number the family-card view opened in mode "gantikk"; taken from the first
     // resident shown in that mode when the view did not write it.
     QString gantikkInduk;
@@ -248,6 +267,38 @@ public:
     Q_INVOKABLE void RecSurat();    // recent letters into mnp_rec1a..e
     Q_INVOKABLE void RecData();     // recent register changes into mnp_rec2a..e
     Q_INVOKABLE void indekKTP();    // NIK prefix search
+
+    // --- Letters (Frm_IsiPenduduk_Surat.cpp) ---
+    // The resident block of the letter in hand (residentmerge::inHand) from the boxes, the
+    // hand-over slots and l_surset, written into the merge record; the main window minimised.
+    Q_INVOKABLE void isiword();
+    // isiword of a letter started without a dialog, with the village head as signer (field 5).
+    Q_INVOKABLE void IsiDoc();
+    // A letter started without the letter dialog: the letter in hand and the slots emptied.
+    Q_INVOKABLE void beginLetter();
+    // "Keterangan Wali &Hakim": the guardian-judge certificate at once, without the dialog.
+    void sur1035a_Click();
+    // The letter producers: number, log row, merge record and the letter shown; the form is
+    // cleared once the letter is shown and keeps the resident otherwise.
+    Q_INVOKABLE void S_Penduduk();
+    Q_INVOKABLE void S_pergiKwn();
+    Q_INVOKABLE void s_duplikatnikah();
+    Q_INVOKABLE void S_ketLair();
+    Q_INVOKABLE void S_JPS();
+    Q_INVOKABLE void S_TMampu();
+    Q_INVOKABLE void S_IMUNISASI();
+    Q_INVOKABLE void S_SKCK();
+    Q_INVOKABLE void S_KETERANGAN();
+    Q_INVOKABLE void s_pergi();
+    Q_INVOKABLE void S_ramai();
+    Q_INVOKABLE void s_tauramai();
+    Q_INVOKABLE void S_Hilang();
+    Q_INVOKABLE void S_Usaha();
+    Q_INVOKABLE void s_ketwali();
+    Q_INVOKABLE void s_ketwalihakim();
+    Q_INVOKABLE void s_ketsekolah();
+    // The producer by its name; false when the name is no producer or no letter was made.
+    bool produce(const QString& producer);
 
     // --- Event handlers (tests call them as clicks and ticks would) ---
     void Command3_Click();   // look up or propose

@@ -79,7 +79,19 @@ void applyAvailability(Frm_IsiPenduduk& f) {
         if (a) a->setEnabled(true);
 }
 
+namespace {
+std::function<void(Frm_IsiPenduduk&)>& letterWiring() {
+    static std::function<void(Frm_IsiPenduduk&)> w;
+    return w;
+}
+}  // namespace
+
+void setLetterWiring(std::function<void(Frm_IsiPenduduk&)> wiring) {
+    letterWiring() = std::move(wiring);
+}
+
 void wire(Frm_IsiPenduduk& f) {
+    if (letterWiring()) letterWiring()(f);
     connect(f.pnd202, f, pnd202_Click);
     connect(f.pnd203, f, pnd203_Click);
     connect(f.Mpdk700, f, Mpdk700_Click);

@@ -7,9 +7,15 @@
 // Frm_IsiPenduduk calls wire() once its menus exist, and its RecSurat / RecData call the two
 // procedures of the same names here.
 
+#include <functional>
+
 class Frm_IsiPenduduk;
 
 namespace residentmenu {
+
+// The letters of the "&Surat Menyurat" menu live above the register (src/app): the program
+// installs one step that connects and enables their items on every new resident form.
+void setLetterWiring(std::function<void(Frm_IsiPenduduk&)> wiring);
 
 // Connects the items handled here and sets which items are offered.
 void wire(Frm_IsiPenduduk& form);

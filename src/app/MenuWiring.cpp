@@ -11,6 +11,19 @@
 #include "settings/frm_setsystem.h"
 #include "settings/LookupListForms.h"
 #include "register/Frm_IsiPenduduk.h"
+#include "register/Agi.h"
+#include "common/Layouts.h"
+#include "platform/sys/Clock.h"
+#include "platform/text/Dates.h"
+#include "platform/text/Numbers.h"
+#include "letters/Frm_data.h"
+#include "letters/LetterMenu.h"
+#include "letters/frm_datacerai.h"
+#include "shell/Menu_Utama.h"
+#include "platform/ui/Dialogs.h"
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
 #include "register/Frm_Rubahfoto.h"
 #include "register/Frm_SetingKK.h"
 #include "register/Frm_cari.h"
@@ -45,6 +58,9 @@ menutargets::Table menuTable() {
         {QStringLiteral("frm_setsystem"), open<frm_setsystem>},
         {QStringLiteral("frm_Setbackupfile"), open<frm_Setbackupfile>},
         {QStringLiteral("Frm_IsiPenduduk"), open<Frm_IsiPenduduk>},
+        // Resident letters.
+        {QStringLiteral("Frm_data"), open<Frm_data>},
+        {QStringLiteral("frm_datacerai"), open<frm_datacerai>},
         {QStringLiteral("Frm_SetingKK"), open<Frm_SetingKK>},
         {QStringLiteral("Frm_Rubahfoto"), open<Frm_Rubahfoto>},
         {QStringLiteral("Frm_cari"), open<Frm_cari>},
@@ -77,6 +93,152 @@ menutargets::Table menuTable() {
         {QStringLiteral("set_alasanpindah"), open<set_alasanpindah>},
     };
 
+}
+
+namespace {
+
+void connect(QAction* item, Frm_IsiPenduduk& f, std::function<void(Frm_IsiPenduduk&)> run) {
+    if (!item) return;
+    QObject::connect(item, &QAction::triggered, &f, [&f, run] { run(f); });
+    item->setEnabled(true);
+}
+
+// "Ke&lahiran", "&Pindah Tempat", "Ke&matian": the event forms, for every role but the
+// population-only one. Departure and death take the resident's NIK and register number in mode
+// "New" before they become active.
+void eventItem(Frm_IsiPenduduk& f, QAction* item, const char* target, bool handsOver) {
+    const QString name = QString::fromLatin1(target);
+    if (!item || !menutargets::isWired(name)) return;   // stays off until its form is built
+    connect(item, f, [name, handsOver](Frm_IsiPenduduk& r) {
+        if (Menu_Utama* m = forms::find<Menu_Utama>(); m && m->residentOnly()) {
+            ui::msgBox(QStringLiteral("Maaf, tidak memiliki hak liciensy"), ui::OK | ui::Critical,
+                       QStringLiteral("ERROR USER"));
+            return;
+        }
+        const QString ktp = r.txt_KTP->text();
+        const QString induk = r.txt_Induk->text();
+        if (!handsOver) {
+            r.unload();
+            if (ui::Form* t = menutargets::get(name)) t->show();
+            return;
+        }
+        ui::Form* t = menutargets::get(name);
+        if (!t) return;
+        if (auto* l = t->findChild<QLabel*>(QStringLiteral("l_kode"))) l->setText(QStringLiteral("New"));
+        if (auto* e = t->findChild<QLineEdit*>(QStringLiteral("txt_KTP"))) e->setText(ktp);
+        if (auto* e = t->findChild<QLineEdit*>(QStringLiteral("txt_Induk"))) e->setText(induk);
+        t->show();
+        r.unload();
+    });
+}
+
+}  // namespace
+
+void wireResidentLetters(Frm_IsiPenduduk& f) {
+    for (const lettermenu::DialogEntry& e : lettermenu::dialogEntries()) {
+        QAction* item = f.findChild<QAction*>(e.item);
+        const QString name = e.item;
+        connect(item, f, [name](Frm_IsiPenduduk& r) { lettermenu::open(r, name); });
+    }
+    // "Keterangan Wali &Hakim": made at once, without the dialog.
+    connect(f.sur1035a, f, [](Frm_IsiPenduduk& r) { r.sur1035a_Click(); });
+    // "Surat Permohonan &Cerai".
+    connect(f.sur5001, f, [](Frm_IsiPenduduk& r) { frm_datacerai::sur5001_Click(r); });
+    eventItem(f, f.sur1ap1, "Frm_Kelahiran", false);
+    eventItem(f, f.sur1ap2, "Frm_pindah", true);
+    eventItem(f, f.sur1ap3, "Frm_Meninggal", true);
+}
+
+}  // namespace appwiring
+
+// ---- picker hand-overs into the letter forms
+
+
+namespace appwiring {
+
+namespace {
+
+namespace P = Penduduk;
+
+// The letter form of a mode, when it is still open; otherwise the hand-over is refused with a
+// message (a form made anew would hold the person but not its letter).
+template <class T>
+T* openLetterForm(const char* what) {
+    T* f = forms::find<T>();
+    if (f && f->isVisible()) return f;
+    ui::msgBox(QStringLiteral("%1 sudah ditutup: data penduduk tidak dipindahkan.").arg(QString::fromUtf8(what)),
+               ui::OK | ui::Exclamation);
+    return nullptr;
+}
+
+void toDialog(const agi::Resident& r, const std::vector<std::pair<int, QString>>& rows) {
+    Frm_data* d = openLetterForm<Frm_data>("Formulir data surat");
+    if (!d) return;
+    QLineEdit* boxes[] = {d->tpas1, d->tpas2, d->tpas3, d->tpas4, d->tpas5, d->tpas6};
+    for (const auto& [row, value] : rows) boxes[row - 1]->setText(value);
+    d->show();
+}
+
+void parentOfBirth(const agi::Resident& r, bool father) {
+    Frm_data* d = forms::find<Frm_data>();
+    if (!d || !d->isVisible()) {
+        openLetterForm<Frm_data>("Formulir data surat");
+        return;
+    }
+    (father ? d->tpas1 : d->tpas3)->setText(r.birthLine());
+    (father ? d->tpas2 : d->tpas4)->setText(r.text(P::Pekerjaan));
+    if (Frm_IsiPenduduk* f = forms::find<Frm_IsiPenduduk>()) {
+        (father ? f->txt_alamatbpk : f->txt_alamatibu)->setText(r.addressLine());
+        (father ? f->txt_ktpbpk : f->txt_ktpibu)->setText(r.text(P::KTP));
+    }
+    d->show();
+}
+
+void spouse(const agi::Resident& r, bool husband) {
+    frm_datacerai* f = openLetterForm<frm_datacerai>("Formulir permohonan cerai");
+    if (!f) return;
+    QLineEdit* nama = husband ? f->txt_nama1 : f->txt_nama2;
+    nama->setText(r.nameWithTitles());
+    (husband ? f->TXT_NIK1 : f->TXT_NIK2)->setText(r.text(P::KTP));
+    (husband ? f->txt_agama1 : f->txt_agama2)->setEditText(r.text(P::Agama));
+    QDate born;
+    if (P::TanggalLahir < int(r.row.size())) {
+        const QVariant v = r.row[P::TanggalLahir];
+        born = v.typeId() == QMetaType::QDate ? v.toDate() : QDate::fromString(r.text(P::TanggalLahir), Qt::ISODate);
+    }
+    const QString age = born.isValid()
+                            ? text::formatNumber(sys::today().year() - born.year(), QStringLiteral("#,#"))
+                            : QString();
+    (husband ? f->txt_ttl1 : f->txt_ttl2)->setText(r.birthLine() + QStringLiteral(" / ") + age);
+    (husband ? f->txt_kerja1 : f->txt_kerja2)->setEditText(r.text(P::Pekerjaan));
+    (husband ? f->txt_alamat1 : f->txt_alamat2)->setText(r.addressLine());
+    QLineEdit* mine = husband ? f->txt_nokk1 : f->txt_nokk2;
+    QLineEdit* other = husband ? f->txt_nokk2 : f->txt_nokk1;
+    mine->setText(r.text(P::NoKK));
+    if (!other->text().isEmpty() && other->text() != mine->text())
+        ui::msgBox(QStringLiteral("Wah wah apa gak tinggal satu kluarga looooo"), ui::OK);
+    f->show();
+    nama->setFocus();
+}
+
+}  // namespace
+
+void wirePickerLetters() {
+    agi::wire(QStringLiteral("Surketlaira"), [](const agi::Resident& r) { parentOfBirth(r, true); });
+    agi::wire(QStringLiteral("Surketlairi"), [](const agi::Resident& r) { parentOfBirth(r, false); });
+    agi::wire(QStringLiteral("Ketsekolah"), [](const agi::Resident& r) {
+        toDialog(r, {{1, r.nameWithTitles()}, {2, r.birthLine()}, {3, r.text(P::Agama)}, {4, r.addressLine()}});
+    });
+    agi::wire(QStringLiteral("imuniSasi"), [](const agi::Resident& r) {
+        toDialog(r, {{1, r.nameWithTitles()}, {2, r.text(P::KTP)}, {3, r.birthLine()}, {4, r.text(P::Agama)},
+                     {5, r.text(P::Pekerjaan)}, {6, r.addressLine()}});
+    });
+    agi::wire(QStringLiteral("WaliN"), [](const agi::Resident& r) {
+        toDialog(r, {{1, r.nameWithTitles()}, {2, r.birthLine()}, {3, r.text(P::Agama)}, {4, r.text(P::Pekerjaan)},
+                     {5, r.addressLine()}, {6, r.text(P::KTP)}});
+    });
+    agi::wire(QStringLiteral("CERAI1"), [](const agi::Resident& r) { spouse(r, true); });
+    agi::wire(QStringLiteral("CERAI2"), [](const agi::Resident& r) { spouse(r, false); });
 }
 
 }  // namespace appwiring

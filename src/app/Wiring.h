@@ -7,12 +7,19 @@
 #include "shell/GateActions.h"
 #include "shell/MenuTargets.h"
 
+class Frm_IsiPenduduk;
+
 namespace appwiring {
 
 // The forms reachable by their system names.
 menutargets::Table menuTable();
 // Fills in the steps of the gate's codes whose forms are part of the program.
 void wireGate(std::vector<gate::Action>& table);
+
+// Connects and enables the letter items of a new resident form's "&Surat Menyurat" menu.
+void wireResidentLetters(Frm_IsiPenduduk& form);
+// The picker modes whose targets are letter forms.
+void wirePickerLetters();
 
 // Installs both; the program calls it before its first form, the test runner before any test.
 void wireProgram();

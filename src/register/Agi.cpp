@@ -177,6 +177,21 @@ bool wire(const QString& text, Branch branch, Restore restore) {
     return false;
 }
 
-void reset() { table() = programModes(); }
+namespace {
+std::function<void()>& programWiring() {
+    static std::function<void()> w;
+    return w;
+}
+}  // namespace
+
+void reset() {
+    table() = programModes();
+    if (programWiring()) programWiring()();
+}
+
+void setProgramWiring(std::function<void()> wiring) {
+    programWiring() = std::move(wiring);
+    if (programWiring()) programWiring()();
+}
 
 }  // namespace agi

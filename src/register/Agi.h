@@ -55,8 +55,12 @@ const Mode* find(const QString& text);
 bool isWired(const QString& text);
 // Sets the branch (and the closing step) of a mode; false when the text is no picker mode.
 bool wire(const QString& text, Branch branch, Restore restore = {});
-// Back to the branches of the program (tests).
+// Back to the branches of the program (tests), with the modes the program wires above the
+// register (setProgramWiring).
 void reset();
+// The program's own wiring of modes whose targets live in other subsystems; run now and after
+// every reset().
+void setProgramWiring(std::function<void()> wiring);
 
 // Fills a Resident from a register row with the settings row and the main window's terms.
 Resident residentOf(std::vector<QVariant> row, std::vector<QVariant> setingan);

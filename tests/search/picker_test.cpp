@@ -63,11 +63,13 @@ TEST_F(Picker, TheTableHoldsEveryModeInDispatchOrder) {
     EXPECT_EQ(agi::find("pindah"), nullptr);   // compared case-sensitively
 }
 
-TEST_F(Picker, OnlyTheResidentFormModesAreWiredSoFar) {
+TEST_F(Picker, OnlyTheModesOfBuiltFormsAreWired) {
     std::set<QString> wired;
     for (const auto& m : agi::modes())
         if (m.branch) wired.insert(m.text);
-    EXPECT_EQ(wired, (std::set<QString>{"Master Kependudukan", "Data Bapak", "Data Ibu"}));
+    EXPECT_EQ(wired, (std::set<QString>{"Master Kependudukan", "Data Bapak", "Data Ibu",
+                                        "Surketlaira", "Surketlairi", "Ketsekolah", "imuniSasi",
+                                        "WaliN", "CERAI1", "CERAI2"}));
 }
 
 // Every mode reaches its own branch and no other, whether the caller writes the mode before

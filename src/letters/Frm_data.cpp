@@ -173,14 +173,17 @@ Frm_data::Frm_data() {
                        static_cast<QWidget*>(Label6), static_cast<QWidget*>(l_akir)})
         validity->addWidget(w);
     validity->addStretch();
+    txt_nosurat->setMinimumWidth(90);
+    txt_nosurat->setMaximumWidth(140);
     auto* number = new QHBoxLayout;
     number->addWidget(Label13);
     number->addWidget(txt_nosurat);
-    number->addSpacing(12);
-    number->addWidget(Label12);
-    number->addWidget(Combo2, 1);
-    number->addWidget(Combo1, 2);
-    number->addWidget(Combo3, 1);
+    number->addStretch();
+    auto* signer = new QHBoxLayout;
+    signer->addWidget(Label12);
+    signer->addWidget(Combo2, 2);
+    signer->addWidget(Combo1, 3);
+    signer->addWidget(Combo3, 2);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Command2);
@@ -193,6 +196,7 @@ Frm_data::Frm_data() {
         Label10->setParent(personSection);
         prompts[i]->setParent(personSection);
         row(i + 1)->setParent(personSection);
+        prompts[i]->setMinimumWidth(130);
         person->addWidget(prompts[i], i + 1, 0);
         person->addWidget(row(i + 1), i + 1, 1);
     }
@@ -204,10 +208,11 @@ Frm_data::Frm_data() {
     all->addLayout(top);
     all->addLayout(validity);
     all->addLayout(number);
+    all->addLayout(signer);
     all->addWidget(personSection);
     all->addLayout(buttons);
     setPersonRows(0);
-    resize(760, 260);
+    resize(820, 280);
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });

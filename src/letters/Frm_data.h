@@ -14,6 +14,7 @@
 // return from the picker) resets the signer to the village head and the day count to its
 // default.
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 

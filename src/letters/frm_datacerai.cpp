@@ -105,6 +105,7 @@ frm_datacerai::frm_datacerai() {
     Label28->setObjectName(QStringLiteral("Label28"));
     txt_nosurat = edit("txt_nosurat");
     txt_nosurat->setReadOnly(true);
+    txt_nosurat->setMaximumWidth(90);
     Label27 = new QLabel(this);
     Label27->setObjectName(QStringLiteral("Label27"));
     Command1 = button("Command1", QStringLiteral("Berlanjut"));

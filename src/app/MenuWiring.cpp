@@ -18,6 +18,7 @@
 #include "platform/text/Numbers.h"
 #include "letters/Frm_data.h"
 #include "letters/LetterMenu.h"
+#include "letters/DirectItems.h"
 #include "letters/frm_datacerai.h"
 #include "shell/Menu_Utama.h"
 #include "platform/ui/Dialogs.h"
@@ -144,6 +145,14 @@ void wireResidentLetters(Frm_IsiPenduduk& f) {
     connect(f.sur1035a, f, [](Frm_IsiPenduduk& r) { r.sur1035a_Click(); });
     // "Surat Permohonan &Cerai".
     connect(f.sur5001, f, [](Frm_IsiPenduduk& r) { frm_datacerai::sur5001_Click(r); });
+    // Items whose forms belong to other parts of the program: offered once those are built.
+    const auto byTarget = [&f](QAction* item, const char* target, void (*run)(ui::Form&)) {
+        if (menutargets::isWired(QString::fromLatin1(target)))
+            connect(item, f, [run](Frm_IsiPenduduk& r) { run(r); });
+    };
+    byTarget(f.snmn_st, "frm_datan", directitems::snmn_st);
+    byTarget(f.sur1020, "Frm_meninggalket", directitems::sur1020);
+    byTarget(f.skb_st, "frm_datapergi", directitems::skb_st);
     eventItem(f, f.sur1ap1, "Frm_Kelahiran", false);
     eventItem(f, f.sur1ap2, "Frm_pindah", true);
     eventItem(f, f.sur1ap3, "Frm_Meninggal", true);

@@ -13,8 +13,8 @@ namespace {
 // Field values of the PENDUDUK rows whose NIK begins exactly with `front`, in register order.
 // The case-blind range lets the NIK index find the rows; the substr term keeps it exact.
 std::vector<std::vector<QVariant>> rowsWithFront(db::Database& penduduk, const QString& front,
-                                                 const std::vector<int>& fields) {
-    const QString table = QString::fromLatin1(Penduduk::Table);
+                                                 const std::vector<int>& fields,
+                                                 const QString& table = QString::fromLatin1(Penduduk::Table)) {
     const db::TableLayout layout = penduduk.layout(table);
     QStringList columns;
     for (int f : fields) columns << db::quotedName(layout.fields[f].name);
@@ -102,6 +102,45 @@ QString newSerial(db::Database& penduduk, const QString& front,
         best = std::max(best, numbering::leadingValue(db::asText(row[0]).right(4)));
     const QString digits = QString::number(best + 1);
     return digits.size() < 4 ? QString(4 - digits.size(), u'0') + digits : digits;
+}
+
+bool isMan(const QString& sexName) {
+    return sexName.left(1).toUpper() == QLatin1String("L");
+}
+
+QString birthPart(const QDate& born, bool man) {
+    if (man) return born.toString(QStringLiteral("ddMMyy"));
+    return QString::number(born.day() + 40) + born.toString(QStringLiteral("MMyy"));
+}
+
+long long highestSerial(db::Database& penduduk, const QString& front) {
+    long long best = 0;
+    for (const char* table : {Penduduk::Table, Meninggal::Table, Pindah::Table,
+                              DataYangDihapus::Table}) {
+        const QString name = QString::fromLatin1(table);
+        if (!penduduk.hasTable(name)) continue;
+        for (const auto& row : rowsWithFront(penduduk, front, {Penduduk::KTP}, name))
+            best = std::max(best, numbering::leadingValue(db::asText(row[0]).right(4)));
+    }
+    return best;
+}
+
+NewNik build(db::Database& penduduk, const QString& prefix, const QDate& born, bool man,
+             std::optional<long long> nikLength) {
+    NewNik r;
+    r.built = prefix + birthPart(born, man);
+    r.nik = r.built;
+    long long n = r.built.size();
+    if (nikLength && *nikLength - 4 < n) n = *nikLength - 4;
+    if (n < 0) return r;
+    const QString front = r.built.left(int(n));
+    const long long serial = highestSerial(penduduk, front) + 1;
+    if (serial > 9999) {
+        r.exhausted = true;
+        return r;
+    }
+    r.nik = front + QStringLiteral("%1").arg(serial, 4, 10, QLatin1Char('0'));
+    return r;
 }
 
 std::optional<long long> nikLength(db::Database& setting) {

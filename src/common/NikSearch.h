@@ -3,6 +3,7 @@
 // of a new NIK. Shared by the resident form, the voter entry and the event forms, which all
 // keep their candidates in "Template Meninggal".
 
+#include <QDate>
 #include <QString>
 
 #include <optional>
@@ -55,6 +56,30 @@ void clearCandidates(db::Database& penduduk);
 // first nikLength - 4 characters), the highest value of the last four characters + 1, padded to
 // four digits; "0001" when none matches.
 QString newSerial(db::Database& penduduk, const QString& front, std::optional<long long> nikLength);
+
+// Building the NIK of a newborn (`indekKTP`): region prefix + birth part + a serial above every
+// serial the office has given to that prefix and birth part.
+//
+// A sex name counts as a man when its first character, in upper case, is "L".
+bool isMan(const QString& sexName);
+// "ddMMyy" for a man; for a woman the day of the month plus 40 (41-71) followed by "MMyy".
+QString birthPart(const QDate& born, bool man);
+// Highest value of the last four characters among the NIKs that begin with `front` (exact), in
+// the living register and in Meninggal, Pindah and "Data yang dihapus", so that the serial of a
+// resident who died, moved away or was deleted is never given again. 0 when none matches; a
+// table missing from the file is passed over.
+long long highestSerial(db::Database& penduduk, const QString& front);
+
+struct NewNik {
+    QString built;            // region prefix + birth part, uncut
+    QString nik;              // the NIK to propose (the built text alone when no serial fits)
+    bool exhausted = false;   // every serial up to 9999 is taken: nothing may be proposed
+};
+// The built text is cut to nikLength - 4 characters (not padded when shorter) before the
+// four-digit serial; an unknown NIK length keeps it whole; a NIK length below 4 gives the built
+// text without a serial.
+NewNik build(db::Database& penduduk, const QString& prefix, const QDate& born, bool man,
+             std::optional<long long> nikLength);
 
 // NIK length (Setingan field 15) and default prefix (field 25) of setting.mdb's first row;
 // nullopt when the row or the field holds no value.

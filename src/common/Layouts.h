@@ -6,6 +6,7 @@
 
 #include "common/LayoutsDesaMsg.h"
 #include "common/LayoutsDesalog.h"
+#include "common/LayoutsEvents.h"
 #include "common/LayoutsLookup.h"
 #include "common/LayoutsPenduduk.h"
 #include "common/LayoutsRegion.h"
@@ -28,6 +29,10 @@ inline constexpr const char Perangkat[] = "Perangkat.mdb";
 inline constexpr const char VeziZode[] = "VeziZode.dll";
 inline constexpr const char DesaST[] = "desaST201201.dll";
 inline constexpr const char Comapl[] = "comapl.dll";
+// Reporters and witnesses of births and deaths.
+inline constexpr const char Saksi[] = "saksi201004.mdb";
+// The stillbirth register.
+inline constexpr const char Lahirmati[] = "Lahirmati.mdb";
 // The empty resident database delivered with the installation: the register tables of
 // penduduk.mdb without rows. Copied to make Penduduk.ktp, Pendpid.mdb, C:\intel\penduduk.prn
 // and the register export Penduduk.des.

@@ -25,6 +25,8 @@ const std::vector<ProgramDatabase>& programDatabases() {
                                &layouts::logSurat(), &layouts::showLog(), &layouts::logData(),
                                &layouts::logProgram(), &layouts::arsipLogSurat(),
                                &layouts::arsipLogProgram()}},
+            {dbfile::Saksi, {&layouts::saksiLahir()}},
+            {dbfile::Lahirmati, {&layouts::lahirmati()}},
             {dbfile::Telepon, {&layouts::telepon()}},
             {dbfile::Show, {&layouts::showTemplatePenduduk()}},
             {dbfile::Keterangan, {&layouts::officeAddressList()}},

@@ -19,6 +19,8 @@ TEST(Layouts, FieldCountsMatchTheirNamedPositions) {
         {&layouts::penduduk(), Penduduk::FieldCount},
         {&layouts::dataYangDihapus(), Penduduk::FieldCount},
         {&layouts::kelahiran(), Kelahiran::FieldCount},
+        {&layouts::saksiLahir(), SaksiLahir::FieldCount},
+        {&layouts::lahirmati(), Lahirmati::FieldCount},
         {&layouts::meninggal(), Meninggal::FieldCount},
         {&layouts::pendatang(), Pendatang::FieldCount},
         {&layouts::pindah(), Pindah::FieldCount},

@@ -28,6 +28,8 @@ class BoundGrid;
 
 class frm_Caricepat : public ui::Form {
     Q_OBJECT
+    // Other subsystems' forms set the mode flag by name.
+    Q_PROPERTY(QString Data1Tag MEMBER Data1Tag)
 public:
     frm_Caricepat();
     ~frm_Caricepat() override;

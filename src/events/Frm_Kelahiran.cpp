@@ -1,0 +1,926 @@
+// The birth form: controls, opening behind the gate, lists and defaults, the timer, the numbering
+// aids (register number, birth number, NIK, order in the family card), the RW and RT lists, the
+// photo naming mode and the clearing procedure.
+
+#include "events/Frm_Kelahiran.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/HariPasaran.h"
+#include "common/Layouts.h"
+#include "common/LayoutsLookup.h"
+#include "common/Lists.h"
+#include "common/NikSearch.h"
+#include "common/Numbering.h"
+#include "common/RwRtLists.h"
+#include "events/EventStep.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Paths.h"
+#include "platform/text/Dates.h"
+#include "platform/ui/Combo.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Timer.h"
+#include "shell/Frm_Pasword.h"
+#include "shell/Menu_Utama.h"
+
+using events::step;
+
+namespace {
+
+QString q(const char* s) { return QString::fromUtf8(s); }
+
+}  // namespace
+
+Frm_Kelahiran::Frm_Kelahiran() {
+    setObjectName(QStringLiteral("Frm_Kelahiran"));
+    setCaption(QStringLiteral("Kelahiran"));
+    buildControls();
+    wireEvents();
+    wireKeys();
+    Timer1 = new ui::Timer(this, [this] { Timer1_Timer(); }, 150);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+}
+
+Frm_Kelahiran::~Frm_Kelahiran() = default;
+
+Menu_Utama* Frm_Kelahiran::menu() { return forms::find<Menu_Utama>(); }
+
+// ---------------------------------------------------------------------------------------------
+// Controls
+
+void Frm_Kelahiran::buildControls() {
+    auto label = [this](const char* name, const QString& caption) {
+        auto* l = new QLabel(caption, this);
+        l->setObjectName(q(name));
+        return l;
+    };
+    auto line = [this](const char* name, const QString& tip = {}) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(q(name));
+        if (!tip.isEmpty()) e->setToolTip(tip);
+        return e;
+    };
+    auto combo = [this](const char* name) {
+        auto* c = new QComboBox(this);
+        c->setObjectName(q(name));
+        ui::prepareCombo(c, ui::ComboStyle::Dropdown);
+        c->setMinimumContentsLength(8);
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        return c;
+    };
+    auto button = [this](const char* name, const QString& caption, const QString& tip = {}) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(q(name));
+        if (!tip.isEmpty()) b->setToolTip(tip);
+        b->setAutoDefault(false);
+        return b;
+    };
+    auto date = [this](const char* name) {
+        auto* d = new ui::DatePicker(this);
+        d->setObjectName(q(name));
+        return d;
+    };
+
+    l_kode = label("l_kode", QStringLiteral("New"));
+    l_kode->hide();
+    l_pasaran = label("l_pasaran", {});
+    l_pasaran->hide();
+    l_nam = label("l_nam", {});
+    QFont big = l_nam->font();
+    big.setPointSize(big.pointSize() + 4);
+    big.setBold(true);
+    l_nam->setFont(big);
+    Label50 = label("Label50", {});
+    Label50->setAlignment(Qt::AlignCenter);
+    Label35 = label("Label35", QStringLiteral("Dukuh"));
+    Label31 = label("Label31", QStringLiteral("Propinsi"));
+    Label9 = label("Label9", QStringLiteral("Kabupaten"));
+    Label5 = label("Label5", QStringLiteral("Kecamatan"));
+    Label37 = label("Label37", QStringLiteral("Desa"));
+
+    // The child.
+    txt_Induk = line("txt_Induk",
+                     QStringLiteral("Isikan Nomor Induk Desa lalu Enter; tapi sebaiknya pilih induk terakhir"));
+    txt_KTP = line("txt_KTP",
+                   QStringLiteral("kosongkan aza [nanti otomatis berdasar tgl lahir & jenis kelamin"));
+    txt_nokk = line("txt_nokk", QStringLiteral("Isikan Nomor KK lalu Enter"));
+    txt_urutkk = combo("txt_urutkk");
+    txt_KTP->setMinimumWidth(150);
+    txt_nama = line("txt_nama");
+    txt_tempatlhr = combo("txt_tempatlhr");
+    txt_tgllhr = date("txt_tgllhr");
+    txt_jamlair = line("txt_jamlair");
+    txt_kelamin = combo("txt_kelamin");
+    txt_darah = combo("txt_darah");
+    txt_noakte = line("txt_noakte");
+    txt_agama = combo("txt_agama");
+    txt_status = combo("txt_status");
+    txt_nostatus = line("txt_nostatus");
+    txt_alamat = line("txt_alamat");
+    txt_rt = combo("txt_rt");
+    txt_rw = combo("txt_rw");
+    txt_dukuh = combo("txt_dukuh");
+    txt_desa = line("txt_desa");
+    txt_kecamatan = line("txt_kecamatan");
+    txt_kabupaten = line("txt_kabupaten");
+    txt_propinsi = line("txt_propinsi");
+    txt_kodepos = line("txt_kodepos");
+    txt_pendidikan = combo("txt_pendidikan");
+    txt_tempatdidik = line("txt_tempatdidik");
+    txt_pekerjaan = combo("txt_pekerjaan");
+    txt_tempatkerja = line("txt_tempatkerja");
+    txt_warga = combo("txt_warga");
+    txt_suku = combo("txt_suku");
+    txt_nosbkri = line("txt_nosbkri");
+    txt_kelainan = combo("txt_kelainan");
+    txt_posisi = combo("txt_posisi");
+    txt_anak = combo("txt_anak");
+    c_kelahiran = combo("c_kelahiran");
+    c_anakke = combo("c_anakke");
+    c_bersalin = combo("c_bersalin");
+    c_penolong = combo("c_penolong");
+    tgl_nikah = date("tgl_nikah");
+
+    // Files.
+    txt_folder = line("txt_folder", QStringLiteral("Folder Photo"));
+    txt_file = line("txt_file", QStringLiteral("File Photo"));
+    txt_exe = combo("txt_exe");
+    txt_ttd = line("txt_ttd", QStringLiteral("File Tanda tangan"));
+    txt_ettd = combo("txt_ettd");
+    c_utofile = new ui::CheckBox3(QStringLiteral("File Photo Automatis "), this);
+    c_utofile->setObjectName(QStringLiteral("c_utofile"));
+    c_utofile->setToolTip(QStringLiteral("Membuat seting file foto dan ttd secara  automatis"));
+
+    // Parents.
+    txt_indukbpk = line("txt_indukbpk", QStringLiteral("Isikan Induk orang tua laki - laki lalu Enter"));
+    txt_ktpbpk = line("txt_ktpbpk", QStringLiteral("Isikan KTP orang tua laki - laki lalu Enter"));
+    txt_namabpk = line("txt_namabpk");
+    txt_wargabpk = combo("txt_wargabpk");
+    txt_tempatbpk = combo("txt_tempatbpk");
+    txt_tanggalbpk = line("txt_tanggalbpk");
+    txt_alamatbpk = line("txt_alamatbpk");
+    txt_indukibu = line("txt_indukibu", QStringLiteral("Isikan Induk orang tua Perempuan lalu Enter"));
+    txt_ktpibu = line("txt_ktpibu", QStringLiteral("Isikan KTP orang tua Perempuan lalu Enter"));
+    txt_namaibu = line("txt_namaibu");
+    txt_wargaibu = combo("txt_wargaibu");
+    txt_tempatibu = combo("txt_tempatibu");
+    txt_tanggalibu = line("txt_tanggalibu");
+    txt_alamatibu = line("txt_alamatibu");
+    Image1 = new ui::PictureBox(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image2 = new ui::PictureBox(this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    for (ui::PictureBox* p : {Image1, Image2}) {
+        p->setFixedSize(90, 110);
+        p->setStretch(true);
+        p->setFrameShape(QFrame::Box);
+    }
+
+    // Reporter and witnesses.
+    const QString max50 = QStringLiteral("Keterangan diisi maksimal 50 carakter");
+    txt_nikpelapor = line("txt_nikpelapor", max50);
+    txt_pelapor = line("txt_pelapor", max50);
+    txt_hubpelapor = combo("txt_hubpelapor");
+    txt_tmplap = line("txt_tmplap", max50);
+    txt_tgllap = line("txt_tgllap", max50);
+    txt_kerjalap = line("txt_kerjalap", max50);
+    txt_almlap = line("txt_almlap", max50);
+    for (QLineEdit* hidden : {txt_tmplap, txt_tgllap, txt_kerjalap, txt_almlap}) hidden->hide();
+    txt_niksaksi1 = line("txt_niksaksi1", max50);
+    txt_namasaksi1 = line("txt_namasaksi1", max50);
+    txt_niksaksi2 = line("txt_niksaksi2", max50);
+    txt_namasaksi2 = line("txt_namasaksi2", max50);
+
+    // Buttons.
+    Simpan = button("Simpan", QStringLiteral("Simpan"),
+                    QStringLiteral("Simpan pengisian data yang dilanjutkan dengan mencetak suat kelahiran"));
+    Command9 = button("Command9", QStringLiteral("Cetak Ulang"),
+                      QStringLiteral("Mencetak Surat Kelahiran dengan data terakir yang dibuka."));
+    Command4 = button("Command4", QStringLiteral("Keluar"), QStringLiteral("Keluar dari menu kelahiran"));
+    Command5 = button("Command5", QStringLiteral("cari IndekKTP"),
+                      QStringLiteral("Membuat Indek KTP dalam 1 Desa berdasarkan Tgl lahir"));
+    Command6 = button("Command6", QStringLiteral("Automatis"),
+                      QStringLiteral("Automatis memilih nomor urut dalam no KK yang diisikan"));
+    cmd_akir = button("cmd_akir", QStringLiteral("Induk Terakhir"), QStringLiteral("Cari Nomor Induk Terakhir"));
+    Command1 = button("Command1", QStringLiteral("Data Ayah"), QStringLiteral("Cari data Orang tua Laki - laki"));
+    Command2 = button("Command2", QStringLiteral("Data Ibu"), QStringLiteral("Cari data Orang tua perempuan"));
+    Command3 = button("Command3", QStringLiteral("Pelapor"));
+    Command7 = button("Command7", QStringLiteral("SAKSI I"));
+    Command8 = button("Command8", QStringLiteral("SAKSI II"));
+    Check1 = new QCheckBox(QStringLiteral("Hari Pasaran ikut dalam Surat Kelahiran"), this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setChecked(true);
+
+    // Layout: the child on the left, parents in the middle, reporter and witnesses on the right.
+    auto* root = new QVBoxLayout(this);
+    auto* head = new QHBoxLayout;
+    head->addWidget(l_nam, 1);
+    head->addWidget(Label50);
+    root->addLayout(head);
+    auto* columns = new QHBoxLayout;
+    root->addLayout(columns, 1);
+
+    auto grid = [](QWidget* parent, const char* name, const QString& title) {
+        auto* g = new QGroupBox(title, parent);
+        g->setObjectName(QString::fromUtf8(name));
+        return g;
+    };
+    auto add = [](QGridLayout* l, int row, int col, QWidget* caption, QWidget* box, int span = 1) {
+        l->addWidget(caption, row, col);
+        l->addWidget(box, row, col + 1, 1, span);
+    };
+    auto cap = [this](const QString& text) { return new QLabel(text, this); };
+
+    Frame1 = grid(this, "Frame1", QStringLiteral("Data Bayi"));
+    auto* child = new QGridLayout(Frame1);
+    int r = 0;
+    add(child, r, 0, cap(QStringLiteral("No. Induk")), txt_Induk);
+    child->addWidget(cmd_akir, r++, 2);
+    add(child, r, 0, cap(QStringLiteral("N I K")), txt_KTP);
+    child->addWidget(Command5, r++, 2);
+    add(child, r++, 0, cap(QStringLiteral("Nama")), txt_nama, 2);
+    add(child, r++, 0, cap(QStringLiteral("Tempat Lahir")), txt_tempatlhr, 2);
+    add(child, r, 0, cap(QStringLiteral("Tanggal Lahir")), txt_tgllhr);
+    child->addWidget(txt_jamlair, r++, 2);
+    add(child, r, 0, cap(QStringLiteral("Kelahiran")), c_kelahiran);
+    {
+        auto* h = new QHBoxLayout;
+        h->addWidget(cap(QStringLiteral("lahiran yg ke")));
+        h->addWidget(c_anakke);
+        child->addLayout(h, r++, 2);
+    }
+    add(child, r++, 0, cap(QStringLiteral("Tempat Bersalin")), c_bersalin, 2);
+    add(child, r++, 0, cap(QStringLiteral("Penolong")), c_penolong, 2);
+    add(child, r++, 0, cap(QStringLiteral("No. Akte")), txt_noakte, 2);
+    add(child, r++, 0, cap(QStringLiteral("Anak  yang ke")), txt_anak, 2);
+    add(child, r++, 0, Label35, txt_dukuh, 2);
+    {
+        auto* h = new QHBoxLayout;
+        h->addWidget(cap(QStringLiteral("RW")));
+        h->addWidget(txt_rw);
+        h->addWidget(cap(QStringLiteral("RT")));
+        h->addWidget(txt_rt);
+        child->addWidget(cap(QStringLiteral("RW / RT")), r, 0);
+        child->addLayout(h, r++, 1, 1, 2);
+    }
+    add(child, r++, 0, cap(QStringLiteral("Alamat")), txt_alamat, 2);
+    add(child, r++, 0, Label37, txt_desa, 2);
+    add(child, r++, 0, Label5, txt_kecamatan, 2);
+    add(child, r++, 0, Label9, txt_kabupaten, 2);
+    add(child, r++, 0, Label31, txt_propinsi, 2);
+    add(child, r++, 0, cap(QStringLiteral("Kode Pos")), txt_kodepos, 2);
+    add(child, r++, 0, cap(QStringLiteral("Gol. Darah")), txt_darah, 2);
+    add(child, r, 0, cap(QStringLiteral("Pekerjaan")), txt_pekerjaan);
+    child->addWidget(txt_tempatkerja, r++, 2);
+    add(child, r, 0, cap(QStringLiteral("Status")), txt_status);
+    child->addWidget(txt_nostatus, r++, 2);
+    add(child, r, 0, cap(QStringLiteral("Pendidikan")), txt_pendidikan);
+    child->addWidget(txt_tempatdidik, r++, 2);
+    add(child, r++, 0, cap(QStringLiteral("Agama")), txt_agama, 2);
+    add(child, r++, 0, cap(QStringLiteral("Suku")), txt_suku, 2);
+    add(child, r++, 0, cap(QStringLiteral("Jenis Kelamin")), txt_kelamin, 2);
+    add(child, r++, 0, cap(QStringLiteral("Kewarganegaraan")), txt_warga, 2);
+    {
+        auto* h = new QHBoxLayout;
+        h->addWidget(txt_nosbkri);
+        h->addWidget(cap(QStringLiteral("Kg")));
+        child->addWidget(cap(QStringLiteral("Berat")), r, 0);
+        child->addLayout(h, r++, 1, 1, 2);
+    }
+    add(child, r++, 0, cap(QStringLiteral("Kelainan")), txt_kelainan, 2);
+    columns->addWidget(Frame1, 4);
+
+    auto* middle = new QVBoxLayout;
+    columns->addLayout(middle, 4);
+    auto parentBox = [&](const char* name, const QString& title, QLineEdit* induk, QLineEdit* ktp,
+                         QLineEdit* nama, QComboBox* warga, QComboBox* tempat, QLineEdit* tanggal,
+                         QLineEdit* alamat, ui::PictureBox* photo, QPushButton* pick) {
+        auto* g = grid(this, name, title);
+        auto* l = new QGridLayout(g);
+        int row = 0;
+        add(l, row, 0, cap(QStringLiteral("No. Induk")), induk);
+        l->addWidget(pick, row++, 2);
+        add(l, row++, 0, cap(QStringLiteral("N I K")), ktp, 2);
+        add(l, row++, 0, cap(QStringLiteral("Nama")), nama, 2);
+        add(l, row++, 0, cap(QStringLiteral("Kewarganegaraan")), warga, 2);
+        add(l, row++, 0, cap(QStringLiteral("Tempat Lahir")), tempat, 2);
+        add(l, row++, 0, cap(QStringLiteral("Tgl Lahir")), tanggal, 2);
+        add(l, row++, 0, cap(QStringLiteral("Alamat")), alamat, 2);
+        l->addWidget(photo, 0, 3, row, 1, Qt::AlignTop);
+        middle->addWidget(g);
+    };
+    parentBox("FrameBapak", QStringLiteral("Ayah"), txt_indukbpk, txt_ktpbpk, txt_namabpk,
+              txt_wargabpk, txt_tempatbpk, txt_tanggalbpk, txt_alamatbpk, Image1, Command1);
+    parentBox("FrameIbu", QStringLiteral("Ibu"), txt_indukibu, txt_ktpibu, txt_namaibu,
+              txt_wargaibu, txt_tempatibu, txt_tanggalibu, txt_alamatibu, Image2, Command2);
+    {
+        auto* g = grid(this, "FrameIbuNikah", QString());
+        auto* l = new QGridLayout(g);
+        add(l, 0, 0, cap(QStringLiteral("Tanggal pernikahan ibu bayi")), tgl_nikah);
+        middle->addWidget(g);
+    }
+    Frame2 = grid(this, "Frame2", QString());
+    {
+        auto* l = new QGridLayout(Frame2);
+        add(l, 0, 0, cap(QStringLiteral("No. KK")), txt_nokk);
+        add(l, 1, 0, cap(QStringLiteral("Urut dlm KK")), txt_urutkk);
+        l->addWidget(Command6, 1, 2);
+        add(l, 2, 0, cap(QStringLiteral("Posisi dlm Keluarga")), txt_posisi, 2);
+    }
+    middle->addWidget(Frame2);
+    middle->addStretch(1);
+
+    auto* right = new QVBoxLayout;
+    columns->addLayout(right, 3);
+    {
+        auto* g = grid(this, "FramePelapor", QStringLiteral(" Pelapor"));
+        auto* l = new QGridLayout(g);
+        add(l, 0, 0, cap(QStringLiteral("N I K")), txt_nikpelapor);
+        l->addWidget(Command3, 0, 2);
+        add(l, 1, 0, cap(QStringLiteral("Nama")), txt_pelapor, 2);
+        add(l, 2, 0, cap(QStringLiteral("Hubungan dg bayi")), txt_hubpelapor, 2);
+        right->addWidget(g);
+    }
+    auto witness = [&](const char* name, const QString& title, QLineEdit* nik, QLineEdit* nama,
+                       QPushButton* pick) {
+        auto* g = grid(this, name, title);
+        auto* l = new QGridLayout(g);
+        add(l, 0, 0, cap(QStringLiteral("N I K")), nik);
+        l->addWidget(pick, 0, 2);
+        add(l, 1, 0, cap(QStringLiteral("Nama")), nama, 2);
+        right->addWidget(g);
+    };
+    witness("FrameSaksi1", QStringLiteral("SAKSI I"), txt_niksaksi1, txt_namasaksi1, Command7);
+    witness("FrameSaksi2", QStringLiteral("SAKSI II"), txt_niksaksi2, txt_namasaksi2, Command8);
+    {
+        auto* g = grid(this, "FrameFile", QStringLiteral("File Photo dan Tanda Tangan"));
+        auto* l = new QGridLayout(g);
+        add(l, 0, 0, cap(QStringLiteral("Folder")), txt_folder, 2);
+        add(l, 1, 0, cap(QStringLiteral("Photo")), txt_file);
+        l->addWidget(txt_exe, 1, 2);
+        add(l, 2, 0, cap(QStringLiteral("TTD")), txt_ttd);
+        l->addWidget(txt_ettd, 2, 2);
+        l->addWidget(c_utofile, 3, 0, 1, 3);
+        right->addWidget(g);
+    }
+    right->addWidget(Check1);
+    right->addStretch(1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (QPushButton* b : {Simpan, Command9, Command4}) buttons->addWidget(b);
+    right->addLayout(buttons);
+}
+
+void Frm_Kelahiran::wireEvents() {
+    connect(Simpan, &QPushButton::clicked, this, [this] { Simpan_Click(); });
+    connect(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { indekKTP(); });
+    connect(Command6, &QPushButton::clicked, this, [this] { AUTOURUTKK(); });
+    connect(cmd_akir, &QPushButton::clicked, this, [this] { autoInduk(); });
+    connect(Command1, &QPushButton::clicked, this,
+            [this] { openPicker(QStringLiteral("Data Lahir Bapak"), txt_indukbpk); });
+    connect(Command2, &QPushButton::clicked, this,
+            [this] { openPicker(QStringLiteral("Data Lahir Ibu"), txt_indukibu); });
+    connect(Command3, &QPushButton::clicked, this,
+            [this] { openPicker(QStringLiteral("LAHIRLAPOR"), txt_nikpelapor); });
+    connect(Command7, &QPushButton::clicked, this,
+            [this] { openPicker(QStringLiteral("LAHIRSAKSI1"), txt_niksaksi1); });
+    connect(Command8, &QPushButton::clicked, this,
+            [this] { openPicker(QStringLiteral("LAHIRSAKSI2"), txt_niksaksi2); });
+    connect(c_utofile, &QCheckBox::stateChanged, this, [this] { c_utofile_Click(); });
+    ui::onComboClick(c_kelahiran, [this] { AnaKe(); });
+    ui::onComboClick(txt_dukuh, [this] { ruDukuh(); });
+    ui::onComboClick(txt_rw, [this] { ruRw(); });
+    ui::onComboClick(txt_rt, [this] { moveFocus(txt_alamat); });
+    ui::onComboClick(txt_pekerjaan, [this] { moveFocus(txt_tempatkerja); });
+    ui::onComboClick(txt_status, [this] { moveFocus(txt_nostatus); });
+    ui::onComboClick(txt_pendidikan, [this] { moveFocus(txt_tempatdidik); });
+    // Leaving the date box or the sex box builds the NIK.
+    txt_tgllhr->installEventFilter(this);
+    txt_kelamin->installEventFilter(this);
+    txt_namabpk->installEventFilter(this);
+}
+
+bool Frm_Kelahiran::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut && isVisible() && !isUnloading()) {
+        if (watched == txt_tgllhr || watched == txt_kelamin) indekKTP();
+    }
+    if (event->type() == QEvent::MouseButtonPress && watched == txt_namabpk)
+        txt_pelapor->setText(txt_namabpk->text());
+    return ui::Form::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Data files
+
+db::Database* Frm_Kelahiran::penduduk() {
+    if (!penduduk_) {
+        try {
+            penduduk_ = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Penduduk)));
+        } catch (const db::Error&) {
+            return nullptr;
+        }
+    }
+    return penduduk_.get();
+}
+
+db::Database* Frm_Kelahiran::setting() {
+    if (!setting_) {
+        try {
+            setting_ = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
+        } catch (const db::Error&) {
+            return nullptr;
+        }
+    }
+    return setting_.get();
+}
+
+std::vector<QVariant> Frm_Kelahiran::setingRow() {
+    db::Database* s = setting();
+    if (!s) return {};
+    try {
+        const auto rows = s->select(QString::fromUtf8(Setingan::Table), {}, {}, 1);
+        return rows.empty() ? std::vector<QVariant>{} : rows.front();
+    } catch (const db::Error&) {
+        return {};
+    }
+}
+
+QString Frm_Kelahiran::seting(int field) {
+    const auto row = setingRow();
+    return field < int(row.size()) ? db::asText(row[field]) : QString();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Opening, activation, closing
+
+void Frm_Kelahiran::Form_Load() {
+    resize(1280, 760);
+}
+
+void Frm_Kelahiran::Form_Activate() {
+    Menu_Utama* m = menu();
+    // 1. Region terms.
+    if (m) {
+        Label35->setText(m->panel(13));
+        Label31->setText(m->toolbar4(8));
+        Label9->setText(m->toolbar4(6));
+        Label5->setText(m->toolbar4(3));
+        Label37->setText(m->toolbar4(1));
+    }
+    // 2. Time of birth.
+    if (txt_jamlair->text().isEmpty())
+        txt_jamlair->setText(sys::now().time().toString(QStringLiteral("HH:mm:ss")));
+    // 3. The main menu waits behind the form.
+    if (m) {
+        m->setEnabled(false);
+        m->setFormState(ui::WindowState::Minimized);
+    }
+    const std::vector<QVariant> s = setingRow();
+    const auto set = [&](int f) { return f < int(s.size()) ? db::asText(s[f]) : QString(); };
+    // 4. Dates, at the first activation of an opening only.
+    if (l_kode->text() == QLatin1String("New")) {
+        txt_tgllhr->setValue(sys::now().date());
+        tgl_nikah->setValue(sys::now().date());
+    }
+    // 5, 6. Number prefixes.
+    if (txt_nokk->text().isEmpty()) txt_nokk->setText(set(Setingan::AwalanKK));
+    if (txt_KTP->text().isEmpty()) {
+        txt_KTP->setText(set(Setingan::AwalanNIK));
+        txt_ktpbpk->setText(set(Setingan::AwalanNIK));
+        txt_ktpibu->setText(set(Setingan::AwalanNIK));
+    }
+    // 7. The child's address carries the village's own region.
+    txt_desa->setText(set(Setingan::Desa));
+    txt_kecamatan->setText(set(Setingan::Kecamatan));
+    txt_kabupaten->setText(set(Setingan::Kabupaten));
+    txt_propinsi->setText(set(Setingan::Propinsi));
+
+    // 8. The gate, at the first activation of each opening.
+    if (l_kode->text() == QLatin1String("New")) {
+        auto* gate = forms::get<Frm_Pasword>();
+        gate->show();
+        gate->l_index->setText(QStringLiteral("Lahir"));
+        setEnabled(false);
+        for (QComboBox* c : {txt_kelamin, txt_dukuh, txt_darah, txt_pekerjaan, txt_status,
+                             txt_posisi, txt_pendidikan, txt_agama, txt_ettd, txt_exe, txt_warga,
+                             txt_suku, txt_tempatlhr, txt_tempatbpk, txt_tempatibu, txt_wargabpk,
+                             txt_wargaibu, c_bersalin, c_kelahiran, c_anakke, c_penolong,
+                             txt_hubpelapor}) {
+            c->clear();
+            c->setEditText(QString());
+        }
+        l_kode->setText(QStringLiteral("OK"));
+        return;
+    }
+
+    db::Database* st = setting();
+    // 9. Lists rebuilt at every activation, keeping what they show.
+    if (st) {
+        const auto refill = [&](QComboBox* c, const ui::ListSource& src) {
+            step([&] {
+                const QString shown = c->currentText();
+                ui::fillCombo(c, *st, src);
+                ui::setComboText(c, shown);
+            });
+        };
+        refill(c_penolong, lists::lahirPenolong());
+        refill(c_bersalin, lists::lahirTempat());
+        refill(c_kelahiran, lists::lahiran());
+        for (QComboBox* c : {txt_tempatlhr, txt_tempatbpk, txt_tempatibu})
+            refill(c, lists::kabupaten());
+    }
+    // 10. Photo folder and naming mode.
+    txt_folder->setText(set(Setingan::FolderPhoto));
+    step([&] {
+        utofileSetting_ = true;
+        c_utofile->setValue(int(db::asInteger(Setingan::FileOtomatis < int(s.size())
+                                                  ? s[Setingan::FileOtomatis] : QVariant())));
+        utofileSetting_ = false;
+    });
+    // 11. Lists filled once per opening, and the three selections of the settings.
+    if (st && !listsFilled_) {
+        fillOncePerOpening();
+        listsFilled_ = true;
+    }
+    step([&] { ui::setListIndex(txt_exe, int(db::asInteger(s.at(Setingan::ExistensiPhoto)))); });
+    step([&] { ui::setListIndex(txt_ettd, int(db::asInteger(s.at(Setingan::ExistensiTTD)))); });
+    step([&] {
+        const QVariant w = s.at(Setingan::WargaAwal);
+        if (!w.isNull() && db::asInteger(w) < txt_warga->count())
+            ui::setListIndex(txt_warga, int(db::asInteger(w)));
+    });
+    // 12. Postcode.
+    txt_kodepos->setText(set(Setingan::KodePos));
+    // 13. Entry defaults, once per opening.
+    if (l_kode->text() == QLatin1String("OK")) {
+        step([&] { proSesawal(); });
+        l_kode->setText(QStringLiteral("UNLOAD"));
+    }
+    // 14. The next register number for an empty box.
+    if (txt_Induk->text().isEmpty()) {
+        txt_Induk->setFocus();
+        autoInduk();
+    }
+    // 15. Special conditions.
+    if (st) {
+        step([&] {
+            const QString shown = txt_kelainan->currentText();
+            ui::fillCombo(txt_kelainan, *st, lists::kelainan());
+            ui::setComboText(txt_kelainan, shown);
+        });
+    }
+}
+
+void Frm_Kelahiran::fillOncePerOpening() {
+    db::Database* st = setting();
+    if (!st) return;
+    step([&] { ui::fillCombo(txt_kelamin, *st, lists::jenisKelamin()); });
+    step([&] { ui::fillCombo(txt_dukuh, *st, lists::dukuhOf(txt_desa->text())); });
+    step([&] { ui::fillCombo(txt_darah, *st, lists::golonganDarah()); });
+    step([&] { ui::fillCombo(txt_pekerjaan, *st, lists::pekerjaan()); });
+    step([&] { ui::fillCombo(txt_status, *st, lists::status()); });
+    step([&] {
+        ui::fillCombo(txt_urutkk, *st, lists::posisiNomor());
+        ui::fillCombo(c_anakke, *st, lists::posisiNomor());
+        ui::fillCombo(txt_anak, *st, lists::posisiNomor());
+        ui::fillCombo(txt_posisi, *st, lists::posisiBayi());
+        ui::fillCombo(txt_hubpelapor, *st, lists::posisi());
+    });
+    step([&] { ui::fillCombo(txt_pendidikan, *st, lists::sekolah()); });
+    step([&] { ui::fillCombo(txt_agama, *st, lists::agama()); });
+    step([&] {
+        ui::fillCombo(txt_exe, *st, lists::existensiFile());
+        ui::fillCombo(txt_ettd, *st, lists::existensiFile());
+    });
+    step([&] {
+        for (QComboBox* c : {txt_warga, txt_wargabpk, txt_wargaibu})
+            ui::fillCombo(c, *st, lists::warganegara());
+    });
+    step([&] { ui::fillCombo(txt_suku, *st, lists::suku()); });
+}
+
+// Entry defaults: each field of "Set Kelahiran" holds a position in its box's list. A position
+// outside the list costs its own box only; the birth number is computed in any case.
+void Frm_Kelahiran::proSesawal() {
+    std::vector<QVariant> row;
+    step([&] {
+        if (db::Database* st = setting()) {
+            const auto rows = st->select(QString::fromUtf8(SetKelahiran::Table), {}, {}, 1);
+            if (!rows.empty()) row = rows.front();
+        }
+    });
+    using namespace SetKelahiran;
+    const std::vector<std::pair<int, std::vector<QComboBox*>>> boxes = {
+        {Agama, {txt_agama}},
+        {Suku, {txt_suku}},
+        {TempatLahir, {txt_tempatlhr, txt_tempatbpk, txt_tempatibu}},
+        {Warga, {txt_warga, txt_wargabpk, txt_wargaibu}},
+        {Dukuh, {txt_dukuh}},
+        {Status, {txt_status}},
+        {Pendidikan, {txt_pendidikan}},
+        {Kelamin, {txt_kelamin}},
+        {Pekerjaan, {txt_pekerjaan}},
+        {Darah, {txt_darah}},
+        {Posisi, {txt_posisi}},
+        {SetKelahiran::Kelahiran, {c_kelahiran}},
+        {AnakKe, {txt_anak}},
+        {Bersalin, {c_bersalin}},
+        {Penolong, {c_penolong}},
+    };
+    for (const auto& [field, targets] : boxes) {
+        if (field >= int(row.size()) || row[field].isNull()) continue;
+        const QString stored = db::asText(row[field]).trimmed();
+        if (stored.isEmpty()) continue;
+        bool ok = false;
+        const int pos = stored.toInt(&ok);
+        if (!ok) continue;
+        for (QComboBox* c : targets)
+            step([&] {
+                if (pos >= 0 && pos < c->count()) ui::setListIndex(c, pos);
+            });
+    }
+    AnaKe();
+}
+
+void Frm_Kelahiran::Command4_Click() { unload(); }
+
+void Frm_Kelahiran::Form_Unload(int&) {
+    if (Menu_Utama* m = menu()) {
+        m->setEnabled(true);
+        m->setFormState(ui::WindowState::Maximized);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Timer
+
+void Frm_Kelahiran::Timer1_Timer() {
+    l_nam->setText(txt_nama->text());
+    step([&] {
+        const bool induk = !txt_Induk->text().isEmpty();
+        Command1->setEnabled(induk);
+        Command2->setEnabled(induk);
+    });
+    step([&] {
+        const QString base = c_utofile->value() == 1 ? txt_Induk->text() : txt_KTP->text();
+        txt_file->setText(base);
+        txt_ttd->setText(base + QLatin1Char('T'));
+    });
+    step([&] {
+        const bool complete = !txt_nama->text().isEmpty() && !txt_namabpk->text().isEmpty() &&
+                              !txt_namaibu->text().isEmpty() && txt_tgllhr->value().isValid();
+        Simpan->setEnabled(l_kode->text() != QLatin1String("NoSave") && complete);
+        Command9->setEnabled(!complete);
+    });
+    if (txt_KTP->text().isEmpty() || txt_nokk->text().isEmpty()) {
+        const auto s = setingRow();
+        if (!s.empty()) {
+            if (txt_KTP->text().isEmpty()) txt_KTP->setText(db::asText(s[Setingan::AwalanNIK]));
+            if (txt_nokk->text().isEmpty()) txt_nokk->setText(db::asText(s[Setingan::AwalanKK]));
+        }
+    }
+    const QDate born = txt_tgllhr->value();
+    const QString pasaran = hariPasaran(born);
+    l_pasaran->setText(Check1->isChecked() ? pasaran : QString());
+    Label50->setText(QStringLiteral("Lahir pada hari\r\n") +
+                     text::format(born, QStringLiteral("dddd")) + QLatin1Char(' ') + pasaran +
+                     QStringLiteral("\r\n") + text::format(born, QStringLiteral("dd mmmm yyyy")));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Register number, birth number
+
+void Frm_Kelahiran::autoInduk() {
+    step([&] {
+        db::Database* d = penduduk();
+        if (!d) {
+            txt_Induk->setText(QStringLiteral("1"));
+            return;
+        }
+        const QString n = QString::number(numbering::nextInduk(*d));
+        std::optional<long long> width;
+        if (db::Database* st = setting()) width = numbering::registerWidth(*st);
+        // At most ten zeros go in front.
+        txt_Induk->setText(width ? numbering::rubahNomor(n, std::min<long long>(*width, n.size() + 10))
+                                 : n);
+    });
+    moveFocus(txt_nama);
+}
+
+void Frm_Kelahiran::AnaKe() {
+    c_anakke->setEnabled(true);
+    step([&] {
+        db::Database* st = setting();
+        if (!st) return;
+        for (const auto& row : st->select(QString::fromUtf8(lookup::Lahiran::Table))) {
+            if (db::asText(row[lookup::Lahiran::Nama]) != c_kelahiran->currentText()) continue;
+            const QVariant free = row[lookup::Lahiran::Aktif];
+            if (free.isNull() || db::asInteger(free) != 0) continue;   // Yes (or empty): chosen
+            c_anakke->setEnabled(false);
+            if (!row[lookup::Lahiran::Urutan].isNull())
+                c_anakke->setEditText(db::asText(row[lookup::Lahiran::Urutan]));
+        }
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// NIK
+
+void Frm_Kelahiran::indekKTP() {
+    const QDate born = txt_tgllhr->value();
+    if (!born.isValid()) {
+        ui::msgBox(QStringLiteral("Isikan Tanggal kelahiran dengan benar lalu ENTER"),
+                   ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
+        txt_tgllhr->setFocus();
+        return;
+    }
+    const auto s = setingRow();
+    const QString prefix = Setingan::AwalanNIK < int(s.size()) ? db::asText(s[Setingan::AwalanNIK]) : QString();
+    std::optional<long long> length;
+    if (Setingan::PanjangNIK < int(s.size()) && !s[Setingan::PanjangNIK].isNull())
+        length = numbering::leadingValue(db::asText(s[Setingan::PanjangNIK]));
+    const bool man = nik::isMan(txt_kelamin->currentText());
+    txt_KTP->setText(prefix + nik::birthPart(born, man));
+    db::Database* d = penduduk();
+    if (!d) return;
+    nik::NewNik built;
+    try {
+        built = nik::build(*d, prefix, born, man, length);
+    } catch (const db::Error&) {
+        return;
+    }
+    if (built.exhausted) {
+        ui::msgBox(QStringLiteral("Nomor urut NIK ") + built.built +
+                       QStringLiteral(" sudah sampai 9999; NIK tidak dapat dibuat otomatis"),
+                   ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
+        return;
+    }
+    txt_KTP->setText(built.nik);
+}
+
+// Enter in the sex box: prefix and birth part at once, without the register.
+void Frm_Kelahiran::quickKTP() {
+    QString text = seting(Setingan::AwalanNIK);
+    const QDate born = txt_tgllhr->value();
+    if (born.isValid()) text += nik::birthPart(born, nik::isMan(txt_kelamin->currentText()));
+    txt_KTP->setText(text);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Order in the family card
+
+void Frm_Kelahiran::AUTOURUTKK() {
+    txt_urutkk->setEditText(QStringLiteral("1"));
+    step([&] {
+        if (db::Database* d = penduduk())
+            txt_urutkk->setEditText(QString::number(numbering::nextUrutKK(*d, txt_nokk->text())));
+    });
+    moveFocus(txt_posisi);
+    step([&] { selectPosisiKepala(); });
+}
+
+// Setingan 26 is the head's place in the whole position list; the newborn's box offers part of
+// that list, so the head is selected by its name when the order is the head's code.
+void Frm_Kelahiran::selectPosisiKepala() {
+    const QString code = seting(Setingan::PosisiKepalaKeluarga);
+    if (code.isEmpty() || txt_urutkk->currentText() != code) return;
+    db::Database* st = setting();
+    if (!st) return;
+    const QStringList whole = ui::listEntries(*st, lists::posisi());
+    const int place = code.toInt();
+    if (place < 0 || place >= whole.size()) return;
+    const int pos = txt_posisi->findText(whole[place]);
+    if (pos >= 0) ui::setListIndex(txt_posisi, pos);
+}
+
+// The place of the chosen position in the whole list "Posisi Dalam Keluarga" (PENDUDUK 48);
+// -1 when none is chosen.
+int Frm_Kelahiran::posisiWholeListPlace() const {
+    if (ui::listIndex(txt_posisi) < 0) return -1;
+    auto* self = const_cast<Frm_Kelahiran*>(this);
+    db::Database* st = self->setting();
+    if (!st) return -1;
+    try {
+        const QStringList whole = ui::listEntries(*st, lists::posisi());
+        // Among equal names, the n-th of the newborn list is the n-th of the whole list.
+        const QString chosen = txt_posisi->currentText();
+        int nth = 0;
+        for (int i = 0; i < ui::listIndex(txt_posisi); ++i)
+            if (txt_posisi->itemText(i) == chosen) ++nth;
+        for (int i = 0; i < whole.size(); ++i)
+            if (whole[i] == chosen && nth-- == 0) return i;
+    } catch (const db::Error&) {
+    }
+    return -1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hamlet, RW and RT
+
+void Frm_Kelahiran::ruDukuh() {
+    txt_rt->clear();
+    txt_rt->setEditText(QString());
+    txt_rw->clear();
+    txt_rw->setEditText(QString());
+    step([&] {
+        if (db::Database* d = penduduk()) txt_rw->addItems(rwrt::rwOf(*d, txt_dukuh->currentText()));
+    });
+    if (txt_rw->count() > 0) ui::setListIndex(txt_rw, 0);
+    moveFocus(txt_rw);
+}
+
+void Frm_Kelahiran::ruRw() {
+    txt_rt->clear();
+    txt_rt->setEditText(QString());
+    step([&] {
+        if (db::Database* d = penduduk())
+            txt_rt->addItems(rwrt::rtOf(*d, txt_dukuh->currentText(), txt_rw->currentText()));
+    });
+    if (txt_rt->count() > 0) ui::setListIndex(txt_rt, 0);
+    moveFocus(txt_rt);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Photo and signature naming mode
+
+void Frm_Kelahiran::c_utofile_Click() {
+    const int state = c_utofile->value();
+    if (state == 0) {
+        for (QWidget* w : std::initializer_list<QWidget*>{txt_file, txt_ttd, txt_exe, txt_ettd})
+            w->setEnabled(true);
+    } else {
+        if (Frame1Caption != QLatin1String("1") && !utofileSetting_) {
+            const ui::Answer a = ui::msgBox(
+                QStringLiteral("File Photo berdasar \r\nYes = Nomor KTP\r\nNo = Nomor Induk"),
+                ui::YesNo | ui::Information);
+            const QSignalBlocker quiet(c_utofile);
+            c_utofile->setValue(a == ui::Answer::Yes ? 2 : 1);
+        }
+        Frame1Caption.clear();
+        for (QWidget* w : std::initializer_list<QWidget*>{txt_file, txt_ttd, txt_exe, txt_ettd})
+            w->setEnabled(false);
+        const auto s = setingRow();
+        step([&] { ui::setListIndex(txt_exe, int(db::asInteger(s.at(Setingan::ExistensiPhoto)))); });
+        step([&] { ui::setListIndex(txt_ettd, int(db::asInteger(s.at(Setingan::ExistensiTTD)))); });
+    }
+    // The mode outlives the form; the restricted role changes no setting.
+    Menu_Utama* m = menu();
+    if (utofileSetting_ || (m && m->residentOnly())) return;
+    step([&] {
+        if (db::Database* st = setting())
+            st->update(QString::fromUtf8(Setingan::Table), {},
+                       {{Setingan::FileOtomatis, c_utofile->value()}});
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Clearing
+
+void Frm_Kelahiran::bersih() {
+    const auto s = setingRow();
+    const auto set = [&](int f) { return f < int(s.size()) ? db::asText(s[f]) : QString(); };
+    txt_Induk->clear();
+    txt_KTP->setText(set(Setingan::AwalanNIK));
+    txt_nokk->setText(set(Setingan::AwalanKK));
+    txt_urutkk->setEditText(QString());
+    txt_nama->clear();
+    txt_tempatlhr->setEditText(QString());
+    txt_tgllhr->setValue(QDate());
+    for (QComboBox* c : {txt_kelamin, txt_darah, txt_agama, txt_status, txt_rt, txt_rw, txt_dukuh,
+                         txt_pendidikan, txt_pekerjaan, txt_warga, txt_suku, txt_kelainan}) {
+        c->setCurrentIndex(-1);
+        c->setEditText(QString());
+    }
+    for (QLineEdit* e : {txt_noakte, txt_nostatus, txt_alamat, txt_tempatdidik, txt_tempatkerja})
+        e->clear();
+    txt_namabpk->clear();
+    txt_indukbpk->clear();
+    txt_ktpbpk->setText(set(Setingan::AwalanNIK));
+    txt_tanggalbpk->clear();
+    txt_alamatbpk->clear();
+    txt_namaibu->clear();
+    txt_ktpibu->setText(set(Setingan::AwalanNIK));
+    txt_indukibu->clear();
+    txt_tanggalibu->clear();
+    txt_alamatibu->clear();
+    if (txt_posisi->count() > 0) ui::setListIndex(txt_posisi, 0);
+    txt_ttd->clear();
+    txt_file->clear();
+    Simpan->setEnabled(false);
+    proSesawal();
+}

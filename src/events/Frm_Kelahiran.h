@@ -1,0 +1,234 @@
+#pragma once
+// The birth form: registers a newborn behind the population password. It proposes the register
+// number, the NIK, the birth number and the order in the family card, looks the parents, the
+// reporter and the witnesses up in the register, and saves the newborn (change-log row, birth
+// register row, witness row, resident row) together with its numbered birth letter.
+//
+// Opening: a caller shows the form and passes nothing. The first activation shows the password
+// gate (action code "Lahir") over the disabled form; once the gate admits it, the gate shows
+// and enables the form and puts the focus in txt_Induk, and the activation that follows fills
+// the lists and applies the entry defaults (once per opening). Cancelling the gate unloads it.
+//
+// State (caption of the hidden label l_kode): "New" when created, "OK" while the gate is up,
+// "UNLOAD" once lists and defaults are applied, "NoSave" once a save has been written.
+//
+// Hand-overs of the resident picker (modes "Data Lahir Bapak", "Data Lahir Ibu", "LAHIRLAPOR",
+// "LAHIRSAKSI1", "LAHIRSAKSI2") call serahOrangTua / serahPelapor / serahSaksi with the chosen
+// register row; they may run while the form is shown and enabled.
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+#include "platform/ui/Form.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class Menu_Utama;
+
+namespace db {
+class Database;
+using DatabasePtr = std::shared_ptr<Database>;
+}  // namespace db
+namespace ui {
+class CheckBox3;
+class DatePicker;
+class PictureBox;
+class Timer;
+}  // namespace ui
+
+class Frm_Kelahiran : public ui::Form {
+    Q_OBJECT
+public:
+    Frm_Kelahiran();
+    ~Frm_Kelahiran() override;
+
+    // --- State labels ---
+    QLabel* l_kode = nullptr;       // "New", "OK", "UNLOAD", "NoSave"
+    QLabel* l_nam = nullptr;        // the child's name
+    QLabel* l_pasaran = nullptr;    // market day of the birth date for the letter ("" unticked)
+    QLabel* Label50 = nullptr;      // "Lahir pada hari" / weekday and market day / date
+    QLabel* Label35 = nullptr;      // region terms: hamlet, province, regency, district, village
+    QLabel* Label31 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label37 = nullptr;
+    QGroupBox* Frame1 = nullptr;    // the child
+    QGroupBox* Frame2 = nullptr;    // family card; its title shows the parent's card during the offer
+    // "1" until the photo naming mode is first switched on: that first switch asks nothing.
+    QString Frame1Caption = QStringLiteral("1");
+
+    // --- The child ---
+    QLineEdit* txt_Induk = nullptr;
+    QLineEdit* txt_KTP = nullptr;
+    QLineEdit* txt_nokk = nullptr;
+    QComboBox* txt_urutkk = nullptr;
+    QLineEdit* txt_nama = nullptr;
+    QComboBox* txt_tempatlhr = nullptr;
+    ui::DatePicker* txt_tgllhr = nullptr;
+    QLineEdit* txt_jamlair = nullptr;
+    QComboBox* txt_kelamin = nullptr;
+    QComboBox* txt_darah = nullptr;
+    QLineEdit* txt_noakte = nullptr;
+    QComboBox* txt_agama = nullptr;
+    QComboBox* txt_status = nullptr;
+    QLineEdit* txt_nostatus = nullptr;
+    QLineEdit* txt_alamat = nullptr;
+    QComboBox* txt_rt = nullptr;
+    QComboBox* txt_rw = nullptr;
+    QComboBox* txt_dukuh = nullptr;
+    QLineEdit* txt_desa = nullptr;
+    QLineEdit* txt_kecamatan = nullptr;
+    QLineEdit* txt_kabupaten = nullptr;
+    QLineEdit* txt_propinsi = nullptr;
+    QLineEdit* txt_kodepos = nullptr;
+    QComboBox* txt_pendidikan = nullptr;
+    QLineEdit* txt_tempatdidik = nullptr;
+    QComboBox* txt_pekerjaan = nullptr;
+    QLineEdit* txt_tempatkerja = nullptr;
+    QComboBox* txt_warga = nullptr;
+    QComboBox* txt_suku = nullptr;
+    QLineEdit* txt_nosbkri = nullptr;      // birth weight (kg)
+    QComboBox* txt_kelainan = nullptr;
+    QComboBox* txt_posisi = nullptr;       // positions offered for a newborn
+    QComboBox* txt_anak = nullptr;         // which child of the family
+    QComboBox* c_kelahiran = nullptr;      // kind of birth
+    QComboBox* c_anakke = nullptr;         // order within the birth
+    QComboBox* c_bersalin = nullptr;       // place of delivery
+    QComboBox* c_penolong = nullptr;       // birth attendant
+    ui::DatePicker* tgl_nikah = nullptr;   // the mother's marriage date
+
+    // --- Files ---
+    QLineEdit* txt_folder = nullptr;
+    QLineEdit* txt_file = nullptr;
+    QComboBox* txt_exe = nullptr;
+    QLineEdit* txt_ttd = nullptr;
+    QComboBox* txt_ettd = nullptr;
+    ui::CheckBox3* c_utofile = nullptr;    // 0 off, 1 by register number, 2 by NIK
+
+    // --- Parents ---
+    QLineEdit* txt_indukbpk = nullptr;
+    QLineEdit* txt_ktpbpk = nullptr;
+    QLineEdit* txt_namabpk = nullptr;
+    QComboBox* txt_wargabpk = nullptr;
+    QComboBox* txt_tempatbpk = nullptr;
+    QLineEdit* txt_tanggalbpk = nullptr;
+    QLineEdit* txt_alamatbpk = nullptr;
+    QLineEdit* txt_indukibu = nullptr;
+    QLineEdit* txt_ktpibu = nullptr;
+    QLineEdit* txt_namaibu = nullptr;
+    QComboBox* txt_wargaibu = nullptr;
+    QComboBox* txt_tempatibu = nullptr;
+    QLineEdit* txt_tanggalibu = nullptr;
+    QLineEdit* txt_alamatibu = nullptr;
+    ui::PictureBox* Image1 = nullptr;      // father's photo
+    ui::PictureBox* Image2 = nullptr;      // mother's photo
+
+    // --- Reporter and witnesses ---
+    QLineEdit* txt_nikpelapor = nullptr;
+    QLineEdit* txt_pelapor = nullptr;
+    QComboBox* txt_hubpelapor = nullptr;
+    QLineEdit* txt_tmplap = nullptr;       // hidden details of the reporter
+    QLineEdit* txt_tgllap = nullptr;
+    QLineEdit* txt_kerjalap = nullptr;
+    QLineEdit* txt_almlap = nullptr;
+    QLineEdit* txt_niksaksi1 = nullptr;
+    QLineEdit* txt_namasaksi1 = nullptr;
+    QLineEdit* txt_niksaksi2 = nullptr;
+    QLineEdit* txt_namasaksi2 = nullptr;
+
+    // --- Buttons ---
+    QPushButton* Simpan = nullptr;
+    QPushButton* Command9 = nullptr;   // "Cetak Ulang": enabled = the letter is a reprint
+    QPushButton* Command4 = nullptr;   // "Keluar"
+    QPushButton* Command5 = nullptr;   // "cari IndekKTP"
+    QPushButton* Command6 = nullptr;   // "Automatis" (order in the family card)
+    QPushButton* cmd_akir = nullptr;   // "Induk Terakhir"
+    QPushButton* Command1 = nullptr;   // "Data Ayah"
+    QPushButton* Command2 = nullptr;   // "Data Ibu"
+    QPushButton* Command3 = nullptr;   // "Pelapor"
+    QPushButton* Command7 = nullptr;   // "SAKSI I"
+    QPushButton* Command8 = nullptr;   // "SAKSI II"
+    QCheckBox* Check1 = nullptr;       // market day in the letter
+
+    ui::Timer* Timer1 = nullptr;       // 150 ms
+
+    // The mother's marriage-letter number (No.Status), left by her look-up or hand-over.
+    QString dt_keteranganTag;
+
+    // --- Public procedures ---
+    Q_INVOKABLE void proSesawal();   // entry defaults of "Set Kelahiran", then AnaKe
+    Q_INVOKABLE void autoInduk();    // next register number into txt_Induk
+    Q_INVOKABLE void AnaKe();        // birth number from the kind of birth
+    Q_INVOKABLE void indekKTP();     // the newborn's NIK
+    Q_INVOKABLE void AUTOURUTKK();   // next order in the family card of txt_nokk
+    Q_INVOKABLE void ruDukuh();      // RW list of the hamlet
+    Q_INVOKABLE void ruRw();         // RT list of the hamlet and RW
+    Q_INVOKABLE void LAP_kOSONG();   // asks for the reporter's missing details
+    Q_INVOKABLE void bersih();       // clears the entry
+    Q_INVOKABLE void infokkbpk();    // family-card offer of the father
+    Q_INVOKABLE void infokkibu();    // family-card offer of the mother
+    void ctk_Word();                 // numbered letter (Command9 disabled) or reprint
+
+    // Hand-overs of the resident picker: the chosen PENDUDUK row and the address line of the
+    // picker (region terms of the main window). A parent hand-over shows the form and renumbers
+    // the child in the family card.
+    void serahOrangTua(bool bapak, const std::vector<QVariant>& row, const QString& addressLine);
+    void serahPelapor(const std::vector<QVariant>& row, const QString& addressLine);
+    void serahSaksi(int which, const std::vector<QVariant>& row);
+
+    // --- Event handlers (tests call them as clicks and ticks would) ---
+    void Simpan_Click();
+    void Command9_Click();
+    void Command4_Click();
+    void c_utofile_Click();
+    void Timer1_Timer();
+
+    static Menu_Utama* menu();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(int& cancel) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void wireKeys();
+    void wireEvents();
+
+    db::Database* penduduk();
+    db::Database* setting();
+    QString seting(int field);
+    std::vector<QVariant> setingRow();
+
+    void fillOncePerOpening();
+    void moveFocus(QWidget* target);
+    bool keyWentDownIn(QWidget* box) const;
+    void parentLookup(QLineEdit* box);
+    void applyParent(bool bapak, const std::vector<QVariant>& row, const QString& addressLine,
+                     bool rewriteKtp);
+    void loadParentPhoto(bool bapak, const std::vector<QVariant>& row);
+    void offerKK(bool bapak);
+    QString parentAddressLine(const std::vector<QVariant>& row) const;
+    void reporterLookup();
+    void namaWarning();
+    void parentDateEnter(QLineEdit* box, QWidget* next);
+    void parentNameEnter(bool bapak);
+    void openPicker(const QString& mode, QWidget* focusAfter);
+    void quickKTP();
+    void selectPosisiKepala();
+    int posisiWholeListPlace() const;
+    bool saveRows(QString* failure);
+
+    db::DatabasePtr penduduk_, setting_;
+    bool listsFilled_ = false;
+    bool utofileSetting_ = false;    // the activation puts the stored mode into c_utofile
+    QWidget* keyDownIn_ = nullptr;   // the box where the last key went down
+};

@@ -1,0 +1,429 @@
+// The birth form: the keyboard flow, the parent and reporter look-ups, the family-card offer,
+// the witness prompts, the pickers and their hand-overs.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/Layouts.h"
+#include "common/Numbering.h"
+#include "events/EventStep.h"
+#include "events/Frm_Kelahiran.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Paths.h"
+#include "platform/text/Dates.h"
+#include "platform/ui/Combo.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Keys.h"
+#include "shell/MenuTargets.h"
+#include "shell/Menu_Utama.h"
+
+using events::step;
+
+namespace {
+
+namespace P = Penduduk;
+
+bool isForward(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down ||
+           key == Qt::Key_PageDown;
+}
+bool isBack(int key) { return key == Qt::Key_Up || key == Qt::Key_PageUp; }
+bool isEnter(QChar ch) { return ch == QLatin1Char('\r'); }
+
+QString field(const std::vector<QVariant>& row, int f) {
+    return f < int(row.size()) ? db::asText(row[f]) : QString();
+}
+
+// A birth date of the register as the date boxes show it: "DD-MM-YYYY".
+QString dateText(const std::vector<QVariant>& row) {
+    if (P::TanggalLahir >= int(row.size()) || row[P::TanggalLahir].isNull()) return {};
+    const QVariant v = row[P::TanggalLahir];
+    const QDate d = v.typeId() == QMetaType::QDate ? v.toDate() : text::readDate(db::asText(v));
+    return d.isValid() ? text::shortDate(d) : db::asText(v);
+}
+
+QString fullName(const std::vector<QVariant>& row) {
+    QString name = field(row, P::Nama);
+    if (!field(row, P::GelarBelakang).isEmpty()) name += QStringLiteral(", ") + field(row, P::GelarBelakang);
+    if (!field(row, P::GelarDepan).isEmpty()) name = field(row, P::GelarDepan) + QLatin1Char(' ') + name;
+    return name;
+}
+
+}  // namespace
+
+void Frm_Kelahiran::moveFocus(QWidget* target) {
+    if (target && target->isEnabled() && target->isVisible()) target->setFocus();
+}
+
+bool Frm_Kelahiran::keyWentDownIn(QWidget* box) const {
+    return keyDownIn_ && (keyDownIn_ == box || box->isAncestorOf(keyDownIn_));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keyboard flow
+
+void Frm_Kelahiran::wireKeys() {
+    // A key release acts only in the box where that key went down.
+    ui::KeyHandlers::preview(this)->onKeyDown([this](int&, int) {
+        keyDownIn_ = ui::keyTarget();
+    });
+
+    const auto onEnter = [](QWidget* box, std::function<void()> action) {
+        ui::KeyHandlers::of(box)->onKeyPress([action](QChar& ch) {
+            if (isEnter(ch)) action();
+        });
+    };
+    const auto chain = [&](QWidget* box, QWidget* next) {
+        onEnter(box, [this, next] { moveFocus(next); });
+    };
+
+    onEnter(txt_Induk, [this] { autoInduk(); });
+    onEnter(txt_KTP, [this] {
+        if (txt_Induk->text().isEmpty()) autoInduk();
+        moveFocus(txt_nama);
+    });
+    ui::KeyHandlers::of(txt_nama)
+        ->onKeyPress([this](QChar&) { namaWarning(); })
+        ->onKeyUp([this](int& key, int) {
+            if (!keyWentDownIn(txt_nama)) return;
+            if (isForward(key)) {
+                moveFocus(txt_tempatlhr);
+                txt_nama->setText(txt_nama->text().toUpper());
+            } else if (isBack(key)) {
+                moveFocus(txt_KTP);
+            }
+        });
+    chain(txt_tempatlhr, txt_tgllhr);
+    chain(c_kelahiran, c_anakke);
+    chain(c_anakke, c_bersalin);
+    chain(c_bersalin, c_penolong);
+    chain(c_penolong, txt_noakte);
+    chain(txt_noakte, txt_anak);
+    chain(txt_anak, txt_dukuh);
+    onEnter(txt_dukuh, [this] { ruDukuh(); });
+    onEnter(txt_rw, [this] { ruRw(); });
+    chain(txt_rt, txt_alamat);
+    chain(txt_alamat, txt_darah);
+    chain(txt_darah, txt_pekerjaan);
+    chain(txt_pekerjaan, txt_tempatkerja);
+    chain(txt_tempatkerja, txt_status);
+    chain(txt_status, txt_nostatus);
+    chain(txt_pendidikan, txt_pelapor);
+    chain(txt_tempatdidik, txt_agama);
+    chain(txt_agama, txt_suku);
+    chain(txt_suku, txt_kelamin);
+    ui::KeyHandlers::of(txt_kelamin)
+        ->onKeyPress([this](QChar& ch) {
+            if (!isEnter(ch)) return;
+            quickKTP();
+            moveFocus(txt_warga);
+        })
+        ->onKeyUp([this](int&, int) {
+            if (!keyWentDownIn(txt_kelamin)) return;
+            ui::msgBox(QStringLiteral("Pilih dengan Klik aza"), ui::Critical | ui::OKOnly,
+                       QStringLiteral("Informasi"));
+        });
+    chain(txt_warga, txt_nosbkri);
+    chain(txt_nosbkri, txt_kelainan);
+    chain(txt_kelainan, txt_indukbpk);
+
+    for (QLineEdit* box : {txt_indukbpk, txt_ktpbpk, txt_indukibu, txt_ktpibu})
+        ui::KeyHandlers::of(box)->onKeyUp([this, box](int& key, int) {
+            if (keyWentDownIn(box) && (isForward(key) || isBack(key))) parentLookup(box);
+        });
+    onEnter(txt_namabpk, [this] { parentNameEnter(true); });
+    onEnter(txt_namaibu, [this] { parentNameEnter(false); });
+    chain(txt_wargabpk, txt_tempatbpk);
+    chain(txt_tempatbpk, txt_tanggalbpk);
+    onEnter(txt_tanggalbpk, [this] { parentDateEnter(txt_tanggalbpk, txt_alamatbpk); });
+    chain(txt_alamatbpk, txt_indukibu);
+    chain(txt_wargaibu, txt_tempatibu);
+    chain(txt_tempatibu, txt_tanggalibu);
+    onEnter(txt_tanggalibu, [this] { parentDateEnter(txt_tanggalibu, txt_alamatibu); });
+    chain(txt_alamatibu, txt_nokk);
+    onEnter(txt_nokk, [this] {
+        AUTOURUTKK();
+        moveFocus(txt_urutkk);
+    });
+    onEnter(txt_urutkk, [this] {
+        if (txt_urutkk->currentText().isEmpty()) AUTOURUTKK();
+        moveFocus(txt_posisi);
+    });
+    ui::KeyHandlers::of(txt_posisi)->onKeyPress([this](QChar& ch) {
+        if (isEnter(ch)) moveFocus(txt_nikpelapor);
+        Command5->setEnabled(true);
+        if (l_kode->text() != QLatin1String("NoSave")) Simpan->setEnabled(true);
+    });
+
+    ui::KeyHandlers::of(txt_nikpelapor)->onKeyUp([this](int& key, int) {
+        if (keyWentDownIn(txt_nikpelapor) && (isForward(key) || isBack(key))) reporterLookup();
+    });
+    onEnter(txt_pelapor, [this] {
+        moveFocus(txt_hubpelapor);
+        txt_pelapor->setText(txt_pelapor->text().toUpper());
+    });
+    ui::KeyHandlers::of(txt_hubpelapor)->onKeyUp([this](int& key, int) {
+        if (keyWentDownIn(txt_hubpelapor) && isForward(key)) moveFocus(txt_niksaksi1);
+    });
+    struct W { QLineEdit* box; QWidget* next; QWidget* back; };
+    const W witnesses[] = {{txt_niksaksi1, txt_namasaksi1, nullptr},
+                           {txt_namasaksi1, txt_niksaksi2, txt_niksaksi1},
+                           {txt_niksaksi2, txt_namasaksi2, txt_namasaksi1},
+                           {txt_namasaksi2, Simpan, txt_niksaksi2}};
+    for (const W& w : witnesses)
+        ui::KeyHandlers::of(w.box)->onKeyUp([this, w](int& key, int) {
+            if (!keyWentDownIn(w.box)) return;
+            LAP_kOSONG();
+            if (isForward(key)) moveFocus(w.next);
+            else if (isBack(key) && w.back) moveFocus(w.back);
+        });
+}
+
+void Frm_Kelahiran::namaWarning() {
+    if (!txt_Induk->text().isEmpty() && !txt_KTP->text().isEmpty()) return;
+    ui::msgBox(QStringLiteral("Nomor induk dan KTP harus diisi"), ui::Critical | ui::OKOnly,
+               QStringLiteral("PERINGATAN"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Parents
+
+QString Frm_Kelahiran::parentAddressLine(const std::vector<QVariant>& row) const {
+    Menu_Utama* m = menu();
+    const QString dukuh = m ? m->panel(13) : QString();
+    const QString desa = m ? m->toolbar4(1) : QString();
+    const QString kec = m ? m->toolbar4(3) : QString();
+    const QString kab = m ? m->toolbar4(6) : QString();
+    const QChar b = QLatin1Char(' ');
+    const QString line = dukuh + b + field(row, P::Dukuh) + QStringLiteral(" RT") + field(row, P::RT) +
+                         QStringLiteral(" RW") + field(row, P::RW) + b + desa + b +
+                         field(row, P::Desa) + QStringLiteral(", ") + kec + b +
+                         field(row, P::Kecamatan) + QStringLiteral(", ") + kab + b +
+                         field(row, P::Kabupaten);
+    return line.left(100);
+}
+
+void Frm_Kelahiran::parentLookup(QLineEdit* box) {
+    const bool bapak = box == txt_indukbpk || box == txt_ktpbpk;
+    const bool byInduk = box == txt_indukbpk || box == txt_indukibu;
+    QLineEdit* ktp = bapak ? txt_ktpbpk : txt_ktpibu;
+    QLineEdit* nama = bapak ? txt_namabpk : txt_namaibu;
+    moveFocus(byInduk ? static_cast<QWidget*>(ktp) : nama);
+    db::Database* d = penduduk();
+    if (!d) return;
+    std::vector<std::vector<QVariant>> found;
+    step([&] {
+        const QString table = QString::fromUtf8(P::Table);
+        if (byInduk) {
+            // The index narrows the rows by the number; the rule compares numeric values.
+            const long long wanted = numbering::leadingValue(box->text());
+            const db::TableLayout layout = d->layout(table);
+            const QString col = db::quotedName(layout.fields[P::NoInduk].name);
+            const auto ids = d->query(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %1 IS NOT NULL "
+                                                     "AND %1 <> '' AND CAST(trim(%1) AS INTEGER) = ? "
+                                                     "ORDER BY rowid")
+                                          .arg(col, db::quotedName(table)),
+                                      {wanted});
+            for (const auto& id : ids) {
+                if (numbering::leadingValue(db::asText(id[1])) != wanted) continue;
+                const auto rows = d->query(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?")
+                                               .arg(db::quotedName(table)),
+                                           {id[0]});
+                if (rows.empty()) continue;
+                std::vector<QVariant> r;
+                for (int i = 0; i < int(rows[0].size()); ++i)
+                    r.push_back(db::fromStored(rows[0][i], layout.fields[i].type));
+                found.push_back(std::move(r));
+            }
+        } else {
+            found = d->select(table, db::Criteria::eq(P::KTP, box->text()));
+        }
+    });
+    for (const auto& row : found) {
+        applyParent(bapak, row, parentAddressLine(row), byInduk);
+        step([&] { AUTOURUTKK(); });
+        offerKK(bapak);
+        moveFocus(bapak ? txt_ktpibu : txt_nokk);
+    }
+}
+
+// Writes a parent found in the register into the parent's boxes. Every value is written, an
+// empty field as an empty box, so nothing of an earlier parent stays.
+void Frm_Kelahiran::applyParent(bool bapak, const std::vector<QVariant>& row,
+                                const QString& addressLine, bool rewriteKtp) {
+    (bapak ? txt_indukbpk : txt_indukibu)->setText(field(row, P::NoInduk));
+    if (rewriteKtp) (bapak ? txt_ktpbpk : txt_ktpibu)->setText(field(row, P::KTP));
+    Frame2->setProperty("kk", field(row, P::NoKK));
+    const QString name = fullName(row);
+    (bapak ? txt_namabpk : txt_namaibu)->setText(name);
+    if (bapak) txt_pelapor->setText(name);
+    (bapak ? txt_wargabpk : txt_wargaibu)->setEditText(field(row, P::Kewargaan));
+    (bapak ? txt_tempatbpk : txt_tempatibu)->setEditText(field(row, P::TempatLahir));
+    (bapak ? txt_tanggalbpk : txt_tanggalibu)->setText(dateText(row));
+    if (!bapak) dt_keteranganTag = field(row, P::NoStatus);
+    (bapak ? txt_alamatbpk : txt_alamatibu)->setText(addressLine);
+    loadParentPhoto(bapak, row);
+}
+
+void Frm_Kelahiran::loadParentPhoto(bool bapak, const std::vector<QVariant>& row) {
+    ui::PictureBox* photo = bapak ? Image1 : Image2;
+    photo->clearPicture();
+    const QString file = field(row, P::FilePhoto);
+    for (const QString& folder : {seting(Setingan::FolderPhoto), field(row, P::FolderPhotoDanTTD)}) {
+        if (folder.isEmpty() || file.isEmpty()) continue;
+        const QString path = sys::safeJoin(sys::mapPath(folder), file);
+        if (path.isEmpty()) continue;
+        // A file that is no picture leaves what the box shows.
+        const QImage image = ui::PictureBox::readImage(path);
+        if (!image.isNull()) photo->setPicture(image);
+    }
+}
+
+void Frm_Kelahiran::offerKK(bool bapak) {
+    const QString parent = Frame2->property("kk").toString();
+    const QString child = txt_nokk->text();
+    if (child == seting(Setingan::AwalanKK)) {
+        txt_nokk->setText(parent);
+    } else if (parent != child) {
+        Frame2->setTitle(parent);
+        const QString crlf = QStringLiteral("\r\n");
+        const QString text =
+            (bapak ? QStringLiteral("Maaf, NoKK Bapaknya ") : QStringLiteral("Maaf, NoKK Ibunya ")) +
+            parent + crlf + QStringLiteral("NoKK yang telah diisikan ") + child + crlf + crlf +
+            (bapak ? QStringLiteral("Yakin anda pingin memasukkan anak tersebut ke No KK Bapaknya?")
+                   : QStringLiteral("Yakin anda pingin memasukkan anak tersebut ke No KK Ibunya?")) +
+            crlf +
+            (bapak ? QStringLiteral("Yes = Masuk KK Bapaknya ") : QStringLiteral("Yes = Masuk KK ibunya ")) +
+            parent + crlf +
+            (bapak ? QStringLiteral("No = Tetap pada posisi KK yang diisikan")
+                   : QStringLiteral("No = Tetap pada posisi KK yang telah diisikan")) +
+            child;
+        if (ui::msgBox(text, ui::YesNo | ui::Information, QStringLiteral("Penawaran")) == ui::Answer::Yes)
+            txt_nokk->setText(parent);
+    }
+    Frame2->setTitle(QString());
+    Frame2->setProperty("kk", QString());
+}
+
+void Frm_Kelahiran::infokkbpk() { offerKK(true); }
+void Frm_Kelahiran::infokkibu() { offerKK(false); }
+
+void Frm_Kelahiran::parentNameEnter(bool bapak) {
+    QLineEdit* nama = bapak ? txt_namabpk : txt_namaibu;
+    moveFocus(bapak ? txt_wargabpk : txt_wargaibu);
+    nama->setText(nama->text().toUpper());
+    if (!(bapak ? txt_indukbpk : txt_indukibu)->text().isEmpty()) return;
+    step([&] {
+        ui::Form* quick = menutargets::get(QStringLiteral("frm_Caricepat"));
+        if (!quick) return;
+        quick->show();
+        if (auto* t = quick->findChild<QLineEdit*>(QStringLiteral("Text1"))) t->setText(nama->text());
+        if (auto* b = quick->findChild<QPushButton*>(QStringLiteral("Command1"))) b->setEnabled(false);
+        quick->setProperty("Data1Tag", QStringLiteral("mati"));
+        QMetaObject::invokeMethod(quick, "prosesCari", Qt::DirectConnection);
+    });
+}
+
+void Frm_Kelahiran::parentDateEnter(QLineEdit* box, QWidget* next) {
+    const QDate d = text::readDate(box->text());
+    if (!d.isValid()) {
+        ui::msgBox(QStringLiteral("Maaf, Pengisian Tanggal belum benar"), ui::Critical | ui::OKOnly,
+                   QStringLiteral("PERINGATAN !"));
+        return;
+    }
+    box->setText(text::shortDate(d));
+    moveFocus(next);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reporter and witnesses
+
+void Frm_Kelahiran::reporterLookup() {
+    step([&] {
+        db::Database* d = penduduk();
+        if (!d) return;
+        const auto rows = d->select(QString::fromUtf8(P::Table),
+                                    db::Criteria::eq(P::KTP, txt_nikpelapor->text()), {}, 1);
+        if (rows.empty()) return;
+        const auto& row = rows.front();
+        Menu_Utama* m = menu();
+        const QChar b = QLatin1Char(' ');
+        const QString line =
+            (m ? m->panel(13) : QString()) + b + field(row, P::Dukuh) + QStringLiteral(" RT") +
+            field(row, P::RT) + QStringLiteral(" RW") + field(row, P::RW) + b +
+            (m ? m->toolbar4(1) : QString()) + b + field(row, P::Desa) + b +
+            (m ? m->toolbar4(3) : QString()) + b + field(row, P::Kecamatan) + b +
+            (m ? m->toolbar4(6) : QString()) + b + field(row, P::Kabupaten) + b +
+            field(row, P::Propinsi);
+        txt_pelapor->setText(field(row, P::Nama));
+        txt_tmplap->setText(field(row, P::TempatLahir));
+        txt_tgllap->setText(dateText(row));
+        txt_kerjalap->setText(field(row, P::Pekerjaan));
+        txt_almlap->setText(line);
+    });
+    moveFocus(txt_pelapor);
+}
+
+void Frm_Kelahiran::LAP_kOSONG() {
+    struct Ask { QLineEdit* box; const char* prompt; };
+    const Ask asks[] = {{txt_tmplap, "Isikan Tempat Lahir Pelapor"},
+                        {txt_tgllap, "Isikan Tanggal Lahir Pelapor"},
+                        {txt_kerjalap, "Isikan Pekerjaan Pelapor"},
+                        {txt_almlap, "Isikan Alamat Pelapor"}};
+    for (const Ask& a : asks)
+        if (a.box->text().isEmpty())
+            a.box->setText(ui::inputBox(QString::fromUtf8(a.prompt)));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pickers and their hand-overs
+
+void Frm_Kelahiran::openPicker(const QString& mode, QWidget* focusAfter) {
+    step([&] {
+        ui::Form* picker = menutargets::get(QStringLiteral("Frm_cari"));
+        if (!picker) return;
+        if (auto* l = picker->findChild<QLabel*>(QStringLiteral("l_index"))) l->setText(mode);
+        picker->show();
+    });
+    moveFocus(focusAfter);
+}
+
+void Frm_Kelahiran::serahOrangTua(bool bapak, const std::vector<QVariant>& row,
+                                  const QString& addressLine) {
+    (bapak ? Image1 : Image2)->clearPicture();
+    (bapak ? txt_indukbpk : txt_indukibu)->setText(field(row, P::NoInduk));
+    (bapak ? txt_ktpbpk : txt_ktpibu)->setText(field(row, P::KTP));
+    (bapak ? txt_namabpk : txt_namaibu)->setText(fullName(row));
+    (bapak ? txt_wargabpk : txt_wargaibu)->setEditText(field(row, P::Kewargaan));
+    (bapak ? txt_tempatbpk : txt_tempatibu)->setEditText(field(row, P::TempatLahir));
+    (bapak ? txt_tanggalbpk : txt_tanggalibu)->setText(dateText(row));
+    if (!bapak) dt_keteranganTag = field(row, P::NoStatus);
+    (bapak ? txt_alamatbpk : txt_alamatibu)->setText(addressLine);
+    loadParentPhoto(bapak, row);
+    // The family-card offer: a parent without a card number offers nothing.
+    if (P::NoKK < int(row.size()) && !row[P::NoKK].isNull()) {
+        Frame2->setProperty("kk", field(row, P::NoKK));
+        offerKK(bapak);
+    }
+    show();
+    AUTOURUTKK();
+}
+
+void Frm_Kelahiran::serahPelapor(const std::vector<QVariant>& row, const QString& addressLine) {
+    txt_nikpelapor->setText(field(row, P::KTP));
+    txt_pelapor->setText(field(row, P::Nama));
+    txt_tmplap->setText(field(row, P::TempatLahir));
+    txt_tgllap->setText(dateText(row));
+    txt_kerjalap->setText(field(row, P::Pekerjaan));
+    txt_almlap->setText(addressLine);
+}
+
+void Frm_Kelahiran::serahSaksi(int which, const std::vector<QVariant>& row) {
+    (which == 1 ? txt_niksaksi1 : txt_niksaksi2)->setText(field(row, P::KTP));
+    (which == 1 ? txt_namasaksi1 : txt_namasaksi2)->setText(field(row, P::Nama));
+}

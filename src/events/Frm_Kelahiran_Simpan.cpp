@@ -1,0 +1,431 @@
+// The birth form: the save and the birth letter. The change-log row, the birth register row,
+// the witness row, the newborn's resident row, the letter number with its log row and the
+// letter's merge record are one transaction over the files involved: all are written or none.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/Layouts.h"
+#include "common/LayoutsLookup.h"
+#include "common/LetterNumber.h"
+#include "common/Numbering.h"
+#include "common/WordMerge.h"
+#include "events/EventStep.h"
+#include "events/Frm_Kelahiran.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Paths.h"
+#include "platform/text/Dates.h"
+#include "platform/ui/Combo.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "shell/Menu_Utama.h"
+
+using events::step;
+
+namespace {
+
+namespace P = Penduduk;
+namespace K = Kelahiran;
+
+const char kTemplate[] = "2007022131.des";
+const char kMissing[] = "Pendukung Lampiran A-3 belum ketemu";
+const char kLog[] = "desalog";
+const char kSaksi[] = "saksi";
+const char kMerge[] = "merge";
+
+QString in(const char* alias, const char* table) {
+    return QString::fromUtf8(alias) + QLatin1Char('.') + QString::fromUtf8(table);
+}
+
+// The letter's merge file is prepared at start-up; a machine that has not prepared it gets it
+// the same way (a copy of the program's merge database).
+void prepareMergeFile() {
+    const QString lair = QString::fromUtf8(dbfile::Lair);
+    if (sys::fileExists(lair) && sys::length(lair) > 0) return;
+    sys::makeDir(QString::fromUtf8(dbfile::Intel));
+    db::Database::copyFile(sys::mapPath(QString::fromUtf8(dbfile::Keterangan)), sys::mapPath(lair));
+}
+
+// Age as the letter gives it: this year minus the year of birth.
+QString withAge(const QString& place, const QString& born, int thisYear) {
+    const QDate d = text::readDate(born);
+    if (!d.isValid()) return {};
+    return place + QStringLiteral(", ") + born + QStringLiteral(" Umur : ") +
+           QString::number(thisYear - d.year()) + QStringLiteral("th");
+}
+
+QString value(const std::vector<QVariant>& row, int f) {
+    return f < int(row.size()) ? db::asText(row[f]) : QString();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Save
+
+void Frm_Kelahiran::Simpan_Click() {
+    // 1. No register number: nothing to save.
+    if (txt_Induk->text().isEmpty()) return;
+    // 2. The mother's marriage date must have been entered.
+    const QDateTime now = sys::now();
+    if (tgl_nikah->value() == now.date()) {
+        QString text = QStringLiteral("Tolong isi tanggal nikah ibunya dengan benar\r\n");
+        if (!dt_keteranganTag.isEmpty())
+            text += QStringLiteral("\r\ndistatus ibu bayi tercatat ") + dt_keteranganTag;
+        text += QStringLiteral("\r\nData yg anda isikan ") +
+                text::format(tgl_nikah->value(), QStringLiteral("dddd, dd mmmm yyyy"));
+        ui::msgBox(text, ui::Critical | ui::OKOnly);
+        return;
+    }
+    // 3. The restricted role changes nothing.
+    Menu_Utama* m = menu();
+    if (m && m->residentOnly()) {
+        ui::msgBox(QStringLiteral("Maaf, perubahan data tidak kami izinkan"), ui::Critical | ui::OKOnly,
+                   QStringLiteral("PERINGATAN"));
+        return;
+    }
+    // 4. No number is taken for a letter that cannot be made.
+    if (!common::templateReady(QString::fromUtf8(kTemplate))) {
+        ui::msgBox(QString::fromUtf8(kMissing), ui::Critical | ui::OKOnly, QStringLiteral("ERROR SYSTEM"));
+        return;
+    }
+    QString failure;
+    if (!saveRows(&failure)) {
+        if (!failure.isEmpty())
+            ui::msgBox(QStringLiteral("Maaf, data kelahiran tidak tersimpan:\r\n") + failure,
+                       ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
+        return;
+    }
+    l_kode->setText(QStringLiteral("NoSave"));
+    Simpan->setEnabled(false);
+    // 5. The letter, from the record just written.
+    ctk_Word();
+}
+
+// Writes every row of the save and of the numbered letter in one transaction. False with the
+// reason in *failure (empty when the user has been told already).
+bool Frm_Kelahiran::saveRows(QString* failure) {
+    Menu_Utama* m = menu();
+    const QDateTime now = sys::now();
+    const QString dukuhTerm = m ? m->panel(13) : QString();
+    const QString pencatat = m ? m->panel(3) : QString();
+    const std::vector<QVariant> s = setingRow();
+    const QString induk = txt_Induk->text();
+    const QString ktp = txt_KTP->text();
+    const int posisi = posisiWholeListPlace();
+
+    try {
+        prepareMergeFile();
+        auto d = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Penduduk)));
+        d->attach(sys::mapPath(QString::fromUtf8(dbfile::Desalog)), QString::fromUtf8(kLog));
+        d->attach(sys::mapPath(QString::fromUtf8(dbfile::Saksi)), QString::fromUtf8(kSaksi));
+        d->attach(sys::mapPath(QString::fromUtf8(dbfile::Lair)), QString::fromUtf8(kMerge));
+        db::Transaction tx(*d);
+
+        // The number and the NIK must still be free when the rows are written.
+        const long long number = numbering::leadingValue(induk);
+        for (const char* table : {P::Table, Meninggal::Table, Pindah::Table, DataYangDihapus::Table}) {
+            const QString t = QString::fromUtf8(table);
+            if (!d->hasTable(t)) continue;
+            const db::TableLayout layout = d->layout(t);
+            const QString col = db::quotedName(layout.fields[P::NoInduk].name);
+            const auto taken = d->query(
+                QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL AND %1 <> '' AND "
+                               "CAST(trim(%1) AS INTEGER) = ?").arg(col, db::quotedName(t)),
+                {number});
+            for (const auto& r : taken) {
+                if (numbering::leadingValue(db::asText(r[0])) != number) continue;
+                ui::msgBox(QStringLiteral("Maaf, Nomor Induk ") + induk +
+                               QStringLiteral(" sudah dipakai"),
+                           ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
+                return false;
+            }
+            if (!ktp.isEmpty() && d->count(t, db::Criteria::eq(P::KTP, ktp)) > 0) {
+                ui::msgBox(QStringLiteral("Maaf, NIK ") + ktp + QStringLiteral(" sudah dipakai"),
+                           ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
+                return false;
+            }
+        }
+
+        // Sex code: "Jenis Kelamin" field 2 of the (last) row whose number is the chosen place.
+        std::optional<QString> kelamin;
+        if (db::Database* st = setting()) {
+            const int chosen = ui::listIndex(txt_kelamin);
+            for (const auto& k : st->select(QString::fromUtf8(lookup::JenisKelamin::Table)))
+                if (!k[lookup::JenisKelamin::Nomor].isNull() &&
+                    db::asInteger(k[lookup::JenisKelamin::Nomor]) == chosen)
+                    kelamin = db::asText(k[lookup::JenisKelamin::Kode]);
+        }
+        const QString filePhoto = txt_file->text() + QLatin1Char('.') + txt_exe->currentText();
+        const QString fileTTD = txt_ttd->text() + QLatin1Char('.') + txt_ettd->currentText();
+
+        // Change log.
+        d->insert(in(kLog, LogData::Table),
+                  {now.date(), induk + ktp,
+                   QStringLiteral("Penambahan kelahiran ") + txt_nama->text() + QStringLiteral(" RT") +
+                       txt_rt->currentText() + QLatin1Char('/') + txt_rw->currentText() +
+                       QLatin1Char(' ') + dukuhTerm + QLatin1Char(' ') + txt_dukuh->currentText(),
+                   QVariant(), now.time()});
+
+        // Birth register.
+        {
+            std::vector<QVariant> r(K::FieldCount);
+            r[K::KodeRekam] = induk;
+            r[K::NoInduk] = induk;
+            r[K::KTP] = ktp;
+            r[K::NoKK] = txt_nokk->text();
+            r[K::UrutKK] = txt_urutkk->currentText();
+            r[K::Nama] = txt_nama->text().toUpper();
+            r[K::JenisLahir] = c_kelahiran->currentText();
+            r[K::AnakKeDalamLahir] = c_anakke->currentText();
+            r[K::TempatLahir] = txt_tempatlhr->currentText();
+            r[K::TanggalLahir] = txt_tgllhr->value();
+            if (kelamin) r[K::JenisKelamin] = *kelamin;
+            r[K::GolDarah] = txt_darah->currentText();
+            r[K::NoAkteKelahiran] = txt_noakte->text();
+            r[K::Agama] = txt_agama->currentText();
+            r[K::Status] = txt_status->currentText();
+            r[K::NoStatus] = txt_nostatus->text();
+            r[K::Alamat] = txt_alamat->text();
+            r[K::RT] = txt_rt->currentText();
+            r[K::RW] = txt_rw->currentText();
+            r[K::Dukuh] = txt_dukuh->currentText();
+            r[K::Desa] = txt_desa->text();
+            r[K::Kecamatan] = txt_kecamatan->text();
+            r[K::Kabupaten] = txt_kabupaten->text();
+            r[K::Propinsi] = txt_propinsi->text();
+            r[K::KodePOS] = txt_kodepos->text();
+            r[K::Pendidikan] = txt_pendidikan->currentText();
+            r[K::SekolahTerakhir] = txt_tempatdidik->text();
+            r[K::Pekerjaan] = txt_pekerjaan->currentText();
+            r[K::TempatKerja] = txt_tempatkerja->text();
+            r[K::Kewargaan] = txt_warga->currentText();
+            r[K::Suku] = txt_suku->currentText();
+            r[K::Berat] = txt_nosbkri->text();
+            r[K::TempatBersalin] = c_bersalin->currentText();
+            r[K::Penolong] = c_penolong->currentText();
+            r[K::Kelainan] = txt_kelainan->currentText();
+            r[K::NoIndukBapak] = txt_indukbpk->text();
+            r[K::NIKBapak] = txt_ktpbpk->text();
+            r[K::NamaBapak] = txt_namabpk->text().toUpper();
+            r[K::WargaBapak] = txt_wargabpk->currentText();
+            r[K::TempatLahirBapak] = txt_tempatbpk->currentText();
+            r[K::TanggalLahirBapak] = txt_tanggalbpk->text();
+            r[K::AlamatBapak] = txt_alamatbpk->text();
+            r[K::NoIndukIbu] = txt_indukibu->text();
+            r[K::NIKIbu] = txt_ktpibu->text();
+            r[K::NamaIbu] = txt_namaibu->text().toUpper();
+            r[K::WargaIbu] = txt_wargaibu->currentText();
+            r[K::TempatLahirIbu] = txt_tempatibu->currentText();
+            r[K::TanggalLahirIbu] = txt_tanggalibu->text();
+            r[K::AlamatIbu] = txt_alamatibu->text();
+            r[K::PosisiDalamKK] = posisi;
+            r[K::FolderPhoto] = txt_folder->text();
+            r[K::FilePhoto] = filePhoto;
+            r[K::TglRekam] = now.date();
+            r[K::JamRekam] = now.time();
+            r[K::Pencatat] = pencatat;
+            r[K::FileTTD] = fileTTD;
+            r[K::Pelapor] = txt_pelapor->text().toUpper();
+            r[K::HubunganPelapor] = txt_hubpelapor->currentText();
+            r[K::AnakKe] = txt_anak->currentText();
+            r[K::NIKPelapor] = txt_nikpelapor->text();
+            r[K::JamLahir] = txt_jamlair->text();
+            d->insert(QString::fromUtf8(K::Table), r);
+        }
+
+        // Reporter and witnesses, as typed.
+        d->insert(in(kSaksi, SaksiLahir::Table),
+                  {induk, txt_nama->text(), txt_nikpelapor->text(), txt_pelapor->text(),
+                   txt_tmplap->text(), txt_tgllap->text(), txt_kerjalap->text(), txt_almlap->text(),
+                   txt_niksaksi1->text(), txt_namasaksi1->text(), txt_niksaksi2->text(),
+                   txt_namasaksi2->text()});
+
+        // The newborn joins the register.
+        {
+            std::vector<QVariant> r(P::FieldCount);
+            r[P::KodeRekam] = induk;
+            r[P::NoInduk] = induk;
+            r[P::KTP] = ktp;
+            r[P::NoKK] = txt_nokk->text();
+            r[P::UrutKK] = txt_urutkk->currentText();
+            r[P::Nama] = txt_nama->text().toUpper();
+            r[P::TempatLahir] = txt_tempatlhr->currentText();
+            r[P::TanggalLahir] = txt_tgllhr->value();
+            if (kelamin) r[P::JenisKelamin] = *kelamin;
+            r[P::GolDarah] = txt_darah->currentText();
+            r[P::NoAkteKelahiran] = txt_noakte->text();
+            r[P::Agama] = txt_agama->currentText();
+            r[P::Status] = txt_status->currentText();
+            r[P::NoStatus] = txt_nostatus->text();
+            r[P::Alamat] = txt_alamat->text();
+            r[P::RT] = txt_rt->currentText();
+            r[P::RW] = txt_rw->currentText();
+            r[P::Dukuh] = txt_dukuh->currentText();
+            r[P::Desa] = txt_desa->text();
+            r[P::Kecamatan] = txt_kecamatan->text();
+            r[P::Kabupaten] = txt_kabupaten->text();
+            r[P::Propinsi] = txt_propinsi->text();
+            r[P::KodePOS] = txt_kodepos->text();
+            r[P::Pendidikan] = txt_pendidikan->currentText();
+            r[P::SekolahTerakhir] = txt_tempatdidik->text();
+            r[P::Pekerjaan] = txt_pekerjaan->currentText();
+            r[P::TempatKerja] = txt_tempatkerja->text();
+            r[P::Kewargaan] = txt_warga->currentText();
+            r[P::Suku] = txt_suku->currentText();
+            r[P::KelainanKhusus] = txt_kelainan->currentText();
+            r[P::NamaBapak] = txt_namabpk->text().toUpper();
+            r[P::NoIndukBapak] = txt_indukbpk->text();
+            r[P::NoKTPBapak] = txt_ktpbpk->text();
+            r[P::AlamatBapak] = txt_alamatbpk->text();
+            r[P::NamaIbu] = txt_namaibu->text().toUpper();
+            r[P::NIKIbu] = txt_ktpibu->text();
+            r[P::NoIndukIbu] = txt_indukibu->text();
+            r[P::AlamatIbu] = txt_alamatibu->text();
+            r[P::PosisiDalamKK] = posisi;
+            r[P::FolderPhotoDanTTD] = txt_folder->text();
+            r[P::FilePhoto] = filePhoto;
+            r[P::TglMasukDs] = now.date();
+            r[P::JamMasuk] = now.time();
+            r[P::Pencatat] = pencatat;
+            r[P::FileTTD] = fileTTD;
+            r[P::TandaCek] = value(s, Setingan::TandaCek);
+            r[P::AnakYangKe] = txt_anak->currentText();
+            d->insert(QString::fromUtf8(P::Table), r);
+        }
+
+        // The letter's number, its log row and its merge record.
+        const QString logAlias = QString::fromUtf8(kLog);
+        const int counter = JenisSurat::Kelahiran;
+        const long long nomor = letternumber::take(*d, logAlias, counter,
+                                                   QStringLiteral("Surat kelahiran ") + txt_nama->text(),
+                                                   QString::number(counter), now);
+        const QString indexCode = letternumber::indexCode(*d, logAlias, JenisSurat::Kelahiran);
+
+        // Register searches of the letter: the head of the family, the mother, the father.
+        const QString table = QString::fromUtf8(P::Table);
+        QString kepala;
+        {
+            const long long head = numbering::leadingValue(value(s, Setingan::PosisiKepalaKeluarga));
+            for (const auto& r : d->select(table, db::Criteria::eq(P::NoKK, txt_nokk->text()))) {
+                if (r[P::PosisiDalamKK].isNull() || db::asInteger(r[P::PosisiDalamKK]) != head) continue;
+                kepala = db::asText(r[P::Nama]);
+                break;
+            }
+        }
+        const auto parentRow = [&](const QString& parentInduk) {
+            const auto rows = d->select(table, db::Criteria::eq(P::NoInduk, parentInduk), {}, 1);
+            return rows.empty() ? std::vector<QVariant>{} : rows.front();
+        };
+        const std::vector<QVariant> ibu = parentRow(txt_indukibu->text());
+        const std::vector<QVariant> bapak = parentRow(txt_indukbpk->text());
+
+        const QString full = QStringLiteral("dddd, dd mmmm yyyy");
+        const QDate born = txt_tgllhr->value();
+        std::vector<std::pair<int, QVariant>> f = {
+            {0, m ? m->sys_kab : QString()},
+            {1, m ? m->sys_kec : QString()},
+            {2, m ? m->sys_desa : QString()},
+            {3, value(s, Setingan::DesaKop4)},
+            {4, value(s, Setingan::AlamatDesa)},
+            {5, value(s, Setingan::KepalaDesa)},
+            {6, QString::number(nomor)},
+            {7, text::format(now.date(), QStringLiteral(" dd mmmm yyyy"))},
+            {8, txt_nama->text()},
+            {9, text::format(born, QStringLiteral("dd mmmm yyyy"))},
+            {10, txt_kelamin->currentText()},
+            {11, c_kelahiran->currentText()},
+            {12, c_anakke->currentText()},
+            {13, c_bersalin->currentText()},
+            {14, c_penolong->currentText()},
+            {15, txt_tempatlhr->currentText()},
+            {16, txt_nosbkri->text()},
+            {18, text::format(now.date(), QStringLiteral("mm"))},
+            {19, text::format(now.date(), QStringLiteral("yyyy"))},
+            {20, text::format(now.date(), full)},
+            {21, text::format(now.date(), full)},
+            {22, text::format(born, QStringLiteral("dddd")) + QLatin1Char(' ') + l_pasaran->text()},
+            {23, c_bersalin->currentText()},
+            {32, kepala},
+            {33, value(s, Setingan::KodeSurat)},
+            {34, txt_namaibu->text()},
+            {35, txt_alamatibu->text()},
+            {36, withAge(txt_tempatibu->currentText(), txt_tanggalibu->text(), now.date().year())},
+            {37, txt_wargaibu->currentText()},
+            {38, txt_namabpk->text()},
+            {39, txt_alamatbpk->text()},
+            {40, withAge(txt_tempatbpk->currentText(), txt_tanggalbpk->text(), now.date().year())},
+            {41, txt_wargabpk->currentText()},
+            {42, txt_nokk->text()},
+            {43, txt_pelapor->text()},
+            {44, txt_hubpelapor->currentText()},
+            {45, txt_jamlair->text()},
+            {46, txt_nikpelapor->text()},
+            {47, txt_pelapor->text()},
+            {48, txt_tmplap->text()},
+            {49, txt_tgllap->text()},
+            {50, txt_kerjalap->text()},
+            {51, txt_almlap->text()},
+            {52, txt_niksaksi1->text()},
+            {53, txt_namasaksi1->text()},
+            {54, txt_niksaksi2->text()},
+            {55, txt_namasaksi2->text()},
+            {56, txt_ktpibu->text()},
+            {69, txt_ktpbpk->text()},
+            {70, indexCode},
+            {71, ktp},
+            {72, txt_kodepos->text()},
+            {73, text::format(tgl_nikah->value(), full)},
+        };
+        const int region[] = {P::Pekerjaan, P::Desa, P::Kecamatan, P::Kabupaten, P::Propinsi, P::Suku};
+        for (int i = 0; i < 6; ++i) {
+            f.push_back({57 + i, value(ibu, region[i])});
+            f.push_back({63 + i, value(bapak, region[i])});
+        }
+        letternumber::writeMergeRecord(*d, QString::fromUtf8(kMerge), f);
+        tx.commit();
+        return true;
+    } catch (const db::Error& e) {
+        *failure = e.message();
+    } catch (const std::exception& e) {
+        *failure = QString::fromUtf8(e.what());
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Letter
+
+void Frm_Kelahiran::Command9_Click() { ctk_Word(); }
+
+// Numbered letter (after a save, Command9 disabled): its rows were written with the save.
+// Reprint (Command9 enabled): one log row, then the letter as the last numbered one left it.
+void Frm_Kelahiran::ctk_Word() {
+    const QString templ = QString::fromUtf8(kTemplate);
+    if (Command9->isEnabled()) {
+        if (!common::templateReady(templ)) {
+            ui::msgBox(QString::fromUtf8(kMissing), ui::Critical | ui::OKOnly, QStringLiteral("ERROR SYSTEM"));
+            return;
+        }
+        try {
+            auto log = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Desalog)));
+            db::Transaction tx(*log);
+            letternumber::logRow(*log, {}, QStringLiteral("\u00e2\u00e2\u00e2"),
+                                 QStringLiteral("Cetak Blanko Surat kelahiran "),
+                                 QStringLiteral("1\u00e2"), sys::now());
+            tx.commit();
+        } catch (const db::Error& e) {
+            ui::msgBox(QStringLiteral("Maaf, catatan surat tidak tersimpan:\r\n") + e.message(),
+                       ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
+            return;
+        }
+    }
+    Menu_Utama* m = menu();
+    if (m) m->setFormState(ui::WindowState::Minimized);
+    unload();
+    common::wordMerge(templ, QString::fromUtf8(dbfile::Lair), QString::fromUtf8(kMissing));
+    if ((m = menu())) m->setFormState(ui::WindowState::Minimized);
+}

@@ -5,6 +5,7 @@
 
 #include "shell/MenuTargets.h"
 #include "platform/ui/Forms.h"
+#include "events/Frm_Kelahiran.h"
 #include "settings/SET_DefaPddk.h"
 #include "settings/Set_defaultlair.h"
 #include "settings/frm_Setbackupfile.h"
@@ -66,6 +67,8 @@ menutargets::Table menuTable() {
         {QStringLiteral("Frm_Rubahfoto"), open<Frm_Rubahfoto>},
         {QStringLiteral("Frm_cari"), open<Frm_cari>},
         {QStringLiteral("frm_Caricepat"), open<frm_Caricepat>},
+        // Register events.
+        {QStringLiteral("Frm_Kelahiran"), open<Frm_Kelahiran>},
         // The lookup list forms.
         {QStringLiteral("Set_Kabupaten"), open<Set_Kabupaten>},
         {QStringLiteral("set_Kecamatan"), open<set_Kecamatan>},

@@ -7,9 +7,15 @@ namespace appwiring {
 
 void wireProgram() {
     menutargets::setProgram(menuTable);
-    gate::setWiring(wireGate);
+    gate::setWiring([](std::vector<gate::Action>& t) {
+        wireGate(t);
+        wireEventGate(t);
+    });
     residentmenu::setLetterWiring(wireResidentLetters);
-    agi::setProgramWiring(wirePickerLetters);
+    agi::setProgramWiring([] {
+        wirePickerLetters();
+        wirePickerEvents();
+    });
 }
 
 }  // namespace appwiring

@@ -21,7 +21,11 @@ void wireResidentLetters(Frm_IsiPenduduk& form);
 // The picker modes whose targets are letter forms.
 void wirePickerLetters();
 
-// Installs both; the program calls it before its first form, the test runner before any test.
+// The register events: their gate steps and the picker's hand-overs into their forms.
+void wireEventGate(std::vector<gate::Action>& table);
+void wirePickerEvents();
+
+// Installs all; the program calls it before its first form, the test runner before any test.
 void wireProgram();
 
 }  // namespace appwiring

@@ -26,6 +26,7 @@
 #include "platform/ui/Timer.h"
 #include "shell/Frm_Pasword.h"
 #include "shell/Menu_Utama.h"
+#include "shell/UserStore.h"
 #include "support/TempOffice.h"
 
 namespace birth {
@@ -100,6 +101,7 @@ protected:
         setSeting(Setingan::KodeSurat, "512.71");
         log->update(QString::fromUtf8(NomorSurat::Table), {}, {{NomorSurat::counter(1), 41}});
         log->update(QString::fromUtf8(SetingSurat::Table), {}, {{SetingSurat::indexCode(1), "474.1"}});
+        UserStore::open().SetSectionPassword(UserStore::Population, QStringLiteral("pend123"));
     }
 
     void TearDown() override {
@@ -164,13 +166,13 @@ public:
         return f;
     }
 
-    // What the gate does once the population password admits "Lahir".
-    void admit(Frm_Kelahiran* f) {
-        forms::unload<Frm_Pasword>();
-        f->show();
-        f->setEnabled(true);
-        f->activate();
-        f->txt_Induk->setFocus();
+    // The population password given at the gate.
+    void admit(Frm_Kelahiran*) {
+        auto* gate = forms::find<Frm_Pasword>();
+        ASSERT_NE(gate, nullptr);
+        gate->txt_pasword->setText(QStringLiteral("pend123"));
+        gate->keRja();
+        ui::flushDeletedForms();
     }
 
     Frm_Kelahiran* form() {

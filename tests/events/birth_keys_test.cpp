@@ -7,6 +7,7 @@
 #include <QDir>
 
 #include "platform/ui/Keys.h"
+#include "register/Frm_cari.h"
 
 namespace {
 
@@ -207,6 +208,33 @@ TEST_F(BirthKeys, PickerHandOvers) {
     EXPECT_EQ(f->txt_niksaksi2->text(), "3202105508900004");
     EXPECT_EQ(f->txt_namasaksi2->text(), "SITI");
     EXPECT_EQ(f->txt_urutkk->currentText(), "3");
+}
+
+TEST_F(BirthKeys, ParentAndWitnessThroughThePicker) {
+    Frm_Kelahiran* f = form();
+    f->Timer1_Timer();
+    f->Command1->click();   // "Data Ayah"
+    auto* cari = forms::find<Frm_cari>();
+    ASSERT_NE(cari, nullptr);
+    EXPECT_EQ(cari->l_index->text(), "Data Lahir Bapak");
+    cari->moveTo(0);
+    cari->Agi();
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<Frm_cari>(), nullptr);
+    EXPECT_EQ(f->txt_namabpk->text(), "H. AHMAD, S.Pd");
+    EXPECT_EQ(f->txt_nokk->text(), "KKAYAH");
+    EXPECT_EQ(f->txt_urutkk->currentText(), "3");
+    EXPECT_TRUE(f->txt_alamatbpk->text().startsWith("Dukuh KRAJAN RT001 RW002 "));
+
+    f->Command8->click();   // "SAKSI II"
+    cari = forms::find<Frm_cari>();
+    ASSERT_NE(cari, nullptr);
+    cari->moveTo(1);
+    cari->Agi();
+    ui::flushDeletedForms();
+    EXPECT_EQ(f->txt_namasaksi2->text(), "SITI");
+    EXPECT_EQ(f->txt_namabpk->text(), "H. AHMAD, S.Pd");
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
 }
 
 TEST_F(BirthKeys, PictureOfTheForm) {

@@ -30,7 +30,8 @@ TEST_F(BirthForm, FirstActivationPutsTheGateUpAndCancelClosesTheFormBackToTheMen
     EXPECT_FALSE(m->isEnabled());
 
     // Cancelling the gate unloads the form: the menu comes back enabled and maximised.
-    f->unload();
+    gate->tutup();
+    ui::flushDeletedForms();
     EXPECT_EQ(forms::find<Frm_Kelahiran>(), nullptr);
     EXPECT_TRUE(m->isEnabled());
     EXPECT_EQ(m->formState(), ui::WindowState::Maximized);
@@ -43,6 +44,8 @@ TEST_F(BirthForm, AdmittedFormFillsListsAndDefaultsOnceAndProposesTheNumbers) {
     addResident("000007", "3202100101800001", "A");
     addResident("12", "3202100101800002", "B");
     Frm_Kelahiran* f = form();
+    EXPECT_EQ(forms::find<Frm_Pasword>(), nullptr);
+    EXPECT_TRUE(f->isEnabled());
     EXPECT_EQ(f->l_kode->text(), "UNLOAD");
     EXPECT_EQ(items(f->txt_kelamin), QStringList({"LAKI-LAKI", "PEREMPUAN"}));
     EXPECT_EQ(items(f->txt_dukuh), QStringList({"KRAJAN", "CIBODAS"}));

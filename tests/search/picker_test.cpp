@@ -69,7 +69,9 @@ TEST_F(Picker, OnlyTheModesOfBuiltFormsAreWired) {
         if (m.branch) wired.insert(m.text);
     EXPECT_EQ(wired, (std::set<QString>{"Master Kependudukan", "Data Bapak", "Data Ibu",
                                         "Surketlaira", "Surketlairi", "Ketsekolah", "imuniSasi",
-                                        "WaliN", "CERAI1", "CERAI2"}));
+                                        "WaliN", "CERAI1", "CERAI2", "Data Lahir Bapak",
+                                        "Data Lahir Ibu", "LAHIRLAPOR", "LAHIRSAKSI1",
+                                        "LAHIRSAKSI2"}));
 }
 
 // Every mode reaches its own branch and no other, whether the caller writes the mode before

@@ -1,0 +1,44 @@
+// The register events (birth, stillbirth): their gate steps and the resident picker's hand-overs
+// into their forms.
+#include "app/Wiring.h"
+
+#include <QLineEdit>
+
+#include "events/Frm_Kelahiran.h"
+#include "platform/ui/Forms.h"
+#include "register/Agi.h"
+
+namespace appwiring {
+
+void wireEventGate(std::vector<gate::Action>& t) {
+    for (gate::Action& a : t) {
+        if (a.code == QLatin1String("Lahir")) {
+            // The birth form waits, disabled, behind the gate.
+            a.run = [] {
+                auto* f = forms::get<Frm_Kelahiran>();
+                f->show();
+                f->setEnabled(true);
+                f->txt_Induk->setFocus();
+            };
+            a.cancel = [] { forms::unload<Frm_Kelahiran>(); };
+        }
+    }
+}
+
+void wirePickerEvents() {
+    for (const char* mode : {"Data Lahir Bapak", "Data Lahir Ibu"}) {
+        const bool bapak = QLatin1String(mode) == QLatin1String("Data Lahir Bapak");
+        agi::wire(QString::fromUtf8(mode), [bapak](const agi::Resident& r) {
+            forms::get<Frm_Kelahiran>()->serahOrangTua(bapak, r.row, r.addressLine());
+        });
+    }
+    agi::wire(QStringLiteral("LAHIRLAPOR"), [](const agi::Resident& r) {
+        if (auto* f = forms::find<Frm_Kelahiran>()) f->serahPelapor(r.row, r.addressLine());
+    });
+    for (int which : {1, 2})
+        agi::wire(QStringLiteral("LAHIRSAKSI%1").arg(which), [which](const agi::Resident& r) {
+            if (auto* f = forms::find<Frm_Kelahiran>()) f->serahSaksi(which, r.row);
+        });
+}
+
+}  // namespace appwiring

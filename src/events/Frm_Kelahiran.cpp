@@ -24,6 +24,7 @@
 #include "common/Numbering.h"
 #include "common/RwRtLists.h"
 #include "events/EventStep.h"
+#include "events/OrangTua.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
@@ -811,22 +812,13 @@ void Frm_Kelahiran::selectPosisiKepala() {
 // The place of the chosen position in the whole list "Posisi Dalam Keluarga" (PENDUDUK 48);
 // -1 when none is chosen.
 int Frm_Kelahiran::posisiWholeListPlace() const {
-    if (ui::listIndex(txt_posisi) < 0) return -1;
-    auto* self = const_cast<Frm_Kelahiran*>(this);
-    db::Database* st = self->setting();
+    db::Database* st = const_cast<Frm_Kelahiran*>(this)->setting();
     if (!st) return -1;
     try {
-        const QStringList whole = ui::listEntries(*st, lists::posisi());
-        // Among equal names, the n-th of the newborn list is the n-th of the whole list.
-        const QString chosen = txt_posisi->currentText();
-        int nth = 0;
-        for (int i = 0; i < ui::listIndex(txt_posisi); ++i)
-            if (txt_posisi->itemText(i) == chosen) ++nth;
-        for (int i = 0; i < whole.size(); ++i)
-            if (whole[i] == chosen && nth-- == 0) return i;
+        return orangtua::posisiPlace(txt_posisi, *st);
     } catch (const db::Error&) {
+        return -1;
     }
-    return -1;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "common/Numbering.h"
 #include "events/EventStep.h"
 #include "events/Frm_Kelahiran.h"
+#include "events/OrangTua.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Paths.h"
 #include "platform/text/Dates.h"
@@ -39,20 +40,8 @@ QString field(const std::vector<QVariant>& row, int f) {
     return f < int(row.size()) ? db::asText(row[f]) : QString();
 }
 
-// A birth date of the register as the date boxes show it: "DD-MM-YYYY".
-QString dateText(const std::vector<QVariant>& row) {
-    if (P::TanggalLahir >= int(row.size()) || row[P::TanggalLahir].isNull()) return {};
-    const QVariant v = row[P::TanggalLahir];
-    const QDate d = v.typeId() == QMetaType::QDate ? v.toDate() : text::readDate(db::asText(v));
-    return d.isValid() ? text::shortDate(d) : db::asText(v);
-}
-
-QString fullName(const std::vector<QVariant>& row) {
-    QString name = field(row, P::Nama);
-    if (!field(row, P::GelarBelakang).isEmpty()) name += QStringLiteral(", ") + field(row, P::GelarBelakang);
-    if (!field(row, P::GelarDepan).isEmpty()) name = field(row, P::GelarDepan) + QLatin1Char(' ') + name;
-    return name;
-}
+using orangtua::dateText;
+using orangtua::fullName;
 
 }  // namespace
 
@@ -194,18 +183,7 @@ void Frm_Kelahiran::namaWarning() {
 // Parents
 
 QString Frm_Kelahiran::parentAddressLine(const std::vector<QVariant>& row) const {
-    Menu_Utama* m = menu();
-    const QString dukuh = m ? m->panel(13) : QString();
-    const QString desa = m ? m->toolbar4(1) : QString();
-    const QString kec = m ? m->toolbar4(3) : QString();
-    const QString kab = m ? m->toolbar4(6) : QString();
-    const QChar b = QLatin1Char(' ');
-    const QString line = dukuh + b + field(row, P::Dukuh) + QStringLiteral(" RT") + field(row, P::RT) +
-                         QStringLiteral(" RW") + field(row, P::RW) + b + desa + b +
-                         field(row, P::Desa) + QStringLiteral(", ") + kec + b +
-                         field(row, P::Kecamatan) + QStringLiteral(", ") + kab + b +
-                         field(row, P::Kabupaten);
-    return line.left(100);
+    return orangtua::addressLine(row);
 }
 
 void Frm_Kelahiran::parentLookup(QLineEdit* box) {
@@ -217,33 +195,7 @@ void Frm_Kelahiran::parentLookup(QLineEdit* box) {
     db::Database* d = penduduk();
     if (!d) return;
     std::vector<std::vector<QVariant>> found;
-    step([&] {
-        const QString table = QString::fromUtf8(P::Table);
-        if (byInduk) {
-            // The index narrows the rows by the number; the rule compares numeric values.
-            const long long wanted = numbering::leadingValue(box->text());
-            const db::TableLayout layout = d->layout(table);
-            const QString col = db::quotedName(layout.fields[P::NoInduk].name);
-            const auto ids = d->query(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %1 IS NOT NULL "
-                                                     "AND %1 <> '' AND CAST(trim(%1) AS INTEGER) = ? "
-                                                     "ORDER BY rowid")
-                                          .arg(col, db::quotedName(table)),
-                                      {wanted});
-            for (const auto& id : ids) {
-                if (numbering::leadingValue(db::asText(id[1])) != wanted) continue;
-                const auto rows = d->query(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?")
-                                               .arg(db::quotedName(table)),
-                                           {id[0]});
-                if (rows.empty()) continue;
-                std::vector<QVariant> r;
-                for (int i = 0; i < int(rows[0].size()); ++i)
-                    r.push_back(db::fromStored(rows[0][i], layout.fields[i].type));
-                found.push_back(std::move(r));
-            }
-        } else {
-            found = d->select(table, db::Criteria::eq(P::KTP, box->text()));
-        }
-    });
+    step([&] { found = orangtua::find(*d, byInduk, box->text()); });
     for (const auto& row : found) {
         applyParent(bapak, row, parentAddressLine(row), byInduk);
         step([&] { AUTOURUTKK(); });
@@ -273,39 +225,14 @@ void Frm_Kelahiran::applyParent(bool bapak, const std::vector<QVariant>& row,
 void Frm_Kelahiran::loadParentPhoto(bool bapak, const std::vector<QVariant>& row) {
     ui::PictureBox* photo = bapak ? Image1 : Image2;
     photo->clearPicture();
-    const QString file = field(row, P::FilePhoto);
-    for (const QString& folder : {seting(Setingan::FolderPhoto), field(row, P::FolderPhotoDanTTD)}) {
-        if (folder.isEmpty() || file.isEmpty()) continue;
-        const QString path = sys::safeJoin(sys::mapPath(folder), file);
-        if (path.isEmpty()) continue;
-        // A file that is no picture leaves what the box shows.
-        const QImage image = ui::PictureBox::readImage(path);
-        if (!image.isNull()) photo->setPicture(image);
-    }
+    orangtua::loadPhoto(photo, row, seting(Setingan::FolderPhoto));
 }
 
+// The found parent's card waits in Frame2's "kk" until the offer has been made.
 void Frm_Kelahiran::offerKK(bool bapak) {
     const QString parent = Frame2->property("kk").toString();
-    const QString child = txt_nokk->text();
-    if (child == seting(Setingan::AwalanKK)) {
-        txt_nokk->setText(parent);
-    } else if (parent != child) {
-        Frame2->setTitle(parent);
-        const QString crlf = QStringLiteral("\r\n");
-        const QString text =
-            (bapak ? QStringLiteral("Maaf, NoKK Bapaknya ") : QStringLiteral("Maaf, NoKK Ibunya ")) +
-            parent + crlf + QStringLiteral("NoKK yang telah diisikan ") + child + crlf + crlf +
-            (bapak ? QStringLiteral("Yakin anda pingin memasukkan anak tersebut ke No KK Bapaknya?")
-                   : QStringLiteral("Yakin anda pingin memasukkan anak tersebut ke No KK Ibunya?")) +
-            crlf +
-            (bapak ? QStringLiteral("Yes = Masuk KK Bapaknya ") : QStringLiteral("Yes = Masuk KK ibunya ")) +
-            parent + crlf +
-            (bapak ? QStringLiteral("No = Tetap pada posisi KK yang diisikan")
-                   : QStringLiteral("No = Tetap pada posisi KK yang telah diisikan")) +
-            child;
-        if (ui::msgBox(text, ui::YesNo | ui::Information, QStringLiteral("Penawaran")) == ui::Answer::Yes)
-            txt_nokk->setText(parent);
-    }
+    Frame2->setTitle(parent);
+    orangtua::offerKK(bapak, txt_nokk, parent, seting(Setingan::AwalanKK));
     Frame2->setTitle(QString());
     Frame2->setProperty("kk", QString());
 }

@@ -1,0 +1,120 @@
+#include "events/OrangTua.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "common/LayoutsPenduduk.h"
+#include "common/Lists.h"
+#include "common/Numbering.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Paths.h"
+#include "platform/text/Dates.h"
+#include "platform/ui/Combo.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
+#include "shell/Menu_Utama.h"
+
+namespace orangtua {
+
+namespace P = Penduduk;
+
+namespace {
+QString field(const Row& row, int f) { return f < int(row.size()) ? db::asText(row[f]) : QString(); }
+}  // namespace
+
+std::vector<Row> find(db::Database& penduduk, bool byInduk, const QString& text) {
+    const QString table = QString::fromUtf8(P::Table);
+    if (!byInduk) return penduduk.select(table, db::Criteria::eq(P::KTP, text));
+    // The query narrows the rows by the number; the rule itself compares numeric values.
+    const long long wanted = numbering::leadingValue(text);
+    const db::TableLayout layout = penduduk.layout(table);
+    const QString col = db::quotedName(layout.fields[P::NoInduk].name);
+    std::vector<Row> found;
+    const auto rows = penduduk.query(QStringLiteral("SELECT * FROM %2 WHERE %1 IS NOT NULL AND %1 <> '' "
+                                                    "AND CAST(trim(%1) AS INTEGER) = ? ORDER BY rowid")
+                                         .arg(col, db::quotedName(table)),
+                                     {wanted});
+    for (const auto& raw : rows) {
+        Row r;
+        for (int i = 0; i < int(raw.size()) && i < int(layout.fields.size()); ++i)
+            r.push_back(db::fromStored(raw[i], layout.fields[i].type));
+        if (numbering::leadingValue(field(r, P::NoInduk)) == wanted) found.push_back(std::move(r));
+    }
+    return found;
+}
+
+QString fullName(const Row& row) {
+    QString name = field(row, P::Nama);
+    if (!field(row, P::GelarBelakang).isEmpty()) name += QStringLiteral(", ") + field(row, P::GelarBelakang);
+    if (!field(row, P::GelarDepan).isEmpty()) name = field(row, P::GelarDepan) + QLatin1Char(' ') + name;
+    return name;
+}
+
+QString dateText(const Row& row) {
+    if (P::TanggalLahir >= int(row.size()) || row[P::TanggalLahir].isNull()) return {};
+    const QVariant v = row[P::TanggalLahir];
+    const QDate d = v.typeId() == QMetaType::QDate ? v.toDate() : text::readDate(db::asText(v));
+    return d.isValid() ? text::shortDate(d) : db::asText(v);
+}
+
+QString addressLine(const Row& row) {
+    Menu_Utama* m = forms::find<Menu_Utama>();
+    const QChar b = QLatin1Char(' ');
+    const QString line = (m ? m->panel(13) : QString()) + b + field(row, P::Dukuh) +
+                         QStringLiteral(" RT") + field(row, P::RT) + QStringLiteral(" RW") +
+                         field(row, P::RW) + b + (m ? m->toolbar4(1) : QString()) + b +
+                         field(row, P::Desa) + QStringLiteral(", ") + (m ? m->toolbar4(3) : QString()) +
+                         b + field(row, P::Kecamatan) + QStringLiteral(", ") +
+                         (m ? m->toolbar4(6) : QString()) + b + field(row, P::Kabupaten);
+    return line.left(100);
+}
+
+void loadPhoto(ui::PictureBox* photo, const Row& row, const QString& photoFolder) {
+    const QString file = field(row, P::FilePhoto);
+    for (const QString& folder : {photoFolder, field(row, P::FolderPhotoDanTTD)}) {
+        if (folder.isEmpty() || file.isEmpty()) continue;
+        const QString path = sys::safeJoin(sys::mapPath(folder), file);
+        if (path.isEmpty()) continue;
+        const QImage image = ui::PictureBox::readImage(path);
+        if (!image.isNull()) photo->setPicture(image);
+    }
+}
+
+void offerKK(bool bapak, QLineEdit* nokk, const QString& parent, const QString& prefix) {
+    const QString child = nokk->text();
+    if (child == prefix) {
+        nokk->setText(parent);
+        return;
+    }
+    if (parent == child) return;
+    const QString crlf = QStringLiteral("\r\n");
+    const QString text =
+        (bapak ? QStringLiteral("Maaf, NoKK Bapaknya ") : QStringLiteral("Maaf, NoKK Ibunya ")) + parent +
+        crlf + QStringLiteral("NoKK yang telah diisikan ") + child + crlf + crlf +
+        (bapak ? QStringLiteral("Yakin anda pingin memasukkan anak tersebut ke No KK Bapaknya?")
+               : QStringLiteral("Yakin anda pingin memasukkan anak tersebut ke No KK Ibunya?")) +
+        crlf + (bapak ? QStringLiteral("Yes = Masuk KK Bapaknya ") : QStringLiteral("Yes = Masuk KK ibunya ")) +
+        parent + crlf +
+        (bapak ? QStringLiteral("No = Tetap pada posisi KK yang diisikan")
+               : QStringLiteral("No = Tetap pada posisi KK yang telah diisikan")) +
+        child;
+    if (ui::msgBox(text, ui::YesNo | ui::Information, QStringLiteral("Penawaran")) == ui::Answer::Yes)
+        nokk->setText(parent);
+}
+
+int posisiPlace(const QComboBox* box, db::Database& setting) {
+    const int index = ui::listIndex(box);
+    if (index < 0) return -1;
+    const QStringList whole = ui::listEntries(setting, lists::posisi());
+    // Among equal names, the n-th of the box is the n-th of the whole list.
+    const QString chosen = box->currentText();
+    int nth = 0;
+    for (int i = 0; i < index; ++i)
+        if (box->itemText(i) == chosen) ++nth;
+    for (int i = 0; i < whole.size(); ++i)
+        if (whole[i] == chosen && nth-- == 0) return i;
+    return -1;
+}
+
+}  // namespace orangtua

@@ -1,5 +1,7 @@
 #include "common/ExcelTemplate.h"
 
+#include "common/Layouts.h"
+#include "platform/db/Database.h"
 #include "platform/office/Workbook.h"
 #include "platform/sys/Launcher.h"
 #include "platform/sys/Paths.h"
@@ -143,6 +145,18 @@ void lap_tampil(LapExcel& lap) {
     // The report keeps no hold on the workbook once it is shown.
     lap.sheet_ = nullptr;
     lap.book_.reset();
+}
+
+QString sheetPassword() {
+    try {
+        const auto db = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
+        const auto rows = db->select(QString::fromUtf8(Setingan::Table), {}, {}, 1);
+        if (!rows.empty() && int(rows.front().size()) > Setingan::SandiLembar)
+            return db::asText(rows.front()[Setingan::SandiLembar]);
+    } catch (const db::Error& e) {
+        qWarning() << "report: sheet password not readable:" << e.message();
+    }
+    return QString::fromUtf8(Setingan::SandiLembarAwal);
 }
 
 }  // namespace common

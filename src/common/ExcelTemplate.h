@@ -81,4 +81,9 @@ LapExcel lap_template();
 // for "Laporan.xls", "LapGlobal.xlsx" for "LapGlobal"), both in the program folder.
 void lap_tampil(LapExcel& lap);
 
+// The password of every workbook sheet the system protects: Setingan field 48 of setting.mdb
+// (delivered "q7"). The delivered value when the setting cannot be read. The protection only
+// guards against slips.
+QString sheetPassword();
+
 }  // namespace common

@@ -61,7 +61,8 @@ const db::TableLayout& setingan() {
             text("IKET3", 100),
             text("IKET6", 10),
         };
-        spare(f, 48, 72);
+        f.push_back(text("Sandi Lembar", 10));  // 48
+        spare(f, 49, 72);
         f.push_back(text("IKET7", 255));      // 73
         return table(Setingan::Table, std::move(f));
     }();

@@ -40,9 +40,12 @@ enum : int {
     RTRWdiBlanko = 45,         // RT and RW heads on the identity-card application blank: 1 / 0
     PenunjukKantor = 46,       // `IKET3`: office word of the letterhead
     AwalanKepalaDesa = 47,     // `IKET6`: two blanks, or "Pj"
+    SandiLembar = 48,          // password of the protected workbook sheets (guards against slips)
     BarisBawahTelepon = 73,    // line below the telephone number on the arrival certificate
     FieldCount = 74
 };
+// Delivered value of field 48.
+inline constexpr const char SandiLembarAwal[] = "q7";
 // Staff number of the official of field k (5-10, 31).
 constexpr int nipOf(int official) { return official == KaurUmum ? NIPUmum : official + 30; }
 }  // namespace Setingan

@@ -1,5 +1,7 @@
 #include "common/SearchableList.h"
 
+#include "common/PersonRules.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -312,9 +314,7 @@ bool SearchableList::passes(const QString& typed) const {
     if (t.isEmpty()) return true;
     const int field = searchField();
     if (field < 0 || field >= rs_->fieldCount()) return false;
-    const QVariant v = rs_->field(field);
-    if (v.isNull()) return false;
-    return db::asText(v).left(t.size()).toUpper() == t.toUpper();
+    return passesPrefix(rs_->field(field), t);
 }
 
 void SearchableList::cariAwal() {
@@ -391,13 +391,9 @@ void SearchableList::Timer1_Timer() {
 }
 
 void SearchableList::showPhoto(const QString& folder, const QString& file) {
-    const QString placeholder = QDir(sys::programDir()).filePath(QStringLiteral("Kosong.gbr"));
-    const QString dir = folder.isEmpty() ? setingText(Setingan::FolderPhoto) : folder;
-    if (!file.isEmpty() && sys::isSafeFileName(file)) {
-        const QString path = sys::safeJoin(sys::mapPath(dir), file);
-        if (!path.isEmpty() && QFileInfo(path).isFile() && Image1->load(path)) return;
-    }
-    if (!Image1->load(placeholder)) Image1->clearPicture();
+    const QString path = photoPath(folder, file, setingText(Setingan::FolderPhoto));
+    if (!path.isEmpty() && Image1->load(path)) return;
+    if (!Image1->load(placeholderPhoto())) Image1->clearPicture();
 }
 
 // ---- export

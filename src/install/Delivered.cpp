@@ -113,6 +113,7 @@ void deliverSetting(db::Database& d, const FirstUser&) {
     r[RTRWdiBlanko] = 1;
     r[PenunjukKantor] = QStringLiteral("KANTOR KEPALA DESA");
     r[AwalanKepalaDesa] = QStringLiteral("  ");
+    r[SandiLembar] = QString::fromUtf8(SandiLembarAwal);
     r[BarisBawahTelepon] = QString();
     d.insert(Table, r);
 }

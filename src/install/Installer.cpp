@@ -11,6 +11,8 @@
 #include "platform/db/Database.h"
 
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -53,6 +55,21 @@ int copyTree(const QString& from, const QString& to) {
         ++copied;
     }
     return copied;
+}
+
+// "Kosong.gbr": the picture the forms show for a person without a photo, a grey outline of
+// a head and shoulders (a PNG under the name the forms ask for).
+void writePlaceholderPhoto(const QString& path) {
+    QImage image(120, 150, QImage::Format_RGB32);
+    image.fill(QColor(236, 236, 236));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(178, 178, 178));
+    p.drawEllipse(QRectF(35, 22, 50, 58));
+    p.drawRoundedRect(QRectF(14, 88, 92, 80), 40, 40);
+    p.end();
+    if (!image.save(path, "PNG")) throw Error(QStringLiteral("Tidak dapat menulis %1").arg(path));
 }
 
 void copyDatabase(const QString& from, const QString& to) {
@@ -147,6 +164,7 @@ Report createOffice(const Options& o) {
         writeLaunchers(program, o.binDir);
         if (!o.templatesDir.isEmpty() && QFileInfo(o.templatesDir).isDir())
             templates = copyTree(o.templatesDir, program);
+        writePlaceholderPhoto(join(program, QStringLiteral("Kosong.gbr")));
 
         // Drive C: the copies of the letter merge database and the working files that the
         // start-up otherwise prepares, so that a start without backup finds them too.

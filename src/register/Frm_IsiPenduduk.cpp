@@ -543,7 +543,7 @@ void Frm_IsiPenduduk::buildMenus() {
     for (QAction* a : {mnp_da2a, da3}) a->setEnabled(cari);
     CAri->setEnabled(cari);
     da3a->setEnabled(menutargets::isWired(QStringLiteral("frm_Caricepat")));
-    for (QAction* a : {Mpdk203, Mpdk204, Mpdk202, Mpdk23, Mpdk24, Mpdk25,
+    for (QAction* a : {Mpdk203, Mpdk204, Mpdk23, Mpdk24, Mpdk25,
                        Mpdk26, Mpdk509, Mpdk5011, Mpdk5012, Mpdk5013, Mpdk5014, Mpdk5015,
                        Mpdk50b, Mpdk502, Mpdk503, Mpdk504, Mpdk505, Mpdk506, Mpdk508})
         a->setEnabled(false);
@@ -870,11 +870,12 @@ void Frm_IsiPenduduk::Form_Unload(int& cancel) {
         return;
     }
     if (m && m->panel(3) == QLatin1String("KK")) {
-        // 2. Back to the family card (its view comes with a later subsystem).
+        // 2. Back to the family card: its number goes in before the view is shown, so the
+        // view asks for none.
         step([&] {
             if (ui::Form* kk = menutargets::get(QStringLiteral("Frm_RincianKK"))) {
-                kk->show();
                 if (auto* l = kk->findChild<QLabel*>(QStringLiteral("l_inde"))) l->setText(dt_logTag);
+                kk->show();
                 QMetaObject::invokeMethod(kk, "RinciKK", Qt::DirectConnection);
             }
         });

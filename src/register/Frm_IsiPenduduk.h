@@ -62,6 +62,9 @@ class Frm_IsiPenduduk : public ui::Form {
     Q_PROPERTY(QString dt_darahTag MEMBER dt_darahTag)
     Q_PROPERTY(QString dt_dukuhTag MEMBER dt_dukuhTag)
     Q_PROPERTY(QString dt_fileTag MEMBER dt_fileTag)
+    // Written by name by the family-card view when it opens a member in the mode "gantikk".
+    Q_PROPERTY(QString dt_logTag MEMBER dt_logTag)
+    Q_PROPERTY(QString gantikkInduk MEMBER gantikkInduk)
 public:
     Frm_IsiPenduduk();
     ~Frm_IsiPenduduk() override;

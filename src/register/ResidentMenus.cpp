@@ -67,11 +67,12 @@ void connect(QAction* item, Frm_IsiPenduduk& f, void (*handler)(Frm_IsiPenduduk&
 void applyAvailability(Frm_IsiPenduduk& f) {
     // Family card, event lists, other letters and the archive groups: their windows come with
     // later parts of the program.
-    setEnabled({f.Mpdk202, f.Mpdk23, f.Mpdk24, f.Mpdk25, f.Mpdk26, f.Mpdk509, f.Mpdk5011,
+    setEnabled({f.Mpdk23, f.Mpdk24, f.Mpdk25, f.Mpdk26, f.Mpdk509, f.Mpdk5011,
                 f.Mpdk5012, f.Mpdk5013, f.Mpdk5014, f.Mpdk5015, f.Mpdk502, f.Mpdk503, f.Mpdk504,
                 f.Mpdk505, f.Mpdk506, f.Mpdk508, f.Mpdk50b},
                false);
     if (f.Mpdk52) f.Mpdk52->setEnabled(menutargets::isWired(QStringLiteral("Telpon")));
+    if (f.Mpdk202) f.Mpdk202->setEnabled(menutargets::isWired(QStringLiteral("Frm_RincianKK")));
     if (f.Mpdk700) f.Mpdk700->setEnabled(gate::isWired(QStringLiteral("iCatatan")));
     // The recent items are for reading only.
     for (QAction* a : {f.mnp_rec1a, f.mnp_rec1b, f.mnp_rec1c, f.mnp_rec1d, f.mnp_rec1e,
@@ -98,6 +99,8 @@ void wire(Frm_IsiPenduduk& f) {
     connect(f.Mpdk701, f, Mpdk701_Click);
     connect(f.Mpdk51, f, Mpdk51_Click);
     connect(f.Mpdk52, f, Mpdk52_Click);
+    connect(f.Mpdk202, f, lihatKk);
+    connect(f.surkp1, f, surkp1_Click);
     applyAvailability(f);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Menus of the resident form that reach beyond the entry: the recent letters and register changes
 // ("Berkas Surat - Menyurat", "Berkas Data"), the family-card number correction, the notes items,
-// the change of user and the phone book. Items whose windows belong to parts of the program not
-// built yet (family card, event lists, archive groups, other letters) stay disabled.
+// the change of user and the phone book, the family card of the resident shown and the
+// identity-card application. Items whose windows belong to parts of the program not built yet
+// (event lists, archive groups, other letters) stay disabled.
 //
 // Frm_IsiPenduduk calls wire() once its menus exist, and its RecSurat / RecData call the two
 // procedures of the same names here.
@@ -35,5 +36,11 @@ void Mpdk700_Click(Frm_IsiPenduduk& form);  // "&Isi Catatan": the gate "iCatata
 void Mpdk701_Click(Frm_IsiPenduduk& form);  // "&Perintah Menampilkan Catatan"
 void Mpdk51_Click(Frm_IsiPenduduk& form);   // "Ganti &Pemakai"
 void Mpdk52_Click(Frm_IsiPenduduk& form);   // "&Buku Telpon"
+
+// "Melihat Rincian Daftar &KK": the family card of the resident shown.
+void lihatKk(Frm_IsiPenduduk& form);
+// "Permohonan KTP": records the identity-card application of the resident shown, writes its
+// block and hands the printing to the application form tool or the blank form.
+void surkp1_Click(Frm_IsiPenduduk& form);
 
 }  // namespace residentmenu

@@ -42,6 +42,9 @@ public:
     QString l_user;       // user name typed at the accepted login, in capitals
     QString l_kunci;      // password typed at the accepted login; never shown or logged
     QString l_umum;       // operator name put aside while panel 3 reads "KK"
+    // Flag of the data source dt_log: where the family-card view returns when it closes ("KK on":
+    // the main menu, "dt_log": the resident form). Empty at start; nothing resets it.
+    QString dt_logTag;
     QString sys_desa, sys_kec, sys_kab, sys_prop, sys_negara;
 
     bool residentOnly() const { return L_SETAKTIVE == QLatin1String("PENDUDUK"); }

@@ -1,0 +1,437 @@
+// The family card view's workbooks: the family card ("Cetak KK"), the family card application
+// blank ("Blanko Permohonan KK") and a member's biodata sheet ("Profil Warga").
+// The walks over the members read the view's own rows: the grid keeps its current row.
+
+#include "family/Frm_RincianKK.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+
+#include "common/ExcelTemplate.h"
+#include "common/Layouts.h"
+#include "common/PersonRules.h"
+#include "common/WordMerge.h"
+#include "platform/db/Database.h"
+#include "platform/office/Workbook.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Paths.h"
+#include "platform/text/Dates.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "shell/Menu_Utama.h"
+
+namespace {
+
+enum Col { A = 1, B, C, D, E, F, G, H, I, J, K, L, M, N };
+
+const char kPenuh[] = "Maaf, data maksimal 9 selebihnya isikan manual/dgn blanko lain.";
+
+QVariant at(const std::vector<QVariant>& row, int field) {
+    return field >= 0 && field < int(row.size()) ? row[size_t(field)] : QVariant();
+}
+QString fieldText(const std::vector<QVariant>& row, int field) { return db::asText(at(row, field)); }
+
+// Empty means a text of length zero; a field without a value is not empty.
+bool isEmptyText(const QVariant& v) { return !v.isNull() && db::asText(v).isEmpty(); }
+
+QString longDate(const QVariant& v) {
+    return text::format(v.toDate(), QStringLiteral("dd mmmm yyyy"));
+}
+
+void workbookFailed(const QString& title, const QString& why) {
+    ui::msgBox(QStringLiteral("Lembar kerja tidak dapat dibuat:\r\n") + why,
+               ui::Critical | ui::OKOnly, title);
+}
+
+// The name of a member's position: row (number value of field 48) of the position list; empty
+// optional when the field holds no value or the number is no row of the list.
+std::optional<QString> positionName(const std::vector<QVariant>& row, const QStringList& names) {
+    const QVariant pos = at(row, Penduduk::PosisiDalamKK);
+    if (pos.isNull()) return std::nullopt;
+    const double k = text::val(db::asText(pos));
+    if (k < 0 || k != double(qint64(k)) || k >= names.size()) return std::nullopt;
+    return names.at(int(k));
+}
+
+// RT and RW of the application blank: left-padded with "0" to three characters.
+QString padded(const QVariant& v) {
+    if (v.isNull()) return {};
+    const QString t = db::asText(v);
+    return t.size() <= 3 ? QStringLiteral("0000000000").left(3 - t.size()) + t : t;
+}
+
+}  // namespace
+
+QStringList Frm_RincianKK::positionNames() const {
+    QStringList names;
+    try {
+        const auto db = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
+        for (const auto& r : db->select(QString::fromUtf8(lookup::PosisiDalamKeluarga::Table)))
+            names << fieldText(r, lookup::PosisiDalamKeluarga::Nama);
+    } catch (const db::Error& e) {
+        qWarning() << "family card: position list not readable:" << e.message();
+    }
+    return names;
+}
+
+void Frm_RincianKK::writeLog(const QString& kind, const QString& uraian, int members) {
+    const QDateTime now = sys::now();
+    try {
+        const auto db = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Desalog)));
+        db->insert(QString::fromUtf8(LogSurat::Table),
+                   {now.date(), kind, uraian.left(255), QString::number(members), now.time()});
+    } catch (const db::Error& e) {
+        ui::msgBox(QStringLiteral("Catatan surat tidak dapat ditulis:\r\n") + e.message(),
+                   ui::Critical | ui::OKOnly, QString::fromUtf8(dbfile::Desalog));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// "Cetak KK": sheet "KK" of 2000080201.dll
+
+void Frm_RincianKK::c_kk_Click() {
+    const QString title = QStringLiteral("Cetak KK");
+    const QString tpl = QStringLiteral("2000080201.dll");
+    if (!common::templateReady(tpl)) {
+        workbookFailed(title, QStringLiteral("blanko ") + tpl + QStringLiteral(" tidak ada"));
+        return;
+    }
+    common::LapExcel lap = common::lap_template(tpl, QStringLiteral("Kartu_KK"),
+                                                common::OpenMode::NewFromCopy, QStringLiteral("KK"));
+    office::Sheet* s = lap.sheet();
+    if (!s) {
+        workbookFailed(title, QStringLiteral("lembar \"KK\" tidak ada di ") + tpl);
+        return;
+    }
+    Menu_Utama* m = menu();
+    const QString kec = m ? m->toolbar4(2) : QString();
+    const QString kab = m ? m->toolbar4(5) : QString();
+    const QString prop = m ? m->toolbar4(7) : QString();
+    const QString dukuhTerm = m ? m->panel(13) : QString();
+    const QString desaTerm = m ? m->panel(14) : QString();
+    const std::vector<QVariant>* first = rows_.empty() ? nullptr : &rows_.front();
+    auto fromFirst = [&](int row, int col, const QString& prefix, int field) {
+        if (first) s->setText(row, col, prefix + fieldText(*first, field));
+    };
+    using namespace Penduduk;
+    // Header.
+    s->setText(1, A, l_judul1->text());
+    s->setText(2, A, QStringLiteral("Nomor KK ") + L_NOKK->text());
+    s->setText(4, A, QStringLiteral("Nama Kepala Keluarga"));
+    s->setText(4, D, QStringLiteral(":") + l_namakk->text());
+    s->setText(4, K, kec);
+    fromFirst(4, M, QStringLiteral(": "), Kecamatan);
+    s->setText(5, A, QStringLiteral("Alamat"));
+    if (first)
+        s->setText(5, D, QStringLiteral(": ") + dukuhTerm + QLatin1Char(' ') + fieldText(*first, Dukuh) +
+                             QLatin1Char(' ') + fieldText(*first, Alamat));
+    s->setText(5, K, kab);
+    fromFirst(5, M, QStringLiteral(": "), Kabupaten);
+    s->setText(6, A, QStringLiteral("RT / RW"));
+    if (first)
+        s->setText(6, D, QStringLiteral(": ") + fieldText(*first, RT) + QStringLiteral(" / ") +
+                             fieldText(*first, RW));
+    s->setText(6, K, prop);
+    fromFirst(6, M, QStringLiteral(": "), Propinsi);
+    s->setText(7, A, desaTerm);
+    fromFirst(7, D, QStringLiteral(": "), Desa);
+    s->setText(7, K, QStringLiteral("Kode Pos"));
+    fromFirst(7, M, QStringLiteral(": "), KodePOS);
+
+    // The two member tables: at most nine members.
+    const QStringList positions = positionNames();
+    int row = 11, n = 0;
+    for (const auto& r : rows_) {
+        ++row;
+        ++n;
+        if (n > 9) {
+            ui::msgBox(QString::fromUtf8(kPenuh), ui::Critical | ui::OKOnly, QStringLiteral("PENUH"));
+            continue;
+        }
+        s->setNumber(row, A, n);
+        s->setValue(row, B, at(r, Nama));
+        s->setText(row, D, fieldText(r, KTP));   // a NIK keeps all its digits
+        s->setValue(row, F, at(r, JenisKelamin));
+        s->setValue(row, G, at(r, TempatLahir));
+        s->setText(row, I, longDate(at(r, TanggalLahir)));
+        s->setValue(row, K, at(r, Agama));
+        s->setValue(row, L, at(r, Pendidikan));
+        s->setValue(row, N, at(r, Pekerjaan));
+        const int row2 = row + 14;
+        s->setNumber(row2, A, n);
+        s->setValue(row2, B, at(r, Status));
+        if (const auto name = positionName(r, positions)) s->setText(row2, C, *name);
+        s->setValue(row2, D, at(r, Kewargaan));
+        s->setText(row2, E, fieldText(r, NoPaspor));
+        s->setText(row2, H, fieldText(r, NoIndukAsing));
+        s->setValue(row2, J, at(r, NamaBapak));
+        s->setValue(row2, M, at(r, NamaIbu));
+    }
+    // Footer.
+    const QDateTime now = sys::now();
+    s->setText(37, A, QStringLiteral("Cetak pada hari ") +
+                          text::format(now.date(), QStringLiteral("dddd, ")) +
+                          QStringLiteral(" tanggal ") +
+                          text::format(now.date(), QStringLiteral("dd mmmm yyyy")) +
+                          QStringLiteral(" jam ") + text::timeText(now.time()));
+    s->setText(38, A, QStringLiteral("Ini merupakan database Desa, bukan pengganti/Duplikat Kartu Keluarga"));
+    if (Combo4->isEnabled()) {
+        s->setText(37, L, QStringLiteral("Penanggung Jawab Output data"));
+        s->setText(41, L, Combo4->currentText());
+    }
+    common::lap_tampil(lap);
+    if (lap.shownPath().isEmpty()) {
+        workbookFailed(title, QStringLiteral("Kartu_KK tidak dapat ditulis"));
+        return;
+    }
+    writeLog(QStringLiteral("CKK"),
+             QStringLiteral("Cetak KK ") + L_NOKK->text() + QStringLiteral(" an. ") + l_namakk->text(),
+             n);
+}
+
+// ---------------------------------------------------------------------------------------------
+// "Blanko Permohonan KK": sheets "DEPAN", "BELAKANG" and "Baru" of 2000080202.dll
+
+void Frm_RincianKK::Command1_Click() {
+    const QString title = QStringLiteral("Blanko Permohonan KK");
+    const QString tpl = QStringLiteral("2000080202.dll");
+    if (!common::templateReady(tpl)) {
+        workbookFailed(title, QStringLiteral("blanko ") + tpl + QStringLiteral(" tidak ada"));
+        return;
+    }
+    common::LapExcel lap = common::lap_template(tpl, QStringLiteral("KK_Baru"),
+                                                common::OpenMode::NewFromCopy, QStringLiteral("DEPAN"));
+    office::Sheet* d = lap.sheet();
+    office::Sheet* b = lap.workbook() ? lap.workbook()->sheet(QStringLiteral("BELAKANG")) : nullptr;
+    if (!d || !b) {
+        workbookFailed(title, QStringLiteral("lembar \"DEPAN\" atau \"BELAKANG\" tidak ada di ") + tpl);
+        return;
+    }
+    Menu_Utama* m = menu();
+    const std::vector<QVariant> set = setingan();
+    const std::vector<QVariant>* first = rows_.empty() ? nullptr : &rows_.front();
+    using namespace Penduduk;
+    // Header, rows 1 to 5.
+    d->setText(1, A, QStringLiteral("PEMERINTAH ") + (m ? m->toolbar4(5) : QString()).toUpper());
+    d->setText(1, C, QStringLiteral(": ") + l_kabkk->text().toUpper());
+    d->setText(2, A, (m ? m->toolbar4(2) : QString()).toUpper());
+    d->setText(2, C, QStringLiteral(": ") + l_keckk->text().toUpper());
+    d->setText(3, A, (m ? m->panel(14) : QString()).toUpper());
+    d->setText(3, C, QStringLiteral(": ") + l_desakk->text().toUpper());
+    d->setText(4, A, QStringLiteral("KODE POS"));
+    d->setText(4, C, QStringLiteral(": ") + l_kodekk->text());
+    d->setText(5, A, QStringLiteral("ALAMAT"));
+    d->setText(5, C, QStringLiteral(": ") + l_alamatkk->text().toUpper());
+    // Card number and codes.
+    d->setText(3, N, fieldText(set, Setingan::KodeSurat).right(2));
+    QString noKK = L_NOKK->text();
+    if (noKK.size() >= 4 && noKK.right(4).toUpper() == QLatin1String("BARU")) noKK.chop(4);
+    d->setText(2, N, noKK);
+    if (first) d->setText(4, N, fieldText(*first, Dukuh));
+    if (first) d->setValue(1, N, at(*first, Propinsi));
+    // New card or joining one.
+    const ui::Answer a = ui::msgBox(QStringLiteral("Apakah Membuat KK Baru?\r\nYes = Membuat KK Baru "
+                                                   "\r\nNo  = Numpang KK"),
+                                    ui::YesNo | ui::Information);
+    d->setText(a == ui::Answer::No ? 22 : 21, N, QStringLiteral("X"));
+    d->setValue(20, N, at(set, Setingan::KodeWilayah));
+    d->setText(5, N, first ? padded(at(*first, RW)) : QStringLiteral("000"));
+    d->setText(6, N, first ? padded(at(*first, RT)) : QStringLiteral("000"));
+
+    // Members: at most nine.
+    const QStringList positions = positionNames();
+    int row = 9, n = 0;
+    for (const auto& r : rows_) {
+        ++row;
+        ++n;
+        if (n > 9) {
+            ui::msgBox(QString::fromUtf8(kPenuh), ui::Critical | ui::OKOnly, QStringLiteral("PENUH"));
+            continue;
+        }
+        d->setText(row, N, fieldText(r, KTP));
+        d->setNumber(row, A, n);
+        d->setValue(row, B, at(r, Nama));
+        d->setValue(row, E, at(r, JenisKelamin));
+        d->setValue(row, F, at(r, AnakYangKe));
+        d->setText(row, G, longDate(at(r, TanggalLahir)));
+        d->setValue(row, I, at(r, TempatLahir));
+        if (const auto name = positionName(r, positions)) d->setText(row, K, *name);
+        const int r2 = row + 13;
+        d->setNumber(r2, A, n);
+        d->setValue(r2, B, at(r, NoAkteKelahiran));
+        d->setValue(r2, D, at(r, Status));
+        d->setValue(r2, F, at(r, NoStatus));
+        d->setValue(r2, J, at(r, Agama));
+        d->setValue(r2, K, at(r, GolDarah));
+        d->setValue(r2, L, at(r, Kewargaan));
+        const int r3 = row - 6;
+        b->setNumber(r3, A, n);
+        b->setValue(r3, B, at(r, NoSBKRI));
+        b->setValue(r3, D, at(r, SKGantiNama));
+        b->setValue(r3, F, at(r, NamaLama));
+        b->setValue(r3, H, at(r, Pendidikan));
+        b->setValue(r3, K, at(r, Pekerjaan));
+        const int r4 = row + 6;
+        b->setNumber(r4, A, n);
+        b->setValue(r4, B, at(r, KelainanKhusus));
+        b->setValue(r4, E, at(r, NamaIbu));
+        b->setValue(r4, G, at(r, AlamatIbu));
+        b->setValue(r4, I, at(r, NamaBapak));
+        b->setValue(r4, K, at(r, AlamatBapak));
+    }
+    // Closing lines.
+    b->setText(30, G, QStringLiteral("Camat ") + fieldText(set, Setingan::Kecamatan));
+    b->setValue(30, I, at(set, Setingan::Desa));
+    b->setText(34, A, text::format(sys::today(), QStringLiteral("dd mmmm yyyy")));
+    b->setValue(35, I, at(set, Setingan::KepalaDesa));
+    b->setText(35, K, l_namakk->text());
+    if (office::Sheet* baru = lap.workbook()->sheet(QStringLiteral("Baru")))
+        baru->protect(common::sheetPassword());
+
+    common::lap_tampil(lap);
+    if (lap.shownPath().isEmpty()) {
+        workbookFailed(title, QStringLiteral("KK_Baru tidak dapat ditulis"));
+        return;
+    }
+    writeLog(QStringLiteral("MKK"),
+             QStringLiteral("Permohonan KK ") + L_NOKK->text() + QStringLiteral(" an. ") +
+                 l_namakk->text(),
+             n);
+}
+
+// ---------------------------------------------------------------------------------------------
+// "Profil Warga": the biodata sheet of the current member, in a new workbook
+
+void Frm_RincianKK::PROFILe() {
+    if (!requireCurrent()) return;
+    const std::vector<QVariant> r = *currentRowData();
+    using namespace Penduduk;
+    // 1. The member's photo (or the placeholder) on the clipboard, as the view shows it.
+    QString photo = common::photoPath(fieldText(r, FolderPhotoDanTTD), fieldText(r, FilePhoto), photoFolder_);
+    if (photo.isEmpty()) photo = common::placeholderPhoto();
+    if (QClipboard* c = QApplication::clipboard()) c->setImage(ui::PictureBox::readImage(photo));
+
+    common::LapExcel lap = common::lap_template();
+    office::Sheet* s = lap.sheet();
+    if (!s) {
+        workbookFailed(QStringLiteral("Profil Warga"), QStringLiteral("buku kerja baru"));
+        return;
+    }
+    Menu_Utama* m = menu();
+    const QDate today = sys::today();
+    // 3. Title block.
+    s->setFontSize(office::Range("A1:C1"), 20);
+    s->setBold(office::Range("A1:C2"));
+    s->setText(1, A, (QStringLiteral("BIO DATA ") + fieldText(r, Nama)).toUpper());
+    s->merge(office::Range("A1:C1"));
+    s->setHorizontalAlignment(office::Range("A1:C1"), office::HAlign::Center);
+    s->setText(2, A, (QStringLiteral("OUTPUT DATA PADA HARI ") +
+                      text::format(today, QStringLiteral("dddd, dd mmmm yyyy"))).toUpper());
+    s->merge(office::Range("A2:C2"));
+    s->setHorizontalAlignment(office::Range("A2:C2"), office::HAlign::Center);
+    // 4.
+    s->setColumnWidth(A, 30);
+    s->setColumnWidth(B, 3);
+    s->setColumnWidth(C, 50);
+    // 5. Titles.
+    const char* titles[] = {"NAMA LENGKAP", "N I K", "NOMOR INDUK DESA", "NOMOR KARTU KELUARGA",
+                            "TEMPAT LAHIR", "HARI, TANGGAL LAHIR", "JENIS KELAMIN", "AGAMA",
+                            "STATUS", "PENDIDIKAN TERAKHIR", "TEMPAT PENDIDIKAN TERAKIR",
+                            "PEKERJAAN", "TEMPAT BEKERJA", "KETURUNAN", "KEWARGANEGARAAN",
+                            "GOLONGAN DARAH", "ALAMAT", "KELAINAN KHUSUS", "NOMOR PASPOR",
+                            "KEBERADAAN SEKARANG", "NAMA BAPAK", "NIK. BAPAK", "ALAMAT BAPAK",
+                            "NAMA IBU", "NIK. IBU", "ALAMAT IBU"};
+    for (int i = 0; i < 26; ++i) s->setText(5 + i, A, QString::fromUtf8(titles[i]));
+    for (int i = 0; i < 26; ++i) s->setText(5 + i, B, QStringLiteral(":"));
+    // 6. Values.
+    const QString dash = QStringLiteral(" -");
+    auto up = [&](int field) { return fieldText(r, field).toUpper(); };
+    QString nama;
+    if (!isEmptyText(at(r, GelarDepan))) nama = fieldText(r, GelarDepan) + QLatin1Char(' ');
+    nama += fieldText(r, Nama);
+    if (!isEmptyText(at(r, GelarBelakang)) && !at(r, GelarBelakang).isNull())
+        nama += QStringLiteral(", ") + fieldText(r, GelarBelakang);
+    s->setText(5, C, nama);
+    s->setText(6, C, up(KTP));
+    s->setText(7, C, fieldText(r, NoInduk));
+    s->setText(8, C, fieldText(r, NoKK));
+    s->setText(9, C, up(TempatLahir));
+    s->setText(10, C, text::format(at(r, TanggalLahir).toDate(),
+                                   QStringLiteral("dddd, dd mmmm yyyy")).toUpper());
+    if (fieldText(r, JenisKelamin) == QLatin1String("L") && !at(r, JenisKelamin).isNull())
+        s->setText(11, C, QStringLiteral("LAKI - LAKI"));
+    else if (fieldText(r, JenisKelamin) == QLatin1String("P"))
+        s->setText(11, C, QStringLiteral("PEREMPUAN"));
+    s->setText(12, C, up(Agama));
+    s->setText(13, C, up(Status) + QStringLiteral("   ") + fieldText(r, NoStatus));
+    s->setText(14, C, up(Pendidikan));
+    // A school or workplace that only repeats the level or the occupation shows a dash.
+    auto sameOrDash = [&](int row, int place, int kind) {
+        const QVariant p = at(r, place), k = at(r, kind);
+        if (!p.isNull() && !k.isNull() && db::asText(p).toUpper() == db::asText(k).toUpper())
+            s->setText(row, C, dash);
+        else
+            s->setValue(row, C, p);
+    };
+    sameOrDash(15, SekolahTerakhir, Pendidikan);
+    s->setText(16, C, up(Pekerjaan));
+    sameOrDash(17, TempatKerja, Pekerjaan);
+    s->setText(18, C, up(Suku));
+    s->setText(19, C, up(Kewargaan));
+    if (isEmptyText(at(r, GolDarah)))
+        s->setText(20, C, QStringLiteral("TIDAK TAHU"));
+    else
+        s->setValue(20, C, at(r, GolDarah));
+    const QString line1 = (fieldText(r, Alamat).isEmpty() ? QString() : fieldText(r, Alamat) + QLatin1Char(' ')) +
+                          QStringLiteral("RT") + fieldText(r, RT) + QStringLiteral(" RW") + fieldText(r, RW) +
+                          QLatin1Char(' ') + (m ? m->panel(13) : QString()) + QLatin1Char(' ') +
+                          fieldText(r, Dukuh);
+    const QString line2 = (m ? m->panel(14) : QString()) + QLatin1Char(' ') + fieldText(r, Desa) +
+                          QLatin1Char(' ') + (m ? m->toolbar4(3) : QString()) + QLatin1Char(' ') +
+                          fieldText(r, Kecamatan) + QLatin1Char(' ') +
+                          (m ? m->toolbar4(6) : QString()) + QLatin1Char(' ') + fieldText(r, Kabupaten);
+    const QString line3 = (m ? m->toolbar4(8) : QString()) + QLatin1Char(' ') + fieldText(r, Propinsi) +
+                          QStringLiteral(" KODE POS ") + fieldText(r, KodePOS);
+    s->setText(21, C, (line1 + QLatin1Char('\n') + line2 + QLatin1Char('\n') + line3).toUpper());
+    // Rows 22 to 30: as stored, a dash when empty; the parents' NIKs as text.
+    const std::pair<int, int> rest[] = {{22, KelainanKhusus}, {23, NoPaspor}, {24, StatusTinggal},
+                                        {25, NamaBapak},      {26, NoKTPBapak}, {27, AlamatBapak},
+                                        {28, NamaIbu},        {29, NIKIbu},    {30, AlamatIbu}};
+    for (const auto& [row, field] : rest) {
+        const QVariant v = at(r, field);
+        if (isEmptyText(v))
+            s->setText(row, C, dash);
+        else if (field == NoKTPBapak || field == NIKIbu || field == NoPaspor)
+            s->setText(row, C, db::asText(v));
+        else
+            s->setValue(row, C, v);
+    }
+    // 7, 8. The family list, for a head of family.
+    int counter = 32;
+    const QVariant pos = at(r, PosisiDalamKK);
+    const QVariant headCode = at(setingan(), Setingan::PosisiKepalaKeluarga);
+    if (!pos.isNull() && !headCode.isNull() && db::asText(pos) == db::asText(headCode)) {
+        int count = 0;
+        for (const auto& member : rows_) {
+            const QVariant name = at(member, Nama);
+            if (name.isNull() || db::asText(name).isEmpty()) continue;
+            ++count;
+            s->setNumber(counter, B, count);
+            s->setValue(counter, C, name);
+            ++counter;
+        }
+        s->setText(31, A, QStringLiteral("JUMLAH ANGGOTA KELUARGA"));
+        s->setText(31, B, QStringLiteral(":"));
+        s->setText(31, C, QString::number(count));
+        s->setText(32, A, QStringLiteral("YAITU"));
+    }
+    // 9, 10. The photo two rows below the last row; the titles aligned to the top.
+    s->pastePicture(counter + 2, C, photo);
+    s->setVerticalAlignment(office::Range(5, A, counter, B), office::VAlign::Top);
+    common::lap_tampil(lap);
+    if (lap.shownPath().isEmpty())
+        workbookFailed(QStringLiteral("Profil Warga"), QStringLiteral("buku kerja tidak dapat ditulis"));
+}

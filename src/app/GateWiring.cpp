@@ -10,6 +10,8 @@
 
 #include "platform/sys/Launcher.h"
 #include "platform/ui/Forms.h"
+#include "family/Frm_RincianKK.h"
+#include "platform/ui/Timer.h"
 #include "register/Frm_IsiPenduduk.h"
 #include "register/Frm_rubahkerja.h"
 #include "register/ResidentPhoto.h"
@@ -101,6 +103,22 @@ void wireGate(std::vector<Action>& t) {
         };
         at(t, "ttd1").run = [] {
             if (auto* f = forms::find<Frm_IsiPenduduk>()) residentphoto::setttd(*f);
+        };
+    }
+
+    // Change of head of family: the view comes to the front and opens the member; "Batal"
+    // brings it back with its member panel running again.
+    {
+        Action& a = at(t, "Gantikk");
+        a.run = [] {
+            auto* v = forms::get<Frm_RincianKK>();
+            v->show();
+            v->proseskk();
+        };
+        a.cancel = [] {
+            auto* v = forms::get<Frm_RincianKK>();
+            v->show();
+            v->Timer1->setEnabled(true);
         };
     }
 

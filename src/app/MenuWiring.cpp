@@ -30,6 +30,7 @@
 #include "register/Frm_SetingKK.h"
 #include "register/Frm_cari.h"
 #include "register/frm_Caricepat.h"
+#include "family/Frm_RincianKK.h"
 #include "shell/Frm_Pasword.h"
 #include "shell/Frm_aturkunci1.h"
 #include "shell/Wellcom.h"
@@ -69,6 +70,8 @@ menutargets::Table menuTable() {
         {QStringLiteral("frm_Caricepat"), open<frm_Caricepat>},
         // Register events.
         {QStringLiteral("Frm_Kelahiran"), open<Frm_Kelahiran>},
+        // Family card view.
+        {QStringLiteral("Frm_RincianKK"), open<Frm_RincianKK>},
         // The lookup list forms.
         {QStringLiteral("Set_Kabupaten"), open<Set_Kabupaten>},
         {QStringLiteral("set_Kecamatan"), open<set_Kecamatan>},

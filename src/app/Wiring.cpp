@@ -15,6 +15,7 @@ void wireProgram() {
     agi::setProgramWiring([] {
         wirePickerLetters();
         wirePickerEvents();
+        wirePickerForms();
     });
 }
 

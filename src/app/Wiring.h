@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "register/Agi.h"
 #include "shell/GateActions.h"
 #include "shell/MenuTargets.h"
 
@@ -25,7 +26,10 @@ void wirePickerLetters();
 void wireEventGate(std::vector<gate::Action>& table);
 void wirePickerEvents();
 
-// Installs all; the program calls it before its first form, the test runner before any test.
+// The picker modes whose targets are other forms of the program (the family card view).
+void wirePickerForms();
+
+// Installs all of them; the program calls it before its first form, the test runner before any test.
 void wireProgram();
 
 }  // namespace appwiring

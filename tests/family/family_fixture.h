@@ -93,7 +93,7 @@ protected:
     // A member of a card: register number, card, order, name, position; more by position.
     long long addMember(const QString& induk, const QString& noKK, const QVariant& urut,
                         const QString& nama, const QVariant& posisi,
-                        std::initializer_list<std::pair<int, QVariant>> more = {}) {
+                        const std::vector<std::pair<int, QVariant>>& more = {}) {
         std::vector<QVariant> r(pdd->fieldCount(QString::fromUtf8(Penduduk::Table)));
         r[Penduduk::KodeRekam] = induk;
         r[Penduduk::NoInduk] = induk;

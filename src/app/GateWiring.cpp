@@ -106,19 +106,21 @@ void wireGate(std::vector<Action>& t) {
         };
     }
 
-    // Change of head of family: the view comes to the front and opens the member; "Batal"
-    // brings it back with its member panel running again.
+    // Change of head of family: the open view comes to the front and opens the member; "Batal"
+    // brings it back with its member panel running again. The gate never opens a view.
     {
         Action& a = at(t, "Gantikk");
         a.run = [] {
-            auto* v = forms::get<Frm_RincianKK>();
-            v->show();
-            v->proseskk();
+            if (auto* v = forms::find<Frm_RincianKK>()) {
+                v->show();
+                v->proseskk();
+            }
         };
         a.cancel = [] {
-            auto* v = forms::get<Frm_RincianKK>();
-            v->show();
-            v->Timer1->setEnabled(true);
+            if (auto* v = forms::find<Frm_RincianKK>()) {
+                v->show();
+                v->Timer1->setEnabled(true);
+            }
         };
     }
 

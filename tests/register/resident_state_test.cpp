@@ -85,7 +85,8 @@ TEST_F(ResidentForm, ItemsOfUnbuiltFormsStayOffAndTheSearchesFollowTheirWiring) 
     EXPECT_EQ(f->da3->isEnabled(), menutargets::isWired("Frm_cari"));
     EXPECT_EQ(f->CAri->isEnabled(), menutargets::isWired("Frm_cari"));
     EXPECT_EQ(f->da3a->isEnabled(), menutargets::isWired("frm_Caricepat"));
-    for (QAction* a : {f->Mpdk23, f->Mpdk24, f->Mpdk25, f->Mpdk26, f->Mpdk202, f->Mpdk509})
+    EXPECT_EQ(f->Mpdk202->isEnabled(), menutargets::isWired("Frm_RincianKK"));
+    for (QAction* a : {f->Mpdk23, f->Mpdk24, f->Mpdk25, f->Mpdk26, f->Mpdk509})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
 }
 

@@ -99,7 +99,8 @@ QString sectionPassword(char section) {
 
 // Codes whose action reaches a form or program of the program today.
 const std::set<QString> kWired = {"Suntingsurat", "Aturkunci1", "USER", "foto1", "ttd1", "rubahkrj",
-                                   "DataAwal", "savePenduduk", "PaswordPenduduk", "setsys", "Lahir"};
+                                   "DataAwal", "savePenduduk", "PaswordPenduduk", "setsys", "Lahir",
+                                   "Gantikk"};
 
 class Gate : public Office {
 protected:

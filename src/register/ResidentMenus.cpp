@@ -73,6 +73,8 @@ void applyAvailability(Frm_IsiPenduduk& f) {
                false);
     if (f.Mpdk52) f.Mpdk52->setEnabled(menutargets::isWired(QStringLiteral("Telpon")));
     if (f.Mpdk202) f.Mpdk202->setEnabled(menutargets::isWired(QStringLiteral("Frm_RincianKK")));
+    // The identity-card application needs no other window.
+    if (f.surkp1) f.surkp1->setEnabled(true);
     if (f.Mpdk700) f.Mpdk700->setEnabled(gate::isWired(QStringLiteral("iCatatan")));
     // The recent items are for reading only.
     for (QAction* a : {f.mnp_rec1a, f.mnp_rec1b, f.mnp_rec1c, f.mnp_rec1d, f.mnp_rec1e,

@@ -350,7 +350,8 @@ void Frm_RincianKK::PROFILe() {
     const QString dash = QStringLiteral(" -");
     auto up = [&](int field) { return fieldText(r, field).toUpper(); };
     QString nama;
-    if (!isEmptyText(at(r, GelarDepan))) nama = fieldText(r, GelarDepan) + QLatin1Char(' ');
+    // A title that holds no value is left out like an empty one.
+    if (!fieldText(r, GelarDepan).isEmpty()) nama = fieldText(r, GelarDepan) + QLatin1Char(' ');
     nama += fieldText(r, Nama);
     if (!isEmptyText(at(r, GelarBelakang)) && !at(r, GelarBelakang).isNull())
         nama += QStringLiteral(", ") + fieldText(r, GelarBelakang);

@@ -1,0 +1,230 @@
+// The family card view's workbooks, read back: the family card, the application blank and the
+// biodata sheet.
+
+#include "family/family_fixture.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include "common/ExcelTemplate.h"
+#include "platform/office/Package.h"
+
+namespace fam {
+namespace {
+
+class Print : public FamilyTest {
+protected:
+    // A card of n members; the first is the head. NIKs of 16 digits.
+    Frm_RincianKK* card(int n, const QString& noKK = QStringLiteral("3202100000000001")) {
+        for (int i = 1; i <= n; ++i) {
+            const QString induk = QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'));
+            addMember(induk, noKK, QString::number(i), QStringLiteral("ANGGOTA %1").arg(i),
+                      i == 1 ? 0 : 2,
+                      {{Penduduk::KTP, QStringLiteral("32021001018%1").arg(i, 5, 10, QLatin1Char('0'))},
+                       {Penduduk::TanggalLahir, QDate(1980, 3, i)},
+                       {Penduduk::TempatLahir, "SUKABUMI"}, {Penduduk::JenisKelamin, "L"},
+                       {Penduduk::Agama, "ISLAM"}, {Penduduk::Status, "KAWIN"},
+                       {Penduduk::Dukuh, "KRAJAN"}, {Penduduk::RT, "5"}, {Penduduk::RW, "12"},
+                       {Penduduk::Alamat, "JL. MAWAR"}, {Penduduk::Desa, "SUKAMAJU"},
+                       {Penduduk::Kecamatan, "CIKEMBAR"}, {Penduduk::Kabupaten, "SUKABUMI"},
+                       {Penduduk::Propinsi, "JAWA BARAT"}, {Penduduk::KodePOS, "43157"},
+                       {Penduduk::NamaBapak, "AYAH"}, {Penduduk::NamaIbu, "IBU"},
+                       {Penduduk::AnakYangKe, QString::number(i)}, {Penduduk::NoSBKRI, "SB"},
+                       {Penduduk::KelainanKhusus, "TIDAK ADA"}, {Penduduk::GolDarah, ""},
+                       {Penduduk::NoPaspor, ""}});
+        }
+        return openCard(noKK);
+    }
+    office::Sheet* open(office::Workbook& book, const char* sheet) {
+        const QString doc = lastDocument();
+        EXPECT_FALSE(doc.isEmpty());
+        EXPECT_TRUE(book.open(doc)) << doc.toStdString();
+        return book.sheet(QString::fromUtf8(sheet));
+    }
+    static QString v(office::Sheet* s, int row, int col) { return db::asText(s->value(row, col)); }
+    QStringList penuh() const {
+        QStringList out;
+        for (const auto& b : boxes->boxes)
+            if (b.title == "PENUH") out << b.text;
+        return out;
+    }
+};
+
+TEST_F(Print, FamilyCardOfNineMembers) {
+    auto* v9 = card(9);
+    v9->setCurrentIndex(4);
+    v9->Check1->setValue(1);
+    v9->Timer1_Timer();
+    v9->Combo4->setCurrentIndex(1);
+    v9->c_kk_Click();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(v9->currentIndex(), 4);   // the walk leaves the cursor where it stood
+    office::Workbook book;
+    office::Sheet* s = open(book, "KK");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(v(s, 1, 1), "DATABASE KARTU KELUARGA");
+    EXPECT_EQ(v(s, 2, 1), "Nomor KK 3202100000000001");
+    EXPECT_EQ(v(s, 4, 4), ":ANGGOTA 1 ");
+    EXPECT_EQ(v(s, 4, 11), "Kecamatan");
+    EXPECT_EQ(v(s, 4, 13), ": CIKEMBAR");
+    EXPECT_EQ(v(s, 5, 4), ": Dusun KRAJAN JL. MAWAR");
+    EXPECT_EQ(v(s, 6, 4), ": 5 / 12");
+    EXPECT_EQ(v(s, 7, 1), "Desa");
+    EXPECT_EQ(v(s, 7, 13), ": 43157");
+    for (int n = 1; n <= 9; ++n) {
+        EXPECT_EQ(s->value(11 + n, 1).toInt(), n);
+        EXPECT_EQ(v(s, 11 + n, 2), QStringLiteral("ANGGOTA %1").arg(n));
+        EXPECT_EQ(s->value(11 + n, 4).typeId(), QMetaType::QString) << "a NIK is a text cell";
+        EXPECT_EQ(v(s, 11 + n, 4), QStringLiteral("32021001018%1").arg(n, 5, 10, QLatin1Char('0')));
+        EXPECT_EQ(v(s, 11 + n, 9), QStringLiteral("%1 Maret 1980").arg(n, 2, 10, QLatin1Char('0')));
+        EXPECT_EQ(v(s, 25 + n, 3), n == 1 ? "KEPALA KELUARGA" : "ANAK");
+        EXPECT_EQ(v(s, 25 + n, 13), "IBU");
+    }
+    EXPECT_EQ(v(s, 37, 1), "Cetak pada hari Senin,  tanggal 02 Maret 2026 jam 09:30:15");
+    EXPECT_EQ(v(s, 37, 12), "Penanggung Jawab Output data");
+    EXPECT_EQ(v(s, 41, 12), "DEDI KURNIAWAN");   // the secretary, chosen in the list
+    const auto log = letterLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(db::asText(log[0][LogSurat::Nomor]), "CKK");
+    EXPECT_EQ(db::asText(log[0][LogSurat::Uraian]), "Cetak KK 3202100000000001 an. ANGGOTA 1 ");
+    EXPECT_EQ(db::asText(log[0][LogSurat::Kelompok]), "9");
+}
+
+TEST_F(Print, FamilyCardOfTwelveMembersSaysFullThreeTimes) {
+    auto* v = card(12);
+    v->c_kk_Click();
+    EXPECT_EQ(penuh().size(), 3);
+    EXPECT_EQ(penuh().value(0), "Maaf, data maksimal 9 selebihnya isikan manual/dgn blanko lain.");
+    office::Workbook book;
+    office::Sheet* s = open(book, "KK");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(Print::v(s, 20, 2), "ANGGOTA 9");
+    EXPECT_EQ(Print::v(s, 21, 2), "");
+    EXPECT_EQ(Print::v(s, 37, 12), "");   // no responsible person unless ticked
+    ASSERT_EQ(letterLog().size(), 1u);
+    EXPECT_EQ(db::asText(letterLog()[0][LogSurat::Kelompok]), "12");
+}
+
+TEST_F(Print, WorkbookThatCannotBeMadeIsReportedAndNotLogged) {
+    auto* v = card(2);
+    QFile::remove(office->path("2000080201.dll"));
+    QFile::remove(office->path("2000080202.dll"));
+    boxes->onUnexpected = nullptr;
+    v->c_kk_Click();
+    EXPECT_TRUE(boxes->last().text.startsWith("Lembar kerja tidak dapat dibuat"));
+    EXPECT_EQ(boxes->last().title, "Cetak KK");
+    v->Command1_Click();
+    EXPECT_EQ(boxes->last().title, "Blanko Permohonan KK");
+    EXPECT_TRUE(letterLog().empty());
+    EXPECT_TRUE(lastDocument().isEmpty());
+}
+
+TEST_F(Print, ApplicationBlank) {
+    auto* v = card(12, QStringLiteral("3202100000000009Baru"));
+    const struct { ui::Answer answer; int crossed, other; } cases[] = {
+        {ui::Answer::Yes, 21, 22}, {ui::Answer::No, 22, 21}};
+    for (const auto& c : cases) {
+        boxes->clear();
+        boxes->push(c.answer);
+        v->Command1_Click();
+        EXPECT_EQ(boxes->boxes[0].text,
+                  "Apakah Membuat KK Baru?\r\nYes = Membuat KK Baru \r\nNo  = Numpang KK");
+        EXPECT_EQ(penuh().size(), 3);
+        office::Workbook book;
+        office::Sheet* d = open(book, "DEPAN");
+        office::Sheet* b = book.sheet("BELAKANG");
+        ASSERT_TRUE(d && b);
+        EXPECT_EQ(Print::v(d, c.crossed, 14), "X");
+        EXPECT_EQ(Print::v(d, c.other, 14), "");
+        EXPECT_EQ(Print::v(d, 1, 1), "PEMERINTAH KABUPATEN");
+        EXPECT_EQ(Print::v(d, 1, 3), ": SUKABUMI");
+        EXPECT_EQ(Print::v(d, 5, 3), ": DUSUN KRAJAN RT5 RW12");
+        EXPECT_EQ(Print::v(d, 1, 14), "JAWA BARAT");
+        EXPECT_EQ(Print::v(d, 2, 14), "3202100000000009");
+        EXPECT_EQ(Print::v(d, 3, 14), "01");   // last two characters of the village code
+        EXPECT_EQ(Print::v(d, 5, 14), "012");
+        EXPECT_EQ(Print::v(d, 6, 14), "005");
+        EXPECT_EQ(Print::v(d, 18, 2), "ANGGOTA 9");
+        EXPECT_EQ(Print::v(d, 19, 2), "");
+        EXPECT_EQ(Print::v(d, 10, 6), "1");   // the child number
+        EXPECT_EQ(Print::v(d, 11, 11), "ANAK");
+        EXPECT_EQ(Print::v(d, 12, 14), "3202100101800003");
+        EXPECT_EQ(d->value(12, 14).typeId(), QMetaType::QString);
+        EXPECT_EQ(Print::v(d, 23, 4), "KAWIN");
+        EXPECT_EQ(Print::v(b, 4, 2), "SB");
+        EXPECT_EQ(Print::v(b, 16, 2), "TIDAK ADA");
+        EXPECT_EQ(Print::v(b, 24, 5), "IBU");
+        EXPECT_EQ(Print::v(b, 30, 7), "Camat CIKEMBAR");
+        EXPECT_EQ(Print::v(b, 34, 1), "02 Maret 2026");
+        // "Baru" is protected.
+        QString sheetPart;
+        for (const QString& e : office::detail::zipEntries(lastDocument()))
+            if (e.startsWith("xl/worksheets/sheet")) {
+                QByteArray xml;
+                office::detail::zipRead(lastDocument(), e, &xml);
+                if (xml.contains("sheetProtection")) sheetPart = e;
+            }
+        EXPECT_EQ(sheetPart, "xl/worksheets/sheet3.xml");
+    }
+    const auto log = letterLog();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(db::asText(log[0][LogSurat::Nomor]), "MKK");
+    EXPECT_EQ(db::asText(log[0][LogSurat::Uraian]),
+              "Permohonan KK 3202100000000009Baru an. ANGGOTA 1 ");
+    EXPECT_EQ(db::asText(log[0][LogSurat::Kelompok]), "12");
+    EXPECT_EQ(common::sheetPassword(), "q7");
+}
+
+TEST_F(Print, BiodataOfAMemberAndOfAHead) {
+    picture(office->driveC() + "/FOTO/p.png");
+    auto* v = card(4);
+    pdd->update(Penduduk::Table, {}, {{Penduduk::FilePhoto, "p.png"}});
+    const struct { long long row; bool head; int photoRow; } cases[] = {{2, false, 34}, {0, true, 38}};
+    for (const auto& c : cases) {
+        v->setCurrentIndex(c.row);
+        v->PROFILe();
+        EXPECT_EQ(v->currentIndex(), c.row);
+        office::Workbook book;
+        office::Sheet* s = open(book, "Sheet1");
+        ASSERT_NE(s, nullptr);
+        const QString name = QStringLiteral("ANGGOTA %1").arg(c.row + 1);
+        EXPECT_EQ(Print::v(s, 1, 1), "BIO DATA " + name);
+        EXPECT_EQ(Print::v(s, 2, 1), "OUTPUT DATA PADA HARI SENIN, 02 MARET 2026");
+        EXPECT_TRUE(s->merges().contains(office::Range("A1:C1")));
+        EXPECT_TRUE(s->merges().contains(office::Range("A2:C2")));
+        EXPECT_DOUBLE_EQ(s->columnWidth(1), 30);
+        EXPECT_DOUBLE_EQ(s->columnWidth(3), 50);
+        EXPECT_EQ(Print::v(s, 5, 3), name);
+        EXPECT_EQ(Print::v(s, 11, 3), "LAKI - LAKI");
+        EXPECT_EQ(Print::v(s, 20, 3), "TIDAK TAHU");
+        EXPECT_EQ(Print::v(s, 21, 3), "JL. MAWAR RT5 RW12 DUSUN KRAJAN\nDESA SUKAMAJU KEC. CIKEMBAR KAB. "
+                                      "SUKABUMI\nPROP. JAWA BARAT KODE POS 43157");
+        EXPECT_EQ(Print::v(s, 23, 3), " -");
+        EXPECT_EQ(Print::v(s, 31, 1), c.head ? "JUMLAH ANGGOTA KELUARGA" : "");
+        EXPECT_EQ(Print::v(s, 31, 3), c.head ? "4" : "");
+        if (c.head) {
+            for (int k = 1; k <= 4; ++k) {
+                EXPECT_EQ(s->value(31 + k, 2).toInt(), k);
+                EXPECT_EQ(Print::v(s, 31 + k, 3), QStringLiteral("ANGGOTA %1").arg(k));
+            }
+        }
+        EXPECT_EQ(s->pictureCount(), 1);
+        QString drawing;
+        for (const QString& e : office::detail::zipEntries(lastDocument()))
+            if (e.startsWith("xl/drawings/drawing")) drawing = e;
+        QByteArray xml;
+        ASSERT_TRUE(office::detail::zipRead(lastDocument(), drawing, &xml));
+        EXPECT_TRUE(QString::fromUtf8(xml).contains(
+            QRegularExpression(QStringLiteral("row>%1<").arg(c.photoRow - 1))))
+            << c.photoRow;
+    }
+    EXPECT_TRUE(letterLog().empty());
+    // Without a current row.
+    boxes->onUnexpected = nullptr;
+    v->setCurrentIndex(-1);
+    v->PROFILe();
+    EXPECT_EQ(boxes->last().text, "Pilih Data Dulu");
+}
+
+}  // namespace
+}  // namespace fam

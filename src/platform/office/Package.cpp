@@ -6,6 +6,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace office::detail {
@@ -24,17 +25,45 @@ void setError(QString* error, const QString& text) {
     if (error) *error = text;
 }
 
-bool readEntry(zip_t* z, zip_uint64_t index, QByteArray* out) {
+QString tooLarge(const QString& name, zip_uint64_t size) {
+    return QStringLiteral("bagian %1 terlalu besar (%2 byte, paling banyak %3 byte): berkas rusak")
+        .arg(name).arg(size).arg(kMaxPartBytes);
+}
+
+// One part read whole. The size the archive declares is not trusted: a damaged or crafted one
+// may declare anything, so no more than a modest amount is reserved ahead of the data, and a
+// part past kMaxPartBytes, declared or read, is refused with the reason in *why.
+bool readEntry(zip_t* z, zip_uint64_t index, QByteArray* out, QString* why) {
     zip_stat_t st;
     zip_stat_init(&st);
-    if (zip_stat_index(z, index, 0, &st) != 0) return false;
+    if (zip_stat_index(z, index, 0, &st) != 0) {
+        *why = QString::fromUtf8(zip_strerror(z));
+        return false;
+    }
+    const QString name = (st.valid & ZIP_STAT_NAME) ? QString::fromUtf8(st.name) : QString::number(index);
+    if ((st.valid & ZIP_STAT_SIZE) && st.size > kMaxPartBytes) {
+        *why = tooLarge(name, st.size);
+        return false;
+    }
     zip_file_t* f = zip_fopen_index(z, index, 0);
-    if (!f) return false;
+    if (!f) {
+        *why = QString::fromUtf8(zip_strerror(z));
+        return false;
+    }
+    constexpr zip_uint64_t kMaxReserve = zip_uint64_t(16) << 20;
     QByteArray data;
-    if (st.valid & ZIP_STAT_SIZE) data.reserve(qsizetype(st.size));
+    if (st.valid & ZIP_STAT_SIZE) data.reserve(qsizetype(std::min(st.size, kMaxReserve)));
     char buf[65536];
     zip_int64_t n;
-    while ((n = zip_fread(f, buf, sizeof buf)) > 0) data.append(buf, qsizetype(n));
+    while ((n = zip_fread(f, buf, sizeof buf)) > 0) {
+        if (zip_uint64_t(data.size()) + zip_uint64_t(n) > kMaxPartBytes) {
+            zip_fclose(f);
+            *why = tooLarge(name, zip_uint64_t(data.size()) + zip_uint64_t(n));
+            return false;
+        }
+        data.append(buf, qsizetype(n));
+    }
+    if (n < 0) *why = QString::fromUtf8(zip_file_strerror(f));
     zip_fclose(f);
     if (n < 0) return false;
     *out = std::move(data);
@@ -49,9 +78,9 @@ bool readAll(zip_t* z, std::vector<std::pair<QString, QByteArray>>* parts, QStri
         QString n = QString::fromUtf8(name);
         if (n.endsWith('/')) continue;   // folders carry no content
         QByteArray data;
-        if (!readEntry(z, zip_uint64_t(i), &data)) {
-            setError(error, QStringLiteral("cannot read part %1: %2")
-                                .arg(n, QString::fromUtf8(zip_strerror(z))));
+        QString why;
+        if (!readEntry(z, zip_uint64_t(i), &data, &why)) {
+            setError(error, QStringLiteral("cannot read part %1: %2").arg(n, why));
             return false;
         }
         parts->emplace_back(n, std::move(data));
@@ -274,8 +303,9 @@ bool zipRead(const QString& zipPath, const QString& part, QByteArray* out, QStri
         return false;
     }
     zip_int64_t idx = zip_name_locate(z, part.toUtf8().constData(), ZIP_FL_NOCASE);
-    bool ok = idx >= 0 && readEntry(z, zip_uint64_t(idx), out);
-    if (!ok) setError(error, QStringLiteral("%1: cannot read part %2").arg(zipPath, part));
+    QString why = QStringLiteral("not found");
+    bool ok = idx >= 0 && readEntry(z, zip_uint64_t(idx), out, &why);
+    if (!ok) setError(error, QStringLiteral("%1: cannot read part %2: %3").arg(zipPath, part, why));
     zip_discard(z);
     return ok;
 }

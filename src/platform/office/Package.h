@@ -11,6 +11,11 @@
 
 namespace office::detail {
 
+// The largest part of a package that is read into memory. No document of the office comes
+// near it (a whole register's sheet is some 250 MB); a larger one, declared or read, is
+// refused as a damaged file.
+constexpr unsigned long long kMaxPartBytes = 512ULL << 20;
+
 class Package {
 public:
     bool read(const QString& path, QString* error = nullptr);

@@ -17,8 +17,8 @@ std::vector<std::vector<QVariant>> rowsWithFront(db::Database& penduduk, const Q
                                                  const QString& table = QString::fromLatin1(Penduduk::Table)) {
     const db::TableLayout layout = penduduk.layout(table);
     QStringList columns;
-    for (int f : fields) columns << db::quotedName(layout.fields[f].name);
-    const QString ktp = db::quotedName(layout.fields[Penduduk::KTP].name);
+    for (int f : fields) columns << db::quotedName(layout.at(f).name);
+    const QString ktp = db::quotedName(layout.at(Penduduk::KTP).name);
     static const QString highest = QString::fromUcs4(U"\U0010FFFF", 1);
     return penduduk.query(
         QStringLiteral("SELECT %1 FROM %2 WHERE %3 >= ? COLLATE NOCASE AND %3 < ? COLLATE NOCASE "
@@ -29,7 +29,7 @@ std::vector<std::vector<QVariant>> rowsWithFront(db::Database& penduduk, const Q
 
 std::optional<QVariant> setingField(db::Database& setting, int field) {
     const auto rows = setting.select(QString::fromLatin1(Setingan::Table), {}, {}, 1);
-    if (rows.empty() || int(rows[0].size()) <= field || rows[0][field].isNull())
+    if (rows.empty() || rows[0][field].isNull())
         return std::nullopt;
     return rows[0][field];
 }
@@ -78,6 +78,7 @@ QString completed(const QString& text, const SearchResult& result) {
 void writeCandidates(db::Database& penduduk, const std::vector<Candidate>& candidates) {
     const QString table = QString::fromLatin1(TemplateMeninggal::Table);
     const int count = penduduk.fieldCount(table);
+    for (int f : {Penduduk::NoInduk, Penduduk::KTP, Penduduk::Nama}) penduduk.field(table, f);  // checked
     db::Transaction tx(penduduk);
     for (const Candidate& c : candidates) {
         std::vector<QVariant> row(count);

@@ -27,9 +27,7 @@ long long maxOf(db::Database& d, const QString& sql) {
 
 long long highestIn(db::Database& d, const QString& table, int field) {
     if (!d.hasTable(table)) return 0;
-    const db::TableLayout layout = d.layout(table);
-    if (field >= int(layout.fields.size())) return 0;
-    const QString column = db::quotedName(layout.fields[field].name);
+    const QString column = db::quotedName(d.field(table, field).name);
     // Texts that begin with a digit lie in one range of the field's (case-blind) index, so the
     // engine reads only the index; the engine's cast reads the leading digits, as leadingValue.
     const long long digits = maxOf(
@@ -69,7 +67,7 @@ QString rubahNomor(const QString& text, long long width) {
 
 std::optional<long long> registerWidth(db::Database& setting) {
     const auto rows = setting.select(QString::fromLatin1(Setingan::Table), {}, {}, 1);
-    if (rows.empty() || int(rows[0].size()) <= Setingan::DigitInduk) return std::nullopt;
+    if (rows.empty()) return std::nullopt;
     const QVariant& v = rows[0][Setingan::DigitInduk];
     if (v.isNull()) return std::nullopt;
     return leadingValue(db::asText(v));
@@ -96,9 +94,8 @@ QString nextIndukText(db::Database& penduduk, std::optional<long long> width, lo
 
 long long nextUrutKK(db::Database& penduduk, const QString& noKK) {
     const QString table = QString::fromLatin1(Penduduk::Table);
-    const db::TableLayout layout = penduduk.layout(table);
-    const QString kk = db::quotedName(layout.fields[Penduduk::NoKK].name);
-    const QString urut = db::quotedName(layout.fields[Penduduk::UrutKK].name);
+    const QString kk = db::quotedName(penduduk.field(table, Penduduk::NoKK).name);
+    const QString urut = db::quotedName(penduduk.field(table, Penduduk::UrutKK).name);
     // The first term lets the case-blind index on the card number find the members; the
     // second keeps the comparison exact.
     const auto rows = penduduk.query(

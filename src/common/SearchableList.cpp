@@ -20,6 +20,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Timer.h"
@@ -209,9 +210,14 @@ void SearchableList::openSources() {
     try {
         const QString path = sys::mapPath(p_.databaseFile);
         db_ = db::Database::open(path);
+        if (p_.fieldCount > 0) db_->field(p_.table, p_.fieldCount - 1);   // checked: all there
         rs_ = std::make_unique<db::Recordset>(db_, p_.table);
         DBGrid1->bindTable(db_, p_.table, p_.columns);
         syncGrid();
+    } catch (const db::DamagedFile& e) {
+        ui::reportDamaged(e);   // the window stays open without its list, reading nothing
+        rs_.reset();
+        db_.reset();
     } catch (const db::Error& e) {
         // The window stays open without its list, as a data control that failed to open.
         ui::msgBox(e.message(), ui::Critical, p_.databaseFile);
@@ -221,7 +227,8 @@ void SearchableList::openSources() {
         auto setting = db::Database::open(sys::mapPath(QString::fromLatin1(dbfile::Setting)));
         const auto rows = setting->select(QString::fromLatin1(Setingan::Table), {}, {}, 1);
         if (!rows.empty()) setingan_ = rows.front();
-    } catch (const db::Error&) {
+    } catch (const db::Error& e) {
+        ui::reportIfDamaged(e);
         setingan_.clear();
     }
 }
@@ -244,8 +251,9 @@ void SearchableList::fillChooser() {
         auto setting = db::Database::open(sys::mapPath(QString::fromLatin1(dbfile::Setting)));
         ui::fillCombos(*setting, QString::fromLatin1(::Pencarian::Table),
                        {{Combo1, ::Pencarian::Nama}, {Combo2, ::Pencarian::Kolom}});
-    } catch (const db::Error&) {
+    } catch (const db::Error& e) {
         // No column list: both searches compare field 0.
+        ui::reportIfDamaged(e);
     }
 }
 

@@ -46,6 +46,9 @@ struct ListParams {
     QString databaseFile;                // in the program folder, e.g. "penduduk.mdb"
     QString table;                       // e.g. "PENDUDUK"
     std::vector<ui::GridColumn> columns; // grid columns by field position
+    // Fields the program reads of the table: a file whose table has fewer (damaged or older)
+    // is reported and not opened. 0: not checked.
+    int fieldCount = 0;
 };
 
 // One column of an export: the title in the titles row and the cell text of a row.

@@ -23,6 +23,8 @@ bool systemPasswordMatches(const QString& programDir, const QString& typed) {
         if (key.empty()) return false;
         const QString stored = db::asText(key[0][DesaKey::Sistem]);
         return !stored.isEmpty() && password::matchPassword(stored, typed);
+    } catch (const db::DamagedFile&) {
+        throw;   // told as such, never taken for a wrong password
     } catch (const db::Error&) {
         return false;
     }
@@ -34,16 +36,18 @@ MasterChange setMasterPassword(const QString& programDir, const QString& kode,
     const QString path = programDir + QLatin1Char('/') + QString::fromUtf8(dbfile::DesaMsg);
     if (!QFileInfo(path).isFile()) return MasterChange::NoOffice;
     db::DatabasePtr d;
-    std::vector<std::vector<QVariant>> key;
+    QString stored;
     try {
         d = db::Database::open(path);
-        key = d->select(DesaKey::Table, {}, {}, 1);
+        const auto key = d->select(DesaKey::Table, {}, {}, 1);
+        if (key.empty()) return MasterChange::NoOffice;
+        stored = db::asText(key[0][DesaKey::Sistem]);
+    } catch (const db::DamagedFile&) {
+        throw;   // the caller shows which file lacks what
     } catch (const db::Error&) {
         return MasterChange::NoOffice;
     }
-    if (key.empty()) return MasterChange::NoOffice;
 
-    const QString stored = db::asText(key[0][DesaKey::Sistem]);
     // An empty system password guards nothing, so it cannot open this door either.
     if (stored.isEmpty() || !password::matchPassword(stored, systemPassword))
         return MasterChange::WrongPassword;

@@ -11,6 +11,7 @@
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "register/Frm_IsiPenduduk.h"
@@ -32,7 +33,8 @@ QVariant sexCode(int place) {
             if (!row[lookup::JenisKelamin::Nomor].isNull() &&
                 db::asText(row[lookup::JenisKelamin::Nomor]) == QString::number(place))
                 code = row[lookup::JenisKelamin::Kode];
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        ui::reportIfDamaged(e);
     }
     return code;
 }

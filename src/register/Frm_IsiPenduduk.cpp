@@ -27,6 +27,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Timer.h"
@@ -656,9 +657,10 @@ QString Frm_IsiPenduduk::seting(int field) {
         db::Database* s = setting();
         if (!s) return {};
         const auto rows = s->select(QString::fromUtf8(Setingan::Table), {}, {}, 1);
-        if (rows.empty() || field >= int(rows.front().size())) return {};
+        if (rows.empty()) return {};
         return db::asText(rows.front()[field]);
     } catch (...) {
+        ui::reportIfDamaged();
         return {};
     }
 }
@@ -717,6 +719,7 @@ void Frm_IsiPenduduk::Form_Activate() {
             auto rows = doc->select(QString::fromUtf8(DocSeting::Table), {}, {}, 1);
             if (!rows.empty()) row = rows.front();
         } catch (...) {
+            ui::reportIfDamaged();
         }
         for (const A& a : items) {
             const QString name = a.name < int(row.size()) ? db::asText(row[a.name]) : QString();

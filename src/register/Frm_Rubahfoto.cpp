@@ -13,6 +13,7 @@
 #include "platform/db/Database.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Combo.h"
+#include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "shell/Menu_Utama.h"
@@ -117,8 +118,9 @@ void Frm_Rubahfoto::Form_Activate() {
             // path the list took.
             if (!folder.isEmpty()) setDir1Path(sys::mapPath(folder));
         }
-    } catch (const std::exception&) {
-        // An unreadable settings file leaves the form as it is.
+    } catch (const std::exception& e) {
+        // An unreadable settings file leaves the form as it is; a damaged one is told.
+        ui::reportIfDamaged(e);
     }
     if (dirPath_.isEmpty()) {
         const QString label = Label3->text();
@@ -177,8 +179,7 @@ void Frm_Rubahfoto::Simpan_Click() {
     try {
         auto penduduk = open(QString::fromLatin1(dbfile::Penduduk));
         const QString table = QString::fromLatin1(Penduduk::Table);
-        const db::TableLayout layout = penduduk->layout(table);
-        const QString photo = db::quotedName(layout.fields[Penduduk::FilePhoto].name);
+        const QString photo = db::quotedName(penduduk->field(table, Penduduk::FilePhoto).name);
         // Every resident at once: a row that cannot be written leaves all of them as they were.
         db::Transaction tx(*penduduk);
         if (folder) penduduk->update(table, {}, {{Penduduk::FolderPhotoDanTTD, path}});
@@ -223,8 +224,9 @@ void Frm_Rubahfoto::Command1_Click() {
             if (menu) menu->setPanel(11, QString());
             ui::msgBox(QStringLiteral("system Folder foto telah tidak aktif"));
         }
-    } catch (const std::exception&) {
-        // A file without the settings row is passed over, as a missing one.
+    } catch (const std::exception& e) {
+        // A file without the settings row is passed over, as a missing one; a damaged one is told.
+        ui::reportIfDamaged(e);
     }
 }
 

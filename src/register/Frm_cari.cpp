@@ -16,6 +16,7 @@
 #include "platform/text/Dates.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
@@ -76,6 +77,7 @@ common::ListParams params() {
     p.databaseFile = QString::fromLatin1(dbfile::Penduduk);
     p.table = QString::fromLatin1(P::Table);
     p.columns = gridColumns();
+    p.fieldCount = P::FieldCount;
     return p;
 }
 
@@ -296,11 +298,10 @@ void Frm_cari::Command1_Click() {
     try {
         auto setting = db::Database::open(sys::mapPath(QString::fromLatin1(dbfile::Setting)));
         for (const auto& row : setting->select(QString::fromLatin1(lookup::PosisiDalamKeluarga::Table)))
-            posisi << (int(row.size()) > lookup::PosisiDalamKeluarga::Nama
-                           ? db::asText(row[lookup::PosisiDalamKeluarga::Nama])
-                           : QString());
-    } catch (const db::Error&) {
+            posisi << db::asText(row[lookup::PosisiDalamKeluarga::Nama]);
+    } catch (const db::Error& e) {
         // No list of positions: the position column stays empty.
+        ui::reportIfDamaged(e);
     }
 
     auto counter = std::make_shared<long long>(0);

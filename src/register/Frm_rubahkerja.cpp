@@ -15,6 +15,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Combo.h"
+#include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "shell/Menu_Utama.h"
@@ -163,7 +164,7 @@ void Frm_rubahkerja::keRja() {
         // The distinct values of the field, in the order of their first row; kept in memory,
         // so no working table of another feature is touched.
         const QString table = QString::fromLatin1(Penduduk::Table);
-        const QString column = db::quotedName(penduduk->layout(table).fields[field].name);
+        const QString column = db::quotedName(penduduk->field(table, field).name);
         const auto rows = penduduk->query(
             QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL ORDER BY rowid")
                 .arg(column, db::quotedName(table)));
@@ -214,8 +215,10 @@ void Frm_rubahkerja::keRja() {
                 Combo2->addItems(ui::listEntries(*setting, source));
             }
         }
-    } catch (const std::exception&) {
-        // A file or table that cannot be read leaves the lists as far as they were built.
+    } catch (const std::exception& e) {
+        // A file or table that cannot be read leaves the lists as far as they were built; a
+        // damaged or older one is told.
+        ui::reportIfDamaged(e);
     }
     ProgressBar1->setValue(0);
 }
@@ -240,12 +243,13 @@ void Frm_rubahkerja::Command1_Click() {
     try {
         auto penduduk = open(dbfile::Penduduk);
         const QString table = QString::fromLatin1(Penduduk::Table);
-        const QString column = db::quotedName(penduduk->layout(table).fields[field].name);
+        const db::FieldDef def = penduduk->field(table, field);
+        const QString column = db::quotedName(def.name);
         const auto rows = penduduk->query(
             QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %1 IS NOT NULL ORDER BY rowid")
                 .arg(column, db::quotedName(table)));
         const QString wanted = oldValue.toUpper();
-        const db::FieldType type = penduduk->layout(table).fields[field].type;
+        const db::FieldType type = def.type;
         // Every matching row or none: a row that cannot take the new value leaves the register
         // as it was, and the count is only of rows written.
         db::Transaction tx(*penduduk);

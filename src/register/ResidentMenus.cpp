@@ -9,6 +9,7 @@
 #include "common/Numbering.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Paths.h"
+#include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "register/Frm_IsiPenduduk.h"
@@ -25,7 +26,7 @@ std::vector<QVariant> newest(const char* table, int count) {
     std::vector<QVariant> out;
     auto d = db::Database::open(sys::mapPath(QString::fromLatin1(dbfile::Desalog)));
     const QString t = QString::fromLatin1(table);
-    const QString field = d->layout(t).fields[LogSurat::Uraian].name;
+    const QString field = d->field(t, LogSurat::Uraian).name;
     for (const auto& row : d->query(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid DESC LIMIT ?")
                                         .arg(db::quotedName(field), db::quotedName(t)),
                                     {count}))
@@ -37,7 +38,8 @@ void fill(const char* table, std::initializer_list<QAction*> items, bool stopAtF
     std::vector<QVariant> texts;
     try {
         texts = newest(table, int(items.size()));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        ui::reportIfDamaged(e);
         return;   // an unreadable log changes nothing
     }
     size_t i = 0;
@@ -152,7 +154,8 @@ void Mpdk701_Click(Frm_IsiPenduduk& f) {
         const auto rows = setting->select(t, {}, {}, 1);
         if (!rows.empty()) show = db::asInteger(rows[0][Setingan::TampilCatatan]) == 0;
         setting->update(t, {}, {{Setingan::TampilCatatan, show ? 1 : 0}});
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        ui::reportIfDamaged(e);
         show = !(f.Mpdk701 && f.Mpdk701->isChecked());
     }
     if (f.Check2) f.Check2->setChecked(show);

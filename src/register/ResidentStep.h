@@ -1,6 +1,8 @@
 #pragma once
 // The resident form's procedures go on past a step that fails: one unreadable list or file must
-// not stop the rest of a load, a check or a save.
+// not stop the rest of a load, a check or a save. A damaged or older data file is told.
+
+#include "platform/ui/DamagedFiles.h"
 
 namespace resident {
 
@@ -9,6 +11,7 @@ void step(F&& f) {
     try {
         f();
     } catch (...) {
+        ui::reportIfDamaged();
     }
 }
 

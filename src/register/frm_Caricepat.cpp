@@ -11,6 +11,7 @@
 #include "platform/db/Database.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/BoundGrid.h"
+#include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
@@ -105,9 +106,13 @@ void frm_Caricepat::prosesCari() {
             penduduk_ = db::Database::open(sys::mapPath(QString::fromLatin1(dbfile::Penduduk)));
         // The text as typed, blanks included, is the beginning of the name (letter case
         // ignored); it is a bound value, so quotes, "%" and "_" are plain characters.
-        DBGrid1->bindTable(penduduk_, QString::fromLatin1(P::Table), columns(),
+        const auto shown = columns();
+        for (const ui::GridColumn& c : shown) penduduk_->field(QString::fromLatin1(P::Table), c.field);
+        DBGrid1->bindTable(penduduk_, QString::fromLatin1(P::Table), shown,
                            db::Criteria::prefix(P::Nama, Text1->text()));
         if (DBGrid1->rowCount() > 0) DBGrid1->setCurrentRowIndex(0);
+    } catch (const db::DamagedFile& e) {
+        ui::reportDamaged(e);
     } catch (const db::Error& e) {
         ui::msgBox(e.message(), ui::Critical, QStringLiteral("Mencari Data Kependudukan"));
     }
@@ -128,9 +133,9 @@ void frm_Caricepat::isiP() {
     try {
         auto setting = db::Database::open(sys::mapPath(QString::fromLatin1(dbfile::Setting)));
         const auto rows = setting->select(QString::fromLatin1(Setingan::Table), {}, {}, 1);
-        if (!rows.empty() && int(rows[0].size()) > Setingan::AwalanNIK)
-            awalan = db::asText(rows[0][Setingan::AwalanNIK]);
-    } catch (const db::Error&) {
+        if (!rows.empty()) awalan = db::asText(rows[0][Setingan::AwalanNIK]);
+    } catch (const db::Error& e) {
+        ui::reportIfDamaged(e);
     }
     Frm_IsiPenduduk* f = forms::get<Frm_IsiPenduduk>();
     f->show();

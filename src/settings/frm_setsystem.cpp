@@ -14,6 +14,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Combo.h"
+#include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
@@ -244,7 +245,8 @@ void frm_setsystem::Form_Load() {
     try {
         Data1 = std::make_unique<db::Recordset>(open(dbfile::Setting),
                                                 QString::fromUtf8(Setingan::Table));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        ui::reportIfDamaged(e);
         Data1.reset();
     }
     showRow();
@@ -260,7 +262,13 @@ void frm_setsystem::showRow() {
             if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(value);
             else setText(static_cast<QComboBox*>(w), value);
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // A settings row of a damaged or older file is told and then left alone: the form
+        // shows it no further and writes nothing back.
+        if (ui::reportIfDamaged(e)) {
+            Data1.reset();
+            shown_.clear();
+        }
     }
 }
 
@@ -312,7 +320,8 @@ void frm_setsystem::Form_Activate() {
         if (!desa.isEmpty()) ui::setComboItems(Combo1, desa);
         const QStringList dusun = ui::listEntries(*vezi, {QString::fromUtf8(Isdus::Table), Isdus::Istilah});
         if (!dusun.isEmpty()) ui::setComboItems(Combo3, dusun);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        ui::reportIfDamaged(e);
     }
     if (Menu_Utama* menu = forms::find<Menu_Utama>()) {
         setText(Combo1, menu->panel(14));
@@ -326,7 +335,7 @@ bool frm_setsystem::haveKodeWilayah() const {
 }
 
 // Rows of Kode_Wilayah whose first `fields` names equal Text1.. (letter case ignored).
-std::vector<std::vector<QVariant>> frm_setsystem::kodeWilayah(int fields) const {
+std::vector<db::Row> frm_setsystem::kodeWilayah(int fields) const {
     const QLineEdit* names[] = {Text1, Text2, Text3, Text4};
     db::Criteria c;
     for (int i = 0; i < fields; ++i) c.and_(i, db::Op::EqNoCase, names[i]->text());
@@ -370,7 +379,8 @@ void frm_setsystem::KodLok() {
                     l_kdes->setText(db::asText(row[KW::KodeDesa]));
             }
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        ui::reportIfDamaged(e);
     }
 }
 
@@ -388,7 +398,8 @@ void frm_setsystem::Combo4_Click() {
                     names << db::asText(row[lookup::Kabupaten::Nama]);
             ui::setComboItems(Combo5, names);
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        ui::reportIfDamaged(e);
     }
 }
 
@@ -403,7 +414,8 @@ void frm_setsystem::Combo5_Click() {
             if (districts.isEmpty() || districts.back() != name) districts << name;
         }
         ui::setComboItems(Combo6, districts);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        ui::reportIfDamaged(e);
     }
 }
 
@@ -418,7 +430,8 @@ void frm_setsystem::Combo6_Click() {
             if (villages.isEmpty() || villages.back() != name) villages << name;
         }
         ui::setComboItems(Combo7, villages);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        ui::reportIfDamaged(e);
     }
 }
 
@@ -427,7 +440,8 @@ void frm_setsystem::Combo7_Click() {
     if (!haveKodeWilayah()) return;
     try {
         for (const auto& row : kodeWilayah(4)) l_kdes->setText(db::asText(row[KW::KodeDesa]));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        ui::reportIfDamaged(e);
     }
 }
 
@@ -459,7 +473,8 @@ void frm_setsystem::kodeEnter(QLineEdit* box) {
                 setText(Combo7, Text4->text());
             }
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        ui::reportIfDamaged(e);
     }
 }
 

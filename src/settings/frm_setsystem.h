@@ -21,7 +21,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace db { class Recordset; }
+namespace db { class Recordset; class Row; }
 
 class frm_setsystem : public ui::Form {
     Q_OBJECT
@@ -72,7 +72,7 @@ private:
     std::vector<std::pair<QWidget*, int>> bound() const;
     void showRow();
     bool haveKodeWilayah() const;
-    std::vector<std::vector<QVariant>> kodeWilayah(int fields) const;
+    std::vector<db::Row> kodeWilayah(int fields) const;
     std::unique_ptr<db::Recordset> Data1;
     std::map<int, QString> shown_;   // field -> the value its box was filled with or last wrote
 };

@@ -48,7 +48,7 @@ protected:
         ui::setListIndex(f->txt_kelamin, -1);
         f->txt_ket1->setText("ikut suami");
     }
-    std::vector<std::vector<QVariant>> followers() {
+    std::vector<db::Row> followers() {
         return penduduk->select(QString::fromLatin1(TemplatePendatang::Table));
     }
 

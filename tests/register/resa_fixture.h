@@ -117,10 +117,10 @@ protected:
         return pdd->insert(QString::fromUtf8(table), r);
     }
 
-    std::vector<std::vector<QVariant>> rows(const char* table = Penduduk::Table) const {
+    std::vector<db::Row> rows(const char* table = Penduduk::Table) const {
         return pdd->select(QString::fromUtf8(table));
     }
-    std::vector<std::vector<QVariant>> dataLog() const {
+    std::vector<db::Row> dataLog() const {
         return log->select(QString::fromUtf8(LogData::Table));
     }
     QStringList programLog() const {

@@ -39,7 +39,7 @@ protected:
         return f;
     }
 
-    std::vector<std::vector<QVariant>> rows(const char* table) const {
+    std::vector<db::Row> rows(const char* table) const {
         return setting->select(QString::fromUtf8(table));
     }
     long long count(const char* table) const { return setting->count(QString::fromUtf8(table)); }

@@ -23,7 +23,7 @@ class OneValueMember : public LookupOffice, public ::testing::WithParamInterface
 protected:
     const LookupMember& m() const { return settings::lookupMember(QString::fromStdString(GetParam())); }
 
-    double expectedNumber(const std::vector<std::vector<QVariant>>& before) const {
+    double expectedNumber(const std::vector<db::Row>& before) const {
         if (before.empty()) return 1;
         const QVariant last = before.back()[0];
         const bool text = m().numbering == Numbering::LastText || m().numbering == Numbering::SteppingText;

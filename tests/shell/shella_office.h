@@ -24,7 +24,7 @@ protected:
         open(dbfile::DesaMsg)->update(QString::fromUtf8(DesaKey::Table), {}, {{field, value}});
     }
 
-    std::vector<std::vector<QVariant>> users() const {
+    std::vector<db::Row> users() const {
         return open(dbfile::DesaMsg)->select(QString::fromUtf8(DesaSystem::Table));
     }
 

@@ -35,6 +35,13 @@ QString canonicalOf(const QString& path) {
 
 constexpr size_t kStatementCacheLimit = 256;
 
+// A double-quoted name is always a name: a missing column is an error, never read as a text
+// of its own name (the engine's old leniency, switched off on every connection).
+void strictQuotes(sqlite3* h) {
+    sqlite3_db_config(h, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(h, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+}
+
 }  // namespace
 
 struct Database::Private {
@@ -78,6 +85,7 @@ DatabasePtr Database::open(const QString& path, bool create) {
         throw Error(QStringLiteral("%1: %2").arg(path, msg));
     }
     sqlite3_busy_timeout(d->db_, busyTimeoutMs);
+    strictQuotes(d->db_);
     try {
         d->execPlain("PRAGMA journal_mode=DELETE");
         // A register of 100,000 residents is some 60 MB: a larger page cache than the
@@ -139,6 +147,13 @@ Database::Target Database::target(const QString& table) const {
     return t;
 }
 
+QString Database::fileOf(const QString& schema) const {
+    const QString key = schema.toLower();
+    if (key == u"main") return path_;
+    const auto it = d_->attached.find(key);
+    return it != d_->attached.end() ? it->second : schema;
+}
+
 const TableLayout& Database::cachedLayout(const QString& table) const {
     const Target t = target(table);
     auto it = d_->layouts.find(t.key);
@@ -152,8 +167,10 @@ const TableLayout& Database::cachedLayout(const QString& table) const {
             layout.fields.push_back(sql::parseDeclared(sql::column(use.get(), 0).toString(),
                                                        sql::column(use.get(), 1).toString()));
     }
+    layout.file = fileOf(t.schema);
     if (layout.fields.empty())
-        throw Error(QStringLiteral("Tabel tidak ditemukan: %1").arg(table));
+        throw DamagedFile(QFileInfo(layout.file).fileName(),
+                          QStringLiteral("tabel \"%1\" tidak ada").arg(t.table));
     return d_->layouts.emplace(t.key, std::move(layout)).first->second;
 }
 
@@ -211,12 +228,16 @@ int Database::fieldCount(const QString& table) const {
     return int(cachedLayout(table).fields.size());
 }
 
+FieldDef Database::field(const QString& table, int pos) const { return cachedLayout(table).at(pos); }
+
+void Database::require(const TableLayout& expected) const {
+    const TableLayout& l = cachedLayout(expected.name);
+    if (!expected.fields.empty()) l.at(int(expected.fields.size()) - 1);
+}
+
 void Database::createIndex(const QString& table, int field, bool unique) {
     const Target t = target(table);
-    const TableLayout& l = cachedLayout(table);
-    if (field < 0 || field >= int(l.fields.size()))
-        throw Error(QStringLiteral("field nomor %1 tidak ada di tabel \"%2\"").arg(field).arg(table));
-    const FieldDef& f = l.fields[size_t(field)];
+    const FieldDef f = cachedLayout(table).at(field);
     const bool textual = f.type == FieldType::Text || f.type == FieldType::Memo;
     const QString name = QStringLiteral("ix %1 %2").arg(t.table, f.name);
     const QString text = QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2.%3 ON %4 (%5%6)")
@@ -238,9 +259,10 @@ long long Database::count(const QString& table, const Criteria& where) const {
     return sqlite3_column_int64(use.get(), 0);
 }
 
-std::vector<std::vector<QVariant>> Database::select(const QString& table, const Criteria& where,
-                                                    const Sort& order, long long limit) const {
-    const TableLayout l = cachedLayout(table);
+std::vector<Row> Database::select(const QString& table, const Criteria& where,
+                                  const Sort& order, long long limit) const {
+    const auto shared = std::make_shared<const TableLayout>(cachedLayout(table));
+    const TableLayout& l = *shared;
     std::vector<QVariant> params;
     const QString w = sql::where(l, where, params);
     QStringList cols;
@@ -254,18 +276,19 @@ std::vector<std::vector<QVariant>> Database::select(const QString& table, const 
     }
     sql::Use use(statement(text));
     sql::bindAll(db_, use.get(), params);
-    std::vector<std::vector<QVariant>> rows;
+    std::vector<Row> rows;
     const int n = int(l.fields.size());
     while (sql::step(db_, use.get())) {
         std::vector<QVariant> row(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) row[size_t(i)] = fromStored(sql::column(use.get(), i), l.fields[size_t(i)].type);
-        rows.push_back(std::move(row));
+        rows.push_back(Row(std::move(row), shared));
     }
     return rows;
 }
 
 long long Database::insert(const QString& table, const std::vector<QVariant>& values) {
     const TableLayout& l = cachedLayout(table);
+    if (!values.empty() && !l.file.isEmpty()) l.at(int(values.size()) - 1);  // a shorter table: damaged
     if (values.size() > l.fields.size())
         throw Error(QStringLiteral("Tabel \"%1\" punya %2 field, diberi %3 nilai")
                         .arg(table).arg(l.fields.size()).arg(values.size()));
@@ -301,9 +324,7 @@ long long Database::update(const QString& table, const Criteria& where,
     std::vector<QVariant> params;
     QStringList assigns;
     for (const auto& [pos, value] : set) {
-        if (pos < 0 || pos >= int(l.fields.size()))
-            throw Error(QStringLiteral("field nomor %1 tidak ada di tabel \"%2\"").arg(pos).arg(table));
-        const FieldDef& f = l.fields[size_t(pos)];
+        const FieldDef& f = l.at(pos);
         assigns << quoted(f.name) + QStringLiteral(" = ?");
         params.push_back(sql::storedFor(f, value));
     }
@@ -496,6 +517,8 @@ void Database::copyFile(const QString& from, const QString& to, bool overwrite) 
     } else {
         sqlite3_busy_timeout(s, busyTimeoutMs);
         sqlite3_busy_timeout(d, busyTimeoutMs);
+        strictQuotes(s);
+        strictQuotes(d);
         sqlite3_backup* b = sqlite3_backup_init(d, "main", s, "main");
         if (!b) {
             failure = QString::fromUtf8(sqlite3_errmsg(d));

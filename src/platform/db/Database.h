@@ -30,6 +30,19 @@ public:
     QString message() const { return QString::fromStdString(what()); }
 };
 
+// A data file that lacks a table or a field the program expects: damaged, or made by an older
+// version of the program. Its message is what the user sees: "Berkas penduduk.mdb rusak atau
+// versi lama: tabel \"PENDUDUK\" tidak punya field ke-31 (hanya 2 field)".
+class DamagedFile : public Error {
+public:
+    DamagedFile(const QString& file, const QString& missing);
+    const QString& file() const { return file_; }        // the file's name, without folders
+    const QString& missing() const { return missing_; }  // what it lacks
+private:
+    QString file_;
+    QString missing_;
+};
+
 enum class FieldType {
     Text,      // width in characters (1..255); declared "TEXT(n)"
     Memo,      // long text, no width; declared "LONGTEXT" (text affinity: "007" stays "007")
@@ -48,11 +61,17 @@ struct FieldDef {
 };
 
 // A table's fields in their order; defined once per table, in the code that owns it.
+// A layout read from a file (Database::layout, Recordset::layout) names that file.
 struct TableLayout {
     QString name;
     std::vector<FieldDef> fields;
+    QString file = {};   // path of the file it was read from; empty for the program's own layouts
     // Position of a field by name (case-insensitive), -1 when absent.
     int indexOf(const QString& field) const;
+    // The field at a position, checked: the one way to reach a field by position. A position
+    // past the fields of a layout read from a file is a DamagedFile naming the file, the table
+    // and the position (the file is damaged or older); any other bad position is an Error.
+    const FieldDef& at(int pos) const;
 };
 
 // One condition on one field, by position. Values are always bound parameters.
@@ -88,6 +107,32 @@ struct SortKey {
 };
 using Sort = std::vector<SortKey>;
 
+// One row of Database::select: the values of the table's fields by position, as the file
+// holds them. Reading a position the table does not have is a DamagedFile naming file, table
+// and position (as TableLayout::at); a row of a damaged file never reads past its end.
+class Row {
+public:
+    Row() = default;
+    const QVariant& operator[](int pos) const;
+    QVariant& operator[](int pos);
+    const QVariant& at(int pos) const { return (*this)[pos]; }
+    size_t size() const { return values_.size(); }
+    bool empty() const { return values_.empty(); }
+    std::vector<QVariant>::const_iterator begin() const { return values_.begin(); }
+    std::vector<QVariant>::const_iterator end() const { return values_.end(); }
+    const std::vector<QVariant>& values() const { return values_; }
+    operator const std::vector<QVariant>&() const { return values_; }
+    friend bool operator==(const Row& a, const Row& b) { return a.values_ == b.values_; }
+    friend bool operator==(const Row& a, const std::vector<QVariant>& b) { return a.values_ == b; }
+
+private:
+    friend class Database;
+    Row(std::vector<QVariant> values, std::shared_ptr<const TableLayout> layout)
+        : values_(std::move(values)), layout_(std::move(layout)) {}
+    std::vector<QVariant> values_;
+    std::shared_ptr<const TableLayout> layout_;   // of the file, shared by the rows of a select
+};
+
 class Database;
 using DatabasePtr = std::shared_ptr<Database>;
 
@@ -112,8 +157,16 @@ public:
     // its width so that any program writing the file is held to it. Error when it exists.
     void createTable(const TableLayout& layout);
     void dropTable(const QString& table);
-    TableLayout layout(const QString& table) const;  // as created (names, types, widths)
+    // As the file holds it (names, types, widths); a missing table is a DamagedFile.
+    TableLayout layout(const QString& table) const;
     int fieldCount(const QString& table) const;
+    // The field at a position of a table as the file holds it (layout(table).at(pos)): a table
+    // with fewer fields, or none, is a DamagedFile naming the file, the table and the position.
+    FieldDef field(const QString& table, int pos) const;
+    // Checks that the file holds the table of one of the program's layouts with at least its
+    // fields (a form checks the files it works with once, before it reads or writes them):
+    // a DamagedFile naming what is missing otherwise.
+    void require(const TableLayout& expected) const;
     // An index on one field, named after table and field; text fields are indexed without
     // regard to letter case, which serves Eq, EqNoCase, Prefix and sorting alike. Does nothing
     // when the index exists already.
@@ -123,8 +176,8 @@ public:
     long long count(const QString& table, const Criteria& where = {}) const;
     // Rows of a table (all fields, by position, converted as fromStored) matching a criterion,
     // in the given order (order of addition when empty); limit < 0 means all.
-    std::vector<std::vector<QVariant>> select(const QString& table, const Criteria& where = {},
-                                              const Sort& order = {}, long long limit = -1) const;
+    std::vector<Row> select(const QString& table, const Criteria& where = {},
+                            const Sort& order = {}, long long limit = -1) const;
     // Appends one row (values by position; missing trailing fields stay null). Returns rowid.
     // Error naming the field when a text is too wide or a value does not fit the field's type.
     long long insert(const QString& table, const std::vector<QVariant>& values);
@@ -172,6 +225,7 @@ private:
         QString key;     // lower-case schema.table
     };
     Target target(const QString& table) const;
+    QString fileOf(const QString& schema) const;
     const TableLayout& cachedLayout(const QString& table) const;
     sqlite3_stmt* statement(const QString& sql) const;
     void execPlain(const char* sql);

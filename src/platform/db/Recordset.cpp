@@ -271,9 +271,7 @@ const Recordset::Raw& Recordset::current(int field) const {
 }
 
 QVariant Recordset::field(int pos) const {
-    if (pos < 0 || pos >= fieldCount())
-        throw Error(QStringLiteral("field nomor %1 tidak ada di tabel \"%2\" (%3 field)")
-                        .arg(pos).arg(table_).arg(fieldCount()));
+    layout_.at(pos);  // checked: a damaged or older file is reported, never read past
     if (mode_ != Mode::None) return buffer_[size_t(pos)];
     return decode(current(pos), pos);
 }
@@ -313,10 +311,7 @@ void Recordset::edit() {
 void Recordset::setField(int pos, const QVariant& value) {
     if (mode_ == Mode::None)
         throw Error(QStringLiteral("Record tidak sedang diisi atau diubah (addNew/edit) di tabel \"%1\"").arg(table_));
-    if (pos < 0 || pos >= fieldCount())
-        throw Error(QStringLiteral("field nomor %1 tidak ada di tabel \"%2\" (%3 field)")
-                        .arg(pos).arg(table_).arg(fieldCount()));
-    const FieldDef& f = layout_.fields[size_t(pos)];
+    const FieldDef& f = layout_.at(pos);
     buffer_[size_t(pos)] = fromStored(sql::storedFor(f, value), f.type);
     dirty_[size_t(pos)] = true;
 }

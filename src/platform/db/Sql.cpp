@@ -116,12 +116,6 @@ QString likePattern(const QVariant& v, bool anywhere) {
 
 bool isTextual(FieldType t) { return t == FieldType::Text || t == FieldType::Memo; }
 
-const FieldDef& fieldAt(const TableLayout& layout, int pos) {
-    if (pos < 0 || pos >= int(layout.fields.size()))
-        throw Error(QStringLiteral("field nomor %1 tidak ada di tabel \"%2\" (%3 field)")
-                        .arg(pos).arg(layout.name).arg(layout.fields.size()));
-    return layout.fields[size_t(pos)];
-}
 
 QVariant compared(const FieldDef& f, const QVariant& v) {
     try {
@@ -136,7 +130,7 @@ QVariant compared(const FieldDef& f, const QVariant& v) {
 QString where(const TableLayout& layout, const Criteria& c, std::vector<QVariant>& params) {
     QStringList parts;
     for (const Cond& cond : c.all) {
-        const FieldDef& f = fieldAt(layout, cond.field);
+        const FieldDef& f = layout.at(cond.field);
         const QString col = quoted(f.name);
         const bool isNull = !cond.value.isValid() || cond.value.isNull();
         switch (cond.op) {
@@ -206,7 +200,7 @@ QString where(const TableLayout& layout, const Criteria& c, std::vector<QVariant
 QString orderBy(const TableLayout& layout, const Sort& order) {
     QStringList parts;
     for (const SortKey& k : order) {
-        const FieldDef& f = fieldAt(layout, k.field);
+        const FieldDef& f = layout.at(k.field);
         QString term = quoted(f.name);
         if (isTextual(f.type)) term += QStringLiteral(" COLLATE NOCASE");
         if (k.descending) term += QStringLiteral(" DESC");

@@ -1,6 +1,8 @@
 // Conversions between the values the forms use and the values stored in the files.
 #include "platform/db/Database.h"
 
+#include <QFileInfo>
+
 #include <cmath>
 
 namespace db {
@@ -101,6 +103,40 @@ QString isoDateTime(const QDateTime& dt) { return isoDate(dt.date()) + u' ' + is
 }
 
 }  // namespace
+
+DamagedFile::DamagedFile(const QString& file, const QString& missing)
+    : Error(QStringLiteral("Berkas %1 rusak atau versi lama: %2").arg(file, missing)),
+      file_(file), missing_(missing) {}
+
+namespace {
+
+[[noreturn]] void noField(const TableLayout& layout, int pos, size_t count) {
+    if (pos < 0 || layout.file.isEmpty())
+        throw Error(QStringLiteral("field nomor %1 tidak ada di tabel \"%2\" (%3 field)")
+                        .arg(pos).arg(layout.name).arg(count));
+    throw DamagedFile(QFileInfo(layout.file).fileName(),
+                      QStringLiteral("tabel \"%1\" tidak punya field ke-%2 (hanya %3 field)")
+                          .arg(layout.name).arg(pos + 1).arg(count));
+}
+
+}  // namespace
+
+const FieldDef& TableLayout::at(int pos) const {
+    if (pos < 0 || size_t(pos) >= fields.size()) noField(*this, pos, fields.size());
+    return fields[size_t(pos)];
+}
+
+const QVariant& Row::operator[](int pos) const {
+    if (pos < 0 || size_t(pos) >= values_.size()) {
+        if (layout_) noField(*layout_, pos, values_.size());
+        throw Error(QStringLiteral("field nomor %1 tidak ada (%2 field)").arg(pos).arg(values_.size()));
+    }
+    return values_[size_t(pos)];
+}
+
+QVariant& Row::operator[](int pos) {
+    return const_cast<QVariant&>(static_cast<const Row&>(*this)[pos]);
+}
 
 int TableLayout::indexOf(const QString& field) const {
     for (size_t i = 0; i < fields.size(); ++i)

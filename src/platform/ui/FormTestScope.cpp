@@ -1,4 +1,5 @@
 #include "platform/ui/FormTestScope.h"
+#include "platform/ui/DamagedFiles.h"
 
 #include "platform/sys/Launcher.h"
 #include "platform/ui/Form.h"
@@ -19,6 +20,7 @@ sys::RecordingLauncher& installRecordingLauncher() {
 FormTestScope::FormTestScope()
     : boxes((forms::unloadAll(), ScriptedDialogs::install())), launcher(installRecordingLauncher()) {
     ActiveForm::setFollowPlatform(false);
+    forgetReportedDamage();
 }
 
 FormTestScope::~FormTestScope() {

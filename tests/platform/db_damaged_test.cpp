@@ -1,0 +1,116 @@
+// Files that lack a table or a field the program expects: every positional access says which
+// file, table and position, and nothing reads past the end of a row.
+#include "db_fixture.h"
+
+#include <functional>
+
+using namespace db;
+
+namespace {
+
+class DamagedDbTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        // A register of an older or damaged file: two fields where the program knows six.
+        pdd = Database::open(dir.filePath("penduduk.mdb"), true);
+        pdd->createTable({"PENDUDUK", {{"Kode Rekam", FieldType::Text, 20}, {"No Induk", FieldType::Text, 20}}});
+        pdd->insert("PENDUDUK", {"A", "000001"});
+        auto log = Database::open(dir.filePath("desalog.dll"), true);
+        log->createTable({"Log Surat", {{"Tanggal", FieldType::Date, 0}}});
+    }
+    // The program's own idea of the register: six fields.
+    static TableLayout expected() {
+        TableLayout l{"PENDUDUK", {}};
+        for (const char* n : {"Kode Rekam", "No Induk", "NIK", "No KK", "Urut KK", "Nama"})
+            l.fields.push_back({n, FieldType::Text, 20});
+        return l;
+    }
+    QTemporaryDir dir;
+    DatabasePtr pdd;
+};
+
+// Runs f and returns the DamagedFile it throws (file and what is missing), failing otherwise.
+std::pair<QString, QString> damaged(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const DamagedFile& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Berkas %1 rusak atau versi lama: %2").arg(e.file(), e.missing()));
+        return {e.file(), e.missing()};
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "not a DamagedFile: " << e.what();
+        return {};
+    }
+    ADD_FAILURE() << "nothing thrown";
+    return {};
+}
+
+}  // namespace
+
+TEST_F(DamagedDbTest, EveryPositionalAccessPastAShortTableNamesFileTableAndPosition) {
+    const QString sixth = QStringLiteral("tabel \"PENDUDUK\" tidak punya field ke-6 (hanya 2 field)");
+    const std::pair<QString, QString> want{"penduduk.mdb", sixth};
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"field", [&] { pdd->field("PENDUDUK", 5); }},
+        {"layout().at", [&] { pdd->layout("PENDUDUK").at(5); }},
+        {"select row", [&] { (void)pdd->select("PENDUDUK").at(0)[5]; }},
+        {"recordset field", [&] { Recordset rs(pdd, "PENDUDUK"); rs.field(5); }},
+        {"recordset setField", [&] { Recordset rs(pdd, "PENDUDUK"); rs.edit(); rs.setField(5, "X"); }},
+        {"criteria", [&] { pdd->count("PENDUDUK", Criteria::eq(5, "X")); }},
+        {"sort", [&] { pdd->select("PENDUDUK", {}, {{5, false}}); }},
+        {"update", [&] { pdd->update("PENDUDUK", {}, {{5, "X"}}); }},
+        {"insert", [&] { pdd->insert("PENDUDUK", {"B", "2", "3", "4", "5", "6"}); }},
+        {"index", [&] { pdd->createIndex("PENDUDUK", 5); }},
+        {"require", [&] { pdd->require(expected()); }},
+    };
+    for (const auto& [name, f] : cases) EXPECT_EQ(damaged(f), want) << name;
+    // Nothing was written by the refused writes.
+    EXPECT_EQ(pdd->count("PENDUDUK"), 1);
+    EXPECT_EQ(pdd->select("PENDUDUK")[0][1].toString(), "000001");
+    EXPECT_NO_THROW(pdd->field("PENDUDUK", 1));
+    EXPECT_NO_THROW(pdd->require({"PENDUDUK", {{"Kode Rekam", FieldType::Text, 20}}}));
+}
+
+TEST_F(DamagedDbTest, AMissingTableIsADamagedFileToo) {
+    const std::pair<QString, QString> want{"penduduk.mdb", "tabel \"Setingan\" tidak ada"};
+    EXPECT_EQ(damaged([&] { pdd->layout("Setingan"); }), want);
+    EXPECT_EQ(damaged([&] { pdd->select("Setingan"); }), want);
+    EXPECT_EQ(damaged([&] { Recordset rs(pdd, "Setingan"); }), want);
+    EXPECT_EQ(damaged([&] { pdd->require({"Setingan", {{"Desa", FieldType::Text, 20}}}); }), want);
+}
+
+TEST_F(DamagedDbTest, AnAttachedFileIsNamedByItsOwnName) {
+    pdd->attach(dir.filePath("desalog.dll"), "log");
+    EXPECT_EQ(damaged([&] { pdd->field("log.Log Surat", 2); }),
+              std::make_pair(QString("desalog.dll"), QString("tabel \"Log Surat\" tidak punya field ke-3 (hanya 1 field)")));
+    EXPECT_EQ(damaged([&] { pdd->select("log.Catatan"); }),
+              std::make_pair(QString("desalog.dll"), QString("tabel \"Catatan\" tidak ada")));
+}
+
+TEST_F(DamagedDbTest, ABadPositionInTheProgramsOwnLayoutIsNoDamagedFile) {
+    const TableLayout own = expected();
+    EXPECT_NO_THROW(own.at(5));
+    for (int pos : {6, -1}) {
+        try {
+            own.at(pos);
+            ADD_FAILURE() << pos;
+        } catch (const DamagedFile&) {
+            ADD_FAILURE() << "the program's own layout is no file: " << pos;
+        } catch (const Error&) {
+        }
+    }
+    // A negative position is a fault of the program, even on a file's table.
+    EXPECT_THROW(pdd->field("PENDUDUK", -1), Error);
+    EXPECT_FALSE([&] { try { pdd->field("PENDUDUK", -1); } catch (const DamagedFile&) { return true; } catch (...) {} return false; }());
+}
+
+TEST_F(DamagedDbTest, ADoubleQuotedNameThatIsNoColumnIsAnError) {
+    // Not read as the text "Nama": a missing column must never pass as its own name.
+    EXPECT_THROW(pdd->query("SELECT \"Nama\" FROM \"PENDUDUK\""), Error);
+    EXPECT_THROW(pdd->query("SELECT count(*) FROM \"PENDUDUK\" WHERE \"No Induk\" = \"000001\""), Error);
+    EXPECT_THROW(pdd->exec("CREATE INDEX ix ON \"PENDUDUK\" (\"Nama\")"), Error);
+    EXPECT_EQ(pdd->query("SELECT \"No Induk\" FROM \"PENDUDUK\" WHERE \"No Induk\" = '000001'").size(), 1u);
+    // The same holds on a file attached to the connection.
+    pdd->attach(dir.filePath("desalog.dll"), "log");
+    EXPECT_THROW(pdd->query("SELECT \"Uraian\" FROM log.\"Log Surat\""), Error);
+}

@@ -29,7 +29,7 @@ protected:
     long long counter(int pos) {
         return db::asInteger(log->select(QString::fromUtf8(NomorSurat::Table))[0][pos]);
     }
-    std::vector<std::vector<QVariant>> logRows() {
+    std::vector<db::Row> logRows() {
         return log->select(QString::fromUtf8(LogSurat::Table));
     }
     // A connection on the resident database with the letter log and the merge file attached,

@@ -259,8 +259,8 @@ long long Database::count(const QString& table, const Criteria& where) const {
     return sqlite3_column_int64(use.get(), 0);
 }
 
-std::vector<Row> Database::select(const QString& table, const Criteria& where,
-                                  const Sort& order, long long limit) const {
+Rows Database::select(const QString& table, const Criteria& where, const Sort& order,
+                      long long limit) const {
     const auto shared = std::make_shared<const TableLayout>(cachedLayout(table));
     const TableLayout& l = *shared;
     std::vector<QVariant> params;
@@ -276,7 +276,7 @@ std::vector<Row> Database::select(const QString& table, const Criteria& where,
     }
     sql::Use use(statement(text));
     sql::bindAll(db_, use.get(), params);
-    std::vector<Row> rows;
+    Rows rows;
     const int n = int(l.fields.size());
     while (sql::step(db_, use.get())) {
         std::vector<QVariant> row(static_cast<size_t>(n));

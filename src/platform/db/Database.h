@@ -133,6 +133,19 @@ private:
     std::shared_ptr<const TableLayout> layout_;   // of the file, shared by the rows of a select
 };
 
+// The rows of a select. They convert to plain value rows for code that keeps rows apart from
+// their file (which then checks positions itself).
+class Rows : public std::vector<Row> {
+public:
+    using std::vector<Row>::vector;
+    operator std::vector<std::vector<QVariant>>() const {
+        std::vector<std::vector<QVariant>> out;
+        out.reserve(size());
+        for (const Row& r : *this) out.push_back(r.values());
+        return out;
+    }
+};
+
 class Database;
 using DatabasePtr = std::shared_ptr<Database>;
 
@@ -176,8 +189,8 @@ public:
     long long count(const QString& table, const Criteria& where = {}) const;
     // Rows of a table (all fields, by position, converted as fromStored) matching a criterion,
     // in the given order (order of addition when empty); limit < 0 means all.
-    std::vector<Row> select(const QString& table, const Criteria& where = {},
-                            const Sort& order = {}, long long limit = -1) const;
+    Rows select(const QString& table, const Criteria& where = {}, const Sort& order = {},
+                long long limit = -1) const;
     // Appends one row (values by position; missing trailing fields stay null). Returns rowid.
     // Error naming the field when a text is too wide or a value does not fit the field's type.
     long long insert(const QString& table, const std::vector<QVariant>& values);

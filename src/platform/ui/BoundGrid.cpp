@@ -166,6 +166,7 @@ public:
     }
 
     long long rows() const { return rows_; }
+    long long rowsRead() const { return rowsRead_; }
     const std::vector<GridColumn>& columns() const { return columns_; }
 
     const std::vector<QVariant>* rowAt(long long r) const {
@@ -179,6 +180,7 @@ public:
             } catch (const std::exception&) {
                 return nullptr;   // the rows went away under us; refresh() will tell
             }
+            rowsRead_ += (long long)block.size();
             if (pages_.size() >= kMaxPages) {
                 pages_.erase(lru_.back());
                 lru_.pop_back();
@@ -225,8 +227,8 @@ public:
     }
 
 private:
-    static constexpr long long kPage = 128;
-    static constexpr size_t kMaxPages = 16;
+    static constexpr long long kPage = BoundGrid::BlockRows;
+    static constexpr size_t kMaxPages = BoundGrid::BlocksKept;
 
     void defaultColumns() {
         QStringList names = source_->fieldNames();
@@ -241,6 +243,7 @@ private:
     long long rows_ = 0;
     mutable std::map<long long, std::vector<std::vector<QVariant>>> pages_;
     mutable std::list<long long> lru_;
+    mutable long long rowsRead_ = 0;
 };
 
 BoundGrid::BoundGrid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
@@ -291,6 +294,8 @@ void BoundGrid::bindQuery(db::DatabasePtr db, const QString& sql,
 void BoundGrid::bindRows(std::vector<std::vector<QVariant>> rows, std::vector<GridColumn> columns) {
     setSource(std::make_unique<MemorySource>(std::move(rows)), std::move(columns));
 }
+
+long long BoundGrid::rowsRead() const { return model_->rowsRead(); }
 
 void BoundGrid::unbind() {
     setSource(nullptr, {});

@@ -66,8 +66,11 @@ QString rubahNomor(const QString& text, long long width) {
 }
 
 std::optional<long long> registerWidth(db::Database& setting) {
-    const auto rows = setting.select(QString::fromLatin1(Setingan::Table), {}, {}, 1);
-    if (rows.empty()) return std::nullopt;
+    return registerWidth(setting.select(QString::fromLatin1(Setingan::Table), {}, {}, 1));
+}
+
+std::optional<long long> registerWidth(const std::vector<std::vector<QVariant>>& rows) {
+    if (rows.empty() || int(rows[0].size()) <= Setingan::DigitInduk) return std::nullopt;
     const QVariant& v = rows[0][Setingan::DigitInduk];
     if (v.isNull()) return std::nullopt;
     return leadingValue(db::asText(v));

@@ -24,6 +24,8 @@ QString rubahNomor(const QString& text, long long width);
 // nullopt when there is no row or the field holds no value (the caller then leaves the number
 // unpadded).
 std::optional<long long> registerWidth(db::Database& setting);
+// The same from the rows of Setingan read already (the first counts).
+std::optional<long long> registerWidth(const std::vector<std::vector<QVariant>>& setingan);
 
 // Highest numeric register number used in penduduk.mdb: the living register (PENDUDUK) and
 // the death, departure and deleted-resident tables (Meninggal, Pindah, "Data yang dihapus"),

@@ -21,6 +21,7 @@
 #include "common/Layouts.h"
 #include "common/HariPasaran.h"
 #include "platform/db/Database.h"
+#include "platform/db/RowCache.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
 #include "platform/text/Dates.h"
@@ -652,12 +653,17 @@ db::Database* Frm_IsiPenduduk::desalog() {
     return desalog_.get();
 }
 
+const std::vector<std::vector<QVariant>>& Frm_IsiPenduduk::settingRows(const QString& table,
+                                                                        long long limit) {
+    if (!setting()) throw db::Error(QStringLiteral("setting.mdb tidak dapat dibuka"));
+    if (!settingRows_) settingRows_ = std::make_unique<db::RowCache>(setting_);
+    return settingRows_->rows(table, limit);
+}
+
 QString Frm_IsiPenduduk::seting(int field) {
     try {
-        db::Database* s = setting();
-        if (!s) return {};
-        const auto rows = s->select(QString::fromUtf8(Setingan::Table), {}, {}, 1);
-        if (rows.empty()) return {};
+        const auto& rows = settingRows(QString::fromUtf8(Setingan::Table), 1);
+        if (rows.empty() || field >= int(rows.front().size())) return {};
         return db::asText(rows.front()[field]);
     } catch (...) {
         ui::reportIfDamaged();

@@ -47,6 +47,7 @@ class Menu_Utama;
 
 namespace db {
 class Database;
+class RowCache;
 using DatabasePtr = std::shared_ptr<Database>;
 }  // namespace db
 namespace ui {
@@ -336,6 +337,9 @@ private:
     db::Database* setting();
     db::Database* desalog();
     QString seting(int field);            // Setingan field as text ("" when unreadable)
+    // Rows of a table of setting.mdb, kept while the file is unchanged (a look-up reads its
+    // settings and lists for every resident shown); db::Error when unreadable.
+    const std::vector<std::vector<QVariant>>& settingRows(const QString& table, long long limit = -1);
     QString awalanNIK();                  // Setingan field 25
 
     // Steps of Proses and of the save.
@@ -356,5 +360,6 @@ private:
     int shownField_ = -1;
     QString shownValue_;
     db::DatabasePtr penduduk_, setting_, desalog_;
+    std::unique_ptr<db::RowCache> settingRows_;
     bool appendedListsFilled_ = false;
 };

@@ -230,9 +230,9 @@ void Frm_IsiPenduduk::showRow(const std::vector<QVariant>& row) {
     step([&] {
         if (isNullAt(row, JenisKelamin)) return;
         const QString code = t(row, JenisKelamin).toUpper();
-        db::Database* s = setting();
-        if (!s) return;
-        for (const auto& k : s->select(residentlists::kelamin().table)) {
+        if (!setting()) return;
+        const auto sexes = settingRows(residentlists::kelamin().table);
+        for (const auto& k : sexes) {
             using lookup::JenisKelamin::Kode; using lookup::JenisKelamin::Nomor;
             if (int(k.size()) <= Kode || db::asText(k[Kode]).toUpper() != code) continue;
             const long long pos = db::asInteger(k[Nomor]);
@@ -338,11 +338,10 @@ void Frm_IsiPenduduk::showRow(const std::vector<QVariant>& row) {
 
 void Frm_IsiPenduduk::DEFASET() {
     step([&] {
-        db::Database* s = setting();
-        if (!s) return;
-        const auto rows = s->select(QString::fromUtf8(residentlists::SetPenduduk), {}, {}, 1);
+        if (!setting()) return;
+        const auto& rows = settingRows(QString::fromUtf8(residentlists::SetPenduduk), 1);
         if (rows.empty()) return;
-        const auto& row = rows.front();
+        const std::vector<QVariant> row = rows.front();
         QComboBox* boxes[] = {nullptr,     txt_agama,    txt_suku,       txt_tempatlhr, txt_warga,
                               txt_dukuh,   txt_status,   txt_pendidikan, txt_kelamin,
                               txt_pekerjaan, txt_darah,  txt_posisi,     txt_tmptinggal};
@@ -395,9 +394,9 @@ void Frm_IsiPenduduk::indukAkir() {
 }
 
 void Frm_IsiPenduduk::RubahNomor() {
-    db::Database* s = setting();
-    if (!s) return;
-    const std::optional<long long> width = numbering::registerWidth(*s);
+    if (!setting()) return;
+    const std::optional<long long> width =
+        numbering::registerWidth(settingRows(QString::fromUtf8(Setingan::Table), 1));
     if (!width) return;
     txt_Induk->setText(numbering::rubahNomor(txt_Induk->text(), *width));
 }

@@ -404,6 +404,6 @@ void Frm_IsiPenduduk::RESIK() {
 // ---------------------------------------------------------------------------------------------
 // Recent items and the NIK search: the form's procedures over the shared routines.
 
-void Frm_IsiPenduduk::RecSurat() { residentmenu::RecSurat(*this); }
-void Frm_IsiPenduduk::RecData() { residentmenu::RecData(*this); }
+void Frm_IsiPenduduk::RecSurat() { residentmenu::RecSurat(*this, desalog()); }
+void Frm_IsiPenduduk::RecData() { residentmenu::RecData(*this, desalog()); }
 void Frm_IsiPenduduk::indekKTP() { residentnik::indekKTP(*this); }

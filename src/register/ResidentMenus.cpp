@@ -22,9 +22,11 @@ namespace residentmenu {
 namespace {
 
 // Field 2 of the newest rows of a log, newest first (null where the row holds no text).
-std::vector<QVariant> newest(const char* table, int count) {
+std::vector<QVariant> newest(db::Database* kept, const char* table, int count) {
     std::vector<QVariant> out;
-    auto d = db::Database::open(sys::mapPath(QString::fromLatin1(dbfile::Desalog)));
+    db::DatabasePtr opened;
+    if (!kept) opened = db::Database::open(sys::mapPath(QString::fromLatin1(dbfile::Desalog)));
+    db::Database* d = kept ? kept : opened.get();
     const QString t = QString::fromLatin1(table);
     const QString field = d->field(t, LogSurat::Uraian).name;
     for (const auto& row : d->query(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid DESC LIMIT ?")
@@ -34,10 +36,11 @@ std::vector<QVariant> newest(const char* table, int count) {
     return out;
 }
 
-void fill(const char* table, std::initializer_list<QAction*> items, bool stopAtFirstGap) {
+void fill(db::Database* desalog, const char* table, std::initializer_list<QAction*> items,
+          bool stopAtFirstGap) {
     std::vector<QVariant> texts;
     try {
-        texts = newest(table, int(items.size()));
+        texts = newest(desalog, table, int(items.size()));
     } catch (const std::exception& e) {
         ui::reportIfDamaged(e);
         return;   // an unreadable log changes nothing
@@ -108,14 +111,14 @@ void wire(Frm_IsiPenduduk& f) {
     applyAvailability(f);
 }
 
-void RecSurat(Frm_IsiPenduduk& f) {
-    fill(LogSurat::Table, {f.mnp_rec1a, f.mnp_rec1b, f.mnp_rec1c, f.mnp_rec1d, f.mnp_rec1e},
-         false);
+void RecSurat(Frm_IsiPenduduk& f, db::Database* desalog) {
+    fill(desalog, LogSurat::Table,
+         {f.mnp_rec1a, f.mnp_rec1b, f.mnp_rec1c, f.mnp_rec1d, f.mnp_rec1e}, false);
 }
 
-void RecData(Frm_IsiPenduduk& f) {
-    fill(LogData::Table, {f.mnp_rec2a, f.mnp_rec2b, f.mnp_rec2c, f.mnp_rec2d, f.mnp_rec2e},
-         true);
+void RecData(Frm_IsiPenduduk& f, db::Database* desalog) {
+    fill(desalog, LogData::Table,
+         {f.mnp_rec2a, f.mnp_rec2b, f.mnp_rec2c, f.mnp_rec2d, f.mnp_rec2e}, true);
 }
 
 void pnd202_Click(Frm_IsiPenduduk& f) {

@@ -11,6 +11,7 @@
 #include <functional>
 
 class Frm_IsiPenduduk;
+namespace db { class Database; }
 
 namespace residentmenu {
 
@@ -25,10 +26,11 @@ void wire(Frm_IsiPenduduk& form);
 void applyAvailability(Frm_IsiPenduduk& form);
 
 // Texts of the five newest rows of the letter log into mnp_rec1a..e (newest first); an item
-// without a row, or whose row holds no text, keeps its caption.
-void RecSurat(Frm_IsiPenduduk& form);
+// without a row, or whose row holds no text, keeps its caption. The log is read through the
+// connection given (the form keeps one open), else through one opened for the call.
+void RecSurat(Frm_IsiPenduduk& form, db::Database* desalog = nullptr);
 // The same for the register's change log into mnp_rec2a..e; the first missing text ends it.
-void RecData(Frm_IsiPenduduk& form);
+void RecData(Frm_IsiPenduduk& form, db::Database* desalog = nullptr);
 
 void pnd202_Click(Frm_IsiPenduduk& form);   // "Pembetulan Nomor &KK"
 void pnd203_Click(Frm_IsiPenduduk& form);   // "Pembetulan data &lainnya"

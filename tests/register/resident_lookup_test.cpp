@@ -10,6 +10,8 @@
 #include "common/HariPasaran.h"
 #include "platform/sys/Paths.h"
 
+#include <sqlite3.h>
+
 #include "resa_fixture.h"
 
 namespace {
@@ -97,6 +99,66 @@ TEST_F(ResidentForm, ARegisterNumberOfValueZeroNeverMatches) {
     f->Proses();
     EXPECT_EQ(f->TXT_NAMA->text(), "SITI");
     EXPECT_EQ(f->txt_Induk->text(), "000007");
+}
+
+// Writes to setting.mdb as another program would: its own connection, outside this program's
+// database layer.
+void writeAsAnotherProgram(const QString& table, int field, const QVariant& value,
+                           const QString& where = QString()) {
+    auto probe = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 = ?1%3")
+                            .arg(db::quotedName(table),
+                                 db::quotedName(probe->layout(table).fields[size_t(field)].name),
+                                 where);
+    probe.reset();
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(sys::mapPath(QString::fromUtf8(dbfile::Setting)))
+                               .constData(), &h), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(h, sql.toUtf8().constData(), -1, &st, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(h);
+    const QByteArray v = value.toString().toUtf8();
+    sqlite3_bind_text(st, 1, v.constData(), int(v.size()), SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(st), SQLITE_DONE) << sqlite3_errmsg(h);
+    sqlite3_finalize(st);
+    sqlite3_close(h);
+}
+
+// The form keeps its settings and lists between look-ups; what another form or another program
+// wrote to setting.mdb in between is what the next look-up or clearing uses.
+TEST_F(ResidentForm, SettingsWrittenElsewhereAreSeenAtTheNextLookUp) {
+    addResident("000012", "3202101508850007", "BUDI", {{Penduduk::JenisKelamin, "P"}});
+    auto* f = form();
+    lookUp(f, "12");
+    ASSERT_EQ(f->txt_Induk->text(), "000012");
+    ASSERT_EQ(f->txt_kelamin->currentText(), "PEREMPUAN");
+    f->RESIK();
+    ASSERT_EQ(f->txt_ktpbpk->text(), "320210");
+    ASSERT_EQ(f->txt_agama->currentText(), "ISLAM");
+
+    // Another form of this program (its own connection): width and NIK prefix.
+    setSeting(Setingan::DigitInduk, 8);
+    setSeting(Setingan::AwalanNIK, "3202");
+    f->RESIK();
+    EXPECT_EQ(f->txt_ktpbpk->text(), "3202");
+    f->txt_Induk->setText("12");
+    f->RubahNomor();
+    EXPECT_EQ(f->txt_Induk->text(), "00000012");
+
+    // Another program: the width again, the entry default of religion and a sex code.
+    writeAsAnotherProgram(QString::fromUtf8(Setingan::Table), Setingan::DigitInduk, 6);
+    writeAsAnotherProgram(QString::fromUtf8(SetPenduduk::Table), SetPenduduk::Agama, "1");
+    f->RESIK();
+    EXPECT_EQ(f->txt_agama->currentText(), "KRISTEN");
+    lookUp(f, "12");
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(f->TXT_NAMA->text(), "BUDI");
+    writeAsAnotherProgram(QString::fromUtf8(lookup::JenisKelamin::Table), lookup::JenisKelamin::Kode,
+                          "W", QStringLiteral(" WHERE \"Kode\" = 'P'"));
+    f->RESIK();
+    lookUp(f, "12");
+    EXPECT_EQ(f->TXT_NAMA->text(), "BUDI");
+    EXPECT_EQ(f->txt_kelamin->currentText(), "");   // code "P" is in the list no more
 }
 
 TEST_F(ResidentForm, NotFoundSaysSoAndKeepsTheKeys) {

@@ -47,6 +47,7 @@ void strictQuotes(sqlite3* h) {
 struct Database::Private {
     QHash<QString, sqlite3_stmt*> statements;      // by SQL text, reset between uses
     std::map<QString, TableLayout> layouts;        // by lower-case "schema.table"
+    std::map<QString, QString> columnLists;        // quoted fields, as layouts
     std::map<QString, QString> attached;           // lower-case alias -> canonical path
     QHash<QString, QString> inserts;               // "schema.table#fields" -> INSERT text
     QString canonical;
@@ -174,6 +175,16 @@ const TableLayout& Database::cachedLayout(const QString& table) const {
     return d_->layouts.emplace(t.key, std::move(layout)).first->second;
 }
 
+const QString& Database::columnList(const QString& table) const {
+    const TableLayout& l = cachedLayout(table);
+    const QString key = target(table).key;
+    auto it = d_->columnLists.find(key);
+    if (it != d_->columnLists.end()) return it->second;
+    QStringList cols;
+    for (const FieldDef& f : l.fields) cols << quoted(f.name);
+    return d_->columnLists.emplace(key, cols.join(u',')).first->second;
+}
+
 bool Database::hasTable(const QString& table) const {
     const Target t = target(table);
     sql::Use use(statement(QStringLiteral("SELECT 1 FROM %1.sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE")
@@ -210,6 +221,7 @@ void Database::createTable(const TableLayout& layout) {
     }
     const QString text = QStringLiteral("CREATE TABLE %1 (%2)").arg(t.from, cols.join(QStringLiteral(", ")));
     d_->layouts.erase(t.key);
+    d_->columnLists.erase(t.key);
     d_->inserts.clear();
     execPlain(text.toUtf8().constData());
 }
@@ -217,6 +229,7 @@ void Database::createTable(const TableLayout& layout) {
 void Database::dropTable(const QString& table) {
     const Target t = target(table);
     d_->layouts.erase(t.key);
+    d_->columnLists.erase(t.key);
     d_->inserts.clear();
     d_->clearStatements();
     execPlain(QStringLiteral("DROP TABLE %1").arg(t.from).toUtf8().constData());
@@ -265,9 +278,7 @@ Rows Database::select(const QString& table, const Criteria& where, const Sort& o
     const TableLayout& l = *shared;
     std::vector<QVariant> params;
     const QString w = sql::where(l, where, params);
-    QStringList cols;
-    for (const FieldDef& f : l.fields) cols << quoted(f.name);
-    QString text = QStringLiteral("SELECT %1 FROM %2").arg(cols.join(u','), target(table).from);
+    QString text = QStringLiteral("SELECT %1 FROM %2").arg(columnList(table), target(table).from);
     if (!w.isEmpty()) text += QStringLiteral(" WHERE ") + w;
     text += QStringLiteral(" ORDER BY ") + sql::orderBy(l, order);
     if (limit >= 0) {
@@ -354,6 +365,7 @@ long long Database::remove(const QString& table, const Criteria& where) {
 void Database::exec(const QString& text, const std::vector<QVariant>& params) {
     // Code-written SQL may change tables: layouts are read again.
     d_->layouts.clear();
+    d_->columnLists.clear();
     d_->inserts.clear();
     sql::wrote();
     if (params.empty()) {
@@ -399,6 +411,14 @@ std::vector<std::vector<QVariant>> Database::query(const QString& text,
 
 long long Database::changes() const { return sqlite3_changes64(db_); }
 
+long long Database::changeStamp() const {
+    // data_version changes when another connection (of any program) committed to the file;
+    // the write generation when this program wrote through any of its connections.
+    sql::Use use(statement(QStringLiteral("PRAGMA main.data_version")));
+    sql::step(db_, use.get());
+    return sql::writeGeneration() * 4294967296LL + sqlite3_column_int64(use.get(), 0);
+}
+
 void Database::attach(const QString& path, const QString& alias) {
     if (alias.trimmed().isEmpty()) throw Error(QStringLiteral("Nama alias kosong"));
     const QFileInfo fi(path);
@@ -422,6 +442,7 @@ void Database::attach(const QString& path, const QString& alias) {
     }
     d_->attached[alias.toLower()] = canonicalOf(path);
     d_->layouts.clear();
+    d_->columnLists.clear();
     d_->inserts.clear();
 }
 
@@ -430,6 +451,7 @@ void Database::detach(const QString& alias) {
     execPlain(QStringLiteral("DETACH DATABASE %1").arg(quoted(alias)).toUtf8().constData());
     d_->attached.erase(alias.toLower());
     d_->layouts.clear();
+    d_->columnLists.clear();
     d_->inserts.clear();
 }
 

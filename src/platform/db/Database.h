@@ -205,6 +205,10 @@ public:
     std::vector<std::vector<QVariant>> query(const QString& sql,
                                              const std::vector<QVariant>& params = {}) const;
     long long changes() const;  // rows changed by the last write
+    // A stamp that differs whenever rows of the file may have changed since it was taken: a
+    // write through any connection of this program, or a commit by another program. One short
+    // query; what is kept from the file (settings, lists) is read again when it differs.
+    long long changeStamp() const;
 
     // Other database files on this connection, so one transaction spans several files.
     // Tables of an attached file are named "alias.table" everywhere in this API.
@@ -240,6 +244,8 @@ private:
     Target target(const QString& table) const;
     QString fileOf(const QString& schema) const;
     const TableLayout& cachedLayout(const QString& table) const;
+    // Every field of the table, quoted and joined by commas, in the order of its layout.
+    const QString& columnList(const QString& table) const;
     sqlite3_stmt* statement(const QString& sql) const;
     void execPlain(const char* sql);
 
@@ -332,6 +338,9 @@ public:
     QDate date(int pos) const;
     bool isNull(int pos) const { return field(pos).isNull(); }
     std::vector<QVariant> row() const;   // every field of the current row
+    // Fields the caller is about to read row after row (the columns of a grid): rows read in
+    // order come in blocks holding all of them from the first read on.
+    void expectFields(const std::vector<int>& fields);
 
     // Writing: addNew() or edit(), setField()..., update(); cancelUpdate() drops the buffer.
     void addNew();

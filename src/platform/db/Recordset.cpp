@@ -156,11 +156,20 @@ void Recordset::fetchRows(long long first, long long count, bool allFields) cons
     for (int i = 0; i < n; ++i)
         if (allFields || asked_[size_t(i)]) fields.push_back(i);
     const bool one = allFields && count == 1;
-    sqlite3_stmt*& st = one ? fetchOne_ : fetchBlock_;
-    if (!one && st && blockFields_ != fields) {
-        sqlite3_finalize(st);
-        st = nullptr;
+    sqlite3_stmt*& own = one ? fetchOne_ : fetchBlock_;
+    if (!one && own && blockFields_ != fields) {
+        sqlite3_finalize(own);
+        own = nullptr;
     }
+    sqlite3_stmt* shared = nullptr;
+    if (one && !own && db_->cachedLayout(table_).fields.size() == layout_.fields.size()) {
+        // A row read on its own is the commonest read of a form (a look-up): its statement is
+        // the connection's, prepared once for every cursor on the table (and asked for each
+        // time, as the connection may have let it go since).
+        shared = db_->statement(QStringLiteral("SELECT rowid,%1 FROM %2 WHERE rowid = ?")
+                                    .arg(db_->columnList(table_), from_));
+    }
+    sqlite3_stmt*& st = shared ? shared : own;
     if (!st) {
         QStringList cols{QStringLiteral("rowid")};
         for (int f : fields) cols << quoted(layout_.fields[size_t(f)].name);
@@ -268,6 +277,12 @@ const Recordset::Raw& Recordset::current(int field) const {
     const Raw& row = fetched_[size_t(pos_ - fetchedFrom_)];
     if (row.missing()) throw Error(QStringLiteral("Record ini sudah dihapus dari tabel \"%1\"").arg(table_));
     return row;
+}
+
+void Recordset::expectFields(const std::vector<int>& fields) {
+    if (asked_.empty()) asked_.assign(layout_.fields.size(), false);
+    for (int f : fields)
+        if (f >= 0 && f < fieldCount()) asked_[size_t(f)] = true;
 }
 
 QVariant Recordset::field(int pos) const {

@@ -25,7 +25,11 @@ public:
     virtual ~GridSource() = default;
     virtual void reload() = 0;
     virtual long long count() const = 0;
-    virtual void fetch(long long first, long long n, std::vector<std::vector<QVariant>>& out) = 0;
+    // Rows first.. (at most n); with fields, a source that reads fields apart may leave the
+    // others empty (a grid reads what its columns show; a whole row is asked for alone).
+    virtual void fetch(long long first, long long n, std::vector<std::vector<QVariant>>& out,
+                       const std::vector<int>* fields = nullptr) = 0;
+    virtual bool readsFieldsApart() const { return false; }
     virtual long long rowId(long long index) { return -1; }
     virtual QStringList fieldNames() const = 0;
 };
@@ -43,12 +47,24 @@ public:
         rs_ = std::make_unique<db::Recordset>(db_, table_, filter_, order_);
     }
     long long count() const override { return rs_ ? rs_->recordCount() : 0; }
-    void fetch(long long first, long long n, std::vector<std::vector<QVariant>>& out) override {
+    void fetch(long long first, long long n, std::vector<std::vector<QVariant>>& out,
+               const std::vector<int>* fields) override {
+        // A register has some 60 fields and a list shows a few: only those are read, in blocks.
+        if (fields) rs_->expectFields(*fields);
+        const int width = rs_->fieldCount();
         for (long long i = first; i < first + n && i < rs_->recordCount(); ++i) {
             rs_->moveTo(i);
-            out.push_back(rs_->row());
+            if (!fields) {
+                out.push_back(rs_->row());
+                continue;
+            }
+            std::vector<QVariant> row(static_cast<size_t>(width));
+            for (int f : *fields)
+                if (f >= 0 && f < width) row[size_t(f)] = rs_->field(f);
+            out.push_back(std::move(row));
         }
     }
+    bool readsFieldsApart() const override { return true; }
     long long rowId(long long index) override {
         if (!rs_ || index < 0 || index >= rs_->recordCount()) return -1;
         rs_->moveTo(index);
@@ -83,7 +99,8 @@ public:
         count_ = r.empty() || r[0].empty() ? 0 : db::asInteger(r[0][0]);
     }
     long long count() const override { return count_; }
-    void fetch(long long first, long long n, std::vector<std::vector<QVariant>>& out) override {
+    void fetch(long long first, long long n, std::vector<std::vector<QVariant>>& out,
+               const std::vector<int>*) override {
         std::vector<QVariant> p = params_;
         p.push_back(n);
         p.push_back(first);
@@ -105,7 +122,8 @@ public:
     explicit MemorySource(std::vector<std::vector<QVariant>> rows) : rows_(std::move(rows)) {}
     void reload() override {}
     long long count() const override { return (long long)rows_.size(); }
-    void fetch(long long first, long long n, std::vector<std::vector<QVariant>>& out) override {
+    void fetch(long long first, long long n, std::vector<std::vector<QVariant>>& out,
+               const std::vector<int>*) override {
         for (long long i = first; i < first + n && i < count(); ++i) out.push_back(rows_[i]);
     }
     QStringList fieldNames() const override { return {}; }
@@ -133,6 +151,8 @@ public:
         pages_.clear();
         lru_.clear();
         columns_.clear();
+        shown_.clear();
+        wholeIndex_ = -1;
         rows_ = 0;
         try {
             if (source_) {
@@ -140,6 +160,12 @@ public:
                 rows_ = source_->count();
                 columns_ = std::move(columns);
                 if (columns_.empty()) defaultColumns();
+                if (source_->readsFieldsApart()) {
+                    for (const GridColumn& c : columns_)
+                        if (c.field >= 0 &&
+                            std::find(shown_.begin(), shown_.end(), c.field) == shown_.end())
+                            shown_.push_back(c.field);
+                }
             }
         } catch (...) {
             source_.reset();
@@ -154,6 +180,7 @@ public:
         beginResetModel();
         pages_.clear();
         lru_.clear();
+        wholeIndex_ = -1;
         try {
             if (source_) source_->reload();
             rows_ = source_ ? source_->count() : 0;
@@ -176,7 +203,7 @@ public:
         if (it == pages_.end()) {
             std::vector<std::vector<QVariant>> block;
             try {
-                source_->fetch(page * kPage, kPage, block);
+                source_->fetch(page * kPage, kPage, block, shown_.empty() ? nullptr : &shown_);
             } catch (const std::exception&) {
                 return nullptr;   // the rows went away under us; refresh() will tell
             }
@@ -194,6 +221,23 @@ public:
         const auto& block = it->second;
         const long long offset = r - page * kPage;
         return offset < (long long)block.size() ? &block[offset] : nullptr;
+    }
+
+    // Every field of a row (the pages may hold only the shown ones); the last one is kept.
+    const std::vector<QVariant>* wholeRowAt(long long r) const {
+        if (shown_.empty()) return rowAt(r);
+        if (r < 0 || r >= rows_ || !source_) return nullptr;
+        if (r == wholeIndex_) return &whole_;
+        std::vector<std::vector<QVariant>> one;
+        try {
+            source_->fetch(r, 1, one);
+        } catch (const std::exception&) {
+            return nullptr;
+        }
+        if (one.empty()) return nullptr;
+        whole_ = std::move(one.front());
+        wholeIndex_ = r;
+        return &whole_;
     }
 
     long long rowId(long long r) const {
@@ -241,7 +285,10 @@ private:
     std::unique_ptr<GridSource> source_;
     std::vector<GridColumn> columns_;
     long long rows_ = 0;
+    std::vector<int> shown_;   // fields the columns show, when the source reads fields apart
     mutable std::map<long long, std::vector<std::vector<QVariant>>> pages_;
+    mutable std::vector<QVariant> whole_;
+    mutable long long wholeIndex_ = -1;
     mutable std::list<long long> lru_;
     mutable long long rowsRead_ = 0;
 };
@@ -320,7 +367,7 @@ long long BoundGrid::rowCount() const {
 }
 
 std::vector<QVariant> BoundGrid::row(long long index) const {
-    const auto* r = model_->rowAt(index);
+    const auto* r = model_->wholeRowAt(index);
     return r ? *r : std::vector<QVariant>{};
 }
 
@@ -349,7 +396,7 @@ std::vector<QVariant> BoundGrid::currentRow() const {
 }
 
 QVariant BoundGrid::currentValue(int field) const {
-    const auto* r = model_->rowAt(currentRowIndex());
+    const auto* r = model_->wholeRowAt(currentRowIndex());
     return r && field >= 0 && field < int(r->size()) ? (*r)[field] : QVariant();
 }
 

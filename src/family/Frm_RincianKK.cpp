@@ -72,7 +72,13 @@ std::vector<ui::GridColumn> gridColumns() {
         {FolderPhotoDanTTD, "Folder Photo"}, {FilePhoto, "File Photo"},
     };
     std::vector<ui::GridColumn> out;
-    for (const auto& [field, caption] : c) out.push_back({field, QString::fromUtf8(caption)});
+    for (const auto& [field, caption] : c) {
+        int width = -1;
+        if (field == KTP || field == NoKTPBapak || field == NIKIbu) width = ui::widthForChars(17);
+        else if (field == Nama || field == NamaBapak || field == NamaIbu) width = ui::widthForChars(24);
+        else if (field == UrutKK) width = ui::widthForChars(9);
+        out.push_back({field, QString::fromUtf8(caption), width});
+    }
     return out;
 }
 
@@ -86,6 +92,7 @@ QLineEdit* box(QWidget* parent, const char* name) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromUtf8(name));
     e->setReadOnly(true);
+    e->setMinimumWidth(230);
     return e;
 }
 

@@ -349,10 +349,15 @@ void Frm_RincianKK::Form_Load() {
     if (!Image2->load(common::placeholderPhoto())) Image2->clearPicture();
 }
 
+db::Database& Frm_RincianKK::openDb(std::shared_ptr<db::Database>& slot, const char* file) const {
+    if (!slot) slot = db::Database::open(sys::mapPath(QString::fromUtf8(file)));
+    return *slot;
+}
+
 std::vector<QVariant> Frm_RincianKK::setingan() const {
     try {
-        const auto db = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
-        auto rows = db->select(QString::fromUtf8(Setingan::Table), {}, {}, 1);
+        auto rows = openDb(const_cast<Frm_RincianKK*>(this)->setting_, dbfile::Setting)
+                        .select(QString::fromUtf8(Setingan::Table), {}, {}, 1);
         if (!rows.empty()) return rows.front();
     } catch (const db::Error& e) {
         qWarning() << "family card: settings not readable:" << e.message();
@@ -534,10 +539,9 @@ void Frm_RincianKK::RinciKK() {
 
     std::vector<std::vector<QVariant>> members;
     try {
-        const auto db = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Penduduk)));
         // Exact comparison (case and blanks count), in the register's stored order.
-        members = db->select(QString::fromUtf8(Penduduk::Table),
-                             db::Criteria::eq(Penduduk::NoKK, noKK));
+        members = openDb(penduduk_, dbfile::Penduduk)
+                      .select(QString::fromUtf8(Penduduk::Table), db::Criteria::eq(Penduduk::NoKK, noKK));
     } catch (const db::Error& e) {
         bindGrid();
         ui::msgBox(QStringLiteral("Maaf data tidak kami temukan\r\n") +

@@ -3,6 +3,7 @@
 #include "RegisterFixture.h"
 
 #include "common/LayoutsPenduduk.h"
+#include "install/Catalogue.h"
 #include "install/RegisterGenerator.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Launcher.h"
@@ -40,8 +41,7 @@ const Register& generatedRegister(int rows) {
     install::RegisterGenerator::fill(*database, rows);
     const qint64 filled = timer.elapsed();
     const QString table = QString::fromLatin1(Penduduk::Table);
-    for (int field : {int(Penduduk::NoInduk), int(Penduduk::KTP), int(Penduduk::Nama)})
-        database->createIndex(table, field);
+    for (int field : install::pendudukIndexes()) database->createIndex(table, field);
     std::fprintf(stderr, "register of %d rows: generated and written in %lld ms, indexed in %lld ms\n",
                  rows, (long long)filled, (long long)(timer.elapsed() - filled));
 

@@ -72,7 +72,13 @@ std::vector<ui::GridColumn> gridColumns() {
         {FolderPhotoDanTTD, "Folder Photo"}, {FilePhoto, "File Photo"},
     };
     std::vector<ui::GridColumn> out;
-    for (const auto& [field, caption] : c) out.push_back({field, QString::fromUtf8(caption)});
+    for (const auto& [field, caption] : c) {
+        int width = -1;
+        if (field == KTP || field == NoKTPBapak || field == NIKIbu) width = ui::widthForChars(17);
+        else if (field == Nama || field == NamaBapak || field == NamaIbu) width = ui::widthForChars(24);
+        else if (field == UrutKK) width = ui::widthForChars(9);
+        out.push_back({field, QString::fromUtf8(caption), width});
+    }
     return out;
 }
 
@@ -86,6 +92,7 @@ QLineEdit* box(QWidget* parent, const char* name) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromUtf8(name));
     e->setReadOnly(true);
+    e->setMinimumWidth(230);
     return e;
 }
 
@@ -342,10 +349,15 @@ void Frm_RincianKK::Form_Load() {
     if (!Image2->load(common::placeholderPhoto())) Image2->clearPicture();
 }
 
+db::Database& Frm_RincianKK::openDb(std::shared_ptr<db::Database>& slot, const char* file) const {
+    if (!slot) slot = db::Database::open(sys::mapPath(QString::fromUtf8(file)));
+    return *slot;
+}
+
 std::vector<QVariant> Frm_RincianKK::setingan() const {
     try {
-        const auto db = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
-        auto rows = db->select(QString::fromUtf8(Setingan::Table), {}, {}, 1);
+        auto rows = openDb(const_cast<Frm_RincianKK*>(this)->setting_, dbfile::Setting)
+                        .select(QString::fromUtf8(Setingan::Table), {}, {}, 1);
         if (!rows.empty()) return rows.front();
     } catch (const db::Error& e) {
         qWarning() << "family card: settings not readable:" << e.message();
@@ -527,10 +539,9 @@ void Frm_RincianKK::RinciKK() {
 
     std::vector<std::vector<QVariant>> members;
     try {
-        const auto db = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Penduduk)));
         // Exact comparison (case and blanks count), in the register's stored order.
-        members = db->select(QString::fromUtf8(Penduduk::Table),
-                             db::Criteria::eq(Penduduk::NoKK, noKK));
+        members = openDb(penduduk_, dbfile::Penduduk)
+                      .select(QString::fromUtf8(Penduduk::Table), db::Criteria::eq(Penduduk::NoKK, noKK));
     } catch (const db::Error& e) {
         bindGrid();
         ui::msgBox(QStringLiteral("Maaf data tidak kami temukan\r\n") +

@@ -24,6 +24,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
 #include <vector>
 
 #include "platform/ui/Form.h"
@@ -34,6 +35,9 @@ class QLineEdit;
 class QPushButton;
 class Menu_Utama;
 
+namespace db {
+class Database;
+}
 namespace ui {
 class BoundGrid;
 class CheckBox3;
@@ -159,4 +163,8 @@ private:
     QString lastPhoto_;             // the file Image1 shows, so the tick reloads only a change
     bool lastPhotoSet_ = false;
     QString photoFolder_;           // Setingan field 19, read at activation and at each card
+    // Connections kept while the view is open (opened on first use; rows are read anew on
+    // every use).
+    std::shared_ptr<db::Database> penduduk_, setting_;
+    db::Database& openDb(std::shared_ptr<db::Database>& slot, const char* file) const;
 };

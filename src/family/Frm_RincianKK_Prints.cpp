@@ -184,7 +184,7 @@ void Frm_RincianKK::c_kk_Click() {
     }
     common::lap_tampil(lap);
     if (lap.shownPath().isEmpty()) {
-        workbookFailed(title, QStringLiteral("Kartu_KK tidak dapat ditulis"));
+        workbookFailed(title, QStringLiteral("Kartu_KK tidak dapat ditulis atau dibuka"));
         return;
     }
     writeLog(QStringLiteral("CKK"),
@@ -293,7 +293,7 @@ void Frm_RincianKK::Command1_Click() {
 
     common::lap_tampil(lap);
     if (lap.shownPath().isEmpty()) {
-        workbookFailed(title, QStringLiteral("KK_Baru tidak dapat ditulis"));
+        workbookFailed(title, QStringLiteral("KK_Baru tidak dapat ditulis atau dibuka"));
         return;
     }
     writeLog(QStringLiteral("MKK"),
@@ -434,5 +434,5 @@ void Frm_RincianKK::PROFILe() {
     s->setVerticalAlignment(office::Range(5, A, counter, B), office::VAlign::Top);
     common::lap_tampil(lap);
     if (lap.shownPath().isEmpty())
-        workbookFailed(QStringLiteral("Profil Warga"), QStringLiteral("buku kerja tidak dapat ditulis"));
+        workbookFailed(QStringLiteral("Profil Warga"), QStringLiteral("buku kerja tidak dapat ditulis atau dibuka"));
 }

@@ -185,3 +185,29 @@ TEST_F(Search, EscClosesTheViewEvenWithAnEmptyBox) {
 
 }  // namespace
 }  // namespace fam
+
+namespace fam {
+namespace {
+
+// A picture of the view with a card, its head's photo and a member chosen, saved beside the
+// build for a person to look at.
+TEST_F(Panel, PictureOfTheView) {
+    picture(office->driveC() + "/FOTO/budi.png", QColor(90, 130, 200));
+    auto* v = card();
+    pdd->update(Penduduk::Table, db::Criteria::eq(Penduduk::NoInduk, "000001"),
+                {{Penduduk::FilePhoto, "budi.png"}});
+    v->RinciKK();
+    v->setCurrentIndex(0);
+    v->Timer1_Timer();
+    EXPECT_TRUE(v->Image1->hasPicture());
+    QCoreApplication::sendPostedEvents();
+    const QImage image = v->grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GE(image.width(), 900);
+    const QString dir = TempOffice::buildDir() + QStringLiteral("/screens");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(image.save(dir + QStringLiteral("/Frm_RincianKK.png")));
+}
+
+}  // namespace
+}  // namespace fam

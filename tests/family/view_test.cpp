@@ -237,3 +237,43 @@ TEST_F(View, RegisterThatCannotBeOpenedIsReportedAndTheViewCloses) {
 
 }  // namespace
 }  // namespace fam
+
+#include "register/Frm_cari.h"
+
+namespace fam {
+namespace {
+
+// The resident picker's plain search hands the chosen resident's card to the view; a resident
+// without a card number gets the view's own prompt.
+TEST_F(View, PickerShowsTheCardOfTheChosenResident) {
+    addMember("000001", "KK1", "1", "BUDI", 0);
+    addMember("000002", "KK1", "2", "SITI", 1);
+    addMember("000003", "", "1", "TANPA KK", 0);
+    const struct { const char* induk; QStringList names; bool asks; } cases[] = {
+        {"000002", {"BUDI", "SITI"}, false}, {"000003", {"BUDI"}, true}};
+    for (const auto& c : cases) {
+        boxes->clear();
+        if (c.asks) boxes->pushText("KK9");
+        auto* f = forms::get<Frm_cari>();
+        f->show();
+        f->l_index->setText("Lihat PerKK");
+        long long at = -1;
+        for (long long i = 0; i < f->dt_penduduk()->recordCount(); ++i) {
+            f->moveTo(i);
+            if (f->dt_penduduk()->text(Penduduk::NoInduk) == QLatin1String(c.induk)) at = i;
+        }
+        ASSERT_GE(at, 0);
+        f->moveTo(at);
+        f->Agi();
+        ui::flushDeletedForms();
+        auto* v = forms::find<Frm_RincianKK>();
+        ASSERT_NE(v, nullptr) << c.induk;
+        EXPECT_EQ(boxes->ofKind(ui::BoxKind::Input).size(), c.asks ? 1u : 0u) << c.induk;
+        EXPECT_EQ(v->l_inde->text(), c.asks ? "KK9" : "KK1");
+        if (!c.asks) EXPECT_EQ(names(v), c.names);
+        forms::unloadAll();
+    }
+}
+
+}  // namespace
+}  // namespace fam

@@ -223,8 +223,9 @@ TEST_F(ResidentForm, NewModeAsksTheGateAndAWrongPasswordSavesNothing) {
 }
 
 TEST_F(ResidentForm, FamilyCardModeSkipsTheGateOnlyForTheMemberItOpened) {
-    addResident("000030", "3202101508850030", "KEPALA");
+    addResident("000030", "3202101508850030", "KEPALA", {{Penduduk::NoKK, "3202100000000030"}});
     auto* f = form("gantikk");
+    f->dt_logTag = "3202100000000030";   // the family card view that opened it says which card
     auto* m = mainMenu();
     m->l_umum = m->panel(3);
     m->setPanel(3, "KK");

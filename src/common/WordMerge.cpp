@@ -2,6 +2,8 @@
 
 #include "platform/office/Letter.h"
 #include "platform/sys/Paths.h"
+#include "platform/db/Database.h"
+#include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QDebug>
@@ -26,7 +28,13 @@ bool wordMerge(const QString& templateName, const QString& mergeDatabase,
                    ui::OK | ui::Critical, QStringLiteral("ERROR SYSTEM"));
         return false;
     };
-    if (!letter.addFromTemplate(sys::mapPath(templateName))) return failed("template cannot be used:");
+    if (!letter.addFromTemplate(sys::mapPath(templateName))) {
+        // A template that is there but is no document (cut short, damaged) is always told, in
+        // the wording of every damaged file; nothing has been written by this step.
+        qWarning() << "letter:" << templateName << "template cannot be used:" << letter.errorString();
+        ui::reportDamaged(db::DamagedFile(templateName, letter.errorString()));
+        return false;
+    }
     if (!letter.openDataSource(sys::mapPath(mergeDatabase), mergeTable)) {
         if (reportFailure) return failed("merge data cannot be read:");
         qWarning() << "letter: merge data" << mergeDatabase << "cannot be read:" << letter.errorString();

@@ -13,6 +13,8 @@ namespace common {
 //   "Office Address List") gives the first record.
 // missingMessage: the caller's text when the template is missing or empty; it is shown with
 //   the error icon under "ERROR SYSTEM", and then nothing else happens.
+// A template that is there but cannot be read as a document (cut short, damaged) is reported
+// as a damaged file ("Berkas 2007022131.des rusak atau versi lama: ...") and false is returned.
 // Returns false when the template test failed. Later steps that fail are passed over without a
 // message, as the word processor's steps are, unless reportFailure is set: then a letter that
 // cannot be made, merged or shown is reported under "ERROR SYSTEM" and false is returned, so

@@ -18,6 +18,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
 #include "register/Frm_IsiPenduduk.h"
 #include "register/Frm_IsiPenduduk_Lists.h"
@@ -38,23 +39,27 @@ bool isNullAt(const std::vector<QVariant>& row, int pos) {
 }
 
 // First row (in stored order) of `table` whose field equals value; its rowid and fields.
+// The row is read whole, so the table must have every field of its layout: a damaged or older
+// file is a DamagedFile, never a row shorter than the form reads.
 std::optional<std::pair<long long, std::vector<QVariant>>> firstWhere(
-    const db::DatabasePtr& d, const char* table, int field, const QString& value) {
+    const db::DatabasePtr& d, const db::TableLayout& layout, int field, const QString& value) {
     if (!d || value.isEmpty()) return std::nullopt;
-    db::Recordset rs(d, QString::fromUtf8(table), db::Criteria::eq(field, value));
+    d->require(layout);
+    db::Recordset rs(d, layout.name, db::Criteria::eq(field, value));
     if (rs.empty()) return std::nullopt;
     return std::make_pair(rs.currentId(), rs.row());
 }
 
 // First row of an event register matching the register number (of a value other than 0) or
 // the NIK, whichever comes first in stored order.
-std::optional<std::vector<QVariant>> firstEvent(const db::DatabasePtr& d, const char* table,
+std::optional<std::vector<QVariant>> firstEvent(const db::DatabasePtr& d, const db::TableLayout& table,
                                                 const QString& induk, const QString& nik) {
     std::optional<std::pair<long long, std::vector<QVariant>>> a, b;
     try {
         if (numbering::leadingValue(induk) != 0) a = firstWhere(d, table, 1, induk);
         b = firstWhere(d, table, 2, nik);
     } catch (...) {
+        ui::reportIfDamaged();
         return std::nullopt;
     }
     if (a && (!b || a->first < b->first)) return a->second;
@@ -126,16 +131,20 @@ void Frm_IsiPenduduk::Proses() {
     std::optional<std::pair<long long, std::vector<QVariant>>> hit;
     db::Database* d = penduduk();
     const bool byInduk = numbering::leadingValue(induk) != 0;
-    step([&] {
-        hit = firstWhere(penduduk_, Penduduk::Table, byInduk ? Penduduk::NoInduk : Penduduk::KTP,
+    try {
+        hit = firstWhere(penduduk_, layouts::penduduk(), byInduk ? Penduduk::NoInduk : Penduduk::KTP,
                          byInduk ? induk : nik);
-    });
+    } catch (const db::DamagedFile& e) {
+        ui::reportDamaged(e);   // a register that cannot be read is no "not found"
+        return;
+    } catch (...) {
+    }
 
     if (!hit) {
         // 7. Died, moved away, or nowhere.
         const QString desaTerm = menu() ? menu()->toolbar4(1) : QString();
         if (d) {
-            if (auto m = firstEvent(penduduk_, Meninggal::Table, induk, nik)) {
+            if (auto m = firstEvent(penduduk_, layouts::meninggal(), induk, nik)) {
                 ui::msgBox(QStringLiteral("Maaf, NIK ") + t(*m, 2) + QStringLiteral(" nama ") +
                                t(*m, 5) + QStringLiteral("\r\nCatatan induk ") + desaTerm +
                                QLatin1Char(' ') + t(*m, 1) + QStringLiteral(" TELAH MENINGGAL ") +
@@ -146,7 +155,7 @@ void Frm_IsiPenduduk::Proses() {
                            ui::Critical | ui::OKOnly);
                 return;
             }
-            if (auto p = firstEvent(penduduk_, Pindah::Table, induk, nik)) {
+            if (auto p = firstEvent(penduduk_, layouts::pindah(), induk, nik)) {
                 ui::msgBox(QStringLiteral("Maaf, NIK ") + t(*p, 2) + QStringLiteral(" nama ") +
                                t(*p, 5) + QStringLiteral("\r\nCatatan induk ") + desaTerm +
                                QLatin1Char(' ') + t(*p, 1) + QStringLiteral(" TELAH PINDAH ") +

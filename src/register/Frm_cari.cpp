@@ -418,51 +418,64 @@ void Frm_cari::wordSearch(bool prefixOnly) {
     // The fields copied are those of the result table (PENDUDUK 0-56), by position.
     const db::TableLayout& from = layouts::penduduk();
     const db::TableLayout& to = layouts::showTemplatePenduduk();
-    QStringList src, dst;
+    QStringList src, dst, marks;
     for (size_t i = 0; i < to.fields.size() && i < from.fields.size(); ++i) {
         src << QStringLiteral("p.") + db::quotedName(from.fields[i].name);
         dst << db::quotedName(to.fields[i].name);
+        marks << QStringLiteral("?");
     }
     const bool searchable = f >= 0 && f < int(from.fields.size());
     const QString column = searchable ? QStringLiteral("CAST(p.") +
                                             db::quotedName(from.fields[f].name) +
                                             QStringLiteral(" AS TEXT)")
                                       : QString();
-    const QString insert = QStringLiteral("INSERT INTO hasil.") + db::quotedName(to.name) +
-                           QStringLiteral(" (") + dst.join(QLatin1Char(',')) +
-                           QStringLiteral(") SELECT ") + src.join(QLatin1Char(',')) +
+    // The register is only read, a block of rows at a time and outside any transaction, so a
+    // second program writing it while the passes run is never locked out. Only show.mdb is
+    // written, on a connection of its own, in one transaction.
+    constexpr int kBlock = 1000;
+    const QString select = QStringLiteral("SELECT p.rowid, ") + src.join(QLatin1Char(',')) +
                            QStringLiteral(" FROM main.") + db::quotedName(from.name) +
-                           QStringLiteral(" AS p WHERE ") + column +
+                           QStringLiteral(" AS p WHERE p.rowid > ? AND ") + column +
                            QStringLiteral(" IS NOT NULL AND upper(substr(") + column +
-                           QStringLiteral(", ?, ?)) = ? ORDER BY p.rowid");
+                           QStringLiteral(", ?, ?)) = ? ORDER BY p.rowid LIMIT ") +
+                           QString::number(kBlock);
+    const QString insert = QStringLiteral("INSERT INTO ") + db::quotedName(to.name) +
+                           QStringLiteral(" (") + dst.join(QLatin1Char(',')) +
+                           QStringLiteral(") VALUES (") + marks.join(QLatin1Char(',')) +
+                           QStringLiteral(")");
 
     int hits = 0;
     try {
-        db->attach(showPath, QStringLiteral("hasil"));
-        try {
-            db::Transaction tx(*db);
-            if (searchable && prefixOnly) {
-                db->exec(insert, {1, n, w});
-                hits += int(db->changes());
-            } else if (searchable && n > 0) {
-                const auto longest = db->query(QStringLiteral("SELECT max(length(") + column +
-                                               QStringLiteral(")) FROM main.") +
-                                               db::quotedName(from.name) + QStringLiteral(" AS p"));
-                const int L = std::max<int>(n, longest.empty() ? 0 : int(db::asInteger(longest[0][0])));
-                for (int p = 1; p <= L - n + 1; ++p) {
-                    db->exec(insert, {p, n, w});
-                    hits += int(db->changes());
-                    Progres1->setValue(100);
-                    ProgressBar2->setValue(int(100.0f * float(p) / float(L)));
-                    ProgressBar2->repaint();
-                }
+        db::DatabasePtr results = db::Database::open(showPath);
+        results->fieldCount(to.name);   // a result table that is missing fails the run, found or not
+        // One pass: every row whose text holds w at position p, in the order of the register.
+        const auto pass = [&](int p) {
+            QVariant after = 0;
+            while (true) {
+                const auto rows = db->query(select, {after, p, n, w});
+                for (const auto& row : rows)
+                    results->exec(insert, std::vector<QVariant>(row.begin() + 1, row.end()));
+                hits += int(rows.size());
+                if (int(rows.size()) < kBlock) break;
+                after = rows.back().front();
             }
-            tx.commit();
-        } catch (...) {
-            db->detach(QStringLiteral("hasil"));
-            throw;
+        };
+        db::Transaction tx(*results);
+        if (searchable && prefixOnly) {
+            pass(1);
+        } else if (searchable && n > 0) {
+            const auto longest = db->query(QStringLiteral("SELECT max(length(") + column +
+                                           QStringLiteral(")) FROM main.") +
+                                           db::quotedName(from.name) + QStringLiteral(" AS p"));
+            const int L = std::max<int>(n, longest.empty() ? 0 : int(db::asInteger(longest[0][0])));
+            for (int p = 1; p <= L - n + 1; ++p) {
+                pass(p);
+                Progres1->setValue(100);
+                ProgressBar2->setValue(int(100.0f * float(p) / float(L)));
+                ProgressBar2->repaint();
+            }
         }
-        db->detach(QStringLiteral("hasil"));
+        tx.commit();
     } catch (const db::Error& e) {
         ui::msgBox(QStringLiteral("Pencarian kata gagal, hasil tidak dapat disimpan:\n") + e.message(),
                    ui::Critical, QStringLiteral("Cari Kata"));

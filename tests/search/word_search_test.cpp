@@ -2,6 +2,11 @@
 // the windows after a run, and a missing result database.
 #include "search_office.h"
 
+#include <QElapsedTimer>
+#include <QProgressBar>
+
+#include <algorithm>
+
 namespace searchtest {
 namespace {
 
@@ -105,6 +110,60 @@ TEST_F(WordSearch, AnywhereSearchTriesEveryStartPosition) {
     EXPECT_EQ(forms::find<Frm_cari>(), f);
     EXPECT_EQ(browserShown, 1);
     EXPECT_EQ(browserMode, "Pindah");
+}
+
+// The register is only read by the search: another program writing it while the passes run
+// (on a connection of its own, with the usual busy timeout) succeeds at once, and its row is
+// in the register afterwards.
+TEST_F(WordSearch, AnotherProgramWritesTheRegisterWhileTheSearchRuns) {
+    Frm_cari* f = openCari(QStringLiteral("Pindah"));
+    QStringList failures;
+    int writes = 0;
+    QObject::connect(f->ProgressBar2, &QProgressBar::valueChanged, f, [&](int) {
+        if (writes > 0) return;
+        ++writes;
+        try {
+            auto other = db::Database::open(office->path(QString::fromLatin1(dbfile::Penduduk)));
+            QElapsedTimer took;
+            took.start();
+            std::vector<QVariant> row(P::FieldCount);
+            row[P::KodeRekam] = row[P::NoInduk] = QStringLiteral("000099");
+            row[P::Nama] = QStringLiteral("LAIN");
+            other->insert(QString::fromLatin1(P::Table), row);
+            if (took.elapsed() > 1000) failures << QStringLiteral("waited %1 ms").arg(took.elapsed());
+        } catch (const db::Error& e) {
+            failures << e.message();
+        }
+    });
+    f->Txt_cari->setText(QStringLiteral("A"));
+    boxes->push(ui::Answer::No);
+    f->Command3->click();
+    EXPECT_EQ(writes, 1);
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(penduduk->count(QString::fromLatin1(P::Table), db::Criteria::eq(P::NoInduk, "000099")), 1);
+    // The passes after the write see the new row ("LAIN" holds an A at position 2).
+    EXPECT_EQ(hits(), (QStringList{"000003", "000005", "000099", "000005", "000002", "000001"}));
+    EXPECT_EQ(browserShown, 1);
+}
+
+// Many hits are read in blocks: every one of them reaches the result table, in register order.
+TEST_F(WordSearch, AllHitsOfALargeRegisterAreCopied) {
+    {
+        db::Transaction tx(*penduduk);
+        for (int i = 0; i < 2500; ++i) {
+            std::vector<QVariant> row(P::FieldCount);
+            row[P::KodeRekam] = row[P::NoInduk] = QStringLiteral("%1").arg(100000 + i);
+            row[P::Nama] = QStringLiteral("BUDI %1").arg(i);
+            penduduk->insert(QString::fromLatin1(P::Table), row);
+        }
+        tx.commit();
+    }
+    run(QStringLiteral("budi"), ui::Answer::Yes);
+    const QStringList found = hits();
+    ASSERT_EQ(found.size(), 2500);
+    EXPECT_EQ(found.front(), "100000");
+    EXPECT_EQ(found.back(), "102499");
+    EXPECT_TRUE(std::is_sorted(found.begin(), found.end()));
 }
 
 TEST_F(WordSearch, AnywhereSearchWithAnEmptyBoxAppendsNothing) {

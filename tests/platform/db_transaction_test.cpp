@@ -1,7 +1,12 @@
 // Transactions, attached files and whole-file copies.
 #include "db_fixture.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
+
+#include <atomic>
+#include <thread>
 
 using namespace db;
 using dbtest::DbTest;
@@ -101,11 +106,39 @@ TEST_F(DbTest, CopyIsAWholeDatabaseAndIsRefusedInsideATransaction) {
 }
 
 TEST_F(DbTest, ASecondConnectionWaitsForTheWriterInsteadOfFailing) {
-    auto second = Database::open(path("desalog.dll"));
+    auto reader = Database::open(path("desalog.dll"));
     db->begin();
     db->insert(table, {"000001", "ANI"});
-    EXPECT_EQ(second->count(table), 0);  // readers see the last committed state
+    EXPECT_EQ(reader->count(table), 0);  // readers see the last committed state
+
+    // A second writer (a connection of its own on its own thread, as another program) starts
+    // while the first holds its transaction: it waits at its begin and then writes.
+    std::atomic<bool> started{false};
+    QString outcome;
+    qint64 waited = 0;
+    std::thread other([&] {
+        try {
+            auto second = Database::open(path("desalog.dll"));
+            EXPECT_EQ(second->query("PRAGMA busy_timeout")[0][0].toInt(), Database::busyTimeoutMs);
+            started = true;
+            QElapsedTimer clock;
+            clock.start();
+            Transaction t(*second);
+            second->insert(table, {"000002", "BUDI"});
+            t.commit();
+            waited = clock.elapsed();
+            outcome = QStringLiteral("ok");
+        } catch (const Error& e) {
+            outcome = e.message();
+        }
+        started = true;
+    });
+    while (!started) QThread::msleep(5);
+    QThread::msleep(300);
+    EXPECT_EQ(reader->count(table), 0) << "the second writer has not written yet";
     db->commit();
-    EXPECT_EQ(second->count(table), 1);
-    EXPECT_EQ(second->query("PRAGMA busy_timeout")[0][0].toInt(), Database::busyTimeoutMs);
+    other.join();
+    EXPECT_EQ(outcome, QStringLiteral("ok"));
+    EXPECT_GE(waited, 250) << "it waited for the first transaction";
+    EXPECT_EQ(reader->count(table), 2);
 }

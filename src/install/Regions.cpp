@@ -351,18 +351,29 @@ void loadRegions(const QString& programDir) {
     auto target = [&](const char* file) {
         return db::Database::open(QDir(programDir).filePath(QString::fromUtf8(file)));
     };
-    if (cache.isEmpty()) {
-        // No cache folder to write in: the rows go in one by one.
+    auto oneByOne = [&] {
         for (const char* file : {dbfile::Settatik, dbfile::Setting, dbfile::DesaDbsSet}) {
             auto d = target(file);
             db::Transaction tx(*d);
             deliverRegions(QString::fromUtf8(file), *d);
             tx.commit();
         }
+    };
+    if (cache.isEmpty()) {
+        // No cache folder to write in: the rows go in one by one.
+        oneByOne();
         return;
     }
     const QString regions = QDir(programDir).filePath(QString::fromUtf8(dbfile::DesaDbsSet));
-    db::Database::copyFile(cache, regions, true);
+    try {
+        db::Database::copyFile(cache, regions, true);
+    } catch (const db::Error&) {
+        // Another program holds the shared cache locked past the busy timeout (or it cannot be
+        // read): this office's region rows are made here, as without a cache; the office's own
+        // file was left as it was by the failed copy.
+        oneByOne();
+        return;
+    }
     struct Copy { const char* file; std::vector<const char*> tables; };
     const Copy copies[] = {
         {dbfile::Settatik, {Propinsi::Table}},

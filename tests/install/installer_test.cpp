@@ -94,11 +94,19 @@ TEST(Installer, AnotherInstallerWritingTheSharedRegionCacheDoesNotStopIt) {
     const QStringList caches = QDir(tmp.path() + "/cache").entryList({"regions-*.db"}, QDir::Files);
     ASSERT_EQ(caches.size(), 1);
 
-    // A connection of its own, as another program's would be.
+    // A connection of its own, as another program's would be, holding the lock of a write
+    // being committed: no reader gets past it while it is held.
+    const QByteArray cachePath = QDir(tmp.path() + "/cache").filePath(caches[0]).toUtf8();
     sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(QDir(tmp.path() + "/cache").filePath(caches[0]).toUtf8().constData(), &other),
-              SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(cachePath.constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        sqlite3* reader = nullptr;
+        ASSERT_EQ(sqlite3_open(cachePath.constData(), &reader), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(reader, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr), SQLITE_BUSY)
+            << "the lock blocks a reader";
+        sqlite3_close(reader);
+    }
     EXPECT_NO_THROW(EXPECT_TRUE(install::createOffice(options(tmp.path() + "/kedua")).created));
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);

@@ -11,6 +11,7 @@
 
 #include "common/Layouts.h"
 #include "common/Numbering.h"
+#include "common/RegisterIds.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
@@ -127,17 +128,22 @@ void Frm_IsiPenduduk::Simpandata() {
         if (!nikah.isValid()) nikah = text::readDate(txt_tglnikah->text());
         if (nikah.isValid()) noStatus = text::shortDate(nikah) + QLatin1Char(' ') + noStatus;
     }
-    // Sex code: "Jenis Kelamin" field 2 of the row whose field 0 is the chosen position.
+    // Sex code: "Jenis Kelamin" field 2 of the row whose field 0 is the chosen position. A list
+    // that cannot be read stops the save: a correction would silently keep the old code.
     std::optional<QString> kelamin;
-    step([&] {
+    try {
         db::Database* s = setting();
-        if (!s) return;
+        if (!s) throw db::Error(QString::fromUtf8(dbfile::Setting) + QStringLiteral(" tidak dapat dibuka"));
         const int chosen = ui::listIndex(txt_kelamin);
         for (const auto& k : s->select(residentlists::kelamin().table))
             if (int(k.size()) > lookup::JenisKelamin::Kode && !k[lookup::JenisKelamin::Nomor].isNull() &&
                 db::asInteger(k[lookup::JenisKelamin::Nomor]) == chosen)
                 kelamin = db::asText(k[lookup::JenisKelamin::Kode]);
-    });
+    } catch (const std::exception& e) {
+        ui::msgBox(QStringLiteral("Maaf, data tidak tersimpan:\r\n") + QString::fromUtf8(e.what()),
+                   ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN !"));
+        return;
+    }
     const QString tandaCek = seting(Setingan::TandaCek);
 
     // 9. The row's values by position.
@@ -241,6 +247,8 @@ void Frm_IsiPenduduk::Simpandata() {
                 throw db::Error(QStringLiteral(
                     "data yang dibetulkan tidak ada lagi di daftar penduduk"));
         } else {
+            // Another program may have given these numbers away since they were proposed.
+            registerids::ensureFree(*d, txt_Induk->text(), txt_KTP->text());
             std::vector<QVariant> row(FieldCount);
             for (const auto& [pos, v] : values) row[pos] = v;
             d->insert(QString::fromUtf8(Table), row);

@@ -2,6 +2,7 @@
 // row only, a failed save that keeps the form, the gate, and the resident-only role.
 
 #include "resa_fixture.h"
+#include "resb_fixture.h"
 #include "shell/Frm_Pasword.h"
 
 namespace {
@@ -119,6 +120,67 @@ TEST_F(ResidentForm, ACorrectionWhoseRowIsGoneWritesNothing) {
     EXPECT_TRUE(rows().empty());
     EXPECT_TRUE(dataLog().empty());
     EXPECT_EQ(f->TXT_NAMA->text(), "Budi Santoso");
+}
+
+// Another program saved a person with the proposed register number, or the same NIK, after
+// this form proposed it: the save refuses with the reason, writes nothing (no log row either)
+// and the form keeps what was typed. Free numbers save as usual.
+TEST_F(ResidentForm, ANewPersonWhoseNumbersWereTakenMeanwhileIsRefused) {
+    struct Case { const char* otherInduk; const char* otherNik; const char* text; };
+    const Case cases[] = {
+        {"000051", "3202101508850099",
+         "Maaf, data tidak tersimpan:\r\nNo. Induk 000051 sudah dipakai oleh SITI"},
+        {"000052", "3202101508850051",
+         "Maaf, data tidak tersimpan:\r\nNIK 3202101508850051 sudah dipakai oleh SITI"},
+    };
+    auto* f = form("DataAwal");
+    for (const Case& c : cases) {
+        pdd->remove(QString::fromUtf8(Penduduk::Table), {});
+        boxes->clear();
+        f->RESIK();
+        fillNew(f, "000051", "3202101508850051");
+        // The other program's save, on a connection of its own.
+        db::Database::open(office->path(QString::fromUtf8(dbfile::Penduduk)))
+            ->insert(QString::fromUtf8(Penduduk::Table),
+                     resb::resident(c.otherInduk, c.otherNik, QStringLiteral("SITI")));
+        f->MENUSIMPAN();
+        ASSERT_EQ(boxes->boxes.size(), 1u) << c.text;
+        EXPECT_EQ(boxes->last().text, c.text);
+        EXPECT_EQ(rows().size(), 1u);
+        EXPECT_TRUE(dataLog().empty());
+        EXPECT_EQ(f->txt_Induk->text(), "000051");
+        EXPECT_EQ(f->txt_KTP->text(), "3202101508850051");
+        EXPECT_EQ(f->TXT_NAMA->text(), "Budi Santoso");
+    }
+    // Neither number taken: saved.
+    pdd->remove(QString::fromUtf8(Penduduk::Table), {});
+    addResident("000050", "3202101508850050", "SITI");
+    boxes->clear();
+    f->MENUSIMPAN();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(rows().size(), 2u);
+}
+
+// The sex code is read from setting.mdb at the save; when that list cannot be read a correction
+// does not go through with the old code: the save says so and writes nothing.
+TEST_F(ResidentForm, AnUnreadableSexCodeListStopsTheSave) {
+    addResident("000020", "3202101508850020", "LAMA", {{Penduduk::JenisKelamin, "L"}});
+    auto* f = form("DataAwal");
+    lookUp(f, "20");
+    ASSERT_EQ(f->TXT_NAMA->text(), "LAMA");
+    fillNew(f, "000020", "3202101508850020");
+    ui::setListIndex(f->txt_kelamin, 1);   // PEREMPUAN
+    f->TXT_NAMA->setText("Nama Baru");
+    set->dropTable(QString::fromUtf8(lookup::JenisKelamin::Table));
+    f->Simpandata();
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_TRUE(boxes->last().text.startsWith("Maaf, data tidak tersimpan:\r\n")) << boxes->last().text.toStdString();
+    const auto all = rows();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(db::asText(all[0][Penduduk::Nama]), "LAMA");
+    EXPECT_EQ(db::asText(all[0][Penduduk::JenisKelamin]), "L");
+    EXPECT_TRUE(dataLog().empty());
+    EXPECT_EQ(f->TXT_NAMA->text(), "Nama Baru");
 }
 
 TEST_F(ResidentForm, ChecksStopBeforeAnythingIsWritten) {

@@ -1,5 +1,7 @@
 #include "shell/frmSplash.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -47,17 +49,29 @@ const frmSplash::BackupFile kBackupFiles[] = {
 
 bool missingOrEmpty(const QString& systemPath) { return sys::length(systemPath) <= 0; }
 
-// A data file copied whole. Through the engine first, so that a file another program is
-// writing is copied as a consistent snapshot; a file the engine cannot read is copied as bytes.
-// Failures are passed over: the target stays as it was.
-void copyData(const QString& from, const QString& to) {
+// Whether a file is a database: it begins with the engine's header. An empty file holds no
+// data to tear.
+bool isDatabase(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    static const QByteArray header("SQLite format 3\0", 16);
+    return f.read(header.size()) == header;
+}
+
+// A data file copied whole. A database only through the engine, so that a file another program
+// is writing is copied as a consistent snapshot or not at all: when it is locked (or cannot be
+// read) it is passed over and the target stays as it was, so the next start copies it. Only a
+// file that is not a database is copied as bytes. Returns whether the target was written.
+bool copyData(const QString& from, const QString& to) {
     const QString src = sys::mapPath(from);
     const QString dst = sys::mapPath(to);
-    if (src.isEmpty() || dst.isEmpty() || !QFileInfo(src).isFile()) return;
+    if (src.isEmpty() || dst.isEmpty() || !QFileInfo(src).isFile()) return false;
+    if (!isDatabase(src)) return sys::copyFile(from, to, true);
     try {
         db::Database::copyFile(src, dst, true);
+        return true;
     } catch (const std::exception&) {
-        sys::copyFile(from, to, true);
+        return false;
     }
 }
 
@@ -241,7 +255,8 @@ bool frmSplash::clockCheck() {
 int frmSplash::readBackupMode() {
     // Read from a copy, so that the start never holds desa.msg itself.
     const QString temp = QString::fromUtf8(kTempCopy);
-    sys::copyFile(QString::fromUtf8(dbfile::DesaMsg), temp, true);
+    // A copy that could not be made now is not read from an older one.
+    if (!copyData(QString::fromUtf8(dbfile::DesaMsg), temp)) return -1;
     try {
         auto copy = db::Database::open(sys::mapPath(temp));
         const auto rows = copy->select(QString::fromUtf8(DesaKey::Table), {}, {}, 1);

@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <sqlite3.h>
+
 #include "platform/ui/Timer.h"
 #include "shell/frmSplash.h"
 #include "shella_office.h"
@@ -226,6 +228,40 @@ TEST_F(Splash, EmptyBackupsAreCopiedAgainOnlyForTheSettingsFiles) {
     EXPECT_EQ(size("DataDesap.dbd"), 0);
     EXPECT_EQ(size("DataDesal.dld"), 0);
     EXPECT_GT(size("DataDesac.dbd"), 0);
+}
+
+// A database another program holds locked is never copied as bytes halfway through a write:
+// it is passed over, leaves no part of itself behind, and is copied at the next start. A file
+// that is not a database is copied as it is.
+TEST_F(Splash, ALockedDatabaseIsCopiedAtTheNextStartAndOtherFilesAsBytes) {
+    setMode(4);
+    const QByteArray plain("bukan database\r\n");
+    {
+        QFile f(office->path(QStringLiteral("Telepon.mdb")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(plain);
+    }
+    // Another program in the middle of writing the register: it holds a lock no reader passes.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(office->path(QString::fromUtf8(dbfile::Penduduk)).toUtf8().constData(), &other),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; DELETE FROM \"PENDUDUK\"", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    start();
+    const QString folder = QStringLiteral("2026-03-02");
+    QStringList withoutRegister = kBackupNames;
+    withoutRegister.removeAll(QStringLiteral("DataDesap.dbd"));
+    EXPECT_EQ(sorted(QDir(backupDir(folder)).entryList(QDir::Files | QDir::Hidden)), sorted(withoutRegister));
+    QFile copy(backupDir(folder + QStringLiteral("/DataDesat.dbd")));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), plain);
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    forms::unloadAll();
+    start();
+    EXPECT_EQ(filesIn(folder), sorted(kBackupNames));
+    EXPECT_TRUE(hasTable(backupDir(folder + QStringLiteral("/DataDesap.dbd")), QStringLiteral("PENDUDUK")));
 }
 
 TEST_F(Splash, ModeZeroMakesNoBackupAndPreparesNoWorkingFile) {

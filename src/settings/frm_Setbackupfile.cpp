@@ -11,6 +11,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Combo.h"
+#include "platform/ui/Dialogs.h"
 #include "shell/frmSplash.h"
 
 namespace {
@@ -97,12 +98,22 @@ void frm_Setbackupfile::Option2_Click() {
 }
 
 void frm_Setbackupfile::Simpan_Click() {
+    // A failed write is said; the form stays as it is, with the choice still shown.
+    QString failure;
     try {
         db::Recordset key(openDesaMsg(), QString::fromUtf8(DesaKey::Table));
-        if (key.empty()) return;
-        key.edit();
-        key.setField(DesaKey::Backup, ui::listIndex(Combo1));
-        key.update();
-    } catch (const std::exception&) {
+        if (key.empty()) {
+            failure = QString::fromUtf8(dbfile::DesaMsg) + QStringLiteral(": tabel ") +
+                      QString::fromUtf8(DesaKey::Table) + QStringLiteral(" kosong");
+        } else {
+            key.edit();
+            key.setField(DesaKey::Backup, ui::listIndex(Combo1));
+            key.update();
+        }
+    } catch (const std::exception& e) {
+        failure = QString::fromUtf8(e.what());
     }
+    if (!failure.isEmpty())
+        ui::msgBox(QStringLiteral("Maaf, seting backup tidak tersimpan:\n") + failure,
+                   ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
 }

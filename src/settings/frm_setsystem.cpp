@@ -241,11 +241,13 @@ static QString boxText(QWidget* w) {
 }
 
 void frm_setsystem::Form_Load() {
+    loadFailure_.clear();
     try {
         Data1 = std::make_unique<db::Recordset>(open(dbfile::Setting),
                                                 QString::fromUtf8(Setingan::Table));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         Data1.reset();
+        loadFailure_ = QString::fromUtf8(e.what());
     }
     showRow();
 }
@@ -267,13 +269,25 @@ void frm_setsystem::showRow() {
 // Only the boxes changed since they were filled (typed, or set by the cascade) are written, as
 // a bound box does: a field another form changed meanwhile keeps its new value.
 bool frm_setsystem::saveBound() {
-    if (!Data1 || !Data1->hasCurrent()) return true;
+    const bool haveRow = Data1 && Data1->hasCurrent();
     std::vector<std::pair<int, QString>> changed;
     for (const auto& [w, field] : bound()) {
         const auto it = shown_.find(field);
-        if (it == shown_.end() || boxText(w) != it->second) changed.emplace_back(field, boxText(w));
+        // Without a row nothing was shown: only what was typed counts.
+        if (it == shown_.end() ? (haveRow || !boxText(w).isEmpty()) : boxText(w) != it->second)
+            changed.emplace_back(field, boxText(w));
     }
     if (changed.empty()) return true;
+    if (!haveRow) {
+        // No row to write into: what was typed stays in the boxes, and the user is told why.
+        const QString why = !loadFailure_.isEmpty()
+                                ? loadFailure_
+                                : QString::fromUtf8(dbfile::Setting) + QStringLiteral(": tabel ") +
+                                      QString::fromUtf8(Setingan::Table) + QStringLiteral(" kosong");
+        ui::msgBox(QStringLiteral("Maaf, seting tidak tersimpan:\n") + why, ui::Critical,
+                   QStringLiteral("Kesalahan"));
+        return false;
+    }
     try {
         Data1->requery();
         if (!Data1->hasCurrent()) Data1->moveFirst();

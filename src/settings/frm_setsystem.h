@@ -75,4 +75,5 @@ private:
     std::vector<std::vector<QVariant>> kodeWilayah(int fields) const;
     std::unique_ptr<db::Recordset> Data1;
     std::map<int, QString> shown_;   // field -> the value its box was filled with or last wrote
+    QString loadFailure_;            // why the settings row could not be read at load
 };

@@ -57,10 +57,12 @@ Frm_aturkunci1::Frm_aturkunci1() {
 Frm_aturkunci1::~Frm_aturkunci1() = default;
 
 void Frm_aturkunci1::Form_Load() {
+    openFailure_.clear();
     try {
         store_ = std::make_unique<UserStore>(UserStore::open());
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         store_.reset();
+        openFailure_ = QString::fromUtf8(e.what());
         return;
     }
     // The tax program's users are written in the same transaction as the section passwords.
@@ -115,7 +117,16 @@ void Frm_aturkunci1::syncTax() {
 }
 
 bool Frm_aturkunci1::simpan() {
-    if (!store_) return true;
+    if (!store_) {
+        // Nothing can be kept: what was typed stays in the boxes until the user empties them.
+        bool typed = false;
+        for (QLineEdit* b : {Text1, Text2, Text3, Text4, Text5}) typed = typed || !b->text().isEmpty();
+        if (!typed) return true;
+        ui::msgBox(QStringLiteral("Maaf, kata kunci gagal disimpan\n") + QString::fromUtf8(dbfile::DesaMsg) +
+                       QStringLiteral(" tidak dapat dibuka: ") + openFailure_,
+                   ui::OK | ui::Critical, QStringLiteral("Pengaturan kunci pengguna"));
+        return false;
+    }
     const bool taxChanged = taxReadable_ && (Text4->text() != storedTaxUser_ || !Text5->text().isEmpty());
     try {
         db::Transaction tx(store_->database());

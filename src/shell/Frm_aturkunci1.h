@@ -37,6 +37,7 @@ protected:
 private:
     void syncTax();
     std::unique_ptr<UserStore> store_;
+    QString openFailure_;   // why desa.msg could not be opened at load
     bool taxReadable_ = false;
     QString storedTaxUser_;
 };

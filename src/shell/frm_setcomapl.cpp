@@ -70,16 +70,21 @@ frm_setcomapl::frm_setcomapl() {
 frm_setcomapl::~frm_setcomapl() = default;
 
 void frm_setcomapl::Form_Load() {
+    loadFailure_.clear();
     try {
         auto database = db::Database::open(sys::mapPath(QStringLiteral("comapl.dll")));
         data1_ = std::make_unique<db::Recordset>(database, QString::fromUtf8(ComaplMenu::Table));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         data1_.reset();
+        loadFailure_ = QString::fromUtf8(e.what());
     }
     showRow();
 }
 
-void frm_setcomapl::Form_Unload(int& cancel) { saveBound(); }
+// A failed write keeps the window open with what was typed.
+void frm_setcomapl::Form_Unload(int& cancel) {
+    if (!saveBound()) cancel = 1;
+}
 
 std::optional<QString> frm_setcomapl::menuCaption() const {
     try {
@@ -99,16 +104,29 @@ void frm_setcomapl::requery() {
 
 void frm_setcomapl::showRow() {
     // Until a row is bound the boxes keep their design text.
-    if (!data1_ || !data1_->hasCurrent()) return;
-    try {
-        Text[1]->setText(data1_->text(ComaplMenu::Istilah));
-        Text[2]->setText(data1_->text(ComaplMenu::Perintah));
-    } catch (const std::exception&) {
+    if (data1_ && data1_->hasCurrent()) {
+        try {
+            Text[1]->setText(data1_->text(ComaplMenu::Istilah));
+            Text[2]->setText(data1_->text(ComaplMenu::Perintah));
+        } catch (const std::exception&) {
+        }
     }
+    shownTerm_ = Text[1]->text();
+    shownCommand_ = Text[2]->text();
 }
 
 bool frm_setcomapl::saveBound() {
-    if (!data1_ || !data1_->hasCurrent()) return true;
+    if (!data1_ || !data1_->hasCurrent()) {
+        if (Text[1]->text() == shownTerm_ && Text[2]->text() == shownCommand_) return true;
+        // Typed with no row to take it: the user is told, the boxes keep it.
+        const QString why = !loadFailure_.isEmpty()
+                                ? loadFailure_
+                                : QStringLiteral("comapl.dll: tabel ") +
+                                      QString::fromUtf8(ComaplMenu::Table) + QStringLiteral(" kosong");
+        ui::msgBox(QStringLiteral("Maaf, perintah tidak tersimpan:\n") + why, ui::Critical,
+                   QStringLiteral("Kesalahan"));
+        return false;
+    }
     try {
         const QString term = Text[1]->text();
         const QString command = Text[2]->text();

@@ -70,4 +70,6 @@ private:
     void stepNext();
     void stepLast();
     std::unique_ptr<db::Recordset> data1_;
+    QString loadFailure_;          // why comapl.dll could not be read at load
+    QString shownTerm_, shownCommand_;   // what the two bound boxes held when last shown
 };

@@ -105,4 +105,26 @@ TEST_F(BackupSettings, TheModeWrittenHereIsTheOneTheSplashReads) {
     EXPECT_EQ(made, QStringList{QStringLiteral("2024-03")});
 }
 
+// A write that fails is said, nothing is written, and the form stays open with the choice.
+TEST_F(BackupSettings, AFailedWriteIsSaidAndTheChoiceStays) {
+    setMode(2);
+    auto* f = openForm();
+    // The engine refuses every change of the row, as a damaged or locked file would.
+    open(dbfile::DesaMsg)->exec(QStringLiteral("CREATE TRIGGER tolak BEFORE UPDATE ON \"Key\" "
+                                               "BEGIN SELECT RAISE(ABORT, 'ditolak'); END"));
+    ui::setListIndex(f->Combo1, 5);
+    f->Simpan_Click();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->last().text, QStringLiteral("Maaf, seting backup tidak tersimpan:\nditolak"));
+    EXPECT_EQ(storedMode(), "2");
+    EXPECT_EQ(forms::find<frm_Setbackupfile>(), f);
+    EXPECT_EQ(ui::listIndex(f->Combo1), 5);
+
+    // No row to write into is a failure too.
+    open(dbfile::DesaMsg)->remove(QString::fromUtf8(DesaKey::Table), {});
+    f->Simpan_Click();
+    ASSERT_EQ(boxes->boxes.size(), 2u);
+    EXPECT_EQ(boxes->last().text, QStringLiteral("Maaf, seting backup tidak tersimpan:\ndesa.msg: tabel Key kosong"));
+}
+
 }  // namespace

@@ -203,4 +203,20 @@ TEST_F(SystemSettings, Screenshot) {
     EXPECT_TRUE(shot.save(dir + QStringLiteral("/frm_setsystem.png")));
 }
 
+// No settings row to write into: closing says so and keeps the form open with what was typed.
+TEST_F(SystemSettings, WithoutASettingsRowClosingKeepsWhatWasTyped) {
+    open(dbfile::Setting)->remove(QString::fromUtf8(Setingan::Table), {});
+    auto* f = openForm();
+    f->Text8->setText(QStringLiteral("KADES BARU"));
+    EXPECT_FALSE(f->unload());
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text, QStringLiteral("Maaf, seting tidak tersimpan:\nsetting.mdb: tabel Setingan kosong"));
+    EXPECT_EQ(forms::find<frm_setsystem>(), f);
+    EXPECT_EQ(f->Text8->text(), "KADES BARU");
+    EXPECT_EQ(open(dbfile::Setting)->count(QString::fromUtf8(Setingan::Table)), 0);
+    // Emptied again, the box holds nothing to keep and the form closes.
+    f->Text8->clear();
+    EXPECT_TRUE(f->unload());
+}
+
 }  // namespace

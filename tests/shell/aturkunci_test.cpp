@@ -1,6 +1,7 @@
 // The section passwords: nothing shown, what closing stores, and the tax password that follows
 // the tax payment program's user (written once per change).
 
+#include <QFile>
 #include <QLineEdit>
 
 #include "common/LayoutsNjop.h"
@@ -157,6 +158,27 @@ TEST_F(SectionPasswords, AFailedWriteKeepsTheFormOpenWithWhatWasTyped) {
     EXPECT_TRUE(check(UserStore::System, TempOffice::Password));
     EXPECT_TRUE(f->unload());
     EXPECT_TRUE(check(UserStore::System, "baru"));
+}
+
+// desa.msg that cannot be opened: closing says so and keeps the window open with what was
+// typed; once the boxes are emptied the window closes.
+TEST_F(SectionPasswords, AnUnreadableFileKeepsTheWindowOpenWithWhatWasTyped) {
+    {
+        QFile file(office->path(QString::fromUtf8(dbfile::DesaMsg)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(4096, 'x'));
+    }
+    auto* f = openForm();
+    f->Text2->setText(QStringLiteral("pend baru"));
+    EXPECT_FALSE(f->unload());
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_TRUE(boxes->last().text.startsWith(QStringLiteral("Maaf, kata kunci gagal disimpan\ndesa.msg")))
+        << boxes->last().text.toStdString();
+    EXPECT_EQ(forms::find<Frm_aturkunci1>(), f);
+    EXPECT_EQ(f->Text2->text(), QStringLiteral("pend baru"));
+    f->Text2->clear();
+    EXPECT_TRUE(f->unload());
+    EXPECT_EQ(boxes->boxes.size(), 1u);
 }
 
 }  // namespace

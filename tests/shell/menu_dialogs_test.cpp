@@ -362,6 +362,41 @@ TEST_F(MenuDialogs, CommandSettingsShowTheFirstRowAndStoreEditsOnClosing) {
     EXPECT_EQ(launcher->starts[0].args, QStringList{"/baru"});
 }
 
+// A write that fails, or no row to write into, is said on closing; the form stays open with
+// what was typed and nothing is written.
+TEST_F(MenuDialogs, CommandSettingsKeepTheFormOpenWhenTheWriteFails) {
+    menu();
+    activate();
+    open(dbfile::Comapl)->exec(QStringLiteral("CREATE TRIGGER tolak BEFORE UPDATE ON \"Menu\" "
+                                              "BEGIN SELECT RAISE(ABORT, 'ditolak'); END"));
+    auto* f = forms::get<frm_setcomapl>();
+    f->show();
+    f->Text[2]->setText(QStringLiteral("surat.exe"));
+    EXPECT_FALSE(f->unload());
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text, "ditolak");
+    EXPECT_EQ(forms::find<frm_setcomapl>(), f);
+    EXPECT_EQ(f->Text[2]->text(), "surat.exe");
+    EXPECT_EQ(db::asText(firstRowField(dbfile::Comapl, ComaplMenu::Table, ComaplMenu::Perintah)), "");
+
+    // No row at all: the same, with the reason.
+    f->Text[2]->setText(QString());
+    EXPECT_TRUE(f->unload());
+    open(dbfile::Comapl)->remove(QString::fromUtf8(ComaplMenu::Table), {});
+    forms::unloadAll();   // the main window keeps a copy of the form for its captions
+    ui::flushDeletedForms();
+    f = forms::get<frm_setcomapl>();
+    f->show();
+    EXPECT_EQ(f->Text[1]->text(), "--Kosong--");
+    f->Text[1]->setText(QStringLiteral("Arsip"));
+    EXPECT_FALSE(f->unload());
+    ASSERT_EQ(boxes->boxes.size(), 2u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text, "Maaf, perintah tidak tersimpan:\ncomapl.dll: tabel Menu kosong");
+    EXPECT_EQ(f->Text[1]->text(), "Arsip");
+    f->Text[1]->setText(QStringLiteral("--Kosong--"));
+    EXPECT_TRUE(f->unload());
+}
+
 TEST_F(MenuDialogs, TheLettersCaptionComesFromTheRowTheSettingsFormStandsOn) {
     {
         auto d = open(dbfile::Comapl);

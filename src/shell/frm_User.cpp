@@ -459,6 +459,12 @@ void frm_User::new_PAS() {
     if (!store_) return;
     const QString user = txt_user->text();
     const QString password = txt_new->text();
+    if (password.isEmpty()) {
+        // An empty password would let anyone in under this name; the boxes keep what was typed.
+        ui::msgBox(QStringLiteral("Maaf, kata kunci belum diisi"), ui::OK | ui::Exclamation, kTitle);
+        txt_new->setFocus();
+        return;
+    }
     db::Database& database = store_->database();
 
     if (Txt_old->isEnabled()) {

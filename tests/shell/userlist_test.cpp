@@ -181,6 +181,32 @@ TEST_F(UserList, AUserWithoutANameIsNotAdded) {
     EXPECT_EQ(users().size(), 1u);
 }
 
+// An empty password is refused for a new user and for a change; the boxes keep what was
+// typed. A user stored with an empty password by an older program still logs in.
+TEST_F(UserList, AnEmptyPasswordIsRefusedButAnOldEmptyOneStillLogsIn) {
+    addUser(QStringLiteral("sri"), verifierOf("lama"), {}, QStringLiteral("Sri"), QStringLiteral("Semua"));
+    for (const bool change : {false, true}) {
+        auto* f = admittedList();
+        if (!change) f->Command1_Click();   // admitted: OK changes at once
+        const QString user = change ? QStringLiteral("sri") : QStringLiteral("budi");
+        type(f, user, change ? QStringLiteral("lama") : QString(), QString(), QString());
+        f->txt_kasir->setText(QStringLiteral("Operator"));
+        boxes->clear();
+        f->C_OK_Click();
+        ASSERT_EQ(boxes->boxes.size(), 1u) << change;
+        EXPECT_EQ(boxes->last().text, QStringLiteral("Maaf, kata kunci belum diisi"));
+        EXPECT_EQ(f->txt_user->text(), user);
+        EXPECT_EQ(f->txt_kasir->text(), QStringLiteral("Operator"));
+        EXPECT_EQ(f->focusWidget(), f->txt_new);
+    }
+    EXPECT_TRUE(userRow(QStringLiteral("budi")).empty());
+    EXPECT_TRUE(matches(userRow(QStringLiteral("sri")), "lama"));
+
+    addUser(QStringLiteral("lawas"), QString(), {}, QStringLiteral("Lawas"), QStringLiteral("Semua"));
+    EXPECT_TRUE(UserStore::open().FindLoginUser(QStringLiteral("lawas"), QString()));
+    EXPECT_FALSE(UserStore::open().FindLoginUser(QStringLiteral("lawas"), QStringLiteral("x")));
+}
+
 TEST_F(UserList, AChangeAfterTheCheckKeepsRolePictureAndOperator) {
     addUser(QStringLiteral("sri"), verifierOf("lama"), QStringLiteral("/p/sri.jpg"), QStringLiteral("Sri Rahayu"),
             QStringLiteral("Semua"), QStringLiteral("Ya"));

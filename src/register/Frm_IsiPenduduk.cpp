@@ -995,9 +995,8 @@ void Frm_IsiPenduduk::Timer1_Timer() {
         const int mode = haveSet ? int(text::val(sf(Setingan::FileOtomatis))) : 0;
         const QString f = txt_folder->text();
         const QString k = txt_exe->currentText();
-        auto pathOf = [&](const QString& name) {
-            return f + QLatin1Char('\\') + name + QLatin1Char('.') + k;
-        };
+        // Stored numbers become file names only inside the photo folder.
+        auto pathOf = [&](const QString& name) { return residentphoto::shownPath(f, name, k); };
         QString bapak, ibu;
         if (mode == 2) {
             bapak = pathOf(txt_ktpbpk->text());
@@ -1007,7 +1006,7 @@ void Frm_IsiPenduduk::Timer1_Timer() {
             ibu = pathOf(txt_indukibu->text());
         }
         auto show = [](ui::PictureBox* box, const QString& path) {
-            const QString local = path.isEmpty() ? QString() : sys::mapPath(path);
+            const QString& local = path;
             if (local == box->path() && (local.isEmpty() || box->hasPicture())) return;
             box->clearPicture();
             if (!local.isEmpty()) box->load(local);

@@ -21,6 +21,7 @@
 #include "platform/ui/Dialogs.h"
 #include "register/Frm_IsiPenduduk.h"
 #include "register/Frm_IsiPenduduk_Lists.h"
+#include "register/ResidentPhoto.h"
 #include "register/ResidentStep.h"
 #include "shell/Menu_Utama.h"
 
@@ -320,14 +321,15 @@ void Frm_IsiPenduduk::showRow(const std::vector<QVariant>& row) {
     if (txt_folder->text().isEmpty()) txt_folder->setText(seting(Setingan::FolderPhoto));
     Image1->clearPicture();
     Image2->clearPicture();
-    const QString folder = txt_folder->text() + QLatin1Char('\\');
+    // Stored names reach the disk only inside the photo folder.
+    const QString folder = txt_folder->text();
     step([&] {
-        Image1->load(sys::mapPath(folder + txt_file->text() + QLatin1Char('.') +
-                                  txt_exe->currentText()));
+        const QString path = residentphoto::shownPath(folder, txt_file->text(), txt_exe->currentText());
+        if (!path.isEmpty()) Image1->load(path);
     });
     step([&] {
-        Image2->load(sys::mapPath(folder + txt_ttd->text() + QLatin1Char('.') +
-                                  txt_ettd->currentText()));
+        const QString path = residentphoto::shownPath(folder, txt_ttd->text(), txt_ettd->currentText());
+        if (!path.isEmpty()) Image2->load(path);
     });
 }
 

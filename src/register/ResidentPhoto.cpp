@@ -112,6 +112,11 @@ QString targetPath(const QString& folder, const QString& name, const QString& ki
     return path;
 }
 
+QString shownPath(const QString& folder, const QString& name, const QString& kind) {
+    if (folder.trimmed().isEmpty()) return {};
+    return sys::safeJoin(sys::mapPath(folder), name + u'.' + kind);
+}
+
 bool withoutGate(Frm_IsiPenduduk& f) {
     const QString mode = f.l_kode->text();
     if (mode == QLatin1String("DataAwal")) return true;

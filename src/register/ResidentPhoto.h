@@ -32,6 +32,10 @@ bool withoutGate(Frm_IsiPenduduk& form);
 QString targetPath(const QString& folder, const QString& name, const QString& kind,
                    const QStringList& kinds, QString* why);
 
+// The picture file a stored folder, name and kind point at, for showing it: inside the folder
+// and with a plain name (the same rule as targetPath), or empty when it would leave the folder.
+QString shownPath(const QString& folder, const QString& name, const QString& kind);
+
 // The entries of "Existensi File" in list order.
 QStringList fileKinds();
 

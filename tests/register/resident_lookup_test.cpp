@@ -349,4 +349,38 @@ TEST_F(ResidentForm, PictureOfAShownResident) {
     EXPECT_TRUE(image.save(dir + QStringLiteral("/Frm_IsiPenduduk.png")));
 }
 
+// Stored file names are read only inside the photo folder: a name that climbs out of it shows
+// no picture, whether it is the resident's own photo, signature or a parent's picture.
+TEST_F(ResidentForm, PicturesOutsideThePhotoFolderAreNotShown) {
+    const QString folder = sys::mapPath(QStringLiteral("C:\\FOTO"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(sys::mapPath(QStringLiteral("C:\\rahasia.jpg"))));
+    ASSERT_TRUE(picture.save(folder + QStringLiteral("/3202101508850007.jpg")));
+    setSeting(Setingan::FileOtomatis, 2);   // parents' pictures under their NIK
+
+    struct Case { const char* induk; const char* photo; const char* sign; const char* father; bool shown; };
+    const Case cases[] = {
+        {"000012", "3202101508850007.jpg", "3202101508850007.jpg", "3202101508850007", true},
+        {"000013", "..\\rahasia.jpg", "../rahasia.jpg", "..\\rahasia", false},
+    };
+    for (const Case& c : cases) {
+        addResident(c.induk, QStringLiteral("320210150885%1").arg(c.induk + 2), "BUDI",
+                    {{Penduduk::FolderPhotoDanTTD, "C:\\FOTO"},
+                     {Penduduk::FilePhoto, c.photo},
+                     {Penduduk::FileTTD, c.sign},
+                     {Penduduk::NoKTPBapak, c.father}});
+        auto* f = form();
+        f->RESIK();
+        lookUp(f, c.induk);
+        f->Timer1_Timer();
+        EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+        EXPECT_EQ(f->txt_ktpbpk->text(), c.father);
+        EXPECT_EQ(f->Image1->hasPicture(), c.shown) << c.induk;
+        EXPECT_EQ(f->Image2->hasPicture(), c.shown) << c.induk;
+        EXPECT_EQ(f->Image3->hasPicture(), c.shown) << c.induk;
+    }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/ui/Controls.h"
 
 #include <QCalendarWidget>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -117,6 +118,8 @@ PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {
 }
 
 QImage PictureBox::readImage(const QString& path) {
+    // A resident without a picture is common: no reader is set up for a file that is not there.
+    if (!QFileInfo(path).isFile()) return QImage();
     // Photos are kept under the system's own extensions: the content says what they are.
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);

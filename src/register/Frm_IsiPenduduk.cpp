@@ -545,7 +545,7 @@ void Frm_IsiPenduduk::buildMenus() {
     CAri->setEnabled(cari);
     da3a->setEnabled(menutargets::isWired(QStringLiteral("frm_Caricepat")));
     for (QAction* a : {Mpdk203, Mpdk204, Mpdk23, Mpdk24, Mpdk25,
-                       Mpdk26, Mpdk509, Mpdk5011, Mpdk5012, Mpdk5013, Mpdk5014, Mpdk5015,
+                       Mpdk26, Mpdk5011, Mpdk5012, Mpdk5013, Mpdk5014, Mpdk5015,
                        Mpdk50b, Mpdk502, Mpdk503, Mpdk504, Mpdk505, Mpdk506, Mpdk508})
         a->setEnabled(false);
     // Recent items, corrections, notes, change of user and phone book.

@@ -8,6 +8,7 @@
 #include "common/Layouts.h"
 #include "common/Numbering.h"
 #include "platform/db/Database.h"
+#include "platform/sys/Launcher.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
@@ -70,7 +71,7 @@ void connect(QAction* item, Frm_IsiPenduduk& f, void (*handler)(Frm_IsiPenduduk&
 void applyAvailability(Frm_IsiPenduduk& f) {
     // Family card, event lists, other letters and the archive groups: their windows come with
     // later parts of the program.
-    setEnabled({f.Mpdk23, f.Mpdk24, f.Mpdk25, f.Mpdk26, f.Mpdk509, f.Mpdk5011,
+    setEnabled({f.Mpdk23, f.Mpdk24, f.Mpdk25, f.Mpdk26, f.Mpdk5011,
                 f.Mpdk5012, f.Mpdk5013, f.Mpdk5014, f.Mpdk5015, f.Mpdk502, f.Mpdk503, f.Mpdk504,
                 f.Mpdk505, f.Mpdk506, f.Mpdk508, f.Mpdk50b},
                false);
@@ -98,6 +99,8 @@ void setLetterWiring(std::function<void(Frm_IsiPenduduk&)> wiring) {
 
 void wire(Frm_IsiPenduduk& f) {
     if (letterWiring()) letterWiring()(f);
+    connect(f.Mpdk509, f, Mpdk509_Click);
+    if (f.Mpdk509) f.Mpdk509->setEnabled(true);
     connect(f.pnd202, f, pnd202_Click);
     connect(f.pnd203, f, pnd203_Click);
     connect(f.Mpdk700, f, Mpdk700_Click);
@@ -128,6 +131,16 @@ void pnd202_Click(Frm_IsiPenduduk& f) {
     static const QRegularExpression zero(QStringLiteral("^\\s*0+\\s*$"));
     if (zero.match(answer).hasMatch()) return;
     f.txt_nokk->setText(answer);
+}
+
+void Mpdk509_Click(Frm_IsiPenduduk& f) {
+    const QString program = QString::fromLatin1(kSuratLainProgram);
+    if (!sys::fileExists(program)) {
+        ui::msgBox(QStringLiteral("Maaf, File %1 tidak ditemukan").arg(program.toUpper()), ui::OK | ui::Critical);
+        return;
+    }
+    f.IsiDoc();
+    sys::Launcher::instance().startProgram(program, {}, sys::WindowStyle::Normal);
 }
 
 void pnd203_Click(Frm_IsiPenduduk&) {

@@ -32,6 +32,11 @@ void RecSurat(Frm_IsiPenduduk& form, db::Database* desalog = nullptr);
 // The same for the register's change log into mnp_rec2a..e; the first missing text ends it.
 void RecData(Frm_IsiPenduduk& form, db::Database* desalog = nullptr);
 
+// The companion program for other letters, a program file of the program folder.
+inline constexpr const char kSuratLainProgram[] = "SuratLain.exe";
+// "Surat Menyurat Lainnya": the resident into the merge record (IsiDoc), then the companion
+// program; a missing program file is reported and nothing is written.
+void Mpdk509_Click(Frm_IsiPenduduk& form);
 void pnd202_Click(Frm_IsiPenduduk& form);   // "Pembetulan Nomor &KK"
 void pnd203_Click(Frm_IsiPenduduk& form);   // "Pembetulan data &lainnya"
 void Mpdk700_Click(Frm_IsiPenduduk& form);  // "&Isi Catatan": the gate "iCatatan"

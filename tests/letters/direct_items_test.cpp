@@ -9,6 +9,7 @@
 
 #include "letters/DirectItems.h"
 #include "letters/LetterMenu.h"
+#include "register/ResidentMenus.h"
 #include "shell/MenuTargets.h"
 
 namespace letters_test {
@@ -138,6 +139,33 @@ TEST_F(DirectItemsTest, TravelAndDeathCertificateItems) {
     f->sur1020->trigger();
     ASSERT_NE(made(1), nullptr);
     EXPECT_EQ(made(1)->property("dt_agamaTag").toString(), "penduduk");
+}
+
+}  // namespace
+}  // namespace letters_test
+
+namespace letters_test {
+namespace {
+
+TEST_F(LetterTest, OtherLettersStartTheirProgramWithTheResidentInTheRecord) {
+    Frm_IsiPenduduk* f = shown();
+    ASSERT_TRUE(f->Mpdk509->isEnabled());
+    f->Mpdk509->trigger();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->last().text, "Maaf, File SURATLAIN.EXE tidak ditemukan");
+    EXPECT_EQ(boxes->last().icon, ui::Critical);
+    EXPECT_TRUE(office->launcher().starts.empty());
+    EXPECT_NE(merge(8), "Budi Santoso");
+    QFile program(office->path(QString::fromLatin1(residentmenu::kSuratLainProgram)));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.close();
+    boxes->clear();
+    f->Mpdk509->trigger();
+    EXPECT_TRUE(boxes->boxes.empty());
+    ASSERT_EQ(office->launcher().starts.size(), 1u);
+    EXPECT_EQ(office->launcher().starts[0].kind, sys::RecordingLauncher::Start::Program);
+    EXPECT_EQ(merge(8), "Budi Santoso");
+    EXPECT_EQ(merge(5), "H. ENDANG");
 }
 
 }  // namespace

@@ -106,6 +106,11 @@ TEST_F(HandOverTest, DivorceSidesAndTheFamilyCardWarning) {
     EXPECT_EQ(c->txt_kerja2->currentText(), "GURU");
     EXPECT_EQ(c->txt_ttl2->text(), "CIANJUR, 15 Mei 1990 / 36");
     EXPECT_EQ(c->txt_nama1->text(), "Budi Santoso") << "the other side stays";
+    // Back from the picker: the lists keep one copy of each item, the typed texts stay.
+    ui::ActiveForm::activate(nullptr);
+    c->activate();
+    EXPECT_EQ(c->txt_agama2->count(), 2);
+    EXPECT_EQ(c->txt_kerja2->currentText(), "GURU");
     // The same family card: no warning.
     boxes->clear();
     handOver("CERAI2", picked(QStringLiteral("3202100001")));

@@ -86,7 +86,7 @@ TEST_F(ResidentForm, ItemsOfUnbuiltFormsStayOffAndTheSearchesFollowTheirWiring) 
     EXPECT_EQ(f->CAri->isEnabled(), menutargets::isWired("Frm_cari"));
     EXPECT_EQ(f->da3a->isEnabled(), menutargets::isWired("frm_Caricepat"));
     EXPECT_EQ(f->Mpdk202->isEnabled(), menutargets::isWired("Frm_RincianKK"));
-    for (QAction* a : {f->Mpdk23, f->Mpdk24, f->Mpdk25, f->Mpdk26, f->Mpdk509})
+    for (QAction* a : {f->Mpdk23, f->Mpdk24, f->Mpdk25, f->Mpdk26})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
 }
 

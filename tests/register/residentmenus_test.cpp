@@ -127,7 +127,7 @@ TEST_F(ResidentMenusTest, OtherCorrectionsAreMadeInTheBoxes) {
 
 TEST_F(ResidentMenusTest, ItemsOfLaterWindowsStayDisabled) {
     residentmenu::applyAvailability(*f);
-    for (QAction* a : {f->Mpdk23, f->Mpdk24, f->Mpdk25, f->Mpdk26, f->Mpdk509,
+    for (QAction* a : {f->Mpdk23, f->Mpdk24, f->Mpdk25, f->Mpdk26,
                        f->Mpdk5011, f->Mpdk508})
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     // The family card view is part of the program.

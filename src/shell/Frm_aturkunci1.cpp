@@ -132,10 +132,21 @@ bool Frm_aturkunci1::simpan() {
                 rs.edit();
             }
             rs.setField(NjopSystem::User, Text4->text());
-            if (!Text5->text().isEmpty()) rs.setField(NjopSystem::Code, UserStore::MakeVerifier(Text5->text()));
+            const QString verifier =
+                Text5->text().isEmpty() ? QString() : UserStore::MakeVerifier(Text5->text());
+            if (!verifier.isEmpty()) rs.setField(NjopSystem::Code, verifier);
             rs.update();
-            // The tax section follows the new password at once.
-            if (!Text5->text().isEmpty()) store_->SyncTaxPassword(Text5->text());
+            // The tax section follows the new password at once, with the very same verifier:
+            // the two are in step, and the next activation has nothing to write.
+            if (!verifier.isEmpty()) {
+                db::Recordset key(store_->databasePtr(), kKey);
+                if (!key.empty()) {
+                    key.moveFirst();
+                    key.edit();
+                    key.setField(DesaKey::Pajak, verifier);
+                    key.update();
+                }
+            }
         }
         tx.commit();
     } catch (const std::exception& e) {

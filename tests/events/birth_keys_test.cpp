@@ -241,6 +241,7 @@ TEST_F(BirthKeys, PictureOfTheForm) {
     Frm_Kelahiran* f = form();
     fill(f);
     f->txt_indukbpk->setText("12");
+    boxes->push(ui::Answer::No);   // the father's family card is offered; the typed one stays
     press(f->txt_indukbpk, Qt::Key_Return);
     f->Timer1_Timer();
     QCoreApplication::sendPostedEvents();

@@ -126,7 +126,8 @@ TEST_F(WorkbookTest, ReportKeepsTheTemplateAndHoldsWhatWasWritten) {
 
 TEST_F(WorkbookTest, DataTextIsAlwaysATextCell) {
     const QStringList values = {"3201234567890123", "=SUM(A1:A2)", "+62812345", "-5", "0012", "1e5",
-                                "_x0041_", QString("a") + QChar(1) + "b", " spasi ", "a & <b>"};
+                                "_x0041_", QString("a") + QChar(1) + "b", " spasi ", "a & <b>",
+                                "@SUM(A1:A2)", "@nama"};
     office::Workbook book;
     office::Sheet* s = book.addSheet("Data");
     for (int i = 0; i < values.size(); ++i) s->setValue(i + 1, 1, QVariant(values[i]));
@@ -138,7 +139,12 @@ TEST_F(WorkbookTest, DataTextIsAlwaysATextCell) {
     }
     ASSERT_TRUE(book.saveAs(inProgram("teks.xlsx")));
     EXPECT_TRUE(badXmlParts(inProgram("teks.xlsx")).isEmpty()) << badXmlParts(inProgram("teks.xlsx")).join("\n").toStdString();
-    EXPECT_FALSE(partOf(inProgram("teks.xlsx"), "xl/worksheets/sheet1.xml").contains("<f>"));
+    // No formula in either sheet, the written one or the streamed one.
+    for (const char* part : {"xl/worksheets/sheet1.xml", "xl/worksheets/sheet2.xml"}) {
+        const QByteArray xml = partOf(inProgram("teks.xlsx"), part);
+        ASSERT_FALSE(xml.isEmpty()) << part;
+        EXPECT_FALSE(xml.contains("<f>") || xml.contains("<f ")) << part;
+    }
     office::SpreadsheetReader r;
     ASSERT_TRUE(r.open(inProgram("teks.xlsx")));
     auto data = r.readAll("Data");

@@ -3,6 +3,11 @@
 
 #include <QFile>
 
+#include <sqlite3.h>
+
+#include <cstring>
+#include <functional>
+
 using namespace db;
 using dbtest::DbTest;
 namespace F = dbtest::F;
@@ -141,16 +146,62 @@ TEST_F(DbTest, SelectUpdateRemoveWithSeveralConditions) {
     EXPECT_THROW(db->count(table, Criteria::eq(F::Count, "x")), Error);
 }
 
+namespace {
+
+// The statements the engine is given while f runs, as written (values as "?").
+QStringList issued(Database& d, const std::function<void()>& f) {
+    QStringList out;
+    sqlite3_trace_v2(
+        d.handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* ctx, void*, void* x) -> int {
+            const char* text = static_cast<const char*>(x);
+            if (text && std::strncmp(text, "--", 2) != 0)
+                static_cast<QStringList*>(ctx)->append(QString::fromUtf8(text));
+            return 0;
+        },
+        &out);
+    f();
+    sqlite3_trace_v2(d.handle(), 0, nullptr, nullptr);
+    return out;
+}
+
+// How the engine runs the one statement that f issues.
+QString planOf(Database& d, const std::function<void()>& f) {
+    const QStringList statements = issued(d, f);
+    if (statements.size() != 1) return "issued: " + statements.join(" | ");
+    const std::vector<QVariant> values(size_t(statements[0].count(u'?')), QVariant("AB"));
+    QStringList plan;
+    for (const auto& row : d.query("EXPLAIN QUERY PLAN " + statements[0], values))
+        plan << row.back().toString();
+    return plan.join(" | ");
+}
+
+}  // namespace
+
 TEST_F(DbTest, IndexesAreCreatedOnceAndServeFinds) {
+    const struct {
+        const char* what;
+        std::function<void()> find;
+    } finds[] = {
+        {"prefix", [&] { db->count(table, Criteria::prefix(F::Nama, "ab")); }},
+        {"equal", [&] { db->select(table, Criteria::eq(F::Nama, "AB")); }},
+        {"equal, case-blind", [&] { db->count(table, Criteria{{F::Nama, Op::EqNoCase, "ab"}}); }},
+    };
+    // Without an index every find reads the whole table: the plans below tell the two apart.
+    for (const auto& f : finds)
+        EXPECT_FALSE(planOf(*db, f.find).contains("INDEX")) << f.what << ": " << planOf(*db, f.find).toStdString();
+
     db->createIndex(table, F::NoInduk);
     db->createIndex(table, F::NoInduk);
     db->createIndex(table, F::Nama);
     const auto idx = db->query("SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name");
     ASSERT_EQ(idx.size(), 2u);
-    const auto plan = db->query(R"(EXPLAIN QUERY PLAN SELECT rowid FROM "Data yang dihapus" WHERE "Nama" LIKE ? ESCAPE '\')",
-                                {"AB%"});
-    ASSERT_FALSE(plan.empty());
-    EXPECT_TRUE(plan.back().back().toString().contains("INDEX")) << plan.back().back().toString().toStdString();
+    for (const auto& f : finds) {
+        const QString plan = planOf(*db, f.find);
+        EXPECT_TRUE(plan.contains("USING INDEX") || plan.contains("USING COVERING INDEX"))
+            << f.what << ": " << plan.toStdString();
+        EXPECT_TRUE(plan.contains("ix Data yang dihapus Nama")) << f.what << ": " << plan.toStdString();
+    }
 }
 
 TEST(DbValues, TextAndNumberConversions) {

@@ -1,6 +1,8 @@
 // The scripted boxes record every box and answer from their queue; unexpected boxes are loud.
 #include "uitest_fixture.h"
 
+#include <gtest/gtest-spi.h>
+
 using namespace uitest;
 using ui::Answer;
 using ui::BoxKind;
@@ -79,6 +81,8 @@ TEST_F(DialogsUiTest, UnscriptedQuestionsFailLoudlyAndCancel) {
 }
 
 TEST_F(DialogsUiTest, AnAnswerThatDoesNotFitTheBoxStaysQueued) {
+    int reported = 0;
+    boxes->onUnexpected = [&](const ui::ScriptedDialogs::Box&) { ++reported; };
     boxes->push(Answer::Yes);
     EXPECT_EQ(ui::msgBox("Lanjut?", ui::OKCancel), Answer::Cancel);   // Yes is no button here
     EXPECT_EQ(boxes->pending(), 1u);
@@ -86,6 +90,36 @@ TEST_F(DialogsUiTest, AnAnswerThatDoesNotFitTheBoxStaysQueued) {
     EXPECT_EQ(boxes->unanswered().size(), 2u);
     EXPECT_EQ(ui::msgBox("Hapus?", ui::YesNo), Answer::Yes);
     EXPECT_EQ(boxes->pending(), 0u);
+    EXPECT_EQ(reported, 2);
+}
+
+// In every test program an unexpected box fails the running test, in any fixture or none.
+TEST_F(DialogsUiTest, AnUnexpectedBoxFailsTheTest) {
+    EXPECT_NONFATAL_FAILURE(ui::msgBox("Hapus?", ui::YesNo, "Konfirmasi"),
+                            "unexpected box: message [YesNo, no icon] \"Konfirmasi\": Hapus?");
+    EXPECT_NONFATAL_FAILURE(ui::inputBox("Nomor"), "unexpected box: input");
+    auto& fresh = ui::ScriptedDialogs::install();
+    EXPECT_NONFATAL_FAILURE(ui::openFileName("Buka"), "unexpected box: open file");
+    EXPECT_EQ(fresh.unanswered().size(), 1u);
+    boxes = &fresh;
+}
+
+// A test that leaves a box unanswered on purpose says so first; only that many are quiet.
+TEST_F(DialogsUiTest, ABoxExpectedUnansweredIsCancelledQuietly) {
+    boxes->expectUnanswered(2);
+    EXPECT_EQ(ui::msgBox("Simpan?", ui::YesNoCancel), Answer::Cancel);
+    EXPECT_EQ(ui::inputBoxOrCancel("Nama"), std::nullopt);
+    EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
+    EXPECT_TRUE(boxes->boxes[0].unscripted);
+    EXPECT_TRUE(boxes->describe().contains("expected unanswered"));
+    EXPECT_EQ(boxes->expectedUnanswered(), 0);
+    EXPECT_NONFATAL_FAILURE(ui::msgBox("Lagi?", ui::YesNo), "unexpected box");
+}
+
+TEST(DialogsEveryTest, ScriptedBoxesAnswerEvenWithoutAFixture) {
+    // No fixture installed anything: the test program did, so no real box can block.
+    EXPECT_NE(dynamic_cast<ui::ScriptedDialogs*>(&ui::Dialogs::instance()), nullptr);
+    EXPECT_EQ(ui::msgBox("Selesai"), Answer::Ok);
 }
 
 TEST_F(DialogsUiTest, WhileOpenRunsBeforeTheBoxAnswers) {

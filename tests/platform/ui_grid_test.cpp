@@ -114,10 +114,26 @@ TEST_F(GridUi, ManyRowsAreReadInBlocksAnywhere) {
     db->commit();
     grid.bindTable(db, "WARGA", {{Warga::NoInduk, "No"}});
     ASSERT_EQ(grid.rowCount(), 5003);
-    EXPECT_EQ(grid.cellText(5002, 0), "004999");
-    EXPECT_EQ(grid.cellText(3, 0), "000000");
-    EXPECT_EQ(grid.cellText(2600, 0), "002597");
-    EXPECT_EQ(grid.cellText(3, 0), "000000");
+    const long long block = ui::BoundGrid::BlockRows;
+    EXPECT_LE(grid.rowsRead(), block) << "binding reads the first block at most";
+
+    // Each read of a row not held reads its whole block, once.
+    auto readsOf = [&](long long row, const char* expected) {
+        const long long before = grid.rowsRead();
+        EXPECT_EQ(grid.cellText(row, 0), expected) << row;
+        return grid.rowsRead() - before;
+    };
+    readsOf(3, "000000");
+    EXPECT_EQ(readsOf(5002, "004999"), 5003 % block) << "the last block is short";
+    EXPECT_EQ(readsOf(2600, "002597"), block);
+    EXPECT_EQ(readsOf(2600 / block * block, "002557"), 0) << "same block";
+    EXPECT_EQ(readsOf(3, "000000"), 0) << "the first block is still held";
+
+    // Blocks used last are kept: after BlocksKept others, the first block is read again.
+    for (int b = 1; b <= ui::BoundGrid::BlocksKept; ++b) grid.cellText(b * block, 0);
+    EXPECT_EQ(readsOf(3, "000000"), block);
+    EXPECT_LE(grid.rowsRead(), block * (ui::BoundGrid::BlocksKept + 4)) << "never the whole table";
+
     grid.setCurrentRowIndex(4000);
     EXPECT_EQ(db::asInteger(grid.currentValue(Warga::Umur)), 3997);
 }

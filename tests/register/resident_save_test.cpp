@@ -170,6 +170,8 @@ TEST_F(ResidentForm, FamilyCardModeSkipsTheGateOnlyForTheMemberItOpened) {
     ASSERT_EQ(f->gantikkInduk, "000030");
     fillNew(f, "000030", "3202101508850030");
     f->TXT_NAMA->setText("Kepala Baru");
+    // Back at the family card view, which was given no card number here: it asks for one.
+    boxes->expectUnanswered();
     f->MENUSIMPAN();
     EXPECT_EQ(forms::find<Frm_Pasword>(), nullptr);
     const auto all = rows();

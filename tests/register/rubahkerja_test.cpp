@@ -102,6 +102,28 @@ TEST_F(RubahKerjaTest, AFailedWriteIsReportedAndNothingIsWritten) {
     EXPECT_TRUE(box.text.startsWith("Data RT tidak dirubah")) << box.text.toStdString();
 }
 
+TEST_F(RubahKerjaTest, AWriteThatFailsPartWayLeavesEveryRowAsItWas) {
+    // The last of the three rows of RT 01 refuses its write, after the two before it were
+    // written: all of them stay as they were.
+    const QString table = db::quotedName(QString::fromLatin1(Penduduk::Table));
+    const QString rt = db::quotedName(penduduk->layout(QString::fromLatin1(Penduduk::Table)).fields[Penduduk::RT].name);
+    const auto ids = penduduk->query(QStringLiteral("SELECT rowid FROM %1 WHERE %2 = '01' ORDER BY rowid").arg(table, rt));
+    ASSERT_EQ(ids.size(), 3u);
+    penduduk->exec(QStringLiteral("CREATE TRIGGER tolak BEFORE UPDATE ON %1 WHEN old.rowid = %2 "
+                                  "BEGIN SELECT RAISE(ABORT, 'baris dikunci'); END")
+                       .arg(table)
+                       .arg(ids.back()[0].toLongLong()));
+    pick(9);
+    form->Combo1->setEditText("01");
+    form->Combo2->setEditText("09");
+    form->Command1_Click();
+    EXPECT_EQ(column(Penduduk::RT), (QStringList{"01", "02", "01", "01", "03"}));
+    EXPECT_EQ(form->lastCount(), 0);
+    const auto& box = office->dialogs().last();
+    EXPECT_EQ(box.title, "PROSES GAGAL");
+    EXPECT_TRUE(box.text.contains("baris dikunci")) << box.text.toStdString();
+}
+
 TEST_F(RubahKerjaTest, PositionInTheFamilyComparesTheNumberBeforeTheBlanks) {
     pick(11);
     EXPECT_EQ(form->l_index->text(), "48");

@@ -103,7 +103,7 @@ TEST_F(SectionPasswords, ANewTaxPasswordReachesBothProgramsAtOnce) {
     EXPECT_TRUE(again->Text5->text().isEmpty());
     EXPECT_TRUE(check(UserStore::Tax, "pajak baru"));
     EXPECT_EQ(db::asText(taxUser()[NjopSystem::Code]), code);
-    (void)tax;
+    EXPECT_EQ(db::asText(keyRow()[DesaKey::Pajak]), tax) << "no second write";
 }
 
 TEST_F(SectionPasswords, ATypedTaxPasswordIsSyncedOncePerChange) {

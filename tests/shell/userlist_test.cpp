@@ -91,7 +91,6 @@ TEST_F(UserList, BeforeAdmissionTheFormTakesNoInput) {
 }
 
 TEST_F(UserList, TheGateAdmitsWithTheSystemPassword) {
-    if (!gate::isWired(QStringLiteral("USER"))) GTEST_SKIP() << "the gate's USER action is not wired yet";
     auto* f = openList();
     auto* gate = forms::find<Frm_Pasword>();
     gate->txt_pasword->setText(QString::fromUtf8(TempOffice::Password));

@@ -1,13 +1,34 @@
-// Test entry: every test runs under a QApplication on the offscreen platform.
+// Test entry: every test runs under a QApplication on the offscreen platform, with the program
+// wired as it runs (app/Wiring.h) and scripted
+// dialogs from its start (a fixture may install its own). A box that no test scripted or
+// expected (ScriptedDialogs::expectUnanswered) fails the running test where it is shown.
 #include <QApplication>
 #include <gtest/gtest.h>
 
 #include "app/Wiring.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ScriptedDialogs.h"
+
+namespace {
+
+class ScriptedBoxesForEveryTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { ui::ScriptedDialogs::install(); }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        // Fixtures put the real dialogs back; none of them may stay for the next test.
+        ui::ScriptedDialogs::install();
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     appwiring::wireProgram();
     ::testing::InitGoogleTest(&argc, argv);
+    ui::ScriptedDialogs::setUnexpectedReport([](const ui::ScriptedDialogs::Box& box) {
+        ADD_FAILURE() << "unexpected box: " << ui::ScriptedDialogs::describe(box).toStdString();
+    });
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ScriptedBoxesForEveryTest);
     return RUN_ALL_TESTS();
 }

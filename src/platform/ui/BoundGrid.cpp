@@ -193,6 +193,7 @@ public:
     }
 
     long long rows() const { return rows_; }
+    long long rowsRead() const { return rowsRead_; }
     const std::vector<GridColumn>& columns() const { return columns_; }
 
     const std::vector<QVariant>* rowAt(long long r) const {
@@ -206,6 +207,7 @@ public:
             } catch (const std::exception&) {
                 return nullptr;   // the rows went away under us; refresh() will tell
             }
+            rowsRead_ += (long long)block.size();
             if (pages_.size() >= kMaxPages) {
                 pages_.erase(lru_.back());
                 lru_.pop_back();
@@ -269,8 +271,8 @@ public:
     }
 
 private:
-    static constexpr long long kPage = 128;
-    static constexpr size_t kMaxPages = 16;
+    static constexpr long long kPage = BoundGrid::BlockRows;
+    static constexpr size_t kMaxPages = BoundGrid::BlocksKept;
 
     void defaultColumns() {
         QStringList names = source_->fieldNames();
@@ -288,6 +290,7 @@ private:
     mutable std::vector<QVariant> whole_;
     mutable long long wholeIndex_ = -1;
     mutable std::list<long long> lru_;
+    mutable long long rowsRead_ = 0;
 };
 
 BoundGrid::BoundGrid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
@@ -338,6 +341,8 @@ void BoundGrid::bindQuery(db::DatabasePtr db, const QString& sql,
 void BoundGrid::bindRows(std::vector<std::vector<QVariant>> rows, std::vector<GridColumn> columns) {
     setSource(std::make_unique<MemorySource>(std::move(rows)), std::move(columns));
 }
+
+long long BoundGrid::rowsRead() const { return model_->rowsRead(); }
 
 void BoundGrid::unbind() {
     setSource(nullptr, {});

@@ -60,6 +60,11 @@ public:
     void refresh();
 
     long long rowCount() const;
+    // Rows are read from the source in blocks of BlockRows when one of them is first needed;
+    // the grid keeps the BlocksKept blocks used last. rowsRead counts the rows read so far.
+    static constexpr long long BlockRows = 128;
+    static constexpr int BlocksKept = 16;
+    long long rowsRead() const;
     // Values of a whole row by position (all fields of a table row); empty when out of range.
     std::vector<QVariant> row(long long index) const;
     // The database rowid of a table row; -1 for queries, memory rows and out of range.

@@ -50,6 +50,19 @@ QString boxKindName(BoxKind kind) {
     return QString();
 }
 
+namespace {
+std::function<void(const ScriptedDialogs::Box&)>& unexpectedReport() {
+    static std::function<void(const ScriptedDialogs::Box&)> report;
+    return report;
+}
+}  // namespace
+
+ScriptedDialogs::ScriptedDialogs() : onUnexpected(unexpectedReport()) {}
+
+void ScriptedDialogs::setUnexpectedReport(std::function<void(const Box&)> report) {
+    unexpectedReport() = std::move(report);
+}
+
 ScriptedDialogs& ScriptedDialogs::install() {
     auto owned = std::make_unique<ScriptedDialogs>();
     ScriptedDialogs& ref = *owned;
@@ -89,25 +102,31 @@ QStringList ScriptedDialogs::texts() const {
     return out;
 }
 
+QString ScriptedDialogs::describe(const Box& b) {
+    QString out = boxKindName(b.kind);
+    if (b.kind == BoxKind::Message)
+        out += QStringLiteral(" [%1, %2]").arg(buttonsName(b.buttons), iconName(b.icon));
+    out += QStringLiteral(" \"%1\": %2").arg(b.title, b.text);
+    if (!b.defaultText.isEmpty()) out += QStringLiteral(" (default \"%1\")").arg(b.defaultText);
+    out += QStringLiteral(" -> ");
+    if (b.kind == BoxKind::Message) out += answerName(b.answer);
+    else if (b.textAnswer) out += QStringLiteral("\"%1\"").arg(*b.textAnswer);
+    else if (b.colorAnswer) out += b.colorAnswer->name();
+    else if (b.fontAnswer) out += b.fontAnswer->family();
+    else out += QStringLiteral("cancelled");
+    if (b.unexpected) out += QStringLiteral("  << UNEXPECTED");
+    else if (b.unscripted) out += QStringLiteral("  (expected unanswered)");
+    return out;
+}
+
 QString ScriptedDialogs::describe() const {
     QString out;
     int n = 0;
-    for (const Box& b : boxes) {
-        out += QStringLiteral("%1. %2").arg(++n).arg(boxKindName(b.kind));
-        if (b.kind == BoxKind::Message)
-            out += QStringLiteral(" [%1, %2]").arg(buttonsName(b.buttons), iconName(b.icon));
-        out += QStringLiteral(" \"%1\": %2").arg(b.title, b.text);
-        if (!b.defaultText.isEmpty()) out += QStringLiteral(" (default \"%1\")").arg(b.defaultText);
-        out += QStringLiteral(" -> ");
-        if (b.kind == BoxKind::Message) out += answerName(b.answer);
-        else if (b.textAnswer) out += QStringLiteral("\"%1\"").arg(*b.textAnswer);
-        else if (b.colorAnswer) out += b.colorAnswer->name();
-        else if (b.fontAnswer) out += b.fontAnswer->family();
-        else out += QStringLiteral("cancelled");
-        if (b.unexpected) out += QStringLiteral("  << UNEXPECTED");
-        out += QLatin1Char('\n');
-    }
+    for (const Box& b : boxes)
+        out += QStringLiteral("%1. %2\n").arg(++n).arg(describe(b));
     if (!queue_.empty()) out += QStringLiteral("(%1 scripted answer(s) unused)\n").arg(queue_.size());
+    if (expectedUnanswered_ > 0)
+        out += QStringLiteral("(%1 expected unanswered box(es) not shown)\n").arg(expectedUnanswered_);
     return out;
 }
 
@@ -121,7 +140,11 @@ ScriptedDialogs::Box ScriptedDialogs::record(Box box) {
 }
 
 void ScriptedDialogs::fail(Box& box) {
-    box.unexpected = true;
+    box.unscripted = true;
+    if (expectedUnanswered_ > 0)
+        --expectedUnanswered_;
+    else
+        box.unexpected = true;
 }
 
 Answer ScriptedDialogs::message(const QString& text, int style, const QString& title) {

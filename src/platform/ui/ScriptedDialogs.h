@@ -17,7 +17,12 @@
 //     as cancelled (Cancel, else No, else Abort; input and choosers cancelled).
 // An answer that does not fit the box (a text for a message box, Yes for an OK/Cancel box) is
 // not taken: the box is unexpected and answered as cancelled, and the answer stays queued.
-// Set onUnexpected to make a test fail at the very box (e.g. ADD_FAILURE() in it).
+//
+// An unexpected box fails the test: onUnexpected runs at the very box, and every ScriptedDialogs
+// starts with the report set by setUnexpectedReport (the test programs set one that fails the
+// running test). A test that means to leave a box unanswered says so beforehand:
+//   boxes.expectUnanswered();        // the next unscripted box is answered as cancelled, quietly
+// Such a box is recorded with unexpected = false and unscripted = true.
 // whileOpen runs while each box is "open", before it answers (e.g. to tick a form's timer).
 
 #include "platform/ui/Dialogs.h"
@@ -46,6 +51,7 @@ public:
         QString defaultText;   // input: default text; file choosers: dir; colour: initial name
         QString filter;        // file choosers
         bool unexpected = false;   // nobody scripted an answer for it (or the answer did not fit)
+        bool unscripted = false;   // answered as cancelled (unexpected, or expected unanswered)
         // What it answered.
         Answer answer = Answer::None;
         std::optional<QString> textAnswer;   // input and file choosers; nullopt = cancelled
@@ -53,8 +59,14 @@ public:
         std::optional<QFont> fontAnswer;
     };
 
+    ScriptedDialogs();
+
     // Installs a fresh ScriptedDialogs and returns it (owned by Dialogs).
     static ScriptedDialogs& install();
+
+    // What every ScriptedDialogs made from now on does at an unexpected box (its first
+    // onUnexpected); empty: nothing.
+    static void setUnexpectedReport(std::function<void(const Box&)> report);
 
     // Queue of answers.
     void push(Answer answer);
@@ -63,6 +75,8 @@ public:
     void pushColor(const QColor& color);
     void pushFont(const QFont& font);
     void pushCancel();                      // input box or chooser cancelled
+    // The next n boxes without a scripted answer are expected: answered as cancelled, no failure.
+    void expectUnanswered(int n = 1) { expectedUnanswered_ += n; }
     size_t pending() const { return queue_.size(); }
     void clearQueue() { queue_.clear(); }
 
@@ -73,6 +87,8 @@ public:
     std::vector<Box> ofKind(BoxKind kind) const;
     QStringList texts() const;              // texts of all boxes, in order
     QString describe() const;               // every box on one line each, for failure messages
+    static QString describe(const Box& box);   // one box on one line
+    int expectedUnanswered() const { return expectedUnanswered_; }   // not shown yet
     void clear() { boxes.clear(); }
 
     std::function<void(const Box&)> onUnexpected;
@@ -93,6 +109,7 @@ private:
     struct FileName { QString path; };
     using Item = std::variant<Answer, QString, FileName, QColor, QFont, Cancel>;
     std::deque<Item> queue_;
+    int expectedUnanswered_ = 0;
 
     Box record(Box box);   // stores it, runs the hooks, returns it
     void fail(Box& box);

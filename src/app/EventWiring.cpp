@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "events/Frm_Kelahiran.h"
+#include "events/frm_Kelahiranmati.h"
 #include "platform/ui/Forms.h"
 #include "register/Agi.h"
 
@@ -21,6 +22,14 @@ void wireEventGate(std::vector<gate::Action>& t) {
                 f->txt_Induk->setFocus();
             };
             a.cancel = [] { forms::unload<Frm_Kelahiran>(); };
+        } else if (a.code == QLatin1String("Lahirmati")) {
+            a.run = [] {
+                auto* f = forms::get<frm_Kelahiranmati>();
+                f->show();
+                f->setEnabled(true);
+                f->TXT_NAMA->setFocus();
+            };
+            a.cancel = [] { forms::unload<frm_Kelahiranmati>(); };
         }
     }
 }
@@ -30,6 +39,12 @@ void wirePickerEvents() {
         const bool bapak = QLatin1String(mode) == QLatin1String("Data Lahir Bapak");
         agi::wire(QString::fromUtf8(mode), [bapak](const agi::Resident& r) {
             forms::get<Frm_Kelahiran>()->serahOrangTua(bapak, r.row, r.addressLine());
+        });
+    }
+    for (const char* mode : {"Data Lahir Mati Bapak", "Data Lahir Mati Ibu"}) {
+        const bool bapak = QLatin1String(mode) == QLatin1String("Data Lahir Mati Bapak");
+        agi::wire(QString::fromUtf8(mode), [bapak](const agi::Resident& r) {
+            forms::get<frm_Kelahiranmati>()->serahOrangTua(bapak, r.row, r.addressLine());
         });
     }
     agi::wire(QStringLiteral("LAHIRLAPOR"), [](const agi::Resident& r) {

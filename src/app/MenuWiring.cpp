@@ -6,6 +6,7 @@
 #include "shell/MenuTargets.h"
 #include "platform/ui/Forms.h"
 #include "events/Frm_Kelahiran.h"
+#include "events/frm_Kelahiranmati.h"
 #include "settings/SET_DefaPddk.h"
 #include "settings/Set_defaultlair.h"
 #include "settings/frm_Setbackupfile.h"
@@ -70,6 +71,7 @@ menutargets::Table menuTable() {
         {QStringLiteral("frm_Caricepat"), open<frm_Caricepat>},
         // Register events.
         {QStringLiteral("Frm_Kelahiran"), open<Frm_Kelahiran>},
+        {QStringLiteral("frm_Kelahiranmati"), open<frm_Kelahiranmati>},
         // Family card view.
         {QStringLiteral("Frm_RincianKK"), open<Frm_RincianKK>},
         // The lookup list forms.

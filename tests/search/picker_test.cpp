@@ -71,7 +71,8 @@ TEST_F(Picker, OnlyTheModesOfBuiltFormsAreWired) {
                                         "Surketlaira", "Surketlairi", "Ketsekolah", "imuniSasi",
                                         "WaliN", "CERAI1", "CERAI2", "Data Lahir Bapak",
                                         "Data Lahir Ibu", "LAHIRLAPOR", "LAHIRSAKSI1",
-                                        "LAHIRSAKSI2", "Lihat PerKK"}));
+                                        "LAHIRSAKSI2", "Lihat PerKK", "Data Lahir Mati Bapak",
+                                        "Data Lahir Mati Ibu"}));
 }
 
 // Every mode reaches its own branch and no other, whether the caller writes the mode before

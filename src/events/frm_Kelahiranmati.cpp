@@ -1,0 +1,659 @@
+// The stillbirth form: controls, opening behind the gate, lists and defaults, the timer, the
+// keyboard flow and the parents' look-ups.
+
+#include "events/frm_Kelahiranmati.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/HariPasaran.h"
+#include "common/Layouts.h"
+#include "common/LayoutsLookup.h"
+#include "common/Lists.h"
+#include "common/Numbering.h"
+#include "common/RwRtLists.h"
+#include "events/EventStep.h"
+#include "events/OrangTua.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Paths.h"
+#include "platform/text/Dates.h"
+#include "platform/ui/Combo.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Timer.h"
+#include "shell/Frm_Pasword.h"
+#include "shell/MenuTargets.h"
+#include "shell/Menu_Utama.h"
+
+using events::step;
+
+namespace {
+
+namespace P = Penduduk;
+
+QString q(const char* s) { return QString::fromUtf8(s); }
+
+bool isLookupKey(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down ||
+           key == Qt::Key_PageDown || key == Qt::Key_Up || key == Qt::Key_PageUp;
+}
+
+QString field(const std::vector<QVariant>& row, int f) {
+    return f < int(row.size()) ? db::asText(row[f]) : QString();
+}
+
+}  // namespace
+
+frm_Kelahiranmati::frm_Kelahiranmati() {
+    setObjectName(QStringLiteral("frm_Kelahiranmati"));
+    setCaption(QStringLiteral("Data Lair Mati"));
+    buildControls();
+    wireKeys();
+    Timer1 = new ui::Timer(this, [this] { Timer1_Timer(); }, 150);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+}
+
+frm_Kelahiranmati::~frm_Kelahiranmati() = default;
+
+Menu_Utama* frm_Kelahiranmati::menu() { return forms::find<Menu_Utama>(); }
+
+// ---------------------------------------------------------------------------------------------
+// Controls
+
+void frm_Kelahiranmati::buildControls() {
+    auto label = [this](const char* name, const QString& caption) {
+        auto* l = new QLabel(caption, this);
+        l->setObjectName(q(name));
+        return l;
+    };
+    auto line = [this](const char* name) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(q(name));
+        return e;
+    };
+    auto combo = [this](const char* name) {
+        auto* c = new QComboBox(this);
+        c->setObjectName(q(name));
+        ui::prepareCombo(c, ui::ComboStyle::Dropdown);
+        c->setMinimumContentsLength(8);
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        return c;
+    };
+    auto button = [this](const char* name, const QString& caption, const QString& tip = {}) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(q(name));
+        if (!tip.isEmpty()) b->setToolTip(tip);
+        b->setAutoDefault(false);
+        return b;
+    };
+
+    l_kode = label("l_kode", QStringLiteral("New"));
+    l_kode->hide();
+    l_pasaran = label("l_pasaran", {});
+    l_pasaran->hide();
+    l_nam = label("l_nam", {});
+    l_nam->hide();
+    Label50 = label("Label50", {});
+    Label50->setAlignment(Qt::AlignCenter);
+    Label35 = label("Label35", QStringLiteral("Dukuh"));
+    Label37 = label("Label37", QStringLiteral("Desa"));
+    Label5 = label("Label5", QStringLiteral("Kec."));
+    Label9 = label("Label9", QStringLiteral("Kab."));
+    Label31 = label("Label31", QStringLiteral("Prop."));
+
+    TXT_NAMA = line("TXT_NAMA");
+    txt_tempatlhr = combo("txt_tempatlhr");
+    txt_tgllhr = new ui::DatePicker(this);
+    txt_tgllhr->setObjectName(QStringLiteral("txt_tgllhr"));
+    txt_tgllhr->setValue(QDate(2009, 5, 31));   // design value
+    c_kelahiran = combo("c_kelahiran");
+    c_anakke = combo("c_anakke");
+    c_bersalin = combo("c_bersalin");
+    c_penolong = combo("c_penolong");
+    txt_anak = combo("txt_anak");
+    TXT_ALAMAT = line("TXT_ALAMAT");
+    txt_dukuh = combo("txt_dukuh");
+    txt_rw = combo("txt_rw");
+    txt_rt = combo("txt_rt");
+    txt_desa = line("txt_desa");
+    txt_kecamatan = line("txt_kecamatan");
+    txt_kabupaten = line("txt_kabupaten");
+    txt_propinsi = line("txt_propinsi");
+    txt_kodepos = line("txt_kodepos");
+    txt_sebab = combo("txt_sebab");
+    txt_penentu = combo("txt_penentu");
+    txt_kubur = combo("txt_kubur");
+    txt_lamamati = combo("txt_lamamati");
+    for (int i = 1; i <= 10; ++i) txt_lamamati->addItem(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
+    txt_lamamati->setCurrentIndex(-1);
+    txt_kelamin = combo("txt_kelamin");
+
+    txt_indukbpk = line("txt_indukbpk");
+    txt_ktpbpk = line("txt_ktpbpk");
+    txt_namabpk = line("txt_namabpk");
+    txt_wargabpk = combo("txt_wargabpk");
+    txt_tempatbpk = combo("txt_tempatbpk");
+    txt_tanggalbpk = line("txt_tanggalbpk");
+    txt_alamatbpk = line("txt_alamatbpk");
+    txt_indukibu = line("txt_indukibu");
+    txt_ktpibu = line("txt_ktpibu");
+    txt_namaibu = line("txt_namaibu");
+    txt_wargaibu = combo("txt_wargaibu");
+    txt_tempatibu = combo("txt_tempatibu");
+    txt_tanggalibu = line("txt_tanggalibu");
+    txt_alamatibu = line("txt_alamatibu");
+    Image1 = new ui::PictureBox(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image2 = new ui::PictureBox(this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    for (ui::PictureBox* p : {Image1, Image2}) {
+        p->setFixedSize(90, 110);
+        p->setStretch(true);
+        p->setFrameShape(QFrame::Box);
+    }
+
+    txt_nokk = line("txt_nokk");
+    txt_urutkk = combo("txt_urutkk");
+    txt_urutkk->setToolTip(QStringLiteral("Nomor urut dalam nomor KK "));
+    txt_posisi = combo("txt_posisi");
+    txt_posisi->setToolTip(QStringLiteral("Hubungungan dengan kepala Keluarga"));
+    txt_pelapor = line("txt_pelapor");
+    txt_hubpelapor = combo("txt_hubpelapor");
+    Check1 = new QCheckBox(QStringLiteral("Hari Pasaran ikut dalam Surat Kelahiran"), this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setChecked(true);
+
+    Command1 = button("Command1", QStringLiteral("Data Ayah"));
+    Command2 = button("Command2", QStringLiteral("Data Ibu"));
+    Command6 = button("Command6", QStringLiteral("Automatis"),
+                      QStringLiteral("Mencari urutan outomatis nomor urut dalam KK"));
+    Simpan = button("Simpan", QStringLiteral("Simpan"), QStringLiteral("Menyimpan pengisian data"));
+    Command4 = button("Command4", QStringLiteral("Keluar"), QStringLiteral("Keluar dari menu Lair Mati"));
+
+    // Two panels: the child on the left, the parents, family and reporter on the right.
+    auto cap = [this](const QString& t) { return new QLabel(t, this); };
+    auto* root = new QHBoxLayout(this);
+    auto* left = new QGroupBox(QStringLiteral("Data Bayi"), this);
+    left->setObjectName(QStringLiteral("FrameBayi"));
+    auto* g = new QGridLayout(left);
+    int r = 0;
+    g->addWidget(Label50, r++, 0, 1, 4);
+    auto row2 = [&](QWidget* caption, QWidget* box) {
+        g->addWidget(caption, r, 0);
+        g->addWidget(box, r++, 1, 1, 3);
+    };
+    row2(cap(QStringLiteral("Nama")), TXT_NAMA);
+    g->addWidget(cap(QStringLiteral("Tempat lahir")), r, 0);
+    g->addWidget(txt_tempatlhr, r, 1);
+    g->addWidget(cap(QStringLiteral("Tgl lahir")), r, 2);
+    g->addWidget(txt_tgllhr, r++, 3);
+    g->addWidget(cap(QStringLiteral("Kelahiran")), r, 0);
+    g->addWidget(c_kelahiran, r, 1);
+    g->addWidget(cap(QStringLiteral("lahiran yang ke")), r, 2);
+    g->addWidget(c_anakke, r++, 3);
+    row2(cap(QStringLiteral("Tempat Bersalin")), c_bersalin);
+    row2(cap(QStringLiteral("Penolong Kelahiran")), c_penolong);
+    row2(cap(QStringLiteral("Anak  yang ke")), txt_anak);
+    row2(cap(QStringLiteral("Alamat")), TXT_ALAMAT);
+    row2(Label35, txt_dukuh);
+    g->addWidget(cap(QStringLiteral("RW")), r, 0);
+    g->addWidget(txt_rw, r, 1);
+    g->addWidget(cap(QStringLiteral("RT")), r, 2);
+    g->addWidget(txt_rt, r++, 3);
+    g->addWidget(Label37, r, 0);
+    g->addWidget(txt_desa, r, 1);
+    g->addWidget(Label5, r, 2);
+    g->addWidget(txt_kecamatan, r++, 3);
+    g->addWidget(Label9, r, 0);
+    g->addWidget(txt_kabupaten, r, 1);
+    g->addWidget(Label31, r, 2);
+    g->addWidget(txt_propinsi, r++, 3);
+    row2(cap(QStringLiteral("Kode Pos")), txt_kodepos);
+    row2(cap(QStringLiteral("Sebab-sebab meninggal")), txt_sebab);
+    row2(cap(QStringLiteral("Penentu meninggal")), txt_penentu);
+    row2(cap(QStringLiteral("Cara penguburan")), txt_kubur);
+    g->addWidget(cap(QStringLiteral("Lama dlm Kandungan")), r, 0);
+    g->addWidget(txt_lamamati, r, 1);
+    g->addWidget(cap(QStringLiteral("Bulan")), r++, 2);
+    row2(cap(QStringLiteral("Jenis Kelamin")), txt_kelamin);
+    g->setRowStretch(r, 1);
+    root->addWidget(left, 1);
+
+    auto* right = new QVBoxLayout;
+    root->addLayout(right, 1);
+    auto parent = [&](const QString& title, QLineEdit* induk, QLineEdit* ktp, QLineEdit* nama,
+                      QComboBox* warga, QComboBox* tempat, QLineEdit* tanggal, QLineEdit* alamat,
+                      ui::PictureBox* photo, QPushButton* pick) {
+        auto* box = new QGroupBox(title, this);
+        auto* l = new QGridLayout(box);
+        int i = 0;
+        l->addWidget(cap(QStringLiteral("No. Induk")), i, 0);
+        l->addWidget(induk, i, 1);
+        l->addWidget(pick, i++, 2);
+        const std::pair<QString, QWidget*> rows[] = {
+            {QStringLiteral("No. KTP"), ktp}, {QStringLiteral("Nama "), nama},
+            {QStringLiteral("Kewargaan"), warga}, {QStringLiteral("Tempat lahir"), tempat},
+            {QStringLiteral("Tanggal lahir"), tanggal}, {QStringLiteral("Alamat"), alamat}};
+        for (const auto& [c, w] : rows) {
+            l->addWidget(cap(c), i, 0);
+            l->addWidget(w, i++, 1, 1, 2);
+        }
+        l->addWidget(photo, 0, 3, i, 1, Qt::AlignTop);
+        right->addWidget(box);
+    };
+    parent(QStringLiteral("Ayah"), txt_indukbpk, txt_ktpbpk, txt_namabpk, txt_wargabpk,
+           txt_tempatbpk, txt_tanggalbpk, txt_alamatbpk, Image1, Command1);
+    parent(QStringLiteral("Ibu"), txt_indukibu, txt_ktpibu, txt_namaibu, txt_wargaibu,
+           txt_tempatibu, txt_tanggalibu, txt_alamatibu, Image2, Command2);
+    Frame2 = new QGroupBox(this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    {
+        auto* l = new QGridLayout(Frame2);
+        l->addWidget(cap(QStringLiteral("No. Kartu Keluarga")), 0, 0);
+        l->addWidget(txt_nokk, 0, 1, 1, 2);
+        l->addWidget(cap(QStringLiteral("No Urut KK")), 1, 0);
+        l->addWidget(txt_urutkk, 1, 1);
+        l->addWidget(Command6, 1, 2);
+        l->addWidget(cap(QStringLiteral("Posisi dlm Kluarga")), 2, 0);
+        l->addWidget(txt_posisi, 2, 1, 1, 2);
+        l->addWidget(cap(QStringLiteral("Pelapor")), 3, 0);
+        l->addWidget(txt_pelapor, 3, 1, 1, 2);
+        l->addWidget(cap(QStringLiteral("Hubungan pelapor")), 4, 0);
+        l->addWidget(txt_hubpelapor, 4, 1, 1, 2);
+        l->addWidget(Check1, 5, 0, 1, 3);
+    }
+    right->addWidget(Frame2);
+    right->addStretch(1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(Simpan);
+    buttons->addWidget(Command4);
+    right->addLayout(buttons);
+
+    connect(Simpan, &QPushButton::clicked, this, [this] { Simpan_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Command6, &QPushButton::clicked, this, [this] { AUTOURUTKK(); });
+    connect(Command1, &QPushButton::clicked, this,
+            [this] { openPicker(QStringLiteral("Data Lahir Mati Bapak"), txt_indukbpk); });
+    connect(Command2, &QPushButton::clicked, this,
+            [this] { openPicker(QStringLiteral("Data Lahir Mati Ibu"), txt_indukibu); });
+    ui::onComboClick(c_kelahiran, [this] { AnaKe(); });
+    ui::onComboClick(txt_dukuh, [this] { ruDukuh(); });
+    ui::onComboClick(txt_rw, [this] { ruRw(); });
+    txt_namabpk->installEventFilter(this);
+}
+
+bool frm_Kelahiranmati::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && watched == txt_namabpk)
+        txt_pelapor->setText(txt_namabpk->text());
+    return ui::Form::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Data files
+
+db::Database* frm_Kelahiranmati::penduduk() {
+    if (!penduduk_) {
+        try {
+            penduduk_ = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Penduduk)));
+        } catch (const db::Error&) {
+            return nullptr;
+        }
+    }
+    return penduduk_.get();
+}
+
+db::Database* frm_Kelahiranmati::setting() {
+    if (!setting_) {
+        try {
+            setting_ = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
+        } catch (const db::Error&) {
+            return nullptr;
+        }
+    }
+    return setting_.get();
+}
+
+std::vector<QVariant> frm_Kelahiranmati::setingRow() {
+    db::Database* s = setting();
+    if (!s) return {};
+    try {
+        const auto rows = s->select(QString::fromUtf8(Setingan::Table), {}, {}, 1);
+        return rows.empty() ? std::vector<QVariant>{} : rows.front();
+    } catch (const db::Error&) {
+        return {};
+    }
+}
+
+QString frm_Kelahiranmati::seting(int f) { return field(setingRow(), f); }
+
+// ---------------------------------------------------------------------------------------------
+// Opening, activation, closing
+
+void frm_Kelahiranmati::Form_Load() { resize(1100, 720); }
+
+void frm_Kelahiranmati::Form_Activate() {
+    Menu_Utama* m = menu();
+    if (m) {
+        Label35->setText(m->panel(13));
+        Label37->setText(m->toolbar4(1));
+        Label5->setText(m->toolbar4(3));
+        Label9->setText(m->toolbar4(6));
+        Label31->setText(m->toolbar4(8));
+        m->setEnabled(false);
+        m->setFormState(ui::WindowState::Minimized);
+    }
+    const auto s = setingRow();
+    // Today's date at the first activation only: a date the user picked stays.
+    if (l_kode->text() == QLatin1String("New")) txt_tgllhr->setValue(sys::now().date());
+    if (txt_nokk->text().isEmpty()) txt_nokk->setText(field(s, Setingan::AwalanKK));
+    txt_desa->setText(field(s, Setingan::Desa));
+    txt_kecamatan->setText(field(s, Setingan::Kecamatan));
+    txt_kabupaten->setText(field(s, Setingan::Kabupaten));
+    txt_propinsi->setText(field(s, Setingan::Propinsi));
+
+    if (l_kode->text() == QLatin1String("New")) {
+        auto* gate = forms::get<Frm_Pasword>();
+        gate->show();
+        gate->l_index->setText(QStringLiteral("Lahirmati"));
+        setEnabled(false);
+        for (QComboBox* c : {txt_kelamin, txt_dukuh, txt_posisi, txt_tempatlhr, txt_tempatbpk,
+                             txt_tempatibu, txt_wargabpk, txt_wargaibu, c_bersalin, c_kelahiran,
+                             c_anakke, c_penolong, txt_hubpelapor}) {
+            c->clear();
+            c->setEditText(QString());
+        }
+        l_kode->setText(QStringLiteral("OK"));
+        return;
+    }
+    // The lists once per opening, after the gate.
+    if (!listsFilled_) {
+        fillLists();
+        listsFilled_ = true;
+    }
+    txt_kodepos->setText(field(s, Setingan::KodePos));
+    if (l_kode->text() == QLatin1String("OK")) {
+        step([&] { proSesawal(); });
+        l_kode->setText(QStringLiteral("UNLOAD"));
+    }
+}
+
+void frm_Kelahiranmati::fillLists() {
+    db::Database* st = setting();
+    if (!st) return;
+    step([&] { ui::fillCombo(c_penolong, *st, lists::lahirPenolong()); });
+    step([&] { ui::fillCombo(c_bersalin, *st, lists::lahirTempat()); });
+    step([&] { ui::fillCombo(c_kelahiran, *st, lists::lahiran()); });
+    step([&] {
+        for (QComboBox* c : {txt_tempatlhr, txt_tempatbpk, txt_tempatibu})
+            ui::fillCombo(c, *st, lists::kabupaten());
+    });
+    step([&] { ui::fillCombo(txt_kelamin, *st, lists::jenisKelamin()); });
+    step([&] {
+        for (QComboBox* c : {txt_wargabpk, txt_wargaibu}) ui::fillCombo(c, *st, lists::warganegara());
+    });
+    step([&] { ui::fillCombo(txt_dukuh, *st, lists::dukuhOf(txt_desa->text())); });
+    step([&] {
+        for (QComboBox* c : {txt_urutkk, c_anakke, txt_anak}) ui::fillCombo(c, *st, lists::posisiNomor());
+        ui::fillCombo(txt_posisi, *st, lists::posisiBayi());
+        ui::fillCombo(txt_hubpelapor, *st, lists::posisi());
+    });
+    step([&] { ui::fillCombo(txt_sebab, *st, lists::meninggalAlasan()); });
+    step([&] { ui::fillCombo(txt_kubur, *st, lists::penguburan()); });
+    step([&] { ui::fillCombo(txt_penentu, *st, lists::meninggalPenentu()); });
+}
+
+// Entry defaults of "Set Kelahiran": a position outside its list costs only its own box, and
+// the birth-type rule runs in any case.
+void frm_Kelahiranmati::proSesawal() {
+    std::vector<QVariant> row;
+    step([&] {
+        if (db::Database* st = setting()) {
+            const auto rows = st->select(QString::fromUtf8(SetKelahiran::Table), {}, {}, 1);
+            if (!rows.empty()) row = rows.front();
+        }
+    });
+    using namespace SetKelahiran;
+    const std::vector<std::pair<int, std::vector<QComboBox*>>> boxes = {
+        {TempatLahir, {txt_tempatlhr, txt_tempatbpk, txt_tempatibu}},
+        {Warga, {txt_wargabpk, txt_wargaibu}},
+        {Dukuh, {txt_dukuh}},
+        {Kelamin, {txt_kelamin}},
+        {Posisi, {txt_posisi}},
+        {SetKelahiran::Kelahiran, {c_kelahiran}},
+        {AnakKe, {txt_anak}},
+        {Bersalin, {c_bersalin}},
+        {Penolong, {c_penolong}},
+    };
+    for (const auto& [f, targets] : boxes) {
+        if (f >= int(row.size()) || row[f].isNull()) continue;
+        bool ok = false;
+        const int pos = db::asText(row[f]).trimmed().toInt(&ok);
+        if (!ok) continue;
+        for (QComboBox* c : targets)
+            step([&] {
+                if (pos >= 0 && pos < c->count()) ui::setListIndex(c, pos);
+            });
+    }
+    AnaKe();
+}
+
+void frm_Kelahiranmati::Command4_Click() { unload(); }
+
+void frm_Kelahiranmati::Form_Unload(int&) {
+    if (Menu_Utama* m = menu()) {
+        m->setEnabled(true);
+        m->setFormState(ui::WindowState::Maximized);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Timer
+
+void frm_Kelahiranmati::Timer1_Timer() {
+    l_nam->setText(TXT_NAMA->text());
+    const bool complete = !TXT_NAMA->text().isEmpty() && !txt_namabpk->text().isEmpty() &&
+                          !txt_namaibu->text().isEmpty() && txt_tgllhr->value().isValid();
+    Simpan->setEnabled(complete && l_kode->text() != QLatin1String("NoSave"));
+    if (txt_nokk->text().isEmpty()) step([&] { txt_nokk->setText(seting(Setingan::AwalanKK)); });
+    const QDate born = txt_tgllhr->value();
+    const QString pasaran = hariPasaran(born);
+    l_pasaran->setText(Check1->isChecked() ? pasaran : QString());
+    Label50->setText(QStringLiteral("Lahir pada hari\r\n") + text::format(born, QStringLiteral("dddd")) +
+                     QLatin1Char(' ') + pasaran + QStringLiteral("\r\n") +
+                     text::format(born, QStringLiteral("dd mmmm yyyy")));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Birth type, order in the family card, hamlet lists
+
+void frm_Kelahiranmati::AnaKe() {
+    c_anakke->setEnabled(true);
+    step([&] {
+        db::Database* st = setting();
+        if (!st) return;
+        for (const auto& row : st->select(QString::fromUtf8(lookup::Lahiran::Table))) {
+            if (db::asText(row[lookup::Lahiran::Nama]) != c_kelahiran->currentText()) continue;
+            const QVariant free = row[lookup::Lahiran::Aktif];
+            if (free.isNull() || db::asInteger(free) != 0) continue;
+            c_anakke->setEnabled(false);
+            c_anakke->setCurrentIndex(-1);
+            c_anakke->setEditText(QString());
+        }
+    });
+}
+
+void frm_Kelahiranmati::AUTOURUTKK() {
+    txt_urutkk->setEditText(QStringLiteral("1"));
+    step([&] {
+        if (db::Database* d = penduduk())
+            txt_urutkk->setEditText(QString::number(numbering::nextUrutKK(*d, txt_nokk->text())));
+    });
+    moveFocus(txt_posisi);
+    if (txt_urutkk->currentText() == QLatin1String("1") && txt_posisi->count() > 1)
+        ui::setListIndex(txt_posisi, 1);
+}
+
+void frm_Kelahiranmati::ruDukuh() {
+    for (QComboBox* c : {txt_rt, txt_rw}) {
+        c->clear();
+        c->setEditText(QString());
+    }
+    step([&] {
+        if (db::Database* d = penduduk()) txt_rw->addItems(rwrt::rwOf(*d, txt_dukuh->currentText()));
+    });
+    if (txt_rw->count() > 0) ui::setListIndex(txt_rw, 0);
+    moveFocus(txt_rw);
+}
+
+void frm_Kelahiranmati::ruRw() {
+    txt_rt->clear();
+    txt_rt->setEditText(QString());
+    step([&] {
+        if (db::Database* d = penduduk())
+            txt_rt->addItems(rwrt::rtOf(*d, txt_dukuh->currentText(), txt_rw->currentText()));
+    });
+    if (txt_rt->count() > 0) ui::setListIndex(txt_rt, 0);
+    moveFocus(txt_rt);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keys
+
+void frm_Kelahiranmati::moveFocus(QWidget* target) {
+    if (target && target->isEnabled() && target->isVisible()) target->setFocus();
+}
+
+void frm_Kelahiranmati::wireKeys() {
+    // A key release acts only in the box where that key went down.
+    ui::KeyHandlers::preview(this)->onKeyDown([this](int&, int) { keyDownIn_ = ui::keyTarget(); });
+    const auto onEnter = [](QWidget* box, std::function<void()> action) {
+        ui::KeyHandlers::of(box)->onKeyPress([action](QChar& ch) {
+            if (ch == QLatin1Char('\r')) action();
+        });
+    };
+    const auto chain = [&](QWidget* box, QWidget* next) { onEnter(box, [this, next] { moveFocus(next); }); };
+    const auto upper = [&](QLineEdit* box, QWidget* next) {
+        onEnter(box, [this, box, next] {
+            moveFocus(next);
+            box->setText(box->text().toUpper());
+        });
+    };
+    upper(TXT_NAMA, txt_tempatlhr);
+    chain(txt_tempatlhr, txt_tgllhr);
+    chain(txt_anak, TXT_ALAMAT);
+    chain(TXT_ALAMAT, txt_dukuh);
+    onEnter(txt_dukuh, [this] { ruDukuh(); });
+    onEnter(txt_rw, [this] { ruRw(); });
+    onEnter(c_kelahiran, [this] { moveFocus(c_anakke->isEnabled() ? c_anakke : c_bersalin); });
+    chain(c_anakke, c_bersalin);
+    chain(c_bersalin, c_penolong);
+    upper(txt_namabpk, txt_wargabpk);
+    chain(txt_wargabpk, txt_tempatbpk);
+    chain(txt_tempatbpk, txt_tanggalbpk);
+    onEnter(txt_tanggalbpk, [this] { parentDateEnter(txt_tanggalbpk, txt_alamatbpk); });
+    chain(txt_alamatbpk, txt_indukibu);
+    upper(txt_namaibu, txt_wargaibu);
+    chain(txt_wargaibu, txt_tempatibu);
+    chain(txt_tempatibu, txt_tanggalibu);
+    onEnter(txt_tanggalibu, [this] { parentDateEnter(txt_tanggalibu, txt_alamatibu); });
+    chain(txt_alamatibu, txt_nokk);
+    chain(txt_nokk, txt_urutkk);
+    chain(txt_urutkk, txt_posisi);
+    chain(txt_posisi, txt_pelapor);
+    upper(txt_pelapor, txt_hubpelapor);
+    chain(txt_hubpelapor, Simpan);
+    ui::KeyHandlers::of(txt_kelamin)->onKeyUp([this](int&, int) {
+        if (keyDownIn_ != txt_kelamin && !(keyDownIn_ && txt_kelamin->isAncestorOf(keyDownIn_))) return;
+        ui::msgBox(QStringLiteral("Pilih dengan Klik aza"), ui::Critical | ui::OKOnly,
+                   QStringLiteral("Informasi"));
+    });
+    for (QLineEdit* box : {txt_indukbpk, txt_ktpbpk, txt_indukibu, txt_ktpibu})
+        ui::KeyHandlers::of(box)->onKeyUp([this, box](int& key, int) {
+            if (keyDownIn_ == box && isLookupKey(key)) parentLookup(box);
+        });
+}
+
+void frm_Kelahiranmati::parentDateEnter(QLineEdit* box, QWidget* next) {
+    const QDate d = text::readDate(box->text());
+    if (!d.isValid()) {
+        ui::msgBox(QStringLiteral("Maaf, Pengisian Tanggal belum benar"), ui::Critical | ui::OKOnly,
+                   QStringLiteral("PERINGATAN !"));
+        return;
+    }
+    box->setText(text::shortDate(d));
+    moveFocus(next);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Parents
+
+void frm_Kelahiranmati::parentLookup(QLineEdit* box) {
+    const bool bapak = box == txt_indukbpk || box == txt_ktpbpk;
+    const bool byInduk = box == txt_indukbpk || box == txt_indukibu;
+    moveFocus(byInduk ? static_cast<QWidget*>(bapak ? txt_ktpbpk : txt_ktpibu)
+                      : (bapak ? txt_namabpk : txt_namaibu));
+    db::Database* d = penduduk();
+    if (!d) return;
+    std::vector<std::vector<QVariant>> found;
+    step([&] { found = orangtua::find(*d, byInduk, box->text()); });
+    for (const auto& row : found) {
+        applyParent(bapak, row, byInduk);
+        (bapak ? txt_tempatbpk : txt_tempatibu)->setEditText(field(row, P::TempatLahir));
+        orangtua::offerKK(bapak, txt_nokk, field(row, P::NoKK), seting(Setingan::AwalanKK));
+        moveFocus(bapak ? txt_ktpibu : txt_nokk);
+    }
+}
+
+// Every value of the parent is written, an empty field as an empty box.
+void frm_Kelahiranmati::applyParent(bool bapak, const std::vector<QVariant>& row, bool rewriteKtp) {
+    (bapak ? txt_indukbpk : txt_indukibu)->setText(field(row, P::NoInduk));
+    if (rewriteKtp) (bapak ? txt_ktpbpk : txt_ktpibu)->setText(field(row, P::KTP));
+    const QString name = orangtua::fullName(row);
+    (bapak ? txt_namabpk : txt_namaibu)->setText(name);
+    if (bapak) txt_pelapor->setText(name);
+    (bapak ? txt_wargabpk : txt_wargaibu)->setEditText(field(row, P::Kewargaan));
+    (bapak ? txt_tanggalbpk : txt_tanggalibu)->setText(orangtua::dateText(row));
+    (bapak ? txt_alamatbpk : txt_alamatibu)->setText(orangtua::addressLine(row));
+    ui::PictureBox* photo = bapak ? Image1 : Image2;
+    photo->clearPicture();
+    orangtua::loadPhoto(photo, row, seting(Setingan::FolderPhoto));
+}
+
+void frm_Kelahiranmati::openPicker(const QString& mode, QWidget* focusAfter) {
+    step([&] {
+        ui::Form* picker = menutargets::get(QStringLiteral("Frm_cari"));
+        if (!picker) return;
+        if (auto* l = picker->findChild<QLabel*>(QStringLiteral("l_index"))) l->setText(mode);
+        picker->show();
+    });
+    moveFocus(focusAfter);
+}
+
+void frm_Kelahiranmati::serahOrangTua(bool bapak, const std::vector<QVariant>& row,
+                                      const QString& addressLine) {
+    ui::PictureBox* photo = bapak ? Image1 : Image2;
+    photo->clearPicture();
+    (bapak ? txt_indukbpk : txt_indukibu)->setText(field(row, P::NoInduk));
+    (bapak ? txt_ktpbpk : txt_ktpibu)->setText(field(row, P::KTP));
+    (bapak ? txt_namabpk : txt_namaibu)->setText(orangtua::fullName(row));
+    (bapak ? txt_wargabpk : txt_wargaibu)->setEditText(field(row, P::Kewargaan));
+    (bapak ? txt_tempatbpk : txt_tempatibu)->setEditText(field(row, P::TempatLahir));
+    (bapak ? txt_tanggalbpk : txt_tanggalibu)->setText(orangtua::dateText(row));
+    (bapak ? txt_alamatbpk : txt_alamatibu)->setText(addressLine);
+    orangtua::loadPhoto(photo, row, seting(Setingan::FolderPhoto));
+    if (P::NoKK < int(row.size()) && !row[P::NoKK].isNull())
+        orangtua::offerKK(bapak, txt_nokk, field(row, P::NoKK), seting(Setingan::AwalanKK));
+    show();
+}

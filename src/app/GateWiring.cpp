@@ -93,8 +93,8 @@ void wireGate(std::vector<Action>& t) {
 
         at(t, "DataAwal").run = [] {
             auto* f = forms::get<Frm_IsiPenduduk>();
+            f->setMode(QStringLiteral("DataAwal"));
             f->show();
-            f->l_kode->setText(QStringLiteral("DataAwal"));
         };
 
         // Photo and signature of a resident on file, once the population password is given.

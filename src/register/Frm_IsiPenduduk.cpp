@@ -203,10 +203,10 @@ void Frm_IsiPenduduk::buildControls() {
     };
     Image1 = picture("Image1");
     Image1->setFixedSize(120, 150);
-    Image1->setToolTip(QStringLiteral("Foto"));
+    Image1->setToolTip(QStringLiteral("Klik sini untuk ganti/panggil poto"));
     Image2 = picture("Image2");
     Image2->setFixedSize(120, 60);
-    Image2->setToolTip(QStringLiteral("Tanda tangan"));
+    Image2->setToolTip(QStringLiteral("klik sini untuk panggil file tanda tangan"));
     Image3 = picture("Image3");
     Image3->setFixedSize(60, 75);
     Image4 = picture("Image4");
@@ -234,14 +234,15 @@ void Frm_IsiPenduduk::buildControls() {
     Simpan = button("Simpan", QStringLiteral("Simpan"), QStringLiteral("Simpan data yang tampil"));
     Simpan->setEnabled(false);
 
-    Check1 = new QCheckBox(this);
+    Check1 = new QCheckBox(QStringLiteral("Check1"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setToolTip(QStringLiteral("Menentukan No. KK agar Tidak Hilang"));
     Check2 = new QCheckBox(QStringLiteral("Penampilan catatan"), this);
     Check2->setObjectName(QStringLiteral("Check2"));
     Check2->setToolTip(
         QStringLiteral("Menentukan catatan atas data yang dipanggil untuk ditampilkan"));
-    Check3 = new QCheckBox(this);
+    // Both locks carry the caption "Check1".
+    Check3 = new QCheckBox(QStringLiteral("Check1"), this);
     Check3->setObjectName(QStringLiteral("Check3"));
     Check3->setToolTip(QStringLiteral("Menentukan Data Bapak agar Tidak Hilang"));
     c_utofile = new ui::CheckBox3(QStringLiteral("Automatis"), this);
@@ -709,8 +710,7 @@ void Frm_IsiPenduduk::Form_Activate() {
     // 3. Recent items.
     step([&] { RecSurat(); });
     step([&] { RecData(); });
-    // 4. Initial data entry locks the register number.
-    if (l_kode->text() == QLatin1String("DataAwal")) txt_Induk->setEnabled(false);
+    // 4. Initial data entry locks the register number: part of the mode's look (19).
     // 5.
     if (m) m->setPanel(8, QStringLiteral("IsiPenduduk"));
     // 6. Archive items: captions from doc.dll; an item without a name or switched off hides.
@@ -848,8 +848,19 @@ void Frm_IsiPenduduk::Form_Activate() {
             select(txt_ettd, Setingan::ExistensiTTD);
         }
     }
-    // 19. The mode's look; nothing here undoes an earlier mode's look.
+    // 19. The mode's look.
+    applyModeLook();
+}
+
+void Frm_IsiPenduduk::setMode(const QString& mode) {
+    l_kode->setText(mode);
+    if (isVisible()) applyModeLook();
+}
+
+// Nothing here undoes an earlier mode's look.
+void Frm_IsiPenduduk::applyModeLook() {
     const QString mode = l_kode->text();
+    if (mode == QLatin1String("DataAwal")) txt_Induk->setEnabled(false);
     auto paint = [&](const QColor& c) {
         for (QFrame* f : {Frame1, Frame2}) {
             QPalette p = f->palette();
@@ -1148,7 +1159,8 @@ void Frm_IsiPenduduk::da9_Click() {
     for (QComboBox* c : {txt_dukuh, txt_rt, txt_rw}) c->setEnabled(!locked);
 }
 
-// The search window comes with a later subsystem; until then these do nothing.
+// The search window, for a resident, the father or the mother: the resident form waits,
+// minimised, until the search hands a row over (nothing happens while no search is installed).
 void Frm_IsiPenduduk::cariData() {
     ui::Form* cari = menutargets::get(QStringLiteral("Frm_cari"));
     if (!cari) return;

@@ -251,6 +251,12 @@ public:
     // The register row now shown (rowid in PENDUDUK); the correction rewrites only this row.
     std::optional<long long> shownRowId;
 
+    // Opening in a mode: writes l_kode and, when the form is on screen already, gives it the
+    // mode's look at once (frames, menus, a locked register number in "DataAwal"), so the form
+    // shows its mode from its first paint whether the caller shows it before or after:
+    //   auto* f = forms::get<Frm_IsiPenduduk>(); f->setMode("DataAwal"); f->show();
+    void setMode(const QString& mode);
+
     // --- Public procedures ---
     Q_INVOKABLE void Proses();      // look up and show the resident of the number boxes
     Q_INVOKABLE void DEFASET();     // entry defaults of a new resident ("Set Penduduk")
@@ -328,6 +334,7 @@ protected:
 
 private:
     void buildControls();
+    void applyModeLook();   // the look of the mode in l_kode (activation steps 4 and 19)
     void buildMenus();
     void wireKeys();
     void wireEvents();
@@ -351,7 +358,7 @@ private:
 
     // Keys.
     void moveFocus(std::initializer_list<QWidget*> targets);
-    void parentLookup(QLineEdit* box, int key);
+    void parentLookup(QLineEdit* box, int key, bool moveOn);
     QString registerColumns(std::initializer_list<int> fields) const;
     void namaEnter();
 

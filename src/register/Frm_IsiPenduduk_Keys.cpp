@@ -3,9 +3,11 @@
 // boxes build the RW and RT lists from the register.
 //
 // A key press reaches the box that has the focus when the key goes down, its release the box
-// that has the focus when it comes up (platform/ui/Keys.h); several chains rely on it, e.g.
+// that has the focus when it comes up (platform/ui/Keys.h); the look-ups rely on it, e.g.
 // Enter in an empty register-number box proposes a number and moves to the NIK box, whose
-// release handler then sees the same Enter.
+// release handler then sees the same Enter. A box that moves on at a key's release does so
+// only when the key also went down in it: one Enter moves one step, whether the box before
+// moved on at the press or at the release.
 
 #include <QComboBox>
 #include <QLabel>
@@ -95,7 +97,9 @@ void Frm_IsiPenduduk::wireKeys() {
 
     // --- Parents ---
     for (QLineEdit* box : {txt_indukbpk, txt_ktpbpk, txt_indukibu, txt_ktpibu})
-        KeyHandlers::of(box)->onKeyUp([this, box](int& key, int) { parentLookup(box, key); });
+        KeyHandlers::of(box)->onKeyUp([this, box](int& key, int) {
+            parentLookup(box, key, ui::pressedIn(box, key));
+        });
 
     // --- Name ---
     KeyHandlers::of(TXT_NAMA)
@@ -103,7 +107,7 @@ void Frm_IsiPenduduk::wireKeys() {
             if (isEnter(ch)) namaEnter();
         })
         ->onKeyUp([this](int& key, int) {
-            if (key == Qt::Key_F5) moveFocus({txt_tgllhr});
+            if (key == Qt::Key_F5 && ui::pressedIn(TXT_NAMA, key)) moveFocus({txt_tgllhr});
         });
 
     // --- Plain entry order: Enter moves on ---
@@ -123,9 +127,11 @@ void Frm_IsiPenduduk::wireKeys() {
     };
     enterTo(txt_gelardpn, {txt_gelarblk});
     enterTo(txt_gelarblk, {txt_tempatlhr});
-    enterTo(txt_tempatlhr, {txt_tgllhr});
+    // The birth place moves on at the release of Enter or the right arrow.
     KeyHandlers::of(txt_tempatlhr)->onKeyUp([this](int& key, int) {
-        if (key == Qt::Key_Right) moveFocus({txt_tgllhr});
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Right) &&
+            ui::pressedIn(txt_tempatlhr, key))
+            moveFocus({txt_tgllhr});
     });
     enterTo(txt_noakte, {txt_dukuh, TXT_ALAMAT});
     enterTo(TXT_ALAMAT, {txt_darah});
@@ -183,6 +189,7 @@ void Frm_IsiPenduduk::wireKeys() {
               key == Qt::Key_Enter || key == Qt::Key_Up || key == Qt::Key_PageUp ||
               key == Qt::Key_PageDown))
             return;
+        if (!ui::pressedIn(txt_tgllhr, key)) return;   // the key of the box before
         const QDate d = txt_tgllhr->value();
         if (!d.isValid()) {
             ui::msgBox(QStringLiteral("Pengisian tanggal masih salah"), ui::Critical | ui::OKOnly,
@@ -204,7 +211,8 @@ void Frm_IsiPenduduk::wireKeys() {
 
     // --- Sex: F5 jumps to the parents ---
     KeyHandlers::of(txt_kelamin)->onKeyUp([this](int& key, int) {
-        if (key == Qt::Key_F5) moveFocus({txt_indukbpk, txt_indukibu, txt_nokk, txt_urutkk});
+        if (key == Qt::Key_F5 && ui::pressedIn(txt_kelamin, key))
+            moveFocus({txt_indukbpk, txt_indukibu, txt_nokk, txt_urutkk});
     });
 
     // --- Remark: at most 50 characters, then on to the save button ---
@@ -227,7 +235,6 @@ void Frm_IsiPenduduk::wireKeys() {
 // Enter in the name box: on a blank form the quick name search; otherwise the question.
 void Frm_IsiPenduduk::namaEnter() {
     auto quickSearch = [this] {
-        // The quick name search comes with the search subsystem.
         ui::Form* f = menutargets::get(QStringLiteral("frm_Caricepat"));
         if (!f) return;
         step([&] {
@@ -254,8 +261,9 @@ void Frm_IsiPenduduk::namaEnter() {
 }
 
 // A parent by register number (compared by value) or NIK (exactly): name, address, family card
-// and the next order in it.
-void Frm_IsiPenduduk::parentLookup(QLineEdit* box, int key) {
+// and the next order in it. Without moveOn (the key went down in the box before, which moved
+// here) the look-up fills what it finds and the focus stays in the box.
+void Frm_IsiPenduduk::parentLookup(QLineEdit* box, int key, bool moveOn) {
     if (!isMoveKey(key)) return;
     const bool bapak = box == txt_indukbpk || box == txt_ktpbpk;
     const bool byInduk = box == txt_indukbpk || box == txt_indukibu;
@@ -268,7 +276,7 @@ void Frm_IsiPenduduk::parentLookup(QLineEdit* box, int key) {
                           : box == txt_indukibu ? txt_ktpibu
                                                 : txt_namaibu;
     QWidget* focusAfter = bapak ? static_cast<QWidget*>(txt_ktpibu) : txt_nokk;
-    moveFocus({focusFirst});
+    if (moveOn) moveFocus({focusFirst});
 
     std::vector<QVariant> row;
     step([&] {
@@ -326,7 +334,10 @@ void Frm_IsiPenduduk::parentLookup(QLineEdit* box, int key) {
                          QStringLiteral(", ") + kabTerm + QLatin1Char(' ') + f(Penduduk::Kabupaten);
     alamat->setText(line.left(100));
     AUTOURUTKK();
-    moveFocus({focusAfter});
+    if (moveOn)
+        moveFocus({focusAfter});
+    else
+        box->setFocus();
 }
 
 // RW list of the hamlet: the RW values of its residents, a value repeated only when another

@@ -139,7 +139,8 @@ void Frm_cari::Form_Activate() {
                    .arg(programlog::kVersionMajor)
                    .arg(programlog::kVersionMinor)
                    .arg(programlog::kVersionRevision));
-    if (l_index->text().isEmpty()) {
+    // The plain search keeps its caption at every activation, not only at the first.
+    if (l_index->text().isEmpty() || l_index->text() == QLatin1String(kLihatPerKK)) {
         l_index->setText(QString::fromLatin1(kLihatPerKK));
         Masuk->setText(QStringLiteral("Melihat Rincian KK"));
     } else {

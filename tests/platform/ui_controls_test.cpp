@@ -34,6 +34,16 @@ TEST(DatePickerUi, StartsEmptyAndHoldsADateOrNone) {
     EXPECT_TRUE(d.isEmpty());
 }
 
+// Digits typed into an empty box are the date, day first, each part moving on when it is full.
+TEST(DatePickerUi, DigitsTypedIntoAnEmptyBoxAreTheDate) {
+    for (const char* typed : {"15081985"}) {
+        ui::DatePicker d;
+        d.show();
+        QTest::keyClicks(&d, typed);
+        EXPECT_EQ(d.value(), QDate(1985, 8, 15)) << typed << ": " << d.text().toStdString();
+    }
+}
+
 TEST(DatePickerUi, WithoutEmptyStateAnInvalidDateChangesNothing) {
     ui::DatePicker d;
     d.setValue(QDate(2020, 7, 1));

@@ -1,6 +1,12 @@
 // The resident form's screen state, its wiring into the login, the gate and the main menu.
 
 #include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QMenu>
+
+#include "platform/ui/Controls.h"
+#include "shell/GateActions.h"
 
 #include "resa_fixture.h"
 #include "shell/Frm_Pasword.h"
@@ -54,6 +60,43 @@ TEST_F(ResidentForm, TickEnablesSaveOnlyInTheEntryModesWhenComplete) {
         f->Timer1_Timer();
         EXPECT_FALSE(f->Simpan->isEnabled()) << c.mode;
     }
+}
+
+// "Data Awal" through the gate: the form wears the entry look from its first paint, whether
+// the mode is written before the form is shown or after.
+TEST_F(ResidentForm, DataAwalShowsItsLookFromTheFirstPaint) {
+    mainMenu();
+    auto expectEntryLook = [](Frm_IsiPenduduk* f, const char* how) {
+        ASSERT_NE(f, nullptr) << how;
+        EXPECT_TRUE(f->isVisible()) << how;
+        EXPECT_EQ(f->l_kode->text(), "DataAwal") << how;
+        EXPECT_EQ(f->Frame1->palette().color(QPalette::Window), QColor(255, 255, 255)) << how;
+        EXPECT_FALSE(f->Mpdk50->menuAction()->isVisible()) << how << ": no \"Fasilitas\"";
+        EXPECT_FALSE(f->txt_Induk->isEnabled()) << how << ": the register number is locked";
+    };
+    const gate::Action* dataAwal = gate::find(QStringLiteral("DataAwal"));
+    ASSERT_TRUE(dataAwal && dataAwal->run);
+    dataAwal->run();
+    expectEntryLook(forms::find<Frm_IsiPenduduk>(), "through the gate");
+
+    forms::unloadAll();
+    ui::flushDeletedForms();
+    auto* f = forms::get<Frm_IsiPenduduk>();
+    f->show();
+    ASSERT_TRUE(f->txt_Induk->isEnabled());
+    f->setMode(QStringLiteral("DataAwal"));
+    expectEntryLook(f, "mode written after showing");
+}
+
+// Tool tips of the pictures and captions of the two locks.
+TEST_F(ResidentForm, PicturesAndLocksCarryTheirTexts) {
+    auto* f = form();
+    EXPECT_EQ(f->Image1->toolTip(), "Klik sini untuk ganti/panggil poto");
+    EXPECT_EQ(f->Image2->toolTip(), "klik sini untuk panggil file tanda tangan");
+    EXPECT_EQ(f->Check1->text(), "Check1");
+    EXPECT_EQ(f->Check1->toolTip(), "Menentukan No. KK agar Tidak Hilang");
+    EXPECT_EQ(f->Check3->text(), "Check1");
+    EXPECT_EQ(f->Check3->toolTip(), "Menentukan Data Bapak agar Tidak Hilang");
 }
 
 TEST_F(ResidentForm, ResidentOnlyLoginOpensTheForm) {

@@ -56,6 +56,17 @@ TEST_F(SearchWindow, ActivationSetsThePlainSearchAndTheDefaultColumn) {
     EXPECT_EQ(f->Combo2->currentIndex(), ColNama);
 }
 
+TEST_F(SearchWindow, ThePlainSearchKeepsItsButtonCaptionAtEveryActivation) {
+    Frm_cari* f = openCari();
+    ASSERT_EQ(f->Masuk->text(), "Melihat Rincian KK");
+    for (int again = 0; again < 2; ++again) {
+        ui::ActiveForm::activate(nullptr);
+        f->activate();
+        EXPECT_EQ(f->l_index->text(), "Lihat PerKK");
+        EXPECT_EQ(f->Masuk->text(), "Melihat Rincian KK") << again;
+    }
+}
+
 TEST_F(SearchWindow, PickerModeCaptionsTheHandOverButton) {
     Frm_cari* f = openCari(QStringLiteral("Data Bapak"));
     EXPECT_EQ(f->l_index->text(), "Data Bapak");
@@ -288,6 +299,20 @@ TEST_F(SearchWindow, DoubleClickInAPickerModeOnlyMarksTheRow) {
     ui::sendKey(Qt::Key_Down);
     EXPECT_EQ(calls, 0);
     ui::sendKey(Qt::Key_K);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(SearchWindow, TabOnTheGridMovesOnAndHandsNothingOver) {
+    int calls = 0;
+    agi::wire(QStringLiteral("Pindah"), [&](const agi::Resident&) { ++calls; });
+    Frm_cari* f = openCari(QStringLiteral("Pindah"));
+    f->DBGrid1->setFocus();
+    ASSERT_EQ(ui::keyTarget(), f->DBGrid1);
+    ui::sendKey(Qt::Key_Tab);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(forms::find<Frm_cari>(), f);
+    f->DBGrid1->setFocus();
+    ui::sendKey(Qt::Key_Return);   // Enter types a character: the row is handed over
     EXPECT_EQ(calls, 1);
 }
 

@@ -68,10 +68,11 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    // Typing a digit into an empty box starts from today, day first.
+    // Typing a digit into an empty box starts from today, day first: the day is selected so
+    // that the digits typed replace it (and go on into the month and the year).
     if (isEmpty() && !event->text().isEmpty() && event->text().at(0).isDigit()) {
         setDate(sys::today());
-        setCurrentSection(QDateTimeEdit::DaySection);
+        setSelectedSection(QDateTimeEdit::DaySection);
     }
     QDateEdit::keyPressEvent(event);
 }

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <map>
+
 #include "platform/ui/Form.h"
 
 namespace ui {
@@ -44,10 +46,54 @@ QString textOf(int key, int shift) {
     return QString();
 }
 
+// Where each key went down: the first control its press reached (a key the control leaves
+// is offered to its parents again, and controls such as editable lists hand it to their inner
+// box: those are the same press).
+class PressWatch : public QObject {
+public:
+    static PressWatch& instance() {
+        static PressWatch* watch = [] {
+            auto* w = new PressWatch;
+            w->setParent(qApp);
+            qApp->installEventFilter(w);
+            return w;
+        }();
+        return *watch;
+    }
+    QWidget* pressedAt(int key) const {
+        auto it = where_.find(key);
+        return it == where_.end() ? nullptr : it->second.data();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* receiver = qobject_cast<QWidget*>(watched);
+        if (!receiver) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        QWidget* before = pressedAt(key);
+        const bool samePress = event == last_ && before &&
+                               (receiver->isAncestorOf(before) || before->isAncestorOf(receiver));
+        last_ = event;
+        if (!samePress) where_[key] = receiver;
+        return false;
+    }
+
+private:
+    std::map<int, QPointer<QWidget>> where_;
+    const QEvent* last_ = nullptr;
+};
+
 }  // namespace
+
+bool pressedIn(QWidget* widget, int key) {
+    QWidget* at = PressWatch::instance().pressedAt(key);
+    return widget && at && (at == widget || widget->isAncestorOf(at));
+}
 
 KeyHandlers::KeyHandlers(QWidget* widget, bool preview)
     : QObject(widget), widget_(widget), preview_(preview) {
+    PressWatch::instance();
     if (preview)
         qApp->installEventFilter(this);
     else

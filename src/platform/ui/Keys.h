@@ -66,6 +66,13 @@ private:
     bool resending_ = false;
 };
 
+// Whether the key now coming up went down in widget (or a control inside it): false when its
+// press reached another control, e.g. one whose press handler moved the focus here. A release
+// handler that moves on checks it, so that one Enter moves one step:
+//   ->onKeyUp([this](int& key, int) { if (key == Qt::Key_Return && ui::pressedIn(box, key)) ... })
+// Presses are watched from the first KeyHandlers made on.
+bool pressedIn(QWidget* widget, int key);
+
 // For tests and for code that "types" keys: sends the key's press to whatever has the focus,
 // then its release to whatever has the focus at that moment (which the press may have moved).
 // The focus is the application's focus widget, else the focus widget of the active form.

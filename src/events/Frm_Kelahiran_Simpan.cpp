@@ -11,6 +11,7 @@
 #include "common/LayoutsLookup.h"
 #include "common/LetterNumber.h"
 #include "common/Numbering.h"
+#include "common/RegisterIds.h"
 #include "common/WordMerge.h"
 #include "events/EventStep.h"
 #include "events/Frm_Kelahiran.h"
@@ -126,29 +127,7 @@ bool Frm_Kelahiran::saveRows(QString* failure) {
         db::Transaction tx(*d);
 
         // The number and the NIK must still be free when the rows are written.
-        const long long number = numbering::leadingValue(induk);
-        for (const char* table : {P::Table, Meninggal::Table, Pindah::Table, DataYangDihapus::Table}) {
-            const QString t = QString::fromUtf8(table);
-            if (!d->hasTable(t)) continue;
-            const db::TableLayout layout = d->layout(t);
-            const QString col = db::quotedName(layout.fields[P::NoInduk].name);
-            const auto taken = d->query(
-                QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL AND %1 <> '' AND "
-                               "CAST(trim(%1) AS INTEGER) = ?").arg(col, db::quotedName(t)),
-                {number});
-            for (const auto& r : taken) {
-                if (numbering::leadingValue(db::asText(r[0])) != number) continue;
-                ui::msgBox(QStringLiteral("Maaf, Nomor Induk ") + induk +
-                               QStringLiteral(" sudah dipakai"),
-                           ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
-                return false;
-            }
-            if (!ktp.isEmpty() && d->count(t, db::Criteria::eq(P::KTP, ktp)) > 0) {
-                ui::msgBox(QStringLiteral("Maaf, NIK ") + ktp + QStringLiteral(" sudah dipakai"),
-                           ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
-                return false;
-            }
-        }
+        registerids::ensureFree(*d, induk, ktp);
 
         // Sex code: "Jenis Kelamin" field 2 of the (last) row whose number is the chosen place.
         std::optional<QString> kelamin;

@@ -136,10 +136,10 @@ TEST_F(BirthSave, RefusalsWriteNothing) {
         {"number given", [](BirthSave& t, Frm_Kelahiran* f) {
              t.addResident("12", "", "OLD", {}, Pindah::Table);
              f->txt_Induk->setText("0012");
-         }, "Maaf, Nomor Induk 0012 sudah dipakai"},
+         }, "Maaf, data kelahiran tidak tersimpan:\r\nNo. Induk 0012 sudah dipakai oleh OLD (pindah)"},
         {"NIK given", [](BirthSave& t, Frm_Kelahiran* f) {
              t.addResident("99", "3202106702260001", "OLD", {}, Meninggal::Table);
-         }, "Maaf, NIK 3202106702260001 sudah dipakai"},
+         }, "Maaf, data kelahiran tidak tersimpan:\r\nNIK 3202106702260001 sudah dipakai oleh OLD (meninggal)"},
         {"no template", [](BirthSave& t, Frm_Kelahiran*) {
              QFile::remove(t.folder().path("2007022131.des"));
          }, "Pendukung Lampiran A-3 belum ketemu"},

@@ -243,11 +243,12 @@ static QString boxText(QWidget* w) {
 
 void frm_setsystem::Form_Load() {
     loadFailure_.clear();
+    damaged_ = false;
     try {
         Data1 = std::make_unique<db::Recordset>(open(dbfile::Setting),
                                                 QString::fromUtf8(Setingan::Table));
     } catch (const std::exception& e) {
-        ui::reportIfDamaged(e);
+        damaged_ = ui::reportIfDamaged(e);
         Data1.reset();
         loadFailure_ = QString::fromUtf8(e.what());
     }
@@ -268,6 +269,8 @@ void frm_setsystem::showRow() {
         // A settings row of a damaged or older file is told and then left alone: the form
         // shows it no further and writes nothing back.
         if (ui::reportIfDamaged(e)) {
+            damaged_ = true;
+            loadFailure_ = QString::fromUtf8(e.what());
             Data1.reset();
             shown_.clear();
         }
@@ -311,8 +314,10 @@ bool frm_setsystem::saveBound() {
     }
 }
 
+// A failed write keeps the form open with what was typed, so it can be saved once the file is
+// free again; a damaged or older settings file never takes it, so the form closes after saying so.
 void frm_setsystem::Form_Unload(int& cancel) {
-    if (!saveBound()) cancel = 1;
+    if (!saveBound() && !damaged_) cancel = 1;
 }
 
 // The form leaves the main window usable: what was typed is in the row before the user works

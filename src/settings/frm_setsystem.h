@@ -76,4 +76,5 @@ private:
     std::unique_ptr<db::Recordset> Data1;
     std::map<int, QString> shown_;   // field -> the value its box was filled with or last wrote
     QString loadFailure_;            // why the settings row could not be read at load
+    bool damaged_ = false;           // the settings file lacks the row's table or fields
 };

@@ -15,6 +15,7 @@
 #include "common/WordMerge.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Launcher.h"
+#include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "register/Frm_IsiPenduduk.h"
@@ -26,6 +27,17 @@
 namespace {
 
 using Snapshot = std::map<QString, QByteArray>;   // file -> hash of its bytes
+
+// A snapshot per file, so a failure names the file that changed.
+void expectUnchanged(const Snapshot& before, const Snapshot& after) {
+    for (const auto& [file, hash] : before) {
+        auto it = after.find(file);
+        if (it == after.end()) ADD_FAILURE() << "removed: " << file.toStdString();
+        else if (it->second != hash) ADD_FAILURE() << "changed: " << file.toStdString();
+    }
+    for (const auto& [file, hash] : after)
+        if (!before.count(file)) ADD_FAILURE() << "added: " << file.toStdString();
+}
 
 class DamagedFiles : public OfficeTest {
 protected:
@@ -63,6 +75,7 @@ protected:
     }
     void noSetingan() {
         office->open(QString::fromLatin1(dbfile::Setting))->dropTable(QString::fromLatin1(Setingan::Table));
+        settingsDamaged = true;
     }
     // Every template of the program folder cut to half its length.
     void truncatedTemplates() {
@@ -89,7 +102,7 @@ protected:
         auto* f = forms::get<Frm_IsiPenduduk>();
         f->show();
         f->activate();
-        f->txt_Induk->setText(QStringLiteral("1"));
+        f->txt_Induk->setText(QStringLiteral("000001"));
         f->txt_KTP->setText(QStringLiteral("320210"));
         f->Proses();
         f->txt_nokk->setText(QStringLiteral("3202100001"));
@@ -109,42 +122,49 @@ protected:
         f->activate();
         f->Text1->setText(QStringLiteral("BU"));
         f->Text1_KeyUp(Qt::Key_Return);
+        if (f->rowCount() > 0) f->DBGrid1_KeyPress();   // opens the first in the resident form
     }
     void openSettings() {
         auto* f = forms::get<frm_setsystem>();
         f->show();
         f->activate();
-        f->Text5->setText(QStringLiteral("diketik"));
-        f->unload();   // closing writes the bound boxes back: never into a damaged file
+        // Closing writes what was typed back: never into a damaged file (a sound one takes it).
+        if (settingsDamaged) f->Text5->setText(QStringLiteral("diketik"));
+        f->unload();
+        EXPECT_EQ(forms::find<frm_setsystem>(), nullptr) << "the form closes";
     }
 
-    // Runs each form in turn and checks its messages: the damaged-file message when expected,
-    // no other box, the program still running.
-    void runForms(const QString& message, const std::vector<std::pair<const char*, bool>>& expect) {
+    // Runs each form in turn, as the first thing of its own turn, and checks that it shows
+    // exactly the boxes expected of it (each begins with the text given, in order), leaves the
+    // program running and every file of the office folder as it was.
+    void runForms(const std::vector<std::pair<const char*, QStringList>>& expect) {
         const std::map<std::string, std::function<void()>> forms_ = {
             {"resident", [&] { openResidentForm(); }},
             {"search", [&] { openSearch(); }},
             {"quick search", [&] { openQuickSearch(); }},
             {"settings", [&] { openSettings(); }},
         };
-        for (const auto& [name, told] : expect) {
+        for (const auto& [name, expected] : expect) {
             SCOPED_TRACE(name);
             boxes->clear();
+            for (qsizetype i = 0; i < expected.size(); ++i) boxes->push(ui::Answer::Ok);
+            ui::forgetReportedDamage();
+            const Snapshot before = snapshot();
             forms_.at(name)();
             forms::unloadAll();
             ui::flushDeletedForms();
             EXPECT_FALSE(ui::programEnded());
-            int shown = 0;
-            for (const auto& b : boxes->boxes) {
-                if (b.text.startsWith(message)) ++shown;
-                else ADD_FAILURE() << "another box: " << b.text.toStdString();
-            }
-            if (told) EXPECT_GE(shown, 1) << boxes->describe().toStdString();
-            else EXPECT_EQ(shown, 0) << boxes->describe().toStdString();
+            EXPECT_EQ(boxes->pending(), 0u) << boxes->describe().toStdString();
+            ASSERT_EQ(boxes->boxes.size(), size_t(expected.size())) << boxes->describe().toStdString();
+            for (qsizetype i = 0; i < expected.size(); ++i)
+                EXPECT_TRUE(boxes->boxes[size_t(i)].text.startsWith(expected[i]))
+                    << boxes->describe().toStdString();
+            expectUnchanged(before, snapshot());
         }
     }
 
     ui::ScriptedDialogs* boxes = nullptr;
+    bool settingsDamaged = false;
 };
 
 TEST_F(DamagedFiles, ATruncatedLetterTemplateIsToldBeforeAnythingIsWritten) {
@@ -157,6 +177,36 @@ TEST_F(DamagedFiles, ATruncatedLetterTemplateIsToldBeforeAnythingIsWritten) {
         << boxes->last().text.toStdString();
     EXPECT_TRUE(office->launcher().starts.empty());
     EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(DamagedFiles, AShortResidentTableIsToldByEveryFormAndNothingIsWritten) {
+    shortPenduduk();
+    const Snapshot before = snapshot();
+    const QString told = QStringLiteral("Berkas penduduk.mdb rusak atau versi lama: tabel \"PENDUDUK\" tidak punya field ke-");
+    runForms({{"resident", {told, told}},   // the look-up, then the next place in the card
+              {"search", {told}},
+              {"quick search", {told}},
+              {"settings", {}}});
+    expectUnchanged(before, snapshot());
+}
+
+TEST_F(DamagedFiles, SettingsWithoutTheirTableAreToldByEveryFormAndNothingIsWritten) {
+    noSetingan();
+    const Snapshot before = snapshot();
+    const QString told = QStringLiteral("Berkas setting.mdb rusak atau versi lama: tabel \"Setingan\" tidak ada");
+    runForms({{"resident", {told}},
+              {"search", {told}},
+              {"quick search", {told}},   // at the hand-over of the resident found
+              // What was typed cannot be kept: said at closing, and the form closes.
+              {"settings", {told, QStringLiteral("Maaf, seting tidak tersimpan:\n") + told}}});
+    expectUnchanged(before, snapshot());
+}
+
+TEST_F(DamagedFiles, TruncatedTemplatesLeaveTheFormsWorkingAndUnchanged) {
+    truncatedTemplates();
+    const Snapshot before = snapshot();
+    runForms({{"resident", {}}, {"search", {}}, {"quick search", {}}, {"settings", {}}});
+    expectUnchanged(before, snapshot());
 }
 
 }  // namespace

@@ -32,18 +32,13 @@
 #include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Timer.h"
 #include "shell/Frm_Pasword.h"
 #include "shell/Menu_Utama.h"
 
 using events::step;
-
-namespace {
-
-QString q(const char* s) { return QString::fromUtf8(s); }
-
-}  // namespace
 
 Frm_Kelahiran::Frm_Kelahiran() {
     setObjectName(QStringLiteral("Frm_Kelahiran"));
@@ -63,166 +58,128 @@ Menu_Utama* Frm_Kelahiran::menu() { return forms::find<Menu_Utama>(); }
 // Controls
 
 void Frm_Kelahiran::buildControls() {
-    auto label = [this](const char* name, const QString& caption) {
-        auto* l = new QLabel(caption, this);
-        l->setObjectName(q(name));
-        return l;
-    };
-    auto line = [this](const char* name, const QString& tip = {}) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(q(name));
-        if (!tip.isEmpty()) e->setToolTip(tip);
-        return e;
-    };
-    auto combo = [this](const char* name) {
-        auto* c = new QComboBox(this);
-        c->setObjectName(q(name));
-        ui::prepareCombo(c, ui::ComboStyle::Dropdown);
-        c->setMinimumContentsLength(8);
-        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        return c;
-    };
-    auto button = [this](const char* name, const QString& caption, const QString& tip = {}) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(q(name));
-        if (!tip.isEmpty()) b->setToolTip(tip);
-        b->setAutoDefault(false);
-        return b;
-    };
-    auto date = [this](const char* name) {
-        auto* d = new ui::DatePicker(this);
-        d->setObjectName(q(name));
-        return d;
-    };
+    const ui::FormBuilder make(this);
 
-    l_kode = label("l_kode", QStringLiteral("New"));
+    l_kode = make.label("l_kode", QStringLiteral("New"));
     l_kode->hide();
-    l_pasaran = label("l_pasaran", {});
+    l_pasaran = make.label("l_pasaran", {});
     l_pasaran->hide();
-    l_nam = label("l_nam", {});
+    l_nam = make.label("l_nam", {});
     QFont big = l_nam->font();
     big.setPointSize(big.pointSize() + 4);
     big.setBold(true);
     l_nam->setFont(big);
-    Label50 = label("Label50", {});
+    Label50 = make.label("Label50", {});
     Label50->setAlignment(Qt::AlignCenter);
-    Label35 = label("Label35", QStringLiteral("Dukuh"));
-    Label31 = label("Label31", QStringLiteral("Propinsi"));
-    Label9 = label("Label9", QStringLiteral("Kabupaten"));
-    Label5 = label("Label5", QStringLiteral("Kecamatan"));
-    Label37 = label("Label37", QStringLiteral("Desa"));
+    Label35 = make.label("Label35", QStringLiteral("Dukuh"));
+    Label31 = make.label("Label31", QStringLiteral("Propinsi"));
+    Label9 = make.label("Label9", QStringLiteral("Kabupaten"));
+    Label5 = make.label("Label5", QStringLiteral("Kecamatan"));
+    Label37 = make.label("Label37", QStringLiteral("Desa"));
 
     // The child.
-    txt_Induk = line("txt_Induk",
+    txt_Induk = make.line("txt_Induk",
                      QStringLiteral("Isikan Nomor Induk Desa lalu Enter; tapi sebaiknya pilih induk terakhir"));
-    txt_KTP = line("txt_KTP",
+    txt_KTP = make.line("txt_KTP",
                    QStringLiteral("kosongkan aza [nanti otomatis berdasar tgl lahir & jenis kelamin"));
-    txt_nokk = line("txt_nokk", QStringLiteral("Isikan Nomor KK lalu Enter"));
-    txt_urutkk = combo("txt_urutkk");
+    txt_nokk = make.line("txt_nokk", QStringLiteral("Isikan Nomor KK lalu Enter"));
+    txt_urutkk = make.combo("txt_urutkk");
     txt_KTP->setMinimumWidth(150);
-    txt_nama = line("txt_nama");
-    txt_tempatlhr = combo("txt_tempatlhr");
-    txt_tgllhr = date("txt_tgllhr");
-    txt_jamlair = line("txt_jamlair");
-    txt_kelamin = combo("txt_kelamin");
-    txt_darah = combo("txt_darah");
-    txt_noakte = line("txt_noakte");
-    txt_agama = combo("txt_agama");
-    txt_status = combo("txt_status");
-    txt_nostatus = line("txt_nostatus");
-    txt_alamat = line("txt_alamat");
-    txt_rt = combo("txt_rt");
-    txt_rw = combo("txt_rw");
-    txt_dukuh = combo("txt_dukuh");
-    txt_desa = line("txt_desa");
-    txt_kecamatan = line("txt_kecamatan");
-    txt_kabupaten = line("txt_kabupaten");
-    txt_propinsi = line("txt_propinsi");
-    txt_kodepos = line("txt_kodepos");
-    txt_pendidikan = combo("txt_pendidikan");
-    txt_tempatdidik = line("txt_tempatdidik");
-    txt_pekerjaan = combo("txt_pekerjaan");
-    txt_tempatkerja = line("txt_tempatkerja");
-    txt_warga = combo("txt_warga");
-    txt_suku = combo("txt_suku");
-    txt_nosbkri = line("txt_nosbkri");
-    txt_kelainan = combo("txt_kelainan");
-    txt_posisi = combo("txt_posisi");
-    txt_anak = combo("txt_anak");
-    c_kelahiran = combo("c_kelahiran");
-    c_anakke = combo("c_anakke");
-    c_bersalin = combo("c_bersalin");
-    c_penolong = combo("c_penolong");
-    tgl_nikah = date("tgl_nikah");
+    txt_nama = make.line("txt_nama");
+    txt_tempatlhr = make.combo("txt_tempatlhr");
+    txt_tgllhr = make.date("txt_tgllhr");
+    txt_jamlair = make.line("txt_jamlair");
+    txt_kelamin = make.combo("txt_kelamin");
+    txt_darah = make.combo("txt_darah");
+    txt_noakte = make.line("txt_noakte");
+    txt_agama = make.combo("txt_agama");
+    txt_status = make.combo("txt_status");
+    txt_nostatus = make.line("txt_nostatus");
+    txt_alamat = make.line("txt_alamat");
+    txt_rt = make.combo("txt_rt");
+    txt_rw = make.combo("txt_rw");
+    txt_dukuh = make.combo("txt_dukuh");
+    txt_desa = make.line("txt_desa");
+    txt_kecamatan = make.line("txt_kecamatan");
+    txt_kabupaten = make.line("txt_kabupaten");
+    txt_propinsi = make.line("txt_propinsi");
+    txt_kodepos = make.line("txt_kodepos");
+    txt_pendidikan = make.combo("txt_pendidikan");
+    txt_tempatdidik = make.line("txt_tempatdidik");
+    txt_pekerjaan = make.combo("txt_pekerjaan");
+    txt_tempatkerja = make.line("txt_tempatkerja");
+    txt_warga = make.combo("txt_warga");
+    txt_suku = make.combo("txt_suku");
+    txt_nosbkri = make.line("txt_nosbkri");
+    txt_kelainan = make.combo("txt_kelainan");
+    txt_posisi = make.combo("txt_posisi");
+    txt_anak = make.combo("txt_anak");
+    c_kelahiran = make.combo("c_kelahiran");
+    c_anakke = make.combo("c_anakke");
+    c_bersalin = make.combo("c_bersalin");
+    c_penolong = make.combo("c_penolong");
+    tgl_nikah = make.date("tgl_nikah");
 
     // Files.
-    txt_folder = line("txt_folder", QStringLiteral("Folder Photo"));
-    txt_file = line("txt_file", QStringLiteral("File Photo"));
-    txt_exe = combo("txt_exe");
-    txt_ttd = line("txt_ttd", QStringLiteral("File Tanda tangan"));
-    txt_ettd = combo("txt_ettd");
-    c_utofile = new ui::CheckBox3(QStringLiteral("File Photo Automatis "), this);
-    c_utofile->setObjectName(QStringLiteral("c_utofile"));
+    txt_folder = make.line("txt_folder", QStringLiteral("Folder Photo"));
+    txt_file = make.line("txt_file", QStringLiteral("File Photo"));
+    txt_exe = make.combo("txt_exe");
+    txt_ttd = make.line("txt_ttd", QStringLiteral("File Tanda tangan"));
+    txt_ettd = make.combo("txt_ettd");
+    c_utofile = make.check3("c_utofile", QStringLiteral("File Photo Automatis "));
     c_utofile->setToolTip(QStringLiteral("Membuat seting file foto dan ttd secara  automatis"));
 
     // Parents.
-    txt_indukbpk = line("txt_indukbpk", QStringLiteral("Isikan Induk orang tua laki - laki lalu Enter"));
-    txt_ktpbpk = line("txt_ktpbpk", QStringLiteral("Isikan KTP orang tua laki - laki lalu Enter"));
-    txt_namabpk = line("txt_namabpk");
-    txt_wargabpk = combo("txt_wargabpk");
-    txt_tempatbpk = combo("txt_tempatbpk");
-    txt_tanggalbpk = line("txt_tanggalbpk");
-    txt_alamatbpk = line("txt_alamatbpk");
-    txt_indukibu = line("txt_indukibu", QStringLiteral("Isikan Induk orang tua Perempuan lalu Enter"));
-    txt_ktpibu = line("txt_ktpibu", QStringLiteral("Isikan KTP orang tua Perempuan lalu Enter"));
-    txt_namaibu = line("txt_namaibu");
-    txt_wargaibu = combo("txt_wargaibu");
-    txt_tempatibu = combo("txt_tempatibu");
-    txt_tanggalibu = line("txt_tanggalibu");
-    txt_alamatibu = line("txt_alamatibu");
-    Image1 = new ui::PictureBox(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image2 = new ui::PictureBox(this);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    for (ui::PictureBox* p : {Image1, Image2}) {
-        p->setFixedSize(90, 110);
-        p->setStretch(true);
-        p->setFrameShape(QFrame::Box);
-    }
+    txt_indukbpk = make.line("txt_indukbpk", QStringLiteral("Isikan Induk orang tua laki - laki lalu Enter"));
+    txt_ktpbpk = make.line("txt_ktpbpk", QStringLiteral("Isikan KTP orang tua laki - laki lalu Enter"));
+    txt_namabpk = make.line("txt_namabpk");
+    txt_wargabpk = make.combo("txt_wargabpk");
+    txt_tempatbpk = make.combo("txt_tempatbpk");
+    txt_tanggalbpk = make.line("txt_tanggalbpk");
+    txt_alamatbpk = make.line("txt_alamatbpk");
+    txt_indukibu = make.line("txt_indukibu", QStringLiteral("Isikan Induk orang tua Perempuan lalu Enter"));
+    txt_ktpibu = make.line("txt_ktpibu", QStringLiteral("Isikan KTP orang tua Perempuan lalu Enter"));
+    txt_namaibu = make.line("txt_namaibu");
+    txt_wargaibu = make.combo("txt_wargaibu");
+    txt_tempatibu = make.combo("txt_tempatibu");
+    txt_tanggalibu = make.line("txt_tanggalibu");
+    txt_alamatibu = make.line("txt_alamatibu");
+    Image1 = make.picture("Image1");
+    Image2 = make.picture("Image2");
+    for (ui::PictureBox* p : {Image1, Image2}) p->setFixedSize(90, 110);
 
     // Reporter and witnesses.
     const QString max50 = QStringLiteral("Keterangan diisi maksimal 50 carakter");
-    txt_nikpelapor = line("txt_nikpelapor", max50);
-    txt_pelapor = line("txt_pelapor", max50);
-    txt_hubpelapor = combo("txt_hubpelapor");
-    txt_tmplap = line("txt_tmplap", max50);
-    txt_tgllap = line("txt_tgllap", max50);
-    txt_kerjalap = line("txt_kerjalap", max50);
-    txt_almlap = line("txt_almlap", max50);
+    txt_nikpelapor = make.line("txt_nikpelapor", max50);
+    txt_pelapor = make.line("txt_pelapor", max50);
+    txt_hubpelapor = make.combo("txt_hubpelapor");
+    txt_tmplap = make.line("txt_tmplap", max50);
+    txt_tgllap = make.line("txt_tgllap", max50);
+    txt_kerjalap = make.line("txt_kerjalap", max50);
+    txt_almlap = make.line("txt_almlap", max50);
     for (QLineEdit* hidden : {txt_tmplap, txt_tgllap, txt_kerjalap, txt_almlap}) hidden->hide();
-    txt_niksaksi1 = line("txt_niksaksi1", max50);
-    txt_namasaksi1 = line("txt_namasaksi1", max50);
-    txt_niksaksi2 = line("txt_niksaksi2", max50);
-    txt_namasaksi2 = line("txt_namasaksi2", max50);
+    txt_niksaksi1 = make.line("txt_niksaksi1", max50);
+    txt_namasaksi1 = make.line("txt_namasaksi1", max50);
+    txt_niksaksi2 = make.line("txt_niksaksi2", max50);
+    txt_namasaksi2 = make.line("txt_namasaksi2", max50);
 
     // Buttons.
-    Simpan = button("Simpan", QStringLiteral("Simpan"),
+    Simpan = make.button("Simpan", QStringLiteral("Simpan"),
                     QStringLiteral("Simpan pengisian data yang dilanjutkan dengan mencetak suat kelahiran"));
-    Command9 = button("Command9", QStringLiteral("Cetak Ulang"),
+    Command9 = make.button("Command9", QStringLiteral("Cetak Ulang"),
                       QStringLiteral("Mencetak Surat Kelahiran dengan data terakir yang dibuka."));
-    Command4 = button("Command4", QStringLiteral("Keluar"), QStringLiteral("Keluar dari menu kelahiran"));
-    Command5 = button("Command5", QStringLiteral("cari IndekKTP"),
+    Command4 = make.button("Command4", QStringLiteral("Keluar"), QStringLiteral("Keluar dari menu kelahiran"));
+    Command5 = make.button("Command5", QStringLiteral("cari IndekKTP"),
                       QStringLiteral("Membuat Indek KTP dalam 1 Desa berdasarkan Tgl lahir"));
-    Command6 = button("Command6", QStringLiteral("Automatis"),
+    Command6 = make.button("Command6", QStringLiteral("Automatis"),
                       QStringLiteral("Automatis memilih nomor urut dalam no KK yang diisikan"));
-    cmd_akir = button("cmd_akir", QStringLiteral("Induk Terakhir"), QStringLiteral("Cari Nomor Induk Terakhir"));
-    Command1 = button("Command1", QStringLiteral("Data Ayah"), QStringLiteral("Cari data Orang tua Laki - laki"));
-    Command2 = button("Command2", QStringLiteral("Data Ibu"), QStringLiteral("Cari data Orang tua perempuan"));
-    Command3 = button("Command3", QStringLiteral("Pelapor"));
-    Command7 = button("Command7", QStringLiteral("SAKSI I"));
-    Command8 = button("Command8", QStringLiteral("SAKSI II"));
-    Check1 = new QCheckBox(QStringLiteral("Hari Pasaran ikut dalam Surat Kelahiran"), this);
-    Check1->setObjectName(QStringLiteral("Check1"));
+    cmd_akir = make.button("cmd_akir", QStringLiteral("Induk Terakhir"), QStringLiteral("Cari Nomor Induk Terakhir"));
+    Command1 = make.button("Command1", QStringLiteral("Data Ayah"), QStringLiteral("Cari data Orang tua Laki - laki"));
+    Command2 = make.button("Command2", QStringLiteral("Data Ibu"), QStringLiteral("Cari data Orang tua perempuan"));
+    Command3 = make.button("Command3", QStringLiteral("Pelapor"));
+    Command7 = make.button("Command7", QStringLiteral("SAKSI I"));
+    Command8 = make.button("Command8", QStringLiteral("SAKSI II"));
+    Check1 = make.check("Check1", QStringLiteral("Hari Pasaran ikut dalam Surat Kelahiran"));
     Check1->setChecked(true);
 
     // Layout: the child on the left, parents in the middle, reporter and witnesses on the right.
@@ -243,65 +200,64 @@ void Frm_Kelahiran::buildControls() {
         l->addWidget(caption, row, col);
         l->addWidget(box, row, col + 1, 1, span);
     };
-    auto cap = [this](const QString& text) { return new QLabel(text, this); };
 
     Frame1 = grid(this, "Frame1", QStringLiteral("Data Bayi"));
     auto* child = new QGridLayout(Frame1);
     int r = 0;
-    add(child, r, 0, cap(QStringLiteral("No. Induk")), txt_Induk);
+    add(child, r, 0, make.caption(QStringLiteral("No. Induk")), txt_Induk);
     child->addWidget(cmd_akir, r++, 2);
-    add(child, r, 0, cap(QStringLiteral("N I K")), txt_KTP);
+    add(child, r, 0, make.caption(QStringLiteral("N I K")), txt_KTP);
     child->addWidget(Command5, r++, 2);
-    add(child, r++, 0, cap(QStringLiteral("Nama")), txt_nama, 2);
-    add(child, r++, 0, cap(QStringLiteral("Tempat Lahir")), txt_tempatlhr, 2);
-    add(child, r, 0, cap(QStringLiteral("Tanggal Lahir")), txt_tgllhr);
+    add(child, r++, 0, make.caption(QStringLiteral("Nama")), txt_nama, 2);
+    add(child, r++, 0, make.caption(QStringLiteral("Tempat Lahir")), txt_tempatlhr, 2);
+    add(child, r, 0, make.caption(QStringLiteral("Tanggal Lahir")), txt_tgllhr);
     child->addWidget(txt_jamlair, r++, 2);
-    add(child, r, 0, cap(QStringLiteral("Kelahiran")), c_kelahiran);
+    add(child, r, 0, make.caption(QStringLiteral("Kelahiran")), c_kelahiran);
     {
         auto* h = new QHBoxLayout;
-        h->addWidget(cap(QStringLiteral("lahiran yg ke")));
+        h->addWidget(make.caption(QStringLiteral("lahiran yg ke")));
         h->addWidget(c_anakke);
         child->addLayout(h, r++, 2);
     }
-    add(child, r++, 0, cap(QStringLiteral("Tempat Bersalin")), c_bersalin, 2);
-    add(child, r++, 0, cap(QStringLiteral("Penolong")), c_penolong, 2);
-    add(child, r++, 0, cap(QStringLiteral("No. Akte")), txt_noakte, 2);
-    add(child, r++, 0, cap(QStringLiteral("Anak  yang ke")), txt_anak, 2);
+    add(child, r++, 0, make.caption(QStringLiteral("Tempat Bersalin")), c_bersalin, 2);
+    add(child, r++, 0, make.caption(QStringLiteral("Penolong")), c_penolong, 2);
+    add(child, r++, 0, make.caption(QStringLiteral("No. Akte")), txt_noakte, 2);
+    add(child, r++, 0, make.caption(QStringLiteral("Anak  yang ke")), txt_anak, 2);
     add(child, r++, 0, Label35, txt_dukuh, 2);
     {
         auto* h = new QHBoxLayout;
-        h->addWidget(cap(QStringLiteral("RW")));
+        h->addWidget(make.caption(QStringLiteral("RW")));
         h->addWidget(txt_rw);
-        h->addWidget(cap(QStringLiteral("RT")));
+        h->addWidget(make.caption(QStringLiteral("RT")));
         h->addWidget(txt_rt);
-        child->addWidget(cap(QStringLiteral("RW / RT")), r, 0);
+        child->addWidget(make.caption(QStringLiteral("RW / RT")), r, 0);
         child->addLayout(h, r++, 1, 1, 2);
     }
-    add(child, r++, 0, cap(QStringLiteral("Alamat")), txt_alamat, 2);
+    add(child, r++, 0, make.caption(QStringLiteral("Alamat")), txt_alamat, 2);
     add(child, r++, 0, Label37, txt_desa, 2);
     add(child, r++, 0, Label5, txt_kecamatan, 2);
     add(child, r++, 0, Label9, txt_kabupaten, 2);
     add(child, r++, 0, Label31, txt_propinsi, 2);
-    add(child, r++, 0, cap(QStringLiteral("Kode Pos")), txt_kodepos, 2);
-    add(child, r++, 0, cap(QStringLiteral("Gol. Darah")), txt_darah, 2);
-    add(child, r, 0, cap(QStringLiteral("Pekerjaan")), txt_pekerjaan);
+    add(child, r++, 0, make.caption(QStringLiteral("Kode Pos")), txt_kodepos, 2);
+    add(child, r++, 0, make.caption(QStringLiteral("Gol. Darah")), txt_darah, 2);
+    add(child, r, 0, make.caption(QStringLiteral("Pekerjaan")), txt_pekerjaan);
     child->addWidget(txt_tempatkerja, r++, 2);
-    add(child, r, 0, cap(QStringLiteral("Status")), txt_status);
+    add(child, r, 0, make.caption(QStringLiteral("Status")), txt_status);
     child->addWidget(txt_nostatus, r++, 2);
-    add(child, r, 0, cap(QStringLiteral("Pendidikan")), txt_pendidikan);
+    add(child, r, 0, make.caption(QStringLiteral("Pendidikan")), txt_pendidikan);
     child->addWidget(txt_tempatdidik, r++, 2);
-    add(child, r++, 0, cap(QStringLiteral("Agama")), txt_agama, 2);
-    add(child, r++, 0, cap(QStringLiteral("Suku")), txt_suku, 2);
-    add(child, r++, 0, cap(QStringLiteral("Jenis Kelamin")), txt_kelamin, 2);
-    add(child, r++, 0, cap(QStringLiteral("Kewarganegaraan")), txt_warga, 2);
+    add(child, r++, 0, make.caption(QStringLiteral("Agama")), txt_agama, 2);
+    add(child, r++, 0, make.caption(QStringLiteral("Suku")), txt_suku, 2);
+    add(child, r++, 0, make.caption(QStringLiteral("Jenis Kelamin")), txt_kelamin, 2);
+    add(child, r++, 0, make.caption(QStringLiteral("Kewarganegaraan")), txt_warga, 2);
     {
         auto* h = new QHBoxLayout;
         h->addWidget(txt_nosbkri);
-        h->addWidget(cap(QStringLiteral("Kg")));
-        child->addWidget(cap(QStringLiteral("Berat")), r, 0);
+        h->addWidget(make.caption(QStringLiteral("Kg")));
+        child->addWidget(make.caption(QStringLiteral("Berat")), r, 0);
         child->addLayout(h, r++, 1, 1, 2);
     }
-    add(child, r++, 0, cap(QStringLiteral("Kelainan")), txt_kelainan, 2);
+    add(child, r++, 0, make.caption(QStringLiteral("Kelainan")), txt_kelainan, 2);
     columns->addWidget(Frame1, 4);
 
     auto* middle = new QVBoxLayout;
@@ -312,14 +268,14 @@ void Frm_Kelahiran::buildControls() {
         auto* g = grid(this, name, title);
         auto* l = new QGridLayout(g);
         int row = 0;
-        add(l, row, 0, cap(QStringLiteral("No. Induk")), induk);
+        add(l, row, 0, make.caption(QStringLiteral("No. Induk")), induk);
         l->addWidget(pick, row++, 2);
-        add(l, row++, 0, cap(QStringLiteral("N I K")), ktp, 2);
-        add(l, row++, 0, cap(QStringLiteral("Nama")), nama, 2);
-        add(l, row++, 0, cap(QStringLiteral("Kewarganegaraan")), warga, 2);
-        add(l, row++, 0, cap(QStringLiteral("Tempat Lahir")), tempat, 2);
-        add(l, row++, 0, cap(QStringLiteral("Tgl Lahir")), tanggal, 2);
-        add(l, row++, 0, cap(QStringLiteral("Alamat")), alamat, 2);
+        add(l, row++, 0, make.caption(QStringLiteral("N I K")), ktp, 2);
+        add(l, row++, 0, make.caption(QStringLiteral("Nama")), nama, 2);
+        add(l, row++, 0, make.caption(QStringLiteral("Kewarganegaraan")), warga, 2);
+        add(l, row++, 0, make.caption(QStringLiteral("Tempat Lahir")), tempat, 2);
+        add(l, row++, 0, make.caption(QStringLiteral("Tgl Lahir")), tanggal, 2);
+        add(l, row++, 0, make.caption(QStringLiteral("Alamat")), alamat, 2);
         l->addWidget(photo, 0, 3, row, 1, Qt::AlignTop);
         middle->addWidget(g);
     };
@@ -330,16 +286,16 @@ void Frm_Kelahiran::buildControls() {
     {
         auto* g = grid(this, "FrameIbuNikah", QString());
         auto* l = new QGridLayout(g);
-        add(l, 0, 0, cap(QStringLiteral("Tanggal pernikahan ibu bayi")), tgl_nikah);
+        add(l, 0, 0, make.caption(QStringLiteral("Tanggal pernikahan ibu bayi")), tgl_nikah);
         middle->addWidget(g);
     }
     Frame2 = grid(this, "Frame2", QString());
     {
         auto* l = new QGridLayout(Frame2);
-        add(l, 0, 0, cap(QStringLiteral("No. KK")), txt_nokk);
-        add(l, 1, 0, cap(QStringLiteral("Urut dlm KK")), txt_urutkk);
+        add(l, 0, 0, make.caption(QStringLiteral("No. KK")), txt_nokk);
+        add(l, 1, 0, make.caption(QStringLiteral("Urut dlm KK")), txt_urutkk);
         l->addWidget(Command6, 1, 2);
-        add(l, 2, 0, cap(QStringLiteral("Posisi dlm Keluarga")), txt_posisi, 2);
+        add(l, 2, 0, make.caption(QStringLiteral("Posisi dlm Keluarga")), txt_posisi, 2);
     }
     middle->addWidget(Frame2);
     middle->addStretch(1);
@@ -349,19 +305,19 @@ void Frm_Kelahiran::buildControls() {
     {
         auto* g = grid(this, "FramePelapor", QStringLiteral(" Pelapor"));
         auto* l = new QGridLayout(g);
-        add(l, 0, 0, cap(QStringLiteral("N I K")), txt_nikpelapor);
+        add(l, 0, 0, make.caption(QStringLiteral("N I K")), txt_nikpelapor);
         l->addWidget(Command3, 0, 2);
-        add(l, 1, 0, cap(QStringLiteral("Nama")), txt_pelapor, 2);
-        add(l, 2, 0, cap(QStringLiteral("Hubungan dg bayi")), txt_hubpelapor, 2);
+        add(l, 1, 0, make.caption(QStringLiteral("Nama")), txt_pelapor, 2);
+        add(l, 2, 0, make.caption(QStringLiteral("Hubungan dg bayi")), txt_hubpelapor, 2);
         right->addWidget(g);
     }
     auto witness = [&](const char* name, const QString& title, QLineEdit* nik, QLineEdit* nama,
                        QPushButton* pick) {
         auto* g = grid(this, name, title);
         auto* l = new QGridLayout(g);
-        add(l, 0, 0, cap(QStringLiteral("N I K")), nik);
+        add(l, 0, 0, make.caption(QStringLiteral("N I K")), nik);
         l->addWidget(pick, 0, 2);
-        add(l, 1, 0, cap(QStringLiteral("Nama")), nama, 2);
+        add(l, 1, 0, make.caption(QStringLiteral("Nama")), nama, 2);
         right->addWidget(g);
     };
     witness("FrameSaksi1", QStringLiteral("SAKSI I"), txt_niksaksi1, txt_namasaksi1, Command7);
@@ -369,10 +325,10 @@ void Frm_Kelahiran::buildControls() {
     {
         auto* g = grid(this, "FrameFile", QStringLiteral("File Photo dan Tanda Tangan"));
         auto* l = new QGridLayout(g);
-        add(l, 0, 0, cap(QStringLiteral("Folder")), txt_folder, 2);
-        add(l, 1, 0, cap(QStringLiteral("Photo")), txt_file);
+        add(l, 0, 0, make.caption(QStringLiteral("Folder")), txt_folder, 2);
+        add(l, 1, 0, make.caption(QStringLiteral("Photo")), txt_file);
         l->addWidget(txt_exe, 1, 2);
-        add(l, 2, 0, cap(QStringLiteral("TTD")), txt_ttd);
+        add(l, 2, 0, make.caption(QStringLiteral("TTD")), txt_ttd);
         l->addWidget(txt_ettd, 2, 2);
         l->addWidget(c_utofile, 3, 0, 1, 3);
         right->addWidget(g);

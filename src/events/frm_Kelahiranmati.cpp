@@ -29,6 +29,7 @@
 #include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Timer.h"
@@ -42,7 +43,6 @@ namespace {
 
 namespace P = Penduduk;
 
-QString q(const char* s) { return QString::fromUtf8(s); }
 
 bool isLookupKey(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down ||
@@ -72,117 +72,84 @@ Menu_Utama* frm_Kelahiranmati::menu() { return forms::find<Menu_Utama>(); }
 // Controls
 
 void frm_Kelahiranmati::buildControls() {
-    auto label = [this](const char* name, const QString& caption) {
-        auto* l = new QLabel(caption, this);
-        l->setObjectName(q(name));
-        return l;
-    };
-    auto line = [this](const char* name) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(q(name));
-        return e;
-    };
-    auto combo = [this](const char* name) {
-        auto* c = new QComboBox(this);
-        c->setObjectName(q(name));
-        ui::prepareCombo(c, ui::ComboStyle::Dropdown);
-        c->setMinimumContentsLength(8);
-        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        return c;
-    };
-    auto button = [this](const char* name, const QString& caption, const QString& tip = {}) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(q(name));
-        if (!tip.isEmpty()) b->setToolTip(tip);
-        b->setAutoDefault(false);
-        return b;
-    };
+    const ui::FormBuilder make(this);
 
-    l_kode = label("l_kode", QStringLiteral("New"));
+    l_kode = make.label("l_kode", QStringLiteral("New"));
     l_kode->hide();
-    l_pasaran = label("l_pasaran", {});
+    l_pasaran = make.label("l_pasaran", {});
     l_pasaran->hide();
-    l_nam = label("l_nam", {});
+    l_nam = make.label("l_nam", {});
     l_nam->hide();
-    Label50 = label("Label50", {});
+    Label50 = make.label("Label50", {});
     Label50->setAlignment(Qt::AlignCenter);
-    Label35 = label("Label35", QStringLiteral("Dukuh"));
-    Label37 = label("Label37", QStringLiteral("Desa"));
-    Label5 = label("Label5", QStringLiteral("Kec."));
-    Label9 = label("Label9", QStringLiteral("Kab."));
-    Label31 = label("Label31", QStringLiteral("Prop."));
+    Label35 = make.label("Label35", QStringLiteral("Dukuh"));
+    Label37 = make.label("Label37", QStringLiteral("Desa"));
+    Label5 = make.label("Label5", QStringLiteral("Kec."));
+    Label9 = make.label("Label9", QStringLiteral("Kab."));
+    Label31 = make.label("Label31", QStringLiteral("Prop."));
 
-    TXT_NAMA = line("TXT_NAMA");
-    txt_tempatlhr = combo("txt_tempatlhr");
-    txt_tgllhr = new ui::DatePicker(this);
-    txt_tgllhr->setObjectName(QStringLiteral("txt_tgllhr"));
+    TXT_NAMA = make.line("TXT_NAMA");
+    txt_tempatlhr = make.combo("txt_tempatlhr");
+    txt_tgllhr = make.date("txt_tgllhr");
     txt_tgllhr->setValue(QDate(2009, 5, 31));   // design value
-    c_kelahiran = combo("c_kelahiran");
-    c_anakke = combo("c_anakke");
-    c_bersalin = combo("c_bersalin");
-    c_penolong = combo("c_penolong");
-    txt_anak = combo("txt_anak");
-    TXT_ALAMAT = line("TXT_ALAMAT");
-    txt_dukuh = combo("txt_dukuh");
-    txt_rw = combo("txt_rw");
-    txt_rt = combo("txt_rt");
-    txt_desa = line("txt_desa");
-    txt_kecamatan = line("txt_kecamatan");
-    txt_kabupaten = line("txt_kabupaten");
-    txt_propinsi = line("txt_propinsi");
-    txt_kodepos = line("txt_kodepos");
-    txt_sebab = combo("txt_sebab");
-    txt_penentu = combo("txt_penentu");
-    txt_kubur = combo("txt_kubur");
-    txt_lamamati = combo("txt_lamamati");
+    c_kelahiran = make.combo("c_kelahiran");
+    c_anakke = make.combo("c_anakke");
+    c_bersalin = make.combo("c_bersalin");
+    c_penolong = make.combo("c_penolong");
+    txt_anak = make.combo("txt_anak");
+    TXT_ALAMAT = make.line("TXT_ALAMAT");
+    txt_dukuh = make.combo("txt_dukuh");
+    txt_rw = make.combo("txt_rw");
+    txt_rt = make.combo("txt_rt");
+    txt_desa = make.line("txt_desa");
+    txt_kecamatan = make.line("txt_kecamatan");
+    txt_kabupaten = make.line("txt_kabupaten");
+    txt_propinsi = make.line("txt_propinsi");
+    txt_kodepos = make.line("txt_kodepos");
+    txt_sebab = make.combo("txt_sebab");
+    txt_penentu = make.combo("txt_penentu");
+    txt_kubur = make.combo("txt_kubur");
+    txt_lamamati = make.combo("txt_lamamati");
     for (int i = 1; i <= 10; ++i) txt_lamamati->addItem(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
     txt_lamamati->setCurrentIndex(-1);
-    txt_kelamin = combo("txt_kelamin");
+    txt_kelamin = make.combo("txt_kelamin");
 
-    txt_indukbpk = line("txt_indukbpk");
-    txt_ktpbpk = line("txt_ktpbpk");
-    txt_namabpk = line("txt_namabpk");
-    txt_wargabpk = combo("txt_wargabpk");
-    txt_tempatbpk = combo("txt_tempatbpk");
-    txt_tanggalbpk = line("txt_tanggalbpk");
-    txt_alamatbpk = line("txt_alamatbpk");
-    txt_indukibu = line("txt_indukibu");
-    txt_ktpibu = line("txt_ktpibu");
-    txt_namaibu = line("txt_namaibu");
-    txt_wargaibu = combo("txt_wargaibu");
-    txt_tempatibu = combo("txt_tempatibu");
-    txt_tanggalibu = line("txt_tanggalibu");
-    txt_alamatibu = line("txt_alamatibu");
-    Image1 = new ui::PictureBox(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image2 = new ui::PictureBox(this);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    for (ui::PictureBox* p : {Image1, Image2}) {
-        p->setFixedSize(90, 110);
-        p->setStretch(true);
-        p->setFrameShape(QFrame::Box);
-    }
+    txt_indukbpk = make.line("txt_indukbpk");
+    txt_ktpbpk = make.line("txt_ktpbpk");
+    txt_namabpk = make.line("txt_namabpk");
+    txt_wargabpk = make.combo("txt_wargabpk");
+    txt_tempatbpk = make.combo("txt_tempatbpk");
+    txt_tanggalbpk = make.line("txt_tanggalbpk");
+    txt_alamatbpk = make.line("txt_alamatbpk");
+    txt_indukibu = make.line("txt_indukibu");
+    txt_ktpibu = make.line("txt_ktpibu");
+    txt_namaibu = make.line("txt_namaibu");
+    txt_wargaibu = make.combo("txt_wargaibu");
+    txt_tempatibu = make.combo("txt_tempatibu");
+    txt_tanggalibu = make.line("txt_tanggalibu");
+    txt_alamatibu = make.line("txt_alamatibu");
+    Image1 = make.picture("Image1");
+    Image2 = make.picture("Image2");
+    for (ui::PictureBox* p : {Image1, Image2}) p->setFixedSize(90, 110);
 
-    txt_nokk = line("txt_nokk");
-    txt_urutkk = combo("txt_urutkk");
+    txt_nokk = make.line("txt_nokk");
+    txt_urutkk = make.combo("txt_urutkk");
     txt_urutkk->setToolTip(QStringLiteral("Nomor urut dalam nomor KK "));
-    txt_posisi = combo("txt_posisi");
+    txt_posisi = make.combo("txt_posisi");
     txt_posisi->setToolTip(QStringLiteral("Hubungungan dengan kepala Keluarga"));
-    txt_pelapor = line("txt_pelapor");
-    txt_hubpelapor = combo("txt_hubpelapor");
-    Check1 = new QCheckBox(QStringLiteral("Hari Pasaran ikut dalam Surat Kelahiran"), this);
-    Check1->setObjectName(QStringLiteral("Check1"));
+    txt_pelapor = make.line("txt_pelapor");
+    txt_hubpelapor = make.combo("txt_hubpelapor");
+    Check1 = make.check("Check1", QStringLiteral("Hari Pasaran ikut dalam Surat Kelahiran"));
     Check1->setChecked(true);
 
-    Command1 = button("Command1", QStringLiteral("Data Ayah"));
-    Command2 = button("Command2", QStringLiteral("Data Ibu"));
-    Command6 = button("Command6", QStringLiteral("Automatis"),
+    Command1 = make.button("Command1", QStringLiteral("Data Ayah"));
+    Command2 = make.button("Command2", QStringLiteral("Data Ibu"));
+    Command6 = make.button("Command6", QStringLiteral("Automatis"),
                       QStringLiteral("Mencari urutan outomatis nomor urut dalam KK"));
-    Simpan = button("Simpan", QStringLiteral("Simpan"), QStringLiteral("Menyimpan pengisian data"));
-    Command4 = button("Command4", QStringLiteral("Keluar"), QStringLiteral("Keluar dari menu Lair Mati"));
+    Simpan = make.button("Simpan", QStringLiteral("Simpan"), QStringLiteral("Menyimpan pengisian data"));
+    Command4 = make.button("Command4", QStringLiteral("Keluar"), QStringLiteral("Keluar dari menu Lair Mati"));
 
     // Two panels: the child on the left, the parents, family and reporter on the right.
-    auto cap = [this](const QString& t) { return new QLabel(t, this); };
     auto* root = new QHBoxLayout(this);
     auto* left = new QGroupBox(QStringLiteral("Data Bayi"), this);
     left->setObjectName(QStringLiteral("FrameBayi"));
@@ -193,23 +160,23 @@ void frm_Kelahiranmati::buildControls() {
         g->addWidget(caption, r, 0);
         g->addWidget(box, r++, 1, 1, 3);
     };
-    row2(cap(QStringLiteral("Nama")), TXT_NAMA);
-    g->addWidget(cap(QStringLiteral("Tempat lahir")), r, 0);
+    row2(make.caption(QStringLiteral("Nama")), TXT_NAMA);
+    g->addWidget(make.caption(QStringLiteral("Tempat lahir")), r, 0);
     g->addWidget(txt_tempatlhr, r, 1);
-    g->addWidget(cap(QStringLiteral("Tgl lahir")), r, 2);
+    g->addWidget(make.caption(QStringLiteral("Tgl lahir")), r, 2);
     g->addWidget(txt_tgllhr, r++, 3);
-    g->addWidget(cap(QStringLiteral("Kelahiran")), r, 0);
+    g->addWidget(make.caption(QStringLiteral("Kelahiran")), r, 0);
     g->addWidget(c_kelahiran, r, 1);
-    g->addWidget(cap(QStringLiteral("lahiran yang ke")), r, 2);
+    g->addWidget(make.caption(QStringLiteral("lahiran yang ke")), r, 2);
     g->addWidget(c_anakke, r++, 3);
-    row2(cap(QStringLiteral("Tempat Bersalin")), c_bersalin);
-    row2(cap(QStringLiteral("Penolong Kelahiran")), c_penolong);
-    row2(cap(QStringLiteral("Anak  yang ke")), txt_anak);
-    row2(cap(QStringLiteral("Alamat")), TXT_ALAMAT);
+    row2(make.caption(QStringLiteral("Tempat Bersalin")), c_bersalin);
+    row2(make.caption(QStringLiteral("Penolong Kelahiran")), c_penolong);
+    row2(make.caption(QStringLiteral("Anak  yang ke")), txt_anak);
+    row2(make.caption(QStringLiteral("Alamat")), TXT_ALAMAT);
     row2(Label35, txt_dukuh);
-    g->addWidget(cap(QStringLiteral("RW")), r, 0);
+    g->addWidget(make.caption(QStringLiteral("RW")), r, 0);
     g->addWidget(txt_rw, r, 1);
-    g->addWidget(cap(QStringLiteral("RT")), r, 2);
+    g->addWidget(make.caption(QStringLiteral("RT")), r, 2);
     g->addWidget(txt_rt, r++, 3);
     g->addWidget(Label37, r, 0);
     g->addWidget(txt_desa, r, 1);
@@ -219,14 +186,14 @@ void frm_Kelahiranmati::buildControls() {
     g->addWidget(txt_kabupaten, r, 1);
     g->addWidget(Label31, r, 2);
     g->addWidget(txt_propinsi, r++, 3);
-    row2(cap(QStringLiteral("Kode Pos")), txt_kodepos);
-    row2(cap(QStringLiteral("Sebab-sebab meninggal")), txt_sebab);
-    row2(cap(QStringLiteral("Penentu meninggal")), txt_penentu);
-    row2(cap(QStringLiteral("Cara penguburan")), txt_kubur);
-    g->addWidget(cap(QStringLiteral("Lama dlm Kandungan")), r, 0);
+    row2(make.caption(QStringLiteral("Kode Pos")), txt_kodepos);
+    row2(make.caption(QStringLiteral("Sebab-sebab meninggal")), txt_sebab);
+    row2(make.caption(QStringLiteral("Penentu meninggal")), txt_penentu);
+    row2(make.caption(QStringLiteral("Cara penguburan")), txt_kubur);
+    g->addWidget(make.caption(QStringLiteral("Lama dlm Kandungan")), r, 0);
     g->addWidget(txt_lamamati, r, 1);
-    g->addWidget(cap(QStringLiteral("Bulan")), r++, 2);
-    row2(cap(QStringLiteral("Jenis Kelamin")), txt_kelamin);
+    g->addWidget(make.caption(QStringLiteral("Bulan")), r++, 2);
+    row2(make.caption(QStringLiteral("Jenis Kelamin")), txt_kelamin);
     g->setRowStretch(r, 1);
     root->addWidget(left, 1);
 
@@ -238,7 +205,7 @@ void frm_Kelahiranmati::buildControls() {
         auto* box = new QGroupBox(title, this);
         auto* l = new QGridLayout(box);
         int i = 0;
-        l->addWidget(cap(QStringLiteral("No. Induk")), i, 0);
+        l->addWidget(make.caption(QStringLiteral("No. Induk")), i, 0);
         l->addWidget(induk, i, 1);
         l->addWidget(pick, i++, 2);
         const std::pair<QString, QWidget*> rows[] = {
@@ -246,7 +213,7 @@ void frm_Kelahiranmati::buildControls() {
             {QStringLiteral("Kewargaan"), warga}, {QStringLiteral("Tempat lahir"), tempat},
             {QStringLiteral("Tanggal lahir"), tanggal}, {QStringLiteral("Alamat"), alamat}};
         for (const auto& [c, w] : rows) {
-            l->addWidget(cap(c), i, 0);
+            l->addWidget(make.caption(c), i, 0);
             l->addWidget(w, i++, 1, 1, 2);
         }
         l->addWidget(photo, 0, 3, i, 1, Qt::AlignTop);
@@ -260,16 +227,16 @@ void frm_Kelahiranmati::buildControls() {
     Frame2->setObjectName(QStringLiteral("Frame2"));
     {
         auto* l = new QGridLayout(Frame2);
-        l->addWidget(cap(QStringLiteral("No. Kartu Keluarga")), 0, 0);
+        l->addWidget(make.caption(QStringLiteral("No. Kartu Keluarga")), 0, 0);
         l->addWidget(txt_nokk, 0, 1, 1, 2);
-        l->addWidget(cap(QStringLiteral("No Urut KK")), 1, 0);
+        l->addWidget(make.caption(QStringLiteral("No Urut KK")), 1, 0);
         l->addWidget(txt_urutkk, 1, 1);
         l->addWidget(Command6, 1, 2);
-        l->addWidget(cap(QStringLiteral("Posisi dlm Kluarga")), 2, 0);
+        l->addWidget(make.caption(QStringLiteral("Posisi dlm Kluarga")), 2, 0);
         l->addWidget(txt_posisi, 2, 1, 1, 2);
-        l->addWidget(cap(QStringLiteral("Pelapor")), 3, 0);
+        l->addWidget(make.caption(QStringLiteral("Pelapor")), 3, 0);
         l->addWidget(txt_pelapor, 3, 1, 1, 2);
-        l->addWidget(cap(QStringLiteral("Hubungan pelapor")), 4, 0);
+        l->addWidget(make.caption(QStringLiteral("Hubungan pelapor")), 4, 0);
         l->addWidget(txt_hubpelapor, 4, 1, 1, 2);
         l->addWidget(Check1, 5, 0, 1, 3);
     }

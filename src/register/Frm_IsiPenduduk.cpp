@@ -30,6 +30,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Timer.h"
 #include "register/Frm_IsiPenduduk_Lists.h"
@@ -78,175 +79,138 @@ Menu_Utama* Frm_IsiPenduduk::menu() { return forms::find<Menu_Utama>(); }
 // Controls
 
 void Frm_IsiPenduduk::buildControls() {
-    auto label = [this](const char* name, const QString& caption) {
-        auto* l = new QLabel(caption, this);
-        l->setObjectName(q(name));
-        return l;
-    };
-    auto line = [this](const char* name, int maxLen = 0) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(q(name));
-        if (maxLen > 0) e->setMaxLength(maxLen);
-        return e;
-    };
-    auto combo = [this](const char* name) {
-        auto* c = new QComboBox(this);
-        c->setObjectName(q(name));
-        ui::prepareCombo(c, ui::ComboStyle::Dropdown);
-        c->setMinimumContentsLength(8);
-        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        return c;
-    };
-    auto button = [this](const char* name, const QString& caption, const QString& tip = {}) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(q(name));
-        if (!tip.isEmpty()) b->setToolTip(tip);
-        b->setAutoDefault(false);
-        return b;
-    };
+    const ui::FormBuilder make(this);
 
     // Hidden state labels.
-    l_kode = label("l_kode", QStringLiteral("New"));
+    l_kode = make.label("l_kode", QStringLiteral("New"));
     l_kode->hide();
-    l_ktplen = label("l_ktplen", QStringLiteral("0"));
+    l_ktplen = make.label("l_ktplen", QStringLiteral("0"));
     l_ktplen->hide();
-    Label43 = label("Label43", QStringLiteral("0"));
+    Label43 = make.label("Label43", QStringLiteral("0"));
     Label43->hide();
-    l_nosurat = label("l_nosurat", {});
+    l_nosurat = make.label("l_nosurat", {});
     l_nosurat->hide();
-    l_surset = label("l_surset", {});
+    l_surset = make.label("l_surset", {});
     l_surset->hide();
 
-    l_info = label("l_info", {});
+    l_info = make.label("l_info", {});
     l_info->setAutoFillBackground(true);
     l_info->setMinimumHeight(22);
-    l_jam = label("l_jam", {});
-    l_hari = label("l_hari", {});
+    l_jam = make.label("l_jam", {});
+    l_hari = make.label("l_hari", {});
     l_hari->setAlignment(Qt::AlignCenter);
 
-    txt_Induk = line("txt_Induk", 20);
+    txt_Induk = make.line("txt_Induk", 20);
     txt_Induk->setToolTip(QStringLiteral("Isikan No Urut Induk Desa lalu Enter"));
-    txt_KTP = line("txt_KTP", 30);
-    txt_nokk = line("txt_nokk", 30);
+    txt_KTP = make.line("txt_KTP", 30);
+    txt_nokk = make.line("txt_nokk", 30);
     txt_nokk->setToolTip(QStringLiteral("Isikan No KK lalu Enter"));
-    txt_urutkk = combo("txt_urutkk");
+    txt_urutkk = make.combo("txt_urutkk");
     txt_urutkk->setToolTip(QStringLiteral("Nomor urut dalam nomor KK "));
-    TXT_NAMA = line("TXT_NAMA", 50);
-    txt_gelardpn = combo("txt_gelardpn");
-    txt_gelarblk = combo("txt_gelarblk");
-    txt_tempatlhr = combo("txt_tempatlhr");
-    txt_tgllhr = new ui::DatePicker(this);
-    txt_tgllhr->setObjectName(QStringLiteral("txt_tgllhr"));
+    TXT_NAMA = make.line("TXT_NAMA", 50);
+    txt_gelardpn = make.combo("txt_gelardpn");
+    txt_gelarblk = make.combo("txt_gelarblk");
+    txt_tempatlhr = make.combo("txt_tempatlhr");
+    txt_tgllhr = make.date("txt_tgllhr");
     txt_tgllhr->setValue(sys::today());
-    txt_kelamin = combo("txt_kelamin");
-    txt_darah = combo("txt_darah");
-    txt_noakte = line("txt_noakte", 50);
-    txt_agama = combo("txt_agama");
-    txt_status = combo("txt_status");
-    txt_nostatus = line("txt_nostatus", 50);
-    txt_tglnikah = line("txt_tglnikah", 10);
+    txt_kelamin = make.combo("txt_kelamin");
+    txt_darah = make.combo("txt_darah");
+    txt_noakte = make.line("txt_noakte", 50);
+    txt_agama = make.combo("txt_agama");
+    txt_status = make.combo("txt_status");
+    txt_nostatus = make.line("txt_nostatus", 50);
+    txt_tglnikah = make.line("txt_tglnikah", 10);
     txt_tglnikah->setToolTip(QStringLiteral("Tanggal Surat Kawin / Cerai"));
-    TXT_ALAMAT = line("TXT_ALAMAT", 50);
-    txt_rt = combo("txt_rt");
-    txt_rw = combo("txt_rw");
-    txt_dukuh = combo("txt_dukuh");
-    txt_desa = line("txt_desa", 50);
-    txt_kecamatan = line("txt_kecamatan", 50);
-    txt_kabupaten = line("txt_kabupaten", 50);
-    txt_propinsi = line("txt_propinsi", 50);
-    txt_kodepos = line("txt_kodepos", 10);
-    txt_pendidikan = combo("txt_pendidikan");
-    txt_tempatdidik = line("txt_tempatdidik", 50);
-    txt_pekerjaan = combo("txt_pekerjaan");
-    txt_tempatkerja = line("txt_tempatkerja", 50);
-    txt_warga = combo("txt_warga");
-    txt_suku = combo("txt_suku");
-    txt_nosbkri = line("txt_nosbkri", 50);
-    txt_skgantinama = line("txt_skgantinama", 50);
-    txt_namalama = line("txt_namalama", 50);
-    txt_skppt = line("txt_skppt", 50);
-    txt_NIOasing = line("txt_NIOasing", 50);
-    txt_kelainan = combo("txt_kelainan");
-    txt_tmptinggal = combo("txt_tmptinggal");
-    txt_tempatskrg = line("txt_tempatskrg", 50);
-    txt_namabpk = line("txt_namabpk", 50);
+    TXT_ALAMAT = make.line("TXT_ALAMAT", 50);
+    txt_rt = make.combo("txt_rt");
+    txt_rw = make.combo("txt_rw");
+    txt_dukuh = make.combo("txt_dukuh");
+    txt_desa = make.line("txt_desa", 50);
+    txt_kecamatan = make.line("txt_kecamatan", 50);
+    txt_kabupaten = make.line("txt_kabupaten", 50);
+    txt_propinsi = make.line("txt_propinsi", 50);
+    txt_kodepos = make.line("txt_kodepos", 10);
+    txt_pendidikan = make.combo("txt_pendidikan");
+    txt_tempatdidik = make.line("txt_tempatdidik", 50);
+    txt_pekerjaan = make.combo("txt_pekerjaan");
+    txt_tempatkerja = make.line("txt_tempatkerja", 50);
+    txt_warga = make.combo("txt_warga");
+    txt_suku = make.combo("txt_suku");
+    txt_nosbkri = make.line("txt_nosbkri", 50);
+    txt_skgantinama = make.line("txt_skgantinama", 50);
+    txt_namalama = make.line("txt_namalama", 50);
+    txt_skppt = make.line("txt_skppt", 50);
+    txt_NIOasing = make.line("txt_NIOasing", 50);
+    txt_kelainan = make.combo("txt_kelainan");
+    txt_tmptinggal = make.combo("txt_tmptinggal");
+    txt_tempatskrg = make.line("txt_tempatskrg", 50);
+    txt_namabpk = make.line("txt_namabpk", 50);
     txt_namabpk->setToolTip(QStringLiteral("Nama orang tua laki - laki"));
-    txt_indukbpk = line("txt_indukbpk", 20);
+    txt_indukbpk = make.line("txt_indukbpk", 20);
     txt_indukbpk->setToolTip(QStringLiteral("Isikan Induk orang tua laki - laki lalu Enter"));
-    txt_ktpbpk = line("txt_ktpbpk", 30);
+    txt_ktpbpk = make.line("txt_ktpbpk", 30);
     txt_ktpbpk->setToolTip(QStringLiteral("Isikan Nomor KTP orang tua laki - laki lalu Enter"));
-    txt_alamatbpk = line("txt_alamatbpk", 100);
+    txt_alamatbpk = make.line("txt_alamatbpk", 100);
     txt_alamatbpk->setToolTip(QStringLiteral("Alamat orang tua laki - laki"));
-    txt_namaibu = line("txt_namaibu", 50);
+    txt_namaibu = make.line("txt_namaibu", 50);
     txt_namaibu->setToolTip(QStringLiteral("Nama Orang tua Perempuan"));
-    txt_ktpibu = line("txt_ktpibu", 30);
+    txt_ktpibu = make.line("txt_ktpibu", 30);
     txt_ktpibu->setToolTip(QStringLiteral("Isikan No KTP orang tua Perempuan lalu Enter"));
-    txt_indukibu = line("txt_indukibu", 20);
+    txt_indukibu = make.line("txt_indukibu", 20);
     txt_indukibu->setToolTip(QStringLiteral("Isikan Induk Orang tua Perempuan lalu Enter"));
-    txt_alamatibu = line("txt_alamatibu", 100);
+    txt_alamatibu = make.line("txt_alamatibu", 100);
     txt_alamatibu->setToolTip(QStringLiteral("Alamat orang tua perempuan"));
-    txt_posisi = combo("txt_posisi");
-    txt_folder = line("txt_folder");
-    txt_file = line("txt_file");
-    txt_exe = combo("txt_exe");
-    txt_ttd = line("txt_ttd");
-    txt_ettd = combo("txt_ettd");
-    txt_ket1 = line("txt_ket1", 50);   // the remark never keeps more than 50
+    txt_posisi = make.combo("txt_posisi");
+    txt_folder = make.line("txt_folder");
+    txt_file = make.line("txt_file");
+    txt_exe = make.combo("txt_exe");
+    txt_ttd = make.line("txt_ttd");
+    txt_ettd = make.combo("txt_ettd");
+    txt_ket1 = make.line("txt_ket1", 50);   // the remark never keeps more than 50
     txt_ket1->setToolTip(QStringLiteral("Keterangan diisi maksimal 50 carakter"));
 
-    auto picture = [this](const char* name) {
-        auto* p = new ui::PictureBox(this);
-        p->setObjectName(q(name));
-        p->setStretch(true);
-        p->setFrameShape(QFrame::Box);
-        return p;
-    };
-    Image1 = picture("Image1");
+    Image1 = make.picture("Image1");
     Image1->setFixedSize(120, 150);
     Image1->setToolTip(QStringLiteral("Klik sini untuk ganti/panggil poto"));
-    Image2 = picture("Image2");
+    Image2 = make.picture("Image2");
     Image2->setFixedSize(120, 60);
     Image2->setToolTip(QStringLiteral("klik sini untuk panggil file tanda tangan"));
-    Image3 = picture("Image3");
+    Image3 = make.picture("Image3");
     Image3->setFixedSize(60, 75);
-    Image4 = picture("Image4");
+    Image4 = make.picture("Image4");
     Image4->setFixedSize(60, 75);
 
-    Command1 = button("Command1", QStringLiteral("Data Ayah"),
+    Command1 = make.button("Command1", QStringLiteral("Data Ayah"),
                       QStringLiteral("Mencari data Orang tua laki-laki"));
-    Command2 = button("Command2", QStringLiteral("Data Ibu"),
+    Command2 = make.button("Command2", QStringLiteral("Data Ibu"),
                       QStringLiteral("Mencari data Orang tua perempuan"));
-    Command3 = button("Command3", QStringLiteral("PROSES"));
-    Command4 = button("Command4", QStringLiteral("Keluar"),
+    Command3 = make.button("Command3", QStringLiteral("PROSES"));
+    Command4 = make.button("Command4", QStringLiteral("Keluar"),
                       QStringLiteral("Keluar dari Rindian Penduduk"));
-    Command5 = button("Command5", QStringLiteral("Kosongkan"),
+    Command5 = make.button("Command5", QStringLiteral("Kosongkan"),
                       QStringLiteral("Mengosongkan tampilan"));
-    Command6 = button("Command6", QStringLiteral("Automatis"),
+    Command6 = make.button("Command6", QStringLiteral("Automatis"),
                       QStringLiteral("Mencari urutan outomatis nomor urut dalam KK"));
-    CAri = button("CAri", QStringLiteral("Mencari"));
-    cmd_akir = button("cmd_akir", QStringLiteral("Lihat No.Induk Terakhir"));
-    c_edit = button("c_edit", QStringLiteral("Simpan Pembetulan"));
+    CAri = make.button("CAri", QStringLiteral("Mencari"));
+    cmd_akir = make.button("cmd_akir", QStringLiteral("Lihat No.Induk Terakhir"));
+    c_edit = make.button("c_edit", QStringLiteral("Simpan Pembetulan"));
     c_edit->setEnabled(false);
     c_edit->hide();   // its enabled state is the correction mode; it has no click of its own
-    C_hapus = button("C_hapus", QStringLiteral("Hapus"),
+    C_hapus = make.button("C_hapus", QStringLiteral("Hapus"),
                      QStringLiteral("Menghapus simpanan data yang tampil"));
     C_hapus->setEnabled(false);
-    Simpan = button("Simpan", QStringLiteral("Simpan"), QStringLiteral("Simpan data yang tampil"));
+    Simpan = make.button("Simpan", QStringLiteral("Simpan"), QStringLiteral("Simpan data yang tampil"));
     Simpan->setEnabled(false);
 
-    Check1 = new QCheckBox(QStringLiteral("Check1"), this);
-    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1 = make.check("Check1", QStringLiteral("Check1"));
     Check1->setToolTip(QStringLiteral("Menentukan No. KK agar Tidak Hilang"));
-    Check2 = new QCheckBox(QStringLiteral("Penampilan catatan"), this);
-    Check2->setObjectName(QStringLiteral("Check2"));
+    Check2 = make.check("Check2", QStringLiteral("Penampilan catatan"));
     Check2->setToolTip(
         QStringLiteral("Menentukan catatan atas data yang dipanggil untuk ditampilkan"));
     // Both locks carry the caption "Check1".
-    Check3 = new QCheckBox(QStringLiteral("Check1"), this);
-    Check3->setObjectName(QStringLiteral("Check3"));
+    Check3 = make.check("Check3", QStringLiteral("Check1"));
     Check3->setToolTip(QStringLiteral("Menentukan Data Bapak agar Tidak Hilang"));
-    c_utofile = new ui::CheckBox3(QStringLiteral("Automatis"), this);
-    c_utofile->setObjectName(QStringLiteral("c_utofile"));
+    c_utofile = make.check3("c_utofile", QStringLiteral("Automatis"));
 
     // --- Layout: keys on top, two frames side by side, pictures and buttons on the right ---
     auto* root = new QVBoxLayout(this);
@@ -257,9 +221,9 @@ void Frm_IsiPenduduk::buildControls() {
     root->setMenuBar(MenuBar);
 
     auto* keys = new QHBoxLayout;
-    keys->addWidget(new QLabel(QStringLiteral("No. Induk"), this));
+    keys->addWidget(make.caption(QStringLiteral("No. Induk")));
     keys->addWidget(txt_Induk, 1);
-    keys->addWidget(new QLabel(QStringLiteral("NIK"), this));
+    keys->addWidget(make.caption(QStringLiteral("NIK")));
     keys->addWidget(txt_KTP, 2);
     keys->addWidget(Command3);
     keys->addWidget(cmd_akir);
@@ -326,20 +290,20 @@ void Frm_IsiPenduduk::buildControls() {
     g1->setRowStretch(r, 1);
 
     // Address, parents, family, files.
-    Label35 = label("Label35", QStringLiteral("Dukuh"));
-    Label37 = label("Label37", QStringLiteral("Desa"));
-    Label5 = label("Label5", QStringLiteral("Kec."));
-    Label9 = label("Label9", QStringLiteral("Kab."));
-    Label31 = label("Label31", QStringLiteral("Prop."));
+    Label35 = make.label("Label35", QStringLiteral("Dukuh"));
+    Label37 = make.label("Label37", QStringLiteral("Desa"));
+    Label5 = make.label("Label5", QStringLiteral("Kec."));
+    Label9 = make.label("Label9", QStringLiteral("Kab."));
+    Label31 = make.label("Label31", QStringLiteral("Prop."));
     r = 0;
     row(g2, r++, 0, {}, txt_dukuh, nullptr, Label35);
     {
         auto* h = new QHBoxLayout;
-        h->addWidget(new QLabel(QStringLiteral("RW"), this));
+        h->addWidget(make.caption(QStringLiteral("RW")));
         h->addWidget(txt_rw, 1);
-        h->addWidget(new QLabel(QStringLiteral("RT"), this));
+        h->addWidget(make.caption(QStringLiteral("RT")));
         h->addWidget(txt_rt, 1);
-        g2->addWidget(new QLabel(QStringLiteral("RW / RT"), this), r, 0);
+        g2->addWidget(make.caption(QStringLiteral("RW / RT")), r, 0);
         g2->addLayout(h, r++, 1);
     }
     row(g2, r++, 0, QStringLiteral("Alamat"), TXT_ALAMAT);
@@ -354,7 +318,7 @@ void Frm_IsiPenduduk::buildControls() {
         h->addWidget(txt_indukbpk, 1);
         h->addWidget(txt_ktpbpk, 2);
         h->addWidget(Check3);
-        g2->addWidget(new QLabel(QStringLiteral("Induk / NIK ayah"), this), r, 0);
+        g2->addWidget(make.caption(QStringLiteral("Induk / NIK ayah")), r, 0);
         g2->addLayout(h, r++, 1);
     }
     row(g2, r++, 0, QStringLiteral("Nama ayah"), txt_namabpk);
@@ -363,7 +327,7 @@ void Frm_IsiPenduduk::buildControls() {
         auto* h = new QHBoxLayout;
         h->addWidget(txt_indukibu, 1);
         h->addWidget(txt_ktpibu, 2);
-        g2->addWidget(new QLabel(QStringLiteral("Induk / NIK ibu"), this), r, 0);
+        g2->addWidget(make.caption(QStringLiteral("Induk / NIK ibu")), r, 0);
         g2->addLayout(h, r++, 1);
     }
     row(g2, r++, 0, QStringLiteral("Nama ibu"), txt_namaibu);
@@ -373,7 +337,7 @@ void Frm_IsiPenduduk::buildControls() {
         h->addWidget(txt_posisi, 2);
         h->addWidget(Command6);
         h->addWidget(Check1);
-        g2->addWidget(new QLabel(QStringLiteral("Posisi dalam KK"), this), r, 0);
+        g2->addWidget(make.caption(QStringLiteral("Posisi dalam KK")), r, 0);
         g2->addLayout(h, r++, 1);
     }
     row(g2, r++, 0, QStringLiteral("Kelainan khusus"), txt_kelainan);

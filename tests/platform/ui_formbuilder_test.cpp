@@ -1,0 +1,86 @@
+// A form's controls made by the builder: found under the form by their system names, with the
+// settings every form gives that kind of control.
+#include "platform/ui/FormBuilder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "platform/ui/Controls.h"
+
+namespace {
+
+TEST(FormBuilderUi, ControlsCarryTheirNamesAndTheFormsCommonSettings) {
+    QDialog form;
+    const ui::FormBuilder make(&form);
+    make.label("l_kode", QStringLiteral("New"));
+    make.line("txt_Induk", 20);
+    make.line("txt_nokk", QStringLiteral("Isikan Nomor KK lalu Enter"));
+    make.combo("txt_rw");
+    make.combo("txt_agama", ui::ComboStyle::DropdownList);
+    make.button("Simpan", QStringLiteral("Simpan"), QStringLiteral("Simpan data"));
+    make.date("txt_tgllhr");
+    make.check("Check1", QStringLiteral("Hari Pasaran"), QStringLiteral("tip"));
+    make.check3("c_utofile", QStringLiteral("Automatis"));
+    make.picture("Image1", QStringLiteral("Klik sini"));
+    QLabel* caption = make.caption(QStringLiteral("No. Induk"));
+
+    struct Case { const char* name; const char* type; const char* text; const char* tip; };
+    const Case cases[] = {
+        {"l_kode", "QLabel", "New", ""},
+        {"txt_Induk", "QLineEdit", "", ""},
+        {"txt_nokk", "QLineEdit", "", "Isikan Nomor KK lalu Enter"},
+        {"txt_rw", "QComboBox", "", ""},
+        {"Simpan", "QPushButton", "Simpan", "Simpan data"},
+        {"txt_tgllhr", "ui::DatePicker", "", ""},
+        {"Check1", "QCheckBox", "Hari Pasaran", "tip"},
+        {"c_utofile", "ui::CheckBox3", "Automatis", ""},
+        {"Image1", "ui::PictureBox", "", "Klik sini"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* w = form.findChild<QWidget*>(QString::fromUtf8(c.name));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->parentWidget(), &form);
+        EXPECT_STREQ(w->metaObject()->className(), c.type);
+        EXPECT_EQ(w->toolTip(), c.tip);
+        QString text;
+        if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
+        if (*c.text) EXPECT_EQ(text, c.text);
+    }
+    EXPECT_EQ(caption->parentWidget(), &form);
+    EXPECT_TRUE(caption->objectName().isEmpty());
+    EXPECT_EQ(caption->text(), "No. Induk");
+
+    EXPECT_EQ(form.findChild<QLineEdit*>("txt_Induk")->maxLength(), 20);
+    EXPECT_EQ(form.findChild<QLineEdit*>("txt_nokk")->maxLength(), QLineEdit().maxLength());
+    EXPECT_TRUE(form.findChild<QComboBox*>("txt_rw")->isEditable());
+    EXPECT_FALSE(form.findChild<QComboBox*>("txt_agama")->isEditable());
+    EXPECT_EQ(form.findChild<QComboBox*>("txt_rw")->minimumContentsLength(), 8);
+    auto* picture = form.findChild<ui::PictureBox*>("Image1");
+    EXPECT_TRUE(picture->stretch());
+    EXPECT_EQ(picture->frameShape(), QFrame::Box);
+}
+
+// Enter in a box of a dialog never presses a made button: the boxes handle Enter themselves.
+TEST(FormBuilderUi, EnterInABoxDoesNotPressAButton) {
+    QDialog form;
+    const ui::FormBuilder make(&form);
+    QLineEdit* box = make.line("txt_nama");
+    QPushButton* simpan = make.button("Simpan", QStringLiteral("Simpan"));
+    QSignalSpy clicked(simpan, &QPushButton::clicked);
+    form.show();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(clicked.count(), 0);
+    EXPECT_FALSE(simpan->isDefault());
+}
+
+}  // namespace

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "common/HariPasaran.h"
+#include "common/EntryDefaults.h"
 #include "common/Layouts.h"
 #include "common/LayoutsLookup.h"
 #include "common/Lists.h"
@@ -582,35 +583,29 @@ void Frm_Kelahiran::proSesawal() {
         }
     });
     using namespace SetKelahiran;
-    const std::vector<std::pair<int, std::vector<QComboBox*>>> boxes = {
-        {Agama, {txt_agama}},
-        {Suku, {txt_suku}},
-        {TempatLahir, {txt_tempatlhr, txt_tempatbpk, txt_tempatibu}},
-        {Warga, {txt_warga, txt_wargabpk, txt_wargaibu}},
-        {Dukuh, {txt_dukuh}},
-        {Status, {txt_status}},
-        {Pendidikan, {txt_pendidikan}},
-        {Kelamin, {txt_kelamin}},
-        {Pekerjaan, {txt_pekerjaan}},
-        {Darah, {txt_darah}},
-        {Posisi, {txt_posisi}},
-        {SetKelahiran::Kelahiran, {c_kelahiran}},
-        {AnakKe, {txt_anak}},
-        {Bersalin, {c_bersalin}},
-        {Penolong, {c_penolong}},
-    };
-    for (const auto& [field, targets] : boxes) {
-        if (field >= int(row.size()) || row[field].isNull()) continue;
-        const QString stored = db::asText(row[field]).trimmed();
-        if (stored.isEmpty()) continue;
-        bool ok = false;
-        const int pos = stored.toInt(&ok);
-        if (!ok) continue;
-        for (QComboBox* c : targets)
-            step([&] {
-                if (pos >= 0 && pos < c->count()) ui::setListIndex(c, pos);
-            });
-    }
+    step([&] {
+        entrydefaults::apply(row, {
+            {txt_agama, Agama},
+            {txt_suku, Suku},
+            {txt_tempatlhr, TempatLahir},
+            {txt_tempatbpk, TempatLahir},
+            {txt_tempatibu, TempatLahir},
+            {txt_warga, Warga},
+            {txt_wargabpk, Warga},
+            {txt_wargaibu, Warga},
+            {txt_dukuh, Dukuh},
+            {txt_status, Status},
+            {txt_pendidikan, Pendidikan},
+            {txt_kelamin, Kelamin},
+            {txt_pekerjaan, Pekerjaan},
+            {txt_darah, Darah},
+            {txt_posisi, Posisi},
+            {c_kelahiran, SetKelahiran::Kelahiran},
+            {txt_anak, AnakKe},
+            {c_bersalin, Bersalin},
+            {c_penolong, Penolong},
+        }, entrydefaults::Outside::Keeps);
+    });
     AnaKe();
 }
 

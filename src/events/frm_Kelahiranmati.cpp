@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "common/HariPasaran.h"
+#include "common/EntryDefaults.h"
 #include "common/Layouts.h"
 #include "common/LayoutsLookup.h"
 #include "common/Lists.h"
@@ -392,27 +393,22 @@ void frm_Kelahiranmati::proSesawal() {
         }
     });
     using namespace SetKelahiran;
-    const std::vector<std::pair<int, std::vector<QComboBox*>>> boxes = {
-        {TempatLahir, {txt_tempatlhr, txt_tempatbpk, txt_tempatibu}},
-        {Warga, {txt_wargabpk, txt_wargaibu}},
-        {Dukuh, {txt_dukuh}},
-        {Kelamin, {txt_kelamin}},
-        {Posisi, {txt_posisi}},
-        {SetKelahiran::Kelahiran, {c_kelahiran}},
-        {AnakKe, {txt_anak}},
-        {Bersalin, {c_bersalin}},
-        {Penolong, {c_penolong}},
-    };
-    for (const auto& [f, targets] : boxes) {
-        if (f >= int(row.size()) || row[f].isNull()) continue;
-        bool ok = false;
-        const int pos = db::asText(row[f]).trimmed().toInt(&ok);
-        if (!ok) continue;
-        for (QComboBox* c : targets)
-            step([&] {
-                if (pos >= 0 && pos < c->count()) ui::setListIndex(c, pos);
-            });
-    }
+    step([&] {
+        entrydefaults::apply(row, {
+            {txt_tempatlhr, TempatLahir},
+            {txt_tempatbpk, TempatLahir},
+            {txt_tempatibu, TempatLahir},
+            {txt_wargabpk, Warga},
+            {txt_wargaibu, Warga},
+            {txt_dukuh, Dukuh},
+            {txt_kelamin, Kelamin},
+            {txt_posisi, Posisi},
+            {c_kelahiran, SetKelahiran::Kelahiran},
+            {txt_anak, AnakKe},
+            {c_bersalin, Bersalin},
+            {c_penolong, Penolong},
+        }, entrydefaults::Outside::Keeps);
+    });
     AnaKe();
 }
 

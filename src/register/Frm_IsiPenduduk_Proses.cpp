@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QAction>
 
+#include "common/EntryDefaults.h"
 #include "common/HariPasaran.h"
 #include "common/Layouts.h"
 #include "common/Numbering.h"
@@ -350,22 +351,17 @@ void Frm_IsiPenduduk::DEFASET() {
         if (!setting()) return;
         const auto& rows = settingRows(QString::fromUtf8(residentlists::SetPenduduk), 1);
         if (rows.empty()) return;
-        const std::vector<QVariant> row = rows.front();
-        QComboBox* boxes[] = {nullptr,     txt_agama,    txt_suku,       txt_tempatlhr, txt_warga,
-                              txt_dukuh,   txt_status,   txt_pendidikan, txt_kelamin,
-                              txt_pekerjaan, txt_darah,  txt_posisi,     txt_tmptinggal};
-        for (int f = 1; f <= 12; ++f) {
-            step([&] {
-                if (f >= int(row.size()) || row[f].isNull()) return;
-                const QString v = db::asText(row[f]);
-                if (v.trimmed().isEmpty()) return;
-                QComboBox* box = boxes[f];
-                if (box == txt_dukuh && !txt_dukuh->currentText().isEmpty()) return;
-                const long long pos = (long long)std::llround(text::val(v));
-                if (pos >= box->count()) return;   // a list entry deleted since: box unchanged
-                ui::setListIndex(box, pos < 0 ? -1 : int(pos));
-            });
-        }
+        // A hamlet already chosen (kept from the previous person) stays.
+        std::vector<entrydefaults::Box> boxes = {
+            {txt_agama, SetPenduduk::Agama},         {txt_suku, SetPenduduk::Suku},
+            {txt_tempatlhr, SetPenduduk::TempatLahir}, {txt_warga, SetPenduduk::Warga},
+            {txt_status, SetPenduduk::Status},       {txt_pendidikan, SetPenduduk::Pendidikan},
+            {txt_kelamin, SetPenduduk::Kelamin},     {txt_pekerjaan, SetPenduduk::Pekerjaan},
+            {txt_darah, SetPenduduk::Darah},         {txt_posisi, SetPenduduk::Posisi},
+            {txt_tmptinggal, SetPenduduk::TempatTinggal}};
+        if (txt_dukuh->currentText().isEmpty())
+            boxes.insert(boxes.begin() + 4, {txt_dukuh, SetPenduduk::Dukuh});
+        entrydefaults::apply(rows.front(), boxes, entrydefaults::Outside::Keeps);
     });
     txt_KTP->setFocus();
 }

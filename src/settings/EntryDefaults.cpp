@@ -13,26 +13,6 @@
 
 namespace entrydefaults {
 
-void apply(const std::vector<QVariant>& row, const std::vector<Box>& boxes) {
-    for (const Box& b : boxes) {
-        if (b.field >= int(row.size())) continue;
-        const QString stored = db::asText(row[size_t(b.field)]).trimmed();
-        if (stored.isEmpty()) continue;
-        bool ok = false;
-        const int position = stored.toInt(&ok);
-        if (ok) ui::setListIndex(b.box, position);
-    }
-}
-
-std::vector<std::pair<int, QVariant>> values(const std::vector<Box>& boxes) {
-    std::vector<std::pair<int, QVariant>> out;
-    for (const Box& b : boxes) {
-        if (b.box->currentText().isEmpty()) out.emplace_back(b.field, QString());
-        else out.emplace_back(b.field, QString::number(ui::listIndex(b.box)));
-    }
-    return out;
-}
-
 QString ownVillage() {
     // The settings row, as the resident form reads it: the main window's copy is taken at login
     // and goes stale when the system settings rename the village in the meantime, and then the

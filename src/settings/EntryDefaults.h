@@ -1,30 +1,16 @@
 #pragma once
-// What the two entry-defaults forms share: a stored default is the position of an entry in the
-// list its box offers (empty text: no default; -1: a typed text that is no entry of the list),
-// applied to and read from the boxes in the same way by both forms.
+// What the two entry-defaults forms share beyond the stored defaults themselves
+// (common/EntryDefaults.h: applying a defaults row to boxes and reading it back from them).
 
 #include <QString>
-#include <QVariant>
 
-#include <utility>
-#include <vector>
+#include "common/EntryDefaults.h"
 
 class QComboBox;
 class QGridLayout;
 class QWidget;
 
 namespace entrydefaults {
-
-struct Box {
-    QComboBox* box;
-    int field;   // field of the defaults row
-};
-
-// Selects in each box the position stored in its field: empty or null leaves the box as it
-// is, -1 or a position outside the list empties it, text that is no number leaves it.
-void apply(const std::vector<QVariant>& row, const std::vector<Box>& boxes);
-// What a save writes: empty text for an empty box, else the box's position (-1 when typed).
-std::vector<std::pair<int, QVariant>> values(const std::vector<Box>& boxes);
 
 // The village whose hamlets the forms offer: the settings row's village name, which the
 // resident form filters its hamlets by (the main window's sys_desa when the row is unreadable).

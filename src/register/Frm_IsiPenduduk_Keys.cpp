@@ -16,6 +16,7 @@
 #include <QSignalBlocker>
 
 #include "common/Layouts.h"
+#include "common/RwRtLists.h"
 #include "common/Numbering.h"
 #include "platform/db/Database.h"
 #include "platform/text/Dates.h"
@@ -340,8 +341,7 @@ void Frm_IsiPenduduk::parentLookup(QLineEdit* box, int key, bool moveOn) {
         box->setFocus();
 }
 
-// RW list of the hamlet: the RW values of its residents, a value repeated only when another
-// came between (the register is walked in its stored order).
+// RW list of the hamlet: each RW its residents hold, in the order of first appearance.
 void Frm_IsiPenduduk::ruDukuh() {
     txt_rt->clear();
     txt_rt->setEditText(QString());
@@ -349,21 +349,7 @@ void Frm_IsiPenduduk::ruDukuh() {
     txt_rw->setEditText(QString());
     QStringList entries;
     step([&] {
-        db::Database* d = penduduk();
-        if (!d) return;
-        const QString dukuh = txt_dukuh->currentText();
-        const auto rows = d->query(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
-                                       .arg(registerColumns({Penduduk::RW, Penduduk::Dukuh}),
-                                            db::quotedName(QString::fromUtf8(Penduduk::Table))));
-        std::optional<QString> previous = QStringLiteral(" ");
-        for (const auto& r : rows) {
-            const std::optional<QString> rw =
-                r[0].isNull() ? std::nullopt : std::optional<QString>(db::asText(r[0]));
-            if (rw && rw != previous &&
-                db::asText(r[1]).compare(dukuh, Qt::CaseInsensitive) == 0)
-                entries << *rw;
-            previous = rw;
-        }
+        if (db::Database* d = penduduk()) entries = rwrt::rwOf(*d, txt_dukuh->currentText());
     });
     {
         const QSignalBlocker quiet(txt_rw);   // filling is no choice
@@ -374,30 +360,14 @@ void Frm_IsiPenduduk::ruDukuh() {
     moveFocus({txt_rw});
 }
 
-// RT list of the hamlet and RW.
+// RT list of the hamlet and RW, by the same rule.
 void Frm_IsiPenduduk::ruRw() {
     txt_rt->clear();
     txt_rt->setEditText(QString());
     QStringList entries;
     step([&] {
-        db::Database* d = penduduk();
-        if (!d) return;
-        const QString dukuh = txt_dukuh->currentText();
-        const QString rwText = txt_rw->currentText();
-        const auto rows =
-            d->query(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
-                         .arg(registerColumns({Penduduk::RT, Penduduk::RW, Penduduk::Dukuh}),
-                              db::quotedName(QString::fromUtf8(Penduduk::Table))));
-        std::optional<QString> previous = QStringLiteral(" ");
-        for (const auto& r : rows) {
-            const std::optional<QString> rt =
-                r[0].isNull() ? std::nullopt : std::optional<QString>(db::asText(r[0]));
-            if (rt && rt != previous &&
-                db::asText(r[2]).compare(dukuh, Qt::CaseInsensitive) == 0 &&
-                !r[1].isNull() && db::asText(r[1]) == rwText)
-                entries << *rt;
-            previous = rt;
-        }
+        if (db::Database* d = penduduk())
+            entries = rwrt::rtOf(*d, txt_dukuh->currentText(), txt_rw->currentText());
     });
     {
         const QSignalBlocker quiet(txt_rt);   // filling is no choice

@@ -4,6 +4,8 @@
 #include "common/LayoutsSmall.h"
 #include "platform/db/Database.h"
 
+#include <QStringList>
+
 namespace letternumber {
 
 namespace {
@@ -112,6 +114,16 @@ void writeMergeRecord(db::Database& db, const QString& alias,
         db.update(table, {}, set);   // the table holds the one record
     }
     tx.commit();
+}
+
+QString numberText(const QString& indexCode, const QString& number, const QString& areaCode,
+                   int year) {
+    return QStringList{indexCode.trimmed(), number.trimmed(), areaCode.trimmed(), QString::number(year)}
+        .join(QLatin1Char('/'));
+}
+
+QString numberText(const QString& indexCode, long long number, const QString& areaCode, int year) {
+    return numberText(indexCode, QString::number(number), areaCode, year);
 }
 
 }  // namespace letternumber

@@ -68,4 +68,12 @@ void logRow(db::Database& db, const QString& alias, const QString& nomor, const 
 void writeMergeRecord(db::Database& db, const QString& alias,
                       const std::vector<std::pair<int, QVariant>>& fields);
 
+// A letter number written as one text: index code, running number, area code (Setingan field
+// 11) and year joined by "/" without blanks: "470", 12, "512.71.64/08", 2011 give
+// "470/12/512.71.64/08/2011". An area code that holds "/" keeps it; blanks around a part are
+// dropped, and an empty part still takes its place ("470//512.71.64/08/2011").
+QString numberText(const QString& indexCode, const QString& number, const QString& areaCode,
+                   int year);
+QString numberText(const QString& indexCode, long long number, const QString& areaCode, int year);
+
 }  // namespace letternumber

@@ -166,4 +166,23 @@ TEST_F(LetterNumberTest, ALogRowThatCannotBeWrittenLeavesTheCounterAsItWas) {
     EXPECT_TRUE(logRows().empty());
 }
 
+TEST(LetterNumberText, JoinsIndexNumberAreaAndYearWithSlashes) {
+    struct Case { const char* index; const char* number; const char* area; int year; const char* text; };
+    const Case cases[] = {
+        {"470", "12", "512.71.64/08", 2011, "470/12/512.71.64/08/2011"},   // area keeps its own "/"
+        {"474.1", "1", "512.71.64", 2026, "474.1/1/512.71.64/2026"},
+        {" 470 ", " 7", "512.71.64/08 ", 2026, "470/7/512.71.64/08/2026"},  // no blanks in the text
+        {"", "3", "", 2026, "/3//2026"},                                   // empty parts keep their place
+        {"145/A", "120", "512/08/2", 2030, "145/A/120/512/08/2/2030"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(letternumber::numberText(QString::fromUtf8(c.index), QString::fromUtf8(c.number),
+                                           QString::fromUtf8(c.area), c.year),
+                  QString::fromUtf8(c.text))
+            << c.text;
+    }
+    EXPECT_EQ(letternumber::numberText(QStringLiteral("470"), 12LL, QStringLiteral("512.71.64/08"), 2011),
+              QStringLiteral("470/12/512.71.64/08/2011"));
+}
+
 }  // namespace

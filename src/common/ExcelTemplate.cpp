@@ -5,6 +5,7 @@
 #include "platform/office/Workbook.h"
 #include "platform/sys/Launcher.h"
 #include "platform/sys/Paths.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QDebug>
 #include <QDir>
@@ -117,12 +118,18 @@ QString asWorkbookName(const QString& workingName) {
 
 }  // namespace
 
-void lap_tampil(LapExcel& lap) {
+Tampil lap_tampil(LapExcel& lap) {
+    Tampil result = Tampil::NotWritten;
     if (!lap.book_ && !lap.oldWorkbook_.isEmpty()) {
-        if (sys::Launcher::instance().openDocument(lap.oldWorkbook_))
+        // The old workbook is on disk already: it counts as written.
+        lap.written_ = lap.oldWorkbook_;
+        if (sys::Launcher::instance().openDocument(lap.oldWorkbook_)) {
             lap.shown_ = lap.oldWorkbook_;
-        else
+            result = Tampil::Opened;
+        } else {
             qWarning() << "report: the workbook cannot be shown:" << lap.oldWorkbook_;
+            result = Tampil::NotOpened;
+        }
         lap.oldWorkbook_.clear();
     }
     if (lap.book_) {
@@ -134,17 +141,32 @@ void lap_tampil(LapExcel& lap) {
                                                       : QFileInfo(sys::mapPath(lap.workingName_)).completeBaseName();
             target = freshName(base);
         }
-        if (target.isEmpty() || !lap.book_->show(target)) {
-            qWarning() << "report: the workbook cannot be shown:" << lap.book_->errorString();
+        // Written first, then opened: a desktop without a spreadsheet program still gets the file.
+        if (target.isEmpty() || !lap.book_->saveAs(target)) {
+            qWarning() << "report: the workbook cannot be written:" << lap.book_->errorString();
             // The name taken for it goes back when nothing could be written there.
             if (!target.isEmpty() && QFileInfo(target).size() == 0) QFile::remove(target);
         } else {
-            lap.shown_ = lap.book_->path();
+            lap.written_ = lap.book_->path();
+            if (sys::Launcher::instance().openDocument(lap.written_)) {
+                lap.shown_ = lap.written_;
+                result = Tampil::Opened;
+            } else {
+                qWarning() << "report: no spreadsheet program opened" << lap.written_;
+                result = Tampil::NotOpened;
+            }
         }
     }
     // The report keeps no hold on the workbook once it is shown.
     lap.sheet_ = nullptr;
     lap.book_.reset();
+    return result;
+}
+
+void tellNotOpened(const QString& path, const QString& title) {
+    ui::msgBox(QStringLiteral("Lembar kerja sudah dibuat di ") + QDir::toNativeSeparators(path) +
+                   QStringLiteral(", tetapi tidak ada program lembar kerja yang dapat membukanya."),
+               ui::Information | ui::OKOnly, title);
 }
 
 QString sheetPassword() {

@@ -29,6 +29,15 @@ enum class OpenMode {
     CopyItself,    // the working copy itself, under its own name
 };
 
+// What lap_tampil achieved. A workbook written but not opened (no spreadsheet program on the
+// desktop) is a finished report: the caller logs what it logs for it and tells the user where
+// the file is (tellNotOpened), never that the report failed.
+enum class Tampil {
+    Opened,       // written and handed to the spreadsheet program
+    NotOpened,    // written (writtenPath), but no program opened it
+    NotWritten,   // nothing written
+};
+
 class LapExcel {
 public:
     LapExcel();
@@ -50,19 +59,24 @@ public:
     // Names the sheet added to a workbook made without a template.
     void nameSheet(const QString& name);
 
-    // The file lap_tampil wrote and opened; empty before.
+    // The file lap_tampil wrote and opened; empty before, and empty when no spreadsheet
+    // program opened it.
     QString shownPath() const { return shown_; }
+    // The file lap_tampil wrote, whether or not it could be opened; empty when nothing was
+    // written.
+    QString writtenPath() const { return written_; }
 
 private:
     friend LapExcel lap_template(const QString&, const QString&, OpenMode, const QString&);
     friend LapExcel lap_template();
-    friend void lap_tampil(LapExcel&);
+    friend Tampil lap_tampil(LapExcel&);
     std::unique_ptr<office::Workbook> book_;
     office::Sheet* sheet_ = nullptr;
     QString oldWorkbook_;   // a working copy in the old .xls form, shown as it is
     OpenMode mode_ = OpenMode::NewFromCopy;
     QString workingName_;
     QString shown_;
+    QString written_;
 };
 
 // templateFile: a name in the program folder ("BUKU.dll") or a full path (an archived file).
@@ -79,7 +93,11 @@ LapExcel lap_template();
 // A new workbook from the copy is written under the working name and the first free number
 // ("Laporan1.xlsx"); the copy itself under the working name as a workbook ("Laporan.xlsx"
 // for "Laporan.xls", "LapGlobal.xlsx" for "LapGlobal"), both in the program folder.
-void lap_tampil(LapExcel& lap);
+Tampil lap_tampil(LapExcel& lap);
+
+// "Lembar kerja sudah dibuat di <path>, tetapi tidak ada program lembar kerja yang dapat
+// membukanya." under the title given, information icon: the report was made.
+void tellNotOpened(const QString& path, const QString& title);
 
 // The password of every workbook sheet the system protects: Setingan field 48 of setting.mdb
 // (delivered "q7"). The delivered value when the setting cannot be read. The protection only

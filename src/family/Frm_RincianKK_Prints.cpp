@@ -182,14 +182,16 @@ void Frm_RincianKK::c_kk_Click() {
         s->setText(37, L, QStringLiteral("Penanggung Jawab Output data"));
         s->setText(41, L, Combo4->currentText());
     }
-    common::lap_tampil(lap);
-    if (lap.shownPath().isEmpty()) {
-        workbookFailed(title, QStringLiteral("Kartu_KK tidak dapat ditulis atau dibuka"));
+    const common::Tampil shown = common::lap_tampil(lap);
+    if (shown == common::Tampil::NotWritten) {
+        workbookFailed(title, QStringLiteral("Kartu_KK tidak dapat ditulis"));
         return;
     }
+    // The card is printed once its workbook is written, opened or not.
     writeLog(QStringLiteral("CKK"),
              QStringLiteral("Cetak KK ") + L_NOKK->text() + QStringLiteral(" an. ") + l_namakk->text(),
              n);
+    if (shown == common::Tampil::NotOpened) common::tellNotOpened(lap.writtenPath(), title);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -291,15 +293,16 @@ void Frm_RincianKK::Command1_Click() {
     if (office::Sheet* baru = lap.workbook()->sheet(QStringLiteral("Baru")))
         baru->protect(common::sheetPassword());
 
-    common::lap_tampil(lap);
-    if (lap.shownPath().isEmpty()) {
-        workbookFailed(title, QStringLiteral("KK_Baru tidak dapat ditulis atau dibuka"));
+    const common::Tampil shown = common::lap_tampil(lap);
+    if (shown == common::Tampil::NotWritten) {
+        workbookFailed(title, QStringLiteral("KK_Baru tidak dapat ditulis"));
         return;
     }
     writeLog(QStringLiteral("MKK"),
              QStringLiteral("Permohonan KK ") + L_NOKK->text() + QStringLiteral(" an. ") +
                  l_namakk->text(),
              n);
+    if (shown == common::Tampil::NotOpened) common::tellNotOpened(lap.writtenPath(), title);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -432,7 +435,13 @@ void Frm_RincianKK::PROFILe() {
     // 9, 10. The photo two rows below the last row; the titles aligned to the top.
     s->pastePicture(counter + 2, C, photo);
     s->setVerticalAlignment(office::Range(5, A, counter, B), office::VAlign::Top);
-    common::lap_tampil(lap);
-    if (lap.shownPath().isEmpty())
-        workbookFailed(QStringLiteral("Profil Warga"), QStringLiteral("buku kerja tidak dapat ditulis atau dibuka"));
+    switch (common::lap_tampil(lap)) {
+    case common::Tampil::Opened: break;
+    case common::Tampil::NotOpened:
+        common::tellNotOpened(lap.writtenPath(), QStringLiteral("Profil Warga"));
+        break;
+    case common::Tampil::NotWritten:
+        workbookFailed(QStringLiteral("Profil Warga"), QStringLiteral("buku kerja tidak dapat ditulis"));
+        break;
+    }
 }

@@ -3,6 +3,7 @@
 
 #include "family/family_fixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -117,6 +118,36 @@ TEST_F(Print, WorkbookThatCannotBeMadeIsReportedAndNotLogged) {
     EXPECT_EQ(boxes->last().title, "Blanko Permohonan KK");
     EXPECT_TRUE(letterLog().empty());
     EXPECT_TRUE(lastDocument().isEmpty());
+}
+
+TEST_F(Print, WithoutASpreadsheetProgramTheWrittenCardIsLoggedAndTheUserTold) {
+    auto* v = card(2);
+    office->launcher().succeed = false;   // the desktop has no spreadsheet program
+    const struct { const char* title; const char* kind; } prints[] = {
+        {"Cetak KK", "CKK"}, {"Blanko Permohonan KK", "MKK"}};
+    for (const auto& p : prints) {
+        boxes->clear();
+        const bool blank = QString::fromUtf8(p.kind) == "MKK";
+        if (blank) boxes->push(ui::Answer::Yes);   // the application blank asks first
+        boxes->push(ui::Answer::Ok);                // the note that nothing opened the workbook
+        if (blank) v->Command1_Click(); else v->c_kk_Click();
+        EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
+        const auto& told = boxes->last();
+        EXPECT_EQ(told.title, p.title);
+        EXPECT_EQ(told.icon, ui::Information);
+        const QString written = lastDocument();   // the launcher was asked, and said no
+        ASSERT_FALSE(written.isEmpty());
+        EXPECT_TRUE(QFile::exists(written));
+        EXPECT_TRUE(told.text.contains(QDir::toNativeSeparators(written))) << told.text.toStdString();
+        EXPECT_TRUE(told.text.contains("tidak ada program lembar kerja")) << told.text.toStdString();
+        EXPECT_FALSE(told.text.contains("tidak dapat dibuat"));
+        office::Workbook book;
+        EXPECT_TRUE(book.open(written));
+    }
+    const auto log = letterLog();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(db::asText(log[0][LogSurat::Nomor]), "CKK");
+    EXPECT_EQ(db::asText(log[1][LogSurat::Nomor]), "MKK");
 }
 
 TEST_F(Print, ApplicationBlank) {

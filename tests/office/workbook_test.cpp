@@ -204,6 +204,28 @@ TEST_F(WorkbookTest, WorkbookThatCannotBeWrittenLeavesNoEmptyFile) {
     EXPECT_EQ(programFiles(), before);
 }
 
+TEST_F(WorkbookTest, WrittenButNotOpenedIsToldApartFromNotWritten) {
+    // Opened: written and handed over.
+    common::LapExcel lap = common::lap_template("2000080200.dll", "Log.xls", common::OpenMode::CopyItself, "Penduduk");
+    lap.write(11, 1, "ada");
+    EXPECT_EQ(common::lap_tampil(lap), common::Tampil::Opened);
+    EXPECT_EQ(lap.shownPath(), lap.writtenPath());
+    // No spreadsheet program: the file is there all the same, only not shown.
+    launcher->succeed = false;
+    common::LapExcel unseen = common::lap_template("2000080200.dll", "Laporan", common::OpenMode::NewFromCopy, "Penduduk");
+    unseen.write(11, 1, "tanpa program");
+    EXPECT_EQ(common::lap_tampil(unseen), common::Tampil::NotOpened);
+    EXPECT_TRUE(unseen.shownPath().isEmpty());
+    ASSERT_FALSE(unseen.writtenPath().isEmpty());
+    office::SpreadsheetReader r;
+    ASSERT_TRUE(r.open(unseen.writtenPath()));
+    EXPECT_EQ(r.readAll("Penduduk")[10][0], QVariant("tanpa program"));
+    // Nothing to write.
+    common::LapExcel none = common::lap_template("hilang.dll", "Baru", common::OpenMode::NewFromCopy, "Penduduk");
+    EXPECT_EQ(common::lap_tampil(none), common::Tampil::NotWritten);
+    EXPECT_TRUE(none.writtenPath().isEmpty());
+}
+
 TEST_F(WorkbookTest, EachRunStartsFromAFreshCopyOfItsTemplate) {
     common::LapExcel first = common::lap_template("2000080200.dll", "Laporan", common::OpenMode::NewFromCopy, "Penduduk");
     first.write(11, 1, "pertama");

@@ -255,9 +255,11 @@ QString regionsDir() {
             QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/regions"));
         if (holdsData(beside)) return beside;
     }
-    // A program run from its build tree: the sources are where this file was compiled from.
-    const QString source = QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
-                                           QStringLiteral("/../../data/regions"));
+    // A program run from its build tree: the data folder of the sources it was built from
+    // (named by the build, not by this file's compiled name, which a compiler cache may make
+    // relative).
+    const QString source =
+        QDir::cleanPath(QStringLiteral(RUKAMA_SOURCE_DATA) + QStringLiteral("/regions"));
     return holdsData(source) ? source : QString();
 }
 

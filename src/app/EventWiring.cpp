@@ -4,8 +4,13 @@
 
 #include <QLineEdit>
 
+#include "platform/ui/Controls.h"
+#include "platform/ui/Timer.h"
+
 #include "events/Frm_Kelahiran.h"
+#include "events/Frm_Pendatang.h"
 #include "events/frm_Kelahiranmati.h"
+#include "common/Layouts.h"
 #include "platform/ui/Forms.h"
 #include "register/Agi.h"
 
@@ -30,6 +35,16 @@ void wireEventGate(std::vector<gate::Action>& t) {
                 f->TXT_NAMA->setFocus();
             };
             a.cancel = [] { forms::unload<frm_Kelahiranmati>(); };
+        } else if (a.code == QLatin1String("datang")) {
+            // The arrival form waits, disabled, behind the gate; its timer starts with the entry.
+            a.run = [] {
+                auto* f = forms::get<Frm_Pendatang>();
+                f->show();
+                f->setEnabled(true);
+                f->Timer1->setEnabled(true);
+                f->txt_tglSurat->setFocus();
+            };
+            a.cancel = [] { forms::unload<Frm_Pendatang>(); };
         }
     }
 }
@@ -46,6 +61,23 @@ void wirePickerEvents() {
         agi::wire(QString::fromUtf8(mode), [bapak](const agi::Resident& r) {
             forms::get<frm_Kelahiranmati>()->serahOrangTua(bapak, r.row, r.addressLine());
         });
+    }
+    // The arrival form: the picker's closing gives the form back in all four modes.
+    const auto arrivalBack = [] {
+        if (auto* f = forms::find<Frm_Pendatang>()) f->restoreFromPicker();
+    };
+    agi::wire(QStringLiteral("Pendatang"), [](const agi::Resident& r) {
+        forms::get<Frm_Pendatang>()->serahPendatang(r.row, r.seting(Setingan::AwalanNIK));
+    }, arrivalBack);
+    agi::wire(QStringLiteral("Pendatangnokk"), [](const agi::Resident& r) {
+        if (auto* f = forms::find<Frm_Pendatang>()) f->serahNoKK(r.row);
+    }, arrivalBack);
+    for (const char* mode : {"Bapak Pendatang", "Ibu Pendatang"}) {
+        const bool bapak = QLatin1String(mode) == QLatin1String("Bapak Pendatang");
+        agi::wire(QString::fromUtf8(mode), [bapak](const agi::Resident& r) {
+            forms::get<Frm_Pendatang>()->serahOrangTua(bapak, r.row, r.nameWithTitles(), r.addressLine(),
+                                                        r.seting(Setingan::AwalanKK));
+        }, arrivalBack);
     }
     agi::wire(QStringLiteral("LAHIRLAPOR"), [](const agi::Resident& r) {
         if (auto* f = forms::find<Frm_Kelahiran>()) f->serahPelapor(r.row, r.addressLine());

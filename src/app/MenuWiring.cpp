@@ -6,6 +6,7 @@
 #include "shell/MenuTargets.h"
 #include "platform/ui/Forms.h"
 #include "events/Frm_Kelahiran.h"
+#include "events/Frm_Pendatang.h"
 #include "events/frm_Kelahiranmati.h"
 #include "settings/SET_DefaPddk.h"
 #include "settings/Set_defaultlair.h"
@@ -72,6 +73,7 @@ menutargets::Table menuTable() {
         // Register events.
         {QStringLiteral("Frm_Kelahiran"), open<Frm_Kelahiran>},
         {QStringLiteral("frm_Kelahiranmati"), open<frm_Kelahiranmati>},
+        {QStringLiteral("Frm_Pendatang"), open<Frm_Pendatang>},
         // Family card view.
         {QStringLiteral("Frm_RincianKK"), open<Frm_RincianKK>},
         // The lookup list forms.

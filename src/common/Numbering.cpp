@@ -58,10 +58,10 @@ long long leadingValue(const QString& text) {
     return v;
 }
 
-QString rubahNomor(const QString& text, long long width) {
+QString rubahNomor(const QString& text, long long width, int maxZeros) {
     const long long n = text.size();
     if (width <= 0 || n > width) return text;
-    const long long zeros = std::min(width - n, 20LL);
+    const long long zeros = std::min(width - n, (long long)std::max(maxZeros, 0));
     return QString(int(zeros), u'0') + text;
 }
 

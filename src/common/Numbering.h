@@ -16,9 +16,10 @@ namespace numbering {
 // "000123" -> 123, "12A" -> 12, "A12" -> 0, "" -> 0. Values beyond 64 bits saturate.
 long long leadingValue(const QString& text);
 
-// `RubahNomor`: when text is not longer than width, puts zeros in front (at most 20) to make
-// it that wide; a longer text, or a width of 0 or less, leaves it unchanged.
-QString rubahNomor(const QString& text, long long width);
+// `RubahNomor`: when text is not longer than width, puts zeros in front (at most maxZeros: 20 on
+// the resident form, 10 on the arrival form) to make it that wide; a longer text, or a width of
+// 0 or less, leaves it unchanged.
+QString rubahNomor(const QString& text, long long width, int maxZeros = 20);
 
 // Width of a register number: numeric value of Setingan field 16 of setting.mdb's first row;
 // nullopt when there is no row or the field holds no value (the caller then leaves the number

@@ -21,16 +21,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Seting Photo");
 
-bool plainName(const QString& name) {
-    if (name.isEmpty()) return false;
-    for (QChar c : name) {
-        const bool ok = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
-                        (c >= u'0' && c <= u'9') || c == u'-' || c == u'_';
-        if (!ok) return false;
-    }
-    return true;
-}
-
 // A resident with this register number or NIK is in the register.
 bool onFile(const QString& induk, const QString& ktp) {
     try {
@@ -82,40 +72,6 @@ void attach(Frm_IsiPenduduk& f, Kind kind) {
 }
 
 }  // namespace
-
-QStringList fileKinds() {
-    try {
-        auto d = db::Database::open(sys::mapPath(QString::fromLatin1(dbfile::Setting)));
-        return ui::listEntries(*d, lists::existensiFile());
-    } catch (const std::exception&) {
-        return {};
-    }
-}
-
-QString targetPath(const QString& folder, const QString& name, const QString& kind,
-                   const QStringList& kinds, QString* why) {
-    auto refuse = [why](const QString& text) {
-        if (why) *why = text;
-        return QString();
-    };
-    if (!plainName(name))
-        return refuse(QStringLiteral("Nama file \"") + name +
-                      QStringLiteral("\" hanya boleh berisi huruf, angka, \"-\" dan \"_\""));
-    if (!plainName(kind) || !kinds.contains(kind))
-        return refuse(QStringLiteral("Jenis file \"") + kind +
-                      QStringLiteral("\" tidak ada dalam daftar Existensi File"));
-    if (folder.trimmed().isEmpty())
-        return refuse(QStringLiteral("Folder foto belum ditentukan"));
-    const QString path = sys::safeJoin(sys::mapPath(folder), name + u'.' + kind);
-    if (path.isEmpty())
-        return refuse(QStringLiteral("File harus berada di dalam folder foto ") + folder);
-    return path;
-}
-
-QString shownPath(const QString& folder, const QString& name, const QString& kind) {
-    if (folder.trimmed().isEmpty()) return {};
-    return sys::safeJoin(sys::mapPath(folder), name + u'.' + kind);
-}
 
 bool withoutGate(Frm_IsiPenduduk& f) {
     const QString mode = f.l_kode->text();

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/PictureTarget.h"
+
 class Frm_IsiPenduduk;
 
 namespace residentphoto {
@@ -28,15 +30,5 @@ void setttd(Frm_IsiPenduduk& form);
 // Whether a click may attach without the gate.
 bool withoutGate(Frm_IsiPenduduk& form);
 
-// The checked target: folder/name.kind, or empty with the refusal in *why.
-QString targetPath(const QString& folder, const QString& name, const QString& kind,
-                   const QStringList& kinds, QString* why);
-
-// The picture file a stored folder, name and kind point at, for showing it: inside the folder
-// and with a plain name (the same rule as targetPath), or empty when it would leave the folder.
-QString shownPath(const QString& folder, const QString& name, const QString& kind);
-
-// The entries of "Existensi File" in list order.
-QStringList fileKinds();
 
 }  // namespace residentphoto

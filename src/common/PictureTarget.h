@@ -1,0 +1,23 @@
+#pragma once
+// Where a person's photo or signature file is written and read: a folder, a file name and a
+// kind typed or stored in boxes. The name may hold letters, digits, "-" and "_" only, the kind
+// must be an entry of the list "Existensi File", and the path must stay inside the photo folder.
+// Shared by the resident form and the arrival form.
+
+#include <QString>
+#include <QStringList>
+
+namespace residentphoto {
+
+// The checked target: folder/name.kind, or empty with the refusal in *why.
+QString targetPath(const QString& folder, const QString& name, const QString& kind,
+                   const QStringList& kinds, QString* why);
+
+// The picture file a stored folder, name and kind point at, for showing it: inside the folder
+// and with a plain name (the same rule as targetPath), or empty when it would leave the folder.
+QString shownPath(const QString& folder, const QString& name, const QString& kind);
+
+// The entries of "Existensi File" in list order.
+QStringList fileKinds();
+
+}  // namespace residentphoto

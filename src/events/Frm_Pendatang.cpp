@@ -1,0 +1,1128 @@
+// The arrival form: controls, opening behind the gate, lists and defaults, closing, the timer,
+// the numbering aids (register number, NIK, order in the family card), the RW and RT lists, the
+// origin cascade, photo and signature, and the clearing procedure.
+
+#include "events/Frm_Pendatang.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/Layouts.h"
+#include "common/LayoutsLookup.h"
+#include "common/LayoutsRegion.h"
+#include "common/Lists.h"
+#include "common/NikSearch.h"
+#include "common/Numbering.h"
+#include "common/PictureTarget.h"
+#include "common/RwRtLists.h"
+#include "events/EventStep.h"
+#include "events/OrangTua.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Paths.h"
+#include "platform/text/Dates.h"
+#include "platform/ui/BoundGrid.h"
+#include "platform/ui/Combo.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/PictureClipboard.h"
+#include "platform/ui/Timer.h"
+#include "shell/Frm_Pasword.h"
+#include "shell/Menu_Utama.h"
+
+using events::step;
+
+namespace {
+
+QString q(const char* s) { return QString::fromUtf8(s); }
+
+const QString kTempel = QStringLiteral("tempel");
+const QString kMarkUntouched = QStringLiteral("No. KTP        1");
+
+// At most ten zeros go in front of the arrival form's register number.
+constexpr int kMaxZeros = 10;
+
+}  // namespace
+
+Frm_Pendatang::Frm_Pendatang() {
+    setObjectName(QStringLiteral("Frm_Pendatang"));
+    setCaption(QStringLiteral("Warga Pendatang "));
+    buildControls();
+    wireEvents();
+    wireKeys();
+    // The timer runs once the gate has let the user in.
+    Timer1 = new ui::Timer(this, [this] { Timer1_Timer(); }, 150, false);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+}
+
+Frm_Pendatang::~Frm_Pendatang() = default;
+
+Menu_Utama* Frm_Pendatang::menu() { return forms::find<Menu_Utama>(); }
+
+// ---------------------------------------------------------------------------------------------
+// Controls
+
+void Frm_Pendatang::buildControls() {
+    auto label = [this](const char* name, const QString& caption) {
+        auto* l = new QLabel(caption, this);
+        l->setObjectName(q(name));
+        return l;
+    };
+    auto line = [this](const char* name, const QString& tip = {}) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(q(name));
+        if (!tip.isEmpty()) e->setToolTip(tip);
+        return e;
+    };
+    auto combo = [this](const char* name, const QString& tip = {}) {
+        auto* c = new QComboBox(this);
+        c->setObjectName(q(name));
+        ui::prepareCombo(c, ui::ComboStyle::Dropdown);
+        c->setMinimumContentsLength(8);
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        if (!tip.isEmpty()) c->setToolTip(tip);
+        return c;
+    };
+    auto button = [this](const char* name, const QString& caption, const QString& tip = {}) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(q(name));
+        if (!tip.isEmpty()) b->setToolTip(tip);
+        b->setAutoDefault(false);
+        return b;
+    };
+    auto date = [this](const char* name, const QString& tip = {}) {
+        auto* d = new ui::DatePicker(this);
+        d->setObjectName(q(name));
+        if (!tip.isEmpty()) d->setToolTip(tip);
+        // The pickers start at today when the form is built.
+        d->setValue(sys::now().date());
+        return d;
+    };
+    auto rich = [this](const char* name) {
+        auto* r = new ui::RichTextBox(this);
+        r->setObjectName(q(name));
+        r->setMaximumHeight(28);
+        r->setTabChangesFocus(true);
+        return r;
+    };
+    auto picture = [this](const char* name, const QString& tip = {}) {
+        auto* p = new ui::PictureBox(this);
+        p->setObjectName(q(name));
+        p->setFixedSize(90, 110);
+        p->setStretch(true);
+        p->setFrameShape(QFrame::Box);
+        if (!tip.isEmpty()) p->setToolTip(tip);
+        return p;
+    };
+
+    l_kode = label("l_kode", QStringLiteral("New"));
+    l_kode->hide();
+    Label1 = label("Label1", kMarkUntouched);
+    Label23 = label("Label23", QStringLiteral("Nomor surat datang "));
+    Label26 = label("Label26", QStringLiteral("/"));
+    Label35 = label("Label35", QStringLiteral("Dukuh"));
+    Label54 = label("Label54", QStringLiteral("Dukuh"));
+    Label42 = label("Label42", QStringLiteral("Kec."));
+    Label39 = label("Label39", QStringLiteral("Kab."));
+    Label40 = label("Label40", QStringLiteral("Prop."));
+    l_hari = label("l_hari", QStringLiteral("Minggu Pahing"));
+    l_hari->setAlignment(Qt::AlignCenter);
+    l_jam = label("l_jam", {});
+
+    // The newcomer.
+    txt_Induk = line("txt_Induk");
+    txt_KTP = line("txt_KTP");
+    txt_KTP->setMinimumWidth(150);
+    TXT_NAMA = line("TXT_NAMA", QStringLiteral("Isikan nama pendatang"));
+    txt_gelardpn = combo("txt_gelardpn", QStringLiteral("Gelar Depan Pendatang"));
+    txt_gelarblk = combo("txt_gelarblk", QStringLiteral("Gelar Belakang Pendatang"));
+    txt_tempatlhr = combo("txt_tempatlhr", QStringLiteral("Tempat Lahir yang datang"));
+    txt_tgllhr = date("txt_tgllhr", QStringLiteral("Tanggal lahir"));
+    txt_kelamin = combo("txt_kelamin", QStringLiteral("Jenis Kelamin [L/P]"));
+    txt_darah = combo("txt_darah", QStringLiteral("Golongan darah"));
+    txt_noakte = line("txt_noakte", QStringLiteral("No Akta Kelahiran"));
+    txt_agama = combo("txt_agama", QStringLiteral("Agama"));
+    txt_status = combo("txt_status", QStringLiteral("Status Perkawinan"));
+    txt_nostatus = line("txt_nostatus", QStringLiteral("Nomor Surat Kawin / Cerai"));
+    txt_tglnikah = line("txt_tglnikah", QStringLiteral("Tanggal Surat Kawin / Cerai"));
+    txt_pendidikan = combo("txt_pendidikan", QStringLiteral("Pendidikan Terakhir"));
+    txt_tempatdidik = line("txt_tempatdidik", QStringLiteral("Nama Sekolahan Terakhir"));
+    txt_pekerjaan = combo("txt_pekerjaan", QStringLiteral("Pekerjaan pendatang"));
+    txt_tempatkerja = line("txt_tempatkerja", QStringLiteral("Tempat Bekerja"));
+    txt_warga = combo("txt_warga", QStringLiteral("Kewarganegaraan"));
+    txt_suku = combo("txt_suku", QStringLiteral("Suku"));
+    txt_kelainan = combo("txt_kelainan", QStringLiteral("Kelainan khusus yang dimiliki"));
+    txt_nosbkri = line("txt_nosbkri");
+    txt_skppt = line("txt_skppt");
+    txt_NIOasing = line("txt_NIOasing");
+    txt_tempatasal = line("txt_tempatasal");
+
+    // Parents.
+    txt_indukbpk = line("txt_indukbpk", QStringLiteral("No Induk Bapak"));
+    txt_ktpbpk = line("txt_ktpbpk", QStringLiteral("NIK Bapak"));
+    txt_namabpk = line("txt_namabpk", QStringLiteral("Nama Bapak"));
+    txt_alamatbpk = line("txt_alamatbpk", QStringLiteral("Alamat Bapak"));
+    txt_indukibu = line("txt_indukibu", QStringLiteral("Induk Ibu"));
+    txt_ktpibu = line("txt_ktpibu", QStringLiteral("NIK Ibu"));
+    txt_namaibu = line("txt_namaibu", QStringLiteral("Nama Ibu"));
+    txt_alamatibu = line("txt_alamatibu", QStringLiteral("Alamat Ibu"));
+    Image3 = picture("Image3");
+    Image4 = picture("Image4");
+
+    // Domicile.
+    txt_nokk = line("txt_nokk");
+    txt_urutkk = combo("txt_urutkk");
+    txt_posisi = combo("txt_posisi");
+    TXT_ALAMAT = line("TXT_ALAMAT");
+    txt_rt = combo("txt_rt");
+    txt_rw = combo("txt_rw");
+    txt_dukuh = combo("txt_dukuh");
+    txt_desa = line("txt_desa");
+    txt_kecamatan = line("txt_kecamatan");
+    txt_kabupaten = line("txt_kabupaten");
+    txt_propinsi = line("txt_propinsi");
+    txt_kodepos = line("txt_kodepos");
+    for (QLineEdit* own : {txt_desa, txt_kecamatan, txt_kabupaten, txt_propinsi}) own->setReadOnly(true);
+    txt_rumah = line("txt_rumah");
+    txt_ket1 = line("txt_ket1", QStringLiteral("No. Suat keterangan bahwa orang tersebut telah diterima "
+                                               "[asal surat kabupaten/RT/lainnya]"));
+    txt_folder = line("txt_folder", QStringLiteral("Folder Photo"));
+    txt_file = line("txt_file", QStringLiteral("File Photo"));
+    txt_exe = combo("txt_exe");
+    txt_ttd = line("txt_ttd", QStringLiteral("File Tanda tangan"));
+    txt_ettd = combo("txt_ettd");
+    c_utofile = new ui::CheckBox3(QStringLiteral("Nama File Foto dan ttd Automatis"), this);
+    c_utofile->setObjectName(QStringLiteral("c_utofile"));
+    c_utofile->setToolTip(QStringLiteral("Memerintah file pengisian file photo"));
+    Image1 = picture("Image1", QStringLiteral("Klik sini untuk mengisi photo"));
+    Image2 = picture("Image2", QStringLiteral("Klik sini untuk mengisi Tanda Tangan"));
+    DBGrid1 = new ui::BoundGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setMinimumHeight(90);
+
+    // Origin and moving letter.
+    t_neg7 = line("t_neg7", QStringLiteral("Negara Asal"));
+    t_neg7->setText(QStringLiteral("Indonesia"));
+    t_prop7 = combo("t_prop7", QStringLiteral("Propinsi Asal"));
+    t_propin7 = combo("t_propin7");
+    t_propin7->hide();
+    t_kab7 = combo("t_kab7", QStringLiteral("Kabupaten Asal"));
+    t_kec7 = combo("t_kec7", QStringLiteral("Kecamatan Asal"));
+    ket_desa7 = combo("ket_desa7");
+    ket_desa7->addItems({QStringLiteral("Ds."), QStringLiteral("Kel.")});
+    ket_desa7->setCurrentIndex(0);
+    ket_desa7->setMinimumContentsLength(4);
+    t_desa7 = combo("t_desa7", QStringLiteral("Desa Asal"));
+    t_dukuh7 = combo("t_dukuh7", QStringLiteral("Dukuh Asal"));
+    t_rt7 = line("t_rt7", QStringLiteral("RT Asal"));
+    t_rw7 = line("t_rw7", QStringLiteral("RW asal"));
+    t_al7 = rich("t_al7");
+    t_kkasal = rich("t_kkasal");
+    t_nkkasal = rich("t_nkkasal");
+    nik_kkASAL = rich("nik_kkASAL");
+    txt_tglSurat = date("txt_tglSurat");
+    txt_nosurat = line("txt_nosurat");
+    txt_alasan = combo("txt_alasan");
+    l_ud = line("l_ud");
+    l_ud->setMaximumWidth(70);
+
+    // Buttons.
+    Simpan = button("Simpan", QStringLiteral("Simpan"));
+    CAri = button("CAri", QStringLiteral("Mencari"), QStringLiteral("Mencari data "));
+    cmd_akir = button("cmd_akir", QStringLiteral("Lihat No.Induk Terakhir"),
+                      QStringLiteral("CAri Nomor Induk terakir dalam Desa"));
+    Command1 = button("Command1", QStringLiteral("Data Ayah"), QStringLiteral("Mengambil data ayah"));
+    Command2 = button("Command2", QStringLiteral("Data ibu"), QStringLiteral("Mengmbil data Ibu"));
+    Command3 = button("Command3", QStringLiteral("Proses"),
+                      QStringLiteral("Proses data yang telah diisikan pada Induk dan KTP"));
+    Command4 = button("Command4", QStringLiteral("Keluar"), QStringLiteral("Keluar dari Menu Pendatang."));
+    Command5 = button("Command5", QStringLiteral("Batal"), QStringLiteral("Mengosongkan tampilan"));
+    Command6 = button("Command6", QStringLiteral("Automatis"));
+    Command7 = button("Command7", QStringLiteral("Panggil no.KK"), QStringLiteral("Mengambil data ayah"));
+    Command8 = button("Command8", QStringLiteral("Ke Ecxel"),
+                      QStringLiteral("Melakukan pencetakan sebelum disimpan / cetak ulang tapi isikan "
+                                     "data dulu/kembali"));
+    Command9 = button("Command9", QStringLiteral("Pengikut"));
+    Simpan->setEnabled(false);
+    Command5->setEnabled(false);
+
+    // Picture menus. Taking a picture through the picture browser waits for that browser.
+    pop1 = new QMenu(QStringLiteral("Menu 1"), this);
+    pop1->setObjectName(QStringLiteral("pop1"));
+    popi1 = pop1->addAction(QStringLiteral("Ambil Gambar photo"));
+    popi2 = pop1->addAction(QStringLiteral("Tempel Photo dari Clipboard"));
+    pop1->addSeparator();
+    popi3 = pop1->addAction(QStringLiteral("Kosongkan Foto"));
+    pop2 = new QMenu(QStringLiteral("Menu 2"), this);
+    pop2->setObjectName(QStringLiteral("pop2"));
+    popa1 = pop2->addAction(QStringLiteral("Ambil gambar tanda tangan"));
+    popa2 = pop2->addAction(QStringLiteral("Tempel tanda tangan dari clipboard"));
+    pop2->addSeparator();
+    popa3 = pop2->addAction(QStringLiteral("Kosongkan gambar Tanda tangan"));
+    popi1->setObjectName(QStringLiteral("popi1"));
+    popi2->setObjectName(QStringLiteral("popi2"));
+    popi3->setObjectName(QStringLiteral("popi3"));
+    popa1->setObjectName(QStringLiteral("popa1"));
+    popa2->setObjectName(QStringLiteral("popa2"));
+    popa3->setObjectName(QStringLiteral("popa3"));
+    popi1->setEnabled(false);
+    popa1->setEnabled(false);
+
+    // Layout: the person and parents on the left, domicile in the middle, origin on the right.
+    auto* root = new QVBoxLayout(this);
+    auto* head = new QHBoxLayout;
+    head->addWidget(Label23);
+    head->addWidget(l_ud);
+    head->addWidget(Label26);
+    head->addStretch(1);
+    head->addWidget(l_hari);
+    head->addWidget(l_jam);
+    root->addLayout(head);
+    auto* columns = new QHBoxLayout;
+    root->addLayout(columns, 1);
+
+    auto group = [this](const char* name, const QString& title) {
+        auto* g = new QGroupBox(title, this);
+        g->setObjectName(q(name));
+        return g;
+    };
+    auto cap = [this](const QString& text) { return new QLabel(text, this); };
+    auto add = [](QGridLayout* l, int row, QWidget* caption, QWidget* box, int span = 2) {
+        l->addWidget(caption, row, 0);
+        l->addWidget(box, row, 1, 1, span);
+    };
+    auto pair = [](QWidget* a, QWidget* b) {
+        auto* h = new QHBoxLayout;
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(a, 1);
+        h->addWidget(b, 1);
+        return h;
+    };
+
+    // Person.
+    Frame1 = group("Frame1", QString());
+    {
+        auto* l = new QGridLayout(Frame1);
+        int r = 0;
+        add(l, r, label("Label12", QStringLiteral("No. Induk")), txt_Induk, 1);
+        l->addWidget(cmd_akir, r++, 2);
+        add(l, r, Label1, txt_KTP, 1);
+        l->addWidget(Command3, r++, 2);
+        add(l, r, label("Label11", QStringLiteral("Nama")), TXT_NAMA, 1);
+        l->addWidget(CAri, r++, 2);
+        l->addWidget(label("Label7", QStringLiteral("Gelar Depan")), r, 0);
+        l->addLayout(pair(txt_gelardpn, txt_gelarblk), r++, 1, 1, 2);
+        l->addWidget(label("Label8", QStringLiteral("Tempat lahir / Tgl lahir")), r, 0);
+        l->addLayout(pair(txt_tempatlhr, txt_tgllhr), r++, 1, 1, 2);
+        l->addWidget(label("Label29", QStringLiteral("J. Kelamin")), r, 0);
+        l->addLayout(pair(txt_kelamin, txt_darah), r++, 1, 1, 2);
+        add(l, r++, label("Label25", QStringLiteral("No Akte Kelahiran")), txt_noakte);
+        add(l, r++, label("Label27", QStringLiteral("A g a m a")), txt_agama);
+        l->addWidget(label("Label32", QStringLiteral("S t a t u s ")), r, 0);
+        l->addLayout(pair(txt_status, txt_nostatus), r, 1);
+        l->addWidget(txt_tglnikah, r++, 2);
+        l->addWidget(label("Label28", QStringLiteral("Pendidikan ")), r, 0);
+        l->addLayout(pair(txt_pendidikan, txt_tempatdidik), r++, 1, 1, 2);
+        l->addWidget(label("Label46", QStringLiteral("Pekerjaan")), r, 0);
+        l->addLayout(pair(txt_pekerjaan, txt_tempatkerja), r++, 1, 1, 2);
+        l->addWidget(label("Label44", QStringLiteral("warganegara")), r, 0);
+        l->addLayout(pair(txt_warga, txt_suku), r++, 1, 1, 2);
+        add(l, r++, label("Label52", QStringLiteral("Kelainan Khusus")), txt_kelainan);
+        l->addWidget(cap(QStringLiteral("SBKRI / SKPPT / No.Induk Asing")), r, 0);
+        {
+            auto* h = pair(txt_nosbkri, txt_skppt);
+            h->addWidget(txt_NIOasing, 1);
+            l->addLayout(h, r++, 1, 1, 2);
+        }
+        add(l, r++, label("Label51", QStringLiteral("Alamat Asal")), txt_tempatasal);
+    }
+    auto* left = new QVBoxLayout;
+    left->addWidget(Frame1);
+    auto parentBox = [&](const char* name, const QString& title, QLineEdit* induk, QLineEdit* ktp,
+                         QLineEdit* nama, QLineEdit* alamat, ui::PictureBox* photo,
+                         QPushButton* pick) {
+        auto* g = group(name, title);
+        auto* l = new QGridLayout(g);
+        add(l, 0, cap(QStringLiteral("No. Induk")), induk, 1);
+        l->addWidget(pick, 0, 2);
+        add(l, 1, cap(QStringLiteral("No. KTP")), ktp);
+        add(l, 2, cap(QStringLiteral("Nama")), nama);
+        add(l, 3, cap(QStringLiteral("Alamat")), alamat);
+        l->addWidget(photo, 0, 3, 4, 1, Qt::AlignTop);
+        photo->setFixedSize(60, 72);
+        left->addWidget(g);
+    };
+    parentBox("Frame2", QStringLiteral("Data Ayah"), txt_indukbpk, txt_ktpbpk, txt_namabpk,
+              txt_alamatbpk, Image3, Command1);
+    parentBox("Frame3", QStringLiteral("Data Ibu"), txt_indukibu, txt_ktpibu, txt_namaibu,
+              txt_alamatibu, Image4, Command2);
+    columns->addLayout(left, 5);
+
+    // Domicile.
+    auto* dom = group("Frame4", QStringLiteral("Data Domisili  sekarang / yang dituju"));
+    {
+        auto* l = new QGridLayout(dom);
+        int r = 0;
+        add(l, r, label("Label38", QStringLiteral("Kartu Keluarga")), txt_nokk, 1);
+        l->addWidget(Command7, r++, 2);
+        add(l, r, label("Label4", QStringLiteral("No Urut KK")), txt_urutkk, 1);
+        l->addWidget(Command6, r++, 2);
+        add(l, r++, label("Label13", QStringLiteral("Posisi dlm Kluarga")), txt_posisi);
+        add(l, r++, Label35, txt_dukuh);
+        l->addWidget(label("Label36", QStringLiteral("RW                  RT")), r, 0);
+        l->addLayout(pair(txt_rw, txt_rt), r++, 1, 1, 2);
+        add(l, r++, label("Label34", QStringLiteral("Jalan")), TXT_ALAMAT);
+        add(l, r++, cap(QStringLiteral("Desa")), txt_desa);
+        add(l, r++, cap(QStringLiteral("Kecamatan")), txt_kecamatan);
+        add(l, r++, cap(QStringLiteral("Kabupaten")), txt_kabupaten);
+        add(l, r++, cap(QStringLiteral("Propinsi")), txt_propinsi);
+        add(l, r++, cap(QStringLiteral("Kode Pos")), txt_kodepos);
+        add(l, r++, label("Label22", QStringLiteral("Tinggal di rumah")), txt_rumah);
+        add(l, r++, label("Label14", QStringLiteral("No.Surat pengantar datang")), txt_ket1);
+        add(l, r++, label("Label20", QStringLiteral("Folder Photo")), txt_folder);
+        l->addWidget(cap(QStringLiteral("File Photo / TTD")), r, 0);
+        {
+            auto* h = pair(txt_file, txt_exe);
+            h->addWidget(txt_ttd, 1);
+            h->addWidget(txt_ettd, 1);
+            l->addLayout(h, r++, 1, 1, 2);
+        }
+        l->addWidget(c_utofile, r++, 0, 1, 3);
+        auto* pics = new QHBoxLayout;
+        pics->addWidget(Image1);
+        pics->addWidget(Image2);
+        pics->addStretch(1);
+        l->addLayout(pics, r++, 0, 1, 3);
+        l->addWidget(label("Label10", QStringLiteral("No.")), r, 0);
+        l->addWidget(Command9, r++, 1, 1, 2);
+        l->addWidget(DBGrid1, r++, 0, 1, 3);
+    }
+    columns->addWidget(dom, 4);
+
+    // Origin.
+    auto* org = group("Frame5", QStringLiteral("Data Surat Menyurat Daerah Asal"));
+    {
+        auto* l = new QGridLayout(org);
+        int r = 0;
+        add(l, r++, cap(QStringLiteral("Tanggal Surat Pindah")), txt_tglSurat);
+        add(l, r++, cap(QStringLiteral("Nomor Surat Pindah")), txt_nosurat);
+        add(l, r++, cap(QStringLiteral("Alasan berdasar surat Pindah")), txt_alasan);
+        add(l, r++, label("Label45", QStringLiteral("Negara")), t_neg7);
+        add(l, r++, Label40, t_prop7);
+        add(l, r++, Label39, t_kab7);
+        add(l, r++, Label42, t_kec7);
+        l->addWidget(ket_desa7, r, 0);
+        l->addWidget(t_desa7, r++, 1, 1, 2);
+        add(l, r++, Label54, t_dukuh7);
+        l->addWidget(label("Label55", QStringLiteral("RT          RW")), r, 0);
+        l->addLayout(pair(t_rt7, t_rw7), r++, 1, 1, 2);
+        add(l, r++, cap(QStringLiteral("Jalan Asal")), t_al7);
+        add(l, r++, cap(QStringLiteral("No. KK Asal")), t_kkasal);
+        add(l, r++, cap(QStringLiteral("Nama Kepala Keluarga Asal")), t_nkkasal);
+        add(l, r++, cap(QStringLiteral("NIK Kepala Keluarga Asal")), nik_kkASAL);
+        l->setRowStretch(r, 1);
+    }
+    auto* right = new QVBoxLayout;
+    right->addWidget(org, 1);
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(Simpan, 0, 0);
+    buttons->addWidget(Command5, 0, 1);
+    buttons->addWidget(Command8, 1, 0);
+    buttons->addWidget(Command4, 1, 1);
+    right->addLayout(buttons);
+    columns->addLayout(right, 4);
+}
+
+void Frm_Pendatang::wireEvents() {
+    connect(Simpan, &QPushButton::clicked, this, [this] { Simpan_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Proses(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    connect(Command6, &QPushButton::clicked, this, [this] { AUTOURUTKK(); });
+    connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
+    connect(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
+    connect(cmd_akir, &QPushButton::clicked, this, [this] { indukAkir(); });
+    connect(CAri, &QPushButton::clicked, this, [this] { openPicker(QStringLiteral("Pendatang"), txt_KTP); });
+    connect(Command1, &QPushButton::clicked, this,
+            [this] { openPicker(QStringLiteral("Bapak Pendatang"), txt_indukbpk); });
+    connect(Command2, &QPushButton::clicked, this,
+            [this] { openPicker(QStringLiteral("Ibu Pendatang"), txt_indukibu); });
+    connect(Command7, &QPushButton::clicked, this,
+            [this] { openPicker(QStringLiteral("Pendatangnokk"), txt_posisi); });
+    connect(c_utofile, &QCheckBox::stateChanged, this, [this] { c_utofile_Click(); });
+    connect(popi2, &QAction::triggered, this, [this] { popi2_Click(); });
+    connect(popi3, &QAction::triggered, this, [this] { popi3_Click(); });
+    connect(popa2, &QAction::triggered, this, [this] { popa2_Click(); });
+    connect(popa3, &QAction::triggered, this, [this] { popa3_Click(); });
+    connect(txt_tgllhr, &ui::DatePicker::valueChanged, this, [this] {
+        if (isVisible() && !isUnloading()) indekKTP();
+    });
+    // The origin cascade: a pick fills the level below; typing a province offers every regency.
+    connect(t_prop7, &QComboBox::editTextChanged, this, [this] { adKab(); });
+    ui::onComboClick(t_prop7, [this] { adKab(); });
+    ui::onComboClick(t_kab7, [this] { t_kab7_Click(); });
+    ui::onComboClick(t_kec7, [this] { aDesa(); });
+    ui::onComboClick(t_desa7, [this] { t_desa7_Click(); });
+    // Choices in the own address and person lists.
+    ui::onComboClick(txt_dukuh, [this] { ruDukuh(); });
+    ui::onComboClick(txt_rw, [this] { ruRw(); });
+    ui::onComboClick(txt_rt, [this] { moveFocus(TXT_ALAMAT); });
+    ui::onComboClick(txt_kelamin, [this] { indekKTP(); });
+    ui::onComboClick(txt_pekerjaan, [this] { moveFocus(txt_tempatkerja); });
+    ui::onComboClick(txt_pendidikan, [this] { moveFocus(txt_tempatdidik); });
+    ui::onComboClick(txt_status, [this] { moveFocus(txt_nostatus); });
+    Image1->installEventFilter(this);
+    Image2->installEventFilter(this);
+}
+
+bool Frm_Pendatang::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == Image1) pop1->popup(QCursor::pos());
+        if (watched == Image2) pop2->popup(QCursor::pos());
+    }
+    return ui::Form::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Data files
+
+db::Database* Frm_Pendatang::penduduk() {
+    if (!penduduk_) {
+        try {
+            penduduk_ = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Penduduk)));
+        } catch (const db::Error&) {
+            return nullptr;
+        }
+    }
+    return penduduk_.get();
+}
+
+db::Database* Frm_Pendatang::setting() {
+    if (!setting_) {
+        try {
+            setting_ = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
+        } catch (const db::Error&) {
+            return nullptr;
+        }
+    }
+    return setting_.get();
+}
+
+std::vector<QVariant> Frm_Pendatang::setingRow() {
+    db::Database* s = setting();
+    if (!s) return {};
+    try {
+        const auto rows = s->select(QString::fromUtf8(Setingan::Table), {}, {}, 1);
+        return rows.empty() ? std::vector<QVariant>{} : rows.front();
+    } catch (const db::Error&) {
+        return {};
+    }
+}
+
+QString Frm_Pendatang::seting(int field) {
+    const auto row = setingRow();
+    return field < int(row.size()) ? db::asText(row[field]) : QString();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Opening, activation, closing
+
+void Frm_Pendatang::Form_Load() {
+    resize(1280, 780);
+}
+
+void Frm_Pendatang::Form_Activate() {
+    Menu_Utama* m = menu();
+    // 1. Region terms.
+    if (m) {
+        Label35->setText(m->panel(13));
+        Label54->setText(m->panel(13));
+        Label42->setText(m->toolbar4(3));
+        Label39->setText(m->toolbar4(6));
+        Label40->setText(m->toolbar4(8));
+    }
+    // 2. The date pickers start at today when the form is built; a date set stays.
+    // 3. The main menu waits behind the form.
+    if (m) {
+        m->setEnabled(false);
+        m->setFormState(ui::WindowState::Minimized);
+    }
+    // 4. Provinces of origin, while none is chosen.
+    if (t_prop7->currentText().isEmpty()) {
+        step([&] {
+            auto st = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Settatik)));
+            const auto rows = st->select(QString::fromUtf8(wilayah::Propinsi::Table));
+            const QSignalBlocker quiet(t_prop7);
+            t_prop7->clear();
+            t_propin7->clear();
+            for (const auto& r : rows) {
+                t_prop7->addItem(db::asText(r[wilayah::Propinsi::Nama]));
+                t_propin7->addItem(db::asText(r[wilayah::Propinsi::Kode]));
+            }
+            t_prop7->setCurrentIndex(-1);
+            t_prop7->setEditText(QString());
+        });
+    }
+    const std::vector<QVariant> s = setingRow();
+    const auto set = [&](int f) { return f < int(s.size()) ? db::asText(s[f]) : QString(); };
+    // 5, 6. Running number and the letter number around it.
+    step([&] {
+        auto log = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Desalog)));
+        if (l_ud->text().isEmpty()) {
+            const auto n = log->select(QString::fromUtf8(NomorSurat::Table), {}, {}, 1);
+            if (!n.empty())
+                l_ud->setText(db::asText(n.front()[NomorSurat::counter(JenisSurat::Pendatang)]));
+        }
+        const auto k = log->select(QString::fromUtf8(SetingSurat::Table), {}, {}, 1);
+        const QString code =
+            k.empty() ? QString() : db::asText(k.front()[SetingSurat::indexCode(JenisSurat::Pendatang)]);
+        Label23->setText(QStringLiteral("Nomor surat datang ") + code + QLatin1Char('/'));
+    });
+    Label26->setText(QLatin1Char('/') + set(Setingan::KodeSurat) + QLatin1Char('/') +
+                     QString::number(sys::now().date().year()));
+    // 7. Caption.
+    if (m) setCaption(m->caption());
+    // 8. Day label.
+    if (m)
+        l_hari->setText(QStringLiteral("Pada hari ini \r\n") + m->panel(4) + QLatin1Char(' ') +
+                        m->panel(5) + QStringLiteral("\r\n") +
+                        text::format(sys::now().date(), QStringLiteral("dd mmm yyyy")));
+    // 9. Prefixes.
+    if (txt_nokk->text().isEmpty()) txt_nokk->setText(set(Setingan::AwalanKK));
+    if (txt_KTP->text().isEmpty()) {
+        txt_KTP->setText(set(Setingan::AwalanNIK));
+        txt_ktpbpk->setText(set(Setingan::AwalanNIK));
+        txt_ktpibu->setText(set(Setingan::AwalanNIK));
+    }
+    // 10. The village's own region.
+    txt_desa->setText(set(Setingan::Desa));
+    txt_kecamatan->setText(set(Setingan::Kecamatan));
+    txt_kabupaten->setText(set(Setingan::Kabupaten));
+    txt_propinsi->setText(set(Setingan::Propinsi));
+    // 11. The gate, at the first activation of each opening.
+    if (l_kode->text() == QLatin1String("New")) {
+        auto* gate = forms::get<Frm_Pasword>();
+        gate->show();
+        gate->l_index->setText(QStringLiteral("datang"));
+        setEnabled(false);
+        l_kode->setText(QStringLiteral("OK"));
+    }
+    db::Database* st = setting();
+    // 12. Birthplaces, every activation, keeping the text.
+    if (st) {
+        step([&] {
+            const QString shown = txt_tempatlhr->currentText();
+            ui::fillCombo(txt_tempatlhr, *st, lists::kabupaten());
+            ui::setComboText(txt_tempatlhr, shown);
+        });
+    }
+    // 13. Lookup lists, once per opening.
+    if (st && !listsFilled_) {
+        fillFirstActivation();
+        listsFilled_ = true;
+    }
+    // 14. File kinds and citizenship take their default only when the user chose none.
+    const auto defaultAt = [&](QComboBox* c, int field) {
+        step([&] {
+            if (!c->currentText().isEmpty() || field >= int(s.size()) || s[field].isNull()) return;
+            const long long pos = db::asInteger(s[field]);
+            if (pos >= 0 && pos < c->count()) ui::setListIndex(c, int(pos));
+        });
+    };
+    defaultAt(txt_exe, Setingan::ExistensiPhoto);
+    defaultAt(txt_ettd, Setingan::ExistensiTTD);
+    defaultAt(txt_warga, Setingan::WargaAwal);
+    // 15. Postcode and photo folder.
+    txt_kodepos->setText(set(Setingan::KodePos));
+    txt_folder->setText(set(Setingan::FolderPhoto));
+    // 16. The stored naming mode, once set up.
+    if (l_kode->text() == QLatin1String("UNLOAD")) {
+        step([&] {
+            utofileSetting_ = true;
+            c_utofile->setValue(int(numbering::leadingValue(set(Setingan::FileOtomatis))));
+            utofileSetting_ = false;
+        });
+    }
+    // 17. Entry defaults and the next register number, once per opening.
+    if (l_kode->text() == QLatin1String("OK")) {
+        step([&] { DEFASET(); });
+        l_kode->setText(QStringLiteral("UNLOAD"));
+    }
+    // 18. Special conditions, keeping the text.
+    if (st) {
+        step([&] {
+            const QString shown = txt_kelainan->currentText();
+            ui::fillCombo(txt_kelainan, *st, lists::kelainan());
+            ui::setComboText(txt_kelainan, shown);
+        });
+    }
+    // The followers waiting for this arrival.
+    step([&] {
+        if (DBGrid1->model() == nullptr || DBGrid1->model()->columnCount() == 0) {
+            if (penduduk())
+                DBGrid1->bindTable(penduduk_, QString::fromUtf8(TemplatePendatang::Table),
+                                   {{Penduduk::NoInduk, QStringLiteral("No. Induk")},
+                                    {Penduduk::KTP, QStringLiteral("NIK")},
+                                    {Penduduk::Nama, QStringLiteral("Nama")},
+                                    {Penduduk::UrutKK, QStringLiteral("Urut")}});
+        } else {
+            DBGrid1->refresh();
+        }
+    });
+    // 19. Focus.
+    if (TXT_NAMA->text().isEmpty()) moveFocus(TXT_NAMA);
+}
+
+void Frm_Pendatang::fillFirstActivation() {
+    db::Database* st = setting();
+    if (!st) return;
+    step([&] { ui::fillCombo(txt_alasan, *st, lists::pindahAlasan()); });
+    step([&] { ui::fillCombo(txt_gelardpn, *st, lists::gelarDepan()); });
+    step([&] { ui::fillCombo(txt_gelarblk, *st, lists::gelarBelakang()); });
+    step([&] { ui::fillCombo(txt_kelamin, *st, lists::jenisKelamin()); });
+    step([&] { ui::fillCombo(txt_dukuh, *st, lists::dukuhOf(txt_desa->text())); });
+    step([&] { ui::fillCombo(txt_darah, *st, lists::golonganDarah()); });
+    step([&] { ui::fillCombo(txt_pekerjaan, *st, lists::pekerjaan()); });
+    step([&] { ui::fillCombo(txt_status, *st, lists::status()); });
+    step([&] {
+        ui::fillCombo(txt_posisi, *st, lists::posisi());
+        ui::fillCombo(txt_urutkk, *st, lists::posisiNomor());
+    });
+    step([&] { ui::fillCombo(txt_pendidikan, *st, lists::sekolah()); });
+    step([&] { ui::fillCombo(txt_agama, *st, lists::agama()); });
+    step([&] {
+        ui::fillCombo(txt_exe, *st, lists::existensiFile());
+        ui::fillCombo(txt_ettd, *st, lists::existensiFile());
+    });
+    step([&] { ui::fillCombo(txt_warga, *st, lists::warganegara()); });
+    step([&] { ui::fillCombo(txt_suku, *st, lists::suku()); });
+    for (QComboBox* c : {txt_alasan, txt_gelardpn, txt_gelarblk, txt_kelamin, txt_dukuh, txt_darah,
+                         txt_pekerjaan, txt_status, txt_posisi, txt_urutkk, txt_pendidikan,
+                         txt_agama, txt_exe, txt_ettd, txt_warga, txt_suku}) {
+        const QSignalBlocker quiet(c);
+        c->setCurrentIndex(-1);
+        c->setEditText(QString());
+    }
+}
+
+void Frm_Pendatang::Command4_Click() {
+    TemBersih();
+    unload();
+}
+
+void Frm_Pendatang::Form_Unload(int&) {
+    if (Menu_Utama* m = menu()) {
+        m->setEnabled(true);
+        m->setFormState(ui::WindowState::Maximized);
+    }
+    TemBersih();
+}
+
+void Frm_Pendatang::TemBersih() {
+    step([&] {
+        if (db::Database* d = penduduk()) d->remove(QString::fromUtf8(TemplatePendatang::Table), {});
+    });
+    step([&] { DBGrid1->refresh(); });
+}
+
+void Frm_Pendatang::moveFocus(QWidget* target) {
+    if (target && target->isEnabled() && target->isVisible()) target->setFocus();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Timer
+
+QString Frm_Pendatang::origin() const {
+    const Menu_Utama* m = const_cast<Frm_Pendatang*>(this)->menu();
+    const QString dukuhTerm = m ? m->panel(13) : QString();
+    const QString kecTerm = m ? m->toolbar4(3) : QString();
+    const QString kabTerm = m ? m->toolbar4(6) : QString();
+    const QChar b = QLatin1Char(' ');
+    QString rtrw;
+    if (!t_rt7->text().isEmpty()) rtrw = QStringLiteral(" RT") + t_rt7->text() + b;
+    if (!t_rw7->text().isEmpty()) rtrw = b + t_rt7->text() + QLatin1Char('/') + t_rw7->text() + b;
+    const QString dukuh = t_dukuh7->currentText().isEmpty() ? QString()
+                                                            : dukuhTerm + b + t_dukuh7->currentText();
+    const QString street = t_al7->text().isEmpty() ? QString() : t_al7->text() + b;
+    const QString line = street + dukuh + rtrw + ket_desa7->currentText() + t_desa7->currentText() + b +
+                         kecTerm + b + t_kec7->currentText() + b + kabTerm + b +
+                         t_kab7->currentText() + b + t_prop7->currentText() + b + t_neg7->text();
+    return line.left(100);
+}
+
+void Frm_Pendatang::Timer1_Timer() {
+    // 1. The certificate button follows the save button of the previous tick.
+    Command8->setEnabled(!Simpan->isEnabled());
+    // 2. File names.
+    step([&] {
+        const QString base = c_utofile->value() == 1 ? txt_Induk->text() : txt_KTP->text();
+        txt_file->setText(base);
+        txt_ttd->setText(base + QLatin1Char('T'));
+    });
+    // 3. Clock.
+    l_jam->setText(sys::now().time().toString(QStringLiteral("HH:mm:ss")));
+    // 4. Save and cancel need every required entry.
+    {
+        bool complete = true;
+        for (QLineEdit* e : {txt_rumah, txt_ket1, txt_nosurat, txt_tempatasal, txt_Induk, TXT_NAMA,
+                             txt_namabpk, txt_namaibu})
+            complete = complete && !e->text().isEmpty();
+        for (QComboBox* c : {txt_alasan, txt_urutkk, txt_tempatlhr, txt_kelamin, txt_status, txt_rt,
+                             txt_rw, txt_dukuh, txt_pendidikan, txt_pekerjaan, txt_warga, txt_suku,
+                             txt_posisi})
+            complete = complete && !c->currentText().isEmpty();
+        Simpan->setEnabled(complete);
+        Command5->setEnabled(complete);
+    }
+    // 5-7. Defaults of empty boxes.
+    if (txt_KTP->text().isEmpty() || txt_nokk->text().isEmpty() || txt_folder->text().isEmpty()) {
+        const auto s = setingRow();
+        const auto set = [&](int f) { return f < int(s.size()) ? db::asText(s[f]) : QString(); };
+        if (!s.empty()) {
+            if (txt_KTP->text().isEmpty()) txt_KTP->setText(set(Setingan::AwalanNIK));
+            if (txt_nokk->text().isEmpty()) txt_nokk->setText(set(Setingan::AwalanKK));
+            if (txt_folder->text().isEmpty()) txt_folder->setText(set(Setingan::FolderPhoto));
+        }
+    }
+    // 8, 9. Parents' pictures by the naming mode of the settings.
+    step([&] {
+        const long long mode = numbering::leadingValue(seting(Setingan::FileOtomatis));
+        if (mode == 2) {
+            showPicture(Image3, txt_ktpbpk->text(), txt_exe->currentText(), &shownBapak_);
+            showPicture(Image4, txt_ktpibu->text(), txt_exe->currentText(), &shownIbu_);
+        } else if (mode == 1) {
+            showPicture(Image3, txt_indukbpk->text(), txt_exe->currentText(), &shownBapak_);
+            showPicture(Image4, txt_indukibu->text(), txt_exe->currentText(), &shownIbu_);
+        }
+    });
+    // 10, 11. Previews, unless the picture on show was pasted.
+    if (tempelPhoto != kTempel) showPicture(Image1, txt_file->text(), txt_exe->currentText(), &shownPhoto_);
+    if (tempelTTD != kTempel) showPicture(Image2, txt_ttd->text(), txt_ettd->currentText(), &shownTTD_);
+    // 12. Origin line.
+    txt_tempatasal->setText(origin());
+}
+
+// A preview reads its file again only when the path changes (or it was emptied meanwhile).
+void Frm_Pendatang::showPicture(ui::PictureBox* box, const QString& name, const QString& kind,
+                                QString* lastPath) {
+    const QString path = residentphoto::shownPath(txt_folder->text(), name, kind);
+    const bool parent = box == Image3 || box == Image4;
+    if (path == *lastPath && (box->hasPicture() || path.isEmpty() || !sys::exists(path))) return;
+    *lastPath = path;
+    if (path.isEmpty() || !sys::exists(path)) {
+        if (!parent) box->clearPicture();
+        return;
+    }
+    if (parent) {
+        const QImage img = ui::PictureBox::readImage(path);
+        if (!img.isNull()) box->setPicture(img);
+    } else {
+        box->load(path);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Register number, NIK, order in the family card, entry defaults
+
+void Frm_Pendatang::RubahNomor() {
+    step([&] {
+        db::Database* st = setting();
+        if (!st) return;
+        const std::optional<long long> width = numbering::registerWidth(*st);
+        if (width) txt_Induk->setText(numbering::rubahNomor(txt_Induk->text(), *width, kMaxZeros));
+    });
+}
+
+void Frm_Pendatang::indukAkir() {
+    txt_Induk->setText(QStringLiteral("1"));
+    step([&] {
+        // Numbers once given (deaths, departures, deletions) are not given again.
+        if (db::Database* d = penduduk()) txt_Induk->setText(QString::number(numbering::nextInduk(*d)));
+    });
+    RubahNomor();
+    moveFocus(txt_KTP);
+}
+
+void Frm_Pendatang::indekKTP() {
+    if (!Label1->text().endsWith(QLatin1Char('1'))) return;
+    const QDate born = txt_tgllhr->value();
+    if (!born.isValid()) {
+        ui::msgBox(QStringLiteral("Isikan Tanggal kelahiran dengan benar lalu ENTER"),
+                   ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
+        moveFocus(txt_tgllhr);
+        return;
+    }
+    const auto s = setingRow();
+    const QString prefix = Setingan::AwalanNIK < int(s.size()) ? db::asText(s[Setingan::AwalanNIK]) : QString();
+    std::optional<long long> length;
+    if (Setingan::PanjangNIK < int(s.size()) && !s[Setingan::PanjangNIK].isNull())
+        length = numbering::leadingValue(db::asText(s[Setingan::PanjangNIK]));
+    const bool man = nik::isMan(txt_kelamin->currentText());
+    txt_KTP->setText(prefix + nik::birthPart(born, man));
+    db::Database* d = penduduk();
+    if (!d) return;
+    nik::NewNik built;
+    try {
+        built = nik::build(*d, prefix, born, man, length);
+    } catch (const db::Error&) {
+        return;
+    }
+    if (built.exhausted) {
+        ui::msgBox(QStringLiteral("Nomor urut NIK ") + built.built +
+                       QStringLiteral(" sudah sampai 9999; NIK tidak dapat dibuat otomatis"),
+                   ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
+        return;
+    }
+    txt_KTP->setText(built.nik);
+}
+
+void Frm_Pendatang::AUTOURUTKK() {
+    txt_urutkk->setEditText(QStringLiteral("1"));
+    step([&] {
+        if (db::Database* d = penduduk())
+            txt_urutkk->setEditText(QString::number(numbering::nextUrutKK(*d, txt_nokk->text())));
+    });
+    moveFocus(txt_posisi);
+}
+
+void Frm_Pendatang::DEFASET() {
+    std::vector<QVariant> row;
+    step([&] {
+        if (db::Database* st = setting()) {
+            const auto rows = st->select(QString::fromUtf8(SetPenduduk::Table), {}, {}, 1);
+            if (!rows.empty()) row = rows.front();
+        }
+    });
+    using namespace SetPenduduk;
+    const std::pair<int, QComboBox*> boxes[] = {
+        {Agama, txt_agama},       {Suku, txt_suku},           {TempatLahir, txt_tempatlhr},
+        {Warga, txt_warga},       {Dukuh, txt_dukuh},         {Status, txt_status},
+        {Pendidikan, txt_pendidikan}, {Kelamin, txt_kelamin}, {Pekerjaan, txt_pekerjaan},
+        {Darah, txt_darah},       {Posisi, txt_posisi},
+    };
+    for (const auto& [field, box] : boxes) {
+        if (field >= int(row.size()) || row[field].isNull()) continue;
+        const QString stored = db::asText(row[field]).trimmed();
+        if (stored.isEmpty()) continue;
+        bool ok = false;
+        const int pos = stored.toInt(&ok);
+        if (ok && pos >= 0 && pos < box->count()) step([&] { ui::setListIndex(box, pos); });
+    }
+    indukAkir();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hamlet, RW and RT (gathered in memory from the register)
+
+void Frm_Pendatang::ruDukuh() {
+    txt_rt->clear();
+    txt_rt->setEditText(QString());
+    txt_rw->clear();
+    txt_rw->setEditText(QString());
+    step([&] {
+        if (db::Database* d = penduduk()) txt_rw->addItems(rwrt::rwOf(*d, txt_dukuh->currentText()));
+    });
+    if (txt_rw->count() > 0) ui::setListIndex(txt_rw, 0);
+    moveFocus(txt_rw);
+}
+
+void Frm_Pendatang::ruRw() {
+    txt_rt->clear();
+    txt_rt->setEditText(QString());
+    step([&] {
+        if (db::Database* d = penduduk())
+            txt_rt->addItems(rwrt::rtOf(*d, txt_dukuh->currentText(), txt_rw->currentText()));
+    });
+    if (txt_rt->count() > 0) ui::setListIndex(txt_rt, 0);
+    moveFocus(txt_rt);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Origin cascade
+
+void Frm_Pendatang::adKab() {
+    // A province typed rather than picked has no code: every regency is offered.
+    const int picked = t_prop7->findText(t_prop7->currentText(), Qt::MatchExactly);
+    const bool chosen = picked >= 0 && picked == t_prop7->currentIndex();
+    step([&] {
+        if (chosen && picked < t_propin7->count())
+            t_propin7->setCurrentIndex(picked);
+        else {
+            t_propin7->setCurrentIndex(-1);
+            t_propin7->setEditText(QString());
+        }
+    });
+    t_kab7->clear();
+    t_kab7->setEditText(QString());
+    step([&] {
+        db::Database* st = setting();
+        if (!st) return;
+        const QString code = t_propin7->currentText();
+        bool numeric = !code.isEmpty() && code.at(0).isDigit();
+        const long long want = numbering::leadingValue(code);
+        QStringList names;
+        for (const auto& r : st->select(QString::fromUtf8(lookup::Kabupaten::Table))) {
+            const QVariant k = r[lookup::Kabupaten::KodePropinsi];
+            const bool comparable = numeric && !k.isNull() && !db::asText(k).isEmpty();
+            if (!comparable || numbering::leadingValue(db::asText(k)) == want)
+                names << db::asText(r[lookup::Kabupaten::Nama]);
+        }
+        const QSignalBlocker quiet(t_kab7);
+        t_kab7->addItems(names);
+        t_kab7->setCurrentIndex(-1);
+        t_kab7->setEditText(QString());
+    });
+}
+
+void Frm_Pendatang::t_kab7_Click() {
+    const QSignalBlocker quiet(t_kec7);
+    t_kec7->clear();
+    t_kec7->setEditText(QString());
+    step([&] {
+        if (db::Database* st = setting()) {
+            t_kec7->addItems(ui::listEntries(*st, lists::kecamatanOf(t_kab7->currentText())));
+            t_kec7->setCurrentIndex(-1);
+            t_kec7->setEditText(QString());
+        }
+    });
+}
+
+void Frm_Pendatang::aDesa() {
+    const QSignalBlocker quiet(t_desa7);
+    t_desa7->clear();
+    t_desa7->setEditText(QString());
+    step([&] {
+        db::Database* st = setting();
+        if (!st) return;
+        ui::ListSource l = lists::desaOf(t_kab7->currentText(), t_kec7->currentText());
+        l.filter = {{lookup::Desa::KabupatenKecamatan, db::Op::EqNoCase,
+                     t_kab7->currentText() + t_kec7->currentText()}};
+        t_desa7->addItems(ui::listEntries(*st, l));
+        t_desa7->setCurrentIndex(-1);
+        t_desa7->setEditText(QString());
+    });
+}
+
+void Frm_Pendatang::t_desa7_Click() {
+    const QSignalBlocker quiet(t_dukuh7);
+    t_dukuh7->clear();
+    t_dukuh7->setEditText(QString());
+    step([&] {
+        if (db::Database* st = setting()) {
+            t_dukuh7->addItems(ui::listEntries(*st, lists::dukuhOf(t_desa7->currentText())));
+            t_dukuh7->setCurrentIndex(-1);
+            t_dukuh7->setEditText(QString());
+        }
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Photo and signature
+
+void Frm_Pendatang::popi2_Click() {
+    tempelPhoto = kTempel;
+    Image1->setPicture(ui::PictureClipboard::current().read());
+}
+
+void Frm_Pendatang::popi3_Click() {
+    tempelPhoto.clear();
+    Image1->clearPicture();
+    shownPhoto_.clear();
+}
+
+void Frm_Pendatang::popa2_Click() {
+    tempelTTD = kTempel;
+    Image2->setPicture(ui::PictureClipboard::current().read());
+}
+
+void Frm_Pendatang::popa3_Click() {
+    tempelTTD.clear();
+    Image2->clearPicture();
+    shownTTD_.clear();
+}
+
+void Frm_Pendatang::c_utofile_Click() {
+    const int state = c_utofile->value();
+    if (state == 0) {
+        for (QWidget* w : std::initializer_list<QWidget*>{txt_file, txt_ttd, txt_exe, txt_ettd})
+            w->setEnabled(true);
+    } else {
+        if (Frame1Caption != QLatin1String("1") && !utofileSetting_) {
+            const ui::Answer a = ui::msgBox(
+                QStringLiteral("File Photo berdasar \r\nYes = Nomor KTP\r\nNo = Nomor Induk"),
+                ui::YesNo | ui::Information);
+            const QSignalBlocker quiet(c_utofile);
+            c_utofile->setValue(a == ui::Answer::Yes ? 2 : 1);
+        }
+        Frame1Caption.clear();
+        for (QWidget* w : std::initializer_list<QWidget*>{txt_file, txt_ttd, txt_exe, txt_ettd})
+            w->setEnabled(false);
+        const auto s = setingRow();
+        step([&] { ui::setListIndex(txt_exe, int(db::asInteger(s.at(Setingan::ExistensiPhoto)))); });
+        step([&] { ui::setListIndex(txt_ettd, int(db::asInteger(s.at(Setingan::ExistensiTTD)))); });
+    }
+    // The mode outlives the form; the restricted role changes no setting.
+    Menu_Utama* m = menu();
+    if (utofileSetting_ || (m && m->residentOnly())) return;
+    step([&] {
+        if (db::Database* st = setting())
+            st->update(QString::fromUtf8(Setingan::Table), {},
+                       {{Setingan::FileOtomatis, c_utofile->value()}});
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Clearing
+
+void Frm_Pendatang::Command5_Click() { bersih(); }
+
+void Frm_Pendatang::bersih() {
+    const auto s = setingRow();
+    const auto set = [&](int f) { return f < int(s.size()) ? db::asText(s[f]) : QString(); };
+    Label1->setText(kMarkUntouched);
+    txt_Induk->clear();
+    txt_KTP->setText(set(Setingan::AwalanNIK));
+    txt_nokk->setText(set(Setingan::AwalanKK));
+    for (QComboBox* c : {txt_urutkk, txt_gelardpn, txt_gelarblk, txt_tempatlhr}) {
+        const QSignalBlocker quiet(c);
+        c->setCurrentIndex(-1);
+        c->setEditText(QString());
+    }
+    TXT_NAMA->clear();
+    {
+        const QSignalBlocker quiet(txt_tgllhr);
+        txt_tgllhr->setValue(QDate());
+    }
+    for (QComboBox* c : {txt_kelamin, txt_darah, txt_agama, txt_status, txt_rt, txt_rw, txt_dukuh,
+                         txt_pendidikan, txt_pekerjaan, txt_warga, txt_suku, txt_kelainan}) {
+        const QSignalBlocker quiet(c);
+        c->setCurrentIndex(-1);
+        c->setEditText(QString());
+    }
+    for (QLineEdit* e : {txt_noakte, txt_nostatus, TXT_ALAMAT, txt_tempatdidik, txt_tempatkerja,
+                         txt_nosbkri, txt_skppt, txt_NIOasing, txt_indukbpk, txt_namabpk,
+                         txt_alamatbpk, txt_namaibu, txt_indukibu, txt_alamatibu, txt_ttd, txt_file,
+                         txt_ket1})
+        e->clear();
+    txt_ktpbpk->setText(set(Setingan::AwalanNIK));
+    txt_ktpibu->setText(set(Setingan::AwalanNIK));
+    if (txt_posisi->count() > 0) {
+        const QSignalBlocker quiet(txt_posisi);
+        ui::setListIndex(txt_posisi, 0);
+    }
+    Command5->setEnabled(false);
+    Simpan->setEnabled(false);
+    // Both pictures and both paste marks: the next newcomer starts without the last one's.
+    popi3_Click();
+    popa3_Click();
+    DEFASET();
+}

@@ -33,6 +33,7 @@
 #include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/PictureClipboard.h"
 #include "platform/ui/Timer.h"
@@ -72,36 +73,21 @@ Menu_Utama* Frm_Pendatang::menu() { return forms::find<Menu_Utama>(); }
 // Controls
 
 void Frm_Pendatang::buildControls() {
-    auto label = [this](const char* name, const QString& caption) {
-        auto* l = new QLabel(caption, this);
-        l->setObjectName(q(name));
-        return l;
+    ui::FormBuilder make(this);
+    auto label = [&](const char* name, const QString& caption) { return make.label(name, caption); };
+    auto line = [&](const char* name, const QString& tip = {}) {
+        return tip.isEmpty() ? make.line(name) : make.line(name, tip);
     };
-    auto line = [this](const char* name, const QString& tip = {}) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(q(name));
-        if (!tip.isEmpty()) e->setToolTip(tip);
-        return e;
-    };
-    auto combo = [this](const char* name, const QString& tip = {}) {
-        auto* c = new QComboBox(this);
-        c->setObjectName(q(name));
-        ui::prepareCombo(c, ui::ComboStyle::Dropdown);
-        c->setMinimumContentsLength(8);
-        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    auto combo = [&](const char* name, const QString& tip = {}) {
+        QComboBox* c = make.combo(name);
         if (!tip.isEmpty()) c->setToolTip(tip);
         return c;
     };
-    auto button = [this](const char* name, const QString& caption, const QString& tip = {}) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(q(name));
-        if (!tip.isEmpty()) b->setToolTip(tip);
-        b->setAutoDefault(false);
-        return b;
+    auto button = [&](const char* name, const QString& caption, const QString& tip = {}) {
+        return make.button(name, caption, tip);
     };
-    auto date = [this](const char* name, const QString& tip = {}) {
-        auto* d = new ui::DatePicker(this);
-        d->setObjectName(q(name));
+    auto date = [&](const char* name, const QString& tip = {}) {
+        ui::DatePicker* d = make.date(name);
         if (!tip.isEmpty()) d->setToolTip(tip);
         // The pickers start at today when the form is built.
         d->setValue(sys::now().date());
@@ -114,13 +100,9 @@ void Frm_Pendatang::buildControls() {
         r->setTabChangesFocus(true);
         return r;
     };
-    auto picture = [this](const char* name, const QString& tip = {}) {
-        auto* p = new ui::PictureBox(this);
-        p->setObjectName(q(name));
+    auto picture = [&](const char* name, const QString& tip = {}) {
+        ui::PictureBox* p = make.picture(name, tip);
         p->setFixedSize(90, 110);
-        p->setStretch(true);
-        p->setFrameShape(QFrame::Box);
-        if (!tip.isEmpty()) p->setToolTip(tip);
         return p;
     };
 
@@ -200,9 +182,8 @@ void Frm_Pendatang::buildControls() {
     txt_exe = combo("txt_exe");
     txt_ttd = line("txt_ttd", QStringLiteral("File Tanda tangan"));
     txt_ettd = combo("txt_ettd");
-    c_utofile = new ui::CheckBox3(QStringLiteral("Nama File Foto dan ttd Automatis"), this);
-    c_utofile->setObjectName(QStringLiteral("c_utofile"));
-    c_utofile->setToolTip(QStringLiteral("Memerintah file pengisian file photo"));
+    c_utofile = make.check3("c_utofile", QStringLiteral("Nama File Foto dan ttd Automatis"),
+                            QStringLiteral("Memerintah file pengisian file photo"));
     Image1 = picture("Image1", QStringLiteral("Klik sini untuk mengisi photo"));
     Image2 = picture("Image2", QStringLiteral("Klik sini untuk mengisi Tanda Tangan"));
     DBGrid1 = new ui::BoundGrid(this);

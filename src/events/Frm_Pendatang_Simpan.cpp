@@ -16,6 +16,7 @@
 #include "common/MoveLevel.h"
 #include "common/Numbering.h"
 #include "common/PictureTarget.h"
+#include "common/RegisterIds.h"
 #include "events/EventStep.h"
 #include "events/Frm_Pendatang.h"
 #include "platform/db/Database.h"
@@ -192,8 +193,6 @@ bool Frm_Pendatang::saveRows(const std::vector<std::vector<QVariant>>& followers
             for (const auto& f : followers)
                 group.push_back({value(f, P::Nama), value(f, P::NoInduk), value(f, P::KTP)});
             const QString table = QString::fromUtf8(P::Table);
-            const QString col = db::quotedName(d->field(table, P::NoInduk).name);
-            const QString nama = db::quotedName(d->field(table, P::Nama).name);
             for (size_t i = 0; i < group.size(); ++i) {
                 const Person& p = group[i];
                 const long long number = numbering::leadingValue(p.induk);
@@ -206,17 +205,12 @@ bool Frm_Pendatang::saveRows(const std::vector<std::vector<QVariant>>& followers
                         throw db::Error(QStringLiteral("NIK ") + p.nik + QStringLiteral(" (") + p.nama +
                                         QStringLiteral(") dipakai dua kali dalam rombongan"));
                 }
-                if (number > 0) {
-                    const auto taken = d->query(
-                        QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 IS NOT NULL AND %1 <> '' AND "
-                                       "CAST(trim(%1) AS INTEGER) = ?")
-                            .arg(col, nama, db::quotedName(table)),
-                        {number});
-                    for (const auto& r : taken)
-                        if (numbering::leadingValue(db::asText(r[0])) == number)
-                            throw db::Error(QStringLiteral("Nomor Induk ") + p.induk + QStringLiteral(" (") +
-                                            p.nama + QStringLiteral(") sudah dipakai oleh ") +
-                                            db::asText(r[1]));
+                // A register number once given (living, dead, departed, deleted) is not given
+                // again; a NIK stays with its person, so only the living register is asked.
+                try {
+                    registerids::ensureFree(*d, p.induk, QString());
+                } catch (const db::Error& e) {
+                    throw db::Error(p.nama + QStringLiteral(": ") + e.message());
                 }
                 if (checkNik) {
                     const auto taken = d->select(table, db::Criteria::eq(P::KTP, p.nik), {}, 1);

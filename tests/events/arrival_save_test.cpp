@@ -144,7 +144,7 @@ TEST_F(ArrivalSave, RefusalsWriteNothingAndKeepTheEntry) {
          "Dasar Pencarian data belum ditemukan"},
         {"register number of a resident, by value",
          [&] { f->txt_Induk->setText(QStringLiteral("125")); },
-         "Maaf, data tidak tersimpan:\r\nNomor Induk 125 (BUDI SANTOSO) sudah dipakai oleh LAMA"},
+         "Maaf, data tidak tersimpan:\r\nBUDI SANTOSO: No. Induk 125 sudah dipakai oleh LAMA"},
         {"NIK of a resident", [&] { f->txt_KTP->setText(QStringLiteral("3202100101700001")); },
          "Maaf, data tidak tersimpan:\r\nNIK 3202100101700001 (BUDI SANTOSO) sudah dipakai oleh LAMA"},
         {"a follower with the head's number",

@@ -2,6 +2,7 @@
 // into their forms.
 #include "app/Wiring.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 #include "platform/ui/Controls.h"
@@ -38,7 +39,12 @@ void wireEventGate(std::vector<gate::Action>& t) {
         } else if (a.code == QLatin1String("datang")) {
             // The arrival form waits, disabled, behind the gate; its timer starts with the entry.
             a.run = [] {
-                auto* f = forms::get<Frm_Pendatang>();
+                // Admitted already: a form made only now does not ask again.
+                auto* f = forms::find<Frm_Pendatang>();
+                if (!f) {
+                    f = forms::get<Frm_Pendatang>();
+                    f->l_kode->setText(QStringLiteral("OK"));
+                }
                 f->show();
                 f->setEnabled(true);
                 f->Timer1->setEnabled(true);

@@ -72,7 +72,8 @@ TEST_F(Picker, OnlyTheModesOfBuiltFormsAreWired) {
                                         "WaliN", "CERAI1", "CERAI2", "Data Lahir Bapak",
                                         "Data Lahir Ibu", "LAHIRLAPOR", "LAHIRSAKSI1",
                                         "LAHIRSAKSI2", "Lihat PerKK", "Data Lahir Mati Bapak",
-                                        "Data Lahir Mati Ibu"}));
+                                        "Data Lahir Mati Ibu", "Pendatang", "Pendatangnokk",
+                                        "Bapak Pendatang", "Ibu Pendatang"}));
 }
 
 // Every mode reaches its own branch and no other, whether the caller writes the mode before

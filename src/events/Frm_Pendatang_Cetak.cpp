@@ -8,6 +8,7 @@
 
 #include "common/ExcelTemplate.h"
 #include "common/Layouts.h"
+#include "common/LetterNumber.h"
 #include "common/MoveLevel.h"
 #include "common/Numbering.h"
 #include "events/EventStep.h"
@@ -156,8 +157,7 @@ void Frm_Pendatang::fillCertificate(const std::vector<std::vector<QVariant>>& fo
             const auto k = log->select(QString::fromUtf8(SetingSurat::Table), {}, {}, 1);
             if (!k.empty()) indexCode = value(k.front(), SetingSurat::indexCode(JenisSurat::Pendatang));
         });
-        put("J13", indexCode + QLatin1Char('/') + l_ud->text() + QLatin1Char('/') + set(Setingan::KodeSurat) +
-                       QLatin1Char('/') + QString::number(today.year()));
+        put("J13", letternumber::numberText(indexCode, l_ud->text(), set(Setingan::KodeSurat), today.year()));
     }
     put("I17", TXT_NAMA->text());
     boxes("I19", ktp, true);
@@ -235,9 +235,11 @@ void Frm_Pendatang::fillCertificate(const std::vector<std::vector<QVariant>>& fo
         }
     });
     // 10. Shown in the spreadsheet program.
-    common::lap_tampil(lap);
-    lastCertificate_ = lap.shownPath();
-    if (lastCertificate_.isEmpty())
-        ui::msgBox(QStringLiteral("Maaf, Keterangan Datang tidak dapat ditampilkan"),
+    const common::Tampil shown = common::lap_tampil(lap);
+    lastCertificate_ = lap.writtenPath();
+    if (shown == common::Tampil::NotOpened)
+        common::tellNotOpened(lastCertificate_, QStringLiteral("Keterangan Datang"));
+    else if (shown == common::Tampil::NotWritten)
+        ui::msgBox(QStringLiteral("Maaf, Keterangan Datang tidak dapat dibuat"),
                    ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
 }

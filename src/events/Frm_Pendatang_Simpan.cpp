@@ -13,6 +13,7 @@
 
 #include "common/Layouts.h"
 #include "common/LayoutsLookup.h"
+#include "common/LetterNumber.h"
 #include "common/MoveLevel.h"
 #include "common/Numbering.h"
 #include "common/PictureTarget.h"
@@ -182,9 +183,8 @@ bool Frm_Pendatang::saveRows(const std::vector<std::vector<QVariant>>& followers
         const auto seting = d->select(in(kLog, SetingSurat::Table), {}, {}, 1);
         const QString indexCode =
             seting.empty() ? QString() : value(seting.front(), SetingSurat::indexCode(JenisSurat::Pendatang));
-        const QString noSuratDatang = indexCode + QLatin1Char('/') + l_ud->text() + QLatin1Char('/') +
-                                      value(s, Setingan::KodeSurat) + QLatin1Char('/') +
-                                      QString::number(now.date().year());
+        const QString noSuratDatang = letternumber::numberText(indexCode, l_ud->text(),
+                                                               value(s, Setingan::KodeSurat), now.date().year());
 
         // Nobody of the group may hold a number already given, in the register or in the group.
         {

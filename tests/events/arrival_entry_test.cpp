@@ -5,6 +5,7 @@
 #include "arrival_fixture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMenu>
 
 #include "common/Numbering.h"
@@ -381,6 +382,106 @@ TEST_F(ArrivalForm, ClearingEmptiesTheNewcomerAndBothPasteMarksAndKeepsTheOrigin
     f->popi2_Click();
     EXPECT_EQ(f->tempelPhoto, "tempel");
     EXPECT_FALSE(f->Image1->hasPicture());
+}
+
+}  // namespace
+
+namespace {
+
+using arrival::ArrivalForm;
+
+TEST_F(ArrivalForm, TimerRulesDateKeysAndTheNamingQuestion) {
+    Frm_Pendatang* f = arrivalForm();
+    // Save follows the required entries; the certificate button one tick later.
+    f->Timer1_Timer();
+    EXPECT_FALSE(f->Simpan->isEnabled());
+    EXPECT_TRUE(f->Command8->isEnabled());
+    fillArrival(f);
+    EXPECT_TRUE(f->Simpan->isEnabled());
+    EXPECT_TRUE(f->Command5->isEnabled());
+    EXPECT_FALSE(f->Command8->isEnabled());
+    // Empty number boxes get their defaults back; file names follow the NIK (not ticked).
+    f->txt_KTP->clear();
+    f->txt_nokk->clear();
+    f->Timer1_Timer();
+    f->Timer1_Timer();   // the names are taken before the defaults: one tick later
+    EXPECT_EQ(f->txt_KTP->text(), "320210");
+    EXPECT_EQ(f->txt_nokk->text(), "3202");
+    EXPECT_EQ(f->txt_file->text(), "320210");
+    EXPECT_EQ(f->txt_ttd->text(), "320210T");
+    // A photo file in the folder shows, and is read again only when its name changes.
+    QImage img(6, 6, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    const QString folder = sys::mapPath(QStringLiteral("C:\\FOTO"));
+    QDir().mkpath(folder);
+    ASSERT_TRUE(img.save(folder + QStringLiteral("/320210.jpg"), "JPG"));
+    f->Timer1_Timer();
+    EXPECT_TRUE(f->Image1->hasPicture());
+    // A pasted photo stays on show whatever the name.
+    QImage red(6, 6, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    clipboard->put(red);
+    f->popi2_Click();
+    f->txt_KTP->setText(QStringLiteral("3202109999"));
+    f->Timer1_Timer();
+    EXPECT_EQ(f->Image1->picture().pixelColor(1, 1), QColor(Qt::red));
+    f->popi3_Click();
+    f->Timer1_Timer();
+    EXPECT_FALSE(f->Image1->hasPicture());
+
+    // Enter in an empty birth date: the message, the NIK as it was, the focus stays.
+    f->txt_tgllhr->setValue(QDate());
+    const QString nik = f->txt_KTP->text();
+    f->txt_tgllhr->setFocus();
+    boxes->boxes.clear();
+    boxes->push(ui::Answer::Ok);
+    ui::sendKey(Qt::Key_Return);
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->boxes[0].text, "Maaf, Pengisian Tanggal belum benar");
+    EXPECT_EQ(boxes->boxes[0].title, "PERINGATAN !");
+    EXPECT_EQ(f->txt_KTP->text(), nik);
+    EXPECT_EQ(ui::keyTarget(), f->txt_tgllhr);
+
+    // The naming mode: the first tick asks nothing; later ones ask, and the answer is stored.
+    boxes->boxes.clear();
+    f->c_utofile->setValue(1);
+    EXPECT_TRUE(boxes->boxes.empty());
+    EXPECT_EQ(db::asInteger(set->select(QString::fromUtf8(Setingan::Table)).front()[Setingan::FileOtomatis]), 1);
+    EXPECT_FALSE(f->txt_file->isEnabled());
+    f->c_utofile->setValue(0);
+    EXPECT_TRUE(f->txt_file->isEnabled());
+    boxes->push(ui::Answer::Yes);
+    f->c_utofile->setValue(1);
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(f->c_utofile->value(), 2);
+    EXPECT_EQ(db::asInteger(set->select(QString::fromUtf8(Setingan::Table)).front()[Setingan::FileOtomatis]), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ArrivalForm, AFollowerEnteredOnTheResidentFormWaitsInTheArrivalGrid) {
+    Frm_Pendatang* f = arrivalForm();
+    fillArrival(f);
+    boxes->pushText(QStringLiteral("3203100101900001"));
+    f->Command9_Click();
+    ui::Form* r = forms::findNamed("Frm_IsiPenduduk");
+    ASSERT_NE(r, nullptr);
+    r->findChild<QLineEdit*>(QStringLiteral("TXT_NAMA"))->setText(QStringLiteral("ANI"));
+    QMetaObject::invokeMethod(r, "MENUSIMPAN", Qt::DirectConnection);
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::findNamed("Frm_IsiPenduduk"), nullptr);
+    const auto waiting = rows(TemplatePendatang::Table);
+    ASSERT_EQ(waiting.size(), 1u);
+    EXPECT_EQ(db::asText(waiting[0][Penduduk::Nama]), "ANI");
+    EXPECT_EQ(db::asText(waiting[0][Penduduk::KTP]), "3203100101900001");
+    EXPECT_EQ(db::asText(waiting[0][Penduduk::NoInduk]), "000002");
+    EXPECT_EQ(f->DBGrid1->model()->rowCount(), 1);
+    EXPECT_TRUE(f->isEnabled());
+    // "Keluar" empties the waiting followers.
+    f->Command4_Click();
+    EXPECT_TRUE(rows(TemplatePendatang::Table).empty());
 }
 
 }  // namespace

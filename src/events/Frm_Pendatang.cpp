@@ -102,7 +102,7 @@ void Frm_Pendatang::buildControls() {
     };
     auto picture = [&](const char* name, const QString& tip = {}) {
         ui::PictureBox* p = make.picture(name, tip);
-        p->setFixedSize(90, 110);
+        p->setFixedSize(72, 88);
         return p;
     };
 
@@ -136,6 +136,8 @@ void Frm_Pendatang::buildControls() {
     txt_status = combo("txt_status", QStringLiteral("Status Perkawinan"));
     txt_nostatus = line("txt_nostatus", QStringLiteral("Nomor Surat Kawin / Cerai"));
     txt_tglnikah = line("txt_tglnikah", QStringLiteral("Tanggal Surat Kawin / Cerai"));
+    txt_nostatus->setPlaceholderText(QStringLiteral("No. Surat"));
+    txt_tglnikah->setPlaceholderText(QStringLiteral("Tgl Surat"));
     txt_pendidikan = combo("txt_pendidikan", QStringLiteral("Pendidikan Terakhir"));
     txt_tempatdidik = line("txt_tempatdidik", QStringLiteral("Nama Sekolahan Terakhir"));
     txt_pekerjaan = combo("txt_pekerjaan", QStringLiteral("Pekerjaan pendatang"));
@@ -188,7 +190,7 @@ void Frm_Pendatang::buildControls() {
     Image2 = picture("Image2", QStringLiteral("Klik sini untuk mengisi Tanda Tangan"));
     DBGrid1 = new ui::BoundGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setMinimumHeight(90);
+    DBGrid1->setMinimumHeight(80);
 
     // Origin and moving letter.
     t_neg7 = line("t_neg7", QStringLiteral("Negara Asal"));
@@ -267,6 +269,8 @@ void Frm_Pendatang::buildControls() {
     head->addStretch(1);
     head->addWidget(l_hari);
     head->addWidget(l_jam);
+    Label26->setMinimumWidth(110);
+    l_hari->setMinimumHeight(l_hari->fontMetrics().height() * 3 + 4);
     root->addLayout(head);
     auto* columns = new QHBoxLayout;
     root->addLayout(columns, 1);
@@ -281,10 +285,11 @@ void Frm_Pendatang::buildControls() {
         l->addWidget(caption, row, 0);
         l->addWidget(box, row, 1, 1, span);
     };
-    auto pair = [](QWidget* a, QWidget* b) {
+    auto pair = [this](QWidget* a, QWidget* b, const QString& between = {}) {
         auto* h = new QHBoxLayout;
         h->setContentsMargins(0, 0, 0, 0);
         h->addWidget(a, 1);
+        if (!between.isEmpty()) h->addWidget(new QLabel(between, this));
         h->addWidget(b, 1);
         return h;
     };
@@ -301,11 +306,25 @@ void Frm_Pendatang::buildControls() {
         add(l, r, label("Label11", QStringLiteral("Nama")), TXT_NAMA, 1);
         l->addWidget(CAri, r++, 2);
         l->addWidget(label("Label7", QStringLiteral("Gelar Depan")), r, 0);
-        l->addLayout(pair(txt_gelardpn, txt_gelarblk), r++, 1, 1, 2);
+        {
+            auto* h = new QHBoxLayout;
+            h->setContentsMargins(0, 0, 0, 0);
+            h->addWidget(txt_gelardpn, 1);
+            h->addWidget(label("Label3", QStringLiteral("Gelar Belakang")));
+            h->addWidget(txt_gelarblk, 1);
+            l->addLayout(h, r++, 1, 1, 2);
+        }
         l->addWidget(label("Label8", QStringLiteral("Tempat lahir / Tgl lahir")), r, 0);
         l->addLayout(pair(txt_tempatlhr, txt_tgllhr), r++, 1, 1, 2);
         l->addWidget(label("Label29", QStringLiteral("J. Kelamin")), r, 0);
-        l->addLayout(pair(txt_kelamin, txt_darah), r++, 1, 1, 2);
+        {
+            auto* h = new QHBoxLayout;
+            h->setContentsMargins(0, 0, 0, 0);
+            h->addWidget(txt_kelamin, 1);
+            h->addWidget(label("Label6", QStringLiteral("Gol Darah")));
+            h->addWidget(txt_darah, 1);
+            l->addLayout(h, r++, 1, 1, 2);
+        }
         add(l, r++, label("Label25", QStringLiteral("No Akte Kelahiran")), txt_noakte);
         add(l, r++, label("Label27", QStringLiteral("A g a m a")), txt_agama);
         l->addWidget(label("Label32", QStringLiteral("S t a t u s ")), r, 0);
@@ -316,7 +335,14 @@ void Frm_Pendatang::buildControls() {
         l->addWidget(label("Label46", QStringLiteral("Pekerjaan")), r, 0);
         l->addLayout(pair(txt_pekerjaan, txt_tempatkerja), r++, 1, 1, 2);
         l->addWidget(label("Label44", QStringLiteral("warganegara")), r, 0);
-        l->addLayout(pair(txt_warga, txt_suku), r++, 1, 1, 2);
+        {
+            auto* h = new QHBoxLayout;
+            h->setContentsMargins(0, 0, 0, 0);
+            h->addWidget(txt_warga, 1);
+            h->addWidget(label("Label15", QStringLiteral("Suku")));
+            h->addWidget(txt_suku, 1);
+            l->addLayout(h, r++, 1, 1, 2);
+        }
         add(l, r++, label("Label52", QStringLiteral("Kelainan Khusus")), txt_kelainan);
         l->addWidget(cap(QStringLiteral("SBKRI / SKPPT / No.Induk Asing")), r, 0);
         {
@@ -339,7 +365,7 @@ void Frm_Pendatang::buildControls() {
         add(l, 2, cap(QStringLiteral("Nama")), nama);
         add(l, 3, cap(QStringLiteral("Alamat")), alamat);
         l->addWidget(photo, 0, 3, 4, 1, Qt::AlignTop);
-        photo->setFixedSize(60, 72);
+        photo->setFixedSize(56, 68);
         left->addWidget(g);
     };
     parentBox("Frame2", QStringLiteral("Data Ayah"), txt_indukbpk, txt_ktpbpk, txt_namabpk,
@@ -372,8 +398,11 @@ void Frm_Pendatang::buildControls() {
         add(l, r++, label("Label20", QStringLiteral("Folder Photo")), txt_folder);
         l->addWidget(cap(QStringLiteral("File Photo / TTD")), r, 0);
         {
-            auto* h = pair(txt_file, txt_exe);
-            h->addWidget(txt_ttd, 1);
+            auto* h = new QHBoxLayout;
+            h->setContentsMargins(0, 0, 0, 0);
+            h->addWidget(txt_file, 2);
+            h->addWidget(txt_exe, 1);
+            h->addWidget(txt_ttd, 2);
             h->addWidget(txt_ettd, 1);
             l->addLayout(h, r++, 1, 1, 2);
         }

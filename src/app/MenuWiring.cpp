@@ -33,6 +33,8 @@
 #include "register/Frm_cari.h"
 #include "register/frm_Caricepat.h"
 #include "family/Frm_RincianKK.h"
+#include "reports/FRM_LaporanShow.h"
+#include "reports/frm_kreteria.h"
 #include "shell/Frm_Pasword.h"
 #include "shell/Frm_aturkunci1.h"
 #include "shell/Wellcom.h"
@@ -76,6 +78,9 @@ menutargets::Table menuTable() {
         {QStringLiteral("Frm_Pendatang"), open<Frm_Pendatang>},
         // Family card view.
         {QStringLiteral("Frm_RincianKK"), open<Frm_RincianKK>},
+        // Count by criterion and its result window.
+        {QStringLiteral("frm_kreteria"), open<frm_kreteria>},
+        {QStringLiteral("FRM_LaporanShow"), open<FRM_LaporanShow>},
         // The lookup list forms.
         {QStringLiteral("Set_Kabupaten"), open<Set_Kabupaten>},
         {QStringLiteral("set_Kecamatan"), open<set_Kecamatan>},

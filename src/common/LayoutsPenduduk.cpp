@@ -249,4 +249,14 @@ const db::TableLayout& showTemplatePenduduk() {
     return l;
 }
 
+// show.mdb "Penduduk": the residents behind one count row.
+const db::TableLayout& showPenduduk() {
+    static const db::TableLayout l = [] {
+        std::vector<db::FieldDef> f = firstOf(pendudukFields(), Penduduk::TandaCek);  // 0-55
+        f[0] = text("KK Nama", 130);   // family card number and name together
+        return table(ShowPenduduk::Table, std::move(f));
+    }();
+    return l;
+}
+
 }  // namespace layouts

@@ -202,6 +202,12 @@ namespace TemplateMeninggal {
 inline constexpr const char Table[] = "Template Meninggal";
 }
 
+// show.mdb "Penduduk": the residents behind one count row; field 0 the family card number
+// and the name together, 1-55 as PENDUDUK.
+namespace ShowPenduduk {
+inline constexpr const char Table[] = "Penduduk";
+}
+
 namespace layouts {
 
 // penduduk.mdb and the empty resident database.
@@ -218,5 +224,7 @@ const db::TableLayout& templateMeninggal();   // 58 fields, grid names
 
 // show.mdb "Template Penduduk": PENDUDUK fields 0-56 (no field 57).
 const db::TableLayout& showTemplatePenduduk();
+// show.mdb "Penduduk": field 0 card number and name, 1-55 as PENDUDUK.
+const db::TableLayout& showPenduduk();
 
 }  // namespace layouts

@@ -28,7 +28,7 @@ const std::vector<ProgramDatabase>& programDatabases() {
             {dbfile::Saksi, {&layouts::saksiLahir()}},
             {dbfile::Lahirmati, {&layouts::lahirmati()}},
             {dbfile::Telepon, {&layouts::telepon()}},
-            {dbfile::Show, {&layouts::showTemplatePenduduk()}},
+            {dbfile::Show, {&layouts::showTemplatePenduduk(), &layouts::showPenduduk()}},
             {dbfile::Keterangan, {&layouts::officeAddressList()}},
             {dbfile::Perangkat, {&layouts::perangkat()}},
             {dbfile::VeziZode, {&layouts::isdlmDesa(), &layouts::isdes(), &layouts::isdus()}},

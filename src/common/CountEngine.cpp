@@ -1,0 +1,343 @@
+#include "common/CountEngine.h"
+
+#include "common/LayoutsLookup.h"
+#include "common/LayoutsPenduduk.h"
+#include "platform/db/Database.h"
+#include "platform/text/Numbers.h"
+
+#include <algorithm>
+#include <map>
+
+namespace counting {
+
+namespace {
+
+QString col(int pos) { return db::quotedName(layouts::penduduk().at(pos).name); }
+QString table() { return db::quotedName(QString::fromUtf8(Penduduk::Table)); }
+
+// The scope as a condition on the hamlet field, with its bound values.
+QString scopeCondition(const Scope& s, std::vector<QVariant>& params) {
+    if (s.village()) return col(Penduduk::Dukuh) + QStringLiteral(" IS NOT NULL");
+    params.push_back(s.hamlet.size());
+    params.push_back(s.hamlet);
+    return QStringLiteral("substr(%1, 1, ?) = ?").arg(col(Penduduk::Dukuh));
+}
+
+// Blanks only, as the system's Trim.
+QString trimBlanks(const QString& s) {
+    int a = 0, b = s.size();
+    while (a < b && s[a] == QLatin1Char(' ')) ++a;
+    while (b > a && s[b - 1] == QLatin1Char(' ')) --b;
+    return s.mid(a, b - a);
+}
+
+struct Counts {
+    long long total = 0, l = 0, p = 0, other = 0;
+    void add(const Counts& c) { total += c.total; l += c.l; p += c.p; other += c.other; }
+};
+
+struct Words {
+    const char* list;          // lookup table
+    int valueField;            // of the list
+    int suffixField;           // of the list: the key suffix (-1: see keyBy)
+    enum { Running, Value, ListField, Place } keyBy;
+    int residentField;
+    bool trimResident;         // Agama: the resident's field is trimmed
+    const char* keyWord;
+    const char* criterionWord; // fields 1 and 5
+    const char* blankKey;
+    const char* incomplete;
+    const char* sumText;
+    const char* label;         // Label2 caption; nullptr: set only after the sum row
+    bool agamaExtra;           // Agama: the sum row follows the incomplete-data rows too
+};
+
+const char kKosong[] = "Data kosong / tidak lengkap ";
+const char kKosongCap[] = "Data Kosong / Tidak lengkap ";
+
+const Words& words(Member m) {
+    static const Words w[] = {
+        {lookup::Status::Table, lookup::Status::Nama, -1, Words::Running, Penduduk::Status, false,
+         "status", "Status", "Status", kKosong, "JUMLAH", "Status", false},
+        {lookup::Pekerjaan::Table, lookup::Pekerjaan::Nama, -1, Words::Value, Penduduk::Pekerjaan,
+         false, "Pekerjaan", "Pekerjaan", "Pekerjaan", kKosong, "JUMLAH ", nullptr, false},
+        {lookup::Sekolah::Table, lookup::Sekolah::Nama, lookup::Sekolah::Nomor, Words::ListField,
+         Penduduk::Pendidikan, false, "Pendidikan", "Pendidikan", "Pendidikan", kKosong,
+         "JUMLAH ", "Pendidikan", false},
+        {lookup::JenisKelamin::Table, lookup::JenisKelamin::Kode, -1, Words::Value,
+         Penduduk::JenisKelamin, false, "JenisKelamin", "Jenis Kelamin", "Jenis", kKosongCap,
+         "JUMLAH ", "Jenis Kelamin", false},
+        {lookup::GolonganDarah::Table, lookup::GolonganDarah::Nama, -1, Words::Value,
+         Penduduk::GolDarah, false, "Golongan Darah", "Golongan Darah", "Golongan Darah",
+         kKosongCap, "JUMLAH ", "Golongan Darah", false},
+        {lookup::Agama::Table, lookup::Agama::Nama, -1, Words::Value, Penduduk::Agama, true,
+         "Agama", "Agama", "Agama", kKosongCap, "JUMLAH ", "Agama", true},
+        {lookup::PosisiDalamKeluarga::Table, lookup::PosisiDalamKeluarga::Nama, -1, Words::Place,
+         Penduduk::PosisiDalamKK, false, "Posisi", "Posisi", "Posisi", kKosong, "JUMLAH ",
+         "Posisi DAlam Keluarga", false},
+        {lookup::GelarBelakang::Table, lookup::GelarBelakang::Nama, lookup::GelarBelakang::Nomor,
+         Words::ListField, Penduduk::GelarBelakang, false, "Gelarblk", "Gelar Belakang",
+         "Gelarblk", kKosong, "JUMLAH ", "Gelar Belakang", false},
+        {lookup::GelarDepan::Table, lookup::GelarDepan::Nama, lookup::GelarDepan::Nomor,
+         Words::ListField, Penduduk::GelarDepan, false, "Gelardpn", "Gelar Depan", "Gelardpn",
+         kKosong, "JUMLAH ", "Gelar Depan", false},
+    };
+    return w[int(m)];
+}
+
+QString s(const char* c) { return QString::fromUtf8(c); }
+
+CountRow blank(const QString& key) {
+    CountRow r;
+    r.key = key;
+    return r;
+}
+
+// The closing rows every tally writes after its value rows (none when nothing was counted).
+void closing(CountRows& rows, const QString& keyWord, const QString& blankKey,
+             const QString& incomplete, const QString& sumText, const Counts& sum,
+             long long scopeCount, bool incompleteRows, bool sumAfterIncomplete) {
+    if (sum.total <= 0) return;
+    const auto sumRow = [&] {
+        CountRow r;
+        r.key = keyWord + QStringLiteral("xxxxx");
+        r.value = sumText;
+        r.total = sum.total;
+        r.laki = sum.l;
+        r.perempuan = sum.p;
+        r.lain = sum.other;
+        rows.push_back(r);
+        rows.push_back(blank(blankKey));
+    };
+    if (scopeCount - sum.total > 0) {
+        if (!incompleteRows) return;
+        CountRow a;
+        a.key = keyWord + QStringLiteral("xxxx1");
+        a.value = incomplete;
+        a.total = scopeCount - sum.total;
+        rows.push_back(a);
+        rows.push_back(blank(blankKey));
+        CountRow b;
+        b.key = keyWord + QStringLiteral("xxxx2");
+        b.value = QStringLiteral("JUMLAH DATA ");
+        b.total = scopeCount;
+        rows.push_back(b);
+        rows.push_back(blank(blankKey));
+        if (sumAfterIncomplete) sumRow();
+        return;
+    }
+    sumRow();
+}
+
+}  // namespace
+
+std::vector<QVariant> CountRow::fields() const {
+    std::vector<QVariant> f(20);
+    f[0] = key;
+    f[1] = heading;
+    f[2] = value;
+    f[3] = total;
+    f[5] = criterion;
+    f[6] = laki;
+    f[7] = perempuan;
+    f[8] = lain;
+    f[19] = scope;
+    return f;
+}
+
+QString criterionText(Member m) {
+    static const char* t[] = {"Status", "Pekerjaan", "Pendidikan", "Jenis Kelamin",
+                              "Golongan Darah", "Agama", "Posisi dalam Keluarga",
+                              "Gelar Belakang Nama", "Gelar Depan Nama"};
+    return s(t[int(m)]);
+}
+
+QString labelCaption(Member m) {
+    const Words& w = words(m);
+    return w.label ? s(w.label) : QString();
+}
+
+long long registerCount(const db::Database& penduduk) {
+    return penduduk.count(QString::fromUtf8(Penduduk::Table));
+}
+
+long long scopeCount(const db::Database& penduduk, const Scope& scope) {
+    std::vector<QVariant> params;
+    const QString where = scopeCondition(scope, params);
+    const auto r = penduduk.query(
+        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table(), where), params);
+    return r.empty() ? 0 : r[0][0].toLongLong();
+}
+
+QStringList hamlets(const db::Database& penduduk) {
+    const auto r = penduduk.query(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL GROUP BY %1 ORDER BY MIN(rowid)")
+            .arg(col(Penduduk::Dukuh), table()));
+    QStringList out;
+    for (const auto& row : r) out << db::asText(row[0]);
+    return out;
+}
+
+int greatestAge(const db::Database& penduduk, const QDate& reportDate) {
+    // Dates are stored as ISO text: the year is their first four characters.
+    const auto r = penduduk.query(
+        QStringLiteral("SELECT MIN(CAST(substr(%1, 1, 4) AS INTEGER)) FROM %2 "
+                       "WHERE %1 IS NOT NULL AND length(%1) >= 10")
+            .arg(col(Penduduk::TanggalLahir), table()));
+    if (r.empty() || r[0][0].isNull()) return 0;
+    return std::max(0, reportDate.year() - int(r[0][0].toLongLong()));
+}
+
+CountRows tally(const db::Database& penduduk, const db::Database& setting, Member member,
+                const Input& in, const Progress& progress) {
+    const Words& w = words(member);
+    if (progress) progress(0);
+    // One pass over the register: the residents of the scope by the compared value, split by
+    // the first letter of the sex.
+    std::vector<QVariant> params;
+    const QString where = scopeCondition(in.scope, params);
+    const QString f = col(w.residentField);
+    const QString sex = col(Penduduk::JenisKelamin);
+    const auto grouped = penduduk.query(
+        QStringLiteral("SELECT %1, COUNT(*), SUM(substr(%2, 1, 1) = 'L'), "
+                       "SUM(substr(%2, 1, 1) = 'P') FROM %3 WHERE %1 IS NOT NULL AND %4 "
+                       "GROUP BY %1")
+            .arg(f, sex, table(), where),
+        params);
+    if (progress) progress(50);
+    std::map<QString, Counts> byText;      // upper-cased value
+    std::map<long long, Counts> byPlace;   // positions in the family
+    for (const auto& g : grouped) {
+        Counts c;
+        c.total = g[1].toLongLong();
+        c.l = g[2].toLongLong();
+        c.p = g[3].toLongLong();
+        c.other = c.total - c.l - c.p;
+        if (w.keyBy == Words::Place) {
+            const QString t = db::asText(g[0]);
+            byPlace[text::wholeNumber(t)].add(c);
+        } else {
+            QString t = db::asText(g[0]);
+            if (w.trimResident) t = trimBlanks(t);
+            byText[t.toUpper()].add(c);
+        }
+    }
+
+    CountRows rows;
+    Counts sum;
+    int marker = 0;   // value rows written
+    const db::Rows list = setting.select(QString::fromUtf8(w.list));
+    for (size_t i = 0; i < list.size(); ++i) {
+        const db::Row& lr = list[i];
+        const QVariant v = lr[w.valueField];
+        Counts c;
+        if (w.keyBy == Words::Place) {
+            auto it = byPlace.find((long long)i);
+            if (it != byPlace.end()) c = it->second;
+        } else if (!v.isNull()) {
+            auto it = byText.find(db::asText(v).toUpper());
+            if (it != byText.end()) c = it->second;
+        }
+        if (c.total > 0) {
+            CountRow r;
+            QString suffix;
+            switch (w.keyBy) {
+            case Words::Running: suffix = QString::number(marker); break;
+            case Words::Value: suffix = db::asText(v); break;
+            case Words::ListField: suffix = db::asText(lr[w.suffixField]); break;
+            case Words::Place: suffix = QString::number(1000 + i); break;
+            }
+            r.key = s(w.keyWord) + suffix;
+            if (marker == 0) r.heading = s(w.criterionWord);
+            r.value = db::asText(v);
+            r.total = c.total;
+            r.criterion = s(w.criterionWord);
+            r.laki = c.l;
+            r.perempuan = c.p;
+            r.lain = c.other;
+            r.scope = in.scopeText;
+            rows.push_back(r);
+            ++marker;
+            sum.add(c);
+        }
+        if (progress && !list.empty()) progress(50 + int(50 * (i + 1) / list.size()));
+    }
+    closing(rows, s(w.keyWord), s(w.blankKey), s(w.incomplete), s(w.sumText), sum, in.scopeCount,
+            true, w.agamaExtra);
+    if (progress) progress(0);
+    return rows;
+}
+
+CountRows tallyAge(const db::Database& penduduk, const Input& in, const QDate& reportDate,
+                   bool byDate, int firstAge, int lastAge, bool allCriteria,
+                   const Progress& progress) {
+    if (progress) progress(0);
+    std::vector<QVariant> params;
+    params.push_back(reportDate.year());
+    // On the date basis a birthday still ahead at the report date takes a year off; ISO dates
+    // compare their month and day as text ("02-29" is still ahead on "02-28").
+    QString age = QStringLiteral("(? - CAST(substr(%1, 1, 4) AS INTEGER))").arg(col(Penduduk::TanggalLahir));
+    if (byDate) {
+        age = QStringLiteral("(%1 - (substr(%2, 6, 5) > ?))").arg(age, col(Penduduk::TanggalLahir));
+        params.push_back(reportDate.toString(QStringLiteral("MM-dd")));
+    }
+    const QString where = scopeCondition(in.scope, params);
+    const QString sex = col(Penduduk::JenisKelamin);
+    // "Tanggal" splits by the first letter of the sex, "Tahun" by the whole field.
+    const QString isL = byDate ? QStringLiteral("substr(%1, 1, 1) = 'L'").arg(sex)
+                               : QStringLiteral("%1 = 'L'").arg(sex);
+    const QString isP = byDate ? QStringLiteral("substr(%1, 1, 1) = 'P'").arg(sex)
+                               : QStringLiteral("%1 = 'P'").arg(sex);
+    const auto grouped = penduduk.query(
+        QStringLiteral("SELECT %1 AS umur, COUNT(*), SUM(%2), SUM(%3) FROM %4 "
+                       "WHERE %5 IS NOT NULL AND length(%5) >= 10 AND %6 GROUP BY umur")
+            .arg(age, isL, isP, table(), col(Penduduk::TanggalLahir), where),
+        params);
+    std::map<long long, Counts> byAge;
+    for (const auto& g : grouped) {
+        Counts c;
+        c.total = g[1].toLongLong();
+        c.l = g[2].toLongLong();
+        c.p = g[3].toLongLong();
+        c.other = c.total - c.l - c.p;
+        byAge[g[0].toLongLong()] = c;
+    }
+    CountRows rows;
+    Counts sum;
+    int number = 1000;
+    const long long span = std::max(1, lastAge - firstAge + 1);
+    long long a = firstAge;
+    do {
+        auto it = byAge.find(a);
+        if (it != byAge.end() && it->second.total > 0) {
+            const Counts& c = it->second;
+            ++number;
+            CountRow r;
+            r.key = QStringLiteral("Usia") + QString::number(number);
+            if (number == 1001) r.heading = QStringLiteral("Umur");
+            r.value = QString::number(a) + QStringLiteral(" Tahun");
+            r.total = c.total;
+            r.criterion = QStringLiteral("Umur");
+            r.laki = c.l;
+            r.perempuan = c.p;
+            r.lain = c.other;
+            r.scope = in.scopeText;
+            rows.push_back(r);
+            sum.add(c);
+        }
+        if (progress) progress(int(std::min<long long>(100, 100 * (a - firstAge + 1) / span)));
+        ++a;
+    } while (lastAge >= a);
+    closing(rows, QStringLiteral("Usia"), QStringLiteral("Usia"), s(kKosong),
+            QStringLiteral("JUMLAH "), sum, in.scopeCount, allCriteria, false);
+    if (progress) progress(0);
+    return rows;
+}
+
+void sortForReading(CountRows& rows) {
+    std::stable_sort(rows.begin(), rows.end(), [](const CountRow& a, const CountRow& b) {
+        return a.key.compare(b.key, Qt::CaseInsensitive) < 0;
+    });
+}
+
+}  // namespace counting

@@ -1,0 +1,94 @@
+#pragma once
+// The count by criterion over the resident register: the scope count, the hamlets, the age
+// list, and the tallies that turn the register into count result rows, each value counted and
+// split by sex. Every tally is a few GROUP BY queries with bound values, never a walk of the
+// register per list value or per age.
+//
+//   counting::Scope scope{hamlet};                       // empty hamlet: the whole village
+//   counting::Input in{scope, c_dukuh->currentText(), counting::scopeCount(*pdd, scope)};
+//   auto rows = counting::tally(*pdd, *set, counting::Member::Status, in);
+//   counting::sortForReading(rows);                      // the order the result window shows
+//
+// A resident whose compared field holds no value, or whose hamlet field is null, counts in no
+// value row (a test that cannot be evaluated is not met); such residents make up the
+// difference of the incomplete-data row.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <vector>
+
+namespace db { class Database; }
+
+namespace counting {
+
+// Which residents a count covers: the whole village (every resident whose hamlet field holds
+// a value), or those whose hamlet field begins with the hamlet text, letter case counting.
+struct Scope {
+    QString hamlet;   // empty: the whole village
+    bool village() const { return hamlet.isEmpty(); }
+};
+
+// One count result row. Fields by the positions the readers know them by: 0 key, 1 heading,
+// 2 value, 3 total, 5 criterion word, 6 men, 7 women, 8 others, 19 scope text. A count that
+// is not written is null.
+struct CountRow {
+    QString key;
+    QString heading;
+    QString value;
+    QVariant total;
+    QString criterion;
+    QVariant laki, perempuan, lain;
+    QString scope;
+    // The row as 20 values at the positions above (the grid and the workbook read these).
+    std::vector<QVariant> fields() const;
+};
+using CountRows = std::vector<CountRow>;
+
+// The tallies of the lookup lists, named as the criterion form names them.
+enum class Member { Status, Pekerjaan, Pendidikan, LP, Darah, Agama, Posisi, GelarBelakang,
+                    GelarDepan };
+
+// The words of a member: its criterion text in the criterion box and its heading caption.
+QString criterionText(Member m);   // "Status", "Pekerjaan", ..., "Gelar Depan Nama"
+QString labelCaption(Member m);    // what the form's heading shows while it counts
+
+struct Input {
+    Scope scope;
+    QString scopeText;      // the scope box's text, written into every value row
+    long long scopeCount = 0;
+};
+
+// Progress of a count, 0 to 100.
+using Progress = std::function<void(int)>;
+
+// Number of residents of the scope: every row of the register for the whole village
+// (wholeRegister), else the rows whose hamlet begins with the scope's hamlet.
+long long scopeCount(const db::Database& penduduk, const Scope& scope);
+long long registerCount(const db::Database& penduduk);
+// Every distinct hamlet of the register once, in the order of first appearance; a null hamlet
+// gives no entry.
+QStringList hamlets(const db::Database& penduduk);
+// The greatest difference between the report year and a birth year in the whole register; 0
+// for an empty register or one without birth dates.
+int greatestAge(const db::Database& penduduk, const QDate& reportDate);
+
+// The rows of one lookup tally (value rows in list order, then the closing rows).
+CountRows tally(const db::Database& penduduk, const db::Database& setting, Member member,
+                const Input& in, const Progress& progress = {});
+
+// The rows of the age tally from firstAge up to lastAge (the first age is always counted).
+// byDate: ages in whole years at the report date ("Tanggal"), else the year difference
+// ("Tahun"). allCriteria: the run of "Semua", which also writes the incomplete-data rows.
+CountRows tallyAge(const db::Database& penduduk, const Input& in, const QDate& reportDate,
+                   bool byDate, int firstAge, int lastAge, bool allCriteria,
+                   const Progress& progress = {});
+
+// The order in which the rows are read back: ascending key, letter case ignored, rows of equal
+// keys in the order written.
+void sortForReading(CountRows& rows);
+
+}  // namespace counting

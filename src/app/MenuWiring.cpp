@@ -35,6 +35,7 @@
 #include "family/Frm_RincianKK.h"
 #include "reports/FRM_LaporanShow.h"
 #include "reports/frm_kreteria.h"
+#include "reports/frm_laporan.h"
 #include "shell/Frm_Pasword.h"
 #include "shell/Frm_aturkunci1.h"
 #include "shell/Wellcom.h"
@@ -81,6 +82,7 @@ menutargets::Table menuTable() {
         // Count by criterion and its result window.
         {QStringLiteral("frm_kreteria"), open<frm_kreteria>},
         {QStringLiteral("FRM_LaporanShow"), open<FRM_LaporanShow>},
+        {QStringLiteral("frm_laporan"), open<frm_laporan>},
         // The lookup list forms.
         {QStringLiteral("Set_Kabupaten"), open<Set_Kabupaten>},
         {QStringLiteral("set_Kecamatan"), open<set_Kecamatan>},

@@ -1,5 +1,9 @@
 #include "app/Wiring.h"
 
+#include "common/ResultGrid.h"
+#include "platform/ui/Forms.h"
+#include "reports/frm_laporan.h"
+
 #include "register/Agi.h"
 #include "register/ResidentMenus.h"
 
@@ -16,6 +20,12 @@ void wireProgram() {
         wirePickerLetters();
         wirePickerEvents();
         wirePickerForms();
+    });
+    // The result grid of the statistical reports takes a report's hand-over before it shows.
+    resultgrid::setOpener([](const resultgrid::HandOver& h) {
+        auto* grid = forms::get<frm_laporan>();
+        grid->serahkan(h);
+        grid->show();
     });
 }
 

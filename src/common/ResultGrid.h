@@ -1,0 +1,55 @@
+#pragma once
+// The result grid of the statistical reports (frm_laporan) and what leads into it.
+//
+// A report in its detailed mode writes its detail rows with replaceDetailRows (one
+// transaction: the rows of an earlier run go, the new ones come), then hands over and shows
+// the grid:
+//
+//   resultgrid::HandOver h;
+//   h.count = found;                                     // the number found
+//   h.criteria = "Data berdasarkan chek validasi " + mark;
+//   resultgrid::show(h);                                 // the grid takes it, then shows
+//
+// The grid takes the hand-over before its activation runs; when it is open already it takes
+// it at once and reads its rows again. The period reports give their title and switch "Per KK"
+// off. The grid lists "Template Penduduk" of C:\intel\penduduk.prn by ascending field 0, the
+// order the keys are made for (detailKey groups the members of a family card).
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <vector>
+
+namespace db { class Database; }
+
+namespace resultgrid {
+
+// The grid's title as designed: the multi-criteria and validation-mark reports keep it.
+inline constexpr const char kDesignTitle[] = "DATA LAPORAN PENDUDUK DENGAN KRETERIA BERSYARAT ";
+
+struct HandOver {
+    long long count = 0;   // residents found (the recap "Global" reads it)
+    QString criteria;      // the criteria line
+    QString title;         // empty: the designed title
+    bool perKK = true;     // "Per KK" offered
+    QDate reportDate;      // the recap's report date; invalid: today
+};
+
+// Installed once by the program's wiring: takes the hand-over into the grid and shows it.
+using Opener = std::function<void(const HandOver&)>;
+void setOpener(Opener opener);
+// False when no grid is part of the program.
+bool show(const HandOver& handOver);
+
+// The key of a detail row: the family card number, the order within the card as at least
+// three digits (an order that is no number, or none, is 000) and the register number.
+QString detailKey(const QVariant& noKK, const QVariant& urutKK, const QVariant& noInduk);
+
+// Replaces every row of "Template Penduduk" of the scratch database by these rows (each 61
+// values or fewer, by position), in one transaction. Throws db::Error and writes nothing
+// when any row is refused.
+void replaceDetailRows(db::Database& prn, const std::vector<std::vector<QVariant>>& rows);
+
+}  // namespace resultgrid

@@ -1,0 +1,349 @@
+#include "reports/frm_laporan.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "common/AllRowsWorkbook.h"
+#include "common/ExcelTemplate.h"
+#include "common/Layouts.h"
+#include "common/LayoutsLookup.h"
+#include "platform/office/Workbook.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Paths.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/BoundGrid.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DamagedFiles.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Timer.h"
+#include "shell/MenuTargets.h"
+#include "shell/Menu_Utama.h"
+#include "shell/Tunggu_Sebentar.h"
+
+namespace {
+
+const char kPerKK[] = "2000080203.dll";
+
+QString table() { return QString::fromUtf8(TemplatePenduduk::Table); }
+
+QString grouped(long long n) { return text::formatNumber(double(n), QStringLiteral("#,#")); }
+
+// The waiting window for as long as a workbook is made.
+struct Waiting {
+    Waiting() { forms::get<Tunggu_Sebentar>()->show(); }
+    ~Waiting() { forms::unload<Tunggu_Sebentar>(); }
+};
+
+}  // namespace
+
+frm_laporan::frm_laporan() {
+    setObjectName(QStringLiteral("frm_laporan"));
+    setCaption(QStringLiteral("Rincian data Katergori bertingkat"));
+    Label1 = new QLabel(QString::fromUtf8(resultgrid::kDesignTitle), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    l_dc = new QLabel(this);
+    l_dc->setObjectName(QStringLiteral("l_dc"));
+    Label2 = new QLabel(this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    DBGrid1 = new ui::BoundGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setOrientation(Qt::Vertical);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->hide();
+    const auto button = [this](const char* name, const char* caption) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        return b;
+    };
+    Command2 = button("Command2", "Global");
+    Command3 = button("Command3", "Per KK");
+    Command1 = button("Command1", "Semua Data");
+    Command4 = button("Command4", "Keluar");
+
+    auto* g = new QGridLayout(this);
+    g->addWidget(Label1, 0, 0);
+    g->addWidget(l_dc, 1, 0);
+    g->addWidget(Label2, 2, 0);
+    auto* buttons = new QHBoxLayout();
+    for (QPushButton* b : {Command2, Command3, Command1, Command4}) buttons->addWidget(b);
+    g->addLayout(buttons, 0, 1, 3, 2);
+    g->addWidget(DBGrid1, 3, 0, 1, 2);
+    g->addWidget(ProgressBar1, 3, 2);
+    g->setRowStretch(3, 1);
+    resize(12000 / 15, 9000 / 15);
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    Timer1 = new ui::Timer(this, [this] { Timer1_Timer(); }, 150);
+}
+
+frm_laporan::~frm_laporan() = default;
+
+Menu_Utama* frm_laporan::menu() const { return forms::find<Menu_Utama>(); }
+
+// --- Loading ----------------------------------------------------------------------------
+
+void frm_laporan::Form_Load() {
+    // The recap belongs to the multi-criteria report: offered only when it is part of the program.
+    Command2->setEnabled(menutargets::isWired(QStringLiteral("FRM_KRETING")));
+    try {
+        prn_ = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::PendudukPrn)));
+        prn_->require(layouts::templatePenduduk());
+    } catch (const std::exception& e) {
+        ui::reportIfDamaged(e);
+        prn_.reset();
+    }
+    bind();
+}
+
+void frm_laporan::bind() {
+    if (!prn_) return;
+    std::vector<ui::GridColumn> cols;
+    const db::TableLayout& l = layouts::templatePenduduk();
+    for (int f = 1; f <= Penduduk::Keterangan; ++f) cols.push_back({f, l.at(f).name});
+    try {
+        DBGrid1->bindTable(prn_, table(), cols, {}, {{TemplatePenduduk::Kunci}});
+    } catch (const std::exception& e) {
+        ui::reportIfDamaged(e);
+    }
+}
+
+long long frm_laporan::rowCount() const {
+    try {
+        return prn_ ? prn_->count(table()) : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+void frm_laporan::serahkan(const resultgrid::HandOver& h) {
+    count_ = QString::number(h.count);
+    l_dc->setText(h.criteria);
+    Label1->setText(h.title.isEmpty() ? QString::fromUtf8(resultgrid::kDesignTitle) : h.title);
+    Command3->setEnabled(h.perKK);
+    reportDate_ = h.reportDate;
+    if (isLoaded()) {
+        DBGrid1->refresh();
+        Label2->setText(QStringLiteral("Data ditemukan sebanyak ") + QString::number(rowCount()) +
+                        QStringLiteral(" Orang"));
+    }
+}
+
+void frm_laporan::Form_Activate() {
+    Label2->setText(QStringLiteral("Data ditemukan sebanyak ") + QString::number(rowCount()) +
+                    QStringLiteral(" Orang"));
+    setGridTwips(11880);
+    if (Menu_Utama* m = menu()) {
+        m->setFormState(ui::WindowState::Minimized);
+        m->setEnabled(false);
+    }
+}
+
+void frm_laporan::Form_Unload(int&) {
+    Timer1->setEnabled(false);
+    if (Menu_Utama* m = menu()) {
+        m->setEnabled(true);
+        m->setFormState(ui::WindowState::Maximized);
+    }
+    DBGrid1->unbind();
+    try {
+        if (prn_) prn_->remove(table(), {});
+    } catch (const std::exception&) {
+        // Rows that cannot be deleted stay for the next run, which replaces them.
+    }
+}
+
+// --- Events -----------------------------------------------------------------------------
+
+void frm_laporan::Timer1_Timer() {
+    // In front of the main window only: never over a window the user turned to.
+    ui::Form* active = ui::ActiveForm::current();
+    if (active && active != this && active != menu()) return;
+    show();
+}
+
+void frm_laporan::Command4_Click() { unload(); }
+
+void frm_laporan::setGridTwips(int twips) {
+    gridTwips_ = twips;
+    ProgressBar1->setVisible(twips < 11880);
+}
+
+void frm_laporan::Command2_Click() {
+    ui::Form* f = menutargets::get(QStringLiteral("FRM_KRETING"));
+    if (!f) return;
+    if (auto* l = f->findChild<QLabel*>(QStringLiteral("l_jml"))) l->setText(count_);
+    if (auto* l = f->findChild<QLabel*>(QStringLiteral("l_dc"))) l->setText(l_dc->text());
+    // The recap is dated by the run it recaps, else today.
+    if (auto* d = f->findChild<ui::DatePicker*>(QStringLiteral("txt_tgllap")))
+        d->setValue(reportDate_.isValid() ? reportDate_ : sys::today());
+    QMetaObject::invokeMethod(f, "lap_excel", Qt::DirectConnection);
+}
+
+QStringList frm_laporan::positions() const {
+    QStringList out;
+    try {
+        auto set = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
+        for (const auto& r : set->select(QString::fromUtf8(lookup::PosisiDalamKeluarga::Table)))
+            out << db::asText(r[lookup::PosisiDalamKeluarga::Nama]);
+    } catch (const std::exception&) {
+        // An unreadable list leaves the position column empty.
+    }
+    return out;
+}
+
+QString frm_laporan::regionLine() const {
+    Menu_Utama* m = menu();
+    if (!m) return QStringLiteral("     ");
+    return QStringList({m->panel(14), m->sys_desa, m->toolbar4(2), m->sys_kec, m->toolbar4(5),
+                        m->sys_kab})
+        .join(QLatin1Char(' '));
+}
+
+void frm_laporan::Command1_Click() {
+    Waiting waiting;
+    setGridTwips(11400);
+    Menu_Utama* m = menu();
+    allrows::Terms terms;
+    if (m) terms = {m->panel(13), m->panel(14), m->toolbar4(2), m->toolbar4(5), m->toolbar4(7)};
+    const allrows::Titles titles{Label1->text(), l_dc->text(), regionLine(), Label2->text()};
+    common::LapExcel lap = common::lap_template();
+    bool written = false;
+    if (prn_ && lap.workbook()) {
+        try {
+            db::Recordset rs(prn_, table(), {}, {{TemplatePenduduk::Kunci}});
+            bool first = true;
+            const auto next = [&rs, &first](std::vector<QVariant>& row) {
+                if (!first) rs.moveNext();
+                first = false;
+                if (rs.eof()) return false;
+                row = rs.row();
+                return true;
+            };
+            written = allrows::fill(*lap.workbook(), lap.sheet(), titles, terms,
+                                    allrows::kindOf(Label1->text()), next, rs.recordCount(),
+                                    positions(), sys::today(),
+                                    [this](int p) { ProgressBar1->setValue(p); });
+        } catch (const std::exception& e) {
+            ui::reportIfDamaged(e);
+        }
+    }
+    ProgressBar1->setValue(0);
+    if (written) {
+        common::lap_tampil(lap);
+        lastWorkbook_ = lap.shownPath();
+    }
+    setGridTwips(11880);
+}
+
+void frm_laporan::Command3_Click() {
+    Waiting* waiting = new Waiting;
+    setGridTwips(11400);
+    const QString tpl = QString::fromUtf8(kPerKK);
+    if (sys::length(tpl) <= 0) {
+        ui::msgBox(QStringLiteral("Maaf, pendukung ") + tpl + QStringLiteral(" tidak kami temukan "),
+                   ui::Critical, QStringLiteral("PERINGATAN....!!!"));
+        delete waiting;
+        unload();
+        return;
+    }
+    common::LapExcel lap = common::lap_template(tpl, QStringLiteral("RKK"),
+                                                common::OpenMode::NewFromCopy, QStringLiteral("Lap"));
+    Menu_Utama* m = menu();
+    lap.write(1, 1, Label1->text());
+    lap.fontSize(1, 1, 14);
+    lap.write(2, 1, l_dc->text().toUpper());
+    lap.write(3, 1, regionLine().toUpper());
+    lap.write(4, 1, Label2->text());
+    static const char* titles[15] = {"No", "No.Induk", "NIK", "N a m a", "L/P", "Tempat lair",
+                                     "Tgl Lahir", "Kewargaan", "Agama", "Status", "Pendidikan",
+                                     "Pekerjaan", "Nama Ayah", "Nama Ibu", "Posisi dlm KK"};
+    for (int c = 0; c < 15; ++c) lap.write(6, c + 1, QString::fromUtf8(titles[c]));
+    const QStringList pos = positions();
+    const QString hamletTerm = m ? m->panel(13) : QString();
+    int row = 6;
+    QString previous = QStringLiteral("@fE54");
+    bool firstCard = true;
+    long long member = 1, blocks = 0, men = 0, women = 0, others = 0;
+    try {
+        if (prn_) {
+            db::Recordset rs(prn_, table(), {}, {{TemplatePenduduk::Kunci}});
+            const long long total = rs.recordCount();
+            long long at = 0;
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++at) {
+                const auto f = [&rs](int p) { return rs.text(p); };
+                // A card without a number is a card of its own kind: its rows still form blocks.
+                if (firstCard || f(Penduduk::NoKK) != previous) {
+                    firstCard = false;
+                    row += 2;
+                    previous = f(Penduduk::NoKK);
+                    lap.write(row, 1, previous);
+                    lap.write(row, 4, f(Penduduk::Nama));
+                    lap.write(row, 6, hamletTerm + QStringLiteral(" ") + f(Penduduk::Dukuh) +
+                                          QStringLiteral(" RT") + f(Penduduk::RT) +
+                                          QStringLiteral(" RW") + f(Penduduk::RW) +
+                                          QStringLiteral(" Desa ") + f(Penduduk::Desa) +
+                                          QStringLiteral(" Kec.") + f(Penduduk::Kecamatan) +
+                                          QStringLiteral(" Kab.") + f(Penduduk::Kabupaten) +
+                                          QStringLiteral(" ") + f(Penduduk::Propinsi) +
+                                          QStringLiteral(" Kode Pos ") + f(Penduduk::KodePOS));
+                    lap.borderAround(row, 1, row, 3);
+                    lap.borderAround(row, 4, row, 5);
+                    lap.borderAround(row, 6, row, 16);
+                    ++blocks;
+                }
+                ++row;
+                ProgressBar1->setValue(int(100 * at / std::max<long long>(1, total)));
+                const QDate born = rs.date(Penduduk::TanggalLahir);
+                QString place;
+                if (!rs.isNull(Penduduk::PosisiDalamKK)) {
+                    const long long p = text::wholeNumber(f(Penduduk::PosisiDalamKK));
+                    if (p >= 0 && p < pos.size()) place = pos[int(p)];
+                }
+                const QStringList cells = {
+                    grouped(member), f(Penduduk::NoInduk), f(Penduduk::KTP), f(Penduduk::Nama),
+                    f(Penduduk::JenisKelamin), f(Penduduk::TempatLahir),
+                    born.isValid() ? born.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
+                    f(Penduduk::Kewargaan), f(Penduduk::Agama), f(Penduduk::Status),
+                    f(Penduduk::Pendidikan), f(Penduduk::Pekerjaan), f(Penduduk::NamaBapak),
+                    f(Penduduk::NamaIbu), place, f(Penduduk::GolDarah)};
+                for (int c = 0; c < cells.size(); ++c) lap.write(row, c + 1, cells[c]);
+                lap.allBorders(row, 1, row, 16);
+                const QString sex = f(Penduduk::JenisKelamin).left(1).toUpper();
+                if (sex == QLatin1String("L")) ++men;
+                else if (sex == QLatin1String("P")) ++women;
+                else ++others;
+                ++member;
+            }
+        }
+    } catch (const std::exception& e) {
+        ui::reportIfDamaged(e);
+    }
+    row += 2;
+    lap.write(row + 1, 1, QStringLiteral("JUMLAH KK"));
+    lap.write(row + 1, 4, grouped(blocks));
+    lap.write(row + 2, 1, QStringLiteral("PENDUDUK"));
+    lap.write(row + 2, 3, QStringLiteral("Laki - Laki"));
+    lap.write(row + 2, 4, grouped(men));
+    lap.write(row + 3, 3, QStringLiteral("Perempuan"));
+    lap.write(row + 3, 4, grouped(women));
+    lap.write(row + 4, 3, QStringLiteral("Lainnya"));
+    lap.write(row + 4, 4, grouped(others));
+    lap.write(row + 5, 3, QStringLiteral("JUMLAH"));
+    lap.write(row + 5, 4, grouped(men + women + others));
+    ProgressBar1->setValue(0);
+    setGridTwips(11880);
+    common::lap_tampil(lap);
+    lastWorkbook_ = lap.shownPath();
+    delete waiting;
+}

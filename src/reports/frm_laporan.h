@@ -1,0 +1,76 @@
+#pragma once
+// "Rincian data Katergori bertingkat": the result grid of the statistical reports. It lists
+// the detail rows of "Template Penduduk" (C:\intel\penduduk.prn) by ascending key, states how
+// many there are, and makes the recap ("Global"), the per-family workbook ("Per KK") and the
+// all-rows workbook ("Semua Data"). Closing it empties the detail table.
+//
+// Reports reach it through resultgrid::show (common/ResultGrid.h), which calls serahkan()
+// before the grid is shown.
+
+#include <QDate>
+#include <QString>
+
+#include "common/ResultGrid.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Form.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class Menu_Utama;
+namespace ui {
+class BoundGrid;
+class Timer;
+}
+
+class frm_laporan : public ui::Form {
+    Q_OBJECT
+public:
+    frm_laporan();
+    ~frm_laporan() override;
+
+    QLabel* Label1 = nullptr;     // report title
+    QLabel* l_dc = nullptr;       // criteria line
+    QLabel* Label2 = nullptr;     // count line
+    ui::BoundGrid* DBGrid1 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QPushButton* Command2 = nullptr;   // "Global"
+    QPushButton* Command3 = nullptr;   // "Per KK"
+    QPushButton* Command1 = nullptr;   // "Semua Data"
+    QPushButton* Command4 = nullptr;   // "Keluar"
+    ui::Timer* Timer1 = nullptr;
+
+    // Takes a report's hand-over; reads the rows again when the grid is loaded.
+    void serahkan(const resultgrid::HandOver& h);
+    // The hand-over count ("dt_posisi"'s flag): decimal digits.
+    QString jumlah() const { return count_; }
+    QDate reportDate() const { return reportDate_; }
+    // Width of the grid in twips (11400 while a workbook is made).
+    int gridTwips() const { return gridTwips_; }
+    QString lastWorkbook() const { return lastWorkbook_; }
+
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Timer1_Timer();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(int& cancel) override;
+
+private:
+    Menu_Utama* menu() const;
+    void bind();
+    long long rowCount() const;
+    QStringList positions() const;
+    void setGridTwips(int twips);
+    QString regionLine() const;
+
+    db::DatabasePtr prn_;
+    QString count_ = QStringLiteral("0");
+    QDate reportDate_;
+    int gridTwips_ = 11880;
+    QString lastWorkbook_;
+};

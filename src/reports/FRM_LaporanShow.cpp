@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "common/ExcelTemplate.h"
+#include "reports/ShowWorkbook.h"
 #include "common/Layouts.h"
 #include "common/LayoutsLookup.h"
 #include "platform/db/Database.h"
@@ -209,8 +210,7 @@ void FRM_LaporanShow::Command1_Click() {
         lap.write(row, 6, plain(r.total));
     }
     ProgressBar1->setValue(0);
-    common::lap_tampil(lap);
-    lastWorkbook_ = lap.shownPath();
+    reports::showWorkbook(lap, lastWorkbook_, QStringLiteral("Laporan Hasil  Penghitungan"));
 }
 
 // --- Residents of a counted value --------------------------------------------------------

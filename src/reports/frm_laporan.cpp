@@ -8,6 +8,7 @@
 
 #include "common/AllRowsWorkbook.h"
 #include "common/ExcelTemplate.h"
+#include "reports/ShowWorkbook.h"
 #include "common/Layouts.h"
 #include "common/LayoutsLookup.h"
 #include "platform/office/Workbook.h"
@@ -240,8 +241,7 @@ void frm_laporan::Command1_Click() {
     }
     ProgressBar1->setValue(0);
     if (written) {
-        common::lap_tampil(lap);
-        lastWorkbook_ = lap.shownPath();
+        reports::showWorkbook(lap, lastWorkbook_, QStringLiteral("Rincian data Katergori bertingkat"));
     }
     setGridTwips(11880);
 }
@@ -343,7 +343,6 @@ void frm_laporan::Command3_Click() {
     lap.write(row + 5, 4, grouped(men + women + others));
     ProgressBar1->setValue(0);
     setGridTwips(11880);
-    common::lap_tampil(lap);
-    lastWorkbook_ = lap.shownPath();
+    reports::showWorkbook(lap, lastWorkbook_, QStringLiteral("Rincian data Katergori bertingkat"));
     delete waiting;
 }

@@ -36,6 +36,7 @@
 #include "reports/FRM_LaporanShow.h"
 #include "reports/frm_kreteria.h"
 #include "reports/frm_laporan.h"
+#include "reports/frm_LAPCHEK.h"
 #include "shell/Frm_Pasword.h"
 #include "shell/Frm_aturkunci1.h"
 #include "shell/Wellcom.h"
@@ -83,6 +84,7 @@ menutargets::Table menuTable() {
         {QStringLiteral("frm_kreteria"), open<frm_kreteria>},
         {QStringLiteral("FRM_LaporanShow"), open<FRM_LaporanShow>},
         {QStringLiteral("frm_laporan"), open<frm_laporan>},
+        {QStringLiteral("frm_LAPCHEK"), open<frm_LAPCHEK>},
         // The lookup list forms.
         {QStringLiteral("Set_Kabupaten"), open<Set_Kabupaten>},
         {QStringLiteral("set_Kecamatan"), open<set_Kecamatan>},

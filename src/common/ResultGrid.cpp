@@ -26,8 +26,8 @@ QString detailKey(const QVariant& noKK, const QVariant& urutKK, const QVariant& 
     return db::asText(noKK) + order.rightJustified(3, QLatin1Char('0')) + db::asText(noInduk);
 }
 
-void replaceDetailRows(db::Database& prn, const std::vector<std::vector<QVariant>>& rows) {
-    const QString table = QString::fromUtf8(TemplatePenduduk::Table);
+void replaceDetailRows(db::Database& prn, const std::vector<std::vector<QVariant>>& rows,
+                       const QString& table) {
     db::Transaction tx(prn);
     prn.remove(table, {});
     for (const auto& r : rows) prn.insert(table, r);

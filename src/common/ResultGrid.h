@@ -50,6 +50,8 @@ QString detailKey(const QVariant& noKK, const QVariant& urutKK, const QVariant& 
 // Replaces every row of "Template Penduduk" of the scratch database by these rows (each 61
 // values or fewer, by position), in one transaction. Throws db::Error and writes nothing
 // when any row is refused.
-void replaceDetailRows(db::Database& prn, const std::vector<std::vector<QVariant>>& rows);
+// table: the detail table's name on that connection ("prn.Template Penduduk" when attached).
+void replaceDetailRows(db::Database& prn, const std::vector<std::vector<QVariant>>& rows,
+                       const QString& table = QStringLiteral("Template Penduduk"));
 
 }  // namespace resultgrid

@@ -10,6 +10,7 @@
 
 #include "events/Frm_Kelahiran.h"
 #include "events/Frm_Pendatang.h"
+#include "events/Frm_pindah.h"
 #include "events/frm_Kelahiranmati.h"
 #include "common/Layouts.h"
 #include "platform/ui/Forms.h"
@@ -51,11 +52,35 @@ void wireEventGate(std::vector<gate::Action>& t) {
                 f->txt_tglSurat->setFocus();
             };
             a.cancel = [] { forms::unload<Frm_Pendatang>(); };
+        } else if (a.code == QLatin1String("Pindah")) {
+            // The departure form waits, disabled, behind the gate; enabled, it becomes the active
+            // form again, and its activation looks up a NIK handed over.
+            a.run = [] {
+                auto* f = forms::get<Frm_pindah>();
+                f->setEnabled(true);
+                f->show();
+                f->txt_KTP->setFocus();
+            };
+            a.cancel = [] { forms::unload<Frm_pindah>(); };
         }
     }
 }
 
 void wirePickerEvents() {
+    // The leaving resident, and a follower of the departure.
+    agi::wire(QStringLiteral("Pindah"), [](const agi::Resident& r) {
+        auto* f = forms::get<Frm_pindah>();
+        f->txt_Induk->setText(r.text(Penduduk::NoInduk));
+        f->txt_KTP->setText(r.text(Penduduk::KTP));
+        f->Proses();
+        f->show();
+    });
+    agi::wire(QStringLiteral("Pengikut"), [](const agi::Resident& r) {
+        auto* f = forms::get<Frm_pindah>();
+        f->l_idikut->setText(r.text(Penduduk::NoInduk));
+        f->prosesIkut();
+        f->show();
+    });
     for (const char* mode : {"Data Lahir Bapak", "Data Lahir Ibu"}) {
         const bool bapak = QLatin1String(mode) == QLatin1String("Data Lahir Bapak");
         agi::wire(QString::fromUtf8(mode), [bapak](const agi::Resident& r) {

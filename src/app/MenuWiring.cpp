@@ -8,6 +8,8 @@
 #include "events/Frm_Kelahiran.h"
 #include "events/Frm_Pendatang.h"
 #include "events/frm_Kelahiranmati.h"
+#include "events/Frm_pindah.h"
+#include "register/frm_isipendudukktp.h"
 #include "settings/SET_DefaPddk.h"
 #include "settings/Set_defaultlair.h"
 #include "settings/frm_Setbackupfile.h"
@@ -78,6 +80,9 @@ menutargets::Table menuTable() {
         {QStringLiteral("Frm_Kelahiran"), open<Frm_Kelahiran>},
         {QStringLiteral("frm_Kelahiranmati"), open<frm_Kelahiranmati>},
         {QStringLiteral("Frm_Pendatang"), open<Frm_Pendatang>},
+        {QStringLiteral("Frm_pindah"), open<Frm_pindah>},
+        // The NIK candidates, shown by the event forms.
+        {QStringLiteral("frm_isipendudukktp"), open<frm_isipendudukktp>},
         // Family card view.
         {QStringLiteral("Frm_RincianKK"), open<Frm_RincianKK>},
         // Count by criterion and its result window.

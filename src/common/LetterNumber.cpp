@@ -67,6 +67,14 @@ long long proposed(db::Database& db, const QString& alias, int counter) {
 
 long long take(db::Database& db, const QString& alias, int counter, const QString& uraian,
                const QVariant& kelompok, const QDateTime& now) {
+    db::Transaction tx(db);
+    const long long next = raise(db, alias, counter);
+    logRow(db, alias, QString::number(next), uraian, kelompok, now);
+    tx.commit();
+    return next;
+}
+
+long long raise(db::Database& db, const QString& alias, int counter) {
     const QString table = qualified(alias, NomorSurat::Table);
     db::Transaction tx(db);
     const QVariant current = field(firstRow(db, table), NomorSurat::counter(counter), table);
@@ -78,7 +86,6 @@ long long take(db::Database& db, const QString& alias, int counter, const QStrin
     if (db.update(table, {{NomorSurat::counter(counter), db::Op::Eq, current}},
                   {{NomorSurat::counter(counter), next}}) != 1)
         throw db::Error(QStringLiteral("Nomor surat tidak dapat dinaikkan"));
-    logRow(db, alias, QString::number(next), uraian, kelompok, now);
     tx.commit();
     return next;
 }

@@ -57,6 +57,11 @@ long long proposed(db::Database& db, const QString& alias, int counter);
 long long take(db::Database& db, const QString& alias, int counter, const QString& uraian,
                const QVariant& kelompok, const QDateTime& now);
 
+// Raises Nomorsurat position `counter` by one without a log row (a second counter a letter
+// moves along, such as the SKCK cover letter of a move inside the village). Returns the new
+// number.
+long long raise(db::Database& db, const QString& alias, int counter);
+
 // Appends a log row without taking a number (a reprint): nomor and kelompok as given.
 void logRow(db::Database& db, const QString& alias, const QString& nomor, const QString& uraian,
             const QVariant& kelompok, const QDateTime& now);

@@ -1,5 +1,6 @@
 #include "common/WordMerge.h"
 
+#include "common/Layouts.h"
 #include "platform/office/Letter.h"
 #include "platform/sys/Paths.h"
 #include "platform/db/Database.h"
@@ -9,6 +10,12 @@
 #include <QDebug>
 
 namespace common {
+
+void ensureMergeFile(const QString& mergeFile) {
+    if (sys::fileExists(mergeFile) && sys::length(mergeFile) > 0) return;
+    sys::makeDir(QString::fromUtf8(dbfile::Intel));
+    db::Database::copyFile(sys::mapPath(QString::fromUtf8(dbfile::Keterangan)), sys::mapPath(mergeFile));
+}
 
 bool templateReady(const QString& templateName) {
     return sys::fileExists(templateName) && sys::length(templateName) > 0;

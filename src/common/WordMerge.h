@@ -23,6 +23,11 @@ bool wordMerge(const QString& templateName, const QString& mergeDatabase,
                const QString& missingMessage, const QString& mergeTable = {},
                bool reportFailure = false);
 
+// The merge file of an event letter ("C:\intel\pindah.mdb"): made as a copy of Keterangan.mdb
+// when it is missing or empty, so that the letter's transaction can attach it. Throws db::Error
+// when the copy cannot be made.
+void ensureMergeFile(const QString& mergeFile);
+
 // The template test alone: the file exists in the program folder and is not empty.
 bool templateReady(const QString& templateName);
 

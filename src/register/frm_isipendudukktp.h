@@ -16,6 +16,7 @@ namespace ui { class BoundGrid; }
 
 class frm_isipendudukktp : public ui::Form {
     Q_OBJECT
+    Q_PROPERTY(QString dt_tempKTPTag MEMBER dt_tempKTPTag)
 public:
     frm_isipendudukktp();
     ~frm_isipendudukktp() override;
@@ -34,7 +35,7 @@ public:
     void DBGrid1_Click();
     void DBGrid1_KeyPress();
     // Reads the candidates again (an opener that wrote them after loading the list).
-    void refresh();
+    Q_INVOKABLE void refresh();
 
 protected:
     void Form_Load() override;

@@ -1,0 +1,810 @@
+// The departure form: controls, opening behind the gate, lists, the screen-state timer, the
+// clearing and closing, the lock of the resident's boxes and the destination cascade.
+
+#include "events/Frm_pindah.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/Layouts.h"
+#include "common/LayoutsLookup.h"
+#include "common/LetterNumber.h"
+#include "common/Lists.h"
+#include "common/Numbering.h"
+#include "events/EventStep.h"
+#include "events/PindahText.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Paths.h"
+#include "platform/text/Dates.h"
+#include "platform/ui/BoundGrid.h"
+#include "platform/ui/Combo.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Timer.h"
+#include "shell/Frm_Pasword.h"
+#include "shell/MenuTargets.h"
+#include "shell/Menu_Utama.h"
+
+using events::step;
+
+namespace {
+
+QString q(const char* s) { return QString::fromUtf8(s); }
+
+// The date the form is created with; the first activation replaces it by today.
+const QDate kCreated(2009, 5, 31);
+
+// The street box: one line at rest, taller while it is being typed in.
+constexpr int kAlRest = 25;
+constexpr int kAlOpen = 104;
+
+}  // namespace
+
+Frm_pindah::Frm_pindah() {
+    setObjectName(QStringLiteral("Frm_pindah"));
+    setCaption(QStringLiteral("Warga Pindah Tempat"));
+    buildControls();
+    wireEvents();
+    wireKeys();
+    Timer1 = new ui::Timer(this, [this] { Timer1_Timer(); }, 150);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+}
+
+Frm_pindah::~Frm_pindah() = default;
+
+Menu_Utama* Frm_pindah::menu() { return forms::find<Menu_Utama>(); }
+
+// ---------------------------------------------------------------------------------------------
+// Controls
+
+void Frm_pindah::buildControls() {
+    auto label = [this](const char* name, const QString& caption) {
+        auto* l = new QLabel(caption, this);
+        l->setObjectName(q(name));
+        return l;
+    };
+    auto line = [this](const char* name, const QString& tip = {}) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(q(name));
+        if (!tip.isEmpty()) e->setToolTip(tip);
+        return e;
+    };
+    auto combo = [this](const char* name) {
+        auto* c = new QComboBox(this);
+        c->setObjectName(q(name));
+        ui::prepareCombo(c, ui::ComboStyle::Dropdown);
+        c->setMinimumContentsLength(6);
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        return c;
+    };
+    auto button = [this](const char* name, const QString& caption, const QString& tip = {}) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(q(name));
+        if (!tip.isEmpty()) b->setToolTip(tip);
+        b->setAutoDefault(false);
+        return b;
+    };
+    const QString yellow = QStringLiteral("QLineEdit { background: #ffffc0; }");
+
+    // State labels.
+    l_kode = label("l_kode", QStringLiteral("New"));
+    l_idikut = label("l_idikut", {});
+    NIK_KK = label("NIK_KK", {});
+    for (QLabel* l : {l_kode, l_idikut, NIK_KK}) l->hide();
+    L_Nosur = label("L_Nosur", {});
+    Label42 = label("Label42", QStringLiteral("Hari ini"));
+    l_hari = label("l_hari", {});
+    l_tanggal = label("l_tanggal", {});
+    l_jam = label("l_jam", {});
+    Label35 = label("Label35", QStringLiteral("Dukuh"));
+    Label22 = label("Label22", QStringLiteral("Dukuh"));
+    Label40 = label("Label40", QStringLiteral("Prop."));
+    Label39 = label("Label39", QStringLiteral("Kab."));
+    Label23 = label("Label23", QStringLiteral("Kec."));
+
+    // The leaving resident.
+    txt_Induk = line("txt_Induk", QStringLiteral("Isikan Induk Desa lalu Enter"));
+    txt_KTP = line("txt_KTP", QStringLiteral("Isikan No KTP lalu Enter"));
+    txt_Induk->setStyleSheet(yellow);
+    txt_KTP->setStyleSheet(yellow);
+    txt_KTP->setMinimumWidth(150);
+    txt_nokk = line("txt_nokk");
+    txt_NamaKK = line("txt_NamaKK");
+    txt_urutkk = combo("txt_urutkk");
+    txt_posisi = combo("txt_posisi");
+    TXT_NAMA = line("TXT_NAMA");
+    txt_gelardpn = combo("txt_gelardpn");
+    txt_gelarblk = combo("txt_gelarblk");
+    txt_tempatlhr = combo("txt_tempatlhr");
+    txt_tgllhr = line("txt_tgllhr");
+    txt_noakte = line("txt_noakte");
+    TXT_ALAMAT = line("TXT_ALAMAT");
+    txt_dukuh = combo("txt_dukuh");
+    txt_rt = line("txt_rt");
+    txt_rw = line("txt_rw");
+    txt_desa = line("txt_desa");
+    txt_darah = combo("txt_darah");
+    txt_pekerjaan = combo("txt_pekerjaan");
+    txt_tempatkerja = line("txt_tempatkerja", QStringLiteral("Tempat Bekerja"));
+    txt_status = combo("txt_status");
+    txt_nostatus = line("txt_nostatus", QStringLiteral("Nomor Surat Kawin / Cerai"));
+    txt_pendidikan = combo("txt_pendidikan");
+    txt_tempatdidik = line("txt_tempatdidik", QStringLiteral("Nama Sekolahan Terakhir"));
+    txt_agama = combo("txt_agama");
+    txt_suku = combo("txt_suku");
+    txt_kelamin = combo("txt_kelamin");
+    txt_warga = combo("txt_warga");
+    txt_nosbkri = line("txt_nosbkri");
+    txt_skgantinama = line("txt_skgantinama");
+    txt_namalama = line("txt_namalama");
+    txt_skppt = line("txt_skppt");
+    txt_NIOasing = line("txt_NIOasing");
+    txt_tempatskrg = line("txt_tempatskrg");
+    txt_tujuan = line("txt_tujuan");
+    txt_tujuan->setReadOnly(true);
+    txt_kecamatan = line("txt_kecamatan");
+    txt_kabupaten = line("txt_kabupaten");
+    txt_propinsi = line("txt_propinsi");
+    txt_kodepos = line("txt_kodepos");
+    txt_tmptinggal = combo("txt_tmptinggal");
+    for (QWidget* w : std::initializer_list<QWidget*>{txt_kecamatan, txt_kabupaten, txt_propinsi,
+                                                       txt_kodepos, txt_tmptinggal})
+        w->hide();
+    for (QLineEdit* e : {txt_desa, txt_kecamatan, txt_kabupaten, txt_propinsi, txt_kodepos})
+        e->setEnabled(false);
+
+    // Parents and hidden details.
+    txt_indukbpk = line("txt_indukbpk");
+    txt_ktpbpk = line("txt_ktpbpk");
+    txt_namabpk = line("txt_namabpk");
+    txt_indukibu = line("txt_indukibu");
+    txt_ktpibu = line("txt_ktpibu");
+    txt_namaibu = line("txt_namaibu");
+    txt_alamatbpk = line("txt_alamatbpk");
+    txt_alamatibu = line("txt_alamatibu");
+    txt_kelainan = line("txt_kelainan");
+    txt_ket1 = line("txt_ket1", QStringLiteral("Keterangan diisi maksimal 50 carakter"));
+    txt_folder = line("txt_folder");
+    txt_folder->setEnabled(false);
+    txt_file = line("txt_file");
+    txt_exe = combo("txt_exe");
+    txt_ttd = line("txt_ttd");
+    txt_ettd = combo("txt_ettd");
+    for (QWidget* w : std::initializer_list<QWidget*>{txt_alamatbpk, txt_alamatibu, txt_kelainan,
+                                                       txt_ket1, txt_folder, txt_file, txt_exe,
+                                                       txt_ttd, txt_ettd})
+        w->hide();
+
+    // The move and its destination.
+    txt_tglpindah = new ui::DatePicker(this);
+    txt_tglpindah->setObjectName(QStringLiteral("txt_tglpindah"));
+    txt_tglpindah->setValue(kCreated);
+    txt_sebab = combo("txt_sebab");
+    t_neg7 = line("t_neg7");
+    t_neg7->setText(QStringLiteral("Indonesia"));
+    t_prop7 = combo("t_prop7");
+    t_propin7 = combo("t_propin7");
+    t_propin7->hide();
+    t_kab7 = combo("t_kab7");
+    t_kec7 = combo("t_kec7");
+    ket_desa7 = combo("ket_desa7");
+    ui::setComboItems(ket_desa7, {QStringLiteral("Ds."), QStringLiteral("Kel.")});
+    ket_desa7->setEditText(QStringLiteral("Ds."));
+    t_desa7 = combo("t_desa7");
+    t_dukuh7 = combo("t_dukuh7");
+    t_rt7 = line("t_rt7");
+    t_rw7 = line("t_rw7");
+    t_al7 = new ui::RichTextBox(this);
+    t_al7->setObjectName(QStringLiteral("t_al7"));
+    t_al7->setFixedHeight(kAlRest);
+    t_al7->setTabChangesFocus(true);
+    t_pos7an = line("t_pos7an");
+
+    // Followers, pictures, buttons.
+    DBGrid1 = new ui::BoundGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setToolTip(QStringLiteral("Mengisikan data pengikut"));
+    DBGrid1->setStyleSheet(QStringLiteral("QTableView { background: #ffff80; color: red; }"));
+    DBGrid1->setMinimumHeight(90);
+    Image1 = new ui::PictureBox(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image2 = new ui::PictureBox(this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    for (ui::PictureBox* p : {Image1, Image2}) {
+        p->setFixedSize(90, 110);
+        p->setStretch(true);
+        p->setFrameShape(QFrame::Box);
+    }
+    CAri = button("CAri", QStringLiteral("Mencari"), QStringLiteral("Mencari data yang akan pindah"));
+    Command3 = button("Command3", QStringLiteral("Proses"),
+                      QStringLiteral("Mencari data berdasarkan mengisian Induk atau KTP"));
+    Command1 = button("Command1", QStringLiteral("Pengikut"),
+                      QStringLiteral("Memanggil data pengikut [harus dalam 1 KK, lain KK tidak bisa]"));
+    Command7 = button("Command7", QStringLiteral("Hapus daftar pengikut"),
+                      QStringLiteral("Menghapus data pengikut yang telah terdaftar"));
+    Command7->setEnabled(false);
+    Command2 = button("Command2", QStringLiteral("Cetak Ulang"),
+                      QStringLiteral("Mencetak Surat Pindah Tempat dengan data terakir yang dibuka."));
+    Command6 = button("Command6", QStringLiteral("Hidupkan Kolom"));
+    Simpan = button("Simpan", QStringLiteral("Simpan"), QStringLiteral("Simpan tampilan data"));
+    Simpan->setEnabled(false);
+    Command5 = button("Command5", QStringLiteral("Batal"), QStringLiteral("Mengosongkan tampilan"));
+    Command4 = button("Command4", QStringLiteral("Keluar"),
+                      QStringLiteral("Keluar dari Menu Pindah Tempat"));
+
+    // Layout: the resident on the left, parents, move, destination and followers on the right.
+    auto* root = new QHBoxLayout(this);
+    auto cap = [this](const QString& text) { return new QLabel(text, this); };
+    auto row = [](QGridLayout* g, int r, QWidget* caption, std::initializer_list<QWidget*> boxes) {
+        if (caption) g->addWidget(caption, r, 0);
+        int c = 1;
+        for (QWidget* w : boxes) g->addWidget(w, r, c++, 1, boxes.size() == 1 ? 3 : 1);
+    };
+
+    auto* left = new QGroupBox(this);
+    left->setObjectName(QStringLiteral("Frame1"));
+    auto* l = new QGridLayout(left);
+    int r = 0;
+    row(l, r++, cap(QStringLiteral("No. Induk")), {txt_Induk, CAri});
+    row(l, r++, cap(QStringLiteral("No. KTP   ")), {txt_KTP, Command3});
+    row(l, r++, cap(QStringLiteral("Kartu Keluarga No")), {txt_nokk});
+    row(l, r++, cap(QStringLiteral("Nama Kepala Kluarga")), {txt_NamaKK});
+    row(l, r++, cap(QStringLiteral("No Urut KK")), {txt_urutkk, txt_posisi});
+    row(l, r++, cap(QStringLiteral("Nama")), {TXT_NAMA});
+    row(l, r++, cap(QStringLiteral("Gelar Depan")), {txt_gelardpn, cap(QStringLiteral("Gelar Belakang")), txt_gelarblk});
+    row(l, r++, cap(QStringLiteral("Tempat lahir, Tgl lahir")), {txt_tempatlhr, txt_tgllhr});
+    row(l, r++, cap(QStringLiteral("No Akte Kelahiran")), {txt_noakte});
+    row(l, r++, cap(QStringLiteral("Alamat")), {TXT_ALAMAT});
+    {
+        auto* h = new QHBoxLayout;
+        h->addWidget(txt_dukuh, 2);
+        h->addWidget(cap(QStringLiteral("RT")));
+        h->addWidget(txt_rt, 1);
+        h->addWidget(cap(QStringLiteral("RW")));
+        h->addWidget(txt_rw, 1);
+        l->addWidget(Label35, r, 0);
+        l->addLayout(h, r++, 1, 1, 3);
+    }
+    row(l, r++, cap(QStringLiteral("Desa")), {txt_desa, cap(QStringLiteral("Gol Darah")), txt_darah});
+    row(l, r++, cap(QStringLiteral("Pekerjaan")), {txt_pekerjaan, txt_tempatkerja});
+    row(l, r++, cap(QStringLiteral("S t a t u s ")), {txt_status, txt_nostatus});
+    row(l, r++, cap(QStringLiteral("Pendidikan ")), {txt_pendidikan, txt_tempatdidik});
+    row(l, r++, cap(QStringLiteral("A g a m a")), {txt_agama, cap(QStringLiteral("Suku")), txt_suku});
+    row(l, r++, cap(QStringLiteral("J. Kelamin")), {txt_kelamin, cap(QStringLiteral("warganegara")), txt_warga});
+    row(l, r++, cap(QStringLiteral("No.SBKRI")), {txt_nosbkri});
+    row(l, r++, cap(QStringLiteral("No.SK Ganti nama")), {txt_skgantinama});
+    row(l, r++, cap(QStringLiteral("Nama lama")), {txt_namalama});
+    row(l, r++, cap(QStringLiteral("No.SKPPT")), {txt_skppt, cap(QStringLiteral("NI Org Asing")), txt_NIOasing});
+    row(l, r++, cap(QStringLiteral("Tempat Tinggal ")), {txt_tempatskrg});
+    l->addWidget(txt_tujuan, r++, 0, 1, 4);
+    l->addWidget(Command6, r++, 0, 1, 2);
+    l->setRowStretch(r, 1);
+    root->addWidget(left, 1);
+
+    auto* right = new QVBoxLayout;
+    root->addLayout(right, 1);
+    {
+        auto* g = new QGroupBox(QStringLiteral("Data Ayah"), this);
+        auto* gl = new QGridLayout(g);
+        row(gl, 0, cap(QStringLiteral("No. Induk")), {txt_indukbpk, cap(QStringLiteral("No. KTP")), txt_ktpbpk});
+        row(gl, 1, cap(QStringLiteral("Nama ")), {txt_namabpk});
+        right->addWidget(g);
+    }
+    {
+        auto* g = new QGroupBox(QStringLiteral("Data Ibu"), this);
+        auto* gl = new QGridLayout(g);
+        row(gl, 0, cap(QStringLiteral("No. Induk")), {txt_indukibu, cap(QStringLiteral("KTP")), txt_ktpibu});
+        row(gl, 1, cap(QStringLiteral("Nama")), {txt_namaibu});
+        right->addWidget(g);
+    }
+    {
+        auto* g = new QGroupBox(QStringLiteral("Alamat yang dituju"), this);
+        auto* gl = new QGridLayout(g);
+        int k = 0;
+        row(gl, k++, cap(QStringLiteral("Tanggal Pindah")), {txt_tglpindah});
+        row(gl, k++, cap(QStringLiteral("Alasan Pindah")), {txt_sebab});
+        row(gl, k++, cap(QStringLiteral("Negara")), {t_neg7});
+        row(gl, k++, Label40, {t_prop7, Label39, t_kab7});
+        row(gl, k++, Label23, {t_kec7, ket_desa7, t_desa7});
+        {
+            auto* h = new QHBoxLayout;
+            h->addWidget(t_dukuh7, 2);
+            h->addWidget(cap(QStringLiteral("RT")));
+            h->addWidget(t_rt7, 1);
+            h->addWidget(cap(QStringLiteral("RW")));
+            h->addWidget(t_rw7, 1);
+            gl->addWidget(Label22, k, 0);
+            gl->addLayout(h, k++, 1, 1, 3);
+        }
+        row(gl, k++, cap(QStringLiteral("Jalan")), {t_al7, cap(QStringLiteral("Kode pos")), t_pos7an});
+        right->addWidget(g);
+    }
+    {
+        auto* g = new QGroupBox(QStringLiteral("Data Pengikut"), this);
+        auto* gl = new QVBoxLayout(g);
+        gl->addWidget(DBGrid1, 1);
+        auto* h = new QHBoxLayout;
+        h->addWidget(Command1);
+        h->addWidget(Command7);
+        h->addStretch(1);
+        gl->addLayout(h);
+        right->addWidget(g, 1);
+    }
+    {
+        auto* h = new QHBoxLayout;
+        h->addWidget(Image1);
+        auto* clock = new QVBoxLayout;
+        for (QLabel* c : {Label42, l_hari, l_tanggal, l_jam}) clock->addWidget(c);
+        clock->addWidget(new QLabel(QStringLiteral("No.Surat Pindah"), this));
+        clock->addWidget(L_Nosur);
+        clock->addStretch(1);
+        h->addLayout(clock, 1);
+        h->addWidget(Image2);
+        right->addLayout(h);
+    }
+    {
+        auto* h = new QHBoxLayout;
+        h->addWidget(Command2);
+        h->addStretch(1);
+        for (QPushButton* b : {Simpan, Command5, Command4}) h->addWidget(b);
+        right->addLayout(h);
+    }
+    // The keyboard order of the entry.
+    QWidget* order[] = {txt_Induk, txt_KTP, Command3, txt_tglpindah, txt_sebab, t_neg7, t_prop7,
+                        t_kab7, t_kec7, t_desa7, t_dukuh7, t_rt7, t_rw7, t_al7, t_pos7an,
+                        Command1, Command4, Simpan, Command5, DBGrid1, Command6};
+    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+std::vector<QWidget*> Frm_pindah::lockSet() const {
+    return {txt_nokk, txt_urutkk, TXT_NAMA, txt_gelardpn, txt_gelarblk, txt_tempatlhr, txt_tgllhr,
+            txt_kelamin, txt_darah, txt_noakte, txt_agama, txt_status, txt_nostatus, TXT_ALAMAT,
+            txt_rt, txt_rw, txt_dukuh, txt_desa, txt_kecamatan, txt_kabupaten, txt_propinsi,
+            txt_kodepos, txt_pendidikan, txt_tempatdidik, txt_pekerjaan, txt_tempatkerja,
+            txt_warga, txt_suku, txt_nosbkri, txt_skgantinama, txt_namalama, txt_skppt,
+            txt_NIOasing, txt_kelainan, txt_tmptinggal, txt_tempatskrg, txt_indukbpk,
+            txt_namabpk, txt_ktpbpk, txt_alamatbpk, txt_namaibu, txt_ktpibu, txt_indukibu,
+            txt_alamatibu, txt_posisi, txt_ket1, txt_NamaKK};
+}
+
+void Frm_pindah::wireEvents() {
+    connect(Simpan, &QPushButton::clicked, this, [this] { Simpan_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Proses(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
+    connect(CAri, &QPushButton::clicked, this, [this] { CAri_Click(); });
+    connect(DBGrid1, &QAbstractItemView::clicked, this, [this] { DBGrid1_Click(); });
+    ui::onComboClick(t_prop7, [this] { adKab(); });
+    ui::onComboClick(t_kab7, [this] { t_kab7_Click(); });
+    ui::onComboClick(t_kec7, [this] { t_desa7->setFocus(); });
+    ui::onComboClick(t_desa7, [this] { t_desa7_Click(); });
+    t_kec7->installEventFilter(this);
+    t_al7->installEventFilter(this);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Data files
+
+db::Database* Frm_pindah::penduduk() {
+    if (!penduduk_) {
+        try {
+            penduduk_ = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Penduduk)));
+        } catch (const db::Error&) {
+            return nullptr;
+        }
+    }
+    return penduduk_.get();
+}
+
+db::Database* Frm_pindah::setting() {
+    if (!setting_) {
+        try {
+            setting_ = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
+        } catch (const db::Error&) {
+            return nullptr;
+        }
+    }
+    return setting_.get();
+}
+
+std::vector<QVariant> Frm_pindah::setingRow() {
+    db::Database* s = setting();
+    if (!s) return {};
+    try {
+        const auto rows = s->select(QString::fromUtf8(Setingan::Table), {}, {}, 1);
+        return rows.empty() ? std::vector<QVariant>{} : rows.front().values();
+    } catch (const db::Error&) {
+        return {};
+    }
+}
+
+QString Frm_pindah::seting(int field) {
+    const auto row = setingRow();
+    return field < int(row.size()) ? db::asText(row[field]) : QString();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Opening, activation, closing
+
+void Frm_pindah::Form_Load() {
+    resize(1180, 780);
+    // The followers of an earlier run that ended without closing the form are no followers of
+    // this departure.
+    clearTemplate();
+    refreshFollowers();
+}
+
+void Frm_pindah::Form_Activate() {
+    Menu_Utama* m = menu();
+    // 1. Region terms.
+    if (m) {
+        Label35->setText(m->panel(13));
+        Label22->setText(m->panel(13));
+        Label40->setText(m->toolbar4(8));
+        Label39->setText(m->toolbar4(6));
+        Label23->setText(m->toolbar4(3));
+    }
+    // 2. First activation: today's date and the provinces.
+    if (txt_tglpindah->value() == kCreated) {
+        txt_tglpindah->setValue(sys::today());
+        fillProvinces();
+    }
+    // 3. - 7. The main menu waits behind the form; date, letter number, weekday.
+    if (m) m->setEnabled(false);
+    l_tanggal->setText(text::format(sys::today(), QStringLiteral("dd mmm yyyy")));
+    const std::vector<QVariant> s = setingRow();
+    const auto set = [&](int f) { return f < int(s.size()) ? db::asText(s[f]) : QString(); };
+    if (L_Nosur->text().isEmpty()) {
+        step([&] {
+            auto log = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Desalog)));
+            const auto nomor = log->select(QString::fromUtf8(NomorSurat::Table), {}, {}, 1);
+            if (nomor.empty() || s.empty()) return;
+            const QVariant counter = nomor.front()[NomorSurat::counter(JenisSurat::Pindah)];
+            if (counter.isNull()) return;
+            const QString kode = letternumber::indexCode(*log, {}, JenisSurat::Pindah);
+            L_Nosur->setText(kode + QLatin1Char('/') +
+                             QString::number(numbering::leadingValue(db::asText(counter)) + 1) +
+                             QLatin1Char('/') + set(Setingan::KodeSurat) + QLatin1Char('/') +
+                             QString::number(sys::today().year()));
+        });
+    }
+    if (m) {
+        l_hari->setText(m->panel(4) + QLatin1Char(' ') + m->panel(5));
+        m->setFormState(ui::WindowState::Minimized);
+    }
+    // 8. The gate, when asked for.
+    bool gated = false;
+    if (l_kode->text() == QLatin1String("New")) {
+        auto* gate = forms::get<Frm_Pasword>();
+        gate->show();
+        gate->l_index->setText(QStringLiteral("Pindah"));
+        setEnabled(false);
+        for (QComboBox* c : {txt_tmptinggal, txt_gelardpn, txt_gelarblk, txt_kelamin, txt_dukuh,
+                             txt_darah, txt_pekerjaan, txt_status, txt_posisi, txt_pendidikan,
+                             txt_agama, txt_ettd, txt_exe, txt_warga, txt_suku, txt_tempatlhr,
+                             txt_urutkk}) {
+            const QString shown = c->currentText();
+            c->clear();
+            c->setEditText(shown);
+        }
+        listsFilled_ = false;
+        l_kode->setText(QStringLiteral("OK"));
+        gated = true;
+    }
+    // 9. Number prefixes.
+    if (txt_nokk->text().isEmpty()) txt_nokk->setText(set(Setingan::AwalanKK));
+    if (txt_KTP->text().isEmpty()) {
+        txt_KTP->setText(set(Setingan::AwalanNIK));
+        txt_ktpbpk->setText(set(Setingan::AwalanNIK));
+        txt_ktpibu->setText(set(Setingan::AwalanNIK));
+    }
+    // 10. - 12. The village's own region (a found resident's is shown again by the look-up), the
+    // lists once per loaded form.
+    if (!hasFoundResident() && !reprintMode_) {
+        txt_desa->setText(set(Setingan::Desa));
+        txt_kecamatan->setText(set(Setingan::Kecamatan));
+        txt_kabupaten->setText(set(Setingan::Kabupaten));
+        txt_propinsi->setText(set(Setingan::Propinsi));
+    }
+    if (!listsFilled_) {
+        fillLists();
+        listsFilled_ = true;
+    }
+    // 13. The resident's boxes are locked.
+    isMati();
+    Command6->setText(QStringLiteral("Hidupkan Kolom"));
+    // 14. Photo folder, default citizenship, postcode.
+    if (!hasFoundResident() && !reprintMode_) {
+        txt_folder->setText(set(Setingan::FolderPhoto));
+        step([&] {
+            const QVariant w = s.at(Setingan::WargaAwal);
+            if (!w.isNull() && db::asInteger(w) < txt_warga->count())
+                ui::setListIndex(txt_warga, int(db::asInteger(w)));
+        });
+        txt_kodepos->setText(set(Setingan::KodePos));
+    }
+    // 15. A whole NIK handed over is looked up once the gate has admitted the form.
+    if (gated) return;
+    const long long length = numbering::leadingValue(set(Setingan::PanjangNIK));
+    if (length > 0 && txt_KTP->text().size() == length && !reprintMode_ && !hasFoundResident())
+        Proses();
+}
+
+void Frm_pindah::fillProvinces() {
+    if (provincesFilled_) return;
+    provincesFilled_ = true;
+    t_prop7->clear();
+    t_propin7->clear();
+    step([&] {
+        auto st = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Settatik)));
+        for (const auto& r : st->select(QString::fromUtf8(wilayah::Propinsi::Table))) {
+            // A row without a name or a code enters one list only (as the lists were always
+            // filled); an empty text keeps them aligned.
+            if (!r[wilayah::Propinsi::Nama].isNull()) t_prop7->addItem(db::asText(r[wilayah::Propinsi::Nama]));
+            if (!r[wilayah::Propinsi::Kode].isNull()) t_propin7->addItem(db::asText(r[wilayah::Propinsi::Kode]));
+        }
+    });
+    t_prop7->setCurrentIndex(-1);
+    t_prop7->setEditText(QString());
+}
+
+void Frm_pindah::fillLists() {
+    db::Database* st = setting();
+    if (!st) return;
+    const auto fill = [&](QComboBox* c, const ui::ListSource& src) {
+        step([&] {
+            const QString shown = c->currentText();
+            ui::fillCombo(c, *st, src);
+            c->setEditText(shown);
+        });
+    };
+    if (txt_sebab->currentText().isEmpty()) fill(txt_sebab, lists::pindahAlasan());
+    fill(txt_gelardpn, lists::gelarDepan());
+    fill(txt_gelarblk, lists::gelarBelakang());
+    fill(txt_kelamin, lists::jenisKelamin());
+    fill(txt_dukuh, lists::dukuhOf(txt_desa->text()));
+    fill(txt_darah, lists::golonganDarah());
+    fill(txt_pekerjaan, lists::pekerjaan());
+    fill(txt_status, lists::status());
+    fill(txt_posisi, lists::posisi());
+    fill(txt_urutkk, lists::posisiNomor());
+    fill(txt_pendidikan, lists::sekolah());
+    fill(txt_agama, lists::agama());
+    fill(txt_warga, lists::warganegara());
+    fill(txt_suku, lists::suku());
+    fill(txt_tmptinggal, lists::keberadaan());
+    fill(txt_tempatlhr, lists::kabupaten());
+    fill(txt_exe, lists::existensiFile());
+    fill(txt_ettd, lists::existensiFile());
+}
+
+void Frm_pindah::Command4_Click() { unload(); }
+
+void Frm_pindah::Command5_Click() { bersih(); }
+
+void Frm_pindah::Form_Unload(int&) {
+    if (Menu_Utama* m = menu()) {
+        m->setEnabled(true);
+        m->setFormState(saved_ ? ui::WindowState::Minimized : ui::WindowState::Maximized);
+    }
+    DBGrid1->unbind();
+    clearTemplate();
+}
+
+void Frm_pindah::clearTemplate() {
+    step([&] {
+        if (db::Database* d = penduduk()) d->remove(QString::fromUtf8(TemplatePindah::Table), {});
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Timer
+
+void Frm_pindah::Timer1_Timer() {
+    // 1. Save and followers.
+    const bool filled = !txt_Induk->text().isEmpty() && !txt_sebab->currentText().isEmpty() &&
+                        !txt_tujuan->text().isEmpty() && txt_tglpindah->value().isValid();
+    if (!filled) {
+        Simpan->setEnabled(false);
+        Command1->setEnabled(false);
+    } else if (!reprintMode_) {
+        Simpan->setEnabled(true);
+        Command1->setEnabled(true);
+    }
+    // 2. Reprint, while no resident is shown and the departure list is part of the program.
+    Command2->setEnabled(txt_Induk->text().isEmpty() &&
+                         menutargets::isWired(QStringLiteral("frm_lihatpindah")));
+    // 3. Clock.
+    l_jam->setText(sys::now().time().toString(QStringLiteral("HH:mm:ss")));
+    // 4. Destination line.
+    Menu_Utama* m = menu();
+    pindahtext::Tujuan t;
+    t.jalan = t_al7->text();
+    t.dukuh = t_dukuh7->currentText();
+    t.rt = t_rt7->text();
+    t.rw = t_rw7->text();
+    t.ketDesa = ket_desa7->currentText();
+    t.desa = t_desa7->currentText();
+    t.kecamatan = t_kec7->currentText();
+    t.kabupaten = t_kab7->currentText();
+    t.propinsi = t_prop7->currentText();
+    t.negara = t_neg7->text();
+    if (m) {
+        t.istilahDukuh = m->panel(13);
+        t.singkatKecamatan = m->toolbar4(3);
+        t.singkatKabupaten = m->toolbar4(6);
+    }
+    txt_tujuan->setText(pindahtext::tujuanLine(t));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lock of the resident's boxes
+
+void Frm_pindah::isMati() {
+    for (QWidget* w : lockSet()) w->setEnabled(false);
+}
+
+void Frm_pindah::isHidup() {
+    for (QWidget* w : lockSet()) w->setEnabled(true);
+}
+
+void Frm_pindah::Command6_Click() {
+    if (TXT_NAMA->isEnabled()) {
+        isMati();
+        Command6->setText(QStringLiteral("Hidupkan Kolom"));
+    } else {
+        isHidup();
+        Command6->setText(QStringLiteral("Matikan Kolom"));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Clearing
+
+void Frm_pindah::bersih() {
+    setReprintMode(false);
+    const auto s = setingRow();
+    const auto set = [&](int f) { return f < int(s.size()) ? db::asText(s[f]) : QString(); };
+    txt_NamaKK->clear();
+    txt_Induk->clear();
+    txt_KTP->setText(set(Setingan::AwalanNIK));
+    txt_nokk->setText(set(Setingan::AwalanKK));
+    for (QComboBox* c : {txt_urutkk, txt_gelardpn, txt_gelarblk, txt_tempatlhr, txt_kelamin,
+                         txt_darah, txt_agama, txt_status, txt_dukuh, txt_pendidikan,
+                         txt_pekerjaan, txt_warga, txt_suku, txt_tmptinggal, txt_posisi,
+                         txt_sebab}) {
+        c->setCurrentIndex(-1);
+        c->setEditText(QString());
+    }
+    for (QLineEdit* e : {TXT_NAMA, txt_tgllhr, txt_noakte, txt_nostatus, TXT_ALAMAT, txt_rt,
+                         txt_rw, txt_tempatdidik, txt_tempatkerja, txt_nosbkri, txt_skgantinama,
+                         txt_namalama, txt_skppt, txt_NIOasing, txt_kelainan, txt_tempatskrg,
+                         txt_indukbpk, txt_namabpk, txt_alamatbpk, txt_namaibu, txt_indukibu,
+                         txt_alamatibu, txt_ttd, txt_file, txt_ket1})
+        e->clear();
+    txt_ktpbpk->setText(set(Setingan::AwalanNIK));
+    txt_ktpibu->setText(set(Setingan::AwalanNIK));
+    Image1->clearPicture();
+    Image2->clearPicture();
+    Simpan->setEnabled(false);
+    // The look-up's mark ends with the entry it belonged to.
+    foundRowId_ = -1;
+    foundInduk_.clear();
+    foundKtp_.clear();
+    foundPosisi_ = QVariant();
+}
+
+void Frm_pindah::setReprintMode(bool on) {
+    reprintMode_ = on;
+    Command2->setText(on ? QStringLiteral("Panggil rekaman") : QStringLiteral("Cetak Ulang"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Destination cascade and keys
+
+void Frm_pindah::adKab() {
+    const int at = t_prop7->currentIndex();
+    const QString code = at >= 0 && at < t_propin7->count() ? t_propin7->itemText(at) : QString();
+    t_propin7->setCurrentIndex(at < t_propin7->count() ? at : -1);
+    t_kab7->clear();
+    t_kab7->setEditText(QString());
+    db::Database* st = setting();
+    if (!st) return;
+    bool number = false;
+    code.trimmed().toLongLong(&number);
+    // A code that is no number cannot choose: every regency is offered.
+    step([&] {
+        ui::fillCombo(t_kab7, *st, number ? lists::kabupatenOfPropinsi(code) : lists::kabupaten());
+    });
+}
+
+void Frm_pindah::t_kab7_Click() {
+    t_kec7->clear();
+    t_kec7->setEditText(QString());
+    db::Database* st = setting();
+    if (!st) return;
+    step([&] { ui::fillCombo(t_kec7, *st, lists::kecamatanOf(t_kab7->currentText())); });
+}
+
+void Frm_pindah::aDesa() {
+    t_desa7->clear();
+    t_desa7->setEditText(QString());
+    db::Database* st = setting();
+    if (!st) return;
+    step([&] {
+        ui::fillCombo(t_desa7, *st, lists::desaOf(t_kab7->currentText(), t_kec7->currentText()));
+    });
+}
+
+void Frm_pindah::t_desa7_Click() {
+    t_dukuh7->clear();
+    t_dukuh7->setEditText(QString());
+    db::Database* st = setting();
+    if (!st) return;
+    step([&] { ui::fillCombo(t_dukuh7, *st, lists::dukuhOf(t_desa7->currentText())); });
+}
+
+void Frm_pindah::wireKeys() {
+    const auto enterTo = [](QWidget* box, std::function<QWidget*()> next) {
+        ui::KeyHandlers::of(box)->onKeyPress([next](QChar& ch) {
+            if (ch != QLatin1Char('\r')) return;
+            if (QWidget* w = next(); w && w->isEnabled()) w->setFocus();
+        });
+    };
+    ui::KeyHandlers::of(txt_Induk)->onKeyPress([this](QChar& ch) {
+        if (ch == QLatin1Char('\r') && !txt_Induk->text().isEmpty()) Proses();
+    });
+    ui::KeyHandlers::of(txt_KTP)->onKeyPress([this](QChar& ch) { ktpKeyPress(ch); });
+    enterTo(txt_sebab, [this] { return t_neg7; });
+    enterTo(t_neg7, [this] { return t_prop7; });
+    enterTo(t_prop7, [this] { return t_kab7; });
+    enterTo(t_kab7, [this] { return t_kec7; });
+    enterTo(t_kec7, [this] { return t_desa7; });
+    enterTo(t_desa7, [this] { return t_dukuh7; });
+    enterTo(t_dukuh7, [this] { return t_rt7; });
+    enterTo(t_rt7, [this] { return t_rw7; });
+    enterTo(t_rw7, [this] { return t_al7; });
+    enterTo(t_pos7an, [this] { return Command1; });
+    ui::KeyHandlers::of(t_al7)->onKeyPress([this](QChar& ch) {
+        if (ch != QLatin1Char('\r')) return;
+        ch = QChar();   // one line: Enter moves on
+        if (Command1->isEnabled()) Command1->setFocus();
+    });
+    ui::KeyHandlers::of(txt_tglpindah)->onKeyUp([this](int& key, int) {
+        if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Up &&
+            key != Qt::Key_Down && key != Qt::Key_PageUp && key != Qt::Key_PageDown)
+            return;
+        if (!txt_tglpindah->value().isValid()) {
+            ui::msgBox(QStringLiteral("Format tanggal salah isikan dengan format ") +
+                           text::format(sys::today(), QStringLiteral("dd-mm-yyyy")),
+                       ui::OKOnly);
+            return;
+        }
+        txt_sebab->setFocus();
+    });
+}
+
+bool Frm_pindah::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == t_kec7 && event->type() == QEvent::FocusOut && !isUnloading()) aDesa();
+    if (watched == t_al7) {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusIn)
+            t_al7->setFixedHeight(kAlOpen);
+        else if (event->type() == QEvent::FocusOut)
+            t_al7->setFixedHeight(kAlRest);
+    }
+    return ui::Form::eventFilter(watched, event);
+}

@@ -1,0 +1,418 @@
+// The departure form: finding the leaving resident (register number, whole or partial NIK, the
+// search window), the head of the family card, and the followers.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/Layouts.h"
+#include "common/LayoutsLookup.h"
+#include "common/NikSearch.h"
+#include "common/Numbering.h"
+#include "common/PersonRules.h"
+#include "events/EventStep.h"
+#include "events/Frm_pindah.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Clock.h"
+#include "platform/text/Dates.h"
+#include "platform/ui/BoundGrid.h"
+#include "platform/ui/Combo.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
+#include "shell/MenuTargets.h"
+#include "shell/Menu_Utama.h"
+
+using events::step;
+
+namespace {
+
+namespace P = Penduduk;
+
+QString fieldText(const std::vector<QVariant>& row, int f) {
+    return f < int(row.size()) ? db::asText(row[f]) : QString();
+}
+
+// A file name split at its last dot: the name and the kind ("" when there is no dot).
+std::pair<QString, QString> splitName(const QString& file) {
+    const int dot = file.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0) return {file, QString()};
+    return {file.left(dot), file.mid(dot + 1)};
+}
+
+const QString kKesalahan = QStringLiteral("KESALAHAN");
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Register number and NIK boxes
+
+void Frm_pindah::RubahNomor() {
+    std::optional<long long> width;
+    if (db::Database* st = setting()) {
+        try {
+            width = numbering::registerWidth(*st);
+        } catch (const db::Error&) {
+        }
+    }
+    if (!width) return;
+    const QString typed = txt_Induk->text();
+    // At most ten zeros go in front.
+    txt_Induk->setText(numbering::rubahNomor(typed, std::min<long long>(*width, typed.size() + 10)));
+}
+
+void Frm_pindah::ktpKeyPress(QChar ch) {
+    if (ch.isNull()) return;
+    txt_Induk->clear();
+    if (ch != QLatin1Char('\r')) return;
+    const auto s = setingRow();
+    const QString prefix = fieldText(s, Setingan::AwalanNIK);
+    const QString typed = txt_KTP->text();
+    if (typed.size() <= prefix.size()) return;
+    const long long length = numbering::leadingValue(fieldText(s, Setingan::PanjangNIK));
+    if (typed.size() == length)
+        Proses();
+    else
+        LisKTP();
+}
+
+void Frm_pindah::LisKTP() {
+    db::Database* d = penduduk();
+    if (!d) return;
+    const auto s = setingRow();
+    const QString prefix = fieldText(s, Setingan::AwalanNIK);
+    std::optional<long long> length;
+    if (!fieldText(s, Setingan::PanjangNIK).isEmpty())
+        length = numbering::leadingValue(fieldText(s, Setingan::PanjangNIK));
+    QString box = txt_KTP->text();
+    // The region prefix goes to the front, taking the place of the box's last characters.
+    if (!box.startsWith(prefix)) box = prefix + box.left(std::max<int>(0, box.size() - prefix.size()));
+    txt_KTP->setText(box);
+    nik::SearchResult found;
+    long long listed = 0;
+    try {
+        found = nik::search(*d, box, length);
+        nik::writeCandidates(*d, found.candidates);
+        listed = d->count(QString::fromUtf8(TemplateMeninggal::Table));
+    } catch (const db::Error&) {
+        return;
+    }
+    if (listed >= 2) {
+        // The candidates are only shown: the user types the NIK wanted.
+        step([&] {
+            ui::Form* list = menutargets::get(QStringLiteral("frm_isipendudukktp"));
+            if (!list) return;
+            list->setProperty("dt_tempKTPTag", QStringLiteral("mati"));
+            QMetaObject::invokeMethod(list, "refresh", Qt::DirectConnection);
+            if (auto* b = list->findChild<QPushButton*>(QStringLiteral("Command5"))) b->setEnabled(false);
+            list->show();
+        });
+        return;
+    }
+    txt_KTP->setText(nik::completed(box, found));
+    step([&] {
+        const auto first = d->query(QStringLiteral("SELECT min(rowid) FROM %1")
+                                        .arg(db::quotedName(QString::fromUtf8(TemplateMeninggal::Table))));
+        if (!first.empty() && !first.front().front().isNull())
+            d->exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?")
+                        .arg(db::quotedName(QString::fromUtf8(TemplateMeninggal::Table))),
+                    {first.front().front()});
+    });
+    Proses();
+}
+
+void Frm_pindah::CAri_Click() {
+    step([&] {
+        ui::Form* picker = menutargets::get(QStringLiteral("Frm_cari"));
+        if (!picker) return;
+        if (auto* l = picker->findChild<QLabel*>(QStringLiteral("l_index"))) l->setText(QStringLiteral("Pindah"));
+        picker->show();
+    });
+    txt_KTP->setFocus();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Look-up
+
+void Frm_pindah::Proses() {
+    const auto s = setingRow();
+    const QString prefix = fieldText(s, Setingan::AwalanNIK);
+    // 1. Nothing to look for.
+    if (txt_Induk->text().isEmpty() && txt_KTP->text().size() <= prefix.size()) {
+        ui::msgBox(QStringLiteral("Maaf, Pokok pencarian data belum diisikan"),
+                   ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN !"));
+        return;
+    }
+    // 2., 3. The padded number and the entry defaults.
+    RubahNomor();
+    applyEntryDefaults();
+    // 4. The first row of the register number, or of the NIK when the number is 0 (a number of
+    // value 0 never names a resident).
+    const QString induk = txt_Induk->text();
+    const bool byNumber = numbering::leadingValue(induk) != 0;
+    std::vector<QVariant> row;
+    long long rowId = -1;
+    step([&] {
+        if (!penduduk()) return;
+        db::Recordset rs(penduduk_, QString::fromUtf8(P::Table),
+                         byNumber ? db::Criteria::eq(P::NoInduk, induk)
+                                  : db::Criteria::eq(P::KTP, txt_KTP->text()));
+        if (rs.empty()) return;
+        rowId = rs.currentId();
+        row = rs.row();
+    });
+    if (rowId >= 0) {
+        // 5. The resident is shown and marked.
+        showResident(row);
+        foundRowId_ = rowId;
+        foundInduk_ = fieldText(row, P::NoInduk);
+        foundKtp_ = fieldText(row, P::KTP);
+        foundPosisi_ = P::PosisiDalamKK < int(row.size()) ? row[P::PosisiDalamKK] : QVariant();
+    } else {
+        // 6. Nothing is cleared.
+        ui::msgBox(QStringLiteral("Data tidak kami temukan"), ui::OKOnly);
+    }
+    // 7. A NIK found nowhere leaves the number box to the user.
+    if (!txt_KTP->text().isEmpty() && numbering::leadingValue(txt_Induk->text()) == 0) {
+        txt_Induk->clear();
+        txt_Induk->setFocus();
+    }
+    // 8. - 10.
+    if (txt_folder->text().isEmpty()) txt_folder->setText(fieldText(s, Setingan::FolderPhoto));
+    loadPictures();
+    nKK();
+}
+
+void Frm_pindah::applyEntryDefaults() {
+    db::Database* st = setting();
+    if (!st) return;
+    std::vector<QVariant> row;
+    step([&] {
+        const auto rows = st->select(QString::fromUtf8(SetPenduduk::Table), {}, {}, 1);
+        if (!rows.empty()) row = rows.front().values();
+    });
+    using namespace SetPenduduk;
+    const std::pair<int, QComboBox*> boxes[] = {
+        {Agama, txt_agama},       {Suku, txt_suku},         {TempatLahir, txt_tempatlhr},
+        {Warga, txt_warga},       {Dukuh, txt_dukuh},       {Status, txt_status},
+        {Pendidikan, txt_pendidikan}, {Kelamin, txt_kelamin}, {Pekerjaan, txt_pekerjaan},
+        {Darah, txt_darah},       {Posisi, txt_posisi},     {TempatTinggal, txt_tmptinggal},
+    };
+    for (const auto& [field, box] : boxes) {
+        const QString stored = fieldText(row, field).trimmed();
+        if (stored.isEmpty()) continue;
+        bool ok = false;
+        const int pos = stored.toInt(&ok);
+        if (ok && pos >= 0 && pos < box->count()) ui::setListIndex(box, pos);
+    }
+}
+
+void Frm_pindah::showResident(const std::vector<QVariant>& row) {
+    const auto put = [&](QLineEdit* e, int f) { e->setText(fieldText(row, f)); };
+    const auto putC = [&](QComboBox* c, int f) {
+        c->setCurrentIndex(-1);
+        c->setEditText(fieldText(row, f));
+    };
+    put(txt_Induk, P::NoInduk);
+    put(txt_KTP, P::KTP);
+    put(txt_nokk, P::NoKK);
+    putC(txt_urutkk, P::UrutKK);
+    put(TXT_NAMA, P::Nama);
+    putC(txt_gelardpn, P::GelarDepan);
+    putC(txt_gelarblk, P::GelarBelakang);
+    putC(txt_tempatlhr, P::TempatLahir);
+    {
+        const QVariant born = P::TanggalLahir < int(row.size()) ? row[P::TanggalLahir] : QVariant();
+        const QDate d = born.typeId() == QMetaType::QDate ? born.toDate() : text::readDate(db::asText(born));
+        txt_tgllhr->setText(d.isValid() ? text::format(d, QStringLiteral("dd-mm-yyyy")) : db::asText(born));
+    }
+    // The sex: the list entry whose code is the stored one (the last of several).
+    step([&] {
+        db::Database* st = setting();
+        if (!st) return;
+        for (const auto& k : st->select(QString::fromUtf8(lookup::JenisKelamin::Table))) {
+            if (db::asText(k[lookup::JenisKelamin::Kode]) != fieldText(row, P::JenisKelamin)) continue;
+            const int pos = int(db::asInteger(k[lookup::JenisKelamin::Nomor]));
+            if (pos >= 0 && pos < txt_kelamin->count()) ui::setListIndex(txt_kelamin, pos);
+        }
+    });
+    putC(txt_darah, P::GolDarah);
+    put(txt_noakte, P::NoAkteKelahiran);
+    putC(txt_agama, P::Agama);
+    putC(txt_status, P::Status);
+    put(txt_nostatus, P::NoStatus);
+    put(TXT_ALAMAT, P::Alamat);
+    put(txt_rt, P::RT);
+    put(txt_rw, P::RW);
+    putC(txt_dukuh, P::Dukuh);
+    put(txt_desa, P::Desa);
+    put(txt_kecamatan, P::Kecamatan);
+    put(txt_kabupaten, P::Kabupaten);
+    put(txt_propinsi, P::Propinsi);
+    put(txt_kodepos, P::KodePOS);
+    putC(txt_pendidikan, P::Pendidikan);
+    put(txt_tempatdidik, P::SekolahTerakhir);
+    putC(txt_pekerjaan, P::Pekerjaan);
+    put(txt_tempatkerja, P::TempatKerja);
+    putC(txt_warga, P::Kewargaan);
+    putC(txt_suku, P::Suku);
+    put(txt_nosbkri, P::NoSBKRI);
+    put(txt_skgantinama, P::SKGantiNama);
+    put(txt_namalama, P::NamaLama);
+    put(txt_skppt, P::NoSKPPT);
+    put(txt_NIOasing, P::NoIndukAsing);
+    put(txt_kelainan, P::KelainanKhusus);
+    putC(txt_tmptinggal, P::StatusTinggal);
+    put(txt_tempatskrg, P::TinggalSekarang);
+    put(txt_namabpk, P::NamaBapak);
+    put(txt_indukbpk, P::NoIndukBapak);
+    put(txt_ktpbpk, P::NoKTPBapak);
+    put(txt_alamatbpk, P::AlamatBapak);
+    put(txt_namaibu, P::NamaIbu);
+    put(txt_ktpibu, P::NIKIbu);
+    put(txt_indukibu, P::NoIndukIbu);
+    put(txt_alamatibu, P::AlamatIbu);
+    {
+        const QVariant pos = P::PosisiDalamKK < int(row.size()) ? row[P::PosisiDalamKK] : QVariant();
+        const int place = pos.isNull() ? -1 : int(db::asInteger(pos));
+        ui::setListIndex(txt_posisi, place >= 0 && place < txt_posisi->count() ? place : -1);
+    }
+    put(txt_folder, P::FolderPhotoDanTTD);
+    const auto [file, exe] = splitName(fieldText(row, P::FilePhoto));
+    txt_file->setText(file);
+    txt_exe->setEditText(exe);
+    const auto [ttd, ettd] = splitName(fieldText(row, P::FileTTD));
+    txt_ttd->setText(ttd);
+    txt_ettd->setEditText(ettd);
+}
+
+void Frm_pindah::loadPictures() {
+    Image1->clearPicture();
+    Image2->clearPicture();
+    const QString folder = txt_folder->text();
+    const auto load = [&](ui::PictureBox* box, const QString& name, const QString& kind) {
+        if (name.isEmpty()) return;
+        const QString path = common::photoPath(folder, kind.isEmpty() ? name : name + QLatin1Char('.') + kind, {});
+        if (!path.isEmpty()) box->load(path);
+    };
+    load(Image1, txt_file->text(), txt_exe->currentText());
+    load(Image2, txt_ttd->text(), txt_ettd->currentText());
+}
+
+void Frm_pindah::nKK() {
+    const QString kepala = seting(Setingan::PosisiKepalaKeluarga).trimmed();
+    if (kepala.isEmpty()) return;
+    const long long code = numbering::leadingValue(kepala);
+    step([&] {
+        db::Database* d = penduduk();
+        if (!d) return;
+        for (const auto& r : d->select(QString::fromUtf8(P::Table), db::Criteria::eq(P::NoKK, txt_nokk->text()))) {
+            if (r[P::PosisiDalamKK].isNull() || db::asInteger(r[P::PosisiDalamKK]) != code) continue;
+            NIK_KK->setText(db::asText(r[P::KTP]));
+            txt_NamaKK->setText(db::asText(r[P::Nama]));
+        }
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Followers
+
+void Frm_pindah::Command1_Click() {
+    step([&] {
+        ui::Form* picker = menutargets::get(QStringLiteral("Frm_cari"));
+        if (!picker) return;
+        if (auto* l = picker->findChild<QLabel*>(QStringLiteral("l_index"))) l->setText(QStringLiteral("Pengikut"));
+        picker->show();
+    });
+}
+
+// Followers come only through here: a member of the leaving resident's family card, not the
+// leaving resident, listed once.
+void Frm_pindah::prosesIkut() {
+    db::Database* d = penduduk();
+    if (!d) return;
+    const QString induk = l_idikut->text();
+    std::vector<QVariant> row;
+    step([&] {
+        const auto rows = d->select(QString::fromUtf8(P::Table), db::Criteria::eq(P::NoInduk, induk), {}, 1);
+        if (!rows.empty()) row = rows.front().values();
+    });
+    if (row.empty()) return;
+    if (fieldText(row, P::NoKK) != txt_nokk->text()) {
+        ui::msgBox(QStringLiteral("Maaf, data yang anda pilih tidak terdapat dalam KK ") + txt_nokk->text(),
+                   ui::Critical | ui::OKOnly, kKesalahan);
+        return;
+    }
+    if (fieldText(row, P::NoInduk) == txt_Induk->text()) {
+        ui::msgBox(QStringLiteral("Maaf, ini orang yang minta pindah"), ui::Critical | ui::OKOnly, kKesalahan);
+        return;
+    }
+    const QString table = QString::fromUtf8(TemplatePindah::Table);
+    try {
+        if (d->count(table, db::Criteria::eq(P::NoInduk, induk)) > 0) {
+            ui::msgBox(QStringLiteral("Maaf, ") + fieldText(row, P::Nama) +
+                           QStringLiteral(" sudah terdaftar sebagai pengikut"),
+                       ui::Critical | ui::OKOnly, kKesalahan);
+            return;
+        }
+        std::vector<QVariant> r(P::FieldCount);
+        for (int i = 0; i <= P::FilePhoto && i < int(row.size()); ++i) r[i] = row[i];
+        const QDateTime now = sys::now();
+        r[P::TglMasukDs] = now.date();
+        r[P::JamMasuk] = now;
+        Menu_Utama* m = menu();
+        r[P::Pencatat] = m ? m->panel(3) : QString();
+        r[P::FileTTD] = fieldText(row, P::FileTTD);
+        d->insert(table, r);
+    } catch (const db::Error& e) {
+        ui::msgBox(QStringLiteral("Maaf, pengikut tidak dapat didaftar:\r\n") + e.message(),
+                   ui::Critical | ui::OKOnly, kKesalahan);
+    }
+    refreshFollowers();
+}
+
+void Frm_pindah::refreshFollowers() {
+    if (!penduduk()) return;
+    static const std::pair<int, const char*> columns[] = {
+        {P::UrutKK, "Urut KK"}, {P::NoInduk, "NO Induk"}, {P::KTP, "NO KTP"},
+        {P::GelarDepan, "Gelar Depan"}, {P::Nama, "NAMA"}, {P::GelarBelakang, "Gelar belakang"},
+        {P::TempatLahir, "Tempat Lahir"}, {P::TanggalLahir, "Tanggal Lahir"},
+        {P::NoAkteKelahiran, "No. Akte Kelahiran"}, {P::JenisKelamin, "Kelamin"},
+        {P::GolDarah, "Gol.Darah"}, {P::Agama, "Agama"}, {P::Status, "Status"},
+        {P::NoStatus, "No.Surat Status"}, {P::Alamat, "Alamat"}, {P::RT, "RT"}, {P::RW, "RW"},
+        {P::Dukuh, "Dukuh"}, {P::Desa, "Desa"}, {P::Kecamatan, "Kecamatan"},
+        {P::Propinsi, "Propinsi"}, {P::KodePOS, "Kode POS"}, {P::Pendidikan, "Pendidikan"},
+        {P::SekolahTerakhir, "Tempat Didik"}, {P::Pekerjaan, "Pekerjaan"},
+        {P::TempatKerja, "Tempat Kerja"}, {P::Suku, "Suku"}, {P::Kewargaan, "Kewarganegaraan"},
+        {P::NoSBKRI, "No. SBKRI"}, {P::SKGantiNama, "SK Ganti Nama"}, {P::NamaLama, "NAMA LAMA"},
+        {P::NoSKPPT, "NO SKPPT"}, {P::NoIndukAsing, "No.Induk Org.Asing"},
+        {P::KelainanKhusus, "Kelainan Khusus"}, {P::StatusTinggal, "Keberadaan"},
+        {P::TinggalSekarang, "Tempat Tinggal"}, {P::NamaBapak, "Nama Ayah"},
+        {P::NoIndukBapak, "NIK AYAH"}, {P::NoKTPBapak, "KTP Ayah"}, {P::AlamatBapak, "Alamat Ayah"},
+        {P::NamaIbu, "Nama Ibu"}, {P::NIKIbu, "NIK IBU"}, {P::NoIndukIbu, "KTP Ibu"},
+        {P::AlamatIbu, "Alamat Ibu"}, {P::PosisiDalamKK, "Posisi di KK"},
+        {P::FolderPhotoDanTTD, "Folder Photo"}, {P::FilePhoto, "File Photo"},
+    };
+    std::vector<ui::GridColumn> cols;
+    for (const auto& [field, caption] : columns) cols.push_back({field, QString::fromUtf8(caption)});
+    step([&] { DBGrid1->bindTable(penduduk_, QString::fromUtf8(TemplatePindah::Table), cols); });
+}
+
+void Frm_pindah::DBGrid1_Click() {
+    if (DBGrid1->rowCount() > 0) Command7->setEnabled(true);
+    t_al7->clearFocus();
+}
+
+void Frm_pindah::Command7_Click() {
+    Command7->setEnabled(false);
+    const long long id = DBGrid1->currentRowId();
+    step([&] {
+        db::Database* d = penduduk();
+        if (!d || id < 0) return;
+        d->exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?")
+                    .arg(db::quotedName(QString::fromUtf8(TemplatePindah::Table))),
+                {id});
+    });
+    refreshFollowers();
+}

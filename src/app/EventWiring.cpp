@@ -55,8 +55,10 @@ void wireEventGate(std::vector<gate::Action>& t) {
         } else if (a.code == QLatin1String("Pindah")) {
             // The departure form waits, disabled, behind the gate; enabled, it becomes the active
             // form again, and its activation looks up a NIK handed over.
+            // A form closed meanwhile is not made again (it would ask once more).
             a.run = [] {
-                auto* f = forms::get<Frm_pindah>();
+                auto* f = forms::find<Frm_pindah>();
+                if (!f) return;
                 f->setEnabled(true);
                 f->show();
                 f->txt_KTP->setFocus();

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/EntryDefaults.h"
 #include "common/Layouts.h"
 #include "common/LayoutsLookup.h"
 #include "common/NikSearch.h"
@@ -193,19 +194,13 @@ void Frm_pindah::applyEntryDefaults() {
         if (!rows.empty()) row = rows.front().values();
     });
     using namespace SetPenduduk;
-    const std::pair<int, QComboBox*> boxes[] = {
-        {Agama, txt_agama},       {Suku, txt_suku},         {TempatLahir, txt_tempatlhr},
-        {Warga, txt_warga},       {Dukuh, txt_dukuh},       {Status, txt_status},
-        {Pendidikan, txt_pendidikan}, {Kelamin, txt_kelamin}, {Pekerjaan, txt_pekerjaan},
-        {Darah, txt_darah},       {Posisi, txt_posisi},     {TempatTinggal, txt_tmptinggal},
-    };
-    for (const auto& [field, box] : boxes) {
-        const QString stored = fieldText(row, field).trimmed();
-        if (stored.isEmpty()) continue;
-        bool ok = false;
-        const int pos = stored.toInt(&ok);
-        if (ok && pos >= 0 && pos < box->count()) ui::setListIndex(box, pos);
-    }
+    entrydefaults::apply(row,
+                         {{txt_agama, Agama}, {txt_suku, Suku}, {txt_tempatlhr, TempatLahir},
+                          {txt_warga, Warga}, {txt_dukuh, Dukuh}, {txt_status, Status},
+                          {txt_pendidikan, Pendidikan}, {txt_kelamin, Kelamin},
+                          {txt_pekerjaan, Pekerjaan}, {txt_darah, Darah}, {txt_posisi, Posisi},
+                          {txt_tmptinggal, TempatTinggal}},
+                         entrydefaults::Outside::Keeps);
 }
 
 void Frm_pindah::showResident(const std::vector<QVariant>& row) {

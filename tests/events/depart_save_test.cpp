@@ -124,9 +124,18 @@ TEST_F(DepartSave, DepartureWithThreeFollowersMovesFourPeopleInOneGo) {
 }
 
 TEST_F(DepartSave, AMemberLeavingAloneClosesTheFormWithTheMenuMinimised) {
+    const QString longName = "ANAK SATU BIN BUDI KEPALA SASTRAWIJAYA KUSUMANEGARA";
+    pdd->update(QString::fromUtf8(P::Table), db::Criteria::eq(P::NoInduk, "000012"), {{P::Nama, longName}});
     Frm_pindah* f = leaving("000012");
+    f->t_al7->setText("Jalan Raya Nanggeleng Gang Mawar Nomor 5 Belakang Pasar");
+    f->Timer1_Timer();
     f->Simpan_Click();
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    // The change-log text keeps its first 150 characters.
+    const auto data = log->select(QString::fromUtf8(LogData::Table));
+    ASSERT_EQ(data.size(), 1u);
+    EXPECT_EQ(at(data[0], LogData::Uraian).size(), 150);
+    EXPECT_TRUE(at(data[0], LogData::Uraian).startsWith("Pindahnya " + longName + " RT003/001"));
     ASSERT_EQ(rows(Pindah::Table).size(), 1u);
     EXPECT_EQ(rows().size(), 4u);
     EXPECT_EQ(forms::find<Frm_RincianKK>(), nullptr);

@@ -73,7 +73,7 @@ TEST_F(Picker, OnlyTheModesOfBuiltFormsAreWired) {
                                         "Data Lahir Ibu", "LAHIRLAPOR", "LAHIRSAKSI1",
                                         "LAHIRSAKSI2", "Lihat PerKK", "Data Lahir Mati Bapak",
                                         "Data Lahir Mati Ibu", "Pendatang", "Pendatangnokk",
-                                        "Bapak Pendatang", "Ibu Pendatang"}));
+                                        "Bapak Pendatang", "Ibu Pendatang", "Pindah", "Pengikut"}));
 }
 
 // Every mode reaches its own branch and no other, whether the caller writes the mode before
@@ -105,12 +105,12 @@ TEST_F(Picker, DispatchRunsTheBranchOfTheModeOnly) {
 
 TEST_F(Picker, AModeWithoutATargetYetOrAnUnknownModeCopiesNothingAndCloses) {
     // A mode whose form is not part of the program yet says so.
-    Frm_cari* f = openCari(QStringLiteral("Pindah"));
+    Frm_cari* f = openCari(QStringLiteral("DPT"));
     f->Agi();
     ui::flushDeletedForms();
     EXPECT_EQ(forms::find<Frm_cari>(), nullptr);
     ASSERT_EQ(boxes->boxes.size(), 1u);
-    EXPECT_EQ(boxes->last().text, "Maaf, Frm_pindah belum tersedia");
+    EXPECT_EQ(boxes->last().text, "Maaf, frm_isiDPT belum tersedia");
     // Any other text is no mode: nothing is copied and nothing is said.
     f = openCari(QStringLiteral("Bukan mode"));
     f->Agi();

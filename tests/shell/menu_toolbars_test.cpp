@@ -236,10 +236,10 @@ TEST_F(MenuToolbars, FormButtonsOfLaterSubsystemsAreDisabledAndReportWhenPressed
     Menu_Utama* m = menu();
     activate();
     for (const char* key : {"mati_st",
-                            "Pindah_st", "jornal_Bar", "telp_bar", "Tgl_bar",
+                            "jornal_Bar", "telp_bar", "Tgl_bar",
                             "lap_bar"})
         EXPECT_FALSE(m->toolbarButton(1, QString::fromLatin1(key))->isEnabled()) << key;
-    for (const char* key : {"Master", "lair_mst", "lairm_st", "datang_st", "pbb_bar", "barban", "barhps", "metu", "ca1",
+    for (const char* key : {"Master", "lair_mst", "lairm_st", "datang_st", "Pindah_st", "pbb_bar", "barban", "barhps", "metu", "ca1",
                             "kk_bar"})
         EXPECT_TRUE(m->toolbarButton(1, QString::fromLatin1(key))->isEnabled()) << key;
     for (const char* key : {"bartelp", "bartgl", "tentang"})

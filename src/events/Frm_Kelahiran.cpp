@@ -53,7 +53,6 @@ Frm_Kelahiran::Frm_Kelahiran() {
 
 Frm_Kelahiran::~Frm_Kelahiran() = default;
 
-Menu_Utama* Frm_Kelahiran::menu() { return forms::find<Menu_Utama>(); }
 
 // ---------------------------------------------------------------------------------------------
 // Controls
@@ -385,43 +384,9 @@ bool Frm_Kelahiran::eventFilter(QObject* watched, QEvent* event) {
 // ---------------------------------------------------------------------------------------------
 // Data files
 
-db::Database* Frm_Kelahiran::penduduk() {
-    if (!penduduk_) {
-        try {
-            penduduk_ = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Penduduk)));
-        } catch (const db::Error&) {
-            return nullptr;
-        }
-    }
-    return penduduk_.get();
-}
 
-db::Database* Frm_Kelahiran::setting() {
-    if (!setting_) {
-        try {
-            setting_ = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
-        } catch (const db::Error&) {
-            return nullptr;
-        }
-    }
-    return setting_.get();
-}
 
-std::vector<QVariant> Frm_Kelahiran::setingRow() {
-    db::Database* s = setting();
-    if (!s) return {};
-    try {
-        const auto rows = s->select(QString::fromUtf8(Setingan::Table), {}, {}, 1);
-        return rows.empty() ? std::vector<QVariant>{} : rows.front();
-    } catch (const db::Error&) {
-        return {};
-    }
-}
 
-QString Frm_Kelahiran::seting(int field) {
-    const auto row = setingRow();
-    return field < int(row.size()) ? db::asText(row[field]) : QString();
-}
 
 // ---------------------------------------------------------------------------------------------
 // Opening, activation, closing
@@ -433,13 +398,7 @@ void Frm_Kelahiran::Form_Load() {
 void Frm_Kelahiran::Form_Activate() {
     Menu_Utama* m = menu();
     // 1. Region terms.
-    if (m) {
-        Label35->setText(m->panel(13));
-        Label31->setText(m->toolbar4(8));
-        Label9->setText(m->toolbar4(6));
-        Label5->setText(m->toolbar4(3));
-        Label37->setText(m->toolbar4(1));
-    }
+    showRegionTerms(m);
     // 2. Time of birth.
     if (txt_jamlair->text().isEmpty())
         txt_jamlair->setText(sys::now().time().toString(QStringLiteral("HH:mm:ss")));
@@ -609,14 +568,7 @@ void Frm_Kelahiran::proSesawal() {
     AnaKe();
 }
 
-void Frm_Kelahiran::Command4_Click() { unload(); }
 
-void Frm_Kelahiran::Form_Unload(int&) {
-    if (Menu_Utama* m = menu()) {
-        m->setEnabled(true);
-        m->setFormState(ui::WindowState::Maximized);
-    }
-}
 
 // ---------------------------------------------------------------------------------------------
 // Timer
@@ -646,12 +598,7 @@ void Frm_Kelahiran::Timer1_Timer() {
             if (txt_nokk->text().isEmpty()) txt_nokk->setText(db::asText(s[Setingan::AwalanKK]));
         }
     }
-    const QDate born = txt_tgllhr->value();
-    const QString pasaran = hariPasaran(born);
-    l_pasaran->setText(Check1->isChecked() ? pasaran : QString());
-    Label50->setText(QStringLiteral("Lahir pada hari\r\n") +
-                     text::format(born, QStringLiteral("dddd")) + QLatin1Char(' ') + pasaran +
-                     QStringLiteral("\r\n") + text::format(born, QStringLiteral("dd mmmm yyyy")));
+    showBirthDay();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -775,28 +722,7 @@ int Frm_Kelahiran::posisiWholeListPlace() const {
 // ---------------------------------------------------------------------------------------------
 // Hamlet, RW and RT
 
-void Frm_Kelahiran::ruDukuh() {
-    txt_rt->clear();
-    txt_rt->setEditText(QString());
-    txt_rw->clear();
-    txt_rw->setEditText(QString());
-    step([&] {
-        if (db::Database* d = penduduk()) txt_rw->addItems(rwrt::rwOf(*d, txt_dukuh->currentText()));
-    });
-    if (txt_rw->count() > 0) ui::setListIndex(txt_rw, 0);
-    moveFocus(txt_rw);
-}
 
-void Frm_Kelahiran::ruRw() {
-    txt_rt->clear();
-    txt_rt->setEditText(QString());
-    step([&] {
-        if (db::Database* d = penduduk())
-            txt_rt->addItems(rwrt::rtOf(*d, txt_dukuh->currentText(), txt_rw->currentText()));
-    });
-    if (txt_rt->count() > 0) ui::setListIndex(txt_rt, 0);
-    moveFocus(txt_rt);
-}
 
 // ---------------------------------------------------------------------------------------------
 // Photo and signature naming mode

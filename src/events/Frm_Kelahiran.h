@@ -22,7 +22,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ui/Form.h"
+#include "events/BirthFormBase.h"
 
 class QCheckBox;
 class QComboBox;
@@ -43,51 +43,28 @@ class PictureBox;
 class Timer;
 }  // namespace ui
 
-class Frm_Kelahiran : public ui::Form {
+class Frm_Kelahiran : public events::BirthFormBase {
     Q_OBJECT
 public:
     Frm_Kelahiran();
     ~Frm_Kelahiran() override;
 
     // --- State labels ---
-    QLabel* l_kode = nullptr;       // "New", "OK", "UNLOAD", "NoSave"
-    QLabel* l_nam = nullptr;        // the child's name
-    QLabel* l_pasaran = nullptr;    // market day of the birth date for the letter ("" unticked)
-    QLabel* Label50 = nullptr;      // "Lahir pada hari" / weekday and market day / date
-    QLabel* Label35 = nullptr;      // region terms: hamlet, province, regency, district, village
-    QLabel* Label31 = nullptr;
-    QLabel* Label9 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label37 = nullptr;
     QGroupBox* Frame1 = nullptr;    // the child
-    QGroupBox* Frame2 = nullptr;    // family card; its title shows the parent's card during the offer
     // "1" until the photo naming mode is first switched on: that first switch asks nothing.
     QString Frame1Caption = QStringLiteral("1");
 
     // --- The child ---
     QLineEdit* txt_Induk = nullptr;
     QLineEdit* txt_KTP = nullptr;
-    QLineEdit* txt_nokk = nullptr;
-    QComboBox* txt_urutkk = nullptr;
     QLineEdit* txt_nama = nullptr;
-    QComboBox* txt_tempatlhr = nullptr;
-    ui::DatePicker* txt_tgllhr = nullptr;
     QLineEdit* txt_jamlair = nullptr;
-    QComboBox* txt_kelamin = nullptr;
     QComboBox* txt_darah = nullptr;
     QLineEdit* txt_noakte = nullptr;
     QComboBox* txt_agama = nullptr;
     QComboBox* txt_status = nullptr;
     QLineEdit* txt_nostatus = nullptr;
     QLineEdit* txt_alamat = nullptr;
-    QComboBox* txt_rt = nullptr;
-    QComboBox* txt_rw = nullptr;
-    QComboBox* txt_dukuh = nullptr;
-    QLineEdit* txt_desa = nullptr;
-    QLineEdit* txt_kecamatan = nullptr;
-    QLineEdit* txt_kabupaten = nullptr;
-    QLineEdit* txt_propinsi = nullptr;
-    QLineEdit* txt_kodepos = nullptr;
     QComboBox* txt_pendidikan = nullptr;
     QLineEdit* txt_tempatdidik = nullptr;
     QComboBox* txt_pekerjaan = nullptr;
@@ -96,12 +73,6 @@ public:
     QComboBox* txt_suku = nullptr;
     QLineEdit* txt_nosbkri = nullptr;      // birth weight (kg)
     QComboBox* txt_kelainan = nullptr;
-    QComboBox* txt_posisi = nullptr;       // positions offered for a newborn
-    QComboBox* txt_anak = nullptr;         // which child of the family
-    QComboBox* c_kelahiran = nullptr;      // kind of birth
-    QComboBox* c_anakke = nullptr;         // order within the birth
-    QComboBox* c_bersalin = nullptr;       // place of delivery
-    QComboBox* c_penolong = nullptr;       // birth attendant
     ui::DatePicker* tgl_nikah = nullptr;   // the mother's marriage date
 
     // --- Files ---
@@ -113,27 +84,9 @@ public:
     ui::CheckBox3* c_utofile = nullptr;    // 0 off, 1 by register number, 2 by NIK
 
     // --- Parents ---
-    QLineEdit* txt_indukbpk = nullptr;
-    QLineEdit* txt_ktpbpk = nullptr;
-    QLineEdit* txt_namabpk = nullptr;
-    QComboBox* txt_wargabpk = nullptr;
-    QComboBox* txt_tempatbpk = nullptr;
-    QLineEdit* txt_tanggalbpk = nullptr;
-    QLineEdit* txt_alamatbpk = nullptr;
-    QLineEdit* txt_indukibu = nullptr;
-    QLineEdit* txt_ktpibu = nullptr;
-    QLineEdit* txt_namaibu = nullptr;
-    QComboBox* txt_wargaibu = nullptr;
-    QComboBox* txt_tempatibu = nullptr;
-    QLineEdit* txt_tanggalibu = nullptr;
-    QLineEdit* txt_alamatibu = nullptr;
-    ui::PictureBox* Image1 = nullptr;      // father's photo
-    ui::PictureBox* Image2 = nullptr;      // mother's photo
 
     // --- Reporter and witnesses ---
     QLineEdit* txt_nikpelapor = nullptr;
-    QLineEdit* txt_pelapor = nullptr;
-    QComboBox* txt_hubpelapor = nullptr;
     QLineEdit* txt_tmplap = nullptr;       // hidden details of the reporter
     QLineEdit* txt_tgllap = nullptr;
     QLineEdit* txt_kerjalap = nullptr;
@@ -144,20 +97,13 @@ public:
     QLineEdit* txt_namasaksi2 = nullptr;
 
     // --- Buttons ---
-    QPushButton* Simpan = nullptr;
     QPushButton* Command9 = nullptr;   // "Cetak Ulang": enabled = the letter is a reprint
-    QPushButton* Command4 = nullptr;   // "Keluar"
     QPushButton* Command5 = nullptr;   // "cari IndekKTP"
-    QPushButton* Command6 = nullptr;   // "Automatis" (order in the family card)
     QPushButton* cmd_akir = nullptr;   // "Induk Terakhir"
-    QPushButton* Command1 = nullptr;   // "Data Ayah"
-    QPushButton* Command2 = nullptr;   // "Data Ibu"
     QPushButton* Command3 = nullptr;   // "Pelapor"
     QPushButton* Command7 = nullptr;   // "SAKSI I"
     QPushButton* Command8 = nullptr;   // "SAKSI II"
-    QCheckBox* Check1 = nullptr;       // market day in the letter
 
-    ui::Timer* Timer1 = nullptr;       // 150 ms
 
     // The mother's marriage-letter number (No.Status), left by her look-up or hand-over.
     QString dt_keteranganTag;
@@ -168,8 +114,6 @@ public:
     Q_INVOKABLE void AnaKe();        // birth number from the kind of birth
     Q_INVOKABLE void indekKTP();     // the newborn's NIK
     Q_INVOKABLE void AUTOURUTKK();   // next order in the family card of txt_nokk
-    Q_INVOKABLE void ruDukuh();      // RW list of the hamlet
-    Q_INVOKABLE void ruRw();         // RT list of the hamlet and RW
     Q_INVOKABLE void LAP_kOSONG();   // asks for the reporter's missing details
     Q_INVOKABLE void bersih();       // clears the entry
     Q_INVOKABLE void infokkbpk();    // family-card offer of the father
@@ -186,16 +130,13 @@ public:
     // --- Event handlers (tests call them as clicks and ticks would) ---
     void Simpan_Click();
     void Command9_Click();
-    void Command4_Click();
     void c_utofile_Click();
     void Timer1_Timer();
 
-    static Menu_Utama* menu();
 
 protected:
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_Unload(int& cancel) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -203,13 +144,8 @@ private:
     void wireKeys();
     void wireEvents();
 
-    db::Database* penduduk();
-    db::Database* setting();
-    QString seting(int field);
-    std::vector<QVariant> setingRow();
 
     void fillOncePerOpening();
-    void moveFocus(QWidget* target);
     bool keyWentDownIn(QWidget* box) const;
     void parentLookup(QLineEdit* box);
     void applyParent(bool bapak, const std::vector<QVariant>& row, const QString& addressLine,
@@ -219,16 +155,11 @@ private:
     QString parentAddressLine(const std::vector<QVariant>& row) const;
     void reporterLookup();
     void namaWarning();
-    void parentDateEnter(QLineEdit* box, QWidget* next);
     void parentNameEnter(bool bapak);
-    void openPicker(const QString& mode, QWidget* focusAfter);
     void quickKTP();
     void selectPosisiKepala();
     int posisiWholeListPlace() const;
     bool saveRows(QString* failure);
 
-    db::DatabasePtr penduduk_, setting_;
-    bool listsFilled_ = false;
     bool utofileSetting_ = false;    // the activation puts the stored mode into c_utofile
-    QWidget* keyDownIn_ = nullptr;   // the box where the last key went down
 };

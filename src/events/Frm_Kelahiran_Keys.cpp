@@ -36,18 +36,13 @@ bool isForward(int key) {
 bool isBack(int key) { return key == Qt::Key_Up || key == Qt::Key_PageUp; }
 bool isEnter(QChar ch) { return ch == QLatin1Char('\r'); }
 
-QString field(const std::vector<QVariant>& row, int f) {
-    return f < int(row.size()) ? db::asText(row[f]) : QString();
-}
+using orangtua::field;
 
 using orangtua::dateText;
 using orangtua::fullName;
 
 }  // namespace
 
-void Frm_Kelahiran::moveFocus(QWidget* target) {
-    if (target && target->isEnabled() && target->isVisible()) target->setFocus();
-}
 
 bool Frm_Kelahiran::keyWentDownIn(QWidget* box) const {
     return keyDownIn_ && (keyDownIn_ == box || box->isAncestorOf(keyDownIn_));
@@ -256,16 +251,6 @@ void Frm_Kelahiran::parentNameEnter(bool bapak) {
     });
 }
 
-void Frm_Kelahiran::parentDateEnter(QLineEdit* box, QWidget* next) {
-    const QDate d = text::readDate(box->text());
-    if (!d.isValid()) {
-        ui::msgBox(QStringLiteral("Maaf, Pengisian Tanggal belum benar"), ui::Critical | ui::OKOnly,
-                   QStringLiteral("PERINGATAN !"));
-        return;
-    }
-    box->setText(text::shortDate(d));
-    moveFocus(next);
-}
 
 // ---------------------------------------------------------------------------------------------
 // Reporter and witnesses
@@ -310,15 +295,6 @@ void Frm_Kelahiran::LAP_kOSONG() {
 // ---------------------------------------------------------------------------------------------
 // Pickers and their hand-overs
 
-void Frm_Kelahiran::openPicker(const QString& mode, QWidget* focusAfter) {
-    step([&] {
-        ui::Form* picker = menutargets::get(QStringLiteral("Frm_cari"));
-        if (!picker) return;
-        if (auto* l = picker->findChild<QLabel*>(QStringLiteral("l_index"))) l->setText(mode);
-        picker->show();
-    });
-    moveFocus(focusAfter);
-}
 
 void Frm_Kelahiran::serahOrangTua(bool bapak, const std::vector<QVariant>& row,
                                   const QString& addressLine) {

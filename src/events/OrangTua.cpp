@@ -19,9 +19,7 @@ namespace orangtua {
 
 namespace P = Penduduk;
 
-namespace {
 QString field(const Row& row, int f) { return f < int(row.size()) ? db::asText(row[f]) : QString(); }
-}  // namespace
 
 std::vector<Row> find(db::Database& penduduk, bool byInduk, const QString& text) {
     const QString table = QString::fromUtf8(P::Table);

@@ -17,6 +17,9 @@ namespace orangtua {
 
 using Row = std::vector<QVariant>;
 
+// A field of a row as text; "" when the row is shorter.
+QString field(const Row& row, int f);
+
 // Every PENDUDUK row of the parent, in register order: by register number the numeric values
 // are compared (12 finds 000012; a row without a number never matches), by NIK the exact text.
 std::vector<Row> find(db::Database& penduduk, bool byInduk, const QString& text);

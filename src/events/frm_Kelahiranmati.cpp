@@ -50,9 +50,7 @@ bool isLookupKey(int key) {
            key == Qt::Key_PageDown || key == Qt::Key_Up || key == Qt::Key_PageUp;
 }
 
-QString field(const std::vector<QVariant>& row, int f) {
-    return f < int(row.size()) ? db::asText(row[f]) : QString();
-}
+using orangtua::field;
 
 }  // namespace
 
@@ -67,7 +65,6 @@ frm_Kelahiranmati::frm_Kelahiranmati() {
 
 frm_Kelahiranmati::~frm_Kelahiranmati() = default;
 
-Menu_Utama* frm_Kelahiranmati::menu() { return forms::find<Menu_Utama>(); }
 
 // ---------------------------------------------------------------------------------------------
 // Controls
@@ -271,40 +268,9 @@ bool frm_Kelahiranmati::eventFilter(QObject* watched, QEvent* event) {
 // ---------------------------------------------------------------------------------------------
 // Data files
 
-db::Database* frm_Kelahiranmati::penduduk() {
-    if (!penduduk_) {
-        try {
-            penduduk_ = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Penduduk)));
-        } catch (const db::Error&) {
-            return nullptr;
-        }
-    }
-    return penduduk_.get();
-}
 
-db::Database* frm_Kelahiranmati::setting() {
-    if (!setting_) {
-        try {
-            setting_ = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
-        } catch (const db::Error&) {
-            return nullptr;
-        }
-    }
-    return setting_.get();
-}
 
-std::vector<QVariant> frm_Kelahiranmati::setingRow() {
-    db::Database* s = setting();
-    if (!s) return {};
-    try {
-        const auto rows = s->select(QString::fromUtf8(Setingan::Table), {}, {}, 1);
-        return rows.empty() ? std::vector<QVariant>{} : rows.front();
-    } catch (const db::Error&) {
-        return {};
-    }
-}
 
-QString frm_Kelahiranmati::seting(int f) { return field(setingRow(), f); }
 
 // ---------------------------------------------------------------------------------------------
 // Opening, activation, closing
@@ -313,12 +279,8 @@ void frm_Kelahiranmati::Form_Load() { resize(1100, 720); }
 
 void frm_Kelahiranmati::Form_Activate() {
     Menu_Utama* m = menu();
+    showRegionTerms(m);
     if (m) {
-        Label35->setText(m->panel(13));
-        Label37->setText(m->toolbar4(1));
-        Label5->setText(m->toolbar4(3));
-        Label9->setText(m->toolbar4(6));
-        Label31->setText(m->toolbar4(8));
         m->setEnabled(false);
         m->setFormState(ui::WindowState::Minimized);
     }
@@ -412,14 +374,7 @@ void frm_Kelahiranmati::proSesawal() {
     AnaKe();
 }
 
-void frm_Kelahiranmati::Command4_Click() { unload(); }
 
-void frm_Kelahiranmati::Form_Unload(int&) {
-    if (Menu_Utama* m = menu()) {
-        m->setEnabled(true);
-        m->setFormState(ui::WindowState::Maximized);
-    }
-}
 
 // ---------------------------------------------------------------------------------------------
 // Timer
@@ -430,12 +385,7 @@ void frm_Kelahiranmati::Timer1_Timer() {
                           !txt_namaibu->text().isEmpty() && txt_tgllhr->value().isValid();
     Simpan->setEnabled(complete && l_kode->text() != QLatin1String("NoSave"));
     if (txt_nokk->text().isEmpty()) step([&] { txt_nokk->setText(seting(Setingan::AwalanKK)); });
-    const QDate born = txt_tgllhr->value();
-    const QString pasaran = hariPasaran(born);
-    l_pasaran->setText(Check1->isChecked() ? pasaran : QString());
-    Label50->setText(QStringLiteral("Lahir pada hari\r\n") + text::format(born, QStringLiteral("dddd")) +
-                     QLatin1Char(' ') + pasaran + QStringLiteral("\r\n") +
-                     text::format(born, QStringLiteral("dd mmmm yyyy")));
+    showBirthDay();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -468,35 +418,11 @@ void frm_Kelahiranmati::AUTOURUTKK() {
         ui::setListIndex(txt_posisi, 1);
 }
 
-void frm_Kelahiranmati::ruDukuh() {
-    for (QComboBox* c : {txt_rt, txt_rw}) {
-        c->clear();
-        c->setEditText(QString());
-    }
-    step([&] {
-        if (db::Database* d = penduduk()) txt_rw->addItems(rwrt::rwOf(*d, txt_dukuh->currentText()));
-    });
-    if (txt_rw->count() > 0) ui::setListIndex(txt_rw, 0);
-    moveFocus(txt_rw);
-}
 
-void frm_Kelahiranmati::ruRw() {
-    txt_rt->clear();
-    txt_rt->setEditText(QString());
-    step([&] {
-        if (db::Database* d = penduduk())
-            txt_rt->addItems(rwrt::rtOf(*d, txt_dukuh->currentText(), txt_rw->currentText()));
-    });
-    if (txt_rt->count() > 0) ui::setListIndex(txt_rt, 0);
-    moveFocus(txt_rt);
-}
 
 // ---------------------------------------------------------------------------------------------
 // Keys
 
-void frm_Kelahiranmati::moveFocus(QWidget* target) {
-    if (target && target->isEnabled() && target->isVisible()) target->setFocus();
-}
 
 void frm_Kelahiranmati::wireKeys() {
     // A key release acts only in the box where that key went down.
@@ -548,16 +474,6 @@ void frm_Kelahiranmati::wireKeys() {
         });
 }
 
-void frm_Kelahiranmati::parentDateEnter(QLineEdit* box, QWidget* next) {
-    const QDate d = text::readDate(box->text());
-    if (!d.isValid()) {
-        ui::msgBox(QStringLiteral("Maaf, Pengisian Tanggal belum benar"), ui::Critical | ui::OKOnly,
-                   QStringLiteral("PERINGATAN !"));
-        return;
-    }
-    box->setText(text::shortDate(d));
-    moveFocus(next);
-}
 
 // ---------------------------------------------------------------------------------------------
 // Parents
@@ -594,15 +510,6 @@ void frm_Kelahiranmati::applyParent(bool bapak, const std::vector<QVariant>& row
     orangtua::loadPhoto(photo, row, seting(Setingan::FolderPhoto));
 }
 
-void frm_Kelahiranmati::openPicker(const QString& mode, QWidget* focusAfter) {
-    step([&] {
-        ui::Form* picker = menutargets::get(QStringLiteral("Frm_cari"));
-        if (!picker) return;
-        if (auto* l = picker->findChild<QLabel*>(QStringLiteral("l_index"))) l->setText(mode);
-        picker->show();
-    });
-    moveFocus(focusAfter);
-}
 
 void frm_Kelahiranmati::serahOrangTua(bool bapak, const std::vector<QVariant>& row,
                                       const QString& addressLine) {

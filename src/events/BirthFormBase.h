@@ -1,0 +1,144 @@
+#pragma once
+// What the birth form and the stillbirth form share: the controls of the child's birth and
+// address, the parents, the family card and the reporter's name, the data files they read, and
+// the steps that work alike on both (hamlet lists, focus moves, picker calls, the parents' date
+// boxes, the birthday labels, the closing). Each form builds and lays out these controls itself
+// with its own captions; the members here are only created by the derived form's constructor.
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+#include "platform/ui/Form.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class Menu_Utama;
+
+namespace db {
+class Database;
+using DatabasePtr = std::shared_ptr<Database>;
+}  // namespace db
+namespace ui {
+class DatePicker;
+class PictureBox;
+class Timer;
+}  // namespace ui
+
+namespace events {
+
+class BirthFormBase : public ui::Form {
+    Q_OBJECT
+public:
+    ~BirthFormBase() override;
+
+    // --- State and captions ---
+    QLabel* l_kode = nullptr;       // "New", "OK" (gate up), "UNLOAD" (lists and defaults applied), "NoSave"
+    QLabel* l_nam = nullptr;        // the child's name
+    QLabel* l_pasaran = nullptr;    // market day of the birth date for the letter ("" unticked)
+    QLabel* Label50 = nullptr;      // "Lahir pada hari" / weekday and market day / date
+    QLabel* Label35 = nullptr;      // region terms: hamlet, province, regency, district, village
+    QLabel* Label31 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label37 = nullptr;
+    QGroupBox* Frame2 = nullptr;    // family card; holds the parent's card during the offer
+
+    // --- The child's birth and address ---
+    QComboBox* txt_tempatlhr = nullptr;
+    ui::DatePicker* txt_tgllhr = nullptr;
+    QComboBox* txt_kelamin = nullptr;
+    QComboBox* c_kelahiran = nullptr;      // kind of birth
+    QComboBox* c_anakke = nullptr;         // order within the birth
+    QComboBox* c_bersalin = nullptr;       // place of delivery
+    QComboBox* c_penolong = nullptr;       // birth attendant
+    QComboBox* txt_anak = nullptr;         // which child of the family
+    QComboBox* txt_rt = nullptr;
+    QComboBox* txt_rw = nullptr;
+    QComboBox* txt_dukuh = nullptr;
+    QLineEdit* txt_desa = nullptr;
+    QLineEdit* txt_kecamatan = nullptr;
+    QLineEdit* txt_kabupaten = nullptr;
+    QLineEdit* txt_propinsi = nullptr;
+    QLineEdit* txt_kodepos = nullptr;
+
+    // --- Family card ---
+    QLineEdit* txt_nokk = nullptr;
+    QComboBox* txt_urutkk = nullptr;
+    QComboBox* txt_posisi = nullptr;
+
+    // --- Parents ---
+    QLineEdit* txt_indukbpk = nullptr;
+    QLineEdit* txt_ktpbpk = nullptr;
+    QLineEdit* txt_namabpk = nullptr;
+    QComboBox* txt_wargabpk = nullptr;
+    QComboBox* txt_tempatbpk = nullptr;
+    QLineEdit* txt_tanggalbpk = nullptr;
+    QLineEdit* txt_alamatbpk = nullptr;
+    QLineEdit* txt_indukibu = nullptr;
+    QLineEdit* txt_ktpibu = nullptr;
+    QLineEdit* txt_namaibu = nullptr;
+    QComboBox* txt_wargaibu = nullptr;
+    QComboBox* txt_tempatibu = nullptr;
+    QLineEdit* txt_tanggalibu = nullptr;
+    QLineEdit* txt_alamatibu = nullptr;
+    ui::PictureBox* Image1 = nullptr;      // father's photo
+    ui::PictureBox* Image2 = nullptr;      // mother's photo
+
+    // --- Reporter ---
+    QLineEdit* txt_pelapor = nullptr;
+    QComboBox* txt_hubpelapor = nullptr;
+
+    QPushButton* Simpan = nullptr;
+    QPushButton* Command4 = nullptr;   // "Keluar"
+    QPushButton* Command6 = nullptr;   // "Automatis" (order in the family card)
+    QPushButton* Command1 = nullptr;   // "Data Ayah"
+    QPushButton* Command2 = nullptr;   // "Data Ibu"
+    QCheckBox* Check1 = nullptr;       // market day in the letter
+    ui::Timer* Timer1 = nullptr;       // 150 ms
+
+    // RW list of the hamlet, then RT list of the hamlet and RW (rwrt: each value once, in the
+    // order of first appearance); the first entry is chosen and the focus moves on.
+    Q_INVOKABLE void ruDukuh();
+    Q_INVOKABLE void ruRw();
+
+    void Command4_Click();
+    static Menu_Utama* menu();
+
+protected:
+    BirthFormBase() = default;
+    // The main window is enabled and maximised again.
+    void Form_Unload(int& cancel) override;
+
+    // The data files, opened at first use; nullptr when a file cannot be opened.
+    db::Database* penduduk();
+    db::Database* setting();
+    // The first row of Setingan (empty when unreadable) and one of its fields as text.
+    std::vector<QVariant> setingRow();
+    QString seting(int field);
+
+    // Focus into target when it can take it.
+    void moveFocus(QWidget* target);
+    // The resident picker in the given mode; the focus goes to focusAfter meanwhile.
+    void openPicker(const QString& mode, QWidget* focusAfter);
+    // Enter in a parent's date box: a readable date is written "DD-MM-YYYY" and the focus moves
+    // on; otherwise the user is told and the box keeps what was typed.
+    void parentDateEnter(QLineEdit* box, QWidget* next);
+    // The region terms of the main window into the address captions.
+    void showRegionTerms(Menu_Utama* m);
+    // Weekday, market day and date of the birth date (Label50), and the market day for the
+    // letter when Check1 is ticked (l_pasaran).
+    void showBirthDay();
+
+    db::DatabasePtr penduduk_, setting_;
+    bool listsFilled_ = false;
+    QWidget* keyDownIn_ = nullptr;   // the box where the last key went down
+};
+
+}  // namespace events

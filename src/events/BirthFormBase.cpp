@@ -139,4 +139,57 @@ void BirthFormBase::showBirthDay() {
                      QStringLiteral("\r\n") + text::format(born, QStringLiteral("dd mmmm yyyy")));
 }
 
+// The stillbirth register is laid out as the birth register where both hold the same thing.
+static_assert(int(Lahirmati::NoKK) == int(Kelahiran::NoKK) && int(Lahirmati::TanggalLahir) == int(Kelahiran::TanggalLahir) &&
+              int(Lahirmati::RT) == int(Kelahiran::RT) && int(Lahirmati::KodePOS) == int(Kelahiran::KodePOS) &&
+              int(Lahirmati::TempatBersalin) == int(Kelahiran::TempatBersalin) &&
+              int(Lahirmati::Penolong) == int(Kelahiran::Penolong) &&
+              int(Lahirmati::NoIndukBapak) == int(Kelahiran::NoIndukBapak) &&
+              int(Lahirmati::AlamatIbu) == int(Kelahiran::AlamatIbu) &&
+              int(Lahirmati::PosisiDalamKK) == int(Kelahiran::PosisiDalamKK) &&
+              int(Lahirmati::TglRekam) == int(Kelahiran::TglRekam) && int(Lahirmati::Pencatat) == int(Kelahiran::Pencatat) &&
+              int(Lahirmati::HubunganPelapor) == int(Kelahiran::HubunganPelapor) &&
+              int(Lahirmati::AnakKe) == int(Kelahiran::AnakKe));
+
+void BirthFormBase::writeSharedFields(std::vector<QVariant>& r, int posisi, const QDateTime& now) const {
+    namespace K = Kelahiran;
+    Menu_Utama* m = menu();
+    r[K::NoKK] = txt_nokk->text();
+    r[K::UrutKK] = txt_urutkk->currentText();
+    r[K::JenisLahir] = c_kelahiran->currentText();
+    r[K::AnakKeDalamLahir] = c_anakke->currentText();
+    r[K::TempatLahir] = txt_tempatlhr->currentText();
+    r[K::TanggalLahir] = txt_tgllhr->value();
+    r[K::RT] = txt_rt->currentText();
+    r[K::RW] = txt_rw->currentText();
+    r[K::Dukuh] = txt_dukuh->currentText();
+    r[K::Desa] = txt_desa->text();
+    r[K::Kecamatan] = txt_kecamatan->text();
+    r[K::Kabupaten] = txt_kabupaten->text();
+    r[K::Propinsi] = txt_propinsi->text();
+    r[K::KodePOS] = txt_kodepos->text();
+    r[K::TempatBersalin] = c_bersalin->currentText();
+    r[K::Penolong] = c_penolong->currentText();
+    r[K::NoIndukBapak] = txt_indukbpk->text();
+    r[K::NIKBapak] = txt_ktpbpk->text();
+    r[K::NamaBapak] = txt_namabpk->text().toUpper();
+    r[K::WargaBapak] = txt_wargabpk->currentText();
+    r[K::TempatLahirBapak] = txt_tempatbpk->currentText();
+    r[K::TanggalLahirBapak] = txt_tanggalbpk->text();
+    r[K::AlamatBapak] = txt_alamatbpk->text();
+    r[K::NoIndukIbu] = txt_indukibu->text();
+    r[K::NIKIbu] = txt_ktpibu->text();
+    r[K::NamaIbu] = txt_namaibu->text().toUpper();
+    r[K::WargaIbu] = txt_wargaibu->currentText();
+    r[K::TempatLahirIbu] = txt_tempatibu->currentText();
+    r[K::TanggalLahirIbu] = txt_tanggalibu->text();
+    r[K::AlamatIbu] = txt_alamatibu->text();
+    r[K::PosisiDalamKK] = posisi;
+    r[K::TglRekam] = now.date();
+    r[K::JamRekam] = now.time();
+    r[K::Pencatat] = m ? m->panel(3) : QString();
+    r[K::HubunganPelapor] = txt_hubpelapor->currentText();
+    r[K::AnakKe] = txt_anak->currentText();
+}
+
 }  // namespace events

@@ -5,6 +5,7 @@
 // boxes, the birthday labels, the closing). Each form builds and lays out these controls itself
 // with its own captions; the members here are only created by the derived form's constructor.
 
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 
@@ -135,6 +136,11 @@ protected:
     // Weekday, market day and date of the birth date (Label50), and the market day for the
     // letter when Check1 is ticked (l_pasaran).
     void showBirthDay();
+    // The fields the birth register and the stillbirth register hold at the same positions:
+    // family card, kind and order of birth, place and date of birth, address, delivery, both
+    // parents, the place in the whole position list (posisi), the registration stamp (now, the
+    // operator of the main window), the reporter's relation and which child of the family.
+    void writeSharedFields(std::vector<QVariant>& row, int posisi, const QDateTime& now) const;
 
     db::DatabasePtr penduduk_, setting_;
     bool listsFilled_ = false;

@@ -19,29 +19,11 @@
 #include <QString>
 #include <QVariant>
 
-#include <memory>
 #include <vector>
 
 #include "events/BirthFormBase.h"
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class Menu_Utama;
-
-namespace db {
-class Database;
-using DatabasePtr = std::shared_ptr<Database>;
-}  // namespace db
-namespace ui {
-class CheckBox3;
-class DatePicker;
-class PictureBox;
-class Timer;
-}  // namespace ui
+namespace ui { class CheckBox3; }
 
 class Frm_Kelahiran : public events::BirthFormBase {
     Q_OBJECT

@@ -19,28 +19,9 @@
 #include <QString>
 #include <QVariant>
 
-#include <memory>
 #include <vector>
 
 #include "events/BirthFormBase.h"
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class Menu_Utama;
-
-namespace db {
-class Database;
-using DatabasePtr = std::shared_ptr<Database>;
-}  // namespace db
-namespace ui {
-class DatePicker;
-class PictureBox;
-class Timer;
-}  // namespace ui
 
 class frm_Kelahiranmati : public events::BirthFormBase {
     Q_OBJECT

@@ -39,6 +39,7 @@
 #include "reports/frm_kreteria.h"
 #include "reports/frm_laporan.h"
 #include "reports/frm_LAPCHEK.h"
+#include "reports/frm_exportshow.h"
 #include "shell/Frm_Pasword.h"
 #include "shell/Frm_aturkunci1.h"
 #include "shell/Wellcom.h"
@@ -90,6 +91,7 @@ menutargets::Table menuTable() {
         {QStringLiteral("FRM_LaporanShow"), open<FRM_LaporanShow>},
         {QStringLiteral("frm_laporan"), open<frm_laporan>},
         {QStringLiteral("frm_LAPCHEK"), open<frm_LAPCHEK>},
+        {QStringLiteral("frm_exportshow"), open<frm_exportshow>},
         // The lookup list forms.
         {QStringLiteral("Set_Kabupaten"), open<Set_Kabupaten>},
         {QStringLiteral("set_Kecamatan"), open<set_Kecamatan>},

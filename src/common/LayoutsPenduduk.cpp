@@ -11,7 +11,7 @@ using namespace build;
 // keeps its 50 characters.
 std::vector<db::FieldDef> pendudukFields() {
     return {
-        text("Kode Rekam", 50),
+        text("Kode Rekam", 130),      // the register export writes card number and name here
         text("No.Induk", 30),
         text("KTP", 30),
         text("No.KK", 30),

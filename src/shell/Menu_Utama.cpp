@@ -834,14 +834,22 @@ void Menu_Utama::runDialogItem(const QString& name) {
         L_BANTU = QStringLiteral("KRETERIA");
         openForm(QStringLiteral("FRM_KRETING"));
     } else if (name == QLatin1String("pend171")) {
+        // Emptying the register is refused to the role that may only view it.
+        if (refusedForRole()) return;
         const ui::Answer a = ui::msgBox(
             QStringLiteral("Semua data akan dieksport/dipindahkan dan data kependudukan akan "
                            "kosong kembali") +
                 kCrLf + QStringLiteral("Yakinkah data akan di eksport ?"),
             ui::YesNo | ui::Exclamation, QStringLiteral("PENENTUAN"));
         if (a != ui::Answer::Yes) return;
-        sys::copyFile(QString::fromUtf8(dbfile::PendudukKosong), QStringLiteral("Penduduk.des"),
-                      true);
+        if (!sys::copyFile(QString::fromUtf8(dbfile::PendudukKosong), QStringLiteral("Penduduk.des"),
+                           true)) {
+            ui::msgBox(QStringLiteral("File Penduduk.des tidak dapat disiapkan dari ") +
+                           QString::fromUtf8(dbfile::PendudukKosong) +
+                           QStringLiteral(": data tidak dieksport"),
+                       ui::Critical, QStringLiteral("PENENTUAN"));
+            return;
+        }
         openForm(QStringLiteral("frm_exportshow"));
     } else if (name == QLatin1String("Uang1006") || name == QLatin1String("Uang1006a")) {
         const QString form = name == QLatin1String("Uang1006") ? QStringLiteral("frm_lapbk")

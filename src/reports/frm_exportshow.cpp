@@ -1,0 +1,287 @@
+#include "reports/frm_exportshow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "common/Layouts.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Paths.h"
+#include "platform/text/Dates.h"
+#include "platform/ui/BoundGrid.h"
+#include "platform/ui/DamagedFiles.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Timer.h"
+#include "shell/Menu_Utama.h"
+
+namespace {
+
+const char kExport[] = "Penduduk.des";
+
+QString pendudukTable() { return db::quotedName(QString::fromUtf8(Penduduk::Table)); }
+
+bool sameBytes(const QString& a, const QString& b) {
+    QFile fa(a), fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly)) return false;
+    return fa.size() == fb.size() && fa.readAll() == fb.readAll();
+}
+
+// A folder text of the register as a path inside `root`: every part a plain name.
+QString inside(const QString& root, const QString& folderText) {
+    QString path = root;
+    QString text = folderText;
+    // A drive ("C:") names no folder inside the month folder.
+    if (text.size() >= 2 && text[1] == QLatin1Char(':') && text[0].isLetter()) text = text.mid(2);
+    for (const QString& part : text.replace(QLatin1Char('\\'), QLatin1Char('/'))
+                                   .split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        path = sys::safeJoin(path, part);
+        if (path.isEmpty()) return {};
+    }
+    return path;
+}
+
+// One photo or signature to move: where it is and where its copy goes.
+struct Move {
+    QString from, to;
+    bool copied = false;   // this transfer made the copy (removed again when it fails)
+};
+
+}  // namespace
+
+frm_exportshow::frm_exportshow() {
+    setObjectName(QStringLiteral("frm_exportshow"));
+    setCaption(QStringLiteral("Penampilan data Expsort Penduduk"));
+    Command4 = new QPushButton(QStringLiteral("Keluar"), this);
+    Command4->setObjectName(QStringLiteral("Command4"));
+    Command1 = new QPushButton(QStringLiteral("Transfer "), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Label1 = new QLabel(QStringLiteral("Jika anda pilih transfer maka semua data anda akan di "
+                                       "convert/Eksport dan dikosongkan"),
+                        this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    DBGrid1 = new ui::BoundGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    Progres1 = new QProgressBar(this);
+    Progres1->setObjectName(QStringLiteral("Progres1"));
+    Progres1->setOrientation(Qt::Vertical);
+    Progres1->setRange(0, 100);
+    Progres1->setValue(0);
+    Progres1->setTextVisible(false);
+    l_folder = new QLabel(this);
+    l_folder->setObjectName(QStringLiteral("l_folder"));
+    auto* g = new QGridLayout(this);
+    g->addWidget(Command4, 0, 0);
+    g->addWidget(Command1, 1, 0);
+    g->addWidget(Label1, 2, 0);
+    g->addWidget(DBGrid1, 0, 1, 4, 1);
+    g->addWidget(Progres1, 0, 2, 4, 1);
+    g->addWidget(l_folder, 4, 0, 1, 3);
+    g->setColumnStretch(1, 1);
+    g->setRowStretch(3, 1);
+    resize(760, 480);
+    connect(Command1, &QPushButton::clicked, this, [this] { Proses(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    Timer1 = new ui::Timer(this, [this] { Timer1_Timer(); }, 150);
+}
+
+frm_exportshow::~frm_exportshow() = default;
+
+Menu_Utama* frm_exportshow::menu() const { return forms::find<Menu_Utama>(); }
+
+QString frm_exportshow::monthFolder(const QDate& date) {
+    return text::monthName(date.month()) + QStringLiteral(" ") + QString::number(date.year());
+}
+
+void frm_exportshow::Form_Load() {
+    if (Menu_Utama* m = menu()) m->setEnabled(false);
+    try {
+        penduduk_ = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Penduduk)));
+        penduduk_->require(layouts::penduduk());
+        DBGrid1->bindTable(penduduk_, QString::fromUtf8(Penduduk::Table),
+                           {{Penduduk::NoInduk, QStringLiteral("No.Induk")},
+                            {Penduduk::KTP, QStringLiteral("KTP")},
+                            {Penduduk::NoKK, QStringLiteral("No.KK")},
+                            {Penduduk::Nama, QStringLiteral("Nama")},
+                            {Penduduk::Dukuh, QStringLiteral("Dukuh")}});
+    } catch (const std::exception& e) {
+        ui::reportIfDamaged(e);
+        penduduk_.reset();
+    }
+}
+
+void frm_exportshow::Timer1_Timer() {
+    ui::Form* active = ui::ActiveForm::current();
+    if (active && active != this && active != menu()) return;
+    show();
+}
+
+void frm_exportshow::Command4_Click() { unload(); }
+
+void frm_exportshow::Form_QueryUnload(int&, ui::UnloadMode) {}
+
+void frm_exportshow::Form_Unload(int&) {
+    // The export file is let go before it is copied.
+    DBGrid1->unbind();
+    penduduk_.reset();
+    if (Menu_Utama* m = menu()) m->setEnabled(true);
+    if (sys::length(QString::fromUtf8(kExport)) <= 0) return;
+    ui::msgBox(QStringLiteral("Data export berada pada ") + (menu() ? menu()->L_BANTU : QString()),
+               ui::Critical, QStringLiteral("PEMBERITAHUAN"));
+    if (!transferred_) writeDatedCopy();
+}
+
+bool frm_exportshow::writeDatedCopy() {
+    const QDateTime now = sys::now();
+    const QString name = now.toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral(".dsa");
+    try {
+        db::Database::copyFile(sys::mapPath(QString::fromUtf8(kExport)), sys::mapPath(name), true);
+        // The copy is a whole database: opened and counted.
+        db::Database::open(sys::mapPath(name))->count(QString::fromUtf8(Penduduk::Table));
+        datedCopy_ = name;
+        return true;
+    } catch (const std::exception& e) {
+        ui::msgBox(QStringLiteral("Salinan ") + name + QStringLiteral(" tidak dapat dibuat: ") +
+                       QString::fromUtf8(e.what()),
+                   ui::Critical, QStringLiteral("PEMBERITAHUAN"));
+        return false;
+    }
+}
+
+void frm_exportshow::Proses() {
+    if (!penduduk_) return;
+    leftBehind_.clear();
+    const QString folder = monthFolder(sys::today());
+    l_folder->setText(folder);
+    const QString monthDir = sys::mapPath(folder);
+    sys::makeDir(folder);
+    Progres1->setValue(0);
+
+    std::vector<Move> moves;
+    const auto cleanUp = [&moves] {
+        for (const Move& m : moves)
+            if (m.copied) QFile::remove(m.to);
+    };
+    try {
+        // Photos come only from the photo folder of the settings or the program folder.
+        QString photoDir;
+        {
+            auto set = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
+            const auto first = set->select(QString::fromUtf8(Setingan::Table), {}, {}, 1);
+            if (!first.empty()) photoDir = db::asText(first[0][Setingan::FolderPhoto]);
+        }
+        const QString photoRoot = photoDir.isEmpty() ? QString() : QDir::cleanPath(sys::mapPath(photoDir));
+        const QString programRoot = QDir::cleanPath(sys::programDir());
+        const auto allowed = [&](const QString& dir) {
+            const QString d = QDir::cleanPath(dir);
+            const auto under = [&d](const QString& root) {
+                return !root.isEmpty() && (d == root || d.startsWith(root + QLatin1Char('/')));
+            };
+            return under(photoRoot) || under(programRoot);
+        };
+
+        const QString exportPath = sys::mapPath(QString::fromUtf8(kExport));
+        if (!QFileInfo::exists(exportPath))
+            throw db::Error(QStringLiteral("file %1 tidak ada").arg(QString::fromUtf8(kExport)));
+        penduduk_->attach(exportPath, QStringLiteral("des"));
+        struct Detach {
+            db::Database& d;
+            ~Detach() { try { d.detach(QStringLiteral("des")); } catch (...) {} }
+        } detach{*penduduk_};
+        penduduk_->require(layouts::penduduk());
+
+        // The files first: copied into the month folder, the originals left until the commit.
+        const auto files = penduduk_->query(
+            QStringLiteral("SELECT %1, %2, %3 FROM %4 ORDER BY rowid")
+                .arg(db::quotedName(layouts::penduduk().at(Penduduk::FolderPhotoDanTTD).name),
+                     db::quotedName(layouts::penduduk().at(Penduduk::FilePhoto).name),
+                     db::quotedName(layouts::penduduk().at(Penduduk::FileTTD).name), pendudukTable()));
+        long long at = 0;
+        for (const auto& row : files) {
+            Progres1->setValue(int(50 * ++at / std::max<size_t>(1, files.size())));
+            const QString folderText = db::asText(row[0]);
+            for (int k = 1; k <= 2; ++k) {
+                const QString name = db::asText(row[size_t(k)]);
+                if (name.isEmpty()) continue;
+                const QString source = sys::safeJoin(sys::mapPath(folderText), name);
+                if (source.isEmpty() || !allowed(QFileInfo(source).absolutePath())) {
+                    leftBehind_ << folderText + QStringLiteral("\\") + name;
+                    continue;
+                }
+                if (!QFileInfo::exists(source)) continue;   // moved already, or never there
+                const QString targetDir = inside(monthDir, folderText);
+                if (targetDir.isEmpty() || !QDir().mkpath(targetDir)) {
+                    leftBehind_ << folderText + QStringLiteral("\\") + name;
+                    continue;
+                }
+                Move m{source, targetDir + QLatin1Char('/') + name};
+                if (QFileInfo::exists(m.to)) {
+                    // An earlier export's file of that name is kept; the same file is fine.
+                    if (!sameBytes(m.from, m.to)) {
+                        leftBehind_ << folderText + QStringLiteral("\\") + name;
+                        continue;
+                    }
+                } else {
+                    if (!QFile::copy(m.from, m.to) || !sameBytes(m.from, m.to)) {
+                        QFile::remove(m.to);
+                        throw db::Error(QStringLiteral("%1 tidak dapat disalin").arg(name));
+                    }
+                    m.copied = true;
+                }
+                moves.push_back(m);
+            }
+        }
+
+        // One transaction: copy every row, read the export back, delete exactly those rows.
+        const db::TableLayout& pl = layouts::penduduk();
+        QStringList targets, sources;
+        for (int f = 0; f <= Penduduk::Keterangan; ++f) targets << db::quotedName(pl.at(f).name);
+        sources << QStringLiteral("NULLIF(coalesce(%1, '') || coalesce(%2, ''), '')")
+                       .arg(db::quotedName(pl.at(Penduduk::NoKK).name),
+                            db::quotedName(pl.at(Penduduk::Nama).name));
+        for (int f = 1; f <= Penduduk::Keterangan; ++f) sources << db::quotedName(pl.at(f).name);
+        db::Transaction tx(*penduduk_);
+        const auto last = penduduk_->query(QStringLiteral("SELECT COUNT(*), MAX(rowid) FROM %1").arg(pendudukTable()));
+        const long long count = last[0][0].toLongLong();
+        const long long maxId = last[0][1].isNull() ? 0 : last[0][1].toLongLong();
+        const long long before = penduduk_->count(QStringLiteral("des.") + QString::fromUtf8(Penduduk::Table));
+        penduduk_->exec(QStringLiteral("INSERT INTO des.%1 (%2) SELECT %3 FROM main.%1 WHERE rowid <= ? "
+                                       "ORDER BY rowid")
+                            .arg(pendudukTable(), targets.join(QStringLiteral(", ")),
+                                 sources.join(QStringLiteral(", "))),
+                        {maxId});
+        const long long after = penduduk_->count(QStringLiteral("des.") + QString::fromUtf8(Penduduk::Table));
+        const auto missing = penduduk_->query(
+            QStringLiteral("SELECT COUNT(*) FROM (SELECT %2 FROM main.%1 WHERE rowid <= ? EXCEPT "
+                           "SELECT %3 FROM des.%1)")
+                .arg(pendudukTable(), sources.join(QStringLiteral(", ")), targets.join(QStringLiteral(", "))),
+            {maxId});
+        if (after - before != count || missing[0][0].toLongLong() != 0)
+            throw db::Error(QStringLiteral("isi file %1 tidak sama dengan data penduduk")
+                                .arg(QString::fromUtf8(kExport)));
+        penduduk_->exec(QStringLiteral("DELETE FROM main.%1 WHERE rowid <= ?").arg(pendudukTable()), {maxId});
+        tx.commit();
+    } catch (const std::exception& e) {
+        cleanUp();
+        Progres1->setValue(0);
+        DBGrid1->refresh();
+        if (!ui::reportIfDamaged(e))
+            ui::msgBox(QStringLiteral("Data tidak dieksport, tidak ada yang berubah: ") +
+                           QString::fromUtf8(e.what()),
+                       ui::Critical, QStringLiteral("PEMBERITAHUAN"));
+        return;
+    }
+    // The moves end now that the rows are in the export: each original goes once its copy is
+    // verified.
+    for (const Move& m : moves)
+        if (sameBytes(m.from, m.to)) QFile::remove(m.from);
+    Progres1->setValue(0);
+    DBGrid1->refresh();
+    if (Menu_Utama* mu = menu()) mu->L_BANTU = folder;
+    transferred_ = writeDatedCopy();
+}

@@ -1,0 +1,157 @@
+// The register export: one commit fills the export and empties the register; a refused row
+// changes nothing; photo names inside and outside their folders; the dated copy; closing.
+#include "reports_fixture.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "platform/sys/Paths.h"
+#include "reports/frm_exportshow.h"
+
+using namespace rpt;
+
+namespace {
+
+class Export : public ReportTest {
+protected:
+    void SetUp() override {
+        ReportTest::SetUp();
+        set->update(QString::fromUtf8(Setingan::Table), {}, {{Setingan::FolderPhoto, "C:\\FOTO"}});
+        QDir().mkpath(sys::mapPath("C:\\FOTO"));
+        ASSERT_TRUE(sys::copyFile(QString::fromUtf8(dbfile::PendudukKosong), "Penduduk.des", true));
+        menu()->L_BANTU = QStringLiteral("1");
+    }
+    void file(const QString& systemPath, const QByteArray& bytes) {
+        QFile f(sys::mapPath(systemPath));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    frm_exportshow* open() {
+        auto* f = forms::get<frm_exportshow>();
+        f->show();
+        return f;
+    }
+    long long exported() {
+        return db::Database::open(office->path("Penduduk.des"))->count(QString::fromUtf8(Penduduk::Table));
+    }
+    long long residents() { return pdd->count(QString::fromUtf8(Penduduk::Table)); }
+};
+
+}  // namespace
+
+TEST_F(Export, TransferMovesRowsAndFiles) {
+    file("C:\\FOTO\\a.jpg", "foto a");
+    file("C:\\FOTO\\a_ttd.jpg", "ttd a");
+    file("C:\\FOTO\\b.jpg", "foto b");
+    person({{Penduduk::NoKK, "320201"}, {Penduduk::Nama, "ADI"}, {Penduduk::FolderPhotoDanTTD, "C:\\FOTO"},
+            {Penduduk::FilePhoto, "a.jpg"}, {Penduduk::FileTTD, "a_ttd.jpg"},
+            {Penduduk::Keterangan, "catatan"}});
+    person({{Penduduk::NoKK, QVariant()}, {Penduduk::Nama, "BUDI"},
+            {Penduduk::FolderPhotoDanTTD, "C:\\FOTO"}, {Penduduk::FilePhoto, "..\\b.jpg"}});
+    person({{Penduduk::FolderPhotoDanTTD, "C:\\WINDOWS"}, {Penduduk::FilePhoto, "win.ini"}});
+    file("C:\\WINDOWS\\win.ini", "x");
+    auto* f = open();
+    EXPECT_FALSE(menu()->isEnabled());
+    f->Command1->click();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(residents(), 0);
+    EXPECT_EQ(exported(), 3);
+    auto des = db::Database::open(office->path("Penduduk.des"));
+    const auto rows = des->select(QString::fromUtf8(Penduduk::Table));
+    EXPECT_EQ(db::asText(rows[0][0]), "320201ADI");
+    EXPECT_EQ(db::asText(rows[1][0]), "BUDI");
+    EXPECT_EQ(db::asText(rows[0][Penduduk::Keterangan]), "catatan");
+    const QString month = frm_exportshow::monthFolder(QDate(2010, 6, 15));
+    EXPECT_EQ(month, "Juni 2010");
+    EXPECT_EQ(f->l_folder->text(), month);
+    EXPECT_EQ(menu()->L_BANTU, month);
+    EXPECT_TRUE(QFile::exists(office->path(month + "/FOTO/a.jpg")));
+    EXPECT_TRUE(QFile::exists(office->path(month + "/FOTO/a_ttd.jpg")));
+    EXPECT_FALSE(QFile::exists(sys::mapPath("C:\\FOTO\\a.jpg")));
+    // Names that would leave their folder, and files outside the photo and program folders, stay.
+    EXPECT_TRUE(QFile::exists(sys::mapPath("C:\\FOTO\\b.jpg")));
+    EXPECT_TRUE(QFile::exists(sys::mapPath("C:\\WINDOWS\\win.ini")));
+    EXPECT_EQ(f->leftBehind().size(), 2);
+    // The dated copy right after the commit, a whole database.
+    EXPECT_EQ(f->datedCopy(), "20100615093015.dsa");
+    EXPECT_EQ(db::Database::open(office->path(f->datedCopy()))->count(QString::fromUtf8(Penduduk::Table)), 3);
+    // Closing tells where the export lies and writes no second copy.
+    boxes->push(ui::Answer::Ok);
+    office->clock().set(QDateTime(QDate(2010, 6, 15), QTime(9, 31)));
+    f->Command4->click();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].text, "Data export berada pada " + month);
+    EXPECT_FALSE(QFile::exists(office->path("20100615093100.dsa")));
+    EXPECT_TRUE(menu()->isEnabled());
+}
+
+// A row the export refuses changes nothing: the register keeps every row and every file.
+TEST_F(Export, RefusedRowChangesNothing) {
+    file("C:\\FOTO\\a.jpg", "foto a");
+    person({{Penduduk::FolderPhotoDanTTD, "C:\\FOTO"}, {Penduduk::FilePhoto, "a.jpg"}});
+    person({});
+    // An export file whose register table holds a narrower field.
+    QFile::remove(office->path("Penduduk.des"));
+    {
+        auto des = db::Database::open(office->path("Penduduk.des"), true);
+        db::TableLayout l = layouts::penduduk();
+        l.fields[Penduduk::Nama].width = 3;
+        des->createTable(l);
+    }
+    auto* f = open();
+    boxes->push(ui::Answer::Ok);
+    f->Command1->click();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_TRUE(boxes->boxes[0].text.startsWith("Data tidak dieksport")) << boxes->boxes[0].text.toStdString();
+    EXPECT_EQ(residents(), 2);
+    EXPECT_EQ(exported(), 0);
+    EXPECT_TRUE(QFile::exists(sys::mapPath("C:\\FOTO\\a.jpg")));
+    EXPECT_FALSE(QFile::exists(office->path("Juni 2010/FOTO/a.jpg")));
+    EXPECT_EQ(f->datedCopy(), QString());
+}
+
+// A different file of that name in the month folder is kept; the resident's file stays.
+TEST_F(Export, EarlierExportsFileIsKept) {
+    file("C:\\FOTO\\a.jpg", "new");
+    QDir().mkpath(office->path("Juni 2010/FOTO"));
+    QFile old(office->path("Juni 2010/FOTO/a.jpg"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    person({{Penduduk::FolderPhotoDanTTD, "C:\\FOTO"}, {Penduduk::FilePhoto, "a.jpg"}});
+    auto* f = open();
+    f->Command1->click();
+    EXPECT_EQ(residents(), 0);
+    QFile check(office->path("Juni 2010/FOTO/a.jpg"));
+    ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+    EXPECT_EQ(check.readAll(), "old");
+    EXPECT_TRUE(QFile::exists(sys::mapPath("C:\\FOTO\\a.jpg")));
+    EXPECT_EQ(f->leftBehind().size(), 1);
+}
+
+// Closing by the close box without a transfer: the message and one dated copy of the empty file.
+TEST_F(Export, CloseBoxWithoutTransfer) {
+    person({});
+    auto* f = open();
+    boxes->push(ui::Answer::Ok);
+    f->close();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].text, "Data export berada pada 1");
+    EXPECT_TRUE(QFile::exists(office->path("20100615093015.dsa")));
+    EXPECT_EQ(residents(), 1);
+    EXPECT_TRUE(menu()->isEnabled());
+}
+
+// The menu item: refused to the view-only role; the export form opened after the question.
+TEST_F(Export, MenuItem) {
+    menu()->L_SETAKTIVE = QStringLiteral("PENDUDUK");
+    boxes->push(ui::Answer::Ok);
+    menu()->mnu_Click(QStringLiteral("pend171"));
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].text, "Maaf, perubahan data tidak kami izinkan");
+    EXPECT_EQ(forms::find<frm_exportshow>(), nullptr);
+    menu()->L_SETAKTIVE = QStringLiteral("SEMUA");
+    boxes->push(ui::Answer::Yes);
+    menu()->mnu_Click(QStringLiteral("pend171"));
+    EXPECT_NE(forms::find<frm_exportshow>(), nullptr);
+}

@@ -1,0 +1,177 @@
+// The validation-mark runs, the result grid's all-rows workbook and the register export over
+// 10,000 and 100,000 residents, each beside the bare SQLite statements doing the same reading
+// or copying (compare "_Rukama" with "_Sqlite" of the same size):
+//   MarkRun       residents without a mark counted into the nine lists (Arg 1: with their
+//                 detail rows written)
+//   AllRowsBook   every resident as one row of the all-rows workbook
+//   Export        the whole register copied into an empty export file and deleted
+#include "BareSqlite.h"
+#include "RegisterFixture.h"
+
+#include "common/AllRowsWorkbook.h"
+#include "common/Layouts.h"
+#include "common/LayoutsLookup.h"
+#include "common/MarkCount.h"
+#include "install/DeliveredLookup.h"
+#include "platform/db/Database.h"
+#include "platform/office/Workbook.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <memory>
+
+namespace {
+
+using bench::Statement;
+
+struct Folder {
+    QTemporaryDir dir;
+    db::DatabasePtr setting;
+    QString prn;
+};
+
+std::unique_ptr<Folder> folder() {
+    auto f = std::make_unique<Folder>();
+    f->setting = db::Database::open(f->dir.filePath(QStringLiteral("setting.mdb")), true);
+    for (const db::TableLayout* l : layouts::lookupLists()) f->setting->createTable(*l);
+    install::deliverLookupRows(QStringLiteral("setting.mdb"), *f->setting);
+    f->prn = f->dir.filePath(QStringLiteral("penduduk.prn"));
+    db::Database::open(f->prn, true)->createTable(layouts::templatePenduduk());
+    return f;
+}
+
+void BM_MarkRun_Rukama(benchmark::State& state) {
+    auto pdd = db::Database::open(bench::generatedRegister(int(state.range(0))).path);
+    auto f = folder();
+    markcount::Selection sel;
+    sel.withoutMark = true;
+    const long long expected = pdd->count(QString::fromUtf8(Penduduk::Table));
+    if (markcount::select(*pdd, sel, false).count != expected) state.SkipWithError("counts differ");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(markcount::run(*pdd, *f->setting, f->prn, sel, state.range(1) != 0).count);
+}
+// The bare side: the nine groupings, and with Arg 1 the selected rows copied into the table.
+void BM_MarkRun_Sqlite(benchmark::State& state) {
+    const QString path = bench::generatedRegister(int(state.range(0))).path;
+    auto f = folder();
+    sqlite3* h = bench::openBare(path);
+    const std::string attach = "ATTACH '" + f->prn.toStdString() + "' AS prn";
+    sqlite3_exec(h, attach.c_str(), nullptr, nullptr, nullptr);
+    std::vector<std::unique_ptr<Statement>> st;
+    for (const char* c : {"\"Jenis Kelamin\"", "Agama", "Pendidikan", "Pekerjaan", "Status",
+                          "\"Gol.Darah\"", "\"Gelar Depan\"", "\"Gelar Belakang\"", "\"Posisi dalam KK\""}) {
+        const std::string sql = std::string("SELECT ") + c +
+                                ", COUNT(*), SUM(\"Jenis Kelamin\" = 'L'), SUM(\"Jenis Kelamin\" = 'P') "
+                                "FROM PENDUDUK WHERE (\"Tanda Cek\" IS NULL OR \"Tanda Cek\" = '') GROUP BY " + c;
+        st.push_back(std::make_unique<Statement>(h, sql.c_str()));
+    }
+    {
+    Statement del(h, "DELETE FROM prn.\"Template Penduduk\"");
+    Statement copy(h, "INSERT INTO prn.\"Template Penduduk\" (\"INDUK\") SELECT \"No.Induk\" FROM PENDUDUK "
+                      "WHERE (\"Tanda Cek\" IS NULL OR \"Tanda Cek\" = '')");
+    for (auto _ : state) {
+        long long n = 0;
+        for (auto& s : st) n += s->countAll();
+        if (state.range(1)) {
+            sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+            del.exec();
+            copy.exec();
+            sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+        }
+        benchmark::DoNotOptimize(n);
+    }
+    }
+    st.clear();
+    sqlite3_close(h);
+}
+
+void BM_AllRowsBook_Rukama(benchmark::State& state) {
+    auto pdd = db::Database::open(bench::generatedRegister(int(state.range(0))).path);
+    QTemporaryDir dir;
+    const QStringList positions = {"KEPALA KELUARGA", "ISTRI", "ANAK"};
+    for (auto _ : state) {
+        office::Workbook book;
+        db::Recordset rs(pdd, QString::fromUtf8(Penduduk::Table));
+        bool first = true;
+        const auto next = [&](std::vector<QVariant>& row) {
+            if (!first) rs.moveNext();
+            first = false;
+            if (rs.eof()) return false;
+            row = rs.row();
+            return true;
+        };
+        allrows::fill(book, book.addSheet(), {"T", "C", "R", "N"}, {}, allrows::Kind::Residents,
+                      next, rs.recordCount(), positions, QDate(2024, 6, 15));
+        if (!book.saveAs(dir.filePath(QStringLiteral("all.xlsx")))) state.SkipWithError("not written");
+    }
+}
+void BM_AllRowsBook_Sqlite(benchmark::State& state) {
+    Statement b(bench::generatedRegister(int(state.range(0))).path, "SELECT * FROM PENDUDUK");
+    long long bytes = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(b.readAll(0, Penduduk::FieldCount - 1, bytes));
+}
+
+// A register copy and an empty export file for each round.
+struct ExportFiles {
+    QTemporaryDir dir;
+    QString pdd, des;
+    explicit ExportFiles(const QString& source) {
+        pdd = dir.filePath(QStringLiteral("penduduk.mdb"));
+        des = dir.filePath(QStringLiteral("Penduduk.des"));
+        QFile::copy(source, pdd);
+        db::Database::open(des, true)->createTable(layouts::penduduk());
+    }
+};
+
+void BM_Export_Rukama(benchmark::State& state) {
+    const QString source = bench::generatedRegister(int(state.range(0))).path;
+    const db::TableLayout& pl = layouts::penduduk();
+    QStringList targets, sources;
+    for (int f = 0; f <= Penduduk::Keterangan; ++f) targets << db::quotedName(pl.at(f).name);
+    sources << QStringLiteral("NULLIF(coalesce(\"No.KK\", '') || coalesce(\"Nama\", ''), '')");
+    for (int f = 1; f <= Penduduk::Keterangan; ++f) sources << db::quotedName(pl.at(f).name);
+    for (auto _ : state) {
+        state.PauseTiming();
+        ExportFiles files(source);
+        state.ResumeTiming();
+        // The transfer's statements as frm_exportshow runs them.
+        auto d = db::Database::open(files.pdd);
+        d->attach(files.des, QStringLiteral("des"));
+        db::Transaction tx(*d);
+        d->exec(QStringLiteral("INSERT INTO des.PENDUDUK (%1) SELECT %2 FROM main.PENDUDUK ORDER BY rowid")
+                    .arg(targets.join(", "), sources.join(", ")));
+        const auto missing = d->query(QStringLiteral("SELECT COUNT(*) FROM (SELECT %1 FROM main.PENDUDUK "
+                                                     "EXCEPT SELECT %2 FROM des.PENDUDUK)")
+                                          .arg(sources.join(", "), targets.join(", ")));
+        if (missing[0][0].toLongLong() != 0) state.SkipWithError("export differs");
+        d->exec(QStringLiteral("DELETE FROM main.PENDUDUK"));
+        tx.commit();
+    }
+}
+void BM_Export_Sqlite(benchmark::State& state) {
+    const QString source = bench::generatedRegister(int(state.range(0))).path;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ExportFiles files(source);
+        state.ResumeTiming();
+        sqlite3* h = bench::openBare(files.pdd);
+        const std::string attach = "ATTACH '" + files.des.toStdString() + "' AS des";
+        sqlite3_exec(h, attach.c_str(), nullptr, nullptr, nullptr);
+        sqlite3_exec(h, "BEGIN; INSERT INTO des.PENDUDUK SELECT * FROM main.PENDUDUK; "
+                        "DELETE FROM main.PENDUDUK; COMMIT;", nullptr, nullptr, nullptr);
+        sqlite3_close(h);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_MarkRun_Rukama)->ArgsProduct({{10000, 100000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MarkRun_Sqlite)->ArgsProduct({{10000, 100000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllRowsBook_Rukama)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AllRowsBook_Sqlite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Export_Rukama)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Export_Sqlite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);

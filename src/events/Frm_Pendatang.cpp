@@ -865,6 +865,8 @@ void Frm_Pendatang::indukAkir() {
 void Frm_Pendatang::indekKTP() {
     if (!Label1->text().endsWith(QLatin1Char('1'))) return;
     const QDate born = txt_tgllhr->value();
+    // A default sex chosen while the form is cleared has no birth date to go with yet.
+    if (!born.isValid() && clearing_) return;
     if (!born.isValid()) {
         ui::msgBox(QStringLiteral("Isikan Tanggal kelahiran dengan benar lalu ENTER"),
                    ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
@@ -1134,5 +1136,12 @@ void Frm_Pendatang::bersih() {
     // Both pictures and both paste marks: the next newcomer starts without the last one's.
     popi3_Click();
     popa3_Click();
-    DEFASET();
+    clearing_ = true;
+    try {
+        DEFASET();
+    } catch (...) {
+        clearing_ = false;
+        throw;
+    }
+    clearing_ = false;
 }

@@ -263,6 +263,7 @@ private:
     db::DatabasePtr penduduk_, setting_;
     bool listsFilled_ = false;
     bool utofileSetting_ = false;   // the activation puts the stored mode into c_utofile
+    bool clearing_ = false;         // bersih empties the birth date before the defaults
     QWidget* keyDownIn_ = nullptr;  // the box where the last key went down
     QString shownPhoto_, shownTTD_, shownBapak_, shownIbu_;   // previews reload only on change
     QString lastCertificate_;

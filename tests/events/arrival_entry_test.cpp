@@ -377,6 +377,15 @@ TEST_F(ArrivalForm, ClearingEmptiesTheNewcomerAndBothPasteMarksAndKeepsTheOrigin
     EXPECT_EQ(f->txt_nosurat->text(), "470/88/2026");
     EXPECT_EQ(f->t_kab7->currentText(), "CIANJUR");
     EXPECT_EQ(f->txt_rumah->text(), "Sendiri");
+    // A default sex does not ask for the birth date the clearing has just emptied.
+    std::vector<QVariant> d(layouts::setPenduduk().fields.size());
+    d[SetPenduduk::Kelamin] = "1";
+    set->remove(QString::fromUtf8(SetPenduduk::Table), {});
+    set->insert(QString::fromUtf8(SetPenduduk::Table), d);
+    boxes->boxes.clear();
+    f->bersih();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(f->txt_kelamin->currentText(), "PEREMPUAN");
     // A paste with nothing on the clipboard still marks the picture.
     clipboard->empty();
     f->popi2_Click();

@@ -4,17 +4,22 @@
 
 #include "common/LayoutsPenduduk.h"
 #include "install/Catalogue.h"
+#include "install/Installer.h"
 #include "install/RegisterGenerator.h"
 #include "platform/db/Database.h"
+#include "platform/office/Templates.h"
 #include "platform/sys/Launcher.h"
 #include "platform/ui/ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -56,6 +61,41 @@ const Register& generatedRegister(int rows) {
     }
     slot = std::move(r);
     return *slot;
+}
+
+QString officeFolder(int rows) {
+    static QTemporaryDir dir;
+    static QString installed;
+    static int made = 0;
+    if (!dir.isValid()) throw std::runtime_error("no temporary folder");
+    if (installed.isEmpty()) {
+        install::Options o;
+        o.dir = dir.filePath(QStringLiteral("installed"));
+        o.first = {QStringLiteral("admin"), QStringLiteral("Operator"), QStringLiteral("Rahasia-123"), 1000};
+        o.binDir = QCoreApplication::applicationDirPath();
+        o.templatesDir = office::templatesDir();
+        if (!install::createOffice(o).created) throw std::runtime_error("no office folder");
+        installed = o.dir;
+    }
+    const QString office = dir.filePath(QStringLiteral("office-%1").arg(++made));
+    std::error_code ec;
+    std::filesystem::copy(installed.toStdString(), office.toStdString(),
+                          std::filesystem::copy_options::recursive, ec);
+    if (ec) throw std::runtime_error("cannot copy the office folder: " + ec.message());
+    const QString program = install::programDirOf(office);
+    const QString register_ = QDir(program).filePath(QStringLiteral("penduduk.mdb"));
+    QFile::remove(register_);
+    if (!QFile::copy(generatedRegister(rows).path, register_))
+        throw std::runtime_error("cannot copy the register");
+    {
+        // The other tables of the resident database, as the installer makes them.
+        auto pdd = db::Database::open(register_);
+        for (const db::TableLayout* l : install::programDatabase(QStringLiteral("penduduk.mdb")).tables)
+            if (!pdd->hasTable(l->name)) pdd->createTable(*l);
+    }
+    qputenv("RUKAMA_DRIVE_C", install::driveCDirOf(office).toLocal8Bit());
+    QDir::setCurrent(program);
+    return program;
 }
 
 void ensureApplication() {

@@ -17,6 +17,11 @@ struct Register {
 
 const Register& generatedRegister(int rows);
 
+// A fresh office folder as the installer makes it (every database with its lists and logs, the
+// templates), with the generated register of that size as its penduduk.mdb; the current folder
+// becomes its program folder and RUKAMA_DRIVE_C its drive_c. Returns the program folder.
+QString officeFolder(int rows);
+
 // The forms need an application (offscreen), boxes that never wait and a launcher that starts
 // nothing; made once per process.
 void ensureApplication();

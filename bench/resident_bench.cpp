@@ -31,40 +31,27 @@ namespace {
 
 using bench::Statement;
 
-// A program folder with a copy of the generated register as penduduk.mdb, a settings row and
-// the logs. Each call gives a fresh folder, so saves of one run do not reach the next.
+// An office folder with the generated register as penduduk.mdb and the settings the look-up
+// reads (register numbers of six digits, NIKs of sixteen). Each call gives a fresh folder, so
+// saves of one run do not reach the next.
 QString programFolder(int rows) {
-    static std::vector<std::unique_ptr<QTemporaryDir>> dirs;
-    dirs.push_back(std::make_unique<QTemporaryDir>());
-    QTemporaryDir& d = *dirs.back();
-    QFile::copy(bench::generatedRegister(rows).path, d.filePath(QStringLiteral("penduduk.mdb")));
-    {
-        auto pdd = db::Database::open(d.filePath(QStringLiteral("penduduk.mdb")));
-        for (const db::TableLayout* l : {&layouts::meninggal(), &layouts::pindah(),
-                                         &layouts::dataYangDihapus()})
-            if (!pdd->hasTable(l->name)) pdd->createTable(*l);
-    }
-    auto set = db::Database::open(d.filePath(QStringLiteral("setting.mdb")), true);
-    set->createTable(layouts::setingan());
-    std::vector<QVariant> s(Setingan::FieldCount);
-    s[Setingan::Desa] = QStringLiteral("SUKAMAJU");
-    s[Setingan::PanjangNIK] = 16;
-    s[Setingan::DigitInduk] = 6;
-    s[Setingan::TandaCek] = QStringLiteral("V");
-    s[Setingan::AwalanKK] = QStringLiteral("320210");
-    s[Setingan::AwalanNIK] = QStringLiteral("320210");
-    s[Setingan::TampilCatatan] = 0;
-    set->insert(QString::fromUtf8(Setingan::Table), s);
-    auto log = db::Database::open(d.filePath(QStringLiteral("desalog.dll")), true);
-    log->createTable(layouts::logData());
-    log->createTable(layouts::logProgram());
-    return d.path();
+    const QString program = bench::officeFolder(rows);
+    auto set = db::Database::open(QDir(program).filePath(QStringLiteral("setting.mdb")));
+    set->update(QString::fromUtf8(Setingan::Table), {},
+                {{Setingan::Desa, QStringLiteral("SUKAMAJU")},
+                 {Setingan::PanjangNIK, 16},
+                 {Setingan::DigitInduk, 6},
+                 {Setingan::TandaCek, QStringLiteral("V")},
+                 {Setingan::AwalanKK, QStringLiteral("320210")},
+                 {Setingan::AwalanNIK, QStringLiteral("320210")},
+                 {Setingan::TampilCatatan, 0}});
+    return program;
 }
 
 Frm_IsiPenduduk* residentForm(int rows, const QString& mode) {
     bench::ensureApplication();
     forms::unloadAll();
-    QDir::setCurrent(programFolder(rows));
+    programFolder(rows);
     auto* f = forms::get<Frm_IsiPenduduk>();
     f->l_kode->setText(mode);
     return f;

@@ -333,6 +333,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // bersih before a resident found is shown: the boxes showRow writes are left for it, so a
+    // box keeps its text when the next resident has the same (one write, or none, not two).
+    void bersihFor(bool residentFollows);
     void buildControls();
     void applyModeLook();   // the look of the mode in l_kode (activation steps 4 and 19)
     void buildMenus();

@@ -89,56 +89,88 @@ void Frm_IsiPenduduk::Proses() {
     // 1.
     step([&] { RecData(); });
     step([&] { RecSurat(); });
-    step([&] { bersih(); });
 
     const QString prefix = awalanNIK();
-    // 2. NIK length check.
-    if (txt_Induk->text().isEmpty()) {
-        const long long configured = (long long)text::val(seting(Setingan::PanjangNIK));
-        const long long typed = txt_KTP->text().size();
-        if (typed != configured) {
-            const ui::Answer a = ui::msgBox(
-                QStringLiteral("Maaf, pengisian No. KTP belum standar \r\n") +
-                    QString::number(configured - typed) +
-                    QStringLiteral(" Carakter mengalami perbedaan\r\n\r\nApa ingin coba mencari ?"
-                                   "\r\nYes = coba cari, No=Berlanjut apa adanya, Cancel=Batal"),
-                ui::YesNoCancel | ui::Critical, QStringLiteral("PERINGATAN"));
-            if (a == ui::Answer::Cancel) {
-                txt_KTP->setFocus();
-                return;
-            }
-            if (a == ui::Answer::Yes) {
-                indekKTP();
-                return;
-            }
+    // Whether the checks of 2 and 3 pass without a word: then the resident is looked up before
+    // the form is cleared, so that clearing can leave the boxes of a resident found to showRow.
+    // Neither the checks nor the look-up read what clearing changes.
+    const bool checksPass =
+        !txt_Induk->text().isEmpty() ||
+        (txt_KTP->text().size() == (long long)text::val(seting(Setingan::PanjangNIK)) &&
+         txt_KTP->text().size() > prefix.size());
+    std::optional<std::pair<long long, std::vector<QVariant>>> hit;
+    bool lookedUp = false;
+    bool byInduk = false;
+    QString induk, nik;
+    std::optional<db::DamagedFile> damaged;
+    // 6. A register number of value 0 (all zeros after a search by NIK) never matches one
+    // stored that way: the NIK is the key then.
+    const auto lookUp = [&]() -> bool {
+        lookedUp = true;
+        induk = txt_Induk->text();
+        nik = txt_KTP->text();
+        penduduk();
+        byInduk = numbering::leadingValue(induk) != 0;
+        try {
+            hit = firstWhere(penduduk_, layouts::penduduk(),
+                             byInduk ? Penduduk::NoInduk : Penduduk::KTP, byInduk ? induk : nik);
+        } catch (const db::DamagedFile& e) {
+            damaged = e;   // a register that cannot be read is no "not found"
+            return false;
+        } catch (...) {
         }
+        return true;
+    };
+    if (checksPass) {
+        step([&] { RubahNomor(); });   // 4 (clearing leaves the number boxes as they are)
+        lookUp();
     }
-    // 3. Nothing to look for.
-    if (txt_Induk->text().isEmpty() && txt_KTP->text().size() <= prefix.size()) {
-        ui::msgBox(QStringLiteral("Maaf, Pokok pencarian data belum diisikan"),
-                   ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN !"));
+    step([&] { bersihFor(hit.has_value()); });
+    if (damaged) {
+        ui::reportDamaged(*damaged);
         return;
     }
-    // 4, 5.
-    step([&] { RubahNomor(); });
+
+    if (!checksPass) {
+        // 2. NIK length check.
+        if (txt_Induk->text().isEmpty()) {
+            const long long configured = (long long)text::val(seting(Setingan::PanjangNIK));
+            const long long typed = txt_KTP->text().size();
+            if (typed != configured) {
+                const ui::Answer a = ui::msgBox(
+                    QStringLiteral("Maaf, pengisian No. KTP belum standar \r\n") +
+                        QString::number(configured - typed) +
+                        QStringLiteral(" Carakter mengalami perbedaan\r\n\r\nApa ingin coba mencari ?"
+                                       "\r\nYes = coba cari, No=Berlanjut apa adanya, Cancel=Batal"),
+                    ui::YesNoCancel | ui::Critical, QStringLiteral("PERINGATAN"));
+                if (a == ui::Answer::Cancel) {
+                    txt_KTP->setFocus();
+                    return;
+                }
+                if (a == ui::Answer::Yes) {
+                    indekKTP();
+                    return;
+                }
+            }
+        }
+        // 3. Nothing to look for.
+        if (txt_Induk->text().isEmpty() && txt_KTP->text().size() <= prefix.size()) {
+            ui::msgBox(QStringLiteral("Maaf, Pokok pencarian data belum diisikan"),
+                       ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN !"));
+            return;
+        }
+        // 4.
+        step([&] { RubahNomor(); });
+    }
+    // 5.
     dt_agamaTag = QStringLiteral("Agama");
     dt_catatanTag = QStringLiteral("1");
     shownRowId.reset();
 
-    const QString induk = txt_Induk->text();
-    const QString nik = txt_KTP->text();
-    // 6. A register number of value 0 (all zeros after a search by NIK) never matches one
-    // stored that way: the NIK is the key then.
-    std::optional<std::pair<long long, std::vector<QVariant>>> hit;
     db::Database* d = penduduk();
-    const bool byInduk = numbering::leadingValue(induk) != 0;
-    try {
-        hit = firstWhere(penduduk_, layouts::penduduk(), byInduk ? Penduduk::NoInduk : Penduduk::KTP,
-                         byInduk ? induk : nik);
-    } catch (const db::DamagedFile& e) {
-        ui::reportDamaged(e);   // a register that cannot be read is no "not found"
+    if (!lookedUp && !lookUp()) {
+        ui::reportDamaged(*damaged);
         return;
-    } catch (...) {
     }
 
     if (!hit) {
@@ -220,11 +252,9 @@ void Frm_IsiPenduduk::showRow(const std::vector<QVariant>& row) {
     using namespace Penduduk;
     // A shown resident shows his own values: a field without a value leaves its box empty,
     // not holding the entry default of a new person.
-    auto text = [&](QLineEdit* e, int pos) { e->setText(t(row, pos)); };
-    auto combo = [&](QComboBox* c, int pos) {
-        c->setCurrentIndex(-1);
-        ui::setComboText(c, t(row, pos));
-    };
+    // Boxes are written only where they change (see bersih).
+    auto text = [&](QLineEdit* e, int pos) { ui::setText(e, t(row, pos)); };
+    auto combo = [&](QComboBox* c, int pos) { ui::showComboText(c, t(row, pos)); };
     text(txt_Induk, NoInduk);
     text(txt_KTP, KTP);
     text(txt_nokk, NoKK);
@@ -235,21 +265,32 @@ void Frm_IsiPenduduk::showRow(const std::vector<QVariant>& row) {
     combo(txt_tempatlhr, TempatLahir);
     txt_tgllhr->setValue(isNullAt(row, TanggalLahir) ? QDate() : row[TanggalLahir].toDate());
     // Sex: the row of "Jenis Kelamin" whose code is the resident's.
-    txt_kelamin->setCurrentIndex(-1);
-    txt_kelamin->setEditText(QString());
-    step([&] {
-        if (isNullAt(row, JenisKelamin)) return;
-        const QString code = t(row, JenisKelamin).toUpper();
-        if (!setting()) return;
-        const auto sexes = settingRows(residentlists::kelamin().table);
-        for (const auto& k : sexes) {
-            using lookup::JenisKelamin::Kode; using lookup::JenisKelamin::Nomor;
-            if (int(k.size()) <= Kode || db::asText(k[Kode]).toUpper() != code) continue;
-            const long long pos = db::asInteger(k[Nomor]);
-            if (pos >= 0 && pos < txt_kelamin->count()) ui::setListIndex(txt_kelamin, int(pos));
-            if (txt_kelamin->currentText().isEmpty()) txt_kelamin->setEditText(db::asText(k[lookup::JenisKelamin::Nama]));
+    {
+        int index = -1;
+        QString shown;
+        step([&] {
+            if (isNullAt(row, JenisKelamin)) return;
+            const QString code = t(row, JenisKelamin).toUpper();
+            if (!setting()) return;
+            const auto sexes = settingRows(residentlists::kelamin().table);
+            for (const auto& k : sexes) {
+                using lookup::JenisKelamin::Kode; using lookup::JenisKelamin::Nomor;
+                if (int(k.size()) <= Kode || db::asText(k[Kode]).toUpper() != code) continue;
+                const long long pos = db::asInteger(k[Nomor]);
+                if (pos >= 0 && pos < txt_kelamin->count()) {
+                    index = int(pos);
+                    shown = txt_kelamin->itemText(index);
+                }
+                if (shown.isEmpty()) shown = db::asText(k[lookup::JenisKelamin::Nama]);
+            }
+        });
+        if (index >= 0) {
+            if (txt_kelamin->currentIndex() != index) txt_kelamin->setCurrentIndex(index);
+        } else if (txt_kelamin->currentIndex() != -1) {
+            txt_kelamin->setCurrentIndex(-1);
         }
-    });
+        if (txt_kelamin->currentText() != shown) txt_kelamin->setEditText(shown);
+    }
     combo(txt_darah, GolDarah);
     text(txt_noakte, NoAkteKelahiran);
     combo(txt_agama, Agama);
@@ -257,18 +298,18 @@ void Frm_IsiPenduduk::showRow(const std::vector<QVariant>& row) {
     // Marriage letter: "dd-mm-yyyy number", split into date and number.
     {
         const QString whole = t(row, NoStatus);
-        txt_nostatus->setText(whole);
-        txt_tglnikah->clear();
+        QString number = whole, married;
         QDate date = text::parseDate(whole.left(10));
         if (!date.isValid()) date = text::readDate(whole.left(10));
         if (date.isValid()) {
-            txt_tglnikah->setText(text::shortDate(date));
+            married = text::shortDate(date);
             // The blank between date and number goes with the date, so a save that joins them
             // again gives the field back as it was.
-            txt_nostatus->setText(whole.size() > 10 && whole.at(10) == QLatin1Char(' ')
-                                      ? whole.mid(11)
-                                      : whole.mid(10));
+            number = whole.size() > 10 && whole.at(10) == QLatin1Char(' ') ? whole.mid(11)
+                                                                            : whole.mid(10);
         }
+        ui::setText(txt_nostatus, number);
+        ui::setText(txt_tglnikah, married);
     }
     text(TXT_ALAMAT, Alamat);
     combo(txt_rt, RT);
@@ -310,7 +351,7 @@ void Frm_IsiPenduduk::showRow(const std::vector<QVariant>& row) {
     auto file = [&](QLineEdit* name, QComboBox* kind, int pos) {
         const QString whole = t(row, pos);
         const int dot = whole.lastIndexOf(QLatin1Char('.'));
-        name->setText(dot < 0 ? whole : whole.left(dot));
+        ui::setText(name, dot < 0 ? whole : whole.left(dot));
         ui::setComboText(kind, dot < 0 ? QString() : whole.mid(dot + 1));
     };
     file(txt_file, txt_exe, FilePhoto);

@@ -325,7 +325,11 @@ void Frm_IsiPenduduk::hAPUSDATA() {
 // ---------------------------------------------------------------------------------------------
 // Clearing
 
-void Frm_IsiPenduduk::bersih() {
+void Frm_IsiPenduduk::bersih() { bersihFor(false); }
+
+void Frm_IsiPenduduk::bersihFor(bool residentFollows) {
+    // Boxes are written only where they change (ui::setText, ui::clearCombo): a look-up clears
+    // and fills the whole form, and a box written with what it holds is laid out for nothing.
     dt_catatanTag = QStringLiteral("1");
     // Clearing ends the correction of the resident that was shown.
     c_edit->setEnabled(false);
@@ -336,58 +340,51 @@ void Frm_IsiPenduduk::bersih() {
     for (QWidget* w : std::initializer_list<QWidget*>{txt_Induk, txt_KTP, Command3, cmd_akir})
         w->setEnabled(true);
     l_info->clear();
-    if (!Check1->isChecked()) txt_nokk->clear();
-    txt_urutkk->setEditText(QString());
-    TXT_NAMA->clear();
-    txt_gelardpn->setEditText(QString());
-    txt_gelarblk->setEditText(QString());
-    txt_tempatlhr->setEditText(QString());
-    txt_tgllhr->setValue(sys::today());
-    txt_kelamin->setCurrentIndex(-1);
-    txt_kelamin->setEditText(QString());
-    txt_darah->setEditText(QString());
-    txt_noakte->clear();
-    txt_agama->setEditText(QString());
-    txt_status->setEditText(QString());
-    txt_nostatus->clear();
-    // The marriage-letter date goes with the letter number: a new person starts without it.
-    txt_tglnikah->clear();
-    TXT_ALAMAT->clear();
-    if (txt_dukuh->isEnabled()) {
-        txt_rt->setEditText(QString());
-        txt_rw->setEditText(QString());
-        txt_dukuh->setEditText(QString());
-    }
-    for (QComboBox* c : {txt_pendidikan, txt_pekerjaan, txt_warga, txt_suku, txt_kelainan,
-                         txt_tmptinggal}) {
-        c->setCurrentIndex(-1);
-        c->setEditText(QString());
-    }
-    for (QComboBox* c : {txt_urutkk, txt_gelardpn, txt_gelarblk, txt_tempatlhr, txt_darah,
-                         txt_agama, txt_status})
-        c->setCurrentIndex(-1);
+    // The hamlet, RW and RT are emptied all the same: the entry defaults that follow choose a
+    // hamlet only in an empty box, and choosing it fills the RW and RT lists.
     if (txt_dukuh->isEnabled())
-        for (QComboBox* c : {txt_rt, txt_rw, txt_dukuh}) c->setCurrentIndex(-1);
+        for (QComboBox* c : {txt_rt, txt_rw, txt_dukuh}) ui::clearCombo(c);
+    if (residentFollows) {
+        Check3->setChecked(false);
+        Simpan->setEnabled(false);
+        C_hapus->setEnabled(false);
+        DEFASET();
+        return;
+    }
+    if (!Check1->isChecked()) ui::setText(txt_nokk, {});
+    ui::setText(TXT_NAMA, {});
+    txt_tgllhr->setValue(sys::today());
+    for (QComboBox* c : {txt_urutkk, txt_gelardpn, txt_gelarblk, txt_tempatlhr, txt_kelamin,
+                         txt_darah, txt_agama, txt_status})
+        ui::clearCombo(c);
+    ui::setText(txt_noakte, {});
+    ui::setText(txt_nostatus, {});
+    // The marriage-letter date goes with the letter number: a new person starts without it.
+    ui::setText(txt_tglnikah, {});
+    ui::setText(TXT_ALAMAT, {});
+    for (QComboBox* c : {txt_pendidikan, txt_pekerjaan, txt_warga, txt_suku, txt_kelainan,
+                         txt_tmptinggal})
+        ui::clearCombo(c);
     for (QLineEdit* e : {txt_tempatdidik, txt_tempatkerja, txt_nosbkri, txt_skgantinama,
                          txt_namalama, txt_skppt, txt_NIOasing, txt_tempatskrg})
-        e->clear();
+        ui::setText(e, {});
     if (!Check3->isChecked()) {
         for (QLineEdit* e : {txt_indukbpk, txt_namabpk, txt_alamatbpk, txt_namaibu, txt_indukibu,
                              txt_alamatibu})
-            e->clear();
+            ui::setText(e, {});
         const QString prefix = awalanNIK();
-        txt_ktpbpk->setText(prefix);
-        txt_ktpibu->setText(prefix);
+        ui::setText(txt_ktpbpk, prefix);
+        ui::setText(txt_ktpibu, prefix);
     }
     Check3->setChecked(false);
     if (txt_posisi->count() > 0) {
         txt_posisi->setCurrentIndex(0);
-    } else {
+    } else if (!txt_posisi->currentText().isEmpty()) {
         txt_posisi->setEditText(QString());
     }
-    txt_ttd->clear();
-    txt_file->clear();
-    txt_ket1->clear();
+    ui::setText(txt_ttd, {});
+    ui::setText(txt_file, {});
+    ui::setText(txt_ket1, {});
     Simpan->setEnabled(false);
     C_hapus->setEnabled(false);
     Image1->clearPicture();

@@ -91,6 +91,45 @@ TEST_F(ComboUiTest, TypedTextIsNoEntryOfTheList) {
     EXPECT_EQ(ui::listIndex(&box), -1);
 }
 
+// Showing a stored value ends where emptying the box and then setting its text would, from
+// every state a box can be in, without a click; a box already showing it is not written.
+TEST_F(ComboUiTest, ShowingAValueEndsAsEmptyingThenSettingAndWritesOnlyAChange) {
+    const QStringList entries{"A", "B", "AB"};
+    const struct { int index; const char* typed; } starts[] = {
+        {-1, ""}, {-1, "zzz"}, {1, nullptr}, {1, "Bx"}, {2, nullptr}};
+    for (const char* value : {"", "B", "AB", "zzz", "Bx"}) {
+        for (const auto& start : starts) {
+            SCOPED_TRACE(std::string(value) + " after " + std::to_string(start.index));
+            QComboBox a, b;
+            for (QComboBox* c : {&a, &b}) {
+                ui::prepareCombo(c, ui::ComboStyle::Dropdown);
+                ui::setComboItems(c, entries);
+                ui::setListIndex(c, start.index);
+                if (start.typed) c->setEditText(start.typed);
+            }
+            int clicks = 0, edits = 0;
+            ui::onComboClick(&b, [&] { ++clicks; });
+            QObject::connect(&b, &QComboBox::editTextChanged, [&] { ++edits; });
+            ui::setListIndex(&a, -1);
+            ui::setComboText(&a, value);
+            ui::showComboText(&b, value);
+            EXPECT_EQ(b.currentText(), a.currentText());
+            EXPECT_EQ(b.currentIndex(), a.currentIndex());
+            EXPECT_EQ(ui::listIndex(&b), ui::listIndex(&a));
+            EXPECT_EQ(clicks, 0);
+            const int before = edits;
+            ui::showComboText(&b, value);   // shown already: nothing is written
+            EXPECT_EQ(edits, before);
+            ui::clearCombo(&b);
+            EXPECT_EQ(b.currentText(), "");
+            EXPECT_EQ(ui::listIndex(&b), -1);
+            const int cleared = edits;
+            ui::clearCombo(&b);
+            EXPECT_EQ(edits, cleared);
+        }
+    }
+}
+
 TEST_F(ComboUiTest, FillsFromOneFieldInStoredOrderWithFilterAndOrder) {
     ui::prepareCombo(&box, ui::ComboStyle::DropdownList);
     ui::onComboClick(&box, [this] { ++clicks; });

@@ -2,6 +2,7 @@
 #include "platform/ui/Controls.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,6 +52,28 @@ TEST(DatePickerUi, WithoutEmptyStateAnInvalidDateChangesNothing) {
     d.setValue(QDate());
     d.clear();
     EXPECT_EQ(d.value(), QDate(2020, 7, 1));
+}
+
+// The same date or text again writes nothing (no layout, no signal); a date typed but not yet
+// taken is still replaced by the value set.
+TEST(DatePickerUi, TheSameValueAgainWritesNothing) {
+    ui::DatePicker d;
+    d.setValue(QDate(1985, 8, 15));
+    QSignalSpy edited(&d, &QDateEdit::dateChanged);
+    d.setValue(QDate(1985, 8, 15));
+    EXPECT_EQ(edited.count(), 0);
+    d.clear();
+    d.clear();
+    EXPECT_EQ(edited.count(), 1);
+    EXPECT_TRUE(d.isEmpty());
+
+    QLineEdit box;
+    QSignalSpy changed(&box, &QLineEdit::textChanged);
+    ui::setText(&box, "BUDI");
+    ui::setText(&box, "BUDI");
+    ui::setText(&box, "");
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(box.text(), "");
 }
 
 TEST(CheckBox3Ui, ValuesAndClicks) {

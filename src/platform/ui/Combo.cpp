@@ -79,7 +79,7 @@ int listIndex(const QComboBox* box) {
 void setListIndex(QComboBox* box, int position) {
     if (position < 0 || position >= box->count()) {
         box->setCurrentIndex(-1);
-        if (box->isEditable()) box->setEditText(QString());
+        if (box->isEditable() && !box->currentText().isEmpty()) box->setEditText(QString());
         return;
     }
     if (box->currentIndex() == position && box->isEditable() &&
@@ -106,6 +106,29 @@ void setComboText(QComboBox* box, const QString& text) {
         return;
     }
     setListIndex(box, match);
+}
+
+void showComboText(QComboBox* box, const QString& text) {
+    if (!box->isEditable()) {
+        box->setCurrentIndex(-1);
+        setComboText(box, text);
+        return;
+    }
+    const int match = box->findText(text, Qt::MatchExactly);
+    if (match >= 0) {
+        if (box->currentIndex() != match) {
+            const QSignalBlocker block(box);
+            box->setCurrentIndex(match);
+        }
+    } else if (box->currentIndex() != -1) {
+        box->setCurrentIndex(-1);
+    }
+    if (box->currentText() != text) box->setEditText(text);
+}
+
+void clearCombo(QComboBox* box) {
+    if (box->currentIndex() != -1) box->setCurrentIndex(-1);
+    if (box->isEditable() && !box->currentText().isEmpty()) box->setEditText(QString());
 }
 
 void onComboClick(QComboBox* box, std::function<void()> handler) {

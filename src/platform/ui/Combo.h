@@ -69,6 +69,11 @@ void setListIndex(QComboBox* box, int position);
 // (no click). Pick-only: selects the equal entry (a selection by code: the click runs), or
 // empties the box when there is none.
 void setComboText(QComboBox* box, const QString& text);
+// Shows a stored value in a box: the same as emptying the box (setListIndex(box, -1)) and then
+// setComboText, but an editable box already showing it is left as it is.
+void showComboText(QComboBox* box, const QString& text);
+// Empties a box (no entry selected, no text); a box that is empty already is left as it is.
+void clearCombo(QComboBox* box);
 
 void onComboClick(QComboBox* box, std::function<void()> handler);
 

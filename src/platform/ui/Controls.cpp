@@ -37,12 +37,17 @@ QDate DatePicker::value() const {
     return date() == kEmpty ? QDate() : date();
 }
 
+void setText(QLineEdit* box, const QString& text) {
+    if (box->text() != text) box->setText(text);
+}
+
 void DatePicker::setValue(const QDate& date) {
-    if (!date.isValid() || date <= kEmpty) {
-        if (allowEmpty_) setDate(kEmpty);
-        return;
-    }
-    setDate(date);
+    const bool empty = !date.isValid() || date <= kEmpty;
+    if (empty && !allowEmpty_) return;
+    const QDate target = empty ? kEmpty : date;
+    // The same date shown as it is stored: writing it again would only lay the text out anew.
+    if (QDateEdit::date() == target && text() == textFromDateTime(dateTime())) return;
+    setDate(target);
 }
 
 bool DatePicker::isEmpty() const {

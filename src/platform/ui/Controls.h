@@ -19,7 +19,13 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+class QLineEdit;
+
 namespace ui {
+
+// Writes a text into a box only when it differs from what the box holds: the same text again
+// would be laid out anew and change nothing the user sees (a look-up fills some sixty boxes).
+void setText(QLineEdit* box, const QString& text);
 
 class DatePicker : public QDateEdit {
     Q_OBJECT

@@ -32,6 +32,12 @@ public:
     virtual bool readsFieldsApart() const { return false; }
     virtual long long rowId(long long index) { return -1; }
     virtual QStringList fieldNames() const = 0;
+    // Editing: whether rows can be written, the type of a field, and one write of a row.
+    virtual bool writable() const { return false; }
+    virtual db::FieldType fieldType(int field) const { return db::FieldType::Text; }
+    virtual void writeRow(long long index, const std::vector<std::pair<int, QVariant>>& set) {
+        throw db::Error(QStringLiteral("Baris ini tidak dapat diubah"));
+    }
 };
 
 namespace {
@@ -75,6 +81,28 @@ public:
         if (rs_)
             for (const auto& f : rs_->layout().fields) names << f.name;
         return names;
+    }
+    bool writable() const override { return rs_ != nullptr; }
+    db::FieldType fieldType(int field) const override {
+        return rs_ && field >= 0 && field < rs_->fieldCount() ? rs_->layout().fields[field].type
+                                                              : db::FieldType::Text;
+    }
+    // One update of the row by its rowid, in a transaction of its own (or a savepoint of the
+    // caller's): all its fields or none.
+    void writeRow(long long index, const std::vector<std::pair<int, QVariant>>& set) override {
+        if (!rs_ || index < 0 || index >= rs_->recordCount())
+            throw db::Error(QStringLiteral("Baris yang diubah tidak ada lagi"));
+        rs_->moveTo(index);
+        db::Transaction tx(rs_->database());
+        try {
+            rs_->edit();
+            for (const auto& [field, value] : set) rs_->setField(field, value);
+            rs_->update();
+            tx.commit();
+        } catch (...) {
+            if (rs_->editing()) rs_->cancelUpdate();
+            throw;
+        }
     }
 
 private:
@@ -154,6 +182,8 @@ public:
         shown_.clear();
         wholeIndex_ = -1;
         rows_ = 0;
+        editRow_ = -1;
+        pending_.clear();
         try {
             if (source_) {
                 source_->reload();
@@ -178,6 +208,8 @@ public:
 
     void reload() {
         beginResetModel();
+        editRow_ = -1;
+        pending_.clear();
         pages_.clear();
         lru_.clear();
         wholeIndex_ = -1;
@@ -194,6 +226,87 @@ public:
 
     long long rows() const { return rows_; }
     long long rowsRead() const { return rowsRead_; }
+
+    // ---- the row open for editing
+    bool writable() const { return source_ && source_->writable(); }
+    long long editRow() const { return editRow_; }
+    void openRow(long long r) {
+        editRow_ = r;
+        pending_.clear();
+    }
+    void closeRow() {
+        const long long r = editRow_;
+        editRow_ = -1;
+        pending_.clear();
+        if (r >= 0 && r < rows_ && !columns_.empty())
+            emit dataChanged(index(int(r), 0), index(int(r), int(columns_.size()) - 1));
+    }
+    bool hasPending() const { return !pending_.empty(); }
+    // Writes the edited cells (fields whose text changed); throws what the source refuses.
+    void writePending() {
+        if (editRow_ < 0 || pending_.empty()) return;
+        std::vector<std::pair<int, QVariant>> set;
+        for (const auto& [column, typed] : pending_) {
+            const GridColumn& col = columns_[size_t(column)];
+            if (col.field < 0 || typed == text(editRow_, column, false)) continue;
+            QVariant value;
+            switch (source_->fieldType(col.field)) {
+            case db::FieldType::Text:
+            case db::FieldType::Memo:
+                value = typed;
+                break;
+            case db::FieldType::Date: {
+                if (typed.trimmed().isEmpty()) break;
+                const QDate d = text::parseDate(typed);
+                if (!d.isValid())
+                    throw db::Error(QStringLiteral("Isian \"%1\" bukan tanggal (dd-mm-yyyy): %2")
+                                        .arg(col.caption, typed));
+                value = d;
+                break;
+            }
+            case db::FieldType::DateTime: {
+                if (typed.trimmed().isEmpty()) break;
+                const QString t = typed.trimmed();
+                const QDate d = text::parseDate(t.left(10));
+                const QTime time = t.size() > 10 ? QTime::fromString(t.mid(10).trimmed(),
+                                                                     QStringLiteral("HH:mm:ss"))
+                                                 : QTime(0, 0);
+                if (!d.isValid() || !time.isValid())
+                    throw db::Error(QStringLiteral("Isian \"%1\" bukan tanggal (dd-mm-yyyy): %2")
+                                        .arg(col.caption, typed));
+                value = QDateTime(d, time);
+                break;
+            }
+            default:
+                if (!typed.trimmed().isEmpty()) value = typed.trimmed();
+                break;
+            }
+            set.emplace_back(col.field, value);
+        }
+        if (!set.empty()) {
+            source_->writeRow(editRow_, set);
+            dropRow(editRow_);
+        }
+        pending_.clear();
+    }
+    // Forgets what is held of a row so that it is read again.
+    void dropRow(long long r) {
+        const long long page = r / kPage;
+        if (pages_.erase(page)) lru_.remove(page);
+        wholeIndex_ = -1;
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        Qt::ItemFlags f = QAbstractTableModel::flags(index);
+        if (index.isValid() && index.row() == editRow_) f |= Qt::ItemIsEditable;
+        return f;
+    }
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        if (role != Qt::EditRole || !index.isValid() || index.row() != editRow_) return false;
+        pending_[index.column()] = value.toString();
+        emit dataChanged(index, index);
+        return true;
+    }
     const std::vector<GridColumn>& columns() const { return columns_; }
 
     const std::vector<QVariant>* rowAt(long long r) const {
@@ -244,8 +357,12 @@ public:
         return source_ && r >= 0 && r < rows_ ? source_->rowId(r) : -1;
     }
 
-    QString text(long long r, int c) const {
+    QString text(long long r, int c, bool withPending = true) const {
         if (c < 0 || c >= int(columns_.size())) return QString();
+        if (withPending && r == editRow_) {
+            const auto it = pending_.find(c);
+            if (it != pending_.end()) return it->second;
+        }
         const auto* row = rowAt(r);
         const GridColumn& col = columns_[c];
         const QVariant v = row && col.field >= 0 && col.field < int(row->size()) ? (*row)[col.field]
@@ -260,7 +377,7 @@ public:
         return parent.isValid() ? 0 : int(columns_.size());
     }
     QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid() || role != Qt::DisplayRole) return {};
+        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
         return text(index.row(), index.column());
     }
     QVariant headerData(int section, Qt::Orientation o, int role) const override {
@@ -291,6 +408,8 @@ private:
     mutable long long wholeIndex_ = -1;
     mutable std::list<long long> lru_;
     mutable long long rowsRead_ = 0;
+    long long editRow_ = -1;
+    std::map<int, QString> pending_;   // grid column -> text typed
 };
 
 BoundGrid::BoundGrid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
@@ -305,6 +424,8 @@ BoundGrid::BoundGrid(QWidget* parent) : QTableView(parent), model_(new GridModel
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 const long long row = current.isValid() ? current.row() : -1;
+                // Leaving the row open for editing commits it and ends the edit state.
+                if (model_->editRow() >= 0 && row != model_->editRow()) endRowEdit();
                 if (row < 0 && lastRow_ < 0) return;
                 lastRow_ = row;
                 emit rowSelected(row);
@@ -407,6 +528,49 @@ long long BoundGrid::currentRowId() const {
 QString BoundGrid::cellText(long long row, int column) const {
     return model_->text(row, column);
 }
+
+bool BoundGrid::beginRowEdit() {
+    const long long r = currentRowIndex();
+    if (r < 0 || !model_->writable()) return false;
+    if (model_->editRow() >= 0 && model_->editRow() != r) endRowEdit();
+    model_->openRow(r);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::AllEditTriggers);
+    return true;
+}
+
+bool BoundGrid::commitRowEdit() {
+    if (model_->editRow() < 0) return true;
+    // A cell still being typed in belongs to the row.
+    if (state() == EditingState)
+        if (QWidget* w = QApplication::focusWidget(); w && isAncestorOf(w)) commitData(w);
+    try {
+        model_->writePending();
+        return true;
+    } catch (const std::exception& e) {
+        const long long r = model_->editRow();
+        model_->openRow(r);   // the typed cells are dropped
+        model_->dropRow(r);
+        if (!model_->columns().empty())
+            emit model_->dataChanged(model_->index(int(r), 0),
+                                     model_->index(int(r), int(model_->columns().size()) - 1));
+        emit editRefused(QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+void BoundGrid::endRowEdit() {
+    if (model_->editRow() < 0) return;
+    commitRowEdit();
+    model_->closeRow();
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    emit rowEditEnded();
+}
+
+bool BoundGrid::rowEditing() const { return model_->editRow() >= 0; }
+
+long long BoundGrid::editRowIndex() const { return model_->editRow(); }
 
 void BoundGrid::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&

@@ -1,5 +1,5 @@
 #pragma once
-// A read-only grid bound to rows: a table (optionally filtered and sorted) of a database, a
+// A grid bound to rows, read-only unless one row is opened for editing from code: a table (optionally filtered and sorted) of a database, a
 // query written by the program, or rows held in memory. Columns are chosen by field position,
 // each with its caption.
 //
@@ -80,11 +80,30 @@ public:
     // Text shown in a cell (grid row, grid column).
     QString cellText(long long row, int column) const;
 
+    // --- Editing one row in place (a table bound with bindTable only) ---
+    // beginRowEdit() opens the current row: its cells (every column) can be edited in place,
+    // the current cell with a floating editor. The edits are held in the grid until the row is
+    // committed: commitRowEdit(), leaving the row (which also ends the edit state) or
+    // endRowEdit(). A commit writes the changed fields of that row, found by its rowid, in one
+    // update inside one transaction; a cell of a date field reads as it is shown
+    // ("dd-mm-yyyy") and an empty cell of a non-text field is null. A write the database
+    // refuses (too wide, not a date, busy file) writes nothing: editRefused(message) is
+    // emitted and the row shows what is stored again.
+    bool beginRowEdit();               // false when no row is current or the rows are no table
+    bool commitRowEdit();              // false when a write was refused
+    void endRowEdit();                 // commits, then back to the read-only state
+    bool rowEditing() const;
+    long long editRowIndex() const;    // -1 when no row is open for editing
+
 signals:
     // The current row changed (user or code); -1 when the grid lost its rows.
     void rowSelected(long long index);
     // A row was double-clicked or Enter was pressed on it.
     void rowChosen(long long index);
+    // A commit of the row being edited was refused; nothing of it was written.
+    void editRefused(const QString& message);
+    // The edit state ended (the row was left or endRowEdit ran).
+    void rowEditEnded();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

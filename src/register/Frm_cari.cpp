@@ -23,6 +23,7 @@
 #include "register/Agi.h"
 #include "register/Frm_IsiPenduduk.h"
 #include "register/frm_Caricepat.h"
+#include "shell/ExportTerms.h"
 #include "shell/Menu_Utama.h"
 #include "shell/ProgramLog.h"
 #include "shell/Tunggu_Sebentar.h"
@@ -36,6 +37,11 @@ const char kLihatPerKK[] = "Lihat PerKK";
 Frm_cari::BrowserOpener& browserOpener() {
     static Frm_cari::BrowserOpener opener;
     return opener;
+}
+
+std::function<bool()>& browserIsOpen() {
+    static std::function<bool()> isOpen;
+    return isOpen;
 }
 
 std::vector<ui::GridColumn> gridColumns() {
@@ -123,7 +129,10 @@ Frm_cari::Frm_cari() : common::SearchableList(params()) {
 
 Frm_cari::~Frm_cari() = default;
 
-void Frm_cari::setBrowserOpener(BrowserOpener opener) { browserOpener() = std::move(opener); }
+void Frm_cari::setBrowserOpener(BrowserOpener opener, std::function<bool()> isOpen) {
+    browserOpener() = std::move(opener);
+    browserIsOpen() = std::move(isOpen);
+}
 
 void Frm_cari::Form_Load() {
     common::SearchableList::Form_Load();
@@ -280,105 +289,11 @@ void Frm_cari::closingSteps() {
 
 void Frm_cari::Command1_Click() {
     forms::get<Tunggu_Sebentar>()->show();
+    common::ExportTerms terms = menuterms::exportTerms();
+    // The search window titles the province column with the main window's term.
     Menu_Utama* menu = forms::find<Menu_Utama>();
-    const auto term = [menu](bool panel, int n) {
-        return menu ? (panel ? menu->panel(n) : menu->toolbar4(n)) : QString();
-    };
-    const QChar b = QLatin1Char(' ');
-    common::ExportPlan plan;
-    plan.sheetName = QStringLiteral("Penduduk");
-    plan.headRows.push_back({QStringLiteral("DATA KEPENDUDUKAN ")});
-    plan.headRows.push_back(
-        {(term(true, 14) + b + (menu ? menu->sys_desa : QString()) + b + term(false, 2) + b +
-          (menu ? menu->sys_kec : QString()) + b + term(false, 5) + b +
-          (menu ? menu->sys_kab : QString()))
-             .toUpper()});
-    plan.headRows.push_back({});
-
-    QStringList posisi;
-    try {
-        auto setting = db::Database::open(sys::mapPath(QString::fromLatin1(dbfile::Setting)));
-        for (const auto& row : setting->select(QString::fromLatin1(lookup::PosisiDalamKeluarga::Table)))
-            posisi << db::asText(row[lookup::PosisiDalamKeluarga::Nama]);
-    } catch (const db::Error& e) {
-        // No list of positions: the position column stays empty.
-        ui::reportIfDamaged(e);
-    }
-
-    auto counter = std::make_shared<long long>(0);
-    const auto field = [](int f) {
-        return [f](const db::Recordset& rs) { return rs.text(f); };
-    };
-    const auto add = [&plan](const QString& title, std::function<QString(const db::Recordset&)> fn) {
-        plan.columns.push_back({title, std::move(fn)});
-    };
-    const auto s = [](const char* t) { return QString::fromUtf8(t); };
-    add(s("Nomor"), [counter](const db::Recordset&) {
-        return text::formatNumber(double(++*counter), QStringLiteral("#,#"));
-    });
-    add(s("No.Induk"), field(P::NoInduk));
-    add(s("KTP"), field(P::KTP));
-    add(s("No.KK"), field(P::NoKK));
-    add(s("Urut KK"), field(P::UrutKK));
-    add(s("Gelar Depan"), field(P::GelarDepan));
-    add(s("Nama"), field(P::Nama));
-    add(s("Gelar Belakang"), field(P::GelarBelakang));
-    add(s("Usia"), [](const db::Recordset& rs) {
-        const QDate born = birthDate(rs);
-        return born.isValid() ? QString::number(sys::today().year() - born.year()) : QString();
-    });
-    add(s("Tempat Lahir"), field(P::TempatLahir));
-    add(s("Tanggal Lahir"), [](const db::Recordset& rs) {
-        return text::format(birthDate(rs), QStringLiteral("dd mmmm yyyy"));
-    });
-    add(s("No. Akte Kelahiran"), field(P::NoAkteKelahiran));
-    add(s("Jenis Kelamin"), field(P::JenisKelamin));
-    add(s("Gol.Darah"), field(P::GolDarah));
-    add(s("Agama"), field(P::Agama));
-    add(s("Status"), field(P::Status));
-    add(s("No.Status"), field(P::NoStatus));
-    add(s("Alamat"), field(P::Alamat));
-    add(s("RT"), field(P::RT));
-    add(s("RW"), field(P::RW));
-    add(term(true, 13), field(P::Dukuh));
-    add(term(true, 14), field(P::Desa));
-    add(term(false, 2), field(P::Kecamatan));
-    add(term(false, 5), field(P::Kabupaten));
-    add(term(false, 7), field(P::Propinsi));
-    add(s("Kode POS"), field(P::KodePOS));
-    add(s("Pendidikan"), field(P::Pendidikan));
-    add(s("Sekolah Terakhir"), field(P::SekolahTerakhir));
-    add(s("Pekerjaan"), field(P::Pekerjaan));
-    add(s("Tempat Kerja"), field(P::TempatKerja));
-    add(s("Wargaegara"), field(P::Kewargaan));
-    add(s("Suku"), field(P::Suku));
-    add(s("No. SBKRI"), field(P::NoSBKRI));
-    add(s("SK Ganti Nama"), field(P::SKGantiNama));
-    add(s("Nama Lama"), field(P::NamaLama));
-    add(s("No. SKPPT"), field(P::NoSKPPT));
-    add(s("No.Induk Asing"), field(P::NoIndukAsing));
-    add(s("No.Paspor"), field(P::NoPaspor));
-    add(s("Kelainan Khusus"), field(P::KelainanKhusus));
-    add(s("Tinggal sekarang"), field(P::TinggalSekarang));
-    add(s("Nama Bapak"), field(P::NamaBapak));
-    add(s("No.Induk Bapak"), field(P::NoIndukBapak));
-    add(s("No.KTP Bapak"), field(P::NoKTPBapak));
-    add(s("Alamat Bapak"), field(P::AlamatBapak));
-    add(s("Nama Ibu"), field(P::NamaIbu));
-    add(s("No.Induk Ibu"), field(P::NoIndukIbu));
-    add(s("No.KTP Ibu"), field(P::NIKIbu));
-    add(s("Alamat Ibu"), field(P::AlamatIbu));
-    add(s("Posisi dalam KK"), [posisi](const db::Recordset& rs) {
-        if (rs.isNull(P::PosisiDalamKK)) return QString();
-        const double place = rs.number(P::PosisiDalamKK);
-        for (int i = 0; i < posisi.size(); ++i)
-            if (double(i) == place) return posisi[i];
-        return QString();
-    });
-    add(s("Folder Photo dan TTD"), field(P::FolderPhotoDanTTD));
-    add(s("File Photo"), field(P::FilePhoto));
-    add(s("File TTD"), field(P::FileTTD));
-
+    terms.judulPropinsi = menu ? menu->toolbar4(7) : QString();
+    const common::ExportPlan plan = common::registerExportPlan(terms, QStringLiteral("Penduduk"));
     lastExport = exportTable(plan, [this](int percent) {
         Progres1->setValue(percent);
         // Painted at once: the run handles no other event until it ends.
@@ -463,6 +378,9 @@ void Frm_cari::wordSearch(bool prefixOnly) {
             }
         };
         db::Transaction tx(*results);
+        // Rows of a browser that is no longer open (the program ended while it was) are no
+        // hits of this search.
+        if (browserOpener() && browserIsOpen() && !browserIsOpen()()) results->remove(to.name, {});
         if (searchable && prefixOnly) {
             pass(1);
         } else if (searchable && n > 0) {

@@ -49,8 +49,10 @@ public:
     // The word-search result browser is another form: it is opened through this hook, with the
     // mode to write into its l_index (nullptr: leave its mode as it is). Unset, the run tells
     // the number of rows found.
+    // isOpen tells whether the browser is loaded: a search that finds it closed starts the
+    // result table afresh (rows left there belong to no open browser).
     using BrowserOpener = std::function<void(const QString* mode)>;
-    static void setBrowserOpener(BrowserOpener opener);
+    static void setBrowserOpener(BrowserOpener opener, std::function<bool()> isOpen = {});
 
     // The files the last export and word search wrote into (tests and messages).
     QString lastExport;

@@ -29,12 +29,16 @@ const db::TableLayout& saksiLahir() {
 const db::TableLayout& lahirmati() {
     static const db::TableLayout l = [] {
         const db::TableLayout& k = kelahiran();
-        std::vector<db::FieldDef> f(k.fields.begin(), k.fields.begin() + Lahirmati::FieldCount);
+        std::vector<db::FieldDef> f(k.fields.begin(), k.fields.begin() + Lahirmati::FolderPhoto);
+        // Names as the stillbirths list binds them; 55, 59 and 60 are never written.
         f[Lahirmati::KodeRekam] = text("Kode Rekam", 20);
-        f[Lahirmati::LamaKandungan] = text("Lama Kandungan", 50);
-        f[Lahirmati::Penguburan] = text("Penguburan", 100);
-        f[Lahirmati::SebabMati] = text("Sebab Mati", 100);
-        f[Lahirmati::PenentuMati] = text("Penentu Mati", 100);
+        f[Lahirmati::LamaKandungan] = text("Lama dalam Kandungan", 50);
+        f[Lahirmati::Penguburan] = text("Cara Penguburan", 100);
+        f[Lahirmati::SebabMati] = text("Sebab Meninggal", 100);
+        f[Lahirmati::PenentuMati] = text("Penentu meninggal", 100);
+        f[Lahirmati::Kosong55].name = QStringLiteral("2");
+        f.push_back(text("Folder Photo", 255));
+        f.push_back(text("File Photo", 100));
         return table(Lahirmati::Table, std::move(f));
     }();
     return l;

@@ -24,7 +24,7 @@ enum : int {
 };
 }  // namespace SaksiLahir
 
-// Lahirmati.mdb `Lahirmati`: the stillbirth register, 59 fields. 3-5, 8-10 and 16-24 as in
+// Lahirmati.mdb `Lahirmati`: the stillbirth register, 61 fields. 3-5, 8-10 and 16-24 as in
 // PENDUDUK; 6, 7, 32, 33 and 35-49 as in Kelahiran.
 namespace Lahirmati {
 inline constexpr const char Table[] = "Lahirmati";
@@ -47,14 +47,16 @@ enum : int {
     SebabMati = 50,
     PenentuMati = 51,
     TglRekam = 52, JamRekam = 53, Pencatat = 54,
+    Kosong55 = 55,           // never written
     Pelapor = 56,            // upper case, at most 50 characters
     HubunganPelapor = 57,
     AnakKe = 58,             // which child of the mother
-    FieldCount = 59
+    FolderPhoto = 59, FilePhoto = 60,   // never written: a stillbirth has no photo
+    FieldCount = 61
 };
 }  // namespace Lahirmati
 
 namespace layouts {
 const db::TableLayout& saksiLahir();   // saksi201004.mdb Lahir, 12 fields
-const db::TableLayout& lahirmati();    // Lahirmati.mdb Lahirmati, 59 fields
+const db::TableLayout& lahirmati();    // Lahirmati.mdb Lahirmati, 61 fields
 }  // namespace layouts

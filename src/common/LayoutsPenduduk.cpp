@@ -163,6 +163,38 @@ const db::TableLayout& kelahiran() {
         f.push_back(text("Anak ke", 10));
         f.push_back(text("NIK Pelapor", 30));
         f.push_back(text("Jam Lahir", 20));
+        // The births list binds its columns by these names.
+        const std::vector<db::FieldDef> grid = gridFields();
+        for (int i = Kelahiran::NoInduk; i <= Kelahiran::Suku; ++i) f[i].name = grid[i].name;
+        const std::pair<int, const char*> names[] = {
+            {Kelahiran::Berat, "NO SBKRI"},
+            {Kelahiran::TempatBersalin, "TEMPAT BERSALIN"},
+            {Kelahiran::Penolong, "PENOLONG"},
+            {Kelahiran::Kelainan, "KELAINAN KHUSUS"},
+            {Kelahiran::NoIndukBapak, "NIK_AYAH"},
+            {Kelahiran::NIKBapak, "KTP_AYAH"},
+            {Kelahiran::NamaBapak, "NAMA_AYAH"},
+            {Kelahiran::WargaBapak, "KEWARGAAN_AYAH"},
+            {Kelahiran::TempatLahirBapak, "TEMPAT_LAHIR_AYAH"},
+            {Kelahiran::TanggalLahirBapak, "TANGGAL_LAHIR_AYAH"},
+            {Kelahiran::AlamatBapak, "ALAMAT_AYAH"},
+            {Kelahiran::NoIndukIbu, "NIK_IBU"},
+            {Kelahiran::NIKIbu, "KTP_IBU"},
+            {Kelahiran::NamaIbu, "NAMA IBU"},
+            {Kelahiran::WargaIbu, "KEWARGAAN_IBU"},
+            {Kelahiran::TempatLahirIbu, "TEMPAT_LAHIR_IBU"},
+            {Kelahiran::TanggalLahirIbu, "TANGGAL_LAHIR_IBU"},
+            {Kelahiran::AlamatIbu, "ALAMAT_IBU"},
+            {Kelahiran::PosisiDalamKK, "POSISI_DLM_KK"},
+            {Kelahiran::TglRekam, "Tgl Rekam"},
+            {Kelahiran::JamRekam, "jam"},
+            {Kelahiran::Pencatat, "user"},
+            {Kelahiran::Pelapor, "Pelapor"},
+            {Kelahiran::HubunganPelapor, "1"},
+            {Kelahiran::AnakKe, "Anak ke"},
+            {Kelahiran::NIKPelapor, "2"},
+        };
+        for (const auto& [pos, name] : names) f[pos].name = QString::fromUtf8(name);
         return table(Kelahiran::Table, std::move(f));
     }();
     return l;

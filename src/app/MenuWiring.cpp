@@ -40,6 +40,9 @@
 #include "reports/frm_laporan.h"
 #include "reports/frm_LAPCHEK.h"
 #include "reports/frm_exportshow.h"
+#include "views/Frm_lihatkelahiran.h"
+#include "views/frm_lihatlahirmati.h"
+#include "views/Frm_Carikata.h"
 #include "shell/Frm_Pasword.h"
 #include "shell/Frm_aturkunci1.h"
 #include "shell/Wellcom.h"
@@ -84,6 +87,10 @@ menutargets::Table menuTable() {
         {QStringLiteral("Frm_pindah"), open<Frm_pindah>},
         // The NIK candidates, shown by the event forms.
         {QStringLiteral("frm_isipendudukktp"), open<frm_isipendudukktp>},
+        // Event list views.
+        {QStringLiteral("Frm_lihatkelahiran"), open<Frm_lihatkelahiran>},
+        {QStringLiteral("frm_lihatlahirmati"), open<frm_lihatlahirmati>},
+        {QStringLiteral("Frm_Carikata"), open<Frm_Carikata>},
         // Family card view.
         {QStringLiteral("Frm_RincianKK"), open<Frm_RincianKK>},
         // Count by criterion and its result window.
@@ -247,11 +254,14 @@ void spouse(const agi::Resident& r, bool husband) {
     (husband ? f->txt_ttl1 : f->txt_ttl2)->setText(r.birthLine() + QStringLiteral(" / ") + age);
     (husband ? f->txt_kerja1 : f->txt_kerja2)->setEditText(r.text(P::Pekerjaan));
     (husband ? f->txt_alamat1 : f->txt_alamat2)->setText(r.addressLine());
-    QLineEdit* mine = husband ? f->txt_nokk1 : f->txt_nokk2;
-    QLineEdit* other = husband ? f->txt_nokk2 : f->txt_nokk1;
-    mine->setText(r.text(P::NoKK));
-    if (!other->text().isEmpty() && other->text() != mine->text())
-        ui::msgBox(QStringLiteral("Wah wah apa gak tinggal satu kluarga looooo"), ui::OK);
+    // A hit of the word search leaves the family-card boxes as they are.
+    if (!r.fromWordSearch) {
+        QLineEdit* mine = husband ? f->txt_nokk1 : f->txt_nokk2;
+        QLineEdit* other = husband ? f->txt_nokk2 : f->txt_nokk1;
+        mine->setText(r.text(P::NoKK));
+        if (!other->text().isEmpty() && other->text() != mine->text())
+            ui::msgBox(QStringLiteral("Wah wah apa gak tinggal satu kluarga looooo"), ui::OK);
+    }
     f->show();
     nama->setFocus();
 }

@@ -14,8 +14,10 @@ void wireProgram() {
     gate::setWiring([](std::vector<gate::Action>& t) {
         wireGate(t);
         wireEventGate(t);
+        wireViewGate(t);
     });
     residentmenu::setLetterWiring(wireResidentLetters);
+    wireBrowser();
     agi::setProgramWiring([] {
         wirePickerLetters();
         wirePickerEvents();

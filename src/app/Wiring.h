@@ -26,6 +26,11 @@ void wirePickerLetters();
 void wireEventGate(std::vector<gate::Action>& table);
 void wirePickerEvents();
 
+// The event list views: the correction codes of the gate.
+void wireViewGate(std::vector<gate::Action>& table);
+// The word-search result browser: its opening by "Cari Kata" and its hand-over.
+void wireBrowser();
+
 // The picker modes whose targets are other forms of the program (the family card view).
 void wirePickerForms();
 

@@ -51,6 +51,7 @@ void SearchableList::buildControls() {
     buttonRow_->addWidget(Command2);
     // The navigation bar of the table: a caption and the four arrows.
     auto* nav = new QWidget(this);
+    navBar_ = nav;
     nav->setObjectName(QStringLiteral("dt_penduduk"));
     auto* navLayout = new QHBoxLayout(nav);
     navLayout->setContentsMargins(0, 0, 0, 0);
@@ -85,6 +86,7 @@ void SearchableList::buildControls() {
     outer->addLayout(body, 1);
     // The left panel: column chooser, search box, photo and detail panel.
     auto* leftPanel = new QWidget(this);
+    leftPanel_ = leftPanel;
     leftPanel->setFixedWidth(240);
     auto* left = new QVBoxLayout(leftPanel);
     left->setContentsMargins(0, 0, 0, 0);
@@ -135,8 +137,8 @@ void SearchableList::buildControls() {
         *row.box = new QLabel(this);
         (*row.box)->setObjectName(QString::fromLatin1(row.name));
         (*row.box)->setWordWrap(true);
-        panelGrid_->addWidget(new QLabel(QString::fromLatin1(row.caption), this), r, 0,
-                              Qt::AlignTop);
+        panelCaptions_.push_back(new QLabel(QString::fromLatin1(row.caption), this));
+        panelGrid_->addWidget(panelCaptions_.back(), r, 0, Qt::AlignTop);
         panelGrid_->addWidget(*row.box, r, 1);
         ++r;
     }
@@ -201,6 +203,24 @@ void SearchableList::buildControls() {
     });
 }
 
+void SearchableList::arrangePanel(const std::vector<std::pair<QString, QWidget*>>& rows) {
+    for (QLabel* caption : panelCaptions_) delete caption;
+    panelCaptions_.clear();
+    for (QLabel* value : {l_nama, l_kelamin, l_agama, l_usia, l_kerja, l_alamat, l_ortu}) {
+        panelGrid_->removeWidget(value);
+        value->hide();
+    }
+    int r = 0;
+    for (const auto& [caption, value] : rows) {
+        panelCaptions_.push_back(new QLabel(caption, this));
+        panelGrid_->addWidget(panelCaptions_.back(), r, 0, Qt::AlignTop);
+        panelGrid_->removeWidget(value);
+        panelGrid_->addWidget(value, r, 1);
+        value->show();
+        ++r;
+    }
+}
+
 void SearchableList::Form_Load() {
     openSources();
     resize(1000, 640);
@@ -211,8 +231,9 @@ void SearchableList::openSources() {
         const QString path = sys::mapPath(p_.databaseFile);
         db_ = db::Database::open(path);
         if (p_.fieldCount > 0) db_->field(p_.table, p_.fieldCount - 1);   // checked: all there
-        rs_ = std::make_unique<db::Recordset>(db_, p_.table);
-        DBGrid1->bindTable(db_, p_.table, p_.columns);
+        for (const db::SortKey& k : p_.order) ensureIndex(k.field);
+        rs_ = std::make_unique<db::Recordset>(db_, p_.table, db::Criteria{}, p_.order);
+        DBGrid1->bindTable(db_, p_.table, p_.columns, {}, p_.order);
         syncGrid();
     } catch (const db::DamagedFile& e) {
         ui::reportDamaged(e);   // the window stays open without its list, reading nothing
@@ -278,7 +299,7 @@ int SearchableList::searchField() const {
 // A prefix search is an index range only when the field has an index; the columns offered
 // for searching get one the first time they are chosen (nothing happens when it exists).
 void SearchableList::ensureIndex(int field) {
-    if (!db_ || !rs_ || field < 0 || field >= rs_->fieldCount()) return;
+    if (!db_ || field < 0 || (rs_ && field >= rs_->fieldCount())) return;
     try {
         db_->createIndex(p_.table, field);
     } catch (const db::Error&) {
@@ -301,6 +322,14 @@ void SearchableList::moveAfterLast() {
     if (!rs_) return;
     rs_->moveLast();
     if (!rs_->eof()) rs_->moveNext();
+    syncGrid();
+}
+
+void SearchableList::requeryList() {
+    if (!rs_) return;
+    rs_->requery();
+    DBGrid1->refresh();
+    rs_->moveFirst();
     syncGrid();
 }
 

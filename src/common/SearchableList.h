@@ -49,6 +49,9 @@ struct ListParams {
     // Fields the program reads of the table: a file whose table has fewer (damaged or older)
     // is reported and not opened. 0: not checked.
     int fieldCount = 0;
+    // Order of the rows (cursor and grid); empty: the order in which they were added. The
+    // fields of the order get an index when the list opens.
+    db::Sort order = {};
 };
 
 // One column of an export: the title in the titles row and the cell text of a row.
@@ -118,6 +121,8 @@ public:
     void moveAfterLast();
     // Moves the cursor (and the grid) to a position.
     void moveTo(long long position);
+    // Reads the rows again (after writes) and makes the first row current.
+    void requeryList();
 
     // Writes the whole table into a new workbook, row by row straight to the file, every value
     // a text cell; shows it in the spreadsheet program. Returns the file written, or an empty
@@ -150,6 +155,11 @@ protected:
     // Layout pieces a member adds to.
     QHBoxLayout* buttonRow() const { return buttonRow_; }
     QGridLayout* panelGrid() const { return panelGrid_; }
+    QWidget* leftPanel() const { return leftPanel_; }
+    QWidget* navigationBar() const { return navBar_; }
+    // Lays the detail panel out anew: one row per caption and value control, top to bottom;
+    // the value labels of the design that are not named are hidden.
+    void arrangePanel(const std::vector<std::pair<QString, QWidget*>>& rows);
 
     // Selects the default column (Setingan field 27) after fillChooser.
     void selectDefaultColumn();
@@ -170,6 +180,9 @@ private:
     std::vector<QVariant> setingan_;
     QHBoxLayout* buttonRow_ = nullptr;
     QGridLayout* panelGrid_ = nullptr;
+    QWidget* leftPanel_ = nullptr;
+    QWidget* navBar_ = nullptr;
+    std::vector<QLabel*> panelCaptions_;
     bool syncing_ = false;
 };
 

@@ -22,6 +22,9 @@ namespace agi {
 struct Resident {
     std::vector<QVariant> row;        // PENDUDUK fields by position
     std::vector<QVariant> setingan;   // the first row of Setingan
+    // The row comes from the word-search result browser (not from the register): the divorce
+    // modes then leave the family-card boxes alone.
+    bool fromWordSearch = false;
     // Region terms of the main window at the moment of the hand-over.
     QString istilahDukuh, istilahDesa, singkatKecamatan, singkatKabupaten;
 

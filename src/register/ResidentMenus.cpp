@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include "common/Layouts.h"
@@ -68,16 +70,27 @@ void connect(QAction* item, Frm_IsiPenduduk& f, void (*handler)(Frm_IsiPenduduk&
     QObject::connect(item, &QAction::triggered, &f, [&f, handler] { handler(f); });
 }
 
+// "Melihat data ...": the event list views the resident form opens.
+std::vector<std::pair<QAction*, const char*>> eventViews(Frm_IsiPenduduk& f) {
+    return {{f.Mpdk23, "Frm_lihatkelahiran"},
+            {f.Mpdk24, "frm_lihatPendatang"},
+            {f.Mpdk25, "frm_lihatpindah"},
+            {f.Mpdk26, "frm_lihatmati"}};
+}
+
 }  // namespace
 
 void applyAvailability(Frm_IsiPenduduk& f) {
     // Family card, event lists, other letters and the archive groups: their windows come with
     // later parts of the program.
-    setEnabled({f.Mpdk23, f.Mpdk24, f.Mpdk25, f.Mpdk26, f.Mpdk5011,
+    setEnabled({f.Mpdk5011,
                 f.Mpdk5012, f.Mpdk5013, f.Mpdk5014, f.Mpdk5015, f.Mpdk502, f.Mpdk503, f.Mpdk504,
                 f.Mpdk505, f.Mpdk506, f.Mpdk508, f.Mpdk50b},
                false);
     if (f.Mpdk52) f.Mpdk52->setEnabled(menutargets::isWired(QStringLiteral("Telpon")));
+    // The event lists, once their views are part of the program.
+    for (const auto& [item, view] : eventViews(f))
+        if (item) item->setEnabled(menutargets::isWired(QString::fromLatin1(view)));
     if (f.Mpdk202) f.Mpdk202->setEnabled(menutargets::isWired(QStringLiteral("Frm_RincianKK")));
     // The identity-card application needs no other window.
     if (f.surkp1) f.surkp1->setEnabled(true);
@@ -110,8 +123,25 @@ void wire(Frm_IsiPenduduk& f) {
     connect(f.Mpdk51, f, Mpdk51_Click);
     connect(f.Mpdk52, f, Mpdk52_Click);
     connect(f.Mpdk202, f, lihatKk);
+    for (const auto& [item, view] : eventViews(f)) {
+        if (!item) continue;
+        const QString name = QString::fromLatin1(view);
+        QObject::connect(item, &QAction::triggered, &f, [name] { openEventView(name); });
+    }
     connect(f.surkp1, f, surkp1_Click);
     applyAvailability(f);
+}
+
+void openEventView(const QString& view) {
+    ui::Form* v = menutargets::get(view);
+    if (!v) return;
+    v->show();
+    if (view == QLatin1String("frm_lihatmati")) {
+        // The deaths view hands a deceased over to the death certificate form.
+        if (auto* b = v->findChild<QPushButton*>(QStringLiteral("c_masuk"))) b->setEnabled(true);
+    } else if (auto* flag = v->findChild<QLabel*>(QStringLiteral("dt_cari"))) {
+        flag->setText(QStringLiteral("pdk"));
+    }
 }
 
 void RecSurat(Frm_IsiPenduduk& f, db::Database* desalog) {

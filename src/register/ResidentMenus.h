@@ -8,6 +8,8 @@
 // Frm_IsiPenduduk calls wire() once its menus exist, and its RecSurat / RecData call the two
 // procedures of the same names here.
 
+#include <QString>
+
 #include <functional>
 
 class Frm_IsiPenduduk;
@@ -43,6 +45,11 @@ void Mpdk700_Click(Frm_IsiPenduduk& form);  // "&Isi Catatan": the gate "iCatata
 void Mpdk701_Click(Frm_IsiPenduduk& form);  // "&Perintah Menampilkan Catatan"
 void Mpdk51_Click(Frm_IsiPenduduk& form);   // "Ganti &Pemakai"
 void Mpdk52_Click(Frm_IsiPenduduk& form);   // "&Buku Telpon"
+
+// "Melihat data ke&lahiran", "Pen&datang", "&pindah" (Mpdk23-25): the view is shown and then
+// told to return to the resident form (return flag "pdk"); "Me&ninggal" (Mpdk26): the deaths
+// view is shown with its hand-over to the death certificate form enabled.
+void openEventView(const QString& view);
 
 // "Melihat Rincian Daftar &KK": the family card of the resident shown.
 void lihatKk(Frm_IsiPenduduk& form);

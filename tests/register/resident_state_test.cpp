@@ -129,8 +129,10 @@ TEST_F(ResidentForm, ItemsOfUnbuiltFormsStayOffAndTheSearchesFollowTheirWiring) 
     EXPECT_EQ(f->CAri->isEnabled(), menutargets::isWired("Frm_cari"));
     EXPECT_EQ(f->da3a->isEnabled(), menutargets::isWired("frm_Caricepat"));
     EXPECT_EQ(f->Mpdk202->isEnabled(), menutargets::isWired("Frm_RincianKK"));
-    for (QAction* a : {f->Mpdk23, f->Mpdk24, f->Mpdk25, f->Mpdk26})
-        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    EXPECT_EQ(f->Mpdk23->isEnabled(), menutargets::isWired("Frm_lihatkelahiran"));
+    EXPECT_EQ(f->Mpdk24->isEnabled(), menutargets::isWired("frm_lihatPendatang"));
+    EXPECT_EQ(f->Mpdk25->isEnabled(), menutargets::isWired("frm_lihatpindah"));
+    EXPECT_EQ(f->Mpdk26->isEnabled(), menutargets::isWired("frm_lihatmati"));
 }
 
 TEST_F(ResidentForm, NikCorrectionKeepsTheBoxForZero) {

@@ -353,12 +353,14 @@ TEST_F(MenuTreeForm, EnabledExactlyWhenTheTargetIsBuilt) {
         "pndk13",
         // the register export
         "pend171",
+        // the event list views
+        "tam4_st", "tam4a_st",
     };
     // Forms of later subsystems that the menu opens directly: offered only once wired.
     const QStringList waiting = {
         "pop16", "pop30", "Pop31", "Pop80", "menu_progliane", "Md00111",
         "Md00120", "mati00",
-        "tam4_st", "tam3_st", "tamp1_st", "tam2_st", "mlap007_st",
+        "tam3_st", "tamp1_st", "tam2_st", "mlap007_st",
         "pend161", "uang1001", "uang1102", "Uang1006", "Uang1006a", "pbb3_st",
         "pbb04_st", "pbb4_st", "apl7_st_2", "apl8_st2", "atur4001_st", "setpbb00", "setpbb01", "set627st",
         "menu1001_st", "menu1004_st", "apl503", "apl1_st", "apl2_st", "apl3_st", "liyo2_st",

@@ -1,0 +1,131 @@
+#pragma once
+// The event list views: one register of births, deaths, arrivals, departures or stillbirths in
+// a searchable list (common::SearchableList) with the detail panel of its member, the export of
+// the register in the resident layout, and, in four members, the correction of one row in the
+// grid after the population password.
+//
+// Opening, as every opener does it: show the view, then write the return flag into the caption
+// of its hidden label `dt_cari` ("pdk" from the resident form, "lapshow" from the report
+// launcher, nothing otherwise). The flag is read only when the view closes.
+//
+//   ui::Form* v = menutargets::get("Frm_lihatkelahiran");
+//   v->show();
+//   v->findChild<QLabel*>("dt_cari")->setText("pdk");
+//
+// Correction: "Pembetulan" stops the timer and asks the password gate with the member's code;
+// the gate calls the member's callback (editlair, editMati, editDatang, editPindah), which opens
+// the current row of the grid for editing. The correction belongs to that row (its rowid): the
+// first tick on any other row, or leaving the row in the grid, ends it and writes the row's
+// edits in one update.
+
+#include <QColor>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+#include "common/SearchableList.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace views {
+
+// A grid column bound by the field's name in the member's table.
+struct NamedColumn {
+    const char* caption;
+    const char* field;   // nullptr: the caption is the field's name
+};
+
+struct EventParams {
+    QString formName;             // the system's name of the form
+    QString caption;              // window caption
+    QString databaseFile;         // in the program folder
+    const db::TableLayout* layout = nullptr;
+    std::vector<NamedColumn> columns;
+    QString navCaption;           // design caption of the table's navigation bar
+    QString gateCode;             // correction action code; empty: no correction
+    QString notice;               // second line of the correction notice; empty: no l_info
+    bool detailPanel = true;      // detail panel, photo and polling timer
+    bool maximised = true;
+    QColor background;            // invalid: the system's colour
+    int sortField = -1;           // rows in ascending order of this field (-1: stored order)
+};
+
+// Columns by name resolved to positions of a layout; a name the layout lacks gives a column
+// at position -1, which shows nothing (the tests check that every member's names resolve).
+std::vector<ui::GridColumn> resolveColumns(const db::TableLayout& layout,
+                                           const std::vector<NamedColumn>& columns);
+
+class EventList : public common::SearchableList {
+    Q_OBJECT
+public:
+    explicit EventList(EventParams params);
+    ~EventList() override;
+
+    const EventParams& params() const { return e_; }
+
+    // --- controls beyond the family's ---
+    QLabel* dt_cari = nullptr;       // caption: the return flag (hidden)
+    QLabel* dt_posisi = nullptr;     // caption: register number of the row under correction
+    QPushButton* Command3 = nullptr; // "Pembetulan"; nullptr in a member without correction
+    QLabel* l_info = nullptr;        // correction notice; nullptr in members without one
+
+    // "Pembetulan": asks the gate for the member's code.
+    void Command3_Click();
+    // The correction callback's body: opens the current row for editing.
+    void koreksi();
+    // Whether a correction is under way.
+    bool correcting() const { return editRowId_ >= 0; }
+
+    // The workbook the last export wrote ("" when none).
+    QString lastExport;
+
+protected:
+    NextAnswer askNext(const QString& prefix) override;
+    void detailRule() override;
+    void noCurrentRow() override;
+    void closingSteps() override;
+    void Form_Load() override;
+    void Form_Activate() override;
+
+    // The member's detail panel from the current row.
+    virtual void detail(const db::Recordset& rs) {}
+    // What activation does to the main window (the family minimises it).
+    virtual void activationMenu();
+    // What closing gives back, by the return flag (the family's rule).
+    virtual void closingMenu();
+public:
+    // "Transfer Excel": the register in the resident layout into a new workbook.
+    void Command1_Click();
+
+protected:
+
+    // Shows the photo of folder and file (folder empty: the photo folder of the settings);
+    // the picture stays empty when there is no such file.
+    void showEventPhoto(const QString& folder, const QString& file);
+    // Current year less the year of a date field, and " Tahun" (the number left out when the
+    // field holds no date).
+    static QString ageText(const db::Recordset& rs, int field);
+    // A date field in the system's short form; "" when empty.
+    static QString dateText(const db::Recordset& rs, int field);
+    // Shows the report launcher again (it closed itself when it opened the view).
+    static void showLauncher();
+    // Writes a value into a control of another form, found by its name: a text box or a label
+    // gets the text, a list box its text, a date picker the date (empty when the value is no
+    // date). False when the form has no such control.
+    static bool put(QWidget* form, const QString& control, const QVariant& value);
+    // Tells the user that a form of another part of the program is not available.
+    static void notAvailable(const QString& form);
+    // Tells the user that no row is chosen; true when one is current.
+    bool requireRow();
+
+private:
+    void guard();
+    void endCorrection();
+
+    EventParams e_;
+    long long editRowId_ = -1;
+};
+
+}  // namespace views

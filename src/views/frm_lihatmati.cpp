@@ -1,0 +1,163 @@
+#include "views/frm_lihatmati.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/Layouts.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Combo.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
+#include "shell/MenuTargets.h"
+#include "shell/Menu_Utama.h"
+#include "views/DisplayOrder.h"
+
+namespace M = Meninggal;
+namespace P = Penduduk;
+
+namespace {
+
+views::EventParams memberParams() {
+    views::EventParams e;
+    e.formName = QStringLiteral("frm_lihatmati");
+    e.caption = QStringLiteral("Menampilkan Data warga yang telah meninggal");
+    e.databaseFile = QString::fromLatin1(dbfile::Penduduk);
+    e.layout = &layouts::meninggal();
+    e.columns = {
+        {"Tanggal Meninggal", "TGL Meninggal"}, {"Tempat Meninggal", nullptr},
+        {"Sebab Meninggal", nullptr}, {"INDUK", nullptr}, {"NO KTP", nullptr}, {"NO KK", nullptr},
+        {"No Urut KK", "NO URUT KK"}, {"Gelar Depan", "gelar depan"}, {"NAMA", nullptr},
+        {"Gelar belakang", "GELAR belakang"}, {"Tempat Lahir", "TEMPAT"},
+        {"Tanggal Lahir", "tgl lahir"}, {"No. Akte Kelahiran", "AKTE LAHIR"},
+        {"Kelamin", "kelamin"}, {"Gol.Darah", "GOL DARAH"}, {"Agama", "AGAMA"},
+        {"Status", "STATUS"}, {"No.Surat Status", "NO SURAT STATUS"}, {"Alamat", "ALAMAT"},
+        {"RT", nullptr}, {"RW", nullptr}, {"Dukuh", "DUKUH"}, {"Desa", "DESA"},
+        {"Kecamatan", "KECAMATAN"}, {"Propinsi", "PROPINSI"}, {"Kode POS", "KODE POS"},
+        {"Pendidikan", "PENDIDIKAN"}, {"Tempat Didik", "LOKASI DIDIK"},
+        {"Pekerjaan", "PEKERJAAN"}, {"Tempat Kerja", "TEMPAT KERJA"}, {"Suku", "SUKU"},
+        {"Kewarganegaraan", "WARGA NEGARA"}, {"No. SBKRI", "NO SBKRI"},
+        {"SK Ganti Nama", "SK GANTI NAMA"}, {"NAMA LAMA", nullptr}, {"NO SKPPT", nullptr},
+        {"No.Induk Org.Asing", "NO INDUK ASING"}, {"Kelainan Khusus", "KELAINAN KHUSUS"},
+        {"Keberadaan", "KEBERADAAN"}, {"Tempat Tinggal", "TINGGAL"}, {"Nama Ayah", "NAMA AYAH"},
+        {"NIK AYAH", nullptr}, {"KTP Ayah", nullptr}, {"Alamat Ayah", nullptr},
+        {"Nama Ibu", "NAMA IBU"}, {"NIK IBU", nullptr}, {"KTP Ibu", nullptr},
+        {"Alamat Ibu", nullptr}, {"Posisi di KK", "POSISI_DLM_KK"},
+        {"Tanggal Meninggal", "TGL Meninggal"}, {"Tempat Meninggal", nullptr},
+        {"Sebab Meninggal", nullptr}, {"Penentu Kematian", nullptr}, {"Penguburan", nullptr},
+        {"tanggal lapor", nullptr}, {"yang melapor", nullptr}, {"Folder Photo", nullptr},
+        {"File Photo", nullptr},
+    };
+    e.navCaption = QStringLiteral("warga yang meninggal");
+    e.gateCode = QStringLiteral("Edmati");
+    e.maximised = false;
+    e.background = QColor(255, 255, 0);
+    e.sortField = M::Kunci;
+    return e;
+}
+
+}  // namespace
+
+frm_lihatmati::frm_lihatmati() : views::EventList(memberParams()) {
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    c_masuk = new QPushButton(QStringLiteral("Masukkan ke Surat keterangan"), this);
+    c_masuk->setObjectName(QStringLiteral("c_masuk"));
+    c_masuk->setEnabled(false);
+    auto* label8 = new QLabel(QStringLiteral("Urutan tampilan"), this);
+    label8->setObjectName(QStringLiteral("Label8"));
+    Combo3 = new QComboBox(this);
+    Combo3->setObjectName(QStringLiteral("Combo3"));
+    Combo3->setEditable(true);
+    Combo3->addItems({QStringLiteral("Induk"), QStringLiteral("Nama"), QStringLiteral("Rekaman"),
+                      QStringLiteral("Sebab Meninggal"), QStringLiteral("Dukuh, RW dan RT"),
+                      QStringLiteral("KTP")});
+    Combo3->setCurrentIndex(-1);
+    Combo3->setEditText(QString());
+    const int at = buttonRow()->indexOf(Command1);
+    buttonRow()->insertWidget(at, c_masuk);
+    buttonRow()->insertWidget(at + 1, label8);
+    buttonRow()->insertWidget(at + 2, Combo3);
+    T_NIK = new QLineEdit(this);
+    T_NIK->setObjectName(QStringLiteral("T_NIK"));
+    T_NIK->setReadOnly(true);
+    arrangePanel({{QStringLiteral("Nama"), l_nama},
+                  {QStringLiteral("NIK"), T_NIK},
+                  {QStringLiteral("Kelamin"), l_kelamin},
+                  {QStringLiteral("Usia"), l_usia},
+                  {QStringLiteral("Orang tua"), l_ortu},
+                  {QStringLiteral("Tgl mati"), l_kerja},
+                  {QStringLiteral("Tempat"), l_alamat},
+                  {QStringLiteral("Penyebab"), l_agama}});
+    connect(c_masuk, &QPushButton::clicked, this, [this] { c_masuk_Click(); });
+    // A choice from the list (click) rebuilds; so does text typed in (the choice then is none).
+    ui::onComboClick(Combo3, [this] { rbhindeX(); });
+    connect(Combo3->lineEdit(), &QLineEdit::textEdited, this, [this] { rbhindeX(); });
+}
+
+void frm_lihatmati::detail(const db::Recordset& rs) {
+    l_nama->setText(rs.text(P::Nama));
+    T_NIK->setText(rs.text(P::KTP));
+    l_kelamin->setText(rs.text(P::JenisKelamin));
+    l_usia->setText(ageText(rs, P::TanggalLahir));
+    l_ortu->setText(rs.text(P::NamaBapak) + QStringLiteral(" + ") + rs.text(P::NamaIbu));
+    l_kerja->setText(dateText(rs, M::TanggalMeninggal));
+    l_alamat->setText(rs.text(M::TempatMeninggal));
+    l_agama->setText(rs.text(M::SebabMeninggal));
+    showEventPhoto(rs.text(P::FolderPhotoDanTTD), rs.text(P::FilePhoto));
+}
+
+void frm_lihatmati::activationMenu() {
+    if (Menu_Utama* m = forms::find<Menu_Utama>()) {
+        m->setEnabled(false);
+        m->setFormState(ui::WindowState::Minimized);
+    }
+}
+
+// Opened for a hand-over, the view leaves the main window to the form that opened it.
+void frm_lihatmati::closingMenu() {
+    if (c_masuk->isEnabled()) return;
+    if (Menu_Utama* m = forms::find<Menu_Utama>()) {
+        m->setEnabled(true);
+        m->setFormState(ui::WindowState::Maximized);
+    }
+}
+
+void frm_lihatmati::rbhindeX() {
+    const int choice = Combo3->findText(Combo3->currentText());
+    db::DatabasePtr d = database();
+    if (!d) return;
+    if (correcting() || DBGrid1->rowEditing()) DBGrid1->endRowEdit();
+    try {
+        displayorder::rebuild(*d, QString::fromLatin1(M::Table), choice,
+                              {M::TglRekam, M::SebabMeninggal});
+    } catch (const db::Error& e) {
+        ui::msgBox(QStringLiteral("Urutan tampilan tidak dapat diubah:\n") + e.message(),
+                   ui::Critical, QStringLiteral("Urutan tampilan"));
+    }
+    requeryList();
+}
+
+void frm_lihatmati::c_masuk_Click() {
+    if (!requireRow()) return;
+    ui::Form* f = menutargets::get(QStringLiteral("Frm_meninggalket"));
+    if (!f) {
+        notAvailable(QStringLiteral("Frm_meninggalket"));
+        return;
+    }
+    const db::Recordset& rs = *dt_penduduk();
+    const std::pair<const char*, int> boxes[] = {
+        {"txt_Induk", P::NoInduk},          {"txt_KTP", P::KTP},
+        {"TXT_NAMA", P::Nama},              {"txt_tempatlhr", P::TempatLahir},
+        {"txt_tgllhr", P::TanggalLahir},    {"txt_dukuh", P::Dukuh},
+        {"txt_rt", P::RT},                  {"txt_rw", P::RW},
+        {"txt_tglmati", M::TanggalMeninggal}, {"txt_tempatmati", M::TempatMeninggal},
+        {"txt_Sebabmati", M::SebabMeninggal}, {"txt_kelamin", P::JenisKelamin},
+        {"txt_agama", P::Agama},            {"txt_pekerjaan", P::Pekerjaan},
+        {"txt_pendidikan", P::Pendidikan},
+    };
+    for (const auto& [box, field] : boxes) put(f, QString::fromLatin1(box), rs.field(field));
+    unload();
+}

@@ -1,0 +1,178 @@
+#include "views/frm_lihatpindah.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/Layouts.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Combo.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
+#include "shell/MenuTargets.h"
+#include "shell/Menu_Utama.h"
+#include "views/DisplayOrder.h"
+
+namespace D = Pindah;
+namespace P = Penduduk;
+
+namespace {
+
+views::EventParams memberParams() {
+    views::EventParams e;
+    e.formName = QStringLiteral("frm_lihatpindah");
+    e.caption = QStringLiteral("Tampilan data warga yang pindah tempat");
+    e.databaseFile = QString::fromLatin1(dbfile::Penduduk);
+    e.layout = &layouts::pindah();
+    e.columns = {
+        {"INDUK", nullptr}, {"NO KTP", nullptr}, {"NO KK", nullptr},
+        {"No Urut KK", "NO URUT KK"}, {"Gelar Depan", "gelar depan"}, {"NAMA", nullptr},
+        {"Gelar belakang", "GELAR belakang"}, {"Tempat Lahir", "TEMPAT"},
+        {"Tanggal Lahir", "tgl lahir"}, {"No. Akte Kelahiran", "AKTE LAHIR"},
+        {"Kelamin", "kelamin"}, {"Gol.Darah", "GOL DARAH"}, {"Agama", "AGAMA"},
+        {"Status", "STATUS"}, {"No.Surat Status", "NO SURAT STATUS"}, {"Alamat", "ALAMAT"},
+        {"RT", nullptr}, {"RW", nullptr}, {"Dukuh", "DUKUH"}, {"Desa", "DESA"},
+        {"Kecamatan", "KECAMATAN"}, {"Propinsi", "PROPINSI"}, {"Kode POS", "KODE POS"},
+        {"Pendidikan", "PENDIDIKAN"}, {"Tempat Didik", "LOKASI DIDIK"},
+        {"Pekerjaan", "PEKERJAAN"}, {"Tempat Kerja", "TEMPAT KERJA"}, {"Suku", "SUKU"},
+        {"Kewarganegaraan", "WARGA NEGARA"}, {"No. SBKRI", "NO SBKRI"},
+        {"SK Ganti Nama", "SK GANTI NAMA"}, {"NAMA LAMA", nullptr}, {"NO SKPPT", nullptr},
+        {"No.Induk Org.Asing", "NO INDUK ASING"}, {"Kelainan Khusus", "KELAINAN KHUSUS"},
+        {"Keberadaan", "KEBERADAAN"}, {"Tempat Tinggal", "TINGGAL"}, {"Nama Ayah", "NAMA AYAH"},
+        {"NIK AYAH", nullptr}, {"KTP Ayah", nullptr}, {"Alamat Ayah", nullptr},
+        {"Nama Ibu", "NAMA IBU"}, {"NIK IBU", nullptr}, {"KTP Ibu", nullptr},
+        {"Alamat Ibu", nullptr}, {"Posisi di KK", "POSISI_DLM_KK"},
+        {"Tanggal Pindah", "TGL_PINDAH"}, {"No_Surat Pindah", "NO SURAt  PINDAH"},
+        {"Tujuan", "TUJUAN"}, {"Alamat yang dituju", "ALAMAT_TUJUAN"},
+        {"Alasan Pindah", "ALASAN"}, {"pengikut pindah", nullptr}, {"Folder Photo", nullptr},
+        {"File Photo", nullptr}, {"user", nullptr}, {"Tgl Rekam", nullptr},
+        {"jam rekam", "jam"},
+    };
+    e.navCaption = QStringLiteral("Data warga yang Pindah");
+    e.gateCode = QStringLiteral("Edpindah");
+    e.notice = QStringLiteral("Jika cursor dipindah ke data lain fasilitas pembetulan akan mati");
+    e.background = QColor(192, 192, 255);
+    e.sortField = 0;
+    return e;
+}
+
+}  // namespace
+
+frm_lihatpindah::frm_lihatpindah() : views::EventList(memberParams()) {
+    Command5 = new QPushButton(QStringLiteral("Cetak Surat Pindah"), this);
+    Command5->setObjectName(QStringLiteral("Command5"));
+    Command5->setEnabled(false);
+    auto* label8 = new QLabel(QStringLiteral("Urutan tampilan"), this);
+    label8->setObjectName(QStringLiteral("Label8"));
+    Combo3 = new QComboBox(this);
+    Combo3->setObjectName(QStringLiteral("Combo3"));
+    Combo3->setEditable(true);
+    Combo3->addItems({QStringLiteral("Induk"), QStringLiteral("Nama"), QStringLiteral("Rekaman"),
+                      QStringLiteral("Alasan"), QStringLiteral("Dukuh, RW dan RT"),
+                      QStringLiteral("KTP")});
+    Combo3->setCurrentIndex(-1);
+    Combo3->setEditText(QString());
+    const int at = buttonRow()->indexOf(Command1);
+    buttonRow()->insertWidget(at, Command5);
+    buttonRow()->insertWidget(at + 1, label8);
+    buttonRow()->insertWidget(at + 2, Combo3);
+    T_NIK = new QLineEdit(this);
+    T_NIK->setObjectName(QStringLiteral("T_NIK"));
+    T_NIK->setReadOnly(true);
+    arrangePanel({{QStringLiteral("NIK"), T_NIK},
+                  {QStringLiteral("Nama"), l_nama},
+                  {QStringLiteral("Kelamin"), l_kelamin},
+                  {QStringLiteral("Orang tua"), l_ortu},
+                  {QStringLiteral("Tgl_pindah"), l_agama},
+                  {QStringLiteral("Alasan"), l_alamat},
+                  {QStringLiteral("Alamat 7an"), l_kerja}});
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    // Only a choice from the list rebuilds the key; typed text does not.
+    ui::onComboClick(Combo3, [this] { rbhindeX(); });
+    connect(DBGrid1, &QAbstractItemView::clicked, this, [this] { DBGrid1_Click(); });
+}
+
+void frm_lihatpindah::detail(const db::Recordset& rs) {
+    T_NIK->setText(rs.text(P::KTP));
+    l_nama->setText(rs.text(P::Nama));
+    l_kelamin->setText(rs.text(P::JenisKelamin));
+    l_ortu->setText(rs.text(P::NamaBapak) + QStringLiteral(" + ") + rs.text(P::NamaIbu));
+    l_agama->setText(dateText(rs, D::TglPindah));
+    l_alamat->setText(rs.text(D::AlasanPindah));
+    l_kerja->setText(rs.text(D::Tujuan));
+    showEventPhoto(rs.text(P::FolderPhotoDanTTD), rs.text(P::FilePhoto));
+}
+
+void frm_lihatpindah::closingMenu() {
+    const QString flag = dt_cari->text();
+    Menu_Utama* m = forms::find<Menu_Utama>();
+    if (m && flag != QLatin1String("pdk")) m->setFormState(ui::WindowState::Maximized);
+    if (m && Command5->text() == QLatin1String(kCetakUlang)) m->setEnabled(true);
+    if (flag == QLatin1String("lapshow")) showLauncher();
+}
+
+void frm_lihatpindah::DBGrid1_Click() {
+    if (Command5->text() == QLatin1String(kCetakUlang)) Command5->setEnabled(true);
+}
+
+void frm_lihatpindah::rbhindeX() {
+    const int choice = Combo3->currentIndex();
+    db::DatabasePtr d = database();
+    if (!d) return;
+    if (correcting() || DBGrid1->rowEditing()) DBGrid1->endRowEdit();
+    try {
+        displayorder::rebuild(*d, QString::fromLatin1(D::Table), choice,
+                              {D::TglPindah, D::AlasanPindah});
+    } catch (const db::Error& e) {
+        ui::msgBox(QStringLiteral("Urutan tampilan tidak dapat diubah:\n") + e.message(),
+                   ui::Critical, QStringLiteral("Urutan tampilan"));
+    }
+    requeryList();
+}
+
+void frm_lihatpindah::Command5_Click() {
+    if (!requireRow()) return;
+    ui::Form* f = menutargets::get(QStringLiteral("Frm_pindah"));
+    ui::Form* dialog = menutargets::get(QStringLiteral("frm_lihatpindahed"));
+    if (!f || !dialog) {
+        notAvailable(QString::fromLatin1(f ? "frm_lihatpindahed" : "Frm_pindah"));
+        return;
+    }
+    const db::Recordset& rs = *dt_penduduk();
+    f->show();
+    // The departure form prints the coming letter as a reprint: no new number.
+    put(f, QStringLiteral("Command2"), QStringLiteral("Panggil rekaman"));
+    const std::pair<const char*, int> boxes[] = {
+        {"txt_Induk", P::NoInduk},       {"txt_KTP", P::KTP},
+        {"txt_nokk", P::NoKK},           {"TXT_NAMA", P::Nama},
+        {"txt_gelardpn", P::GelarDepan}, {"txt_gelarblk", P::GelarBelakang},
+        {"txt_tempatlhr", P::TempatLahir}, {"txt_tgllhr", P::TanggalLahir},
+    };
+    for (const auto& [box, field] : boxes) put(f, QString::fromLatin1(box), rs.field(field));
+    // The sex as the form's list words it; any other value leaves the box empty.
+    const QString sex = rs.text(P::JenisKelamin).left(1).toUpper();
+    put(f, QStringLiteral("txt_kelamin"),
+        sex == QLatin1String("L")   ? QStringLiteral("Laki - Laki")
+        : sex == QLatin1String("P") ? QStringLiteral("Perempuan")
+                                    : QString());
+    const std::pair<const char*, int> rest[] = {
+        {"txt_darah", P::GolDarah},       {"txt_noakte", P::NoAkteKelahiran},
+        {"txt_agama", P::Agama},          {"txt_status", P::Status},
+        {"TXT_ALAMAT", P::Alamat},        {"txt_rt", P::RT},
+        {"txt_rw", P::RW},                {"txt_dukuh", P::Dukuh},
+        {"txt_desa", P::Desa},            {"txt_kecamatan", P::Kecamatan},
+        {"txt_kabupaten", P::Kabupaten},  {"txt_propinsi", P::Propinsi},
+        {"txt_kodepos", P::KodePOS},      {"txt_pendidikan", P::Pendidikan},
+        {"txt_pekerjaan", P::Pekerjaan},  {"txt_warga", P::Kewargaan},
+        {"txt_suku", P::Suku},            {"txt_namabpk", P::NamaBapak},
+        {"txt_namaibu", P::NamaIbu},      {"txt_tglpindah", D::TglPindah},
+        {"L_Nosur", D::NoSuratPindah},    {"txt_sebab", D::AlasanPindah},
+    };
+    for (const auto& [box, field] : rest) put(f, QString::fromLatin1(box), rs.field(field));
+    put(dialog, QStringLiteral("Label1"), rs.field(D::Tujuan));
+    dialog->show();
+    put(dialog, QStringLiteral("l_inde"), QStringLiteral("pindah"));
+    unload();
+}

@@ -1,0 +1,244 @@
+// The word-search result browser: activation, panel and clipboard, the hand-over by picker mode
+// as the picker does it, "Reset / kembali", closing, the export, and "Cari Kata" opening it.
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "common/Layouts.h"
+#include "letters/frm_datacerai.h"
+#include "platform/office/SpreadsheetReader.h"
+#include "register/Agi.h"
+#include "register/Frm_cari.h"
+#include "views/Frm_Carikata.h"
+#include "views_fixture.h"
+
+namespace viewstest {
+namespace {
+
+namespace P = Penduduk;
+
+class Browser : public ViewsTest {
+protected:
+    void SetUp() override {
+        ViewsTest::SetUp();
+        agi::reset();
+        show = office->open(QString::fromLatin1(dbfile::Show));
+        show->remove(table(), {});
+        addHit({{P::NoInduk, "000001"}, {P::Nama, "SRI"}, {P::KTP, "3302150000000001"}});
+        addHit({{P::NoInduk, "000002"}, {P::Nama, "SRIYANI"}, {P::GelarDepan, "Dra."},
+                {P::GelarBelakang, "M.Pd"}, {P::KTP, "3302150000000002"}, {P::NoKK, "222"},
+                {P::TanggalLahir, QDate(2025, 12, 31)}, {P::Agama, "ISLAM"},
+                {P::Pekerjaan, "GURU"}, {P::TempatKerja, "SD 1"}, {P::RT, "01"}, {P::RW, "02"},
+                {P::Dukuh, "KRAJAN"}, {P::NamaBapak, "A"}, {P::NamaIbu, "B"},
+                {P::PosisiDalamKK, 1}, {P::Alamat, "=1+1"}});
+    }
+    void TearDown() override {
+        agi::reset();
+        show.reset();
+        ViewsTest::TearDown();
+    }
+    static QString table() { return QString::fromLatin1(TemplatePenduduk::Table); }
+    void addHit(Fields fields) { addRow(*show, table(), fields); }
+
+    // The browser as a word search opens it: shown, then the mode written.
+    Frm_Carikata* openBrowser(const QString& mode) {
+        auto* b = forms::get<Frm_Carikata>();
+        b->show();
+        b->activate();
+        b->l_index->setText(mode);
+        return b;
+    }
+
+    db::DatabasePtr show;
+};
+
+TEST_F(Browser, ActivationNamesTheModeOnTheButton) {
+    // Nothing wrote a mode: the plain look at the family card.
+    auto* b = forms::get<Frm_Carikata>();
+    b->show();
+    EXPECT_EQ(b->l_index->text(), "Lihat PerKK");
+    EXPECT_EQ(b->Masuk->text(), "Melihat Rincian KK");
+    EXPECT_TRUE(b->caption().startsWith("Mencari data Penduduk pada Program Kependudukan oleh PAMULO Versi "));
+    EXPECT_EQ(b->Combo1->currentText(), "Nama");
+    // The mode written after the first activation shows at the next one.
+    b->l_index->setText(QStringLiteral("DPT"));
+    EXPECT_EQ(b->Masuk->text(), "Melihat Rincian KK");
+    ui::setListIndex(b->Combo1, ColInduk);
+    forms::get<StandIn>()->show();
+    b->activate();
+    EXPECT_EQ(b->Masuk->text(), "Memasukkan ke \nDPT");
+    EXPECT_EQ(b->Combo1->currentText(), "Nama");
+    EXPECT_EQ(b->DBGrid1->rowCount(), 2);
+}
+
+TEST_F(Browser, PanelAndClipboard) {
+    auto* b = openBrowser(QStringLiteral("Lihat PerKK"));
+    b->moveTo(1);
+    b->Timer1->tick();
+    EXPECT_EQ(b->l_nama->text(), "Dra. SRIYANI, M.Pd");
+    EXPECT_EQ(b->l_kelamin->text(), "3302150000000002");
+    EXPECT_EQ(b->l_usia->text(), "1 Tahun");
+    EXPECT_EQ(b->l_agama->text(), "ISLAM");
+    EXPECT_EQ(b->l_kerja->text(), "GURU SD 1");
+    EXPECT_EQ(b->l_alamat->text(), "01/02 KRAJAN");
+    EXPECT_EQ(b->l_ortu->text(), "A + B");
+    EXPECT_EQ(b->dt_pendudukTag, "1");
+    b->l_nama_Click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Dra. SRIYANI, M.Pd");
+    b->l_kelamin_Click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "3302150000000002");
+    b->l_usia_Click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "1 Tahun");
+    b->moveAfterLast();
+    b->Timer1->tick();
+    EXPECT_EQ(b->dt_pendudukTag, "-1");
+    EXPECT_EQ(b->l_nama->text(), "Dra. SRIYANI, M.Pd");
+}
+
+// The modes the browser serves, in the picker's order: every one reaches its own branch with
+// the current hit, and the browser closes with the result table emptied.
+TEST_F(Browser, HandOverByModeAsThePicker) {
+    QStringList ran;
+    for (const auto& m : agi::modes()) {
+        const QString text = m.text;
+        agi::wire(text, [&ran, text](const agi::Resident& r) {
+            ran << text + QLatin1Char('=') + r.text(P::NoInduk) +
+                       (r.fromWordSearch ? QString() : QStringLiteral("?"));
+        });
+    }
+    int served = 0;
+    for (const auto& m : agi::modes()) {
+        SCOPED_TRACE(m.text.toStdString());
+        ran.clear();
+        if (show->count(table()) == 0) {
+            addHit({{P::NoInduk, "000001"}});
+            addHit({{P::NoInduk, "000002"}});
+        }
+        auto* b = openBrowser(m.text);
+        b->moveTo(1);
+        b->Agi();
+        ui::flushDeletedForms();
+        EXPECT_EQ(forms::find<Frm_Carikata>(), nullptr);
+        EXPECT_EQ(show->count(table()), 0);
+        if (m.text == QLatin1String("Pendatangnokk")) {
+            EXPECT_TRUE(ran.isEmpty());
+        } else {
+            EXPECT_EQ(ran, QStringList{m.text + "=000002"});
+            ++served;
+        }
+    }
+    EXPECT_EQ(served, 34);
+}
+
+TEST_F(Browser, NoRowNoModeAndFormNotBuilt) {
+    QStringList ran;
+    agi::wire(QStringLiteral("Data Bapak"), [&ran](const agi::Resident&) { ran << "bapak"; });
+    auto* b = openBrowser(QStringLiteral("Data Bapak"));
+    b->moveAfterLast();
+    b->Agi();
+    EXPECT_EQ(boxes->last().text, "Belum ada data penduduk yang dipilih");
+    EXPECT_TRUE(ran.isEmpty());
+    EXPECT_TRUE(b->isVisible());
+    EXPECT_EQ(show->count(table()), 2);
+
+    // A text that is no mode hands nothing over and closes.
+    b->l_index->setText(QStringLiteral("bukan mode"));
+    b->moveTo(0);
+    b->Agi();
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<Frm_Carikata>(), nullptr);
+    EXPECT_EQ(boxes->boxes.size(), 1u);
+
+    // A mode whose form is not built says so.
+    addHit({{P::NoInduk, "000001"}});
+    b = openBrowser(QStringLiteral("Pindah"));
+    b->Agi();
+    EXPECT_EQ(boxes->last().text, "Maaf, Frm_pindah belum tersedia");
+}
+
+TEST_F(Browser, DivorceHitLeavesTheFamilyCardBoxes) {
+    auto* f = forms::get<frm_datacerai>();
+    f->show();
+    f->txt_nokk1->setText(QStringLiteral("111"));
+    auto* b = openBrowser(QStringLiteral("CERAI2"));
+    b->moveTo(1);
+    b->Agi();
+    EXPECT_EQ(f->txt_nama2->text(), "Dra. SRIYANI, M.Pd");
+    EXPECT_EQ(f->TXT_NIK2->text(), "3302150000000002");
+    EXPECT_EQ(f->txt_nokk2->text(), "");
+    EXPECT_EQ(f->txt_nokk1->text(), "111");
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+}
+
+TEST_F(Browser, ClosingRestoresTheAskingFormInItsModes) {
+    QStringList restored;
+    for (const char* mode : {"Data Bapak", "Pergi"})
+        agi::wire(QString::fromUtf8(mode), [](const agi::Resident&) {},
+                  [&restored, mode] { restored << QString::fromUtf8(mode); });
+    openBrowser(QStringLiteral("Pergi"))->Command4->click();
+    ui::flushDeletedForms();
+    EXPECT_TRUE(restored.isEmpty());
+    addHit({{P::NoInduk, "000009"}});
+    openBrowser(QStringLiteral("Data Bapak"))->Command4->click();
+    ui::flushDeletedForms();
+    EXPECT_EQ(restored, QStringList{"Data Bapak"});
+    EXPECT_EQ(show->count(table()), 0);
+}
+
+TEST_F(Browser, ResetGoesBackToANewSearch) {
+    auto* b = openBrowser(QStringLiteral("Data Ibu"));
+    b->Command3_Click();
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<Frm_Carikata>(), nullptr);
+    auto* c = forms::find<Frm_cari>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(c->isVisible());
+    EXPECT_EQ(c->l_index->text(), "Lihat PerKK");
+    EXPECT_EQ(show->count(table()), 0);
+}
+
+TEST_F(Browser, CariKataOpensItOverExactlyItsHits) {
+    // Rows left by a browser that is not open are no hits.
+    penduduk->insert(QString::fromLatin1(P::Table),
+                     {QStringLiteral("000005"), QStringLiteral("000005"), {}, {}, {},
+                      QStringLiteral("SRI WAHYUNI")});
+    penduduk->insert(QString::fromLatin1(P::Table),
+                     {QStringLiteral("000006"), QStringLiteral("000006"), {}, {}, {},
+                      QStringLiteral("ANA")});
+    auto* c = forms::get<Frm_cari>();
+    c->show();
+    c->activate();
+    c->l_index->setText(QStringLiteral("Data Bapak"));
+    c->Txt_cari->setText(QStringLiteral("sri"));
+    boxes->push(ui::Answer::Yes);
+    c->Command3_Click();
+    ui::flushDeletedForms();
+    auto* b = forms::find<Frm_Carikata>();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->l_index->text(), "Data Bapak");
+    EXPECT_EQ(show->count(table()), 1);
+    EXPECT_EQ(b->DBGrid1->rowCount(), 1);
+    // A hit appended while it is open joins the list at the next tick.
+    addHit({{P::NoInduk, "000007"}, {P::Nama, "SRI LAGI"}});
+    b->Timer1->tick();
+    EXPECT_EQ(b->DBGrid1->rowCount(), 2);
+}
+
+TEST_F(Browser, ExportOfTheHits) {
+    auto* b = openBrowser(QStringLiteral("Lihat PerKK"));
+    b->Command1->click();
+    ASSERT_FALSE(b->lastExport.isEmpty());
+    office::SpreadsheetReader reader;
+    ASSERT_TRUE(reader.open(b->lastExport));
+    const auto rows = reader.readAll(QStringLiteral("Hasil Pencarian"));
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[3][24].toString(), "Propinsi");
+    EXPECT_EQ(rows[5][2].toString(), "3302150000000002");
+    EXPECT_EQ(rows[5][17].toString(), "=1+1");
+    EXPECT_EQ(rows[5][17].typeId(), QMetaType::QString);
+    EXPECT_EQ(rows[5][48].toString(), "ISTRI");
+    EXPECT_FALSE(b->hasCurrent());
+    EXPECT_EQ(b->Progres1->value(), 0);
+}
+
+}  // namespace
+}  // namespace viewstest

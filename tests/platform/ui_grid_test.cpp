@@ -139,3 +139,58 @@ TEST_F(GridUi, ManyRowsAreReadInBlocksAnywhere) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GridUi, EditableTableWritesEachEditDeletesAndAddsRows) {
+    QSignalSpy failed(&grid, &ui::BoundGrid::writeFailed);
+    grid.bindTable(db, "WARGA", {{Warga::NoInduk, "No"}, {Warga::Nama, "Nama"}, {Warga::Lahir, "Lahir"}});
+    EXPECT_FALSE(grid.setCellText(0, 1, "Citra Dewi")) << "read-only until made editable";
+    EXPECT_FALSE(grid.model()->flags(grid.model()->index(0, 1)) & Qt::ItemIsEditable);
+    grid.setEditable(true);
+    EXPECT_TRUE(grid.model()->flags(grid.model()->index(0, 1)) & Qt::ItemIsEditable);
+    // Through the view's editor path as a user's edit goes.
+    EXPECT_TRUE(grid.model()->setData(grid.model()->index(0, 1), "Citra Dewi", Qt::EditRole));
+    EXPECT_EQ(db::asText(db->select("WARGA")[0][Warga::Nama]), "Citra Dewi");
+    EXPECT_EQ(grid.cellText(0, 1), "Citra Dewi");
+    EXPECT_TRUE(grid.setCellText(2, 2, "17-08-1995"));
+    EXPECT_EQ(db->select("WARGA")[2][Warga::Lahir].toDate(), QDate(1995, 8, 17));
+    EXPECT_TRUE(grid.setCellText(2, 2, ""));
+    EXPECT_TRUE(db->select("WARGA")[2][Warga::Lahir].isNull());
+    // Refused: too wide, and no date. Nothing changes and the grid says why.
+    EXPECT_FALSE(grid.setCellText(1, 0, "1234567"));
+    EXPECT_FALSE(grid.setCellText(1, 2, "kemarin"));
+    EXPECT_EQ(failed.count(), 2);
+    EXPECT_EQ(db::asText(db->select("WARGA")[1][Warga::NoInduk]), "000001");
+    EXPECT_EQ(grid.cellText(1, 0), "000001");
+    // Delete and add.
+    grid.setCurrentRowIndex(1);
+    EXPECT_TRUE(grid.deleteCurrentRow());
+    ASSERT_EQ(db->count("WARGA"), 2);
+    EXPECT_EQ(grid.rowCount(), 2);
+    EXPECT_EQ(grid.cellText(1, 1), "Budi");
+    EXPECT_TRUE(grid.addRow({"000009", "Eka"}));
+    EXPECT_EQ(grid.rowCount(), 3);
+    EXPECT_EQ(grid.currentRowIndex(), 2);
+    EXPECT_EQ(db::asText(db->select("WARGA")[2][Warga::Nama]), "Eka");
+    EXPECT_FALSE(grid.addRow({"terlalu panjang"}));
+    EXPECT_EQ(failed.count(), 3);
+    EXPECT_EQ(db->count("WARGA"), 3);
+}
+
+TEST_F(GridUi, EditableMemoryRowsChangeInPlace) {
+    grid.bindRows({{"a", "Adi"}, {"b", "Budi"}}, {{0, "Kode"}, {1, "Nama"}});
+    grid.setEditable(true);
+    EXPECT_TRUE(grid.setCellText(1, 1, "Budiman"));
+    EXPECT_EQ(grid.row(1)[1].toString(), "Budiman");
+    grid.setCurrentRowIndex(0);
+    EXPECT_TRUE(grid.deleteCurrentRow());
+    ASSERT_EQ(grid.rowCount(), 1);
+    EXPECT_EQ(grid.cellText(0, 1), "Budiman");
+    EXPECT_TRUE(grid.addRow({"c", "Citra"}));
+    EXPECT_EQ(grid.rowCount(), 2);
+    grid.refresh();   // reading again keeps what was changed
+    EXPECT_EQ(grid.cellText(1, 1), "Citra");
+}
+
+}  // namespace

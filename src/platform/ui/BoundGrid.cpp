@@ -38,6 +38,10 @@ public:
     virtual void writeRow(long long index, const std::vector<std::pair<int, QVariant>>& set) {
         throw db::Error(QStringLiteral("Baris ini tidak dapat diubah"));
     }
+    // Writing (table sources); throw db::Error when refused.
+    virtual void setValue(long long, int, const QVariant&) { throw db::Error(QStringLiteral("read-only")); }
+    virtual void removeRow(long long) { throw db::Error(QStringLiteral("read-only")); }
+    virtual void appendRow(const std::vector<QVariant>&) { throw db::Error(QStringLiteral("read-only")); }
 };
 
 namespace {
@@ -104,6 +108,55 @@ public:
             throw;
         }
     }
+    // A date or time typed as the grid shows it ("dd-mm-yyyy", "hh:mm:ss").
+    QVariant typed(int field, const QVariant& v) const {
+        if (v.typeId() != QMetaType::QString || field < 0 || field >= rs_->fieldCount()) return v;
+        const QString s = v.toString().trimmed();
+        switch (rs_->layout().fields[size_t(field)].type) {
+        case db::FieldType::Date: {
+            const QDate d = text::readDate(s);
+            return d.isValid() ? QVariant(d) : v;
+        }
+        case db::FieldType::DateTime: {
+            const QTime t = QTime::fromString(s, QStringLiteral("HH:mm:ss"));
+            if (t.isValid()) return t;
+            const QDate d = text::readDate(s);
+            return d.isValid() ? QVariant(d) : v;
+        }
+        default:
+            return v;
+        }
+    }
+    void setValue(long long index, int field, const QVariant& v) override {
+        rs_->moveTo(index);
+        if (!rs_->hasCurrent()) throw db::Error(QStringLiteral("no row %1").arg(index));
+        rs_->edit();
+        try {
+            rs_->setField(field, typed(field, v));
+            rs_->update();
+        } catch (...) {
+            rs_->cancelUpdate();
+            throw;
+        }
+    }
+    void removeRow(long long index) override {
+        rs_->moveTo(index);
+        if (!rs_->hasCurrent()) throw db::Error(QStringLiteral("no row %1").arg(index));
+        rs_->deleteCurrent();
+        rs_->requery();
+    }
+    void appendRow(const std::vector<QVariant>& values) override {
+        rs_->addNew();
+        try {
+            for (int f = 0; f < int(values.size()) && f < rs_->fieldCount(); ++f)
+                if (!values[size_t(f)].isNull()) rs_->setField(f, values[size_t(f)]);
+            rs_->update();
+        } catch (...) {
+            rs_->cancelUpdate();
+            throw;
+        }
+        rs_->requery();
+    }
 
 private:
     db::DatabasePtr db_;
@@ -155,6 +208,18 @@ public:
         for (long long i = first; i < first + n && i < count(); ++i) out.push_back(rows_[i]);
     }
     QStringList fieldNames() const override { return {}; }
+    bool writable() const override { return true; }
+    void setValue(long long index, int field, const QVariant& v) override {
+        if (index < 0 || index >= count() || field < 0) throw db::Error(QStringLiteral("no row %1").arg(index));
+        auto& row = rows_[size_t(index)];
+        if (field >= int(row.size())) row.resize(size_t(field) + 1);
+        row[size_t(field)] = v;
+    }
+    void removeRow(long long index) override {
+        if (index < 0 || index >= count()) throw db::Error(QStringLiteral("no row %1").arg(index));
+        rows_.erase(rows_.begin() + index);
+    }
+    void appendRow(const std::vector<QVariant>& values) override { rows_.push_back(values); }
 
 private:
     std::vector<std::vector<QVariant>> rows_;
@@ -296,17 +361,6 @@ public:
         wholeIndex_ = -1;
     }
 
-    Qt::ItemFlags flags(const QModelIndex& index) const override {
-        Qt::ItemFlags f = QAbstractTableModel::flags(index);
-        if (index.isValid() && index.row() == editRow_) f |= Qt::ItemIsEditable;
-        return f;
-    }
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
-        if (role != Qt::EditRole || !index.isValid() || index.row() != editRow_) return false;
-        pending_[index.column()] = value.toString();
-        emit dataChanged(index, index);
-        return true;
-    }
     const std::vector<GridColumn>& columns() const { return columns_; }
 
     const std::vector<QVariant>* rowAt(long long r) const {
@@ -380,6 +434,74 @@ public:
         if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
         return text(index.row(), index.column());
     }
+    // Two ways to edit: one row opened from code (its edits held until the row is committed),
+    // or the editable mode (each cell's edit written at once).
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        Qt::ItemFlags f = QAbstractTableModel::flags(index);
+        if (index.isValid() && index.row() == editRow_) f |= Qt::ItemIsEditable;
+        else if (editable && index.isValid() && index.column() < int(columns_.size()) &&
+                 columns_[index.column()].field >= 0)
+            f |= Qt::ItemIsEditable;
+        return f;
+    }
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
+        if (index.row() == editRow_) {
+            pending_[index.column()] = value.toString();
+            emit dataChanged(index, index);
+            return true;
+        }
+        if (!write(index.row(), columns_[index.column()].field, value.toString())) {
+            const QString why = lastError;
+            lastError.clear();
+            if (onFailure) onFailure(why);
+            emit dataChanged(index, index);   // the stored value again
+            return false;
+        }
+        emit dataChanged(index, index);
+        return true;
+    }
+    // The edit of one field of a row, written at once; false (and lastError) when refused.
+    bool write(long long r, int field, const QString& value) {
+        if (!source_ || !source_->writable() || r < 0 || r >= rows_) return false;
+        try {
+            source_->setValue(r, field, value.isEmpty() ? QVariant() : QVariant(value));
+        } catch (const std::exception& e) {
+            lastError = QString::fromUtf8(e.what());
+            dropCache();
+            return false;
+        }
+        dropCache();
+        return true;
+    }
+    bool remove(long long r) {
+        if (!source_ || !source_->writable() || r < 0 || r >= rows_) return false;
+        try {
+            source_->removeRow(r);
+        } catch (const std::exception& e) {
+            lastError = QString::fromUtf8(e.what());
+            return false;
+        }
+        return true;
+    }
+    bool append(const std::vector<QVariant>& values) {
+        if (!source_ || !source_->writable()) return false;
+        try {
+            source_->appendRow(values);
+        } catch (const std::exception& e) {
+            lastError = QString::fromUtf8(e.what());
+            return false;
+        }
+        return true;
+    }
+    void dropCache() {
+        pages_.clear();
+        lru_.clear();
+        wholeIndex_ = -1;
+    }
+    bool editable = false;
+    QString lastError;
+    std::function<void(const QString&)> onFailure;
     QVariant headerData(int section, Qt::Orientation o, int role) const override {
         if (role != Qt::DisplayRole) return {};
         if (o == Qt::Horizontal)
@@ -414,6 +536,7 @@ private:
 
 BoundGrid::BoundGrid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
     setModel(model_);
+    model_->onFailure = [this](const QString& why) { emit writeFailed(why); };
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -572,8 +695,55 @@ bool BoundGrid::rowEditing() const { return model_->editRow() >= 0; }
 
 long long BoundGrid::editRowIndex() const { return model_->editRow(); }
 
+
+void BoundGrid::setEditable(bool on) {
+    editable_ = on;
+    model_->editable = on;
+    setEditTriggers(on ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::AnyKeyPressed
+                       : QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(on ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
+}
+
+bool BoundGrid::setCellText(long long row, int column, const QString& text) {
+    if (!editable_) return false;
+    const QModelIndex i = model_->index(int(row), column);
+    if (!i.isValid()) return false;
+    return model_->setData(i, text, Qt::EditRole);
+}
+
+bool BoundGrid::deleteCurrentRow() {
+    const long long row = currentRowIndex();
+    if (!editable_ || row < 0) return false;
+    if (!model_->remove(row)) {
+        const QString why = model_->lastError;
+        model_->lastError.clear();
+        emit writeFailed(why);
+        return false;
+    }
+    refresh();
+    return true;
+}
+
+bool BoundGrid::addRow(const std::vector<QVariant>& values) {
+    if (!editable_) return false;
+    if (!model_->append(values)) {
+        const QString why = model_->lastError;
+        model_->lastError.clear();
+        emit writeFailed(why);
+        return false;
+    }
+    refresh();
+    setCurrentRowIndex(rowCount() - 1);
+    return true;
+}
+
 void BoundGrid::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+    if (editable_ && event->key() == Qt::Key_Delete && state() != QAbstractItemView::EditingState) {
+        deleteCurrentRow();
+        return;
+    }
+    if (!editable_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         currentRowIndex() >= 0) {
         emit rowChosen(currentRowIndex());
         return;

@@ -14,6 +14,11 @@
 // "Position" of a value = field position in the table (or column of the query / memory row),
 // not the grid column. An empty column list shows every field, captioned with its name.
 // Dates show as "dd-mm-yyyy", followed by "hh:mm:ss" when a value has a time of day; give a column its own `format` to show a value differently.
+//
+// Editable mode (setEditable(true); tables and memory rows): a cell edited in the grid is written
+// to its row at once (the value as typed, into the column's field); Delete removes the current
+// row, addRow() appends one. A write the database refuses changes nothing and is told through
+// writeFailed(); the grid then shows the stored value again.
 
 #include <QTableView>
 #include <QVariant>
@@ -94,6 +99,15 @@ public:
     void endRowEdit();                 // commits, then back to the read-only state
     bool rowEditing() const;
     long long editRowIndex() const;    // -1 when no row is open for editing
+    // Editable mode (see above).
+    void setEditable(bool on);
+    bool isEditable() const { return editable_; }
+    // What a user's edit of a cell does; false when refused (not editable, or the write failed).
+    bool setCellText(long long row, int column, const QString& text);
+    // Deletes the current row (the Delete key); false when there is none or it failed.
+    bool deleteCurrentRow();
+    // Appends a row (values by field position; missing ones empty); false when it failed.
+    bool addRow(const std::vector<QVariant>& values = {});
 
 signals:
     // The current row changed (user or code); -1 when the grid lost its rows.
@@ -104,6 +118,8 @@ signals:
     void editRefused(const QString& message);
     // The edit state ended (the row was left or endRowEdit ran).
     void rowEditEnded();
+    // An edit, deletion or addition the database refused (editable mode).
+    void writeFailed(const QString& message);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -112,6 +128,7 @@ private:
     void setSource(std::unique_ptr<class GridSource> source, std::vector<GridColumn> columns);
     GridModel* model_;
     long long lastRow_ = -1;
+    bool editable_ = false;
 };
 
 }  // namespace ui

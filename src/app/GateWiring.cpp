@@ -19,6 +19,7 @@
 #include "shell/GateActions.h"
 #include "shell/frm_User.h"
 #include "settings/frm_setsystem.h"
+#include "numbering/frm_setSurat.h"
 
 namespace appwiring {
 
@@ -37,6 +38,8 @@ Action& at(std::vector<Action>& t, const char* code) {
 void wireGate(std::vector<Action>& t) {
     // System settings.
     at(t, "setsys").run = [] { forms::get<frm_setsystem>()->show(); };
+    // Letter numbering.
+    at(t, "setsrt").run = [] { forms::get<frm_setSurat>()->show(); };
 
     // Section passwords.
     at(t, "Aturkunci1").run = [] { forms::get<Frm_aturkunci1>()->show(); };

@@ -14,6 +14,9 @@
 #include "settings/Set_defaultlair.h"
 #include "settings/frm_Setbackupfile.h"
 #include "settings/frm_setsystem.h"
+#include "numbering/frm_setSurat.h"
+#include "numbering/frm_atursurat.h"
+#include "numbering/LogViews.h"
 #include "settings/LookupListForms.h"
 #include "register/Frm_IsiPenduduk.h"
 #include "register/Agi.h"
@@ -71,6 +74,13 @@ menutargets::Table menuTable() {
         {QStringLiteral("SET_DefaPddk"), open<SET_DefaPddk>},
         {QStringLiteral("Set_defaultlair"), open<Set_defaultlair>},
         {QStringLiteral("frm_setsystem"), open<frm_setsystem>},
+        {QStringLiteral("frm_setSurat"), open<frm_setSurat>},
+        {QStringLiteral("frm_atursurat"), open<frm_atursurat>},
+        // Log views.
+        {QStringLiteral("frm_log"), open<frm_log>},
+        {QStringLiteral("frm_logkusus"), open<frm_logkusus>},
+        {QStringLiteral("frm_logp"), open<frm_logp>},
+        {QStringLiteral("frm_logdata"), open<frm_logdata>},
         {QStringLiteral("frm_Setbackupfile"), open<frm_Setbackupfile>},
         {QStringLiteral("Frm_IsiPenduduk"), open<Frm_IsiPenduduk>},
         // Resident letters.

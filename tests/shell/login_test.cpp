@@ -57,6 +57,15 @@ TEST_F(Login, TypedUserTabPasswordEnterOpensTheMainMenu) {
     EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
     EXPECT_EQ(forms::find<Wellcom>(), nullptr) << "the login unloads itself";
     EXPECT_TRUE(menu->isVisible());
+    // The first login of a new office opens the letter-number settings, which hold the main
+    // window until they close, and the system settings.
+    ui::Form* setSurat = forms::findNamed("frm_setSurat");
+    ASSERT_NE(setSurat, nullptr);
+    EXPECT_TRUE(setSurat->isVisible());
+    ASSERT_NE(forms::findNamed("frm_setsystem"), nullptr);
+    EXPECT_FALSE(menu->isEnabled());
+    EXPECT_EQ(menu->formState(), ui::WindowState::Minimized);
+    setSurat->unload(ui::UnloadMode::ControlMenu);
     EXPECT_TRUE(menu->isEnabled());
     EXPECT_EQ(menu->formState(), ui::WindowState::Maximized);
     EXPECT_EQ(menu->sys_desa, "SUKAMAJU");
@@ -224,6 +233,8 @@ TEST_F(Login, ResidentOnlyUserThenAnAllFunctionsUser) {
 }
 
 TEST_F(Login, ChangeOfUserCancelledEndsTheProgram) {
+    // Not the office's first login: no settings form holds the main window.
+    open(dbfile::Desalog)->update(QString::fromUtf8(NomorSurat::Table), {}, {{NomorSurat::Tahun, 2026}});
     typeLogin(showLogin(), adminUser(), adminPassword());
     Menu_Utama* menu = forms::find<Menu_Utama>();
     ASSERT_TRUE(menu->isEnabled());

@@ -355,6 +355,8 @@ TEST_F(MenuTreeForm, EnabledExactlyWhenTheTargetIsBuilt) {
         "pend171",
         // the event list views
         "tam4_st", "tam4a_st",
+        // the letterhead settings and the log views
+        "set627st", "mp11001", "mp11002", "mp11003",
     };
     // Forms of later subsystems that the menu opens directly: offered only once wired.
     const QStringList waiting = {
@@ -362,9 +364,9 @@ TEST_F(MenuTreeForm, EnabledExactlyWhenTheTargetIsBuilt) {
         "Md00120", "mati00",
         "tam3_st", "tamp1_st", "tam2_st", "mlap007_st",
         "pend161", "uang1001", "uang1102", "Uang1006", "Uang1006a", "pbb3_st",
-        "pbb04_st", "pbb4_st", "apl7_st_2", "apl8_st2", "atur4001_st", "setpbb00", "setpbb01", "set627st",
+        "pbb04_st", "pbb4_st", "apl7_st_2", "apl8_st2", "atur4001_st", "setpbb00", "setpbb01",
         "menu1001_st", "menu1004_st", "apl503", "apl1_st", "apl2_st", "apl3_st", "liyo2_st",
-        "info1", "mp11001", "mp11002", "mp11003",
+        "info1",
     };
     for (const QString& n : reachable) EXPECT_TRUE(m->menuItem(n)->isEnabled()) << n.toStdString();
     for (const QString& n : waiting) EXPECT_FALSE(m->menuItem(n)->isEnabled()) << n.toStdString();

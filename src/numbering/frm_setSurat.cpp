@@ -1,0 +1,235 @@
+#include "numbering/frm_setSurat.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include "common/Layouts.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/DamagedFiles.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Timer.h"
+#include "shell/Menu_Utama.h"
+
+namespace {
+
+enum { SetingKey = 0, NomorKey = 100 };
+
+const char* const kLeft[frm_setSurat::Rows] = {
+    "Kelahiran", "Kematian", "Pindah Tempat", "Pendatang", "Keterangan", "Keterangan Kelahiran",
+    "Keterangan Bepergian", "Pergi Kawin", "Penduduk", "JPS", "Tidak Mampu", "SKU",
+    "Keterangan Kematian", "Keringanan Sekolah", "Wali", "Wali Hakim",
+    "Permohonan Duplikat Nikah", "SKCK", "Imunisasi", "Ijin Keramaian", "Laporan Kehilangan",
+    "Permohonan Nikah (Model N)", "Pengajuan Perceraian",
+};
+
+const QColor kYellow(255, 255, 0);
+const QColor kHeader(255, 192, 192);
+
+void setBack(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QLabel* headerLabel(const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    setBack(l, kHeader);
+    return l;
+}
+
+db::DatabasePtr openLog() {
+    return db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Desalog)));
+}
+
+// A whole number as typed (blanks around it allowed).
+bool wholeNumber(const QString& s, long long* value) {
+    static const QRegularExpression re(QStringLiteral("^\\s*\\d+\\s*$"));
+    if (!re.match(s).hasMatch()) return false;
+    bool ok = false;
+    *value = s.trimmed().toLongLong(&ok);
+    return ok;
+}
+
+}  // namespace
+
+QString frm_setSurat::leftCaption(int t) { return QString::fromUtf8(kLeft[t - 1]); }
+
+QString frm_setSurat::rightCaption(int t) {
+    return t == 22 ? QStringLiteral("Model N [Permohonan Nikah]") : leftCaption(t);
+}
+
+frm_setSurat::frm_setSurat() {
+    setObjectName(QStringLiteral("frm_setSurat"));
+    setCaption(QStringLiteral("Seting Surat Menyurat"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    QFont f = font();
+    f.setPointSize(12);
+    setFont(f);
+    auto* grid = new QGridLayout(this);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(1);
+    grid->addWidget(headerLabel(QStringLiteral("Jenis Surat"), this), 0, 0);
+    grid->addWidget(headerLabel(QStringLiteral("Kode"), this), 0, 1);
+    grid->addWidget(headerLabel(QStringLiteral("Index Surat"), this), 0, 2);
+    grid->addWidget(headerLabel(QStringLiteral("Daftar Kode Surat"), this), 0, 3, 1, 2);
+    grid->addWidget(headerLabel(QStringLiteral("No.Keluar"), this), 0, 5);
+    for (int t = 1; t <= Rows; ++t) {
+        const QString n = QString::number(t);
+        grid->addWidget(new QLabel(leftCaption(t), this), t, 0);
+        auto* k = new QLineEdit(this);
+        k->setObjectName(QStringLiteral("txt_kode") + n);
+        k->setFixedWidth(60);
+        // Births, deaths and departures always count on their own counters.
+        k->setEnabled(t > 3);
+        grid->addWidget(k, t, 1);
+        auto* i = new QLineEdit(this);
+        i->setObjectName(QStringLiteral("txt_index") + n);
+        i->setFixedWidth(100);
+        grid->addWidget(i, t, 2);
+        auto* num = new QLabel(n, this);
+        setBack(num, kYellow);
+        grid->addWidget(num, t, 3);
+        auto* name = new QLabel(rightCaption(t), this);
+        setBack(name, kYellow);
+        grid->addWidget(name, t, 4);
+        auto* v = new QLineEdit(this);
+        v->setObjectName(QStringLiteral("txt_nomor") + n);
+        v->setFixedWidth(85);
+        grid->addWidget(v, t, 5);
+        kode_[size_t(t - 1)] = k;
+        index_[size_t(t - 1)] = i;
+        nomor_[size_t(t - 1)] = v;
+    }
+    Timer1 = new ui::Timer(this, [this] { Timer1_Timer(); }, 150);
+}
+
+frm_setSurat::~frm_setSurat() = default;
+
+void frm_setSurat::Form_Load() {
+    if (Menu_Utama* m = forms::find<Menu_Utama>()) {
+        m->setFormState(ui::WindowState::Minimized);
+        m->setEnabled(false);
+    }
+    loadRows();
+    Timer1_Timer();
+}
+
+void frm_setSurat::loadRows() {
+    shown_.clear();
+    loaded_ = false;
+    try {
+        auto d = openLog();
+        d->require(layouts::setingSurat());
+        d->require(layouts::nomorSurat());
+        const auto seting = d->select(QString::fromUtf8(SetingSurat::Table), {}, {}, 1);
+        const auto nomor = d->select(QString::fromUtf8(NomorSurat::Table), {}, {}, 1);
+        if (seting.empty() || nomor.empty())
+            throw db::Error(QString::fromUtf8(dbfile::Desalog) + QStringLiteral(": tabel ") +
+                            QString::fromUtf8(seting.empty() ? SetingSurat::Table : NomorSurat::Table) +
+                            QStringLiteral(" kosong"));
+        for (int t = 1; t <= Rows; ++t) {
+            const QString k = db::asText(seting[0][SetingSurat::counterChoice(t)]);
+            const QString i = db::asText(seting[0][SetingSurat::indexCode(t)]);
+            const QString v = db::asText(nomor[0][NomorSurat::counter(t)]);
+            kode(t)->setText(k);
+            indexSurat(t)->setText(i);
+            noKeluar(t)->setText(v);
+            shown_[SetingKey + SetingSurat::counterChoice(t)] = k;
+            shown_[SetingKey + SetingSurat::indexCode(t)] = i;
+            shown_[NomorKey + NomorSurat::counter(t)] = v;
+        }
+        loaded_ = true;
+    } catch (const db::Error& e) {
+        // Nothing shown is nothing written back.
+        if (!ui::reportIfDamaged(e))
+            ui::msgBox(QStringLiteral("Pengaturan nomor surat tidak dapat dibaca:\n") + e.message(),
+                       ui::OKOnly | ui::Critical, QStringLiteral("Kesalahan"));
+    }
+}
+
+void frm_setSurat::Timer1_Timer() {
+    std::array<bool, Rows + 1> used{};
+    for (int t = 1; t <= Rows; ++t) {
+        long long c = 0;
+        if (wholeNumber(kode(t)->text(), &c) && c >= 1 && c <= Rows) used[size_t(c)] = true;
+    }
+    for (int n = 4; n <= Rows; ++n) {
+        QLineEdit* box = noKeluar(n);
+        if (used[size_t(n)]) {
+            box->setEnabled(true);
+            setBack(box, QApplication::palette().color(QPalette::Base));
+        } else {
+            setBack(box, kYellow);
+            box->setEnabled(false);
+        }
+    }
+}
+
+bool frm_setSurat::saveBound() {
+    if (!loaded_) return true;
+    // What changed, checked first: a refused value names its row and nothing is written.
+    std::vector<std::pair<int, QVariant>> seting, nomor;
+    for (int t = 1; t <= Rows; ++t) {
+        const QString k = kode(t)->text();
+        if (k != shown_[SetingKey + SetingSurat::counterChoice(t)]) {
+            long long c = 0;
+            if (!wholeNumber(k, &c) || c < 1 || c > Rows) {
+                ui::msgBox(QStringLiteral("Kode surat \"") + leftCaption(t) +
+                               QStringLiteral("\" harus angka 1 sampai 23."),
+                           ui::OKOnly | ui::Critical, QStringLiteral("Kesalahan"));
+                kode(t)->setFocus();
+                return false;
+            }
+            seting.emplace_back(SetingSurat::counterChoice(t), c);
+        }
+        const QString i = indexSurat(t)->text();
+        if (i != shown_[SetingKey + SetingSurat::indexCode(t)])
+            seting.emplace_back(SetingSurat::indexCode(t), i);
+        const QString v = noKeluar(t)->text();
+        if (v != shown_[NomorKey + NomorSurat::counter(t)]) {
+            long long n = 0;
+            if (!wholeNumber(v, &n)) {
+                ui::msgBox(QStringLiteral("Nomor keluar \"") + rightCaption(t) +
+                               QStringLiteral("\" harus angka bulat."),
+                           ui::OKOnly | ui::Critical, QStringLiteral("Kesalahan"));
+                noKeluar(t)->setFocus();
+                return false;
+            }
+            nomor.emplace_back(NomorSurat::counter(t), n);
+        }
+    }
+    if (seting.empty() && nomor.empty()) return true;
+    try {
+        auto d = openLog();
+        db::Transaction tx(*d);
+        if (!seting.empty()) d->update(QString::fromUtf8(SetingSurat::Table), {}, seting);
+        if (!nomor.empty()) d->update(QString::fromUtf8(NomorSurat::Table), {}, nomor);
+        tx.commit();
+    } catch (const db::Error& e) {
+        if (!ui::reportIfDamaged(e))
+            ui::msgBox(QStringLiteral("Pengaturan nomor surat tidak tersimpan:\n") + e.message(),
+                       ui::OKOnly | ui::Critical, QStringLiteral("Kesalahan"));
+        return false;
+    }
+    for (const auto& [f, v] : seting) shown_[SetingKey + f] = db::asText(v);
+    for (const auto& [f, v] : nomor) shown_[NomorKey + f] = db::asText(v);
+    return true;
+}
+
+void frm_setSurat::Form_Unload(int& cancel) {
+    if (!saveBound()) {
+        cancel = 1;
+        return;
+    }
+    if (Menu_Utama* m = forms::find<Menu_Utama>()) {
+        m->setFormState(ui::WindowState::Maximized);
+        m->setEnabled(true);
+    }
+}

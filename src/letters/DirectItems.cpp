@@ -101,10 +101,11 @@ void skb_st(ui::Form& resident) {
     }
     ui::Form* f = menutargets::get(QStringLiteral("frm_datapergi"));
     if (!f) return;
-    f->show();
+    // The traveller's card and the letter key are there before the dialog first activates.
     f->setProperty("dt_pendudukTag", text(resident, "txt_nokk"));
     setBoxText(*f, "l_index", QStringLiteral("Pergi"));
     f->setCaption(QStringLiteral("Surat Keterangan Bepergian"));
+    f->show();
     const QString code = letterproducers::indexCode(7);
     if (!code.isNull()) setBoxText(resident, "l_surset", code);
 }

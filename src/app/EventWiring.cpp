@@ -9,6 +9,7 @@
 #include "platform/ui/Timer.h"
 
 #include "events/Frm_Kelahiran.h"
+#include "events/Frm_Meninggal.h"
 #include "events/Frm_Pendatang.h"
 #include "events/Frm_pindah.h"
 #include "events/frm_Kelahiranmati.h"
@@ -64,6 +65,12 @@ void wireEventGate(std::vector<gate::Action>& t) {
                 f->txt_KTP->setFocus();
             };
             a.cancel = [] { forms::unload<Frm_pindah>(); };
+        } else if (a.code == QLatin1String("Mati")) {
+            // The death form waits, disabled, behind the gate.
+            a.run = [] {
+                forms::get<Frm_Meninggal>()->gateAdmitted();
+            };
+            a.cancel = [] { forms::unload<Frm_Meninggal>(); };
         }
     }
 }
@@ -119,6 +126,32 @@ void wirePickerEvents() {
         agi::wire(QStringLiteral("LAHIRSAKSI%1").arg(which), [which](const agi::Resident& r) {
             if (auto* f = forms::find<Frm_Kelahiran>()) f->serahSaksi(which, r.row);
         });
+
+    // The death form: the reporter, the witnesses and the deceased. The picker's closing in any
+    // of the four modes gives the form back (timer on, normal window, enabled).
+    const agi::Restore deathBack = [] {
+        if (auto* f = forms::find<Frm_Meninggal>()) f->pickerClosed();
+    };
+    agi::wire(QStringLiteral("PELAPOR MATI"), [](const agi::Resident& r) {
+        auto* f = forms::get<Frm_Meninggal>();
+        f->serahPelapor(r.row, r.addressLine());
+        f->setEnabled(true);
+        f->show();
+    }, deathBack);
+    for (int which : {1, 2})
+        agi::wire(QStringLiteral("SAKSI%1 MATI").arg(which), [which](const agi::Resident& r) {
+            auto* f = forms::get<Frm_Meninggal>();
+            f->serahSaksi(which, r.row);
+            f->setEnabled(true);
+            f->show();
+        }, deathBack);
+    agi::wire(QStringLiteral("Kematian"), [](const agi::Resident& r) {
+        auto* f = forms::get<Frm_Meninggal>();
+        f->txt_Induk->setText(r.text(Penduduk::NoInduk));
+        f->txt_KTP->setText(r.seting(Setingan::AwalanNIK));
+        f->show();
+        f->Proses();
+    }, deathBack);
 }
 
 }  // namespace appwiring

@@ -9,6 +9,7 @@
 #include "events/Frm_Pendatang.h"
 #include "events/frm_Kelahiranmati.h"
 #include "events/Frm_pindah.h"
+#include "events/Frm_Meninggal.h"
 #include "register/frm_isipendudukktp.h"
 #include "settings/SET_DefaPddk.h"
 #include "settings/Set_defaultlair.h"
@@ -95,6 +96,7 @@ menutargets::Table menuTable() {
         {QStringLiteral("frm_Kelahiranmati"), open<frm_Kelahiranmati>},
         {QStringLiteral("Frm_Pendatang"), open<Frm_Pendatang>},
         {QStringLiteral("Frm_pindah"), open<Frm_pindah>},
+        {QStringLiteral("Frm_Meninggal"), open<Frm_Meninggal>},
         // The NIK candidates, shown by the event forms.
         {QStringLiteral("frm_isipendudukktp"), open<frm_isipendudukktp>},
         // Event list views.

@@ -25,6 +25,24 @@ const db::TableLayout& saksiLahir() {
     return l;
 }
 
+const db::TableLayout& saksiMati() {
+    static const db::TableLayout l = table(SaksiMati::Table, {
+        text("No.Induk", 30),
+        text("NIK Pelapor", 50),
+        text("Nama Pelapor", 100),
+        text("Tempat Lahir Pelapor", 100),
+        text("Tgl Lahir Pelapor", 50),
+        text("Pekerjaan Pelapor", 100),
+        memo("Alamat Pelapor"),
+        text("Hubungan Pelapor", 100),
+        text("NIK Saksi1", 50),
+        text("Nama Saksi1", 100),
+        text("NIK Saksi2", 50),
+        text("Nama Saksi2", 100),
+    });
+    return l;
+}
+
 // The birth register's positions, with the stillbirth's own meanings at 0-2, 50 and 51.
 const db::TableLayout& lahirmati() {
     static const db::TableLayout l = [] {

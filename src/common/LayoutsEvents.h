@@ -1,6 +1,7 @@
 #pragma once
 // Layouts of the event registers kept in files of their own: the reporter and witnesses of a
-// birth (saksi201004.mdb `Lahir`) and the stillbirth register (Lahirmati.mdb `Lahirmati`).
+// birth (saksi201004.mdb `Lahir`) and of a death (saksi201004.mdb `mati`), and the stillbirth
+// register (Lahirmati.mdb `Lahirmati`).
 
 namespace db { struct TableLayout; }
 
@@ -23,6 +24,26 @@ enum : int {
     FieldCount = 12
 };
 }  // namespace SaksiLahir
+
+// saksi201004.mdb `mati`: one row per recorded death, texts as the death form holds them.
+namespace SaksiMati {
+inline constexpr const char Table[] = "mati";
+enum : int {
+    NoInduk = 0,               // the deceased's register number
+    NIKPelapor = 1,
+    NamaPelapor = 2,           // as typed (not upper-cased)
+    TempatLahirPelapor = 3,
+    TanggalLahirPelapor = 4,   // text, as the box holds it
+    PekerjaanPelapor = 5,
+    AlamatPelapor = 6,
+    HubunganPelapor = 7,
+    NIKSaksi1 = 8,
+    NamaSaksi1 = 9,
+    NIKSaksi2 = 10,
+    NamaSaksi2 = 11,
+    FieldCount = 12
+};
+}  // namespace SaksiMati
 
 // Lahirmati.mdb `Lahirmati`: the stillbirth register, 61 fields. 3-5, 8-10 and 16-24 as in
 // PENDUDUK; 6, 7, 32, 33 and 35-49 as in Kelahiran.
@@ -58,5 +79,6 @@ enum : int {
 
 namespace layouts {
 const db::TableLayout& saksiLahir();   // saksi201004.mdb Lahir, 12 fields
+const db::TableLayout& saksiMati();    // saksi201004.mdb mati, 12 fields
 const db::TableLayout& lahirmati();    // Lahirmati.mdb Lahirmati, 61 fields
 }  // namespace layouts

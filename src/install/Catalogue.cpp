@@ -25,7 +25,7 @@ const std::vector<ProgramDatabase>& programDatabases() {
                                &layouts::logSurat(), &layouts::showLog(), &layouts::logData(),
                                &layouts::logProgram(), &layouts::arsipLogSurat(),
                                &layouts::arsipLogProgram()}},
-            {dbfile::Saksi, {&layouts::saksiLahir()}},
+            {dbfile::Saksi, {&layouts::saksiLahir(), &layouts::saksiMati()}},
             {dbfile::Lahirmati, {&layouts::lahirmati()}},
             {dbfile::Telepon, {&layouts::telepon()}},
             {dbfile::Show, {&layouts::showTemplatePenduduk(), &layouts::showPenduduk()}},

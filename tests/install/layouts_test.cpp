@@ -20,6 +20,7 @@ TEST(Layouts, FieldCountsMatchTheirNamedPositions) {
         {&layouts::dataYangDihapus(), Penduduk::FieldCount},
         {&layouts::kelahiran(), Kelahiran::FieldCount},
         {&layouts::saksiLahir(), SaksiLahir::FieldCount},
+        {&layouts::saksiMati(), SaksiMati::FieldCount},
         {&layouts::lahirmati(), Lahirmati::FieldCount},
         {&layouts::meninggal(), Meninggal::FieldCount},
         {&layouts::pendatang(), Pendatang::FieldCount},

@@ -347,6 +347,8 @@ TEST_F(MenuTreeForm, EnabledExactlyWhenTheTargetIsBuilt) {
         "pndk11", "pndk11a",
         // the arrival form
         "pndk12",
+        // the death form
+        "mati00",
         // the family card view
         "lrkk_st",
         // the departure form
@@ -361,7 +363,7 @@ TEST_F(MenuTreeForm, EnabledExactlyWhenTheTargetIsBuilt) {
     // Forms of later subsystems that the menu opens directly: offered only once wired.
     const QStringList waiting = {
         "pop16", "pop30", "Pop31", "Pop80", "menu_progliane", "Md00111",
-        "Md00120", "mati00",
+        "Md00120",
         "tam3_st", "tamp1_st", "tam2_st", "mlap007_st",
         "pend161", "uang1001", "uang1102", "Uang1006", "Uang1006a", "pbb3_st",
         "pbb04_st", "pbb4_st", "apl7_st_2", "apl8_st2", "atur4001_st", "setpbb00", "setpbb01",

@@ -1,0 +1,648 @@
+// The death form: controls, opening behind the gate, the one-time set-up, the timer, the
+// buttons, the clearing procedure and the keys of the death boxes.
+
+#include "events/Frm_Meninggal.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/Layouts.h"
+#include "common/Lists.h"
+#include "events/EventStep.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Paths.h"
+#include "platform/text/Dates.h"
+#include "platform/ui/Combo.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Timer.h"
+#include "shell/Frm_Pasword.h"
+#include "shell/MenuTargets.h"
+#include "shell/Menu_Utama.h"
+
+using events::step;
+
+namespace {
+
+QString q(const char* s) { return QString::fromUtf8(s); }
+
+bool isEnter(QChar ch) { return ch == QLatin1Char('\r'); }
+
+}  // namespace
+
+Frm_Meninggal::Frm_Meninggal() {
+    setObjectName(QStringLiteral("Frm_Meninggal"));
+    setCaption(QStringLiteral("Data Warga Meninggal"));
+    buildControls();
+    wireEvents();
+    wireKeys();
+    Timer1 = new ui::Timer(this, [this] { Timer1_Timer(); }, 150);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+}
+
+Frm_Meninggal::~Frm_Meninggal() = default;
+
+Menu_Utama* Frm_Meninggal::menu() { return forms::find<Menu_Utama>(); }
+
+// ---------------------------------------------------------------------------------------------
+// Controls
+
+void Frm_Meninggal::buildControls() {
+    auto label = [this](const char* name, const QString& caption) {
+        auto* l = new QLabel(caption, this);
+        l->setObjectName(q(name));
+        return l;
+    };
+    auto line = [this](const char* name, const QString& tip = {}) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(q(name));
+        if (!tip.isEmpty()) e->setToolTip(tip);
+        return e;
+    };
+    auto combo = [this](const char* name) {
+        auto* c = new QComboBox(this);
+        c->setObjectName(q(name));
+        ui::prepareCombo(c, ui::ComboStyle::Dropdown);
+        c->setMinimumContentsLength(8);
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        return c;
+    };
+    auto button = [this](const char* name, const QString& caption, const QString& tip = {}) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(q(name));
+        if (!tip.isEmpty()) b->setToolTip(tip);
+        b->setAutoDefault(false);
+        return b;
+    };
+
+    l_kode = label("l_kode", QStringLiteral("New"));
+    l_kode->hide();
+    l_tanggal = label("l_tanggal", {});
+    l_hari = label("l_hari", QStringLiteral("Minggu Pahing"));
+    l_jam = label("l_jam", {});
+    Label35 = label("Label35", QStringLiteral("Dukuh"));
+    Label37 = label("Label37", QStringLiteral("Desa"));
+
+    txt_KTP = line("txt_KTP", QStringLiteral("Isikan Nomor KTP lalu Enter"));
+    txt_Induk = line("txt_Induk", QStringLiteral("Isikan No Induk Desa lalu Enter"));
+    CAri = button("CAri", QStringLiteral("Mencari"), QStringLiteral("Mencari data yang meninggal"));
+    Command3 = button("Command3", QStringLiteral("Proses"),
+                      QStringLiteral("Memproses atas pengisian No.Induk atau No.KTP"));
+    Command2 = button("Command2", QStringLiteral("Hidupkan Kolom"),
+                      QStringLiteral("Melakukan pembetulan dengan menghidupkan kolom yang dimatikan"));
+
+    txt_nokk = line("txt_nokk");
+    txt_urutkk = combo("txt_urutkk");
+    TXT_NAMA = line("TXT_NAMA");
+    txt_gelardpn = combo("txt_gelardpn");
+    txt_gelarblk = combo("txt_gelarblk");
+    txt_tempatlhr = combo("txt_tempatlhr");
+    txt_tgllhr = line("txt_tgllhr");
+    txt_kelamin = combo("txt_kelamin");
+    txt_darah = combo("txt_darah");
+    txt_noakte = line("txt_noakte");
+    txt_agama = combo("txt_agama");
+    txt_status = combo("txt_status");
+    txt_nostatus = line("txt_nostatus", QStringLiteral("Nomor Surat Kawin / Cerai"));
+    TXT_ALAMAT = line("TXT_ALAMAT");
+    txt_rt = line("txt_rt");
+    txt_rw = line("txt_rw");
+    txt_dukuh = combo("txt_dukuh");
+    txt_desa = line("txt_desa");
+    txt_kecamatan = line("txt_kecamatan");
+    txt_kabupaten = line("txt_kabupaten");
+    txt_propinsi = line("txt_propinsi");
+    txt_kodepos = line("txt_kodepos");
+    txt_pendidikan = combo("txt_pendidikan");
+    txt_tempatdidik = line("txt_tempatdidik", QStringLiteral("Nama Sekolahan Terakhir"));
+    txt_pekerjaan = combo("txt_pekerjaan");
+    txt_tempatkerja = line("txt_tempatkerja", QStringLiteral("Tempat Bekerja"));
+    txt_warga = combo("txt_warga");
+    txt_suku = combo("txt_suku");
+    txt_nosbkri = line("txt_nosbkri");
+    txt_skgantinama = line("txt_skgantinama");
+    txt_namalama = line("txt_namalama");
+    txt_skppt = line("txt_skppt");
+    txt_NIOasing = line("txt_NIOasing");
+    txt_kelainan = line("txt_kelainan");
+    txt_tmptinggal = combo("txt_tmptinggal");
+    txt_tempatskrg = line("txt_tempatskrg");
+    txt_namabpk = line("txt_namabpk");
+    txt_indukbpk = line("txt_indukbpk");
+    txt_ktpbpk = line("txt_ktpbpk");
+    txt_alamatbpk = line("txt_alamatbpk");
+    txt_namaibu = line("txt_namaibu");
+    txt_ktpibu = line("txt_ktpibu");
+    txt_indukibu = line("txt_indukibu");
+    txt_alamatibu = line("txt_alamatibu");
+    txt_posisi = combo("txt_posisi");
+    txt_folder = line("txt_folder");
+    txt_ket1 = line("txt_ket1", QStringLiteral("Keterangan diisi maksimal 50 carakter"));
+    txt_file = line("txt_file");
+    txt_exe = combo("txt_exe");
+    txt_ttd = line("txt_ttd");
+    txt_ettd = combo("txt_ettd");
+    for (QWidget* w : std::initializer_list<QWidget*>{txt_file, txt_exe, txt_ttd, txt_ettd}) w->hide();
+    Image1 = new ui::PictureBox(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setToolTip(QStringLiteral("Photo "));
+    Image1->setFixedSize(110, 135);
+    Image1->setStretch(true);
+    Image1->setFrameShape(QFrame::Box);
+    Image2 = new ui::PictureBox(this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setToolTip(QStringLiteral("Tanda Tangan"));
+    Image2->hide();
+
+    txt_tglmati = new ui::DatePicker(this);
+    txt_tglmati->setObjectName(QStringLiteral("txt_tglmati"));
+    txt_tglmati->setAllowEmpty(true);
+    txt_tglmati->setValue(QDate(2009, 5, 31));   // design date: replaced by the first activation
+    txt_jammati = line("txt_jammati");
+    txt_ninggal = combo("txt_ninggal");
+    txt_sebab = combo("txt_sebab");
+    txt_penentu = combo("txt_penentu");
+    txt_kubur = combo("txt_kubur");
+
+    txt_nikpelapor = line("txt_nikpelapor");
+    txt_pelapor = line("txt_pelapor");
+    txt_hubungan = combo("txt_hubungan");
+    txt_tmplap = line("txt_tmplap");
+    txt_tgllap = line("txt_tgllap");
+    txt_kerjalap = line("txt_kerjalap");
+    txt_almlap = line("txt_almlap");
+    for (QLineEdit* hidden : {txt_tmplap, txt_tgllap, txt_kerjalap, txt_almlap}) hidden->hide();
+    txt_niksaksi1 = line("txt_niksaksi1");
+    txt_namasaksi1 = line("txt_namasaksi1");
+    txt_niksaksi2 = line("txt_niksaksi2");
+    txt_namasaksi2 = line("txt_namasaksi2");
+    Command1 = button("Command1", QStringLiteral("Pelapor"), QStringLiteral("Cari data Pelapor"));
+    Command6 = button("Command6", QStringLiteral("Saksi 1"), QStringLiteral("Cari data Saksi ke-1"));
+    Command7 = button("Command7", QStringLiteral("Saksi 2"), QStringLiteral("Cari data Saksi ke-2"));
+
+    Simpan = button("Simpan", QStringLiteral("Simpan"),
+                    QStringLiteral("Simpan pengisian data dilanjutkan mencetak Surat Kematian"));
+    Simpan->setEnabled(false);
+    c_edit = button("c_edit", QStringLiteral("Simpan Pembetulan"));
+    c_edit->setEnabled(false);
+    Command4 = button("Command4", QStringLiteral("Keluar"), QStringLiteral("Keluar dari Menu Meninggal"));
+    Command5 = button("Command5", QStringLiteral("Keterangan kematian"),
+                      QStringLiteral("Membuat Surat Keterangan Kematian"));
+    Command9 = button("Command9", QStringLiteral("Cetak Ulang"),
+                      QStringLiteral("Cetak Format Surat Kematian dengan data terakir yang dibuka."));
+
+    // Layout: the deceased on the left, the death and the people who report it on the right.
+    auto* root = new QVBoxLayout(this);
+    auto* head = new QHBoxLayout;
+    auto* title = new QLabel(QStringLiteral("DATA WARGA MENINGGAL"), this);
+    QFont big = title->font();
+    big.setPointSize(big.pointSize() + 4);
+    big.setBold(true);
+    title->setFont(big);
+    head->addWidget(title, 1);
+    head->addWidget(label("Label42", QStringLiteral("Hari ini")));
+    head->addWidget(l_hari);
+    head->addWidget(l_tanggal);
+    head->addWidget(l_jam);
+    root->addLayout(head);
+    auto* columns = new QHBoxLayout;
+    root->addLayout(columns, 1);
+
+    auto group = [this](const char* name, const QString& caption) {
+        auto* g = new QGroupBox(caption, this);
+        g->setObjectName(q(name));
+        return g;
+    };
+    auto cap = [this](const QString& text) { return new QLabel(text, this); };
+    auto add = [&](QGridLayout* l, int row, int col, const QString& caption, QWidget* box,
+                   int span = 1) {
+        l->addWidget(cap(caption), row, col);
+        l->addWidget(box, row, col + 1, 1, span);
+    };
+
+    // The deceased.
+    auto* person = group("Frame1", QStringLiteral("Data yang meninggal"));
+    auto* pl = new QGridLayout(person);
+    int r = 0;
+    {
+        auto* find = new QHBoxLayout;
+        find->addWidget(cap(QStringLiteral("NIK")));
+        find->addWidget(txt_KTP, 2);
+        find->addWidget(cap(QStringLiteral("No. Induk")));
+        find->addWidget(txt_Induk, 1);
+        find->addWidget(Command3);
+        find->addWidget(CAri);
+        pl->addLayout(find, r++, 0, 1, 4);
+    }
+    add(pl, r, 0, QStringLiteral("Kartu Keluarga No"), txt_nokk);
+    add(pl, r++, 2, QStringLiteral("No Urut KK"), txt_urutkk);
+    add(pl, r++, 0, QStringLiteral("Nama"), TXT_NAMA, 3);
+    add(pl, r, 0, QStringLiteral("Gelar Depan"), txt_gelardpn);
+    add(pl, r++, 2, QStringLiteral("Gelar Belakang"), txt_gelarblk);
+    add(pl, r, 0, QStringLiteral("Tempat lahir"), txt_tempatlhr);
+    add(pl, r++, 2, QStringLiteral("Tgl lahir"), txt_tgllhr);
+    add(pl, r, 0, QStringLiteral("J. Kelamin"), txt_kelamin);
+    add(pl, r++, 2, QStringLiteral("Gol Darah"), txt_darah);
+    add(pl, r, 0, QStringLiteral("No Akte Kelahiran"), txt_noakte);
+    add(pl, r++, 2, QStringLiteral("A g a m a"), txt_agama);
+    add(pl, r, 0, QStringLiteral("S t a t u s "), txt_status);
+    pl->addWidget(txt_nostatus, r++, 2, 1, 2);
+    add(pl, r++, 0, QStringLiteral("Alamat"), TXT_ALAMAT, 3);
+    add(pl, r, 0, QStringLiteral("RT"), txt_rt);
+    add(pl, r++, 2, QStringLiteral("RW"), txt_rw);
+    pl->addWidget(Label35, r, 0);
+    pl->addWidget(txt_dukuh, r, 1);
+    pl->addWidget(Label37, r, 2);
+    pl->addWidget(txt_desa, r++, 3);
+    add(pl, r, 0, QStringLiteral("Kec."), txt_kecamatan);
+    add(pl, r++, 2, QStringLiteral("Kab."), txt_kabupaten);
+    add(pl, r, 0, QStringLiteral("Prop."), txt_propinsi);
+    add(pl, r++, 2, QStringLiteral("Kode Pos"), txt_kodepos);
+    add(pl, r, 0, QStringLiteral("Pendidikan "), txt_pendidikan);
+    pl->addWidget(txt_tempatdidik, r++, 2, 1, 2);
+    add(pl, r, 0, QStringLiteral("Pekerjaan"), txt_pekerjaan);
+    pl->addWidget(txt_tempatkerja, r++, 2, 1, 2);
+    add(pl, r, 0, QStringLiteral("warganegara"), txt_warga);
+    add(pl, r++, 2, QStringLiteral("Suku"), txt_suku);
+    add(pl, r, 0, QStringLiteral("No.SBKRI"), txt_nosbkri);
+    add(pl, r++, 2, QStringLiteral("No.SK Ganti nama"), txt_skgantinama);
+    add(pl, r, 0, QStringLiteral("Nama lama"), txt_namalama);
+    add(pl, r++, 2, QStringLiteral("No.SKPPT"), txt_skppt);
+    add(pl, r, 0, QStringLiteral("NI Org Asing"), txt_NIOasing);
+    add(pl, r++, 2, QStringLiteral("Kelainan Khusus"), txt_kelainan);
+    add(pl, r, 0, QStringLiteral("Tempat Tinggal "), txt_tmptinggal);
+    pl->addWidget(txt_tempatskrg, r++, 2, 1, 2);
+    add(pl, r, 0, QStringLiteral("Posisi dlm Keluarga"), txt_posisi);
+    add(pl, r++, 2, QStringLiteral("Folder Photo"), txt_folder);
+    add(pl, r++, 0, QStringLiteral("Keterangan"), txt_ket1, 3);
+    auto* parents = new QHBoxLayout;
+    auto parent = [&](const char* name, const QString& caption, QLineEdit* nama, QLineEdit* induk,
+                      QLineEdit* ktp, QLineEdit* alamat, const QString& ktpCaption) {
+        auto* g = group(name, caption);
+        auto* l = new QGridLayout(g);
+        add(l, 0, 0, QStringLiteral("Nama "), nama);
+        add(l, 1, 0, QStringLiteral("No. Induk"), induk);
+        add(l, 2, 0, ktpCaption, ktp);
+        add(l, 3, 0, QStringLiteral("Alamat"), alamat);
+        parents->addWidget(g);
+    };
+    parent("FrameAyah", QStringLiteral("Data Ayah"), txt_namabpk, txt_indukbpk, txt_ktpbpk,
+           txt_alamatbpk, QStringLiteral("No. KTP"));
+    parent("FrameIbu", QStringLiteral("Data Ibu"), txt_namaibu, txt_indukibu, txt_ktpibu,
+           txt_alamatibu, QStringLiteral("KTP"));
+    pl->addLayout(parents, r++, 0, 1, 4);
+    auto* left = new QHBoxLayout;
+    left->addWidget(person, 1);
+    auto* photoColumn = new QVBoxLayout;
+    photoColumn->addWidget(Image1);
+    photoColumn->addWidget(Command2);
+    photoColumn->addStretch(1);
+    left->addLayout(photoColumn);
+    columns->addLayout(left, 3);
+
+    // The death, the reporter and the witnesses.
+    auto* right = new QVBoxLayout;
+    columns->addLayout(right, 2);
+    {
+        auto* g = group("FrameMati", QString());
+        auto* l = new QGridLayout(g);
+        add(l, 0, 0, QStringLiteral("Tanggal meninggal"), txt_tglmati);
+        add(l, 1, 0, QStringLiteral("Jam"), txt_jammati);
+        add(l, 2, 0, QStringLiteral("Tempat Meninggal"), txt_ninggal);
+        add(l, 3, 0, QStringLiteral("Sebab-sebab meninggal"), txt_sebab);
+        add(l, 4, 0, QStringLiteral("Penentu meninggal"), txt_penentu);
+        add(l, 5, 0, QStringLiteral("Cara penguburan"), txt_kubur);
+        right->addWidget(g);
+    }
+    {
+        auto* g = group("FramePelapor", QStringLiteral("Pelapor"));
+        auto* l = new QGridLayout(g);
+        add(l, 0, 0, QStringLiteral("NIK/No.KTP"), txt_nikpelapor);
+        l->addWidget(Command1, 0, 2);
+        add(l, 1, 0, QStringLiteral("Nama"), txt_pelapor, 2);
+        add(l, 2, 0, QStringLiteral("Hubungan dg yg mati"), txt_hubungan, 2);
+        right->addWidget(g);
+    }
+    auto witness = [&](const char* name, const QString& nikCaption, QLineEdit* nik,
+                       QLineEdit* nama, QPushButton* pick) {
+        auto* g = group(name, QString());
+        auto* l = new QGridLayout(g);
+        add(l, 0, 0, nikCaption, nik);
+        l->addWidget(pick, 0, 2);
+        add(l, 1, 0, QStringLiteral("Nama"), nama, 2);
+        right->addWidget(g);
+    };
+    witness("FrameSaksi1", QStringLiteral("NIK Saksi 1"), txt_niksaksi1, txt_namasaksi1, Command6);
+    witness("FrameSaksi2", QStringLiteral("NIK Saksi 2"), txt_niksaksi2, txt_namasaksi2, Command7);
+    right->addStretch(1);
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(Simpan, 0, 0);
+    buttons->addWidget(Command9, 0, 1);
+    buttons->addWidget(c_edit, 1, 0);
+    buttons->addWidget(Command5, 1, 1);
+    buttons->addWidget(Command4, 2, 1);
+    right->addLayout(buttons);
+}
+
+void Frm_Meninggal::wireEvents() {
+    connect(Simpan, &QPushButton::clicked, this, [this] { Simpan_Click(); });
+    connect(CAri, &QPushButton::clicked, this, [this] { CAri_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Proses(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { unload(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    connect(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { openPicker(QStringLiteral("PELAPOR MATI")); });
+    connect(Command6, &QPushButton::clicked, this, [this] { openPicker(QStringLiteral("SAKSI1 MATI")); });
+    connect(Command7, &QPushButton::clicked, this, [this] { openPicker(QStringLiteral("SAKSI2 MATI")); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Data files
+
+db::Database* Frm_Meninggal::penduduk() {
+    if (!penduduk_) {
+        try {
+            penduduk_ = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Penduduk)));
+        } catch (const db::Error&) {
+            return nullptr;
+        }
+    }
+    return penduduk_.get();
+}
+
+db::Database* Frm_Meninggal::setting() {
+    if (!setting_) {
+        try {
+            setting_ = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
+        } catch (const db::Error&) {
+            return nullptr;
+        }
+    }
+    return setting_.get();
+}
+
+std::vector<QVariant> Frm_Meninggal::setingRow() {
+    db::Database* s = setting();
+    if (!s) return {};
+    try {
+        const auto rows = s->select(QString::fromUtf8(Setingan::Table), {}, {}, 1);
+        return rows.empty() ? std::vector<QVariant>{} : rows.front().values();
+    } catch (const db::Error&) {
+        return {};
+    }
+}
+
+QString Frm_Meninggal::seting(int field) {
+    const auto row = setingRow();
+    return field < int(row.size()) ? db::asText(row[field]) : QString();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Opening, activation, closing
+
+void Frm_Meninggal::Form_Load() {
+    resize(1280, 760);
+}
+
+void Frm_Meninggal::Form_Activate() {
+    Menu_Utama* m = menu();
+    const QDateTime now = sys::now();
+    // 1-5. Region terms, today's date and day; the main menu waits behind the form.
+    if (m) {
+        Label35->setText(m->panel(13));
+        Label37->setText(m->toolbar4(1));
+        m->setEnabled(false);
+    }
+    l_tanggal->setText(text::format(now.date(), QStringLiteral("dd mmm yyyy")));
+    if (m) {
+        l_hari->setText(m->panel(4) + QLatin1Char(' ') + m->panel(5));
+        m->setFormState(ui::WindowState::Minimized);
+    }
+    // 6. The password, once per loading, whichever way the opener wrote the mode.
+    if (l_kode->text() == QLatin1String("New")) {
+        l_kode->setText(QStringLiteral("OK"));
+        if (!gateAsked_) {
+            gateAsked_ = true;
+            auto* gate = forms::get<Frm_Pasword>();
+            gate->show();
+            gate->l_index->setText(QStringLiteral("Mati"));
+            setEnabled(false);
+        }
+    }
+    db::Database* st = setting();
+    // 7. One-time set-up of this loading: date and time of death and the four death lists.
+    if (!deathListsFilled_) {
+        deathListsFilled_ = true;
+        txt_tglmati->setValue(now.date());
+        txt_jammati->setText(text::timeText(now.time()));
+        if (st) {
+            step([&] { ui::fillCombo(txt_ninggal, *st, lists::meninggalTempat()); });
+            step([&] { ui::fillCombo(txt_sebab, *st, lists::meninggalAlasan()); });
+            step([&] { ui::fillCombo(txt_kubur, *st, lists::penguburan()); });
+            step([&] { ui::fillCombo(txt_penentu, *st, lists::meninggalPenentu()); });
+            step([&] { ui::fillCombo(txt_posisi, *st, lists::posisi()); });
+        }
+    }
+    const std::vector<QVariant> s = setingRow();
+    const auto set = [&](int f) { return f < int(s.size()) ? db::asText(s[f]) : QString(); };
+    // 8. Number prefixes.
+    if (txt_nokk->text().isEmpty()) txt_nokk->setText(set(Setingan::AwalanKK));
+    if (txt_KTP->text().isEmpty()) {
+        txt_KTP->setText(set(Setingan::AwalanNIK));
+        txt_ktpbpk->setText(set(Setingan::AwalanNIK));
+        txt_ktpibu->setText(set(Setingan::AwalanNIK));
+    }
+    // 9. The village's own region.
+    txt_desa->setText(set(Setingan::Desa));
+    txt_kecamatan->setText(set(Setingan::Kecamatan));
+    txt_kabupaten->setText(set(Setingan::Kabupaten));
+    txt_propinsi->setText(set(Setingan::Propinsi));
+    // 10. The relation box offers its rows whenever a death is entered.
+    if (st && txt_hubungan->count() == 0) {
+        step([&] {
+            const QString shown = txt_hubungan->currentText();
+            ui::fillCombo(txt_hubungan, *st, lists::posisi());
+            ui::setComboText(txt_hubungan, shown);
+        });
+    }
+    // 11, 12. Person boxes locked; photo folder and postcode.
+    isMati();
+    txt_folder->setText(set(Setingan::FolderPhoto));
+    txt_kodepos->setText(set(Setingan::KodePos));
+    // 13. A full NIK in the box brings its resident back.
+    step([&] {
+        const long long length = set(Setingan::PanjangNIK).toLongLong();
+        if (length > 0 && txt_KTP->text().size() == length) Proses();
+    });
+}
+
+void Frm_Meninggal::Form_Unload(int&) {
+    if (Menu_Utama* m = menu()) {
+        m->setEnabled(true);
+        m->setFormState(ui::WindowState::Maximized);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Buttons and timer
+
+void Frm_Meninggal::openPicker(const QString& mode) {
+    Timer1->setEnabled(false);
+    step([&] {
+        ui::Form* picker = menutargets::get(QStringLiteral("Frm_cari"));
+        if (!picker) return;
+        if (auto* l = picker->findChild<QLabel*>(QStringLiteral("l_index"))) l->setText(mode);
+        picker->show();
+    });
+    // The deceased is picked with the form still usable; a reporter or witness with it waiting.
+    if (mode != QLatin1String("Kematian")) setEnabled(false);
+    l_kode->setText(QStringLiteral("OK"));
+}
+
+void Frm_Meninggal::gateAdmitted() {
+    gateAsked_ = true;
+    if (l_kode->text() == QLatin1String("New")) l_kode->setText(QStringLiteral("OK"));
+    show();
+    setEnabled(true);
+    activate();
+    txt_KTP->setFocus();
+}
+
+void Frm_Meninggal::CAri_Click() {
+    txt_KTP->setFocus();
+    openPicker(QStringLiteral("Kematian"));
+}
+
+void Frm_Meninggal::pickerClosed() {
+    Timer1->setEnabled(true);
+    setFormState(ui::WindowState::Normal);
+    setEnabled(true);
+}
+
+void Frm_Meninggal::Command2_Click() {
+    if (TXT_NAMA->isEnabled()) {
+        isMati();
+        Command2->setText(QStringLiteral("Hidupkan Kolom"));
+    } else {
+        isHidup();
+        Command2->setText(QStringLiteral("Matikan Kolom"));
+    }
+}
+
+// The certificate form is shown first and learns its caller after; this form stays enabled.
+void Frm_Meninggal::Command5_Click() {
+    ui::Form* f = menutargets::get(QStringLiteral("Frm_meninggalket"));
+    if (!f) return;
+    f->show();
+    f->setProperty("dt_agamaTag", QStringLiteral("mati"));
+}
+
+void Frm_Meninggal::Command9_Click() { ctk_Word(); }
+
+void Frm_Meninggal::Timer1_Timer() {
+    step([&] {
+        const bool missing = !txt_tglmati->value().isValid() || txt_ninggal->currentText().isEmpty() ||
+                             txt_sebab->currentText().isEmpty() || txt_penentu->currentText().isEmpty() ||
+                             txt_kubur->currentText().isEmpty() || txt_pelapor->text().isEmpty() ||
+                             txt_hubungan->currentText().isEmpty();
+        Simpan->setEnabled(!missing);
+        Command9->setEnabled(missing);
+    });
+    l_jam->setText(text::timeText(sys::now().time()));
+    if (txt_KTP->text().isEmpty() || txt_nokk->text().isEmpty()) {
+        const auto s = setingRow();
+        const auto set = [&](int f) { return f < int(s.size()) ? db::asText(s[f]) : QString(); };
+        if (txt_KTP->text().isEmpty()) txt_KTP->setText(set(Setingan::AwalanNIK));
+        if (txt_nokk->text().isEmpty()) txt_nokk->setText(set(Setingan::AwalanKK));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Clearing
+
+void Frm_Meninggal::bersih() {
+    const auto s = setingRow();
+    const auto set = [&](int f) { return f < int(s.size()) ? db::asText(s[f]) : QString(); };
+    txt_Induk->clear();
+    txt_KTP->setText(set(Setingan::AwalanNIK));
+    txt_nokk->setText(set(Setingan::AwalanKK));
+    for (QComboBox* c : {txt_urutkk, txt_gelardpn, txt_gelarblk, txt_tempatlhr, txt_kelamin, txt_darah,
+                         txt_agama, txt_status, txt_dukuh, txt_pendidikan, txt_pekerjaan, txt_warga,
+                         txt_suku, txt_tmptinggal, txt_posisi}) {
+        c->setCurrentIndex(-1);
+        c->setEditText(QString());
+    }
+    for (QLineEdit* e : {TXT_NAMA, txt_tgllhr, txt_noakte, txt_nostatus, TXT_ALAMAT, txt_rt, txt_rw,
+                         txt_tempatdidik, txt_tempatkerja, txt_nosbkri, txt_skgantinama, txt_namalama,
+                         txt_skppt, txt_NIOasing, txt_kelainan, txt_tempatskrg, txt_indukbpk,
+                         txt_namabpk, txt_alamatbpk, txt_namaibu, txt_indukibu, txt_alamatibu,
+                         txt_ttd, txt_file, txt_ket1})
+        e->clear();
+    txt_ktpbpk->setText(set(Setingan::AwalanNIK));
+    txt_ktpibu->setText(set(Setingan::AwalanNIK));
+    for (QComboBox* c : {txt_ninggal, txt_sebab, txt_penentu, txt_kubur, txt_hubungan}) {
+        c->setCurrentIndex(-1);
+        c->setEditText(QString());
+    }
+    txt_tglmati->setValue(QDate());
+    txt_pelapor->clear();
+    Image1->clearPicture();
+    Image2->clearPicture();
+    Simpan->setEnabled(false);
+    endFound();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keys of the death boxes
+
+void Frm_Meninggal::moveFocus(QWidget* target) {
+    if (target && target->isEnabled() && target->isVisible()) target->setFocus();
+}
+
+bool Frm_Meninggal::keyWentDownIn(QWidget* box) const {
+    return keyDownIn_ && (keyDownIn_ == box || box->isAncestorOf(keyDownIn_));
+}
+
+void Frm_Meninggal::dateOfDeathKey() {
+    const QDate d = txt_tglmati->value();
+    if (!d.isValid()) {
+        ui::msgBox(QStringLiteral("Maaf, Pengisian Tanggal belum benar"), ui::Critical | ui::OKOnly,
+                   QStringLiteral("PERINGATAN !"));
+        return;
+    }
+    txt_tglmati->setValue(d);
+    moveFocus(txt_jammati);
+}
+
+void Frm_Meninggal::wireKeys() {
+    // A key release acts only in the box where that key went down.
+    ui::KeyHandlers::preview(this)->onKeyDown([this](int&, int) { keyDownIn_ = ui::keyTarget(); });
+    const auto chain = [this](QWidget* box, QWidget* next) {
+        ui::KeyHandlers::of(box)->onKeyPress([this, next](QChar& ch) {
+            if (isEnter(ch)) moveFocus(next);
+        });
+    };
+    chain(txt_jammati, txt_ninggal);
+    chain(txt_ninggal, txt_sebab);
+    chain(txt_sebab, txt_penentu);
+    chain(txt_penentu, txt_kubur);
+    chain(txt_kubur, txt_nikpelapor);
+    ui::KeyHandlers::of(txt_tglmati)->onKeyUp([this](int& key, int) {
+        if (!keyWentDownIn(txt_tglmati)) return;
+        if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter ||
+            key == Qt::Key_PageUp || key == Qt::Key_PageDown)
+            dateOfDeathKey();
+    });
+    wireFindKeys();
+}

@@ -1,0 +1,417 @@
+// The death form: finding the deceased (register number, NIK, partial NIK), locking the person
+// boxes, the reporter's look-up and details, the witness boxes and the picker hand-overs.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/EntryDefaults.h"
+#include "common/Layouts.h"
+#include "common/NikSearch.h"
+#include "common/Numbering.h"
+#include "events/EventStep.h"
+#include "events/Frm_Meninggal.h"
+#include "events/OrangTua.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Paths.h"
+#include "platform/text/Dates.h"
+#include "platform/ui/Combo.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Keys.h"
+#include "shell/MenuTargets.h"
+#include "shell/Menu_Utama.h"
+
+using events::step;
+
+namespace {
+
+namespace P = Penduduk;
+
+bool isForward(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down ||
+           key == Qt::Key_PageDown;
+}
+bool isBack(int key) { return key == Qt::Key_Up || key == Qt::Key_PageUp; }
+bool isSearchKey(int key) { return isForward(key) || isBack(key); }
+
+QString field(const std::vector<QVariant>& row, int f) {
+    return f < int(row.size()) ? db::asText(row[f]) : QString();
+}
+
+// A stored file name split at its last dot: the name and the kind ("foto.jpeg": "foto", "jpeg").
+std::pair<QString, QString> splitFile(const QString& file) {
+    const int dot = file.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0) return {file, QString()};
+    return {file.left(dot), file.mid(dot + 1)};
+}
+
+// First row of the living register (stored order) whose field equals the value: its rowid and
+// its fields.
+std::optional<std::pair<long long, std::vector<QVariant>>> firstWhere(const db::DatabasePtr& d, int f,
+                                                                     const QString& value) {
+    db::Recordset rs(d, QString::fromUtf8(P::Table), db::Criteria::eq(f, value));
+    if (rs.empty()) return std::nullopt;
+    return std::make_pair(rs.currentId(), rs.row());
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Register number and look-up
+
+// Zeros in front up to the register-number width, at most ten of them.
+void Frm_Meninggal::RubahNomor() {
+    step([&] {
+        db::Database* st = setting();
+        if (!st) return;
+        const auto width = numbering::registerWidth(*st);
+        if (!width) return;
+        const QString t = txt_Induk->text();
+        if (t.size() > *width) return;
+        txt_Induk->setText(numbering::rubahNomor(t, std::min<long long>(*width, t.size() + 10)));
+    });
+}
+
+void Frm_Meninggal::applyEntryDefaults() {
+    db::Database* st = setting();
+    if (!st) return;
+    std::vector<QVariant> row;
+    step([&] {
+        const auto rows = st->select(QString::fromUtf8(SetPenduduk::Table), {}, {}, 1);
+        if (!rows.empty()) row = rows.front().values();
+    });
+    using namespace SetPenduduk;
+    entrydefaults::apply(row, {{txt_agama, Agama}, {txt_suku, Suku}, {txt_tempatlhr, TempatLahir},
+                               {txt_warga, Warga}, {txt_dukuh, Dukuh}, {txt_status, Status},
+                               {txt_pendidikan, Pendidikan}, {txt_kelamin, Kelamin},
+                               {txt_pekerjaan, Pekerjaan}, {txt_darah, Darah}, {txt_posisi, Posisi},
+                               {txt_tmptinggal, TempatTinggal}},
+                         entrydefaults::Outside::Keeps);
+}
+
+void Frm_Meninggal::endFound() {
+    c_edit->setEnabled(false);
+    foundRowId_.reset();
+    foundInduk_.clear();
+    foundKtp_.clear();
+}
+
+void Frm_Meninggal::Proses() {
+    const QString prefix = seting(Setingan::AwalanNIK);
+    // 1. Nothing to search.
+    if (txt_KTP->text().size() <= prefix.size() && txt_Induk->text().isEmpty()) {
+        ui::msgBox(QStringLiteral("Maaf, Pokok pencarian data belum diisikan"), ui::Critical | ui::OKOnly,
+                   QStringLiteral("PERINGATAN !"));
+        return;
+    }
+    // 2, 3. Zero fill and entry defaults.
+    RubahNomor();
+    step([&] { applyEntryDefaults(); });
+    // 4. The first row with the register number, or (number 0) with the NIK.
+    std::optional<std::pair<long long, std::vector<QVariant>>> found;
+    step([&] {
+        db::Database* d = penduduk();
+        if (!d) return;
+        const db::DatabasePtr dp = penduduk_;
+        const QString induk = txt_Induk->text();
+        found = firstWhere(dp, P::NoInduk, induk);
+        if (numbering::leadingValue(induk) == 0) {
+            const auto byNik = firstWhere(dp, P::KTP, txt_KTP->text());
+            if (byNik && (!found || byNik->first < found->first)) found = byNik;
+        }
+    });
+    // 5. The resident on the form; nobody found ends the found state.
+    if (found) {
+        showRow(found->second);
+        foundRowId_ = found->first;
+        foundInduk_ = field(found->second, P::NoInduk);
+        foundKtp_ = field(found->second, P::KTP);
+        c_edit->setEnabled(true);
+    } else {
+        endFound();
+    }
+    // 6. Focus.
+    if (!txt_Induk->text().isEmpty()) moveFocus(txt_tglmati);
+    if (!txt_KTP->text().isEmpty()) {
+        if (numbering::leadingValue(txt_Induk->text()) == 0 && !found) {
+            txt_Induk->clear();
+            moveFocus(txt_Induk);
+        } else {
+            moveFocus(txt_tglmati);
+        }
+    }
+    // 7. Pictures.
+    if (txt_folder->text().isEmpty()) txt_folder->setText(seting(Setingan::FolderPhoto));
+    showPictures();
+}
+
+// Every person box receives its field, an empty one too, so nothing of an earlier resident stays.
+void Frm_Meninggal::showRow(const std::vector<QVariant>& row) {
+    const auto text = [&](QLineEdit* box, int f) { box->setText(field(row, f)); };
+    const auto combo = [&](QComboBox* box, int f) { ui::setComboText(box, field(row, f)); };
+    text(txt_Induk, P::NoInduk);
+    text(txt_KTP, P::KTP);
+    text(txt_nokk, P::NoKK);
+    combo(txt_urutkk, P::UrutKK);
+    text(TXT_NAMA, P::Nama);
+    combo(txt_gelardpn, P::GelarDepan);
+    combo(txt_gelarblk, P::GelarBelakang);
+    combo(txt_tempatlhr, P::TempatLahir);
+    txt_tgllhr->setText(orangtua::dateText(row));
+    // The sex as shown: the name of the (last) row of "Jenis Kelamin" with the stored code.
+    QString kelamin;
+    step([&] {
+        if (db::Database* st = setting())
+            for (const auto& k : st->select(QString::fromUtf8(lookup::JenisKelamin::Table)))
+                if (db::asText(k[lookup::JenisKelamin::Kode]) == field(row, P::JenisKelamin))
+                    kelamin = db::asText(k[lookup::JenisKelamin::Nama]);
+    });
+    ui::setComboText(txt_kelamin, kelamin);
+    combo(txt_darah, P::GolDarah);
+    text(txt_noakte, P::NoAkteKelahiran);
+    combo(txt_agama, P::Agama);
+    combo(txt_status, P::Status);
+    text(txt_nostatus, P::NoStatus);
+    text(TXT_ALAMAT, P::Alamat);
+    text(txt_rt, P::RT);
+    text(txt_rw, P::RW);
+    combo(txt_dukuh, P::Dukuh);
+    text(txt_desa, P::Desa);
+    text(txt_kecamatan, P::Kecamatan);
+    text(txt_kabupaten, P::Kabupaten);
+    text(txt_propinsi, P::Propinsi);
+    text(txt_kodepos, P::KodePOS);
+    combo(txt_pendidikan, P::Pendidikan);
+    text(txt_tempatdidik, P::SekolahTerakhir);
+    combo(txt_pekerjaan, P::Pekerjaan);
+    text(txt_tempatkerja, P::TempatKerja);
+    combo(txt_warga, P::Kewargaan);
+    combo(txt_suku, P::Suku);
+    text(txt_nosbkri, P::NoSBKRI);
+    text(txt_skgantinama, P::SKGantiNama);
+    text(txt_namalama, P::NamaLama);
+    text(txt_skppt, P::NoSKPPT);
+    text(txt_NIOasing, P::NoIndukAsing);
+    text(txt_kelainan, P::KelainanKhusus);
+    combo(txt_tmptinggal, P::StatusTinggal);
+    text(txt_tempatskrg, P::TinggalSekarang);
+    text(txt_namabpk, P::NamaBapak);
+    text(txt_indukbpk, P::NoIndukBapak);
+    text(txt_ktpbpk, P::NoKTPBapak);
+    text(txt_alamatbpk, P::AlamatBapak);
+    text(txt_namaibu, P::NamaIbu);
+    text(txt_ktpibu, P::NIKIbu);
+    text(txt_indukibu, P::NoIndukIbu);
+    text(txt_alamatibu, P::AlamatIbu);
+    {
+        const QVariant pos = P::PosisiDalamKK < int(row.size()) ? row[P::PosisiDalamKK] : QVariant();
+        const long long place = pos.isNull() ? -1 : db::asInteger(pos);
+        if (place >= 0 && place < txt_posisi->count()) ui::setListIndex(txt_posisi, int(place));
+        else ui::setListIndex(txt_posisi, -1);
+    }
+    text(txt_folder, P::FolderPhotoDanTTD);
+    const auto [file, exe] = splitFile(field(row, P::FilePhoto));
+    txt_file->setText(file);
+    ui::setComboText(txt_exe, exe);
+    const auto [ttd, ettd] = splitFile(field(row, P::FileTTD));
+    txt_ttd->setText(ttd);
+    ui::setComboText(txt_ettd, ettd);
+    dt_saksiTag = field(row, P::AnakYangKe);
+}
+
+void Frm_Meninggal::showPictures() {
+    Image1->clearPicture();
+    Image2->clearPicture();
+    const auto show = [&](ui::PictureBox* box, const QString& name, const QString& kind) {
+        step([&] {
+            if (name.isEmpty()) return;
+            const QString path = sys::safeJoin(sys::mapPath(txt_folder->text()), name + QLatin1Char('.') + kind);
+            if (path.isEmpty()) return;
+            const QImage image = ui::PictureBox::readImage(path);
+            if (!image.isNull()) box->setPicture(image);
+        });
+    };
+    show(Image1, txt_file->text(), txt_exe->currentText());
+    show(Image2, txt_ttd->text(), txt_ettd->currentText());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Locking the person boxes
+
+QList<QWidget*> Frm_Meninggal::personBoxes() const {
+    return {txt_nokk, txt_urutkk, TXT_NAMA, txt_gelardpn, txt_gelarblk, txt_tempatlhr, txt_tgllhr,
+            txt_kelamin, txt_darah, txt_noakte, txt_agama, txt_status, txt_nostatus, TXT_ALAMAT,
+            txt_rt, txt_rw, txt_dukuh, txt_desa, txt_kecamatan, txt_kabupaten, txt_propinsi,
+            txt_kodepos, txt_pendidikan, txt_tempatdidik, txt_pekerjaan, txt_tempatkerja, txt_warga,
+            txt_suku, txt_nosbkri, txt_skgantinama, txt_namalama, txt_skppt, txt_NIOasing,
+            txt_kelainan, txt_tmptinggal, txt_tempatskrg, txt_indukbpk, txt_namabpk, txt_ktpbpk,
+            txt_alamatbpk, txt_namaibu, txt_ktpibu, txt_indukibu, txt_alamatibu, txt_posisi, txt_ket1};
+}
+
+void Frm_Meninggal::isMati() {
+    for (QWidget* w : personBoxes()) w->setEnabled(false);
+}
+
+void Frm_Meninggal::isHidup() {
+    for (QWidget* w : personBoxes()) w->setEnabled(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Partial NIK
+
+void Frm_Meninggal::LisKTP() {
+    const QString prefix = seting(Setingan::AwalanNIK);
+    // 1. The prefix goes in front.
+    const QString typed = txt_KTP->text();
+    if (!typed.startsWith(prefix)) {
+        if (typed.size() < prefix.size()) {
+            ui::msgBox(QStringLiteral("Nomor KTP kode wilayah + tgl + bln + thn \r\nContoh : 990101150885 lalu Enter"),
+                       ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
+            moveFocus(txt_tgllhr);
+            return;
+        }
+        txt_KTP->setText(prefix + typed.left(typed.size() - prefix.size()));
+    }
+    db::Database* d = penduduk();
+    if (!d) return;
+    std::optional<long long> length;
+    step([&] {
+        if (db::Database* st = setting()) length = nik::nikLength(*st);
+    });
+    // 2-4. The residents whose NIK begins with the box.
+    const QString b = txt_KTP->text();
+    nik::SearchResult found;
+    try {
+        found = nik::search(*d, b, length);
+    } catch (const db::Error&) {
+        return;
+    }
+    // 5. Two or more: the read-only list; the user types the whole NIK.
+    if (found.candidates.size() >= 2) {
+        step([&] {
+            nik::clearCandidates(*d);
+            nik::writeCandidates(*d, found.candidates);
+            ui::Form* list = menutargets::get(QStringLiteral("frm_isipendudukktp"));
+            if (!list) return;
+            list->setProperty("dt_tempKTPTag", QStringLiteral("mati"));
+            if (auto* b5 = list->findChild<QPushButton*>(QStringLiteral("Command5"))) b5->setEnabled(false);
+            QMetaObject::invokeMethod(list, "refresh", Qt::DirectConnection);
+            list->show();
+        });
+        return;
+    }
+    // 6. One or none: the box completed and looked up.
+    txt_KTP->setText(nik::completed(b, found));
+    Proses();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keys of the number boxes, the reporter and the witnesses
+
+void Frm_Meninggal::wireFindKeys() {
+    ui::KeyHandlers::of(txt_Induk)
+        ->onKeyPress([this](QChar& ch) {
+            if (ch == QLatin1Char('\r') && !txt_Induk->text().isEmpty()) Proses();
+        })
+        ->onKeyUp([this](int& key, int) {
+            if (!keyWentDownIn(txt_Induk) || key == Qt::Key_Return || key == Qt::Key_Enter) return;
+            txt_KTP->setText(seting(Setingan::AwalanNIK));
+            endFound();
+        });
+    ui::KeyHandlers::of(txt_KTP)->onKeyUp([this](int& key, int) {
+        if (!keyWentDownIn(txt_KTP)) return;
+        txt_Induk->clear();
+        if (!isSearchKey(key)) {
+            endFound();
+            return;
+        }
+        const auto s = setingRow();
+        const long long length = Setingan::PanjangNIK < int(s.size()) ? numbering::leadingValue(db::asText(s[Setingan::PanjangNIK])) : 0;
+        const QString prefix = Setingan::AwalanNIK < int(s.size()) ? db::asText(s[Setingan::AwalanNIK]) : QString();
+        if (txt_KTP->text().size() != length) LisKTP();
+        else if (txt_KTP->text().size() > prefix.size()) Proses();
+    });
+
+    ui::KeyHandlers::of(txt_nikpelapor)->onKeyUp([this](int& key, int) {
+        if (keyWentDownIn(txt_nikpelapor) && isForward(key)) reporterLookup();
+    });
+    ui::KeyHandlers::of(txt_pelapor)->onKeyUp([this](int& key, int) {
+        if (!keyWentDownIn(txt_pelapor)) return;
+        if (isForward(key)) {
+            txt_pelapor->setText(txt_pelapor->text().toUpper());
+            moveFocus(txt_hubungan);
+        } else if (isBack(key)) {
+            moveFocus(txt_nikpelapor);
+        }
+    });
+    ui::KeyHandlers::of(txt_hubungan)->onKeyPress([this](QChar& ch) {
+        if (ch != QLatin1Char('\r')) return;
+        Timer1_Timer();   // the state of Simpan as the boxes stand now
+        if (Simpan->isEnabled()) {
+            moveFocus(txt_niksaksi1);
+        } else {
+            ui::msgBox(QStringLiteral("Pengisian data belum lengkap"), ui::Critical | ui::OKOnly,
+                       QStringLiteral("PERINGATAN"));
+        }
+    });
+    struct W { QLineEdit* box; QWidget* next; QWidget* back; };
+    const W witnesses[] = {{txt_niksaksi1, txt_namasaksi1, nullptr},
+                           {txt_namasaksi1, txt_niksaksi2, txt_niksaksi1},
+                           {txt_niksaksi2, txt_namasaksi2, txt_namasaksi1},
+                           {txt_namasaksi2, Simpan, txt_niksaksi2}};
+    for (const W& w : witnesses)
+        ui::KeyHandlers::of(w.box)->onKeyUp([this, w](int& key, int) {
+            if (!keyWentDownIn(w.box)) return;
+            LAP_kOSONG();
+            if (isForward(key)) moveFocus(w.next);
+            else if (isBack(key) && w.back) moveFocus(w.back);
+        });
+}
+
+QString Frm_Meninggal::reporterAddress(const std::vector<QVariant>& row) {
+    Menu_Utama* m = menu();
+    const QChar b = QLatin1Char(' ');
+    const auto term = [m](bool panel, int n) { return m ? (panel ? m->panel(n) : m->toolbar4(n)) : QString(); };
+    return term(true, 13) + b + field(row, P::Dukuh) + QStringLiteral(" RT") + field(row, P::RT) +
+           QStringLiteral(" RW") + field(row, P::RW) + b + term(true, 14) + b + field(row, P::Desa) + b +
+           term(false, 3) + b + field(row, P::Kecamatan) + b + term(false, 6) + b +
+           field(row, P::Kabupaten) + b + field(row, P::Propinsi);
+}
+
+void Frm_Meninggal::reporterLookup() {
+    step([&] {
+        db::Database* d = penduduk();
+        if (!d) return;
+        const auto rows = d->select(QString::fromUtf8(P::Table),
+                                    db::Criteria::eq(P::KTP, txt_nikpelapor->text()), {}, 1);
+        if (rows.empty()) return;
+        serahPelapor(rows.front().values(), reporterAddress(rows.front().values()));
+    });
+    moveFocus(txt_pelapor);
+}
+
+void Frm_Meninggal::serahPelapor(const std::vector<QVariant>& row, const QString& addressLine) {
+    txt_nikpelapor->setText(field(row, P::KTP));
+    txt_pelapor->setText(field(row, P::Nama));
+    txt_tmplap->setText(field(row, P::TempatLahir));
+    txt_tgllap->setText(orangtua::dateText(row));
+    txt_kerjalap->setText(field(row, P::Pekerjaan));
+    txt_almlap->setText(addressLine);
+}
+
+void Frm_Meninggal::serahSaksi(int which, const std::vector<QVariant>& row) {
+    (which == 1 ? txt_niksaksi1 : txt_niksaksi2)->setText(field(row, P::KTP));
+    (which == 1 ? txt_namasaksi1 : txt_namasaksi2)->setText(field(row, P::Nama));
+}
+
+void Frm_Meninggal::LAP_kOSONG() {
+    struct Ask { QLineEdit* box; const char* prompt; };
+    const Ask asks[] = {{txt_tmplap, "Isikan TEMPAT LAHIR Pelapor"},
+                        {txt_tgllap, "Isikan TANGGAL LAHIR Pelapor"},
+                        {txt_kerjalap, "Isikan PEKERJAAN Pelapor"},
+                        {txt_almlap, "Isikan ALAMAT LENGKAP Pelapor"}};
+    for (const Ask& a : asks)
+        if (a.box->text().isEmpty()) a.box->setText(ui::inputBox(QString::fromUtf8(a.prompt)));
+}

@@ -72,7 +72,8 @@ TEST_F(Picker, OnlyTheModesOfBuiltFormsAreWired) {
                                         "WaliN", "CERAI1", "CERAI2", "Data Lahir Bapak",
                                         "Data Lahir Ibu", "LAHIRLAPOR", "LAHIRSAKSI1",
                                         "LAHIRSAKSI2", "Lihat PerKK", "Data Lahir Mati Bapak",
-                                        "Data Lahir Mati Ibu", "Pendatang", "Pendatangnokk",
+                                        "Data Lahir Mati Ibu", "Pendatang", "Pendatangnokk", "Kematian", "PELAPOR MATI",
+                                        "SAKSI1 MATI", "SAKSI2 MATI",
                                         "Bapak Pendatang", "Ibu Pendatang", "Pindah", "Pengikut"}));
 }
 

@@ -29,6 +29,8 @@
 #include "letters/LetterMenu.h"
 #include "letters/DirectItems.h"
 #include "letters/frm_datacerai.h"
+#include "letters/Frm_meninggalket.h"
+#include "letters/frm_datan.h"
 #include "shell/Menu_Utama.h"
 #include "platform/ui/Dialogs.h"
 #include <QAction>
@@ -87,6 +89,8 @@ menutargets::Table menuTable() {
         // Resident letters.
         {QStringLiteral("Frm_data"), open<Frm_data>},
         {QStringLiteral("frm_datacerai"), open<frm_datacerai>},
+        {QStringLiteral("Frm_meninggalket"), open<Frm_meninggalket>},
+        {QStringLiteral("frm_datan"), open<frm_datan>},
         {QStringLiteral("Frm_SetingKK"), open<Frm_SetingKK>},
         {QStringLiteral("Frm_Rubahfoto"), open<Frm_Rubahfoto>},
         {QStringLiteral("Frm_cari"), open<Frm_cari>},

@@ -6,6 +6,8 @@
 
 #include "common/Layouts.h"
 #include "family/Frm_RincianKK.h"
+#include "letters/Frm_meninggalket.h"
+#include "letters/frm_datan.h"
 #include "platform/ui/Forms.h"
 #include "register/Agi.h"
 
@@ -20,6 +22,19 @@ void wirePickerForms() {
         v->show();
         if (!noKK.isEmpty()) v->RinciKK();
     });
+    // The witnesses of the death certificate; the form stays as the picker left it.
+    for (int which : {1, 2}) {
+        agi::wire(QStringLiteral("SAKSIMATI%1").arg(which), [which](const agi::Resident& r) {
+            if (auto* f = forms::find<Frm_meninggalket>()) f->serahSaksi(which, r.row);
+        });
+    }
+    // The father, mother and partner of the Model N letter (groups 2, 3 and 4).
+    const std::pair<const char*, int> parents[] = {{"Ayahmanten", 2}, {"Ibumanten", 3}, {"MantenPutra", 4}};
+    for (const auto& [mode, group] : parents) {
+        agi::wire(QString::fromLatin1(mode), [group](const agi::Resident& r) {
+            if (auto* f = forms::find<frm_datan>()) f->serahOrangTua(group, r.row, r.addressLine());
+        });
+    }
 }
 
 }  // namespace appwiring

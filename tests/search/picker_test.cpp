@@ -74,7 +74,9 @@ TEST_F(Picker, OnlyTheModesOfBuiltFormsAreWired) {
                                         "LAHIRSAKSI2", "Lihat PerKK", "Data Lahir Mati Bapak",
                                         "Data Lahir Mati Ibu", "Pendatang", "Pendatangnokk", "Kematian", "PELAPOR MATI",
                                         "SAKSI1 MATI", "SAKSI2 MATI",
-                                        "Bapak Pendatang", "Ibu Pendatang", "Pindah", "Pengikut"}));
+                                        "Bapak Pendatang", "Ibu Pendatang", "Pindah", "Pengikut",
+                                        "SAKSIMATI1", "SAKSIMATI2", "Ayahmanten", "Ibumanten",
+                                        "MantenPutra"}));
 }
 
 // Every mode reaches its own branch and no other, whether the caller writes the mode before

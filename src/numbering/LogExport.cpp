@@ -63,7 +63,7 @@ QString regionLine() {
         .toUpper();
 }
 
-QString run(const Spec& spec) {
+QString run(const LogSheet& sheet) {
     const QString templ = sys::mapPath(kTemplate);
     if (!QFileInfo(templ).isFile() || QFileInfo(templ).size() <= 0)
         return fail(QStringLiteral("templat ") + kTemplate + QStringLiteral(" tidak ada"));
@@ -73,20 +73,20 @@ QString run(const Spec& spec) {
     std::vector<db::Row> rows;
     try {
         auto d = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Desalog)));
-        rows = d->select(spec.table);
+        rows = d->select(sheet.table);
     } catch (const db::Error& e) {
         if (!ui::reportIfDamaged(e)) fail(e.message());
         return {};
     }
     common::LapExcel lap = common::lap_template(kTemplate, kWorking, common::OpenMode::CopyItself, kSheet);
     if (!lap.sheet()) return fail(QStringLiteral("lembar \"Log\" tidak ada di ") + kTemplate);
-    lap.write(1, 1, spec.title);
+    lap.write(1, 1, sheet.title);
     lap.write(2, 1, regionLine());
-    for (int c = 0; c < 3; ++c) lap.write(4, c + 1, spec.headings[size_t(c)]);
+    for (int c = 0; c < 3; ++c) lap.write(4, c + 1, sheet.headings[size_t(c)]);
     office::SheetStream* out = lap.workbook()->streamSheet(kSheet, 5);
     if (!out) return fail(lap.workbook()->errorString());
-    for (size_t i = size_t(std::max<long long>(0, spec.firstRow)); i < rows.size(); ++i) {
-        const auto cells = spec.columns(rows[i].values());
+    for (size_t i = size_t(std::max<long long>(0, sheet.firstRow)); i < rows.size(); ++i) {
+        const auto cells = sheet.columns(rows[i].values());
         if (!out->appendTextRow({cells[0], cells[1], cells[2]})) break;
     }
     if (out->failed()) return fail(lap.workbook()->errorString());

@@ -19,7 +19,7 @@
 
 namespace logexport {
 
-struct Spec {
+struct LogSheet {
     QString table;                     // the log's table in desalog.dll
     QString title;                     // A1
     std::array<QString, 3> headings;   // A4, B4, C4
@@ -37,6 +37,6 @@ QString timeOnly(const QVariant& time);   // "hh:mm:ss"
 QString regionLine();
 
 // Runs the export; the path of the written workbook, empty after a message.
-QString run(const Spec& spec);
+QString run(const LogSheet& sheet);
 
 }  // namespace logexport

@@ -116,7 +116,7 @@ void frm_log::Timer1_Timer() {
 }
 
 void frm_log::Command1_Click() {
-    logexport::Spec s;
+    logexport::LogSheet s;
     s.table = table_;
     s.title = kLetterTitle;
     s.headings = {QStringLiteral("Tanggal"), QStringLiteral("No"), QStringLiteral("Uraian")};
@@ -167,7 +167,7 @@ frm_logkusus::frm_logkusus() : LogView("frm_logkusus", QStringLiteral("Daftar La
 std::vector<ui::GridColumn> frm_logkusus::columns() const { return letterGrid("Nomor"); }
 
 void frm_logkusus::Command1_Click() {
-    logexport::Spec s;
+    logexport::LogSheet s;
     s.table = table_;
     s.title = kLetterTitle;
     s.headings = {QStringLiteral("Tanggal"), QStringLiteral("No"), QStringLiteral("Uraian")};
@@ -208,7 +208,7 @@ void frm_logp::Timer1_Timer() {
 }
 
 void frm_logp::Command1_Click() {
-    logexport::Spec s;
+    logexport::LogSheet s;
     s.table = table_;
     s.title = QStringLiteral("DAFTAR CATATAN PROGRAM ");
     s.headings = {QStringLiteral("Tanggal"), QStringLiteral("Jam"), QStringLiteral("Uraian")};
@@ -228,7 +228,7 @@ std::vector<ui::GridColumn> frm_logdata::columns() const { return letterGrid("Pe
 
 void frm_logdata::Command1_Click() {
     // Column B carries what the view shows under "Pengenal": register number and NIK.
-    logexport::Spec s;
+    logexport::LogSheet s;
     s.table = table_;
     s.title = QStringLiteral("DAFTAR CATATAN DATA ");
     s.headings = {QStringLiteral("Tanggal"), QStringLiteral("Pengenal"), QStringLiteral("Uraian")};

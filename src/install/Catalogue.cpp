@@ -1,6 +1,7 @@
 #include "install/Catalogue.h"
 
 #include "common/Layouts.h"
+#include "common/LayoutsBooks.h"
 #include "common/LayoutsLookup.h"
 #include "common/LayoutsRegion.h"
 #include "platform/db/Database.h"
@@ -8,6 +9,18 @@
 #include <stdexcept>
 
 namespace install {
+
+namespace {
+std::vector<const db::TableLayout*> booksTables() {
+    return {&layouts::perkiraan(), &layouts::transaksi(), &layouts::jurnal(),
+            &layouts::tranperk(), &layouts::setAlokasi(), &layouts::bukuSetting()};
+}
+// The journal finds accounts by number and vouchers by code and number.
+std::vector<std::pair<const char*, int>> booksIndexes() {
+    return {{Perkiraan::Table, Perkiraan::Nomor}, {Jurnal::Table, JurnalLine::Bukti},
+            {Jurnal::Table, JurnalLine::Nomor}, {Jurnal::Table, JurnalLine::NoBukti}};
+}
+}  // namespace
 
 const std::vector<ProgramDatabase>& programDatabases() {
     static const std::vector<ProgramDatabase> catalogue = [] {
@@ -35,7 +48,11 @@ const std::vector<ProgramDatabase>& programDatabases() {
             {dbfile::DesaST, {&layouts::desaTampil()}},
             {dbfile::Comapl, {&layouts::comaplMenu()}},
             // The region databases (their rows: install/Regions.cpp).
-            {dbfile::Settatik, {&layouts::propinsi()}},
+            {dbfile::Settatik, {&layouts::propinsi(), &layouts::buktiPembukuan()}},
+            // The village books, their display copy and the receipt's merge database.
+            {dbfile::Pembukuan, booksTables(), booksIndexes()},
+            {dbfile::Pembkshow, booksTables(), booksIndexes()},
+            {dbfile::Kwitansi, {&layouts::officeAddressList()}},
             {dbfile::DesaDbsSet, {&layouts::kodeWilayah(), &layouts::propinsi(),
                                   &layouts::lookupList(lookup::Kabupaten::Table),
                                   &layouts::lookupList(lookup::Kecamatan::Table),

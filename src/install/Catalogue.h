@@ -3,6 +3,7 @@
 // from their one layout definition, in order.
 
 #include <QString>
+#include <utility>
 #include <vector>
 
 namespace db { struct TableLayout; }
@@ -12,6 +13,7 @@ namespace install {
 struct ProgramDatabase {
     const char* file;                              // under this name in the program folder
     std::vector<const db::TableLayout*> tables;    // created in this order
+    std::vector<std::pair<const char*, int>> indexes = {};   // (table, field) indexed
 };
 
 // Every database of the program folder, penduduk.mdb first. The empty resident database and

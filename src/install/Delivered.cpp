@@ -1,6 +1,7 @@
 #include "install/Delivered.h"
 
 #include "common/Layouts.h"
+#include "common/LayoutsBooks.h"
 #include "common/Password.h"
 #include "platform/db/Database.h"
 
@@ -187,6 +188,48 @@ void deliverKeterangan(db::Database& d, const FirstUser&) {
     d.insert(OfficeAddressList::Table, emptyRow(OfficeAddressList::FieldCount));
 }
 
+// The books: the report categories (row k holds kode k, as the account entry stores the
+// position) and the one settings row. The display copy starts as the same file.
+void deliverBooks(db::Database& d, const FirstUser&) {
+    struct Category { const char* name; bool aktive; };
+    const Category categories[] = {
+        {"Pendapatan Asli Desa", true},
+        {"Bagi Hasil Pajak dan Retribusi", true},
+        {"Bantuan Pemerintah", true},
+        {"Belanja Pegawai", false},
+        {"Belanja Barang dan Jasa", false},
+        {"Belanja Modal", false},
+    };
+    int k = 0;
+    for (const Category& c : categories) {
+        d.insert(SetAlokasi::Table, {k + 1, QString::fromUtf8(c.name), k, c.aktive});
+        ++k;
+    }
+    Row setting = emptyRow(BukuSetting::FieldCount);
+    setting[BukuSetting::ID] = 1;
+    setting[BukuSetting::DigitGlobal] = QStringLiteral("0");
+    setting[BukuSetting::DigitBagian] = QStringLiteral("0");
+    setting[BukuSetting::User] = 0;
+    setting[BukuSetting::TahunBuku] = QString();
+    d.insert(BukuSetting::Table, setting);
+}
+
+// The voucher types of the journal with their side letters ("K": a new line proposes Debet).
+void deliverSettatik(db::Database& d, const FirstUser&) {
+    struct Type { const char* code; const char* side; const char* what; };
+    const Type types[] = {
+        {"KK", "K", "Kas Keluar"},
+        {"KM", "M", "Kas Masuk"},
+        {"BK", "K", "Bank Keluar"},
+        {"BM", "M", "Bank Masuk"},
+        {"MM", "A", "Memorial"},
+    };
+    int id = 1;
+    for (const Type& t : types)
+        d.insert(BuktiPembukuan::Table, {id++, QString::fromUtf8(t.code), QString::fromUtf8(t.side),
+                                         QString::fromUtf8(t.what)});
+}
+
 }  // namespace
 
 const std::vector<MasterDefault>& masterDefaults() {
@@ -210,6 +253,10 @@ void deliverRows(const QString& file, db::Database& database, const FirstUser& f
         {QString::fromUtf8(dbfile::Doc).toLower(), deliverDoc},
         {QString::fromUtf8(dbfile::Comapl).toLower(), deliverComapl},
         {QString::fromUtf8(dbfile::Keterangan).toLower(), deliverKeterangan},
+        {QString::fromUtf8(dbfile::Kwitansi).toLower(), deliverKeterangan},
+        {QString::fromUtf8(dbfile::Pembukuan).toLower(), deliverBooks},
+        {QString::fromUtf8(dbfile::Pembkshow).toLower(), deliverBooks},
+        {QString::fromUtf8(dbfile::Settatik).toLower(), deliverSettatik},
     };
     auto it = by.find(file.toLower());
     if (it != by.end()) it->second(database, first);

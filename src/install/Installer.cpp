@@ -34,6 +34,7 @@ void createDatabase(const QString& programDir, const ProgramDatabase& entry, con
     for (const db::TableLayout* layout : entry.tables) d->createTable(*layout);
     if (QString::fromUtf8(entry.file) == QLatin1String(dbfile::Penduduk))
         for (int field : pendudukIndexes()) d->createIndex(Penduduk::Table, field);
+    for (const auto& [table, field] : entry.indexes) d->createIndex(QString::fromUtf8(table), field);
     deliverRows(QString::fromUtf8(entry.file), *d, first);
     deliverLookupRows(QString::fromUtf8(entry.file), *d);
     deliverSettingRows(QString::fromUtf8(entry.file), *d);

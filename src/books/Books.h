@@ -1,0 +1,100 @@
+#pragma once
+// The steps of the village books over pembukuan.mdb that the journal and the account forms
+// share: account totals, voucher numbers and the used-voucher check, adding a line to the open
+// entry, posting the entry, the monthly voucher view and the year-end resets.
+//
+// Numbers and used vouchers are found by indexed queries; posting and every reset are one
+// transaction each: when a write fails nothing is written.
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+#include "books/Money.h"
+#include "platform/db/Database.h"
+
+namespace books {
+
+// pembukuan.mdb and Pembkshow.mdb of the program folder (db::Error when missing).
+db::DatabasePtr openBooks();
+db::DatabasePtr openShow();
+
+// --- Accounts ---
+struct Account {
+    QString nomor;
+    QString nama;
+    Money saldoAwal = 0;
+    Money debit = 0;    // debit opening + the twelve month debits
+    Money credit = 0;   // credit opening + the twelve month credits
+};
+// The first account whose number equals `nomor` exactly; nullopt when none.
+std::optional<Account> findAccount(const db::Database& books, const QString& nomor);
+bool accountExists(const db::Database& books, const QString& nomor);
+
+// --- Voucher numbers ---
+// Voucher code of a line: type + "-" + number text.
+QString voucherCode(const QString& type, const QString& numberText);
+// Zero-filled to six digits below 100000 ("000012"); larger numbers as they are.
+QString runom(qint64 value);
+// The highest number posted under the type plus 1 (1 when none).
+qint64 nextVoucherNumber(const db::Database& books, const QString& type);
+// The number of the type's last posted line in posting order plus 1 (1 when none).
+qint64 nextVoucherNumberByLast(const db::Database& books, const QString& type);
+// Whether a posted line carries exactly this voucher code.
+bool voucherUsed(const db::Database& books, const QString& code);
+
+// --- The open entry (Transaksi) ---
+struct Line {
+    QString nomor;
+    QString uraian;
+    QString bukti;
+    qint64 noBukti = 0;
+    QDate tanggal;
+    bool debit = true;
+    Money amount = 0;
+};
+void addLine(db::Database& books, const Line& line);
+struct Totals {
+    Money debit = 0;
+    Money credit = 0;
+};
+Totals entryTotals(const db::Database& books);
+long long entryLineCount(const db::Database& books);
+void clearEntry(db::Database& books);
+
+// --- Posting ---
+enum class PostResult { Posted, NoDate, VoucherTaken, Failed };
+struct PostOutcome {
+    PostResult result = PostResult::Failed;
+    QString message;     // what failed (Failed)
+    int lines = 0;       // lines posted
+};
+// Moves the open entry into Jurnal and adds each line to the month columns of its accounts for
+// the month of `boxDate`; stamps the lines from `now`. One transaction: the date is checked, no
+// voucher code of the entry may be posted already, then the rows are copied, the month columns
+// grown and the copied rows deleted. Any failure writes nothing.
+PostOutcome post(db::Database& books, const QDate& boxDate, const QDateTime& now);
+// The posting stamp: "yyyymmdd" + "hh:mm:ss" + account number.
+QString postingStamp(const QDateTime& now, const QString& nomor);
+
+// --- Voucher view ---
+// Refills the display copy's Transaksi with the posted lines whose voucher code starts with
+// `type` (any letter case; every coded line when empty), only those of the year and month of
+// `date` when byMonth. One transaction on the display copy. Returns the rows written.
+int rebuildView(const db::Database& books, db::Database& show, const QString& type, bool byMonth,
+                const QDate& date);
+// The show-by-month flag (field 1 of the display copy's setting row); nullopt when unreadable.
+std::optional<int> showByMonth(const db::Database& show);
+void setShowByMonth(db::Database& show, bool on);
+
+// --- Year end ---
+// A dated copy "Backup\pembukuan-yyyymmdd-hhmmss.mdb" of the books; returns its name relative
+// to the program folder. db::Error when it cannot be made.
+QString backupBooks(const QDateTime& now);
+void resetAccounts(db::Database& books);   // every Perkiraan row deleted
+void resetBudgets(db::Database& books);    // fields 31 and 32 set to 0
+void resetBalances(db::Database& books);   // fields 3 to 28 set to 0, Jurnal emptied
+
+}  // namespace books

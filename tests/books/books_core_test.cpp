@@ -1,0 +1,292 @@
+// The shared steps of the books: amounts, account totals, voucher numbers, posting, the voucher
+// view and the year-end resets, over an installed pembukuan.mdb.
+
+#include "books_fixture.h"
+
+#include <QFile>
+
+#include "common/LayoutsRegion.h"
+#include "platform/sys/Paths.h"
+
+namespace {
+
+using namespace bookstest;
+namespace L = JurnalLine;
+
+class BooksCore : public Office {};
+
+TEST(BooksMoney, FormatsExactly) {
+    struct Case { books::Money v; const char* whole; const char* decimals; const char* plain; };
+    const Case cases[] = {
+        {0, "", ",", "0"},
+        {1500000 * Rp, "1.500.000", "1.500.000,", "1500000"},
+        {1500000 * Rp + 2500, "1.500.000", "1.500.000,25", "1500000,25"},
+        {-500000 * Rp, "-500.000", "-500.000,", "-500000"},
+        {Rp / 2, "1", ",5", "0,5"},
+        {Rp / 2 - 1, "", ",4999", "0,4999"},
+        {999 * Rp, "999", "999,", "999"},
+        {1000 * Rp, "1.000", "1.000,", "1000"},
+        {922337203685477 * Rp, "922.337.203.685.477", "922.337.203.685.477,", "922337203685477"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(books::formatAmount(c.v), QString::fromUtf8(c.whole)) << c.v;
+        EXPECT_EQ(books::formatAmountDecimals(c.v), QString::fromUtf8(c.decimals)) << c.v;
+        EXPECT_EQ(books::plainAmount(c.v), QString::fromUtf8(c.plain)) << c.v;
+    }
+}
+
+TEST(BooksRunom, ZeroFillsBelowOneHundredThousand) {
+    const std::pair<qint64, const char*> cases[] = {
+        {0, "000000"}, {7, "000007"}, {12, "000012"}, {999, "000999"}, {99999, "099999"},
+        {100000, "100000"}, {1234567, "1234567"}, {-3, "00000-3"}};
+    for (const auto& [v, t] : cases) EXPECT_EQ(books::runom(v), QString::fromUtf8(t)) << v;
+}
+
+TEST_F(BooksCore, InstalledTablesAndDeliveredRows) {
+    for (const char* t : {Perkiraan::Table, Transaksi::Table, Jurnal::Table, Tranperk::Table,
+                          SetAlokasi::Table, BukuSetting::Table})
+        EXPECT_TRUE(bk->hasTable(QString::fromUtf8(t))) << t;
+    EXPECT_EQ(bk->fieldCount(QString::fromUtf8(Perkiraan::Table)), 33);
+    EXPECT_EQ(bk->layout(QString::fromUtf8(Perkiraan::Table)).at(31).name, "Rencana");
+    EXPECT_EQ(bk->layout(QString::fromUtf8(Perkiraan::Table)).at(3).name, "Saldo Awal");
+    EXPECT_EQ(bk->layout(QString::fromUtf8(BukuSetting::Table)).at(31).name, "User");
+    EXPECT_EQ(bk->layout(QString::fromUtf8(BukuSetting::Table)).at(32).name, "Tahun Buku");
+    EXPECT_EQ(rows(BukuSetting::Table).size(), 1u);
+    const auto cats = rows(SetAlokasi::Table);
+    ASSERT_GE(cats.size(), 3u);
+    for (size_t k = 0; k < cats.size(); ++k) EXPECT_EQ(cats[k][SetAlokasi::Kode].toInt(), int(k));
+    const auto idx = bk->query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"));
+    QStringList names;
+    for (const auto& r : idx) names << r[0].toString();
+    EXPECT_TRUE(names.contains("ix Perkiraan Nomor")) << names.join(",").toStdString();
+    EXPECT_TRUE(names.contains("ix Jurnal Bukti"));
+    EXPECT_TRUE(names.contains("ix Jurnal Nomor"));
+
+    auto show = office->open(QString::fromUtf8(dbfile::Pembkshow));
+    EXPECT_TRUE(show->hasTable(QString::fromUtf8(Transaksi::Table)));
+    EXPECT_EQ(show->count(QString::fromUtf8(BukuSetting::Table)), 1);
+    auto settatik = office->open(QString::fromUtf8(dbfile::Settatik));
+    const auto types = settatik->select(QString::fromUtf8(BuktiPembukuan::Table));
+    ASSERT_FALSE(types.empty());
+    EXPECT_EQ(db::asText(types.front()[BuktiPembukuan::Jenis]), "KK");
+    auto kw = office->open(QString::fromUtf8(dbfile::Kwitansi));
+    EXPECT_EQ(kw->count(QStringLiteral("Office_Address_List")), 1);
+}
+
+TEST_F(BooksCore, AccountTotalsCountTheOpeningOnItsSide) {
+    account("1.1", "Kas", -500000 * Rp);
+    account("1.2", "Bank", 0);
+    account("5.1", "Belanja", 750 * Rp);
+    bk->update(QString::fromUtf8(Perkiraan::Table), db::Criteria::eq(Perkiraan::Nomor, "5.1"),
+               {{Perkiraan::debitOf(3), 100 * Rp}, {Perkiraan::creditOf(12), 30 * Rp}});
+    auto kas = books::findAccount(*bk, "1.1");
+    ASSERT_TRUE(kas);
+    EXPECT_EQ(kas->debit, 0);
+    EXPECT_EQ(kas->credit, 500000 * Rp);
+    EXPECT_EQ(kas->nama, "Kas");
+    auto bank = books::findAccount(*bk, "1.2");
+    EXPECT_EQ(bank->debit, 0);
+    EXPECT_EQ(bank->credit, 0);
+    auto bel = books::findAccount(*bk, "5.1");
+    EXPECT_EQ(bel->debit, 850 * Rp);
+    EXPECT_EQ(bel->credit, 30 * Rp);
+    EXPECT_FALSE(books::findAccount(*bk, "1.1 "));
+    EXPECT_FALSE(books::findAccount(*bk, ""));
+    // The number is a bound value: an apostrophe is just a character.
+    account("O'1", "Apostrof");
+    EXPECT_TRUE(books::accountExists(*bk, "O'1"));
+    EXPECT_FALSE(books::accountExists(*bk, "o'1"));
+}
+
+TEST_F(BooksCore, NextVoucherNumbers) {
+    EXPECT_EQ(books::nextVoucherNumber(*bk, "KK"), 1);
+    EXPECT_EQ(books::nextVoucherNumberByLast(*bk, "KK"), 1);
+    // Posted 1 to 12, the last in posting order being 5; another type and a lower-case code.
+    for (int n : {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 5}) posted(books::voucherCode("KK", books::runom(n)), n, QDate(2024, 1, 2));
+    posted("KM-000040", 40, QDate(2024, 1, 2));
+    posted("kk-000099", 99, QDate(2024, 1, 2));
+    EXPECT_EQ(books::nextVoucherNumber(*bk, "KK"), 13);
+    EXPECT_EQ(books::nextVoucherNumberByLast(*bk, "KK"), 6);
+    EXPECT_EQ(books::nextVoucherNumber(*bk, "KM"), 41);
+    EXPECT_EQ(books::nextVoucherNumber(*bk, "BK"), 1);
+
+    EXPECT_TRUE(books::voucherUsed(*bk, "KK-000012"));
+    EXPECT_FALSE(books::voucherUsed(*bk, "KK-12"));
+    EXPECT_FALSE(books::voucherUsed(*bk, "kk-000012"));
+    EXPECT_FALSE(books::voucherUsed(*bk, "KK-000013"));
+}
+
+TEST_F(BooksCore, PostingMovesTheEntryIntoTheJournalAndTheMonthColumns) {
+    account("5.1", "Belanja");
+    account("1.1", "Kas");
+    books::addLine(*bk, {"5.1", "Beli ATK", "KK-000001", 1, QDate(2024, 3, 4), true, 750 * Rp});
+    books::addLine(*bk, {"1.1", "Beli ATK", "KK-000001", 1, QDate(2024, 3, 4), false, 750 * Rp});
+    const auto totals = books::entryTotals(*bk);
+    EXPECT_EQ(totals.debit, 750 * Rp);
+    EXPECT_EQ(totals.credit, 750 * Rp);
+
+    const auto out = books::post(*bk, QDate(2024, 3, 20), QDateTime(QDate(2024, 3, 5), QTime(14, 5, 9)));
+    ASSERT_EQ(out.result, books::PostResult::Posted) << out.message.toStdString();
+    EXPECT_EQ(out.lines, 2);
+    const auto j = rows(Jurnal::Table);
+    ASSERT_EQ(j.size(), 2u);
+    EXPECT_EQ(db::asText(j[0][L::KodeJurnal]), "2024030514:05:095.1");
+    EXPECT_EQ(db::asText(j[1][L::KodeJurnal]), "2024030514:05:091.1");
+    EXPECT_EQ(j[0][L::Debet].toLongLong(), 750 * Rp);
+    EXPECT_EQ(j[0][L::Kredit].toLongLong(), 0);
+    EXPECT_EQ(j[1][L::Kredit].toLongLong(), 750 * Rp);
+    EXPECT_EQ(j[0][L::Tanggal].toDate(), QDate(2024, 3, 4));
+    EXPECT_TRUE(j[0][L::Nilai].isNull());
+    EXPECT_EQ(accountRow("5.1")[8].toLongLong(), 750 * Rp);
+    EXPECT_EQ(accountRow("5.1")[9].toLongLong(), 0);
+    EXPECT_EQ(accountRow("1.1")[9].toLongLong(), 750 * Rp);
+    EXPECT_EQ(accountRow("1.1")[8].toLongLong(), 0);
+    EXPECT_EQ(books::entryLineCount(*bk), 0);
+}
+
+TEST_F(BooksCore, PostingKeepsTheEdgeCasesOfAnUnbalancedEntry) {
+    // Unbalanced, an unknown account, two lines on one account, the date box in December while
+    // the lines are dated March.
+    account("5.1", "Belanja");
+    account("5.1", "Belanja (dua kali)");
+    books::addLine(*bk, {"5.1", "a", "MM-000001", 1, QDate(2024, 3, 4), true, 100 * Rp});
+    books::addLine(*bk, {"5.1", "b", "MM-000001", 1, QDate(2024, 3, 4), true, 50 * Rp});
+    books::addLine(*bk, {"9.9", "c", "MM-000001", 1, QDate(2024, 3, 4), false, 20 * Rp});
+    const auto out = books::post(*bk, QDate(2024, 12, 1), QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    ASSERT_EQ(out.result, books::PostResult::Posted);
+    EXPECT_EQ(rows(Jurnal::Table).size(), 3u);
+    for (const auto& r : bk->select(QString::fromUtf8(Perkiraan::Table))) {
+        EXPECT_EQ(r[26].toLongLong(), 150 * Rp);   // December debit, both rows of the number
+        EXPECT_EQ(r[8].toLongLong(), 0);
+    }
+    EXPECT_EQ(db::asText(rows(Jurnal::Table)[0][L::KodeJurnal]), db::asText(rows(Jurnal::Table)[1][L::KodeJurnal]));
+}
+
+TEST_F(BooksCore, PostingRefusesWithoutWritingAnything) {
+    account("5.1", "Belanja");
+    books::addLine(*bk, {"5.1", "a", "KK-000007", 7, QDate(2024, 3, 4), true, 100 * Rp});
+    const QDateTime now(QDate(2024, 3, 5), QTime(9, 0));
+    // No date in the date box.
+    EXPECT_EQ(books::post(*bk, QDate(), now).result, books::PostResult::NoDate);
+    // The voucher posted meanwhile by another program.
+    {
+        auto other = db::Database::open(office->path(QString::fromUtf8(dbfile::Pembukuan)));
+        std::vector<QVariant> v(L::FieldCount);
+        v[L::Bukti] = QStringLiteral("KK-000007");
+        v[L::NoBukti] = 7;
+        other->insert(QString::fromUtf8(Jurnal::Table), v);
+    }
+    EXPECT_EQ(books::post(*bk, QDate(2024, 3, 4), now).result, books::PostResult::VoucherTaken);
+    EXPECT_EQ(rows(Jurnal::Table).size(), 1u);
+    EXPECT_EQ(books::entryLineCount(*bk), 1);
+    EXPECT_EQ(accountRow("5.1")[8].toLongLong(), 0);
+    // A write that fails midway (the second line's journal row is refused): nothing stays.
+    bk->remove(QString::fromUtf8(Jurnal::Table), {});
+    books::addLine(*bk, {"999", "b", "KK-000007", 7, QDate(2024, 3, 4), false, 100 * Rp});
+    bk->exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON \"Jurnal\" WHEN NEW.\"Nomor\" LIKE '999%' "
+                            "BEGIN SELECT RAISE(ABORT, 'ditolak'); END"));
+    const auto out = books::post(*bk, QDate(2024, 3, 4), now);
+    EXPECT_EQ(out.result, books::PostResult::Failed);
+    EXPECT_TRUE(out.message.contains("ditolak")) << out.message.toStdString();
+    EXPECT_EQ(rows(Jurnal::Table).size(), 0u);
+    EXPECT_EQ(books::entryLineCount(*bk), 2);
+    EXPECT_EQ(accountRow("5.1")[8].toLongLong(), 0);
+}
+
+TEST_F(BooksCore, MonthColumnsEqualJournalSumsAfterAGeneratedYear) {
+    const QStringList accounts = {"1.1", "4.1", "5.1", "5.2"};
+    for (const QString& a : accounts) account(a, "Akun " + a);
+    std::srand(7);
+    for (int e = 1; e <= 60; ++e) {
+        const QDate d(2024, 1 + std::rand() % 12, 1 + std::rand() % 28);
+        const QString code = books::voucherCode("MM", books::runom(e));
+        const books::Money amount = (1 + std::rand() % 100000) * Rp + std::rand() % Rp;
+        books::addLine(*bk, {accounts[std::rand() % 4], "x", code, e, d, true, amount});
+        books::addLine(*bk, {accounts[std::rand() % 4], "x", code, e, d, false, amount});
+        ASSERT_EQ(books::post(*bk, d, QDateTime(d, QTime(10, 0))).result, books::PostResult::Posted);
+    }
+    for (const QString& a : accounts)
+        for (int m = 1; m <= 12; ++m) {
+            const auto sums = bk->query(
+                "SELECT coalesce(sum(Debet),0), coalesce(sum(Kredit),0) FROM Jurnal WHERE Nomor = ? "
+                "AND substr(Tanggal, 6, 2) = ?", {a, QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'))});
+            EXPECT_EQ(accountRow(a)[Perkiraan::debitOf(m)].toLongLong(), sums[0][0].toLongLong()) << a.toStdString() << m;
+            EXPECT_EQ(accountRow(a)[Perkiraan::creditOf(m)].toLongLong(), sums[0][1].toLongLong());
+        }
+}
+
+TEST_F(BooksCore, VoucherViewByTypeAndMonth) {
+    posted("KK-000001", 1, QDate(2024, 3, 2));
+    posted("KM-000001", 1, QDate(2024, 3, 2));
+    posted("KK-000002", 2, QDate(2023, 3, 9));
+    posted("kk-000003", 3, QDate(2024, 4, 1));
+    posted("", 0, QDate(2024, 3, 1));
+    auto show = office->open(QString::fromUtf8(dbfile::Pembkshow));
+    struct Case { const char* type; bool byMonth; QDate date; int count; };
+    const Case cases[] = {
+        {"KK", false, QDate(2024, 3, 5), 3},
+        {"K", false, QDate(2024, 3, 5), 4},
+        {"", false, QDate(2024, 3, 5), 4},
+        {"KK", true, QDate(2024, 3, 5), 1},
+        {"", true, QDate(2024, 3, 5), 2},
+        {"KK", true, QDate(), 0},
+        {"BK", false, QDate(2024, 3, 5), 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(books::rebuildView(*bk, *show, QString::fromUtf8(c.type), c.byMonth, c.date), c.count) << c.type;
+        EXPECT_EQ(show->count(QString::fromUtf8(Transaksi::Table)), c.count) << c.type;
+    }
+    books::rebuildView(*bk, *show, "KK", false, QDate());
+    const auto r = show->select(QString::fromUtf8(Transaksi::Table));
+    EXPECT_EQ(db::asText(r[0][L::Bukti]), "KK-000001");
+    EXPECT_EQ(db::asText(r[0][L::KodeJurnal]), "x");
+    EXPECT_EQ(db::asText(r[2][L::Bukti]), "kk-000003");
+
+    EXPECT_EQ(books::showByMonth(*show), 0);
+    books::setShowByMonth(*show, true);
+    EXPECT_EQ(books::showByMonth(*show), 1);
+    books::setShowByMonth(*show, false);
+    EXPECT_EQ(books::showByMonth(*show), 0);
+}
+
+TEST_F(BooksCore, ResetsEachTouchOnlyTheirFields) {
+    account("1.1", "Kas", -500 * Rp, 900 * Rp);
+    bk->update(QString::fromUtf8(Perkiraan::Table), {}, {{5, 7 * Rp}, {28, 3}, {32, 4}});
+    posted("KK-000001", 1, QDate(2024, 3, 2));
+    books::addLine(*bk, {"1.1", "a", "KK-000002", 2, QDate(2024, 3, 4), true, Rp});
+
+    books::resetBudgets(*bk);
+    auto r = accountRow("1.1");
+    EXPECT_EQ(r[31].toLongLong(), 0);
+    EXPECT_EQ(r[32].toLongLong(), 0);
+    EXPECT_EQ(r[3].toLongLong(), -500 * Rp);
+    EXPECT_EQ(r[5].toLongLong(), 7 * Rp);
+    EXPECT_EQ(rows(Jurnal::Table).size(), 1u);
+
+    bk->update(QString::fromUtf8(Perkiraan::Table), {}, {{31, 9}});
+    books::resetBalances(*bk);
+    r = accountRow("1.1");
+    for (int f = 3; f <= 28; ++f) EXPECT_EQ(r[f].toLongLong(), 0) << f;
+    EXPECT_EQ(r[31].toLongLong(), 9);
+    EXPECT_EQ(db::asText(r[2]), "Kas");
+    EXPECT_EQ(rows(Jurnal::Table).size(), 0u);
+
+    posted("KK-000001", 1, QDate(2024, 3, 2));
+    books::resetAccounts(*bk);
+    EXPECT_EQ(rows(Perkiraan::Table).size(), 0u);
+    EXPECT_EQ(rows(Jurnal::Table).size(), 1u);
+    EXPECT_EQ(books::entryLineCount(*bk), 1);
+}
+
+TEST_F(BooksCore, BackupCopyHoldsTheOldRows) {
+    account("1.1", "Kas");
+    const QString name = books::backupBooks(QDateTime(QDate(2024, 12, 31), QTime(16, 30, 5)));
+    EXPECT_EQ(name, "Backup\\pembukuan-20241231-163005.mdb");
+    books::resetAccounts(*bk);
+    auto copy = db::Database::open(office->path("Backup/pembukuan-20241231-163005.mdb"));
+    EXPECT_EQ(copy->count(QString::fromUtf8(Perkiraan::Table)), 1);
+    // The same name again is refused rather than overwritten.
+    EXPECT_THROW(books::backupBooks(QDateTime(QDate(2024, 12, 31), QTime(16, 30, 5))), db::Error);
+}
+
+}  // namespace

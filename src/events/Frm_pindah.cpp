@@ -28,6 +28,7 @@
 #include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Timer.h"
@@ -68,94 +69,75 @@ Menu_Utama* Frm_pindah::menu() { return forms::find<Menu_Utama>(); }
 // Controls
 
 void Frm_pindah::buildControls() {
-    auto label = [this](const char* name, const QString& caption) {
-        auto* l = new QLabel(caption, this);
-        l->setObjectName(q(name));
-        return l;
-    };
-    auto line = [this](const char* name, const QString& tip = {}) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(q(name));
-        if (!tip.isEmpty()) e->setToolTip(tip);
-        return e;
-    };
-    auto combo = [this](const char* name) {
-        auto* c = new QComboBox(this);
-        c->setObjectName(q(name));
-        ui::prepareCombo(c, ui::ComboStyle::Dropdown);
+    ui::FormBuilder make(this);
+    // The lists of this form are a little narrower than the builder's default.
+    const auto combo = [&](const char* name) {
+        QComboBox* c = make.combo(name);
         c->setMinimumContentsLength(6);
-        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         return c;
-    };
-    auto button = [this](const char* name, const QString& caption, const QString& tip = {}) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(q(name));
-        if (!tip.isEmpty()) b->setToolTip(tip);
-        b->setAutoDefault(false);
-        return b;
     };
     const QString yellow = QStringLiteral("QLineEdit { background: #ffffc0; }");
 
     // State labels.
-    l_kode = label("l_kode", QStringLiteral("New"));
-    l_idikut = label("l_idikut", {});
-    NIK_KK = label("NIK_KK", {});
+    l_kode = make.label("l_kode", QStringLiteral("New"));
+    l_idikut = make.label("l_idikut");
+    NIK_KK = make.label("NIK_KK");
     for (QLabel* l : {l_kode, l_idikut, NIK_KK}) l->hide();
-    L_Nosur = label("L_Nosur", {});
-    Label42 = label("Label42", QStringLiteral("Hari ini"));
-    l_hari = label("l_hari", {});
-    l_tanggal = label("l_tanggal", {});
-    l_jam = label("l_jam", {});
-    Label35 = label("Label35", QStringLiteral("Dukuh"));
-    Label22 = label("Label22", QStringLiteral("Dukuh"));
-    Label40 = label("Label40", QStringLiteral("Prop."));
-    Label39 = label("Label39", QStringLiteral("Kab."));
-    Label23 = label("Label23", QStringLiteral("Kec."));
+    L_Nosur = make.label("L_Nosur");
+    Label42 = make.label("Label42", QStringLiteral("Hari ini"));
+    l_hari = make.label("l_hari");
+    l_tanggal = make.label("l_tanggal");
+    l_jam = make.label("l_jam");
+    Label35 = make.label("Label35", QStringLiteral("Dukuh"));
+    Label22 = make.label("Label22", QStringLiteral("Dukuh"));
+    Label40 = make.label("Label40", QStringLiteral("Prop."));
+    Label39 = make.label("Label39", QStringLiteral("Kab."));
+    Label23 = make.label("Label23", QStringLiteral("Kec."));
 
     // The leaving resident.
-    txt_Induk = line("txt_Induk", QStringLiteral("Isikan Induk Desa lalu Enter"));
-    txt_KTP = line("txt_KTP", QStringLiteral("Isikan No KTP lalu Enter"));
+    txt_Induk = make.line("txt_Induk", QStringLiteral("Isikan Induk Desa lalu Enter"));
+    txt_KTP = make.line("txt_KTP", QStringLiteral("Isikan No KTP lalu Enter"));
     txt_Induk->setStyleSheet(yellow);
     txt_KTP->setStyleSheet(yellow);
     txt_KTP->setMinimumWidth(150);
-    txt_nokk = line("txt_nokk");
-    txt_NamaKK = line("txt_NamaKK");
+    txt_nokk = make.line("txt_nokk");
+    txt_NamaKK = make.line("txt_NamaKK");
     txt_urutkk = combo("txt_urutkk");
     txt_posisi = combo("txt_posisi");
-    TXT_NAMA = line("TXT_NAMA");
+    TXT_NAMA = make.line("TXT_NAMA");
     txt_gelardpn = combo("txt_gelardpn");
     txt_gelarblk = combo("txt_gelarblk");
     txt_tempatlhr = combo("txt_tempatlhr");
-    txt_tgllhr = line("txt_tgllhr");
-    txt_noakte = line("txt_noakte");
-    TXT_ALAMAT = line("TXT_ALAMAT");
+    txt_tgllhr = make.line("txt_tgllhr");
+    txt_noakte = make.line("txt_noakte");
+    TXT_ALAMAT = make.line("TXT_ALAMAT");
     txt_dukuh = combo("txt_dukuh");
-    txt_rt = line("txt_rt");
-    txt_rw = line("txt_rw");
-    txt_desa = line("txt_desa");
+    txt_rt = make.line("txt_rt");
+    txt_rw = make.line("txt_rw");
+    txt_desa = make.line("txt_desa");
     txt_darah = combo("txt_darah");
     txt_pekerjaan = combo("txt_pekerjaan");
-    txt_tempatkerja = line("txt_tempatkerja", QStringLiteral("Tempat Bekerja"));
+    txt_tempatkerja = make.line("txt_tempatkerja", QStringLiteral("Tempat Bekerja"));
     txt_status = combo("txt_status");
-    txt_nostatus = line("txt_nostatus", QStringLiteral("Nomor Surat Kawin / Cerai"));
+    txt_nostatus = make.line("txt_nostatus", QStringLiteral("Nomor Surat Kawin / Cerai"));
     txt_pendidikan = combo("txt_pendidikan");
-    txt_tempatdidik = line("txt_tempatdidik", QStringLiteral("Nama Sekolahan Terakhir"));
+    txt_tempatdidik = make.line("txt_tempatdidik", QStringLiteral("Nama Sekolahan Terakhir"));
     txt_agama = combo("txt_agama");
     txt_suku = combo("txt_suku");
     txt_kelamin = combo("txt_kelamin");
     txt_warga = combo("txt_warga");
-    txt_nosbkri = line("txt_nosbkri");
-    txt_skgantinama = line("txt_skgantinama");
-    txt_namalama = line("txt_namalama");
-    txt_skppt = line("txt_skppt");
-    txt_NIOasing = line("txt_NIOasing");
-    txt_tempatskrg = line("txt_tempatskrg");
-    txt_tujuan = line("txt_tujuan");
+    txt_nosbkri = make.line("txt_nosbkri");
+    txt_skgantinama = make.line("txt_skgantinama");
+    txt_namalama = make.line("txt_namalama");
+    txt_skppt = make.line("txt_skppt");
+    txt_NIOasing = make.line("txt_NIOasing");
+    txt_tempatskrg = make.line("txt_tempatskrg");
+    txt_tujuan = make.line("txt_tujuan");
     txt_tujuan->setReadOnly(true);
-    txt_kecamatan = line("txt_kecamatan");
-    txt_kabupaten = line("txt_kabupaten");
-    txt_propinsi = line("txt_propinsi");
-    txt_kodepos = line("txt_kodepos");
+    txt_kecamatan = make.line("txt_kecamatan");
+    txt_kabupaten = make.line("txt_kabupaten");
+    txt_propinsi = make.line("txt_propinsi");
+    txt_kodepos = make.line("txt_kodepos");
     txt_tmptinggal = combo("txt_tmptinggal");
     for (QWidget* w : std::initializer_list<QWidget*>{txt_kecamatan, txt_kabupaten, txt_propinsi,
                                                        txt_kodepos, txt_tmptinggal})
@@ -164,21 +146,21 @@ void Frm_pindah::buildControls() {
         e->setEnabled(false);
 
     // Parents and hidden details.
-    txt_indukbpk = line("txt_indukbpk");
-    txt_ktpbpk = line("txt_ktpbpk");
-    txt_namabpk = line("txt_namabpk");
-    txt_indukibu = line("txt_indukibu");
-    txt_ktpibu = line("txt_ktpibu");
-    txt_namaibu = line("txt_namaibu");
-    txt_alamatbpk = line("txt_alamatbpk");
-    txt_alamatibu = line("txt_alamatibu");
-    txt_kelainan = line("txt_kelainan");
-    txt_ket1 = line("txt_ket1", QStringLiteral("Keterangan diisi maksimal 50 carakter"));
-    txt_folder = line("txt_folder");
+    txt_indukbpk = make.line("txt_indukbpk");
+    txt_ktpbpk = make.line("txt_ktpbpk");
+    txt_namabpk = make.line("txt_namabpk");
+    txt_indukibu = make.line("txt_indukibu");
+    txt_ktpibu = make.line("txt_ktpibu");
+    txt_namaibu = make.line("txt_namaibu");
+    txt_alamatbpk = make.line("txt_alamatbpk");
+    txt_alamatibu = make.line("txt_alamatibu");
+    txt_kelainan = make.line("txt_kelainan");
+    txt_ket1 = make.line("txt_ket1", QStringLiteral("Keterangan diisi maksimal 50 carakter"));
+    txt_folder = make.line("txt_folder");
     txt_folder->setEnabled(false);
-    txt_file = line("txt_file");
+    txt_file = make.line("txt_file");
     txt_exe = combo("txt_exe");
-    txt_ttd = line("txt_ttd");
+    txt_ttd = make.line("txt_ttd");
     txt_ettd = combo("txt_ettd");
     for (QWidget* w : std::initializer_list<QWidget*>{txt_alamatbpk, txt_alamatibu, txt_kelainan,
                                                        txt_ket1, txt_folder, txt_file, txt_exe,
@@ -186,11 +168,10 @@ void Frm_pindah::buildControls() {
         w->hide();
 
     // The move and its destination.
-    txt_tglpindah = new ui::DatePicker(this);
-    txt_tglpindah->setObjectName(QStringLiteral("txt_tglpindah"));
+    txt_tglpindah = make.date("txt_tglpindah");
     txt_tglpindah->setValue(kCreated);
     txt_sebab = combo("txt_sebab");
-    t_neg7 = line("t_neg7");
+    t_neg7 = make.line("t_neg7");
     t_neg7->setText(QStringLiteral("Indonesia"));
     t_prop7 = combo("t_prop7");
     t_propin7 = combo("t_propin7");
@@ -202,13 +183,13 @@ void Frm_pindah::buildControls() {
     ket_desa7->setEditText(QStringLiteral("Ds."));
     t_desa7 = combo("t_desa7");
     t_dukuh7 = combo("t_dukuh7");
-    t_rt7 = line("t_rt7");
-    t_rw7 = line("t_rw7");
+    t_rt7 = make.line("t_rt7");
+    t_rw7 = make.line("t_rw7");
     t_al7 = new ui::RichTextBox(this);
     t_al7->setObjectName(QStringLiteral("t_al7"));
     t_al7->setFixedHeight(kAlRest);
     t_al7->setTabChangesFocus(true);
-    t_pos7an = line("t_pos7an");
+    t_pos7an = make.line("t_pos7an");
 
     // Followers, pictures, buttons.
     DBGrid1 = new ui::BoundGrid(this);
@@ -216,35 +197,29 @@ void Frm_pindah::buildControls() {
     DBGrid1->setToolTip(QStringLiteral("Mengisikan data pengikut"));
     DBGrid1->setStyleSheet(QStringLiteral("QTableView { background: #ffff80; color: red; }"));
     DBGrid1->setMinimumHeight(90);
-    Image1 = new ui::PictureBox(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image2 = new ui::PictureBox(this);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    for (ui::PictureBox* p : {Image1, Image2}) {
-        p->setFixedSize(90, 110);
-        p->setStretch(true);
-        p->setFrameShape(QFrame::Box);
-    }
-    CAri = button("CAri", QStringLiteral("Mencari"), QStringLiteral("Mencari data yang akan pindah"));
-    Command3 = button("Command3", QStringLiteral("Proses"),
+    Image1 = make.picture("Image1");
+    Image2 = make.picture("Image2");
+    for (ui::PictureBox* p : {Image1, Image2}) p->setFixedSize(90, 110);
+    CAri = make.button("CAri", QStringLiteral("Mencari"), QStringLiteral("Mencari data yang akan pindah"));
+    Command3 = make.button("Command3", QStringLiteral("Proses"),
                       QStringLiteral("Mencari data berdasarkan mengisian Induk atau KTP"));
-    Command1 = button("Command1", QStringLiteral("Pengikut"),
+    Command1 = make.button("Command1", QStringLiteral("Pengikut"),
                       QStringLiteral("Memanggil data pengikut [harus dalam 1 KK, lain KK tidak bisa]"));
-    Command7 = button("Command7", QStringLiteral("Hapus daftar pengikut"),
+    Command7 = make.button("Command7", QStringLiteral("Hapus daftar pengikut"),
                       QStringLiteral("Menghapus data pengikut yang telah terdaftar"));
     Command7->setEnabled(false);
-    Command2 = button("Command2", QStringLiteral("Cetak Ulang"),
+    Command2 = make.button("Command2", QStringLiteral("Cetak Ulang"),
                       QStringLiteral("Mencetak Surat Pindah Tempat dengan data terakir yang dibuka."));
-    Command6 = button("Command6", QStringLiteral("Hidupkan Kolom"));
-    Simpan = button("Simpan", QStringLiteral("Simpan"), QStringLiteral("Simpan tampilan data"));
+    Command6 = make.button("Command6", QStringLiteral("Hidupkan Kolom"));
+    Simpan = make.button("Simpan", QStringLiteral("Simpan"), QStringLiteral("Simpan tampilan data"));
     Simpan->setEnabled(false);
-    Command5 = button("Command5", QStringLiteral("Batal"), QStringLiteral("Mengosongkan tampilan"));
-    Command4 = button("Command4", QStringLiteral("Keluar"),
+    Command5 = make.button("Command5", QStringLiteral("Batal"), QStringLiteral("Mengosongkan tampilan"));
+    Command4 = make.button("Command4", QStringLiteral("Keluar"),
                       QStringLiteral("Keluar dari Menu Pindah Tempat"));
 
     // Layout: the resident on the left, parents, move, destination and followers on the right.
     auto* root = new QHBoxLayout(this);
-    auto cap = [this](const QString& text) { return new QLabel(text, this); };
+    const auto cap = [&](const QString& text) { return make.caption(text); };
     auto row = [](QGridLayout* g, int r, QWidget* caption, std::initializer_list<QWidget*> boxes) {
         if (caption) g->addWidget(caption, r, 0);
         int c = 1;
@@ -345,7 +320,7 @@ void Frm_pindah::buildControls() {
         h->addWidget(Image1);
         auto* clock = new QVBoxLayout;
         for (QLabel* c : {Label42, l_hari, l_tanggal, l_jam}) clock->addWidget(c);
-        clock->addWidget(new QLabel(QStringLiteral("No.Surat Pindah"), this));
+        clock->addWidget(make.caption(QStringLiteral("No.Surat Pindah")));
         clock->addWidget(L_Nosur);
         clock->addStretch(1);
         h->addLayout(clock, 1);

@@ -154,6 +154,42 @@ TEST_F(DepartForm, TimerEnablesSaveOnlyWithNumberReasonAndDateInNormalMode) {
     EXPECT_FALSE(f->txt_nokk->isEnabled());
 }
 
+// --- Keyboard ---
+
+TEST_F(DepartForm, EnterWalksTheMoveAndTheDestinationToTheFollowersButton) {
+    Frm_pindah* f = leaving();
+    ASSERT_TRUE(f->Command1->isEnabled());
+    const std::vector<std::pair<QWidget*, QWidget*>> order = {
+        {f->txt_tglpindah, f->txt_sebab}, {f->txt_sebab, f->t_neg7}, {f->t_neg7, f->t_prop7},
+        {f->t_prop7, f->t_kab7},          {f->t_kab7, f->t_kec7},    {f->t_kec7, f->t_desa7},
+        {f->t_desa7, f->t_dukuh7},        {f->t_dukuh7, f->t_rt7},   {f->t_rt7, f->t_rw7},
+        {f->t_rw7, f->t_al7},             {f->t_al7, f->Command1},   {f->t_pos7an, f->Command1},
+    };
+    for (const auto& [from, to] : order) {
+        from->setFocus();
+        ASSERT_EQ(ui::keyTarget(), from) << from->objectName().toStdString();
+        ui::sendKey(Qt::Key_Return);
+        EXPECT_EQ(ui::keyTarget(), to) << from->objectName().toStdString() << " -> "
+                                       << (ui::keyTarget() ? ui::keyTarget()->objectName().toStdString() : "none");
+    }
+    // The street stays one line.
+    EXPECT_EQ(f->t_al7->text(), "Jl. Mawar 5");
+    // Without a reason the followers button is off: Enter in the street stays there.
+    f->txt_sebab->setEditText(QString());
+    f->Timer1_Timer();
+    f->t_al7->setFocus();
+    ui::sendKey(Qt::Key_Return);
+    EXPECT_EQ(ui::keyTarget(), f->t_al7);
+    // Enter in the number box looks the resident up.
+    f->bersih();
+    f->txt_Induk->setFocus();
+    ui::typeText("11");
+    ui::sendKey(Qt::Key_Return);
+    EXPECT_EQ(f->TXT_NAMA->text(), "SITI ISTRI");
+    EXPECT_EQ(f->txt_Induk->text(), "000011");
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+}
+
 // --- Look-up ---
 
 TEST_F(DepartForm, LooksUpByPaddedNumberWholeAndPartialNik) {

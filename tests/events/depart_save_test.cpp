@@ -7,6 +7,7 @@
 
 #include "events/frm_lihatpindahed.h"
 #include "family/Frm_RincianKK.h"
+#include "platform/ui/Keys.h"
 
 namespace {
 
@@ -308,6 +309,60 @@ TEST_F(DepartSave, SevenFollowersFillFiveSlotsAndWarnTwice) {
     EXPECT_EQ(at(mr, 80), "8");
 }
 
+// --- Blank form ---
+
+TEST_F(DepartSave, BlankFormTakesTheLastLettersDestinationAndNoNumber) {
+    // No destination typed and no letter printed yet: refused, nothing written or opened.
+    Frm_pindah* f = form();
+    f->isiword();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->last().text,
+              "Ulangi lagi\r\nSilahkan isi Propinsi, Kabupaten, Kecamatan, dan Desa Tujuan dulu");
+    EXPECT_TRUE(letterLog().empty());
+    EXPECT_TRUE(documentsOpened().isEmpty());
+    forms::unloadAll();
+
+    // A departure letter leaves its destination in the merge record ...
+    leaving("000012")->Simpan_Click();
+    ASSERT_EQ(documentsOpened().size(), 1);
+    const Row letter = mergeRecord();
+    const size_t logs = letterLog().size();
+    const long long number = counter(JenisSurat::Pindah);
+    forms::unloadAll();
+
+    // ... which a blank form with empty destination boxes takes over; no number is taken and
+    // the merge record stays as the letter left it.
+    boxes->clear();
+    f = form();
+    ASSERT_TRUE(f->txt_Induk->text().isEmpty());
+    ASSERT_TRUE(f->t_prop7->currentText().isEmpty());
+    f->isiword();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(f->t_prop7->currentText(), "JAWA BARAT");
+    EXPECT_EQ(f->t_kab7->currentText(), "SUKABUMI");
+    EXPECT_EQ(f->t_kec7->currentText(), "CISAAT");
+    EXPECT_EQ(f->t_desa7->currentText(), "SUKAMANAH");
+    EXPECT_EQ(counter(JenisSurat::Pindah), number);
+    const auto ll = letterLog();
+    ASSERT_EQ(ll.size(), logs + 1);
+    EXPECT_EQ(at(ll.back(), LogSurat::Nomor), QString::fromUtf8("\u00f4\u00f4\u00f4"));
+    EXPECT_EQ(at(ll.back(), LogSurat::Uraian), "Cetak Blanko Pindah Tempat ");
+    EXPECT_EQ(at(ll.back(), LogSurat::Kelompok), "3a");
+    EXPECT_EQ(mergeRecord(), letter);
+    EXPECT_EQ(documentsOpened().size(), 2);
+    EXPECT_TRUE(rows(Pindah::Table).size() == 1u);
+
+    // A missing template refuses before the log row.
+    QFile::remove(folder().path("2007022120.des"));
+    QFile::remove(folder().path("2007022121.des"));
+    boxes->clear();
+    f->isiword();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->last().text, "Pendukung belum ketemu");
+    EXPECT_EQ(boxes->last().title, "ERROR SYSTEM");
+    EXPECT_EQ(letterLog().size(), logs + 1);
+}
+
 // --- Reprint ---
 
 TEST_F(DepartSave, ReprintPrintsTheStoredNumberWithoutTakingOne) {
@@ -373,6 +428,73 @@ TEST_F(DepartSave, ReprintDialogActsOnlyForAFormInReprintMode) {
     EXPECT_EQ(boxes->last().title, "PERINGATAN");
     EXPECT_EQ(forms::find<Frm_pindah>(), nullptr);
     EXPECT_TRUE(letterLog().empty());
+}
+
+TEST_F(DepartSave, ReprintDialogCascadesItsOwnRegionLists) {
+    auto st = office->open(QString::fromUtf8(dbfile::Settatik));
+    st->remove(QString::fromUtf8(wilayah::Propinsi::Table), {});
+    st->insert(QString::fromUtf8(wilayah::Propinsi::Table), {"32", "JAWA BARAT"});
+    st->insert(QString::fromUtf8(wilayah::Propinsi::Table), {"33", "JAWA TENGAH"});
+    // The dialog ties a regency to the place of its province in the list, counted from 1.
+    list(lookup::Kabupaten::Table, {{"3202", "1", "SUKABUMI"}, {"3203", "01", "CIANJUR"},
+                                    {"3301", "2", "CILACAP"}, {"9999", "", "LAINNYA"},
+                                    {"3204", "1", "SUKABUMI KOTA"}});
+    mainMenu();
+    auto* d = forms::get<frm_lihatpindahed>();
+    d->show();
+    const auto items = [](QComboBox* c) {
+        QStringList out;
+        for (int i = 0; i < c->count(); ++i) out << c->itemText(i);
+        return out;
+    };
+    EXPECT_EQ(items(d->t_prop7), QStringList({"JAWA BARAT", "JAWA TENGAH"}));
+    EXPECT_TRUE(d->t_prop7->currentText().isEmpty());
+
+    struct Case {
+        int province;   // place picked in the province list; -1: typed
+        QStringList regencies;
+    } cases[] = {
+        {0, {"SUKABUMI", "CIANJUR", "SUKABUMI KOTA"}},
+        {1, {"CILACAP"}},
+        {-1, {"LAINNYA"}},   // no entry picked: the regencies without a province code
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.province);
+        if (c.province >= 0) ui::setListIndex(d->t_prop7, c.province);
+        else d->t_prop7->setEditText("BALI");
+        EXPECT_EQ(items(d->t_kab7), c.regencies);
+    }
+
+    // Typing a regency offers every district; picking one offers its own, by the whole name.
+    d->t_kab7->setEditText("SUKA");
+    EXPECT_EQ(items(d->t_kec7), QStringList({"CIREUNGHAS", "CISAAT", "CUGENANG", "CIKOLE"}));
+    ui::setListIndex(d->t_prop7, 0);
+    ui::setListIndex(d->t_kab7, 0);
+    EXPECT_EQ(d->t_kab7->currentText(), "SUKABUMI");
+    EXPECT_EQ(items(d->t_kec7), QStringList({"CIREUNGHAS", "CISAAT"}));
+    // Villages and hamlets by their district and village, whatever the letter case.
+    d->t_kec7->setEditText("cisaat");
+    EXPECT_EQ(items(d->t_desa7), QStringList({"SUKAMANAH", "NANGGELENG"}));
+    d->t_desa7->setEditText("Sukamanah");
+    EXPECT_EQ(items(d->t_dukuh7), QStringList({"PASIR"}));
+    d->t_dukuh7->setEditText("PASIR");
+
+    // A new province empties the regency box only.
+    ui::setListIndex(d->t_prop7, 1);
+    EXPECT_TRUE(d->t_kab7->currentText().isEmpty());
+    EXPECT_EQ(d->t_kec7->currentText(), "cisaat");
+    EXPECT_EQ(d->t_desa7->currentText(), "Sukamanah");
+    EXPECT_EQ(d->t_dukuh7->currentText(), "PASIR");
+
+    // Enter walks the boxes to OK.
+    const QList<QWidget*> order = {d->t_neg7, d->t_prop7, d->t_kab7, d->t_kec7, d->t_desa7, d->t_dukuh7,
+                                   d->t_rt7,  d->t_rw7,   d->t_al7,  d->t_pos7an, d->Command3};
+    for (int i = 0; i + 1 < order.size(); ++i) {
+        order[i]->setFocus();
+        ui::sendKey(Qt::Key_Return);
+        EXPECT_EQ(ui::keyTarget(), order[i + 1]) << order[i]->objectName().toStdString();
+    }
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
 }
 
 }  // namespace

@@ -162,6 +162,8 @@ void Frm_Kelahiran::buildControls() {
     txt_namasaksi1 = make.line("txt_namasaksi1", max50);
     txt_niksaksi2 = make.line("txt_niksaksi2", max50);
     txt_namasaksi2 = make.line("txt_namasaksi2", max50);
+    // A whole NIK stays readable in the narrow reporter column.
+    for (QLineEdit* nik : {txt_nikpelapor, txt_niksaksi1, txt_niksaksi2}) nik->setMinimumWidth(150);
 
     // Buttons.
     Simpan = make.button("Simpan", QStringLiteral("Simpan"),

@@ -41,15 +41,6 @@ QString in(const char* alias, const char* table) {
     return QString::fromUtf8(alias) + QLatin1Char('.') + QString::fromUtf8(table);
 }
 
-// The letter's merge file is prepared at start-up; a machine that has not prepared it gets it
-// the same way (a copy of the program's merge database).
-void prepareMergeFile() {
-    const QString lair = QString::fromUtf8(dbfile::Lair);
-    if (sys::fileExists(lair) && sys::length(lair) > 0) return;
-    sys::makeDir(QString::fromUtf8(dbfile::Intel));
-    db::Database::copyFile(sys::mapPath(QString::fromUtf8(dbfile::Keterangan)), sys::mapPath(lair));
-}
-
 // Age as the letter gives it: this year minus the year of birth.
 QString withAge(const QString& place, const QString& born, int thisYear) {
     const QDate d = text::readDate(born);
@@ -119,7 +110,7 @@ bool Frm_Kelahiran::saveRows(QString* failure) {
     const int posisi = posisiWholeListPlace();
 
     try {
-        prepareMergeFile();
+        common::ensureMergeFile(QString::fromUtf8(dbfile::Lair));
         auto d = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Penduduk)));
         d->attach(sys::mapPath(QString::fromUtf8(dbfile::Desalog)), QString::fromUtf8(kLog));
         d->attach(sys::mapPath(QString::fromUtf8(dbfile::Saksi)), QString::fromUtf8(kSaksi));

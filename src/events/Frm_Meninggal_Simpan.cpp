@@ -41,15 +41,6 @@ QString in(const char* alias, const char* table) {
     return QString::fromUtf8(alias) + QLatin1Char('.') + QString::fromUtf8(table);
 }
 
-// The letter's merge file is prepared at start-up; a machine that has not prepared it gets it
-// the same way (a copy of the program's merge database).
-void prepareMergeFile() {
-    const QString mati = QString::fromUtf8(dbfile::Mati);
-    if (sys::fileExists(mati) && sys::length(mati) > 0) return;
-    sys::makeDir(QString::fromUtf8(dbfile::Intel));
-    db::Database::copyFile(sys::mapPath(QString::fromUtf8(dbfile::Keterangan)), sys::mapPath(mati));
-}
-
 QString value(const std::vector<QVariant>& row, int f) {
     return f < int(row.size()) ? db::asText(row[f]) : QString();
 }
@@ -151,7 +142,7 @@ bool Frm_Meninggal::saveRows(QString* failure, bool* headOfFamily) {
     const std::optional<long long> code = headCode(s);
 
     try {
-        prepareMergeFile();
+        common::ensureMergeFile(QString::fromUtf8(dbfile::Mati));
         auto d = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Penduduk)));
         d->attach(sys::mapPath(QString::fromUtf8(dbfile::Desalog)), QString::fromUtf8(kLog));
         d->attach(sys::mapPath(QString::fromUtf8(dbfile::Saksi)), QString::fromUtf8(kSaksi));
@@ -333,6 +324,6 @@ void Frm_Meninggal::ctk_Word() {
         }
     }
     if (Menu_Utama* m = menu()) m->setFormState(ui::WindowState::Minimized);
-    step([&] { prepareMergeFile(); });
+    step([&] { common::ensureMergeFile(QString::fromUtf8(dbfile::Mati)); });
     common::wordMerge(templ, QString::fromUtf8(dbfile::Mati), QString::fromUtf8(kMissing));
 }

@@ -1,0 +1,208 @@
+// The roads of a birth and of a stillbirth: from the login through the main menu, the password
+// gate, the entry typed and clicked, the parents taken from the register through the picker, to
+// the saved rows, the newborn found in the resident form and the numbered letter.
+
+#include "road_fixture.h"
+
+#include <QAbstractItemView>
+#include <QLabel>
+
+#include "events/Frm_Kelahiran.h"
+#include "events/frm_Kelahiranmati.h"
+#include "platform/ui/Controls.h"
+#include "register/Frm_IsiPenduduk.h"
+#include "register/Frm_cari.h"
+
+namespace {
+
+using road::at;
+using road::Road;
+using road::Row;
+
+class BirthRoad : public Road {
+protected:
+    // An entry of a list chosen with the mouse: the list dropped down, the entry clicked.
+    static void pick(QComboBox* box, const QString& entry) {
+        const int i = box->findText(entry);
+        ASSERT_GE(i, 0) << entry.toStdString() << " not offered by " << box->objectName().toStdString();
+        click(box);
+        if (!box->view()->isVisible()) box->showPopup();   // a click on an editable box's text
+        QAbstractItemView* v = box->view();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return v->isVisible(); }, 2000));
+        const QModelIndex index = v->model()->index(i, box->modelColumn(), v->rootIndex());
+        v->scrollTo(index);
+        const QPoint p = v->visualRect(index).center();
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+        QTest::qWaitFor([&] { return !v->isVisible(); }, 2000);
+        EXPECT_EQ(box->currentText(), entry);
+    }
+
+    // A resident taken in the picker: the name typed into its search box, the row it found
+    // handed over with "Memasukkan ke".
+    void pickResident(QPushButton* opener, const QString& mode, const QString& name) {
+        click(opener);
+        auto* cari = forms::find<Frm_cari>();
+        ASSERT_NE(cari, nullptr) << "no picker";
+        EXPECT_EQ(cari->l_index->text(), mode);
+        const int column = cari->Combo1->findText(QStringLiteral("Nama"));
+        if (column >= 0 && cari->Combo1->currentIndex() != column) pick(cari->Combo1, QStringLiteral("Nama"));
+        click(cari->Txt_cari);
+        type(name);
+        cari->Timer1_Timer();
+        ASSERT_TRUE(cari->hasCurrent());
+        click(cari->Masuk);
+        ui::flushDeletedForms();
+        EXPECT_EQ(forms::find<Frm_cari>(), nullptr);
+    }
+};
+
+TEST_F(BirthRoad, ABirthFromTheMainMenuToTheRegisterAndItsLetter) {
+    Menu_Utama* m = logIn();
+    ASSERT_NE(m, nullptr);
+    // "Ke&lahiran" is F4.
+    shortcut(m, Qt::Key_F4);
+    auto* f = forms::find<Frm_Kelahiran>();
+    ASSERT_NE(f, nullptr) << "F4 opened no birth form";
+    passGate("Lahir");
+    ASSERT_TRUE(f->isEnabled());
+    // The next register number is proposed; the name is typed next.
+    EXPECT_EQ(f->txt_Induk->text(), "000004");
+    EXPECT_EQ(focused(), "txt_nama");
+    enter(QStringLiteral("Ayu Lestari"));
+    EXPECT_EQ(f->txt_nama->text(), "AYU LESTARI");
+    EXPECT_EQ(focused(), "txt_tempatlhr");
+    enter(QStringLiteral("SUKABUMI"));
+    EXPECT_EQ(focused(), "txt_tgllhr");
+    retype(f->txt_tgllhr, QStringLiteral("27022026"));
+    EXPECT_EQ(f->txt_tgllhr->value(), QDate(2026, 2, 27));
+    pick(f->txt_kelamin, QStringLiteral("PEREMPUAN"));
+    click(f->Command5);   // "cari IndekKTP": the NIK from region, birth date and sex
+    EXPECT_EQ(f->txt_KTP->text(), "3202106702260001");
+    // The hamlet typed: its RW list, then the RT list of that RW, from the register.
+    click(f->txt_dukuh);
+    enter(QStringLiteral("KRAJAN"));
+    EXPECT_EQ(f->txt_rw->currentText(), "001");
+    EXPECT_EQ(focused(), "txt_rw");
+    enter();
+    EXPECT_EQ(f->txt_rt->currentText(), "003");
+    EXPECT_EQ(f->txt_rt->count(), 2);
+
+    // The parents from the register, through the picker.
+    pickResident(f->Command1, QStringLiteral("Data Lahir Bapak"), QStringLiteral("AHMAD"));
+    EXPECT_EQ(f->txt_namabpk->text(), "AHMAD");
+    EXPECT_EQ(f->txt_nokk->text(), "3202000000000009");
+    pickResident(f->Command2, QStringLiteral("Data Lahir Ibu"), QStringLiteral("SITI"));
+    EXPECT_EQ(f->txt_namaibu->text(), "SITI");
+    EXPECT_EQ(f->txt_tanggalibu->text(), "15-08-1990");
+    EXPECT_EQ(f->txt_urutkk->currentText(), "3");
+    pick(f->txt_posisi, QStringLiteral("ANAK"));
+    retype(f->tgl_nikah, QStringLiteral("01062015"));
+    EXPECT_EQ(f->tgl_nikah->value(), QDate(2015, 6, 1));
+
+    // The reporter by NIK.
+    click(f->txt_nikpelapor);
+    enter(QStringLiteral("3202100101550001"));
+    EXPECT_EQ(f->txt_pelapor->text(), "KARTA");
+    EXPECT_EQ(f->txt_tgllap->text(), "01-01-1955");
+    pick(f->txt_hubpelapor, QStringLiteral("KEPALA KELUARGA"));
+    f->Timer1_Timer();
+    shot(f, QStringLiteral("road_Frm_Kelahiran"));
+
+    click(f->Simpan);
+    ui::flushDeletedForms();
+    EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(forms::find<Frm_Kelahiran>(), nullptr) << "the form closes after the save";
+
+    // The rows: the newborn in the register, the birth register, the letter's number.
+    const auto pend = rows();
+    ASSERT_EQ(pend.size(), 4u);
+    EXPECT_EQ(at(pend[3], Penduduk::NoInduk), "000004");
+    EXPECT_EQ(at(pend[3], Penduduk::KTP), "3202106702260001");
+    EXPECT_EQ(at(pend[3], Penduduk::NoKK), "3202000000000009");
+    EXPECT_EQ(at(pend[3], Penduduk::NamaBapak), "AHMAD");
+    EXPECT_EQ(at(pend[3], Penduduk::NamaIbu), "SITI");
+    EXPECT_EQ(at(pend[3], Penduduk::Dukuh), "KRAJAN");
+    EXPECT_EQ(at(pend[3], Penduduk::RT), "003");
+    const auto kel = rows(Kelahiran::Table);
+    ASSERT_EQ(kel.size(), 1u);
+    EXPECT_EQ(at(kel[0], Kelahiran::Pelapor), "KARTA");
+    EXPECT_EQ(counter(JenisSurat::Kelahiran), 42);
+
+    // The numbered letter the word processor was given.
+    const QStringList docs = documentsOpened();
+    ASSERT_EQ(docs.size(), 1);
+    const QString text = letterText(docs[0]);
+    for (const char* part : {"/42/", "AYU LESTARI", "AHMAD", "SITI", "KARTA", "3202106702260001",
+                             "27 Februari 2026"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
+
+    // The newborn is found by number in the resident form (F3).
+    m = forms::find<Menu_Utama>();
+    m->setFormState(ui::WindowState::Maximized);
+    shortcut(m, Qt::Key_F3);
+    auto* p = forms::find<Frm_IsiPenduduk>();
+    ASSERT_NE(p, nullptr) << "F3 opened no resident form";
+    click(p->txt_Induk);
+    enter(QStringLiteral("4"));
+    EXPECT_EQ(p->TXT_NAMA->text(), "AYU LESTARI");
+    EXPECT_EQ(p->txt_KTP->text(), "3202106702260001");
+    EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BirthRoad, AStillbirthFromTheMainMenuToItsRowAndLetter) {
+    Menu_Utama* m = logIn();
+    ASSERT_NE(m, nullptr);
+    // "Kependudukan" > "Masukan Data" > "Lahir Mati", with the mouse.
+    chooseWithMouse(m, {"pndk1", "mskdt_st", "pndk11a"});
+    auto* f = forms::find<frm_Kelahiranmati>();
+    ASSERT_NE(f, nullptr) << "the menu opened no stillbirth form";
+    passGate("Lahirmati");
+    ASSERT_TRUE(f->isEnabled());
+
+    click(f->TXT_NAMA);
+    enter(QStringLiteral("Bayi Ny. Siti"));
+    EXPECT_EQ(f->TXT_NAMA->text(), "BAYI NY. SITI");
+    retype(f->txt_tgllhr, QStringLiteral("27022026"));
+    EXPECT_EQ(f->txt_tgllhr->value(), QDate(2026, 2, 27));
+    pick(f->txt_kelamin, f->txt_kelamin->itemText(0));
+    pick(f->txt_lamamati, QStringLiteral("07"));
+    // The mother by her register number, typed; her family card comes with her.
+    click(f->txt_indukibu);
+    enter(QStringLiteral("2"));
+    EXPECT_EQ(f->txt_namaibu->text(), "SITI");
+    EXPECT_EQ(f->txt_nokk->text(), "3202000000000009");
+    // The father through the picker.
+    pickResident(f->Command1, QStringLiteral("Data Lahir Mati Bapak"), QStringLiteral("AHMAD"));
+    EXPECT_EQ(f->txt_namabpk->text(), "AHMAD");
+    click(f->txt_pelapor);
+    type(QStringLiteral("AHMAD"));
+    f->Timer1_Timer();
+    shot(f, QStringLiteral("road_frm_Kelahiranmati"));
+
+    click(f->Simpan);
+    ui::flushDeletedForms();
+    EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(forms::find<frm_Kelahiranmati>(), nullptr) << "the form closes after the save";
+
+    auto mati = office->open(QString::fromUtf8(dbfile::Lahirmati));
+    const auto still = rows(Lahirmati::Table, mati);
+    ASSERT_EQ(still.size(), 1u);
+    EXPECT_EQ(at(still[0], Lahirmati::Nama), "BAYI NY. SITI");
+    EXPECT_EQ(at(still[0], Lahirmati::LamaKandungan), "07");
+    EXPECT_EQ(at(still[0], Lahirmati::Pelapor), "AHMAD");
+    EXPECT_EQ(rows().size(), 3u) << "a stillbirth does not join the register";
+    EXPECT_EQ(counter(JenisSurat::Kelahiran), 42);
+
+    const QStringList docs = documentsOpened();
+    ASSERT_EQ(docs.size(), 1);
+    const QString text = letterText(docs[0]);
+    // The stillbirth letter names the parents, not the child.
+    for (const char* part : {"/42/", "AHMAD", "SITI", "27 Februari 2026"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
+}
+
+}  // namespace

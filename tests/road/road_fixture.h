@@ -1,0 +1,239 @@
+#pragma once
+// Fixture of the road tests: a person's way through the program from the login to a saved event
+// and its letter, driven with key and mouse events only (QTest), the way an office clerk works.
+// The same tests run offscreen and, where Xvfb is installed, on a real X display (ctest
+// "road-under-xvfb").
+//
+// The office is a fresh installed folder (the delivered lookup lists) with a small family in
+// the register, the numbering year already started (no first-login settings) and every section
+// password the login password.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "common/Layouts.h"
+#include "platform/db/Database.h"
+#include "platform/office/Letter.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Launcher.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "shell/Frm_Pasword.h"
+#include "shell/Menu_Utama.h"
+#include "shell/Wellcom.h"
+#include "support/TempOffice.h"
+
+namespace road {
+
+using Row = std::vector<QVariant>;
+
+inline QString at(const Row& r, int f) { return f < int(r.size()) ? db::asText(r[f]) : QString("<none>"); }
+
+class Road : public OfficeTest {
+protected:
+    void SetUp() override {
+        OfficeTest::SetUp();
+        office->clock().set(QDateTime(QDate(2026, 3, 2), QTime(9, 30, 15)));
+        ui::clearProgramEnded();
+        boxes = &office->dialogs();
+        pdd = office->open(QString::fromUtf8(dbfile::Penduduk));
+        log = office->open(QString::fromUtf8(dbfile::Desalog));
+        set = office->open(QString::fromUtf8(dbfile::Setting));
+        // The numbering year has begun: the login opens no settings.
+        log->update(QString::fromUtf8(NomorSurat::Table), {},
+                    {{NomorSurat::Tahun, 2026}, {NomorSurat::counter(JenisSurat::Kelahiran), 41},
+                     {NomorSurat::counter(2), 17}});
+        set->update(QString::fromUtf8(Setingan::Table), {},
+                    {{Setingan::Desa, "SUKAMAJU"}, {Setingan::Kecamatan, "CIREUNGHAS"},
+                     {Setingan::Kabupaten, "SUKABUMI"}, {Setingan::Propinsi, "JAWA BARAT"},
+                     {Setingan::AwalanNIK, "320210"}, {Setingan::AwalanKK, "3202"},
+                     {Setingan::PanjangNIK, 16}, {Setingan::DigitInduk, 6},
+                     {Setingan::PosisiKepalaKeluarga, 0}, {Setingan::KepalaDesa, "H. SLAMET"}});
+        // A family: the father heads card ...0009, the mother is his wife; the grandfather
+        // lives on another card and reports the birth.
+        using namespace Penduduk;
+        addResident("000001", "3202101508850003", "AHMAD",
+                    {{NoKK, "3202000000000009"}, {UrutKK, "1"}, {PosisiDalamKK, 0},
+                     {JenisKelamin, "L"}, {TempatLahir, "SUKABUMI"}, {TanggalLahir, QDate(1985, 8, 15)},
+                     {Kewargaan, "WNI"}, {Pekerjaan, "PETANI"}, {RT, "003"}, {RW, "001"},
+                     {Dukuh, "KRAJAN"}, {Desa, "SUKAMAJU"}, {Kecamatan, "CIREUNGHAS"},
+                     {Kabupaten, "SUKABUMI"}, {Propinsi, "JAWA BARAT"}, {Suku, "SUNDA"}});
+        addResident("000002", "3202105508900004", "SITI",
+                    {{NoKK, "3202000000000009"}, {UrutKK, "2"}, {PosisiDalamKK, 1},
+                     {JenisKelamin, "P"}, {TempatLahir, "CIANJUR"}, {TanggalLahir, QDate(1990, 8, 15)},
+                     {Kewargaan, "WNI"}, {Pekerjaan, "PEDAGANG"}, {RT, "003"}, {RW, "001"},
+                     {Dukuh, "KRAJAN"}, {Desa, "SUKAMAJU"}, {Kecamatan, "CIREUNGHAS"},
+                     {Kabupaten, "SUKABUMI"}, {Propinsi, "JAWA BARAT"}, {Suku, "JAWA"}});
+        addResident("000003", "3202100101550001", "KARTA",
+                    {{NoKK, "3202000000000003"}, {UrutKK, "1"}, {PosisiDalamKK, 0},
+                     {JenisKelamin, "L"}, {TempatLahir, "SUKABUMI"}, {TanggalLahir, QDate(1955, 1, 1)},
+                     {Pekerjaan, "PENSIUNAN"}, {RT, "002"}, {RW, "001"}, {Dukuh, "KRAJAN"},
+                     {Desa, "SUKAMAJU"}, {Kecamatan, "CIREUNGHAS"}, {Kabupaten, "SUKABUMI"},
+                     {Propinsi, "JAWA BARAT"}});
+    }
+
+    void TearDown() override {
+        forms::unloadAll();
+        ui::clearProgramEnded();
+        Wellcom::residentFormOpener() = {};
+        OfficeTest::TearDown();
+    }
+
+    long long addResident(const QString& induk, const QString& nik, const QString& nama,
+                          std::initializer_list<std::pair<int, QVariant>> more = {}) {
+        Row r(Penduduk::FieldCount);
+        r[Penduduk::KodeRekam] = induk;
+        r[Penduduk::NoInduk] = induk;
+        r[Penduduk::KTP] = nik;
+        r[Penduduk::Nama] = nama;
+        for (const auto& [pos, v] : more) r[pos] = v;
+        return pdd->insert(QString::fromUtf8(Penduduk::Table), r);
+    }
+
+    std::vector<Row> rows(const char* table = Penduduk::Table, db::DatabasePtr d = {}) const {
+        return (d ? d : pdd)->select(QString::fromUtf8(table));
+    }
+
+    long long counter(int type) const {
+        return db::asInteger(log->select(QString::fromUtf8(NomorSurat::Table))[0][NomorSurat::counter(type)]);
+    }
+
+    // ---- what a person does ------------------------------------------------------------------
+
+    // One key, pressed where the focus is and released where the focus is then.
+    static void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* down = ui::keyTarget();
+        ASSERT_NE(down, nullptr) << "no control has the focus";
+        QTest::keyPress(down, Qt::Key(k), mods);
+        // The release goes where the focus is now (nowhere when the press closed the window).
+        if (QWidget* up = ui::keyTarget()) QTest::keyRelease(up, Qt::Key(k), mods);
+    }
+    // Text typed where the focus is, one key after the other.
+    static void type(const QString& text) {
+        for (const QChar ch : text) {
+            QWidget* target = ui::keyTarget();
+            ASSERT_NE(target, nullptr) << "no control has the focus";
+            QTest::keyClick(target, ch.toLatin1());
+        }
+    }
+    // Text typed, then Enter.
+    static void enter(const QString& text = {}) {
+        type(text);
+        key(Qt::Key_Return);
+    }
+    // A click into a box (which gives it the focus) or on a button.
+    static void click(QWidget* w) {
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible() && w->isEnabled()) << w->objectName().toStdString();
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+        if (w->focusPolicy() & Qt::ClickFocus) w->setFocus(Qt::MouseFocusReason);
+    }
+    // A click into a box, its text selected and typed over.
+    static void retype(QWidget* box, const QString& text) {
+        click(box);
+        key(Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_Delete);
+        type(text);
+    }
+    static QString focused() {
+        QWidget* w = ui::keyTarget();
+        return w ? w->objectName() : QStringLiteral("<nothing>");
+    }
+
+    // The login: user, Tab, password, Enter; returns the main window.
+    Menu_Utama* logIn() {
+        auto* w = forms::get<Wellcom>();
+        w->show();
+        click(reinterpret_cast<QWidget*>(w->txt_user));
+        type(QString::fromUtf8(TempOffice::User));
+        key(Qt::Key_Tab);
+        type(QString::fromUtf8(TempOffice::Password));
+        key(Qt::Key_Return);
+        ui::flushDeletedForms();
+        Menu_Utama* m = forms::find<Menu_Utama>();
+        EXPECT_EQ(forms::find<Wellcom>(), nullptr) << "the login was not accepted";
+        EXPECT_TRUE(m && m->isVisible() && m->isEnabled());
+        return m;
+    }
+
+    // A menu item chosen with the mouse: its top-level menu opened on the menu bar, each
+    // sub-menu on the way opened with a click, then the item clicked. path: item names.
+    static void chooseWithMouse(Menu_Utama* m, std::initializer_list<const char*> path) {
+        std::vector<QAction*> acts;
+        for (const char* name : path) {
+            QAction* a = m->menuItem(QString::fromUtf8(name));
+            ASSERT_NE(a, nullptr) << name;
+            ASSERT_TRUE(a->isEnabled()) << name << " is disabled";
+            acts.push_back(a);
+        }
+        QApplication::setActiveWindow(m);
+        QTest::mouseClick(m->MenuBar, Qt::LeftButton, Qt::NoModifier,
+                          m->MenuBar->actionGeometry(acts.front()).center());
+        std::vector<QMenu*> opened;
+        for (size_t i = 0; i + 1 < acts.size(); ++i) {
+            QMenu* drop = acts[i]->menu();
+            ASSERT_NE(drop, nullptr) << path.begin()[i];
+            ASSERT_TRUE(QTest::qWaitFor([&] { return drop->isVisible(); }, 2000))
+                << path.begin()[i] << " did not drop down";
+            opened.push_back(drop);
+            const QRect where = drop->actionGeometry(acts[i + 1]);
+            ASSERT_TRUE(where.isValid()) << path.begin()[i + 1];
+            QTest::mouseClick(drop, Qt::LeftButton, Qt::NoModifier, where.center());
+        }
+        for (QMenu* drop : opened) QTest::qWaitFor([&] { return !drop->isVisible(); }, 2000);
+        QCoreApplication::processEvents();
+    }
+
+    // A shortcut key pressed over the main window.
+    static void shortcut(Menu_Utama* m, int k) {
+        QApplication::setActiveWindow(m);
+        QTest::keyClick(m, Qt::Key(k));
+        QCoreApplication::processEvents();
+    }
+
+    // The section password typed at the gate, then Enter.
+    static void passGate(const char* code) {
+        auto* gate = forms::find<Frm_Pasword>();
+        ASSERT_NE(gate, nullptr) << "no password gate";
+        EXPECT_EQ(gate->l_index->text(), QString::fromUtf8(code));
+        click(gate->txt_pasword);
+        enter(QString::fromUtf8(TempOffice::Password));
+        ui::flushDeletedForms();
+        EXPECT_EQ(forms::find<Frm_Pasword>(), nullptr) << "the gate did not admit";
+    }
+
+    // The documents handed to the word processor, oldest first.
+    QStringList documentsOpened() const {
+        QStringList out;
+        for (const auto& s : office->launcher().starts)
+            if (s.kind == sys::RecordingLauncher::Start::Document) out << s.target;
+        return out;
+    }
+    QString letterText(const QString& path) const {
+        office::Letter letter;
+        EXPECT_TRUE(letter.open(path)) << path.toStdString();
+        return letter.text();
+    }
+
+    // A picture of a window as the person sees it, kept in the build folder's screens/.
+    static void shot(QWidget* w, const QString& name) {
+        QCoreApplication::sendPostedEvents();
+        const QString dir = TempOffice::buildDir() + QStringLiteral("/screens");
+        QDir().mkpath(dir);
+        EXPECT_TRUE(w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
+    }
+
+    ui::ScriptedDialogs* boxes = nullptr;
+    db::DatabasePtr pdd, log, set;
+};
+
+}  // namespace road

@@ -1,21 +1,22 @@
 #pragma once
-// Amounts of the books: a whole number of ten-thousandths of a rupiah, formatted exactly
-// (never through binary floating point).
+// Amounts of the books as stored: the units of text::Money (ten-thousandths of a rupiah) in
+// INTEGER columns, and the shorthands the forms show them with.
 
 #include <QString>
 #include <QtGlobal>
 
+#include "platform/text/Money.h"
+
 namespace books {
 
-using Money = qint64;
-inline constexpr Money kRupiah = 10000;
+using Money = qint64;   // text::Money units
+inline constexpr Money kRupiah = text::Money::kUnitsPerRupiah;
 
-// "#,#": whole rupiah (half away from zero), thousands grouped by "."; 0 gives "".
-QString formatAmount(Money value);
-// "#,#.####": thousands grouped, the decimals that are not trailing zeros after ",";
-// the decimal mark always shows ("2,5", "1.500.000,"); 0 gives ",".
-QString formatAmountDecimals(Money value);
-// Plain digits, no grouping, "," before decimals when there are any ("1500000", "-12,5").
-QString plainAmount(Money value);
+// "#,#": whole rupiah, thousands grouped; 0 gives "".
+inline QString formatAmount(Money v) { return text::groupedRupiah(text::Money::fromUnits(v)); }
+// Grouped with its decimals when it has any ("1.500.000,25").
+inline QString formatAmountDecimals(Money v) { return text::groupedAmount(text::Money::fromUnits(v)); }
+// Plain digits as the amount reader reads them back ("1500000", "-12,5").
+inline QString plainAmount(Money v) { return text::plainAmount(text::Money::fromUnits(v)); }
 
 }  // namespace books

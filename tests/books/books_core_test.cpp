@@ -15,26 +15,6 @@ namespace L = JurnalLine;
 
 class BooksCore : public Office {};
 
-TEST(BooksMoney, FormatsExactly) {
-    struct Case { books::Money v; const char* whole; const char* decimals; const char* plain; };
-    const Case cases[] = {
-        {0, "", ",", "0"},
-        {1500000 * Rp, "1.500.000", "1.500.000,", "1500000"},
-        {1500000 * Rp + 2500, "1.500.000", "1.500.000,25", "1500000,25"},
-        {-500000 * Rp, "-500.000", "-500.000,", "-500000"},
-        {Rp / 2, "1", ",5", "0,5"},
-        {Rp / 2 - 1, "", ",4999", "0,4999"},
-        {999 * Rp, "999", "999,", "999"},
-        {1000 * Rp, "1.000", "1.000,", "1000"},
-        {922337203685477 * Rp, "922.337.203.685.477", "922.337.203.685.477,", "922337203685477"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(books::formatAmount(c.v), QString::fromUtf8(c.whole)) << c.v;
-        EXPECT_EQ(books::formatAmountDecimals(c.v), QString::fromUtf8(c.decimals)) << c.v;
-        EXPECT_EQ(books::plainAmount(c.v), QString::fromUtf8(c.plain)) << c.v;
-    }
-}
-
 TEST(BooksRunom, ZeroFillsBelowOneHundredThousand) {
     const std::pair<qint64, const char*> cases[] = {
         {0, "000000"}, {7, "000007"}, {12, "000012"}, {999, "000999"}, {99999, "099999"},

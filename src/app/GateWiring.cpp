@@ -20,6 +20,9 @@
 #include "shell/frm_User.h"
 #include "settings/frm_setsystem.h"
 #include "numbering/frm_setSurat.h"
+#include "books/isi_jornal.h"
+#include "books/Frm_IsiPerk.h"
+#include "books/Frm_cariperk.h"
 
 namespace appwiring {
 
@@ -126,6 +129,24 @@ void wireGate(std::vector<Action>& t) {
             }
         };
     }
+
+    // The village books, behind the finance password. The journal is shown with the gate's
+    // mark; cancelling the gate closes the journal that asked.
+    {
+        Action& a = at(t, "isijornal");
+        a.run = [] {
+            auto* j = forms::get<isi_jornal>();
+            j->l_ckun->setText(QStringLiteral("isijornal"));
+            j->show();
+        };
+        a.cancel = [] { forms::unload<isi_jornal>(); };
+    }
+    at(t, "isiperk").run = [] { forms::get<Frm_IsiPerk>()->show(); };
+    at(t, "editperk").run = [] {
+        auto* f = forms::get<Frm_cariperk>();
+        f->show();
+        f->edok();
+    };
 
     // Bulk value replacement in the register.
     at(t, "rubahkrj").run = [] { forms::get<Frm_rubahkerja>()->show(); };

@@ -54,6 +54,9 @@
 #include "shell/Wellcom.h"
 #include "shell/frm_User.h"
 #include "shell/frm_setcomapl.h"
+#include "books/isi_jornal.h"
+#include "books/Frm_IsiPerk.h"
+#include "books/Frm_cariperk.h"
 
 namespace appwiring {
 
@@ -141,6 +144,10 @@ menutargets::Table menuTable() {
         {QStringLiteral("Set_Carakubur"), open<Set_Carakubur>},
         {QStringLiteral("set_penentumati"), open<set_penentumati>},
         {QStringLiteral("set_alasanpindah"), open<set_alasanpindah>},
+        // The village books.
+        {QStringLiteral("isi_jornal"), open<isi_jornal>},
+        {QStringLiteral("Frm_IsiPerk"), open<Frm_IsiPerk>},
+        {QStringLiteral("Frm_cariperk"), open<Frm_cariperk>},
     };
 
 }

@@ -100,7 +100,8 @@ QString sectionPassword(char section) {
 // Codes whose action reaches a form or program of the program today.
 const std::set<QString> kWired = {"Suntingsurat", "Aturkunci1", "USER", "foto1", "ttd1", "rubahkrj",
                                    "DataAwal", "savePenduduk", "PaswordPenduduk", "setsys", "setsrt", "Lahir",
-                                   "Gantikk", "Lahirmati", "datang", "Pindah", "Edlair", "Mati"};
+                                   "Gantikk", "Lahirmati", "datang", "Pindah", "Edlair", "Mati",
+                                   "isijornal", "isiperk", "editperk"};
 
 class Gate : public Office {
 protected:

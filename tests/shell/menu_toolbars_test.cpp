@@ -235,11 +235,11 @@ TEST_F(MenuToolbars, ApplicationButtonsStartTheirDesktopToolsOrSayTheyAreMissing
 TEST_F(MenuToolbars, FormButtonsOfLaterSubsystemsAreDisabledAndReportWhenPressed) {
     Menu_Utama* m = menu();
     activate();
-    for (const char* key : {"jornal_Bar", "telp_bar", "Tgl_bar",
+    for (const char* key : {"telp_bar", "Tgl_bar",
                             "lap_bar"})
         EXPECT_FALSE(m->toolbarButton(1, QString::fromLatin1(key))->isEnabled()) << key;
     for (const char* key : {"Master", "lair_mst", "lairm_st", "datang_st", "Pindah_st", "pbb_bar", "barban", "barhps", "metu", "ca1",
-                            "kk_bar", "mati_st"})
+                            "kk_bar", "mati_st", "jornal_Bar"})
         EXPECT_TRUE(m->toolbarButton(1, QString::fromLatin1(key))->isEnabled()) << key;
     for (const char* key : {"bartelp", "bartgl", "tentang"})
         EXPECT_FALSE(m->toolbarButton(3, QString::fromLatin1(key))->isEnabled()) << key;

@@ -440,7 +440,7 @@ public:
         Qt::ItemFlags f = QAbstractTableModel::flags(index);
         if (index.isValid() && index.row() == editRow_) f |= Qt::ItemIsEditable;
         else if (editable && index.isValid() && index.column() < int(columns_.size()) &&
-                 columns_[index.column()].field >= 0)
+                 columns_[index.column()].field >= 0 && !columns_[index.column()].locked)
             f |= Qt::ItemIsEditable;
         return f;
     }
@@ -451,7 +451,8 @@ public:
             emit dataChanged(index, index);
             return true;
         }
-        if (!write(index.row(), columns_[index.column()].field, value.toString())) {
+        if (!write(index.row(), columns_[index.column()].field, value.toString(),
+                   columns_[index.column()].parse)) {
             const QString why = lastError;
             lastError.clear();
             if (onFailure) onFailure(why);
@@ -462,10 +463,12 @@ public:
         return true;
     }
     // The edit of one field of a row, written at once; false (and lastError) when refused.
-    bool write(long long r, int field, const QString& value) {
+    bool write(long long r, int field, const QString& value,
+               const std::function<QVariant(const QString&)>& parse = {}) {
         if (!source_ || !source_->writable() || r < 0 || r >= rows_) return false;
         try {
-            source_->setValue(r, field, value.isEmpty() ? QVariant() : QVariant(value));
+            source_->setValue(r, field, parse ? parse(value)
+                                              : value.isEmpty() ? QVariant() : QVariant(value));
         } catch (const std::exception& e) {
             lastError = QString::fromUtf8(e.what());
             dropCache();

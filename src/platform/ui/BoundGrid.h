@@ -36,6 +36,10 @@ struct GridColumn {
     QString caption;
     int width = -1;                                    // pixels; -1 = default
     std::function<QString(const QVariant&)> format = {};   // empty = default text
+    // Editable mode: the value a typed text is written as (an amount read by the amount
+    // reader); it throws to refuse the text, whose message writeFailed tells. Empty: the text.
+    std::function<QVariant(const QString&)> parse = {};
+    bool locked = false;   // never edited in the editable mode
 };
 
 // The width of a column that shows the given number of characters (digits of the program's

@@ -1,0 +1,710 @@
+#include "books/isi_jornal.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "books/Books.h"
+#include "books/Frm_IsiPerk.h"
+#include "books/Frm_cariperk.h"
+#include "books/Receipt.h"
+#include "common/LayoutsBooks.h"
+#include "common/LayoutsRegion.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Paths.h"
+#include "platform/text/Dates.h"
+#include "platform/text/Money.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/BoundGrid.h"
+#include "platform/ui/Combo.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/FormBuilder.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Timer.h"
+#include "shell/Frm_Pasword.h"
+#include "shell/Menu_Utama.h"
+
+namespace {
+
+namespace L = JurnalLine;
+
+const QString kTaken = QStringLiteral("Maaf, data telah ada transaksi tidak bisa");
+const QString kDateWrong = QStringLiteral("Pengisian format Tanggal salah");
+
+Menu_Utama* mainMenu() { return forms::find<Menu_Utama>(); }
+void menuState(ui::WindowState s) {
+    if (Menu_Utama* m = mainMenu()) m->setFormState(s);
+}
+
+// The leading-number rule, for voucher numbers.
+qint64 leadingNumber(const QString& t) { return qint64(text::val(t)); }
+
+// An amount cell of the entry grid: read by the amount reader, refused with its message.
+QVariant amountCell(const QString& typed, bool allowSign) {
+    if (typed.trimmed().isEmpty()) return 0;
+    const auto m = text::readAmount(typed, allowSign);
+    if (!m) throw db::Error(text::amountRefusedMessage(typed));
+    return m->units();
+}
+
+std::vector<ui::GridColumn> lineColumns(bool editable) {
+    auto money = [](const QVariant& v) { return books::formatAmount(v.toLongLong()); };
+    std::vector<ui::GridColumn> c = {
+        {L::Tanggal, QStringLiteral("Tanggal"), ui::widthForChars(11)},
+        {L::Bukti, QStringLiteral("Bukti"), ui::widthForChars(10)},
+        {L::Nomor, QStringLiteral("Nomor Perkiraan"), ui::widthForChars(14)},
+        {L::Uraian, QStringLiteral("Uraian"), ui::widthForChars(30)},
+        {L::Debet, QStringLiteral("Debet"), ui::widthForChars(14), money},
+        {L::Kredit, QStringLiteral("Kredit"), ui::widthForChars(14), money},
+        {L::Catatan, QStringLiteral("Catatan"), ui::widthForChars(14)},
+        {L::Nilai, QStringLiteral("Nilai"), ui::widthForChars(14),
+         [](const QVariant& v) { return v.isNull() ? QString() : books::plainAmount(v.toLongLong()); }},
+    };
+    if (editable) {
+        c[4].parse = [](const QString& t) { return amountCell(t, false); };
+        c[5].parse = [](const QString& t) { return amountCell(t, false); };
+        c[7].parse = [](const QString& t) { return t.trimmed().isEmpty() ? QVariant() : amountCell(t, true); };
+    }
+    return c;
+}
+
+}  // namespace
+
+isi_jornal::isi_jornal() {
+    setObjectName(QStringLiteral("isi_jornal"));
+    setCaption(QStringLiteral("Transaksi memasukkan journal"));
+    buildControls();
+    wireKeys();
+}
+
+isi_jornal::~isi_jornal() = default;
+
+void isi_jornal::buildControls() {
+    ui::FormBuilder make(this);
+    lbl_kop1 = make.label("lbl_kop1");
+    Lbl_Kop2 = make.label("Lbl_Kop2");
+    QFont big = lbl_kop1->font();
+    big.setBold(true);
+    big.setPointSize(big.pointSize() + 4);
+    lbl_kop1->setFont(big);
+    QFont mid = Lbl_Kop2->font();
+    mid.setBold(true);
+    mid.setPointSize(mid.pointSize() + 2);
+    Lbl_Kop2->setFont(mid);
+
+    Txt_tgl = make.line("Txt_tgl", QStringLiteral("Tanggal Transaksi"));
+    Txt_bukti = make.combo("Txt_bukti");
+    Txt_bukti->setToolTip(QStringLiteral("Jenis Bukti"));
+    Combo1 = make.combo("Combo1");
+    Combo1->setEnabled(false);
+    Combo1->hide();
+    txt_nombuk = make.line("txt_nombuk", QStringLiteral("No Bukti"));
+    txt_perk = make.line("txt_perk", QStringLiteral("Nomor Perkiraan"));
+    txt_uraian = make.line("txt_uraian", QStringLiteral("Keterangan transaksi"));
+    txt_alokasi = make.combo("txt_alokasi");
+    txt_alokasi->setToolTip(QStringLiteral("Alokasi Perkiraan D/K"));
+    ui::setComboItems(txt_alokasi, {QStringLiteral("Debet"), QStringLiteral("Kredit")});
+    txt_nilai = make.line("txt_nilai", QStringLiteral("Nilai Transaksi"));
+    txt_nilai->setText(QStringLiteral("0"));
+    txt_nilai->setAlignment(Qt::AlignRight);
+
+    Label10 = make.label("Label10");
+    Lbl_nmperk = make.label("Lbl_nmperk");
+    lbl_saldoD = make.label("lbl_saldoD");
+    lbl_saldoD->hide();
+    Lbl_dispDebet = make.label("Lbl_dispDebet");
+    lbl_saldoK = make.label("lbl_saldoK");
+    lbl_saldoK->hide();
+    lbl_dispkredit = make.label("lbl_dispkredit");
+    for (QLabel* l : {Lbl_nmperk, Lbl_dispDebet, lbl_dispkredit, Label10}) {
+        l->setFrameShape(QFrame::StyledPanel);
+        l->setMinimumWidth(ui::widthForChars(16));
+    }
+    Lbl_dispDebet->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lbl_dispkredit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label10->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Jdebet = make.label("Jdebet");
+    JKredit = make.label("JKredit");
+    l_cbuk = make.label("l_cbuk");
+    l_cbuk->hide();
+    l_ckun = make.label("l_ckun");
+    l_ckun->hide();
+    dsr_etung = make.label("dsr_etung");
+    dsr_etung->hide();
+    e_tung = make.label("e_tung");
+    e_tung->hide();
+    Check1 = make.check("Check1", QStringLiteral("Tampil perBulan"));
+
+    DBGrid1 = new ui::BoundGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid2 = new ui::BoundGrid(this);
+    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+
+    baru = make.button("baru", QStringLiteral("Perk. Baru"), QStringLiteral("Anda bisa menggunakan tombol F2"));
+    CAri = make.button("CAri", QStringLiteral("Cari Perk."), QStringLiteral("Anda bisa menggunakan tombol Space atau F3"));
+    cmd_benar = make.button("cmd_benar", QStringLiteral("Data Sudah Benar"), QStringLiteral("Pemastian pengisian data telah selesai"));
+    cmd_benar->setEnabled(false);
+    Simpan = make.button("Simpan", QStringLiteral("Simpan"));
+    Com_cetak = make.button("Com_cetak", QStringLiteral("Cetak Kwitansi"));
+    Batal = make.button("Batal", QStringLiteral("Batal"));
+    keluar = make.button("keluar", QStringLiteral("Keluar"), QStringLiteral("Anda bisa menggunakan tombol Esc"));
+
+    Timer1 = new ui::Timer(this, [this] { Timer1_Timer(); }, 150, false);
+
+    // Layout: letterhead, entry fields with the look-up beside them, the entry grid with its
+    // totals, the buttons, the voucher view.
+    auto* top = new QVBoxLayout(this);
+    top->addWidget(lbl_kop1, 0, Qt::AlignHCenter);
+    top->addWidget(Lbl_Kop2, 0, Qt::AlignHCenter);
+
+    auto* entry = new QGridLayout;
+    int r = 0;
+    entry->addWidget(make.caption(QStringLiteral("Tanggal")), r, 0);
+    entry->addWidget(Txt_tgl, r, 1);
+    entry->addWidget(make.caption(QStringLiteral("Nama Perkiraan")), r, 3);
+    entry->addWidget(Lbl_nmperk, r, 4, 1, 3);
+    ++r;
+    entry->addWidget(make.caption(QStringLiteral("Bukti")), r, 0);
+    auto* bukti = new QHBoxLayout;
+    bukti->addWidget(Txt_bukti);
+    bukti->addWidget(txt_nombuk);
+    entry->addLayout(bukti, r, 1);
+    entry->addWidget(make.caption(QStringLiteral("Saldo Debet")), r, 3);
+    entry->addWidget(Lbl_dispDebet, r, 4);
+    entry->addWidget(make.caption(QStringLiteral("Kredit")), r, 5);
+    entry->addWidget(lbl_dispkredit, r, 6);
+    ++r;
+    entry->addWidget(make.caption(QStringLiteral("Nomor Perkiraan")), r, 0);
+    entry->addWidget(txt_perk, r, 1);
+    auto* perkButtons = new QHBoxLayout;
+    perkButtons->addWidget(baru);
+    perkButtons->addWidget(CAri);
+    entry->addLayout(perkButtons, r, 3, 1, 2);
+    ++r;
+    entry->addWidget(make.caption(QStringLiteral("Uraian")), r, 0);
+    entry->addWidget(txt_uraian, r, 1, 1, 6);
+    ++r;
+    entry->addWidget(make.caption(QStringLiteral("Alokasi  ( D / K )")), r, 0);
+    entry->addWidget(txt_alokasi, r, 1);
+    ++r;
+    entry->addWidget(make.caption(QStringLiteral("Nilai Transaksi")), r, 0);
+    entry->addWidget(txt_nilai, r, 1);
+    entry->addWidget(Label10, r, 3, 1, 2);
+    entry->addWidget(cmd_benar, r, 5, 1, 2);
+    entry->setColumnStretch(1, 2);
+    entry->setColumnStretch(4, 1);
+    entry->setColumnStretch(6, 1);
+    top->addLayout(entry);
+
+    top->addWidget(DBGrid1, 2);
+    auto* sums = new QHBoxLayout;
+    auto* jumlah = make.caption(QStringLiteral("Jumlah"));
+    sums->addStretch(1);
+    sums->addWidget(jumlah);
+    for (QLabel* l : {Jdebet, JKredit}) {
+        l->setMinimumWidth(ui::widthForChars(16));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setFrameShape(QFrame::StyledPanel);
+        sums->addWidget(l);
+    }
+    auto* yellow = new QWidget(this);
+    yellow->setLayout(sums);
+    yellow->setAutoFillBackground(true);
+    QPalette pal = yellow->palette();
+    pal.setColor(QPalette::Window, QColor(255, 255, 128));
+    yellow->setPalette(pal);
+    top->addWidget(yellow);
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {Simpan, Com_cetak, Batal, keluar}) buttons->addWidget(b);
+    buttons->addStretch(1);
+    buttons->addWidget(Check1);
+    top->addLayout(buttons);
+    top->addWidget(DBGrid2, 2);
+    resize(900, 680);
+
+    ui::onComboClick(Txt_bukti, [this] { Txt_bukti_Click(); });
+    connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
+    connect(cmd_benar, &QPushButton::clicked, this, [this] { is_Benar(); });
+    connect(Simpan, &QPushButton::clicked, this, [this] { Save(); });
+    connect(Com_cetak, &QPushButton::clicked, this, [this] { kWitansi(); });
+    connect(Batal, &QPushButton::clicked, this, [this] { Batal_Click(); });
+    connect(keluar, &QPushButton::clicked, this, [this] { keluar_Click(); });
+    connect(baru, &QPushButton::clicked, this, [this] { baru_Click(); });
+    connect(CAri, &QPushButton::clicked, this, [this] { CAri_Click(); });
+    connect(DBGrid1, &ui::BoundGrid::writeFailed, this, [](const QString& why) {
+        ui::msgBox(why, ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
+    });
+    Txt_tgl->installEventFilter(this);
+}
+
+void isi_jornal::wireKeys() {
+    // Date: Enter reads it and moves on; Esc leaves.
+    ui::KeyHandlers::of(Txt_tgl)->onKeyUp([this](int& key, int) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) dateEnter();
+        else if (key == Qt::Key_Escape) leaveWithEsc();
+    });
+    ui::KeyHandlers::of(Txt_bukti)->onKeyUp([this](int& key, int) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) typedVoucherType();
+    });
+    ui::KeyHandlers::of(txt_nombuk)->onKeyUp([this](int& key, int) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) nombukEnter();
+    });
+    // Account: Enter looks it up; every key press checks the voucher.
+    ui::KeyHandlers::of(txt_perk)
+        ->onKeyPress([this](QChar& ch) {
+            if (ch == QLatin1Char('\r')) Proses();
+            voucherTaken(true);
+        })
+        ->onKeyUp([this](int& key, int) {
+            if (txt_nombuk->text().isEmpty() || Txt_bukti->currentText().isEmpty()) Txt_tgl->setFocus();
+            if (leadingNumber(txt_nombuk->text()) < 6) Runom();
+            if (key == Qt::Key_F2) {
+                forms::get<Frm_IsiPerk>()->show();
+            } else if (key == Qt::Key_F3 || key == Qt::Key_Space) {
+                openPicker();
+            } else if (key == Qt::Key_Escape) {
+                leaveWithEsc();
+            }
+        });
+    ui::KeyHandlers::of(txt_uraian)->onKeyPress([this](QChar& ch) {
+        if (ch != QLatin1Char('\r')) return;
+        txt_alokasi->setFocus();
+        txt_nilai->clear();
+    });
+    ui::KeyHandlers::of(txt_alokasi)->onKeyUp([this](int& key, int) {
+        // Enter, D, K and the keypad's plus start the check.
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_D || key == Qt::Key_K ||
+            key == Qt::Key_Plus)
+            sideCheck();
+    });
+    ui::KeyHandlers::of(txt_nilai)
+        ->onKeyUp([this](int&, int) {
+            const QString t = txt_nilai->text();
+            const auto m = text::readAmount(t);
+            Label10->setText(m ? books::formatAmountDecimals(m->units()) : t);
+        })
+        ->onKeyPress([this](QChar& ch) {
+            Batal->setEnabled(true);
+            if (ch == QLatin1Char('\r')) is_Benar();
+        });
+    // The entry grid adds and deletes no rows.
+    ui::KeyHandlers::of(DBGrid1)->onKeyDown([](int& key, int) {
+        if (key == Qt::Key_Delete || key == Qt::Key_Insert) key = 0;
+    });
+}
+
+db::DatabasePtr isi_jornal::books() {
+    if (!books_) books_ = books::openBooks();
+    return books_;
+}
+
+db::DatabasePtr isi_jornal::showDb() {
+    if (!show_) show_ = books::openShow();
+    return show_;
+}
+
+void isi_jornal::Form_Load() {
+    // Loading does nothing of its own: all set-up happens at activation. The grids are bound
+    // here so that they show what the files hold.
+    try {
+        DBGrid1->bindTable(books(), QString::fromUtf8(Transaksi::Table), lineColumns(true));
+        DBGrid1->setEditable(true);
+        connect(DBGrid1->model(), &QAbstractItemModel::dataChanged, this, [this] { DBGrid1_AfterUpdate(); });
+    } catch (const std::exception& e) {
+        ui::msgBox(QString::fromUtf8(e.what()), ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
+    }
+    try {
+        DBGrid2->bindTable(showDb(), QString::fromUtf8(Transaksi::Table), lineColumns(false));
+    } catch (const std::exception&) {
+    }
+}
+
+void isi_jornal::Form_Activate() {
+    // 1. The show-by-month flag.
+    try {
+        if (const auto flag = books::showByMonth(*showDb())) {
+            const QSignalBlocker block(Check1);
+            Check1->setChecked(*flag == 1);
+        }
+    } catch (const std::exception&) {
+    }
+    // 2. The main menu steps aside.
+    menuState(ui::WindowState::Minimized);
+    // 3. The gate.
+    if (l_ckun->text().isEmpty()) {
+        unload();
+        auto* gate = forms::get<Frm_Pasword>();
+        gate->show();
+        gate->l_index->setText(QStringLiteral("isijornal"));
+        return;
+    }
+    Timer1->setEnabled(true);
+    // 4. Today's date for a new entry.
+    if (Txt_tgl->text().isEmpty()) Txt_tgl->setText(text::shortDate(sys::today()));
+    // 5, 6. The voucher types; an open entry keeps its type.
+    {
+        const QSignalBlocker block(Txt_bukti);
+        Txt_bukti->clear();
+        Combo1->clear();
+        try {
+            auto settatik = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Settatik)));
+            for (const db::Row& r : settatik->select(QString::fromUtf8(BuktiPembukuan::Table))) {
+                Txt_bukti->addItem(db::asText(r[BuktiPembukuan::Jenis]));
+                const QString side = db::asText(r[BuktiPembukuan::Sisi]);
+                Combo1->addItem(side.isEmpty() ? QStringLiteral("A") : side);
+            }
+        } catch (const std::exception&) {
+        }
+        Txt_bukti->setCurrentIndex(-1);
+        Txt_bukti->setEditText(txt_nombuk->text().isEmpty() ? QString() : l_cbuk->text());
+    }
+    // 7. Letterhead.
+    const Menu_Utama* m = mainMenu();
+    lbl_kop1->setText(QStringLiteral("Administrasi Keuangan Pemerintah Desa ") + (m ? m->sys_desa : QString()));
+    Lbl_Kop2->setText(QStringLiteral(" Kec. ") + (m ? m->sys_kec : QString()) + QStringLiteral(" Kab. ") +
+                      (m ? m->sys_kab : QString()));
+    // Lines left by an earlier close show with their totals.
+    refreshTotals();
+    DBGrid1->refresh();
+    // 8. No entry open: the first voucher type proposes its next number.
+    if (txt_nombuk->text().isEmpty()) {
+        Simpan->setEnabled(false);
+        if (Txt_bukti->count() > 0) ui::setListIndex(Txt_bukti, 0);
+        else Txt_tgl->setFocus();
+    } else {
+        txt_perk->setFocus();
+    }
+    // 9. The voucher view.
+    ProsesBukti();
+}
+
+void isi_jornal::Form_Unload(int&) {
+    Timer1->setEnabled(false);
+    menuState(ui::WindowState::Maximized);
+}
+
+bool isi_jornal::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Txt_tgl && event->type() == QEvent::FocusOut && isLoaded() && !isUnloading())
+        ProsesBukti();
+    return ui::Form::eventFilter(watched, event);
+}
+
+// --- Entry fields ---
+
+void isi_jornal::dateEnter() {
+    const QDate d = text::readDate(Txt_tgl->text());
+    if (!d.isValid()) {
+        if (!Txt_tgl->text().trimmed().isEmpty())
+            ui::msgBox(kDateWrong, ui::OKOnly | ui::Critical, QStringLiteral("Date Error"));
+        else
+            Txt_tgl->setFocus();
+        return;
+    }
+    Txt_tgl->setText(text::shortDate(d));
+    Txt_tgl->setToolTip(QStringLiteral("Pengisian menunjuk hari ") +
+                        text::format(d, QStringLiteral("dddd, dd mmmm yyyy")));
+    Txt_bukti->setFocus();
+}
+
+void isi_jornal::Txt_bukti_Click() {
+    ProsesBukti();
+    const int pos = ui::listIndex(Txt_bukti);
+    const QString type = Txt_bukti->currentText().left(2).toUpper();
+    Txt_bukti->setEditText(type);
+    txt_nombuk->setFocus();
+    txt_nombuk->setText(QStringLiteral("0"));
+    try {
+        txt_nombuk->setText(QString::number(books::nextVoucherNumber(*books(), type)));
+    } catch (const std::exception&) {
+    }
+    if (Txt_tgl->text().isEmpty()) Txt_tgl->setFocus();
+    l_cbuk->setText(type);
+    const QString side = pos >= 0 && pos < Combo1->count() ? Combo1->itemText(pos) : QString();
+    ui::setListIndex(txt_alokasi, side == QLatin1String("K") ? 0 : 1);
+}
+
+void isi_jornal::typedVoucherType() {
+    const QString type = Txt_bukti->currentText().left(2).toUpper();
+    Txt_bukti->setEditText(type);
+    txt_nombuk->setFocus();
+    txt_nombuk->setText(QStringLiteral("1"));
+    try {
+        txt_nombuk->setText(QString::number(books::nextVoucherNumberByLast(*books(), type)));
+    } catch (const std::exception&) {
+    }
+}
+
+void isi_jornal::Runom() { txt_nombuk->setText(books::runom(leadingNumber(txt_nombuk->text()))); }
+
+bool isi_jornal::voucherTaken(bool fromAccountBox) {
+    bool taken = false;
+    try {
+        taken = books::voucherUsed(*books(), books::voucherCode(Txt_bukti->currentText(), txt_nombuk->text()));
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (!taken) return false;
+    if (fromAccountBox) {
+        ui::msgBox(kTaken, ui::OKOnly | ui::Critical, QStringLiteral("PERHATIAN"));
+        txt_nombuk->setFocus();
+    } else {
+        ui::msgBox(kTaken, ui::OKOnly | ui::Critical);
+    }
+    return true;
+}
+
+void isi_jornal::nombukEnter() {
+    Runom();
+    if (!voucherTaken(false)) txt_perk->setFocus();
+    else txt_nombuk->setFocus();
+}
+
+void isi_jornal::Proses() {
+    std::optional<books::Account> a;
+    try {
+        a = books::findAccount(*books(), txt_perk->text());
+    } catch (const std::exception& e) {
+        ui::msgBox(QString::fromUtf8(e.what()), ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
+        return;
+    }
+    if (!a) {
+        ui::msgBox(QStringLiteral("Maaf, perkiraan belum ada"), ui::OKOnly | ui::Critical,
+                   QStringLiteral("PERINGATAN"));
+        txt_perk->clear();
+        txt_perk->setFocus();
+        return;
+    }
+    Lbl_nmperk->setText(a->nama);
+    lbl_saldoD->setText(books::plainAmount(a->debit));
+    lbl_saldoK->setText(books::plainAmount(a->credit));
+    Lbl_dispDebet->setText(books::formatAmount(a->debit));
+    lbl_dispkredit->setText(books::formatAmount(a->credit));
+    txt_uraian->setFocus();
+}
+
+void isi_jornal::sideCheck() {
+    const QString first = txt_alokasi->currentText().left(1).toUpper();
+    if (first != QLatin1String("D") && first != QLatin1String("K")) {
+        txt_alokasi->setEditText(first);
+        ui::msgBox(QStringLiteral("Maaf, alokasi hanya bisa di isi dengan huruf D atau K"), ui::OKOnly);
+        txt_alokasi->setFocus();
+        return;
+    }
+    ui::setComboText(txt_alokasi, first == QLatin1String("D") ? QStringLiteral("Debet") : QStringLiteral("Kredit"));
+    txt_nilai->setFocus();
+}
+
+void isi_jornal::is_Benar() {
+    // A line needs a date, and its amount must read as an amount (an empty box is 0).
+    const QDate date = text::readDate(Txt_tgl->text());
+    if (!date.isValid()) {
+        ui::msgBox(kDateWrong, ui::OKOnly | ui::Critical, QStringLiteral("Date Error"));
+        Txt_tgl->setFocus();
+        return;
+    }
+    books::Money amount = 0;
+    const QString typed = txt_nilai->text();
+    if (!typed.trimmed().isEmpty()) {
+        const auto m = text::readAmount(typed);
+        if (!m) {
+            ui::msgBox(text::amountRefusedMessage(typed), ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
+            txt_nilai->setFocus();
+            return;
+        }
+        amount = m->units();
+    }
+    books::Line line;
+    line.nomor = txt_perk->text();
+    line.uraian = txt_uraian->text();
+    line.bukti = books::voucherCode(Txt_bukti->currentText(), txt_nombuk->text());
+    line.noBukti = leadingNumber(txt_nombuk->text());
+    line.tanggal = date;
+    line.debit = txt_alokasi->currentText().startsWith(QLatin1Char('D'));
+    line.amount = amount;
+    try {
+        books::addLine(*books(), line);
+    } catch (const std::exception& e) {
+        ui::msgBox(QStringLiteral("Baris transaksi tidak tersimpan:\n") + QString::fromUtf8(e.what()),
+                   ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
+        return;
+    }
+    refreshTotals();
+    DBGrid1->refresh();
+    if (debit_ == credit_ && amount > 0) {
+        Simpan->setEnabled(true);
+        Simpan->setFocus();
+    } else {
+        txt_perk->setFocus();
+    }
+    txt_nilai->setText(books::formatAmount(amount));
+    txt_perk->clear();
+}
+
+void isi_jornal::Timer1_Timer() {
+    const auto m = text::readAmount(txt_nilai->text());
+    cmd_benar->setEnabled(m && m->units() > 0 && !txt_nombuk->text().isEmpty() && !txt_perk->text().isEmpty());
+    Simpan->setEnabled(debit_ > 0 || credit_ > 0);
+    Com_cetak->setEnabled(Txt_bukti->currentText() == QLatin1String("KK"));
+}
+
+void isi_jornal::leaveWithEsc() {
+    if (debit_ != 0 || credit_ != 0) {
+        ui::msgBox(QStringLiteral("Maaf, data anda belum balance, silahkan batalkan lewat menu batal"), ui::OKOnly);
+        return;
+    }
+    unload();
+}
+
+void isi_jornal::openPicker() {
+    auto* picker = forms::get<Frm_cariperk>();
+    picker->show();
+    picker->l_index->setText(QStringLiteral("JORNAL"));
+    setEnabled(false);
+}
+
+// --- Totals of the open entry ---
+
+void isi_jornal::refreshTotals() {
+    try {
+        const books::Totals t = books::entryTotals(*books());
+        debit_ = t.debit;
+        credit_ = t.credit;
+    } catch (const std::exception&) {
+        debit_ = credit_ = 0;
+    }
+    showTotals();
+}
+
+void isi_jornal::showTotals() {
+    Jdebet->setText(books::plainAmount(debit_));
+    JKredit->setText(books::plainAmount(credit_));
+}
+
+void isi_jornal::DBGrid1_AfterUpdate() { refreshTotals(); }
+
+// --- Voucher view ---
+
+void isi_jornal::ProsesBukti() {
+    try {
+        books::rebuildView(*books(), *showDb(), Txt_bukti->currentText(), Check1->isChecked(),
+                           text::readDate(Txt_tgl->text()));
+    } catch (const std::exception&) {
+    }
+    DBGrid2->refresh();
+}
+
+void isi_jornal::Check1_Click() {
+    ProsesBukti();
+    try {
+        books::setShowByMonth(*showDb(), Check1->isChecked());
+    } catch (const std::exception& e) {
+        ui::msgBox(QStringLiteral("Pilihan tampil per bulan tidak tersimpan:\n") + QString::fromUtf8(e.what()),
+                   ui::OKOnly | ui::Exclamation, QStringLiteral("PERINGATAN"));
+    }
+}
+
+// --- Buttons ---
+
+bool isi_jornal::checkedBeforePosting() {
+    const QDate date = text::readDate(Txt_tgl->text());
+    if (!date.isValid()) {
+        ui::msgBox(kDateWrong, ui::OKOnly | ui::Critical, QStringLiteral("Date Error"));
+        Txt_tgl->setFocus();
+        return false;
+    }
+    try {
+        auto& d = *books();
+        const auto codes = d.query(QStringLiteral("SELECT DISTINCT \"Bukti\" FROM \"Transaksi\""));
+        for (const auto& c : codes)
+            if (books::voucherUsed(d, db::asText(c[0]))) {
+                ui::msgBox(kTaken, ui::OKOnly | ui::Critical);
+                txt_nombuk->setFocus();
+                return false;
+            }
+    } catch (const std::exception& e) {
+        ui::msgBox(QString::fromUtf8(e.what()), ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
+        return false;
+    }
+    return true;
+}
+
+void isi_jornal::Save() {
+    if (!checkedBeforePosting()) return;
+    if (Txt_bukti->currentText() == QLatin1String("KK") &&
+        ui::msgBox(QStringLiteral("APAKAH BUKTI KWITANSI DI CETAK"), ui::YesNo | ui::Exclamation,
+                   QStringLiteral("CETAK BUKTI")) == ui::Answer::Yes)
+        kWitansi();
+    Simpan->setEnabled(false);
+    const books::PostOutcome out = books::post(*books(), text::readDate(Txt_tgl->text()), sys::now());
+    switch (out.result) {
+    case books::PostResult::Posted: break;
+    case books::PostResult::NoDate:
+        ui::msgBox(kDateWrong, ui::OKOnly | ui::Critical, QStringLiteral("Date Error"));
+        Simpan->setEnabled(true);
+        return;
+    case books::PostResult::VoucherTaken:
+        ui::msgBox(kTaken, ui::OKOnly | ui::Critical);
+        Simpan->setEnabled(true);
+        return;
+    case books::PostResult::Failed:
+        ui::msgBox(QStringLiteral("Transaksi tidak tersimpan, tidak ada yang ditulis:\n") + out.message,
+                   ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
+        Simpan->setEnabled(true);
+        return;
+    }
+    // Opened again past the gate, for the next entry.
+    unload();
+    auto* fresh = forms::get<isi_jornal>();
+    fresh->l_ckun->setText(QStringLiteral("ISIJORNAL"));
+    fresh->show();
+}
+
+void isi_jornal::kWitansi() {
+    const receipt::Outcome out = receipt::print(Txt_bukti->currentText());
+    dsr_etung->setText(out.amountText);
+    e_tung->setText(out.words);
+    if (!out.message.isEmpty())
+        ui::msgBox(out.message, ui::OKOnly | ui::Exclamation, QStringLiteral("CETAK BUKTI"));
+}
+
+void isi_jornal::Batal_Click() {
+    try {
+        books::clearEntry(*books());
+    } catch (const std::exception& e) {
+        ui::msgBox(QString::fromUtf8(e.what()), ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
+        return;
+    }
+    unload();
+    forms::get<isi_jornal>()->show();   // its gate mark is empty: the password again
+}
+
+void isi_jornal::keluar_Click() {
+    if (Simpan->isEnabled() &&
+        ui::msgBox(QStringLiteral("Yakinkah data tidak disimpan?"), ui::YesNo | ui::Information,
+                   QStringLiteral("Meyakinkan")) != ui::Answer::Yes)
+        return;
+    try {
+        books::clearEntry(*books());
+    } catch (const std::exception& e) {
+        ui::msgBox(QString::fromUtf8(e.what()), ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
+        return;
+    }
+    unload();
+}
+
+void isi_jornal::baru_Click() {
+    auto* f = forms::get<Frm_IsiPerk>();
+    f->show();
+    f->setJournalMode();
+}
+
+void isi_jornal::CAri_Click() { openPicker(); }

@@ -1,0 +1,379 @@
+// The journal form: the gate in front of it, its activation, the entry fields from the keyboard,
+// the running totals, the voucher view and posting through "Simpan".
+
+#include "books_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "books/Frm_IsiPerk.h"
+#include "books/Frm_cariperk.h"
+#include "books/isi_jornal.h"
+#include "platform/ui/BoundGrid.h"
+#include "platform/ui/Combo.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Timer.h"
+#include "shell/Frm_Pasword.h"
+#include "shell/MenuTargets.h"
+#include "shell/UserStore.h"
+
+namespace {
+
+using namespace bookstest;
+namespace L = JurnalLine;
+
+const QString kFinance = QStringLiteral("Uang#3");
+
+class Journal : public Office {
+protected:
+    void SetUp() override {
+        Office::SetUp();
+        UserStore::open().SetSectionPassword(UserStore::Finance, kFinance);
+        account("1.1.01", "Kas Desa", -500000 * Rp);
+        account("5.2.01", "Belanja ATK");
+    }
+    // The journal as the menu opens it, past the gate.
+    isi_jornal* open() {
+        ui::flushDeletedForms();
+        menutargets::get(QStringLiteral("isi_jornal"))->show();
+        ui::flushDeletedForms();
+        EXPECT_EQ(forms::find<isi_jornal>(), nullptr);
+        Frm_Pasword* gate = forms::find<Frm_Pasword>();
+        EXPECT_NE(gate, nullptr);
+        if (!gate) return nullptr;
+        EXPECT_EQ(gate->l_index->text(), "isijornal");
+        gate->txt_pasword->setText(kFinance);
+        gate->C_OK->click();
+        ui::flushDeletedForms();
+        isi_jornal* j = forms::find<isi_jornal>();
+        EXPECT_TRUE(j && j->isVisible());
+        return j;
+    }
+    void press(QWidget* box, int key) {
+        box->setFocus();
+        ui::sendKey(key);
+    }
+    // Types the text into the box key by key, then the key.
+    void type(QLineEdit* box, const QString& t, int key = Qt::Key_Return) {
+        box->setFocus();
+        box->clear();
+        ui::typeText(t);
+        ui::sendKey(key);
+    }
+    // A whole line from the keyboard, from the account box on.
+    void line(isi_jornal* j, const QString& perk, const QString& uraian, const QString& side,
+              const QString& amount) {
+        type(j->txt_perk, perk);
+        EXPECT_EQ(ui::keyTarget(), j->txt_uraian) << perk.toStdString();
+        type(j->txt_uraian, uraian);
+        // The release of that Enter reaches the side box and checks the side it holds.
+        j->txt_alokasi->setEditText(side);
+        press(j->txt_alokasi, Qt::Key_Return);
+        EXPECT_EQ(ui::keyTarget(), j->txt_nilai);
+        type(j->txt_nilai, amount);
+    }
+    int boxCount() const { return int(boxes->boxes.size()); }
+};
+
+TEST_F(Journal, TheGateStandsInFrontAndCancellingLeavesNoJournal) {
+    menutargets::get(QStringLiteral("isi_jornal"))->show();
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<isi_jornal>(), nullptr);
+    Frm_Pasword* gate = forms::find<Frm_Pasword>();
+    ASSERT_NE(gate, nullptr);
+    gate->txt_pasword->setText("salah");
+    gate->C_OK->click();
+    EXPECT_EQ(boxes->last().text, "Pengisian kata kunci salah tuh");
+    EXPECT_EQ(forms::find<isi_jornal>(), nullptr);
+    gate->tutup();
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<isi_jornal>(), nullptr);
+    EXPECT_EQ(forms::find<Frm_Pasword>(), nullptr);
+
+    isi_jornal* j = open();
+    ASSERT_NE(j, nullptr);
+    EXPECT_EQ(j->l_ckun->text(), "isijornal");
+    EXPECT_TRUE(j->Timer1->isEnabled());
+    // Batal empties the entry and asks for the password again.
+    books::addLine(*bk, {"5.2.01", "x", "KK-000001", 1, QDate(2024, 3, 5), true, Rp});
+    j->Batal_Click();
+    ui::flushDeletedForms();
+    EXPECT_EQ(books::entryLineCount(*bk), 0);
+    EXPECT_EQ(forms::find<isi_jornal>(), nullptr);
+    ASSERT_NE(forms::find<Frm_Pasword>(), nullptr);
+    EXPECT_EQ(forms::find<Frm_Pasword>()->l_index->text(), "isijornal");
+}
+
+TEST_F(Journal, ActivationProposesTheNextNumberOfTheFirstType) {
+    for (int n = 1; n <= 12; ++n) posted(books::voucherCode("KK", books::runom(n)), n, QDate(2024, 2, 1));
+    posted("KM-000003", 3, QDate(2024, 2, 1));
+    isi_jornal* j = open();
+    ASSERT_NE(j, nullptr);
+    EXPECT_EQ(j->Txt_tgl->text(), "05-03-2024");
+    EXPECT_EQ(j->Txt_bukti->count(), 5);
+    EXPECT_EQ(j->Txt_bukti->currentText(), "KK");
+    EXPECT_EQ(j->txt_nombuk->text(), "13");
+    EXPECT_EQ(j->l_cbuk->text(), "KK");
+    EXPECT_EQ(j->txt_alokasi->currentText(), "Debet");   // side letter "K"
+    EXPECT_EQ(j->Jdebet->text(), "0");
+    EXPECT_FALSE(j->Simpan->isEnabled());
+    EXPECT_EQ(j->lbl_kop1->text(), "Administrasi Keuangan Pemerintah Desa ");
+    EXPECT_EQ(j->Lbl_Kop2->text(), " Kec.  Kab. ");
+    // The view lists the type's posted lines.
+    EXPECT_EQ(j->DBGrid2->rowCount(), 12);
+
+    // Another type from the list: 1 for a type without lines, and its side.
+    ui::setListIndex(j->Txt_bukti, 3);
+    EXPECT_EQ(j->txt_nombuk->text(), "1");
+    EXPECT_EQ(j->txt_alokasi->currentText(), "Kredit");
+    // A type typed with Enter: cut to two upper-case letters, the last line's number plus 1.
+    j->Txt_bukti->setEditText("kmx");
+    press(j->Txt_bukti, Qt::Key_Return);
+    EXPECT_EQ(j->Txt_bukti->currentText(), "KM");
+    EXPECT_EQ(j->txt_nombuk->text(), "4");
+    EXPECT_EQ(boxCount(), 0) << boxes->describe().toStdString();
+}
+
+TEST_F(Journal, AUsedVoucherIsRefusedOnceAndTheFocusGoesBackToItsNumber) {
+    posted("KK-000007", 7, QDate(2024, 2, 1));
+    posted("KK-000007", 7, QDate(2024, 2, 1));
+    isi_jornal* j = open();
+    ASSERT_NE(j, nullptr);
+    type(j->txt_nombuk, "7");
+    EXPECT_EQ(j->txt_nombuk->text(), "000007");
+    ASSERT_EQ(boxCount(), 1);
+    EXPECT_EQ(boxes->last().text, "Maaf, data telah ada transaksi tidak bisa");
+    EXPECT_EQ(boxes->last().icon, ui::Critical);
+    EXPECT_EQ(ui::keyTarget(), j->txt_nombuk);
+    // A key in the account box checks again, under "PERHATIAN".
+    j->txt_perk->setFocus();
+    ui::sendKey(Qt::Key_1, 0, "1");
+    ASSERT_EQ(boxCount(), 2);
+    EXPECT_EQ(boxes->last().title, "PERHATIAN");
+    EXPECT_EQ(ui::keyTarget(), j->txt_nombuk);
+    // A free number moves on to the account.
+    type(j->txt_nombuk, "8");
+    EXPECT_EQ(j->txt_nombuk->text(), "000008");
+    EXPECT_EQ(ui::keyTarget(), j->txt_perk);
+    EXPECT_EQ(boxCount(), 2);
+}
+
+TEST_F(Journal, LookUpShowsTheAccountTotalsAndAnUnknownNumberIsEmptied) {
+    isi_jornal* j = open();
+    ASSERT_NE(j, nullptr);
+    type(j->txt_perk, "1.1.01");
+    EXPECT_EQ(j->Lbl_nmperk->text(), "Kas Desa");
+    EXPECT_EQ(j->lbl_saldoD->text(), "0");
+    EXPECT_EQ(j->lbl_saldoK->text(), "500000");
+    EXPECT_EQ(j->Lbl_dispDebet->text(), "");
+    EXPECT_EQ(j->lbl_dispkredit->text(), "500.000");
+    EXPECT_EQ(ui::keyTarget(), j->txt_uraian);
+    EXPECT_EQ(j->txt_nombuk->text(), "000001");   // padded by the account box's key release
+    type(j->txt_perk, "9.9");
+    EXPECT_EQ(boxes->last().text, "Maaf, perkiraan belum ada");
+    EXPECT_EQ(boxes->last().title, "PERINGATAN");
+    EXPECT_EQ(j->txt_perk->text(), "");
+    EXPECT_EQ(j->Lbl_nmperk->text(), "Kas Desa");
+}
+
+TEST_F(Journal, LinesFromTheKeyboardWithTheirTotalsAndThePostingThatFollows) {
+    isi_jornal* j = open();
+    ASSERT_NE(j, nullptr);
+    j->Txt_tgl->setText("20-03-2024");
+    ui::setListIndex(j->Txt_bukti, 4);   // MM: no receipt question
+    line(j, "5.2.01", "Beli ATK", "d", "1.500.000");
+    EXPECT_EQ(j->txt_nilai->text(), "1.500.000");
+    EXPECT_EQ(j->txt_perk->text(), "");
+    EXPECT_EQ(j->Jdebet->text(), "1500000");
+    EXPECT_EQ(j->JKredit->text(), "0");
+    EXPECT_EQ(ui::keyTarget(), j->txt_perk);
+    // The side check turns k into Kredit; equal totals offer Simpan.
+    line(j, "1.1.01", "Beli ATK", "k", "1500000");
+    EXPECT_EQ(j->JKredit->text(), "1500000");
+    EXPECT_TRUE(j->Simpan->isEnabled());
+    EXPECT_EQ(ui::keyTarget(), j->Simpan);
+    EXPECT_EQ(j->DBGrid1->rowCount(), 2);
+    EXPECT_EQ(j->DBGrid1->cellText(0, 4), "1.500.000");
+    const auto rowsT = rows(Transaksi::Table);
+    ASSERT_EQ(rowsT.size(), 2u);
+    EXPECT_EQ(rowsT[0][L::Debet].toLongLong(), 1500000 * Rp);
+    EXPECT_EQ(rowsT[0][L::Kredit].toLongLong(), 0);
+    EXPECT_EQ(db::asText(rowsT[0][L::Bukti]), "MM-000001");
+    EXPECT_EQ(rowsT[1][L::Kredit].toLongLong(), 1500000 * Rp);
+    EXPECT_EQ(boxCount(), 0) << boxes->describe().toStdString();
+
+    j->Simpan->click();
+    ui::flushDeletedForms();
+    EXPECT_EQ(boxCount(), 0) << boxes->describe().toStdString();
+    EXPECT_EQ(rows(Jurnal::Table).size(), 2u);
+    EXPECT_EQ(books::entryLineCount(*bk), 0);
+    EXPECT_EQ(accountRow("5.2.01")[Perkiraan::debitOf(3)].toLongLong(), 1500000 * Rp);
+    EXPECT_EQ(accountRow("1.1.01")[Perkiraan::creditOf(3)].toLongLong(), 1500000 * Rp);
+    // Shown again without the gate, ready for the next entry.
+    EXPECT_EQ(forms::find<Frm_Pasword>(), nullptr);
+    isi_jornal* again = forms::find<isi_jornal>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, j);
+    EXPECT_EQ(again->l_ckun->text(), "ISIJORNAL");
+    EXPECT_EQ(again->Jdebet->text(), "0");
+    EXPECT_EQ(again->Txt_tgl->text(), "05-03-2024");
+}
+
+TEST_F(Journal, LineRules) {
+    isi_jornal* j = open();
+    ASSERT_NE(j, nullptr);
+    // A side other than D or K is refused.
+    j->txt_alokasi->setEditText("x");
+    press(j->txt_alokasi, Qt::Key_Return);
+    EXPECT_EQ(boxes->last().text, "Maaf, alokasi hanya bisa di isi dengan huruf D atau K");
+    EXPECT_EQ(ui::keyTarget(), j->txt_alokasi);
+    // An amount the reader refuses adds nothing.
+    j->txt_alokasi->setEditText("Debet");
+    for (const char* bad : {"1.5", "1,500,000", "12abc"}) {
+        type(j->txt_nilai, bad);
+        EXPECT_EQ(boxes->last().title, "PERINGATAN") << bad;
+        EXPECT_EQ(books::entryLineCount(*bk), 0) << bad;
+    }
+    // An undated line is refused; a line with no account and 0 is added.
+    j->Txt_tgl->setText("31-02-2024");
+    type(j->txt_nilai, "5");
+    EXPECT_EQ(boxes->last().text, "Pengisian format Tanggal salah");
+    EXPECT_EQ(books::entryLineCount(*bk), 0);
+    j->Txt_tgl->setText("05-03-2024");
+    type(j->txt_nilai, "0");
+    EXPECT_EQ(books::entryLineCount(*bk), 1);
+    EXPECT_EQ(j->txt_nilai->text(), "");
+    // The timer's rules.
+    j->txt_nilai->setText("0");
+    j->Timer1_Timer();
+    EXPECT_FALSE(j->cmd_benar->isEnabled());
+    EXPECT_FALSE(j->Simpan->isEnabled());
+    j->txt_perk->setText("5.2.01");
+    j->txt_nilai->setText("2.500");
+    j->Timer1_Timer();
+    EXPECT_TRUE(j->cmd_benar->isEnabled());
+    EXPECT_TRUE(j->Com_cetak->isEnabled());
+    j->Txt_bukti->setEditText("kk");
+    j->Timer1_Timer();
+    EXPECT_FALSE(j->Com_cetak->isEnabled());
+    // Esc with totals 0 closes the form, lines of 0 notwithstanding.
+    press(j->Txt_tgl, Qt::Key_Escape);
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<isi_jornal>(), nullptr);
+    EXPECT_EQ(books::entryLineCount(*bk), 1);
+}
+
+TEST_F(Journal, LinesLeftByAnEarlierCloseShowWithTheirTotals) {
+    books::addLine(*bk, {"5.2.01", "x", "KK-000001", 1, QDate(2024, 3, 5), true, 750 * Rp});
+    books::addLine(*bk, {"1.1.01", "x", "KK-000001", 1, QDate(2024, 3, 5), false, 250 * Rp});
+    isi_jornal* j = open();
+    ASSERT_NE(j, nullptr);
+    EXPECT_EQ(j->Jdebet->text(), "750");
+    EXPECT_EQ(j->JKredit->text(), "250");
+    j->Timer1_Timer();
+    EXPECT_TRUE(j->Simpan->isEnabled());
+    // Esc is refused while the totals are not 0.
+    press(j->Txt_tgl, Qt::Key_Escape);
+    EXPECT_EQ(boxes->last().text, "Maaf, data anda belum balance, silahkan batalkan lewat menu batal");
+    EXPECT_NE(forms::find<isi_jornal>(), nullptr);
+    // A changed amount in the grid gives new totals; a refused one changes nothing.
+    EXPECT_TRUE(j->DBGrid1->setCellText(1, 5, "750"));
+    EXPECT_EQ(j->JKredit->text(), "750");
+    EXPECT_FALSE(j->DBGrid1->setCellText(1, 5, "7,5,0"));
+    EXPECT_EQ(boxes->last().title, "PERINGATAN");
+    EXPECT_EQ(j->JKredit->text(), "750");
+    // keluar with Simpan on asks; No keeps everything.
+    boxes->push(ui::Answer::No);
+    j->keluar_Click();
+    EXPECT_EQ(boxes->last().text, "Yakinkah data tidak disimpan?");
+    EXPECT_EQ(books::entryLineCount(*bk), 2);
+    boxes->push(ui::Answer::Yes);
+    j->keluar_Click();
+    ui::flushDeletedForms();
+    EXPECT_EQ(books::entryLineCount(*bk), 0);
+    EXPECT_EQ(forms::find<isi_jornal>(), nullptr);
+}
+
+TEST_F(Journal, PostingIsRefusedWhenAnotherProgramTookTheVoucher) {
+    isi_jornal* j = open();
+    ASSERT_NE(j, nullptr);
+    ui::setListIndex(j->Txt_bukti, 4);
+    line(j, "5.2.01", "a", "D", "750");
+    line(j, "1.1.01", "a", "K", "750");
+    posted("MM-000001", 1, QDate(2024, 3, 1));   // the other program
+    j->Save();
+    EXPECT_EQ(boxes->last().text, "Maaf, data telah ada transaksi tidak bisa");
+    EXPECT_EQ(rows(Jurnal::Table).size(), 1u);
+    EXPECT_EQ(books::entryLineCount(*bk), 2);
+    EXPECT_EQ(forms::find<isi_jornal>(), j);
+    // A date box without a date: refused too.
+    bk->remove(QString::fromUtf8(Jurnal::Table), {});
+    j->Txt_tgl->setText("kemarin");
+    j->Save();
+    EXPECT_EQ(boxes->last().text, "Pengisian format Tanggal salah");
+    EXPECT_EQ(books::entryLineCount(*bk), 2);
+    EXPECT_EQ(rows(Jurnal::Table).size(), 0u);
+}
+
+TEST_F(Journal, VoucherViewByMonthAndItsStoredFlag) {
+    posted("KK-000001", 1, QDate(2024, 3, 2));
+    posted("KK-000002", 2, QDate(2023, 3, 9));
+    posted("KK-000003", 3, QDate(2024, 4, 1));
+    isi_jornal* j = open();
+    ASSERT_NE(j, nullptr);
+    EXPECT_EQ(j->DBGrid2->rowCount(), 3);
+    j->Check1->click();
+    EXPECT_EQ(j->DBGrid2->rowCount(), 1);
+    auto show = office->open(QString::fromUtf8(dbfile::Pembkshow));
+    EXPECT_EQ(books::showByMonth(*show), 1);
+    // The next opening ticks the box from the stored flag.
+    j->unload();
+    j = open();
+    ASSERT_NE(j, nullptr);
+    EXPECT_TRUE(j->Check1->isChecked());
+    EXPECT_EQ(j->DBGrid2->rowCount(), 1);
+    j->Check1->click();
+    EXPECT_EQ(books::showByMonth(*show), 0);
+    EXPECT_EQ(j->DBGrid2->rowCount(), 3);
+}
+
+TEST_F(Journal, PickerHandsTheAccountOverInItsJournalModeOnly) {
+    isi_jornal* j = open();
+    ASSERT_NE(j, nullptr);
+    press(j->txt_perk, Qt::Key_F3);
+    Frm_cariperk* p = forms::find<Frm_cariperk>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->l_index->text(), "JORNAL");
+    EXPECT_FALSE(j->isEnabled());
+    p->DBGrid1->setCurrentRowIndex(0);
+    p->DBGrid1->setFocus();
+    ui::sendKey(Qt::Key_A, 0, "a");
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<Frm_cariperk>(), nullptr);
+    EXPECT_TRUE(j->isEnabled());
+    EXPECT_EQ(j->txt_perk->text(), "1.1.01");
+    EXPECT_EQ(j->Lbl_nmperk->text(), "Kas Desa");
+    EXPECT_EQ(ui::keyTarget(), j->txt_uraian);
+    // Closed without a choice: the journal comes back with nothing written.
+    j->CAri_Click();
+    p = forms::find<Frm_cariperk>();
+    ASSERT_NE(p, nullptr);
+    p->keluar->click();
+    ui::flushDeletedForms();
+    EXPECT_TRUE(j->isEnabled());
+    // F2 shows the account entry, Perk. Baru in its journal mode.
+    press(j->txt_perk, Qt::Key_F2);
+    ASSERT_NE(forms::find<Frm_IsiPerk>(), nullptr);
+    EXPECT_FALSE(forms::find<Frm_IsiPerk>()->journalMode());
+    forms::find<Frm_IsiPerk>()->unload();
+    ui::flushDeletedForms();
+    j->baru_Click();
+    ASSERT_NE(forms::find<Frm_IsiPerk>(), nullptr);
+    EXPECT_TRUE(forms::find<Frm_IsiPerk>()->journalMode());
+    EXPECT_EQ(boxCount(), 0) << boxes->describe().toStdString();
+}
+
+}  // namespace

@@ -23,6 +23,7 @@
 #include "books/isi_jornal.h"
 #include "books/Frm_IsiPerk.h"
 #include "books/Frm_cariperk.h"
+#include "books/BookSettings.h"
 
 namespace appwiring {
 
@@ -147,6 +148,9 @@ void wireGate(std::vector<Action>& t) {
         f->show();
         f->edok();
     };
+    at(t, "renbk").run = [] { forms::get<frm_rencbk>()->show(); };
+    at(t, "saldokas").run = [] { forms::get<Frm_Saldokas>()->show(); };
+    at(t, "Anggarnol").run = [] { forms::get<frm_perkreset>()->show(); };
 
     // Bulk value replacement in the register.
     at(t, "rubahkrj").run = [] { forms::get<Frm_rubahkerja>()->show(); };

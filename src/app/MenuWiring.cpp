@@ -57,6 +57,7 @@
 #include "books/isi_jornal.h"
 #include "books/Frm_IsiPerk.h"
 #include "books/Frm_cariperk.h"
+#include "books/BookSettings.h"
 
 namespace appwiring {
 
@@ -148,6 +149,11 @@ menutargets::Table menuTable() {
         {QStringLiteral("isi_jornal"), open<isi_jornal>},
         {QStringLiteral("Frm_IsiPerk"), open<Frm_IsiPerk>},
         {QStringLiteral("Frm_cariperk"), open<Frm_cariperk>},
+        {QStringLiteral("Frm_Setdigitbuku"), open<Frm_Setdigitbuku>},
+        {QStringLiteral("frm_setaperk"), open<frm_setaperk>},
+        {QStringLiteral("frm_rencbk"), open<frm_rencbk>},
+        {QStringLiteral("Frm_Saldokas"), open<Frm_Saldokas>},
+        {QStringLiteral("frm_perkreset"), open<frm_perkreset>},
     };
 
 }

@@ -101,7 +101,8 @@ QString sectionPassword(char section) {
 const std::set<QString> kWired = {"Suntingsurat", "Aturkunci1", "USER", "foto1", "ttd1", "rubahkrj",
                                    "DataAwal", "savePenduduk", "PaswordPenduduk", "setsys", "setsrt", "Lahir",
                                    "Gantikk", "Lahirmati", "datang", "Pindah", "Edlair", "Mati",
-                                   "isijornal", "isiperk", "editperk"};
+                                   "isijornal", "isiperk", "editperk", "renbk", "saldokas",
+                                   "Anggarnol"};
 
 class Gate : public Office {
 protected:

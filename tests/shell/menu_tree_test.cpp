@@ -360,7 +360,7 @@ TEST_F(MenuTreeForm, EnabledExactlyWhenTheTargetIsBuilt) {
         // the letterhead settings and the log views
         "set627st", "mp11001", "mp11002", "mp11003",
         // the journal and the account search
-        "pop30", "uang1001", "uang1102",
+        "pop30", "uang1001", "uang1102", "atur4001_st", "atur4001a_st",
     };
     // Forms of later subsystems that the menu opens directly: offered only once wired.
     const QStringList waiting = {
@@ -368,7 +368,7 @@ TEST_F(MenuTreeForm, EnabledExactlyWhenTheTargetIsBuilt) {
         "Md00120",
         "tam3_st", "tamp1_st", "tam2_st", "mlap007_st",
         "pend161", "Uang1006", "Uang1006a", "pbb3_st",
-        "pbb04_st", "pbb4_st", "apl7_st_2", "apl8_st2", "atur4001_st", "setpbb00", "setpbb01",
+        "pbb04_st", "pbb4_st", "apl7_st_2", "apl8_st2", "setpbb00", "setpbb01",
         "menu1001_st", "menu1004_st", "apl503", "apl1_st", "apl2_st", "apl3_st", "liyo2_st",
         "info1",
     };

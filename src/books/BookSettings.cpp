@@ -1,0 +1,312 @@
+#include "books/BookSettings.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "books/Books.h"
+#include "common/LayoutsBooks.h"
+#include "platform/sys/Clock.h"
+#include "platform/text/Money.h"
+#include "platform/ui/BoundGrid.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/FormBuilder.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Timer.h"
+#include "shell/Menu_Utama.h"
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+void tellFailure(const QString& what, const std::exception& e) {
+    ui::msgBox(what + QLatin1Char('\n') + QString::fromUtf8(e.what()), ui::OKOnly | ui::Critical,
+               QStringLiteral("PERINGATAN"));
+}
+
+// The first row of `setting` (rowid), nullopt when the table is empty.
+std::optional<qint64> settingRow(db::Database& d) {
+    const auto r = d.query(QStringLiteral("SELECT min(rowid) FROM \"setting\""));
+    if (r.empty() || r.front().front().isNull()) return std::nullopt;
+    return r.front().front().toLongLong();
+}
+
+void setSettingFields(db::Database& d, const std::vector<std::pair<int, QVariant>>& fields) {
+    const auto row = settingRow(d);
+    if (!row) throw db::Error(QStringLiteral("pembukuan.mdb: tabel setting kosong"));
+    const db::TableLayout& l = layouts::bukuSetting();
+    db::Transaction tx(d);
+    for (const auto& [f, v] : fields)
+        d.exec(QStringLiteral("UPDATE \"setting\" SET %1 = ? WHERE rowid = ?").arg(db::quotedName(l.at(f).name)),
+               {v, *row});
+    tx.commit();
+}
+
+QVariant amountCell(const QString& typed) {
+    if (typed.trimmed().isEmpty()) return 0;
+    const auto m = text::readAmount(typed);
+    if (!m) throw db::Error(text::amountRefusedMessage(typed));
+    return m->units();
+}
+
+void noRowsAddedOrDeleted(ui::BoundGrid* grid) {
+    ui::KeyHandlers::of(grid)->onKeyDown([](int& key, int) {
+        if (key == Qt::Key_Delete || key == Qt::Key_Insert) key = 0;
+    });
+}
+
+}  // namespace
+
+// --- Frm_Setdigitbuku ---
+
+Frm_Setdigitbuku::Frm_Setdigitbuku() {
+    setObjectName(QStringLiteral("Frm_Setdigitbuku"));
+    setCaption(QStringLiteral("Seting Digit Pembukuan"));
+    ui::FormBuilder make(this);
+    Text1 = make.line("Text1", 50);
+    Text2 = make.line("Text2", 50);
+    Command1 = make.button("Command1", QStringLiteral("Simpan"));
+    auto* g = new QGridLayout(this);
+    g->addWidget(make.caption(QStringLiteral("Digit Laporan Global")), 0, 0);
+    g->addWidget(Text1, 0, 1);
+    g->addWidget(make.caption(QStringLiteral("Digit Laporan Bagian")), 1, 0);
+    g->addWidget(Text2, 1, 1);
+    g->addWidget(Command1, 2, 1, Qt::AlignRight);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
+
+void Frm_Setdigitbuku::Form_Activate() {
+    try {
+        const db::Rows r = books::openBooks()->select(u(BukuSetting::Table), {}, {}, 1);
+        if (r.empty()) return;
+        Text1->setText(db::asText(r.front()[BukuSetting::DigitGlobal]));
+        Text2->setText(db::asText(r.front()[BukuSetting::DigitBagian]));
+    } catch (const std::exception&) {
+    }
+}
+
+void Frm_Setdigitbuku::Command1_Click() {
+    try {
+        auto d = books::openBooks();
+        setSettingFields(*d, {{BukuSetting::DigitGlobal, Text1->text()}, {BukuSetting::DigitBagian, Text2->text()}});
+    } catch (const std::exception& e) {
+        tellFailure(QStringLiteral("Seting digit tidak tersimpan:"), e);
+    }
+}
+
+// --- frm_setaperk ---
+
+frm_setaperk::frm_setaperk() {
+    setObjectName(QStringLiteral("frm_setaperk"));
+    setCaption(QStringLiteral("Seting Perkiraan"));
+    auto* heading = new QLabel(QStringLiteral("Setingan Alokasi Perkiraan"), this);
+    QFont f = heading->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 3);
+    heading->setFont(f);
+    DBGrid1 = new ui::BoundGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    auto* top = new QVBoxLayout(this);
+    top->addWidget(heading, 0, Qt::AlignHCenter);
+    top->addWidget(DBGrid1, 1);
+    resize(560, 360);
+    connect(DBGrid1, &ui::BoundGrid::writeFailed, this, [](const QString& why) {
+        ui::msgBox(why, ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
+    });
+}
+
+void frm_setaperk::Form_Load() {
+    try {
+        books_ = books::openBooks();
+        DBGrid1->bindTable(books_, u(SetAlokasi::Table),
+                           {{SetAlokasi::ID_lap, QStringLiteral("ID_lap"), ui::widthForChars(8)},
+                            {SetAlokasi::SetLap, QStringLiteral("set Lap"), ui::widthForChars(34)},
+                            {SetAlokasi::Kode, QStringLiteral("kode"), ui::widthForChars(6)},
+                            {SetAlokasi::Aktive, QStringLiteral("Aktive"), ui::widthForChars(8)}});
+        DBGrid1->setEditable(true);
+    } catch (const std::exception& e) {
+        tellFailure(QStringLiteral("Kategori laporan tidak dapat dibuka:"), e);
+    }
+}
+
+// --- frm_rencbk ---
+
+frm_rencbk::frm_rencbk() {
+    setObjectName(QStringLiteral("frm_rencbk"));
+    setCaption(QStringLiteral("Perencanaan Anggaran"));
+    DBGrid1 = new ui::BoundGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    Timer1 = new ui::Timer(this, [this] { Timer1_Timer(); }, 150);
+    auto* top = new QVBoxLayout(this);
+    top->addWidget(DBGrid1);
+    resize(640, 480);
+    noRowsAddedOrDeleted(DBGrid1);
+    connect(DBGrid1, &ui::BoundGrid::writeFailed, this, [](const QString& why) {
+        ui::msgBox(why, ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
+    });
+}
+
+void frm_rencbk::Form_Load() {
+    std::vector<ui::GridColumn> c = {
+        {Perkiraan::Nomor, QStringLiteral("Nomor"), ui::widthForChars(14)},
+        {Perkiraan::Nama, QStringLiteral("Nama"), ui::widthForChars(36)},
+        {Perkiraan::Rencana, QStringLiteral("Rencana"), ui::widthForChars(16),
+         [](const QVariant& v) { return books::formatAmountDecimals(v.toLongLong()); }},
+    };
+    c[2].parse = amountCell;
+    try {
+        books_ = books::openBooks();
+        DBGrid1->bindTable(books_, u(Perkiraan::Table), std::move(c));
+        DBGrid1->setEditable(true);
+    } catch (const std::exception& e) {
+        tellFailure(QStringLiteral("Daftar perkiraan tidak dapat dibuka:"), e);
+    }
+}
+
+void frm_rencbk::Timer1_Timer() {
+    // Kept in front while it is open.
+    if (isVisible()) raise();
+}
+
+void frm_rencbk::Form_Unload(int&) { Timer1->setEnabled(false); }
+
+// --- Frm_Saldokas ---
+
+Frm_Saldokas::Frm_Saldokas() {
+    setObjectName(QStringLiteral("Frm_Saldokas"));
+    setCaption(QStringLiteral("Seting Saldo Tahun Lalu"));
+    ui::FormBuilder make(this);
+    Label1 = make.label("Label1", QStringLiteral("Tahun Buku"));
+    Text1 = make.line("Text1", 20);
+    l_utext2 = make.label("l_utext2", QStringLiteral("Tahun Buku"));
+    Text2 = make.line("Text2");
+    Text2->setAlignment(Qt::AlignRight);
+    l_text2 = make.label("l_text2");
+    l_text2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Timer1 = new ui::Timer(this, [this] { Timer1_Timer(); }, 150);
+    auto* g = new QGridLayout(this);
+    g->addWidget(Label1, 0, 0);
+    g->addWidget(Text1, 0, 1);
+    g->addWidget(l_utext2, 1, 0);
+    g->addWidget(Text2, 1, 1);
+    g->addWidget(l_text2, 2, 1);
+    resize(420, 140);
+    // An edit is written back when its box is left.
+    connect(Text1, &QLineEdit::editingFinished, this, [this] { writeBack(); });
+    connect(Text2, &QLineEdit::editingFinished, this, [this] { writeBack(); });
+}
+
+void Frm_Saldokas::Form_Load() {
+    if (Menu_Utama* m = forms::find<Menu_Utama>()) m->setEnabled(false);
+    try {
+        const db::Rows r = books::openBooks()->select(u(BukuSetting::Table), {}, {}, 1);
+        if (!r.empty()) {
+            storedYear_ = db::asText(r.front()[BukuSetting::TahunBuku]);
+            storedUser_ = books::plainAmount(r.front()[BukuSetting::User].toLongLong());
+        }
+    } catch (const std::exception& e) {
+        tellFailure(QStringLiteral("Seting saldo tidak dapat dibaca:"), e);
+    }
+    Text1->setText(storedYear_);
+    Text2->setText(storedUser_);
+    Timer1_Timer();
+}
+
+bool Frm_Saldokas::writeBack() {
+    if (Text1->text() == storedYear_ && Text2->text() == storedUser_) return true;
+    books::Money user = 0;
+    if (!Text2->text().trimmed().isEmpty()) {
+        const auto m = text::readAmount(Text2->text(), true);
+        if (!m) {
+            ui::msgBox(text::amountRefusedMessage(Text2->text()), ui::OKOnly | ui::Critical,
+                       QStringLiteral("PERINGATAN"));
+            return false;
+        }
+        user = m->units();
+    }
+    try {
+        auto d = books::openBooks();
+        setSettingFields(*d, {{BukuSetting::TahunBuku, Text1->text()}, {BukuSetting::User, user}});
+    } catch (const std::exception& e) {
+        tellFailure(QStringLiteral("Seting saldo tidak tersimpan:"), e);
+        return false;
+    }
+    storedYear_ = Text1->text();
+    storedUser_ = Text2->text();
+    return true;
+}
+
+void Frm_Saldokas::Timer1_Timer() {
+    l_utext2->setText(QStringLiteral("Sisa Tahun Lalu"));
+    const auto m = text::readAmount(Text2->text(), true);
+    if (m && m->units() > 0) l_utext2->setText(QStringLiteral("Sisa Lebih Tahun Lalu"));
+    else if (m && m->units() < 0) l_utext2->setText(QStringLiteral("Saldo kurang Tahun Lalu"));
+    l_text2->setText(m ? text::groupedAmount(*m) : Text2->text());
+}
+
+void Frm_Saldokas::Form_Unload(int& cancel) {
+    // What was typed is kept until it can be written or the user gives it up.
+    if (!writeBack() &&
+        ui::msgBox(QStringLiteral("Seting saldo belum tersimpan. Tutup tanpa menyimpan?"),
+                   ui::YesNo | ui::Exclamation, QStringLiteral("PERINGATAN")) != ui::Answer::Yes) {
+        cancel = 1;
+        return;
+    }
+    Timer1->setEnabled(false);
+    if (Menu_Utama* m = forms::find<Menu_Utama>()) m->setEnabled(true);
+}
+
+// --- frm_perkreset ---
+
+frm_perkreset::frm_perkreset() {
+    setObjectName(QStringLiteral("frm_perkreset"));
+    setCaption(QStringLiteral("Reset Perkiraan"));
+    ui::FormBuilder make(this);
+    Command1 = make.button("Command1", QStringLiteral("Menghapus semua Perkiraan"));
+    Command2 = make.button("Command2", QStringLiteral("Mengosongkan semua nilai Anggaran Perkiraan"));
+    Command3 = make.button("Command3", QStringLiteral("Mengosongkan semua Saldo dan transaksi Perkiraan harian"));
+    auto* row = new QHBoxLayout(this);
+    for (QPushButton* b : {Command1, Command2, Command3}) {
+        b->setMinimumHeight(60);
+        row->addWidget(b);
+    }
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+}
+
+void frm_perkreset::Command1_Click() { run(Command1, books::resetAccounts); }
+void frm_perkreset::Command2_Click() { run(Command2, books::resetBudgets); }
+void frm_perkreset::Command3_Click() { run(Command3, books::resetBalances); }
+
+void frm_perkreset::run(QPushButton* button, void (*reset)(db::Database&)) {
+    const QString caption = button->text();
+    if (ui::msgBox(QStringLiteral("Yakinkah proses ") + caption + QStringLiteral(" dijalankan?"),
+                   ui::YesNo | ui::Critical, QStringLiteral("AWAS BAHAYA")) != ui::Answer::Yes)
+        return;
+    QString copy;
+    try {
+        copy = books::backupBooks(sys::now());
+    } catch (const std::exception& e) {
+        tellFailure(QStringLiteral("Salinan PEMBUKUAN.MDB tidak dapat dibuat, proses ") + caption +
+                        QStringLiteral(" tidak dijalankan:"),
+                    e);
+        return;
+    }
+    try {
+        auto d = books::openBooks();
+        reset(*d);
+    } catch (const std::exception& e) {
+        tellFailure(QStringLiteral("Proses ") + caption +
+                        QStringLiteral(" GAGAL, tidak ada yang diubah:"),
+                    e);
+        return;
+    }
+    ui::msgBox(QStringLiteral("Proses ") + caption + QStringLiteral(" TELAH SELESAI") + QLatin1Char('\n') +
+                   QStringLiteral("Salinan sebelumnya: ") + copy,
+               ui::OKOnly);
+}

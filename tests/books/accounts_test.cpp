@@ -1,0 +1,257 @@
+// The account search with its printout and correction, and the account entry.
+
+#include "books_fixture.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "books/Frm_IsiPerk.h"
+#include "books/Frm_cariperk.h"
+#include "office/xlsx_view.h"
+#include "platform/office/SpreadsheetReader.h"
+#include "platform/sys/Launcher.h"
+#include "platform/ui/BoundGrid.h"
+#include "platform/ui/Combo.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Timer.h"
+#include "shell/Frm_Pasword.h"
+#include "shell/UserStore.h"
+
+namespace {
+
+using namespace bookstest;
+
+class Accounts : public Office {
+protected:
+    void SetUp() override {
+        Office::SetUp();
+        UserStore::open().SetSectionPassword(UserStore::Finance, QStringLiteral("Uang#3"));
+        account("1.1.01", "Kas Desa", -750 * Rp, 100 * Rp);
+        account("1.1.02", "Kas di Bank", 0, 0);
+        account("4.1", "Pendapatan Asli Desa", 0, 5000 * Rp);
+        account("5.1", " Kas kecil", 0, 0);
+        account("5.2", "Kas on hand", 0, 0);
+    }
+    Frm_cariperk* search() {
+        auto* f = forms::get<Frm_cariperk>();
+        f->show();
+        return f;
+    }
+    void find(Frm_cariperk* f, const QString& t, int key = Qt::Key_S) {
+        f->Txt_cari->setText(t);
+        f->Txt_cari_KeyUp(key);
+    }
+    QString current(Frm_cariperk* f) const {
+        return f->DBGrid1->currentRowIndex() < 0 ? QString("-") : db::asText(f->DBGrid1->currentValue(Perkiraan::Nomor));
+    }
+};
+
+TEST_F(Accounts, SearchByTheStartOfANameOrANumber) {
+    Frm_cariperk* f = search();
+    EXPECT_EQ(f->Combo1->count(), 2);
+    EXPECT_EQ(f->Combo1->currentText(), "Nama Perkiraan");
+    struct Case { int column; const char* text; const char* found; };
+    const Case cases[] = {
+        {0, "kas", "1.1.01"}, {0, "kas o", "5.2"}, {0, "ka", "1.1.01"}, {0, "  kas di ", "1.1.02"},
+        {0, "", "1.1.01"}, {0, "zzz", "-"}, {1, "1.1", "1.1.01"}, {1, "1.1.02", "1.1.02"}, {1, "4", "4.1"},
+    };
+    for (const Case& c : cases) {
+        ui::setListIndex(f->Combo1, c.column);
+        find(f, c.text);
+        EXPECT_EQ(current(f), c.found) << c.text;
+    }
+    // Activating again keeps two entries and goes back to the name.
+    for (int i = 0; i < 3; ++i) {
+        ui::ActiveForm::activate(nullptr);
+        f->activate();
+    }
+    EXPECT_EQ(f->Combo1->count(), 2);
+    EXPECT_EQ(f->Combo1->currentText(), "Nama Perkiraan");
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+}
+
+TEST_F(Accounts, EnterAsksForTheNextMatch) {
+    Frm_cariperk* f = search();
+    boxes->push(ui::Answer::Yes);
+    boxes->push(ui::Answer::No);
+    find(f, "kas", Qt::Key_Return);
+    ASSERT_EQ(boxes->boxes.size(), 2u);
+    EXPECT_EQ(boxes->boxes[0].text, "Ingin lihat yang nama Perkiraan depannya KAS\n pada data berikutnya");
+    EXPECT_EQ(boxes->boxes[0].title, "Pertanyaan");
+    EXPECT_EQ(current(f), "1.1.02");
+    // Yes on the last match leaves no row current.
+    boxes->push(ui::Answer::Yes);
+    find(f, "kas o", Qt::Key_Return);
+    EXPECT_EQ(current(f), "-");
+    // In the look-up mode a key in the grid hands nothing over.
+    f->DBGrid1->setCurrentRowIndex(0);
+    f->DBGrid1->setFocus();
+    ui::sendKey(Qt::Key_A, 0, "a");
+    EXPECT_NE(forms::find<Frm_cariperk>(), nullptr);
+}
+
+TEST_F(Accounts, CorrectionCoversTheOneAccountAdmittedByThePassword) {
+    Frm_cariperk* f = search();
+    f->DBGrid1->setCurrentRowIndex(0);
+    f->Timer1_Timer();
+    EXPECT_FALSE(f->DBGrid1->setCellText(0, 2, "900"));
+    f->Command1->click();
+    Frm_Pasword* gate = forms::find<Frm_Pasword>();
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(gate->l_index->text(), "editperk");
+    gate->txt_pasword->setText("Uang#3");
+    gate->C_OK->click();
+    EXPECT_TRUE(f->correcting());
+    EXPECT_TRUE(f->DBGrid1->setCellText(0, 2, "1.500.000"));
+    EXPECT_TRUE(f->DBGrid1->setCellText(0, 3, "-2.500,5"));
+    EXPECT_FALSE(f->DBGrid1->setCellText(0, 0, "9"));   // number and name are locked
+    EXPECT_FALSE(f->DBGrid1->setCellText(0, 1, "x"));
+    EXPECT_EQ(accountRow("1.1.01")[Perkiraan::Rencana].toLongLong(), 1500000 * Rp);
+    EXPECT_EQ(accountRow("1.1.01")[Perkiraan::SaldoAwal].toLongLong(), -25005000);
+    // Another row ends the correction at the next tick.
+    f->DBGrid1->setCurrentRowIndex(1);
+    f->Timer1_Timer();
+    EXPECT_FALSE(f->correcting());
+    EXPECT_FALSE(f->DBGrid1->setCellText(1, 2, "5"));
+    EXPECT_EQ(f->l_isho->text(), "1.1.02");
+}
+
+TEST_F(Accounts, PrintoutListsEveryAccountAsStored) {
+    Frm_cariperk* f = search();
+    f->DBGrid1->setCurrentRowIndex(2);
+    f->Command3->click();
+    EXPECT_EQ(f->DBGrid1->currentRowIndex(), -1);
+    const auto& starts = office->launcher().starts;
+    ASSERT_EQ(starts.size(), 1u);
+    const QString file = starts[0].target;
+    office::SpreadsheetReader reader;
+    ASSERT_TRUE(reader.open(file));
+    const auto all = reader.readAll(reader.sheetNames().value(0));
+    ASSERT_EQ(all.size(), 8u);
+    EXPECT_EQ(all[0][0].toString(), "DAFTAR KODE PERKIRAAN");
+    EXPECT_EQ(all[2][0].toString(), "NO. PERK");
+    EXPECT_EQ(all[2][3].toString(), "RENCANA ANGGARAN");
+    EXPECT_EQ(all[3][0].toString(), "1.1.01");
+    EXPECT_EQ(all[3][0].typeId(), QMetaType::QString);
+    EXPECT_EQ(all[3][2].toDouble(), -750);
+    EXPECT_EQ(all[3][3].toDouble(), 100);
+    EXPECT_EQ(all[5][1].toString(), "Pendapatan Asli Desa");
+    XlsxView v(file);
+    ASSERT_TRUE(v.ok);
+    EXPECT_TRUE(v.merges().contains("A1:D1"));
+    EXPECT_TRUE(v.bold("A1"));
+    EXPECT_EQ(v.size("A1"), 20);
+    EXPECT_TRUE(v.bold("C3"));
+    EXPECT_EQ(v.borders("D7").size(), 4);
+    EXPECT_TRUE(v.print("cols").contains("width=\"45")) << v.print("cols").toStdString();
+}
+
+TEST_F(Accounts, EntryStoresTheSignedBalanceAndTheCategoryPosition) {
+    auto* f = forms::get<Frm_IsiPerk>();
+    f->show();
+    EXPECT_EQ(f->txt_saldo->text(), "0");
+    EXPECT_GT(f->txt_laporan->count(), 2);
+    f->Timer1_Timer();
+    EXPECT_FALSE(f->Simpan->isEnabled());
+    struct Case { const char* nomor; const char* saldo; const char* side; int category; const char* rencana;
+                  qint64 stored; int kategori; qint64 budget; };
+    const Case cases[] = {
+        {"6.1", "2.500", "Debet", 2, "", 2500 * Rp, 2, 0},
+        {"6.2", "1.500.000,25", "Kredit", 0, "10.000", -15000002500, 0, 10000 * Rp},
+        {"O'6", "0", "Kredit", -1, "7", 0, -1, 7 * Rp},
+    };
+    for (const Case& c : cases) {
+        f->txt_nomor->setText(c.nomor);
+        f->TXT_NAMA->setText("Akun");
+        f->txt_saldo->setText(c.saldo);
+        ui::setComboText(f->txt_alokasi, c.side);
+        if (c.category >= 0) ui::setListIndex(f->txt_laporan, c.category);
+        else f->txt_laporan->setEditText("ketik sendiri");
+        f->txt_rencana->setText(c.rencana);
+        f->Timer1_Timer();
+        EXPECT_TRUE(f->Simpan->isEnabled()) << c.nomor;
+        f->Simpan->click();
+        const auto r = accountRow(c.nomor);
+        EXPECT_EQ(r[Perkiraan::SaldoAwal].toLongLong(), c.stored) << c.nomor;
+        EXPECT_EQ(r[Perkiraan::KategoriLaporan].toInt(), c.kategori) << c.nomor;
+        EXPECT_EQ(r[Perkiraan::Rencana].toLongLong(), c.budget) << c.nomor;
+        EXPECT_EQ(r[Perkiraan::debitOf(1)].toLongLong(), 0);
+        EXPECT_FALSE(r[Perkiraan::Cadangan32].isNull());
+        EXPECT_EQ(f->txt_nomor->text(), "");
+        EXPECT_EQ(f->txt_saldo->text(), "");
+        EXPECT_EQ(f->txt_alokasi->currentText(), "Debet");
+    }
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    // A taken number is refused on Enter and on saving; the boxes are emptied after saving.
+    f->txt_nomor->setText("6.1");
+    f->txt_nomor->setFocus();
+    ui::sendKey(Qt::Key_Return);
+    EXPECT_EQ(boxes->last().text, "Maaf, perkiraan telah ada.\nSilahkan ulangi lagi ");
+    EXPECT_EQ(f->txt_nomor->text(), "6.1");
+    EXPECT_FALSE(f->Simpan->isEnabled());   // until the next tick
+    f->TXT_NAMA->setText("Lagi");
+    f->txt_saldo->setText("1");
+    f->Timer1_Timer();
+    f->Simpan->click();
+    EXPECT_EQ(f->txt_nomor->text(), "");
+    EXPECT_EQ(bk->count(QString::fromUtf8(Perkiraan::Table), db::Criteria::eq(Perkiraan::Nomor, "6.1")), 1);
+    // An amount the reader refuses writes nothing and keeps the boxes.
+    f->txt_nomor->setText("6.9");
+    f->TXT_NAMA->setText("Akun");
+    f->txt_saldo->setText("1,5");
+    ui::setComboText(f->txt_alokasi, "Debet");
+    f->txt_saldo->setText("1.5");
+    f->Timer1_Timer();
+    f->Simpan->click();
+    EXPECT_EQ(boxes->last().title, "PERINGATAN");
+    EXPECT_FALSE(books::accountExists(*bk, "6.9"));
+    EXPECT_EQ(f->txt_nomor->text(), "6.9");
+}
+
+TEST_F(Accounts, EntryKeysSideBoxAndDeletion) {
+    auto* f = forms::get<Frm_IsiPerk>();
+    f->show();
+    // Enter on a zero balance jumps to Simpan; the side box takes only D and K.
+    f->txt_saldo->setText("0");
+    f->txt_saldo->setFocus();
+    ui::sendKey(Qt::Key_Return);
+    EXPECT_EQ(ui::keyTarget(), f->Simpan);
+    f->txt_saldo->setText("5");
+    f->txt_saldo->setFocus();
+    ui::sendKey(Qt::Key_Return);
+    EXPECT_EQ(ui::keyTarget(), f->txt_alokasi);
+    EXPECT_EQ(f->txt_alokasi->currentText(), "");   // the Enter's release emptied it
+    ui::sendKey(Qt::Key_K, 0, "k");
+    EXPECT_EQ(f->txt_alokasi->currentText(), "Kredit");
+    EXPECT_EQ(ui::keyTarget(), f->txt_laporan);
+    // Deleting a number held by two rows deletes both after Yes.
+    account("7.7", "Dobel");
+    account("7.7", "Dobel");
+    f->txt_nomor->setText("7.7");
+    f->TXT_NAMA->setText("Dobel");
+    boxes->push(ui::Answer::No);
+    f->Batal_Click();
+    EXPECT_EQ(boxes->last().text, "Yakinkah Perkiraan 7.7 Dobel dihapus?");
+    EXPECT_EQ(boxes->last().title, "Pesan Hapus 7.7");
+    EXPECT_TRUE(books::accountExists(*bk, "7.7"));
+    boxes->push(ui::Answer::Yes);
+    f->Batal_Click();
+    EXPECT_FALSE(books::accountExists(*bk, "7.7"));
+    // In the journal mode one save attempt closes it.
+    f->setJournalMode();
+    EXPECT_FALSE(f->Command1->isEnabled());
+    f->txt_nomor->setText("8.1");
+    f->TXT_NAMA->setText("Baru");
+    f->txt_saldo->setText("0");
+    ui::setComboText(f->txt_alokasi, "Debet");
+    ui::setListIndex(f->txt_laporan, 0);
+    f->Simpan->click();
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<Frm_IsiPerk>(), nullptr);
+    EXPECT_TRUE(books::accountExists(*bk, "8.1"));
+}
+
+}  // namespace

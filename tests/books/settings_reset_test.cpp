@@ -1,0 +1,171 @@
+// The digit settings, the report categories, the budget plan, last year's remainder and the
+// year-end resets.
+
+#include "books_fixture.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "books/BookSettings.h"
+#include "platform/ui/BoundGrid.h"
+#include "platform/ui/Keys.h"
+#include "shell/Menu_Utama.h"
+
+namespace {
+
+using namespace bookstest;
+
+class BookSettings : public Office {
+protected:
+    db::Row setting() const { return bk->select(QString::fromUtf8(BukuSetting::Table)).at(0); }
+};
+
+TEST_F(BookSettings, DigitSettingsAreReadAtActivationAndStoredAsTyped) {
+    auto* f = forms::get<Frm_Setdigitbuku>();
+    f->show();
+    EXPECT_EQ(f->Text1->text(), "0");
+    f->Text1->setText("3");
+    f->Text2->setText("x5");
+    // Leaving and coming back before "Simpan" shows the stored values again.
+    ui::ActiveForm::activate(nullptr);
+    f->activate();
+    EXPECT_EQ(f->Text1->text(), "0");
+    f->Text1->setText("3");
+    f->Text2->setText("x5");
+    f->Command1->click();
+    EXPECT_EQ(db::asText(setting()[BukuSetting::DigitGlobal]), "3");
+    EXPECT_EQ(db::asText(setting()[BukuSetting::DigitBagian]), "x5");
+    EXPECT_TRUE(boxes->boxes.empty());
+    // A file without its settings row says so.
+    bk->remove(QString::fromUtf8(BukuSetting::Table), {});
+    f->Command1->click();
+    EXPECT_EQ(boxes->last().title, "PERINGATAN");
+}
+
+TEST_F(BookSettings, CategoriesAndBudgetsAreEditedInTheirGrids) {
+    auto* c = forms::get<frm_setaperk>();
+    c->show();
+    EXPECT_EQ(c->DBGrid1->rowCount(), 6);
+    EXPECT_EQ(c->DBGrid1->cellText(0, 1), "Pendapatan Asli Desa");
+    EXPECT_TRUE(c->DBGrid1->setCellText(0, 1, "PADes"));
+    EXPECT_EQ(db::asText(bk->select(QString::fromUtf8(SetAlokasi::Table)).at(0)[SetAlokasi::SetLap]), "PADes");
+
+    account("5.1", "Belanja", 0, 10 * Rp);
+    auto* r = forms::get<frm_rencbk>();
+    r->show();
+    EXPECT_EQ(r->DBGrid1->rowCount(), 1);
+    EXPECT_EQ(r->DBGrid1->cellText(0, 2), "10");
+    EXPECT_TRUE(r->DBGrid1->setCellText(0, 2, "1.500.000"));
+    EXPECT_EQ(accountRow("5.1")[Perkiraan::Rencana].toLongLong(), 1500000 * Rp);
+    EXPECT_FALSE(r->DBGrid1->setCellText(0, 2, "1.5"));
+    EXPECT_EQ(boxes->last().title, "PERINGATAN");
+    EXPECT_EQ(accountRow("5.1")[Perkiraan::Rencana].toLongLong(), 1500000 * Rp);
+    // Number and name may be changed here; Delete removes nothing.
+    EXPECT_TRUE(r->DBGrid1->setCellText(0, 0, "5.1.1"));
+    r->DBGrid1->setCurrentRowIndex(0);
+    r->DBGrid1->setFocus();
+    ui::sendKey(Qt::Key_Delete);
+    EXPECT_EQ(bk->count(QString::fromUtf8(Perkiraan::Table)), 1);
+    EXPECT_TRUE(books::accountExists(*bk, "5.1.1"));
+}
+
+TEST_F(BookSettings, LastYearsRemainder) {
+    auto* menu = forms::get<Menu_Utama>();
+    auto* f = forms::get<Frm_Saldokas>();
+    f->show();
+    EXPECT_FALSE(menu->isEnabled());
+    struct Case { const char* typed; const char* caption; const char* shown; };
+    const Case cases[] = {
+        {"0", "Sisa Tahun Lalu", "0"},
+        {"", "Sisa Tahun Lalu", ""},
+        {"abc", "Sisa Tahun Lalu", "abc"},
+        {"-2.500.000", "Saldo kurang Tahun Lalu", "-2.500.000"},
+        {"1500000,5", "Sisa Lebih Tahun Lalu", "1.500.000,5"},
+    };
+    for (const Case& c : cases) {
+        f->Text2->setText(c.typed);
+        f->Timer1_Timer();
+        EXPECT_EQ(f->l_utext2->text(), c.caption) << c.typed;
+        EXPECT_EQ(f->l_text2->text(), c.shown) << c.typed;
+    }
+    f->Text1->setText("2024");
+    f->Text2->setText("-2.500.000");
+    EXPECT_TRUE(f->writeBack());
+    EXPECT_EQ(setting()[BukuSetting::User].toLongLong(), -2500000 * Rp);
+    EXPECT_EQ(db::asText(setting()[BukuSetting::TahunBuku]), "2024");
+    // A remainder that is no amount is not written; closing asks before it is given up.
+    f->Text2->setText("abc");
+    boxes->push(ui::Answer::Ok);   // the amount refused
+    boxes->push(ui::Answer::No);   // not closed
+    f->unload();
+    EXPECT_EQ(boxes->last().title, "PERINGATAN");
+    EXPECT_NE(forms::find<Frm_Saldokas>(), nullptr);
+    f->Text2->setText("250");
+    f->unload();
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<Frm_Saldokas>(), nullptr);
+    EXPECT_EQ(setting()[BukuSetting::User].toLongLong(), 250 * Rp);
+    EXPECT_TRUE(menu->isEnabled());
+}
+
+TEST_F(BookSettings, EachResetAsksMakesACopyAndSaysItIsDone) {
+    account("1.1", "Kas", -500 * Rp, 900 * Rp);
+    posted("KK-000001", 1, QDate(2024, 3, 2));
+    books::addLine(*bk, {"1.1", "a", "KK-000002", 2, QDate(2024, 3, 4), true, Rp});
+    auto* f = forms::get<frm_perkreset>();
+    f->show();
+    // No: nothing changes, no copy.
+    boxes->push(ui::Answer::No);
+    f->Command3->click();
+    EXPECT_EQ(boxes->last().text, "Yakinkah proses Mengosongkan semua Saldo dan transaksi Perkiraan harian dijalankan?");
+    EXPECT_EQ(rows(Jurnal::Table).size(), 1u);
+    EXPECT_FALSE(QFile::exists(office->path("Backup/pembukuan-20240305-140509.mdb")));
+
+    boxes->push(ui::Answer::Yes);
+    f->Command2->click();
+    EXPECT_EQ(boxes->last().text, "Proses Mengosongkan semua nilai Anggaran Perkiraan TELAH SELESAI\n"
+                                  "Salinan sebelumnya: Backup\\pembukuan-20240305-140509.mdb");
+    EXPECT_EQ(accountRow("1.1")[Perkiraan::Rencana].toLongLong(), 0);
+    EXPECT_EQ(accountRow("1.1")[Perkiraan::SaldoAwal].toLongLong(), -500 * Rp);
+    auto copy = db::Database::open(office->path("Backup/pembukuan-20240305-140509.mdb"));
+    EXPECT_EQ(copy->select(QString::fromUtf8(Perkiraan::Table)).at(0)[Perkiraan::Rencana].toLongLong(), 900 * Rp);
+
+    // The copy of this second is taken: the next reset is refused and changes nothing.
+    boxes->push(ui::Answer::Yes);
+    f->Command3->click();
+    EXPECT_TRUE(boxes->last().text.startsWith("Salinan PEMBUKUAN.MDB tidak dapat dibuat")) << boxes->last().text.toStdString();
+    EXPECT_EQ(rows(Jurnal::Table).size(), 1u);
+
+    office->clock().set(QDateTime(QDate(2024, 3, 5), QTime(14, 6, 0)));
+    boxes->push(ui::Answer::Yes);
+    f->Command3->click();
+    EXPECT_TRUE(boxes->last().text.startsWith("Proses Mengosongkan semua Saldo dan transaksi Perkiraan harian TELAH SELESAI"));
+    EXPECT_EQ(rows(Jurnal::Table).size(), 0u);
+    EXPECT_EQ(accountRow("1.1")[Perkiraan::SaldoAwal].toLongLong(), 0);
+
+    // A locked file: the reset fails as a whole and says so.
+    posted("KK-000009", 9, QDate(2024, 3, 2));
+    office->clock().set(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 0)));
+    auto other = db::Database::open(office->path(QString::fromUtf8(dbfile::Pembukuan)));
+    other->exec("PRAGMA busy_timeout = 0");
+    other->begin();
+    other->exec("UPDATE \"Jurnal\" SET \"Uraian\" = 'kunci'");
+    boxes->push(ui::Answer::Yes);
+    f->Command1->click();
+    other->rollback();
+    EXPECT_TRUE(boxes->last().text.contains("GAGAL") || boxes->last().text.startsWith("Salinan"))
+        << boxes->last().text.toStdString();
+    EXPECT_EQ(bk->count(QString::fromUtf8(Perkiraan::Table)), 1);
+    // Deleting every account keeps the journal and the open entry.
+    office->clock().set(QDateTime(QDate(2024, 3, 5), QTime(14, 8, 0)));
+    boxes->push(ui::Answer::Yes);
+    f->Command1->click();
+    EXPECT_EQ(boxes->last().text.section('\n', 0, 0), "Proses Menghapus semua Perkiraan TELAH SELESAI");
+    EXPECT_EQ(bk->count(QString::fromUtf8(Perkiraan::Table)), 0);
+    EXPECT_EQ(rows(Jurnal::Table).size(), 1u);
+    EXPECT_EQ(books::entryLineCount(*bk), 1);
+}
+
+}  // namespace

@@ -126,7 +126,14 @@ void frm_setaperk::Form_Load() {
                            {{SetAlokasi::ID_lap, QStringLiteral("ID_lap"), ui::widthForChars(8)},
                             {SetAlokasi::SetLap, QStringLiteral("set Lap"), ui::widthForChars(34)},
                             {SetAlokasi::Kode, QStringLiteral("kode"), ui::widthForChars(6)},
-                            {SetAlokasi::Aktive, QStringLiteral("Aktive"), ui::widthForChars(8)}});
+                            {SetAlokasi::Aktive, QStringLiteral("Aktive"), ui::widthForChars(8),
+                             [](const QVariant& v) { return v.toBool() ? QStringLiteral("Ya") : QStringLiteral("Tidak"); },
+                             [](const QString& t) -> QVariant {
+                                 const QString x = t.trimmed().toLower();
+                                 if (x == QLatin1String("ya") || x == QLatin1String("1") || x == QLatin1String("true")) return true;
+                                 if (x == QLatin1String("tidak") || x == QLatin1String("0") || x == QLatin1String("false") || x.isEmpty()) return false;
+                                 throw db::Error(QStringLiteral("Aktive diisi Ya atau Tidak"));
+                             }}});
         DBGrid1->setEditable(true);
     } catch (const std::exception& e) {
         tellFailure(QStringLiteral("Kategori laporan tidak dapat dibuka:"), e);
@@ -187,6 +194,7 @@ Frm_Saldokas::Frm_Saldokas() {
     Text2->setAlignment(Qt::AlignRight);
     l_text2 = make.label("l_text2");
     l_text2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l_utext2->setMinimumWidth(ui::widthForChars(24));
     Timer1 = new ui::Timer(this, [this] { Timer1_Timer(); }, 150);
     auto* g = new QGridLayout(this);
     g->addWidget(Label1, 0, 0);

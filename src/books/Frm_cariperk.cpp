@@ -39,6 +39,7 @@ Frm_cariperk::Frm_cariperk() {
     setCaption(QStringLiteral("Cari Perkiraan"));
     ui::FormBuilder make(this);
     Combo1 = make.combo("Combo1", ui::ComboStyle::DropdownList);
+    Combo1->setMinimumContentsLength(16);
     Txt_cari = make.line("Txt_cari");
     DBGrid1 = new ui::BoundGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));

@@ -61,11 +61,11 @@ std::vector<ui::GridColumn> lineColumns(bool editable) {
         {L::Tanggal, QStringLiteral("Tanggal"), ui::widthForChars(11)},
         {L::Bukti, QStringLiteral("Bukti"), ui::widthForChars(10)},
         {L::Nomor, QStringLiteral("Nomor Perkiraan"), ui::widthForChars(14)},
-        {L::Uraian, QStringLiteral("Uraian"), ui::widthForChars(30)},
-        {L::Debet, QStringLiteral("Debet"), ui::widthForChars(14), money},
-        {L::Kredit, QStringLiteral("Kredit"), ui::widthForChars(14), money},
-        {L::Catatan, QStringLiteral("Catatan"), ui::widthForChars(14)},
-        {L::Nilai, QStringLiteral("Nilai"), ui::widthForChars(14),
+        {L::Uraian, QStringLiteral("Uraian"), ui::widthForChars(26)},
+        {L::Debet, QStringLiteral("Debet"), ui::widthForChars(13), money},
+        {L::Kredit, QStringLiteral("Kredit"), ui::widthForChars(13), money},
+        {L::Catatan, QStringLiteral("Catatan"), ui::widthForChars(10)},
+        {L::Nilai, QStringLiteral("Nilai"), ui::widthForChars(10),
          [](const QVariant& v) { return v.isNull() ? QString() : books::plainAmount(v.toLongLong()); }},
     };
     if (editable) {
@@ -162,8 +162,10 @@ void isi_jornal::buildControls() {
     // Layout: letterhead, entry fields with the look-up beside them, the entry grid with its
     // totals, the buttons, the voucher view.
     auto* top = new QVBoxLayout(this);
-    top->addWidget(lbl_kop1, 0, Qt::AlignHCenter);
-    top->addWidget(Lbl_Kop2, 0, Qt::AlignHCenter);
+    lbl_kop1->setAlignment(Qt::AlignCenter);
+    Lbl_Kop2->setAlignment(Qt::AlignCenter);
+    top->addWidget(lbl_kop1);
+    top->addWidget(Lbl_Kop2);
 
     auto* entry = new QGridLayout;
     int r = 0;
@@ -229,7 +231,7 @@ void isi_jornal::buildControls() {
     buttons->addWidget(Check1);
     top->addLayout(buttons);
     top->addWidget(DBGrid2, 2);
-    resize(900, 680);
+    resize(980, 680);
 
     ui::onComboClick(Txt_bukti, [this] { Txt_bukti_Click(); });
     connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });

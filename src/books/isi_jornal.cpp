@@ -250,15 +250,17 @@ void isi_jornal::buildControls() {
 
 void isi_jornal::wireKeys() {
     // Date: Enter reads it and moves on; Esc leaves.
+    // An Enter whose press went down elsewhere (the gate's, or another window's) is not
+    // taken as this box's Enter.
     ui::KeyHandlers::of(Txt_tgl)->onKeyUp([this](int& key, int) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) dateEnter();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && ui::pressedIn(Txt_tgl, key)) dateEnter();
         else if (key == Qt::Key_Escape) leaveWithEsc();
     });
     ui::KeyHandlers::of(Txt_bukti)->onKeyUp([this](int& key, int) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) typedVoucherType();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && ui::pressedIn(Txt_bukti, key)) typedVoucherType();
     });
     ui::KeyHandlers::of(txt_nombuk)->onKeyUp([this](int& key, int) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) nombukEnter();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && ui::pressedIn(txt_nombuk, key)) nombukEnter();
     });
     // Account: Enter looks it up; every key press checks the voucher.
     ui::KeyHandlers::of(txt_perk)

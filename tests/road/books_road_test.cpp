@@ -1,0 +1,123 @@
+// The road of a cash-out entry: from the login through F9 and the finance password, two lines
+// typed (the first account picked with F3), "Simpan" and the receipt, to the journal rows, the
+// month columns and the printed receipt.
+
+#include "road_fixture.h"
+
+#include <QLabel>
+
+#include "books/Books.h"
+#include "books/Frm_cariperk.h"
+#include "books/isi_jornal.h"
+#include "common/LayoutsBooks.h"
+#include "platform/ui/BoundGrid.h"
+
+namespace {
+
+using road::Road;
+
+class BooksRoad : public Road {
+protected:
+    void SetUp() override {
+        Road::SetUp();
+        bk = office->open(QString::fromUtf8(dbfile::Pembukuan));
+        addAccount("1.1.01", "Kas Desa", -5000000);
+        addAccount("5.2.01", "Belanja Alat Tulis Kantor", 0);
+    }
+    void addAccount(const QString& nomor, const QString& nama, qint64 saldoRupiah) {
+        std::vector<QVariant> v(Perkiraan::FieldCount, QVariant(0));
+        v[Perkiraan::Nomor] = nomor;
+        v[Perkiraan::Nama] = nama;
+        v[Perkiraan::SaldoAwal] = saldoRupiah * books::kRupiah;
+        bk->insert(QString::fromUtf8(Perkiraan::Table), v);
+    }
+    db::DatabasePtr bk;
+};
+
+TEST_F(BooksRoad, ACashOutEntryByKeyboardPostedWithItsReceipt) {
+    Menu_Utama* m = logIn();
+    ASSERT_NE(m, nullptr);
+    shortcut(m, Qt::Key_F9);
+    ui::flushDeletedForms();
+    passGate("isijornal");
+    isi_jornal* j = forms::find<isi_jornal>();
+    ASSERT_TRUE(j && j->isVisible());
+    EXPECT_EQ(j->Txt_tgl->text(), "02-03-2026");
+    EXPECT_EQ(j->Txt_bukti->currentText(), "KK");
+    EXPECT_EQ(focused(), "txt_nombuk");
+    enter();                                   // the proposed number, padded
+    EXPECT_EQ(j->txt_nombuk->text(), "000001");
+    EXPECT_EQ(focused(), "txt_perk");
+
+    // The first account from the picker: F3, its name typed, Tab into the list, a key.
+    key(Qt::Key_F3);
+    Frm_cariperk* p = forms::find<Frm_cariperk>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(j->isEnabled());
+    click(p->Txt_cari);
+    type("belanja");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "DBGrid1");
+    type("x");
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<Frm_cariperk>(), nullptr);
+    EXPECT_TRUE(j->isEnabled());
+    EXPECT_EQ(j->txt_perk->text(), "5.2.01");
+    EXPECT_EQ(j->Lbl_nmperk->text(), "Belanja Alat Tulis Kantor");
+    EXPECT_EQ(focused(), "txt_uraian");
+    enter("Beli kertas dan tinta");             // on through the side (Debet) to the amount
+    EXPECT_EQ(focused(), "txt_nilai");
+    retype(j->txt_nilai, "1.500.000");
+    key(Qt::Key_Return);
+    EXPECT_EQ(j->Jdebet->text(), "1500000");
+    EXPECT_EQ(focused(), "txt_perk");
+
+    // The second line on the cash account, on the credit side.
+    enter("1.1.01");
+    EXPECT_EQ(j->lbl_dispkredit->text(), "5.000.000");
+    enter();
+    EXPECT_EQ(focused(), "txt_nilai");
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), "txt_alokasi");
+    key(Qt::Key_A, Qt::ControlModifier);
+    type("k");
+    EXPECT_EQ(j->txt_alokasi->currentText(), "Kredit");
+    EXPECT_EQ(focused(), "txt_nilai");
+    retype(j->txt_nilai, "1.500.000");
+    key(Qt::Key_Return);
+    EXPECT_EQ(j->JKredit->text(), "1500000");
+    EXPECT_EQ(focused(), "Simpan");
+    shot(j, "books_journal_entry");
+
+    boxes->push(ui::Answer::Yes);               // the receipt
+    key(Qt::Key_Space);
+    ui::flushDeletedForms();
+    EXPECT_EQ(boxes->boxes.back().text, "APAKAH BUKTI KWITANSI DI CETAK");
+    EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
+
+    const auto jurnal = bk->select(QString::fromUtf8(Jurnal::Table));
+    ASSERT_EQ(jurnal.size(), 2u);
+    EXPECT_EQ(db::asText(jurnal[0][JurnalLine::Bukti]), "KK-000001");
+    EXPECT_EQ(jurnal[0][JurnalLine::Debet].toLongLong(), 1500000 * books::kRupiah);
+    EXPECT_EQ(jurnal[1][JurnalLine::Kredit].toLongLong(), 1500000 * books::kRupiah);
+    EXPECT_EQ(db::asText(jurnal[0][JurnalLine::KodeJurnal]), "2026030209:30:155.2.01");
+    EXPECT_EQ(books::entryLineCount(*bk), 0);
+    const auto kas = books::findAccount(*bk, "1.1.01");
+    EXPECT_EQ(kas->credit, 6500000 * books::kRupiah);
+    std::vector<QString> prints;
+    for (const auto& s : office->launcher().starts)
+        if (s.kind == sys::RecordingLauncher::Start::Print) prints.push_back(s.target);
+    ASSERT_EQ(prints.size(), 1u);
+    const QString receipt = letterText(prints[0]);
+    EXPECT_TRUE(receipt.contains("Rp 1.500.000"));
+    EXPECT_TRUE(receipt.contains("SATU JUTA LIMA RATUS RIBU"));
+    // The journal again, past the gate, with the posted lines in its view.
+    j = forms::find<isi_jornal>();
+    ASSERT_TRUE(j && j->isVisible());
+    EXPECT_EQ(forms::find<Frm_Pasword>(), nullptr);
+    EXPECT_EQ(j->txt_nombuk->text(), "2");
+    EXPECT_EQ(j->DBGrid2->rowCount(), 2);
+    shot(j, "books_journal_after");
+}
+
+}  // namespace

@@ -16,33 +16,40 @@ bool isHexByte(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-// Appends text as the content of an XML text node, with the office escapes.
+// Appends text as the content of an XML text node, with the office escapes. Plain runs are
+// copied whole: a sheet of a whole register passes millions of cells through here.
 void appendEscaped(QByteArray& out, const QByteArray& u) {
     const char* p = u.constData();
     const qsizetype n = u.size();
+    qsizetype run = 0;   // start of the plain run not yet copied
+    const auto flush = [&](qsizetype upTo) {
+        if (upTo > run) out.append(p + run, upTo - run);
+    };
     for (qsizetype i = 0; i < n; ++i) {
-        char c = p[i];
+        const char c = p[i];
+        const char* escape = nullptr;
+        char buf[10];
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
+        case '&': escape = "&amp;"; break;
+        case '<': escape = "&lt;"; break;
+        case '>': escape = "&gt;"; break;
         case '_':
             if (i + 6 < n && (p[i + 1] == 'x' || p[i + 1] == 'X') && isHexByte(p[i + 2]) &&
                 isHexByte(p[i + 3]) && isHexByte(p[i + 4]) && isHexByte(p[i + 5]) && p[i + 6] == '_')
-                out += "_x005F_";
-            else
-                out += '_';
+                escape = "_x005F_";
             break;
         default:
             if ((unsigned char)c < 0x20 && c != '\t' && c != '\n') {
-                char buf[10];
                 std::snprintf(buf, sizeof buf, "_x%04X_", (unsigned)(unsigned char)c);
-                out += buf;
-            } else {
-                out += c;
+                escape = buf;
             }
         }
+        if (!escape) continue;
+        flush(i);
+        out += escape;
+        run = i + 1;
     }
+    flush(n);
 }
 
 }  // namespace
@@ -78,6 +85,30 @@ bool SheetStream::Impl::finish() {
 SheetStream::SheetStream(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
 SheetStream::~SheetStream() = default;
 
+// One text cell: the text with "\r\n" as "\n", blanks at its ends kept.
+void SheetStream::Impl::appendText(const QByteArray& rowNo, int col, QString s, int style) {
+    QByteArray& out = buffer;
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    out += "<c r=\"";
+    out += column(col);
+    out += rowNo;
+    out += '"';
+    if (style) {
+        out += " s=\"";
+        out += QByteArray::number(style);
+        out += '"';
+    }
+    if (s.isEmpty()) {
+        out += "/>";
+        return;
+    }
+    out += " t=\"inlineStr\"><is><t";
+    if (s.front().isSpace() || s.back().isSpace()) out += " xml:space=\"preserve\"";
+    out += '>';
+    appendEscaped(out, s.toUtf8());
+    out += "</t></is></c>";
+}
+
 bool SheetStream::appendRow(const std::vector<QVariant>& values, const std::vector<int>& styles) {
     if (d->finished || d->failed) return false;
     if (d->next > kMaxRows) {
@@ -98,6 +129,17 @@ bool SheetStream::appendRow(const std::vector<QVariant>& values, const std::vect
                      (v.typeId() == QMetaType::QDateTime && !v.toDateTime().isValid()) ||
                      (v.typeId() == QMetaType::QTime && !v.toTime().isValid());
         if (empty && !style) continue;
+        const int type = v.typeId();
+        const bool textual = !empty && type != QMetaType::Bool && type != QMetaType::Int &&
+                             type != QMetaType::UInt && type != QMetaType::LongLong &&
+                             type != QMetaType::ULongLong && type != QMetaType::Double &&
+                             type != QMetaType::Float && type != QMetaType::Short &&
+                             type != QMetaType::UShort && type != QMetaType::QDate &&
+                             type != QMetaType::QDateTime && type != QMetaType::QTime;
+        if (textual) {
+            d->appendText(rowNo, int(i) + 1, v.toString(), style);
+            continue;
+        }
         out += "<c r=\"";
         out += d->column(int(i) + 1);
         out += rowNo;
@@ -138,21 +180,8 @@ bool SheetStream::appendRow(const std::vector<QVariant>& values, const std::vect
             out += "</v></c>";
             break;
         }
-        default: {
-            QString s = v.toString();
-            s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-            if (s.isEmpty()) {   // a value of another kind that has no text
-                styleAttr(style);
-                out += "/>";
-                break;
-            }
-            styleAttr(style);
-            out += " t=\"inlineStr\"><is><t";
-            if (s.front().isSpace() || s.back().isSpace()) out += " xml:space=\"preserve\"";
-            out += '>';
-            appendEscaped(out, s.toUtf8());
-            out += "</t></is></c>";
-        }
+        default:
+            break;   // text, written above
         }
     }
     out += "</row>";
@@ -162,10 +191,25 @@ bool SheetStream::appendRow(const std::vector<QVariant>& values, const std::vect
 }
 
 bool SheetStream::appendTextRow(const QStringList& values, int style) {
-    std::vector<QVariant> v;
-    v.reserve(size_t(values.size()));
-    for (const QString& s : values) v.emplace_back(s);
-    return appendRow(v, std::vector<int>(size_t(values.size()), style));
+    // As appendRow with text values, without making a value of each.
+    if (d->finished || d->failed) return false;
+    if (d->next > kMaxRows) {
+        d->failed = true;
+        return false;
+    }
+    QByteArray& out = d->buffer;
+    const QByteArray rowNo = QByteArray::number(d->next);
+    out += "<row r=\"";
+    out += rowNo;
+    out += "\">";
+    for (qsizetype i = 0; i < values.size() && i < kMaxCols; ++i) {
+        if (values[i].isEmpty() && !style) continue;
+        d->appendText(rowNo, int(i) + 1, values[i], style);
+    }
+    out += "</row>";
+    ++d->next;
+    d->flush(false);
+    return !d->failed;
 }
 
 int SheetStream::nextRow() const { return d->next; }

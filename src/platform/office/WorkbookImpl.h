@@ -133,6 +133,7 @@ struct SheetStream::Impl {
     QByteArray tail;   // the sheet's XML after its rows, written when the stream ends
 
     const QByteArray& column(int col);
+    void appendText(const QByteArray& rowNo, int col, QString text, int style);
     void flush(bool force);
     bool finish();
 };

@@ -7,6 +7,7 @@
 #include "platform/text/Numbers.h"
 
 #include <map>
+#include <optional>
 
 namespace markcount {
 
@@ -90,37 +91,28 @@ std::map<QString, Split> grouped(const db::Database& pdd, const Block& b, const 
 
 }  // namespace
 
-Result select(const db::Database& pdd, const Selection& s, bool detail) {
+Result select(const db::Database& pdd, const Selection& s) {
     Result r;
     std::vector<QVariant> params;
     const QString w = where(s, params);
-    if (!detail) {
-        const auto n = pdd.query(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table(), w), params);
-        r.count = n.empty() ? 0 : n[0][0].toLongLong();
-        return r;
-    }
-    QStringList fields;
-    for (int f = 1; f <= Penduduk::Keterangan; ++f) fields << col(f);
-    const auto rows = pdd.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid")
-                                    .arg(fields.join(QStringLiteral(", ")), table(), w),
-                                params);
-    r.count = (long long)rows.size();
-    r.detail.reserve(rows.size());
-    const db::TableLayout& pl = layouts::penduduk();
-    for (const auto& row : rows) {
-        std::vector<QVariant> d(Penduduk::Keterangan + 1);
-        for (int f = 1; f <= Penduduk::Keterangan; ++f)
-            d[size_t(f)] = db::fromStored(row[size_t(f - 1)], pl.at(f).type);
-        d[0] = resultgrid::detailKey(d[Penduduk::NoKK], d[Penduduk::UrutKK], d[Penduduk::NoInduk]);
-        r.detail.push_back(std::move(d));
-    }
+    const auto n = pdd.query(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table(), w), params);
+    r.count = n.empty() ? 0 : n[0][0].toLongLong();
     return r;
 }
 
 Result run(const db::Database& pdd, db::Database& setting, const QString& prnPath,
            const Selection& s, bool detail) {
     // Everything is read before the transaction: the register is only read.
-    Result r = select(pdd, s, detail);
+    std::optional<resultgrid::DetailStage> stage;
+    Result r;
+    if (detail) {
+        std::vector<QVariant> params;
+        const QString w = where(s, params);
+        stage.emplace(setting, pdd.path(), w, params);
+        r.count = stage->rows();
+    } else {
+        r = select(pdd, s);
+    }
     std::vector<std::map<QString, Split>> counts;
     for (const Block& b : kBlocks) counts.push_back(grouped(pdd, b, s));
     struct Write {
@@ -156,9 +148,7 @@ Result run(const db::Database& pdd, db::Database& setting, const QString& prnPat
                                      db::quotedName(setting.field(w.list, w.block->lain).name));
         setting.exec(sql, {w.split.l, w.split.p, w.split.other, w.rowid});
     }
-    if (detail)
-        resultgrid::replaceDetailRows(setting, r.detail,
-                                      QStringLiteral("prn.") + QString::fromUtf8(TemplatePenduduk::Table));
+    if (stage) stage->replace(QStringLiteral("prn.") + QString::fromUtf8(TemplatePenduduk::Table));
     tx.commit();
     return r;
 }

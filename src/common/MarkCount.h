@@ -21,15 +21,15 @@ struct Selection {
 
 struct Result {
     long long count = 0;
-    std::vector<std::vector<QVariant>> detail;   // by ascending key order of writing
 };
 
-// Reads the register: the number selected, and their detail rows when `detail`.
-Result select(const db::Database& penduduk, const Selection& s, bool detail);
+// Reads the register: the number selected.
+Result select(const db::Database& penduduk, const Selection& s);
 
 // Counts the selected residents into the lists' counters (every counter reset first) and,
-// when `detail`, replaces the detail rows of the scratch database's "Template Penduduk"; one
-// transaction over setting.mdb and the attached scratch file. Throws db::Error (nothing
+// when `detail`, replaces the detail rows of the scratch database's "Template Penduduk" (copied
+// by the engine, in register order); one transaction over setting.mdb and the attached scratch
+// file, the register read before it. Throws db::Error (nothing
 // written) when a step fails.
 Result run(const db::Database& penduduk, db::Database& setting, const QString& prnPath,
            const Selection& s, bool detail);

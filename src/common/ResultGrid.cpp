@@ -4,9 +4,14 @@
 #include "platform/db/Database.h"
 #include "platform/text/Numbers.h"
 
+#include <QStringList>
+
 namespace resultgrid {
 
 namespace {
+const char kStage[] = "temp.\"rukama detail stage\"";
+const char kSource[] = "rukama_detail_source";
+
 Opener& opener() {
     static Opener o;
     return o;
@@ -31,6 +36,70 @@ void replaceDetailRows(db::Database& prn, const std::vector<std::vector<QVariant
     db::Transaction tx(prn);
     prn.remove(table, {});
     for (const auto& r : rows) prn.insert(table, r);
+    tx.commit();
+}
+
+QString detailKeySql(const QString& noKK, const QString& urutKK, const QString& noInduk) {
+    // The order as a whole number the way text::wholeNumber reads it: blanks and tabs before
+    // it are skipped, any other white space makes it 0 (the engine's cast would skip it too).
+    const QString lead = QStringLiteral("ltrim(coalesce(%1, ''), ' ' || char(9))").arg(urutKK);
+    const QString order =
+        QStringLiteral("CAST(CASE WHEN substr(%1, 1, 1) IN (char(10), char(11), char(12), char(13)) "
+                       "THEN 0 ELSE CAST(%1 AS INTEGER) END AS TEXT)")
+            .arg(lead);
+    // At least three characters, padded with 0 on the left as the text is (-5 gives 0-5).
+    return QStringLiteral("coalesce(%1, '') || substr('00' || %2, -max(3, length(%2))) || "
+                          "coalesce(%3, '')")
+        .arg(noKK, order, noInduk);
+}
+
+DetailStage::DetailStage(db::Database& connection, const QString& registerPath,
+                         const QString& where, const std::vector<QVariant>& params)
+    : db_(connection) {
+    const db::TableLayout& pl = layouts::penduduk();
+    const auto col = [&pl](int f) { return db::quotedName(pl.at(f).name); };
+    QStringList fields;
+    fields << detailKeySql(col(Penduduk::NoKK), col(Penduduk::UrutKK), col(Penduduk::NoInduk));
+    for (int f = 1; f <= Penduduk::Keterangan; ++f) fields << col(f);
+    const QString source = QString::fromUtf8(kSource);
+    db_.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(QString::fromUtf8(kStage)));
+    db_.attach(registerPath, source);
+    try {
+        db_.exec(QStringLiteral("CREATE TABLE %1 AS SELECT %2 FROM %3.%4 WHERE %5 ORDER BY rowid")
+                     .arg(QString::fromUtf8(kStage), fields.join(QStringLiteral(", ")), source,
+                          db::quotedName(QString::fromUtf8(Penduduk::Table)), where),
+                 params);
+        const auto n = db_.query(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromUtf8(kStage)));
+        rows_ = n.empty() ? 0 : n[0][0].toLongLong();
+    } catch (...) {
+        db_.detach(source);
+        throw;
+    }
+    // Detached before the caller's transaction, which would otherwise lock the register too.
+    db_.detach(source);
+}
+
+DetailStage::~DetailStage() {
+    try {
+        db_.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(QString::fromUtf8(kStage)));
+    } catch (...) {
+    }
+}
+
+void DetailStage::replace(const QString& table) {
+    QStringList cols;
+    for (int f = 0; f <= Penduduk::Keterangan; ++f) cols << db::quotedName(db_.field(table, f).name);
+    QString schema, name = table;
+    const qsizetype dot = table.indexOf(u'.');
+    if (dot > 0) {
+        schema = table.left(dot) + u'.';
+        name = table.mid(dot + 1);
+    }
+    const QString quoted = schema + db::quotedName(name);
+    db::Transaction tx(db_);
+    db_.exec(QStringLiteral("DELETE FROM %1").arg(quoted));
+    db_.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM %3 ORDER BY rowid")
+                 .arg(quoted, cols.join(QStringLiteral(", ")), QString::fromUtf8(kStage)));
     tx.commit();
 }
 

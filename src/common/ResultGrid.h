@@ -54,4 +54,37 @@ QString detailKey(const QVariant& noKK, const QVariant& urutKK, const QVariant& 
 void replaceDetailRows(db::Database& prn, const std::vector<std::vector<QVariant>>& rows,
                        const QString& table = QStringLiteral("Template Penduduk"));
 
+// detailKey as an SQL expression over three column expressions, for rows the engine copies.
+QString detailKeySql(const QString& noKK, const QString& urutKK, const QString& noInduk);
+
+// The detail rows of a large selection, copied by the engine rather than row by row: the
+// residents of a register table that meet a condition (on its fields, with bound values) are
+// read into the connection's temporary storage first, outside any transaction, so that the
+// register is never locked by the write that follows:
+//
+//   resultgrid::DetailStage stage(*set, pendudukPath, "\"Tanda Cek\" = ?", {mark});
+//   db::Transaction tx(*set);
+//   ...                                     // the report's other writes
+//   stage.replace("prn.Template Penduduk");  // the old rows go, the staged ones come
+//   tx.commit();
+//
+// Each row: its key in field 0, the register's fields 1 to 55, in the register's order.
+class DetailStage {
+public:
+    DetailStage(db::Database& connection, const QString& registerPath, const QString& where,
+                const std::vector<QVariant>& params);
+    ~DetailStage();
+    DetailStage(const DetailStage&) = delete;
+    DetailStage& operator=(const DetailStage&) = delete;
+
+    long long rows() const { return rows_; }
+    // Replaces every row of the table by the staged rows; run it inside the caller's
+    // transaction. Throws db::Error when a row is refused.
+    void replace(const QString& table);
+
+private:
+    db::Database& db_;
+    long long rows_ = 0;
+};
+
 }  // namespace resultgrid

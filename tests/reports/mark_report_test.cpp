@@ -106,6 +106,12 @@ TEST_F(Mark, DetailOfTheUnmarked) {
     for (const auto& r : prn->select(QString::fromUtf8(TemplatePenduduk::Table), {}, {{0}}))
         keys << db::asText(r[0]);
     EXPECT_EQ(keys, QStringList({"20007", "20018"}));
+    // The rows carry the residents' fields at their positions, nothing beyond field 55.
+    const auto first = prn->select(QString::fromUtf8(TemplatePenduduk::Table), {}, {{0}}).at(0);
+    EXPECT_EQ(db::asText(first[Penduduk::Agama]), "HINDU");
+    EXPECT_EQ(db::asText(first[Penduduk::NoKK]), "2");
+    EXPECT_TRUE(first[Penduduk::JenisKelamin].isNull());
+    EXPECT_TRUE(first[Penduduk::TandaCek].isNull());
     EXPECT_EQ(counters(lookup::Agama::Table, 2, 2), "0/0/1");   // HINDU, sex null: other
     EXPECT_EQ(counters(lookup::JenisKelamin::Table, 1, 5), "0/1/0");
 }
@@ -146,5 +152,36 @@ TEST_F(Mark, FailedRunWritesNothing) {
     ASSERT_EQ(boxes->boxes.size(), 2u);
     EXPECT_TRUE(boxes->boxes[1].text.startsWith("Laporan tidak dapat dibuat")) << boxes->boxes[1].text.toStdString();
     EXPECT_EQ(counters(lookup::Agama::Table, 0, 2), "1/0/1");
+    EXPECT_EQ(forms::find<frm_laporan>(), nullptr);
+}
+
+// A detail row refused midway (a scratch table whose key field is too narrow) undoes the whole
+// run: the earlier rows and counters stay.
+TEST_F(Mark, RefusedDetailRowWritesNothing) {
+    const QString prnPath = sys::mapPath(QString::fromUtf8(dbfile::PendudukPrn));
+    prn.reset();
+    ASSERT_TRUE(QFile::remove(prnPath));
+    db::TableLayout narrow = layouts::templatePenduduk();
+    narrow.fields[0].width = 4;
+    prn = db::Database::open(prnPath, true);
+    prn->createTable(narrow);
+    prn->insert(QString::fromUtf8(TemplatePenduduk::Table), {QStringLiteral("old")});
+    auto* f = open();
+    f->tchek->setEditText("m1");
+    ui::setListIndex(f->txt_laporan, 0);
+    boxes->push(ui::Answer::Ok);
+    f->Command1->click();
+    ASSERT_EQ(counters(lookup::Agama::Table, 0, 2), "1/0/1");
+    ui::setListIndex(f->txt_laporan, 1);   // the unmarked in detail: keys 20007 and 20018 are too wide
+    boxes->push(ui::Answer::Ok);
+    f->tchek->setEditText(QString());
+    f->Command1->click();
+    ASSERT_EQ(boxes->boxes.size(), 2u);
+    EXPECT_TRUE(boxes->boxes[1].text.startsWith("Laporan tidak dapat dibuat")) << boxes->boxes[1].text.toStdString();
+    EXPECT_EQ(counters(lookup::Agama::Table, 0, 2), "1/0/1");
+    EXPECT_EQ(counters(lookup::Agama::Table, 2, 2), "0/0/0");
+    const auto rows = prn->select(QString::fromUtf8(TemplatePenduduk::Table));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(db::asText(rows[0][0]), "old");
     EXPECT_EQ(forms::find<frm_laporan>(), nullptr);
 }

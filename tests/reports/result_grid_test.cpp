@@ -2,6 +2,8 @@
 // workbooks read back.
 #include "reports_fixture.h"
 
+#include <array>
+
 #include <QFile>
 #include <QProgressBar>
 
@@ -51,6 +53,24 @@ TEST_F(Grid, DetailKeys) {
     EXPECT_EQ(resultgrid::detailKey("1", "", "5"), "10005");
     EXPECT_EQ(resultgrid::detailKey("1", QVariant(), "5"), "10005");
     EXPECT_EQ(resultgrid::detailKey(QVariant(), "2", QVariant()), "002");
+}
+
+// The key the engine makes for copied rows is the key made here, odd orders included.
+TEST_F(Grid, DetailKeysInSqlAsInCode) {
+    const QVariant none;
+    const std::vector<std::array<QVariant, 3>> cases = {
+        {"1", "2", "5"}, {"1", "123", "5"}, {"1", "1000", "5"}, {"1", "03", "5"}, {"1", "", "5"},
+        {"1", none, "5"}, {none, "2", none}, {"32010", " 4", "00017"}, {"3", "\t4", "9"},
+        {"3", "\n4", "9"}, {"3", "-5", "9"}, {"3", "-123", "9"}, {"3", "+6", "9"},
+        {"3", "3.7", "9"}, {"3", "1e5", "9"}, {"3", "x1", "9"}, {"3", "2a", "9"},
+        {"BARU", "0", "A1"}, {"3", "- 5", "9"}};
+    const QString expr = resultgrid::detailKeySql(QStringLiteral("?1"), QStringLiteral("?2"),
+                                                  QStringLiteral("?3"));
+    for (const auto& c : cases) {
+        const auto r = prn->query(QStringLiteral("SELECT ") + expr, {c[0], c[1], c[2]});
+        EXPECT_EQ(db::asText(r.at(0).at(0)), resultgrid::detailKey(c[0], c[1], c[2]))
+            << c[1].toString().toStdString();
+    }
 }
 
 // The hand-over from the caller's side: count line, criteria line, title, "Per KK", and the

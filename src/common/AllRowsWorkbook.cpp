@@ -45,7 +45,11 @@ const Plain kDeath[4] = {{"Tgl Wafat", 10}, {"Tempat Wafat", 25}, {"Sebab Wafat"
 QDate dateOf(const QVariant& v) {
     if (v.typeId() == QMetaType::QDate) return v.toDate();
     if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
-    return QDate::fromString(db::asText(v).left(10), Qt::ISODate);
+    // Stored dates are ISO text; anything else is read as a date field reads it.
+    const QDate iso = QDate::fromString(db::asText(v).left(10), Qt::ISODate);
+    if (iso.isValid() || v.isNull()) return iso;
+    const QVariant d = db::fromStored(v, db::FieldType::Date);
+    return d.typeId() == QMetaType::QDate ? d.toDate() : QDate();
 }
 
 QString dmy(const QVariant& v) {

@@ -11,6 +11,7 @@
 #include "reports/ShowWorkbook.h"
 #include "common/Layouts.h"
 #include "common/LayoutsLookup.h"
+#include "platform/db/RowReader.h"
 #include "platform/office/Workbook.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
@@ -222,17 +223,14 @@ void frm_laporan::Command1_Click() {
     bool written = false;
     if (prn_ && lap.workbook()) {
         try {
-            db::Recordset rs(prn_, table(), {}, {{TemplatePenduduk::Kunci}});
-            bool first = true;
-            const auto next = [&rs, &first](std::vector<QVariant>& row) {
-                if (!first) rs.moveNext();
-                first = false;
-                if (rs.eof()) return false;
-                row = rs.row();
-                return true;
-            };
+            // One statement read front to back: a whole register streams through.
+            const long long total = prn_->count(table());
+            // The cells are text: the values as stored, dates as ISO text.
+            db::RowReader rows(*prn_, table(), {}, {{TemplatePenduduk::Kunci}},
+                               db::RowReader::Values::Stored);
+            const auto next = [&rows](std::vector<QVariant>& row) { return rows.next(row); };
             written = allrows::fill(*lap.workbook(), lap.sheet(), titles, terms,
-                                    allrows::kindOf(Label1->text()), next, rs.recordCount(),
+                                    allrows::kindOf(Label1->text()), next, total,
                                     positions(), sys::today(),
                                     [this](int p) { ProgressBar1->setValue(p); });
         } catch (const std::exception& e) {
@@ -277,11 +275,11 @@ void frm_laporan::Command3_Click() {
     long long member = 1, blocks = 0, men = 0, women = 0, others = 0;
     try {
         if (prn_) {
-            db::Recordset rs(prn_, table(), {}, {{TemplatePenduduk::Kunci}});
-            const long long total = rs.recordCount();
-            long long at = 0;
-            for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++at) {
-                const auto f = [&rs](int p) { return rs.text(p); };
+            const long long total = prn_->count(table());
+            db::RowReader rows(*prn_, table(), {}, {{TemplatePenduduk::Kunci}});
+            std::vector<QVariant> r;
+            for (long long at = 0; rows.next(r); ++at) {
+                const auto f = [&r](int p) { return db::asText(r[size_t(p)]); };
                 // A card without a number is a card of its own kind: its rows still form blocks.
                 if (firstCard || f(Penduduk::NoKK) != previous) {
                     firstCard = false;
@@ -304,9 +302,10 @@ void frm_laporan::Command3_Click() {
                 }
                 ++row;
                 ProgressBar1->setValue(int(100 * at / std::max<long long>(1, total)));
-                const QDate born = rs.date(Penduduk::TanggalLahir);
+                const QVariant bornValue = db::fromStored(r[Penduduk::TanggalLahir], db::FieldType::Date);
+                const QDate born = bornValue.typeId() == QMetaType::QDate ? bornValue.toDate() : QDate();
                 QString place;
-                if (!rs.isNull(Penduduk::PosisiDalamKK)) {
+                if (!r[Penduduk::PosisiDalamKK].isNull()) {
                     const long long p = text::wholeNumber(f(Penduduk::PosisiDalamKK));
                     if (p >= 0 && p < pos.size()) place = pos[int(p)];
                 }

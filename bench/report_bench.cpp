@@ -1,20 +1,17 @@
-// The validation-mark runs, the result grid's all-rows workbook and the register export over
+// The validation-mark runs and the register export over
 // 10,000 and 100,000 residents, each beside the bare SQLite statements doing the same reading
 // or copying (compare "_Rukama" with "_Sqlite" of the same size):
 //   MarkRun       residents without a mark counted into the nine lists (Arg 1: with their
 //                 detail rows written)
-//   AllRowsBook   every resident as one row of the all-rows workbook
 //   Export        the whole register copied into an empty export file and deleted
 #include "BareSqlite.h"
 #include "RegisterFixture.h"
 
-#include "common/AllRowsWorkbook.h"
 #include "common/Layouts.h"
 #include "common/LayoutsLookup.h"
 #include "common/MarkCount.h"
 #include "install/DeliveredLookup.h"
 #include "platform/db/Database.h"
-#include "platform/office/Workbook.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -50,11 +47,12 @@ void BM_MarkRun_Rukama(benchmark::State& state) {
     markcount::Selection sel;
     sel.withoutMark = true;
     const long long expected = pdd->count(QString::fromUtf8(Penduduk::Table));
-    if (markcount::select(*pdd, sel, false).count != expected) state.SkipWithError("counts differ");
+    if (markcount::select(*pdd, sel).count != expected) state.SkipWithError("counts differ");
     for (auto _ : state)
         benchmark::DoNotOptimize(markcount::run(*pdd, *f->setting, f->prn, sel, state.range(1) != 0).count);
 }
-// The bare side: the nine groupings, and with Arg 1 the selected rows copied into the table.
+// The bare side: the nine groupings, and with Arg 1 the selected rows copied into the table
+// with their keys.
 void BM_MarkRun_Sqlite(benchmark::State& state) {
     const QString path = bench::generatedRegister(int(state.range(0))).path;
     auto f = folder();
@@ -69,10 +67,19 @@ void BM_MarkRun_Sqlite(benchmark::State& state) {
                                 "FROM PENDUDUK WHERE (\"Tanda Cek\" IS NULL OR \"Tanda Cek\" = '') GROUP BY " + c;
         st.push_back(std::make_unique<Statement>(h, sql.c_str()));
     }
+    // The detail rows: key and fields 1-55 of every selected resident, in register order.
+    const db::TableLayout& pl = layouts::penduduk();
+    const db::TableLayout& tl = layouts::templatePenduduk();
+    QStringList targets, sources;
+    for (int c = 0; c <= Penduduk::Keterangan; ++c) targets << db::quotedName(tl.at(c).name);
+    sources << "\"No.KK\" || substr('00' || CAST(CAST(\"Urut KK\" AS INTEGER) AS TEXT), -3) || \"No.Induk\"";
+    for (int c = 1; c <= Penduduk::Keterangan; ++c) sources << db::quotedName(pl.at(c).name);
+    const std::string copySql = QStringLiteral("INSERT INTO prn.\"Template Penduduk\" (%1) SELECT %2 FROM PENDUDUK "
+                                               "WHERE (\"Tanda Cek\" IS NULL OR \"Tanda Cek\" = '') ORDER BY rowid")
+                                    .arg(targets.join(", "), sources.join(", ")).toStdString();
     {
     Statement del(h, "DELETE FROM prn.\"Template Penduduk\"");
-    Statement copy(h, "INSERT INTO prn.\"Template Penduduk\" (\"INDUK\") SELECT \"No.Induk\" FROM PENDUDUK "
-                      "WHERE (\"Tanda Cek\" IS NULL OR \"Tanda Cek\" = '')");
+    Statement copy(h, copySql.c_str());
     for (auto _ : state) {
         long long n = 0;
         for (auto& s : st) n += s->countAll();
@@ -87,32 +94,6 @@ void BM_MarkRun_Sqlite(benchmark::State& state) {
     }
     st.clear();
     sqlite3_close(h);
-}
-
-void BM_AllRowsBook_Rukama(benchmark::State& state) {
-    auto pdd = db::Database::open(bench::generatedRegister(int(state.range(0))).path);
-    QTemporaryDir dir;
-    const QStringList positions = {"KEPALA KELUARGA", "ISTRI", "ANAK"};
-    for (auto _ : state) {
-        office::Workbook book;
-        db::Recordset rs(pdd, QString::fromUtf8(Penduduk::Table));
-        bool first = true;
-        const auto next = [&](std::vector<QVariant>& row) {
-            if (!first) rs.moveNext();
-            first = false;
-            if (rs.eof()) return false;
-            row = rs.row();
-            return true;
-        };
-        allrows::fill(book, book.addSheet(), {"T", "C", "R", "N"}, {}, allrows::Kind::Residents,
-                      next, rs.recordCount(), positions, QDate(2024, 6, 15));
-        if (!book.saveAs(dir.filePath(QStringLiteral("all.xlsx")))) state.SkipWithError("not written");
-    }
-}
-void BM_AllRowsBook_Sqlite(benchmark::State& state) {
-    Statement b(bench::generatedRegister(int(state.range(0))).path, "SELECT * FROM PENDUDUK");
-    long long bytes = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(b.readAll(0, Penduduk::FieldCount - 1, bytes));
 }
 
 // A register copy and an empty export file for each round.
@@ -171,7 +152,5 @@ void BM_Export_Sqlite(benchmark::State& state) {
 
 BENCHMARK(BM_MarkRun_Rukama)->ArgsProduct({{10000, 100000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MarkRun_Sqlite)->ArgsProduct({{10000, 100000}, {0, 1}})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AllRowsBook_Rukama)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_AllRowsBook_Sqlite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Export_Rukama)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Export_Sqlite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);

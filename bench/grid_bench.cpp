@@ -1,0 +1,177 @@
+// The result grid over every resident as detail rows (10,000 and 100,000), driven as the user
+// drives it, beside the bare SQLite reading (compare "_Rukama" with "_Sqlite" of the same size;
+// "_Xlsxwriter" is the same rows read bare and written by libxlsxwriter in its constant-memory
+// mode, the least a workbook of them costs):
+//   GridOpen      the grid shown over the detail rows, in key order
+//   AllRowsBook   "Semua Data": every detail row as one row of the all-rows workbook
+//   PerFamilyBook "Per KK": the rows in family blocks
+#include "BareSqlite.h"
+#include "RegisterFixture.h"
+
+#include "common/Layouts.h"
+#include "common/MarkCount.h"
+#include "common/ResultGrid.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/BoundGrid.h"
+#include "platform/ui/Forms.h"
+#include "reports/frm_laporan.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <xlsxwriter.h>
+
+#include <map>
+
+namespace {
+
+using bench::Statement;
+
+// An office folder of that size whose scratch file holds every resident as a detail row.
+QString filledOffice(int rows) {
+    struct Made {
+        QString program;
+        QByteArray driveC;
+    };
+    static std::map<int, Made> made;
+    bench::ensureApplication();
+    forms::unloadAll();
+    auto it = made.find(rows);
+    if (it == made.end()) {
+        const QString program = bench::officeFolder(rows);
+        it = made.emplace(rows, Made{program, qgetenv("RUKAMA_DRIVE_C")}).first;
+    }
+    QDir::setCurrent(it->second.program);
+    qputenv("RUKAMA_DRIVE_C", it->second.driveC);
+    return it->second.program;
+}
+
+// Every resident into the detail rows, as the validation-mark run writes them.
+long long fillDetail() {
+    auto pdd = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Penduduk)));
+    auto set = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
+    pdd->update(QString::fromUtf8(Penduduk::Table), {}, {{Penduduk::TandaCek, QVariant()}});
+    markcount::Selection sel;
+    sel.withoutMark = true;
+    return markcount::run(*pdd, *set, sys::mapPath(QString::fromUtf8(dbfile::PendudukPrn)), sel, true).count;
+}
+
+frm_laporan* openGrid(long long count) {
+    resultgrid::HandOver h;
+    h.count = count;
+    h.criteria = QStringLiteral("Data berdasarkan chek validasi ");
+    auto* g = forms::get<frm_laporan>();
+    g->serahkan(h);
+    g->show();
+    return g;
+}
+
+QString prnPath() { return sys::mapPath(QString::fromUtf8(dbfile::PendudukPrn)); }
+
+const char kSorted[] = "SELECT * FROM \"Template Penduduk\" ORDER BY KODE COLLATE NOCASE, rowid";
+
+void BM_GridOpen_Rukama(benchmark::State& state) {
+    filledOffice(int(state.range(0)));
+    long long n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        forms::unloadAll();   // closing empties the detail rows
+        n = fillDetail();
+        state.ResumeTiming();
+        auto* g = openGrid(n);
+        QApplication::processEvents();
+        if (g->DBGrid1->rowCount() != n) state.SkipWithError("rows differ");
+    }
+    forms::unloadAll();
+    state.counters["rows"] = double(n);
+}
+// Bare: the count and the keys in the grid's order.
+void BM_GridOpen_Sqlite(benchmark::State& state) {
+    filledOffice(int(state.range(0)));
+    const long long n = fillDetail();
+    Statement count(prnPath(), "SELECT COUNT(*) FROM \"Template Penduduk\"");
+    Statement keys(prnPath(), "SELECT rowid FROM \"Template Penduduk\" ORDER BY KODE COLLATE NOCASE, rowid");
+    for (auto _ : state) {
+        count.countAll();
+        if (keys.countAll() != n) state.SkipWithError("rows differ");
+    }
+    state.counters["rows"] = double(n);
+}
+
+// One of the grid's workbooks, made once per round from the filled grid.
+void gridBook(benchmark::State& state, bool perFamily) {
+    filledOffice(int(state.range(0)));
+    const long long n = fillDetail();
+    auto* g = openGrid(n);
+    for (auto _ : state) {
+        if (perFamily) g->Command3_Click();
+        else g->Command1_Click();
+        state.PauseTiming();
+        const QFileInfo written(g->lastWorkbook());
+        if (!written.exists() || written.size() == 0) state.SkipWithError("no workbook");
+        state.counters["file_MB"] = double(written.size()) / 1e6;
+        QFile::remove(g->lastWorkbook());
+        state.ResumeTiming();
+    }
+    forms::unloadAll();
+    state.counters["rows"] = double(n);
+}
+void BM_AllRowsBook_Rukama(benchmark::State& state) { gridBook(state, false); }
+void BM_PerFamilyBook_Rukama(benchmark::State& state) { gridBook(state, true); }
+
+// Bare: the detail rows read in the grid's order (fields 0-55).
+void BM_GridBook_Sqlite(benchmark::State& state) {
+    filledOffice(int(state.range(0)));
+    const long long n = fillDetail();
+    Statement b(prnPath(), kSorted);
+    long long bytes = 0;
+    for (auto _ : state)
+        if (b.readAll(0, Penduduk::Keterangan, bytes) != n) state.SkipWithError("rows differ");
+    state.counters["rows"] = double(n);
+}
+
+// The same rows read bare and written as text cells with borders by libxlsxwriter.
+void BM_GridBook_Xlsxwriter(benchmark::State& state) {
+    filledOffice(int(state.range(0)));
+    const long long n = fillDetail();
+    Statement b(prnPath(), kSorted);
+    const QString out = QDir::current().filePath(QStringLiteral("bare.xlsx"));
+    const QByteArray tmp = QFile::encodeName(QDir::currentPath());
+    for (auto _ : state) {
+        lxw_workbook_options options{};
+        options.constant_memory = LXW_TRUE;
+        options.tmpdir = const_cast<char*>(tmp.constData());
+        lxw_workbook* book = workbook_new_opt(QFile::encodeName(out).constData(), &options);
+        lxw_worksheet* sheet = workbook_add_worksheet(book, "Laporan");
+        lxw_format* border = workbook_add_format(book);
+        format_set_border(border, LXW_BORDER_THIN);
+        lxw_row_t r = 6;
+        while (b.next()) {
+            for (int c = 1; c <= Penduduk::Keterangan && c <= 52; ++c) {
+                const char* t = reinterpret_cast<const char*>(sqlite3_column_text(b.st(), c));
+                worksheet_write_string(sheet, r, lxw_col_t(c - 1), t ? t : "", border);
+            }
+            ++r;
+        }
+        b.reset();
+        if (workbook_close(book) != LXW_NO_ERROR) state.SkipWithError("not written");
+        if ((long long)(r - 6) != n) state.SkipWithError("rows differ");
+    }
+    QFile::remove(out);
+    state.counters["rows"] = double(n);
+}
+
+}  // namespace
+
+#define GRID_SIZES(fn) BENCHMARK(fn)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2)
+GRID_SIZES(BM_GridOpen_Rukama);
+GRID_SIZES(BM_GridOpen_Sqlite);
+GRID_SIZES(BM_AllRowsBook_Rukama);
+GRID_SIZES(BM_PerFamilyBook_Rukama);
+GRID_SIZES(BM_GridBook_Sqlite);
+GRID_SIZES(BM_GridBook_Xlsxwriter);

@@ -6,11 +6,14 @@
 
 #include "register/Agi.h"
 #include "register/ResidentMenus.h"
+#include "shell/TaxHost.h"
 
 namespace appwiring {
 
 void wireProgram() {
     menutargets::setProgram(menuTable);
+    // The tax forms reach the main program through its host.
+    taxhost::install(taxhost::mainProgramHost());
     gate::setWiring([](std::vector<gate::Action>& t) {
         wireGate(t);
         wireEventGate(t);

@@ -12,6 +12,8 @@
 #include "common/LayoutsRegion.h"
 #include "common/LayoutsSetting.h"
 #include "common/LayoutsSmall.h"
+#include "common/LayoutsSppt.h"
+#include "common/LayoutsNjop.h"
 
 // Database files, by role, under the names they ship with (the program folder unless the
 // name says otherwise; sys::mapPath maps the drive-C names).

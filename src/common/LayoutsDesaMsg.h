@@ -54,6 +54,9 @@ inline constexpr const char Umum[] = "UMUM";
 // Each admits "USER" beside the system password.
 inline constexpr const char User1[] = "USER1";
 inline constexpr const char User2[] = "USER2";
+// The tax key word: accepted beside the logged-in user's password by the tax record list's
+// correction and by the tax payment program's rate reset. Delivered empty (switched off).
+inline constexpr const char KunciPajak[] = "PAJAK";
 }  // namespace DesaMaster
 
 namespace layouts {

@@ -57,6 +57,15 @@ const std::vector<ProgramDatabase>& programDatabases() {
                                   &layouts::lookupList(lookup::Kabupaten::Table),
                                   &layouts::lookupList(lookup::Kecamatan::Table),
                                   &layouts::lookupList(lookup::Desa::Table)}},
+            // The land and building tax register, its receipt record and the tax payment
+            // program's users with the receipt flag.
+            {dbfile::Sppt, {&layouts::spptMaster(), &layouts::spptBayar(), &layouts::spptKelompok(),
+                            &layouts::spptSeting(), &layouts::spptShow(),
+                            &layouts::spptTampilBayar()},
+             // Every tax form finds a bill, and the payer of a paid one, by its NOP.
+             {{SpptMaster::Table, SpptMaster::No_SPPT}, {SpptBayar::Table, SpptBayar::NOP}}},
+            {dbfile::KwitansiKasir, {&layouts::kwitansiKasir()}},
+            {dbfile::NjopSystem, {&layouts::njopSystem()}},
             {dbfile::Doc, {&layouts::docSeting()}},
         };
         for (const char* group : DocGroup::tables())

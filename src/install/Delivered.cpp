@@ -46,6 +46,10 @@ void deliverDesaMsg(db::Database& d, const FirstUser& first) {
         d.insert(DesaMaster::Table, {QString::fromUtf8(m.kode),
                                      verifier(QString::fromUtf8(m.value), first),
                                      QString::fromUtf8(m.admits)});
+    // The tax key word has no default: it is off until set with --master-password PAJAK.
+    d.insert(DesaMaster::Table, {QString::fromUtf8(DesaMaster::KunciPajak), QString(),
+                                 QStringLiteral("kata kunci pajak (daftar wajib pajak, "
+                                                "pengosongan tarif di program PBB)")});
 }
 
 // Index codes of the letter types: the usual archive codes of village letters.
@@ -183,6 +187,29 @@ void deliverComapl(db::Database& d, const FirstUser&) {
     d.insert(ComaplMenu::Table, r);
 }
 
+// The tax register: the one settings row (no NOP prefix yet, a running total of 0).
+void deliverSppt(db::Database& d, const FirstUser&) {
+    Row seting = emptyRow(SpptSeting::FieldCount);
+    seting[SpptSeting::KodeWilayah] = QString();
+    seting[SpptSeting::JumlahJalan] = 0;
+    d.insert(SpptSeting::Table, seting);
+}
+
+// The tax payment program's users: the first user, with the receipt printed at each zeroing.
+void deliverNjop(db::Database& d, const FirstUser& first) {
+    Row user = emptyRow(NjopSystem::FieldCount);
+    user[0] = first.user;
+    user[NjopSystem::User] = first.user;
+    user[NjopSystem::Code] = verifier(first.password, first);
+    user[NjopSystem::CetakKwitansi] = 1;
+    d.insert(NjopSystem::Table, user);
+}
+
+// The receipt record; its header is filled from the village settings afterwards.
+void deliverKwitansi(db::Database& d, const FirstUser&) {
+    d.insert(KwitansiKasir::Table, emptyRow(KwitansiKasir::FieldCount));
+}
+
 void deliverKeterangan(db::Database& d, const FirstUser&) {
     // The one merge record every letter edits in place.
     d.insert(OfficeAddressList::Table, emptyRow(OfficeAddressList::FieldCount));
@@ -257,6 +284,9 @@ void deliverRows(const QString& file, db::Database& database, const FirstUser& f
         {QString::fromUtf8(dbfile::Pembukuan).toLower(), deliverBooks},
         {QString::fromUtf8(dbfile::Pembkshow).toLower(), deliverBooks},
         {QString::fromUtf8(dbfile::Settatik).toLower(), deliverSettatik},
+        {QString::fromUtf8(dbfile::Sppt).toLower(), deliverSppt},
+        {QString::fromUtf8(dbfile::NjopSystem).toLower(), deliverNjop},
+        {QString::fromUtf8(dbfile::KwitansiKasir).toLower(), deliverKwitansi},
     };
     auto it = by.find(file.toLower());
     if (it != by.end()) it->second(database, first);

@@ -117,6 +117,57 @@ int fillDemoRegister(const QString& programDir, int residents, const FirstUser& 
     return made;
 }
 
+// The receipt header from the village settings: letterhead lines, address, officer.
+void fillReceiptHeader(const QString& programDir, const FirstUser& first) {
+    const auto setting = db::Database::open(join(programDir, QString::fromUtf8(dbfile::Setting)))
+                             ->select(Setingan::Table, {}, {}, 1);
+    if (setting.empty()) return;
+    const auto& s = setting.front();
+    db::DatabasePtr d =
+        db::Database::open(join(programDir, QString::fromUtf8(dbfile::KwitansiKasir)));
+    d->update(KwitansiKasir::Table, {},
+              {{KwitansiKasir::Kabupaten,
+                QStringLiteral("PEMERINTAH KABUPATEN ") + db::asText(s[Setingan::Kabupaten])},
+               {KwitansiKasir::Kecamatan,
+                QStringLiteral("KECAMATAN ") + db::asText(s[Setingan::Kecamatan])},
+               {KwitansiKasir::Desa, QStringLiteral("DESA ") + db::asText(s[Setingan::Desa])},
+               {KwitansiKasir::AlamatInstansi, db::asText(s[Setingan::AlamatDesa])},
+               {KwitansiKasir::Petugas, first.operatorName.toUpper()}});
+}
+
+// Demo tax data: three payment groups and a bill for some residents of the demo register.
+int fillDemoTax(const QString& programDir) {
+    db::DatabasePtr d = db::Database::open(join(programDir, QString::fromUtf8(dbfile::Sppt)));
+    const QString prefix = QStringLiteral("32.02.100.006.");
+    db::Transaction tx(*d);
+    d->update(SpptSeting::Table, {}, {{SpptSeting::KodeWilayah, prefix}});
+    static const char* const kGroups[][2] = {{"KELOMPOK I", "SUPARMAN"},
+                                             {"KELOMPOK II", "WARSITO"},
+                                             {"KELOMPOK III", "DARSONO"}};
+    for (int g = 0; g < 3; ++g)
+        d->insert(SpptKelompok::Table, {g + 1, QString::fromLatin1(kGroups[g][0]),
+                                        QString::fromLatin1(kGroups[g][1]), QString()});
+    const auto people =
+        db::Database::open(join(programDir, QString::fromUtf8(dbfile::Penduduk)))
+            ->select(Penduduk::Table, {}, {}, 60);
+    int made = 0;
+    for (const auto& p : people) {
+        std::vector<QVariant> bill(SpptMaster::FieldCount);
+        bill[SpptMaster::No_SPPT] = prefix + QStringLiteral("%1-%2.0")
+                                                 .arg(made / 20 + 1, 3, 10, QLatin1Char('0'))
+                                                 .arg(made + 1, 4, 10, QLatin1Char('0'));
+        bill[SpptMaster::Nama] = p[Penduduk::Nama];
+        bill[SpptMaster::AlamatWP] = p[Penduduk::Alamat];
+        bill[SpptMaster::TarifPajak] = 5000 * (3 + (made * 7) % 40);
+        bill[SpptMaster::TglBayar] = QString();
+        bill[SpptMaster::Kelompok] = QString::fromLatin1(kGroups[made % 3][0]);
+        d->insert(SpptMaster::Table, bill);
+        ++made;
+    }
+    tx.commit();
+    return made;
+}
+
 }  // namespace
 
 QString programDirOf(const QString& dir) { return join(QDir(dir).absolutePath(), QStringLiteral("program")); }
@@ -148,6 +199,7 @@ Report createOffice(const Options& o) {
 
     int templates = 0;
     int demo = 0;
+    int demoBills = 0;
     try {
         for (const ProgramDatabase& entry : programDatabases()) createDatabase(program, entry, o.first);
         loadRegions(program);
@@ -158,7 +210,11 @@ Report createOffice(const Options& o) {
         copyDatabase(penduduk, kosong);
         copyDatabase(kosong, join(program, QString::fromUtf8(dbfile::Pendpid)));
 
-        if (o.demo) demo = fillDemoRegister(program, o.demoResidents, o.first);
+        fillReceiptHeader(program, o.first);
+        if (o.demo) {
+            demo = fillDemoRegister(program, o.demoResidents, o.first);
+            demoBills = fillDemoTax(program);
+        }
 
         makeDir(join(program, QStringLiteral("Backup")));
         makeDir(join(program, QStringLiteral("DataLaporan")));
@@ -204,7 +260,8 @@ Report createOffice(const Options& o) {
                  << QStringLiteral("Kata kunci induk gerbang (UMUM, USER1, USER2) terpasang dengan "
                                    "nilai bawaannya; ubah atau kosongkan dengan: "
                                    "rukama-setup %1 --master-password KODE").arg(dir);
-    if (o.demo) report.lines << QStringLiteral("Data contoh: %1 penduduk.").arg(demo);
+    if (o.demo)
+        report.lines << QStringLiteral("Data contoh: %1 penduduk, %2 tagihan PBB.").arg(demo).arg(demoBills);
     if (templates > 0)
         report.lines << QStringLiteral("%1 berkas templat disalin.").arg(templates);
     else

@@ -32,7 +32,7 @@
 #include "platform/ui/Timer.h"
 #include "shell/Frm_Pasword.h"
 #include "shell/GateActions.h"
-#include "shell/MenuLayouts.h"
+#include "common/LayoutsSppt.h"
 #include "shell/MenuTargets.h"
 #include "shell/MenuTree.h"
 #include "shell/ProgramLog.h"

@@ -46,6 +46,14 @@ TEST(Layouts, FieldCountsMatchTheirNamedPositions) {
         {&layouts::comaplMenu(), ComaplMenu::FieldCount},
         {&layouts::telepon(), Telepon::FieldCount},
         {&layouts::officeAddressList(), OfficeAddressList::FieldCount},
+        {&layouts::spptMaster(), SpptMaster::FieldCount},
+        {&layouts::spptShow(), SpptShow::FieldCount},
+        {&layouts::spptBayar(), SpptBayar::FieldCount},
+        {&layouts::spptKelompok(), SpptKelompok::FieldCount},
+        {&layouts::spptSeting(), SpptSeting::FieldCount},
+        {&layouts::spptTampilBayar(), SpptTampilBayar::FieldCount},
+        {&layouts::kwitansiKasir(), KwitansiKasir::FieldCount},
+        {&layouts::njopSystem(), NjopSystem::FieldCount},
     };
     for (const Counted& t : tables)
         EXPECT_EQ(int(t.layout->fields.size()), t.fields) << t.layout->name.toStdString();

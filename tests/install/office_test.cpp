@@ -142,8 +142,12 @@ TEST_F(OfficeTest, SectionPasswordsStartAsTheFirstUsersPassword) {
 
 TEST_F(OfficeTest, MasterPasswordsAreDeliveredAsVerifiersOfTheirValues) {
     db::DatabasePtr d = office->open(dbfile::DesaMsg);
-    const auto rows = d->select(DesaMaster::Table);
-    ASSERT_EQ(rows.size(), install::masterDefaults().size());
+    const auto all = d->select(DesaMaster::Table);
+    // The tax key word follows the master passwords, delivered switched off (empty).
+    ASSERT_EQ(all.size(), install::masterDefaults().size() + 1);
+    EXPECT_EQ(all.back()[DesaMaster::Kode].toString(), DesaMaster::KunciPajak);
+    EXPECT_EQ(db::asText(all.back()[DesaMaster::Sandi]), QString());
+    const std::vector<db::Row> rows(all.begin(), all.end() - 1);
     for (size_t i = 0; i < rows.size(); ++i) {
         const install::MasterDefault& m = install::masterDefaults()[i];
         EXPECT_EQ(rows[i][DesaMaster::Kode].toString(), m.kode);

@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 
+#include "common/Layouts.h"
 #include "install/MasterPasswords.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Keys.h"
@@ -113,6 +114,12 @@ protected:
         store.SetSectionPassword(UserStore::Population, kPenduduk);
         store.SetSectionPassword(UserStore::Finance, kKeuangan);
         store.SetSectionPassword(UserStore::Tax, kPajak);
+        // The tax payment program keeps the same tax password (the section passwords form
+        // keeps the two in step).
+        const QString pajak = db::asText(
+            store.database().select(QString::fromUtf8(DesaKey::Table))[0][DesaKey::Pajak]);
+        office->open(QString::fromUtf8(dbfile::NjopSystem))
+            ->update(QString::fromUtf8(NjopSystem::Table), {}, {{NjopSystem::Code, pajak}});
     }
 
     // A caller's request: show the gate, then write the code.

@@ -6,7 +6,7 @@
 #include "menu_office.h"
 #include "shell/Frm_Pasword.h"
 #include "shell/GateActions.h"
-#include "shell/MenuLayouts.h"
+#include "common/LayoutsSppt.h"
 #include "shell/frm_setcomapl.h"
 
 namespace menutest {
@@ -260,10 +260,9 @@ TEST_F(MenuDialogs, NumberSettingsFormIsPreparedForEachSetting) {
 
 TEST_F(MenuDialogs, TaxRegionCodeIsAskedWithTheTaxFormLoadedButHidden) {
     {
-        auto sppt = db::Database::open(office->path(QString::fromUtf8(SpptSeting::File)), true);
-        sppt->createTable({QString::fromUtf8(SpptSeting::Table),
-                           {{QStringLiteral("KodeWilayah"), db::FieldType::Text, 20}}});
-        sppt->insert(QString::fromUtf8(SpptSeting::Table), {QStringLiteral("32.02.010")});
+        auto sppt = db::Database::open(office->path(QString::fromUtf8(SpptSeting::File)));
+        sppt->update(QString::fromUtf8(SpptSeting::Table), {},
+                     {{SpptSeting::KodeWilayah, QStringLiteral("32.02.010")}});
     }
     FakeForm* payment = fake(QStringLiteral("Frm_SPPT_bayar"));
     Menu_Utama* m = menu();

@@ -164,9 +164,15 @@ TEST_F(UserStoreTest, SetUserPasswordStoresAVerifier) {
 
 TEST_F(UserStoreTest, MasterPasswordsAreDeliveredAsVerifiersAndCanBeSwitchedOff) {
     auto desa = open(dbfile::DesaMsg);
-    for (const auto& row : desa->select(QString::fromUtf8(DesaMaster::Table)))
+    for (const auto& row : desa->select(QString::fromUtf8(DesaMaster::Table))) {
+        // The tax key word is delivered switched off.
+        if (db::asText(row[DesaMaster::Kode]) == QLatin1String(DesaMaster::KunciPajak)) {
+            EXPECT_EQ(db::asText(row[DesaMaster::Sandi]), QString());
+            continue;
+        }
         EXPECT_TRUE(UserStore::isVerifier(db::asText(row[DesaMaster::Sandi])))
             << db::asText(row[DesaMaster::Kode]).toStdString();
+    }
     EXPECT_TRUE(store->CheckMasterPassword(QString::fromUtf8(DesaMaster::Umum), QStringLiteral("%71")));
     EXPECT_TRUE(store->CheckMasterPassword(QString::fromUtf8(DesaMaster::User1), QStringLiteral("pINTU mASUKAN")));
     EXPECT_TRUE(store->CheckMasterPassword(QString::fromUtf8(DesaMaster::User2), QStringLiteral("%71&")));

@@ -11,13 +11,18 @@
 namespace appwiring {
 
 void wireProgram() {
-    menutargets::setProgram(menuTable);
+    menutargets::setProgram([] {
+        menutargets::Table t = menuTable();
+        addTaxTargets(t);
+        return t;
+    });
     // The tax forms reach the main program through its host.
     taxhost::install(taxhost::mainProgramHost());
     gate::setWiring([](std::vector<gate::Action>& t) {
         wireGate(t);
         wireEventGate(t);
         wireViewGate(t);
+        wireTaxGate(t);
     });
     residentmenu::setLetterWiring(wireResidentLetters);
     wireBrowser();

@@ -34,6 +34,10 @@ void wireBrowser();
 // The picker modes whose targets are other forms of the program (the family card view).
 void wirePickerForms();
 
+// The land and building tax: its forms by name and the steps of its gate codes.
+void addTaxTargets(menutargets::Table& table);
+void wireTaxGate(std::vector<gate::Action>& table);
+
 // Installs all of them; the program calls it before its first form, the test runner before any test.
 void wireProgram();
 

@@ -103,7 +103,9 @@ const std::set<QString> kWired = {"Suntingsurat", "Aturkunci1", "USER", "foto1",
                                    "DataAwal", "savePenduduk", "PaswordPenduduk", "setsys", "setsrt", "Lahir",
                                    "Gantikk", "Lahirmati", "datang", "Pindah", "Edlair", "Mati",
                                    "isijornal", "isiperk", "editperk", "renbk", "saldokas",
-                                   "Anggarnol"};
+                                   "Anggarnol",
+                                   // the land and building tax
+                                   "mastersppt", "resetsppt", "Isinjop", "qvkzpaq", "byrsppt"};
 
 class Gate : public Office {
 protected:

@@ -361,14 +361,16 @@ TEST_F(MenuTreeForm, EnabledExactlyWhenTheTargetIsBuilt) {
         "set627st", "mp11001", "mp11002", "mp11003",
         // the journal and the account search
         "pop30", "uang1001", "uang1102", "atur4001_st", "atur4001a_st",
+        // the land and building tax
+        "Pop31", "pbb3_st", "pbb04_st", "setpbb00", "setpbb01",
     };
     // Forms of later subsystems that the menu opens directly: offered only once wired.
     const QStringList waiting = {
-        "pop16", "Pop31", "Pop80", "menu_progliane", "Md00111",
+        "pop16", "Pop80", "menu_progliane", "Md00111",
         "Md00120",
         "tam3_st", "tamp1_st", "tam2_st", "mlap007_st",
-        "pend161", "Uang1006", "Uang1006a", "pbb3_st",
-        "pbb04_st", "pbb4_st", "apl7_st_2", "apl8_st2", "setpbb00", "setpbb01",
+        "pend161", "Uang1006", "Uang1006a",
+        "pbb4_st", "apl7_st_2", "apl8_st2",
         "menu1001_st", "menu1004_st", "apl503", "apl1_st", "apl2_st", "apl3_st", "liyo2_st",
         "info1",
     };

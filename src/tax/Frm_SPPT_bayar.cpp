@@ -1,0 +1,320 @@
+#include "tax/Frm_SPPT_bayar.h"
+
+#include "common/AmountInWords.h"
+#include "common/LayoutsSppt.h"
+#include "platform/sys/Clock.h"
+#include "platform/text/Dates.h"
+#include "platform/text/Money.h"
+#include "platform/ui/Combo.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/FormBuilder.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Timer.h"
+#include "shell/Frm_Pasword.h"
+#include "shell/TaxHost.h"
+#include "tax/SpptData.h"
+#include "tax/SpptRecordPanel.h"
+#include "tax/TaxForms.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+const QString kWarning = QStringLiteral("PERINGATAN...!!!!!");
+
+}  // namespace
+
+Frm_SPPT_bayar::Frm_SPPT_bayar() {
+    setObjectName(QStringLiteral("Frm_SPPT_bayar"));
+    setCaption(QStringLiteral("Pembayaran"));
+    ui::FormBuilder make(this);
+    rec = new SpptRecordPanel(this);
+    t_bayar = make.line("t_bayar", 30);
+    t_pembayar = make.line("t_pembayar", 100);
+    Combo1 = make.combo("Combo1");
+    t_tugas = make.line("t_tugas", 100);
+    t_tgl = make.line("t_tgl", 30);
+    l_jam = make.label("l_jam");
+    l_Ketbyr = make.label("l_Ketbyr");
+    l_layar = make.label("l_layar");
+    {
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSize(20);
+        f.setBold(true);
+        l_Ketbyr->setFont(f);
+        QFont g(QStringLiteral("Arial Narrow"));
+        g.setPointSize(30);
+        l_layar->setFont(g);
+        l_layar->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    l_jalan = make.label("l_jalan");
+    e_tung = make.line("e_tung");
+    e_tung->setReadOnly(true);
+    Command1 = make.button("Command1", QStringLiteral("Simpan"));
+    Command2 = make.button("Command2", QStringLiteral("mem 0"));
+    L_DATA = make.label("L_DATA", QStringLiteral("BARU"));
+    l_ckun = make.label("l_ckun");
+    l_ckun->hide();
+
+    auto* below = new QGridLayout(rec->extra);
+    below->setContentsMargins(0, 0, 0, 0);
+    const std::pair<const char*, QWidget*> left[] = {
+        {"Pembayaran Pajak", t_bayar}, {"Yang bayar", t_pembayar},
+        {"Kunci klompok bayar", Combo1}, {"Petugas", t_tugas}, {"Tanggal", t_tgl}};
+    int r = 0;
+    for (const auto& [caption, box] : left) {
+        below->addWidget(make.caption(QString::fromUtf8(caption)), r, 0);
+        below->addWidget(box, r++, 1);
+    }
+    auto* display = new QGroupBox(rec->extra);
+    {
+        auto* d = new QVBoxLayout(display);
+        d->addWidget(l_Ketbyr);
+        d->addWidget(l_layar);
+    }
+    below->addWidget(display, 0, 2, 3, 2);
+    below->addWidget(make.caption(QStringLiteral("JUMLAH JALAN")), 3, 2);
+    below->addWidget(l_jalan, 3, 3);
+    below->addWidget(Command2, 4, 3);
+    below->addWidget(e_tung, r++, 0, 1, 4);
+    below->addWidget(L_DATA, r, 0);
+    below->addWidget(l_jam, r, 1);
+    below->addWidget(Command1, r, 3);
+    below->setColumnStretch(2, 1);
+    (new QVBoxLayout(this))->addWidget(rec);
+
+    ui::KeyHandlers::of(rec->txt_nosppt)->onKeyDown([this](int& key, int) {
+        if (isEnter(key)) Proses();
+    });
+    ui::KeyHandlers::of(t_bayar)->onKeyDown([this](int& key, int) {
+        if (isEnter(key)) t_bayar_Enter();
+    });
+    ui::KeyHandlers::of(t_bayar)->onKeyUp([this](int& key, int) { t_bayar_KeyUp(key); });
+    ui::KeyHandlers::of(t_pembayar)->onKeyDown([this](int& key, int) {
+        if (isEnter(key)) taxforms::focus(Command1);
+    });
+    ui::onComboClick(rec->c_kelompok, [this] { c_kelompok_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    Timer1 = new ui::Timer(this, [this] { Timer1_Timer(); }, 150);
+}
+
+void Frm_SPPT_bayar::Form_Load() {
+    try {
+        db_ = sppt::open();
+    } catch (const std::exception& e) {
+        taxforms::reportFailure(e, false);
+    }
+}
+
+void Frm_SPPT_bayar::Form_Activate() {
+    const bool admitted = !l_ckun->text().isEmpty();
+    if (db_) {
+        try {
+            const auto seting = db_->select(SpptSeting::Table, {}, {}, 1);
+            if (!seting.empty()) {
+                l_jalan->setText(QString::number(sppt::moneyOf(seting.front()[SpptSeting::JumlahJalan]).wholeRupiah()));
+                rec->txt_nosppt->setText(db::asText(seting.front()[SpptSeting::KodeWilayah]));
+            }
+        } catch (const std::exception&) {
+        }
+    }
+    t_tgl->setText(text::shortDate(sys::today()));
+    rec->fillLists(db_.get(), !hamletsFilled_);
+    hamletsFilled_ = true;
+    Combo1->clear();
+    if (db_) {
+        try {
+            Combo1->addItems(sppt::groupNames(*db_));
+        } catch (const std::exception&) {
+        }
+    }
+    Combo1->setCurrentIndex(-1);
+    Combo1->setEditText(QString());
+    if (!admitted) {
+        // Every fresh opening asks the tax password first; the gate shows the form.
+        hide();
+        auto* gate = forms::get<Frm_Pasword>();
+        gate->show();
+        gate->l_index->setText(QStringLiteral("byrsppt"));
+    }
+}
+
+void Frm_SPPT_bayar::bersih() {
+    t_bayar->clear();
+    rec->t_pajak->clear();
+    rec->txt_nosppt->clear();
+    rec->t_namawp->clear();
+}
+
+void Frm_SPPT_bayar::Proses() {
+    L_DATA->setText(QStringLiteral("BARU"));
+    const QString nop = rec->txt_nosppt->text();
+    if (db_) {
+        try {
+            const auto ids = sppt::rowsOfNop(*db_, nop);
+            if (!ids.empty()) {
+                const auto row = sppt::masterRow(*db_, ids.front());
+                if (sppt::isPaid(row[SpptMaster::TglBayar])) {
+                    ui::msgBox(QStringLiteral("Pajak NOP ") + db::asText(row[SpptMaster::No_SPPT]) +
+                                   QStringLiteral(" AN. ") + db::asText(row[SpptMaster::Nama]) +
+                                   QStringLiteral(" sebesar Rp ") +
+                                   text::groupedRupiah(sppt::moneyOf(row[SpptMaster::TarifPajak])) +
+                                   QStringLiteral(" telah dibayar pada tanggal ") +
+                                   db::asText(row[SpptMaster::TglBayar]),
+                               ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
+                    bersih();
+                    return;
+                }
+                taxforms::focus(t_bayar);
+                L_DATA->setText(QStringLiteral("EDIT"));
+                rec->showRecord(row);
+            }
+        } catch (const std::exception& e) {
+            taxforms::reportFailure(e, false);
+        }
+    }
+    const QString key = Combo1->currentText();
+    if (!key.isEmpty() && key != rec->c_kelompok->currentText()) {
+        if (ui::msgBox(QStringLiteral("Maaf, kelompok dan kunci kelompok tidak sama\r\nApa pingin mengulang?"),
+                       ui::YesNo | ui::Critical, kWarning) == ui::Answer::Yes) {
+            bersih();
+            taxforms::focus(rec->txt_nosppt);
+            return;
+        }
+    }
+    if (L_DATA->text() == QLatin1String("BARU")) {
+        ui::msgBox(QStringLiteral("Maaf, Data belum ada"), ui::OKOnly | ui::Critical, kWarning);
+        bersih();
+    }
+}
+
+void Frm_SPPT_bayar::c_kelompok_Click() {
+    if (!db_) return;
+    try {
+        const auto rows = db_->select(SpptKelompok::Table,
+                                      db::Criteria::eq(SpptKelompok::NamaKelompok,
+                                                       rec->c_kelompok->currentText()), {}, 1);
+        if (!rows.empty()) t_pembayar->setText(db::asText(rows.front()[SpptKelompok::Pengelola]));
+    } catch (const std::exception&) {
+    }
+}
+
+void Frm_SPPT_bayar::t_bayar_KeyUp(int) {
+    const auto cash = text::readAmount(t_bayar->text());
+    if (cash && !cash->isZero()) {
+        l_layar->setText(text::groupedRupiah(*cash));
+        l_Ketbyr->setText(QStringLiteral("Pembayaran"));
+    } else {
+        const auto bill = text::readAmount(rec->t_pajak->text());
+        l_layar->setText(bill ? text::groupedRupiah(*bill) : QString());
+        l_Ketbyr->setText(QStringLiteral("Tagihan Pajak"));
+    }
+}
+
+void Frm_SPPT_bayar::t_bayar_Enter() {
+    if (t_bayar->text().isEmpty()) t_bayar->setText(rec->t_pajak->text());
+    const auto cash = text::readAmount(t_bayar->text());
+    const auto bill = text::readAmount(rec->t_pajak->text());
+    if (!cash) {
+        ui::msgBox(text::amountRefusedMessage(t_bayar->text()), ui::OKOnly | ui::Critical);
+        return;
+    }
+    const auto change = text::checkedSub(*cash, bill.value_or(text::Money()));
+    l_layar->setText(change ? text::groupedRupiah(*change) : QString());
+    l_Ketbyr->setText(QStringLiteral("Kembalian"));
+    Command1->setEnabled(true);
+    taxforms::focus(Command1);
+}
+
+void Frm_SPPT_bayar::Command1_Click() {
+    Command1->setEnabled(false);
+    const QDate d = text::readDate(t_tgl->text());
+    if (!d.isValid()) {
+        ui::msgBox(QStringLiteral(" Pengisian data tanggal salah"), ui::OKOnly,
+                   taxhost::current().programTitle());
+        return;
+    }
+    t_tgl->setText(text::shortDate(d));
+    const sppt::TaxAmount bill = sppt::readTaxAmount(rec->t_pajak->text());
+    if (!bill.value) {
+        ui::msgBox(bill.refusal, ui::OKOnly | ui::Critical);
+        return;
+    }
+    const auto cash = text::readAmount(t_bayar->text());
+    if (!cash) {
+        ui::msgBox(text::amountRefusedMessage(t_bayar->text()), ui::OKOnly | ui::Critical);
+        return;
+    }
+    if (!db_) return;
+    sppt::Payment p;
+    p.nop = rec->txt_nosppt->text();
+    p.date = t_tgl->text();
+    p.time = text::timeText(sys::now().time());
+    p.amount = *bill.value;
+    p.payer = t_pembayar->text();
+    p.officer = t_tugas->text();
+    p.group = rec->c_kelompok->currentText();
+    p.cash = *cash;
+    sppt::PayResult r;
+    try {
+        r = sppt::pay(*db_, p);
+    } catch (const std::exception& e) {
+        taxforms::reportFailure(e, true);
+        return;
+    }
+    switch (r.outcome) {
+    case sppt::PayOutcome::NotFound:
+        ui::msgBox(QStringLiteral("Maaf, Data belum ada"), ui::OKOnly | ui::Critical, kWarning);
+        bersih();
+        return;
+    case sppt::PayOutcome::AlreadyPaid:
+        ui::msgBox(QStringLiteral("Pajak NOP ") + p.nop + QStringLiteral(" AN. ") +
+                       db::asText(r.firstRow[SpptMaster::Nama]) + QStringLiteral(" sebesar Rp ") +
+                       text::groupedRupiah(sppt::moneyOf(r.firstRow[SpptMaster::TarifPajak])) +
+                       QStringLiteral(" telah dibayar pada tanggal ") + r.paidDate,
+                   ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
+        bersih();
+        return;
+    case sppt::PayOutcome::TotalOverflow:
+        ui::msgBox(QStringLiteral("Jumlah jalan terlalu besar: nolkan dulu (mem 0)"),
+                   ui::OKOnly | ui::Critical);
+        return;
+    case sppt::PayOutcome::Paid:
+        break;
+    }
+    if (r.hasTotal) l_jalan->setText(QString::number(r.runningTotal.wholeRupiah()));
+    bersih();
+    taxforms::focus(rec->txt_nosppt);
+}
+
+void Frm_SPPT_bayar::Command2_Click() {
+    if (!db_) return;
+    try {
+        db::Transaction tx(*db_);
+        sppt::setRunningTotal(*db_, text::Money());
+        tx.commit();
+        l_jalan->setText(QStringLiteral("0"));
+    } catch (const std::exception& e) {
+        taxforms::reportFailure(e, true);
+    }
+}
+
+void Frm_SPPT_bayar::etung() { e_tung->setText(common::etungText(rec->t_pajak->text())); }
+
+void Frm_SPPT_bayar::Timer1_Timer() {
+    l_jam->setText(text::timeText(sys::now().time()));
+    const auto bill = text::readAmount(rec->t_pajak->text());
+    Command1->setEnabled(bill && bill->units() > 0 && !t_bayar->text().isEmpty());
+    if (rec->txt_nosppt->text().isEmpty()) bersih();
+    etung();
+}

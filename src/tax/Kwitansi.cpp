@@ -1,0 +1,212 @@
+// The receipt of the payment transaction form: the numbered receipt record, the merged
+// receipt document, and for several payments the recap workbook.
+#include "tax/Isi_BayarNJOP.h"
+
+#include "common/LayoutsSppt.h"
+#include "platform/office/Letter.h"
+#include "platform/office/Workbook.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Launcher.h"
+#include "platform/sys/Paths.h"
+#include "platform/text/Dates.h"
+#include "platform/text/Money.h"
+#include "platform/ui/Dialogs.h"
+#include "shell/TaxHost.h"
+#include "tax/SpptData.h"
+#include "tax/TaxForms.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+const QString kAlias = QStringLiteral("kwitansi");
+
+QString receiptTable() { return kAlias + u'.' + QString::fromUtf8(KwitansiKasir::Table); }
+
+// The recap of a receipt that covers several payments; returns its file, empty on failure.
+QString writeRecap(const std::vector<db::Row>& show, int number, const QString& payer) {
+    office::Workbook book;
+    office::Sheet* s = book.addSheet(QStringLiteral("Rekap"));
+    if (!s) return {};
+    s->setText(1, 1, QStringLiteral("REKAPITULASI PEMBAYARAN PBB"));
+    s->merge(QStringLiteral("A1:E1"));
+    s->setBold(QStringLiteral("A1:E1"));
+    s->setText(2, 1, QStringLiteral("Pada hari ") +
+                         text::format(sys::today(), QStringLiteral("dddd, d mmmm yyyy")) +
+                         QStringLiteral(" No. Bukti ") + QString::number(number));
+    s->merge(QStringLiteral("A2:E2"));
+    s->setText(3, 1, QStringLiteral("yang dibayar oleh Sdr. ") + payer);
+    s->merge(QStringLiteral("A3:E3"));
+    s->setHorizontalAlignment(QStringLiteral("A1:E3"), office::HAlign::Center);
+    const double widths[] = {4, 15, 20, 20, 16};
+    for (int c = 1; c <= 5; ++c) s->setColumnWidth(c, widths[c - 1]);
+    const char* heads[] = {"No", "NJOP", "NAMA", "ALAMAT", "TAGIHAN"};
+    for (int c = 1; c <= 5; ++c) s->setText(5, c, QString::fromUtf8(heads[c - 1]));
+    s->setHorizontalAlignment(QStringLiteral("A5:E5"), office::HAlign::Center);
+    s->allBorders(QStringLiteral("A5:E5"));
+    s->setBold(QStringLiteral("A5:E5"));
+    int row = 6;
+    text::Money sum;
+    for (const db::Row& r : show) {
+        const text::Money amount = sppt::moneyOf(r[SpptShow::Jumlah]);
+        sum = text::checkedAdd(sum, amount).value_or(sum);
+        s->setText(row, 1, QString::number(row - 5));
+        s->setText(row, 2, db::asText(r[SpptShow::NOP]));
+        s->setText(row, 3, db::asText(r[SpptShow::Nama]));
+        s->setText(row, 4, db::asText(r[SpptShow::Alamat]));
+        s->setText(row, 5, text::groupedRupiah(amount));
+        const QString line = QStringLiteral("A%1:E%1").arg(row);
+        s->allBorders(line);
+        s->setHorizontalAlignment(QStringLiteral("E%1").arg(row), office::HAlign::Right);
+        ++row;
+    }
+    const QString total = QStringLiteral("A%1:E%1").arg(row);
+    s->setText(row, 1, QStringLiteral("JUMLAH"));
+    s->setText(row, 5, text::groupedRupiah(sum));
+    s->setBold(total);
+    s->allBorders(total);
+    s->merge(QStringLiteral("A%1:D%1").arg(row));
+    s->setHorizontalAlignment(QStringLiteral("A%1").arg(row), office::HAlign::Center);
+    s->setHorizontalAlignment(QStringLiteral("E%1").arg(row), office::HAlign::Right);
+    office::PageSetup page;
+    page.fitToWidth = 1;
+    s->setPageSetup(page);
+
+    const QString folder = sys::mapPath(QStringLiteral("DataLaporan"));
+    sys::makeDir(QStringLiteral("DataLaporan"));
+    const QString path = folder + QStringLiteral("/Rekap PBB ") +
+                         text::format(sys::now(), QStringLiteral("yyyymmdd-hhnnss")) +
+                         QStringLiteral(".xlsx");
+    return book.saveAs(path) ? path : QString();
+}
+
+}  // namespace
+
+bool Isi_BayarNJOP::kWitansi() {
+    struct ClearFrame {
+        QGroupBox* f;
+        ~ClearFrame() { f->setTitle(QString()); }
+    } clearFrame{Frame2};
+    if (!db_) return false;
+
+    // The header must be set up.
+    const QString kwPath = sys::mapPath(QString::fromUtf8(dbfile::KwitansiKasir));
+    bool headerSet = false;
+    try {
+        auto kw = db::Database::open(kwPath);
+        kw->require(layouts::kwitansiKasir());
+        const auto rows = kw->select(KwitansiKasir::Table, {}, {}, 1);
+        headerSet = !rows.empty() && !db::asText(rows.front()[KwitansiKasir::Kabupaten]).isEmpty();
+    } catch (const db::DamagedFile& e) {
+        taxforms::reportFailure(e, false);
+        return false;
+    } catch (const std::exception&) {
+    }
+    if (!headerSet) {
+        ui::msgBox(QStringLiteral("Seting dulu baru cetak ulang"), ui::OKOnly | ui::Critical);
+        taxhost::current().showReceiptSettings();
+        return false;
+    }
+    // And the receipt document.
+    const QString docPath = sys::mapPath(QString::fromUtf8(kKwitansiDoc));
+    {
+        office::Letter probe;
+        if (!probe.addFromTemplate(docPath)) {
+            ui::msgBox(QStringLiteral("Dokumen ") + QString::fromUtf8(kKwitansiDoc) +
+                           QStringLiteral(" tidak ditemukan atau rusak: kwitansi tidak dibuat"),
+                       ui::OKOnly | ui::Critical);
+            return false;
+        }
+    }
+
+    const std::vector<db::Row> show = [&] {
+        const auto rows = db_->select(SpptShow::Table);
+        return std::vector<db::Row>(rows.begin(), rows.end());
+    }();
+    if (show.empty()) {
+        ui::msgBox(QStringLiteral("Tidak ada pembayaran di memori yang bisa dibuatkan kwitansi.\r\n"
+                                  "Hilangkan centang Cetak Kwitansi untuk mengenolkan memory."),
+                   ui::OKOnly | ui::Information);
+        return false;
+    }
+    // The amount is the sum of the payments the receipt lists.
+    text::Money sum;
+    for (const db::Row& r : show) {
+        const auto next = text::checkedAdd(sum, sppt::moneyOf(r[SpptShow::Jumlah]));
+        if (!next) return false;
+        sum = *next;
+    }
+    Frame2->setTitle(text::plainAmount(sum));
+    etung();
+    const QString words = e_tung->text();
+    const QString payer = t_stor->currentText();
+    const QDate paid = text::readDate(t_tgl->text());
+    QString what;
+    if (show.size() > 1) {
+        what = QStringLiteral("Pembayaran PBB Data sebagaimana terlampir");
+    } else {
+        const db::Row& r = show.front();
+        what = QStringLiteral("Pembayaran PBB NJOP") + db::asText(r[SpptShow::NOP]) +
+               QStringLiteral("an. ") + db::asText(r[SpptShow::Nama]) + QStringLiteral("\r\n") +
+               db::asText(r[SpptShow::Alamat]);
+    }
+
+    // One transaction: the number of the day, the record, the running total 0, the batch gone.
+    int number = 0;
+    try {
+        db_->attach(kwPath, kAlias);
+        struct Detach {
+            db::Database& d;
+            ~Detach() { try { d.detach(kAlias); } catch (...) {} }
+        } detach{*db_};
+        db::Transaction tx(*db_);
+        const auto rec = db_->select(receiptTable(), {}, {}, 1);
+        if (rec.empty()) return false;
+        const QDate last = text::readDate(db::asText(rec.front()[KwitansiKasir::Tanggal]));
+        if (paid.isValid() && last.isValid() && last == paid)
+            number = int(rec.front()[KwitansiKasir::NoBukti].toLongLong()) + 1;
+        db_->exec(QStringLiteral("UPDATE %1 SET \"Tanggal\" = ?, \"NoBukti\" = ?, \"Penyetor\" = ?, "
+                                 "\"Jumlah\" = ?, \"Terbilang\" = ?, \"Keperluan\" = ?, "
+                                 "\"Pembayar\" = ? WHERE rowid = (SELECT min(rowid) FROM %1)")
+                      .arg(db::quotedName(kAlias) + u'.' +
+                           db::quotedName(QString::fromUtf8(KwitansiKasir::Table))),
+                  {paid.isValid() ? text::format(paid, QStringLiteral("d mmmm yyyy")) : t_tgl->text(),
+                   number, payer.toUpper(),
+                   QStringLiteral("Rp ") + text::groupedRupiah(sum) + QStringLiteral(",-"), words,
+                   what, payer.toUpper()});
+        sppt::setRunningTotal(*db_, text::Money());
+        db_->remove(SpptShow::Table, {});
+        tx.commit();
+    } catch (const std::exception& e) {
+        taxforms::reportFailure(e, true);
+        return false;
+    }
+
+    // Printed after the commit; a print that fails names the file that holds the receipt.
+    office::Letter letter;
+    if (letter.addFromTemplate(docPath)) {
+        letter.openDataSource(kwPath, QString::fromUtf8(KwitansiKasir::Table));
+        const QString saved = letter.saveNew({}, QStringLiteral("Kwitansi"));
+        if (saved.isEmpty() || !letter.print())
+            ui::msgBox(QStringLiteral("Kwitansi tidak dapat dicetak.") +
+                           (saved.isEmpty() ? QString()
+                                            : QStringLiteral("\r\nKwitansi tersimpan di ") +
+                                                  QDir::toNativeSeparators(saved)),
+                       ui::OKOnly | ui::Critical);
+        letter.close();
+    }
+    if (show.size() > 1) {
+        const QString recap = writeRecap(show, number, payer);
+        if (recap.isEmpty() || !sys::Launcher::instance().printDocument(recap))
+            ui::msgBox(QStringLiteral("Rekapitulasi tidak dapat dicetak.") +
+                           (recap.isEmpty() ? QString()
+                                            : QStringLiteral("\r\nRekapitulasi tersimpan di ") +
+                                                  QDir::toNativeSeparators(recap)),
+                       ui::OKOnly | ui::Critical);
+    }
+    return true;
+}

@@ -1,0 +1,176 @@
+#include "tax/SpptData.h"
+
+#include "common/LayoutsSppt.h"
+#include "platform/sys/Paths.h"
+
+namespace sppt {
+
+namespace {
+
+QString tableName(const char* t) { return QString::fromUtf8(t); }
+
+QString nopWhere() {
+    // The first term lets the case-blind NOP index find the candidates, the second keeps the
+    // comparison exact.
+    const QString col = db::quotedName(QStringLiteral("No_SPPT"));
+    return QStringLiteral("%1 = ? COLLATE NOCASE AND %1 = ?").arg(col);
+}
+
+}  // namespace
+
+bool nopMatches(const QVariant& field0, const QString& nop) {
+    return !field0.isNull() && db::asText(field0) == nop;
+}
+
+bool isPaid(const QVariant& paymentDate) {
+    return !paymentDate.isNull() && !db::asText(paymentDate).isEmpty();
+}
+
+bool inGroup(const QVariant& billGroup, const QString& groupName) {
+    return db::asText(billGroup).toUpper() == groupName.toUpper();
+}
+
+TaxAmount readTaxAmount(const QString& typed) {
+    TaxAmount r;
+    const auto m = text::readAmount(typed);
+    if (!m) {
+        r.refusal = text::amountRefusedMessage(typed);
+        return r;
+    }
+    if (!m->isWholeRupiah()) {
+        r.refusal = QStringLiteral("Besar pajak \"%1\" harus rupiah utuh, tanpa sen.").arg(typed);
+        return r;
+    }
+    if (m->wholeRupiah() > kMaxBillRupiah) {
+        r.refusal = QStringLiteral("Besar pajak \"%1\" terlalu besar: paling banyak "
+                                   "Rp 999.999.999.999.").arg(typed);
+        return r;
+    }
+    r.value = m;
+    return r;
+}
+
+text::Money moneyOf(const QVariant& stored) {
+    if (stored.isNull()) return {};
+    bool ok = false;
+    const qint64 r = stored.toLongLong(&ok);
+    if (!ok) return {};
+    return text::Money::fromRupiah(r).value_or(text::Money());
+}
+
+QVariant storedOf(text::Money m) { return QVariant(qlonglong(m.wholeRupiah())); }
+
+db::DatabasePtr open() {
+    db::DatabasePtr d = db::Database::open(sys::mapPath(tableName(dbfile::Sppt)));
+    for (const db::TableLayout* l :
+         {&layouts::spptMaster(), &layouts::spptBayar(), &layouts::spptKelompok(),
+          &layouts::spptSeting(), &layouts::spptShow()})
+        d->require(*l);
+    return d;
+}
+
+std::vector<long long> rowsOfNop(db::Database& d, const QString& nop) {
+    std::vector<long long> ids;
+    const auto rows = d.query(QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY rowid")
+                                  .arg(db::quotedName(tableName(SpptMaster::Table)), nopWhere()),
+                              {nop, nop});
+    for (const auto& r : rows) ids.push_back(r[0].toLongLong());
+    return ids;
+}
+
+std::vector<QVariant> masterRow(db::Database& d, long long rowid) {
+    const db::TableLayout& l = layouts::spptMaster();
+    QStringList cols;
+    for (const auto& f : l.fields) cols << db::quotedName(f.name);
+    const auto rows = d.query(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                  .arg(cols.join(QLatin1Char(',')),
+                                       db::quotedName(tableName(SpptMaster::Table))),
+                              {rowid});
+    if (rows.empty()) return {};
+    return rows.front();
+}
+
+QStringList groupNames(db::Database& d) {
+    QStringList names;
+    for (const auto& r : d.select(SpptKelompok::Table)) {
+        const QVariant& v = r[SpptKelompok::NamaKelompok];
+        if (!v.isNull()) names << db::asText(v);
+    }
+    return names;
+}
+
+QString firstPayerOf(db::Database& d, const QString& nop) {
+    const auto rows = d.select(SpptBayar::Table, db::Criteria::eq(SpptBayar::NOP, nop), {}, 1);
+    return rows.empty() ? QString() : db::asText(rows.front()[SpptBayar::Penyetor]);
+}
+
+std::optional<text::Money> runningTotal(db::Database& d) {
+    const auto rows = d.select(SpptSeting::Table, {}, {}, 1);
+    if (rows.empty()) return std::nullopt;
+    return moneyOf(rows.front()[SpptSeting::JumlahJalan]);
+}
+
+void setRunningTotal(db::Database& d, text::Money m) {
+    d.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = (SELECT min(rowid) FROM %1)")
+               .arg(db::quotedName(tableName(SpptSeting::Table)),
+                    db::quotedName(layouts::spptSeting().fields[SpptSeting::JumlahJalan].name)),
+           {storedOf(m)});
+}
+
+PayResult pay(db::Database& d, const Payment& p) {
+    PayResult r;
+    db::Transaction tx(d);
+    const std::vector<long long> ids = rowsOfNop(d, p.nop);
+    if (ids.empty()) {
+        r.outcome = PayOutcome::NotFound;
+        return r;
+    }
+    for (long long id : ids) {
+        const std::vector<QVariant> row = masterRow(d, id);
+        if (!row.empty() && isPaid(row[SpptMaster::TglBayar])) {
+            r.outcome = PayOutcome::AlreadyPaid;
+            r.firstRow = masterRow(d, ids.front());
+            r.paidDate = db::asText(row[SpptMaster::TglBayar]);
+            r.paidBy = firstPayerOf(d, p.nop);
+            return r;
+        }
+    }
+    if (const auto total = runningTotal(d)) {
+        const auto sum = text::checkedAdd(*total, p.amount);
+        if (!sum) {
+            r.outcome = PayOutcome::TotalOverflow;
+            return r;
+        }
+        setRunningTotal(d, *sum);
+        r.runningTotal = *sum;
+        r.hasTotal = true;
+    }
+    for (long long id : ids)
+        d.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
+                   .arg(db::quotedName(tableName(SpptMaster::Table)),
+                        db::quotedName(layouts::spptMaster().fields[SpptMaster::TglBayar].name)),
+               {p.date, id});
+    std::vector<QVariant> bayar(SpptBayar::FieldCount);
+    bayar[SpptBayar::NOP] = p.nop;
+    bayar[SpptBayar::TglBayar] = p.date;
+    bayar[SpptBayar::JamBayar] = p.time;
+    bayar[SpptBayar::BesarBayar] = storedOf(p.amount);
+    bayar[SpptBayar::Penyetor] = p.payer;
+    bayar[SpptBayar::NamaKelompok] = p.group;
+    if (p.officer) bayar[SpptBayar::PetugasBayar] = *p.officer;
+    if (p.cash) bayar[SpptBayar::UangBayar] = storedOf(*p.cash);
+    d.insert(SpptBayar::Table, bayar);
+    if (p.addToBatch) {
+        std::vector<QVariant> show(SpptShow::FieldCount);
+        show[SpptShow::NOP] = p.nop;
+        show[SpptShow::Nama] = p.name;
+        show[SpptShow::Alamat] = p.address;
+        show[SpptShow::Jumlah] = storedOf(p.amount);
+        show[SpptShow::Penyetor] = p.payer;
+        d.insert(SpptShow::Table, show);
+    }
+    tx.commit();
+    return r;
+}
+
+}  // namespace sppt

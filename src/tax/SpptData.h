@@ -1,0 +1,89 @@
+#pragma once
+// The tax register's shared rules and writes, used by every tax form of both programs:
+//   - NOP match: field 0 equal to the typed NOP, the same characters and letter case, no
+//     blanks trimmed; found through the NOP index, rows in table (rowid) order;
+//   - paid test: the payment date holds a value other than null and the empty text (a lone
+//     blank counts as paid);
+//   - group test: the bill's group equals the group's name, both in upper case.
+// Every write that changes several rows is one transaction: all or nothing.
+
+#include "platform/db/Database.h"
+#include "platform/text/Money.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+#include <vector>
+
+namespace sppt {
+
+bool nopMatches(const QVariant& field0, const QString& nop);
+bool isPaid(const QVariant& paymentDate);
+bool inGroup(const QVariant& billGroup, const QString& groupName);
+
+// The largest bill the register takes.
+inline constexpr qint64 kMaxBillRupiah = 999999999999LL;
+
+// A tax amount typed in a box: the amount reader, whole rupiah, 0 to 999.999.999.999. The
+// refusal message (empty when the amount is good) is what the form shows.
+struct TaxAmount {
+    std::optional<text::Money> value;
+    QString refusal;
+};
+TaxAmount readTaxAmount(const QString& typed);
+
+// A stored amount (whole rupiah in an INTEGER column; null is 0) and its column value.
+text::Money moneyOf(const QVariant& stored);
+QVariant storedOf(text::Money m);
+
+// sppt.mdb of the program folder, checked to hold the tables the tax forms use. Throws
+// db::DamagedFile naming what is missing, db::Error when it cannot be opened.
+db::DatabasePtr open();
+
+// Rowids of the `Master` rows of a NOP, in table order.
+std::vector<long long> rowsOfNop(db::Database& d, const QString& nop);
+// The `Master` row of a rowid (all fields by position); empty when it is gone.
+std::vector<QVariant> masterRow(db::Database& d, long long rowid);
+
+// Group names (`Kelompok` field 1), in table order; a row without a name adds nothing.
+QStringList groupNames(db::Database& d);
+
+// The payer of the first `Bayar` row of a NOP (empty when there is none).
+QString firstPayerOf(db::Database& d, const QString& nop);
+
+// A payment, as both desks record it.
+struct Payment {
+    QString nop;
+    QString date;                   // the date box's text
+    QString time;                   // "hh:mm:ss"
+    text::Money amount;             // the bill paid (whole rupiah)
+    QString payer;                  // `Penyetor`
+    QString group;                  // the bill's group box
+    std::optional<QString> officer; // main program's desk: `PetugasBayar`
+    std::optional<text::Money> cash;// main program's desk: `UangBayar`
+    bool addToBatch = false;        // the payment transaction form: a `Show` row too
+    QString name, address;          // for the `Show` row
+};
+
+enum class PayOutcome { Paid, NotFound, AlreadyPaid, TotalOverflow };
+struct PayResult {
+    PayOutcome outcome = PayOutcome::Paid;
+    QString paidDate;      // AlreadyPaid: the stored payment date
+    QString paidBy;        // AlreadyPaid: the payer of the first `Bayar` row
+    std::vector<QVariant> firstRow;   // AlreadyPaid: the first row of the NOP
+    text::Money runningTotal;         // Paid: `JumlahJalan` after the payment
+    bool hasTotal = false;            // false when `Seting` has no row
+};
+
+// One transaction: the NOP must exist unpaid (checked inside it, so one bill is paid once
+// even from two desks); then the running total grows by the amount (checked addition), every
+// row of the NOP gets the date, a `Bayar` row is added and, for the batch, a `Show` row.
+// db::Error when a write fails (nothing written).
+PayResult pay(db::Database& d, const Payment& p);
+
+// `Seting` field 3; nullopt when there is no row.
+std::optional<text::Money> runningTotal(db::Database& d);
+void setRunningTotal(db::Database& d, text::Money m);   // no row: nothing
+
+}  // namespace sppt

@@ -1,0 +1,245 @@
+#include "tax/SpptRecordPanel.h"
+
+#include "common/Layouts.h"
+#include "common/LayoutsLookup.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/FormBuilder.h"
+#include "tax/SpptData.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+QByteArray nameOf(const char* base, int k) { return QByteArray(base) + QByteArray::number(k); }
+
+}  // namespace
+
+SpptRecordPanel::SpptRecordPanel(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("SpptRecordPanel"));
+    ui::FormBuilder make(this);
+    txt_nosppt = make.line("txt_nosppt", 30);
+    t_namawp = make.line("t_namawp", 100);
+    t_alamat = make.line("t_alamat", 255);
+    t_dukuhwp = make.combo("t_dukuhwp");
+    t_rtwp = make.line("t_rtwp", 10);
+    t_rwwp = make.line("t_rwwp", 10);
+    txt_desa = make.line("txt_desa", QStringLiteral("Desa"));
+    txt_kec = make.line("txt_kec", QStringLiteral("Kecamatan"));
+    txt_kab = make.combo("txt_kab");
+    t_tahunsppt = make.line("t_tahunsppt", 10);
+    t_npwp = make.line("t_npwp", 50);
+    t_persil = make.line("t_persil", 50);
+    t_dukuhobj = make.combo("t_dukuhobj");
+    t_rtobj = make.line("t_rtobj", 10);
+    t_rwobj = make.line("t_rwobj", 10);
+    for (int k = 0; k < 4; ++k) {
+        t_obj[k] = make.line(nameOf("t_obj", k + 1).constData(), 50);
+        t_luas[k] = make.line(nameOf("t_luas", k + 1).constData(), 30);
+        t_kelas[k] = make.line(nameOf("t_kelas", k + 1).constData(), 30);
+        t_njop[k] = make.line(nameOf("t_njop", k + 1).constData(), 30);
+        t_jnjop[k] = make.line(nameOf("t_jnjop", k + 1).constData(), 30);
+    }
+    t_dasarpbb = make.line("t_dasarpbb", 30);
+    for (int k = 0; k < 5; ++k) Text[k] = make.line(nameOf("Text", 12 + k).constData(), 30);
+    t_njoptkp = make.line("t_njoptkp", 30);
+    t_njoppbb = make.line("t_njoppbb", 30);
+    t_njkp = make.line("t_njkp", 30);
+    t_pajakterhutang = make.line("t_pajakterhutang", 30);
+    t_pajak = make.line("t_pajak", 30);
+    t_pajak->setText(QStringLiteral("0"));
+    Text22 = make.line("Text22", 100);
+    t_tempo = make.line("t_tempo", 30);
+    t_tbayar = make.line("t_tbayar", 100);
+    c_kelompok = make.combo("c_kelompok");
+
+    auto* g = new QGridLayout(this);
+    g->setVerticalSpacing(3);
+    int r = 0;
+    g->addWidget(make.caption(QStringLiteral("No.SPPT(NOP)")), r, 0);
+    g->addWidget(txt_nosppt, r, 1, 1, 2);
+    g->addWidget(make.caption(QStringLiteral("Tahun SPPT")), r, 3);
+    g->addWidget(t_tahunsppt, r++, 4);
+    g->addWidget(make.caption(QStringLiteral("Nama WP")), r, 0);
+    g->addWidget(t_namawp, r, 1, 1, 2);
+    g->addWidget(make.caption(QStringLiteral("NPWP")), r, 3);
+    g->addWidget(t_npwp, r++, 4);
+    g->addWidget(make.caption(QStringLiteral("Alamat WP")), r, 0);
+    g->addWidget(t_alamat, r++, 1, 1, 2);
+    g->addWidget(t_dukuhwp, r, 1);
+    {
+        auto* rtrw = new QGridLayout;
+        rtrw->addWidget(make.caption(QStringLiteral("RT")), 0, 0);
+        rtrw->addWidget(t_rtwp, 0, 1);
+        rtrw->addWidget(make.caption(QStringLiteral("RW")), 0, 2);
+        rtrw->addWidget(t_rwwp, 0, 3);
+        g->addLayout(rtrw, r++, 2);
+    }
+    g->addWidget(txt_desa, r, 1);
+    g->addWidget(txt_kec, r, 2);
+    g->addWidget(txt_kab, r++, 3, 1, 2);
+
+    Frame1 = new QGroupBox(QStringLiteral("Letak Obyek pajak"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    {
+        auto* f = new QGridLayout(Frame1);
+        f->addWidget(make.caption(QStringLiteral("Persil")), 0, 0);
+        f->addWidget(t_persil, 0, 1);
+        f->addWidget(make.caption(QStringLiteral("Alamat")), 1, 0);
+        f->addWidget(t_dukuhobj, 1, 1);
+        f->addWidget(make.caption(QStringLiteral("RT")), 2, 0);
+        f->addWidget(t_rtobj, 2, 1);
+        f->addWidget(make.caption(QStringLiteral("RW")), 3, 0);
+        f->addWidget(t_rwobj, 3, 1);
+    }
+    g->addWidget(Frame1, 0, 5, r, 1);
+
+    const char* heads[] = {"Obyek Pajak", "Luas (m²)", "Kelas", "NJOP Per M²", "Jumlah NJOP"};
+    for (int c = 0; c < 5; ++c) g->addWidget(make.caption(QString::fromUtf8(heads[c])), r, c + 1);
+    ++r;
+    for (int k = 0; k < 4; ++k, ++r) {
+        g->addWidget(t_obj[k], r, 1);
+        g->addWidget(t_luas[k], r, 2);
+        g->addWidget(t_kelas[k], r, 3);
+        g->addWidget(t_njop[k], r, 4);
+        g->addWidget(t_jnjop[k], r, 5);
+    }
+    auto* assess = new QGroupBox(this);
+    {
+        auto* a = new QGridLayout(assess);
+        const std::pair<const char*, QLineEdit*> lines[] = {
+            {"NJOP sebagai dasar pengenaan BPP ", t_dasarpbb},
+            {"NJOPTKP (NJOP Tidak Kena Pajak)", t_njoptkp},
+            {"NJOP untuk penghitungan PBB", t_njoppbb},
+            {"NJKP (nilai Jual Kena Pajak)", t_njkp},
+            {"Pajak Bumi dan Bangunan yang tertuang", t_pajakterhutang}};
+        for (int k = 0; k < 5; ++k) {
+            a->addWidget(make.caption(QString::fromUtf8(lines[k].first)), k, 0);
+            a->addWidget(Text[k], k, 1);
+            a->addWidget(make.caption(QStringLiteral("=")), k, 2);
+            a->addWidget(lines[k].second, k, 3);
+        }
+    }
+    g->addWidget(assess, r++, 0, 1, 6);
+    g->addWidget(make.caption(QStringLiteral("Pajak Bumi dan Bangunan yang harus dibayar (Rp)")), r, 0, 1, 3);
+    g->addWidget(t_pajak, r++, 3, 1, 2);
+    g->addWidget(Text22, r++, 0, 1, 6);
+    g->addWidget(make.caption(QStringLiteral("Tanggal Jatuh Tempo")), r, 0);
+    g->addWidget(t_tempo, r, 1);
+    g->addWidget(make.caption(QStringLiteral("Tempat pembayaran")), r, 2);
+    g->addWidget(t_tbayar, r++, 3, 1, 3);
+    g->addWidget(make.caption(QStringLiteral("Kelompok pengelola")), r, 0);
+    g->addWidget(c_kelompok, r++, 1, 1, 2);
+    extra = new QWidget(this);
+    g->addWidget(extra, r++, 0, 1, 6);
+}
+
+void SpptRecordPanel::showRecord(const std::vector<QVariant>& row) {
+    const auto at = [&](int f) { return f < int(row.size()) ? db::asText(row[f]) : QString(); };
+    t_namawp->setText(at(SpptMaster::Nama));
+    t_alamat->setText(at(SpptMaster::AlamatWP));
+    t_dukuhwp->setEditText(at(SpptMaster::DukuhWP));
+    t_rtwp->setText(at(SpptMaster::RTWP));
+    t_rwwp->setText(at(SpptMaster::RWWP));
+    t_npwp->setText(at(SpptMaster::NPWP));
+    t_persil->setText(at(SpptMaster::Persil));
+    t_dukuhobj->setEditText(at(SpptMaster::DukuhObyek));
+    t_rtobj->setText(at(SpptMaster::RTObyek));
+    t_rwobj->setText(at(SpptMaster::RWObyek));
+    for (int k = 0; k < 4; ++k) {
+        const int f = SpptMaster::obyek(k + 1);
+        t_obj[k]->setText(at(f));
+        t_luas[k]->setText(at(f + 1));
+        t_kelas[k]->setText(at(f + 2));
+        t_njop[k]->setText(at(f + 3));
+    }
+    t_njoptkp->setText(at(SpptMaster::NJOPTKP));
+    t_njoppbb->setText(at(SpptMaster::NJOPPBB));
+    t_njkp->setText(at(SpptMaster::NJKP));
+    t_pajakterhutang->setText(at(SpptMaster::PajakTerhutang));
+    t_pajak->setText(row.size() > size_t(SpptMaster::TarifPajak) && !row[SpptMaster::TarifPajak].isNull()
+                         ? text::plainAmount(sppt::moneyOf(row[SpptMaster::TarifPajak]))
+                         : QString());
+    t_tempo->setText(at(SpptMaster::JatuhTempo));
+    t_tbayar->setText(at(SpptMaster::TempatBayar));
+    c_kelompok->setEditText(at(SpptMaster::Kelompok));
+}
+
+QString SpptRecordPanel::regionText() const {
+    return QStringLiteral("Desa ") + txt_desa->text() + QStringLiteral(" Kec. ") + txt_kec->text() +
+           QStringLiteral(" Kab. ") + txt_kab->currentText();
+}
+
+std::vector<QVariant> SpptRecordPanel::record() const {
+    std::vector<QVariant> r(SpptMaster::FieldCount);
+    r[SpptMaster::No_SPPT] = txt_nosppt->text();
+    r[SpptMaster::Nama] = t_namawp->text();
+    r[SpptMaster::AlamatWP] = t_alamat->text();
+    r[SpptMaster::DukuhWP] = t_dukuhwp->currentText();
+    r[SpptMaster::RTWP] = t_rtwp->text();
+    r[SpptMaster::RWWP] = t_rwwp->text();
+    r[SpptMaster::WilayahWP] = regionText();
+    r[SpptMaster::NPWP] = t_npwp->text();
+    r[SpptMaster::Persil] = t_persil->text();
+    r[SpptMaster::DukuhObyek] = t_dukuhobj->currentText();
+    r[SpptMaster::RTObyek] = t_rtobj->text();
+    r[SpptMaster::RWObyek] = t_rwobj->text();
+    r[SpptMaster::WilayahObyek] = regionText();
+    for (int k = 0; k < 4; ++k) {
+        const int f = SpptMaster::obyek(k + 1);
+        r[f] = t_obj[k]->text();
+        r[f + 1] = t_luas[k]->text();
+        r[f + 2] = t_kelas[k]->text();
+        r[f + 3] = t_njop[k]->text();
+    }
+    r[SpptMaster::NJOPTKP] = t_njoptkp->text();
+    r[SpptMaster::NJOPPBB] = t_njoppbb->text();
+    r[SpptMaster::NJKP] = t_njkp->text();
+    r[SpptMaster::PajakTerhutang] = t_pajakterhutang->text();
+    r[SpptMaster::JatuhTempo] = t_tempo->text();
+    r[SpptMaster::TempatBayar] = t_tbayar->text();
+    r[SpptMaster::Kelompok] = c_kelompok->currentText();
+    return r;
+}
+
+void SpptRecordPanel::fillLists(db::Database* sppt, bool hamlets) {
+    if (sppt) {
+        try {
+            c_kelompok->clear();
+            c_kelompok->addItems(sppt::groupNames(*sppt));
+            c_kelompok->setCurrentIndex(-1);
+            c_kelompok->setEditText(QString());
+        } catch (const std::exception&) {
+        }
+    }
+    try {
+        auto s = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
+        QString kab;
+        const auto set = s->select(Setingan::Table, {}, {}, 1);
+        if (!set.empty()) {
+            txt_desa->setText(db::asText(set.front()[Setingan::Desa]));
+            txt_kec->setText(db::asText(set.front()[Setingan::Kecamatan]));
+            kab = db::asText(set.front()[Setingan::Kabupaten]);
+        }
+        if (hamlets) {
+            const QString village = txt_desa->text().toUpper();
+            for (const auto& row : s->select(lookup::Dukuh::Table)) {
+                if (row[lookup::Dukuh::Nama].isNull()) continue;
+                if (db::asText(row[lookup::Dukuh::NamaDesa]).toUpper() != village) continue;
+                t_dukuhwp->addItem(db::asText(row[lookup::Dukuh::Nama]));
+                t_dukuhobj->addItem(db::asText(row[lookup::Dukuh::Nama]));
+            }
+            t_dukuhwp->setCurrentIndex(-1);
+            t_dukuhobj->setCurrentIndex(-1);
+        }
+        txt_kab->clear();
+        for (const auto& row : s->select(lookup::Kabupaten::Table))
+            if (!row[lookup::Kabupaten::Nama].isNull()) txt_kab->addItem(db::asText(row[lookup::Kabupaten::Nama]));
+        txt_kab->setCurrentIndex(-1);
+        txt_kab->setEditText(kab);
+    } catch (const std::exception&) {
+    }
+}

@@ -1,0 +1,23 @@
+#include "tax/TaxForms.h"
+
+#include "platform/db/Database.h"
+#include "platform/ui/DamagedFiles.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QWidget>
+
+namespace taxforms {
+
+void reportFailure(const std::exception& e, bool writing) {
+    if (ui::reportIfDamaged(e)) return;
+    ui::msgBox((writing ? QStringLiteral("Data pajak tidak tersimpan: ")
+                        : QStringLiteral("Data pajak tidak dapat dibaca: ")) +
+                   QString::fromUtf8(e.what()),
+               ui::OKOnly | ui::Critical);
+}
+
+void focus(QWidget* w) {
+    if (w && w->isEnabled()) w->setFocus();
+}
+
+}  // namespace taxforms

@@ -1,0 +1,263 @@
+// The payment transaction form: search, payment, zeroing with and without the receipt, the
+// receipt record and its numbering, the recap, and every refusal that must zero nothing.
+#include "tax/Isi_BayarNJOP.h"
+#include "tax/frm_carisppt.h"
+#include "tax_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/office/Letter.h"
+#include "platform/office/Workbook.h"
+#include "platform/ui/BoundGrid.h"
+#include <QTest>
+#include "platform/ui/Timer.h"
+
+namespace {
+
+class Payment : public TaxOffice {
+protected:
+    void SetUp() override {
+        TaxOffice::SetUp();
+        addGroup(1, s("KELOMPOK I"));
+        addBill(s("N1"), s("AMIN"), 1000000, s("KELOMPOK I"), s(""), s("RT 01 RW 02"));
+        addBill(s("N2"), s("BUDI"), 525000);
+        addBill(s("N3"), s("CICI"), 75000);
+    }
+    Isi_BayarNJOP* open() {
+        auto* f = forms::get<Isi_BayarNJOP>();
+        f->show();
+        return f;
+    }
+    void pay(Isi_BayarNJOP* f, const QString& nop) {
+        f->t_njop->setText(nop);
+        f->Proses();
+        f->cmd_simpan_Click();
+    }
+    void setFlag(int v) {
+        office->open(QString::fromUtf8(dbfile::NjopSystem))
+            ->update(NjopSystem::Table, {}, {{NjopSystem::CetakKwitansi, v}});
+    }
+    int prints() const {
+        int n = 0;
+        for (const auto& st : office->launcher().starts)
+            if (st.kind == sys::RecordingLauncher::Start::Print) ++n;
+        return n;
+    }
+    QStringList recaps() const {
+        return QDir(office->path(s("DataLaporan"))).entryList({s("Rekap PBB *.xlsx")});
+    }
+};
+
+TEST_F(Payment, ActivationFillsDateGroupsTotalFlagAndHoldsTheMainWindow) {
+    setTotal(2500000);
+    setFlag(0);
+    auto* f = open();
+    EXPECT_EQ(f->t_tgl->text(), "09-03-2026");
+    EXPECT_EQ(f->Combo1->count(), 1);
+    EXPECT_EQ(f->t_kelompok->count(), 1);
+    EXPECT_EQ(f->l_jalan->text(), "2.500.000");
+    EXPECT_FALSE(f->c_kwi->isChecked());
+    EXPECT_FALSE(window->isEnabled());
+}
+
+TEST_F(Payment, TwoPaymentsThenZeroingPrintsANumberedReceiptAndItsRecap) {
+    auto* f = open();
+    ASSERT_TRUE(f->c_kwi->isChecked());
+    f->t_stor->setEditText(s("Pak Lurah"));
+    pay(f, s("N1"));
+    pay(f, s("N2"));
+    EXPECT_TRUE(boxes->boxes.empty()) << shown().toStdString();
+    EXPECT_EQ(total(), 1525000);
+    EXPECT_EQ(f->l_jalan->text(), "1.525.000");
+    EXPECT_EQ(rowsOf(SpptShow::Table).size(), 2u);
+    EXPECT_EQ(rowsOf(SpptBayar::Table).size(), 2u);
+    EXPECT_EQ(txt(billsOf(s("N1"))[0][SpptMaster::TglBayar]), "09-03-2026");
+    f->Timer1->tick();
+
+    f->Command1_Click();
+    EXPECT_TRUE(boxes->boxes.empty()) << shown().toStdString();
+    const db::Row r = receipt();
+    EXPECT_EQ(txt(r[KwitansiKasir::Tanggal]), "9 Maret 2026");
+    EXPECT_EQ(r[KwitansiKasir::NoBukti].toInt(), 0);
+    EXPECT_EQ(txt(r[KwitansiKasir::Penyetor]), "PAK LURAH");
+    EXPECT_EQ(txt(r[KwitansiKasir::Pembayar]), "PAK LURAH");
+    EXPECT_EQ(txt(r[KwitansiKasir::Jumlah]), "Rp 1.525.000,-");
+    EXPECT_EQ(txt(r[KwitansiKasir::Terbilang]), "  SATU JUTA LIMA RATUS DUA PULUH LIMA  RIBU RUPIAH");
+    EXPECT_EQ(txt(r[KwitansiKasir::Keperluan]), "Pembayaran PBB Data sebagaimana terlampir");
+    EXPECT_EQ(total(), 0);
+    EXPECT_TRUE(rowsOf(SpptShow::Table).empty());
+    EXPECT_EQ(f->l_jalan->text(), "");
+    EXPECT_EQ(f->Frame2->title(), "");
+    EXPECT_EQ(prints(), 2) << "the receipt and the recap";
+    // The template itself is never saved over.
+    EXPECT_EQ(office::Letter().open(office->path(s("kwitansi.doc"))), true);
+
+    // The recap lists both payments, amounts as text cells, and their sum.
+    ASSERT_EQ(recaps().size(), 1);
+    office::Workbook book;
+    ASSERT_TRUE(book.open(office->path(s("DataLaporan/") + recaps().front())));
+    office::Sheet* sh = book.sheet(0);
+    ASSERT_NE(sh, nullptr);
+    EXPECT_EQ(txt(sh->value(1, 1)), "REKAPITULASI PEMBAYARAN PBB");
+    EXPECT_EQ(txt(sh->value(2, 1)), "Pada hari Senin, 9 Maret 2026 No. Bukti 0");
+    EXPECT_EQ(txt(sh->value(3, 1)), "yang dibayar oleh Sdr. Pak Lurah");
+    EXPECT_EQ(txt(sh->value(6, 2)), "N1");
+    EXPECT_EQ(txt(sh->value(6, 3)), "AMIN");
+    EXPECT_EQ(txt(sh->value(6, 5)), "1.000.000");
+    EXPECT_EQ(txt(sh->value(7, 5)), "525.000");
+    EXPECT_EQ(sh->value(7, 5).typeId(), QMetaType::QString);
+    EXPECT_EQ(txt(sh->value(8, 1)), "JUMLAH");
+    EXPECT_EQ(txt(sh->value(8, 5)), "1.525.000");
+}
+
+TEST_F(Payment, ReceiptNumbersRunPerDay) {
+    auto* f = open();
+    f->t_stor->setEditText(s("Budi"));
+    const auto oneReceipt = [&](const char* nop) {
+        pay(f, s(nop));
+        f->Command1_Click();
+        return receipt()[KwitansiKasir::NoBukti].toInt();
+    };
+    EXPECT_EQ(oneReceipt("N1"), 0);
+    EXPECT_EQ(txt(receipt()[KwitansiKasir::Keperluan]), "Pembayaran PBB NJOPN1an. AMIN\r\nRT 01 RW 02");
+    EXPECT_EQ(oneReceipt("N2"), 1);
+    f->t_tgl->setText(s("10-03-2026"));
+    EXPECT_EQ(oneReceipt("N3"), 0);
+    EXPECT_EQ(txt(receipt()[KwitansiKasir::Tanggal]), "10 Maret 2026");
+    EXPECT_TRUE(recaps().isEmpty()) << "one payment: no recap";
+    EXPECT_TRUE(boxes->boxes.empty()) << shown().toStdString();
+}
+
+TEST_F(Payment, ZeroingWithoutTheFlagMakesNoReceipt) {
+    setFlag(0);
+    auto* f = open();
+    f->t_stor->setEditText(s("Budi"));
+    pay(f, s("N1"));
+    const db::Row before = receipt();
+    f->Command1_Click();
+    EXPECT_EQ(total(), 0);
+    EXPECT_TRUE(rowsOf(SpptShow::Table).empty());
+    EXPECT_EQ(receipt(), before);
+    EXPECT_EQ(prints(), 0);
+    // Nothing left: "Beres".
+    f->Command1_Click();
+    EXPECT_EQ(boxes->last().text, "Beres");
+}
+
+TEST_F(Payment, RefusalsAtTheDesk) {
+    addBill(s("LUNAS"), s("DEDI"), 1000, s("KELOMPOK I"), s("01-03-2026"));
+    sppt->insert(SpptBayar::Table, {s("LUNAS"), s("01-03-2026"), s("08:00:00"), 1000, s("ibu dedi")});
+    auto* f = open();
+    // No payer: no search.
+    f->t_njop->setText(s("N1"));
+    QTest::keyClick(f->t_njop, Qt::Key_Return);
+    EXPECT_EQ(boxes->last().text, "Mohon isikan dulu nama yang membayar");
+    EXPECT_EQ(f->t_nama->text(), "");
+    f->t_stor->setEditText(s("Budi"));
+    // A paid bill.
+    f->t_njop->setText(s("LUNAS"));
+    f->Proses();
+    EXPECT_EQ(boxes->last().text, "Telah dibayar pada tanggal 01-03-2026\r\ndibayar oleh IBU DEDI");
+    EXPECT_FALSE(f->cmd_simpan->isEnabled());
+    EXPECT_EQ(f->t_njop->text(), "");
+    // An unknown NOP (letter case counts).
+    f->t_njop->setText(s("n1"));
+    f->Proses();
+    EXPECT_EQ(boxes->last().text, "Maaf NOP n1 tidak ditemukan");
+    // A NOP edited after the search: the payment looks the bill up again.
+    f->t_njop->setText(s("N1"));
+    f->Proses();
+    f->t_njop->setText(s("N9"));
+    f->cmd_simpan_Click();
+    EXPECT_EQ(boxes->last().text, "Maaf NOP N9 tidak ditemukan");
+    // A date that is no date, an amount the reader refuses.
+    f->t_njop->setText(s("N1"));
+    f->Proses();
+    f->t_tgl->setText(s("31-02-2026"));
+    f->cmd_simpan_Click();
+    EXPECT_EQ(boxes->last().text, "Maaf seting tanggal anda salah");
+    f->t_tgl->setText(s("09-03-2026"));
+    f->t_nwp->setText(s("1.5"));
+    f->cmd_simpan_Click();
+    EXPECT_EQ(boxes->last().icon, ui::Critical);
+    EXPECT_TRUE(rowsOf(SpptBayar::Table).size() == 1u && rowsOf(SpptShow::Table).empty());
+    EXPECT_EQ(total(), 0);
+}
+
+TEST_F(Payment, ARefusedReceiptZeroesNothingAndTakesNoNumber) {
+    auto* f = open();
+    f->t_stor->setEditText(s("Budi"));
+    pay(f, s("N1"));
+    const db::Row before = receipt();
+    // An empty header.
+    office->open(QString::fromUtf8(dbfile::KwitansiKasir))
+        ->update(KwitansiKasir::Table, {}, {{KwitansiKasir::Kabupaten, s("")}});
+    f->Command1_Click();
+    EXPECT_EQ(boxes->last().text, "Seting dulu baru cetak ulang");
+    EXPECT_EQ(host->settingsShown, 1);
+    EXPECT_EQ(total(), 1000000);
+    EXPECT_EQ(rowsOf(SpptShow::Table).size(), 1u);
+    // No receipt document.
+    office->open(QString::fromUtf8(dbfile::KwitansiKasir))
+        ->update(KwitansiKasir::Table, {}, {{KwitansiKasir::Kabupaten, s("KOP")}});
+    ASSERT_TRUE(QFile::remove(office->path(s("kwitansi.doc"))));
+    f->Command1_Click();
+    EXPECT_TRUE(boxes->last().text.contains(s("kwitansi.doc")));
+    EXPECT_EQ(total(), 1000000);
+    EXPECT_EQ(rowsOf(SpptShow::Table).size(), 1u);
+    EXPECT_EQ(receipt()[KwitansiKasir::NoBukti], before[KwitansiKasir::NoBukti]);
+    EXPECT_EQ(prints(), 0);
+}
+
+TEST_F(Payment, ZeroingAsksForThePayerFromTheBatch) {
+    sppt->insert(SpptShow::Table, {s("N1"), s("AMIN")});
+    sppt->update(SpptShow::Table, {}, {{SpptShow::Penyetor, s("Wati")}});
+    setTotal(1000);
+    auto* f = open();
+    f->Command1_Click();
+    EXPECT_EQ(boxes->last().text, "Isikan Penyetornya dulu deh...");
+    EXPECT_EQ(f->t_stor->currentText(), "Wati");
+    EXPECT_EQ(total(), 1000);
+}
+
+TEST_F(Payment, PayerListRunsOfOnePayerGiveOneName) {
+    for (const char* p : {"Budi", "BUDI", "Wati", "Budi"})
+        sppt->insert(SpptBayar::Table, {s("X"), s("01-01-2026"), s("08:00:00"), 1, s(p)});
+    sppt->insert(SpptBayar::Table, {s("X"), s("01-01-2026"), s("08:00:00"), 1, QVariant()});
+    auto* f = open();
+    EXPECT_EQ(f->payers(), (QStringList{s("Budi"), s("Wati"), s("Budi")}));
+    EXPECT_TRUE(rowsOf(SpptTampilBayar::Table).empty());
+}
+
+TEST_F(Payment, GroupKeyQuestionAndTheListsHandOver) {
+    addBill(s("G2"), s("LAIN"), 1000, s("KELOMPOK II"));
+    auto* f = open();
+    f->t_stor->setEditText(s("Budi"));
+    f->Combo1->setEditText(s("KELOMPOK I"));
+    boxes->push(ui::Answer::Yes);
+    f->t_njop->setText(s("G2"));
+    f->Proses();
+    EXPECT_EQ(boxes->last().title, "PERINGATAN...!!!!!");
+    EXPECT_EQ(f->t_nama->text(), "");
+    // The list hands a bill over.
+    f->cmd_cari_Click();
+    auto* list = forms::find<frm_carisppt>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->Command2->isEnabled());
+    list->DBGrid1->setCurrentRowIndex(0);
+    list->Command2_Click();
+    EXPECT_EQ(f->t_njop->text(), "N1");
+    EXPECT_EQ(f->t_nama->text(), "AMIN");
+    EXPECT_TRUE(f->cmd_simpan->isEnabled());
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<frm_carisppt>(), nullptr);
+}
+
+}  // namespace

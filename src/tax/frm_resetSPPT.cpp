@@ -51,9 +51,12 @@ bool frm_resetSPPT::confirmAndBackup(const QString& what) {
                    "Salinan SPPT.mdb yang sekarang disimpan dulu di folder Backup."),
                    ui::YesNo | ui::Critical, QStringLiteral("AWAS BAHAYA")) != ui::Answer::Yes)
         return false;
-    const QString name = QStringLiteral("sppt-") +
-                         text::format(sys::now(), QStringLiteral("yyyymmdd-hhnnss")) +
-                         QStringLiteral(".mdb");
+    const QString stamp = QStringLiteral("sppt-") +
+                          text::format(sys::now(), QStringLiteral("yyyymmdd-hhnnss"));
+    // Two actions in one second keep two copies.
+    QString name = stamp + QStringLiteral(".mdb");
+    for (int n = 2; sys::fileExists(QStringLiteral("Backup\\") + name); ++n)
+        name = stamp + QStringLiteral("-%1.mdb").arg(n);
     try {
         sys::makeDir(QStringLiteral("Backup"));
         db::Database::copyFile(sys::mapPath(QString::fromUtf8(dbfile::Sppt)),

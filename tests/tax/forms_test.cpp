@@ -1,0 +1,277 @@
+// The record list's search and hand-overs, the master form, the reset, and the main program's
+// payment desk.
+#include "tax/Frm_SPPT_bayar.h"
+#include "tax/Frm_SPPT_master.h"
+#include "tax/Isi_NJOP.h"
+#include "tax/SpptRecordPanel.h"
+#include "tax/frm_carisppt.h"
+#include "tax/frm_resetSPPT.h"
+#include "tax_fixture.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "platform/ui/BoundGrid.h"
+#include "platform/ui/Timer.h"
+#include "shell/Frm_Pasword.h"
+
+namespace {
+
+class TaxForms : public TaxOffice {};
+
+TEST_F(TaxForms, ListFindsByPrefixAndWalksTheMatchesOnEnter) {
+    addBill(s("32.01"), s("ANI"));
+    addBill(s("32.02"), s("Budi"), 750);
+    addBill(s("33.01"), s("BUDIMAN"));
+    addBill(s("33.02"), s("bulan"));
+    auto* f = forms::get<frm_carisppt>();
+    f->show();
+    EXPECT_EQ(f->Combo1->currentText(), "Nama");
+    EXPECT_FALSE(f->Command2->isEnabled());
+    f->Txt_cari->setText(s("bu"));
+    f->Txt_cari_KeyUp(Qt::Key_U);
+    EXPECT_EQ(f->currentNop(), s("32.02"));
+    // Enter asks at each match; Yes moves on, past the last there is no row.
+    for (int i = 0; i < 3; ++i) boxes->push(ui::Answer::Yes);
+    f->Txt_cari_KeyUp(Qt::Key_Return);
+    EXPECT_EQ(boxes->boxes.size(), 3u);
+    EXPECT_EQ(boxes->last().text, "Ingin lihat yang nama depannya BU\r\n pada data berikutnya");
+    EXPECT_EQ(f->currentNop(), std::nullopt);
+    boxes->push(ui::Answer::Yes);
+    boxes->push(ui::Answer::No);
+    f->Txt_cari_KeyUp(Qt::Key_Return);
+    EXPECT_EQ(f->currentNop(), s("33.01"));
+    // By NOP prefix, and by the whole amount in plain digits.
+    f->Combo1->setCurrentIndex(0);
+    f->Txt_cari->setText(s(" 33. "));
+    f->Txt_cari_KeyUp(Qt::Key_Space);
+    EXPECT_EQ(f->currentNop(), s("33.01"));
+    f->Combo1->setCurrentIndex(2);
+    const struct { const char* typed; std::optional<QString> nop; } amounts[] = {
+        {"750", s("32.02")}, {"75", std::nullopt}, {"0750", std::nullopt}, {"1.500", std::nullopt}};
+    for (const auto& c : amounts) {
+        f->Txt_cari->setText(s(c.typed));
+        f->Txt_cari_KeyUp(Qt::Key_0);
+        EXPECT_EQ(f->currentNop(), c.nop) << c.typed;
+    }
+    // Every activation sets the column back to the name.
+    ui::ActiveForm::activate(nullptr);
+    f->activate();
+    EXPECT_EQ(f->Combo1->currentText(), "Nama");
+}
+
+TEST_F(TaxForms, CorrectionNeedsTheKeyWordExactly) {
+    addBill(s("N1"), s("ANI"), 5000);
+    host->keyWord = s("Kunci");
+    auto* f = forms::get<frm_carisppt>();
+    f->show();
+    boxes->pushText(s("kunci"));
+    f->Command1_Click();
+    EXPECT_EQ(forms::find<Isi_NJOP>(), nullptr);
+    EXPECT_NE(forms::find<frm_carisppt>(), nullptr);
+    boxes->pushText(s("Kunci"));
+    f->Command1_Click();
+    auto* entry = forms::find<Isi_NJOP>();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->t_njop->text(), "N1");
+    EXPECT_EQ(entry->mode(), "ada");
+    EXPECT_EQ(entry->t_nwp->text(), "5000");
+}
+
+TEST_F(TaxForms, MainProgramKeyWordIsTheUsersVerifierOrTheTaxKeyWord) {
+    auto main = taxhost::mainProgramHost();
+    EXPECT_FALSE(main->keyWordMatches(s(TempOffice::Password))) << "nobody logged in";
+    EXPECT_FALSE(main->keyWordMatches(s("")));
+    EXPECT_FALSE(taxhost::taxKeyWordMatches(s(""))) << "delivered off";
+}
+
+class Master : public TaxOffice {
+protected:
+    Frm_SPPT_master* open() {
+        auto* f = forms::get<Frm_SPPT_master>();
+        f->show();
+        return f;
+    }
+};
+
+TEST_F(Master, LoadsTheLaterRowAndOverwritesEveryRowMakingItUnpaid) {
+    sppt->update(SpptSeting::Table, {}, {{SpptSeting::KodeWilayah, s("32.02.")}});
+    addGroup(1, s("KELOMPOK I"));
+    addBill(s("N1"), s("PERTAMA"), 1000, s("KELOMPOK I"), s("01-01-2026"));
+    addBill(s("N1"), s("KEDUA"), 1500000);
+    auto* f = open();
+    EXPECT_EQ(f->rec->txt_nosppt->text(), "32.02.");
+    EXPECT_EQ(f->rec->txt_desa->text(), "SUKAMAJU");
+    EXPECT_EQ(f->rec->c_kelompok->count(), 1);
+    EXPECT_TRUE(window->isEnabled()) << "the master form leaves the main window alone";
+    f->rec->txt_nosppt->setText(s("N1"));
+    f->Proses();
+    EXPECT_EQ(f->L_DATA->text(), "EDIT");
+    EXPECT_EQ(f->rec->t_namawp->text(), "KEDUA");
+    EXPECT_EQ(f->rec->t_pajak->text(), "1500000");
+    EXPECT_EQ(f->l_layar->text(), "1.500.000");
+    f->rec->t_tempo->setText(s("30-09-2026"));
+    f->rec->c_kelompok->setEditText(s("KELOMPOK I"));
+    f->rec->t_obj[0]->setText(s("BUMI"));
+    f->rec->t_pajak->setText(s("1.750.000"));
+    f->Command1_Click();
+    EXPECT_TRUE(boxes->boxes.empty()) << shown().toStdString();
+    EXPECT_FALSE(f->Command1->isEnabled());
+    const auto rows = billsOf(s("N1"));
+    ASSERT_EQ(rows.size(), 2u);
+    for (const auto& r : rows) {
+        EXPECT_EQ(txt(r[SpptMaster::Nama]), "KEDUA");
+        EXPECT_EQ(r[SpptMaster::TarifPajak].toLongLong(), 1750000);
+        EXPECT_EQ(txt(r[SpptMaster::Obyek1]), "BUMI");
+        EXPECT_EQ(txt(r[SpptMaster::WilayahWP]), "Desa SUKAMAJU Kec. CIKEMBAR Kab. SUKABUMI");
+        EXPECT_EQ(txt(r[SpptMaster::TglBayar]), "");
+        EXPECT_FALSE(r[SpptMaster::TglBayar].isNull());
+    }
+}
+
+TEST_F(Master, RefusalsAndANewRecord) {
+    addBill(s("N1"), s("ADA"));
+    auto* f = open();
+    f->rec->txt_nosppt->setText(s("N1"));
+    f->Proses();
+    // Required fields.
+    f->rec->t_tempo->clear();
+    f->Command1_Click();
+    EXPECT_EQ(boxes->last().text, "Pengisian data tanggal jatuh tempo salah");
+    EXPECT_EQ(boxes->last().title, "Error Data");
+    EXPECT_TRUE(f->Command1->isEnabled());
+    // A NOP changed after loading: said, nothing stored.
+    f->rec->t_tempo->setText(s("30-09-2026"));
+    f->rec->c_kelompok->setEditText(s("KELOMPOK I"));
+    f->rec->txt_nosppt->setText(s("N9"));
+    f->Command1_Click();
+    EXPECT_TRUE(boxes->last().text.startsWith(s("Data NOP N9 tidak ditemukan")));
+    EXPECT_TRUE(billsOf(s("N9")).empty());
+    // "1.5" is refused, not stored as 1.5.
+    f->Proses();
+    EXPECT_EQ(f->L_DATA->text(), "BARU");
+    f->rec->t_pajak->setText(s("1.5"));
+    boxes->clear();
+    f->Command1_Click();
+    EXPECT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_TRUE(billsOf(s("N9")).empty());
+    f->rec->t_pajak->setText(s("1.500.000"));
+    f->Command1_Click();
+    const auto rows = billsOf(s("N9"));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][SpptMaster::TarifPajak].toLongLong(), 1500000);
+    EXPECT_TRUE(rows[0][SpptMaster::TglBayar].isNull());
+    // The due date is checked on Enter.
+    f->rec->t_tempo->setText(s("31-02-2026"));
+    f->t_tempo_Enter();
+    EXPECT_EQ(boxes->last().text, "Pengisian tanggal salah");
+}
+
+TEST_F(TaxForms, ResetAsksKeepsADatedCopyAndActsInOneGo) {
+    addBill(s("N1"), s("ANI"), 5000, s("K"), s("01-03-2026"));
+    sppt->insert(SpptBayar::Table, {s("N1"), s("01-03-2026"), s("08:00:00"), 5000, s("ani")});
+    setTotal(5000);
+    auto* f = forms::get<frm_resetSPPT>();
+    f->show();
+    EXPECT_FALSE(window->isEnabled());
+    EXPECT_EQ(f->Command1->text(), "Menghapus semua data WP");
+    // No changes nothing.
+    boxes->push(ui::Answer::No);
+    f->Command2_Click();
+    EXPECT_EQ(rowsOf(SpptBayar::Table).size(), 1u);
+    EXPECT_TRUE(f->lastBackup().isEmpty());
+    // Yes: a copy with the old rows, then every payment gone, the bills kept.
+    boxes->push(ui::Answer::Yes);
+    f->Command2_Click();
+    EXPECT_TRUE(boxes->last().text.startsWith(
+        s("Semua Bukti dan tgl Pembayaran  telah dihapus, namun tarif pajak di master tetap")));
+    ASSERT_FALSE(f->lastBackup().isEmpty());
+    EXPECT_TRUE(boxes->last().text.contains(f->lastBackup()));
+    auto copy = db::Database::open(office->path(f->lastBackup().replace(u'\\', u'/')));
+    EXPECT_EQ(copy->count(SpptBayar::Table), 1);
+    EXPECT_EQ(txt(copy->select(SpptMaster::Table)[0][SpptMaster::TglBayar]), "01-03-2026");
+    EXPECT_TRUE(rowsOf(SpptBayar::Table).empty());
+    EXPECT_EQ(txt(billsOf(s("N1"))[0][SpptMaster::TglBayar]), "");
+    EXPECT_EQ(billsOf(s("N1"))[0][SpptMaster::TarifPajak].toLongLong(), 5000);
+    EXPECT_EQ(total(), 5000) << "the running total is not touched";
+    // Zero every bill, then delete every tax record (a second later: its own copy).
+    boxes->push(ui::Answer::Yes);
+    f->Command3_Click();
+    EXPECT_EQ(billsOf(s("N1"))[0][SpptMaster::TarifPajak].toLongLong(), 0);
+    EXPECT_EQ(f->pb1->value(), 0);
+    office->clock().set(office->clock().now().addSecs(1));
+    boxes->push(ui::Answer::Yes);
+    f->Command1_Click();
+    EXPECT_TRUE(rowsOf(SpptMaster::Table).empty());
+    f->unload();
+    EXPECT_TRUE(window->isEnabled());
+}
+
+TEST_F(TaxForms, MainProgramDeskPassesTheGateShowsTheChangeAndRecordsOfficerAndCash) {
+    addGroup(1, s("KELOMPOK I"), s("PAK RT"));
+    addBill(s("N1"), s("ANI"), 150000, s("KELOMPOK I"));
+    addBill(s("N1"), s("ANI LAGI"), 150000, s("KELOMPOK I"));
+    addBill(s("LUNAS"), s("DEDI"), 1000, s("KELOMPOK I"), s("01-03-2026"));
+    menutargets::reset();
+    auto* f = forms::get<Frm_SPPT_bayar>();
+    f->show();
+    // Not admitted yet: hidden, the gate asks with its code.
+    EXPECT_FALSE(f->isVisible());
+    auto* gate = forms::find<Frm_Pasword>();
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(gate->l_index->text(), "byrsppt");
+    f->l_ckun->setText(s("Bayar pajak"));
+    f->show();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(window->isEnabled()) << "this desk leaves the main window alone";
+    EXPECT_EQ(f->t_tgl->text(), "09-03-2026");
+    // A paid bill.
+    f->rec->txt_nosppt->setText(s("LUNAS"));
+    f->Proses();
+    EXPECT_EQ(boxes->last().text,
+              "Pajak NOP LUNAS AN. DEDI sebesar Rp 1.000 telah dibayar pada tanggal 01-03-2026");
+    // An unpaid one: the first row of the NOP.
+    f->rec->txt_nosppt->setText(s("N1"));
+    f->Proses();
+    EXPECT_EQ(f->L_DATA->text(), "EDIT");
+    EXPECT_EQ(f->rec->t_namawp->text(), "ANI");
+    f->rec->c_kelompok->setCurrentIndex(0);
+    EXPECT_EQ(f->t_pembayar->text(), "PAK RT");
+    f->t_bayar->setText(s("200.000"));
+    f->t_bayar_Enter();
+    EXPECT_EQ(f->l_Ketbyr->text(), "Kembalian");
+    EXPECT_EQ(f->l_layar->text(), "50.000");
+    f->Timer1->tick();
+    EXPECT_EQ(f->e_tung->text(), "  SERATUS LIMA PULUH RIBU RUPIAH");
+    EXPECT_TRUE(f->Command1->isEnabled());
+    f->t_tugas->setText(s("Petugas A"));
+    boxes->clear();
+    f->Command1_Click();
+    EXPECT_TRUE(boxes->boxes.empty()) << shown().toStdString();
+    EXPECT_EQ(total(), 150000);
+    EXPECT_EQ(f->l_jalan->text(), "150000");
+    for (const auto& r : billsOf(s("N1"))) EXPECT_EQ(txt(r[SpptMaster::TglBayar]), "09-03-2026");
+    const auto bayar = rowsOf(SpptBayar::Table);
+    ASSERT_EQ(bayar.size(), 1u);
+    EXPECT_EQ(txt(bayar[0][SpptBayar::PetugasBayar]), "Petugas A");
+    EXPECT_EQ(bayar[0][SpptBayar::UangBayar].toLongLong(), 200000);
+    EXPECT_EQ(bayar[0][SpptBayar::BesarBayar].toLongLong(), 150000);
+    EXPECT_TRUE(rowsOf(SpptShow::Table).empty()) << "this desk adds nothing to the batch";
+    // A bad date saves nothing; "mem 0" zeroes the total only.
+    f->t_tgl->setText(s("kemarin"));
+    f->Command1_Click();
+    EXPECT_EQ(boxes->last().text, " Pengisian data tanggal salah");
+    f->Command2_Click();
+    EXPECT_EQ(total(), 0);
+    EXPECT_EQ(f->l_jalan->text(), "0");
+    // An unknown NOP.
+    f->rec->txt_nosppt->setText(s("XX"));
+    f->Proses();
+    EXPECT_EQ(boxes->last().text, "Maaf, Data belum ada");
+}
+
+}  // namespace

@@ -440,6 +440,12 @@ void Frm_Pendatang::buildControls() {
         add(l, r++, cap(QStringLiteral("Nama Kepala Keluarga Asal")), t_nkkasal);
         add(l, r++, cap(QStringLiteral("NIK Kepala Keluarga Asal")), nik_kkASAL);
         l->setRowStretch(r, 1);
+        // Long captions take two lines, so that the boxes get the room: a card number or a NIK
+        // of sixteen digits shows on one line.
+        for (QLabel* c : org->findChildren<QLabel*>())
+            if (c->text().size() > 20) c->setWordWrap(true);
+        const int digits = t_kkasal->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000000")) + 16;
+        for (QWidget* w : std::initializer_list<QWidget*>{t_kkasal, nik_kkASAL}) w->setMinimumWidth(digits);
     }
     auto* right = new QVBoxLayout;
     right->addWidget(org, 1);
@@ -818,7 +824,11 @@ void Frm_Pendatang::Timer1_Timer() {
     if (tempelPhoto != kTempel) showPicture(Image1, txt_file->text(), txt_exe->currentText(), &shownPhoto_);
     if (tempelTTD != kTempel) showPicture(Image2, txt_ttd->text(), txt_ettd->currentText(), &shownTTD_);
     // 12. Origin line.
-    txt_tempatasal->setText(origin());
+    // Read from its start: longer than the box, the line would show its end.
+    if (const QString line = origin(); txt_tempatasal->text() != line) {
+        txt_tempatasal->setText(line);
+        txt_tempatasal->setCursorPosition(0);
+    }
 }
 
 // A preview reads its file again only when the path changes (or it was emptied meanwhile).

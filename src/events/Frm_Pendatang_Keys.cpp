@@ -62,8 +62,13 @@ void Frm_Pendatang::wireKeys() {
     ui::KeyHandlers::preview(this)->onKeyDown([this](int&, int) { keyDownIn_ = ui::keyTarget(); });
 
     const auto onEnter = [](QWidget* box, std::function<void()> action) {
-        ui::KeyHandlers::of(box)->onKeyPress([action](QChar& ch) {
-            if (isEnter(ch)) action();
+        // The origin's boxes of several lines take no line break from Enter (it would be stored
+        // in the card number or the name): Enter only moves on.
+        const bool swallow = qobject_cast<ui::RichTextBox*>(box) != nullptr;
+        ui::KeyHandlers::of(box)->onKeyPress([action, swallow](QChar& ch) {
+            if (!isEnter(ch)) return;
+            if (swallow) ch = QChar();
+            action();
         });
     };
     const auto chain = [&](QWidget* box, QWidget* next) {

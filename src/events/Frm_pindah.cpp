@@ -234,7 +234,10 @@ void Frm_pindah::buildControls() {
     row(l, r++, cap(QStringLiteral("No. KTP   ")), {txt_KTP, Command3});
     row(l, r++, cap(QStringLiteral("Kartu Keluarga No")), {txt_nokk});
     row(l, r++, cap(QStringLiteral("Nama Kepala Kluarga")), {txt_NamaKK});
-    row(l, r++, cap(QStringLiteral("No Urut KK")), {txt_urutkk, txt_posisi});
+    // The position in the family takes the rest of the row: "KEPALA KELUARGA" shows whole.
+    l->addWidget(cap(QStringLiteral("No Urut KK")), r, 0);
+    l->addWidget(txt_urutkk, r, 1);
+    l->addWidget(txt_posisi, r++, 2, 1, 2);
     row(l, r++, cap(QStringLiteral("Nama")), {TXT_NAMA});
     row(l, r++, cap(QStringLiteral("Gelar Depan")), {txt_gelardpn, cap(QStringLiteral("Gelar Belakang")), txt_gelarblk});
     row(l, r++, cap(QStringLiteral("Tempat lahir, Tgl lahir")), {txt_tempatlhr, txt_tgllhr});
@@ -302,6 +305,9 @@ void Frm_pindah::buildControls() {
             gl->addLayout(h, k++, 1, 1, 3);
         }
         row(gl, k++, cap(QStringLiteral("Jalan")), {t_al7, cap(QStringLiteral("Kode pos")), t_pos7an});
+        // The regency and village lists as wide as the province and district ones.
+        gl->setColumnStretch(1, 1);
+        gl->setColumnStretch(3, 1);
         right->addWidget(g);
     }
     {
@@ -623,7 +629,12 @@ void Frm_pindah::Timer1_Timer() {
         t.singkatKecamatan = m->toolbar4(3);
         t.singkatKabupaten = m->toolbar4(6);
     }
-    txt_tujuan->setText(pindahtext::tujuanLine(t));
+    // The line is read from its start (longer than the box, it would show its end).
+    const QString line = pindahtext::tujuanLine(t);
+    if (txt_tujuan->text() != line) {
+        txt_tujuan->setText(line);
+        txt_tujuan->setCursorPosition(0);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

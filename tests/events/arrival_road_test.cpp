@@ -223,6 +223,8 @@ TEST_F(ArrivalRoad, AFamilyArrivesFromTheMainMenu) {
     for (const Row& a : arr) {
         EXPECT_EQ(t(a, D::NoSuratDatang), "DT/7/05/2026");
         EXPECT_EQ(t(a, D::NoSuratPindah), "470/88/2026");
+        // Enter moved on from the card box of the origin and left no line break in it.
+        EXPECT_EQ(t(a, D::KKAsal), "No.KK 3203000000000001 an.KK Karta");
         EXPECT_EQ(db::asInteger(a[D::TingkatPindah]), TingkatPindah::AntarKabupaten);
     }
     EXPECT_TRUE(rows(TemplatePendatang::Table).empty());

@@ -179,7 +179,11 @@ void Frm_meninggalket::buildControls() {
         auto* l = new QGridLayout(g);
         add(l, 0, 0, cap(QStringLiteral("Tanggal meninggal")), txt_tglmati);
         add(l, 0, 2, cap(QStringLiteral("Tempat meninggal")), txt_tempatmati);
-        add(l, 1, 0, cap(QStringLiteral("Sebab meninggal")), txt_Sebabmati);
+        l->addWidget(cap(QStringLiteral("Sebab meninggal")), 1, 0);
+        l->addWidget(txt_Sebabmati, 1, 1, 1, 3);
+        // The place of death gets as much room as the date: its entries are long.
+        l->setColumnStretch(1, 1);
+        l->setColumnStretch(3, 1);
         root->addWidget(g);
     }
     auto witness = [&](const char* name, const QString& title, QLineEdit* nama, QLineEdit* nik,

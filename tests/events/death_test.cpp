@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include "events/Frm_Meninggal.h"
+#include "letters/Frm_meninggalket.h"
 #include "platform/ui/Keys.h"
 #include "register/Agi.h"
 #include "register/Frm_IsiPenduduk.h"
@@ -481,6 +482,36 @@ TEST_F(Death, PickerHandOversAndItsClosing) {
     EXPECT_TRUE(f->Timer1->isEnabled());
     EXPECT_EQ(f->formState(), ui::WindowState::Normal);
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+}
+
+// "Keterangan kematian": the certificate is shown first and told its caller after; the death
+// form stays usable, steps aside for the certificate's picker and is given back by its letter.
+TEST_F(Death, KeteranganKematianOpensTheCertificateForTheDeathForm) {
+    Frm_Meninggal* f = found("10");
+    f->Command5->click();
+    auto* c = forms::find<Frm_meninggalket>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(c->isVisible());
+    EXPECT_EQ(c->dt_agamaTag, "mati");
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_TRUE(f->Timer1->isEnabled());
+    EXPECT_EQ(f->TXT_NAMA->text(), "BAPAK TUA") << "the certificate reads no box of the death form";
+    EXPECT_TRUE(c->TXT_NAMA->text().isEmpty());
+
+    c->Command2->click();   // the second witness: the death form is minimised meanwhile
+    EXPECT_EQ(f->formState(), ui::WindowState::Minimized);
+    ASSERT_NE(forms::find<Frm_cari>(), nullptr);
+    EXPECT_EQ(forms::find<Frm_cari>()->l_index->text(), "SAKSIMATI2");
+    forms::find<Frm_cari>()->unload();
+    c->TXT_NAMA->setText("BAPAK TUA");
+    c->Command3->click();   // "Mencetak"
+    ui::flushDeletedForms();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(forms::find<Frm_meninggalket>(), nullptr);
+    EXPECT_EQ(f->formState(), ui::WindowState::Normal);
+    EXPECT_EQ(forms::find<Frm_Meninggal>(), f);
+    ASSERT_EQ(documentsOpened().size(), 1);
+    EXPECT_EQ(letterLog().size(), 1u);
 }
 
 // ---------------------------------------------------------------------------------------------

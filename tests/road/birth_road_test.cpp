@@ -4,14 +4,10 @@
 
 #include "road_fixture.h"
 
-#include <QAbstractItemView>
-#include <QLabel>
-
 #include "events/Frm_Kelahiran.h"
 #include "events/frm_Kelahiranmati.h"
 #include "platform/ui/Controls.h"
 #include "register/Frm_IsiPenduduk.h"
-#include "register/Frm_cari.h"
 
 namespace {
 
@@ -19,42 +15,7 @@ using road::at;
 using road::Road;
 using road::Row;
 
-class BirthRoad : public Road {
-protected:
-    // An entry of a list chosen with the mouse: the list dropped down, the entry clicked.
-    static void pick(QComboBox* box, const QString& entry) {
-        const int i = box->findText(entry);
-        ASSERT_GE(i, 0) << entry.toStdString() << " not offered by " << box->objectName().toStdString();
-        click(box);
-        if (!box->view()->isVisible()) box->showPopup();   // a click on an editable box's text
-        QAbstractItemView* v = box->view();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return v->isVisible(); }, 2000));
-        const QModelIndex index = v->model()->index(i, box->modelColumn(), v->rootIndex());
-        v->scrollTo(index);
-        const QPoint p = v->visualRect(index).center();
-        QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, p);
-        QTest::qWaitFor([&] { return !v->isVisible(); }, 2000);
-        EXPECT_EQ(box->currentText(), entry);
-    }
-
-    // A resident taken in the picker: the name typed into its search box, the row it found
-    // handed over with "Memasukkan ke".
-    void pickResident(QPushButton* opener, const QString& mode, const QString& name) {
-        click(opener);
-        auto* cari = forms::find<Frm_cari>();
-        ASSERT_NE(cari, nullptr) << "no picker";
-        EXPECT_EQ(cari->l_index->text(), mode);
-        const int column = cari->Combo1->findText(QStringLiteral("Nama"));
-        if (column >= 0 && cari->Combo1->currentIndex() != column) pick(cari->Combo1, QStringLiteral("Nama"));
-        click(cari->Txt_cari);
-        type(name);
-        cari->Timer1_Timer();
-        ASSERT_TRUE(cari->hasCurrent());
-        click(cari->Masuk);
-        ui::flushDeletedForms();
-        EXPECT_EQ(forms::find<Frm_cari>(), nullptr);
-    }
-};
+using BirthRoad = Road;
 
 TEST_F(BirthRoad, ABirthFromTheMainMenuToTheRegisterAndItsLetter) {
     Menu_Utama* m = logIn();

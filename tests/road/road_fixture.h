@@ -8,7 +8,9 @@
 // the register, the numbering year already started (no first-login settings) and every section
 // password the login password.
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QLabel>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -27,6 +29,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "register/Frm_cari.h"
 #include "shell/Frm_Pasword.h"
 #include "shell/Menu_Utama.h"
 #include "shell/Wellcom.h"
@@ -51,7 +54,7 @@ protected:
         // The numbering year has begun: the login opens no settings.
         log->update(QString::fromUtf8(NomorSurat::Table), {},
                     {{NomorSurat::Tahun, 2026}, {NomorSurat::counter(JenisSurat::Kelahiran), 41},
-                     {NomorSurat::counter(2), 17}});
+                     {NomorSurat::counter(JenisSurat::Kematian), 17}});
         set->update(QString::fromUtf8(Setingan::Table), {},
                     {{Setingan::Desa, "SUKAMAJU"}, {Setingan::Kecamatan, "CIREUNGHAS"},
                      {Setingan::Kabupaten, "SUKABUMI"}, {Setingan::Propinsi, "JAWA BARAT"},
@@ -68,7 +71,7 @@ protected:
                      {Dukuh, "KRAJAN"}, {Desa, "SUKAMAJU"}, {Kecamatan, "CIREUNGHAS"},
                      {Kabupaten, "SUKABUMI"}, {Propinsi, "JAWA BARAT"}, {Suku, "SUNDA"}});
         addResident("000002", "3202105508900004", "SITI",
-                    {{NoKK, "3202000000000009"}, {UrutKK, "2"}, {PosisiDalamKK, 1},
+                    {{NoKK, "3202000000000009"}, {UrutKK, "2"}, {PosisiDalamKK, 2},
                      {JenisKelamin, "P"}, {TempatLahir, "CIANJUR"}, {TanggalLahir, QDate(1990, 8, 15)},
                      {Kewargaan, "WNI"}, {Pekerjaan, "PEDAGANG"}, {RT, "003"}, {RW, "001"},
                      {Dukuh, "KRAJAN"}, {Desa, "SUKAMAJU"}, {Kecamatan, "CIREUNGHAS"},
@@ -198,6 +201,40 @@ protected:
         QApplication::setActiveWindow(m);
         QTest::keyClick(m, Qt::Key(k));
         QCoreApplication::processEvents();
+    }
+
+    // An entry of a list chosen with the mouse: the list dropped down, the entry clicked.
+    static void pick(QComboBox* box, const QString& entry) {
+        const int i = box->findText(entry);
+        ASSERT_GE(i, 0) << entry.toStdString() << " not offered by " << box->objectName().toStdString();
+        click(box);
+        if (!box->view()->isVisible()) box->showPopup();   // a click on an editable box's text
+        QAbstractItemView* v = box->view();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return v->isVisible(); }, 2000));
+        const QModelIndex index = v->model()->index(i, box->modelColumn(), v->rootIndex());
+        v->scrollTo(index);
+        const QPoint p = v->visualRect(index).center();
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+        QTest::qWaitFor([&] { return !v->isVisible(); }, 2000);
+        EXPECT_EQ(box->currentText(), entry);
+    }
+
+    // A resident taken in the picker: the name typed into its search box, the row it found
+    // handed over with "Memasukkan ke".
+    void pickResident(QPushButton* opener, const QString& mode, const QString& name) {
+        click(opener);
+        auto* cari = forms::find<Frm_cari>();
+        ASSERT_NE(cari, nullptr) << "no picker";
+        EXPECT_EQ(cari->l_index->text(), mode);
+        const int column = cari->Combo1->findText(QStringLiteral("Nama"));
+        if (column >= 0 && cari->Combo1->currentIndex() != column) pick(cari->Combo1, QStringLiteral("Nama"));
+        click(cari->Txt_cari);
+        type(name);
+        cari->Timer1_Timer();
+        ASSERT_TRUE(cari->hasCurrent());
+        click(cari->Masuk);
+        ui::flushDeletedForms();
+        EXPECT_EQ(forms::find<Frm_cari>(), nullptr);
     }
 
     // The section password typed at the gate, then Enter.

@@ -77,8 +77,9 @@ frm_laporan::frm_laporan() {
     auto* buttons = new QHBoxLayout();
     for (QPushButton* b : {Command2, Command3, Command1, Command4}) buttons->addWidget(b);
     g->addLayout(buttons, 0, 1, 3, 2);
-    g->addWidget(DBGrid1, 3, 0, 1, 2);
-    g->addWidget(ProgressBar1, 3, 2);
+    // The grid takes the whole width; the progress bar beside it only while a workbook is made.
+    g->addWidget(DBGrid1, 3, 0, 1, 3);
+    g->addWidget(ProgressBar1, 3, 3);
     g->setRowStretch(3, 1);
     resize(12000 / 15, 9000 / 15);
 

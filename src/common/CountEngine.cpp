@@ -340,4 +340,68 @@ void sortForReading(CountRows& rows) {
     });
 }
 
+Filter filterOf(const Criteria& c) {
+    const db::TableLayout& l = layouts::penduduk();
+    const auto q = [&l](int pos) { return db::quotedName(l.at(pos).name); };
+    QStringList parts;
+    Filter f;
+    for (const Criteria::Prefix& p : c.prefixes) {
+        if (p.text.isEmpty()) continue;
+        // Compared as text, not as a pattern: "%" and "_" are plain characters.
+        parts << QStringLiteral("(%1 IS NOT NULL AND upper(substr(%1, 1, ?)) = ?)").arg(q(p.field));
+        f.params.push_back(int(p.text.size()));
+        f.params.push_back(p.text.toUpper());
+    }
+    if (!c.sexLetter.isEmpty()) {
+        parts << QStringLiteral("(%1 IS NOT NULL AND upper(substr(%1, 1, 1)) = ?)").arg(q(c.sexField));
+        f.params.push_back(c.sexLetter.left(1).toUpper());
+    }
+    if (c.position) {
+        parts << QStringLiteral("(%1 IS NOT NULL AND CAST(%1 AS TEXT) = ?)").arg(q(c.positionField));
+        f.params.push_back(QString::number(*c.position));
+    }
+    const QDate at = c.ageDate.isValid() ? c.ageDate
+                     : c.reportDate.isValid() ? c.reportDate : QDate::currentDate();
+    if (c.age) {
+        // Dates are stored as ISO text: the year is their first four characters, and month
+        // and day compare as text ("02-29" is still ahead on "02-28").
+        const QString birth = q(c.birthField);
+        QString age = QStringLiteral("(? - CAST(substr(%1, 1, 4) AS INTEGER))").arg(birth);
+        f.params.push_back(at.year());
+        if (c.age->byDate) {
+            age = QStringLiteral("(%1 - (substr(%2, 6, 5) > ?))").arg(age, birth);
+            f.params.push_back(at.toString(QStringLiteral("MM-dd")));
+        }
+        parts << QStringLiteral("(date(substr(%1, 1, 10)) IS NOT NULL AND %2 BETWEEN ? AND ?)")
+                     .arg(birth, age);
+        f.params.push_back(c.age->low);
+        f.params.push_back(c.age->high);
+    }
+    if (c.reportDate.isValid()) {
+        // A registration date that is missing or no date is not on or before the report date.
+        const QString reg = q(c.registrationField);
+        parts << QStringLiteral("(date(substr(%1, 1, 10)) IS NOT NULL AND substr(%1, 1, 10) <= ?)")
+                     .arg(reg);
+        f.params.push_back(c.reportDate.toString(Qt::ISODate));
+    }
+    if (c.mark) {
+        const QString m = q(Penduduk::TandaCek);
+        if (c.mark->isEmpty()) {
+            parts << QStringLiteral("(%1 IS NULL OR %1 = '')").arg(m);
+        } else {
+            parts << QStringLiteral("%1 = ?").arg(m);
+            f.params.push_back(*c.mark);
+        }
+    }
+    if (!parts.isEmpty()) f.where = parts.join(QStringLiteral(" AND "));
+    return f;
+}
+
+long long countWhere(const db::Database& penduduk, const Filter& f, const QString& table) {
+    const auto r = penduduk.query(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
+                                      .arg(db::quotedName(table), f.where),
+                                  f.params);
+    return r.empty() ? 0 : r[0][0].toLongLong();
+}
+
 }  // namespace counting

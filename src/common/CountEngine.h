@@ -19,6 +19,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace db { class Database; }
@@ -90,5 +91,52 @@ CountRows tallyAge(const db::Database& penduduk, const Input& in, const QDate& r
 // The order in which the rows are read back: ascending key, letter case ignored, rows of equal
 // keys in the order written.
 void sortForReading(CountRows& rows);
+
+// ---- Selections by several criteria --------------------------------------------------------
+//
+// A selection of residents as a condition over the register's fields, with its values bound:
+// the multi-criteria report builds one from its boxes, the validation-mark report from the
+// chosen mark, and both count, tally and copy detail rows by it. Only a criterion that is set
+// narrows the selection; a test that meets a field holding no value is not met.
+//
+//   counting::Criteria c;
+//   c.prefixes.push_back({Penduduk::Agama, "IS"});       // begins with, any letter case
+//   c.sexLetter = "l";                                    // first letter of the sex
+//   c.age = counting::AgeRange{17, 20, true};             // by birth date at the report date
+//   c.reportDate = QDate(2010, 6, 15);                    // registered on or before, and the
+//                                                         // date ages are taken at
+//   const counting::Filter f = counting::filterOf(c);
+//   long long n = counting::countWhere(*pdd, f);
+
+struct Filter {
+    QString where = QStringLiteral("1");   // a condition on the register's fields
+    std::vector<QVariant> params;          // its bound values, in order
+};
+
+struct AgeRange {
+    int low = 0, high = 0;   // both inclusive
+    bool byDate = false;     // true: whole years at the report date; false: the year difference
+};
+
+struct Criteria {
+    // The positions its tests read; the event registers give their own.
+    int birthField = 9, sexField = 10, positionField = 48, registrationField = 51;
+
+    struct Prefix {
+        int field;
+        QString text;   // the field begins with it, upper and lower case alike, nothing trimmed
+    };
+    std::vector<Prefix> prefixes;
+    QString sexLetter;              // empty: any; else its first letter against the field's
+    std::optional<int> position;    // the list position the field holds (-1: a typed name)
+    std::optional<AgeRange> age;    // none: any age, also none known
+    QDate reportDate;               // the latest registration; invalid: no registration test
+    QDate ageDate;                  // ages are taken at it; invalid: at the report date, else today
+    std::optional<QString> mark;    // exact mark; an empty text: no mark (null or empty)
+};
+
+Filter filterOf(const Criteria& c);
+long long countWhere(const db::Database& penduduk, const Filter& f,
+                     const QString& table = QStringLiteral("PENDUDUK"));
 
 }  // namespace counting

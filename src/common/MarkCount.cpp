@@ -1,5 +1,6 @@
 #include "common/MarkCount.h"
 
+#include "common/CountEngine.h"
 #include "common/LayoutsLookup.h"
 #include "common/LayoutsPenduduk.h"
 #include "common/ResultGrid.h"
@@ -16,11 +17,13 @@ namespace {
 QString col(int pos) { return db::quotedName(layouts::penduduk().at(pos).name); }
 QString table() { return db::quotedName(QString::fromUtf8(Penduduk::Table)); }
 
+// The selection as the count engine's condition: the exact mark, or none.
 QString where(const Selection& s, std::vector<QVariant>& params) {
-    if (s.withoutMark)
-        return QStringLiteral("(%1 IS NULL OR %1 = '')").arg(col(Penduduk::TandaCek));
-    params.push_back(s.mark);
-    return QStringLiteral("%1 = ?").arg(col(Penduduk::TandaCek));
+    counting::Criteria c;
+    c.mark = s.withoutMark ? QString() : s.mark;
+    counting::Filter f = counting::filterOf(c);
+    params.insert(params.end(), f.params.begin(), f.params.end());
+    return f.where;
 }
 
 enum class Match { NoCase, Exact, FirstLetter, PlacePlusOne };

@@ -41,6 +41,7 @@ enum : int {
     PenunjukKantor = 46,       // `IKET3`: office word of the letterhead
     AwalanKepalaDesa = 47,     // `IKET6`: two blanks, or "Pj"
     SandiLembar = 48,          // password of the protected workbook sheets (guards against slips)
+    TPS = 49,                  // `Cadangan49`: polling station of the voter-list entry
     BarisBawahTelepon = 73,    // line below the telephone number on the arrival certificate
     FieldCount = 74
 };

@@ -4,6 +4,7 @@
 #include "common/LayoutsBooks.h"
 #include "common/LayoutsLookup.h"
 #include "common/LayoutsRegion.h"
+#include "common/Voters.h"
 #include "platform/db/Database.h"
 
 #include <stdexcept>
@@ -19,6 +20,14 @@ std::vector<const db::TableLayout*> booksTables() {
 std::vector<std::pair<const char*, int>> booksIndexes() {
     return {{Perkiraan::Table, Perkiraan::Nomor}, {Jurnal::Table, JurnalLine::Bukti},
             {Jurnal::Table, JurnalLine::Nomor}, {Jurnal::Table, JurnalLine::NoBukti}};
+}
+}  // namespace
+
+namespace {
+std::vector<std::pair<const char*, int>> dptIndexes() {
+    std::vector<std::pair<const char*, int>> i;
+    for (int field : voters::dptIndexes()) i.push_back({Dpt::Table, field});
+    return i;
 }
 }  // namespace
 
@@ -66,7 +75,10 @@ const std::vector<ProgramDatabase>& programDatabases() {
              {{SpptMaster::Table, SpptMaster::No_SPPT}, {SpptBayar::Table, SpptBayar::NOP}}},
             {dbfile::KwitansiKasir, {&layouts::kwitansiKasir()}},
             {dbfile::NjopSystem, {&layouts::njopSystem()}},
-            {dbfile::Doc, {&layouts::docSeting()}},
+            // The voter list and the exclusion list of its entry, delivered empty.
+            {dbfile::Dpt, {&layouts::dpt()}, dptIndexes()},
+            {dbfile::SettingDll, {&layouts::pengecualian()}},
+            {dbfile::Doc, {&layouts::docSeting()}},   // last: its group tables follow
         };
         for (const char* group : DocGroup::tables())
             s.back().tables.push_back(&layouts::docGroup(group));

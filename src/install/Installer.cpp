@@ -1,5 +1,7 @@
 #include "install/Installer.h"
 
+#include "common/Voters.h"
+
 #include "common/Layouts.h"
 #include "common/Password.h"
 #include "install/Catalogue.h"

@@ -1,0 +1,104 @@
+#pragma once
+// The voter list: its file and layout, and the voter rules over a resident row, shared by the
+// voter entry form, its automatic take-over, the voter list window and the voter import.
+//
+// dpt.mdb `PENDUDUK` has the positions of the resident register (Penduduk::), with these
+// meanings of its own: field 0 the order key, 1 the voter list number, 11 the age at the
+// reference date, 12 the polling station.
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+#include <vector>
+
+namespace db { class Database; struct TableLayout; }
+
+namespace dbfile {
+inline constexpr const char Dpt[] = "dpt.mdb";
+// The exclusion list of the voter entry: table `Pekerjaan`, field 0 an occupation.
+inline constexpr const char SettingDll[] = "setting.dll";
+}  // namespace dbfile
+
+namespace Dpt {
+inline constexpr const char Table[] = "PENDUDUK";
+enum : int {
+    Kunci = 0,       // order key: polling station + number (or hamlet, RW, RT + number)
+    NoDaftar = 1,    // voter list number, zero-padded like a register number
+    Umur = 11,       // age in whole years at the reference date
+    TPS = 12,        // polling station
+};
+}  // namespace Dpt
+
+namespace Pengecualian {
+inline constexpr const char Table[] = "Pekerjaan";
+enum : int { Pekerjaan = 0 };
+}  // namespace Pengecualian
+
+namespace layouts {
+const db::TableLayout& dpt();           // dpt.mdb PENDUDUK
+const db::TableLayout& pengecualian();  // setting.dll Pekerjaan
+}  // namespace layouts
+
+namespace voters {
+
+// Fields of the voter list that carry an index (look-ups by NIK, station, birth date, order).
+const std::vector<int>& dptIndexes();
+
+// --- Age at the reference date
+
+struct Age {
+    std::optional<int> years;   // empty when the reference date cannot be read
+    QString shortfall;          // "3 bulan 5 hari", only when one year short and born later
+    bool underAge = false;
+};
+// The age rule: the difference of the years, lowered by one only when it equals the reference
+// age and the birthday of the reference year lies after the reference date. An empty age is
+// under any positive reference age.
+Age ageAt(const QDate& born, const QDate& reference, int referenceAge);
+
+// --- The other rules
+
+// The first entry of the exclusion list equal to the occupation, letter case ignored (whole
+// text, no trimming); empty when none.
+std::optional<QString> excludedBy(db::Database& settingDll, const QString& occupation);
+
+// True when the resident is not yet a voter: the entry limit date is on or before the
+// registration date, or either cannot be read as a date.
+bool pastEntryLimit(const QVariant& registered, const QString& limitText);
+
+// Order key of a voter entered by hand: station followed by the number.
+QString orderKey(const QString& tps, const QString& number);
+// Order key of the automatic take-over: hamlet without its leading blanks, RW and RT, cut to
+// 49 minus the number's length, then the whole number.
+QString autoOrderKey(const QString& dukuh, const QString& rw, const QString& rt,
+                     const QString& number);
+
+// Sex code ("L"/"P") of the entry at `position` of the sex list: field 2 of the "Jenis Kelamin"
+// rows whose field 0 is that position (the last one counts); empty when none.
+QString sexCode(db::Database& setting, int position);
+// The list position for a stored sex code: field 0 of the last row whose field 2 is the code;
+// -1 when none.
+int sexPosition(db::Database& setting, const QString& code);
+
+// Highest voter list number (numeric value of field 1) among the voters of the station,
+// compared exactly; 0 when there are none. An empty station never matches.
+long long highestNumber(db::Database& dpt, const QString& tps);
+
+// The voters that look like the entry: the same NIK, or the same name and birth place (letter
+// case ignored) and the same birth date. A field without value is unequal. In table order.
+struct Entry {
+    QString nik, nama, tempatLahir;
+    QDate tanggalLahir;
+};
+std::vector<std::vector<QVariant>> duplicates(db::Database& dpt, const Entry& entry);
+
+// The text of a file kind field: the name without its last four characters and the last three
+// characters as the kind, as the register stores "foto.jpg". A name with no dot keeps whole.
+struct FileName {
+    QString name, kind;
+};
+FileName splitFile(const QString& stored);
+
+}  // namespace voters

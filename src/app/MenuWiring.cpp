@@ -58,6 +58,7 @@
 #include "books/Frm_IsiPerk.h"
 #include "books/Frm_cariperk.h"
 #include "books/BookSettings.h"
+#include "voters/frm_isiDPT.h"
 
 namespace appwiring {
 
@@ -74,6 +75,8 @@ menutargets::Table menuTable() {
     return {
         {QStringLiteral("Wellcom"), open<Wellcom>},
         {QStringLiteral("Frm_Pasword"), open<Frm_Pasword>},
+        // The voter list.
+        {QStringLiteral("frm_isiDPT"), open<frm_isiDPT>},
         {QStringLiteral("frm_setcomapl"), open<frm_setcomapl>},
         {QStringLiteral("frm_User"), open<frm_User>},
         {QStringLiteral("Frm_aturkunci1"), open<Frm_aturkunci1>},

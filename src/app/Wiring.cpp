@@ -23,6 +23,7 @@ void wireProgram() {
         wireEventGate(t);
         wireViewGate(t);
         wireTaxGate(t);
+        wireVoterGate(t);
     });
     residentmenu::setLetterWiring(wireResidentLetters);
     wireBrowser();
@@ -30,6 +31,7 @@ void wireProgram() {
         wirePickerLetters();
         wirePickerEvents();
         wirePickerForms();
+        wirePickerVoters();
     });
     // The result grid of the statistical reports takes a report's hand-over before it shows.
     resultgrid::setOpener([](const resultgrid::HandOver& h) {

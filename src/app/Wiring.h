@@ -39,6 +39,10 @@ void addTaxTargets(menutargets::Table& table);
 void wireTaxGate(std::vector<gate::Action>& table);
 
 // Installs all of them; the program calls it before its first form, the test runner before any test.
+// The voter list: its gate codes and the picker's hand-over into the voter entry form.
+void wireVoterGate(std::vector<gate::Action>& table);
+void wirePickerVoters();
+
 void wireProgram();
 
 }  // namespace appwiring

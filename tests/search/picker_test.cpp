@@ -76,7 +76,7 @@ TEST_F(Picker, OnlyTheModesOfBuiltFormsAreWired) {
                                         "SAKSI1 MATI", "SAKSI2 MATI",
                                         "Bapak Pendatang", "Ibu Pendatang", "Pindah", "Pengikut",
                                         "SAKSIMATI1", "SAKSIMATI2", "Ayahmanten", "Ibumanten",
-                                        "MantenPutra"}));
+                                        "MantenPutra", "DPT"}));
 }
 
 // Every mode reaches its own branch and no other, whether the caller writes the mode before
@@ -108,18 +108,25 @@ TEST_F(Picker, DispatchRunsTheBranchOfTheModeOnly) {
 
 TEST_F(Picker, AModeWithoutATargetYetOrAnUnknownModeCopiesNothingAndCloses) {
     // A mode whose form is not part of the program yet says so.
-    Frm_cari* f = openCari(QStringLiteral("DPT"));
-    f->Agi();
-    ui::flushDeletedForms();
-    EXPECT_EQ(forms::find<Frm_cari>(), nullptr);
-    ASSERT_EQ(boxes->boxes.size(), 1u);
-    EXPECT_EQ(boxes->last().text, "Maaf, frm_isiDPT belum tersedia");
+    const agi::Mode* unbuilt = nullptr;
+    for (const auto& mode : agi::modes())
+        if (!mode.branch && !unbuilt) unbuilt = &mode;
+    Frm_cari* f = nullptr;
+    if (unbuilt) {
+        f = openCari(unbuilt->text);
+        f->Agi();
+        ui::flushDeletedForms();
+        EXPECT_EQ(forms::find<Frm_cari>(), nullptr);
+        ASSERT_EQ(boxes->boxes.size(), 1u);
+        EXPECT_EQ(boxes->last().text, "Maaf, " + unbuilt->target + " belum tersedia");
+        boxes->clear();
+    }
     // Any other text is no mode: nothing is copied and nothing is said.
     f = openCari(QStringLiteral("Bukan mode"));
     f->Agi();
     ui::flushDeletedForms();
     EXPECT_EQ(forms::find<Frm_cari>(), nullptr);
-    EXPECT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
 }
 
 TEST_F(Picker, WithoutAResidentNothingIsHandedOverAndTheUserIsTold) {

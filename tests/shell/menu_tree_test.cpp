@@ -357,6 +357,8 @@ TEST_F(MenuTreeForm, EnabledExactlyWhenTheTargetIsBuilt) {
         "pend171",
         // the event list views
         "tam4_st", "tam4a_st",
+        // the voter entry form
+        "pop16", "menu1001_st",
         // the letterhead settings and the log views
         "set627st", "mp11001", "mp11002", "mp11003",
         // the journal and the account search
@@ -366,12 +368,12 @@ TEST_F(MenuTreeForm, EnabledExactlyWhenTheTargetIsBuilt) {
     };
     // Forms of later subsystems that the menu opens directly: offered only once wired.
     const QStringList waiting = {
-        "pop16", "Pop80", "menu_progliane", "Md00111",
+        "Pop80", "menu_progliane", "Md00111",
         "Md00120",
         "tam3_st", "tamp1_st", "tam2_st", "mlap007_st",
         "pend161", "Uang1006", "Uang1006a",
         "pbb4_st", "apl7_st_2", "apl8_st2",
-        "menu1001_st", "menu1004_st", "apl503", "apl1_st", "apl2_st", "apl3_st", "liyo2_st",
+        "menu1004_st", "apl503", "apl1_st", "apl2_st", "apl3_st", "liyo2_st",
         "info1",
     };
     for (const QString& n : reachable) EXPECT_TRUE(m->menuItem(n)->isEnabled()) << n.toStdString();

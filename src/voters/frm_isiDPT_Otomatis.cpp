@@ -1,0 +1,275 @@
+// The voter entry form: the automatic take-over from the register and the older list file.
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <map>
+#include <set>
+
+#include "common/Layouts.h"
+#include "common/Numbering.h"
+#include "common/Voters.h"
+#include "platform/sys/Clock.h"
+#include "platform/text/Dates.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Timer.h"
+#include "shell/Menu_Utama.h"
+#include "voters/VoterStep.h"
+#include "voters/frm_isiDPT.h"
+
+using voters::step;
+
+namespace {
+
+namespace P = Penduduk;
+
+QString t(const std::vector<QVariant>& row, int f) {
+    return f < int(row.size()) ? db::asText(row[f]) : QString();
+}
+
+QDate dateOf(const QVariant& v) {
+    if (v.typeId() == QMetaType::QDate) return v.toDate();
+    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
+    return text::readDate(db::asText(v));
+}
+
+// The duplicate key of the name test: name and birth place in capitals and the birth date.
+QString nameKey(const QString& nama, const QString& tempat, const QDate& lahir) {
+    return nama.toUpper() + QChar(0x1f) + tempat.toUpper() + QChar(0x1f) + lahir.toString(Qt::ISODate);
+}
+
+}  // namespace
+
+bool frm_isiDPT::automatic() const { return Frame3->title() == QLatin1String("oto"); }
+
+// Every resident of the register, in register order, through the voter rules and the duplicate
+// question into memory; then all voters in one transaction that finds the list still empty.
+// A second run (or a run of another program meanwhile) adds nothing.
+void frm_isiDPT::C_hapus_Click() {
+    if (!admitted_) return;
+    Frame3->setTitle(QStringLiteral("oto"));
+    db::Database* d = dpt();
+    db::Database* reg = penduduk();
+    db::Database* st = setting();
+    long long existing = -1;
+    step([&] {
+        if (d) existing = d->count(QString::fromUtf8(Dpt::Table));
+    });
+    if (existing != 0 || !reg || !st) {
+        if (existing > 0) ui::msgBox(QStringLiteral("Hapus dulu data Daftar Pemilih"), ui::OKOnly);
+        else ui::msgBox(QStringLiteral("File daftar pemilih tidak dapat dibaca"), ui::Critical);
+        return;
+    }
+    Timer1->setEnabled(false);
+    progressTop = 3720;
+    ProgressBar1->setValue(0);
+    ProgressBar1->show();
+    TPS->setText(QStringLiteral("1"));
+
+    const auto s = setingRow();
+    const auto set = [&](int f) { return f < int(s.size()) ? s[f] : QVariant(); };
+    const bool hasPrefix = !set(Setingan::AwalanNIK).isNull();
+    const QString prefix = db::asText(set(Setingan::AwalanNIK));
+    const std::optional<long long> width = numbering::registerWidth(*st);
+    const int referenceAge = int(numbering::leadingValue(txt_uspat->text()));
+    const QDate reference = text::readDate(TXT_TGLSET->text().trimmed());
+    const QString limit = txt_btgl->text();
+    const QString pencatat = menu() ? menu()->panel(3) : QString();
+    QString term = menu() ? menu()->panel(13) : QString();
+
+    // The lists behind the boxes, read once.
+    std::map<QString, QString> sexCodes;   // stored code -> code the save writes
+    QStringList excluded;
+    step([&] {
+        if (db::Database* dll = settingDll())
+            for (const auto& r : dll->select(QString::fromUtf8(Pengecualian::Table)))
+                if (!r[0].isNull()) excluded << db::asText(r[0]).toUpper();
+    });
+
+    std::vector<std::vector<QVariant>> accepted;
+    QHash<QString, std::vector<size_t>> byNik, byName;
+    const QDateTime now = sys::now();
+    const auto& fields = layouts::penduduk().fields;
+    const long long total = reg->count(QString::fromUtf8(P::Table));
+    long long counter = 0;
+    bool failed = false;
+    try {
+        const auto rows = reg->query(QStringLiteral("SELECT * FROM \"PENDUDUK\" ORDER BY rowid"));
+        for (auto row : rows) {
+            ProgressBar1->setValue(total > 0 ? int(counter * 100 / total) : 0);
+            ++counter;
+            for (size_t i = 0; i < row.size() && i < fields.size(); ++i)
+                row[i] = db::fromStored(row[i], fields[i].type);
+            row.resize(P::FieldCount);
+            QString number = QString::number(counter);
+            if (width) number = numbering::rubahNomor(number, *width);
+
+            // The rules: age, entry limit, exclusion.
+            const QDate born = dateOf(row[P::TanggalLahir]);
+            if (!born.isValid()) continue;
+            const voters::Age age = voters::ageAt(born, reference, referenceAge);
+            if (age.underAge) continue;
+            if (voters::pastEntryLimit(row[P::TglMasukDs], limit)) continue;
+            if (excluded.contains(t(row, P::Pekerjaan).toUpper())) continue;
+
+            // The sex as the box shows it and the save writes it back.
+            const QString code = t(row, P::JenisKelamin);
+            auto it = sexCodes.find(code);
+            if (it == sexCodes.end()) {
+                const int pos = voters::sexPosition(*st, code);
+                it = sexCodes.emplace(code, pos >= 0 ? voters::sexCode(*st, pos) : QString()).first;
+            }
+            const QString sex = it->second;
+
+            // Completeness, as the save asks it.
+            const QString nik = t(row, P::KTP);
+            if (!hasPrefix || nik.size() <= prefix.size()) continue;
+            bool complete = !sex.isEmpty();
+            for (int f : {P::Nama, P::TempatLahir, P::Status, P::RT, P::RW, P::Dukuh})
+                if (t(row, f).isEmpty()) complete = false;
+            if (!complete) continue;
+
+            std::vector<QVariant> v(P::FieldCount);
+            for (int f = P::KTP; f <= P::TinggalSekarang; ++f) v[f] = row[f].isNull() ? QVariant(QString()) : row[f];
+            for (int f = P::NamaBapak; f <= P::AlamatIbu; ++f) v[f] = QVariant();
+            v[P::NoPaspor] = QVariant();
+            v[Dpt::Kunci] = voters::autoOrderKey(t(row, P::Dukuh), t(row, P::RW), t(row, P::RT), number);
+            v[Dpt::NoDaftar] = number;
+            v[P::TanggalLahir] = born;
+            v[P::JenisKelamin] = sex;
+            v[Dpt::Umur] = age.years ? QString::number(*age.years) : QString();
+            v[Dpt::TPS] = QStringLiteral("1");
+            v[P::PosisiDalamKK] = row[P::PosisiDalamKK].isNull() ? QVariant(-1) : row[P::PosisiDalamKK];
+            v[P::FolderPhotoDanTTD] = t(row, P::FolderPhotoDanTTD);
+            const voters::FileName photo = voters::splitFile(t(row, P::FilePhoto));
+            v[P::FilePhoto] = photo.name + QLatin1Char('.') + photo.kind;
+            const voters::FileName sign = voters::splitFile(t(row, P::FileTTD));
+            v[P::FileTTD] = sign.name + QLatin1Char('.') + sign.kind;
+            v[P::Keterangan] = t(row, P::Keterangan);
+            v[P::TglMasukDs] = now.date();
+            v[P::JamMasuk] = now;
+            v[P::Pencatat] = pencatat;
+
+            // The duplicate question, for each voter of the run that looks the same.
+            std::set<size_t> same;
+            for (size_t i : byNik.value(nik)) same.insert(i);
+            const QString key = nameKey(t(row, P::Nama), t(row, P::TempatLahir), born);
+            for (size_t i : byName.value(key)) same.insert(i);
+            bool declined = false;
+            for (size_t i : same) {
+                const auto& o = accepted[i];
+                const QString crlf = QStringLiteral("\r\n");
+                const ui::Answer a = ui::msgBox(
+                    QStringLiteral("Maaf, data anda kok sama ya ...  ") + crlf + QStringLiteral("TPS ") +
+                        t(o, Dpt::TPS) + QStringLiteral(", ") + t(o, Dpt::NoDaftar) + QStringLiteral(" yakni ") +
+                        t(o, P::KTP) + QStringLiteral(" , ") + t(o, P::Nama) + QStringLiteral(" , ") +
+                        t(o, P::TempatLahir) + QStringLiteral(", ") + text::shortDate(dateOf(o[P::TanggalLahir])) +
+                        QStringLiteral(" Alamat ") + term + QLatin1Char(' ') + t(o, P::Dukuh) + QStringLiteral(" RT") +
+                        t(o, P::RT) + QStringLiteral(" RW") + t(o, P::RW) + crlf + crlf + QStringLiteral("Sama dengan ") +
+                        crlf + crlf + QStringLiteral("TPS 1, ") + number + QStringLiteral(" yakni ") + nik +
+                        QStringLiteral(", ") + t(row, P::Nama) + QStringLiteral(", ") + t(row, P::TempatLahir) +
+                        QStringLiteral(", ") + text::shortDate(born) + QStringLiteral(" Alamat ") + term +
+                        QLatin1Char(' ') + t(row, P::Dukuh) + QStringLiteral(" RT") + t(row, P::RT) +
+                        QStringLiteral(" RW") + t(row, P::RW) + crlf + crlf + crlf +
+                        QStringLiteral("Apa pingin mengulangi?") + crlf +
+                        QStringLiteral("Yes = tidak kerekam dan mengulang isi data lagi") + crlf +
+                        QStringLiteral("No  = Memaksa untuk di rekam"),
+                    ui::YesNo | ui::Critical, QStringLiteral("PERINGATAN"));
+                if (a == ui::Answer::Yes) declined = true;
+            }
+            if (declined) continue;
+            byNik[nik].push_back(accepted.size());
+            byName[key].push_back(accepted.size());
+            accepted.push_back(std::move(v));
+        }
+
+        // One transaction: the list must still be empty.
+        db::Transaction tx(*d);
+        if (d->count(QString::fromUtf8(Dpt::Table)) != 0)
+            throw db::Error(QStringLiteral("Hapus dulu data Daftar Pemilih"));
+        for (const auto& v : accepted) d->insert(QString::fromUtf8(Dpt::Table), v);
+        tx.commit();
+    } catch (const db::Error& e) {
+        failed = true;
+        ui::msgBox(QStringLiteral("Pengambilan otomatis gagal, tidak ada data pemilih yang disimpan") +
+                       QStringLiteral("\r\n") + e.message(),
+                   ui::Critical, QStringLiteral("PERINGATAN !"));
+    }
+    ProgressBar1->setValue(100);
+    bersih();
+    if (!failed) step([&] { indukAkir(); });
+    Timer1->setEnabled(true);
+    progressTop = 4090;
+    ProgressBar1->hide();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Older list file
+
+void frm_isiDPT::File1_Click() {
+    QListWidgetItem* item = File1->currentItem();
+    if (!item) return;
+    const QString folder = Dir1->text();
+    l_file->setText(folder.size() == 3 || folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'))
+                        ? folder + item->text()
+                        : folder + QLatin1Char('/') + item->text());
+    step([&] {
+        auto f = db::Database::open(l_file->text());
+        const long long n = f->count(QStringLiteral("Data"));
+        if (n > 0) Label25->setText(QStringLiteral("Terdapat data sebanyak ") + QString::number(n));
+    });
+    Timer1_Timer();   // the tip names the file just chosen
+    ui::msgBox(txt_KTP->toolTip(), ui::Information, QStringLiteral("Pemberitahuan"));
+}
+
+// The older list feed: the NIK of the file's first row goes into the NIK box and the row is
+// deleted in the same transaction; then the resident is taken.
+void frm_isiDPT::feed(bool byKey) {
+    const QString prefix = seting(Setingan::AwalanNIK);
+    const int limit = int(prefix.size()) + (byKey ? 1 : 0);
+    if (txt_KTP->text().size() > limit) {
+        Proses();
+        return;
+    }
+    if (byKey) txt_Induk->clear();
+    if (l_file->text().isEmpty()) {
+        txt_KTP->clear();
+        return;
+    }
+    if (!byKey) txt_Induk->clear();
+    const auto failed = [] {
+        ui::msgBox(QStringLiteral("Maaf, file bantuan tidak terpilih"), ui::Critical,
+                   QStringLiteral("ERROR FILE"));
+    };
+    long long left = 0;
+    try {
+        const QString path = l_file->text();
+        if (!QFileInfo::exists(path)) return failed();
+        auto f = db::Database::open(path);
+        const QString table = QStringLiteral("Data");
+        db::Transaction tx(*f);
+        const auto rows = f->query(QStringLiteral("SELECT rowid, * FROM \"Data\" ORDER BY rowid LIMIT 1"));
+        if (rows.empty() || rows.front().size() < 3 || rows.front()[2].isNull() ||
+            db::asText(rows.front()[2]).isEmpty()) {
+            return failed();
+        }
+        const QString nik = db::asText(rows.front()[2]);
+        f->exec(QStringLiteral("DELETE FROM \"Data\" WHERE rowid = ?"), {rows.front()[0]});
+        tx.commit();
+        left = f->count(table);
+        txt_KTP->setText(nik);
+    } catch (const db::Error&) {
+        return failed();
+    }
+    Label25->setText((byKey ? QStringLiteral("Terdapat data sebanyak ") : QStringLiteral("Jumlah data sebanyak ")) +
+                     QString::number(left));
+    Proses();
+}

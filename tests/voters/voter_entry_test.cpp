@@ -1,0 +1,424 @@
+// The voter entry form: the gate, numbering, saving and its refusals, taking a resident under
+// the voter rules, the NIK look-up, duplicates, clearing and the timer.
+
+#include "voter_fixture.h"
+
+#include <QFile>
+
+#include "register/Agi.h"
+#include "register/frm_isipendudukktp.h"
+
+namespace {
+
+using voterform::Row;
+using voterform::VoterForm;
+namespace P = Penduduk;
+
+QString s(const Row& r, int f) { return db::asText(r.at(f)); }
+
+TEST_F(VoterForm, GateGuardsTheFormAndCancelClosesIt) {
+    addResident("0001", "3202104506900001", "ANI", QDate(1990, 6, 5));
+    frm_isiDPT* f = opened();
+    auto* gate = forms::find<Frm_Pasword>();
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(gate->l_index->text(), "isiDPT");
+    EXPECT_FALSE(f->isEnabled());
+    EXPECT_EQ(f->l_kode->text(), "UNLOAD");
+    Menu_Utama* m = forms::find<Menu_Utama>();
+    EXPECT_EQ(m->formState(), ui::WindowState::Minimized);
+    EXPECT_TRUE(m->isEnabled());   // never disabled by this form
+
+    // A hand-over before the password neither enables, fills nor searches the form.
+    const agi::Mode* mode = agi::find(QStringLiteral("DPT"));
+    ASSERT_TRUE(mode && mode->branch);
+    agi::Resident r = agi::residentOf(pdd->select(QString::fromUtf8(P::Table)).front().values(), {});
+    mode->branch(r);
+    f->txt_KTP->setText(QStringLiteral("3202104506900001"));
+    f->Proses();
+    f->setEnabled(true);   // as the candidate list's closing does
+    f->activate();
+    EXPECT_FALSE(f->isEnabled());
+    EXPECT_TRUE(f->TXT_NAMA->text().isEmpty());
+
+    gate->tutup();
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<frm_isiDPT>(), nullptr);
+    EXPECT_EQ(m->formState(), ui::WindowState::Maximized);
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+}
+
+TEST_F(VoterForm, PickerAndWordSearchHandOverAskFirst) {
+    addResident("0005", "3202104506900001", "ANI", QDate(1990, 6, 5));
+    frm_isiDPT* f = form();
+    const agi::Mode* mode = agi::find(QStringLiteral("DPT"));
+    const Row row = pdd->select(QString::fromUtf8(P::Table)).front().values();
+    agi::Resident r = agi::residentOf(row, set->select(QString::fromUtf8(Setingan::Table)).front().values());
+    boxes->push(ui::Answer::No);
+    mode->branch(r);
+    EXPECT_EQ(boxes->last().text, "Data Induk 0005 dimasukkan");
+    EXPECT_TRUE(f->TXT_NAMA->text().isEmpty());
+    boxes->push(ui::Answer::Yes);
+    mode->branch(r);
+    EXPECT_EQ(f->TXT_NAMA->text(), "ANI");
+    EXPECT_EQ(f->txt_Induk->text(), "0001");   // the next voter number of station 3
+    // A word-search row goes over by its NIK: its number may be a voter number.
+    f->bersih();
+    r.fromWordSearch = true;
+    r.row[P::NoInduk] = QStringLiteral("0077");
+    boxes->push(ui::Answer::Yes);
+    mode->branch(r);
+    EXPECT_EQ(f->TXT_NAMA->text(), "ANI");
+    // The picker's closing gives the form back.
+    f->setFormState(ui::WindowState::Minimized);
+    mode->restore();
+    EXPECT_EQ(f->formState(), ui::WindowState::Normal);
+    EXPECT_EQ(boxes->boxes.size(), 3u) << boxes->describe().toStdString();
+}
+
+TEST_F(VoterForm, AdmittedFormShowsBoundSettingsAndWritesBackOnlyItsStation) {
+    frm_isiDPT* f = form();
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_EQ(f->TPS->text(), "3");
+    EXPECT_EQ(f->txt_uspat->text(), "17");
+    EXPECT_EQ(f->TXT_TGLSET->text(), "15-07-2024");
+    EXPECT_EQ(f->txt_btgl->text(), "01-06-2024");
+    EXPECT_EQ(f->txt_KTP->text(), "320210");
+    EXPECT_EQ(f->Label25->text(), "Desa SUKAMAJU Kec. CIREUNGHAS");
+    EXPECT_TRUE(f->caption().startsWith("Program memasukan data TPS Pamulo versi "));
+    f->TPS->setText(QStringLiteral("7"));
+    f->txt_btgl->setText(QStringLiteral("bukan tanggal"));
+    f->Command4_Click();
+    ui::flushDeletedForms();
+    EXPECT_EQ(db::asText(seting(Setingan::TPS)), "7");
+    EXPECT_EQ(seting(Setingan::TanggalDPT).toDate(), QDate(2024, 6, 1));   // not a date: kept
+    EXPECT_EQ(db::asText(seting(Setingan::KaurUmum)), "SITI (kaur umum)");   // the seventh official
+}
+
+TEST_F(VoterForm, NumbersRunPerStationPaddedToTheRegisterWidth) {
+    for (int i = 1; i <= 7; ++i) addVoter("3", QString::number(i));
+    for (int i = 1; i <= 30; ++i) addVoter("4", QString::number(i));
+    addVoter("03", "0099");
+    frm_isiDPT* f = form();
+    f->indukAkir();
+    EXPECT_EQ(f->txt_Induk->text(), "0008");
+    f->TPS->setText(QStringLiteral("9"));   // typed a moment ago: counts at once
+    f->indukAkir();
+    EXPECT_EQ(f->txt_Induk->text(), "0001");
+    f->TPS->setText(QStringLiteral("4"));
+    f->indukAkir();
+    EXPECT_EQ(f->txt_Induk->text(), "0031");
+    // RubahNomor: wider than the width stays; at most twenty zeros.
+    f->txt_Induk->setText(QStringLiteral("123456"));
+    f->RubahNomor();
+    EXPECT_EQ(f->txt_Induk->text(), "123456");
+    setSeting(Setingan::DigitInduk, 25);
+    f->txt_Induk->setText(QStringLiteral("1"));
+    f->RubahNomor();
+    EXPECT_EQ(f->txt_Induk->text().size(), 21);
+}
+
+TEST_F(VoterForm, TakingAResidentAndSavingWritesTheVoterRecord) {
+    addResident("0005", "3202104506900001", "ANI", QDate(1990, 6, 5),
+                {{P::FileTTD, QStringLiteral("ttd.png")}, {P::Keterangan, QStringLiteral("catatan")}});
+    addVoter("3", "0011");
+    frm_isiDPT* f = form();
+    // Found by register number typed without its zeros.
+    f->txt_Induk->setText(QStringLiteral("5"));
+    f->txt_KTP->setText(QStringLiteral("320210"));
+    f->Proses();
+    EXPECT_EQ(f->TXT_NAMA->text(), "ANI");
+    EXPECT_EQ(f->txt_KTP->text(), "3202104506900001");
+    EXPECT_EQ(f->txt_kelamin->currentText(), "PEREMPUAN");
+    EXPECT_EQ(f->txt_darah->currentText(), "34");
+    EXPECT_EQ(f->txt_file->text(), "foto");
+    EXPECT_EQ(f->txt_exe->currentText(), "jpeg");
+    EXPECT_EQ(f->txt_Induk->text(), "0012");
+    EXPECT_TRUE(f->l_info->text().startsWith("lahir pada Selasa "));
+    f->Timer1_Timer();
+    ASSERT_TRUE(f->Simpan->isEnabled());
+    f->Simpan_Click();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    const auto v = voters();
+    ASSERT_EQ(v.size(), 2u);
+    const Row& r = v[1];
+    EXPECT_EQ(s(r, Dpt::Kunci), "30012");
+    EXPECT_EQ(s(r, Dpt::NoDaftar), "0012");
+    EXPECT_EQ(s(r, Dpt::TPS), "3");
+    EXPECT_EQ(s(r, Dpt::Umur), "34");
+    EXPECT_EQ(s(r, P::JenisKelamin), "P");
+    EXPECT_EQ(r[P::TanggalLahir].toDate(), QDate(1990, 6, 5));
+    EXPECT_EQ(s(r, P::Pencatat), "OPERATOR UJI");
+    EXPECT_EQ(s(r, P::FileTTD), "3202104506900001T.png");   // the timer names the files by NIK
+    EXPECT_EQ(s(r, P::Keterangan), "catatan");
+    EXPECT_TRUE(r[P::NamaBapak].isNull());
+    EXPECT_TRUE(r[P::TandaCek].isNull());
+    EXPECT_EQ(r[P::TglMasukDs].toDate(), QDate(2024, 7, 1));
+    // The form is cleared and proposes the next number.
+    EXPECT_TRUE(f->TXT_NAMA->text().isEmpty());
+    EXPECT_EQ(f->txt_Induk->text(), "0013");
+}
+
+TEST_F(VoterForm, SaveRefusalsAndAFailingWriteKeepTheVoter) {
+    addResident("0005", "3202104506900001", "ANI", QDate(1990, 6, 5));
+    frm_isiDPT* f = form();
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        const char* message;
+        const char* title;
+    };
+    const std::vector<Case> cases = {
+        {"hamlet", [&] { f->txt_dukuh->setEditText(QString()); }, "Maaf, Dukuh harus diisi", "PERINGATAN!"},
+        {"number", [&] { f->txt_Induk->clear(); }, "Dasar Pencarian data belum ditemukan", "PERINGATAN !"},
+        {"nik", [&] { f->txt_KTP->setText(QStringLiteral("320210")); }, "Dasar Pencarian data belum ditemukan", "PERINGATAN !"},
+        {"rt", [&] { f->txt_rt->clear(); }, "Pengisian data belum komplit", "PERINGATAN !"},
+        {"date", [&] { f->txt_tgllhr->setValue(QDate()); }, "Pengisian data belum komplit", "PERINGATAN !"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes->clear();
+        take(f, QStringLiteral("3202104506900001"));
+        c.spoil();
+        f->Simpandata();
+        ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+        EXPECT_EQ(boxes->last().text, c.message);
+        EXPECT_EQ(boxes->last().title, c.title);
+        EXPECT_EQ(f->TXT_NAMA->text(), "ANI");
+        EXPECT_TRUE(voters().empty());
+    }
+    // A write the file refuses: said, and the voter stays on screen.
+    boxes->clear();
+    take(f, QStringLiteral("3202104506900001"));
+    f->txt_ket1->setText(QString(60, QLatin1Char('x')));   // wider than its field
+    f->Simpandata();
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_TRUE(boxes->last().text.startsWith("Data pemilih gagal disimpan"));
+    EXPECT_EQ(f->TXT_NAMA->text(), "ANI");
+    EXPECT_TRUE(voters().empty());
+}
+
+TEST_F(VoterForm, ProsesRulesDeadExcludedEntryLimitAndThePrefixRow) {
+    addResident("0001", "320210", "KOSONG", QDate(1980, 1, 1));
+    addResident("0002", "3202104506900002", "BUDI", QDate(1990, 6, 5));
+    addResident("0003", "3202104506900003", "CITRA", QDate(1990, 6, 5), {{P::Pekerjaan, QStringLiteral("tni")}});
+    addResident("0004", "3202104506900004", "DEDI", QDate(1990, 6, 5), {{P::TglMasukDs, QDate(2024, 6, 1)}});
+    addResident("0009", "3202104506900009", "MATI", QDate(1950, 1, 1),
+                {{Meninggal::TanggalMeninggal, QDate(2023, 2, 1)},
+                 {Meninggal::TempatMeninggal, QStringLiteral("RUMAH")},
+                 {Meninggal::SebabMeninggal, QStringLiteral("SAKIT")}},
+                Meninggal::Table);
+    dll->insert(QString::fromUtf8(Pengecualian::Table), {QStringLiteral("TNI")});
+    frm_isiDPT* f = form();
+
+    // "@@@": the bare prefix row before the number's row is no match.
+    f->txt_Induk->setText(QStringLiteral("2"));
+    f->txt_KTP->setText(QStringLiteral("320210"));
+    f->Proses();
+    EXPECT_EQ(f->TXT_NAMA->text(), "BUDI");
+    f->bersih();
+    f->txt_Induk->setText(QStringLiteral("77"));
+    f->txt_KTP->setText(QStringLiteral("320210"));
+    f->Proses();
+    EXPECT_EQ(f->txt_KTP->text(), "320210@@@");
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+
+    // Dead: message, keys stay; not checked: nothing said.
+    f->bersih();
+    take(f, QStringLiteral("3202104506900009"));
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->last().text, "Maaf, NIK 3202104506900009 an. MATI\r\nTelah meninggal\r\n"
+                                  "Rabu, 01 Februari 2023\r\nDi RUMAH\r\nKarena SAKIT");
+    f->Check2->setChecked(false);
+    take(f, QStringLiteral("3202104506900009"));
+    EXPECT_EQ(boxes->boxes.size(), 1u);
+    f->Check2->setChecked(true);
+
+    // Excluded occupation (letter case ignored): message and cleared.
+    boxes->clear();
+    take(f, QStringLiteral("3202104506900003"));
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_TRUE(boxes->last().text.endsWith("pekerjaan sbg TNI"));
+    EXPECT_TRUE(f->TXT_NAMA->text().isEmpty());
+
+    // Registered on the entry limit date: Yes starts over, No goes on.
+    for (ui::Answer a : {ui::Answer::Yes, ui::Answer::No}) {
+        boxes->clear();
+        boxes->push(a);
+        take(f, QStringLiteral("3202104506900004"));
+        ASSERT_EQ(boxes->boxes.size(), 1u);
+        EXPECT_EQ(boxes->last().title, "Penekanan");
+        EXPECT_EQ(f->TXT_NAMA->text(), a == ui::Answer::Yes ? "" : "DEDI");
+    }
+}
+
+TEST_F(VoterForm, UnderAgeIsRefusedWithItsMessageOrSilentlyInAutomaticMode) {
+    addResident("0001", "3202104506900001", "MUDA", QDate(2007, 10, 20));
+    frm_isiDPT* f = form();
+    take(f, QStringLiteral("3202104506900001"));
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().title, "KESALAHAN USIA");
+    EXPECT_TRUE(boxes->last().text.contains("Usia masih kurang 3 bulan 5 hari untuk mencapai 17 tahun"));
+    EXPECT_TRUE(f->TXT_NAMA->text().isEmpty());
+    f->Frame3->setTitle(QStringLiteral("oto"));
+    boxes->clear();
+    take(f, QStringLiteral("3202104506900001"));
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_TRUE(f->TXT_NAMA->text().isEmpty());
+}
+
+TEST_F(VoterForm, NikLookUpCompletesOneMatchAndListsThree) {
+    addResident("0001", "3202104506900007", "SATU", QDate(1990, 6, 5));
+    for (int i = 1; i <= 3; ++i)
+        addResident(QStringLiteral("001%1").arg(i), QStringLiteral("320210010180000%1").arg(i),
+                    QStringLiteral("TIGA%1").arg(i), QDate(1980, 1, 1));
+    frm_isiDPT* f = form();
+    take(f, QStringLiteral("320210450690"));
+    EXPECT_EQ(f->txt_KTP->text(), "3202104506900007");
+    EXPECT_EQ(f->TXT_NAMA->text(), "SATU");
+    // No match: four zeros, and nothing taken.
+    f->bersih();
+    take(f, QStringLiteral("320210450699"));
+    EXPECT_EQ(f->txt_KTP->text(), "3202104506990000");
+    EXPECT_TRUE(f->TXT_NAMA->text().isEmpty());
+    // Three: the candidate list, the form disabled.
+    take(f, QStringLiteral("320210010180"));
+    EXPECT_FALSE(f->isEnabled());
+    EXPECT_EQ(pdd->count(QString::fromUtf8(TemplateMeninggal::Table)), 3);
+    ui::Form* list = forms::findNamed("frm_isipendudukktp");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->findChild<QLabel*>(QStringLiteral("l_inde"))->text(), "KTP");
+    ASSERT_NE(dynamic_cast<frm_isipendudukktp*>(list), nullptr);
+    static_cast<frm_isipendudukktp*>(list)->Command5_Click();
+    ui::flushDeletedForms();
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_EQ(f->TXT_NAMA->text(), "TIGA1");
+    EXPECT_EQ(pdd->count(QString::fromUtf8(TemplateMeninggal::Table)), 0);
+}
+
+TEST_F(VoterForm, TwoDuplicatesAskTwiceAndOneYesSavesNothing) {
+    addResident("0001", "3202104506900001", "ANI", QDate(1990, 6, 5));
+    addVoter("1", "0001", QStringLiteral("3202104506900001"), QStringLiteral("LAIN"));
+    {
+        Row r(P::FieldCount);
+        r[P::KTP] = QStringLiteral("9999");
+        r[P::Nama] = QStringLiteral("ani");
+        r[P::TempatLahir] = QStringLiteral("sukabumi");
+        r[P::TanggalLahir] = QDate(1990, 6, 5);
+        dpt->insert(QString::fromUtf8(Dpt::Table), r);
+    }
+    frm_isiDPT* f = form();
+    take(f, QStringLiteral("3202104506900001"));
+    boxes->push(ui::Answer::Yes);
+    boxes->push(ui::Answer::No);
+    f->Simpan_Click();
+    ASSERT_EQ(boxes->boxes.size(), 2u) << boxes->describe().toStdString();
+    EXPECT_TRUE(boxes->boxes[0].text.startsWith("Maaf, data anda kok sama ya ...  \r\nTPS 1, 0001 yakni 3202104506900001 , LAIN , "));
+    EXPECT_EQ(voters().size(), 2u);
+    EXPECT_TRUE(f->Frame4->title().isEmpty());
+    EXPECT_TRUE(f->TXT_NAMA->text().isEmpty());
+    // No to both: forced.
+    take(f, QStringLiteral("3202104506900001"));
+    boxes->push(ui::Answer::No);
+    boxes->push(ui::Answer::No);
+    f->Simpan_Click();
+    EXPECT_EQ(voters().size(), 3u);
+}
+
+TEST_F(VoterForm, ClearingKeepsCardAndParentsOnRequestAndTheTimerRefills) {
+    frm_isiDPT* f = form();
+    f->txt_nokk->setText(QStringLiteral("3202000000000001"));
+    f->txt_namabpk->setText(QStringLiteral("BAPAK"));
+    f->Check1->setChecked(true);
+    f->Check1_Click();
+    f->Check3->setChecked(true);
+    f->Check3_Click();
+    EXPECT_FALSE(f->txt_nokk->isEnabled());
+    f->bersih();
+    EXPECT_EQ(f->txt_nokk->text(), "3202000000000001");
+    EXPECT_EQ(f->txt_namabpk->text(), "BAPAK");
+    EXPECT_FALSE(f->Check3->isChecked());
+    EXPECT_TRUE(f->txt_namabpk->isEnabled());
+    f->bersih();
+    EXPECT_TRUE(f->txt_namabpk->text().isEmpty());
+    EXPECT_EQ(f->txt_ktpbpk->text(), "320210");
+    EXPECT_EQ(f->txt_KTP->text(), "");
+    f->Timer1_Timer();
+    EXPECT_EQ(f->txt_KTP->text(), "320210");
+    f->Timer1_Timer();
+    EXPECT_EQ(f->l_ktplen->text(), "Proses");
+    EXPECT_FALSE(f->Simpan->isEnabled());
+}
+
+TEST_F(VoterForm, AutomaticTakeOverWritesAllOrNothing) {
+    const char* names[] = {"SATU", "DUA", "TIGA", "EMPAT", "LIMA"};
+    for (int i = 0; i < 5; ++i)
+        addResident(QStringLiteral("000%1").arg(i + 1), QStringLiteral("320210450690000%1").arg(i + 1),
+                    QString::fromUtf8(names[i]), i == 1 ? QDate(2010, 1, 1) : QDate(1990 + i, 6, 5),
+                    {{P::GolDarah, QVariant()}, {P::Alamat, QVariant()}});
+    frm_isiDPT* f = form();
+    f->C_hapus_Click();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    auto v = voters();
+    ASSERT_EQ(v.size(), 4u);
+    const QStringList numbers = {s(v[0], Dpt::NoDaftar), s(v[1], Dpt::NoDaftar), s(v[2], Dpt::NoDaftar),
+                                 s(v[3], Dpt::NoDaftar)};
+    EXPECT_EQ(numbers, QStringList({"0001", "0003", "0004", "0005"}));
+    EXPECT_EQ(s(v[0], Dpt::Kunci), "KRAJAN0020010001");
+    EXPECT_EQ(s(v[0], Dpt::TPS), "1");
+    EXPECT_EQ(s(v[0], P::Alamat), "");   // no value: empty, never a neighbour's
+    EXPECT_EQ(s(v[0], P::FilePhoto), "foto.jpeg");
+    EXPECT_TRUE(v[0][P::NamaBapak].isNull());
+    EXPECT_EQ(f->Frame3->title(), "oto");
+    EXPECT_TRUE(f->Timer1->isEnabled());
+
+    // A second run adds nothing.
+    f->C_hapus_Click();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->last().text, "Hapus dulu data Daftar Pemilih");
+    EXPECT_EQ(voters().size(), 4u);
+
+    // A run whose write fails midway writes nothing.
+    dpt->remove(QString::fromUtf8(Dpt::Table), {});
+    dpt->exec(QStringLiteral("CREATE TRIGGER penuh BEFORE INSERT ON \"PENDUDUK\" WHEN NEW.\"Nama\" = 'EMPAT' "
+                             "BEGIN SELECT RAISE(ABORT, 'disk penuh'); END"));
+    boxes->clear();
+    f->C_hapus_Click();
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_TRUE(boxes->last().text.startsWith("Pengambilan otomatis gagal"));
+    EXPECT_TRUE(voters().empty());
+}
+
+TEST_F(VoterForm, OlderListFileFeedsThreeNiksAndThenSaysSo) {
+    addResident("0001", "3202104506900001", "ANI", QDate(1990, 6, 5));
+    const QString file = office->path(QStringLiteral("calonDPT.mdb"));
+    {
+        auto c = db::Database::open(file, true);
+        c->createTable({QStringLiteral("Data"), {{QStringLiteral("No")}, {QStringLiteral("NIK")}}});
+        for (const char* nik : {"3202104506900001", "3202104506900077", "3202104506900078"})
+            c->insert(QStringLiteral("Data"), {QStringLiteral("1"), QString::fromUtf8(nik)});
+    }
+    frm_isiDPT* f = form();
+    f->Dir1->setText(office->programDir());
+    emit f->Dir1->editingFinished();
+    ASSERT_EQ(f->File1->count(), 1);
+    f->File1->setCurrentRow(0);
+    f->File1_Click();
+    EXPECT_EQ(f->Label25->text(), "Terdapat data sebanyak 3");
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->last().title, "Pemberitahuan");
+    QStringList seen;
+    for (int i = 0; i < 3; ++i) {
+        f->txt_KTP->setText(QStringLiteral("320210"));
+        f->feed(false);
+        seen << f->Label25->text();
+        if (i == 0) EXPECT_EQ(f->TXT_NAMA->text(), "ANI");
+    }
+    EXPECT_EQ(seen, QStringList({"Jumlah data sebanyak 2", "Jumlah data sebanyak 1", "Jumlah data sebanyak 0"}));
+    boxes->clear();
+    f->txt_KTP->setText(QStringLiteral("320210"));
+    f->feed(false);
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->last().text, "Maaf, file bantuan tidak terpilih");
+}
+
+}  // namespace

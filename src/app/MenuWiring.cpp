@@ -58,6 +58,7 @@
 #include "books/Frm_IsiPerk.h"
 #include "books/Frm_cariperk.h"
 #include "books/BookSettings.h"
+#include "voters/frm_hapusdpt.h"
 #include "voters/frm_isiDPT.h"
 
 namespace appwiring {
@@ -77,6 +78,7 @@ menutargets::Table menuTable() {
         {QStringLiteral("Frm_Pasword"), open<Frm_Pasword>},
         // The voter list.
         {QStringLiteral("frm_isiDPT"), open<frm_isiDPT>},
+        {QStringLiteral("frm_hapusdpt"), open<frm_hapusdpt>},
         {QStringLiteral("frm_setcomapl"), open<frm_setcomapl>},
         {QStringLiteral("frm_User"), open<frm_User>},
         {QStringLiteral("Frm_aturkunci1"), open<Frm_aturkunci1>},

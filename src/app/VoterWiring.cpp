@@ -10,6 +10,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "register/Agi.h"
+#include "voters/frm_hapusdpt.h"
 #include "voters/frm_isiDPT.h"
 
 namespace appwiring {
@@ -26,6 +27,19 @@ void wireVoterGate(std::vector<gate::Action>& t) {
                 f->show();
             };
             a.cancel = [] { forms::unload<frm_isiDPT>(); };
+        } else if (a.code == QLatin1String("HapusDPT")) {
+            // The deletion window comes back enabled in both cases; only the password deletes.
+            const auto back = [] {
+                auto* f = forms::find<frm_hapusdpt>();
+                if (!f) return static_cast<frm_hapusdpt*>(nullptr);
+                f->show();
+                f->setEnabled(true);
+                return f;
+            };
+            a.run = [back] {
+                if (auto* f = back()) f->hapusdpt();
+            };
+            a.cancel = [back] { back(); };
         }
     }
 }

@@ -105,7 +105,7 @@ const std::set<QString> kWired = {"Suntingsurat", "Aturkunci1", "USER", "foto1",
                                    "isijornal", "isiperk", "editperk", "renbk", "saldokas",
                                    "Anggarnol",
                                    // the land and building tax
-                                   "mastersppt", "resetsppt", "Isinjop", "qvkzpaq", "byrsppt", "isiDPT"};
+                                   "mastersppt", "resetsppt", "Isinjop", "qvkzpaq", "byrsppt", "isiDPT", "HapusDPT"};
 
 class Gate : public Office {
 protected:

@@ -358,7 +358,7 @@ TEST_F(MenuTreeForm, EnabledExactlyWhenTheTargetIsBuilt) {
         // the event list views
         "tam4_st", "tam4a_st",
         // the voter entry form
-        "pop16", "menu1001_st",
+        "pop16", "menu1001_st", "menu1004_st",
         // the letterhead settings and the log views
         "set627st", "mp11001", "mp11002", "mp11003",
         // the journal and the account search
@@ -373,7 +373,7 @@ TEST_F(MenuTreeForm, EnabledExactlyWhenTheTargetIsBuilt) {
         "tam3_st", "tamp1_st", "tam2_st", "mlap007_st",
         "pend161", "Uang1006", "Uang1006a",
         "pbb4_st", "apl7_st_2", "apl8_st2",
-        "menu1004_st", "apl503", "apl1_st", "apl2_st", "apl3_st", "liyo2_st",
+        "apl503", "apl1_st", "apl2_st", "apl3_st", "liyo2_st",
         "info1",
     };
     for (const QString& n : reachable) EXPECT_TRUE(m->menuItem(n)->isEnabled()) << n.toStdString();

@@ -4,9 +4,11 @@
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBuilder.h"
+#include "platform/ui/Forms.h"
 #include "tax/SpptData.h"
 #include "tax/TaxForms.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -32,12 +34,17 @@ frm_klmSPPT::frm_klmSPPT() {
     connect(cmd_tambah, &QPushButton::clicked, this, [this] { cmd_tambah_Click(); });
     connect(cmd_hapus, &QPushButton::clicked, this, [this] { cmd_hapus_Click(); });
     connect(cmd_keluar, &QPushButton::clicked, this, [this] { unload(); });
+    // "Menghapus" waits for the first click in the grid.
+    connect(DBGrid1, &QAbstractItemView::pressed, this, [this] { cmd_hapus->setEnabled(true); });
     connect(DBGrid1, &ui::BoundGrid::writeFailed, this, [](const QString& message) {
         ui::msgBox(QStringLiteral("Data kelompok tidak tersimpan: ") + message, ui::OKOnly | ui::Critical);
     });
 }
 
 void frm_klmSPPT::Form_Load() {
+    // Nobody waits for a refresh until the tax-rate form says so after showing the list.
+    setProperty("ReturnFlag", QStringLiteral("Data1"));
+    cmd_hapus->setEnabled(false);
     try {
         db_ = sppt::open();
         DBGrid1->bindTable(db_, QString::fromUtf8(SpptKelompok::Table),
@@ -52,17 +59,42 @@ void frm_klmSPPT::Form_Load() {
 }
 
 void frm_klmSPPT::cmd_tambah_Click() {
-    if (!db_) return;
     ui::msgBox(QStringLiteral("Langsung isikan pada kolom kosong paling bawah pada tabel"), ui::OKOnly);
-    long long next = 1;
+    if (!db_) return;
+    // The next number and its row in one go, so two desks adding at once cannot take one number;
+    // a failure here adds nothing and says nothing.
     try {
-        const auto max = db_->query(QStringLiteral("SELECT max(%1) FROM %2")
-                                        .arg(db::quotedName(QStringLiteral("Kode")),
-                                             db::quotedName(QString::fromUtf8(SpptKelompok::Table))));
-        if (!max.empty() && !max.front().front().isNull()) next = max.front().front().toLongLong() + 1;
+        db::Transaction tx(*db_);
+        long long highest = 0;
+        for (const db::Row& r : db_->select(QString::fromUtf8(SpptKelompok::Table))) {
+            const QVariant& v = r[SpptKelompok::Kode];
+            if (v.isNull()) continue;
+            bool ok = false;
+            const double n = v.toDouble(&ok);
+            if (ok && n > double(highest)) highest = static_cast<long long>(n);
+        }
+        std::vector<QVariant> row(SpptKelompok::FieldCount);
+        row[SpptKelompok::Kode] = highest + 1;
+        db_->insert(QString::fromUtf8(SpptKelompok::Table), row);
+        tx.commit();
     } catch (const std::exception&) {
+        return;
     }
-    if (DBGrid1->addRow({next})) DBGrid1->setCurrentRowIndex(DBGrid1->rowCount() - 1);
+    DBGrid1->refresh();
+    DBGrid1->setCurrentRowIndex(DBGrid1->rowCount() - 1);
 }
 
 void frm_klmSPPT::cmd_hapus_Click() { DBGrid1->deleteCurrentRow(); }
+
+void frm_klmSPPT::Form_Unload(int&) {
+    if (property("ReturnFlag").toString() != QStringLiteral("IsiNJOP") || !db_) return;
+    ui::Form* entry = forms::findNamed("Isi_NJOP");
+    auto* box = entry ? entry->findChild<QComboBox*>(QStringLiteral("t_kelompok")) : nullptr;
+    if (!box) return;
+    box->clear();
+    try {
+        box->addItems(sppt::groupNames(*db_));
+    } catch (const std::exception& e) {
+        taxforms::reportFailure(e, false);
+    }
+}

@@ -1,7 +1,9 @@
 #pragma once
 // The payment-group list: a grid over `Kelompok` (Kode, Nama Kelompok, Pengelola Kelompok,
 // Ket), edited in place. "Menambah" adds a row numbered after the highest Kode, "Menghapus"
-// deletes the current row, "Keluar" closes the list.
+// deletes the current row (enabled by the first click in the grid), "Keluar" closes the list.
+// The property "ReturnFlag" reads "Data1" at load; a caller that sets it to "IsiNJOP" gets the
+// group box `t_kelompok` of its form "Isi_NJOP" refilled when the list closes.
 
 #include "platform/db/Database.h"
 #include "platform/ui/Form.h"
@@ -24,6 +26,8 @@ public:
 
 protected:
     void Form_Load() override;
+    // With the return flag "IsiNJOP" the open tax-rate form's group box is refilled from the table.
+    void Form_Unload(int& cancel) override;
 
 private:
     db::DatabasePtr db_;

@@ -69,7 +69,7 @@ std::optional<long long> registerWidth(db::Database& setting) {
     return registerWidth(setting.select(QString::fromLatin1(Setingan::Table), {}, {}, 1));
 }
 
-std::optional<long long> registerWidth(const std::vector<std::vector<QVariant>>& rows) {
+std::optional<long long> registerWidth(const db::Rows& rows) {
     if (rows.empty() || int(rows[0].size()) <= Setingan::DigitInduk) return std::nullopt;
     const QVariant& v = rows[0][Setingan::DigitInduk];
     if (v.isNull()) return std::nullopt;

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace db { class Database; }
+namespace db { class Database; class Rows; }
 
 namespace numbering {
 
@@ -26,7 +26,7 @@ QString rubahNomor(const QString& text, long long width, int maxZeros = 20);
 // unpadded).
 std::optional<long long> registerWidth(db::Database& setting);
 // The same from the rows of Setingan read already (the first counts).
-std::optional<long long> registerWidth(const std::vector<std::vector<QVariant>>& setingan);
+std::optional<long long> registerWidth(const db::Rows& setingan);
 
 // Highest numeric register number used in penduduk.mdb: the living register (PENDUDUK) and
 // the death, departure and deleted-resident tables (Meninggal, Pindah, "Data yang dihapus"),

@@ -63,6 +63,11 @@ QString q(const char* s) { return QString::fromUtf8(s); }
 
 Frm_IsiPenduduk::Frm_IsiPenduduk() {
     setObjectName(QStringLiteral("Frm_IsiPenduduk"));
+    // The boxes hold Latin text, which needs no shaping step: without it, laying out the twenty
+    // boxes a shown resident changes costs a fraction of what it would.
+    QFont plain = font();
+    plain.setStyleStrategy(QFont::PreferNoShaping);
+    setFont(plain);
     buildControls();
     buildMenus();
     wireEvents();
@@ -618,8 +623,7 @@ db::Database* Frm_IsiPenduduk::desalog() {
     return desalog_.get();
 }
 
-const std::vector<std::vector<QVariant>>& Frm_IsiPenduduk::settingRows(const QString& table,
-                                                                        long long limit) {
+const db::Rows& Frm_IsiPenduduk::settingRows(const db::TableLayout& table, long long limit) {
     if (!setting()) throw db::Error(QStringLiteral("setting.mdb tidak dapat dibuka"));
     if (!settingRows_) settingRows_ = std::make_unique<db::RowCache>(setting_);
     return settingRows_->rows(table, limit);
@@ -627,8 +631,8 @@ const std::vector<std::vector<QVariant>>& Frm_IsiPenduduk::settingRows(const QSt
 
 QString Frm_IsiPenduduk::seting(int field) {
     try {
-        const auto& rows = settingRows(QString::fromUtf8(Setingan::Table), 1);
-        if (rows.empty() || field >= int(rows.front().size())) return {};
+        const auto& rows = settingRows(layouts::setingan(), 1);
+        if (rows.empty()) return {};
         return db::asText(rows.front()[field]);
     } catch (...) {
         ui::reportIfDamaged();

@@ -48,6 +48,8 @@ class Menu_Utama;
 namespace db {
 class Database;
 class RowCache;
+class Rows;
+struct TableLayout;
 using DatabasePtr = std::shared_ptr<Database>;
 }  // namespace db
 namespace ui {
@@ -348,8 +350,9 @@ private:
     db::Database* desalog();
     QString seting(int field);            // Setingan field as text ("" when unreadable)
     // Rows of a table of setting.mdb, kept while the file is unchanged (a look-up reads its
-    // settings and lists for every resident shown); db::Error when unreadable.
-    const std::vector<std::vector<QVariant>>& settingRows(const QString& table, long long limit = -1);
+    // settings and lists for every resident shown) and checked against the layout, so each
+    // has the layout's fields; db::Error (a DamagedFile for a short table) when unreadable.
+    const db::Rows& settingRows(const db::TableLayout& table, long long limit = -1);
     QString awalanNIK();                  // Setingan field 25
 
     // Steps of Proses and of the save.
@@ -371,5 +374,6 @@ private:
     QString shownValue_;
     db::DatabasePtr penduduk_, setting_, desalog_;
     std::unique_ptr<db::RowCache> settingRows_;
+    long long recentStamp_ = -1;   // change stamp of desalog.dll when the recent items were read
     bool appendedListsFilled_ = false;
 };

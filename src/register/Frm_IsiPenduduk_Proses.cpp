@@ -13,6 +13,7 @@
 #include "common/Layouts.h"
 #include "common/Numbering.h"
 #include "platform/db/Database.h"
+#include "platform/db/RowCache.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
 #include "platform/text/Dates.h"
@@ -42,20 +43,18 @@ bool isNullAt(const std::vector<QVariant>& row, int pos) {
 // First row (in stored order) of `table` whose field equals value; its rowid and fields.
 // The row is read whole, so the table must have every field of its layout: a damaged or older
 // file is a DamagedFile, never a row shorter than the form reads.
-std::optional<std::pair<long long, std::vector<QVariant>>> firstWhere(
+std::optional<std::pair<long long, db::Row>> firstWhere(
     const db::DatabasePtr& d, const db::TableLayout& layout, int field, const QString& value) {
     if (!d || value.isEmpty()) return std::nullopt;
     d->require(layout);
-    db::Recordset rs(d, layout.name, db::Criteria::eq(field, value));
-    if (rs.empty()) return std::nullopt;
-    return std::make_pair(rs.currentId(), rs.row());
+    return d->first(layout.name, db::Criteria::eq(field, value));
 }
 
 // First row of an event register matching the register number (of a value other than 0) or
 // the NIK, whichever comes first in stored order.
 std::optional<std::vector<QVariant>> firstEvent(const db::DatabasePtr& d, const db::TableLayout& table,
                                                 const QString& induk, const QString& nik) {
-    std::optional<std::pair<long long, std::vector<QVariant>>> a, b;
+    std::optional<std::pair<long long, db::Row>> a, b;
     try {
         if (numbering::leadingValue(induk) != 0) a = firstWhere(d, table, 1, induk);
         b = firstWhere(d, table, 2, nik);
@@ -86,9 +85,22 @@ QString kategoriCatatan(long long k) {
 // Proses: look up the resident of the number boxes and show the whole record.
 
 void Frm_IsiPenduduk::Proses() {
-    // 1.
-    step([&] { RecData(); });
-    step([&] { RecSurat(); });
+    // The settings and lists read while one resident is shown are one state of setting.mdb:
+    // its change stamp is asked once, not at every read.
+    std::optional<db::RowCache::Hold> oneState;
+    if (setting()) {
+        if (!settingRows_) settingRows_ = std::make_unique<db::RowCache>(setting_);
+        oneState.emplace(*settingRows_);
+    }
+    // 1. The recent items come from the log: read again only when it changed.
+    step([&] {
+        db::Database* log = desalog();
+        const long long stamp = log ? log->changeStamp() : -1;
+        if (log && stamp == recentStamp_) return;
+        recentStamp_ = stamp;
+        step([&] { RecData(); });
+        step([&] { RecSurat(); });
+    });
 
     const QString prefix = awalanNIK();
     // Whether the checks of 2 and 3 pass without a word: then the resident is looked up before
@@ -98,7 +110,7 @@ void Frm_IsiPenduduk::Proses() {
         !txt_Induk->text().isEmpty() ||
         (txt_KTP->text().size() == (long long)text::val(seting(Setingan::PanjangNIK)) &&
          txt_KTP->text().size() > prefix.size());
-    std::optional<std::pair<long long, std::vector<QVariant>>> hit;
+    std::optional<std::pair<long long, db::Row>> hit;
     bool lookedUp = false;
     bool byInduk = false;
     QString induk, nik;
@@ -272,10 +284,10 @@ void Frm_IsiPenduduk::showRow(const std::vector<QVariant>& row) {
             if (isNullAt(row, JenisKelamin)) return;
             const QString code = t(row, JenisKelamin).toUpper();
             if (!setting()) return;
-            const auto sexes = settingRows(residentlists::kelamin().table);
+            const auto& sexes = settingRows(layouts::lookupList(lookup::JenisKelamin::Table));
             for (const auto& k : sexes) {
                 using lookup::JenisKelamin::Kode; using lookup::JenisKelamin::Nomor;
-                if (int(k.size()) <= Kode || db::asText(k[Kode]).toUpper() != code) continue;
+                if (db::asText(k[Kode]).toUpper() != code) continue;
                 const long long pos = db::asInteger(k[Nomor]);
                 if (pos >= 0 && pos < txt_kelamin->count()) {
                     index = int(pos);
@@ -372,16 +384,15 @@ void Frm_IsiPenduduk::showRow(const std::vector<QVariant>& row) {
     if (txt_folder->text().isEmpty()) txt_folder->setText(seting(Setingan::FolderPhoto));
     Image1->clearPicture();
     Image2->clearPicture();
-    // Stored names reach the disk only inside the photo folder.
-    const QString folder = txt_folder->text();
-    step([&] {
-        const QString path = residentphoto::shownPath(folder, txt_file->text(), txt_exe->currentText());
-        if (!path.isEmpty()) Image1->load(path);
-    });
-    step([&] {
-        const QString path = residentphoto::shownPath(folder, txt_ttd->text(), txt_ettd->currentText());
-        if (!path.isEmpty()) Image2->load(path);
-    });
+    // Stored names reach the disk only inside the photo folder (found on the disk once for both).
+    const QString folder = txt_folder->text().trimmed().isEmpty() ? QString() : sys::mapPath(txt_folder->text());
+    const auto show = [&](ui::PictureBox* box, const QString& name, const QString& kind) {
+        if (folder.isEmpty()) return;
+        const QString path = sys::safeJoin(folder, name + u'.' + kind);
+        if (!path.isEmpty()) box->load(path);
+    };
+    step([&] { show(Image1, txt_file->text(), txt_exe->currentText()); });
+    step([&] { show(Image2, txt_ttd->text(), txt_ettd->currentText()); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -390,7 +401,7 @@ void Frm_IsiPenduduk::showRow(const std::vector<QVariant>& row) {
 void Frm_IsiPenduduk::DEFASET() {
     step([&] {
         if (!setting()) return;
-        const auto& rows = settingRows(QString::fromUtf8(residentlists::SetPenduduk), 1);
+        const auto& rows = settingRows(layouts::setPenduduk(), 1);
         if (rows.empty()) return;
         // A hamlet already chosen (kept from the previous person) stays.
         std::vector<entrydefaults::Box> boxes = {
@@ -442,7 +453,7 @@ void Frm_IsiPenduduk::indukAkir() {
 void Frm_IsiPenduduk::RubahNomor() {
     if (!setting()) return;
     const std::optional<long long> width =
-        numbering::registerWidth(settingRows(QString::fromUtf8(Setingan::Table), 1));
+        numbering::registerWidth(settingRows(layouts::setingan(), 1));
     if (!width) return;
     txt_Induk->setText(numbering::rubahNomor(txt_Induk->text(), *width));
 }

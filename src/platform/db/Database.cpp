@@ -297,6 +297,25 @@ Rows Database::select(const QString& table, const Criteria& where, const Sort& o
     return rows;
 }
 
+std::optional<std::pair<long long, Row>> Database::first(const QString& table, const Criteria& where,
+                                                         const Sort& order) const {
+    const auto shared = std::make_shared<const TableLayout>(cachedLayout(table));
+    const TableLayout& l = *shared;
+    std::vector<QVariant> params;
+    const QString w = sql::where(l, where, params);
+    QString text = QStringLiteral("SELECT rowid, %1 FROM %2").arg(columnList(table), target(table).from);
+    if (!w.isEmpty()) text += QStringLiteral(" WHERE ") + w;
+    text += QStringLiteral(" ORDER BY ") + sql::orderBy(l, order) + QStringLiteral(" LIMIT 1");
+    sql::Use use(statement(text));
+    sql::bindAll(db_, use.get(), params);
+    if (!sql::step(db_, use.get())) return std::nullopt;
+    const int n = int(l.fields.size());
+    std::vector<QVariant> row(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        row[size_t(i)] = fromStored(sql::column(use.get(), i + 1), l.fields[size_t(i)].type);
+    return std::make_pair((long long)sqlite3_column_int64(use.get(), 0), Row(std::move(row), shared));
+}
+
 long long Database::insert(const QString& table, const std::vector<QVariant>& values) {
     const TableLayout& l = cachedLayout(table);
     if (!values.empty() && !l.file.isEmpty()) l.at(int(values.size()) - 1);  // a shorter table: damaged

@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -191,6 +192,10 @@ public:
     // in the given order (order of addition when empty); limit < 0 means all.
     Rows select(const QString& table, const Criteria& where = {}, const Sort& order = {},
                 long long limit = -1) const;
+    // The first row matching a criterion in the given order (order of addition when empty)
+    // with its rowid, read by one statement; nullopt when none matches.
+    std::optional<std::pair<long long, Row>> first(const QString& table, const Criteria& where,
+                                                   const Sort& order = {}) const;
     // Appends one row (values by position; missing trailing fields stay null). Returns rowid.
     // Error naming the field when a text is too wide or a value does not fit the field's type.
     long long insert(const QString& table, const std::vector<QVariant>& values);

@@ -3,6 +3,7 @@
 #include "RegisterFixture.h"
 
 #include "common/LayoutsPenduduk.h"
+#include "common/RegisterIndexes.h"
 #include "install/Catalogue.h"
 #include "install/Installer.h"
 #include "install/RegisterGenerator.h"
@@ -47,6 +48,7 @@ const Register& generatedRegister(int rows) {
     const qint64 filled = timer.elapsed();
     const QString table = QString::fromLatin1(Penduduk::Table);
     for (int field : install::pendudukIndexes()) database->createIndex(table, field);
+    registerindexes::ensure(*database);   // as the installer makes them
     std::fprintf(stderr, "register of %d rows: generated and written in %lld ms, indexed in %lld ms\n",
                  rows, (long long)filled, (long long)(timer.elapsed() - filled));
 

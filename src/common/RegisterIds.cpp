@@ -2,6 +2,7 @@
 
 #include "common/Layouts.h"
 #include "common/Numbering.h"
+#include "common/RegisterIndexes.h"
 #include "platform/db/Database.h"
 
 #include <optional>
@@ -35,16 +36,16 @@ QString nameAt(const std::vector<QVariant>& row, int pos) {
 }
 
 // The name of a row of table whose register number has the value number; nullopt when none.
-// The engine's cast narrows the rows; leadingValue decides, as the register compares.
+// The indexed value narrows the rows; leadingValue decides, as the register compares.
 std::optional<QString> holderOfNumber(db::Database& d, const QString& schema, const char* table,
                                       long long number) {
     const QString t = named(schema, table);
     const QString col = db::quotedName(d.field(t, Penduduk::NoInduk).name);
     const QString name = db::quotedName(d.field(t, Penduduk::Nama).name);
-    const auto rows = d.query(
-        QStringLiteral("SELECT %1, %2 FROM %3 WHERE CAST(ltrim(%1, ' ') AS INTEGER) = ?")
-            .arg(col, name, sqlName(schema, table)),
-        {number});
+    const auto rows = d.query(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?")
+                                  .arg(col, name, sqlName(schema, table),
+                                       registerindexes::noIndukValue(col)),
+                              {number});
     for (const auto& r : rows)
         if (numbering::leadingValue(db::asText(r[0])) == number) return nameAt(r, 1);
     return std::nullopt;

@@ -1,6 +1,7 @@
 #include "common/RwRtLists.h"
 
 #include "common/LayoutsPenduduk.h"
+#include "common/RegisterIndexes.h"
 #include "platform/db/Database.h"
 
 #include <QSet>
@@ -15,8 +16,9 @@ QStringList collect(db::Database& penduduk, int wanted, const QString& dukuh, co
     const QString table = QString::fromLatin1(Penduduk::Table);
     const db::TableLayout layout = penduduk.layout(table);
     const auto column = [&](int f) { return db::quotedName(layout.fields[f].name); };
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE upper(%3) = ?")
-                      .arg(column(wanted), db::quotedName(table), column(Penduduk::Dukuh));
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                      .arg(column(wanted), db::quotedName(table),
+                           registerindexes::dukuhKey(column(Penduduk::Dukuh)));
     std::vector<QVariant> params{dukuh.toUpper()};
     if (rw) {
         sql += QStringLiteral(" AND %1 = ?").arg(column(Penduduk::RW));

@@ -6,6 +6,7 @@
 #include "common/LayoutsPenduduk.h"
 #include "common/Lists.h"
 #include "common/Numbering.h"
+#include "common/RegisterIndexes.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Paths.h"
 #include "platform/text/Dates.h"
@@ -30,8 +31,8 @@ std::vector<Row> find(db::Database& penduduk, bool byInduk, const QString& text)
     const QString col = db::quotedName(layout.fields[P::NoInduk].name);
     std::vector<Row> found;
     const auto rows = penduduk.query(QStringLiteral("SELECT * FROM %2 WHERE %1 IS NOT NULL AND %1 <> '' "
-                                                    "AND CAST(trim(%1) AS INTEGER) = ? ORDER BY rowid")
-                                         .arg(col, db::quotedName(table)),
+                                                    "AND %3 = ? ORDER BY rowid")
+                                         .arg(col, db::quotedName(table), registerindexes::noIndukValue(col)),
                                      {wanted});
     for (const auto& raw : rows) {
         Row r;

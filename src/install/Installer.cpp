@@ -3,6 +3,7 @@
 #include "common/Voters.h"
 
 #include "common/Layouts.h"
+#include "common/RegisterIndexes.h"
 #include "common/Password.h"
 #include "install/Catalogue.h"
 #include "install/DeliveredLookup.h"
@@ -34,8 +35,10 @@ void createDatabase(const QString& programDir, const ProgramDatabase& entry, con
     db::DatabasePtr d = db::Database::open(path, true);
     db::Transaction tx(*d);
     for (const db::TableLayout* layout : entry.tables) d->createTable(*layout);
-    if (QString::fromUtf8(entry.file) == QLatin1String(dbfile::Penduduk))
+    if (QString::fromUtf8(entry.file) == QLatin1String(dbfile::Penduduk)) {
         for (int field : pendudukIndexes()) d->createIndex(Penduduk::Table, field);
+        registerindexes::ensure(*d);
+    }
     for (const auto& [table, field] : entry.indexes) d->createIndex(QString::fromUtf8(table), field);
     deliverRows(QString::fromUtf8(entry.file), *d, first);
     deliverLookupRows(QString::fromUtf8(entry.file), *d);

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "common/Layouts.h"
+#include "common/RegisterIndexes.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
@@ -222,6 +223,15 @@ void frmSplash::Form_Activate() {
     // The letter merge database of the program folder comes back from its machine copy.
     if (!sys::fileExists(QString::fromUtf8(dbfile::Keterangan)))
         copyData(QString::fromUtf8(dbfile::KeteranganWindows), QString::fromUtf8(dbfile::Keterangan));
+
+    // A register of an older version gets the indexes its look-ups need, once. A file that
+    // cannot be written now (damaged, or locked by another program) gets them at a later start;
+    // every look-up works without them, only slower.
+    try {
+        auto pdd = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Penduduk)));
+        registerindexes::ensure(*pdd);
+    } catch (const std::exception&) {
+    }
 
     const int mode = readBackupMode();
     Timer1->setEnabled(true);

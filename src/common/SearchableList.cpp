@@ -475,11 +475,18 @@ QString SearchableList::exportTable(const ExportPlan& plan,
         return fail(e.message());
     }
     if (out->failed()) return fail(lap.workbook()->errorString());
-    lap_tampil(lap);
-    if (lap.shownPath().isEmpty())
-        return fail(QStringLiteral("lembar kerja tidak dapat disimpan atau dibuka di ") +
-                    QDir::toNativeSeparators(sys::programDir()));
-    return lap.shownPath();
+    switch (lap_tampil(lap)) {
+    case Tampil::Opened:
+        return lap.shownPath();
+    case Tampil::NotOpened:
+        // Written, but no spreadsheet program here: the export is done, the user is told where.
+        tellNotOpened(lap.writtenPath(), QStringLiteral("Transfer Excel"));
+        return lap.writtenPath();
+    case Tampil::NotWritten:
+        break;
+    }
+    return fail(QStringLiteral("lembar kerja tidak dapat disimpan di ") +
+                QDir::toNativeSeparators(sys::programDir()));
 }
 
 }  // namespace common

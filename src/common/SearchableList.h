@@ -126,7 +126,9 @@ public:
 
     // Writes the whole table into a new workbook, row by row straight to the file, every value
     // a text cell; shows it in the spreadsheet program. Returns the file written, or an empty
-    // text after telling the user why nothing could be written. progress gets 0..100.
+    // text after telling the user why nothing could be written. A workbook written that no
+    // spreadsheet program opens is done: the user is told where it is and its path returned.
+    // progress gets 0..100.
     QString exportTable(const ExportPlan& plan, const std::function<void(int)>& progress);
 
     // Position in the column list of Setingan field 27 and the rebuild of both lists.

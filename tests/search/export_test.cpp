@@ -138,17 +138,25 @@ TEST_F(Export, TheRunningNumberCarriesAThousandsSeparator) {
     EXPECT_TRUE(isText(rows, 1004, 3));
 }
 
-TEST_F(Export, AWorkbookThatCannotBeShownIsReported) {
+TEST_F(Export, AWorkbookNoProgramOpensIsWrittenAndItsPlaceTold) {
+    // No spreadsheet program on this desktop: the workbook is still the export, not a failure.
     office->launcher().succeed = false;
     addResident({{P::NoInduk, "000001"}, {P::Nama, "BUDI"}});
     Frm_cari* f = openCari();
     f->Command1->click();
-    EXPECT_TRUE(f->lastExport.isEmpty());
-    ASSERT_FALSE(boxes->boxes.empty());
-    EXPECT_TRUE(boxes->last().text.startsWith("Data tidak dapat dipindahkan ke lembar kerja"))
-        << boxes->last().text.toStdString();
-    EXPECT_EQ(boxes->last().icon, ui::Critical);
+    ASSERT_FALSE(f->lastExport.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(f->lastExport));
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text,
+              "Lembar kerja sudah dibuat di " + QDir::toNativeSeparators(f->lastExport) +
+                  ", tetapi tidak ada program lembar kerja yang dapat membukanya.");
+    EXPECT_EQ(boxes->last().title, "Transfer Excel");
+    EXPECT_EQ(boxes->last().icon, ui::Information);
     EXPECT_EQ(forms::find<Tunggu_Sebentar>(), nullptr);
+    office::SpreadsheetReader reader;
+    ASSERT_TRUE(reader.open(f->lastExport));
+    const auto rows = reader.readAll(QStringLiteral("Penduduk"));
+    EXPECT_EQ(cell(rows, 5, 7), "BUDI");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ResidentRow.h"
 #include "support/TempOffice.h"
 #include "common/Layouts.h"
 #include "common/LayoutsLookup.h"
@@ -94,16 +95,14 @@ protected:
     long long addMember(const QString& induk, const QString& noKK, const QVariant& urut,
                         const QString& nama, const QVariant& posisi,
                         const std::vector<std::pair<int, QVariant>>& more = {}) {
-        std::vector<QVariant> r(pdd->fieldCount(QString::fromUtf8(Penduduk::Table)));
-        r[Penduduk::KodeRekam] = induk;
-        r[Penduduk::NoInduk] = induk;
-        r[Penduduk::KTP] = QStringLiteral("3202100101800") + induk.right(3);
-        r[Penduduk::NoKK] = noKK;
-        r[Penduduk::UrutKK] = urut;
-        r[Penduduk::Nama] = nama;
-        r[Penduduk::PosisiDalamKK] = posisi;
-        for (const auto& [pos, v] : more) r[size_t(pos)] = v;
-        return pdd->insert(QString::fromUtf8(Penduduk::Table), r);
+        ResidentRow r(induk);
+        r.set(Penduduk::KTP, QStringLiteral("3202100101800") + induk.right(3))
+            .set(Penduduk::NoKK, noKK)
+            .set(Penduduk::UrutKK, urut)
+            .set(Penduduk::Nama, nama)
+            .set(Penduduk::PosisiDalamKK, posisi);
+        for (const auto& [pos, v] : more) r.set(pos, v);
+        return r.insertInto(*pdd);
     }
 
     // The view on a card, as the callers with a number open it: number, show, RinciKK.

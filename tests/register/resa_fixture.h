@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ResidentRow.h"
 #include "support/TempOffice.h"
 #include "common/LayoutsLookup.h"
 #include "common/Layouts.h"
@@ -108,12 +109,11 @@ protected:
     long long addResident(const QString& induk, const QString& nik, const QString& nama,
                           std::initializer_list<std::pair<int, QVariant>> more = {},
                           const char* table = Penduduk::Table) {
-        std::vector<QVariant> r(pdd->fieldCount(QString::fromUtf8(table)));
-        r[Penduduk::KodeRekam] = induk;
-        r[Penduduk::NoInduk] = induk;
-        r[Penduduk::KTP] = nik;
-        r[Penduduk::Nama] = nama;
-        for (const auto& [pos, v] : more) r[pos] = v;
+        std::vector<QVariant> r = ResidentRow(induk)
+                                      .set(Penduduk::KTP, nik)
+                                      .set(Penduduk::Nama, nama)
+                                      .valuesFor(*pdd, QString::fromUtf8(table));
+        for (const auto& [pos, v] : more) r[pos] = v;   // an event register has more fields
         return pdd->insert(QString::fromUtf8(table), r);
     }
 

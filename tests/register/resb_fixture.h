@@ -8,6 +8,7 @@
 
 #include "common/Layouts.h"
 #include "platform/db/Database.h"
+#include "support/ResidentRow.h"
 
 namespace resb {
 
@@ -15,14 +16,12 @@ namespace resb {
 inline std::vector<QVariant> resident(const QString& induk, const QString& ktp = {},
                                       const QString& nama = {}, const QString& kk = {},
                                       const QString& urut = {}) {
-    std::vector<QVariant> r(Penduduk::FieldCount);
-    r[Penduduk::KodeRekam] = induk;
-    r[Penduduk::NoInduk] = induk;
-    if (!ktp.isNull()) r[Penduduk::KTP] = ktp;
-    if (!nama.isNull()) r[Penduduk::Nama] = nama;
-    if (!kk.isNull()) r[Penduduk::NoKK] = kk;
-    if (!urut.isNull()) r[Penduduk::UrutKK] = urut;
-    return r;
+    ResidentRow r(induk);
+    if (!ktp.isNull()) r.set(Penduduk::KTP, ktp);
+    if (!nama.isNull()) r.set(Penduduk::Nama, nama);
+    if (!kk.isNull()) r.set(Penduduk::NoKK, kk);
+    if (!urut.isNull()) r.set(Penduduk::UrutKK, urut);
+    return r.values();
 }
 
 inline void addResident(db::Database& d, const QString& induk, const QString& ktp = {},

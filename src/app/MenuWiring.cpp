@@ -48,6 +48,9 @@
 #include "reports/frm_exportshow.h"
 #include "views/Frm_lihatkelahiran.h"
 #include "views/frm_lihatlahirmati.h"
+#include "views/frm_lihatmati.h"
+#include "views/frm_lihatPendatang.h"
+#include "views/frm_lihatpindah.h"
 #include "views/Frm_Carikata.h"
 #include "shell/Frm_Pasword.h"
 #include "shell/Frm_aturkunci1.h"
@@ -115,6 +118,9 @@ menutargets::Table menuTable() {
         // Event list views.
         {QStringLiteral("Frm_lihatkelahiran"), open<Frm_lihatkelahiran>},
         {QStringLiteral("frm_lihatlahirmati"), open<frm_lihatlahirmati>},
+        {QStringLiteral("frm_lihatmati"), open<frm_lihatmati>},
+        {QStringLiteral("frm_lihatPendatang"), open<frm_lihatPendatang>},
+        {QStringLiteral("frm_lihatpindah"), open<frm_lihatpindah>},
         {QStringLiteral("Frm_Carikata"), open<Frm_Carikata>},
         // Family card view.
         {QStringLiteral("Frm_RincianKK"), open<Frm_RincianKK>},
@@ -219,7 +225,6 @@ void wireResidentLetters(Frm_IsiPenduduk& f) {
     };
     byTarget(f.snmn_st, "frm_datan", directitems::snmn_st);
     byTarget(f.sur1020, "Frm_meninggalket", directitems::sur1020);
-    byTarget(f.skb_st, "frm_datapergi", directitems::skb_st);
     eventItem(f, f.sur1ap1, "Frm_Kelahiran", false);
     eventItem(f, f.sur1ap2, "Frm_pindah", true);
     eventItem(f, f.sur1ap3, "Frm_Meninggal", true);

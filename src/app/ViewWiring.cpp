@@ -11,6 +11,10 @@
 #include "register/Frm_cari.h"
 #include "views/Frm_Carikata.h"
 #include "views/Frm_lihatkelahiran.h"
+#include "views/frm_lihatPendatang.h"
+#include "views/frm_lihatmati.h"
+#include "views/frm_lihatpindah.h"
+#include "events/Frm_pindah.h"
 
 namespace appwiring {
 
@@ -39,7 +43,15 @@ void correction(gate::Action& a, void (View::*callback)()) {
 void wireViewGate(std::vector<gate::Action>& t) {
     for (gate::Action& a : t) {
         if (a.code == QLatin1String("Edlair")) correction(a, &Frm_lihatkelahiran::editlair);
+        if (a.code == QLatin1String("Edmati")) correction(a, &frm_lihatmati::editMati);
+        if (a.code == QLatin1String("Eddatang")) correction(a, &frm_lihatPendatang::editDatang);
+        if (a.code == QLatin1String("Edpindah")) correction(a, &frm_lihatpindah::editPindah);
     }
+}
+
+void wireViews() {
+    // The departures view reprints a recorded departure through the departure form.
+    frm_lihatpindah::setReprint([](const std::vector<QVariant>& row) { Frm_pindah::panggilRekaman(row); });
 }
 
 void wireBrowser() {

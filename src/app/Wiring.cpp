@@ -27,6 +27,7 @@ void wireProgram() {
     });
     residentmenu::setLetterWiring(wireResidentLetters);
     wireBrowser();
+    wireViews();
     agi::setProgramWiring([] {
         wirePickerLetters();
         wirePickerEvents();

@@ -28,6 +28,8 @@ void wirePickerEvents();
 
 // The event list views: the correction codes of the gate.
 void wireViewGate(std::vector<gate::Action>& table);
+// The hand-overs of the event list views into the event forms.
+void wireViews();
 // The word-search result browser: its opening by "Cari Kata" and its hand-over.
 void wireBrowser();
 

@@ -100,6 +100,15 @@ std::vector<db::FieldDef> gridFields() {
     return fields;
 }
 
+// The event registers keep the resident's data at 1-50 under the names their list grids bind
+// ("INDUK", "NO KTP", ...), and their own fields under the names given.
+void nameForGrid(std::vector<db::FieldDef>& f,
+                 std::initializer_list<std::pair<int, const char*>> own) {
+    const std::vector<db::FieldDef> grid = gridFields();
+    for (int i = Penduduk::NoInduk; i <= Penduduk::FilePhoto; ++i) f[i].name = grid[i].name;
+    for (const auto& [pos, name] : own) f[pos].name = QString::fromUtf8(name);
+}
+
 std::vector<db::FieldDef> pendatangFields() {
     std::vector<db::FieldDef> f = firstOf(pendudukFields(), Penduduk::TandaCek);  // 0-55
     f.push_back(date("Tgl Surat Pindah"));
@@ -218,13 +227,28 @@ const db::TableLayout& meninggal() {
         f.push_back(text("Hubungan Pelapor", 50));
         f.push_back(text("Penentu", 100));
         f.push_back(text("Penguburan", 100));
+        nameForGrid(f, {{Meninggal::TglRekam, "tanggal lapor"},
+                        {Meninggal::TanggalMeninggal, "TGL Meninggal"},
+                        {Meninggal::Pelapor, "yang melapor"},
+                        {Meninggal::Penentu, "Penentu Kematian"}});
         return table(Meninggal::Table, std::move(f));
     }();
     return l;
 }
 
 const db::TableLayout& pendatang() {
-    static const db::TableLayout l = table(Pendatang::Table, pendatangFields());
+    static const db::TableLayout l = [] {
+        std::vector<db::FieldDef> f = pendatangFields();
+        nameForGrid(f, {{Pendatang::TglRekam, "Tgl Rekam"},
+                        {Pendatang::JamRekam, "jam"},
+                        {Pendatang::Pencatat, "user"},
+                        {Pendatang::TglSuratPindah, "TGL_datang"},
+                        {Pendatang::NoSuratPindah, "NO SURAt  datang"},
+                        {Pendatang::TinggalDiRumah, "TUJUAN"},
+                        {Pendatang::AlamatAsal, "ALAMAT_Asal"},
+                        {Pendatang::Cadangan, "pengikut pendatang"}});
+        return table(Pendatang::Table, std::move(f));
+    }();
     return l;
 }
 
@@ -243,6 +267,15 @@ const db::TableLayout& pindah() {
         f.push_back(text("Cadangan3", 50));
         f.push_back(text("Cadangan4", 50));
         f.push_back(integer("Tingkat Pindah"));
+        nameForGrid(f, {{Pindah::TglRekam, "Tgl Rekam"},
+                        {Pindah::JamRekam, "jam"},
+                        {Pindah::Pencatat, "user"},
+                        {Pindah::TglPindah, "TGL_PINDAH"},
+                        {Pindah::NoSuratPindah, "NO SURAt  PINDAH"},
+                        {Pindah::AlamatTujuan, "ALAMAT_TUJUAN"},
+                        {Pindah::Tujuan, "TUJUAN"},
+                        {Pindah::AlasanPindah, "ALASAN"},
+                        {Pindah::Pengikut, "pengikut pindah"}});
         return table(Pindah::Table, std::move(f));
     }();
     return l;

@@ -161,8 +161,10 @@ enum : int {
     TglRekam = 51, JamRekam = 52, Pencatat = 53,
     TglPindah = 56,
     NoSuratPindah = 57,      // departure letter number as shown
+    AlamatTujuan = 58,       // never written
     Tujuan = 59,             // destination on one line
     AlasanPindah = 60,
+    Pengikut = 61,           // never written
     TingkatPindah = 64,      // 1 another village .. 5 abroad
     FieldCount = 65
 };

@@ -646,8 +646,10 @@ void Frm_pindah::panggilRekaman(const std::vector<QVariant>& row) {
         f->txt_tgllhr->setText(d.isValid() ? text::format(d, QStringLiteral("dd-mm-yyyy")) : db::asText(born));
     }
     const QString sex = fieldText(row, P::JenisKelamin).left(1).toUpper();
+    // A sex or a departure date missing from the row leaves nothing of an earlier departure.
     if (sex == QLatin1String("L")) f->txt_kelamin->setEditText(QStringLiteral("Laki - Laki"));
     else if (sex == QLatin1String("P")) f->txt_kelamin->setEditText(QStringLiteral("Perempuan"));
+    else f->txt_kelamin->setEditText(QString());
     putC(f->txt_darah, P::GolDarah);
     put(f->txt_noakte, P::NoAkteKelahiran);
     putC(f->txt_agama, P::Agama);
@@ -670,7 +672,7 @@ void Frm_pindah::panggilRekaman(const std::vector<QVariant>& row) {
     {
         const QVariant d = Pindah::TglPindah < int(row.size()) ? row[Pindah::TglPindah] : QVariant();
         const QDate date = d.typeId() == QMetaType::QDate ? d.toDate() : text::readDate(db::asText(d));
-        if (date.isValid()) f->txt_tglpindah->setValue(date);
+        f->txt_tglpindah->setValue(date);
     }
     f->L_Nosur->setText(fieldText(row, Pindah::NoSuratPindah));
     putC(f->txt_sebab, Pindah::AlasanPindah);

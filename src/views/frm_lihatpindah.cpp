@@ -20,6 +20,11 @@ namespace P = Penduduk;
 
 namespace {
 
+frm_lihatpindah::Reprint& reprint() {
+    static frm_lihatpindah::Reprint r;
+    return r;
+}
+
 views::EventParams memberParams() {
     views::EventParams e;
     e.formName = QStringLiteral("frm_lihatpindah");
@@ -132,47 +137,15 @@ void frm_lihatpindah::rbhindeX() {
     requeryList();
 }
 
+void frm_lihatpindah::setReprint(Reprint r) { reprint() = std::move(r); }
+
 void frm_lihatpindah::Command5_Click() {
     if (!requireRow()) return;
-    ui::Form* f = menutargets::get(QStringLiteral("Frm_pindah"));
-    ui::Form* dialog = menutargets::get(QStringLiteral("frm_lihatpindahed"));
-    if (!f || !dialog) {
-        notAvailable(QString::fromLatin1(f ? "frm_lihatpindahed" : "Frm_pindah"));
+    if (!reprint()) {
+        notAvailable(QStringLiteral("Frm_pindah"));
         return;
     }
-    const db::Recordset& rs = *dt_penduduk();
-    f->show();
-    // The departure form prints the coming letter as a reprint: no new number.
-    put(f, QStringLiteral("Command2"), QStringLiteral("Panggil rekaman"));
-    const std::pair<const char*, int> boxes[] = {
-        {"txt_Induk", P::NoInduk},       {"txt_KTP", P::KTP},
-        {"txt_nokk", P::NoKK},           {"TXT_NAMA", P::Nama},
-        {"txt_gelardpn", P::GelarDepan}, {"txt_gelarblk", P::GelarBelakang},
-        {"txt_tempatlhr", P::TempatLahir}, {"txt_tgllhr", P::TanggalLahir},
-    };
-    for (const auto& [box, field] : boxes) put(f, QString::fromLatin1(box), rs.field(field));
-    // The sex as the form's list words it; any other value leaves the box empty.
-    const QString sex = rs.text(P::JenisKelamin).left(1).toUpper();
-    put(f, QStringLiteral("txt_kelamin"),
-        sex == QLatin1String("L")   ? QStringLiteral("Laki - Laki")
-        : sex == QLatin1String("P") ? QStringLiteral("Perempuan")
-                                    : QString());
-    const std::pair<const char*, int> rest[] = {
-        {"txt_darah", P::GolDarah},       {"txt_noakte", P::NoAkteKelahiran},
-        {"txt_agama", P::Agama},          {"txt_status", P::Status},
-        {"TXT_ALAMAT", P::Alamat},        {"txt_rt", P::RT},
-        {"txt_rw", P::RW},                {"txt_dukuh", P::Dukuh},
-        {"txt_desa", P::Desa},            {"txt_kecamatan", P::Kecamatan},
-        {"txt_kabupaten", P::Kabupaten},  {"txt_propinsi", P::Propinsi},
-        {"txt_kodepos", P::KodePOS},      {"txt_pendidikan", P::Pendidikan},
-        {"txt_pekerjaan", P::Pekerjaan},  {"txt_warga", P::Kewargaan},
-        {"txt_suku", P::Suku},            {"txt_namabpk", P::NamaBapak},
-        {"txt_namaibu", P::NamaIbu},      {"txt_tglpindah", D::TglPindah},
-        {"L_Nosur", D::NoSuratPindah},    {"txt_sebab", D::AlasanPindah},
-    };
-    for (const auto& [box, field] : rest) put(f, QString::fromLatin1(box), rs.field(field));
-    put(dialog, QStringLiteral("Label1"), rs.field(D::Tujuan));
-    dialog->show();
-    put(dialog, QStringLiteral("l_inde"), QStringLiteral("pindah"));
+    const std::vector<QVariant> row = dt_penduduk()->row();
+    reprint()(row);
     unload();
 }

@@ -6,9 +6,14 @@
 //
 // The departure form's "Cetak Ulang" opens it in reprint mode: show the view, then set the
 // caption of its `Command5` to "Cetak Ulang Surat Pindah". A click on a row then enables
-// Command5, whose click fills the departure form from the row (its Command2 reads
-// "Panggil rekaman"), shows the destination dialog `frm_lihatpindahed` with the stored
-// destination and "pindah" in its l_inde, and closes the view.
+// Command5, whose click hands the chosen row to the departure form's reprint (setReprint: the
+// departure form shows itself in reprint mode with the row, opens the destination dialog
+// `frm_lihatpindahed` with the stored destination) and closes the view.
+
+#include <QVariant>
+
+#include <functional>
+#include <vector>
 
 #include "views/EventList.h"
 
@@ -30,6 +35,11 @@ public:
     void DBGrid1_Click();
 
     static constexpr const char kCetakUlang[] = "Cetak Ulang Surat Pindah";
+
+    // The departure form's reprint of a recorded departure (Pindah fields by position); set by
+    // the program's wiring. Unset, the reprint says the departure form is not available.
+    using Reprint = std::function<void(const std::vector<QVariant>& row)>;
+    static void setReprint(Reprint r);
 
 protected:
     void detail(const db::Recordset& rs) override;

@@ -59,12 +59,12 @@ protected:
 TEST_F(DeathCertificate, OpeningLookUpWitnessesAndTheCertificate) {
     Frm_IsiPenduduk* r = shown();
     Frm_meninggalket* f = certificate("penduduk");
-    // A new form: today in its pickers, its lists loaded, the deaths list not offered yet.
+    // A new form: today in its pickers, its lists loaded, the deaths list offered.
     EXPECT_EQ(f->txt_tgllhr->value(), QDate(2026, 3, 2));
     EXPECT_EQ(f->txt_tglmati->value(), QDate(2026, 3, 2));
     EXPECT_EQ(f->txt_dukuh->count(), 2);    // the hamlets of SUKAMAJU only
     EXPECT_EQ(f->txt_tempatmati->count(), 2);
-    EXPECT_FALSE(f->CAri->isEnabled());
+    EXPECT_TRUE(f->CAri->isEnabled());
     EXPECT_EQ(f->Label7->text(), "Dukuh");
 
     // The deceased by NIK.

@@ -103,7 +103,7 @@ const std::set<QString> kWired = {"Suntingsurat", "Aturkunci1", "USER", "foto1",
                                    "DataAwal", "savePenduduk", "PaswordPenduduk", "setsys", "setsrt", "Lahir",
                                    "Gantikk", "Lahirmati", "datang", "Pindah", "Edlair", "Mati",
                                    "isijornal", "isiperk", "editperk", "renbk", "saldokas",
-                                   "Anggarnol",
+                                   "Anggarnol", "Edmati", "Eddatang", "Edpindah",
                                    // the land and building tax
                                    "mastersppt", "resetsppt", "Isinjop", "qvkzpaq", "byrsppt", "isiDPT", "HapusDPT"};
 

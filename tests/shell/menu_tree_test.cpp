@@ -356,7 +356,7 @@ TEST_F(MenuTreeForm, EnabledExactlyWhenTheTargetIsBuilt) {
         // the register export
         "pend171",
         // the event list views
-        "tam4_st", "tam4a_st",
+        "tam4_st", "tam4a_st", "tam3_st", "tam5_st", "tam6_st",
         // the voter entry form
         "pop16", "menu1001_st", "menu1004_st",
         // the letterhead settings and the log views
@@ -370,7 +370,7 @@ TEST_F(MenuTreeForm, EnabledExactlyWhenTheTargetIsBuilt) {
     const QStringList waiting = {
         "Pop80", "menu_progliane", "Md00111",
         "Md00120",
-        "tam3_st", "tamp1_st", "tam2_st", "mlap007_st",
+        "tamp1_st", "tam2_st", "mlap007_st",
         "pend161", "Uang1006", "Uang1006a",
         "pbb4_st", "apl7_st_2", "apl8_st2",
         "apl503", "apl1_st", "apl2_st", "apl3_st", "liyo2_st",

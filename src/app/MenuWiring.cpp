@@ -31,6 +31,7 @@
 #include "letters/frm_datacerai.h"
 #include "letters/Frm_meninggalket.h"
 #include "letters/frm_datan.h"
+#include "letters/frm_datapergi.h"
 #include "shell/Menu_Utama.h"
 #include "platform/ui/Dialogs.h"
 #include <QAction>
@@ -103,6 +104,7 @@ menutargets::Table menuTable() {
         {QStringLiteral("frm_datacerai"), open<frm_datacerai>},
         {QStringLiteral("Frm_meninggalket"), open<Frm_meninggalket>},
         {QStringLiteral("frm_datan"), open<frm_datan>},
+        {QStringLiteral("frm_datapergi"), open<frm_datapergi>},
         {QStringLiteral("Frm_SetingKK"), open<Frm_SetingKK>},
         {QStringLiteral("Frm_Rubahfoto"), open<Frm_Rubahfoto>},
         {QStringLiteral("Frm_cari"), open<Frm_cari>},
@@ -225,6 +227,7 @@ void wireResidentLetters(Frm_IsiPenduduk& f) {
     };
     byTarget(f.snmn_st, "frm_datan", directitems::snmn_st);
     byTarget(f.sur1020, "Frm_meninggalket", directitems::sur1020);
+    byTarget(f.skb_st, "frm_datapergi", directitems::skb_st);
     eventItem(f, f.sur1ap1, "Frm_Kelahiran", false);
     eventItem(f, f.sur1ap2, "Frm_pindah", true);
     eventItem(f, f.sur1ap3, "Frm_Meninggal", true);

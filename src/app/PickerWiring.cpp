@@ -8,6 +8,8 @@
 #include "family/Frm_RincianKK.h"
 #include "letters/Frm_meninggalket.h"
 #include "letters/frm_datan.h"
+#include "letters/frm_datapergi.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "register/Agi.h"
 
@@ -35,6 +37,19 @@ void wirePickerForms() {
             if (auto* f = forms::find<frm_datan>()) f->serahOrangTua(group, r.row, r.addressLine());
         });
     }
+    // A companion of the travel certificate; only into a dialog that is open (a new one would
+    // belong to no traveller).
+    agi::wire(QStringLiteral("Pergi"), [](const agi::Resident& r) {
+        auto* d = forms::find<frm_datapergi>();
+        if (!d) {
+            ui::msgBox(QStringLiteral("Surat Keterangan Bepergian sudah ditutup: pengikut tidak dimasukkan."),
+                       ui::OKOnly | ui::Exclamation, QStringLiteral("PEMBERITAHUAN"));
+            return;
+        }
+        d->dt_tempTag = r.text(Penduduk::NoInduk);
+        d->prosesIkut();
+        d->show();
+    });
 }
 
 }  // namespace appwiring

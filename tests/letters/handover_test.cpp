@@ -155,11 +155,9 @@ TEST_F(HandOverTest, LetterItemsAreOfferedOnceWired) {
     Frm_IsiPenduduk* f = shown();
     for (QAction* a : {f->sur2, f->sur4, f->skp_st, f->sur1013, f->sur1036, f->sktm_st, f->skj_st,
                        f->sur1014, f->SKPK_st, f->sur1035b, f->sur1035a, f->si_st, f->sur5001,
-                       f->sur3, f->sur1011, f->sur1012, f->sur1039, f->surkp1, f->sur1020, f->snmn_st})
+                       f->sur3, f->sur1011, f->sur1012, f->sur1039, f->surkp1, f->sur1020, f->snmn_st,
+                       f->skb_st})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
-    // Their forms are not part of the program yet.
-    for (QAction* a : {f->skb_st})
-        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     f->skp_st->trigger();
     ASSERT_NE(forms::find<Frm_data>(), nullptr);
     EXPECT_EQ(forms::find<Frm_data>()->caption(), "Surat Keterangan Penduduk");

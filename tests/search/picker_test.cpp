@@ -76,7 +76,7 @@ TEST_F(Picker, OnlyTheModesOfBuiltFormsAreWired) {
                                         "SAKSI1 MATI", "SAKSI2 MATI",
                                         "Bapak Pendatang", "Ibu Pendatang", "Pindah", "Pengikut",
                                         "SAKSIMATI1", "SAKSIMATI2", "Ayahmanten", "Ibumanten",
-                                        "MantenPutra", "DPT"}));
+                                        "MantenPutra", "DPT", "Pergi"}));
 }
 
 // Every mode reaches its own branch and no other, whether the caller writes the mode before

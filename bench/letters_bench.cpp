@@ -3,11 +3,14 @@
 //   Letter  "Berlanjut" of the letter-data dialog for the resident certificate: the resident
 //           block, the number taken with its log row and the merge record in one transaction,
 //           and the merged letter written as a .docx (the launcher only records it)
+//   TakeNumber  the numbering step alone: the counter of the type raised and its log row
+//           appended in one transaction (letternumber::take)
 //   Sqlite  the counter raised and the log row appended in one transaction
 #include "BareSqlite.h"
 #include "RegisterFixture.h"
 
 #include "common/Layouts.h"
+#include "common/LetterNumber.h"
 #include "letters/Frm_data.h"
 #include "letters/LetterMenu.h"
 #include "platform/db/Database.h"
@@ -101,6 +104,21 @@ void BM_Letter_Rukama(benchmark::State& state) {
     forms::unloadAll();
 }
 
+void BM_TakeNumber_Rukama(benchmark::State& state) {
+    const auto& r = bench::generatedRegister(int(state.range(0)));
+    const QString folder = letterFolder(r.rows);
+    auto log = db::Database::open(folder + QStringLiteral("/desalog.dll"));
+    const int counter = letternumber::counterOf(*log, QString(), kType);
+    const QDateTime now(QDate(2026, 3, 2), QTime(9, 30, 15));
+    for (auto _ : state) {
+        db::Transaction tx(*log);
+        benchmark::DoNotOptimize(letternumber::take(
+            *log, QString(), counter,
+            QStringLiteral("Surat Keterangan Penduduk WARGA NIK.3202101508000001"), kType, now));
+        tx.commit();
+    }
+}
+
 void BM_Letter_Sqlite(benchmark::State& state) {
     const auto& r = bench::generatedRegister(int(state.range(0)));
     const QString folder = letterFolder(r.rows);
@@ -131,4 +149,5 @@ void BM_Letter_Sqlite(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_Letter_Rukama)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TakeNumber_Rukama)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Letter_Sqlite)->Arg(100000)->Unit(benchmark::kMicrosecond);

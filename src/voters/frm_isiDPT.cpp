@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -238,6 +239,12 @@ void frm_isiDPT::buildControls() {
     {
         auto* l = new QVBoxLayout(Frame4);
         l_hari->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        // Two lines (greeting, then the day and date), whatever the text holds when the frame
+        // is first laid out.
+        QFont bold = l_hari->font();
+        bold.setBold(true);
+        l_hari->setMinimumHeight(2 * QFontMetrics(bold).lineSpacing() + 4);
+        l_hari->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         l->addWidget(l_hari);
         l->addStretch(1);
         l->addWidget(Label25);

@@ -85,6 +85,10 @@ TEST_F(VoterForm, AdmittedFormShowsBoundSettingsAndWritesBackOnlyItsStation) {
     EXPECT_EQ(f->txt_KTP->text(), "320210");
     EXPECT_EQ(f->Label25->text(), "Desa SUKAMAJU Kec. CIREUNGHAS");
     EXPECT_TRUE(f->caption().startsWith("Program memasukan data TPS Pamulo versi "));
+    // The date line holds its two lines as laid out when the form first showed.
+    f->resize(1200, 820);
+    EXPECT_TRUE(f->l_hari->text().endsWith("01 Juli 2024"));
+    EXPECT_GE(f->l_hari->height(), f->l_hari->sizeHint().height());
     f->TPS->setText(QStringLiteral("7"));
     f->txt_btgl->setText(QStringLiteral("bukan tanggal"));
     f->Command4_Click();

@@ -13,6 +13,9 @@ TEST_F(VoterForm, ScreenshotOfATakenResident) {
     if (dir.isEmpty()) GTEST_SKIP() << "RUKAMA_SHOTS not set";
     addResident("0005", "3202104506900001", "ANI LESTARI", QDate(1990, 6, 5));
     dll->insert(QString::fromUtf8(Pengecualian::Table), {QStringLiteral("TNI")});
+    Menu_Utama* m = mainMenu();
+    m->setPanel(4, QStringLiteral("Senin"));
+    m->setPanel(5, QStringLiteral("Pahing"));
     frm_isiDPT* f = form();
     take(f, QStringLiteral("3202104506900001"));
     f->Timer1_Timer();

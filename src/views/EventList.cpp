@@ -17,6 +17,7 @@
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
 #include "platform/text/Dates.h"
+#include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
@@ -301,6 +302,47 @@ void EventList::Command1_Click() {
     // The export walks the whole register: afterwards no row is current.
     moveAfterLast();
     Progres1->setValue(0);
+}
+
+// ---- display order
+
+QComboBox* EventList::addOrderChooser(const OrderChooser& c) {
+    order_ = c;
+    auto* label8 = new QLabel(QStringLiteral("Urutan tampilan"), this);
+    label8->setObjectName(QStringLiteral("Label8"));
+    orderBox_ = new QComboBox(this);
+    orderBox_->setObjectName(QStringLiteral("Combo3"));
+    orderBox_->setEditable(true);
+    orderBox_->addItems({QStringLiteral("Induk"), QStringLiteral("Nama"), QStringLiteral("Rekaman"),
+                         c.fourthKey, QStringLiteral("Dukuh, RW dan RT"), QStringLiteral("KTP")});
+    orderBox_->setCurrentIndex(-1);
+    orderBox_->setEditText(QString());
+    const int at = buttonRow()->indexOf(Command1);
+    int next = at;
+    if (c.ownButton) buttonRow()->insertWidget(next++, c.ownButton);
+    buttonRow()->insertWidget(next++, label8);
+    buttonRow()->insertWidget(next, orderBox_);
+    ui::onComboClick(orderBox_, [this] { rebuildOrder(); });
+    if (c.typedRebuilds)
+        connect(orderBox_->lineEdit(), &QLineEdit::textEdited, this, [this] { rebuildOrder(); });
+    return orderBox_;
+}
+
+void EventList::rebuildOrder() {
+    if (!orderBox_) return;
+    // Typed text counts as the entry it names; a click leaves the entry's text in the box.
+    const int choice = order_.typedRebuilds ? orderBox_->findText(orderBox_->currentText())
+                                            : orderBox_->currentIndex();
+    db::DatabasePtr d = database();
+    if (!d) return;
+    if (correcting() || DBGrid1->rowEditing()) DBGrid1->endRowEdit();
+    try {
+        displayorder::rebuild(*d, e_.layout->name, choice, order_.fields);
+    } catch (const db::Error& e) {
+        ui::msgBox(QStringLiteral("Urutan tampilan tidak dapat diubah:\n") + e.message(),
+                   ui::Critical, QStringLiteral("Urutan tampilan"));
+    }
+    requeryList();
 }
 
 }  // namespace views

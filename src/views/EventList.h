@@ -25,7 +25,9 @@
 #include <vector>
 
 #include "common/SearchableList.h"
+#include "views/DisplayOrder.h"
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 
@@ -120,12 +122,32 @@ protected:
     // Tells the user that no row is chosen; true when one is current.
     bool requireRow();
 
+    // The display-order chooser of the registers keyed by field 0 (deaths, departures): the
+    // label "Urutan tampilan" (Label8) and the list Combo3 with the six orders of
+    // displayorder::rebuild, of which the fourth (a text field of the register) is the member's;
+    // nothing chosen. Placed in the button row before "Transfer Excel", after the member's own
+    // button. A click on an entry rebuilds the key with the list index; with typedRebuilds,
+    // text typed in rebuilds too, with the index of the entry the text names (-1: none, which
+    // writes nothing and reads the rows again).
+    struct OrderChooser {
+        QPushButton* ownButton = nullptr;
+        QString fourthKey;
+        displayorder::Fields fields;
+        bool typedRebuilds = false;
+    };
+    QComboBox* addOrderChooser(const OrderChooser& c);
+    // Rewrites the display-order key for the choice of the chooser and reads the rows again; a
+    // key the register refuses is reported and changes nothing.
+    void rebuildOrder();
+
 private:
     void guard();
     void endCorrection();
 
     EventParams e_;
     long long editRowId_ = -1;
+    QComboBox* orderBox_ = nullptr;
+    OrderChooser order_;
 };
 
 }  // namespace views

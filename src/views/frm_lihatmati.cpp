@@ -1,19 +1,15 @@
 #include "views/frm_lihatmati.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "common/Layouts.h"
 #include "platform/db/Database.h"
-#include "platform/ui/Combo.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "shell/MenuTargets.h"
 #include "shell/Menu_Utama.h"
-#include "views/DisplayOrder.h"
 
 namespace M = Meninggal;
 namespace P = Penduduk;
@@ -66,20 +62,8 @@ frm_lihatmati::frm_lihatmati() : views::EventList(memberParams()) {
     c_masuk = new QPushButton(QStringLiteral("Masukkan ke Surat keterangan"), this);
     c_masuk->setObjectName(QStringLiteral("c_masuk"));
     c_masuk->setEnabled(false);
-    auto* label8 = new QLabel(QStringLiteral("Urutan tampilan"), this);
-    label8->setObjectName(QStringLiteral("Label8"));
-    Combo3 = new QComboBox(this);
-    Combo3->setObjectName(QStringLiteral("Combo3"));
-    Combo3->setEditable(true);
-    Combo3->addItems({QStringLiteral("Induk"), QStringLiteral("Nama"), QStringLiteral("Rekaman"),
-                      QStringLiteral("Sebab Meninggal"), QStringLiteral("Dukuh, RW dan RT"),
-                      QStringLiteral("KTP")});
-    Combo3->setCurrentIndex(-1);
-    Combo3->setEditText(QString());
-    const int at = buttonRow()->indexOf(Command1);
-    buttonRow()->insertWidget(at, c_masuk);
-    buttonRow()->insertWidget(at + 1, label8);
-    buttonRow()->insertWidget(at + 2, Combo3);
+    Combo3 = addOrderChooser({c_masuk, QStringLiteral("Sebab Meninggal"),
+                              {M::TglRekam, M::SebabMeninggal}, /*typedRebuilds=*/true});
     T_NIK = new QLineEdit(this);
     T_NIK->setObjectName(QStringLiteral("T_NIK"));
     T_NIK->setReadOnly(true);
@@ -92,9 +76,6 @@ frm_lihatmati::frm_lihatmati() : views::EventList(memberParams()) {
                   {QStringLiteral("Tempat"), l_alamat},
                   {QStringLiteral("Penyebab"), l_agama}});
     connect(c_masuk, &QPushButton::clicked, this, [this] { c_masuk_Click(); });
-    // A choice from the list (click) rebuilds; so does text typed in (the choice then is none).
-    ui::onComboClick(Combo3, [this] { rbhindeX(); });
-    connect(Combo3->lineEdit(), &QLineEdit::textEdited, this, [this] { rbhindeX(); });
 }
 
 void frm_lihatmati::detail(const db::Recordset& rs) {
@@ -125,20 +106,7 @@ void frm_lihatmati::closingMenu() {
     }
 }
 
-void frm_lihatmati::rbhindeX() {
-    const int choice = Combo3->findText(Combo3->currentText());
-    db::DatabasePtr d = database();
-    if (!d) return;
-    if (correcting() || DBGrid1->rowEditing()) DBGrid1->endRowEdit();
-    try {
-        displayorder::rebuild(*d, QString::fromLatin1(M::Table), choice,
-                              {M::TglRekam, M::SebabMeninggal});
-    } catch (const db::Error& e) {
-        ui::msgBox(QStringLiteral("Urutan tampilan tidak dapat diubah:\n") + e.message(),
-                   ui::Critical, QStringLiteral("Urutan tampilan"));
-    }
-    requeryList();
-}
+void frm_lihatmati::rbhindeX() { rebuildOrder(); }
 
 void frm_lihatmati::c_masuk_Click() {
     if (!requireRow()) return;

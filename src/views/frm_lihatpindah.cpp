@@ -1,19 +1,15 @@
 #include "views/frm_lihatpindah.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "common/Layouts.h"
 #include "platform/db/Database.h"
-#include "platform/ui/Combo.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "shell/MenuTargets.h"
 #include "shell/Menu_Utama.h"
-#include "views/DisplayOrder.h"
 
 namespace D = Pindah;
 namespace P = Penduduk;
@@ -69,20 +65,8 @@ frm_lihatpindah::frm_lihatpindah() : views::EventList(memberParams()) {
     Command5 = new QPushButton(QStringLiteral("Cetak Surat Pindah"), this);
     Command5->setObjectName(QStringLiteral("Command5"));
     Command5->setEnabled(false);
-    auto* label8 = new QLabel(QStringLiteral("Urutan tampilan"), this);
-    label8->setObjectName(QStringLiteral("Label8"));
-    Combo3 = new QComboBox(this);
-    Combo3->setObjectName(QStringLiteral("Combo3"));
-    Combo3->setEditable(true);
-    Combo3->addItems({QStringLiteral("Induk"), QStringLiteral("Nama"), QStringLiteral("Rekaman"),
-                      QStringLiteral("Alasan"), QStringLiteral("Dukuh, RW dan RT"),
-                      QStringLiteral("KTP")});
-    Combo3->setCurrentIndex(-1);
-    Combo3->setEditText(QString());
-    const int at = buttonRow()->indexOf(Command1);
-    buttonRow()->insertWidget(at, Command5);
-    buttonRow()->insertWidget(at + 1, label8);
-    buttonRow()->insertWidget(at + 2, Combo3);
+    Combo3 = addOrderChooser({Command5, QStringLiteral("Alasan"), {D::TglPindah, D::AlasanPindah},
+                              /*typedRebuilds=*/false});
     T_NIK = new QLineEdit(this);
     T_NIK->setObjectName(QStringLiteral("T_NIK"));
     T_NIK->setReadOnly(true);
@@ -94,8 +78,6 @@ frm_lihatpindah::frm_lihatpindah() : views::EventList(memberParams()) {
                   {QStringLiteral("Alasan"), l_alamat},
                   {QStringLiteral("Alamat 7an"), l_kerja}});
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
-    // Only a choice from the list rebuilds the key; typed text does not.
-    ui::onComboClick(Combo3, [this] { rbhindeX(); });
     connect(DBGrid1, &QAbstractItemView::clicked, this, [this] { DBGrid1_Click(); });
 }
 
@@ -122,20 +104,7 @@ void frm_lihatpindah::DBGrid1_Click() {
     if (Command5->text() == QLatin1String(kCetakUlang)) Command5->setEnabled(true);
 }
 
-void frm_lihatpindah::rbhindeX() {
-    const int choice = Combo3->currentIndex();
-    db::DatabasePtr d = database();
-    if (!d) return;
-    if (correcting() || DBGrid1->rowEditing()) DBGrid1->endRowEdit();
-    try {
-        displayorder::rebuild(*d, QString::fromLatin1(D::Table), choice,
-                              {D::TglPindah, D::AlasanPindah});
-    } catch (const db::Error& e) {
-        ui::msgBox(QStringLiteral("Urutan tampilan tidak dapat diubah:\n") + e.message(),
-                   ui::Critical, QStringLiteral("Urutan tampilan"));
-    }
-    requeryList();
-}
+void frm_lihatpindah::rbhindeX() { rebuildOrder(); }
 
 void frm_lihatpindah::setReprint(Reprint r) { reprint() = std::move(r); }
 

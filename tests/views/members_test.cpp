@@ -361,8 +361,9 @@ TEST_F(Members, DisplayOrderKeys) {
         const char* table;
         int date;
         int text;
-    } views[] = {{"frm_lihatmati", M::Table, M::TglRekam, M::SebabMeninggal},
-                 {"frm_lihatpindah", D::Table, D::TglPindah, D::AlasanPindah}};
+        bool typedRebuilds;   // the deaths view also rebuilds for the name of an entry typed in
+    } views[] = {{"frm_lihatmati", M::Table, M::TglRekam, M::SebabMeninggal, true},
+                 {"frm_lihatpindah", D::Table, D::TglPindah, D::AlasanPindah, false}};
     for (const View& w : views) {
         SCOPED_TRACE(w.view);
         add(w.table, {{0, "0000123x"}, {P::NoInduk, "0000123"}, {P::KTP, "3302151003800001"},
@@ -404,6 +405,12 @@ TEST_F(Members, DisplayOrderKeys) {
         emit combo->lineEdit()->textEdited(QStringLiteral("Induk x"));
         EXPECT_EQ(keys(w.table)[1], "0000124");
         EXPECT_EQ(keys(w.table)[0], name60.left(43) + "0000123");
+        // The name of an entry typed in: "Induk".
+        combo->lineEdit()->setText(QStringLiteral("Induk"));
+        emit combo->lineEdit()->textEdited(QStringLiteral("Induk"));
+        EXPECT_EQ(keys(w.table)[0], w.typedRebuilds ? QString("0000123") : name60.left(43) + "0000123");
+        ui::setListIndex(combo, 0);
+        ui::setListIndex(combo, 1);   // "Nama" again
         close(v);
         // The order chosen last stays for the next opening.
         v = openView<views::EventList>(w.view);

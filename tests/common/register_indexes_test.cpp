@@ -84,6 +84,28 @@ TEST_F(RegisterIndexesTest, LookUpsByNumberValueAndHamletReadNoTableWhole) {
     EXPECT_TRUE(s.isEmpty()) << s.join('\n').toStdString();
 }
 
+TEST_F(RegisterIndexesTest, RwAndRtListsOfferEachValueOnceInTheOrderItFirstAppears) {
+    // Stored order unlike sorted order, a value again later, a hamlet in other letter case,
+    // rows without a value (null adds nothing, an empty text is a value), other hamlets and RWs.
+    const struct { const char* dukuh; QVariant rw; QVariant rt; } rows[] = {
+        {"Sawah", "03", "009"},  {"krajan", "07", "002"}, {"Krajan", "02", "005"},
+        {"KRAJAN", "07", "001"}, {"Krajan", QVariant(), "004"}, {"Krajan", "", "003"},
+        {"Krajan ", "09", "001"}, {"Krajan", "02", "005"}, {"Krajan", "07", QVariant()},
+        {"Krajan", "07", "002"}, {"Krajan", "10", "008"}};
+    int n = 100;
+    for (const auto& r : rows)
+        ResidentRow(QString::number(++n)).set("Dukuh", r.dukuh).set("RW", r.rw).set("RT", r.rt)
+            .insertInto(*pdd);
+    // The fixture's first row: Krajan, RW 01, RT 003.
+    EXPECT_EQ(rwrt::rwOf(*pdd, "krajan"), QStringList({"01", "07", "02", "", "10"}));
+    EXPECT_EQ(rwrt::rtOf(*pdd, "Krajan", "07"), QStringList({"002", "001"}));
+    EXPECT_EQ(rwrt::rtOf(*pdd, "KRAJAN", "02"), QStringList({"005"}));
+    EXPECT_EQ(rwrt::rtOf(*pdd, "Krajan", ""), QStringList({"003"}));
+    EXPECT_EQ(rwrt::rwOf(*pdd, "Krajan "), QStringList({"09"}));
+    EXPECT_TRUE(rwrt::rwOf(*pdd, "Sungai").isEmpty());
+    EXPECT_TRUE(rwrt::rtOf(*pdd, "Krajan", "7").isEmpty());
+}
+
 TEST_F(RegisterIndexesTest, AnOlderFileGetsTheIndexesOnceAndTheLookUpsUseThem) {
     // A file of an older version: the indexes on expressions are not there.
     for (const auto& row : pdd->query("SELECT name FROM sqlite_master WHERE type = 'index' AND "

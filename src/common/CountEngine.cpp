@@ -169,21 +169,23 @@ long long scopeCount(const db::Database& penduduk, const Scope& scope) {
     return r.empty() ? 0 : r[0][0].toLongLong();
 }
 
-QStringList hamlets(const db::Database& penduduk) {
+QStringList hamlets(const db::Database& penduduk, const QString& table) {
+    const QString dukuh = db::quotedName(penduduk.field(table, Penduduk::Dukuh).name);
     const auto r = penduduk.query(
         QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL GROUP BY %1 ORDER BY MIN(rowid)")
-            .arg(col(Penduduk::Dukuh), table()));
+            .arg(dukuh, db::quotedName(table)));
     QStringList out;
     for (const auto& row : r) out << db::asText(row[0]);
     return out;
 }
 
-int greatestAge(const db::Database& penduduk, const QDate& reportDate) {
+int greatestAge(const db::Database& penduduk, const QDate& reportDate, const QString& table) {
     // Dates are stored as ISO text: the year is their first four characters.
+    const QString born = db::quotedName(penduduk.field(table, Penduduk::TanggalLahir).name);
     const auto r = penduduk.query(
         QStringLiteral("SELECT MIN(CAST(substr(%1, 1, 4) AS INTEGER)) FROM %2 "
-                       "WHERE %1 IS NOT NULL AND length(%1) >= 10")
-            .arg(col(Penduduk::TanggalLahir), table()));
+                       "WHERE date(substr(%1, 1, 10)) IS NOT NULL")
+            .arg(born, db::quotedName(table)));
     if (r.empty() || r[0][0].isNull()) return 0;
     return std::max(0, reportDate.year() - int(r[0][0].toLongLong()));
 }
@@ -341,7 +343,7 @@ void sortForReading(CountRows& rows) {
 }
 
 Filter filterOf(const Criteria& c) {
-    const db::TableLayout& l = layouts::penduduk();
+    const db::TableLayout& l = c.layout ? *c.layout : layouts::penduduk();
     const auto q = [&l](int pos) { return db::quotedName(l.at(pos).name); };
     QStringList parts;
     Filter f;
@@ -366,16 +368,33 @@ Filter filterOf(const Criteria& c) {
         // Dates are stored as ISO text: the year is their first four characters, and month
         // and day compare as text ("02-29" is still ahead on "02-28").
         const QString birth = q(c.birthField);
-        QString age = QStringLiteral("(? - CAST(substr(%1, 1, 4) AS INTEGER))").arg(birth);
-        f.params.push_back(at.year());
-        if (c.age->byDate) {
-            age = QStringLiteral("(%1 - (substr(%2, 6, 5) > ?))").arg(age, birth);
-            f.params.push_back(at.toString(QStringLiteral("MM-dd")));
+        QString age, known = QStringLiteral("date(substr(%1, 1, 10)) IS NOT NULL").arg(birth);
+        if (c.ageDateField >= 0) {
+            // At the row's own date: a row without one is not met.
+            const QString ref = q(c.ageDateField);
+            known += QStringLiteral(" AND date(substr(%1, 1, 10)) IS NOT NULL").arg(ref);
+            age = QStringLiteral("(CAST(substr(%1, 1, 4) AS INTEGER) - CAST(substr(%2, 1, 4) AS INTEGER))")
+                      .arg(ref, birth);
+            if (c.age->byDate)
+                age = QStringLiteral("(%1 - (substr(%2, 6, 5) > substr(%3, 6, 5)))").arg(age, birth, ref);
+        } else {
+            age = QStringLiteral("(? - CAST(substr(%1, 1, 4) AS INTEGER))").arg(birth);
+            f.params.push_back(at.year());
+            if (c.age->byDate) {
+                age = QStringLiteral("(%1 - (substr(%2, 6, 5) > ?))").arg(age, birth);
+                f.params.push_back(at.toString(QStringLiteral("MM-dd")));
+            }
         }
-        parts << QStringLiteral("(date(substr(%1, 1, 10)) IS NOT NULL AND %2 BETWEEN ? AND ?)")
-                     .arg(birth, age);
+        parts << QStringLiteral("(%1 AND %2 BETWEEN ? AND ?)").arg(known, age);
         f.params.push_back(c.age->low);
         f.params.push_back(c.age->high);
+    }
+    if (c.period) {
+        const QString d = q(c.period->field);
+        parts << QStringLiteral("(date(substr(%1, 1, 10)) IS NOT NULL AND substr(%1, 1, 10) BETWEEN ? AND ?)")
+                     .arg(d);
+        f.params.push_back(c.period->from.toString(Qt::ISODate));
+        f.params.push_back(c.period->to.toString(Qt::ISODate));
     }
     if (c.reportDate.isValid()) {
         // A registration date that is missing or no date is not on or before the report date.
@@ -402,6 +421,166 @@ long long countWhere(const db::Database& penduduk, const Filter& f, const QStrin
                                       .arg(db::quotedName(table), f.where),
                                   f.params);
     return r.empty() ? 0 : r[0][0].toLongLong();
+}
+
+
+namespace {
+
+enum class Match { NoCase, Exact, FirstLetter, PlacePlusOne };
+
+struct Block {
+    const char* list;
+    int listField;
+    int field;        // of the register; the sex and the position come from the criteria
+    Match match;
+    int laki;         // the male counter; female and other follow
+};
+
+// The nine counting lists, in the order they are counted.
+const Block kBlocks[] = {
+    {lookup::JenisKelamin::Table, lookup::JenisKelamin::Kode, Penduduk::JenisKelamin,
+     Match::FirstLetter, lookup::JenisKelamin::Laki},
+    {lookup::Agama::Table, lookup::Agama::Nama, Penduduk::Agama, Match::NoCase, lookup::Agama::Laki},
+    {lookup::Sekolah::Table, lookup::Sekolah::Nama, Penduduk::Pendidikan, Match::NoCase,
+     lookup::Sekolah::Laki},
+    {lookup::Pekerjaan::Table, lookup::Pekerjaan::Nama, Penduduk::Pekerjaan, Match::NoCase,
+     lookup::Pekerjaan::Laki},
+    {lookup::Status::Table, lookup::Status::Nama, Penduduk::Status, Match::NoCase, lookup::Status::Laki},
+    {lookup::GolonganDarah::Table, lookup::GolonganDarah::Nama, Penduduk::GolDarah, Match::NoCase,
+     lookup::GolonganDarah::Laki},
+    {lookup::GelarDepan::Table, lookup::GelarDepan::Nama, Penduduk::GelarDepan, Match::Exact,
+     lookup::GelarDepan::Laki},
+    {lookup::GelarBelakang::Table, lookup::GelarBelakang::Nama, Penduduk::GelarBelakang,
+     Match::Exact, lookup::GelarBelakang::Laki},
+    {lookup::PosisiDalamKeluarga::Table, lookup::PosisiDalamKeluarga::Nomor, Penduduk::PosisiDalamKK,
+     Match::PlacePlusOne, lookup::PosisiDalamKeluarga::Laki},
+};
+
+struct Split {
+    long long l = 0, p = 0, other = 0;
+};
+
+QString keyOf(Match m, const QString& v) {
+    switch (m) {
+    case Match::NoCase: return v.toUpper();
+    case Match::Exact: return v;
+    case Match::FirstLetter: return v.left(1).toUpper();
+    case Match::PlacePlusOne: return QString::number(text::wholeNumber(v));
+    }
+    return v;
+}
+
+// The selected rows by the block's field (null left out), split by the exact sex.
+std::map<QString, Split> grouped(const db::Database& reg, const QString& table, const Block& b,
+                                 const Criteria& c, const Filter& w) {
+    const db::TableLayout& l = c.layout ? *c.layout : layouts::penduduk();
+    const int field = b.match == Match::PlacePlusOne ? c.positionField
+                      : b.field == Penduduk::JenisKelamin ? c.sexField
+                                                          : b.field;
+    const QString f = db::quotedName(l.at(field).name);
+    const QString sex = db::quotedName(l.at(c.sexField).name);
+    const auto rows = reg.query(
+        QStringLiteral("SELECT %1, COUNT(*), SUM(%2 IS 'L'), SUM(%2 IS 'P') FROM %3 "
+                       "WHERE %1 IS NOT NULL AND %4 GROUP BY %1")
+            .arg(f, sex, db::quotedName(table), w.where),
+        w.params);
+    std::map<QString, Split> out;
+    for (const auto& r : rows) {
+        QString v = db::asText(r[0]);
+        if (b.match == Match::FirstLetter && v.isEmpty()) continue;   // no first letter to match
+        // A stored place counts in the row at that place, whose number is one more.
+        if (b.match == Match::PlacePlusOne) v = QString::number(text::wholeNumber(v) + 1);
+        Split& sp = out[keyOf(b.match, v)];
+        const long long total = r[1].toLongLong(), men = r[2].toLongLong(), women = r[3].toLongLong();
+        sp.l += men;
+        sp.p += women;
+        sp.other += total - men - women;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<ListCount> listCounts(const db::Database& reg, const db::Database& setting,
+                                  const QString& table, const Criteria& c,
+                                  const Progress& progress) {
+    const Filter w = filterOf(c);
+    std::vector<ListCount> out;
+    int done = 0;
+    for (const Block& b : kBlocks) {
+        const std::map<QString, Split> counts = grouped(reg, table, b, c, w);
+        const QString list = QString::fromUtf8(b.list);
+        const auto rows = setting.query(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid")
+                                            .arg(db::quotedName(setting.field(list, b.listField).name),
+                                                 db::quotedName(list)));
+        for (const auto& row : rows) {
+            ListCount lc;
+            lc.list = list;
+            lc.rowid = row[0].toLongLong();
+            lc.lakiField = b.laki;
+            const QString v = db::asText(row[1]);
+            if (!row[1].isNull() && !(b.match == Match::FirstLetter && v.isEmpty())) {
+                auto it = counts.find(keyOf(b.match, v));
+                if (it != counts.end()) {
+                    lc.laki = it->second.l;
+                    lc.perempuan = it->second.p;
+                    lc.lain = it->second.other;
+                }
+            }
+            out.push_back(lc);
+        }
+        if (progress) progress(100 * ++done / int(std::size(kBlocks)));
+    }
+    return out;
+}
+
+void writeListCounts(db::Database& setting, const std::vector<ListCount>& counts) {
+    for (const ListCount& c : counts) {
+        const QString sql = QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, %4 = ? WHERE rowid = ?")
+                                .arg(db::quotedName(c.list),
+                                     db::quotedName(setting.field(c.list, c.lakiField).name),
+                                     db::quotedName(setting.field(c.list, c.lakiField + 1).name),
+                                     db::quotedName(setting.field(c.list, c.lakiField + 2).name));
+        setting.exec(sql, {c.laki, c.perempuan, c.lain, c.rowid});
+    }
+}
+
+QStringList detailExpressions(const db::TableLayout& layout, const DetailColumns& d) {
+    const auto q = [&layout](int pos) { return db::quotedName(layout.at(pos).name); };
+    // A date or date-and-time stored as ISO text, its digits only; nothing when it is none.
+    const auto digits = [](const QString& e, int from, int length) {
+        return QStringLiteral("coalesce(replace(replace(substr(%1, %2, %3), '-', ''), ':', ''), '')")
+            .arg(e).arg(from).arg(length);
+    };
+    const auto text = [](const QString& e) { return QStringLiteral("coalesce(%1, '')").arg(e); };
+    QStringList out(TemplatePenduduk::FieldCount, QStringLiteral("NULL"));
+    switch (d.key) {
+    case DetailColumns::Key::DatedFamily:
+        out[0] = digits(q(d.keyDate), 1, 10) + QStringLiteral(" || ") + text(q(Penduduk::NoKK)) +
+                 QStringLiteral(" || ") + text(q(Penduduk::UrutKK)) + QStringLiteral(" || ") +
+                 text(q(Penduduk::NoInduk));
+        break;
+    case DetailColumns::Key::Stamped: {
+        // The time of a date-and-time value follows its date; a bare time stands alone.
+        const QString t = q(d.keyTime);
+        const QString time = QStringLiteral("CASE WHEN length(%1) >= 19 THEN %2 ELSE %3 END")
+                                 .arg(t, digits(t, 12, 8), digits(t, 1, 8));
+        out[0] = digits(q(d.keyDate), 1, 10) + QStringLiteral(" || coalesce(") + time +
+                 QStringLiteral(", '') || ") + text(q(Penduduk::NoInduk));
+        break;
+    }
+    case DetailColumns::Key::Running:
+        out[0] = QStringLiteral("CASE WHEN row_number() OVER (ORDER BY rowid) < 1000000 "
+                                "THEN substr('00000' || row_number() OVER (ORDER BY rowid), -6) "
+                                "ELSE CAST(row_number() OVER (ORDER BY rowid) AS TEXT) END");
+        break;
+    }
+    for (const DetailColumns::Copy& c : d.copies) {
+        out[c.to] = c.cut > 0 ? QStringLiteral("substr(%1, 1, %2)").arg(q(c.from)).arg(c.cut)
+                              : q(c.from);
+    }
+    for (int f : d.emptyText) out[f] = QStringLiteral("''");
+    return out;
 }
 
 }  // namespace counting

@@ -22,7 +22,10 @@
 #include <optional>
 #include <vector>
 
-namespace db { class Database; }
+namespace db {
+class Database;
+struct TableLayout;
+}
 
 namespace counting {
 
@@ -71,11 +74,13 @@ using Progress = std::function<void(int)>;
 long long scopeCount(const db::Database& penduduk, const Scope& scope);
 long long registerCount(const db::Database& penduduk);
 // Every distinct hamlet of the register once, in the order of first appearance; a null hamlet
-// gives no entry.
-QStringList hamlets(const db::Database& penduduk);
+// gives no entry. `table`: an event register keeps the hamlet at the same position.
+QStringList hamlets(const db::Database& penduduk,
+                    const QString& table = QStringLiteral("PENDUDUK"));
 // The greatest difference between the report year and a birth year in the whole register; 0
-// for an empty register or one without birth dates.
-int greatestAge(const db::Database& penduduk, const QDate& reportDate);
+// for an empty register or one without birth dates (a birth date that is no date is skipped).
+int greatestAge(const db::Database& penduduk, const QDate& reportDate,
+                const QString& table = QStringLiteral("PENDUDUK"));
 
 // The rows of one lookup tally (value rows in list order, then the closing rows).
 CountRows tally(const db::Database& penduduk, const db::Database& setting, Member member,
@@ -121,6 +126,8 @@ struct AgeRange {
 struct Criteria {
     // The positions its tests read; the event registers give their own.
     int birthField = 9, sexField = 10, positionField = 48, registrationField = 51;
+    // The register's layout (names of its fields); none: PENDUDUK.
+    const db::TableLayout* layout = nullptr;
 
     struct Prefix {
         int field;
@@ -132,11 +139,72 @@ struct Criteria {
     std::optional<AgeRange> age;    // none: any age, also none known
     QDate reportDate;               // the latest registration; invalid: no registration test
     QDate ageDate;                  // ages are taken at it; invalid: at the report date, else today
+    int ageDateField = -1;          // >= 0: ages are taken at this date field of each row
+                                    // (a row whose date is missing or no date is not met)
+    // The period an event belongs to: the date in periodField on or after `from` and on or
+    // before `to` (both inclusive, any time of day dropped); a start after the end finds no
+    // one, and a date that is missing or no date is not in any period.
+    struct Period {
+        int field;
+        QDate from, to;
+    };
+    std::optional<Period> period;
     std::optional<QString> mark;    // exact mark; an empty text: no mark (null or empty)
 };
 
 Filter filterOf(const Criteria& c);
 long long countWhere(const db::Database& penduduk, const Filter& f,
                      const QString& table = QStringLiteral("PENDUDUK"));
+
+// ---- The counters of the nine counted lookup lists -----------------------------------------
+//
+// The rows a selection leaves in the counters of "Jenis Kelamin", Agama, Sekolah, Pekerjaan,
+// Status, "Golongan Darah", "Gelar Depan", "Gelar Belakang" and "Posisi Dalam Keluarga":
+// every row of each list gets its male (sex exactly "L"), female (exactly "P") and other
+// counts; a list row that no selected row matches gets 0. Sex by its first letter in any
+// case, Agama, Sekolah, Pekerjaan, Status and blood group whole in any case, the titles
+// exactly, the position by the row at that place (field 0 = stored place + 1). A value the
+// list holds twice counts in both rows.
+//
+//   auto counts = counting::listCounts(*pdd, *set, "Pindah", criteria);   // reads only
+//   db::Transaction tx(*set);
+//   counting::writeListCounts(*set, counts);                               // every row
+//   tx.commit();
+//
+// The criteria's layout, sexField and positionField say where the register keeps them.
+struct ListCount {
+    QString list;
+    long long rowid = 0;
+    int lakiField = 0;   // the male counter; the female and other counters follow it
+    long long laki = 0, perempuan = 0, lain = 0;
+};
+std::vector<ListCount> listCounts(const db::Database& reg, const db::Database& setting,
+                                  const QString& table, const Criteria& c,
+                                  const Progress& progress = {});
+// Writes every row's three counters; run it inside the caller's transaction on setting.
+void writeListCounts(db::Database& setting, const std::vector<ListCount>& counts);
+
+// ---- Detail rows of an event register ------------------------------------------------------
+//
+// What a period report writes into "Template Penduduk" for each selected event: a key in
+// field 0 and fields copied from the event row, some cut to a length. As SQL expressions over
+// the register's fields, one per field of the detail row (field 0 first), for
+// resultgrid::DetailStage.
+struct DetailColumns {
+    enum class Key {
+        DatedFamily,   // keyDate as yyyymmdd, then No.KK, Urut KK and No.Induk as stored
+        Stamped,       // keyDate as yyyymmdd, keyTime as hhmmss, then No.Induk as stored
+        Running        // the row's number in the run, at least six digits ("000001")
+    };
+    Key key = Key::Running;
+    int keyDate = -1, keyTime = -1;
+    struct Copy {
+        int to, from;
+        int cut = 0;            // > 0: its first characters only
+    };
+    std::vector<Copy> copies;   // fields not named stay empty
+    std::vector<int> emptyText; // fields written as the empty text
+};
+QStringList detailExpressions(const db::TableLayout& layout, const DetailColumns& d);
 
 }  // namespace counting

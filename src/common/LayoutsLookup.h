@@ -4,8 +4,8 @@
 // reports fill. Each list has its own namespace under `lookup` (the plain names Desa,
 // Kecamatan, ... are taken by fields of other tables).
 //
-// Counters (male, female, total) are never written by the list forms; a new row keeps what the
-// table gives it (null) until a report resets and counts.
+// Counters (male, female, other; a row's total is their sum) are never written by the list
+// forms; a new row keeps what the table gives it (null) until a report resets and counts.
 
 #include <vector>
 
@@ -16,7 +16,7 @@ namespace lookup {
 // The shape most lists share: a running number, the value, an active flag; the lists with
 // counters carry them at 5, 6 and 7.
 namespace Baris {
-enum : int { Nomor = 0, Nilai = 1, Aktif = 2, Laki = 5, Perempuan = 6, Jumlah = 7 };
+enum : int { Nomor = 0, Nilai = 1, Aktif = 2, Laki = 5, Perempuan = 6, Lain = 7 };
 }
 
 // --- Regions (the region data of the installation is loaded into these) ---
@@ -63,21 +63,21 @@ enum : int { Kunci = 0, Nama = 1, NamaDesa = 2, FieldCount = 3 };
 
 namespace Agama {
 inline constexpr const char Table[] = "Agama";
-enum : int { Nama = 0, Keterangan = 1, Laki = 2, Perempuan = 3, Jumlah = 4, FieldCount = 5 };
+enum : int { Nama = 0, Keterangan = 1, Laki = 2, Perempuan = 3, Lain = 4, FieldCount = 5 };
 }
 namespace Pekerjaan {
 inline constexpr const char Table[] = "Pekerjaan";
-enum : int { Nama = 0, Aktif = 1, Laki = 4, Perempuan = 5, Jumlah = 6, FieldCount = 7 };
+enum : int { Nama = 0, Aktif = 1, Laki = 4, Perempuan = 5, Lain = 6, FieldCount = 7 };
 }
 // Schooling levels; field 2 `Selected` is a number the forms set to 0.
 namespace Sekolah {
 inline constexpr const char Table[] = "Sekolah";
-enum : int { Nomor = 0, Nama = 1, Selected = 2, Laki = 5, Perempuan = 6, Jumlah = 7, FieldCount = 8 };
+enum : int { Nomor = 0, Nama = 1, Selected = 2, Laki = 5, Perempuan = 6, Lain = 7, FieldCount = 8 };
 }
 // Marital status.
 namespace Status {
 inline constexpr const char Table[] = "Status";
-enum : int { Nomor = 0, Nama = 1, Aktif = 2, Laki = 5, Perempuan = 6, Jumlah = 7, FieldCount = 8 };
+enum : int { Nomor = 0, Nama = 1, Aktif = 2, Laki = 5, Perempuan = 6, Lain = 7, FieldCount = 8 };
 }
 namespace Suku {
 inline constexpr const char Table[] = "Suku";
@@ -89,27 +89,27 @@ enum : int { Nomor = 0, Nama = 1, Aktif = 2, FieldCount = 3 };
 }
 namespace GolonganDarah {
 inline constexpr const char Table[] = "Golongan Darah";
-enum : int { Nomor = 0, Nama = 1, Aktif = 2, Laki = 5, Perempuan = 6, Jumlah = 7, FieldCount = 8 };
+enum : int { Nomor = 0, Nama = 1, Aktif = 2, Laki = 5, Perempuan = 6, Lain = 7, FieldCount = 8 };
 }
 // Sexes: field 0 is the row's place counted from 0; field 2 the code stored in PENDUDUK.
 namespace JenisKelamin {
 inline constexpr const char Table[] = "Jenis Kelamin";
-enum : int { Nomor = 0, Nama = 1, Kode = 2, Aktif = 3, Laki = 5, Perempuan = 6, Jumlah = 7,
+enum : int { Nomor = 0, Nama = 1, Kode = 2, Aktif = 3, Laki = 5, Perempuan = 6, Lain = 7,
              FieldCount = 8 };
 }
 namespace GelarDepan {
 inline constexpr const char Table[] = "Gelar Depan";
-enum : int { Nomor = 0, Nama = 1, Aktif = 2, Laki = 5, Perempuan = 6, Jumlah = 7, FieldCount = 8 };
+enum : int { Nomor = 0, Nama = 1, Aktif = 2, Laki = 5, Perempuan = 6, Lain = 7, FieldCount = 8 };
 }
 namespace GelarBelakang {
 inline constexpr const char Table[] = "Gelar Belakang";
-enum : int { Nomor = 0, Nama = 1, Aktif = 2, Laki = 5, Perempuan = 6, Jumlah = 7, FieldCount = 8 };
+enum : int { Nomor = 0, Nama = 1, Aktif = 2, Laki = 5, Perempuan = 6, Lain = 7, FieldCount = 8 };
 }
 // Positions in the family: field 0 is the row's place counted from 1; the list only grows at
 // its end (stored positions name entries by place).
 namespace PosisiDalamKeluarga {
 inline constexpr const char Table[] = "Posisi Dalam Keluarga";
-enum : int { Nomor = 0, Nama = 1, Aktif = 2, Laki = 5, Perempuan = 6, Jumlah = 7, FieldCount = 8 };
+enum : int { Nomor = 0, Nama = 1, Aktif = 2, Laki = 5, Perempuan = 6, Lain = 7, FieldCount = 8 };
 }
 namespace Keberadaan {
 inline constexpr const char Table[] = "Keberadaan";

@@ -61,13 +61,27 @@ DetailStage::DetailStage(db::Database& connection, const QString& registerPath,
     QStringList fields;
     fields << detailKeySql(col(Penduduk::NoKK), col(Penduduk::UrutKK), col(Penduduk::NoInduk));
     for (int f = 1; f <= Penduduk::Keterangan; ++f) fields << col(f);
+    stage(registerPath, QString::fromUtf8(Penduduk::Table), fields, where, params);
+}
+
+DetailStage::DetailStage(db::Database& connection, const QString& registerPath,
+                         const QString& table, const QStringList& fields, const QString& where,
+                         const std::vector<QVariant>& params)
+    : db_(connection) {
+    stage(registerPath, table, fields, where, params);
+}
+
+void DetailStage::stage(const QString& registerPath, const QString& table,
+                        const QStringList& fields, const QString& where,
+                        const std::vector<QVariant>& params) {
+    fields_ = int(fields.size());
     const QString source = QString::fromUtf8(kSource);
     db_.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(QString::fromUtf8(kStage)));
     db_.attach(registerPath, source);
     try {
         db_.exec(QStringLiteral("CREATE TABLE %1 AS SELECT %2 FROM %3.%4 WHERE %5 ORDER BY rowid")
                      .arg(QString::fromUtf8(kStage), fields.join(QStringLiteral(", ")), source,
-                          db::quotedName(QString::fromUtf8(Penduduk::Table)), where),
+                          db::quotedName(table), where),
                  params);
         const auto n = db_.query(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromUtf8(kStage)));
         rows_ = n.empty() ? 0 : n[0][0].toLongLong();
@@ -88,7 +102,7 @@ DetailStage::~DetailStage() {
 
 void DetailStage::replace(const QString& table) {
     QStringList cols;
-    for (int f = 0; f <= Penduduk::Keterangan; ++f) cols << db::quotedName(db_.field(table, f).name);
+    for (int f = 0; f < fields_; ++f) cols << db::quotedName(db_.field(table, f).name);
     QString schema, name = table;
     const qsizetype dot = table.indexOf(u'.');
     if (dot > 0) {

@@ -17,6 +17,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -73,6 +74,11 @@ class DetailStage {
 public:
     DetailStage(db::Database& connection, const QString& registerPath, const QString& where,
                 const std::vector<QVariant>& params);
+    // The rows of another register table: `fields` are the SQL expressions over its fields
+    // (names from its layout) that give field 0, 1, 2, ... of each detail row.
+    DetailStage(db::Database& connection, const QString& registerPath, const QString& table,
+                const QStringList& fields, const QString& where,
+                const std::vector<QVariant>& params);
     ~DetailStage();
     DetailStage(const DetailStage&) = delete;
     DetailStage& operator=(const DetailStage&) = delete;
@@ -83,8 +89,12 @@ public:
     void replace(const QString& table);
 
 private:
+    void stage(const QString& registerPath, const QString& table, const QStringList& fields,
+               const QString& where, const std::vector<QVariant>& params);
+
     db::Database& db_;
     long long rows_ = 0;
+    int fields_ = 0;
 };
 
 }  // namespace resultgrid

@@ -13,8 +13,8 @@ namespace {
 // One statement over the hamlet's part of the register: each value of the wanted field once,
 // with the first row holding it, in the order of those rows. The hamlet and RW terms are the
 // register index's (hamlet in upper case, then RW), so the RW list is read from the index alone.
-QStringList collect(db::Database& penduduk, int wanted, const QString& dukuh, const QString* rw) {
-    const QString table = QString::fromLatin1(Penduduk::Table);
+QStringList collect(db::Database& penduduk, const QString& table, int wanted, const QString& dukuh,
+                    const QString* rw) {
     const db::TableLayout layout = penduduk.layout(table);
     const auto column = [&](int f) { return db::quotedName(layout.at(f).name); };
     const QString value = column(wanted);
@@ -42,12 +42,13 @@ QStringList collect(db::Database& penduduk, int wanted, const QString& dukuh, co
 
 }  // namespace
 
-QStringList rwOf(db::Database& penduduk, const QString& dukuh) {
-    return collect(penduduk, Penduduk::RW, dukuh, nullptr);
+QStringList rwOf(db::Database& penduduk, const QString& dukuh, const QString& table) {
+    return collect(penduduk, table, Penduduk::RW, dukuh, nullptr);
 }
 
-QStringList rtOf(db::Database& penduduk, const QString& dukuh, const QString& rw) {
-    return collect(penduduk, Penduduk::RT, dukuh, &rw);
+QStringList rtOf(db::Database& penduduk, const QString& dukuh, const QString& rw,
+                 const QString& table) {
+    return collect(penduduk, table, Penduduk::RT, dukuh, &rw);
 }
 
 }  // namespace rwrt

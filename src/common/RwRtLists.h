@@ -14,9 +14,12 @@ namespace db { class Database; }
 
 namespace rwrt {
 
-// RW values of the residents of a hamlet (`ruDukuh`).
-QStringList rwOf(db::Database& penduduk, const QString& dukuh);
+// RW values of the residents of a hamlet (`ruDukuh`). `table`: an event register, which keeps
+// the address at the same positions.
+QStringList rwOf(db::Database& penduduk, const QString& dukuh,
+                 const QString& table = QStringLiteral("PENDUDUK"));
 // RT values of the residents of a hamlet and an RW (`ruRw`).
-QStringList rtOf(db::Database& penduduk, const QString& dukuh, const QString& rw);
+QStringList rtOf(db::Database& penduduk, const QString& dukuh, const QString& rw,
+                 const QString& table = QStringLiteral("PENDUDUK"));
 
 }  // namespace rwrt

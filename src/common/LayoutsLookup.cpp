@@ -86,7 +86,11 @@ std::vector<db::TableLayout> make() {
     l.push_back(numbered(lookup::PindahAlasan::Table, text("Nomor", 10), "Status", 100, "keaktifan",
                          false));
     l.push_back(table(lookup::ExistensiFile::Table, {text("Existesi File", 10)}));
-    l.push_back(table(lookup::Kelainan::Table, {text("Nomor", 10), text("Nama", 100)}));
+    l.push_back(table(lookup::Kelainan::Table, [] {
+        std::vector<db::FieldDef> f = {text("Nomor", 10), text("Nama", 100)};
+        counters(f);
+        return f;
+    }()));
     // Regions: the keys of corrected rows are not cut, so they get room beyond 50 characters.
     l.push_back(table(lookup::Desa::Table,
                       {text("Kunci", 255), text("Desa", 100), text("Kecamatan", 200)}));

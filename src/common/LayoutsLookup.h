@@ -4,8 +4,10 @@
 // reports fill. Each list has its own namespace under `lookup` (the plain names Desa,
 // Kecamatan, ... are taken by fields of other tables).
 //
-// Counters (male, female, other; a row's total is their sum) are never written by the list
-// forms; a new row keeps what the table gives it (null) until a report resets and counts.
+// Counters (male, female, other) are never written by the list forms; a new row keeps what the
+// table gives it (null) until a report resets and counts. The third counter holds the residents
+// whose sex is neither "L" nor "P" (none included), not a total: a row's total is the sum of
+// the three. Its stored field is still named "Jumlah".
 
 #include <vector>
 
@@ -154,10 +156,10 @@ namespace ExistensiFile {
 inline constexpr const char Table[] = "Existensi File";
 enum : int { Nama = 0, FieldCount = 1 };
 }
-// Special conditions (not the officials table of Perangkat.mdb).
+// Special conditions (not the officials table of Perangkat.mdb), with counters at 2-4.
 namespace Kelainan {
 inline constexpr const char Table[] = "Perangkat";
-enum : int { Nomor = 0, Nama = 1, FieldCount = 2 };
+enum : int { Nomor = 0, Nama = 1, Laki = 2, Perempuan = 3, Lain = 4, FieldCount = 5 };
 }
 
 }  // namespace lookup

@@ -1,12 +1,18 @@
 #include "common/CountEngine.h"
 
+#include "common/CountedLists.h"
+#include "common/Layouts.h"
 #include "common/LayoutsLookup.h"
 #include "common/LayoutsPenduduk.h"
+#include "common/ResultGrid.h"
 #include "platform/db/Database.h"
 #include "platform/text/Numbers.h"
 
 #include <algorithm>
 #include <map>
+#include <optional>
+
+#include <QHash>
 
 namespace counting {
 
@@ -426,36 +432,6 @@ long long countWhere(const db::Database& penduduk, const Filter& f, const QStrin
 
 namespace {
 
-enum class Match { NoCase, Exact, FirstLetter, PlacePlusOne };
-
-struct Block {
-    const char* list;
-    int listField;
-    int field;        // of the register; the sex and the position come from the criteria
-    Match match;
-    int laki;         // the male counter; female and other follow
-};
-
-// The nine counting lists, in the order they are counted.
-const Block kBlocks[] = {
-    {lookup::JenisKelamin::Table, lookup::JenisKelamin::Kode, Penduduk::JenisKelamin,
-     Match::FirstLetter, lookup::JenisKelamin::Laki},
-    {lookup::Agama::Table, lookup::Agama::Nama, Penduduk::Agama, Match::NoCase, lookup::Agama::Laki},
-    {lookup::Sekolah::Table, lookup::Sekolah::Nama, Penduduk::Pendidikan, Match::NoCase,
-     lookup::Sekolah::Laki},
-    {lookup::Pekerjaan::Table, lookup::Pekerjaan::Nama, Penduduk::Pekerjaan, Match::NoCase,
-     lookup::Pekerjaan::Laki},
-    {lookup::Status::Table, lookup::Status::Nama, Penduduk::Status, Match::NoCase, lookup::Status::Laki},
-    {lookup::GolonganDarah::Table, lookup::GolonganDarah::Nama, Penduduk::GolDarah, Match::NoCase,
-     lookup::GolonganDarah::Laki},
-    {lookup::GelarDepan::Table, lookup::GelarDepan::Nama, Penduduk::GelarDepan, Match::Exact,
-     lookup::GelarDepan::Laki},
-    {lookup::GelarBelakang::Table, lookup::GelarBelakang::Nama, Penduduk::GelarBelakang,
-     Match::Exact, lookup::GelarBelakang::Laki},
-    {lookup::PosisiDalamKeluarga::Table, lookup::PosisiDalamKeluarga::Nomor, Penduduk::PosisiDalamKK,
-     Match::PlacePlusOne, lookup::PosisiDalamKeluarga::Laki},
-};
-
 struct Split {
     long long l = 0, p = 0, other = 0;
 };
@@ -465,36 +441,110 @@ QString keyOf(Match m, const QString& v) {
     case Match::NoCase: return v.toUpper();
     case Match::Exact: return v;
     case Match::FirstLetter: return v.left(1).toUpper();
+    // A stored place counts in the row at that place, whose number is one more.
     case Match::PlacePlusOne: return QString::number(text::wholeNumber(v));
     }
     return v;
 }
 
-// The selected rows by the block's field (null left out), split by the exact sex.
-std::map<QString, Split> grouped(const db::Database& reg, const QString& table, const Block& b,
-                                 const Criteria& c, const Filter& w) {
-    const db::TableLayout& l = c.layout ? *c.layout : layouts::penduduk();
-    const int field = b.match == Match::PlacePlusOne ? c.positionField
-                      : b.field == Penduduk::JenisKelamin ? c.sexField
-                                                          : b.field;
-    const QString f = db::quotedName(l.at(field).name);
-    const QString sex = db::quotedName(l.at(c.sexField).name);
-    const auto rows = reg.query(
-        QStringLiteral("SELECT %1, COUNT(*), SUM(%2 IS 'L'), SUM(%2 IS 'P') FROM %3 "
-                       "WHERE %1 IS NOT NULL AND %4 GROUP BY %1")
-            .arg(f, sex, db::quotedName(table), w.where),
-        w.params);
-    std::map<QString, Split> out;
-    for (const auto& r : rows) {
-        QString v = db::asText(r[0]);
-        if (b.match == Match::FirstLetter && v.isEmpty()) continue;   // no first letter to match
-        // A stored place counts in the row at that place, whose number is one more.
-        if (b.match == Match::PlacePlusOne) v = QString::number(text::wholeNumber(v) + 1);
-        Split& sp = out[keyOf(b.match, v)];
-        const long long total = r[1].toLongLong(), men = r[2].toLongLong(), women = r[3].toLongLong();
-        sp.l += men;
-        sp.p += women;
-        sp.other += total - men - women;
+// The register field a list is matched against: the sex and the position where the criteria
+// say the register keeps them.
+int residentField(const CountedList& cl, const Criteria& c) {
+    if (cl.match == Match::PlacePlusOne) return c.positionField;
+    if (cl.residentField == Penduduk::JenisKelamin) return c.sexField;
+    return cl.residentField;
+}
+
+// Rows of one chunk of the pass: rowids from `lo` to `hi`.
+constexpr long long kChunk = 20000;
+
+// One pass over the selected rows of `from` (a quoted table name), in chunks of rowids so that
+// the progress follows the share of the table done: the number of rows, and for each list its
+// rows by stored value (null left out), split by the exact sex.
+struct Pass {
+    long long found = 0;
+    std::vector<QHash<QString, Split>> byValue;
+};
+
+Pass pass(const db::Database& conn, const QString& from, const db::TableLayout& layout,
+          const Criteria& c, int lists, const Filter& w, const Progress& progress) {
+    const auto& all = countedLists();
+    Pass out;
+    out.byValue.resize(size_t(lists));
+    QStringList cols;
+    cols << db::quotedName(layout.at(c.sexField).name);
+    for (int i = 0; i < lists; ++i) cols << db::quotedName(layout.at(residentField(all[size_t(i)], c)).name);
+    const auto range = conn.query(QStringLiteral("SELECT min(rowid), max(rowid) FROM %1").arg(from));
+    if (progress) progress(0);
+    if (range.empty() || range[0][0].isNull()) return out;
+    const long long first = range[0][0].toLongLong(), last = range[0][1].toLongLong();
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid BETWEEN ? AND ? AND (%3)")
+                            .arg(cols.join(QStringLiteral(", ")), from, w.where);
+    std::vector<QVariant> params(2);
+    params.insert(params.end(), w.params.begin(), w.params.end());
+    for (long long lo = first; lo <= last; lo += kChunk) {
+        const long long hi = std::min(last, lo + kChunk - 1);
+        params[0] = lo;
+        params[1] = hi;
+        for (const auto& r : conn.query(sql, params)) {
+            ++out.found;
+            const QVariant& sex = r[0];
+            const int kind = sex.isNull() ? 2
+                             : sex.typeId() == QMetaType::QString
+                                 ? (sex.toString() == QLatin1String("L")   ? 0
+                                    : sex.toString() == QLatin1String("P") ? 1
+                                                                           : 2)
+                                 : 2;
+            for (int i = 0; i < lists; ++i) {
+                const QVariant& v = r[size_t(i) + 1];
+                if (v.isNull()) continue;
+                Split& sp = out.byValue[size_t(i)][db::asText(v)];
+                (kind == 0 ? sp.l : kind == 1 ? sp.p : sp.other) += 1;
+            }
+        }
+        if (progress) progress(int(100 * (hi - first + 1) / (last - first + 1)));
+    }
+    return out;
+}
+
+// Every row of the lists with the counts the pass found for its value.
+std::vector<ListCount> countsOf(const db::Database& setting, const Pass& p, int lists) {
+    const auto& all = countedLists();
+    std::vector<ListCount> out;
+    for (int i = 0; i < lists; ++i) {
+        const CountedList& cl = all[size_t(i)];
+        // The stored values by the list's key: values that differ only where the match does not
+        // look (letter case, what follows the first letter) count together.
+        QHash<QString, Split> byKey;
+        for (auto it = p.byValue[size_t(i)].cbegin(); it != p.byValue[size_t(i)].cend(); ++it) {
+            if (cl.match == Match::FirstLetter && it.key().isEmpty()) continue;   // no first letter
+            QString k = keyOf(cl.match, it.key());
+            if (cl.match == Match::PlacePlusOne) k = QString::number(text::wholeNumber(it.key()) + 1);
+            Split& sp = byKey[k];
+            sp.l += it->l;
+            sp.p += it->p;
+            sp.other += it->other;
+        }
+        const QString list = QString::fromUtf8(cl.table);
+        const auto rows = setting.query(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid")
+                                            .arg(db::quotedName(setting.field(list, cl.matchField).name),
+                                                 db::quotedName(list)));
+        for (const auto& row : rows) {
+            ListCount lc;
+            lc.list = list;
+            lc.rowid = row[0].toLongLong();
+            lc.lakiField = cl.laki;
+            const QString v = db::asText(row[1]);
+            if (!row[1].isNull() && !(cl.match == Match::FirstLetter && v.isEmpty())) {
+                auto it = byKey.constFind(keyOf(cl.match, v));
+                if (it != byKey.cend()) {
+                    lc.laki = it->l;
+                    lc.perempuan = it->p;
+                    lc.lain = it->other;
+                }
+            }
+            out.push_back(lc);
+        }
     }
     return out;
 }
@@ -503,35 +553,10 @@ std::map<QString, Split> grouped(const db::Database& reg, const QString& table, 
 
 std::vector<ListCount> listCounts(const db::Database& reg, const db::Database& setting,
                                   const QString& table, const Criteria& c,
-                                  const Progress& progress) {
-    const Filter w = filterOf(c);
-    std::vector<ListCount> out;
-    int done = 0;
-    for (const Block& b : kBlocks) {
-        const std::map<QString, Split> counts = grouped(reg, table, b, c, w);
-        const QString list = QString::fromUtf8(b.list);
-        const auto rows = setting.query(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid")
-                                            .arg(db::quotedName(setting.field(list, b.listField).name),
-                                                 db::quotedName(list)));
-        for (const auto& row : rows) {
-            ListCount lc;
-            lc.list = list;
-            lc.rowid = row[0].toLongLong();
-            lc.lakiField = b.laki;
-            const QString v = db::asText(row[1]);
-            if (!row[1].isNull() && !(b.match == Match::FirstLetter && v.isEmpty())) {
-                auto it = counts.find(keyOf(b.match, v));
-                if (it != counts.end()) {
-                    lc.laki = it->second.l;
-                    lc.perempuan = it->second.p;
-                    lc.lain = it->second.other;
-                }
-            }
-            out.push_back(lc);
-        }
-        if (progress) progress(100 * ++done / int(std::size(kBlocks)));
-    }
-    return out;
+                                  const Progress& progress, int lists) {
+    const db::TableLayout& layout = c.layout ? *c.layout : layouts::penduduk();
+    const Pass p = pass(reg, db::quotedName(table), layout, c, lists, filterOf(c), progress);
+    return countsOf(setting, p, lists);
 }
 
 void writeListCounts(db::Database& setting, const std::vector<ListCount>& counts) {
@@ -543,6 +568,31 @@ void writeListCounts(db::Database& setting, const std::vector<ListCount>& counts
                                      db::quotedName(setting.field(c.list, c.lakiField + 2).name));
         setting.exec(sql, {c.laki, c.perempuan, c.lain, c.rowid});
     }
+}
+
+long long run(const db::Database& reg, db::Database& setting, const QString& prnPath,
+              const Criteria& c, const RunSpec& spec, const Progress& progress) {
+    const Filter w = filterOf(c);
+    const db::TableLayout& layout = layouts::penduduk();
+    std::optional<resultgrid::DetailStage> stage;
+    Pass p;
+    if (spec.detail) {
+        // The selected rows are staged first; the counts are taken from the stage, so the number
+        // found, the counters and the detail rows are of one reading of the register.
+        stage.emplace(setting, reg.path(), w.where, w.params);
+        p = pass(setting, stage->table(), layout, c, spec.lists, Filter{}, progress);
+    } else {
+        p = pass(reg, db::quotedName(QString::fromUtf8(Penduduk::Table)), layout, c, spec.lists, w,
+                 progress);
+    }
+    const std::vector<ListCount> counts = countsOf(setting, p, spec.lists);
+    if (spec.detail && !setting.isAttached(QStringLiteral("prn")))
+        setting.attach(prnPath, QStringLiteral("prn"));
+    db::Transaction tx(setting);
+    writeListCounts(setting, counts);
+    if (stage) stage->replace(QStringLiteral("prn.") + QString::fromUtf8(TemplatePenduduk::Table));
+    tx.commit();
+    return p.found;
 }
 
 QStringList detailExpressions(const db::TableLayout& layout, const DetailColumns& d) {

@@ -18,6 +18,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "common/CountedLists.h"
+
 #include <functional>
 #include <optional>
 #include <vector>
@@ -156,15 +158,17 @@ Filter filterOf(const Criteria& c);
 long long countWhere(const db::Database& penduduk, const Filter& f,
                      const QString& table = QStringLiteral("PENDUDUK"));
 
-// ---- The counters of the nine counted lookup lists -----------------------------------------
+// ---- The counters of the counted lookup lists ----------------------------------------------
 //
-// The rows a selection leaves in the counters of "Jenis Kelamin", Agama, Sekolah, Pekerjaan,
-// Status, "Golongan Darah", "Gelar Depan", "Gelar Belakang" and "Posisi Dalam Keluarga":
-// every row of each list gets its male (sex exactly "L"), female (exactly "P") and other
-// counts; a list row that no selected row matches gets 0. Sex by its first letter in any
-// case, Agama, Sekolah, Pekerjaan, Status and blood group whole in any case, the titles
-// exactly, the position by the row at that place (field 0 = stored place + 1). A value the
-// list holds twice counts in both rows.
+// The rows a selection leaves in the counters of the lists of countedLists() (CountedLists.h):
+// by default the nine the recap prints, "Jenis Kelamin", Agama, Sekolah, Pekerjaan, Status,
+// "Golongan Darah", "Gelar Depan", "Gelar Belakang" and "Posisi Dalam Keluarga"; ten with the
+// special conditions (Perangkat). Every row of each list gets its male (sex exactly "L"),
+// female (exactly "P") and other counts; a list row that no selected row matches gets 0. Sex
+// by its first letter in any case, Agama, Sekolah, Pekerjaan, Status, blood group and special
+// condition whole in any case, the titles exactly, the position by the row at that place
+// (field 0 = stored place + 1). A value the list holds twice counts in both rows. The
+// selection is read in one pass, in chunks of the table whose progress follows the share done.
 //
 //   auto counts = counting::listCounts(*pdd, *set, "Pindah", criteria);   // reads only
 //   db::Transaction tx(*set);
@@ -180,9 +184,27 @@ struct ListCount {
 };
 std::vector<ListCount> listCounts(const db::Database& reg, const db::Database& setting,
                                   const QString& table, const Criteria& c,
-                                  const Progress& progress = {});
+                                  const Progress& progress = {}, int lists = kRecapBlocks);
 // Writes every row's three counters; run it inside the caller's transaction on setting.
 void writeListCounts(db::Database& setting, const std::vector<ListCount>& counts);
+
+// ---- The run of a criteria report over the resident register --------------------------------
+//
+// The residents the criteria select are counted into the lists' counters and, for a detail
+// run, become the only rows of "Template Penduduk" of the scratch file (key, fields 1-55).
+// The register is read first, outside any transaction; the counters and the detail rows are
+// then one transaction over setting and the attached scratch file. Returns the number found,
+// which equals the detail rows written. Throws db::Error, having written nothing, when a list,
+// a counter field or the detail table cannot be written.
+//
+//   counting::RunSpec spec{10, true};     // with the special conditions; detail rows
+//   long long found = counting::run(*pdd, *set, prnPath, criteria, spec, progress);
+struct RunSpec {
+    int lists = kRecapBlocks;   // the first lists of countedLists()
+    bool detail = false;
+};
+long long run(const db::Database& reg, db::Database& setting, const QString& prnPath,
+              const Criteria& c, const RunSpec& spec, const Progress& progress = {});
 
 // ---- Detail rows of an event register ------------------------------------------------------
 //

@@ -35,26 +35,10 @@ Result select(const db::Database& pdd, const Selection& s) {
 
 Result run(const db::Database& pdd, db::Database& setting, const QString& prnPath,
            const Selection& s, bool detail) {
-    // Everything is read before the transaction: the register is only read.
-    std::optional<resultgrid::DetailStage> stage;
-    Result r;
-    if (detail) {
-        std::vector<QVariant> params;
-        const QString w = where(s, params);
-        stage.emplace(setting, pdd.path(), w, params);
-        r.count = stage->rows();
-    } else {
-        r = select(pdd, s);
-    }
     counting::Criteria c;
     c.mark = s.withoutMark ? QString() : s.mark;
-    const std::vector<counting::ListCount> counts =
-        counting::listCounts(pdd, setting, QString::fromUtf8(Penduduk::Table), c);
-    if (detail && !setting.isAttached(QStringLiteral("prn"))) setting.attach(prnPath, QStringLiteral("prn"));
-    db::Transaction tx(setting);
-    counting::writeListCounts(setting, counts);
-    if (stage) stage->replace(QStringLiteral("prn.") + QString::fromUtf8(TemplatePenduduk::Table));
-    tx.commit();
+    Result r;
+    r.count = counting::run(pdd, setting, prnPath, c, {counting::kRecapBlocks, detail});
     return r;
 }
 

@@ -93,6 +93,8 @@ void DetailStage::stage(const QString& registerPath, const QString& table,
     db_.detach(source);
 }
 
+QString DetailStage::table() { return QString::fromUtf8(kStage); }
+
 DetailStage::~DetailStage() {
     try {
         db_.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(QString::fromUtf8(kStage)));

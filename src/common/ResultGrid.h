@@ -84,6 +84,9 @@ public:
     DetailStage& operator=(const DetailStage&) = delete;
 
     long long rows() const { return rows_; }
+    // The staged rows' table on the connection (quoted), for reading them before they are
+    // written; its fields carry the register's names.
+    static QString table();
     // Replaces every row of the table by the staged rows; run it inside the caller's
     // transaction. Throws db::Error when a row is refused.
     void replace(const QString& table);

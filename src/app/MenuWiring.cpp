@@ -43,6 +43,7 @@
 #include "register/frm_Caricepat.h"
 #include "family/Frm_RincianKK.h"
 #include "reports/FRM_LaporanShow.h"
+#include "reports/PeriodReportForms.h"
 #include "reports/frm_kreteria.h"
 #include "reports/frm_laporan.h"
 #include "reports/frm_LAPCHEK.h"
@@ -132,6 +133,12 @@ menutargets::Table menuTable() {
         {QStringLiteral("frm_laporan"), open<frm_laporan>},
         {QStringLiteral("frm_LAPCHEK"), open<frm_LAPCHEK>},
         {QStringLiteral("frm_exportshow"), open<frm_exportshow>},
+        // Period reports of the event registers.
+        {QStringLiteral("frm_lappindah"), open<frm_lappindah>},
+        {QStringLiteral("frm_lapmati"), open<frm_lapmati>},
+        {QStringLiteral("frm_lapdatang"), open<frm_lapdatang>},
+        {QStringLiteral("frm_LapLair"), open<frm_LapLair>},
+        {QStringLiteral("frm_laplairmati"), open<frm_laplairmati>},
         // The lookup list forms.
         {QStringLiteral("Set_Kabupaten"), open<Set_Kabupaten>},
         {QStringLiteral("set_Kecamatan"), open<set_Kecamatan>},

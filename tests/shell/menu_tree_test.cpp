@@ -365,6 +365,8 @@ TEST_F(MenuTreeForm, EnabledExactlyWhenTheTargetIsBuilt) {
         "pop30", "uang1001", "uang1102", "atur4001_st", "atur4001a_st",
         // the land and building tax
         "Pop31", "pbb3_st", "pbb04_st", "setpbb00", "setpbb01",
+        // the period reports of the event registers
+        "mlap003_st", "mlap003a_st", "mlap004_st", "mlap005_st", "mlap006_st",
     };
     // Forms of later subsystems that the menu opens directly: offered only once wired.
     const QStringList waiting = {

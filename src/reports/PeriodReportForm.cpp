@@ -13,6 +13,7 @@
 
 #include "common/Layouts.h"
 #include "common/LayoutsLookup.h"
+#include "common/RecapWorkbook.h"
 #include "common/ResultGrid.h"
 #include "common/RwRtLists.h"
 #include "platform/sys/Clock.h"
@@ -502,7 +503,12 @@ void PeriodReportForm::keRja() {
 }
 
 void PeriodReportForm::lap_excel() {
-    // The recap over the nine lists' counters, filled by the last run.
+    // The recap of the counters the last run left, dated by the period's first day.
+    Menu_Utama* m = menu();
+    const common::RecapMember member{QStringLiteral("Laporan.xls"), false, txt_tgllap->text()};
+    common::lap_excel(member, {l_jml->text(), l_dc->text(), m ? m->toolbar4(5) : QString(),
+                               m ? m->toolbar4(2) : QString(), m ? m->panel(14) : QString(),
+                               windowTitle()});
 }
 
 }  // namespace reports

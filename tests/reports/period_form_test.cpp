@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
 
@@ -493,4 +494,33 @@ TEST_F(PeriodForm, MenuItemsOpenTheirForms) {
         EXPECT_FALSE(menu()->isEnabled());
         f->unload();
     }
+}
+
+// "Yes" to the count message makes the recap of this run's counters, dated by the first day.
+TEST_F(PeriodForm, GlobalRecapReadsTheRunsCounters) {
+    for (int i = 0; i < 3; ++i) event(Meninggal::Table, {{Penduduk::Agama, "ISLAM"}});
+    event(Meninggal::Table, {{Penduduk::Agama, "HINDU"}, {Penduduk::JenisKelamin, "P"}});
+    auto* f = open<frm_lapmati>();
+    year2010(f);
+    f->txt_rt->setEditText("02");
+    EXPECT_EQ(global(f, ui::Answer::Yes), "Data diketemu sebanyak 4 orang");
+    const QString path = lastDocument();
+    EXPECT_TRUE(QFileInfo(path).fileName().startsWith("Laporan", Qt::CaseInsensitive)) << path.toStdString();
+    office::Workbook book;
+    ASSERT_TRUE(book.open(path)) << path.toStdString();
+    office::Sheet* s = book.sheet("Penduduk");
+    ASSERT_NE(s, nullptr);
+    const auto t = [s](int r, int c) { return db::asText(s->value(r, c)); };
+    EXPECT_EQ(t(8, 1), "RT02  Usianya Semua");
+    EXPECT_EQ(t(9, 1), "01 Januari 2010");
+    EXPECT_EQ(s->value(12, 6).toLongLong(), 4);
+    // The sex block, then the religions: ISLAM 3 men, HINDU 1 woman.
+    EXPECT_EQ(t(14, 2) + "|" + t(14, 3) + "|" + t(14, 6), "L|3|3");
+    QStringList religions;
+    for (int r = 18; r < 30; ++r)
+        if (t(r, 1) == "Agama" || (!religions.isEmpty() && !t(r, 2).isEmpty() && t(r, 1).isEmpty()))
+            religions << t(r, 2) + "=" + t(r, 6);
+    EXPECT_TRUE(religions.contains("ISLAM=3")) << religions.join(", ").toStdString();
+    EXPECT_TRUE(religions.contains("HINDU=1")) << religions.join(", ").toStdString();
+    EXPECT_TRUE(f->isLoaded());
 }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "common/Layouts.h"
+#include "common/WordSearch.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
@@ -327,69 +328,28 @@ void Frm_cari::wordSearch(bool prefixOnly) {
     if (!db) return;
     const QString typed = Txt_cari->text();
     const int n = int(typed.size());
-    const QString w = typed.trimmed().toUpper();
     const int f = searchField();
     const QString mode = l_index->text();
     const QString showPath = sys::mapPath(QString::fromLatin1(dbfile::Show));
 
-    // The fields copied are those of the result table (PENDUDUK 0-56), by position.
-    const db::TableLayout& from = layouts::penduduk();
     const db::TableLayout& to = layouts::showTemplatePenduduk();
-    QStringList src, dst, marks;
-    for (size_t i = 0; i < to.fields.size() && i < from.fields.size(); ++i) {
-        src << QStringLiteral("p.") + db::quotedName(from.fields[i].name);
-        dst << db::quotedName(to.fields[i].name);
-        marks << QStringLiteral("?");
-    }
-    const bool searchable = f >= 0 && f < int(from.fields.size());
-    const QString column = searchable ? QStringLiteral("CAST(p.") +
-                                            db::quotedName(from.fields[f].name) +
-                                            QStringLiteral(" AS TEXT)")
-                                      : QString();
-    // The register is only read, a block of rows at a time and outside any transaction, so a
-    // second program writing it while the passes run is never locked out. Only show.mdb is
-    // written, on a connection of its own, in one transaction.
-    constexpr int kBlock = 1000;
-    const QString select = QStringLiteral("SELECT p.rowid, ") + src.join(QLatin1Char(',')) +
-                           QStringLiteral(" FROM main.") + db::quotedName(from.name) +
-                           QStringLiteral(" AS p WHERE p.rowid > ? AND ") + column +
-                           QStringLiteral(" IS NOT NULL AND upper(substr(") + column +
-                           QStringLiteral(", ?, ?)) = ? ORDER BY p.rowid LIMIT ") +
-                           QString::number(kBlock);
-    const QString insert = QStringLiteral("INSERT INTO ") + db::quotedName(to.name) +
-                           QStringLiteral(" (") + dst.join(QLatin1Char(',')) +
-                           QStringLiteral(") VALUES (") + marks.join(QLatin1Char(',')) +
-                           QStringLiteral(")");
-
+    // One pass: every row whose text holds w at position p, in the order of the register.
+    // Only show.mdb is written, on a connection of its own, in one transaction.
+    const common::WordSearch search(db, layouts::penduduk(), f, typed, common::WordSearch::ByRowid);
     int hits = 0;
     try {
         db::DatabasePtr results = db::Database::open(showPath);
         results->fieldCount(to.name);   // a result table that is missing fails the run, found or not
-        // One pass: every row whose text holds w at position p, in the order of the register.
-        const auto pass = [&](int p) {
-            QVariant after = 0;
-            while (true) {
-                const auto rows = db->query(select, {after, p, n, w});
-                for (const auto& row : rows)
-                    results->exec(insert, std::vector<QVariant>(row.begin() + 1, row.end()));
-                hits += int(rows.size());
-                if (int(rows.size()) < kBlock) break;
-                after = rows.back().front();
-            }
-        };
         db::Transaction tx(*results);
         // Rows of a browser that is no longer open (the program ended while it was) are no
         // hits of this search.
         if (browserOpener() && browserIsOpen() && !browserIsOpen()()) results->remove(to.name, {});
-        if (searchable && prefixOnly) {
-            pass(1);
-        } else if (searchable && n > 0) {
-            const auto longest = db->query(QStringLiteral("SELECT max(length(") + column +
-                                           QStringLiteral(")) FROM main.") +
-                                           db::quotedName(from.name) + QStringLiteral(" AS p"));
-            const int L = std::max<int>(n, longest.empty() ? 0 : int(db::asInteger(longest[0][0])));
+        if (search.searchable() && prefixOnly) {
+            hits += search.pass(*results, 1);
+        } else if (search.searchable() && n > 0) {
+            const int L = std::max<int>(n, search.longest(f));
             for (int p = 1; p <= L - n + 1; ++p) {
-                pass(p);
+                hits += search.pass(*results, p);
                 Progres1->setValue(100);
                 ProgressBar2->setValue(int(100.0f * float(p) / float(L)));
                 ProgressBar2->repaint();

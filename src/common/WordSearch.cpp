@@ -1,0 +1,73 @@
+#include "common/WordSearch.h"
+
+#include <QStringList>
+
+#include "common/LayoutsPenduduk.h"
+
+namespace common {
+
+namespace {
+constexpr int kBlock = 1000;
+}
+
+WordSearch::WordSearch(db::DatabasePtr source, const db::TableLayout& layout, int field,
+                       const QString& typed, Order order)
+    : source_(std::move(source)), layout_(layout), field_(field), typed_(typed),
+      word_(typed.trimmed().toUpper()), order_(order) {
+    const db::TableLayout& to = layouts::showTemplatePenduduk();
+    QStringList src, dst, marks;
+    for (size_t i = 0; i < to.fields.size() && i < layout_.fields.size(); ++i) {
+        src << QStringLiteral("p.") + db::quotedName(layout_.fields[i].name);
+        dst << db::quotedName(to.fields[i].name);
+        marks << QStringLiteral("?");
+    }
+    searchable_ = field_ >= 0 && field_ < int(layout_.fields.size());
+    const QString column = searchable_ ? QStringLiteral("CAST(p.") +
+                                             db::quotedName(layout_.fields[field_].name) +
+                                             QStringLiteral(" AS TEXT)")
+                                       : QStringLiteral("NULL");
+    const QString from = QStringLiteral(" FROM main.") + db::quotedName(layout_.name) +
+                         QStringLiteral(" AS p WHERE ") + column +
+                         QStringLiteral(" IS NOT NULL AND upper(substr(") + column +
+                         QStringLiteral(", ?, ?)) = ?");
+    if (order_ == ByRowid) {
+        // Blocks follow the rowid: each block starts after the last row of the one before.
+        select_ = QStringLiteral("SELECT p.rowid, ") + src.join(QLatin1Char(',')) + from +
+                  QStringLiteral(" AND p.rowid > ? ORDER BY p.rowid LIMIT ") +
+                  QString::number(kBlock);
+    } else {
+        const QString key = QStringLiteral("p.") + db::quotedName(layout_.fields[0].name);
+        select_ = QStringLiteral("SELECT p.rowid, ") + src.join(QLatin1Char(',')) + from +
+                  QStringLiteral(" ORDER BY ") + key + QStringLiteral(" COLLATE NOCASE, p.rowid") +
+                  QStringLiteral(" LIMIT ") + QString::number(kBlock) + QStringLiteral(" OFFSET ?");
+    }
+    insert_ = QStringLiteral("INSERT INTO ") + db::quotedName(to.name) + QStringLiteral(" (") +
+              dst.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
+              marks.join(QLatin1Char(',')) + QStringLiteral(")");
+}
+
+int WordSearch::longest(int field) const {
+    if (field < 0 || field >= int(layout_.fields.size())) return 0;
+    const auto rows = source_->query(QStringLiteral("SELECT max(length(CAST(") +
+                                     db::quotedName(layout_.fields[field].name) +
+                                     QStringLiteral(" AS TEXT))) FROM main.") +
+                                     db::quotedName(layout_.name));
+    return rows.empty() ? 0 : int(db::asInteger(rows[0][0]));
+}
+
+int WordSearch::pass(db::Database& results, int p) const {
+    if (!searchable_) return 0;
+    int hits = 0;
+    long long after = 0;
+    while (true) {
+        const auto rows = source_->query(select_, {p, int(typed_.size()), word_, after});
+        for (const auto& row : rows)
+            results.exec(insert_, std::vector<QVariant>(row.begin() + 1, row.end()));
+        hits += int(rows.size());
+        if (int(rows.size()) < kBlock) break;
+        after = order_ == ByRowid ? db::asInteger(rows.back().front()) : after + kBlock;
+    }
+    return hits;
+}
+
+}  // namespace common

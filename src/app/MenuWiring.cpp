@@ -63,6 +63,8 @@
 #include "books/Frm_IsiPerk.h"
 #include "books/Frm_cariperk.h"
 #include "books/BookSettings.h"
+#include "voters/FRM_CARITPS.h"
+#include "voters/FRM_ISIPENBAR.h"
 #include "voters/frm_hapusdpt.h"
 #include "voters/frm_isiDPT.h"
 
@@ -84,6 +86,8 @@ menutargets::Table menuTable() {
         // The voter list.
         {QStringLiteral("frm_isiDPT"), open<frm_isiDPT>},
         {QStringLiteral("frm_hapusdpt"), open<frm_hapusdpt>},
+        {QStringLiteral("FRM_CARITPS"), open<FRM_CARITPS>},
+        {QStringLiteral("FRM_ISIPENBAR"), open<FRM_ISIPENBAR>},
         {QStringLiteral("frm_setcomapl"), open<frm_setcomapl>},
         {QStringLiteral("frm_User"), open<frm_User>},
         {QStringLiteral("Frm_aturkunci1"), open<Frm_aturkunci1>},

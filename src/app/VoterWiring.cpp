@@ -61,7 +61,7 @@ void wirePickerVoters() {
             const ui::Answer a = ui::msgBox(
                 QStringLiteral("Data Induk ") + (r.fromWordSearch ? r.text(Penduduk::KTP) : number) +
                     QStringLiteral(" dimasukkan"),
-                ui::YesNo | ui::Question);
+                ui::YesNo | ui::Exclamation, QStringLiteral("Pemberitahuan"));
             if (a == ui::Answer::Yes) {
                 f->keepNumber.clear();
                 f->Proses();

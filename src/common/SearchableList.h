@@ -109,7 +109,7 @@ public:
     // The incremental search for the text of the search box (every key release).
     void cariAwal();
     // Column choice: Combo2 follows Combo1 and the focus goes to the search box.
-    void Combo1_Click();
+    virtual void Combo1_Click();
     // The timer tick: find-next caption and detail panel.
     void Timer1_Timer();
 

@@ -8,6 +8,7 @@
 #include "common/Numbering.h"
 #include "platform/db/Database.h"
 #include "platform/text/Dates.h"
+#include "platform/text/Numbers.h"
 
 namespace layouts {
 
@@ -174,6 +175,132 @@ FileName splitFile(const QString& stored) {
     const int dot = stored.lastIndexOf(QLatin1Char('.'));
     if (dot < 0) return {stored, QString()};
     return {stored.left(dot), stored.mid(dot + 1)};
+}
+
+// ---- the list window's orders
+
+const QStringList& listOrders() {
+    static const QStringList orders = {
+        QStringLiteral("Urut No Daftar"),
+        QStringLiteral("Urut TPS+NIK"),
+        QStringLiteral("Urut TPS+Abjat Nama"),
+        QStringLiteral("Urut TPS+Dukuh+RW+RT+NIK"),
+        QStringLiteral("Urut TPS+Dukuh+RW+RT+Nama"),
+        QStringLiteral("Urut TPS+Dukuh+Abjat Nama"),
+        QStringLiteral("Urut TPS+Daftar"),
+    };
+    return orders;
+}
+
+namespace {
+
+// A field's part of a key: its text; the recording date and time in the system's short forms.
+QString keyPart(const std::vector<QVariant>& row, int field) {
+    if (field >= int(row.size())) return {};
+    const QVariant& v = row[field];
+    if (v.isNull()) return {};
+    const db::FieldType type = layouts::dpt().fields.at(field).type;
+    const QVariant read = v.typeId() == QMetaType::QString ? db::fromStored(v, type) : v;
+    if (read.typeId() == QMetaType::QDate) return text::shortDate(read.toDate());
+    if (read.typeId() == QMetaType::QDateTime) {
+        const QDateTime t = read.toDateTime();
+        return field == Penduduk::JamMasuk ? text::timeText(t.time()) : text::generalDate(t);
+    }
+    if (read.typeId() == QMetaType::QTime) return text::timeText(read.toTime());
+    return db::asText(read);
+}
+
+QString joined(const std::vector<QVariant>& row, std::initializer_list<int> fields) {
+    QString out;
+    for (int f : fields) out += keyPart(row, f);
+    return out;
+}
+
+}  // namespace
+
+QString listKey(int order, const std::vector<QVariant>& row) {
+    namespace P = Penduduk;
+    const QString no = keyPart(row, Dpt::NoDaftar);
+    const int room = std::max(0, 50 - int(no.size()));
+    switch (order) {
+    case 0: return joined(row, {Dpt::NoDaftar, P::TglMasukDs, P::JamMasuk}).left(50);
+    case 1: return joined(row, {Dpt::TPS, P::KTP, Dpt::NoDaftar}).left(50);
+    case 2: return joined(row, {Dpt::TPS, P::Nama, P::KTP, Dpt::NoDaftar}).left(50);
+    case 3: return joined(row, {Dpt::TPS, P::Dukuh, P::RW, P::RT}).left(34) + keyPart(row, P::KTP);
+    case 4: return joined(row, {Dpt::TPS, P::Dukuh, P::RW, P::RT, P::Nama}).left(room) + no;
+    case 5: return joined(row, {Dpt::TPS, P::Dukuh, P::Nama}).left(room) + no;
+    case 6: return joined(row, {Dpt::TPS, Dpt::NoDaftar, P::TglMasukDs, P::JamMasuk}).left(50);
+    default: return {};
+    }
+}
+
+long long rewriteListKeys(db::Database& dpt, int order) {
+    if (order < 0 || order >= int(listOrders().size())) return 0;
+    const auto& fields = layouts::dpt().fields;
+    const QString table = db::quotedName(QString::fromUtf8(Dpt::Table));
+    // Every field a key reads, by position, so that listKey reads the row as stored.
+    const int used[] = {Dpt::NoDaftar, Penduduk::KTP, Penduduk::Nama, Dpt::TPS, Penduduk::RT,
+                        Penduduk::RW, Penduduk::Dukuh, Penduduk::TglMasukDs, Penduduk::JamMasuk};
+    QStringList columns;
+    for (int f : used) columns << db::quotedName(fields.at(f).name);
+    const QString update = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") +
+                           db::quotedName(fields.at(Dpt::Kunci).name) +
+                           QStringLiteral(" = ? WHERE rowid = ?");
+    db::Transaction tx(dpt);
+    const auto rows = dpt.query(QStringLiteral("SELECT rowid, ") + columns.join(QLatin1Char(',')) +
+                                QStringLiteral(" FROM ") + table);
+    std::vector<QVariant> row(Penduduk::FieldCount);
+    for (const auto& r : rows) {
+        for (size_t i = 0; i < std::size(used); ++i) row[used[i]] = r[i + 1];
+        dpt.exec(update, {listKey(order, row), r[0]});
+    }
+    tx.commit();
+    return (long long)rows.size();
+}
+
+// ---- workbooks
+
+QString nameLine(const QString& nama, const QString& gelarDepan, const QString& gelarBelakang) {
+    QString line = nama;
+    if (!gelarBelakang.isEmpty()) line += QStringLiteral(", ") + gelarBelakang;
+    if (!gelarDepan.isEmpty()) line = gelarDepan + QLatin1Char(' ') + line;
+    return line;
+}
+
+MaritalLetter maritalLetter(const QString& status) {
+    if (status.isEmpty()) return {};
+    const QChar c = status.at(0).toUpper();
+    switch (c.unicode()) {
+    case 'B': return {QStringLiteral("B"), 0};
+    case 'K': case 'S': return {QStringLiteral("S"), 1};
+    case 'C': case 'J': case 'D': case 'P': return {QStringLiteral("P"), 2};
+    default: return {QString(c), -1};
+    }
+}
+
+QString countCell(long long count) {
+    return text::formatNumber(double(count), QStringLiteral("#,#")) + QStringLiteral(" orang");
+}
+
+std::vector<RecapRun> recapRuns(db::Database& dpt) {
+    const auto& fields = layouts::dpt().fields;
+    const auto rows = dpt.query(QStringLiteral("SELECT ") +
+                                db::quotedName(fields.at(Dpt::TPS).name) + QLatin1Char(',') +
+                                db::quotedName(fields.at(Penduduk::JenisKelamin).name) +
+                                QStringLiteral(" FROM ") +
+                                db::quotedName(QString::fromUtf8(Dpt::Table)) +
+                                QStringLiteral(" ORDER BY rowid"));
+    std::vector<RecapRun> runs;
+    for (const auto& r : rows) {
+        const QString station = db::asText(r[0]);
+        if (runs.empty() || runs.back().station != station) runs.push_back({station});
+        if (!r[1].isNull() && db::asText(r[1]) == QLatin1String("L"))
+            ++runs.back().men;
+        else
+            ++runs.back().women;
+    }
+    if (runs.empty()) runs.push_back({});
+    return runs;
 }
 
 }  // namespace voters

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <optional>
@@ -100,5 +101,42 @@ struct FileName {
     QString name, kind;
 };
 FileName splitFile(const QString& stored);
+
+// --- The voter list window's orders
+
+// The seven entries of the sort chooser, in their order.
+const QStringList& listOrders();
+// The list key (field 0) that entry `order` gives a voter row (values by position, as stored
+// or as read); empty for an order outside the seven. Parts are joined as text with nothing
+// between them; the date (51) and time (52) of the recording enter in the system's short forms.
+QString listKey(int order, const std::vector<QVariant>& row);
+// Writes the key of that order into field 0 of every voter, in one transaction: a failure
+// writes nothing and is thrown (db::Error). Returns the number of voters.
+long long rewriteListKeys(db::Database& dpt, int order);
+
+// --- Voter list workbooks
+
+// The name line of a voter: name, ", " and the title after it when there is one, led by the
+// title before it and a blank when there is one.
+QString nameLine(const QString& nama, const QString& gelarDepan, const QString& gelarBelakang);
+// Marital letter of a status (first character in capitals): B stays B; K and S give S; C, J,
+// D and P give P; any other character is itself; an empty status gives an empty letter.
+// group: 0 B, 1 S, 2 P, -1 none.
+struct MaritalLetter {
+    QString letter;
+    int group = -1;
+};
+MaritalLetter maritalLetter(const QString& status);
+// A count as a workbook prints it: "#,#" then " orang" (0 prints no digit).
+QString countCell(long long count);
+
+// One row of the recap per polling station: a run of consecutive voters (table order) with
+// the same station; sex "L" is a man, anything else a woman.
+struct RecapRun {
+    QString station;
+    long long men = 0, women = 0;
+};
+// The runs of the voter list in table order; an empty list gives one run without station.
+std::vector<RecapRun> recapRuns(db::Database& dpt);
 
 }  // namespace voters

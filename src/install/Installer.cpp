@@ -63,6 +63,14 @@ int copyTree(const QString& from, const QString& to) {
     return copied;
 }
 
+// "amd.bat": a small file of the program folder that the voter list window copies to its
+// marker "dirlistdpt" (only its presence matters).
+void writeMarkerSource(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write("@echo off\r\n") < 0)
+        throw Error(QStringLiteral("Tidak dapat membuat %1").arg(path));
+}
+
 // "Kosong.gbr": the picture the forms show for a person without a photo, a grey outline of
 // a head and shoulders (a PNG under the name the forms ask for).
 void writePlaceholderPhoto(const QString& path) {
@@ -227,6 +235,7 @@ Report createOffice(const Options& o) {
         if (!o.templatesDir.isEmpty() && QFileInfo(o.templatesDir).isDir())
             templates = copyTree(o.templatesDir, program);
         writePlaceholderPhoto(join(program, QStringLiteral("Kosong.gbr")));
+        writeMarkerSource(join(program, QStringLiteral("amd.bat")));
 
         // Drive C: the copies of the letter merge database and the working files that the
         // start-up otherwise prepares, so that a start without backup finds them too.

@@ -358,7 +358,7 @@ TEST_F(MenuTreeForm, EnabledExactlyWhenTheTargetIsBuilt) {
         // the event list views
         "tam4_st", "tam4a_st", "tam3_st", "tam5_st", "tam6_st",
         // the voter entry form
-        "pop16", "menu1001_st", "menu1004_st",
+        "pop16", "menu1001_st", "menu1002_st", "menu1003_st", "menu1004_st",
         // the letterhead settings and the log views
         "set627st", "mp11001", "mp11002", "mp11003",
         // the journal and the account search

@@ -2,6 +2,7 @@
 
 #include "voter_fixture.h"
 
+#include "voters/FRM_CARITPS.h"
 #include "voters/frm_hapusdpt.h"
 
 namespace {
@@ -22,6 +23,14 @@ TEST_F(VoterForm, ScreenshotOfATakenResident) {
     f->resize(1200, 820);
     EXPECT_TRUE(f->grab().save(dir + QStringLiteral("/voter_entry.png")));
     for (int i = 1; i <= 5; ++i) addVoter("1", QStringLiteral("000%1").arg(i), QStringLiteral("32021045069000%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("PEMILIH %1").arg(i));
+    auto* list = forms::get<FRM_CARITPS>();
+    list->show();
+    list->activate();
+    list->moveTo(1);
+    list->Timer1_Timer();
+    list->resize(1200, 700);
+    EXPECT_TRUE(list->grab().save(dir + QStringLiteral("/voter_list.png")));
+    list->unload();
     auto* h = forms::get<frm_hapusdpt>();
     h->show();
     EXPECT_TRUE(h->grab().save(dir + QStringLiteral("/voter_delete.png")));

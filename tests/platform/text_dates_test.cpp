@@ -177,4 +177,21 @@ TEST(ReadDate, ReadsBackWhatTheSystemWrites) {
     }
 }
 
+TEST(ReadTime, HoursAndMinutesWithOptionalSeconds) {
+    struct Case { const char* typed; QTime expected; };
+    const Case cases[] = {
+        {"09:30", QTime(9, 30)},       {"9:30", QTime(9, 30)},         {"09.30", QTime(9, 30)},
+        {" 23:59 ", QTime(23, 59)},    {"00:00", QTime(0, 0)},         {"09:30:15", QTime(9, 30, 15)},
+        {"9.30.05", QTime(9, 30, 5)},
+        {"", QTime()},                 {"24:00", QTime()},             {"09:60", QTime()},
+        {"09:30:60", QTime()},         {"9:3", QTime()},               {"0930", QTime()},
+        {"09:", QTime()},              {"09:30:1504:15", QTime()},     {"a9:30", QTime()},
+        {"-1:30", QTime()},            {"123:30", QTime()},
+    };
+    for (const auto& c : cases) EXPECT_EQ(text::readTime(c.typed), c.expected) << c.typed;
+    EXPECT_EQ(text::typedTimeText(QTime(9, 5)), "09:05");
+    EXPECT_EQ(text::typedTimeText(QTime(9, 5, 7)), "09:05:07");
+    EXPECT_EQ(text::typedTimeText(QTime()), "");
+}
+
 }  // namespace

@@ -37,7 +37,11 @@ TEST_F(DeathRoad, TheDeathOfAHeadOfFamilyItsLetterTheFamilyCardAndTheCertificate
     // The death.
     retype(f->txt_tglmati, QStringLiteral("28022026"));
     EXPECT_EQ(f->txt_tglmati->value(), QDate(2026, 2, 28));
-    retype(f->txt_jammati, QStringLiteral("04:15"));   // the box proposes the present time
+    // Enter moves on to the time, which proposes the present time; typing replaces it.
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), "txt_jammati");
+    type(QStringLiteral("04:15"));
+    EXPECT_EQ(f->txt_jammati->text(), "04:15");
     key(Qt::Key_Return);
     EXPECT_EQ(focused(), "txt_ninggal");
     pick(f->txt_ninggal, QStringLiteral("RUMAH"));

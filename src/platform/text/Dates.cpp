@@ -243,6 +243,23 @@ QString timeText(const QTime& time) {
     return pad(time.hour(), 2) + u':' + pad(time.minute(), 2) + u':' + pad(time.second(), 2);
 }
 
+QTime readTime(const QString& text) {
+    static const QRegularExpression typed(u"^([0-9]{1,2})[:.]([0-9]{2})(?:[:.]([0-9]{2}))?$"_s);
+    const auto m = typed.match(text.trimmed());
+    if (!m.hasMatch()) return {};
+    const int h = m.captured(1).toInt(), n = m.captured(2).toInt();
+    const int sec = m.captured(3).isEmpty() ? 0 : m.captured(3).toInt();
+    if (h > 23 || n > 59 || sec > 59) return {};
+    return QTime(h, n, sec);
+}
+
+QString typedTimeText(const QTime& time) {
+    if (!time.isValid()) return {};
+    QString out = pad(time.hour(), 2) + u':' + pad(time.minute(), 2);
+    if (time.second() != 0) out += u':' + pad(time.second(), 2);
+    return out;
+}
+
 QString generalDate(const QDateTime& value) {
     if (!value.isValid()) return {};
     return format(value, u"c"_s);

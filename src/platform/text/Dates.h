@@ -45,6 +45,12 @@ QString format(const QTime& time, const QString& pattern);
 QString shortDate(const QDate& date);
 // The time form of the system: "hh:mm:ss".
 QString timeText(const QTime& time);
+// Reads a time of day as it is typed: hours and minutes, optionally seconds, with ":" or "."
+// between ("9:30", "09.30", "09:30:15"; blanks around the whole are ignored). One or two digits
+// of hour (0-23), two of minutes and seconds (0-59). Anything else gives an invalid time.
+QTime readTime(const QString& text);
+// The time as the office writes a typed one: "hh:mm", or "hh:mm:ss" when it has seconds.
+QString typedTimeText(const QTime& time);
 // The general date: the short date, followed by a blank and the time unless it is midnight.
 QString generalDate(const QDateTime& value);
 

@@ -6,6 +6,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QTimer>
 
 #include "platform/sys/Clock.h"
 
@@ -15,6 +18,41 @@ namespace {
 // The empty date is the lowest date the box allows, shown as a blank.
 const QDate kEmpty(1752, 9, 14);
 }  // namespace
+
+// ---- Time box --------------------------------------------------------------------------
+
+namespace {
+
+// Selects the whole text of its box when the box takes the focus. A click places the cursor
+// after the focus has come, so after a click the text is selected once the click is done.
+class SelectOnFocus : public QObject {
+public:
+    explicit SelectOnFocus(QLineEdit* box) : QObject(box), box_(box) { box->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == box_ && event->type() == QEvent::FocusIn) {
+            box_->selectAll();
+            if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
+                QTimer::singleShot(0, box_, [box = box_] {
+                    if (box->hasFocus()) box->selectAll();
+                });
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* box_;
+};
+
+}  // namespace
+
+void makeTimeBox(QLineEdit* box) {
+    static const QRegularExpression growing(
+        QStringLiteral("^[0-9]{0,2}(?:[:.][0-9]{0,2}(?:[:.][0-9]{0,2})?)?$"));
+    box->setValidator(new QRegularExpressionValidator(growing, box));
+    new SelectOnFocus(box);
+}
 
 // ---- DatePicker --------------------------------------------------------------------------
 

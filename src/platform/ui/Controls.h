@@ -27,6 +27,12 @@ namespace ui {
 // would be laid out anew and change nothing the user sees (a look-up fills some sixty boxes).
 void setText(QLineEdit* box, const QString& text);
 
+// Makes a line box a box for a time of day: what is typed can only grow into a time (hours and
+// minutes, optionally seconds, ":" or "." between; text::readTime reads it), and the whole text
+// is selected whenever the box takes the focus, so that typing replaces a proposed time instead
+// of being appended to it. Text set by code is not checked.
+void makeTimeBox(QLineEdit* box);
+
 class DatePicker : public QDateEdit {
     Q_OBJECT
 public:

@@ -186,6 +186,13 @@ public:
     void Command9_Click();
     void Timer1_Timer();
 
+    // Enter in txt_nikpelapor: the reporter found by NIK, with the address line.
+    void reporterLookup();
+    // The rows of a recording and of its numbered letter (no checks, no letter opened), written
+    // in one transaction; false with the reason in *failure; *headOfFamily tells whether the
+    // deceased headed the family. Simpandata runs it after its checks.
+    bool saveRows(QString* failure, bool* headOfFamily);
+
     // The reporter's address as the look-up and the picker build it.
     static QString reporterAddress(const std::vector<QVariant>& row);
     static Menu_Utama* menu();
@@ -209,13 +216,11 @@ private:
     void openPicker(const QString& mode);
     void moveFocus(QWidget* target);
     bool keyWentDownIn(QWidget* box) const;
-    void reporterLookup();
     void dateOfDeathKey();
     void applyEntryDefaults();
     void showRow(const std::vector<QVariant>& row);
     void showPictures();
     void endFound();
-    bool saveRows(QString* failure, bool* headOfFamily);
     QList<QWidget*> personBoxes() const;
 
     db::DatabasePtr penduduk_, setting_;

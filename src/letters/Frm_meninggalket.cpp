@@ -236,6 +236,11 @@ db::Database* Frm_meninggalket::setting() {
     return setting_.get();
 }
 
+const db::DatabasePtr& Frm_meninggalket::penduduk() {
+    if (!penduduk_) penduduk_ = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Penduduk)));
+    return penduduk_;
+}
+
 std::vector<QVariant> Frm_meninggalket::setingRow() {
     std::vector<QVariant> row;
     step([&] {
@@ -291,7 +296,7 @@ void Frm_meninggalket::Proses() {
     moveFocus(TXT_NAMA);
     std::optional<std::pair<long long, std::vector<QVariant>>> found;
     step([&] {
-        auto d = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Penduduk)));
+        const db::DatabasePtr& d = penduduk();
         const auto last = [&](int f, const QString& value) {
             if (value.isEmpty()) return;
             db::Recordset rs(d, QString::fromUtf8(P::Table), db::Criteria::eq(f, value));

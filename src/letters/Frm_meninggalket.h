@@ -111,9 +111,11 @@ private:
     void dateEnter(ui::DatePicker* box, QWidget* next);
     void moveFocus(QWidget* target);
     db::Database* setting();
+    // The register, opened at the first look-up and kept for the next ones.
+    const db::DatabasePtr& penduduk();
     std::vector<QVariant> setingRow();
     bool writeLetter(QString* failure);
 
-    db::DatabasePtr setting_;
+    db::DatabasePtr setting_, penduduk_;
     bool datesSet_ = false;   // the pickers took today once in this loading
 };

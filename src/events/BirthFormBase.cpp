@@ -7,6 +7,7 @@
 
 #include "common/HariPasaran.h"
 #include "common/Layouts.h"
+#include "common/WordMerge.h"
 #include "common/RwRtLists.h"
 #include "events/EventStep.h"
 #include "events/OrangTua.h"
@@ -17,6 +18,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Keys.h"
+#include "shell/Frm_Pasword.h"
 #include "shell/Menu_Utama.h"
 #include "shell/MenuTargets.h"
 
@@ -69,6 +72,155 @@ std::vector<QVariant> BirthFormBase::setingRow() {
 }
 
 QString BirthFormBase::seting(int f) { return orangtua::field(setingRow(), f); }
+
+// ---------------------------------------------------------------------------------------------
+// Activation
+
+void BirthFormBase::mainWindowWaits(Menu_Utama* m) {
+    showRegionTerms(m);
+    if (m) {
+        m->setEnabled(false);
+        m->setFormState(ui::WindowState::Minimized);
+    }
+}
+
+bool BirthFormBase::putGateUp(const QString& code, std::initializer_list<QComboBox*> emptied) {
+    if (l_kode->text() != QLatin1String("New")) return false;
+    auto* gate = forms::get<Frm_Pasword>();
+    gate->show();
+    gate->l_index->setText(code);
+    setEnabled(false);
+    for (QComboBox* c : emptied) {
+        c->clear();
+        c->setEditText(QString());
+    }
+    l_kode->setText(QStringLiteral("OK"));
+    return true;
+}
+
+bool BirthFormBase::applyDefaultsOnce() {
+    if (l_kode->text() != QLatin1String("OK")) return false;
+    step([&] { proSesawal(); });
+    l_kode->setText(QStringLiteral("UNLOAD"));
+    return true;
+}
+
+std::vector<QVariant> BirthFormBase::setKelahiranRow() {
+    std::vector<QVariant> row;
+    step([&] {
+        if (db::Database* st = setting()) {
+            const auto rows = st->select(QString::fromUtf8(SetKelahiran::Table), {}, {}, 1);
+            if (!rows.empty()) row = rows.front();
+        }
+    });
+    return row;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save and letter
+
+void BirthFormBase::saveAndPrint(const char* templ, const char* missing, const QString& failedText) {
+    Menu_Utama* m = menu();
+    if (m && m->residentOnly()) {
+        ui::msgBox(QStringLiteral("Maaf, perubahan data tidak kami izinkan"), ui::Critical | ui::OKOnly,
+                   QStringLiteral("PERINGATAN"));
+        return;
+    }
+    if (!common::templateReady(QString::fromUtf8(templ))) {
+        ui::msgBox(QString::fromUtf8(missing), ui::Critical | ui::OKOnly, QStringLiteral("ERROR SYSTEM"));
+        return;
+    }
+    QString failure;
+    if (!saveRows(&failure)) {
+        if (!failure.isEmpty())
+            ui::msgBox(failedText + failure, ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
+        return;
+    }
+    l_kode->setText(QStringLiteral("NoSave"));
+    Simpan->setEnabled(false);
+    ctk_Word();
+}
+
+void BirthFormBase::openLetter(const char* templ, const char* mergeFile, const char* missing) {
+    Menu_Utama* m = menu();
+    if (m) m->setFormState(ui::WindowState::Minimized);
+    unload();
+    common::wordMerge(QString::fromUtf8(templ), QString::fromUtf8(mergeFile), QString::fromUtf8(missing));
+    if ((m = menu())) m->setFormState(ui::WindowState::Minimized);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Parents
+
+namespace {
+
+bool isLookupKey(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down ||
+           key == Qt::Key_PageDown || key == Qt::Key_Up || key == Qt::Key_PageUp;
+}
+
+}  // namespace
+
+bool BirthFormBase::keyWentDownIn(QWidget* box) const {
+    return keyDownIn_ && (keyDownIn_ == box || box->isAncestorOf(keyDownIn_));
+}
+
+void BirthFormBase::wireParentKeys() {
+    for (QLineEdit* box : {txt_indukbpk, txt_ktpbpk, txt_indukibu, txt_ktpibu})
+        ui::KeyHandlers::of(box)->onKeyUp([this, box](int& key, int) {
+            if (keyWentDownIn(box) && isLookupKey(key)) parentLookup(box);
+        });
+}
+
+void BirthFormBase::parentLookup(QLineEdit* box) {
+    namespace P = Penduduk;
+    const bool bapak = box == txt_indukbpk || box == txt_ktpbpk;
+    const bool byInduk = box == txt_indukbpk || box == txt_indukibu;
+    moveFocus(byInduk ? static_cast<QWidget*>(bapak ? txt_ktpbpk : txt_ktpibu)
+                      : (bapak ? txt_namabpk : txt_namaibu));
+    db::Database* d = penduduk();
+    if (!d) return;
+    std::vector<orangtua::Row> found;
+    step([&] { found = orangtua::find(*d, byInduk, box->text()); });
+    for (const auto& row : found) {
+        writeParent(bapak, row, orangtua::addressLine(row), byInduk, true);
+        parentFound(bapak);
+        offerParentKK(bapak, orangtua::field(row, P::NoKK));
+        moveFocus(bapak ? static_cast<QWidget*>(txt_ktpibu) : txt_nokk);
+    }
+}
+
+void BirthFormBase::writeParent(bool bapak, const std::vector<QVariant>& row, const QString& addressLine,
+                                bool rewriteKtp, bool asReporter) {
+    namespace P = Penduduk;
+    using orangtua::field;
+    ui::PictureBox* photo = bapak ? Image1 : Image2;
+    photo->clearPicture();
+    (bapak ? txt_indukbpk : txt_indukibu)->setText(field(row, P::NoInduk));
+    if (rewriteKtp) (bapak ? txt_ktpbpk : txt_ktpibu)->setText(field(row, P::KTP));
+    const QString name = orangtua::fullName(row);
+    (bapak ? txt_namabpk : txt_namaibu)->setText(name);
+    if (bapak && asReporter) txt_pelapor->setText(name);
+    (bapak ? txt_wargabpk : txt_wargaibu)->setEditText(field(row, P::Kewargaan));
+    (bapak ? txt_tempatbpk : txt_tempatibu)->setEditText(field(row, P::TempatLahir));
+    (bapak ? txt_tanggalbpk : txt_tanggalibu)->setText(orangtua::dateText(row));
+    (bapak ? txt_alamatbpk : txt_alamatibu)->setText(addressLine);
+    orangtua::loadPhoto(photo, row, seting(Setingan::FolderPhoto));
+    parentWritten(bapak, row);
+}
+
+void BirthFormBase::offerParentKK(bool bapak, const QString& parentKK) {
+    orangtua::offerKK(bapak, txt_nokk, parentKK, seting(Setingan::AwalanKK));
+}
+
+void BirthFormBase::serahOrangTua(bool bapak, const std::vector<QVariant>& row, const QString& addressLine) {
+    namespace P = Penduduk;
+    writeParent(bapak, row, addressLine, true, false);
+    // A parent without a card number offers nothing.
+    if (P::NoKK < int(row.size()) && !row[P::NoKK].isNull()) offerParentKK(bapak, orangtua::field(row, P::NoKK));
+    show();
+    parentHandedOver();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Steps alike on both forms

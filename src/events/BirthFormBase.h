@@ -109,6 +109,16 @@ public:
     Q_INVOKABLE void ruDukuh();
     Q_INVOKABLE void ruRw();
 
+    // The entry defaults of "Set Kelahiran" into the form's boxes, then the birth number.
+    Q_INVOKABLE virtual void proSesawal() = 0;
+    // The letter after a save, from the record just written.
+    virtual void ctk_Word() = 0;
+
+    // The picker's hand-over of a parent (the chosen PENDUDUK row and the picker's address
+    // line): the parent's boxes, the offer of the parent's family card when the row has one,
+    // the form shown, then the form's own step (parentHandedOver).
+    void serahOrangTua(bool bapak, const std::vector<QVariant>& row, const QString& addressLine);
+
     void Command4_Click();
     static Menu_Utama* menu();
 
@@ -116,6 +126,54 @@ protected:
     BirthFormBase() = default;
     // The main window is enabled and maximised again.
     void Form_Unload(int& cancel) override;
+
+    // --- Activation ---
+    // The start of every activation: the region terms into the address captions, and the main
+    // window waits behind the form, disabled and minimised.
+    void mainWindowWaits(Menu_Utama* m);
+    // At the first activation of an opening (state "New"): the password gate with the action
+    // code goes up over the disabled form, the given lists are emptied (they are filled once the
+    // gate has admitted the form) and the state becomes "OK". True when the gate went up: the
+    // activation ends there.
+    bool putGateUp(const QString& code, std::initializer_list<QComboBox*> emptied);
+    // At the first activation after the gate (state "OK"): the entry defaults (proSesawal) and
+    // the state "UNLOAD". True when they were applied now.
+    bool applyDefaultsOnce();
+    // The single row of "Set Kelahiran" (empty when unreadable).
+    std::vector<QVariant> setKelahiranRow();
+
+    // --- Save and letter ---
+    // The end of a save both forms share: the restricted role changes nothing; no number is
+    // taken for a letter whose template is missing (its message, nothing written); the rows of
+    // the save and of the numbered letter (saveRows) are written together, a failure is shown
+    // after failedText (unless its reason is empty) and the form stays as it is; then the state
+    // "NoSave", Simpan off, and the letter (ctk_Word).
+    void saveAndPrint(const char* templ, const char* missing, const QString& failedText);
+    virtual bool saveRows(QString* failure) = 0;
+    // The merged letter opens: the main window minimised, this form closed.
+    void openLetter(const char* templ, const char* mergeFile, const char* missing);
+
+    // --- Parents ---
+    // Releasing a search key (Enter, Up, Down, Page Up, Page Down) in a parent's number or NIK
+    // box looks the parent up (parentLookup); wired once by the derived form.
+    void wireParentKeys();
+    // The look-up of a parent by register number (the box's digits compared by value) or NIK:
+    // the focus moves on from the box; every register row found is written into the parent's
+    // boxes, the form's own step follows (parentFound), the parent's card is offered and the
+    // focus goes on to the mother's NIK (father) or the family card (mother).
+    void parentLookup(QLineEdit* box);
+    // Every value of a parent into the parent's boxes, an empty field as an empty box, so that
+    // nothing of an earlier parent stays: the NIK only when rewriteKtp, the father's name also
+    // as the reporter when asReporter; the photo; then parentWritten.
+    void writeParent(bool bapak, const std::vector<QVariant>& row, const QString& addressLine,
+                     bool rewriteKtp, bool asReporter);
+    // The offer of a parent's family card for the child (orangtua::offerKK).
+    virtual void offerParentKK(bool bapak, const QString& parentKK);
+    virtual void parentWritten(bool bapak, const std::vector<QVariant>& row) {}
+    virtual void parentFound(bool bapak) {}
+    virtual void parentHandedOver() {}
+    // The last key went down in this box (or in a part of it).
+    bool keyWentDownIn(QWidget* box) const;
 
     // The data files, opened at first use; nullptr when a file cannot be opened.
     db::Database* penduduk();

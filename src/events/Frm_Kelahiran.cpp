@@ -398,17 +398,11 @@ void Frm_Kelahiran::Form_Load() {
 }
 
 void Frm_Kelahiran::Form_Activate() {
-    Menu_Utama* m = menu();
-    // 1. Region terms.
-    showRegionTerms(m);
+    // 1, 3. Region terms; the main menu waits behind the form.
+    mainWindowWaits(menu());
     // 2. Time of birth.
     if (txt_jamlair->text().isEmpty())
         txt_jamlair->setText(sys::now().time().toString(QStringLiteral("HH:mm:ss")));
-    // 3. The main menu waits behind the form.
-    if (m) {
-        m->setEnabled(false);
-        m->setFormState(ui::WindowState::Minimized);
-    }
     const std::vector<QVariant> s = setingRow();
     const auto set = [&](int f) { return f < int(s.size()) ? db::asText(s[f]) : QString(); };
     // 4. Dates, at the first activation of an opening only.
@@ -430,22 +424,12 @@ void Frm_Kelahiran::Form_Activate() {
     txt_propinsi->setText(set(Setingan::Propinsi));
 
     // 8. The gate, at the first activation of each opening.
-    if (l_kode->text() == QLatin1String("New")) {
-        auto* gate = forms::get<Frm_Pasword>();
-        gate->show();
-        gate->l_index->setText(QStringLiteral("Lahir"));
-        setEnabled(false);
-        for (QComboBox* c : {txt_kelamin, txt_dukuh, txt_darah, txt_pekerjaan, txt_status,
-                             txt_posisi, txt_pendidikan, txt_agama, txt_ettd, txt_exe, txt_warga,
-                             txt_suku, txt_tempatlhr, txt_tempatbpk, txt_tempatibu, txt_wargabpk,
-                             txt_wargaibu, c_bersalin, c_kelahiran, c_anakke, c_penolong,
-                             txt_hubpelapor}) {
-            c->clear();
-            c->setEditText(QString());
-        }
-        l_kode->setText(QStringLiteral("OK"));
+    if (putGateUp(QStringLiteral("Lahir"),
+                  {txt_kelamin, txt_dukuh, txt_darah, txt_pekerjaan, txt_status, txt_posisi,
+                   txt_pendidikan, txt_agama, txt_ettd, txt_exe, txt_warga, txt_suku, txt_tempatlhr,
+                   txt_tempatbpk, txt_tempatibu, txt_wargabpk, txt_wargaibu, c_bersalin,
+                   c_kelahiran, c_anakke, c_penolong, txt_hubpelapor}))
         return;
-    }
 
     db::Database* st = setting();
     // 9. Lists rebuilt at every activation, keeping what they show.
@@ -486,14 +470,13 @@ void Frm_Kelahiran::Form_Activate() {
     // 12. Postcode.
     txt_kodepos->setText(set(Setingan::KodePos));
     // 13. Entry defaults, once per opening.
-    if (l_kode->text() == QLatin1String("OK")) {
-        step([&] { proSesawal(); });
-        l_kode->setText(QStringLiteral("UNLOAD"));
-    }
-    // 14. The next register number for an empty box.
+    applyDefaultsOnce();
+    // 14. The next register number for an empty box, which keeps the focus with the proposal
+    // selected: Enter takes it and moves on to the name, typing replaces it.
     if (txt_Induk->text().isEmpty()) {
-        txt_Induk->setFocus();
         autoInduk();
+        moveFocus(txt_Induk);
+        txt_Induk->selectAll();
     }
     // 15. Special conditions.
     if (st) {
@@ -536,13 +519,7 @@ void Frm_Kelahiran::fillOncePerOpening() {
 // Entry defaults: each field of "Set Kelahiran" holds a position in its box's list. A position
 // outside the list costs its own box only; the birth number is computed in any case.
 void Frm_Kelahiran::proSesawal() {
-    std::vector<QVariant> row;
-    step([&] {
-        if (db::Database* st = setting()) {
-            const auto rows = st->select(QString::fromUtf8(SetKelahiran::Table), {}, {}, 1);
-            if (!rows.empty()) row = rows.front();
-        }
-    });
+    const std::vector<QVariant> row = setKelahiranRow();
     using namespace SetKelahiran;
     step([&] {
         entrydefaults::apply(row, {

@@ -91,7 +91,7 @@ public:
     QString dt_keteranganTag;
 
     // --- Public procedures ---
-    Q_INVOKABLE void proSesawal();   // entry defaults of "Set Kelahiran", then AnaKe
+    Q_INVOKABLE void proSesawal() override;   // entry defaults of "Set Kelahiran", then AnaKe
     Q_INVOKABLE void autoInduk();    // next register number into txt_Induk
     Q_INVOKABLE void AnaKe();        // birth number from the kind of birth
     Q_INVOKABLE void indekKTP();     // the newborn's NIK
@@ -100,12 +100,11 @@ public:
     Q_INVOKABLE void bersih();       // clears the entry
     Q_INVOKABLE void infokkbpk();    // family-card offer of the father
     Q_INVOKABLE void infokkibu();    // family-card offer of the mother
-    void ctk_Word();                 // numbered letter (Command9 disabled) or reprint
+    void ctk_Word() override;        // numbered letter (Command9 disabled) or reprint
 
     // Hand-overs of the resident picker: the chosen PENDUDUK row and the address line of the
-    // picker (region terms of the main window). A parent hand-over shows the form and renumbers
-    // the child in the family card.
-    void serahOrangTua(bool bapak, const std::vector<QVariant>& row, const QString& addressLine);
+    // picker (region terms of the main window). A parent hand-over (serahOrangTua) shows the
+    // form and renumbers the child in the family card.
     void serahPelapor(const std::vector<QVariant>& row, const QString& addressLine);
     void serahSaksi(int which, const std::vector<QVariant>& row);
 
@@ -115,6 +114,9 @@ public:
     void c_utofile_Click();
     void Timer1_Timer();
 
+    // The rows of a save and of its numbered letter (no checks, no letter opened), written in
+    // one transaction; false with the reason in *failure. Simpan_Click runs it after its checks.
+    bool saveRows(QString* failure) override;
 
 protected:
     void Form_Load() override;
@@ -128,20 +130,17 @@ private:
 
 
     void fillOncePerOpening();
-    bool keyWentDownIn(QWidget* box) const;
-    void parentLookup(QLineEdit* box);
-    void applyParent(bool bapak, const std::vector<QVariant>& row, const QString& addressLine,
-                     bool rewriteKtp);
-    void loadParentPhoto(bool bapak, const std::vector<QVariant>& row);
+    void parentWritten(bool bapak, const std::vector<QVariant>& row) override;
+    void parentFound(bool bapak) override;
+    void parentHandedOver() override;
+    void offerParentKK(bool bapak, const QString& parentKK) override;
     void offerKK(bool bapak);
-    QString parentAddressLine(const std::vector<QVariant>& row) const;
     void reporterLookup();
     void namaWarning();
     void parentNameEnter(bool bapak);
     void quickKTP();
     void selectPosisiKepala();
     int posisiWholeListPlace() const;
-    bool saveRows(QString* failure);
 
     bool utofileSetting_ = false;    // the activation puts the stored mode into c_utofile
 };

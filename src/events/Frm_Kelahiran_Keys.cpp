@@ -44,9 +44,6 @@ using orangtua::fullName;
 }  // namespace
 
 
-bool Frm_Kelahiran::keyWentDownIn(QWidget* box) const {
-    return keyDownIn_ && (keyDownIn_ == box || box->isAncestorOf(keyDownIn_));
-}
 
 // ---------------------------------------------------------------------------------------------
 // Keyboard flow
@@ -116,10 +113,7 @@ void Frm_Kelahiran::wireKeys() {
     chain(txt_nosbkri, txt_kelainan);
     chain(txt_kelainan, txt_indukbpk);
 
-    for (QLineEdit* box : {txt_indukbpk, txt_ktpbpk, txt_indukibu, txt_ktpibu})
-        ui::KeyHandlers::of(box)->onKeyUp([this, box](int& key, int) {
-            if (keyWentDownIn(box) && (isForward(key) || isBack(key))) parentLookup(box);
-        });
+    wireParentKeys();
     onEnter(txt_namabpk, [this] { parentNameEnter(true); });
     onEnter(txt_namaibu, [this] { parentNameEnter(false); });
     chain(txt_wargabpk, txt_tempatbpk);
@@ -177,50 +171,20 @@ void Frm_Kelahiran::namaWarning() {
 // ---------------------------------------------------------------------------------------------
 // Parents
 
-QString Frm_Kelahiran::parentAddressLine(const std::vector<QVariant>& row) const {
-    return orangtua::addressLine(row);
-}
-
-void Frm_Kelahiran::parentLookup(QLineEdit* box) {
-    const bool bapak = box == txt_indukbpk || box == txt_ktpbpk;
-    const bool byInduk = box == txt_indukbpk || box == txt_indukibu;
-    QLineEdit* ktp = bapak ? txt_ktpbpk : txt_ktpibu;
-    QLineEdit* nama = bapak ? txt_namabpk : txt_namaibu;
-    moveFocus(byInduk ? static_cast<QWidget*>(ktp) : nama);
-    db::Database* d = penduduk();
-    if (!d) return;
-    std::vector<std::vector<QVariant>> found;
-    step([&] { found = orangtua::find(*d, byInduk, box->text()); });
-    for (const auto& row : found) {
-        applyParent(bapak, row, parentAddressLine(row), byInduk);
-        step([&] { AUTOURUTKK(); });
-        offerKK(bapak);
-        moveFocus(bapak ? txt_ktpibu : txt_nokk);
-    }
-}
-
-// Writes a parent found in the register into the parent's boxes. Every value is written, an
-// empty field as an empty box, so nothing of an earlier parent stays.
-void Frm_Kelahiran::applyParent(bool bapak, const std::vector<QVariant>& row,
-                                const QString& addressLine, bool rewriteKtp) {
-    (bapak ? txt_indukbpk : txt_indukibu)->setText(field(row, P::NoInduk));
-    if (rewriteKtp) (bapak ? txt_ktpbpk : txt_ktpibu)->setText(field(row, P::KTP));
-    Frame2->setProperty("kk", field(row, P::NoKK));
-    const QString name = fullName(row);
-    (bapak ? txt_namabpk : txt_namaibu)->setText(name);
-    if (bapak) txt_pelapor->setText(name);
-    (bapak ? txt_wargabpk : txt_wargaibu)->setEditText(field(row, P::Kewargaan));
-    (bapak ? txt_tempatbpk : txt_tempatibu)->setEditText(field(row, P::TempatLahir));
-    (bapak ? txt_tanggalbpk : txt_tanggalibu)->setText(dateText(row));
+// The mother's marriage-letter number comes with her.
+void Frm_Kelahiran::parentWritten(bool bapak, const std::vector<QVariant>& row) {
     if (!bapak) dt_keteranganTag = field(row, P::NoStatus);
-    (bapak ? txt_alamatbpk : txt_alamatibu)->setText(addressLine);
-    loadParentPhoto(bapak, row);
 }
 
-void Frm_Kelahiran::loadParentPhoto(bool bapak, const std::vector<QVariant>& row) {
-    ui::PictureBox* photo = bapak ? Image1 : Image2;
-    photo->clearPicture();
-    orangtua::loadPhoto(photo, row, seting(Setingan::FolderPhoto));
+// A parent found by a look-up: the order in the family card before the card is offered.
+void Frm_Kelahiran::parentFound(bool) { step([&] { AUTOURUTKK(); }); }
+
+// A parent handed over by the picker: the order in the family card the child now has.
+void Frm_Kelahiran::parentHandedOver() { AUTOURUTKK(); }
+
+void Frm_Kelahiran::offerParentKK(bool bapak, const QString& parentKK) {
+    Frame2->setProperty("kk", parentKK);
+    offerKK(bapak);
 }
 
 // The found parent's card waits in Frame2's "kk" until the offer has been made.
@@ -295,27 +259,6 @@ void Frm_Kelahiran::LAP_kOSONG() {
 // ---------------------------------------------------------------------------------------------
 // Pickers and their hand-overs
 
-
-void Frm_Kelahiran::serahOrangTua(bool bapak, const std::vector<QVariant>& row,
-                                  const QString& addressLine) {
-    (bapak ? Image1 : Image2)->clearPicture();
-    (bapak ? txt_indukbpk : txt_indukibu)->setText(field(row, P::NoInduk));
-    (bapak ? txt_ktpbpk : txt_ktpibu)->setText(field(row, P::KTP));
-    (bapak ? txt_namabpk : txt_namaibu)->setText(fullName(row));
-    (bapak ? txt_wargabpk : txt_wargaibu)->setEditText(field(row, P::Kewargaan));
-    (bapak ? txt_tempatbpk : txt_tempatibu)->setEditText(field(row, P::TempatLahir));
-    (bapak ? txt_tanggalbpk : txt_tanggalibu)->setText(dateText(row));
-    if (!bapak) dt_keteranganTag = field(row, P::NoStatus);
-    (bapak ? txt_alamatbpk : txt_alamatibu)->setText(addressLine);
-    loadParentPhoto(bapak, row);
-    // The family-card offer: a parent without a card number offers nothing.
-    if (P::NoKK < int(row.size()) && !row[P::NoKK].isNull()) {
-        Frame2->setProperty("kk", field(row, P::NoKK));
-        offerKK(bapak);
-    }
-    show();
-    AUTOURUTKK();
-}
 
 void Frm_Kelahiran::serahPelapor(const std::vector<QVariant>& row, const QString& addressLine) {
     txt_nikpelapor->setText(field(row, P::KTP));

@@ -15,6 +15,7 @@
 #include "common/WordMerge.h"
 #include "events/EventStep.h"
 #include "events/Frm_Kelahiran.h"
+#include "events/OrangTua.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
@@ -72,29 +73,9 @@ void Frm_Kelahiran::Simpan_Click() {
         ui::msgBox(text, ui::Critical | ui::OKOnly);
         return;
     }
-    // 3. The restricted role changes nothing.
-    Menu_Utama* m = menu();
-    if (m && m->residentOnly()) {
-        ui::msgBox(QStringLiteral("Maaf, perubahan data tidak kami izinkan"), ui::Critical | ui::OKOnly,
-                   QStringLiteral("PERINGATAN"));
-        return;
-    }
-    // 4. No number is taken for a letter that cannot be made.
-    if (!common::templateReady(QString::fromUtf8(kTemplate))) {
-        ui::msgBox(QString::fromUtf8(kMissing), ui::Critical | ui::OKOnly, QStringLiteral("ERROR SYSTEM"));
-        return;
-    }
-    QString failure;
-    if (!saveRows(&failure)) {
-        if (!failure.isEmpty())
-            ui::msgBox(QStringLiteral("Maaf, data kelahiran tidak tersimpan:\r\n") + failure,
-                       ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
-        return;
-    }
-    l_kode->setText(QStringLiteral("NoSave"));
-    Simpan->setEnabled(false);
-    // 5. The letter, from the record just written.
-    ctk_Word();
+    // 3-5. The restricted role, the template, the rows, then the letter from the record just
+    // written.
+    saveAndPrint(kTemplate, kMissing, QStringLiteral("Maaf, data kelahiran tidak tersimpan:\r\n"));
 }
 
 // Writes every row of the save and of the numbered letter in one transaction. False with the
@@ -241,22 +222,10 @@ bool Frm_Kelahiran::saveRows(QString* failure) {
         const QString indexCode = letternumber::indexCode(*d, logAlias, JenisSurat::Kelahiran);
 
         // Register searches of the letter: the head of the family, the mother, the father.
-        const QString table = QString::fromUtf8(P::Table);
-        QString kepala;
-        {
-            const long long head = numbering::leadingValue(value(s, Setingan::PosisiKepalaKeluarga));
-            for (const auto& r : d->select(table, db::Criteria::eq(P::NoKK, txt_nokk->text()))) {
-                if (r[P::PosisiDalamKK].isNull() || db::asInteger(r[P::PosisiDalamKK]) != head) continue;
-                kepala = db::asText(r[P::Nama]);
-                break;
-            }
-        }
-        const auto parentRow = [&](const QString& parentInduk) {
-            const auto rows = d->select(table, db::Criteria::eq(P::NoInduk, parentInduk), {}, 1);
-            return rows.empty() ? std::vector<QVariant>{} : rows.front();
-        };
-        const std::vector<QVariant> ibu = parentRow(txt_indukibu->text());
-        const std::vector<QVariant> bapak = parentRow(txt_indukbpk->text());
+        const QString kepala = orangtua::kepalaKeluarga(
+            *d, txt_nokk->text(), numbering::leadingValue(value(s, Setingan::PosisiKepalaKeluarga)));
+        const orangtua::Row ibu = orangtua::residentByInduk(*d, txt_indukibu->text());
+        const orangtua::Row bapak = orangtua::residentByInduk(*d, txt_indukbpk->text());
 
         const QString full = QStringLiteral("dddd, dd mmmm yyyy");
         const QDate born = txt_tgllhr->value();
@@ -358,9 +327,5 @@ void Frm_Kelahiran::ctk_Word() {
             return;
         }
     }
-    Menu_Utama* m = menu();
-    if (m) m->setFormState(ui::WindowState::Minimized);
-    unload();
-    common::wordMerge(templ, QString::fromUtf8(dbfile::Lair), QString::fromUtf8(kMissing));
-    if ((m = menu())) m->setFormState(ui::WindowState::Minimized);
+    openLetter(kTemplate, dbfile::Lair, kMissing);
 }

@@ -22,6 +22,19 @@ namespace P = Penduduk;
 
 QString field(const Row& row, int f) { return f < int(row.size()) ? db::asText(row[f]) : QString(); }
 
+QString kepalaKeluarga(db::Database& penduduk, const QString& noKK, long long headPlace) {
+    for (const auto& r : penduduk.select(QString::fromUtf8(P::Table), db::Criteria::eq(P::NoKK, noKK))) {
+        if (r[P::PosisiDalamKK].isNull() || db::asInteger(r[P::PosisiDalamKK]) != headPlace) continue;
+        return db::asText(r[P::Nama]);
+    }
+    return {};
+}
+
+Row residentByInduk(db::Database& penduduk, const QString& induk) {
+    const auto rows = penduduk.select(QString::fromUtf8(P::Table), db::Criteria::eq(P::NoInduk, induk), {}, 1);
+    return rows.empty() ? Row{} : rows.front();
+}
+
 std::vector<Row> find(db::Database& penduduk, bool byInduk, const QString& text) {
     const QString table = QString::fromUtf8(P::Table);
     if (!byInduk) return penduduk.select(table, db::Criteria::eq(P::KTP, text));

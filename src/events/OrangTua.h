@@ -24,6 +24,12 @@ QString field(const Row& row, int f);
 // are compared (12 finds 000012; a row without a number never matches), by NIK the exact text.
 std::vector<Row> find(db::Database& penduduk, bool byInduk, const QString& text);
 
+// The register searches of the birth letter: the name of the head of a family card (the first
+// member, in register order, whose position is the head's place, Setingan 26; "" when none) and
+// the first resident holding a register number exactly as written (empty when none).
+QString kepalaKeluarga(db::Database& penduduk, const QString& noKK, long long headPlace);
+Row residentByInduk(db::Database& penduduk, const QString& induk);
+
 // Front title and blank, the name, comma and blank and the back title; a missing title leaves
 // out its separator.
 QString fullName(const Row& row);

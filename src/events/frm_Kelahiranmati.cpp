@@ -45,10 +45,6 @@ namespace {
 namespace P = Penduduk;
 
 
-bool isLookupKey(int key) {
-    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down ||
-           key == Qt::Key_PageDown || key == Qt::Key_Up || key == Qt::Key_PageUp;
-}
 
 using orangtua::field;
 
@@ -278,12 +274,7 @@ bool frm_Kelahiranmati::eventFilter(QObject* watched, QEvent* event) {
 void frm_Kelahiranmati::Form_Load() { resize(1100, 720); }
 
 void frm_Kelahiranmati::Form_Activate() {
-    Menu_Utama* m = menu();
-    showRegionTerms(m);
-    if (m) {
-        m->setEnabled(false);
-        m->setFormState(ui::WindowState::Minimized);
-    }
+    mainWindowWaits(menu());
     const auto s = setingRow();
     // Today's date at the first activation only: a date the user picked stays.
     if (l_kode->text() == QLatin1String("New")) txt_tgllhr->setValue(sys::now().date());
@@ -293,30 +284,18 @@ void frm_Kelahiranmati::Form_Activate() {
     txt_kabupaten->setText(field(s, Setingan::Kabupaten));
     txt_propinsi->setText(field(s, Setingan::Propinsi));
 
-    if (l_kode->text() == QLatin1String("New")) {
-        auto* gate = forms::get<Frm_Pasword>();
-        gate->show();
-        gate->l_index->setText(QStringLiteral("Lahirmati"));
-        setEnabled(false);
-        for (QComboBox* c : {txt_kelamin, txt_dukuh, txt_posisi, txt_tempatlhr, txt_tempatbpk,
-                             txt_tempatibu, txt_wargabpk, txt_wargaibu, c_bersalin, c_kelahiran,
-                             c_anakke, c_penolong, txt_hubpelapor}) {
-            c->clear();
-            c->setEditText(QString());
-        }
-        l_kode->setText(QStringLiteral("OK"));
+    if (putGateUp(QStringLiteral("Lahirmati"),
+                  {txt_kelamin, txt_dukuh, txt_posisi, txt_tempatlhr, txt_tempatbpk, txt_tempatibu,
+                   txt_wargabpk, txt_wargaibu, c_bersalin, c_kelahiran, c_anakke, c_penolong,
+                   txt_hubpelapor}))
         return;
-    }
     // The lists once per opening, after the gate.
     if (!listsFilled_) {
         fillLists();
         listsFilled_ = true;
     }
     txt_kodepos->setText(field(s, Setingan::KodePos));
-    if (l_kode->text() == QLatin1String("OK")) {
-        step([&] { proSesawal(); });
-        l_kode->setText(QStringLiteral("UNLOAD"));
-    }
+    if (applyDefaultsOnce()) moveFocus(TXT_NAMA);   // the entry starts with the child's name
 }
 
 void frm_Kelahiranmati::fillLists() {
@@ -347,13 +326,7 @@ void frm_Kelahiranmati::fillLists() {
 // Entry defaults of "Set Kelahiran": a position outside its list costs only its own box, and
 // the birth-type rule runs in any case.
 void frm_Kelahiranmati::proSesawal() {
-    std::vector<QVariant> row;
-    step([&] {
-        if (db::Database* st = setting()) {
-            const auto rows = st->select(QString::fromUtf8(SetKelahiran::Table), {}, {}, 1);
-            if (!rows.empty()) row = rows.front();
-        }
-    });
+    const std::vector<QVariant> row = setKelahiranRow();
     using namespace SetKelahiran;
     step([&] {
         entrydefaults::apply(row, {
@@ -464,66 +437,9 @@ void frm_Kelahiranmati::wireKeys() {
     upper(txt_pelapor, txt_hubpelapor);
     chain(txt_hubpelapor, Simpan);
     ui::KeyHandlers::of(txt_kelamin)->onKeyUp([this](int&, int) {
-        if (keyDownIn_ != txt_kelamin && !(keyDownIn_ && txt_kelamin->isAncestorOf(keyDownIn_))) return;
+        if (!keyWentDownIn(txt_kelamin)) return;
         ui::msgBox(QStringLiteral("Pilih dengan Klik aza"), ui::Critical | ui::OKOnly,
                    QStringLiteral("Informasi"));
     });
-    for (QLineEdit* box : {txt_indukbpk, txt_ktpbpk, txt_indukibu, txt_ktpibu})
-        ui::KeyHandlers::of(box)->onKeyUp([this, box](int& key, int) {
-            if (keyDownIn_ == box && isLookupKey(key)) parentLookup(box);
-        });
-}
-
-
-// ---------------------------------------------------------------------------------------------
-// Parents
-
-void frm_Kelahiranmati::parentLookup(QLineEdit* box) {
-    const bool bapak = box == txt_indukbpk || box == txt_ktpbpk;
-    const bool byInduk = box == txt_indukbpk || box == txt_indukibu;
-    moveFocus(byInduk ? static_cast<QWidget*>(bapak ? txt_ktpbpk : txt_ktpibu)
-                      : (bapak ? txt_namabpk : txt_namaibu));
-    db::Database* d = penduduk();
-    if (!d) return;
-    std::vector<std::vector<QVariant>> found;
-    step([&] { found = orangtua::find(*d, byInduk, box->text()); });
-    for (const auto& row : found) {
-        applyParent(bapak, row, byInduk);
-        (bapak ? txt_tempatbpk : txt_tempatibu)->setEditText(field(row, P::TempatLahir));
-        orangtua::offerKK(bapak, txt_nokk, field(row, P::NoKK), seting(Setingan::AwalanKK));
-        moveFocus(bapak ? txt_ktpibu : txt_nokk);
-    }
-}
-
-// Every value of the parent is written, an empty field as an empty box.
-void frm_Kelahiranmati::applyParent(bool bapak, const std::vector<QVariant>& row, bool rewriteKtp) {
-    (bapak ? txt_indukbpk : txt_indukibu)->setText(field(row, P::NoInduk));
-    if (rewriteKtp) (bapak ? txt_ktpbpk : txt_ktpibu)->setText(field(row, P::KTP));
-    const QString name = orangtua::fullName(row);
-    (bapak ? txt_namabpk : txt_namaibu)->setText(name);
-    if (bapak) txt_pelapor->setText(name);
-    (bapak ? txt_wargabpk : txt_wargaibu)->setEditText(field(row, P::Kewargaan));
-    (bapak ? txt_tanggalbpk : txt_tanggalibu)->setText(orangtua::dateText(row));
-    (bapak ? txt_alamatbpk : txt_alamatibu)->setText(orangtua::addressLine(row));
-    ui::PictureBox* photo = bapak ? Image1 : Image2;
-    photo->clearPicture();
-    orangtua::loadPhoto(photo, row, seting(Setingan::FolderPhoto));
-}
-
-
-void frm_Kelahiranmati::serahOrangTua(bool bapak, const std::vector<QVariant>& row,
-                                      const QString& addressLine) {
-    ui::PictureBox* photo = bapak ? Image1 : Image2;
-    photo->clearPicture();
-    (bapak ? txt_indukbpk : txt_indukibu)->setText(field(row, P::NoInduk));
-    (bapak ? txt_ktpbpk : txt_ktpibu)->setText(field(row, P::KTP));
-    (bapak ? txt_namabpk : txt_namaibu)->setText(orangtua::fullName(row));
-    (bapak ? txt_wargabpk : txt_wargaibu)->setEditText(field(row, P::Kewargaan));
-    (bapak ? txt_tempatbpk : txt_tempatibu)->setEditText(field(row, P::TempatLahir));
-    (bapak ? txt_tanggalbpk : txt_tanggalibu)->setText(orangtua::dateText(row));
-    (bapak ? txt_alamatbpk : txt_alamatibu)->setText(addressLine);
-    orangtua::loadPhoto(photo, row, seting(Setingan::FolderPhoto));
-    if (P::NoKK < int(row.size()) && !row[P::NoKK].isNull())
-        orangtua::offerKK(bapak, txt_nokk, field(row, P::NoKK), seting(Setingan::AwalanKK));
-    show();
+    wireParentKeys();
 }

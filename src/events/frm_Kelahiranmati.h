@@ -43,13 +43,10 @@ public:
     // --- Family card and reporter ---
 
 
-    Q_INVOKABLE void proSesawal();
+    Q_INVOKABLE void proSesawal() override;
     Q_INVOKABLE void AnaKe();
     Q_INVOKABLE void AUTOURUTKK();
-    void ctk_Word();   // after the save: the letter from the record just written
-
-    // The picker's hand-over of a parent: shows the form.
-    void serahOrangTua(bool bapak, const std::vector<QVariant>& row, const QString& addressLine);
+    void ctk_Word() override;   // after the save: the letter from the record just written
 
     void Simpan_Click();
     void Timer1_Timer();
@@ -64,8 +61,6 @@ private:
     void buildControls();
     void wireKeys();
     void fillLists();
-    void parentLookup(QLineEdit* box);
-    void applyParent(bool bapak, const std::vector<QVariant>& row, bool rewriteKtp);
-    bool saveRows(QString* failure);
+    bool saveRows(QString* failure) override;
 
 };

@@ -46,26 +46,7 @@ QString sexCode(const QString& shown) {
 }  // namespace
 
 void frm_Kelahiranmati::Simpan_Click() {
-    Menu_Utama* m = menu();
-    if (m && m->residentOnly()) {
-        ui::msgBox(QStringLiteral("Maaf, perubahan data tidak kami izinkan"), ui::Critical | ui::OKOnly,
-                   QStringLiteral("PERINGATAN"));
-        return;
-    }
-    // No number is taken for a letter that cannot be made.
-    if (!common::templateReady(QString::fromUtf8(kTemplate))) {
-        ui::msgBox(QString::fromUtf8(kMissing), ui::Critical | ui::OKOnly, QStringLiteral("ERROR SYSTEM"));
-        return;
-    }
-    QString failure;
-    if (!saveRows(&failure)) {
-        ui::msgBox(QStringLiteral("Maaf, data lahir mati tidak tersimpan:\r\n") + failure,
-                   ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
-        return;
-    }
-    l_kode->setText(QStringLiteral("NoSave"));
-    Simpan->setEnabled(false);
-    ctk_Word();
+    saveAndPrint(kTemplate, kMissing, QStringLiteral("Maaf, data lahir mati tidak tersimpan:\r\n"));
 }
 
 bool frm_Kelahiranmati::saveRows(QString* failure) {
@@ -166,11 +147,4 @@ bool frm_Kelahiranmati::saveRows(QString* failure) {
     return false;
 }
 
-void frm_Kelahiranmati::ctk_Word() {
-    Menu_Utama* m = menu();
-    if (m) m->setFormState(ui::WindowState::Minimized);
-    unload();
-    common::wordMerge(QString::fromUtf8(kTemplate), QString::fromUtf8(dbfile::Keterangan),
-                      QString::fromUtf8(kMissing));
-    if ((m = menu())) m->setFormState(ui::WindowState::Minimized);
-}
+void frm_Kelahiranmati::ctk_Word() { openLetter(kTemplate, dbfile::Keterangan, kMissing); }

@@ -5,6 +5,7 @@
 
 #include "common/NikSearch.h"
 #include "common/RwRtLists.h"
+#include "platform/ui/Keys.h"
 
 namespace {
 
@@ -69,8 +70,10 @@ TEST_F(BirthForm, AdmittedFormFillsListsAndDefaultsOnceAndProposesTheNumbers) {
     EXPECT_EQ(f->txt_warga->currentText(), "WNI");
     EXPECT_EQ(f->txt_tgllhr->value(), QDate(2026, 3, 2));
     EXPECT_EQ(f->txt_jamlair->text(), "09:30:15");
-    // Register number 13, six wide.
+    // Register number 13, six wide, proposed in the box that holds the focus.
     EXPECT_EQ(f->txt_Induk->text(), "000013");
+    EXPECT_EQ(ui::keyTarget(), f->txt_Induk);
+    EXPECT_EQ(f->txt_Induk->selectedText(), "000013");
 
     // Returning three times: lists once each, defaults not re-applied, dates kept.
     f->txt_agama->setCurrentIndex(1);

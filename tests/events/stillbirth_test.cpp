@@ -77,6 +77,7 @@ TEST_F(Stillbirth, GateListsAndDefaultsOnceAndTheDateOfTheFirstActivation) {
     f = stillForm();
     EXPECT_EQ(f->caption(), "Data Lair Mati");
     EXPECT_EQ(f->l_kode->text(), "UNLOAD");
+    EXPECT_EQ(ui::keyTarget(), f->TXT_NAMA);
     EXPECT_EQ(f->txt_tgllhr->value(), QDate(2026, 3, 2));
     EXPECT_EQ(f->txt_kodepos->text(), "43193");
     EXPECT_EQ(f->txt_sebab->count(), 2);

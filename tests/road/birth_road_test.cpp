@@ -26,7 +26,11 @@ TEST_F(BirthRoad, ABirthFromTheMainMenuToTheRegisterAndItsLetter) {
     ASSERT_NE(f, nullptr) << "F4 opened no birth form";
     passGate("Lahir");
     ASSERT_TRUE(f->isEnabled());
-    // The next register number is proposed; the name is typed next.
+    // The next register number is proposed in the box that holds the focus; Enter takes it and
+    // the name is typed next.
+    EXPECT_EQ(f->txt_Induk->text(), "000004");
+    EXPECT_EQ(focused(), "txt_Induk");
+    enter();
     EXPECT_EQ(f->txt_Induk->text(), "000004");
     EXPECT_EQ(focused(), "txt_nama");
     enter(QStringLiteral("Ayu Lestari"));
@@ -124,7 +128,8 @@ TEST_F(BirthRoad, AStillbirthFromTheMainMenuToItsRowAndLetter) {
     passGate("Lahirmati");
     ASSERT_TRUE(f->isEnabled());
 
-    click(f->TXT_NAMA);
+    // The entry starts in the name box.
+    EXPECT_EQ(focused(), "TXT_NAMA");
     enter(QStringLiteral("Bayi Ny. Siti"));
     EXPECT_EQ(f->TXT_NAMA->text(), "BAYI NY. SITI");
     retype(f->txt_tgllhr, QStringLiteral("27022026"));

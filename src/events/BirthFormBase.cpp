@@ -204,7 +204,9 @@ void BirthFormBase::writeParent(bool bapak, const std::vector<QVariant>& row, co
     (bapak ? txt_wargabpk : txt_wargaibu)->setEditText(field(row, P::Kewargaan));
     (bapak ? txt_tempatbpk : txt_tempatibu)->setEditText(field(row, P::TempatLahir));
     (bapak ? txt_tanggalbpk : txt_tanggalibu)->setText(orangtua::dateText(row));
-    (bapak ? txt_alamatbpk : txt_alamatibu)->setText(addressLine);
+    QLineEdit* alamat = bapak ? txt_alamatbpk : txt_alamatibu;
+    alamat->setText(addressLine);
+    alamat->setCursorPosition(0);   // a long address reads from its start
     orangtua::loadPhoto(photo, row, seting(Setingan::FolderPhoto));
     parentWritten(bapak, row);
 }

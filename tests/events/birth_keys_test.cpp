@@ -47,6 +47,7 @@ TEST_F(BirthKeys, FatherByNumberFillsHisBoxesAndOffersHisCardSilently) {
     EXPECT_EQ(f->txt_tempatbpk->currentText(), "SUKABUMI");
     EXPECT_EQ(f->txt_alamatbpk->text(),
               "Dukuh KRAJAN RT001 RW002 Ds. SUKAMAJU, Kec. CIREUNGHAS, Kab. SUKABUMI");
+    EXPECT_EQ(f->txt_alamatbpk->cursorPosition(), 0);   // the narrow box shows the start
     EXPECT_EQ(f->txt_nokk->text(), "KKAYAH");   // the box held only the prefix
     EXPECT_EQ(f->txt_urutkk->currentText(), "1");   // numbered for the card before the offer
     EXPECT_EQ(ui::keyTarget(), f->txt_ktpibu);

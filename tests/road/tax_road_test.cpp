@@ -1,0 +1,218 @@
+// The road of the land and building tax in the main program: a bill typed in the tax-rate entry
+// form ("1.500.000"), paid at the main program's desk ("Pem&bayaran PBB") with the change shown,
+// then two payments taken at the collector's desk ("PBB" of the toolbar, in an office without
+// the tax program) and the batch zeroed, which prints the numbered receipt and its recap.
+
+#include "road_fixture.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "common/LayoutsSppt.h"
+#include "platform/office/Workbook.h"
+#include "platform/sys/Paths.h"
+#include "tax/Frm_SPPT_bayar.h"
+#include "tax/Isi_BayarNJOP.h"
+#include "tax/Isi_NJOP.h"
+#include "tax/SpptRecordPanel.h"
+
+namespace {
+
+using road::Road;
+using road::Row;
+
+template <class R>
+QString t(const R& r, int f) { return db::asText(r[f]); }
+
+class TaxRoad : public Road {
+protected:
+    void SetUp() override {
+        Road::SetUp();
+        sp = office->open(QString::fromUtf8(dbfile::Sppt));
+        sp->insert(SpptKelompok::Table, {1, QStringLiteral("KELOMPOK I"), QStringLiteral("PAK RT"), QString()});
+        addBill("33.01.001.002-0001.0", "BUDI", 525000);
+        addBill("33.01.001.002-0002.0", "CICI", 75000);
+        // The receipt's letterhead, as the office has set it up.
+        office->open(QString::fromUtf8(dbfile::KwitansiKasir))
+            ->exec(QStringLiteral("UPDATE \"Office Address List\" SET \"Kabupaten\" = ?, "
+                                  "\"Kecamatan\" = ?, \"Desa\" = ?"),
+                   {QStringLiteral("PEMERINTAH KABUPATEN SUKABUMI"),
+                    QStringLiteral("KECAMATAN CIREUNGHAS"), QStringLiteral("DESA SUKAMAJU")});
+    }
+    void TearDown() override {
+        sp.reset();
+        Road::TearDown();
+    }
+    void addBill(const char* nop, const char* name, qint64 rupiah) {
+        Row r(SpptMaster::FieldCount);
+        r[SpptMaster::No_SPPT] = QString::fromUtf8(nop);
+        r[SpptMaster::Nama] = QString::fromUtf8(name);
+        r[SpptMaster::AlamatWP] = QStringLiteral("RT 002 RW 001");
+        r[SpptMaster::TarifPajak] = rupiah;
+        r[SpptMaster::TglBayar] = QString();
+        r[SpptMaster::Kelompok] = QStringLiteral("KELOMPOK I");
+        sp->insert(SpptMaster::Table, r);
+    }
+    auto bills(const QString& nop) const {
+        return sp->select(SpptMaster::Table, db::Criteria::eq(SpptMaster::No_SPPT, nop));
+    }
+    QStringList started(sys::RecordingLauncher::Start::Kind kind) const {
+        QStringList out;
+        for (const auto& s : office->launcher().starts)
+            if (s.kind == kind) out << s.target;
+        return out;
+    }
+    // A button of the main toolbar, clicked.
+    static void clickToolbar(Menu_Utama* m, const char* key) {
+        QAction* a = m->Toolbar1->findChild<QAction*>(QString::fromUtf8(key));
+        ASSERT_NE(a, nullptr) << key;
+        QWidget* b = m->Toolbar1->widgetForAction(a);
+        ASSERT_NE(b, nullptr) << key;
+        QApplication::setActiveWindow(m);
+        click(b);
+        QCoreApplication::processEvents();
+    }
+
+    db::DatabasePtr sp;
+};
+
+TEST_F(TaxRoad, ABillEnteredPaidAtBothDesksAndTheBatchZeroedWithItsReceipt) {
+    const QString nop = QStringLiteral("33.01.001.002-0003.0");
+    Menu_Utama* m = logIn();
+    ASSERT_NE(m, nullptr);
+
+    // ---- the bill, typed into the tax-rate entry form ----------------------------------------
+    chooseWithMouse(m, {"pbb00", "pbb1m_st", "PBB2_st"});
+    passGate("Isinjop");
+    auto* e = forms::find<Isi_NJOP>();
+    ASSERT_TRUE(e && e->isVisible());
+    EXPECT_FALSE(m->isEnabled()) << "the entry form holds the main window";
+    click(e->t_njop);
+    enter(nop);                                  // unknown: a new bill
+    EXPECT_EQ(e->mode(), "baru");
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    click(e->t_nama);
+    enter(QStringLiteral("AMIN"));
+    EXPECT_EQ(focused(), "t_alamat");
+    enter(QStringLiteral("RT 003 RW 001"));
+    EXPECT_EQ(focused(), "t_kelompok");
+    pick(e->t_kelompok, QStringLiteral("KELOMPOK I"));
+    click(e->t_nwp);
+    type(QStringLiteral("1.500.000"));
+    e->Timer1_Timer();
+    shot(e, QStringLiteral("road_Isi_NJOP"));
+    click(e->cmd_simpan);
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    auto rows = bills(nop);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(t(rows[0], SpptMaster::Nama), "AMIN");
+    EXPECT_EQ(t(rows[0], SpptMaster::AlamatWP), "RT 003 RW 001");
+    EXPECT_EQ(rows[0][SpptMaster::TarifPajak].toLongLong(), 1500000);
+    EXPECT_EQ(t(rows[0], SpptMaster::Kelompok), "KELOMPOK I");
+    EXPECT_EQ(e->t_njop->text(), "") << "the form is ready for the next bill";
+    e->close();
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<Isi_NJOP>(), nullptr);
+    EXPECT_TRUE(m->isEnabled());
+
+    // ---- paid at the main program's desk, the change shown -----------------------------------
+    chooseWithMouse(m, {"pbb00", "pbb3_st"});
+    passGate("byrsppt");
+    auto* d = forms::find<Frm_SPPT_bayar>();
+    ASSERT_TRUE(d && d->isVisible());
+    EXPECT_EQ(d->t_tgl->text(), "02-03-2026");
+    click(d->rec->txt_nosppt);
+    enter(nop);
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(d->rec->t_namawp->text(), "AMIN");
+    EXPECT_EQ(d->L_DATA->text(), "EDIT");
+    EXPECT_EQ(focused(), "t_bayar");
+    type(QStringLiteral("2.000.000"));
+    EXPECT_EQ(d->l_Ketbyr->text(), "Pembayaran");
+    EXPECT_EQ(d->l_layar->text(), "2.000.000");
+    key(Qt::Key_Return);
+    EXPECT_EQ(d->l_Ketbyr->text(), "Kembalian");
+    EXPECT_EQ(d->l_layar->text(), "500.000");
+    d->etung();
+    shot(d, QStringLiteral("road_Frm_SPPT_bayar"));
+    // The group's collector is proposed as the payer; the clerk keeps it.
+    EXPECT_EQ(d->t_pembayar->text(), "PAK RT");
+    click(d->t_pembayar);
+    enter();
+    EXPECT_EQ(focused(), "Command1");
+    key(Qt::Key_Space);
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    rows = bills(nop);
+    EXPECT_EQ(t(rows[0], SpptMaster::TglBayar), "02-03-2026");
+    auto paid = sp->select(SpptBayar::Table);
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_EQ(paid[0][SpptBayar::BesarBayar].toLongLong(), 1500000);
+    EXPECT_EQ(paid[0][SpptBayar::UangBayar].toLongLong(), 2000000);
+    EXPECT_EQ(t(paid[0], SpptBayar::Penyetor), "PAK RT");
+    EXPECT_EQ(d->l_jalan->text(), "1500000");
+    d->close();
+    ui::flushDeletedForms();
+
+    // ---- the collector's desk, reached by "PBB" where no tax program is installed ------------
+    ASSERT_TRUE(QFile::remove(sys::mapPath(QStringLiteral("pbb.exe"))));
+    clickToolbar(m, "pbb_bar");
+    EXPECT_TRUE(started(sys::RecordingLauncher::Start::Program).isEmpty());
+    passGate("qvkzpaq");
+    auto* c = forms::find<Isi_BayarNJOP>();
+    ASSERT_TRUE(c && c->isVisible());
+    EXPECT_TRUE(c->c_kwi->isChecked()) << "the office prints receipts";
+    EXPECT_EQ(c->t_tgl->text(), "02-03-2026");
+    click(c->t_stor);
+    enter(QStringLiteral("Pak RT"));
+    EXPECT_EQ(focused(), "t_njop");
+    // A bill paid already at the other desk is refused with who paid it.
+    enter(nop);
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].text, "Telah dibayar pada tanggal 02-03-2026\r\ndibayar oleh PAK RT");
+    boxes->clear();
+    for (const char* n : {"33.01.001.002-0001.0", "33.01.001.002-0002.0"}) {
+        EXPECT_EQ(focused(), "t_njop");
+        enter(QString::fromUtf8(n));
+        EXPECT_EQ(focused(), "cmd_simpan") << n;
+        c->Timer1_Timer();
+        if (QString::fromUtf8(n).endsWith("1.0")) shot(c, QStringLiteral("road_Isi_BayarNJOP"));
+        key(Qt::Key_Space);
+    }
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(c->l_jalan->text(), "2.100.000") << "the desk's batch on top of the other payment";
+    EXPECT_EQ(sp->select(SpptShow::Table).size(), 2u);
+
+    // ---- zeroing: the receipt and the recap are printed --------------------------------------
+    click(c->Command1);
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(c->l_jalan->text(), "");
+    EXPECT_TRUE(sp->select(SpptShow::Table).empty());
+    const auto receipt = office->open(QString::fromUtf8(dbfile::KwitansiKasir))
+                             ->select(KwitansiKasir::Table)[0];
+    EXPECT_EQ(t(receipt, KwitansiKasir::NoBukti), "0");
+    EXPECT_EQ(t(receipt, KwitansiKasir::Penyetor), "PAK RT");
+    EXPECT_EQ(t(receipt, KwitansiKasir::Jumlah), "Rp 600.000,-")
+        << "the receipt covers the rows it lists, not the older payment";
+    const QStringList prints = started(sys::RecordingLauncher::Start::Print);
+    ASSERT_EQ(prints.size(), 2) << "the receipt and its recap";
+    const QString letter = letterText(prints[0]);
+    EXPECT_TRUE(letter.contains("Rp 600.000,-")) << letter.toStdString();
+    EXPECT_TRUE(letter.contains("ENAM RATUS RIBU RUPIAH")) << letter.toStdString();
+    EXPECT_TRUE(letter.contains("DESA SUKAMAJU"));
+    office::Workbook recap;
+    ASSERT_TRUE(recap.open(prints[1])) << prints[1].toStdString();
+    office::Sheet* s = recap.sheet(0);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(db::asText(s->value(6, 3)), "BUDI");
+    EXPECT_EQ(db::asText(s->value(7, 3)), "CICI");
+    EXPECT_EQ(db::asText(s->value(8, 5)), "600.000");
+    shot(c, QStringLiteral("road_Isi_BayarNJOP_zeroed"));
+    c->close();
+    ui::flushDeletedForms();
+    EXPECT_TRUE(m->isEnabled());
+}
+
+}  // namespace

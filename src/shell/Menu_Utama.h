@@ -41,6 +41,7 @@ public:
     QString L_BANTU;      // mailbox: "KRETERIA", "kreting", "1" or a folder name
     QString l_user;       // user name typed at the accepted login, in capitals
     QString l_kunci;      // password typed at the accepted login; never shown or logged
+    long long l_userId = -1;   // rowid of the accepted login's desa.msg `system` row
     QString l_umum;       // operator name put aside while panel 3 reads "KK"
     // Flag of the data source dt_log: where the family-card view returns when it closes ("KK on":
     // the main menu, "dt_log": the resident form). Empty at start; nothing resets it.

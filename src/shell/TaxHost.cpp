@@ -34,15 +34,14 @@ public:
         if (typed.isEmpty()) return false;
         if (taxKeyWordMatches(typed)) return true;
         const Menu_Utama* m = forms::find<Menu_Utama>();
-        if (!m || m->l_user.isEmpty()) return false;
+        if (!m || m->l_userId < 0) return false;
         try {
             UserStore store = UserStore::open();
-            // The login keeps the user name in capitals; the user row is the one whose name
-            // reads the same and whose verifier the answer matches.
-            for (const UserStore::User& u : store.users()) {
-                if (u.text(DesaSystem::Pengguna).toUpper() != m->l_user) continue;
-                if (UserStore::MatchPassword(u.text(DesaSystem::KataKunci), typed)) return true;
-            }
+            // The row of the accepted login; another user's password (even one whose name
+            // differs only in letter case) does not pass.
+            for (const UserStore::User& u : store.users())
+                if (u.id == m->l_userId)
+                    return UserStore::MatchPassword(u.text(DesaSystem::KataKunci), typed);
         } catch (const std::exception&) {
         }
         return false;

@@ -291,8 +291,11 @@ void Wellcom::benar() {
     } catch (...) {
         user.reset();   // a check that cannot be carried out refuses
     }
-    if (user)
+    if (user) {
+        // The row itself, not its name: two users may differ only in letter case.
+        forms::get<Menu_Utama>()->l_userId = user->id;
         accepted(user->fields);
+    }
     else
         refused();
 }

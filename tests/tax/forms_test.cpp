@@ -18,6 +18,11 @@
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Timer.h"
 #include "shell/Frm_Pasword.h"
+#include "shell/Menu_Utama.h"
+#include "shell/UserStore.h"
+#include "shell/Wellcom.h"
+#include "common/LayoutsDesaMsg.h"
+#include "platform/ui/Keys.h"
 
 namespace {
 
@@ -87,6 +92,46 @@ TEST_F(TaxForms, MainProgramKeyWordIsTheUsersVerifierOrTheTaxKeyWord) {
     EXPECT_FALSE(main->keyWordMatches(s(TempOffice::Password))) << "nobody logged in";
     EXPECT_FALSE(main->keyWordMatches(s("")));
     EXPECT_FALSE(taxhost::taxKeyWordMatches(s(""))) << "delivered off";
+}
+
+TEST_F(TaxForms, MainProgramKeyWordAfterALoginIsThatUsersPasswordOrTheSetTaxKeyWord) {
+    // A second user whose name differs only in letter case, with a password of its own.
+    auto desa = office->open(QString::fromUtf8(dbfile::DesaMsg));
+    std::vector<QVariant> other(DesaSystem::FieldCount);
+    other[DesaSystem::NamaTampil] = s("ADMIN");
+    other[DesaSystem::Pengguna] = s("ADMIN");
+    other[DesaSystem::KataKunci] = UserStore::MakeVerifier(s("lain-lain"));
+    desa->insert(QString::fromUtf8(DesaSystem::Table), other);
+    // The real login: user, Tab, password, Enter.
+    auto* w = forms::get<Wellcom>();
+    w->show();
+    w->txt_user->setFocus();
+    ui::typeText(s(TempOffice::User));
+    ui::sendKey(Qt::Key_Tab);
+    ui::typeText(s(TempOffice::Password));
+    ui::sendKey(Qt::Key_Return);
+    ui::flushDeletedForms();
+    ASSERT_EQ(forms::find<Wellcom>(), nullptr) << "the login was not accepted";
+    Menu_Utama* m = forms::find<Menu_Utama>();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->l_user, "ADMIN") << "both users read the same in capitals";
+    auto main = taxhost::mainProgramHost();
+    const struct { const char* typed; bool passes; } off[] = {
+        {TempOffice::Password, true}, {"rahasia-123", false}, {"lain-lain", false},
+        {"", false}, {"pajak", false}};
+    for (const auto& c : off) EXPECT_EQ(main->keyWordMatches(s(c.typed)), c.passes) << c.typed;
+    // The tax key word set: it passes beside the user's password.
+    desa->update(QString::fromUtf8(DesaMaster::Table),
+                 db::Criteria::eq(DesaMaster::Kode, s(DesaMaster::KunciPajak)),
+                 {{DesaMaster::Sandi, UserStore::MakeVerifier(s("pajak"))}});
+    for (const char* typed : {TempOffice::Password, "pajak"})
+        EXPECT_TRUE(main->keyWordMatches(s(typed))) << typed;
+    EXPECT_FALSE(main->keyWordMatches(s("Pajak")));
+    // The user's row gone: only the key word passes.
+    desa->remove(QString::fromUtf8(DesaSystem::Table),
+                 db::Criteria::eq(DesaSystem::Pengguna, s(TempOffice::User)));
+    EXPECT_FALSE(main->keyWordMatches(s(TempOffice::Password)));
+    EXPECT_TRUE(main->keyWordMatches(s("pajak")));
 }
 
 class Master : public TaxOffice {

@@ -1,0 +1,40 @@
+#pragma once
+// The workbook steps the tax reports share: the template check and its workbook, the heading
+// and the bill rows of the list and dated reports, the group's summary block, the shares, and
+// the showing. Every figure goes into its cell as formatted text.
+
+#include "common/ExcelTemplate.h"
+#include "platform/text/Money.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace taxreports { struct Bill; }
+
+namespace taxsheet {
+
+// The workbook of a template ("njop2009.dll"), sheet "Laporan", working copy "Laporan". A
+// missing template is said ("Maaf, pendukung ... tidak kami temukan ") and gives nothing.
+std::optional<common::LapExcel> open(const QString& templateFile);
+
+// A1 the title, A2 "Kelompok " + the group, row 4 the six headings with their borders and the
+// widths of columns A to F.
+void heading(common::LapExcel& lap, const QString& title, const QString& group);
+// A listed bill on its row: the count, NOP, name, address, amount (right) and payment date
+// (centred), bordered.
+void billRow(common::LapExcel& lap, int row, int count, const taxreports::Bill& b);
+// The three rows from `row`: what the group should pay, has paid and has not, with the shares
+// ("#,###.###%") when there is anything to pay; bordered.
+void summary(common::LapExcel& lap, int row, const QString& group, text::Money due, text::Money paid);
+
+// part / whole in a percent pattern; nothing when whole is 0.
+std::optional<QString> share(text::Money part, text::Money whole, const QString& pattern);
+// "#,#" of a count.
+QString count(long long n);
+
+// Writes and shows the workbook; a workbook written but not opened says where it is, one not
+// written says so.
+void show(common::LapExcel& lap);
+
+}  // namespace taxsheet

@@ -1,0 +1,377 @@
+// The tax report form: the list reports of a group, the recap of every group, the dated payment
+// report and its payer list; each workbook read back cell by cell.
+#include "tax/frm_lapnjop.h"
+#include "tax/frm_lapnjop2.h"
+#include "tax_fixture.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "office/xlsx_view.h"
+#include "platform/office/Workbook.h"
+#include "platform/sys/Paths.h"
+
+namespace {
+
+class Reports : public TaxOffice {
+protected:
+    using TaxOffice::rowsOf;
+    // A bill with every stored value as given (null where a QVariant() is given).
+    void bill(const QString& nop, const QVariant& name, const QVariant& tarif, const QVariant& group,
+              const QVariant& paid, const QString& address = s("RT 01")) {
+        std::vector<QVariant> row(SpptMaster::FieldCount);
+        row[SpptMaster::No_SPPT] = nop;
+        row[SpptMaster::Nama] = name;
+        row[SpptMaster::AlamatWP] = address;
+        row[SpptMaster::TarifPajak] = tarif;
+        row[SpptMaster::TglBayar] = paid;
+        row[SpptMaster::Kelompok] = group;
+        sppt->insert(SpptMaster::Table, row);
+    }
+    void payment(const QString& nop, const QString& date, const QVariant& payer, const QString& group) {
+        std::vector<QVariant> row(SpptBayar::FieldCount);
+        row[SpptBayar::NOP] = nop;
+        row[SpptBayar::TglBayar] = date;
+        row[SpptBayar::Penyetor] = payer;
+        row[SpptBayar::NamaKelompok] = group;
+        sppt->insert(SpptBayar::Table, row);
+    }
+    frm_lapnjop* open() {
+        auto* f = forms::get<frm_lapnjop>();
+        f->show();
+        return f;
+    }
+    void choose(QComboBox* box, const QString& group) {
+        const int i = box->findText(group, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        ASSERT_GE(i, 0) << group.toStdString();
+        box->setCurrentIndex(i);
+    }
+    // The workbooks handed to the spreadsheet program, oldest first.
+    QStringList shownBooks() const {
+        QStringList out;
+        for (const auto& st : office->launcher().starts)
+            if (st.kind == sys::RecordingLauncher::Start::Document) out << st.target;
+        return out;
+    }
+    // The last shown workbook's sheet "Laporan", read back.
+    struct Book {
+        office::Workbook wb;
+        office::Sheet* sh = nullptr;
+        QString path;
+        QString at(int r, int c) const { return txt(sh->value(r, c)); }
+        QMetaType::Type type(int r, int c) const { return QMetaType::Type(sh->value(r, c).typeId()); }
+    };
+    std::unique_ptr<Book> lastBook() const {
+        const QStringList books = shownBooks();
+        if (books.isEmpty()) return nullptr;
+        auto b = std::make_unique<Book>();
+        b->path = books.back();
+        if (!b->wb.open(b->path)) return nullptr;
+        b->sh = b->wb.sheet(QStringLiteral("Laporan"));
+        if (!b->sh) return nullptr;
+        return b;
+    }
+    // Every row of a sheet from `from` to `to` as "A|B|C|...".
+    static QStringList rowsOf(const Book& b, int from, int to, int cols) {
+        QStringList out;
+        for (int r = from; r <= to; ++r) {
+            QStringList cells;
+            for (int c = 1; c <= cols; ++c) cells << b.at(r, c);
+            out << cells.join(u'|');
+        }
+        return out;
+    }
+};
+
+// Groups "a" and "B"; bills of "A" in other letter cases, one more blank, no group, no amount,
+// the payment dates " ", "" and null, a payer whose name reads like a formula.
+class GroupReports : public Reports {
+protected:
+    void SetUp() override {
+        Reports::SetUp();
+        addGroup(1, s("a"));
+        addGroup(2, s("B"));
+        bill(s("N1"), s("AMIN"), 100000, s("A"), s("01-03-2026"));
+        bill(s("N2"), s("BUDI"), 50000, s("a"), s(""));
+        bill(s("N3"), s("CICI"), 50000, s("A "), s(""));
+        bill(s("N4"), s("DEDI"), QVariant(), s("A"), QVariant());
+        bill(s("N5"), s("=1+1"), 100000, s("A"), s(" "));
+        bill(s("N6"), s("EKO"), 70000, QVariant(), s(""));
+    }
+};
+
+TEST_F(GroupReports, ActivationFillsBothGroupBoxesAndHoldsTheMainWindow) {
+    auto* f = open();
+    EXPECT_FALSE(window->isEnabled());
+    EXPECT_EQ(f->t_kelompok->count(), 2);
+    EXPECT_EQ(f->t_kelompok->currentText(), "");
+    EXPECT_EQ(f->groupCount(), 2);
+    auto* dated = forms::find<frm_lapnjop2>();
+    ASSERT_NE(dated, nullptr);
+    EXPECT_FALSE(dated->isVisible()) << "made, not shown";
+    EXPECT_EQ(dated->t_kelompok->count(), 2);
+    f->unload();
+    EXPECT_TRUE(window->isEnabled());
+}
+
+TEST_F(GroupReports, PaidUnpaidAndAllListsOfAGroup) {
+    auto* f = open();
+    choose(f->t_kelompok, s("a"));
+    f->Command1_Click();
+    EXPECT_TRUE(boxes->boxes.empty()) << shown().toStdString();
+    auto b = lastBook();
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->at(1, 1), "Laporan NJOP yang sudah bayar");
+    EXPECT_EQ(b->at(2, 1), "Kelompok a");
+    EXPECT_EQ(rowsOf(*b, 4, 11, 6),
+              (QStringList{"No.|NO. NJOP|Nama|Alamat|NWP|Tgl. Bayar",
+                           "1|N1|AMIN|RT 01|100.000|01-03-2026",
+                           "2|N5|=1+1|RT 01|100.000| ",
+                           "J U M L A H ||||200.000|",
+                           "|||||",
+                           "Jumlah kelompok a yang seharusnya dibayar||||250.000|",
+                           "Jumlah kelompok a yang telah dibayar||||200.000|80,%",
+                           "Jumlah kelompok a yang belum dibayar||||50.000|20,%"}));
+    EXPECT_EQ(b->type(6, 3), QMetaType::QString) << "a name is never a formula";
+    EXPECT_EQ(b->type(5, 5), QMetaType::QString);
+    {
+        XlsxView x(b->path);
+        ASSERT_TRUE(x.ok);
+        EXPECT_TRUE(x.merges().contains("A7:D7")) << x.merges().join(' ').toStdString();
+        EXPECT_TRUE(x.bold("A7"));
+        EXPECT_TRUE(x.bold("E7"));
+        EXPECT_EQ(x.hAlign("E5"), "right");
+        EXPECT_EQ(x.hAlign("F5"), "center");
+        EXPECT_EQ(x.borders("F9").size(), 4);
+    }
+
+    f->Command2_Click();
+    b = lastBook();
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->at(1, 1), "Laporan NJOP yang belum bayar");
+    EXPECT_EQ(rowsOf(*b, 5, 7, 6), (QStringList{"1|N2|BUDI|RT 01|50.000|", "2|N4|DEDI|RT 01||",
+                                                "J U M L A H ||||50.000|"}));
+    EXPECT_EQ(rowsOf(*b, 9, 11, 6).join('/'),
+              "Jumlah kelompok a yang seharusnya dibayar||||250.000|/"
+              "Jumlah kelompok a yang telah dibayar||||200.000|80,%/"
+              "Jumlah kelompok a yang belum dibayar||||50.000|20,%");
+
+    f->Command5_Click();
+    b = lastBook();
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->at(1, 1), "Laporan NJOP semua data kelompok");
+    EXPECT_EQ(b->at(5, 2), "N1");
+    EXPECT_EQ(b->at(8, 2), "N5");
+    EXPECT_EQ(b->at(9, 5), "250.000");
+    EXPECT_EQ(b->at(9, 5), b->at(11, 5)) << "all listed: the total is what is due";
+    EXPECT_EQ(shownBooks().size(), 3);
+    EXPECT_EQ(f->ProgressBar1->value(), 0);
+    EXPECT_TRUE(boxes->boxes.empty()) << shown().toStdString();
+    EXPECT_TRUE(rowsOf(SpptTampilBayar::Table).empty());
+}
+
+TEST_F(GroupReports, AGroupWithoutBillsGivesHeadingTotalAndSummaryOnly) {
+    auto* f = open();
+    choose(f->t_kelompok, s("B"));
+    f->Command1_Click();
+    auto b = lastBook();
+    ASSERT_TRUE(b);
+    EXPECT_EQ(rowsOf(*b, 4, 9, 6),
+              (QStringList{"No.|NO. NJOP|Nama|Alamat|NWP|Tgl. Bayar", "J U M L A H |||||", "|||||",
+                           "Jumlah kelompok B yang seharusnya dibayar|||||",
+                           "Jumlah kelompok B yang telah dibayar|||||",
+                           "Jumlah kelompok B yang belum dibayar|||||"}));
+}
+
+TEST_F(GroupReports, RefusalsMakeNoWorkbook) {
+    auto* f = open();
+    f->Command1_Click();   // no group chosen
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->last().text, "Pilih kelompoknya dulu ya....");
+    boxes->clear();
+    // A missing template, for the lists and for the recap; an earlier working copy is not used.
+    choose(f->t_kelompok, s("a"));
+    f->Command1_Click();
+    ASSERT_EQ(shownBooks().size(), 1);
+    for (const char* tpl : {"njop2009.dll", "njop2009t.dll"}) ASSERT_TRUE(QFile::remove(sys::mapPath(s(tpl))));
+    f->Command2_Click();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->last().text, "Maaf, pendukung njop2009.dll tidak kami temukan ");
+    EXPECT_EQ(boxes->last().title, "PERINGATAN....!!!");
+    f->Command3_Click();
+    ASSERT_EQ(boxes->boxes.size(), 2u);
+    EXPECT_EQ(boxes->last().text, "Maaf, pendukung njop2009t.dll tidak kami temukan ");
+    EXPECT_EQ(shownBooks().size(), 1);
+}
+
+TEST_F(GroupReports, ListNumbersCarryTheGroupingSeparatorFromAThousand) {
+    db::Transaction tx(*sppt);
+    for (int i = 0; i < 1001; ++i) bill(QStringLiteral("B%1").arg(i), s("X"), 1000, s("b"), s(""));
+    tx.commit();
+    auto* f = open();
+    choose(f->t_kelompok, s("B"));
+    f->Command5_Click();
+    auto b = lastBook();
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->at(1004, 1), "1.000");
+    EXPECT_EQ(b->at(1005, 1), "1.001");
+    EXPECT_EQ(b->at(1006, 1), "J U M L A H ");
+    EXPECT_EQ(b->at(1006, 5), "1.001.000");
+    EXPECT_EQ(b->at(1009, 6), ",%") << "nothing paid";
+    EXPECT_EQ(b->at(1010, 6), "100,%");
+}
+
+TEST_F(GroupReports, RecapOfEveryGroupWithTheVillageTotal) {
+    bill(s("N7"), s("FAJAR"), 40000, s("b"), s("02-03-2026"));
+    auto* f = open();
+    f->Command3_Click();
+    EXPECT_TRUE(boxes->boxes.empty()) << shown().toStdString();
+    auto b = lastBook();
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->at(1, 1), "Laporan Rekapitulasi NJOP");
+    EXPECT_EQ(rowsOf(*b, 4, 8, 7),
+              (QStringList{"Nomor|Kelompok|Baku|Dibayar|Sisa tagihan|%pembayaran|%Tagihan",
+                           "1|a|250.000|200.000|50.000|80,%|20,%",
+                           "2|B|40.000|40.000||100,%|,%",
+                           "||||||",
+                           "|Jumlah se-Desa|290.000|240.000|50.000|82,76%|17,24%"}));
+    XlsxView x(b->path);
+    EXPECT_EQ(x.hAlign("C5"), "right");
+    EXPECT_EQ(x.hAlign("G13"), "right");
+    EXPECT_EQ(x.borders("G8").size(), 4);
+    EXPECT_EQ(f->t_kelompok->currentText(), "B") << "left on the last group";
+
+    // A group named twice is two rows alike, both in the total.
+    addGroup(3, s("A"));
+    f->hide();
+    f->show();
+    EXPECT_EQ(f->t_kelompok->currentText(), "") << "activation empties the choice";
+    f->Command3_Click();
+    b = lastBook();
+    ASSERT_TRUE(b);
+    EXPECT_EQ(rowsOf(*b, 5, 9, 5),
+              (QStringList{"1|a|250.000|200.000|50.000", "2|B|40.000|40.000|", "3|A|250.000|200.000|50.000",
+                           "||||", "|Jumlah se-Desa|540.000|440.000|100.000"}));
+}
+
+TEST_F(GroupReports, RecapWithoutGroupsHasOnlyItsTotalRow) {
+    sppt->remove(SpptKelompok::Table, {});
+    auto* f = open();
+    f->Command3_Click();
+    auto b = lastBook();
+    ASSERT_TRUE(b);
+    EXPECT_EQ(rowsOf(*b, 5, 6, 7), (QStringList{"||||||", "|Jumlah se-Desa|||||"}));
+}
+
+// Payments of groups "KEL 1", "KEL 10" and "KEL 2" on two days by several payers.
+class DatedReport : public Reports {
+protected:
+    void SetUp() override {
+        Reports::SetUp();
+        for (const char* g : {"KEL 1", "KEL 10", "KEL 2"}) addGroup(1, s(g));
+        bill(s("P1"), s("AMIN"), 10000, s("KEL 1"), s("09-03-2026"));
+        bill(s("P2"), s("BUDI"), 20000, s("KEL 10"), s("09-03-2026"));
+        bill(s("P3"), s("CICI"), 30000, s("KEL 2"), s("09-03-2026"));
+        bill(s("P4"), s("DEDI"), 40000, s("kel 1"), s("08-03-2026"));
+        bill(s("P5"), s("EKO"), 50000, s("KEL 1"), s(""));
+        payment(s("P1"), s("09-03-2026"), s("BUDI"), s("KEL 1"));
+        payment(s("P2"), s("09-03-2026"), s("Bunga"), s("KEL 10"));
+        payment(s("P3"), s("09-03-2026"), s("BUDI"), s("KEL 2"));
+        payment(s("P4"), s("08-03-2026"), s("BUDI"), s("KEL 1"));
+        payment(s("P1"), s("09-03-2026"), s("budi"), s("KEL 1"));
+        payment(s("P2"), s("09-03-2026"), s("ANI"), s("KEL 10"));
+    }
+    frm_lapnjop2* dated(const QString& group, const QString& payer, const QString& date) {
+        auto* r = open();
+        choose(r->t_kelompok, group);
+        r->Command4_Click();
+        auto* f = forms::find<frm_lapnjop2>();
+        EXPECT_TRUE(f && f->isVisible());
+        f->t_pembayar->setEditText(payer);
+        f->txt_tgl->setText(date);
+        return f;
+    }
+};
+
+TEST_F(DatedReport, HandOverListsTheGroupsPaymentsOfTheDayByThePayer) {
+    auto* r = open();
+    auto* f = dated(s("KEL 1"), s("bu"), s("9-3-2026"));
+    EXPECT_EQ(f->t_kelompok->currentText(), "KEL 1");
+    EXPECT_EQ(r->formState(), ui::WindowState::Minimized);
+    f->baYar();
+    EXPECT_TRUE(boxes->boxes.empty()) << shown().toStdString();
+    EXPECT_EQ(f->txt_tgl->text(), "09-03-2026");
+    auto b = lastBook();
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->at(1, 1), "Laporan NJOP yang sudah bayar oleh bu");
+    EXPECT_EQ(b->at(2, 1), "Kelompok KEL 1");
+    // "KEL 1" also takes "KEL 10"; P1 paid twice on the day is listed twice.
+    EXPECT_EQ(rowsOf(*b, 5, 12, 6),
+              (QStringList{"1|P1|AMIN|RT 01|10.000|09-03-2026", "2|P2|BUDI|RT 01|20.000|09-03-2026",
+                           "3|P1|AMIN|RT 01|10.000|09-03-2026",
+                           "Jumlah kelompok KEL 1 dibayar oleh bu tanggal 09-03-2026||||40.000|",
+                           "|||||",
+                           "Jumlah kelompok KEL 1 yang seharusnya dibayar||||120.000|",
+                           "Jumlah kelompok KEL 1 yang telah dibayar||||70.000|58,333%",
+                           "Jumlah kelompok KEL 1 yang belum dibayar||||50.000|41,667%"}));
+    XlsxView x(b->path);
+    EXPECT_TRUE(x.merges().contains("A8:D8"));
+    EXPECT_TRUE(x.bold("E8"));
+    f->unload();
+    EXPECT_EQ(r->formState(), ui::WindowState::Normal);
+    EXPECT_TRUE(rowsOf(SpptTampilBayar::Table).empty());
+}
+
+TEST_F(DatedReport, DateQuestionAndRefusal) {
+    auto* f = dated(s("KEL 1"), s(""), s(""));
+    boxes->push(ui::Answer::Yes);   // fill in the date again
+    f->baYar();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->last().text, "Pengisian tanggal kosong\r\nApa pingin mengulang mengisikan tanggal?\r\n"
+                                  "Yes = Isi tanggal lagi\r\nNo  = Semua tanggal di tampilkan");
+    EXPECT_TRUE(shownBooks().isEmpty());
+    boxes->push(ui::Answer::No);    // every date
+    f->baYar();
+    auto b = lastBook();
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->at(1, 1), "Laporan NJOP yang sudah bayar oleh ");
+    // Every payer with a name, every day: P1, P2, P4, P1, P2.
+    EXPECT_EQ(rowsOf(*b, 5, 10, 2),
+              (QStringList{"1|P1", "2|P2", "3|P4", "4|P1", "5|P2", "Jumlah kelompok KEL 1 dibayar  tanggal |"}));
+    boxes->clear();
+    f->txt_tgl->setText(s("31-02-2026"));
+    f->baYar();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->last().text, "Pengisian tanggal salah");
+    EXPECT_EQ(boxes->last().title, "Error Tanggal");
+    EXPECT_EQ(shownBooks().size(), 1);
+}
+
+TEST_F(DatedReport, PayerListFollowsTheGroupOnePerRunOfAPayer) {
+    sppt->remove(SpptBayar::Table, {});
+    payment(s("P1"), s("09-03-2026"), s("0"), s("KEL 1"));
+    payment(s("P1"), s("09-03-2026"), s("Ani"), s("KEL 1"));
+    payment(s("P1"), s("09-03-2026"), s("ANI"), s("KEL 1"));
+    payment(s("P1"), s("09-03-2026"), QVariant(), s("KEL 1"));
+    payment(s("P1"), s("09-03-2026"), s("Budi"), s("KEL 1"));
+    payment(s("P1"), s("09-03-2026"), s("Ani"), s("KEL 1"));
+    payment(s("P3"), s("09-03-2026"), s("Cici"), s("KEL 2"));
+    payment(s("P1"), s("09-03-2026"), s("Cici"), s("KEL 1"));   // the run began in KEL 2
+    auto* f = dated(s("KEL 1"), s(""), s("09-03-2026"));
+    const auto items = [&] {
+        QStringList out;
+        for (int i = 0; i < f->t_pembayar->count(); ++i) out << f->t_pembayar->itemText(i);
+        return out;
+    };
+    EXPECT_EQ(items(), (QStringList{"Ani", "Budi", "Ani"}));
+    f->t_kelompok->setEditText(s("KEL 2"));   // typing rebuilds the list
+    EXPECT_EQ(items(), (QStringList{"Cici"}));
+    f->t_kelompok->setEditText(s(""));
+    EXPECT_EQ(items(), (QStringList{"Ani", "Budi", "Ani", "Cici"}));
+    EXPECT_TRUE(rowsOf(SpptTampilBayar::Table).empty()) << "the list is built in memory";
+}
+
+}  // namespace

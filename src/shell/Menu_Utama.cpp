@@ -863,10 +863,11 @@ void Menu_Utama::runDialogItem(const QString& name) {
         warnThenGate(QStringLiteral("Sebaiknya silahkan backup/copy file SPPT.MDB dulu"),
                      QStringLiteral("resetsppt"));
     } else if (name == QLatin1String("apl7_st_2") || name == QLatin1String("apl8_st2")) {
-        openForm(QStringLiteral("frm_dialogcopi"));
+        // The mode first: the dialog's activation reads it.
         setCaptionOf(menutargets::get(QStringLiteral("frm_dialogcopi")), "l_indek",
                      name == QLatin1String("apl7_st_2") ? QStringLiteral("masuk pbb")
                                                         : QStringLiteral("keluar pbb"));
+        openForm(QStringLiteral("frm_dialogcopi"));
     } else if (name == QLatin1String("digit_st")) {
         try {
             if (!dt_seting_) return;

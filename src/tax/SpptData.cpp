@@ -1,6 +1,7 @@
 #include "tax/SpptData.h"
 
 #include "common/LayoutsSppt.h"
+#include "platform/sys/FileUse.h"
 #include "platform/sys/Paths.h"
 
 namespace sppt {
@@ -61,12 +62,25 @@ text::Money moneyOf(const QVariant& stored) {
 QVariant storedOf(text::Money m) { return QVariant(qlonglong(m.wholeRupiah())); }
 
 db::DatabasePtr open() {
-    db::DatabasePtr d = db::Database::open(sys::mapPath(tableName(dbfile::Sppt)));
+    const QString path = sys::mapPath(tableName(dbfile::Sppt));
+    db::DatabasePtr d = db::Database::open(path);
     for (const db::TableLayout* l :
          {&layouts::spptMaster(), &layouts::spptBayar(), &layouts::spptKelompok(),
           &layouts::spptSeting(), &layouts::spptShow()})
         d->require(*l);
-    return d;
+    // The file is marked in use for as long as the connection is held, so that the tax file
+    // copy never replaces it under an open form of either program.
+    struct Held {
+        db::DatabasePtr db;
+        std::shared_ptr<void> inUse;
+    };
+    auto held = std::make_shared<Held>(Held{d, sys::markInUse(path)});
+    return db::DatabasePtr(held, held->db.get());
+}
+
+std::vector<const db::TableLayout*> requiredTables() {
+    return {&layouts::spptMaster(), &layouts::spptBayar(), &layouts::spptKelompok(),
+            &layouts::spptSeting(), &layouts::spptShow(), &layouts::spptTampilBayar()};
 }
 
 std::vector<long long> rowsOfNop(db::Database& d, const QString& nop) {

@@ -38,8 +38,12 @@ text::Money moneyOf(const QVariant& stored);
 QVariant storedOf(text::Money m);
 
 // sppt.mdb of the program folder, checked to hold the tables the tax forms use. Throws
-// db::DamagedFile naming what is missing, db::Error when it cannot be opened.
+// db::DamagedFile naming what is missing, db::Error when it cannot be opened. The file is
+// marked in use (sys::markInUse) for as long as the returned connection is held.
 db::DatabasePtr open();
+
+// The tables a tax file must hold to be taken in by the tax file copy.
+std::vector<const db::TableLayout*> requiredTables();
 
 // Rowids of the `Master` rows of a NOP, in table order.
 std::vector<long long> rowsOfNop(db::Database& d, const QString& nop);

@@ -191,16 +191,16 @@ TEST_F(MenuDialogs, FinancialReportsRunTheirProcedureAfterShowing) {
     EXPECT_TRUE(cash->prosesWhileVisible);
 }
 
-TEST_F(MenuDialogs, TaxFileCopyDialogGetsItsModeAfterShowing) {
+TEST_F(MenuDialogs, TaxFileCopyDialogGetsItsModeBeforeShowing) {
     FakeForm* copy = fake(QStringLiteral("frm_dialogcopi"));
     Menu_Utama* m = menu();
     activate();
     m->chooseItem(QStringLiteral("apl7_st_2"));
-    EXPECT_EQ(copy->atShow[QStringLiteral("l_indek")], "");
+    EXPECT_EQ(copy->atShow[QStringLiteral("l_indek")], "masuk pbb");
     EXPECT_EQ(copy->label("l_indek"), "masuk pbb");
     copy->hide();
     m->chooseItem(QStringLiteral("apl8_st2"));
-    EXPECT_EQ(copy->atShow[QStringLiteral("l_indek")], "masuk pbb");
+    EXPECT_EQ(copy->atShow[QStringLiteral("l_indek")], "keluar pbb");
     EXPECT_EQ(copy->label("l_indek"), "keluar pbb");
 }
 

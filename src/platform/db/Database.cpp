@@ -1,6 +1,7 @@
 // A database file on one SQLite connection: tables by layout, rows by criteria, attached
 // files, nested transactions and whole-file copies.
 #include "platform/db/Database.h"
+#include "platform/db/CopyInto.h"
 #include "platform/db/Sql.h"
 
 #include <QDir>
@@ -603,6 +604,50 @@ void Database::copyFile(const QString& from, const QString& to, bool overwrite) 
         discard();
         throw Error(QStringLiteral("%1: %2").arg(to, QString::fromStdString(ec.message())));
     }
+}
+
+void copyInto(const QString& from, const QString& to) {
+    if (!QFileInfo(from).isFile()) throw Error(QStringLiteral("Berkas database tidak ditemukan: %1").arg(from));
+    if (!QFileInfo(to).isFile()) throw Error(QStringLiteral("Berkas database tidak ditemukan: %1").arg(to));
+    if (canonicalOf(from) == canonicalOf(to))
+        throw Error(QStringLiteral("Berkas tidak dapat disalin ke dirinya sendiri: %1").arg(from));
+    sqlite3* s = nullptr;
+    sqlite3* d = nullptr;
+    QString failure;
+    if (sqlite3_open_v2(from.toUtf8().constData(), &s, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        failure = QString::fromUtf8(s ? sqlite3_errmsg(s) : "open");
+    } else if (sqlite3_exec(s, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        failure = QString::fromUtf8(sqlite3_errmsg(s));   // no database
+    } else if (sqlite3_open_v2(to.toUtf8().constData(), &d, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        failure = QString::fromUtf8(d ? sqlite3_errmsg(d) : "open");
+    } else {
+        sqlite3_busy_timeout(s, Database::busyTimeoutMs);
+        sqlite3_busy_timeout(d, Database::busyTimeoutMs);
+        sqlite3_backup* b = sqlite3_backup_init(d, "main", s, "main");
+        if (!b) {
+            failure = QString::fromUtf8(sqlite3_errmsg(d));
+        } else {
+            // One step over every page: the target is written in one transaction.
+            QElapsedTimer waited;
+            waited.start();
+            int rc;
+            while (true) {
+                rc = sqlite3_backup_step(b, -1);
+                if ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && waited.elapsed() < Database::busyTimeoutMs) {
+                    sqlite3_sleep(50);
+                    continue;
+                }
+                break;
+            }
+            sqlite3_backup_finish(b);
+            if (rc != SQLITE_DONE)
+                failure = QString::fromUtf8(rc == SQLITE_BUSY || rc == SQLITE_LOCKED ? sqlite3_errstr(rc)
+                                                                                     : sqlite3_errmsg(d));
+        }
+    }
+    if (d) sqlite3_close_v2(d);
+    if (s) sqlite3_close_v2(s);
+    if (!failure.isEmpty()) throw Error(QStringLiteral("%1: %2").arg(from, failure));
 }
 
 }  // namespace db

@@ -1,0 +1,224 @@
+#include "tax/frm_dialogcopi.h"
+
+#include "common/LayoutsSppt.h"
+#include "platform/db/CopyInto.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/FileUse.h"
+#include "platform/sys/Paths.h"
+#include "platform/text/Dates.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/FormBuilder.h"
+#include "tax/SpptData.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QStyle>
+#include <QTemporaryFile>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kIn = QStringLiteral("masuk pbb");
+const QString kOut = QStringLiteral("keluar pbb");
+const QString kFile = QStringLiteral("SPPT.mdb");
+
+// The tax file of a folder, whatever the letter case of its name; empty when there is none.
+QString taxFileIn(const QString& folder) {
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files))
+        if (name.compare(kFile, Qt::CaseInsensitive) == 0) return dir.filePath(name);
+    return {};
+}
+
+}  // namespace
+
+frm_dialogcopi::frm_dialogcopi() {
+    setObjectName(QStringLiteral("frm_dialogcopi"));
+    setCaption(QStringLiteral("Dialog Koi File"));
+    ui::FormBuilder make(this);
+    Label1 = make.label("Label1");
+    QFont f = Label1->font();
+    f.setBold(true);
+    Label1->setFont(f);
+    Label1->setWordWrap(true);
+    Drive1 = make.combo("Drive1", ui::ComboStyle::DropdownList);
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
+        if (v.isValid() && v.isReady()) Drive1->addItem(QDir::toNativeSeparators(v.rootPath()));
+    model_ = new QFileSystemModel(this);
+    model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    model_->setRootPath(QStringLiteral("/"));
+    Dir1 = new QTreeView(this);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    Dir1->setModel(model_);
+    for (int c = 1; c < model_->columnCount(); ++c) Dir1->hideColumn(c);
+    Dir1->header()->hide();
+    Label2 = make.label("Label2", QStringLiteral("Folder Baru"));
+    Text3 = make.line("Text3", 1024);
+    C_simpan = make.button("C_simpan", QString());
+    C_simpan->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    Command7 = make.button("Command7", QStringLiteral("Keluar"));
+    Command7->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    l_indek = make.label("l_indek");
+    l_indek->hide();
+
+    auto* frame = new QGroupBox(this);
+    auto* g = new QGridLayout(frame);
+    g->addWidget(Drive1, 0, 0, 1, 2);
+    g->addWidget(Dir1, 1, 0, 1, 2);
+    g->addWidget(Label2, 2, 0);
+    g->addWidget(Text3, 2, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(C_simpan);
+    buttons->addWidget(Command7);
+    g->addLayout(buttons, 3, 0, 1, 2);
+    g->setColumnStretch(1, 1);
+    auto* all = new QVBoxLayout(this);
+    all->addWidget(Label1);
+    all->addWidget(frame, 1);
+    all->addWidget(l_indek);
+    resize(520, 440);
+
+    // The lists start at the program's folder and its volume.
+    const QString here = QDir::currentPath();
+    const int drive = Drive1->findText(QDir::toNativeSeparators(QStorageInfo(here).rootPath()));
+    if (drive >= 0) Drive1->setCurrentIndex(drive);
+    Dir1->setCurrentIndex(model_->index(here));
+    Dir1->scrollTo(Dir1->currentIndex());
+
+    connect(Drive1, &QComboBox::activated, this, [this] { Drive1_Change(); });
+    connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { Dir1_Change(); });
+    connect(C_simpan, &QPushButton::clicked, this, [this] { C_simpan_Click(); });
+    connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
+}
+
+QString frm_dialogcopi::stamp() const {
+    return text::format(sys::now(), QStringLiteral("yyyymmdd")) +
+           text::format(sys::now(), QStringLiteral("hhnnss"));
+}
+
+QString frm_dialogcopi::dirPath() const {
+    return QDir::toNativeSeparators(model_->filePath(Dir1->currentIndex()));
+}
+
+void frm_dialogcopi::setDirPath(const QString& path) {
+    const QModelIndex i = model_->index(QDir::fromNativeSeparators(path));
+    if (!i.isValid()) return;
+    if (i == Dir1->currentIndex()) {
+        Dir1_Change();
+        return;
+    }
+    Dir1->setCurrentIndex(i);   // runs Dir1_Change
+    Dir1->scrollTo(i);
+}
+
+void frm_dialogcopi::Form_Activate() {
+    Text3->setText(stamp());
+    const QString mode = l_indek->text();
+    if (mode == kIn) {
+        C_simpan->setText(QStringLiteral("Masukan File"));
+        Label2->setText(QStringLiteral("Folder yang dipanggil"));
+        Label1->setText(QStringLiteral("Mengkopi file PBB untuk dimasukkan ke program rukama"));
+    } else if (mode == kOut) {
+        C_simpan->setText(QStringLiteral("Mengkopi File"));
+        Label2->setText(QStringLiteral("Folder yang dituju"));
+        Label1->setText(QStringLiteral("Mengkopi file PBB Program Rukama ke folder tujuan"));
+    }
+}
+
+void frm_dialogcopi::Dir1_Change() {
+    const QString path = dirPath();
+    if (l_indek->text() == kOut)
+        Text3->setText(path + QDir::separator() + stamp());
+    else
+        Text3->setText(path);
+}
+
+void frm_dialogcopi::Drive1_Change() {
+    const QString root = QDir::fromNativeSeparators(Drive1->currentText());
+    setDirPath(root);
+    Dir1_Change();
+}
+
+void frm_dialogcopi::C_simpan_Click() {
+    const QString mode = l_indek->text();
+    bool done = false;
+    if (mode == kIn) {
+        done = copyIn();
+        if (done) ui::msgBox(QStringLiteral("File PBB telah berhasil diganti"), ui::OKOnly | ui::Exclamation);
+    } else if (mode == kOut) {
+        done = copyOut();
+        if (done)
+            ui::msgBox(QStringLiteral("Mengkopi File PBB ke ") + Text3->text() + QStringLiteral(" telah berhasil"),
+                       ui::OKOnly | ui::Information);
+    } else {
+        return;
+    }
+    if (!done)
+        ui::msgBox(QStringLiteral("Maaf, perintah tidak berhasil dilakukan.\r\nSilahkan cek ulang"),
+                   ui::OKOnly | ui::Critical);
+}
+
+bool frm_dialogcopi::copyIn() {
+    const QString source = taxFileIn(QDir::fromNativeSeparators(Text3->text()));
+    const QString target = sys::mapPath(QString::fromUtf8(dbfile::Sppt));
+    if (source.isEmpty() || !QFileInfo(target).isFile()) return false;
+    // A snapshot of the chosen file beside ours, checked to be a whole tax file.
+    QString part;
+    {
+        QTemporaryFile t(QFileInfo(target).absolutePath() + QStringLiteral("/.sppt-masuk-XXXXXX.mdb"));
+        t.setAutoRemove(false);
+        if (!t.open()) return false;
+        part = t.fileName();
+    }
+    struct Remove {
+        QString path;
+        ~Remove() {
+            QFile::remove(path);
+            QFile::remove(path + QStringLiteral("-journal"));
+        }
+    } remove{part};
+    try {
+        db::Database::copyFile(source, part);
+        {
+            auto check = db::Database::open(part);
+            for (const db::TableLayout* l : sppt::requiredTables()) check->require(*l);
+        }
+        // Only while nobody works on the tax file; the mark is held until it is written.
+        const std::shared_ptr<void> alone = sys::takeAlone(target);
+        if (!alone) return false;
+        db::copyInto(part, target);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+bool frm_dialogcopi::copyOut() {
+    const QString folder = QDir::fromNativeSeparators(Text3->text());
+    if (folder.isEmpty() || QFileInfo::exists(folder)) return false;
+    if (!QDir().mkdir(folder)) return false;   // one level: its parent must exist
+    const QString target = folder + QLatin1Char('/') + kFile;
+    try {
+        db::Database::copyFile(sys::mapPath(QString::fromUtf8(dbfile::Sppt)), target, false);
+        auto check = db::Database::open(target);
+        for (const db::TableLayout* l : sppt::requiredTables()) check->require(*l);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+void frm_dialogcopi::Command7_Click() { unload(); }

@@ -1,0 +1,52 @@
+#pragma once
+// The tax file copy ("Dialog Koi File"): in the mode "masuk pbb" the program's sppt.mdb is
+// replaced by the "SPPT.mdb" of a chosen folder, in the mode "keluar pbb" it is copied into a
+// new folder named after the date and time under the chosen folder. The file is copied whole
+// or not at all: a copy out is a snapshot through the database engine; a file taken in must be
+// a tax file and is written into sppt.mdb by the engine in one transaction, and only while no
+// form of either program has sppt.mdb open.
+//
+// Entry from the menu: write the mode into `l_indek`, then show the dialog (its activation
+// reads the mode).
+
+#include "platform/ui/Form.h"
+
+class QComboBox;
+class QFileSystemModel;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeView;
+
+class frm_dialogcopi : public ui::Form {
+    Q_OBJECT
+public:
+    frm_dialogcopi();
+
+    QLabel* Label1 = nullptr;
+    QComboBox* Drive1 = nullptr;      // mounted volumes
+    QTreeView* Dir1 = nullptr;        // folders of the chosen volume
+    QLabel* Label2 = nullptr;
+    QLineEdit* Text3 = nullptr;       // the working path
+    QPushButton* C_simpan = nullptr;
+    QPushButton* Command7 = nullptr;  // "Keluar"
+    QLabel* l_indek = nullptr;        // the mode, never shown
+
+    // The folder list's path, and choosing a folder in it (runs Dir1_Change).
+    QString dirPath() const;
+    void setDirPath(const QString& path);
+
+    void Drive1_Change();
+    void Dir1_Change();
+    void C_simpan_Click();
+    void Command7_Click();
+
+protected:
+    void Form_Activate() override;
+
+private:
+    bool copyIn();
+    bool copyOut();
+    QString stamp() const;
+    QFileSystemModel* model_ = nullptr;
+};

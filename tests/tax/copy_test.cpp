@@ -1,0 +1,157 @@
+// The tax file copy: out into a new dated folder, in from a chosen folder; never half a file,
+// never a foreign file, never while a form of either program has the tax file open.
+#include "tax/Isi_NJOP.h"
+#include "tax/frm_dialogcopi.h"
+#include "tax_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "platform/sys/Paths.h"
+
+namespace {
+
+class TaxCopy : public TaxOffice {
+protected:
+    void SetUp() override {
+        TaxOffice::SetUp();
+        addBill(s("N1"), s("AMIN"));
+        ASSERT_TRUE(elsewhere.isValid());
+    }
+    frm_dialogcopi* open(const char* mode) {
+        auto* f = forms::get<frm_dialogcopi>();
+        f->l_indek->setText(s(mode));
+        f->show();
+        return f;
+    }
+    QString taxFile() const { return sys::mapPath(QString::fromUtf8(dbfile::Sppt)); }
+    QByteArray bytes(const QString& path) const {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QStringList namesIn(const QString& nop) const {
+        QStringList out;
+        for (const auto& r : billsOf(nop)) out << txt(r[SpptMaster::Nama]);
+        return out;
+    }
+    static const char* failure() { return "Maaf, perintah tidak berhasil dilakukan.\r\nSilahkan cek ulang"; }
+    QTemporaryDir elsewhere;
+};
+
+TEST_F(TaxCopy, OutMakesADatedFolderWithAWholeCopyOnceASecond) {
+    auto* f = open("keluar pbb");
+    EXPECT_EQ(f->C_simpan->text(), "Mengkopi File");
+    EXPECT_EQ(f->Label2->text(), "Folder yang dituju");
+    EXPECT_EQ(f->Label1->text(), "Mengkopi file PBB Program Rukama ke folder tujuan");
+    EXPECT_EQ(f->Text3->text(), "20260309101500") << "activation: the stamp alone";
+    f->setDirPath(elsewhere.path());
+    const QString folder = elsewhere.path() + s("/20260309101500");
+    EXPECT_EQ(f->Text3->text(), QDir::toNativeSeparators(folder));
+    f->C_simpan_Click();
+    ASSERT_EQ(boxes->boxes.size(), 1u) << shown().toStdString();
+    EXPECT_EQ(boxes->last().text, s("Mengkopi File PBB ke ") + QDir::toNativeSeparators(folder) + s(" telah berhasil"));
+    EXPECT_EQ(boxes->last().icon, ui::Information);
+    auto copy = db::Database::open(folder + s("/SPPT.mdb"));
+    EXPECT_EQ(copy->select(SpptMaster::Table).size(), 1u);
+    // The same second again: the folder is there already.
+    f->C_simpan_Click();
+    EXPECT_EQ(boxes->last().text, failure());
+    EXPECT_EQ(boxes->last().icon, ui::Critical);
+    // A parent that does not exist.
+    f->Text3->setText(elsewhere.path() + s("/tidak-ada/20260309101500"));
+    f->C_simpan_Click();
+    EXPECT_EQ(boxes->last().text, failure());
+    EXPECT_FALSE(QFileInfo::exists(elsewhere.path() + s("/tidak-ada")));
+}
+
+TEST_F(TaxCopy, InReplacesTheTaxFileWithAChosenTaxFile) {
+    // A tax file of another office, its name in other letter case.
+    const QString theirs = elsewhere.path() + s("/sppt.MDB");
+    db::Database::copyFile(taxFile(), theirs);
+    {
+        auto d = db::Database::open(theirs);
+        d->update(SpptMaster::Table, {}, {{SpptMaster::Nama, s("DARI LUAR")}});
+    }
+    auto* f = open("masuk pbb");
+    EXPECT_EQ(f->C_simpan->text(), "Masukan File");
+    EXPECT_EQ(f->Label2->text(), "Folder yang dipanggil");
+    EXPECT_EQ(f->Label1->text(), "Mengkopi file PBB untuk dimasukkan ke program rukama");
+    f->setDirPath(elsewhere.path());
+    EXPECT_EQ(f->Text3->text(), QDir::toNativeSeparators(elsewhere.path()));
+    f->C_simpan_Click();
+    ASSERT_EQ(boxes->boxes.size(), 1u) << shown().toStdString();
+    EXPECT_EQ(boxes->last().text, "File PBB telah berhasil diganti");
+    EXPECT_EQ(boxes->last().icon, ui::Exclamation);
+    EXPECT_EQ(namesIn(s("N1")), QStringList{"DARI LUAR"}) << "our open connection sees the new content";
+    EXPECT_TRUE(QDir(office->path(s(""))).entryList({s(".sppt-masuk-*")}, QDir::Hidden | QDir::Files).isEmpty());
+}
+
+TEST_F(TaxCopy, InRefusesMissingForeignAndIncompleteFilesLeavingOursAsItWas) {
+    auto* f = open("masuk pbb");
+    const QByteArray before = bytes(taxFile());
+    const auto refused = [&](const char* why) {
+        boxes->clear();
+        f->Text3->setText(elsewhere.path());
+        f->C_simpan_Click();
+        ASSERT_EQ(boxes->boxes.size(), 1u) << why;
+        EXPECT_EQ(boxes->last().text, failure()) << why;
+        EXPECT_EQ(bytes(taxFile()), before) << why;
+    };
+    refused("no SPPT.mdb in the folder");
+    {
+        QFile foreign(elsewhere.path() + s("/SPPT.mdb"));
+        ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
+        foreign.write("Standard Jet DB, bukan database ini");
+    }
+    refused("a foreign file");
+    QFile::remove(elsewhere.path() + s("/SPPT.mdb"));
+    {
+        auto other = db::Database::open(elsewhere.path() + s("/SPPT.mdb"), true);
+        other->createTable(layouts::spptMaster());
+    }
+    refused("a database without the tax tables");
+}
+
+TEST_F(TaxCopy, InIsRefusedWhileAFormOfEitherProgramHasTheTaxFileOpen) {
+    const QString theirs = elsewhere.path() + s("/SPPT.mdb");
+    db::Database::copyFile(taxFile(), theirs);
+    {
+        auto d = db::Database::open(theirs);
+        d->update(SpptMaster::Table, {}, {{SpptMaster::Nama, s("DARI LUAR")}});
+    }
+    auto* f = open("masuk pbb");
+    // A form of this program.
+    forms::get<Isi_NJOP>()->show();
+    f->Text3->setText(elsewhere.path());
+    f->C_simpan_Click();
+    EXPECT_EQ(boxes->last().text, failure());
+    EXPECT_EQ(namesIn(s("N1")), QStringList{"AMIN"});
+    forms::unload<Isi_NJOP>();
+    ui::flushDeletedForms();
+    EXPECT_EQ(f->Text3->text(), "20260309101500") << "the dialog active again: its path box starts anew";
+    f->Text3->setText(elsewhere.path());
+    // The other program, a process of its own holding the file open.
+    QProcess other;
+    other.start(s("flock"), {s("--shared"), s("--close"), taxFile(), s("sleep"), s("10")});
+    ASSERT_TRUE(other.waitForStarted());
+    QTest::qWait(300);
+    boxes->clear();
+    f->C_simpan_Click();
+    EXPECT_EQ(boxes->last().text, failure());
+    EXPECT_EQ(namesIn(s("N1")), QStringList{"AMIN"});
+    other.kill();
+    other.waitForFinished();
+    // Nobody any more.
+    boxes->clear();
+    f->C_simpan_Click();
+    EXPECT_EQ(boxes->last().text, "File PBB telah berhasil diganti") << shown().toStdString();
+    EXPECT_EQ(namesIn(s("N1")), QStringList{"DARI LUAR"});
+}
+
+}  // namespace

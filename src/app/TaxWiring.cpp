@@ -8,7 +8,10 @@
 #include "tax/Isi_BayarNJOP.h"
 #include "tax/Isi_NJOP.h"
 #include "tax/frm_carisppt.h"
+#include "tax/frm_dialogcopi.h"
 #include "tax/frm_klmSPPT.h"
+#include "tax/frm_lapnjop.h"
+#include "tax/frm_lapnjop2.h"
 #include "tax/frm_resetSPPT.h"
 
 #include <QLabel>
@@ -40,6 +43,9 @@ void addTaxTargets(menutargets::Table& t) {
     t[QStringLiteral("frm_resetSPPT")] = open<frm_resetSPPT>;
     t[QStringLiteral("Frm_SPPT_bayar")] = open<Frm_SPPT_bayar>;
     t[QStringLiteral("frm_klmSPPT")] = open<frm_klmSPPT>;
+    t[QStringLiteral("frm_lapnjop")] = open<frm_lapnjop>;
+    t[QStringLiteral("frm_lapnjop2")] = open<frm_lapnjop2>;
+    t[QStringLiteral("frm_dialogcopi")] = open<frm_dialogcopi>;
 }
 
 void wireTaxGate(std::vector<gate::Action>& t) {

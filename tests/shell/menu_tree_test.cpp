@@ -367,6 +367,8 @@ TEST_F(MenuTreeForm, EnabledExactlyWhenTheTargetIsBuilt) {
         "Pop31", "pbb3_st", "pbb04_st", "setpbb00", "setpbb01",
         // the period reports of the event registers
         "mlap003_st", "mlap003a_st", "mlap004_st", "mlap005_st", "mlap006_st",
+        // the tax reports and the tax file copy
+        "pbb4_st", "apl7_st_2", "apl8_st2",
     };
     // Forms of later subsystems that the menu opens directly: offered only once wired.
     const QStringList waiting = {
@@ -374,7 +376,6 @@ TEST_F(MenuTreeForm, EnabledExactlyWhenTheTargetIsBuilt) {
         "Md00120",
         "tamp1_st", "tam2_st", "mlap007_st",
         "pend161", "Uang1006", "Uang1006a",
-        "pbb4_st", "apl7_st_2", "apl8_st2",
         "apl503", "apl1_st", "apl2_st", "apl3_st", "liyo2_st",
         "info1",
     };

@@ -47,4 +47,9 @@ void wirePickerVoters();
 
 void wireProgram();
 
+// The tax payment program ("pbb"): its table of forms and its host of the tax forms.
+void wirePbbProgram();
+// Its start: the wiring, then its main window, whose first activation shows the login.
+void startPbb();
+
 }  // namespace appwiring

@@ -8,6 +8,7 @@
 // Exit status: 0 done, 1 failure, 2 wrong usage, 3 the office folder exists already (nothing
 // changed), 4 wrong system password (nothing changed).
 
+#include "common/LayoutsDesaMsg.h"
 #include "common/Password.h"
 #include "install/Installer.h"
 #include "install/MasterPasswords.h"
@@ -83,6 +84,15 @@ int changeMaster(const QString& dir, const QString& kode) {
         err() << "Kata kunci sistem salah; tidak ada yang diubah." << Qt::endl;
         return WrongPassword;
     }
+    // The tax program's master login is a name with its password, kept as one verifier.
+    std::optional<QString> name;
+    if (kode == QLatin1String(DesaMaster::LoginPbb)) {
+        name = install::readSecret(QStringLiteral("Nama pemakai login induk PBB (kosong = tidak ada): "));
+        if (!name) {
+            err() << "Nama pemakai tidak terbaca; tidak ada yang diubah." << Qt::endl;
+            return Failed;
+        }
+    }
     std::optional<QString> next = install::readNewSecret(
         QStringLiteral("Kata kunci induk %1 yang baru (kosong = tidak ada): ").arg(kode),
         QStringLiteral("Ulangi kata kunci induk: "));
@@ -90,6 +100,7 @@ int changeMaster(const QString& dir, const QString& kode) {
         err() << "Kata kunci induk baru tidak terbaca; tidak ada yang diubah." << Qt::endl;
         return Failed;
     }
+    if (name) next = name->isEmpty() ? QString() : DesaMaster::loginText(*name, *next);
     switch (install::setMasterPassword(program, kode, *system, *next)) {
     case install::MasterChange::Changed:
         out() << QStringLiteral("Kata kunci induk %1 diganti.").arg(kode) << Qt::endl;

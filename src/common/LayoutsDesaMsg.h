@@ -2,6 +2,9 @@
 // Layouts of desa.msg: the users, the section passwords and shell options, and the master
 // passwords of the password gate.
 
+#include <QChar>
+#include <QString>
+
 namespace db { struct TableLayout; }
 
 // desa.msg `system`: one row per user.
@@ -57,6 +60,12 @@ inline constexpr const char User2[] = "USER2";
 // The tax key word: accepted beside the logged-in user's password by the tax record list's
 // correction and by the tax payment program's rate reset. Delivered empty (switched off).
 inline constexpr const char KunciPajak[] = "PAJAK";
+// The tax payment program's master login, accepted in place of its first user: one verifier of
+// the name and the password together (loginText). Delivered empty (admits nobody).
+inline constexpr const char LoginPbb[] = "LOGINPBB";
+inline QString loginText(const QString& user, const QString& password) {
+    return user + QChar(0x1F) + password;
+}
 }  // namespace DesaMaster
 
 namespace layouts {

@@ -50,6 +50,9 @@ void deliverDesaMsg(db::Database& d, const FirstUser& first) {
     d.insert(DesaMaster::Table, {QString::fromUtf8(DesaMaster::KunciPajak), QString(),
                                  QStringLiteral("kata kunci pajak (daftar wajib pajak, "
                                                 "pengosongan tarif di program PBB)")});
+    // Nor the tax program's master login: nobody until set with --master-password LOGINPBB.
+    d.insert(DesaMaster::Table, {QString::fromUtf8(DesaMaster::LoginPbb), QString(),
+                                 QStringLiteral("login induk program PBB (nama dan kata kunci)")});
 }
 
 // Index codes of the letter types: the usual archive codes of village letters.

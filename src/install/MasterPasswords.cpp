@@ -12,7 +12,7 @@ namespace install {
 QStringList masterCodes() {
     QStringList codes;
     for (const MasterDefault& m : masterDefaults()) codes << QString::fromUtf8(m.kode);
-    codes << QString::fromUtf8(DesaMaster::KunciPajak);
+    codes << QString::fromUtf8(DesaMaster::KunciPajak) << QString::fromUtf8(DesaMaster::LoginPbb);
     return codes;
 }
 

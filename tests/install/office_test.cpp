@@ -143,11 +143,14 @@ TEST_F(OfficeTest, SectionPasswordsStartAsTheFirstUsersPassword) {
 TEST_F(OfficeTest, MasterPasswordsAreDeliveredAsVerifiersOfTheirValues) {
     db::DatabasePtr d = office->open(dbfile::DesaMsg);
     const auto all = d->select(DesaMaster::Table);
-    // The tax key word follows the master passwords, delivered switched off (empty).
-    ASSERT_EQ(all.size(), install::masterDefaults().size() + 1);
-    EXPECT_EQ(all.back()[DesaMaster::Kode].toString(), DesaMaster::KunciPajak);
+    // The tax key word and the tax program's master login follow the master passwords,
+    // delivered switched off (empty).
+    ASSERT_EQ(all.size(), install::masterDefaults().size() + 2);
+    EXPECT_EQ(all[all.size() - 2][DesaMaster::Kode].toString(), DesaMaster::KunciPajak);
+    EXPECT_EQ(db::asText(all[all.size() - 2][DesaMaster::Sandi]), QString());
+    EXPECT_EQ(all.back()[DesaMaster::Kode].toString(), DesaMaster::LoginPbb);
     EXPECT_EQ(db::asText(all.back()[DesaMaster::Sandi]), QString());
-    const std::vector<db::Row> rows(all.begin(), all.end() - 1);
+    const std::vector<db::Row> rows(all.begin(), all.end() - 2);
     for (size_t i = 0; i < rows.size(); ++i) {
         const install::MasterDefault& m = install::masterDefaults()[i];
         EXPECT_EQ(rows[i][DesaMaster::Kode].toString(), m.kode);

@@ -165,8 +165,9 @@ TEST_F(UserStoreTest, SetUserPasswordStoresAVerifier) {
 TEST_F(UserStoreTest, MasterPasswordsAreDeliveredAsVerifiersAndCanBeSwitchedOff) {
     auto desa = open(dbfile::DesaMsg);
     for (const auto& row : desa->select(QString::fromUtf8(DesaMaster::Table))) {
-        // The tax key word is delivered switched off.
-        if (db::asText(row[DesaMaster::Kode]) == QLatin1String(DesaMaster::KunciPajak)) {
+        // The tax key word and the tax program's master login are delivered switched off.
+        if (db::asText(row[DesaMaster::Kode]) == QLatin1String(DesaMaster::KunciPajak) ||
+            db::asText(row[DesaMaster::Kode]) == QLatin1String(DesaMaster::LoginPbb)) {
             EXPECT_EQ(db::asText(row[DesaMaster::Sandi]), QString());
             continue;
         }

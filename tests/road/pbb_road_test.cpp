@@ -1,0 +1,208 @@
+// The road of the tax payment program: started as "PBB" does, the login typed, a payment group
+// added, the receipt header set, the recap, a list and the dated report made; then in the main
+// program the tax file copied out and in again.
+
+#include "road_fixture.h"
+
+#include <QTableView>
+#include <QTreeView>
+
+#include "app/Wiring.h"
+#include "common/LayoutsSppt.h"
+#include "platform/office/Workbook.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/BoundGrid.h"
+#include "tax/frm_dialogcopi.h"
+#include "tax/frm_klmSPPT.h"
+#include "tax/frm_lapnjop.h"
+#include "tax/frm_lapnjop2.h"
+#include "taxprogram/Kunci.h"
+#include "taxprogram/Menu_Utama.h"
+#include "taxprogram/frm_seting.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+using road::Road;
+using road::Row;
+
+class PbbRoad : public Road {
+protected:
+    void SetUp() override {
+        Road::SetUp();
+        sp = office->open(QString::fromUtf8(dbfile::Sppt));
+        const auto bill = [&](const char* nop, const char* name, qint64 rupiah, const char* paid) {
+            Row r(SpptMaster::FieldCount);
+            r[SpptMaster::No_SPPT] = QString::fromUtf8(nop);
+            r[SpptMaster::Nama] = QString::fromUtf8(name);
+            r[SpptMaster::AlamatWP] = QStringLiteral("RT 001");
+            r[SpptMaster::TarifPajak] = rupiah;
+            r[SpptMaster::TglBayar] = QString::fromUtf8(paid);
+            r[SpptMaster::Kelompok] = QStringLiteral("DUKUH KRAJAN");
+            sp->insert(SpptMaster::Table, r);
+        };
+        bill("33.01.0001", "AMIN", 150000, "02-03-2026");
+        bill("33.01.0002", "BUDI", 50000, "");
+        Row pay(SpptBayar::FieldCount);
+        pay[SpptBayar::NOP] = QStringLiteral("33.01.0001");
+        pay[SpptBayar::TglBayar] = QStringLiteral("02-03-2026");
+        pay[SpptBayar::Penyetor] = QStringLiteral("PAK RT");
+        pay[SpptBayar::NamaKelompok] = QStringLiteral("DUKUH KRAJAN");
+        sp->insert(SpptBayar::Table, pay);
+    }
+    void TearDown() override {
+        sp.reset();
+        forms::unloadAll();
+        appwiring::wireProgram();
+        Road::TearDown();
+    }
+    QStringList books() const {
+        QStringList out;
+        for (const auto& st : office->launcher().starts)
+            if (st.kind == sys::RecordingLauncher::Start::Document) out << st.target;
+        return out;
+    }
+    QString cell(const QString& book, int r, int c) const {
+        office::Workbook wb;
+        if (!wb.open(book)) return QStringLiteral("<no book>");
+        office::Sheet* s = wb.sheet(QStringLiteral("Laporan"));
+        return s ? db::asText(s->value(r, c)) : QStringLiteral("<no sheet>");
+    }
+    // An item of the tax program's menu bar, chosen with the mouse.
+    static void chooseIn(taxprogram::Menu_Utama* m, const char* menuName, const char* itemName) {
+        QAction* top = m->item(QString::fromUtf8(menuName));
+        QAction* it = m->item(QString::fromUtf8(itemName));
+        ASSERT_TRUE(top && it) << itemName;
+        ASSERT_TRUE(it->isEnabled()) << itemName;
+        QApplication::setActiveWindow(m);
+        QTest::mouseClick(m->MenuBar, Qt::LeftButton, Qt::NoModifier, m->MenuBar->actionGeometry(top).center());
+        QMenu* drop = top->menu();
+        ASSERT_TRUE(drop && QTest::qWaitFor([&] { return drop->isVisible(); }, 2000));
+        QTest::mouseClick(drop, Qt::LeftButton, Qt::NoModifier, drop->actionGeometry(it).center());
+        (void)QTest::qWaitFor([&] { return !drop->isVisible(); }, 2000);
+        QCoreApplication::processEvents();
+    }
+    db::DatabasePtr sp;
+};
+
+TEST_F(PbbRoad, TheCollectorsProgramFromLoginToItsReportsAndTheTaxFileCopied) {
+    // ---- "PBB" of the main program starts the tax program --------------------------------------
+    Menu_Utama* main = logIn();
+    ASSERT_NE(main, nullptr);
+    QAction* pbb = main->Toolbar1->findChild<QAction*>(QStringLiteral("pbb_bar"));
+    ASSERT_NE(pbb, nullptr);
+    click(main->Toolbar1->widgetForAction(pbb));
+    ASSERT_FALSE(office->launcher().starts.empty());
+    EXPECT_TRUE(office->launcher().starts.back().target.endsWith(QStringLiteral("/pbb.exe")));
+    // What the launcher starts, in this process: the tax program's own window and login.
+    forms::unloadAll();
+    appwiring::startPbb();
+    auto* m = forms::find<taxprogram::Menu_Utama>();
+    auto* k = forms::find<taxprogram::Kunci>();
+    ASSERT_TRUE(m && k && k->isVisible());
+    shot(k, QStringLiteral("road_pbb_Kunci"));
+    click(k->t_njop);
+    enter(QString::fromUtf8(TempOffice::User));
+    EXPECT_EQ(focused(), "Text1");
+    enter(QString::fromUtf8(TempOffice::Password));
+    EXPECT_EQ(focused(), "Command1");
+    key(Qt::Key_Space);
+    ui::flushDeletedForms();
+    ASSERT_TRUE(m->loggedIn()) << boxes->describe().toStdString();
+    EXPECT_TRUE(m->isEnabled());
+
+    // ---- a payment group: "Menambah", its name typed into the new row ----------------------
+    chooseIn(m, "a9001", "a9003");
+    auto* groups = forms::find<frm_klmSPPT>();
+    ASSERT_TRUE(groups && groups->isVisible());
+    click(groups->cmd_tambah);
+    EXPECT_EQ(boxes->last().text, "Langsung isikan pada kolom kosong paling bawah pada tabel");
+    const long long last = groups->DBGrid1->rowCount() - 1;
+    ASSERT_EQ(last, 0);
+    ASSERT_TRUE(groups->DBGrid1->setCellText(last, 1, QStringLiteral("DUKUH KRAJAN")));
+    shot(groups, QStringLiteral("road_pbb_frm_klmSPPT"));
+    click(groups->cmd_keluar);
+    ui::flushDeletedForms();
+    const auto kelompok = sp->select(SpptKelompok::Table);
+    ASSERT_EQ(kelompok.size(), 1u);
+    EXPECT_EQ(kelompok[0][SpptKelompok::Kode].toInt(), 1);
+    EXPECT_EQ(db::asText(kelompok[0][SpptKelompok::NamaKelompok]), "DUKUH KRAJAN");
+
+    // ---- the receipt header ------------------------------------------------------------------
+    chooseIn(m, "a9001", "a9004");
+    auto* set = forms::find<taxprogram::frm_seting>();
+    ASSERT_TRUE(set && set->isVisible());
+    road::Road::retype(set->Text[0], QStringLiteral("PEMERINTAH KABUPATEN SUKABUMI"));
+    road::Road::retype(set->Text[4], QStringLiteral("SITI AMINAH"));
+    shot(set, QStringLiteral("road_pbb_frm_seting"));
+    set->close();
+    ui::flushDeletedForms();
+    const auto header = office->open(QString::fromUtf8(dbfile::KwitansiKasir))->select(KwitansiKasir::Table);
+    EXPECT_EQ(db::asText(header[0][KwitansiKasir::Kabupaten]), "PEMERINTAH KABUPATEN SUKABUMI");
+    EXPECT_EQ(db::asText(header[0][KwitansiKasir::Petugas]), "SITI AMINAH");
+
+    // ---- the reports: recap, the unpaid list of the group, the dated report -------------------
+    chooseIn(m, "a3000", "a3002");
+    auto* rep = forms::find<frm_lapnjop>();
+    ASSERT_TRUE(rep && rep->isVisible());
+    EXPECT_FALSE(m->isEnabled());
+    click(rep->Command3);
+    ASSERT_EQ(books().size(), 1) << boxes->describe().toStdString();
+    EXPECT_EQ(cell(books().back(), 5, 2), "DUKUH KRAJAN");
+    EXPECT_EQ(cell(books().back(), 5, 3), "200.000");
+    EXPECT_EQ(cell(books().back(), 5, 6), "75,%");
+    pick(rep->t_kelompok, QStringLiteral("DUKUH KRAJAN"));
+    click(rep->Command2);
+    ASSERT_EQ(books().size(), 2);
+    EXPECT_EQ(cell(books().back(), 5, 3), "BUDI");
+    shot(rep, QStringLiteral("road_pbb_frm_lapnjop"));
+    click(rep->Command4);
+    auto* dated = forms::find<frm_lapnjop2>();
+    ASSERT_TRUE(dated && dated->isVisible());
+    EXPECT_EQ(dated->t_kelompok->currentText(), "DUKUH KRAJAN");
+    EXPECT_EQ(dated->t_pembayar->count(), 1);
+    pick(dated->t_pembayar, QStringLiteral("PAK RT"));
+    retype(dated->txt_tgl, QStringLiteral("02-03-2026"));
+    shot(dated, QStringLiteral("road_pbb_frm_lapnjop2"));
+    click(dated->Command4);
+    ASSERT_EQ(books().size(), 3) << boxes->describe().toStdString();
+    EXPECT_EQ(cell(books().back(), 5, 3), "AMIN");
+    EXPECT_EQ(cell(books().back(), 6, 1), "Jumlah kelompok DUKUH KRAJAN dibayar oleh PAK RT tanggal 02-03-2026");
+    dated->close();
+    rep->close();
+    ui::flushDeletedForms();
+    EXPECT_TRUE(m->isEnabled());
+    EXPECT_TRUE(boxes->unanswered().empty());
+
+    // ---- back in the main program: the tax file copied out, then in ---------------------------
+    forms::unloadAll();
+    appwiring::wireProgram();
+    main = logIn();
+    ASSERT_NE(main, nullptr);
+    QTemporaryDir flash;
+    chooseWithMouse(main, {"pbb00", "apl8_st", "apl8_st2"});
+    auto* copy = forms::find<frm_dialogcopi>();
+    ASSERT_TRUE(copy && copy->isVisible());
+    EXPECT_EQ(copy->C_simpan->text(), "Mengkopi File");
+    copy->setDirPath(flash.path());
+    shot(copy, QStringLiteral("road_frm_dialogcopi"));
+    click(copy->C_simpan);
+    const QString folder = flash.path() + QStringLiteral("/20260302093015");
+    EXPECT_EQ(boxes->last().text, QStringLiteral("Mengkopi File PBB ke ") + folder + QStringLiteral(" telah berhasil"));
+    click(copy->Command7);
+    ui::flushDeletedForms();
+    // The copy changed elsewhere, then taken in.
+    db::Database::open(folder + QStringLiteral("/SPPT.mdb"))
+        ->update(SpptMaster::Table, {}, {{SpptMaster::Nama, QStringLiteral("DARI FLASHDISK")}});
+    chooseWithMouse(main, {"pbb00", "apl7_st", "apl7_st_2"});
+    copy = forms::find<frm_dialogcopi>();
+    ASSERT_TRUE(copy && copy->isVisible());
+    EXPECT_EQ(copy->C_simpan->text(), "Masukan File");
+    copy->setDirPath(folder);
+    click(copy->C_simpan);
+    EXPECT_EQ(boxes->last().text, "File PBB telah berhasil diganti") << boxes->describe().toStdString();
+    EXPECT_EQ(db::asText(sp->select(SpptMaster::Table)[0][SpptMaster::Nama]), "DARI FLASHDISK");
+}
+
+}  // namespace

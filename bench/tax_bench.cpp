@@ -500,7 +500,10 @@ void BM_TaxDatedReport_Rukama(benchmark::State& state) {
         const long long rows = bare.readAll(0, 4, bytes);
         const auto r = taxreports::datedReport(*d, taxreports::readBills(*d), q);
         if (rows == 0 || rows != (long long)r.listed.size()) {
-            state.SkipWithError("dated report differs from the bare query");
+            static std::string why;
+            why = "dated report differs from the bare query: " + std::to_string(r.listed.size()) +
+                  " rows against " + std::to_string(rows);
+            state.SkipWithError(why.c_str());
             return;
         }
     }

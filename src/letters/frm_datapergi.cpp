@@ -196,6 +196,9 @@ void frm_datapergi::Form_Unload(int&) {
 void frm_datapergi::clearCompanions() {
     DBGrid1->bindRows({}, companionColumns());
     Label4->clear();
+    register_.reset();
+    positions_.clear();
+    positionsRead_ = false;
 }
 
 long long frm_datapergi::companionCount() const { return DBGrid1->rowCount(); }
@@ -246,25 +249,26 @@ void frm_datapergi::prosesIkut() {
     const QString card = dt_pendudukTag;
     const QString traveller = residentText("txt_Induk");
     std::vector<db::Row> found;
-    std::vector<QVariant> positions;
     try {
-        auto p = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Penduduk)));
-        found = p->select(QString::fromUtf8(Penduduk::Table), db::Criteria::eq(Penduduk::NoInduk, induk));
+        if (!register_) register_ = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Penduduk)));
+        found = register_->select(QString::fromUtf8(Penduduk::Table), db::Criteria::eq(Penduduk::NoInduk, induk));
     } catch (const db::Error& e) {
+        register_.reset();
         if (!ui::reportIfDamaged(e))
             ui::msgBox(QStringLiteral("Data penduduk tidak dapat dibaca:\n") + e.message(),
                        ui::OKOnly | ui::Critical, kKesalahan);
     }
-    QStringList names;
-    if (!found.empty()) {
+    if (!found.empty() && !positionsRead_) {
+        positionsRead_ = true;
         try {
             auto s = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
             for (const auto& r : s->select(QString::fromUtf8(lookup::PosisiDalamKeluarga::Table)))
-                names << db::asText(r[lookup::PosisiDalamKeluarga::Nama]);
+                positions_ << db::asText(r[lookup::PosisiDalamKeluarga::Nama]);
         } catch (const db::Error& e) {
             ui::reportIfDamaged(e);   // no list: the position stays empty
         }
     }
+    const QStringList& names = positions_;
     for (const db::Row& row : found) {
         const std::vector<QVariant>& r = row.values();
         const QVariant kk = r[Penduduk::NoKK];

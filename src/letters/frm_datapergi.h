@@ -17,7 +17,10 @@
 #include "platform/ui/Form.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+
+#include <memory>
 
 #include <vector>
 
@@ -27,6 +30,10 @@ class QLineEdit;
 class QPushButton;
 
 namespace ui { class BoundGrid; }
+namespace db {
+class Database;
+using DatabasePtr = std::shared_ptr<Database>;
+}
 
 class frm_datapergi : public ui::Form {
     Q_OBJECT
@@ -67,5 +74,11 @@ protected:
 
 private:
     void clearCompanions();
+    // The register and the names of the positions in the family, read at the first hand-over
+    // and kept while the dialog is open (one opening of the register costs more than the
+    // look-up itself).
+    db::DatabasePtr register_;
+    QStringList positions_;
+    bool positionsRead_ = false;
     void showCount();
 };

@@ -493,7 +493,7 @@ QByteArray datedSql();
 void BM_TaxDatedReport_Rukama(benchmark::State& state) {
     reportOffice();
     auto d = sppt::open();
-    const taxreports::DatedQuery q{QStringLiteral("KELOMPOK 1"), QStringLiteral("PAK"), QDate(2026, 3, 5)};
+    const taxreports::DatedQuery q{QStringLiteral("KELOMPOK 1"), QStringLiteral("PAK"), QDate(2026, 3, 1)};
     {
         Statement bare(reportOffice().sppt, datedSql().constData());
         long long bytes = 0;
@@ -520,8 +520,8 @@ QByteArray datedSql() {
     const QByteArray sql =
         QStringLiteral("SELECT m.%1, m.%2, m.%3, m.%4, m.%5 FROM \"Bayar\" AS p JOIN \"Master\" AS m "
                        "ON m.%1 = p.%6 COLLATE NOCASE AND m.%1 = p.%6 "
-                       "WHERE p.%7 = '05-03-2026' AND upper(substr(p.%8, 1, 3)) = 'PAK' "
-                       "AND upper(substr(m.%9, 1, 10)) = 'KELOMPOK 1' AND m.%5 = '05-03-2026' "
+                       "WHERE p.%7 = '01-03-2026' AND upper(substr(p.%8, 1, 3)) = 'PAK' "
+                       "AND upper(substr(m.%9, 1, 10)) = 'KELOMPOK 1' AND m.%5 = '01-03-2026' "
                        "ORDER BY p.rowid, m.rowid")
             .arg(field(m, SpptMaster::No_SPPT), field(m, SpptMaster::Nama), field(m, SpptMaster::AlamatWP),
                  field(m, SpptMaster::TarifPajak), field(m, SpptMaster::TglBayar), field(b, SpptBayar::NOP),

@@ -375,5 +375,10 @@ private:
     db::DatabasePtr penduduk_, setting_, desalog_;
     std::unique_ptr<db::RowCache> settingRows_;
     long long recentStamp_ = -1;   // change stamp of desalog.dll when the recent items were read
+    QString photoFolder(const QString& name);
+    // The photo folder last found on the disk: name, program folder and drive C it was found
+    // for, the path and its encoded form.
+    QByteArray photoFolderKey_, photoFolderFound_;
+    QString photoFolderPath_;
     bool appendedListsFilled_ = false;
 };

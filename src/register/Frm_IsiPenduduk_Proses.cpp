@@ -2,6 +2,12 @@
 // birth line and the numbering procedures.
 
 #include <QComboBox>
+#include <QFile>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -385,7 +391,7 @@ void Frm_IsiPenduduk::showRow(const std::vector<QVariant>& row) {
     Image1->clearPicture();
     Image2->clearPicture();
     // Stored names reach the disk only inside the photo folder (found on the disk once for both).
-    const QString folder = txt_folder->text().trimmed().isEmpty() ? QString() : sys::mapPath(txt_folder->text());
+    const QString folder = txt_folder->text().trimmed().isEmpty() ? QString() : photoFolder(txt_folder->text());
     const auto show = [&](ui::PictureBox* box, const QString& name, const QString& kind) {
         if (folder.isEmpty()) return;
         const QString path = sys::safeJoin(folder, name + u'.' + kind);
@@ -393,6 +399,25 @@ void Frm_IsiPenduduk::showRow(const std::vector<QVariant>& row) {
     };
     step([&] { show(Image1, txt_file->text(), txt_exe->currentText()); });
     step([&] { show(Image2, txt_ttd->text(), txt_ettd->currentText()); });
+}
+
+// The photo folder of the disk, as sys::mapPath finds it. Residents shown one after another
+// mostly share one folder: it is found again only when the name, the program folder or drive C
+// differ, or the folder found is gone.
+QString Frm_IsiPenduduk::photoFolder(const QString& name) {
+    char cwd[4096];
+    const char* driveC = std::getenv("RUKAMA_DRIVE_C");
+    const QByteArray key = name.toUtf8() + '\0' + (::getcwd(cwd, sizeof cwd) ? cwd : "") + '\0' +
+                           (driveC ? driveC : "");
+    const auto isDir = [](const QByteArray& path) {
+        struct stat st;
+        return !path.isEmpty() && ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+    };
+    if (key == photoFolderKey_ && isDir(photoFolderFound_)) return photoFolderPath_;
+    photoFolderPath_ = sys::mapPath(name);
+    photoFolderFound_ = QFile::encodeName(photoFolderPath_);
+    photoFolderKey_ = isDir(photoFolderFound_) ? key : QByteArray();
+    return photoFolderPath_;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,6 +4,8 @@
 
 #include "platform/db/RowCache.h"
 
+#include <sqlite3.h>
+
 using namespace db;
 
 namespace {
@@ -82,4 +84,29 @@ TEST_F(RowCacheTest, AWriteOfThisOrAnotherConnectionIsSeenAndAHoldKeepsOneState)
         other->update("Setingan", Criteria::eq(0, "z"), {{0, "w"}});
         EXPECT_EQ(cache.first(settings(3))->at(0).toString(), "w");
     }
+}
+
+TEST_F(RowCacheTest, ACommitOfAnotherProgramChangesTheStampAndIsSeen) {
+    // Another program: a connection of its own, outside this program's database layer.
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(dir.filePath("setting.mdb").toUtf8().constData(), &h,
+                              SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    const auto write = [&](const char* sql) {
+        EXPECT_EQ(sqlite3_exec(h, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
+    };
+    RowCache cache(file);
+    EXPECT_EQ(cache.first(settings(3))->at(0).toString(), "a");
+    const long long before = file->changeStamp();
+    EXPECT_EQ(file->changeStamp(), before);   // nothing written: the same stamp
+    write("UPDATE Setingan SET F0 = 'q' WHERE F0 = 'a'");
+    const long long after = file->changeStamp();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(cache.first(settings(3))->at(0).toString(), "q");
+    // A read of the other program changes nothing; each further commit does.
+    EXPECT_EQ(sqlite3_exec(h, "SELECT count(*) FROM Setingan", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(file->changeStamp(), after);
+    write("BEGIN IMMEDIATE; UPDATE Setingan SET F0 = 'r' WHERE F0 = 'q'; COMMIT");
+    EXPECT_NE(file->changeStamp(), after);
+    EXPECT_EQ(cache.first(settings(3))->at(0).toString(), "r");
+    sqlite3_close(h);
 }

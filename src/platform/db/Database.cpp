@@ -47,7 +47,8 @@ void strictQuotes(sqlite3* h) {
 
 struct Database::Private {
     QHash<QString, sqlite3_stmt*> statements;      // by SQL text, reset between uses
-    std::map<QString, TableLayout> layouts;        // by lower-case "schema.table"
+    // By lower-case "schema.table"; shared with the rows read from the table.
+    std::map<QString, std::shared_ptr<const TableLayout>> layouts;
     std::map<QString, QString> columnLists;        // quoted fields, as layouts
     std::map<QString, QString> attached;           // lower-case alias -> canonical path
     QHash<QString, QString> inserts;               // "schema.table#fields" -> INSERT text
@@ -157,6 +158,10 @@ QString Database::fileOf(const QString& schema) const {
 }
 
 const TableLayout& Database::cachedLayout(const QString& table) const {
+    return *sharedLayout(table);
+}
+
+std::shared_ptr<const TableLayout> Database::sharedLayout(const QString& table) const {
     const Target t = target(table);
     auto it = d_->layouts.find(t.key);
     if (it != d_->layouts.end()) return it->second;
@@ -173,7 +178,8 @@ const TableLayout& Database::cachedLayout(const QString& table) const {
     if (layout.fields.empty())
         throw DamagedFile(QFileInfo(layout.file).fileName(),
                           QStringLiteral("tabel \"%1\" tidak ada").arg(t.table));
-    return d_->layouts.emplace(t.key, std::move(layout)).first->second;
+    return d_->layouts.emplace(t.key, std::make_shared<const TableLayout>(std::move(layout)))
+        .first->second;
 }
 
 const QString& Database::columnList(const QString& table) const {
@@ -275,7 +281,7 @@ long long Database::count(const QString& table, const Criteria& where) const {
 
 Rows Database::select(const QString& table, const Criteria& where, const Sort& order,
                       long long limit) const {
-    const auto shared = std::make_shared<const TableLayout>(cachedLayout(table));
+    const auto shared = sharedLayout(table);
     const TableLayout& l = *shared;
     std::vector<QVariant> params;
     const QString w = sql::where(l, where, params);
@@ -292,7 +298,7 @@ Rows Database::select(const QString& table, const Criteria& where, const Sort& o
     const int n = int(l.fields.size());
     while (sql::step(db_, use.get())) {
         std::vector<QVariant> row(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i) row[size_t(i)] = fromStored(sql::column(use.get(), i), l.fields[size_t(i)].type);
+        for (int i = 0; i < n; ++i) row[size_t(i)] = sql::typedColumn(use.get(), i, l.fields[size_t(i)].type);
         rows.push_back(Row(std::move(row), shared));
     }
     return rows;
@@ -300,7 +306,7 @@ Rows Database::select(const QString& table, const Criteria& where, const Sort& o
 
 std::optional<std::pair<long long, Row>> Database::first(const QString& table, const Criteria& where,
                                                          const Sort& order) const {
-    const auto shared = std::make_shared<const TableLayout>(cachedLayout(table));
+    const auto shared = sharedLayout(table);
     const TableLayout& l = *shared;
     std::vector<QVariant> params;
     const QString w = sql::where(l, where, params);
@@ -313,7 +319,7 @@ std::optional<std::pair<long long, Row>> Database::first(const QString& table, c
     const int n = int(l.fields.size());
     std::vector<QVariant> row(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
-        row[size_t(i)] = fromStored(sql::column(use.get(), i + 1), l.fields[size_t(i)].type);
+        row[size_t(i)] = sql::typedColumn(use.get(), i + 1, l.fields[size_t(i)].type);
     return std::make_pair((long long)sqlite3_column_int64(use.get(), 0), Row(std::move(row), shared));
 }
 
@@ -432,11 +438,27 @@ std::vector<std::vector<QVariant>> Database::query(const QString& text,
 long long Database::changes() const { return sqlite3_changes64(db_); }
 
 long long Database::changeStamp() const {
-    // data_version changes when another connection (of any program) committed to the file;
-    // the write generation when this program wrote through any of its connections.
+    // The file change counter of the header (4 bytes at offset 24), which every commit to the
+    // file raises, whichever connection or program made it. It is read straight from the file,
+    // without taking the file's lock as a statement would: a form asks it at every record it
+    // shows. A counter read while another program is writing only makes the reader read its
+    // rows (under the lock) once more. With it the write generation of this program.
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK && file &&
+        file->pMethods) {
+        unsigned char b[4] = {0, 0, 0, 0};
+        if (file->pMethods->xRead(file, b, 4, 24) == SQLITE_OK) {
+            const long long counter = (static_cast<long long>(b[0]) << 24) |
+                                      (static_cast<long long>(b[1]) << 16) |
+                                      (static_cast<long long>(b[2]) << 8) | b[3];
+            return sql::writeGeneration() * 4294967296LL + counter;
+        }
+    }
+    // A file not yet holding a header: data_version changes when another connection (of any
+    // program) committed to the file.
     sql::Use use(statement(QStringLiteral("PRAGMA main.data_version")));
     sql::step(db_, use.get());
-    return sql::writeGeneration() * 4294967296LL + sqlite3_column_int64(use.get(), 0);
+    return -(sql::writeGeneration() * 4294967296LL + sqlite3_column_int64(use.get(), 0)) - 1;
 }
 
 void Database::attach(const QString& path, const QString& alias) {

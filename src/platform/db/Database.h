@@ -211,8 +211,9 @@ public:
                                              const std::vector<QVariant>& params = {}) const;
     long long changes() const;  // rows changed by the last write
     // A stamp that differs whenever rows of the file may have changed since it was taken: a
-    // write through any connection of this program, or a commit by another program. One short
-    // query; what is kept from the file (settings, lists) is read again when it differs.
+    // write through any connection of this program, or a commit by another program. One read
+    // of the file's header, without its lock; what is kept from the file (settings, lists) is
+    // read again when it differs.
     long long changeStamp() const;
 
     // Other database files on this connection, so one transaction spans several files.
@@ -249,6 +250,7 @@ private:
     Target target(const QString& table) const;
     QString fileOf(const QString& schema) const;
     const TableLayout& cachedLayout(const QString& table) const;
+    std::shared_ptr<const TableLayout> sharedLayout(const QString& table) const;
     // Every field of the table, quoted and joined by commas, in the order of its layout.
     const QString& columnList(const QString& table) const;
     sqlite3_stmt* statement(const QString& sql) const;

@@ -90,6 +90,18 @@ QVariant column(sqlite3_stmt* st, int col) {
     }
 }
 
+QVariant typedColumn(sqlite3_stmt* st, int col, FieldType type) {
+    const int kind = sqlite3_column_type(st, col);
+    if (kind == SQLITE_NULL) return {};
+    if (kind == SQLITE_TEXT && (type == FieldType::Text || type == FieldType::Memo)) {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+        return QString::fromUtf8(p, sqlite3_column_bytes(st, col));
+    }
+    if (kind == SQLITE_INTEGER && type == FieldType::Integer)
+        return qlonglong(sqlite3_column_int64(st, col));
+    return fromStored(column(st, col), type);
+}
+
 namespace {
 std::atomic<long long> generation{0};
 }

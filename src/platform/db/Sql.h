@@ -17,6 +17,9 @@ void check(sqlite3* db, int rc, const QString& context = QString());
 void bind(sqlite3* db, sqlite3_stmt* st, int index, const QVariant& value);
 void bindAll(sqlite3* db, sqlite3_stmt* st, const std::vector<QVariant>& values);
 QVariant column(sqlite3_stmt* st, int col);
+// A column converted for a field of the given type: fromStored(column(st, col), type), with
+// texts of text fields and whole numbers of number fields taken over directly.
+QVariant typedColumn(sqlite3_stmt* st, int col, FieldType type);
 
 // Resets and clears a (cached) statement when it goes out of scope, so that no statement ever
 // keeps a read lock on a file between calls.

@@ -9,6 +9,9 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include <functional>
+#include <optional>
+
 #include "common/ExcelTemplate.h"
 #include "common/Layouts.h"
 #include "common/PersonRules.h"
@@ -44,6 +47,71 @@ QString longDate(const QVariant& v) {
 void workbookFailed(const QString& title, const QString& why) {
     ui::msgBox(QStringLiteral("Lembar kerja tidak dapat dibuat:\r\n") + why,
                ui::Critical | ui::OKOnly, title);
+}
+
+// A print into a copy of a template: the working copy and its sheets, the first one shown.
+struct PrintBook {
+    common::LapExcel lap;
+    std::vector<office::Sheet*> sheets;
+};
+
+// Opens the working copy `name` of template `tpl` with the given sheets. When the template or
+// one of the sheets is missing, that is said under the print's title and nothing is made.
+std::optional<PrintBook> openPrint(const QString& title, const QString& tpl, const QString& name,
+                                   std::initializer_list<const char*> sheets) {
+    if (!common::templateReady(tpl)) {
+        workbookFailed(title, QStringLiteral("blanko ") + tpl + QStringLiteral(" tidak ada"));
+        return std::nullopt;
+    }
+    PrintBook p{common::lap_template(tpl, name, common::OpenMode::NewFromCopy,
+                                     QString::fromUtf8(*sheets.begin())),
+                {}};
+    QStringList names;
+    bool all = true;
+    for (const char* sheet : sheets) {
+        names << QLatin1Char('"') + QString::fromUtf8(sheet) + QLatin1Char('"');
+        office::Sheet* s = p.sheets.empty() ? p.lap.sheet()
+                           : p.lap.workbook() ? p.lap.workbook()->sheet(QString::fromUtf8(sheet))
+                                              : nullptr;
+        all = all && s;
+        p.sheets.push_back(s);
+    }
+    if (!all) {
+        workbookFailed(title, QStringLiteral("lembar ") + names.join(QStringLiteral(" atau ")) +
+                                  QStringLiteral(" tidak ada di ") + tpl);
+        return std::nullopt;
+    }
+    return p;
+}
+
+// Writes and shows a print's workbook. One that cannot be written is said ("<notWritten>") and
+// counts as not printed; a written one is printed, opened or not (`printed` runs, then a
+// workbook no program opened is told where it lies).
+void finishPrint(common::LapExcel& lap, const QString& title, const QString& notWritten,
+                 const std::function<void()>& printed = {}) {
+    const common::Tampil shown = common::lap_tampil(lap);
+    if (shown == common::Tampil::NotWritten) {
+        workbookFailed(title, notWritten);
+        return;
+    }
+    if (printed) printed();
+    if (shown == common::Tampil::NotOpened) common::tellNotOpened(lap.writtenPath(), title);
+}
+
+// One line of a print's header: a caption and, when there is one, its value after ": ".
+struct HeaderLine {
+    int row;
+    int captionCol;
+    QString caption;
+    int valueCol;
+    std::optional<QString> value;
+};
+
+void writeHeader(office::Sheet* s, std::initializer_list<HeaderLine> lines) {
+    for (const HeaderLine& l : lines) {
+        s->setText(l.row, l.captionCol, l.caption);
+        if (l.value) s->setText(l.row, l.valueCol, QStringLiteral(": ") + *l.value);
+    }
 }
 
 // The name of a member's position: row (number value of field 48) of the position list; empty
@@ -94,18 +162,9 @@ void Frm_RincianKK::writeLog(const QString& kind, const QString& uraian, int mem
 
 void Frm_RincianKK::c_kk_Click() {
     const QString title = QStringLiteral("Cetak KK");
-    const QString tpl = QStringLiteral("2000080201.dll");
-    if (!common::templateReady(tpl)) {
-        workbookFailed(title, QStringLiteral("blanko ") + tpl + QStringLiteral(" tidak ada"));
-        return;
-    }
-    common::LapExcel lap = common::lap_template(tpl, QStringLiteral("Kartu_KK"),
-                                                common::OpenMode::NewFromCopy, QStringLiteral("KK"));
-    office::Sheet* s = lap.sheet();
-    if (!s) {
-        workbookFailed(title, QStringLiteral("lembar \"KK\" tidak ada di ") + tpl);
-        return;
-    }
+    auto print = openPrint(title, QStringLiteral("2000080201.dll"), QStringLiteral("Kartu_KK"), {"KK"});
+    if (!print) return;
+    office::Sheet* s = print->sheets[0];
     Menu_Utama* m = menu();
     const QString kec = m ? m->toolbar4(2) : QString();
     const QString kab = m ? m->toolbar4(5) : QString();
@@ -113,33 +172,33 @@ void Frm_RincianKK::c_kk_Click() {
     const QString dukuhTerm = m ? m->panel(13) : QString();
     const QString desaTerm = m ? m->panel(14) : QString();
     const std::vector<QVariant>* first = rows_.empty() ? nullptr : &rows_.front();
-    auto fromFirst = [&](int row, int col, const QString& prefix, int field) {
-        if (first) s->setText(row, col, prefix + fieldText(*first, field));
+    // The address lines come from the first member; none without members.
+    auto fromFirst = [&](const std::function<QString(const std::vector<QVariant>&)>& value) {
+        return first ? std::optional<QString>(value(*first)) : std::nullopt;
+    };
+    auto field = [&](int f) {
+        return fromFirst([f](const std::vector<QVariant>& r) { return fieldText(r, f); });
     };
     using namespace Penduduk;
     // Header.
     s->setText(1, A, l_judul1->text());
     s->setText(2, A, QStringLiteral("Nomor KK ") + L_NOKK->text());
-    s->setText(4, A, QStringLiteral("Nama Kepala Keluarga"));
-    s->setText(4, D, QStringLiteral(":") + l_namakk->text());
-    s->setText(4, K, kec);
-    fromFirst(4, M, QStringLiteral(": "), Kecamatan);
-    s->setText(5, A, QStringLiteral("Alamat"));
-    if (first)
-        s->setText(5, D, QStringLiteral(": ") + dukuhTerm + QLatin1Char(' ') + fieldText(*first, Dukuh) +
-                             QLatin1Char(' ') + fieldText(*first, Alamat));
-    s->setText(5, K, kab);
-    fromFirst(5, M, QStringLiteral(": "), Kabupaten);
-    s->setText(6, A, QStringLiteral("RT / RW"));
-    if (first)
-        s->setText(6, D, QStringLiteral(": ") + fieldText(*first, RT) + QStringLiteral(" / ") +
-                             fieldText(*first, RW));
-    s->setText(6, K, prop);
-    fromFirst(6, M, QStringLiteral(": "), Propinsi);
-    s->setText(7, A, desaTerm);
-    fromFirst(7, D, QStringLiteral(": "), Desa);
-    s->setText(7, K, QStringLiteral("Kode Pos"));
-    fromFirst(7, M, QStringLiteral(": "), KodePOS);
+    s->setText(4, D, QStringLiteral(":") + l_namakk->text());   // the name follows the colon
+    writeHeader(s, {
+        {4, A, QStringLiteral("Nama Kepala Keluarga"), D, std::nullopt},
+        {4, K, kec, M, field(Kecamatan)},
+        {5, A, QStringLiteral("Alamat"), D, fromFirst([&](const std::vector<QVariant>& r) {
+             return dukuhTerm + QLatin1Char(' ') + fieldText(r, Dukuh) + QLatin1Char(' ') +
+                    fieldText(r, Alamat);
+         })},
+        {5, K, kab, M, field(Kabupaten)},
+        {6, A, QStringLiteral("RT / RW"), D, fromFirst([](const std::vector<QVariant>& r) {
+             return fieldText(r, RT) + QStringLiteral(" / ") + fieldText(r, RW);
+         })},
+        {6, K, prop, M, field(Propinsi)},
+        {7, A, desaTerm, D, field(Desa)},
+        {7, K, QStringLiteral("Kode Pos"), M, field(KodePOS)},
+    });
 
     // The two member tables: at most nine members.
     const QStringList positions = positionNames();
@@ -182,16 +241,12 @@ void Frm_RincianKK::c_kk_Click() {
         s->setText(37, L, QStringLiteral("Penanggung Jawab Output data"));
         s->setText(41, L, Combo4->currentText());
     }
-    const common::Tampil shown = common::lap_tampil(lap);
-    if (shown == common::Tampil::NotWritten) {
-        workbookFailed(title, QStringLiteral("Kartu_KK tidak dapat ditulis"));
-        return;
-    }
     // The card is printed once its workbook is written, opened or not.
-    writeLog(QStringLiteral("CKK"),
-             QStringLiteral("Cetak KK ") + L_NOKK->text() + QStringLiteral(" an. ") + l_namakk->text(),
-             n);
-    if (shown == common::Tampil::NotOpened) common::tellNotOpened(lap.writtenPath(), title);
+    finishPrint(print->lap, title, QStringLiteral("Kartu_KK tidak dapat ditulis"), [&] {
+        writeLog(QStringLiteral("CKK"),
+                 QStringLiteral("Cetak KK ") + L_NOKK->text() + QStringLiteral(" an. ") + l_namakk->text(),
+                 n);
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -199,34 +254,24 @@ void Frm_RincianKK::c_kk_Click() {
 
 void Frm_RincianKK::Command1_Click() {
     const QString title = QStringLiteral("Blanko Permohonan KK");
-    const QString tpl = QStringLiteral("2000080202.dll");
-    if (!common::templateReady(tpl)) {
-        workbookFailed(title, QStringLiteral("blanko ") + tpl + QStringLiteral(" tidak ada"));
-        return;
-    }
-    common::LapExcel lap = common::lap_template(tpl, QStringLiteral("KK_Baru"),
-                                                common::OpenMode::NewFromCopy, QStringLiteral("DEPAN"));
-    office::Sheet* d = lap.sheet();
-    office::Sheet* b = lap.workbook() ? lap.workbook()->sheet(QStringLiteral("BELAKANG")) : nullptr;
-    if (!d || !b) {
-        workbookFailed(title, QStringLiteral("lembar \"DEPAN\" atau \"BELAKANG\" tidak ada di ") + tpl);
-        return;
-    }
+    auto print = openPrint(title, QStringLiteral("2000080202.dll"), QStringLiteral("KK_Baru"),
+                           {"DEPAN", "BELAKANG"});
+    if (!print) return;
+    office::Sheet* d = print->sheets[0];
+    office::Sheet* b = print->sheets[1];
     Menu_Utama* m = menu();
     const std::vector<QVariant> set = setingan();
     const std::vector<QVariant>* first = rows_.empty() ? nullptr : &rows_.front();
     using namespace Penduduk;
     // Header, rows 1 to 5.
-    d->setText(1, A, QStringLiteral("PEMERINTAH ") + (m ? m->toolbar4(5) : QString()).toUpper());
-    d->setText(1, C, QStringLiteral(": ") + l_kabkk->text().toUpper());
-    d->setText(2, A, (m ? m->toolbar4(2) : QString()).toUpper());
-    d->setText(2, C, QStringLiteral(": ") + l_keckk->text().toUpper());
-    d->setText(3, A, (m ? m->panel(14) : QString()).toUpper());
-    d->setText(3, C, QStringLiteral(": ") + l_desakk->text().toUpper());
-    d->setText(4, A, QStringLiteral("KODE POS"));
-    d->setText(4, C, QStringLiteral(": ") + l_kodekk->text());
-    d->setText(5, A, QStringLiteral("ALAMAT"));
-    d->setText(5, C, QStringLiteral(": ") + l_alamatkk->text().toUpper());
+    writeHeader(d, {
+        {1, A, QStringLiteral("PEMERINTAH ") + (m ? m->toolbar4(5) : QString()).toUpper(), C,
+         l_kabkk->text().toUpper()},
+        {2, A, (m ? m->toolbar4(2) : QString()).toUpper(), C, l_keckk->text().toUpper()},
+        {3, A, (m ? m->panel(14) : QString()).toUpper(), C, l_desakk->text().toUpper()},
+        {4, A, QStringLiteral("KODE POS"), C, l_kodekk->text()},
+        {5, A, QStringLiteral("ALAMAT"), C, l_alamatkk->text().toUpper()},
+    });
     // Card number and codes.
     d->setText(3, N, fieldText(set, Setingan::KodeSurat).right(2));
     QString noKK = L_NOKK->text();
@@ -290,19 +335,15 @@ void Frm_RincianKK::Command1_Click() {
     b->setText(34, A, text::format(sys::today(), QStringLiteral("dd mmmm yyyy")));
     b->setValue(35, I, at(set, Setingan::KepalaDesa));
     b->setText(35, K, l_namakk->text());
-    if (office::Sheet* baru = lap.workbook()->sheet(QStringLiteral("Baru")))
+    if (office::Sheet* baru = print->lap.workbook()->sheet(QStringLiteral("Baru")))
         baru->protect(common::sheetPassword());
 
-    const common::Tampil shown = common::lap_tampil(lap);
-    if (shown == common::Tampil::NotWritten) {
-        workbookFailed(title, QStringLiteral("KK_Baru tidak dapat ditulis"));
-        return;
-    }
-    writeLog(QStringLiteral("MKK"),
-             QStringLiteral("Permohonan KK ") + L_NOKK->text() + QStringLiteral(" an. ") +
-                 l_namakk->text(),
-             n);
-    if (shown == common::Tampil::NotOpened) common::tellNotOpened(lap.writtenPath(), title);
+    finishPrint(print->lap, title, QStringLiteral("KK_Baru tidak dapat ditulis"), [&] {
+        writeLog(QStringLiteral("MKK"),
+                 QStringLiteral("Permohonan KK ") + L_NOKK->text() + QStringLiteral(" an. ") +
+                     l_namakk->text(),
+                 n);
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -435,13 +476,5 @@ void Frm_RincianKK::PROFILe() {
     // 9, 10. The photo two rows below the last row; the titles aligned to the top.
     s->pastePicture(counter + 2, C, photo);
     s->setVerticalAlignment(office::Range(5, A, counter, B), office::VAlign::Top);
-    switch (common::lap_tampil(lap)) {
-    case common::Tampil::Opened: break;
-    case common::Tampil::NotOpened:
-        common::tellNotOpened(lap.writtenPath(), QStringLiteral("Profil Warga"));
-        break;
-    case common::Tampil::NotWritten:
-        workbookFailed(QStringLiteral("Profil Warga"), QStringLiteral("buku kerja tidak dapat ditulis"));
-        break;
-    }
+    finishPrint(lap, QStringLiteral("Profil Warga"), QStringLiteral("buku kerja tidak dapat ditulis"));
 }

@@ -120,6 +120,27 @@ TEST_F(Print, WorkbookThatCannotBeMadeIsReportedAndNotLogged) {
     EXPECT_TRUE(lastDocument().isEmpty());
 }
 
+TEST_F(Print, ATemplateWithoutASheetOfThePrintIsSaidAndNothingLogged) {
+    auto* v = card(2);
+    const struct { const char* tpl; const char* sheet; const char* title; const char* said; } cases[] = {
+        {"2000080201.dll", "Lain", "Cetak KK", "lembar \"KK\" tidak ada di 2000080201.dll"},
+        {"2000080202.dll", "DEPAN", "Blanko Permohonan KK",
+         "lembar \"DEPAN\" atau \"BELAKANG\" tidak ada di 2000080202.dll"}};
+    boxes->onUnexpected = nullptr;
+    for (const auto& c : cases) {
+        office::Workbook only;
+        only.addSheet(QString::fromUtf8(c.sheet));
+        ASSERT_TRUE(only.saveAs(office->path(c.tpl)));
+        boxes->clear();
+        if (QString::fromUtf8(c.tpl) == "2000080201.dll") v->c_kk_Click(); else v->Command1_Click();
+        ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+        EXPECT_EQ(boxes->last().title, c.title);
+        EXPECT_EQ(boxes->last().text, QStringLiteral("Lembar kerja tidak dapat dibuat:\r\n") + c.said);
+    }
+    EXPECT_TRUE(letterLog().empty());
+    EXPECT_TRUE(lastDocument().isEmpty());
+}
+
 TEST_F(Print, WithoutASpreadsheetProgramTheWrittenCardIsLoggedAndTheUserTold) {
     auto* v = card(2);
     office->launcher().succeed = false;   // the desktop has no spreadsheet program

@@ -113,6 +113,7 @@ FRM_CARITPS::FRM_CARITPS() : common::SearchableList(params()) {
     ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
     ProgressBar2->setRange(0, 100);
     ProgressBar2->setValue(0);
+    ProgressBar2->setMaximumWidth(80);
     Label8 = new QLabel(QStringLiteral("Merubah urutan indek"), this);
     Label8->setObjectName(QStringLiteral("Label8"));
     Combo3 = new QComboBox(this);
@@ -120,7 +121,7 @@ FRM_CARITPS::FRM_CARITPS() : common::SearchableList(params()) {
     ui::prepareCombo(Combo3, ui::ComboStyle::DropdownList);
     Combo3->addItems(voters::listOrders());
     Combo3->setCurrentIndex(-1);
-    Combo3->setMinimumContentsLength(24);
+    Combo3->setMinimumContentsLength(20);
     // From the left: "Cari Kata", find-next, family card, navigation, progress, ..., order,
     // "Transfer Excel", "Keluar".
     buttonRow()->insertWidget(0, Command3);

@@ -1,0 +1,115 @@
+// The road of the voter list: from the login through "Pe&milih", "Mengisikan Daftar Pemilih"
+// and its password, a resident taken by NIK and one through the picker, both saved; the list
+// opened with "LIHAT DAFTAR DPT", a voter found by name, a polling station printed into its
+// workbook; back in the entry form when the list closes.
+
+#include "road_fixture.h"
+
+#include "common/Voters.h"
+
+#include "platform/office/SpreadsheetReader.h"
+#include "platform/ui/BoundGrid.h"
+#include "platform/ui/Controls.h"
+#include "voters/FRM_CARITPS.h"
+#include "voters/frm_isiDPT.h"
+
+namespace {
+
+using road::at;
+using road::Road;
+
+class VotersRoad : public Road {
+protected:
+    void SetUp() override {
+        Road::SetUp();
+        using namespace Penduduk;
+        // Registered long before the list's closing date; the station and the age of a voter.
+        pdd->update(QString::fromUtf8(Table), {}, {{TglMasukDs, QDate(2020, 1, 1)}, {Status, "KAWIN"}});
+        set->update(QString::fromUtf8(Setingan::Table), {},
+                    {{Setingan::TPS, "3"}, {Setingan::UsiaPemilih, "17"},
+                     {Setingan::TanggalSampai, QDate(2026, 4, 1)}, {Setingan::TanggalDPT, QDate(2026, 3, 1)}});
+        dpt = office->open(QString::fromUtf8(dbfile::Dpt));
+        dpt->remove(QString::fromUtf8(Dpt::Table), {});
+    }
+    void TearDown() override {
+        dpt.reset();
+        Road::TearDown();
+    }
+    db::DatabasePtr dpt;
+};
+
+TEST_F(VotersRoad, VotersTakenByNikAndPickerFoundInTheListAndAStationPrinted) {
+    Menu_Utama* m = logIn();
+    ASSERT_NE(m, nullptr);
+    chooseWithMouse(m, {"menu1000_st", "menu1001_st"});   // "Pe&milih" > "Mengisikan &Daftar Pemilih"
+    auto* f = forms::find<frm_isiDPT>();
+    ASSERT_NE(f, nullptr) << "the menu opened no voter entry form";
+    EXPECT_FALSE(f->isEnabled()) << "the form waits behind its gate";
+    passGate("isiDPT");
+    ASSERT_TRUE(f->isEnabled());
+    EXPECT_EQ(f->TPS->text(), "3");
+
+    // The first voter by NIK: typed whole, Enter looks the resident up.
+    retype(f->txt_KTP, QStringLiteral("3202101508850003"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(f->TXT_NAMA->text(), "AHMAD");
+    EXPECT_EQ(f->txt_Induk->text(), "000001");   // the first voter number of station 3
+    f->Timer1_Timer();
+    shot(f, QStringLiteral("road_frm_isiDPT"));
+    click(f->Simpan);
+    ASSERT_EQ(dpt->count(QString::fromUtf8(Dpt::Table)), 1) << boxes->describe().toStdString();
+
+    // The second through the picker: found by name, handed over after the question.
+    boxes->push(ui::Answer::Yes);
+    pickResident(f->CAri, QStringLiteral("DPT"), QStringLiteral("SITI"));
+    EXPECT_EQ(boxes->last().text, "Data Induk 000002 dimasukkan");
+    EXPECT_EQ(f->TXT_NAMA->text(), "SITI");
+    EXPECT_EQ(f->formState(), ui::WindowState::Normal) << "the picker's closing gives the form back";
+    f->Timer1_Timer();
+    click(f->Simpan);
+    const auto voters = dpt->select(QString::fromUtf8(Dpt::Table));
+    ASSERT_EQ(voters.size(), 2u) << boxes->describe().toStdString();
+    EXPECT_EQ(at(voters[0], Penduduk::Nama), "AHMAD");
+    EXPECT_EQ(at(voters[1], Penduduk::Nama), "SITI");
+    EXPECT_EQ(at(voters[1], Dpt::NoDaftar), "000002");
+    EXPECT_EQ(at(voters[1], Dpt::Kunci), "3000002");
+
+    // "LIHAT DAFTAR DPT": the list over the entry form, which waits minimised.
+    click(f->Command3);
+    auto* w = forms::find<FRM_CARITPS>();
+    ASSERT_NE(w, nullptr) << "no voter list";
+    EXPECT_EQ(f->formState(), ui::WindowState::Minimized);
+    EXPECT_EQ(w->DBGrid1->rowCount(), 2);
+    click(w->Txt_cari);
+    key(Qt::Key_A, Qt::ControlModifier);
+    key(Qt::Key_Delete);
+    type(QStringLiteral("sit"));
+    w->Timer1_Timer();
+    ASSERT_TRUE(w->hasCurrent());
+    EXPECT_EQ(w->l_nama->text(), "SITI");
+    EXPECT_EQ(w->l_kelamin->text(), "3202105508900004");
+    shot(w, QStringLiteral("road_FRM_CARITPS"));
+
+    // A station printed: its number, one birth column, one address column.
+    boxes->pushText(QStringLiteral("3"));
+    boxes->push(ui::Answer::Yes);
+    boxes->push(ui::Answer::No);
+    click(w->Command1);
+    ASSERT_FALSE(w->lastExport.isEmpty()) << boxes->describe().toStdString();
+    office::SpreadsheetReader book;
+    ASSERT_TRUE(book.open(w->lastExport));
+    const auto sheet = book.readAll(QStringLiteral("TPS"));
+    ASSERT_GE(sheet.size(), 17u);
+    EXPECT_EQ(sheet[15][2].toString(), "AHMAD");
+    EXPECT_EQ(sheet[16][2].toString(), "SITI");
+    EXPECT_EQ(sheet[16][1].toString(), "3202105508900004");
+
+    // Closing the list gives the entry form back with the cursor in its NIK box.
+    click(w->Command4);
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<FRM_CARITPS>(), nullptr);
+    EXPECT_EQ(f->formState(), ui::WindowState::Normal);
+    EXPECT_EQ(focused(), "txt_KTP");
+}
+
+}  // namespace

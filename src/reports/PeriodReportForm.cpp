@@ -138,9 +138,16 @@ void PeriodReportForm::build() {
     g->addWidget(Label1, row++, 0, 1, 3);
     g->addWidget(Label3, row, 0);
     g->addWidget(txt_dukuh, row++, 1, 1, 2);
-    line(QStringLiteral("RW / RT"), txt_rw, txt_rt);
+    // The captions stand over the two boxes of their row.
+    g->addWidget(make.label("Label2", QStringLiteral("RW") + QString(31, u' ') + QStringLiteral("RT")),
+                 row++, 1, 1, 2);
+    g->addWidget(txt_rw, row, 1);
+    g->addWidget(txt_rt, row++, 2);
     g->addWidget(Label4, row++, 0, 1, 3);
-    line(QStringLiteral("Mulai / s/d"), txt_awAL, txt_AKIR);
+    g->addWidget(make.label("Label5", QStringLiteral("Mulai") + QString(27, u' ') + QStringLiteral("s/d")),
+                 row++, 1, 1, 2);
+    g->addWidget(txt_awAL, row, 1);
+    g->addWidget(txt_AKIR, row++, 2);
     line(QStringLiteral("Kreteria Perhitungan"), Option1, Option2);
     line(QStringLiteral("Jenis Kelamin"), txt_kelamin);
     line(QStringLiteral("Agama"), txt_agama);

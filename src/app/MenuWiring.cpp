@@ -44,6 +44,7 @@
 #include "family/Frm_RincianKK.h"
 #include "reports/FRM_LaporanShow.h"
 #include "reports/PeriodReportForms.h"
+#include "reports/FRM_KRETING.h"
 #include "reports/frm_kreteria.h"
 #include "reports/frm_laporan.h"
 #include "reports/frm_LAPCHEK.h"
@@ -136,6 +137,8 @@ menutargets::Table menuTable() {
         {QStringLiteral("FRM_LaporanShow"), open<FRM_LaporanShow>},
         {QStringLiteral("frm_laporan"), open<frm_laporan>},
         {QStringLiteral("frm_LAPCHEK"), open<frm_LAPCHEK>},
+        // The multi-criteria report.
+        {QStringLiteral("FRM_KRETING"), open<FRM_KRETING>},
         {QStringLiteral("frm_exportshow"), open<frm_exportshow>},
         // Period reports of the event registers.
         {QStringLiteral("frm_lappindah"), open<frm_lappindah>},

@@ -1,8 +1,7 @@
 // The roads of the counting reports: a count by criterion from the report menu into the count
 // result window and its workbook, the validation-mark report into the result grid and both of
-// its workbooks, and the register export from "&Eksport". The report launcher and the
-// multi-criteria form that open two of them in the finished program are stood in here by the
-// forms they hand over to.
+// its workbooks, and the register export from "&Eksport". The report launcher that opens the
+// mark report in the finished program is stood in here by the form it hands over to.
 
 #include "road_fixture.h"
 
@@ -29,10 +28,7 @@ class CountRoad : public Road {
 protected:
     void SetUp() override {
         Road::SetUp();
-        // The multi-criteria form's "KRETERIA" hand-over opens the criterion form; the report
-        // launcher's "Laporan Chek data" opens the mark report.
-        menutargets::wire(QStringLiteral("FRM_KRETING"),
-                          [] { return static_cast<ui::Form*>(forms::get<frm_kreteria>()); });
+        // The report launcher's "Laporan Chek data" opens the mark report.
         menutargets::wire(QStringLiteral("frm_lapshow"),
                           [] { return static_cast<ui::Form*>(forms::get<frm_LAPCHEK>()); });
         // KARTA is marked as checked; the family of card ...0009 is not.

@@ -58,9 +58,10 @@ void wireBrowser() {
     // "Cari Kata" of the resident search opens the browser over its hits.
     Frm_cari::setBrowserOpener(
         [](const QString* mode) {
+            // The mode is written before the browser shows, so its activation captions Masuk for it.
             auto* b = forms::get<Frm_Carikata>();
-            b->show();
             if (mode) b->l_index->setText(*mode);
+            b->show();
         },
         [] { return forms::find<Frm_Carikata>() != nullptr; });
 

@@ -396,11 +396,12 @@ void FRM_CARITPS::Command3_Click() {
     }
     ui::Form* browser = menutargets::get(QStringLiteral("Frm_Carikata"));
     if (!browser) return;
-    browser->show();
-    // The browser takes the mode of this window: "DPT" hands voters back to the entry form.
+    // The browser takes the mode of this window before it shows: "DPT" hands voters back to the
+    // entry form.
     if (found)
         if (auto* l = browser->findChild<QLabel*>(QStringLiteral("l_index")))
             l->setText(l_index->text());
+    browser->show();
 }
 
 // ---- workbook of one polling station

@@ -49,6 +49,7 @@ TEST_F(WordSearchRoad, AWordFoundInsideANameIsTakenIntoTheResidentForm) {
     ASSERT_NE(b, nullptr) << "no result browser";
     ASSERT_TRUE(QTest::qWaitFor([&] { return b->isVisible(); }, 2000));
     EXPECT_EQ(b->l_index->text(), "Master Kependudukan");
+    EXPECT_EQ(b->Masuk->text(), "Memasukkan ke \nMaster Kependudukan") << "captioned for its mode";
     EXPECT_EQ(b->DBGrid1->rowCount(), 2);
     QApplication::setActiveWindow(b);
     b->Timer1->tick();

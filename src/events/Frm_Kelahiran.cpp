@@ -89,6 +89,7 @@ void Frm_Kelahiran::buildControls() {
     txt_tempatlhr = make.combo("txt_tempatlhr");
     txt_tgllhr = make.date("txt_tgllhr");
     txt_jamlair = make.line("txt_jamlair");
+    ui::makeTimeBox(txt_jamlair);   // typing replaces the proposed time
     txt_kelamin = make.combo("txt_kelamin");
     txt_darah = make.combo("txt_darah");
     txt_noakte = make.line("txt_noakte");

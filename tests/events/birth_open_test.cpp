@@ -70,6 +70,14 @@ TEST_F(BirthForm, AdmittedFormFillsListsAndDefaultsOnceAndProposesTheNumbers) {
     EXPECT_EQ(f->txt_warga->currentText(), "WNI");
     EXPECT_EQ(f->txt_tgllhr->value(), QDate(2026, 3, 2));
     EXPECT_EQ(f->txt_jamlair->text(), "09:30:15");
+    {   // The birth time holds a time of day: nothing goes on after a whole time.
+        f->txt_jamlair->end(false);
+        f->txt_jamlair->setFocus();
+        ui::typeText("04:15");
+        EXPECT_EQ(f->txt_jamlair->text(), "09:30:15");
+        f->txt_jamlair->setText("09:30:15");
+        f->txt_Induk->setFocus();
+    }
     // Register number 13, six wide, proposed in the box that holds the focus.
     EXPECT_EQ(f->txt_Induk->text(), "000013");
     EXPECT_EQ(ui::keyTarget(), f->txt_Induk);

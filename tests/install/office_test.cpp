@@ -246,15 +246,19 @@ TEST_F(OfficeTest, LaunchersSayPlainlyWhenTheirProgramIsMissing) {
         ASSERT_TRUE(info.isFile()) << c.file;
         EXPECT_TRUE(info.isExecutable()) << c.file;
     }
-    // pbb is not built yet: its launcher refuses with a message naming what is missing.
+    // A companion whose program is not built: its launcher refuses with a message naming what is
+    // missing.
     const QString bin = TempOffice::buildDir();
-    if (QFileInfo(bin + "/pbb").exists()) GTEST_SKIP() << "pbb is built";
+    const install::Companion* missing = nullptr;
+    for (const install::Companion& c : install::companions())
+        if (!QFileInfo(bin + "/" + QString::fromLatin1(c.executable)).exists()) missing = &c;
+    if (!missing) GTEST_SKIP() << "every companion program is built";
     QProcess p;
-    p.start(office->path("pbb.exe"), {});
+    p.start(office->path(missing->file), {});
     ASSERT_TRUE(p.waitForFinished(10000));
     EXPECT_EQ(p.exitCode(), 127);
     const QString err = QString::fromUtf8(p.readAllStandardError());
-    EXPECT_TRUE(err.contains("pbb.exe")) << err.toStdString();
+    EXPECT_TRUE(err.contains(QString::fromLatin1(missing->file))) << err.toStdString();
     EXPECT_TRUE(err.contains("belum terpasang")) << err.toStdString();
 }
 

@@ -571,22 +571,22 @@ void writeListCounts(db::Database& setting, const std::vector<ListCount>& counts
 }
 
 long long run(const db::Database& reg, db::Database& setting, const QString& prnPath,
-              const Criteria& c, const RunSpec& spec, const Progress& progress) {
+              const Criteria& c, const RunOptions& options, const Progress& progress) {
     const Filter w = filterOf(c);
     const db::TableLayout& layout = layouts::penduduk();
     std::optional<resultgrid::DetailStage> stage;
     Pass p;
-    if (spec.detail) {
+    if (options.detail) {
         // The selected rows are staged first; the counts are taken from the stage, so the number
         // found, the counters and the detail rows are of one reading of the register.
         stage.emplace(setting, reg.path(), w.where, w.params);
-        p = pass(setting, stage->table(), layout, c, spec.lists, Filter{}, progress);
+        p = pass(setting, stage->table(), layout, c, options.lists, Filter{}, progress);
     } else {
-        p = pass(reg, db::quotedName(QString::fromUtf8(Penduduk::Table)), layout, c, spec.lists, w,
+        p = pass(reg, db::quotedName(QString::fromUtf8(Penduduk::Table)), layout, c, options.lists, w,
                  progress);
     }
-    const std::vector<ListCount> counts = countsOf(setting, p, spec.lists);
-    if (spec.detail && !setting.isAttached(QStringLiteral("prn")))
+    const std::vector<ListCount> counts = countsOf(setting, p, options.lists);
+    if (options.detail && !setting.isAttached(QStringLiteral("prn")))
         setting.attach(prnPath, QStringLiteral("prn"));
     db::Transaction tx(setting);
     writeListCounts(setting, counts);

@@ -197,14 +197,14 @@ void writeListCounts(db::Database& setting, const std::vector<ListCount>& counts
 // which equals the detail rows written. Throws db::Error, having written nothing, when a list,
 // a counter field or the detail table cannot be written.
 //
-//   counting::RunSpec spec{10, true};     // with the special conditions; detail rows
-//   long long found = counting::run(*pdd, *set, prnPath, criteria, spec, progress);
-struct RunSpec {
+//   counting::RunOptions options{10, true};     // with the special conditions; detail rows
+//   long long found = counting::run(*pdd, *set, prnPath, criteria, options, progress);
+struct RunOptions {
     int lists = kRecapBlocks;   // the first lists of countedLists()
     bool detail = false;
 };
 long long run(const db::Database& reg, db::Database& setting, const QString& prnPath,
-              const Criteria& c, const RunSpec& spec, const Progress& progress = {});
+              const Criteria& c, const RunOptions& options, const Progress& progress = {});
 
 // ---- Detail rows of an event register ------------------------------------------------------
 //

@@ -191,6 +191,29 @@ TEST_F(WorkbookTest, StylesAreSharedAndColumnWidthsSplitARange) {
     EXPECT_EQ(last, 6);
 }
 
+TEST_F(WorkbookTest, UnderlineRemovedLinesAndTextMarkedByAnApostrophe) {
+    office::Workbook book;
+    office::Sheet* s = book.addSheet("Umur");
+    s->setText(1, 1, "H. Slamet");
+    s->setBold("A1");
+    s->setUnderline("A1");
+    s->allBorders({2, 1, 3, 2});
+    s->removeBorders({3, 1, 3, 2});   // lines of the lower row gone, the upper row's kept
+    s->setTypedText(4, 1, "'00-04");
+    s->setTypedText(4, 2, "05-09");
+    s->setText(4, 3, "'dari data");   // data text stays as it is
+    ASSERT_TRUE(book.saveAs(inProgram("u.xlsx")));
+    XlsxView view(inProgram("u.xlsx"));
+    EXPECT_TRUE(view.font("A1").child("u"));
+    EXPECT_TRUE(view.bold("A1"));
+    EXPECT_EQ(view.borders("A2"), QStringList({"left", "right", "top", "bottom"}));
+    EXPECT_EQ(view.borders("A3"), QStringList());
+    EXPECT_EQ(view.borders("B3"), QStringList());
+    EXPECT_EQ(s->value(4, 1), QVariant("00-04"));
+    EXPECT_EQ(s->value(4, 2), QVariant("05-09"));
+    EXPECT_EQ(s->value(4, 3), QVariant("'dari data"));
+}
+
 TEST_F(WorkbookTest, WorkbookThatCannotBeWrittenLeavesNoEmptyFile) {
     common::LapExcel lap = common::lap_template();
     office::SheetStream* rows = lap.workbook()->streamSheet(lap.sheet()->name());

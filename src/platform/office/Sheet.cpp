@@ -273,6 +273,10 @@ void Sheet::setText(int row, int col, const QString& text) {
     }
 }
 
+void Sheet::setTypedText(int row, int col, const QString& text) {
+    setText(row, col, text.startsWith(u'\'') ? text.mid(1) : text);
+}
+
 void Sheet::setNumber(int row, int col, double value) {
     if (!Range(row, col).valid() || !d->writable()) return;
     if (!std::isfinite(value)) {
@@ -363,6 +367,7 @@ void Sheet::clear(int row, int col) {
 
 void Sheet::setBold(const Range& r, bool on) { Styles::Change c; c.bold = on; d->applyChange(r, c); }
 void Sheet::setItalic(const Range& r, bool on) { Styles::Change c; c.italic = on; d->applyChange(r, c); }
+void Sheet::setUnderline(const Range& r, bool on) { Styles::Change c; c.underline = on; d->applyChange(r, c); }
 void Sheet::setFontSize(const Range& r, double pt) {
     if (pt <= 0) return;
     Styles::Change c;
@@ -417,6 +422,12 @@ void Sheet::borderAround(const Range& r) {
 void Sheet::allBorders(const Range& r) {
     Styles::Change c;
     c.left = c.right = c.top = c.bottom = true;
+    d->applyChange(r, c);
+}
+
+void Sheet::removeBorders(const Range& r) {
+    Styles::Change c;
+    c.noBorders = true;
     d->applyChange(r, c);
 }
 

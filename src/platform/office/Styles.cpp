@@ -212,13 +212,14 @@ int Styles::derive(int xf, const Change& change) {
     pugi::xml_document scratch;
     pugi::xml_node x = scratch.append_copy(xfs_[size_t(xf)]);
 
-    if (change.bold || change.italic || change.size || change.fontName) {
+    if (change.bold || change.italic || change.underline || change.size || change.fontName) {
         int fontId = x.attribute("fontId").as_int();
         if (fontId < 0 || fontId >= int(fontList_.size())) fontId = 0;
         pugi::xml_document fs;
         pugi::xml_node f = fs.append_copy(fontList_[size_t(fontId)]);
         if (change.bold) setFlag(f, ns_, "b", *change.bold);
         if (change.italic) setFlag(f, ns_, "i", *change.italic);
+        if (change.underline) setFlag(f, ns_, "u", *change.underline);   // single underline
         if (change.size && *change.size > 0)
             setAttrD(childInOrder(f, ns_, "sz", kFontOrder), "val", *change.size);
         if (change.fontName && !change.fontName->isEmpty()) {
@@ -229,11 +230,19 @@ int Styles::derive(int xf, const Change& change) {
         setAttr(x, "fontId", (long long)intern(fonts_, f, fontKeys_, fontList_));
         setAttr(x, "applyFont", "1");
     }
-    if (change.left || change.right || change.top || change.bottom) {
+    if (change.left || change.right || change.top || change.bottom || change.noBorders) {
         int borderId = x.attribute("borderId").as_int();
         if (borderId < 0 || borderId >= int(borderList_.size())) borderId = 0;
         pugi::xml_document bs;
         pugi::xml_node b = bs.append_copy(borderList_[size_t(borderId)]);
+        if (change.noBorders) {
+            // Every edge without a line, as the workbook's first border holds them.
+            while (pugi::xml_node e = b.first_child()) b.remove_child(e);
+            for (const char* e : {"left", "right", "top", "bottom", "diagonal"})
+                b.append_child(ns_.q(e).c_str());
+            b.remove_attribute("diagonalUp");
+            b.remove_attribute("diagonalDown");
+        }
         if (change.left) setEdge(b, ns_, "left");
         if (change.right) setEdge(b, ns_, "right");
         if (change.top) setEdge(b, ns_, "top");

@@ -19,7 +19,7 @@ namespace office::detail {
 class Styles {
 public:
     struct Change {
-        std::optional<bool> bold, italic;
+        std::optional<bool> bold, italic, underline;
         std::optional<double> size;
         std::optional<QString> fontName;
         std::optional<HAlign> hAlign;
@@ -27,9 +27,10 @@ public:
         std::optional<bool> wrap;
         std::optional<QString> numberFormat;
         bool left = false, right = false, top = false, bottom = false;   // thin lines to add
+        bool noBorders = false;   // every line removed first (then the lines above are added)
         bool empty() const {
-            return !bold && !italic && !size && !fontName && !hAlign && !vAlign && !wrap &&
-                   !numberFormat && !left && !right && !top && !bottom;
+            return !bold && !italic && !underline && !size && !fontName && !hAlign && !vAlign &&
+                   !wrap && !numberFormat && !left && !right && !top && !bottom && !noBorders;
         }
     };
 

@@ -75,6 +75,9 @@ public:
 
     // Values. Text always becomes a text cell: "=1+1" or a 16-digit NIK stays as typed.
     void setText(int row, int col, const QString& text);
+    // A text as typed into the spreadsheet program: a leading apostrophe marks a text cell and
+    // is not part of the value ("'00-04" holds and shows 00-04).
+    void setTypedText(int row, int col, const QString& text);
     void setNumber(int row, int col, double value);
     // A date is a serial number with a date format (kShortDateFormat when none is given and
     // the cell has no date format yet).
@@ -89,6 +92,7 @@ public:
     // Formats, each applied to every cell of the range.
     void setBold(const Range& range, bool on = true);
     void setItalic(const Range& range, bool on = true);
+    void setUnderline(const Range& range, bool on = true);   // a single line
     void setFontSize(const Range& range, double points);
     void setFontName(const Range& range, const QString& name);
     void setHorizontalAlignment(const Range& range, HAlign align);
@@ -100,6 +104,7 @@ public:
     void unmerge(const Range& range);
     void borderAround(const Range& range);   // thin continuous outline, automatic colour
     void allBorders(const Range& range);     // outline and every inner line
+    void removeBorders(const Range& range);  // no line on any side of any cell
     enum Edge { Left = 1, Right = 2, Top = 4, Bottom = 8 };
     void setEdges(const Range& range, int edges);   // these sides of every cell of the range
     void setColumnWidth(int col, double characters);

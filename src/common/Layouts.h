@@ -8,6 +8,7 @@
 #include "common/LayoutsDesalog.h"
 #include "common/LayoutsEvents.h"
 #include "common/LayoutsLookup.h"
+#include "common/LayoutsMonthly.h"
 #include "common/LayoutsPenduduk.h"
 #include "common/LayoutsRegion.h"
 #include "common/LayoutsSetting.h"
@@ -49,4 +50,6 @@ inline constexpr const char PindahMerge[] = "C:\\intel\\pindah.mdb";
 inline constexpr const char PendudukPrn[] = "C:\\intel\\penduduk.prn";
 inline constexpr const char DesaSet[] = "C:\\intel\\desa.set";
 inline constexpr const char Pendpid[] = "Pendpid.mdb";
+// The scratch tables of the monthly population report (an Access file despite its name).
+inline constexpr const char LaporBulan[] = "laporbulan.asp";
 }  // namespace dbfile

@@ -53,7 +53,10 @@ const std::vector<ProgramDatabase>& programDatabases() {
             {dbfile::Show, {&layouts::showTemplatePenduduk(), &layouts::showPenduduk()}},
             {dbfile::Keterangan, {&layouts::officeAddressList()}},
             {dbfile::Perangkat, {&layouts::perangkat()}},
-            {dbfile::VeziZode, {&layouts::isdlmDesa(), &layouts::isdes(), &layouts::isdus()}},
+            {dbfile::VeziZode, {&layouts::isdlmDesa(), &layouts::isdes(), &layouts::isdus(),
+                                &layouts::lapmutasi()}},
+            {dbfile::LaporBulan, {&layouts::mutasiEvent(), &layouts::mutasiTally(MutasiTally::Pekerjaan),
+                                  &layouts::mutasiTally(MutasiTally::Agama), &layouts::mutasiLain()}},
             {dbfile::DesaST, {&layouts::desaTampil()}},
             {dbfile::Comapl, {&layouts::comaplMenu()}},
             // The region databases (their rows: install/Regions.cpp).

@@ -149,6 +149,13 @@ void deliverVeziZode(db::Database& d, const FirstUser&) {
         d.insert(Isdes::Table, {QString::fromUtf8(term)});
     for (const char* term : {"Dusun", "Dukuh", "Lingkungan", "Jorong", "Banjar"})
         d.insert(Isdus::Table, {QString::fromUtf8(term)});
+    // The year's monthly counts, one row per month, all 0.
+    for (int month = 1; month <= 12; ++month) {
+        Row m = emptyRow(Lapmutasi::FieldCount);
+        m[Lapmutasi::Bulan] = QString::number(month);
+        for (int f = 1; f < Lapmutasi::FieldCount; ++f) m[f] = 0;
+        d.insert(Lapmutasi::Table, m);
+    }
 }
 
 void deliverDesaST(db::Database& d, const FirstUser&) {

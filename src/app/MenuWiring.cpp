@@ -48,6 +48,7 @@
 #include "reports/frm_kreteria.h"
 #include "reports/frm_laporan.h"
 #include "reports/frm_LAPCHEK.h"
+#include "reports/frm_mutasi.h"
 #include "reports/frm_exportshow.h"
 #include "views/Frm_lihatkelahiran.h"
 #include "views/frm_lihatlahirmati.h"
@@ -146,6 +147,8 @@ menutargets::Table menuTable() {
         {QStringLiteral("frm_lapdatang"), open<frm_lapdatang>},
         {QStringLiteral("frm_LapLair"), open<frm_LapLair>},
         {QStringLiteral("frm_laplairmati"), open<frm_laplairmati>},
+        // The monthly population report.
+        {QStringLiteral("frm_mutasi"), open<frm_mutasi>},
         // The lookup list forms.
         {QStringLiteral("Set_Kabupaten"), open<Set_Kabupaten>},
         {QStringLiteral("set_Kecamatan"), open<set_Kecamatan>},

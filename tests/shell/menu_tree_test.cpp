@@ -371,12 +371,13 @@ TEST_F(MenuTreeForm, EnabledExactlyWhenTheTargetIsBuilt) {
         "pbb4_st", "apl7_st_2", "apl8_st2",
         // the multi-criteria report
         "tamp1_st", "tam2_st",
+        // the monthly population report
+        "mlap007_st",
     };
     // Forms of later subsystems that the menu opens directly: offered only once wired.
     const QStringList waiting = {
         "Pop80", "menu_progliane", "Md00111",
         "Md00120",
-        "mlap007_st",
         "pend161", "Uang1006", "Uang1006a",
         "apl503", "apl1_st", "apl2_st", "apl3_st", "liyo2_st",
         "info1",

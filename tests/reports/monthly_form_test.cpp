@@ -1,0 +1,329 @@
+// The monthly report form and its run: activation, "Batal", refusals, the workbook read back
+// sheet by sheet, the month's counts in Lapmutasi, the saved files, the letter, the bars.
+#include "monthly_fixture.h"
+
+#include "platform/office/Letter.h"
+#include "platform/text/Dates.h"
+#include "shell/Tunggu_Sebentar.h"
+
+namespace rpt {
+namespace {
+
+class MonthlyForm : public MonthlyTest {
+protected:
+    void fillLapmutasi(int value) {
+        std::vector<std::pair<int, QVariant>> all;
+        for (int f = 1; f < Lapmutasi::FieldCount; ++f) all.push_back({f, value});
+        vz->update(QString::fromUtf8(Lapmutasi::Table), {}, all);
+    }
+    QByteArray bytes(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // The register and June's events of the worked example.
+    void example() {
+        person({{Penduduk::NoKK, "KK-A"}, {Penduduk::PosisiDalamKK, 0}, {Penduduk::Nama, "KEPALA A"},
+                {Penduduk::Kewargaan, "WNI"}, {Penduduk::Pekerjaan, "PETANI"}, {Penduduk::Agama, "ISLAM"},
+                {Penduduk::Pendidikan, "SD"}, {Penduduk::TanggalLahir, QDate(1980, 5, 1)}});
+        person({{Penduduk::NoKK, "KK-A"}, {Penduduk::PosisiDalamKK, 2}, {Penduduk::Nama, "ISTRI A"},
+                {Penduduk::JenisKelamin, "P"}, {Penduduk::Kewargaan, "WNI"}, {Penduduk::Pekerjaan, "GURU"},
+                {Penduduk::Agama, "ISLAM"}, {Penduduk::Pendidikan, "SMP"}, {Penduduk::TanggalLahir, QDate(1985, 5, 1)}});
+        person({{Penduduk::NoKK, "KK-B"}, {Penduduk::PosisiDalamKK, 0}, {Penduduk::Nama, "JOHN"},
+                {Penduduk::Kewargaan, "WNA"}, {Penduduk::Pekerjaan, "PETANI"}, {Penduduk::Agama, "KRISTEN"},
+                {Penduduk::Pendidikan, "S1"}, {Penduduk::TanggalLahir, QDate(2008, 5, 1)}});
+        event(Kelahiran::Table, {{Penduduk::NoKK, "KK-A"}, {Kelahiran::PosisiDalamKK, 3},
+                                 {Penduduk::Nama, "BAYI A"}, {Penduduk::JenisKelamin, "P"},
+                                 {Penduduk::Kewargaan, "WNI"}});
+        event(Meninggal::Table, {{Penduduk::NoKK, "KK-C"}, {Penduduk::Nama, "ALMARHUM"},
+                                 {Penduduk::Kewargaan, "WNI"}});
+        event(Pendatang::Table, {{Penduduk::NoKK, "KK-B"}, {Penduduk::PosisiDalamKK, 2},
+                                 {Penduduk::Nama, "PENDATANG"}, {Penduduk::Kewargaan, "WNA"},
+                                 {Pendatang::TingkatPindah, 2}});
+        event(Pindah::Table, {{Penduduk::NoKK, ""}, {Penduduk::PosisiDalamKK, 3}, {Penduduk::Nama, "PERGI"},
+                              {Penduduk::JenisKelamin, "P"}, {Penduduk::Kewargaan, "WNI"},
+                              {Pindah::TingkatPindah, 5}});
+        // Recorded in May: not June's.
+        event(Pindah::Table, {{Penduduk::TglMasukDs, QDate(2010, 5, 31)}, {Pindah::TingkatPindah, 1},
+                              {Penduduk::Kewargaan, "WNI"}});
+    }
+};
+
+TEST_F(MonthlyForm, ActivationSetsTodayAndClearsLapmutasiOnlyInJanuary) {
+    fillLapmutasi(7);
+    frm_mutasi* f = open();
+    EXPECT_EQ(f->windowTitle(), "Form1");
+    EXPECT_EQ(f->Combo1->count(), 13);
+    EXPECT_EQ(f->Combo1->itemText(11), "Nopember");
+    EXPECT_EQ(ui::listIndex(f->Combo1), 6);
+    EXPECT_EQ(f->txt_tahun->text(), "2010");
+    EXPECT_EQ(lapmutasi(3, 1, 3), "7|7|7");
+    f->unload();
+    office->clock().set(QDateTime(QDate(2011, 1, 10), QTime(8, 0)));
+    f = open();
+    EXPECT_EQ(ui::listIndex(f->Combo1), 1);
+    EXPECT_EQ(f->txt_tahun->text(), "2011");
+    EXPECT_EQ(lapmutasi(3, 1, 3), "0|0|0");
+    EXPECT_EQ(lapmutasi(12, 54, 56), "0|0|0");
+    // Every activation in January, also on coming back from another window.
+    fillLapmutasi(7);
+    menu()->activate();
+    f->activate();
+    EXPECT_EQ(lapmutasi(5, 20, 20), "0");
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+}
+
+TEST_F(MonthlyForm, BatalEmptiesOnlyTheReportsOwnScratch) {
+    lb->insert(QString::fromUtf8(MutasiEvent::Table), {QStringLiteral("kunci")});
+    lb->insert(QString::fromUtf8(MutasiTally::Pekerjaan), {QStringLiteral("PETANI"), 3});
+    lb->insert(QString::fromUtf8(MutasiLain::Table), {QString(), 4});
+    // The followers of an arrival in progress and the statistics' counters stay.
+    pdd->insert(QString::fromUtf8(TemplatePendatang::Table), {QStringLiteral("PENGIKUT")});
+    set->update(QString::fromUtf8(lookup::Sekolah::Table), {}, {{5, 9}, {6, 8}});
+    frm_mutasi* f = open();
+    f->Command2->click();
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<frm_mutasi>(), nullptr);
+    EXPECT_EQ(scratchRows(), 0);
+    EXPECT_EQ(pdd->count(QString::fromUtf8(TemplatePendatang::Table)), 1);
+    EXPECT_EQ(db::asInteger(set->select(QString::fromUtf8(lookup::Sekolah::Table)).front()[5]), 9);
+}
+
+TEST_F(MonthlyForm, APeriodThatCannotBeCountedIsRefusedAndNothingIsWritten) {
+    example();
+    struct Case {
+        int index;
+        const char* year;
+        const char* says;
+    };
+    const Case cases[] = {{-1, "2010", "Pilih dulu bulan"}, {6, "10", "empat angka"},
+                          {6, "", "empat angka"},        {0, "20 10", "empat angka"}};
+    for (const Case& c : cases) {
+        boxes->clear();
+        frm_mutasi* f = open();
+        ui::setListIndex(f->Combo1, c.index);
+        f->txt_tahun->setText(QString::fromUtf8(c.year));
+        f->Command1->click();
+        ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+        EXPECT_TRUE(boxes->last().text.contains(QString::fromUtf8(c.says))) << boxes->last().text.toStdString();
+        EXPECT_EQ(boxes->last().icon, ui::Critical);
+        EXPECT_EQ(forms::find<frm_mutasi>(), f);   // the user may mend the period
+        EXPECT_FALSE(QFileInfo::exists(office->path(QStringLiteral("Laporan"))));
+        EXPECT_TRUE(dataLaporan().isEmpty());
+        EXPECT_EQ(scratchRows(), 0);
+        EXPECT_EQ(lapmutasi(6, 1, 16), "0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0");
+    }
+}
+
+TEST_F(MonthlyForm, AMonthsReportIsReadBackSheetBySheet) {
+    example();
+    run(6, QStringLiteral("2010"), true);
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<frm_mutasi>(), nullptr);
+    EXPECT_EQ(forms::find<Tunggu_Sebentar>(), nullptr);
+    EXPECT_EQ(scratchRows(), 0);
+    const QString saved = reportPath(6, QStringLiteral("2010"));
+    ASSERT_EQ(lastSaved, saved);
+    EXPECT_EQ(dataLaporan(), QStringList({"Laporan Juni 2010.xlsx", "Pengantar Lapor bulan.doc"}));
+    office::Workbook book;
+    ASSERT_TRUE(book.open(saved));
+    EXPECT_EQ(book.sheetNames(), QStringList({"Mutasi", "Lapor", "LapBln", "Pekerjaan", "Umur",
+                                              "Pendidikan", "KEL.UMUR"}));
+
+    // Mutasi: one row per event, births, deaths, arrivals, departures; then the total.
+    EXPECT_EQ(cell(book, "Mutasi", 2, 1), "KEADAAN BULAN JUNI 2010");
+    EXPECT_EQ(cells(book, "Mutasi", 3, 3, 3) + cells(book, "Mutasi", 3, 10, 10), ": Jawa Tengah: Cilongok");
+    EXPECT_EQ(cells(book, "Mutasi", 4, 3, 3) + cells(book, "Mutasi", 4, 10, 10), ": Banyumas: Sukamaju");
+    EXPECT_EQ(cells(book, "Mutasi", 9, 1, 9), "1|15-06-2010|BAYI A|WNI|KEPALA A|KK-A|KRAJAN|02|01");
+    EXPECT_EQ(cells(book, "Mutasi", 9, 10, 21), "||||1||||1|||");
+    EXPECT_EQ(cells(book, "Mutasi", 10, 1, 9), "2|15-06-2010|ALMARHUM|WNI|ALMARHUM|KK-C|KRAJAN|02|01");
+    EXPECT_EQ(cells(book, "Mutasi", 10, 10, 21), "|1||||||||1||");
+    EXPECT_EQ(cells(book, "Mutasi", 11, 1, 9), "3|15-06-2010|PENDATANG|WNA|JOHN|KK-B|KRAJAN|02|01");
+    // An empty family card finds no head.
+    EXPECT_EQ(cells(book, "Mutasi", 12, 1, 9), "4|15-06-2010|PERGI|WNI|||KRAJAN|02|01");
+    EXPECT_EQ(cells(book, "Mutasi", 13, 1, 2), "|JUMLAH");
+    EXPECT_EQ(cells(book, "Mutasi", 13, 10, 21), "0|1|1|0|1|0|0|1|1|1|1|1");
+    EXPECT_EQ(cell(book, "Mutasi", 15, 13),
+              "Sukamaju, " + text::format(QDate(2010, 6, 15), QStringLiteral("dd mmm yyyy")));
+    EXPECT_EQ(cell(book, "Mutasi", 16, 13), "Kepala Desa Sukamaju");
+    EXPECT_EQ(cell(book, "Mutasi", 19, 13), "H. Slamet");
+
+    // Lapor: 9 the start, 10-13 the events, 14 today's register.
+    EXPECT_EQ(cell(book, "Lapor", 2, 1), "KEADAAN BULAN JUNI 2010");
+    EXPECT_EQ(cells(book, "Lapor", 9, 4, 12), "2|1|3|0|0|0|2|1|3");
+    EXPECT_EQ(cells(book, "Lapor", 10, 4, 12), "0|1|1|0|0|0|0|1|1");
+    EXPECT_EQ(cells(book, "Lapor", 11, 4, 12), "1|0|1|0|0|0|1|0|1");
+    EXPECT_EQ(cells(book, "Lapor", 12, 4, 12), "0|0|0|1|0|1|1|0|1");
+    EXPECT_EQ(cells(book, "Lapor", 13, 4, 12), "0|1|1|0|0|0|0|1|1");
+    EXPECT_EQ(cells(book, "Lapor", 14, 4, 12), "1|1|2|1|0|1|2|1|3");
+    EXPECT_EQ(cell(book, "Lapor", 14, 2), "Jumlah penduduk s/d " + text::shortDate(QDate(2010, 6, 15)));
+    EXPECT_EQ(cell(book, "Lapor", 16, 9), "Sukamaju," + text::format(QDate(2010, 6, 15), QStringLiteral("dd mmmm yyyy")));
+    EXPECT_EQ(cell(book, "Lapor", 20, 9), "H. Slamet");
+
+    // LapBln: the moves by level, the head and the protection.
+    EXPECT_EQ(cells(book, "LapBln", 25, 4, 8), "0|1|0||0");
+    EXPECT_EQ(cells(book, "LapBln", 22, 17, 21), "0|0||1|0");
+    EXPECT_EQ(cells(book, "LapBln", 21, 4, 8), "0|0|0||0");   // May's departure is not June's
+    EXPECT_EQ(cell(book, "LapBln", 4, 14), "SUKAMAJU");
+    EXPECT_EQ(cell(book, "LapBln", 5, 14), "CILONGOK");
+    EXPECT_EQ(cell(book, "LapBln", 1, 1), "PEMERINTAH KABUPATEN BANYUMAS");
+    EXPECT_EQ(cell(book, "LapBln", 33, 17), "H. Slamet");
+    int protectedSheets = 0;
+    for (const QString& e : office::detail::zipEntries(saved))
+        if (e.startsWith("xl/worksheets/sheet")) {
+            QByteArray xml;
+            office::detail::zipRead(saved, e, &xml);
+            if (xml.contains("sheetProtection")) {
+                ++protectedSheets;
+                EXPECT_TRUE(xml.contains("password=")) << e.toStdString();
+                EXPECT_FALSE(xml.contains("q7"));
+            }
+        }
+    EXPECT_EQ(protectedSheets, 1);
+
+    // Lapmutasi: June's row holds the month's counts; the other months are untouched.
+    EXPECT_EQ(lapmutasi(6, 1, 16), "0|1|0|0|1|0|0|0|0|0|1|0|0|1|0|0");
+    EXPECT_EQ(lapmutasi(6, 23, 23) + lapmutasi(6, 54, 54), "11");
+    EXPECT_EQ(lapmutasi(6, 17, 22), "0|0|0|0|0|0");
+    EXPECT_EQ(lapmutasi(5, 1, 4), "0|0|0|0");
+
+    // Occupations: two rows per block, then the total; religions likewise with three.
+    EXPECT_EQ(cells(book, "Pekerjaan", 6, 1, 4), "Laki-laki|PETANI|0|1");
+    EXPECT_EQ(cells(book, "Pekerjaan", 6, 13, 17), "1|0|0|0|2");
+    EXPECT_EQ(cells(book, "Pekerjaan", 8, 1, 2) + cell(book, "Pekerjaan", 8, 17), "Perempuan|PETANI0");
+    EXPECT_EQ(cells(book, "Pekerjaan", 9, 2, 2) + cell(book, "Pekerjaan", 9, 13) + cell(book, "Pekerjaan", 9, 17), "GURU11");
+    EXPECT_EQ(cells(book, "Pekerjaan", 10, 1, 4) + cells(book, "Pekerjaan", 10, 13, 17), "JUMLAH||0|12|0|0|0|3");
+    EXPECT_EQ(cell(book, "Pekerjaan", 12, 13), "Sukamaju, " + text::format(QDate(2010, 6, 15), QStringLiteral("dd mmmm yyyy")));
+    EXPECT_EQ(cell(book, "Pekerjaan", 16, 13), "H. Slamet");
+    EXPECT_EQ(cell(book, "Umur", 6, 1) + cell(book, "Umur", 9, 1) + cell(book, "Umur", 12, 1), "Laki-lakiPerempuanJUMLAH");
+    EXPECT_EQ(cell(book, "Umur", 12, 17), "3");
+    EXPECT_EQ(cell(book, "Umur", 18, 13), "H. Slamet");
+
+    // Education: every level with residents; no incomplete row when all are counted.
+    EXPECT_EQ(cells(book, "Pendidikan", 1, 1, 1) + cells(book, "Pendidikan", 2, 1, 1), "LAPORAN PENDUDUKBERDASAR PENDIDIKAN");
+    EXPECT_EQ(cells(book, "Pendidikan", 4, 1, 5), "NO|PENDIDIKAN|Laki-laki|Perempuan|Jumlah");
+    EXPECT_EQ(cells(book, "Pendidikan", 5, 1, 5), "1|SD|1||1");
+    EXPECT_EQ(cells(book, "Pendidikan", 6, 1, 5), "2|SMP||1|1");
+    EXPECT_EQ(cells(book, "Pendidikan", 7, 1, 5), "3|S1|1||1");
+    EXPECT_EQ(cells(book, "Pendidikan", 8, 1, 5), "||||");
+    EXPECT_EQ(cells(book, "Pendidikan", 9, 1, 5), "JUMLAH||2|1|3");
+    EXPECT_EQ(cell(book, "Pendidikan", 15, 3), "H. Slamet");
+
+    // Age groups against this year: 30 (men of 30-34), 25 (women of 25-29), 2 (men of 00-04).
+    EXPECT_EQ(cell(book, "KEL.UMUR", 2, 1), "DESA SUKAMAJU KECAMATAN CILONGOK");
+    EXPECT_EQ(cell(book, "KEL.UMUR", 4, 1), "00-04");
+    EXPECT_EQ(cell(book, "KEL.UMUR", 4, 29), ">70");
+    EXPECT_EQ(cells(book, "KEL.UMUR", 5, 1, 2), "L|P");
+    EXPECT_EQ(cells(book, "KEL.UMUR", 6, 1, 2) + u'|' + cells(book, "KEL.UMUR", 6, 12, 13) + u'|' +
+                  cells(book, "KEL.UMUR", 6, 31, 32),
+              "1|0|1|1|2|1");
+    EXPECT_EQ(cell(book, "KEL.UMUR", 13, 24), "H. Slamet");
+
+    // The covering letter, merged.
+    office::Letter letter;
+    ASSERT_TRUE(letter.open(office->path(QStringLiteral("DataLaporan/Pengantar Lapor bulan.doc"))));
+    EXPECT_TRUE(letter.text().contains("SUKAMAJU"));
+    EXPECT_EQ(letter.mergeFieldCount(), 0);
+    EXPECT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();   // the warning only
+}
+
+TEST_F(MonthlyForm, YearAndUnattendedRunsAndAPeriodsReportIsKept) {
+    example();
+    run(0, QStringLiteral("2010"), false);
+    const QString year = reportPath(0, QStringLiteral("2010"));
+    ASSERT_EQ(lastSaved, year);
+    office::Workbook book;
+    ASSERT_TRUE(book.open(year));
+    EXPECT_EQ(cell(book, "Mutasi", 2, 1), "KEADAAN DALAM TAHUN 2010");
+    EXPECT_EQ(cell(book, "Lapor", 2, 1), "KEADAAN DALAM TAHUN 2010");
+    EXPECT_EQ(cells(book, "LapBln", 21, 4, 4), "1");   // May's departure is the year's
+    // The counts go to the row of the month the report is made in.
+    EXPECT_EQ(lapmutasi(6, 37, 37), "1");
+    const QByteArray kept = bytes(year);
+    const QByteArray letter = bytes(office->path(QStringLiteral("DataLaporan/Pengantar Lapor bulan.doc")));
+
+    // Again: the saved report and letter stay; the new workbook is shown unsaved.
+    run(0, QStringLiteral("2010"), false);
+    EXPECT_EQ(bytes(year), kept);
+    EXPECT_EQ(bytes(office->path(QStringLiteral("DataLaporan/Pengantar Lapor bulan.doc"))), letter);
+    QStringList started;
+    for (const auto& st : office->launcher().starts) started << QFileInfo(st.target).fileName();
+    EXPECT_TRUE(started.contains(QStringLiteral("Laporan1.xlsx"))) << started.join(u',').toStdString();
+
+    // The launcher's unattended run: no warning, the month as listed in the name.
+    boxes->clear();
+    frm_mutasi* f = open();
+    QMetaObject::invokeMethod(f, "runMonth", Qt::DirectConnection, Q_ARG(int, 11), Q_ARG(int, 2010));
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(office->path(QStringLiteral("DataLaporan/Laporan Nopember 2010.xlsx"))));
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<frm_mutasi>(), nullptr);
+    // The flag lived for that run only.
+    EXPECT_EQ(forms::get<frm_mutasi>()->property("ReturnFlag").toString(), QString());
+}
+
+TEST_F(MonthlyForm, AMissingTemplateSheetOrTableWritesNothing) {
+    example();
+    fillLapmutasi(7);
+    const auto refused = [&](const char* says, bool lapmutasiThere = true) {
+        boxes->clear();
+        run(6, QStringLiteral("2010"), true);
+        ASSERT_EQ(boxes->boxes.size(), 2u) << boxes->describe().toStdString();
+        EXPECT_TRUE(boxes->last().text.contains(QString::fromUtf8(says))) << boxes->last().text.toStdString();
+        EXPECT_TRUE(dataLaporan().isEmpty());
+        EXPECT_EQ(scratchRows(), 0);
+        if (lapmutasiThere) {
+            EXPECT_EQ(lapmutasi(6, 1, 2), "7|7");
+        }
+        ui::flushDeletedForms();
+        EXPECT_EQ(forms::find<frm_mutasi>(), nullptr);
+    };
+    const QString tpl = office->path(QStringLiteral("Desa0904001.dll"));
+    const QString copy = office->path(QStringLiteral("asli.dll"));
+    ASSERT_TRUE(QFile::rename(tpl, copy));
+    refused("Desa0904001.dll tidak ditemukan");
+    {
+        office::Workbook w;
+        ASSERT_TRUE(w.open(copy));
+        w.sheet(QStringLiteral("Umur"))->rename(QStringLiteral("Agama"));
+        ASSERT_TRUE(w.saveAs(tpl));
+    }
+    refused("\"Umur\"");
+    QFile::remove(tpl);
+    ASSERT_TRUE(QFile::copy(copy, tpl));
+    vz->dropTable(QString::fromUtf8(Lapmutasi::Table));
+    refused("Lapmutasi", false);
+}
+
+TEST_F(MonthlyForm, WithoutTheLetterTemplateTheWorkbookIsStillSaved) {
+    ASSERT_TRUE(QFile::remove(office->path(QStringLiteral("LapBlnPenduduk.doc"))));
+    run(6, QStringLiteral("2010"), true);
+    ASSERT_EQ(boxes->boxes.size(), 2u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().title, "ERROR FILE...");
+    EXPECT_TRUE(boxes->last().text.startsWith("File ")) << boxes->last().text.toStdString();
+    EXPECT_TRUE(boxes->last().text.endsWith("\\LapBlnPenduduk.doc tidak ditemukan")) << boxes->last().text.toStdString();
+    EXPECT_EQ(dataLaporan(), QStringList({"Laporan Juni 2010.xlsx"}));
+}
+
+TEST_F(MonthlyForm, BarsMoveByStageAndBatalMidRunWaits) {
+    example();
+    frm_mutasi* f = open();
+    std::vector<int> stages;
+    bool stillThere = false;
+    QObject::connect(f->ProgressBar2, &QProgressBar::valueChanged, [&](int v) {
+        stages.push_back(v);
+        if (v == 40) {
+            f->Command2->click();   // "Batal" while the run counts
+            f->unload();
+            stillThere = forms::find<frm_mutasi>() == f && f->running();
+        }
+    });
+    f->runMonth(6, 2010);
+    EXPECT_EQ(stages, std::vector<int>({5, 20, 30, 40, 80, 100}));
+    EXPECT_TRUE(stillThere);
+    EXPECT_TRUE(QFileInfo::exists(reportPath(6, QStringLiteral("2010"))));
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<frm_mutasi>(), nullptr);
+}
+
+}  // namespace
+}  // namespace rpt

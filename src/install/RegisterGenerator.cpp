@@ -3,6 +3,7 @@
 #include "install/RegisterGenerator.h"
 
 #include "common/LayoutsPenduduk.h"
+#include "common/LayoutsEvents.h"
 #include "platform/db/Database.h"
 
 #include <QRandomGenerator>
@@ -82,6 +83,8 @@ struct RegisterGenerator::Member {
     bool married = false;
     // Shared by the family.
     QString kk, religion, dukuh, rt, rw, alamat;
+    QString warga = QStringLiteral("WNI");
+    QString sex;   // as written; empty: "L" or "P" by `female`
     QString father, fatherNik, fatherInduk, mother, motherNik, motherInduk;
     QString work;
 };
@@ -127,6 +130,7 @@ void RegisterGenerator::newFamily() {
     base.rt = pad(r.bounded(1, 7), 3);
     base.alamat = QStringLiteral("DUSUN %1 RT %2 RW %3").arg(base.dukuh, base.rt, base.rw);
     base.religion = pickWeighted(r, kReligions);
+    if (o_.wnaPercent > 0 && r.bounded(100) < o_.wnaPercent) base.warga = QStringLiteral("WNA");
     const QDate issued = o_.today.addDays(-r.bounded(1, 20 * 365));
     const QString kkPrefix = o_.regionCode + pad(issued.day(), 2) + pad(issued.month(), 2)
                              + pad(issued.year() % 100, 2);
@@ -205,6 +209,10 @@ std::vector<QVariant> RegisterGenerator::rowFor(const Member& m) {
     v[Penduduk::TempatLahir] = r.bounded(100) < 70 ? o_.kabupaten : pick(r, kTowns);
     v[Penduduk::TanggalLahir] = m.birth;
     v[Penduduk::JenisKelamin] = m.female ? QStringLiteral("P") : QStringLiteral("L");
+    if (o_.oddSexPercent > 0 && r.bounded(100) < o_.oddSexPercent) {
+        static const char* const odd[] = {"l", "p", "Laki", "", "l"};
+        v[Penduduk::JenisKelamin] = QString::fromLatin1(odd[r.bounded(5)]);
+    }
     v[Penduduk::GolDarah] = pick(r, kBlood);
     if (m.posisi == kChild && m.birth.year() >= 1995)
         v[Penduduk::NoAkteKelahiran] = QStringLiteral("3302-LT-%1-%2")
@@ -224,7 +232,7 @@ std::vector<QVariant> RegisterGenerator::rowFor(const Member& m) {
     v[Penduduk::KodePOS] = o_.kodePos;
     v[Penduduk::Pendidikan] = education(r, age);
     v[Penduduk::Pekerjaan] = m.work;
-    v[Penduduk::Kewargaan] = QStringLiteral("WNI");
+    v[Penduduk::Kewargaan] = m.warga;
     v[Penduduk::Suku] = QStringLiteral("JAWA");
     v[Penduduk::StatusTinggal] = QStringLiteral("TETAP");
     v[Penduduk::TinggalSekarang] = m.alamat;
@@ -260,6 +268,131 @@ long long RegisterGenerator::fill(db::Database& database, int count, const Regis
     for (int i = 0; i < count; ++i) database.insert(QString::fromLatin1(Penduduk::Table), gen.next());
     t.commit();
     return count;
+}
+
+namespace {
+
+QString text(const QVariant& v) { return db::asText(v); }
+
+int groupOf(const std::vector<QVariant>& row) {
+    return (text(row[Penduduk::Kewargaan]) == QLatin1String("WNI") ? 0 : 2) +
+           (text(row[Penduduk::JenisKelamin]) == QLatin1String("L") ? 0 : 1);
+}
+
+}  // namespace
+
+MonthResult RegisterGenerator::month(db::Database& d, int year, int month, const MonthEvents& events,
+                                     const RegisterOptions& options) {
+    MonthResult result;
+    RegisterOptions o = options;
+    const QDate first(year, month, 1);
+    o.today = first.addMonths(1).addDays(-1);
+    o.seed = options.seed ^ quint32(year * 100 + month);
+    RegisterGenerator gen(o);
+    QRandomGenerator& r = *gen.rnd_;
+    const QString pdd = QString::fromLatin1(Penduduk::Table);
+    // New register numbers follow the greatest one of the register and of its events.
+    long long next = 0;
+    for (const char* t : {Penduduk::Table, Kelahiran::Table, Meninggal::Table, Pendatang::Table, Pindah::Table}) {
+        const QString table = QString::fromLatin1(t);
+        const auto m = d.query(QStringLiteral("SELECT MAX(CAST(%1 AS INTEGER)) FROM %2")
+                                   .arg(db::quotedName(d.layout(table).at(Penduduk::NoInduk).name),
+                                        db::quotedName(table)));
+        if (!m.empty()) next = std::max(next, db::asInteger(m.front()[0]));
+    }
+    const auto stamp = [&] {
+        const QDate day = first.addDays(r.bounded(first.daysInMonth()));
+        return QDateTime(day, QTime(7 + r.bounded(10), r.bounded(60), r.bounded(60)));
+    };
+    const auto newcomer = [&] {
+        std::vector<QVariant> v = gen.next();
+        const QString induk = pad(int(++next), 6);
+        v[Penduduk::KodeRekam] = induk;
+        v[Penduduk::NoInduk] = induk;
+        return v;
+    };
+    const auto stampRow = [&](std::vector<QVariant>& v, const QDateTime& at) {
+        v[Penduduk::TglMasukDs] = at.date();
+        v[Penduduk::JamMasuk] = at;
+        v[Penduduk::Pencatat] = o.pencatat;
+    };
+    // Rows of the register picked at random, with their family's other members.
+    const auto family = [&](bool withFollowers) {
+        std::vector<std::pair<long long, std::vector<QVariant>>> out;
+        const auto ids = d.query(QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(db::quotedName(pdd)));
+        if (ids.empty()) return out;
+        const long long id = db::asInteger(ids[size_t(r.bounded(int(ids.size())))][0]);
+        const auto row = d.query(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(db::quotedName(pdd)), {id});
+        out.push_back({id, row.front()});
+        if (!withFollowers) return out;
+        const int followers = r.bounded(3);
+        const QString kk = text(row.front()[Penduduk::NoKK]);
+        for (const auto& m : d.query(QStringLiteral("SELECT rowid, * FROM %1 WHERE %2 = ? AND rowid <> ? ORDER BY rowid")
+                                         .arg(db::quotedName(pdd), db::quotedName(d.layout(pdd).at(Penduduk::NoKK).name)),
+                                     {kk, id})) {
+            if (int(out.size()) > followers) break;
+            out.push_back({db::asInteger(m[0]), std::vector<QVariant>(m.begin() + 1, m.end())});
+        }
+        return out;
+    };
+    const auto leave = [&](const char* table, int kind, bool withFollowers) {
+        const QString t = QString::fromLatin1(table);
+        const auto people = family(withFollowers);
+        const QDateTime at = stamp();
+        for (const auto& [id, p] : people) {
+            std::vector<QVariant> e(size_t(d.fieldCount(t)));
+            for (int f = Penduduk::NoInduk; f <= Penduduk::FilePhoto; ++f) e[size_t(f)] = p[size_t(f)];
+            e[Penduduk::FileTTD] = p[Penduduk::FileTTD];
+            e[51] = at.date();
+            e[52] = at;
+            e[53] = o.pencatat;
+            if (kind == 3) e[Pindah::TingkatPindah] = 1 + r.bounded(5);
+            d.insert(t, e);
+            d.exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(db::quotedName(pdd)), {id});
+            ++result.people[kind][groupOf(p)];
+        }
+    };
+
+    db::Transaction tx(d);
+    for (int i = 0; i < events.births; ++i) {
+        std::vector<QVariant> v = newcomer();
+        const QDateTime at = stamp();
+        v[Penduduk::TanggalLahir] = at.date().addDays(-r.bounded(20));
+        v[Penduduk::PosisiDalamKK] = 3;
+        stampRow(v, at);
+        std::vector<QVariant> b(size_t(d.fieldCount(QString::fromLatin1(Kelahiran::Table))));
+        for (int f = Penduduk::KodeRekam; f <= Penduduk::Suku; ++f)
+            if (f != Kelahiran::JenisLahir && f != Kelahiran::AnakKeDalamLahir) b[size_t(f)] = v[size_t(f)];
+        b[Kelahiran::PosisiDalamKK] = v[Penduduk::PosisiDalamKK];
+        b[Kelahiran::TglRekam] = at.date();
+        b[Kelahiran::JamRekam] = at;
+        b[Kelahiran::Pencatat] = o.pencatat;
+        d.insert(QString::fromLatin1(Kelahiran::Table), b);
+        d.insert(pdd, v);
+        ++result.people[0][groupOf(v)];
+    }
+    for (int i = 0; i < events.deaths; ++i) leave(Meninggal::Table, 1, false);
+    for (int i = 0; i < events.arrivals; ++i) {
+        const QDateTime at = stamp();
+        const int level = r.bounded(6);
+        const int followers = r.bounded(3);
+        QString kk;
+        for (int f = 0; f <= followers; ++f) {
+            std::vector<QVariant> v = newcomer();
+            if (f == 0) kk = text(v[Penduduk::NoKK]);
+            v[Penduduk::NoKK] = kk;
+            stampRow(v, at);
+            std::vector<QVariant> a(size_t(d.fieldCount(QString::fromLatin1(Pendatang::Table))));
+            for (int k = Penduduk::KodeRekam; k <= Penduduk::Keterangan; ++k) a[size_t(k)] = v[size_t(k)];
+            a[Pendatang::TingkatPindah] = level;
+            d.insert(QString::fromLatin1(Pendatang::Table), a);
+            d.insert(pdd, v);
+            ++result.people[2][groupOf(v)];
+        }
+    }
+    for (int i = 0; i < events.departures; ++i) leave(Pindah::Table, 3, true);
+    tx.commit();
+    return result;
 }
 
 }  // namespace install

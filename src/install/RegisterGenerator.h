@@ -28,6 +28,28 @@ struct RegisterOptions {
     QString kodePos = QStringLiteral("53162");
     QDate today = QDate(2024, 6, 30);
     QString pencatat = QStringLiteral("ADMIN");
+    // Families of foreign citizens ("WNA"), and residents whose sex is written oddly ("l",
+    // "p", "Laki", empty), each in percent; 0 draws nothing, so registers of the same seed
+    // stay the same.
+    int wnaPercent = 0;
+    int oddSexPercent = 0;
+};
+
+// The events of one month, as the registration saves leave them: births and arrivals become
+// residents, deaths and departures leave the register, each with its row in its register and
+// the registration stamp of a day of the month.
+struct MonthEvents {
+    int births = 0, deaths = 0;
+    int arrivals = 0, departures = 0;   // moves; each brings 0 to 2 followers of its family
+};
+// What a month's events were: people per event kind (0 births, 1 deaths, 2 arrivals,
+// 3 departures) and group (0 WNI men, 1 WNI women, 2 other men, 3 other women; a man is sex
+// "L", WNI is citizenship "WNI", both exactly).
+struct MonthResult {
+    long long people[4][4] = {};
+    long long total(int kind) const {
+        return people[kind][0] + people[kind][1] + people[kind][2] + people[kind][3];
+    }
 };
 
 class RegisterGenerator {
@@ -44,6 +66,11 @@ public:
     // Appends count residents to PENDUDUK of the database, creating the table when it is
     // missing, in one transaction. Returns the number of rows written.
     static long long fill(db::Database& database, int count, const RegisterOptions& options = {});
+
+    // Registers the events of one month of a year in penduduk.mdb (PENDUDUK and the four event
+    // registers), in one transaction; the same seed gives the same events.
+    static MonthResult month(db::Database& penduduk, int year, int month, const MonthEvents& events,
+                             const RegisterOptions& options = {});
 
 private:
     struct Member;

@@ -102,6 +102,9 @@ frm_mutasi::~frm_mutasi() = default;
 // --- Events -----------------------------------------------------------------------------
 
 void frm_mutasi::Form_Activate() {
+    // The waiting form handing back at the end of a run is no new opening: the period and the
+    // month's counts just stored stay.
+    if (running_) return;
     const QDate today = sys::today();
     txt_tahun->setText(QString::number(today.year()));
     ui::setListIndex(Combo1, today.month());

@@ -319,9 +319,13 @@ MonthResult RegisterGenerator::month(db::Database& d, int year, int month, const
     // Rows of the register picked at random, with their family's other members.
     const auto family = [&](bool withFollowers) {
         std::vector<std::pair<long long, std::vector<QVariant>>> out;
-        const auto ids = d.query(QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(db::quotedName(pdd)));
-        if (ids.empty()) return out;
-        const long long id = db::asInteger(ids[size_t(r.bounded(int(ids.size())))][0]);
+        const long long residents =
+            db::asInteger(d.query(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::quotedName(pdd))).front()[0]);
+        if (residents == 0) return out;
+        const long long id = db::asInteger(
+            d.query(QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid LIMIT 1 OFFSET ?").arg(db::quotedName(pdd)),
+                    {qlonglong(r.bounded(int(residents)))})
+                .front()[0]);
         const auto row = d.query(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(db::quotedName(pdd)), {id});
         out.push_back({id, row.front()});
         if (!withFollowers) return out;

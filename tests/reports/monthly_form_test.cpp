@@ -251,7 +251,10 @@ TEST_F(MonthlyForm, YearAndUnattendedRunsAndAPeriodsReportIsKept) {
 
     // The launcher's unattended run: no warning, the month as listed in the name.
     boxes->clear();
-    frm_mutasi* f = open();
+    ui::Form* f = menutargets::get(QStringLiteral("frm_mutasi"));   // as the launcher reaches it
+    ASSERT_NE(f, nullptr);
+    f->show();
+    f->activate();
     QMetaObject::invokeMethod(f, "runMonth", Qt::DirectConnection, Q_ARG(int, 11), Q_ARG(int, 2010));
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
     EXPECT_TRUE(QFileInfo::exists(office->path(QStringLiteral("DataLaporan/Laporan Nopember 2010.xlsx"))));

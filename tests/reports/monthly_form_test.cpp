@@ -330,3 +330,40 @@ TEST_F(MonthlyForm, BarsMoveByStageAndBatalMidRunWaits) {
 
 }  // namespace
 }  // namespace rpt
+
+#include "office/xlsx_view.h"
+
+namespace rpt {
+namespace {
+
+TEST_F(MonthlyForm, TwentyEventsFrameTheirTotalAndSignBelowIt) {
+    for (int i = 0; i < 20; ++i) event(Kelahiran::Table, {{Penduduk::JenisKelamin, "P"}});
+    frm_mutasi* f = open();
+    f->runMonth(6, 2010);
+    const QString saved = reportPath(6, QStringLiteral("2010"));
+    XlsxView view(saved, "xl/worksheets/sheet1.xml");   // "Mutasi", the first sheet
+    ASSERT_TRUE(view.ok);
+    const auto text = [&](const char* ref) {
+        office::Workbook book;
+        book.open(saved);
+        return db::asText(book.sheet(QStringLiteral("Mutasi"))->value(office::Range(QString::fromLatin1(ref)).row1,
+                                                                      office::Range(QString::fromLatin1(ref)).col1));
+    };
+    EXPECT_EQ(text("A28"), "20");
+    EXPECT_EQ(text("B29"), "JUMLAH");
+    EXPECT_EQ(text("N29"), "20");
+    EXPECT_EQ(view.borders("A24"), QStringList({"left", "right", "top", "bottom"}));   // the template's
+    EXPECT_EQ(view.borders("A25"), QStringList({"left", "right", "top", "bottom"}));
+    EXPECT_EQ(view.borders("U29"), QStringList({"left", "right", "top", "bottom"}));
+    EXPECT_EQ(view.borders("A30"), QStringList());
+    EXPECT_EQ(view.borders("U80"), QStringList());
+    EXPECT_TRUE(view.merges().contains("M31:U31"));
+    EXPECT_TRUE(view.merges().contains("M35:U35"));
+    EXPECT_EQ(text("M35"), "H. Slamet");
+    EXPECT_TRUE(view.bold("M35"));
+    EXPECT_TRUE(view.font("M35").child("u"));
+    EXPECT_EQ(view.hAlign("M32"), "center");
+}
+
+}  // namespace
+}  // namespace rpt

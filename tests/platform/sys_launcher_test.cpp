@@ -269,6 +269,19 @@ TEST_F(RealLauncher, OpenAndPrintGoThroughDesktopCommands) {
     EXPECT_EQ(waitForLines(root + "/lp.out"), QStringList{prog + "/Surat.pdf"});
 }
 
+TEST_F(RealLauncher, SpoolerRefusingAJobIsAFailure) {
+    QFile lp(bin + "/lp");
+    ASSERT_TRUE(lp.open(QIODevice::WriteOnly));
+    lp.write("#!/bin/sh\necho 'lp: Error - no default destination available.' >&2\nexit 1\n");
+    lp.close();
+    QFile::setPermissions(bin + "/lp", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile doc(prog + "/buku.pdf");
+    ASSERT_TRUE(doc.open(QIODevice::WriteOnly));
+    doc.write("%PDF-1.4");
+    doc.close();
+    EXPECT_FALSE(launcher.printDocument("buku.pdf"));
+}
+
 TEST_F(RealLauncher, LettersPrintThroughWordProcessor) {
     script(bin + "/lp", root + "/lp.out");
     QFile doc(prog + "/surat.docx");

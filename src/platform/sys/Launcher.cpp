@@ -156,6 +156,21 @@ bool detach(const QString& program, const QStringList& args) {
     return QProcess::startDetached(program, args, programDir());
 }
 
+// Hands a file to the print spooler and waits for its answer: a job it refuses (no printer,
+// the spooler stopped) is a failure, not a job sent.
+bool spool(const QString& lp, const QString& path) {
+    QProcess p;
+    p.setWorkingDirectory(programDir());
+    p.start(lp, {path});
+    if (!p.waitForStarted(10000)) return false;
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished(1000);
+        return false;
+    }
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
 // Starts a program file: an executable one directly, a script without the execute bit through
 // the interpreter its first line names. Nothing goes through a shell command line.
 bool startFile(const QString& path, const QStringList& args) {
@@ -303,7 +318,7 @@ bool Launcher::printDocument(const QString& path) {
     const QString office = firstExecutable({"libreoffice", "soffice"});
     // The print spooler cannot lay out letters and workbooks; the word processor can.
     if (isOfficeDocument(mapped) && !office.isEmpty()) return detach(office, {u"-p"_s, mapped});
-    if (!lp.isEmpty()) return detach(lp, {mapped});
+    if (!lp.isEmpty()) return spool(lp, mapped);
     if (!office.isEmpty()) return detach(office, {u"-p"_s, mapped});
     return false;
 }

@@ -46,7 +46,9 @@ public:
                               WindowStyle style = WindowStyle::Normal);
     // Opens a document in the desktop's application for its kind.
     virtual bool openDocument(const QString& path);
-    // Prints a document through the desktop's print command.
+    // Prints a document through the desktop's print command. A file the spooler takes is
+    // handed over and its answer awaited (false when it refuses the job); letters and
+    // workbooks go to the word processor's print switch, which is not awaited.
     virtual bool printDocument(const QString& path);
     // The desktop program standing for a Windows tool; empty when none is installed.
     virtual QString toolProgram(Tool tool) const;

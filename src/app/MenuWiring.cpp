@@ -64,6 +64,7 @@
 #include "books/isi_jornal.h"
 #include "books/Frm_IsiPerk.h"
 #include "books/Frm_cariperk.h"
+#include "books/LedgerDisplay.h"
 #include "books/BookSettings.h"
 #include "voters/FRM_CARITPS.h"
 #include "voters/FRM_ISIPENBAR.h"
@@ -184,6 +185,10 @@ menutargets::Table menuTable() {
         {QStringLiteral("frm_rencbk"), open<frm_rencbk>},
         {QStringLiteral("Frm_Saldokas"), open<Frm_Saldokas>},
         {QStringLiteral("frm_perkreset"), open<frm_perkreset>},
+        // The ledger displays.
+        {QStringLiteral("Frm_Dispbkharian"), open<Frm_Dispbkharian>},
+        {QStringLiteral("Frm_Dispbkbesar"), open<Frm_Dispbkbesar>},
+        {QStringLiteral("Frm_Dispbkbantu"), open<Frm_Dispbkbantu>},
     };
 
 }

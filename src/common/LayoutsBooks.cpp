@@ -46,8 +46,28 @@ const db::TableLayout& jurnal() {
     return l;
 }
 
+const db::TableLayout& tranharian() {
+    static const db::TableLayout l = journalLine(Tranharian::Table);
+    return l;
+}
+
+const db::TableLayout& tranbesar() {
+    static const db::TableLayout l = journalLine(Tranbesar::Table);
+    return l;
+}
+
 const db::TableLayout& tranperk() {
-    static const db::TableLayout l = journalLine(Tranperk::Table);
+    static const db::TableLayout l = [] {
+        std::vector<db::FieldDef> f = {integer("ID"), text("Nomor", 30), text("Nama", 100),
+                                       money(QStringLiteral("Saldo Awal"))};
+        for (int m = 1; m <= 12; ++m) {
+            f.push_back(money(QStringLiteral("MD%1").arg(m)));
+            f.push_back(money(QStringLiteral("MK%1").arg(m)));
+        }
+        for (const char* n : {"SALDO", "saldodebet", "saldokredit", "sawal", "jumlah"})
+            f.push_back(money(QString::fromLatin1(n)));
+        return table(Tranperk::Table, std::move(f));
+    }();
     return l;
 }
 

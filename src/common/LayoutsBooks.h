@@ -35,8 +35,9 @@ inline constexpr int debitOf(int month) { return 2 * month + 2; }
 inline constexpr int creditOf(int month) { return 2 * month + 3; }
 }  // namespace Perkiraan
 
-// The journal line: `Transaksi` (the open entry), `Jurnal` (posted lines), `tranperk` and the
-// `Transaksi` of the display copy.
+// The journal line: `Transaksi` (the open entry), `Jurnal` (posted lines), the `Transaksi` of
+// the display copy, and the day book's and the general ledger's display tables `tranharian` and
+// `tranbesar`.
 namespace JurnalLine {
 enum : int {
     KodeJurnal = 0,   // posting stamp: "yyyymmdd" + time + account number
@@ -54,7 +55,29 @@ enum : int {
 }  // namespace JurnalLine
 namespace Transaksi { inline constexpr const char Table[] = "Transaksi"; }
 namespace Jurnal { inline constexpr const char Table[] = "Jurnal"; }
-namespace Tranperk { inline constexpr const char Table[] = "tranperk"; }
+namespace Tranharian { inline constexpr const char Table[] = "tranharian"; }
+namespace Tranbesar { inline constexpr const char Table[] = "tranbesar"; }
+
+// `tranperk`: the subsidiary ledger's display table, one row per listed account, then a
+// separator row and a totals row. Fields 1, 2 and 4 to 27 hold what the same fields of
+// `Perkiraan` hold; the opening balance is split by its side into 3 and 31.
+namespace Tranperk {
+inline constexpr const char Table[] = "tranperk";
+enum : int {
+    ID = 0,            // not written
+    Nomor = 1,
+    Nama = 2,
+    SaldoAwal = 3,     // opening balance of a debit-side account
+    FirstMonth = 4,    // month m: debit at 2m+2 (MDm), credit at 2m+3 (MKm)
+    LastMonth = 27,
+    SALDO = 28,        // debit total minus credit total
+    saldodebet = 29,
+    saldokredit = 30,
+    sawal = 31,        // opening balance of a credit-side account, as a positive amount
+    jumlah = 32,       // running balance of the list
+    FieldCount = 33
+};
+}  // namespace Tranperk
 
 // "Set Alokasi": report categories; the row at position k holds `kode` k.
 namespace SetAlokasi {
@@ -79,6 +102,8 @@ namespace layouts {
 const db::TableLayout& perkiraan();
 const db::TableLayout& transaksi();
 const db::TableLayout& jurnal();
+const db::TableLayout& tranharian();
+const db::TableLayout& tranbesar();
 const db::TableLayout& tranperk();
 const db::TableLayout& setAlokasi();
 const db::TableLayout& bukuSetting();

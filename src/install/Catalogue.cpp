@@ -14,7 +14,8 @@ namespace install {
 namespace {
 std::vector<const db::TableLayout*> booksTables() {
     return {&layouts::perkiraan(), &layouts::transaksi(), &layouts::jurnal(),
-            &layouts::tranperk(), &layouts::setAlokasi(), &layouts::bukuSetting()};
+            &layouts::tranharian(), &layouts::tranbesar(), &layouts::tranperk(),
+            &layouts::setAlokasi(), &layouts::bukuSetting()};
 }
 // The journal finds accounts by number and vouchers by code and number.
 std::vector<std::pair<const char*, int>> booksIndexes() {

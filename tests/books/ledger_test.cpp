@@ -1,0 +1,514 @@
+// The ledger displays: day book, general ledger and subsidiary ledger windows, their builds
+// into their own display tables, printouts and workbooks.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "books/LedgerDisplay.h"
+#include "books/Frm_cariperk.h"
+#include "books_fixture.h"
+#include "office/xlsx_view.h"
+#include "platform/office/LinePrinter.h"
+#include "platform/office/SpreadsheetReader.h"
+#include "platform/sys/Launcher.h"
+#include "platform/text/Dates.h"
+#include "platform/ui/BoundGrid.h"
+#include "platform/ui/DamagedFiles.h"
+#include "platform/ui/Keys.h"
+#include "shell/Menu_Utama.h"
+
+namespace {
+
+using bookstest::Rp;
+using office::LinePrinter;
+
+const QString kNotFound = QStringLiteral("Maaf, data belum ada transaksi tidak bisa");
+
+class Ledgers : public bookstest::Office {
+protected:
+    void SetUp() override {
+        Office::SetUp();
+        LinePrinter::resetRun();
+        menu = forms::get<Menu_Utama>();
+        menu->sys_desa = QStringLiteral("SUKAMAJU");
+        menu->sys_kec = QStringLiteral("CIKEMBAR");
+        menu->sys_kab = QStringLiteral("SUKABUMI");
+    }
+    void TearDown() override {
+        LinePrinter::resetRun();
+        Office::TearDown();
+    }
+    // An account with month movements: {month, debit, credit} in rupiah.
+    struct Move { int month; qint64 debit; qint64 credit; };
+    void accountWith(const QString& nomor, const QString& nama, qint64 saldo, std::vector<Move> moves) {
+        account(nomor, nama, saldo * Rp);
+        for (const Move& m : moves)
+            bk->update(QString::fromUtf8(Perkiraan::Table), db::Criteria::eq(Perkiraan::Nomor, nomor),
+                       {{Perkiraan::debitOf(m.month), m.debit * Rp}, {Perkiraan::creditOf(m.month), m.credit * Rp}});
+    }
+    // Types the entry and presses Enter in the window's account box; the general and subsidiary
+    // ledgers answer with a fresh window, returned here.
+    template <class T>
+    T* enter(T* f, const QString& entry) {
+        f->txt_perk->setText(entry);
+        f->txt_perk->setFocus();
+        ui::sendKey(Qt::Key_Return);
+        return forms::find<T>();
+    }
+    template <class T>
+    T* open() {
+        T* f = forms::get<T>();
+        f->show();
+        return f;
+    }
+    std::vector<std::vector<QVariant>> table(const char* name) const {
+        return bk->query(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(QString::fromUtf8(name)));
+    }
+    std::vector<sys::RecordingLauncher::Start> prints() const {
+        std::vector<sys::RecordingLauncher::Start> out;
+        for (const auto& s : office->launcher().starts)
+            if (s.kind == sys::RecordingLauncher::Start::Print) out.push_back(s);
+        return out;
+    }
+    QString shownWorkbook() const {
+        for (const auto& s : office->launcher().starts)
+            if (s.kind == sys::RecordingLauncher::Start::Document) return s.target;
+        return {};
+    }
+    static std::vector<std::vector<QVariant>> sheet(const QString& file) {
+        office::SpreadsheetReader reader;
+        if (!reader.open(file)) return {};
+        return reader.readAll(QStringLiteral("BUKU"));
+    }
+    static QVariant at(const std::vector<std::vector<QVariant>>& s, int row, int col) {
+        if (row - 1 >= int(s.size())) return {};
+        const auto& r = s[row - 1];
+        return col - 1 < int(r.size()) ? r[col - 1] : QVariant();
+    }
+    // Every printed line of the last printout, its items' shown texts joined by "|".
+    static QStringList printedLines() {
+        QStringList out;
+        for (const auto& page : LinePrinter::lastPages())
+            for (int l = 1; l <= page.lines; ++l) out << page.lineTexts(l).join(u'|');
+        return out;
+    }
+
+    Menu_Utama* menu = nullptr;
+};
+
+// --- Day book ---
+
+TEST_F(Ledgers, DayBookRunningBalanceAndAccountLine) {
+    struct Case {
+        qint64 saldo;
+        std::vector<std::pair<qint64, qint64>> lines;   // debit, credit in journal order
+        QString disin;
+        std::vector<qint64> nilai;
+    };
+    const Case cases[] = {
+        {500, {{200, 0}, {0, 100}}, "Kas dengan saldo awal Debet 500", {700, 600}},
+        {-800, {{0, 100}}, "Kas dengan saldo awal Kredit 800", {-900}},
+        {0, {{2500000, 0}}, "Kas dengan saldo awal 0", {2500000}},
+    };
+    for (const Case& c : cases) {
+        bk->exec("DELETE FROM Perkiraan; DELETE FROM Jurnal");
+        account("1.1", "Kas", c.saldo * Rp);
+        account("1.10", "Bank", 7 * Rp);
+        posted("KM-000001", 1, QDate(2024, 1, 2), "1.10", 99 * Rp, 0);   // a longer number: not listed
+        int n = 1;
+        for (auto [d, k] : c.lines) posted("KK-00000" + QString::number(n), n, QDate(2024, 2, n), "1.1", d * Rp, k * Rp), ++n;
+        auto* f = open<Frm_Dispbkharian>();
+        EXPECT_FALSE(f->C_ctk->isEnabled());
+        enter(f, "1.1");
+        EXPECT_TRUE(f->C_ctk->isEnabled());
+        EXPECT_EQ(f->lbl_disin->text(), c.disin);
+        const auto rows = table(Tranharian::Table);
+        ASSERT_EQ(rows.size(), c.nilai.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i][JurnalLine::Nilai].toLongLong(), c.nilai[i] * Rp);
+            EXPECT_EQ(rows[i][JurnalLine::Nomor].toString(), "1.1");
+            EXPECT_EQ(rows[i][JurnalLine::Tanggal].toString(), QDate(2024, 2, int(i) + 1).toString(Qt::ISODate));
+        }
+        EXPECT_EQ(f->lbl_nilai->text(), books::plainAmount(c.nilai.back() * Rp));
+        EXPECT_EQ(f->DBGrid1->rowCount(), (long long)rows.size());
+        f->unload();
+        ui::flushDeletedForms();
+    }
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+}
+
+TEST_F(Ledgers, DayBookWithoutLinesAndNumberOutsideTheChart) {
+    account("1.1", "Kas", 500 * Rp);
+    account("2.1", "Utang", -300 * Rp);
+    posted("KK-000001", 1, QDate(2024, 2, 1), "9.9", 40 * Rp, 0);   // no account of that number
+    auto* f = open<Frm_Dispbkharian>();
+    enter(f, "2.1");
+    EXPECT_EQ(boxes->last().text, kNotFound);
+    EXPECT_EQ(boxes->last().icon, ui::Critical);
+    EXPECT_EQ(f->lbl_disin->text(), "Utang dengan saldo awal Kredit 300");
+    EXPECT_TRUE(f->C_ctk->isEnabled());
+    EXPECT_EQ(f->DBGrid1->rowCount(), 0);
+    // A number outside the chart continues nobody's balance and shows no account.
+    enter(f, "9.9");
+    EXPECT_EQ(f->lbl_disin->text(), "");
+    const auto rows = table(Tranharian::Table);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][JurnalLine::Nilai].toLongLong(), 40 * Rp);
+    // Case and blanks count: "1.1 " is another number.
+    boxes->clear();
+    enter(f, "1.1 ");
+    EXPECT_EQ(boxes->last().text, kNotFound);
+    EXPECT_EQ(f->lbl_disin->text(), "");
+    // Activation disables the print button again, the rows stay.
+    enter(f, "9.9");
+    forms::get<Frm_cariperk>()->show();
+    f->activate();
+    EXPECT_FALSE(f->C_ctk->isEnabled());
+    EXPECT_EQ(f->DBGrid1->rowCount(), 1);
+}
+
+TEST_F(Ledgers, OpenJournalEntryStaysThroughBuildsAndExits) {
+    account("1.1", "Kas", 100 * Rp);
+    posted("KK-000001", 1, QDate(2024, 2, 1), "1.1", 40 * Rp, 0);
+    books::addLine(*bk, {"1.1", "Beli kertas", "KK-000002", 2, QDate(2024, 3, 5), true, 15 * Rp});
+    const auto entry = table(Transaksi::Table);
+    auto* d = open<Frm_Dispbkharian>();
+    enter(d, "1.1");
+    auto* g = enter(open<Frm_Dispbkbesar>(), "1.1");
+    auto* s = enter(open<Frm_Dispbkbantu>(), "1.1");
+    // Each display keeps its own rows.
+    EXPECT_EQ(table(Tranharian::Table).size(), 1u);
+    EXPECT_EQ(table(Tranbesar::Table).size(), 13u);
+    EXPECT_EQ(table(Tranperk::Table).size(), 3u);
+    d->keluar->click();
+    EXPECT_TRUE(table(Tranharian::Table).empty());
+    EXPECT_EQ(table(Tranbesar::Table).size(), 13u);
+    g->keluar->click();
+    s->keluar->click();
+    EXPECT_TRUE(table(Tranbesar::Table).empty());
+    EXPECT_TRUE(table(Tranperk::Table).empty());
+    EXPECT_EQ(table(Transaksi::Table), entry);
+}
+
+TEST_F(Ledgers, OlderFileGetsItsDisplayTables) {
+    bk->dropTable("tranharian");
+    bk->dropTable("tranbesar");
+    bk->dropTable("tranperk");
+    // An older subsidiary table with the journal line's fields.
+    db::TableLayout old = layouts::transaksi();
+    old.name = "tranperk";
+    bk->createTable(old);
+    account("1", "Aset", 10 * Rp);
+    auto* s = enter(open<Frm_Dispbkbantu>(), "1");
+    EXPECT_EQ(bk->fieldCount("tranperk"), Tranperk::FieldCount);
+    EXPECT_TRUE(bk->hasTable("tranharian"));
+    EXPECT_EQ(table(Tranperk::Table).size(), 3u);
+    EXPECT_TRUE(s->C_ctk->isEnabled());
+}
+
+TEST_F(Ledgers, MissingBooksFileIsNamed) {
+    bk.reset();
+    QFile::remove(office->path("pembukuan.mdb"));
+    auto* f = open<Frm_Dispbkharian>();
+    EXPECT_TRUE(boxes->last().text.contains("pembukuan.mdb")) << boxes->describe().toStdString();
+    const size_t shown = boxes->boxes.size();
+    ui::forgetReportedDamage();
+    enter(f, "1.1");
+    EXPECT_GT(boxes->boxes.size(), shown);
+    EXPECT_TRUE(boxes->last().text.contains("pembukuan.mdb"));
+    EXPECT_FALSE(QFile::exists(office->path("pembukuan.mdb")));
+}
+
+// --- General ledger ---
+
+TEST_F(Ledgers, GeneralLedgerThroughTheReopening) {
+    struct Case {
+        QString entry;
+        QString disin;
+        QStringList totals;   // lbl_jd, lbl_jk, lbl_jt
+        std::vector<qint64> nilai;   // 13 rows
+    };
+    accountWith("1.1", "Kas", 500, {{1, 200, 100}});
+    accountWith("1.1.01", "Kas Kecil", 0, {{3, 50, 0}});
+    accountWith("1.10", "Bank", 0, {{3, 0, 20}});
+    accountWith("2.1", "Utang", -500, {});
+    accountWith("1.2", "Piutang", -40, {});
+    const Case cases[] = {
+        {"2.1", "Utang", {"Rp", "Rp500", "-Rp500"}, std::vector<qint64>(13, -500)},
+        {"1.1", "Kas", {"Rp750", "Rp120", "Rp630"},
+         {500, 600, 600, 630, 630, 630, 630, 630, 630, 630, 630, 630, 630}},
+        {"1.", "", {"Rp750", "Rp160", "Rp590"},
+         {460, 560, 560, 590, 590, 590, 590, 590, 590, 590, 590, 590, 590}},
+    };
+    for (const Case& c : cases) {
+        auto* f = enter(open<Frm_Dispbkbesar>(), "zz");   // a build before: the next starts at 0
+        boxes->clear();
+        f = enter(f, c.entry);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(menu->panel(8), c.entry);
+        EXPECT_EQ(f->txt_perk->text(), c.entry);
+        EXPECT_EQ(f->lbl_disin->text(), c.disin);
+        EXPECT_EQ((QStringList{f->lbl_jd->text(), f->lbl_jk->text(), f->lbl_jt->text()}), c.totals) << c.entry;
+        const auto rows = table(Tranbesar::Table);
+        ASSERT_EQ(rows.size(), 13u);
+        EXPECT_EQ(rows[0][JurnalLine::Uraian].toString(), "Saldo Awal ");
+        EXPECT_EQ(rows[12][JurnalLine::Uraian].toString(), "Desember");
+        for (int i = 0; i < 13; ++i) EXPECT_EQ(rows[i][JurnalLine::Nilai].toLongLong(), c.nilai[i] * Rp) << c.entry << i;
+        EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+        EXPECT_TRUE(f->C_ctk->isEnabled());
+    }
+    // A trailing blank matches nothing; the empty entry takes the whole chart.
+    auto* f = enter(forms::find<Frm_Dispbkbesar>(), "1.1 ");
+    EXPECT_EQ(f->txt_perk->text(), "1.1 ");
+    EXPECT_EQ(boxes->last().text, kNotFound);
+    EXPECT_TRUE(table(Tranbesar::Table).empty());
+    EXPECT_EQ(f->lbl_jd->text(), "0");
+    f = enter(f, "");
+    EXPECT_EQ(f->lbl_jt->text(), "Rp90");
+}
+
+TEST_F(Ledgers, GeneralLedgerPrintoutAndWorkbook) {
+    accountWith("1.1", "Kas", 0, {{3, 2500, 0}, {5, 0, 400}});
+    auto* f = enter(open<Frm_Dispbkbesar>(), "1.1");
+    f->C_ctk->click();
+    ASSERT_EQ(prints().size(), 1u);
+    const QStringList lines = printedLines();
+    ASSERT_GE(lines.size(), 12);
+    EXPECT_EQ(lines[0], "Buku Besar");
+    EXPECT_EQ(lines[4], "Perkiraan1.1 Kas");
+    EXPECT_EQ(lines[6], "Uraian|Debet|Kredit|Nilai");
+    EXPECT_EQ(lines[8], "Maret|Rp 2.500||2.500");       // credit 0 shows nothing
+    EXPECT_EQ(lines[9], "Mei|Rp |400|2.100");           // debit 0 shows "Rp " alone
+    EXPECT_EQ(lines[11], "Jumlah|Rp2.500|Rp400|Rp2.100");
+    EXPECT_EQ(lines.size(), 13);
+    f->Command1->click();
+    const QString file = shownWorkbook();
+    ASSERT_FALSE(file.isEmpty());
+    const auto s = sheet(file);
+    EXPECT_EQ(at(s, 4, 2).toString(), "1.1");
+    EXPECT_EQ(at(s, 5, 2).toString(), "Kas");
+    EXPECT_EQ(at(s, 8, 1).toString(), "Saldo Awal ");
+    EXPECT_EQ(at(s, 11, 1).toString(), "Maret");
+    EXPECT_EQ(at(s, 11, 2).toDouble(), 2500);
+    EXPECT_EQ(at(s, 20, 1).toString(), "Desember");
+    EXPECT_EQ(at(s, 20, 4).toDouble(), 2100);
+    EXPECT_EQ(at(s, 21, 1).toString(), "JUMLAH");
+    EXPECT_EQ(at(s, 21, 2).toDouble(), 2500);
+    EXPECT_EQ(at(s, 21, 4).toDouble(), 2100);
+    XlsxView v(file);
+    EXPECT_EQ(v.borders("D21").size(), 4);
+    // A zero total writes "Rp"; before any ledger the total cells stay empty.
+    accountWith("3.1", "Nol", 0, {{1, 5, 5}});
+    f = enter(f, "3.1");
+    f->Command1->click();
+    EXPECT_EQ(at(sheet(file), 21, 4).toString(), "Rp");
+    f->keluar->click();
+    ui::flushDeletedForms();
+    auto* g = open<Frm_Dispbkbesar>();
+    g->Command1->click();
+    const auto empty = sheet(file);
+    EXPECT_EQ(at(empty, 8, 1).toString(), "JUMLAH");
+    EXPECT_FALSE(at(empty, 8, 2).isValid() && !at(empty, 8, 2).toString().isEmpty());
+}
+
+// --- Subsidiary ledger ---
+
+TEST_F(Ledgers, SubsidiaryLedgerListsTheGroup) {
+    accountWith("1", "Aset", 100, {{1, 10, 0}});
+    accountWith("1.1", "Kas", -500, {{2, 0, 30}});
+    accountWith("12", "Dua belas", 0, {});
+    accountWith("2", "Utang", 7, {});
+    accountWith("1.10", "Bank", 5, {});
+    accountWith("1.11", "Giro", 6, {});
+    struct Case { QString entry; QStringList numbers; QString disin; };
+    const Case cases[] = {
+        {"1", {"1", "1.1", "12", "1.10", "1.11"}, "Aset"},
+        {"1.1", {"1.1", "1.10", "1.11"}, "Kas"},
+        {"1.1", {"1.1", "1.10", "1.11"}, "Kas"},
+        {"", {"1", "1.1", "12", "2", "1.10", "1.11"}, ""},
+    };
+    for (const Case& c : cases) {
+        auto* f = enter(open<Frm_Dispbkbantu>(), c.entry);
+        const auto rows = table(Tranperk::Table);
+        ASSERT_EQ(rows.size(), size_t(c.numbers.size() + 2)) << c.entry;
+        QStringList numbers;
+        for (size_t i = 0; i + 2 < rows.size(); ++i) numbers << rows[i][Tranperk::Nomor].toString();
+        EXPECT_EQ(numbers, c.numbers);
+        EXPECT_EQ(f->lbl_disin->text(), c.disin);
+        EXPECT_TRUE(f->C_ctk->isEnabled());
+        const auto& sep = rows[rows.size() - 2];
+        const auto& tot = rows.back();
+        EXPECT_EQ(sep[Tranperk::Nomor].toString(), "----->");
+        EXPECT_EQ(tot[Tranperk::Nomor].toString(), "Jumlah ");
+        // Running balance of the last account = the totals row's balance = lbl_djum.
+        EXPECT_EQ(rows[rows.size() - 3][Tranperk::jumlah].toLongLong(), tot[Tranperk::SALDO].toLongLong());
+        EXPECT_EQ(f->lbl_djum->text(), books::plainAmount(tot[Tranperk::SALDO].toLongLong()));
+        qint64 sum29 = 0;
+        for (size_t i = 0; i + 2 < rows.size(); ++i) sum29 += rows[i][Tranperk::saldodebet].toLongLong();
+        EXPECT_EQ(tot[Tranperk::saldodebet].toLongLong(), sum29);
+    }
+    // -500 goes to sawal and the credit total.
+    auto* f = enter(forms::find<Frm_Dispbkbantu>(), "1.1");
+    const auto rows = table(Tranperk::Table);
+    EXPECT_TRUE(rows[0][Tranperk::SaldoAwal].isNull());
+    EXPECT_EQ(rows[0][Tranperk::sawal].toLongLong(), 500 * Rp);
+    EXPECT_EQ(rows[0][Tranperk::saldokredit].toLongLong(), 530 * Rp);
+    EXPECT_EQ(rows[1][Tranperk::SaldoAwal].toLongLong(), 5 * Rp);
+    EXPECT_TRUE(rows[1][Tranperk::sawal].isNull());
+    // Nothing listed: separator and zero totals, the message, print off.
+    boxes->clear();
+    f = enter(f, "9");
+    EXPECT_EQ(boxes->last().text, kNotFound);
+    EXPECT_FALSE(f->C_ctk->isEnabled());
+    EXPECT_EQ(f->lbl_djum->text(), "Label1");
+    const auto none = table(Tranperk::Table);
+    ASSERT_EQ(none.size(), 2u);
+    EXPECT_EQ(none[1][Tranperk::saldodebet].toLongLong(), 0);
+}
+
+TEST_F(Ledgers, SubsidiaryPrintoutBlocks) {
+    accountWith("5.1", "Belanja", 100, {{1, 50, 20}});
+    accountWith("5.2", "Honor", -100, {{2, 30, -20}, {3, 0, 0}});
+    auto* f = enter(open<Frm_Dispbkbantu>(), "5.");
+    f->C_ctk->click();
+    ASSERT_EQ(prints().size(), 1u);
+    const QStringList l = printedLines();
+    const QStringList expected = {
+        "Buku Besar",
+        f->lbl_kop1->text(),
+        f->Lbl_Kop2->text(),
+        "",
+        "Nomor Perkiraan Buku besar 5.",
+        "Nama Perkiraan Buku Besar  ",
+        QString(94, u'_'),
+        "Bulan|Debet|Kredit|Saldo",
+        QString(94, u'_'),
+        "5.1|Belanja",
+        QString(130, u'-'),
+        "Saldo Awal|Rp 100|Rp 100",
+        "Mutasi Januari|Rp 50|Rp 20|Rp 130",
+        " " + QString(130, u'-'),
+        "Subs Total |Rp 150|Rp 20|Rp 130",
+        QString(94, u'_'),
+        "5.2|Honor",
+        QString(130, u'-'),
+        "Saldo Awal|Rp 100|-Rp 100",
+        "Mutasi Februari|Rp 30|-Rp 50",     // a stored credit of -20 is not printed but moves the balance
+        " " + QString(130, u'-'),
+        "Subs Total |Rp 30|Rp 100|-Rp 70",
+        QString(94, u'_'),
+        "Jumlah Total |Rp 180|Rp 120|Rp 60",
+        QString(94, u'_'),
+    };
+    // Rules wider than the page are cut off; compare their starts.
+    ASSERT_EQ(l.size(), expected.size()) << l.join("\n").toStdString();
+    for (int i = 0; i < l.size(); ++i) {
+        if (expected[i].contains(QString(20, u'-')) || expected[i].contains(QString(20, u'_'))) EXPECT_TRUE(expected[i].startsWith(l[i])) << i;
+        else EXPECT_EQ(l[i], expected[i]) << i;
+    }
+    EXPECT_EQ(f->l_ld->text(), "180");
+    EXPECT_EQ(f->L_lk->text(), "120");
+    EXPECT_EQ(LinePrinter::lastPages()[0].items[0].family, "Times New Roman");
+}
+
+TEST_F(Ledgers, SubsidiaryWorkbookColumnsAndJumlah) {
+    accountWith("1.1", "Kas", -500, {{1, 10, 0}, {12, 0, 3}});
+    accountWith("1.2", "Bank", 200, {});
+    auto* f = enter(open<Frm_Dispbkbantu>(), "1.");
+    f->Command1->click();
+    const QString file = shownWorkbook();
+    ASSERT_FALSE(file.isEmpty());
+    EXPECT_TRUE(file.endsWith("lapbkbantu.xlsx")) << file;
+    const auto s = sheet(file);
+    EXPECT_EQ(at(s, 4, 3).toString(), "1.");
+    EXPECT_EQ(at(s, 9, 1).toString(), "1.1");
+    EXPECT_EQ(at(s, 9, 1).typeId(), QMetaType::QString);
+    EXPECT_EQ(at(s, 9, 4).toDouble(), 500);      // sawal
+    EXPECT_EQ(at(s, 9, 5).toDouble(), 10);       // January debit
+    EXPECT_EQ(at(s, 9, 28).toDouble(), 3);       // December credit
+    EXPECT_EQ(at(s, 9, 31).toDouble(), -493);    // running balance
+    EXPECT_EQ(at(s, 10, 31).toDouble(), -293);
+    EXPECT_EQ(at(s, 11, 1).toString(), "----->");
+    EXPECT_EQ(at(s, 12, 1).toString(), "JUMLAH");   // n + 10
+    EXPECT_EQ(at(s, 12, 30).toDouble(), 503);
+    XlsxView v(file);
+    EXPECT_EQ(v.borders("AE12").size(), 4);
+}
+
+// --- Day book printout and workbook ---
+
+TEST_F(Ledgers, DayBookPrintoutColumnsPushedItemsAndFailure) {
+    account("1.1", "Kas", 0);
+    posted("KK-000001", 1, QDate(2024, 2, 1), "1.1", 0, 300 * Rp);
+    posted("KM-000002", 2, QDate(2024, 2, 2), "1.1", 0, 0);                 // no number, not printed
+    bk->update(QString::fromUtf8(Jurnal::Table), db::Criteria::eq(JurnalLine::NoBukti, 2), {});
+    posted("KM-000003", 3, QDate(2024, 2, 3), "1.1", 1000 * Rp, 0);
+    bk->update(QString::fromUtf8(Jurnal::Table), db::Criteria::eq(JurnalLine::NoBukti, 3),
+               {{JurnalLine::Uraian, QString(70, u'u')}});
+    auto* f = open<Frm_Dispbkharian>();
+    enter(f, "1.1");
+    f->C_ctk->click();
+    ASSERT_EQ(prints().size(), 1u);
+    const auto& pages = LinePrinter::lastPages();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].orientation, office::Orientation::Landscape);
+    const QStringList l = printedLines();
+    EXPECT_EQ(l[0], "Buku Harian");
+    EXPECT_EQ(l[1], "Administrasi Keuangan Pemerintah Desa SUKAMAJU");
+    EXPECT_EQ(l[2], "Kecamatan CIKEMBAR Kabupaten SUKABUMI");
+    EXPECT_EQ(l[4], "Perkiraan  1.1 Kas dengan saldo awal 0");
+    EXPECT_EQ(l[6], "No|Perkiraan|Uraian|Debet|Kredit|Nilai|Tanggal|Bukti|Catatan");
+    EXPECT_EQ(l[8], " 1|1.1|uraian|Rp |Rp 300|-Rp 300|" + text::shortDate(QDate(2024, 2, 1)) + "|KK-000001|");
+    // The long description passes column 65: the debit and the rest go to the next line.
+    EXPECT_EQ(l[9], " 2|1.1|" + QString(70, u'u'));
+    EXPECT_EQ(l[10], "Rp 1.000|Rp |Rp 700|" + text::shortDate(QDate(2024, 2, 3)) + "|KM-000003|");
+    EXPECT_EQ(l[12], "Di cetak tanggal " + text::shortDate(QDate(2024, 3, 5)) + " 14:05:09");
+    // The pushed debit stands at column 65 as the heading does.
+    double headX = -1, pushedX = -2;
+    for (const auto& it : pages[0].items) {
+        if (it.line == 7 && it.text == "Debet") headX = it.x;
+        if (it.line == 11 && it.text == "Rp 1.000") pushedX = it.x;
+    }
+    EXPECT_NEAR(headX, pushedX, 1e-6);
+    // The orientation stays for the general ledger's printout of the same run.
+    auto* g = enter(open<Frm_Dispbkbesar>(), "1.1");
+    office->launcher().succeed = false;
+    g->C_ctk->click();
+    EXPECT_EQ(LinePrinter::lastPages()[0].orientation, office::Orientation::Landscape);
+    EXPECT_TRUE(boxes->last().text.contains("tidak dapat dicetak"));
+    EXPECT_TRUE(QFile::exists(office->path("DataLaporan/bukubesar.pdf")));
+    EXPECT_EQ(prints().size(), 2u);
+}
+
+TEST_F(Ledgers, DayBookWorkbookRowsAndMissingTemplate) {
+    account("1.1", "Kas", 100 * Rp);
+    posted("KK-000001", 1, QDate(2024, 2, 1), "1.1", 0, 0);
+    posted("KK-000002", 2, QDate(2024, 2, 3), "1.1", 25 * Rp, 0);
+    auto* f = open<Frm_Dispbkharian>();
+    enter(f, "1.1");
+    f->Command1->click();
+    const QString file = shownWorkbook();
+    ASSERT_TRUE(file.endsWith("Lapbkhr.xlsx")) << file;
+    const auto s = sheet(file);
+    EXPECT_EQ(at(s, 1, 1).toString(), "Administrasi Keuangan Pemerintah Desa SUKAMAJU");
+    EXPECT_EQ(at(s, 5, 3).toString(), "1.1");
+    EXPECT_EQ(at(s, 6, 3).toString(), "Kas dengan saldo awal Debet 100");
+    EXPECT_EQ(at(s, 8, 2).toString(), "KK-000001");   // a zero row is in the workbook
+    EXPECT_EQ(at(s, 9, 3).toString(), "1.1");
+    EXPECT_EQ(at(s, 9, 3).typeId(), QMetaType::QString);
+    EXPECT_EQ(at(s, 9, 5).toDouble(), 25);
+    EXPECT_EQ(at(s, 9, 7).toDouble(), 125);
+    EXPECT_EQ(at(s, 9, 1).toDate(), QDate(2024, 2, 3));
+    EXPECT_EQ(s.size(), 9u);
+    // Without its template nothing is made and the user is told which file is missing.
+    QFile::remove(office->path("LAPEM18h.sys"));
+    QFile::remove(file);
+    office->launcher().starts.clear();
+    f->Command1->click();
+    EXPECT_TRUE(boxes->last().text.contains("LAPEM18h.sys"));
+    EXPECT_TRUE(shownWorkbook().isEmpty());
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+}  // namespace

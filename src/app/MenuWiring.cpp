@@ -65,6 +65,7 @@
 #include "books/Frm_IsiPerk.h"
 #include "books/Frm_cariperk.h"
 #include "books/LedgerDisplay.h"
+#include "books/frm_lapbk.h"
 #include "books/BookSettings.h"
 #include "voters/FRM_CARITPS.h"
 #include "voters/FRM_ISIPENBAR.h"
@@ -189,6 +190,8 @@ menutargets::Table menuTable() {
         {QStringLiteral("Frm_Dispbkharian"), open<Frm_Dispbkharian>},
         {QStringLiteral("Frm_Dispbkbesar"), open<Frm_Dispbkbesar>},
         {QStringLiteral("Frm_Dispbkbantu"), open<Frm_Dispbkbantu>},
+        // The financial reports.
+        {QStringLiteral("frm_lapbk"), open<frm_lapbk>},
     };
 
 }

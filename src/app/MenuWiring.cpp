@@ -66,6 +66,7 @@
 #include "books/Frm_cariperk.h"
 #include "books/LedgerDisplay.h"
 #include "books/frm_lapbk.h"
+#include "books/frm_lapkas.h"
 #include "books/BookSettings.h"
 #include "voters/FRM_CARITPS.h"
 #include "voters/FRM_ISIPENBAR.h"
@@ -192,6 +193,7 @@ menutargets::Table menuTable() {
         {QStringLiteral("Frm_Dispbkbantu"), open<Frm_Dispbkbantu>},
         // The financial reports.
         {QStringLiteral("frm_lapbk"), open<frm_lapbk>},
+        {QStringLiteral("frm_lapkas"), open<frm_lapkas>},
     };
 
 }

@@ -35,6 +35,34 @@ void LapExcel::merge(int row1, int col1, int row2, int col2) {
     if (sheet_) sheet_->merge(office::Range(row1, col1, row2, col2));
 }
 
+void LapExcel::mergeLabel(int row1, int col1, int row2, int col2) {
+    if (!sheet_) return;
+    const auto empty = [this](int r, int c) {
+        const QVariant v = sheet_->value(r, c);
+        return !v.isValid() || v.isNull() || v.toString().isEmpty();
+    };
+    if (empty(row1, col1)) {
+        for (int r = row1; r <= row2; ++r) {
+            for (int c = col1; c <= col2; ++c) {
+                if ((r == row1 && c == col1) || empty(r, c)) continue;
+                sheet_->setValue(row1, col1, sheet_->value(r, c));
+                sheet_->clear(r, c);
+                r = row2 + 1;
+                break;
+            }
+        }
+    }
+    sheet_->merge(office::Range(row1, col1, row2, col2));
+}
+
+void LapExcel::formula(int row, int col, const QString& text, double value) {
+    if (sheet_) sheet_->setFormula(row, col, text, value);
+}
+
+void LapExcel::pageBreakAbove(int row) {
+    if (sheet_) sheet_->setPageBreakAbove(row);
+}
+
 void LapExcel::centre(int row1, int col1, int row2, int col2) {
     if (sheet_) sheet_->setHorizontalAlignment(office::Range(row1, col1, row2, col2), office::HAlign::Center);
 }

@@ -53,9 +53,15 @@ public:
     void bold(int row, int col);
     void fontSize(int row, int col, double points);
     void merge(int row1, int col1, int row2, int col2);
+    // A merge that keeps a label written into another cell of the range than its first: it
+    // moves to the first cell, so the merged cell shows it.
+    void mergeLabel(int row1, int col1, int row2, int col2);
     void centre(int row1, int col1, int row2, int col2);
     void borderAround(int row1, int col1, int row2, int col2);
     void allBorders(int row1, int col1, int row2, int col2);
+    // A formula made from numbers ("=900+250") with the value it gives (1150).
+    void formula(int row, int col, const QString& text, double value);
+    void pageBreakAbove(int row);
     // Names the sheet added to a workbook made without a template.
     void nameSheet(const QString& name);
 

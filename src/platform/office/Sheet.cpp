@@ -289,6 +289,55 @@ void Sheet::setNumber(int row, int col, double value) {
     d->modified = true;
 }
 
+void Sheet::setFormula(int row, int col, const QString& formula, double value) {
+    if (!Range(row, col).valid() || !d->writable()) return;
+    pugi::xml_node c = d->cellNode(row, col, true);
+    d->clearValue(c);
+    const QString f = formula.startsWith(u'=') ? formula.mid(1) : formula;
+    childInOrder(c, d->ns, "f", kCellOrder).text().set(f.toUtf8().constData());
+    if (std::isfinite(value)) childInOrder(c, d->ns, "v", kCellOrder).text().set(numberText(value).c_str());
+    d->modified = true;
+}
+
+QString Sheet::formula(int row, int col) const {
+    if (!d->ensureLoaded()) return {};
+    pugi::xml_node c = d->cellNode(row, col, false);
+    if (!c) return {};
+    pugi::xml_node f = child(c, d->ns, "f");
+    if (!f) return {};
+    return u'=' + QString::fromUtf8(f.text().get());
+}
+
+void Sheet::setPageBreakAbove(int row) {
+    if (row < 2 || !Range(row, 1).valid() || !d->writable()) return;
+    pugi::xml_node breaks = childInOrder(d->ws, d->ns, "rowBreaks", kWorksheetOrder);
+    const QString id = QString::number(row - 1);
+    int count = 0;
+    bool present = false;
+    for (pugi::xml_node b : breaks.children()) {
+        ++count;
+        if (attr(b, "id") == id) present = true;
+    }
+    if (!present) {
+        pugi::xml_node b = breaks.append_child(d->ns.q("brk").c_str());
+        setAttr(b, "id", id);
+        setAttr(b, "max", QStringLiteral("16383"));
+        setAttr(b, "man", QStringLiteral("1"));
+        ++count;
+    }
+    setAttr(breaks, "count", (long long)count);
+    setAttr(breaks, "manualBreakCount", (long long)count);
+    d->modified = true;
+}
+
+QList<int> Sheet::pageBreaksAbove() const {
+    QList<int> out;
+    if (!d->ensureLoaded()) return out;
+    pugi::xml_node breaks = child(d->ws, d->ns, "rowBreaks");
+    for (pugi::xml_node b : breaks.children()) out << attr(b, "id").toInt() + 1;
+    return out;
+}
+
 void Sheet::setDate(int row, int col, const QDate& date, const QString& format) {
     if (!date.isValid()) {
         clear(row, col);

@@ -86,6 +86,10 @@ public:
     // A database field's value: text as text, numbers as numbers, dates as dates, null empty.
     void setValue(int row, int col, const QVariant& value);
     void clear(int row, int col);   // the value only; the cell keeps its format
+    // A formula ("=900+250") with the value it gives, which the cell shows as it stands until
+    // the spreadsheet program calculates it again.
+    void setFormula(int row, int col, const QString& formula, double value);
+    QString formula(int row, int col) const;   // "=900+250"; empty when the cell has none
     void setText(const QString& cell, const QString& text);
     void setValue(const QString& cell, const QVariant& value);
 
@@ -111,6 +115,9 @@ public:
     void setColumnWidth(int firstCol, int lastCol, double characters);
     void setRowHeight(int row, double points);
     void setPageSetup(const PageSetup& page);
+    // A manual page break above the row.
+    void setPageBreakAbove(int row);
+    QList<int> pageBreaksAbove() const;
 
     // Pictures: pasted with their top-left corner on a cell, at their own size or scaled to
     // the given height (points) keeping their shape. Any readable picture file; returns the

@@ -1,0 +1,216 @@
+// The cash report: its sheet writer alone (opening line, balance formulas, month and year
+// closing), and the run of frm_lapkas over a journal (numbering modes, month and year changes,
+// the stored remainder, undated lines).
+
+#include "books/CashSheet.h"
+#include "books/frm_lapkas.h"
+#include "books_fixture.h"
+#include "common/ExcelTemplate.h"
+#include "platform/office/Workbook.h"
+#include "platform/sys/Launcher.h"
+#include "shell/Menu_Utama.h"
+
+namespace {
+
+using books::CashSheet;
+using books::Money;
+using bookstest::Rp;
+
+
+QString text(office::Sheet* s, int r, int c) { return s->value(r, c).toString(); }
+double num(office::Sheet* s, int r, int c) { return s->value(r, c).toDouble(); }
+
+class CashSheetTest : public bookstest::Office {
+protected:
+    common::LapExcel lap = common::lap_template();
+    books::CashNames names() {
+        books::CashNames n;
+        n.desa = "SUKAMAJU";
+        n.kec = "CIKEMBAR";
+        n.kab = "SUKABUMI";
+        n.titleKades = "Kepala Desa";
+        n.settingDesa = "Sukamaju";
+        n.kepalaDesa = "Pak Lurah";
+        n.kabagKeuangan = "Bu Bendahara";
+        return n;
+    }
+};
+
+TEST_F(CashSheetTest, HeadingAndTheThreeOpeningLines) {
+    struct Case { Money v; int col; QString label; };
+    const Case cases[] = {{1500 * Rp, 2, "SISA LEBIH TAHUN LALU [2009]"},
+                          {-300 * Rp, 7, "KEKURANGAN TAHUN LALU [2009]"},
+                          {0, 2, "SISA TAHUN LALU [2009]"}};
+    for (const Case& c : cases) {
+        common::LapExcel l = common::lap_template();
+        CashSheet sheet(l, names());
+        sheet.prepare();
+        sheet.opening("2010", c.v);
+        office::Sheet* s = l.sheet();
+        EXPECT_EQ(text(s, 1, 1), "LAPORAN KAS");
+        EXPECT_EQ(text(s, 2, 1), "DESA SUKAMAJU KECAMATAN CIKEMBAR KABUPATEN SUKABUMI");
+        EXPECT_EQ(text(s, 5, 11), "SALDO");          // the label of K6 shows in the merged K5:K6
+        EXPECT_EQ(text(s, 7, c.col), c.label);
+        EXPECT_EQ(num(s, 7, c.col + 2), c.v / double(Rp));   // a shortfall keeps its sign
+        EXPECT_EQ(num(s, 7, 11), c.v / double(Rp));
+        EXPECT_EQ(sheet.balance(7), c.v);
+    }
+}
+
+TEST_F(CashSheetTest, BalanceFormulasCarryValues) {
+    CashSheet sheet(lap, names());
+    sheet.prepare();
+    sheet.opening("2024", 0);
+    office::Sheet* s = lap.sheet();
+    sheet.receipt(8, QDate(2024, 1, 5), "Dana desa", "KM-1", 100 * Rp);
+    EXPECT_EQ(s->formula(8, 11), "=0+100");
+    sheet.payment(8, QDate(2024, 1, 6), "ATK", "KK-1", 30 * Rp);
+    EXPECT_EQ(s->formula(8, 11), "=0+100-30");
+    EXPECT_EQ(num(s, 8, 11), 70);
+    EXPECT_EQ(text(s, 8, 1), "05-01-2024");
+    EXPECT_EQ(text(s, 8, 8), "KK-1");
+    // Two payments, then a receipt in the first row: K10 keeps what it was given.
+    sheet.payment(9, QDate(2024, 1, 7), "Honor", "KK-2", 20 * Rp);
+    sheet.payment(10, QDate(2024, 1, 8), "Listrik", "KK-3", 5 * Rp);
+    EXPECT_EQ(s->formula(10, 11), "=50-5");
+    sheet.receipt(9, QDate(2024, 1, 9), "Pajak", "KM-2", 40 * Rp);
+    EXPECT_EQ(s->formula(9, 11), "=70+40-20");
+    EXPECT_EQ(num(s, 9, 11), 90);
+    EXPECT_EQ(s->formula(10, 11), "=50-5");         // stale, as the spreadsheet left it
+    EXPECT_EQ(CashSheet::formulaNumber(12 * Rp + Rp / 2), "12.5");
+    EXPECT_EQ(CashSheet::formulaNumber(-250 * Rp), "-250");
+}
+
+TEST_F(CashSheetTest, MonthAndYearClosingRows) {
+    CashSheet sheet(lap, names());
+    sheet.prepare();
+    sheet.opening("2024", 0);
+    office::Sheet* s = lap.sheet();
+    const int carry = sheet.closeMonth(20, 900 * Rp, 250 * Rp, 2, 2024, QDate(2024, 3, 4));
+    EXPECT_EQ(carry, 33);
+    EXPECT_EQ(text(s, 21, 1), "JUMLAH PENERIMAAN");   // shown by the merged A21:C21
+    EXPECT_EQ(text(s, 21, 6), "JUMLAH PENGELUARAN");
+    EXPECT_EQ(num(s, 21, 11), 650);
+    EXPECT_EQ(text(s, 23, 8), "Sukamaju, 29 Februari 2024");
+    EXPECT_EQ(text(s, 25, 8), "Bendahara");
+    EXPECT_EQ(text(s, 29, 8), "Bu Bendahara");
+    EXPECT_EQ(text(s, 25, 4), "Kepala Desa Sukamaju");
+    EXPECT_EQ(text(s, 29, 4), "Pak Lurah");
+    EXPECT_EQ(s->pageBreaksAbove(), QList<int>{31});
+    EXPECT_EQ(text(s, 31, 1), "PENERIMAAN");
+    EXPECT_EQ(text(s, 32, 2), "URAIAN");
+    EXPECT_EQ(text(s, 31, 11), "SALDO");
+    EXPECT_EQ(text(s, 33, 1), "01-03-2024");
+    EXPECT_EQ(text(s, 33, 2), "PINDAHAN DARI BULAN FEBRUARI");
+    EXPECT_EQ(num(s, 33, 11), 650);
+    sheet.receipt(34, QDate(2024, 3, 4), "Sewa", "KM-3", 50 * Rp);
+    EXPECT_EQ(s->formula(34, 11), "=650+50");
+    // The year: the totals after the last block, the signatures of December, the output line.
+    sheet.closeYear(40, 950 * Rp, 250 * Rp, 12, 2024, QDateTime(QDate(2025, 1, 2), QTime(8, 0, 0)));
+    EXPECT_EQ(num(s, 41, 4), 950);
+    EXPECT_EQ(text(s, 43, 8), "Sukamaju, 31 Desember 2024");
+    EXPECT_TRUE(text(s, 54, 1).startsWith("Output data Kamis, 02 Januari 2025 08:00")) << text(s, 54, 1).toStdString();
+    EXPECT_EQ(s->pageBreaksAbove(), QList<int>{31});
+}
+
+// --- The run ---
+
+class CashRun : public bookstest::Office {
+protected:
+    void setting(const QVariant& user, const QString& year) {
+        bk->update(QString::fromUtf8(BukuSetting::Table), {}, {{BukuSetting::User, user}, {BukuSetting::TahunBuku, year}});
+    }
+    office::Sheet* run(ui::Answer numbering) {
+        office->launcher().starts.clear();
+        boxes->push(numbering);
+        auto* f = forms::get<frm_lapkas>();
+        f->show();
+        f->Proses();
+        ui::flushDeletedForms();
+        EXPECT_EQ(forms::find<frm_lapkas>(), nullptr);
+        QString file;
+        for (const auto& s : office->launcher().starts)
+            if (s.kind == sys::RecordingLauncher::Start::Document) file = s.target;
+        book = std::make_unique<office::Workbook>();
+        if (file.isEmpty() || !book->open(file)) return nullptr;
+        return book->sheet(QStringLiteral("LapKas"));
+    }
+    std::unique_ptr<office::Workbook> book;
+};
+
+TEST_F(CashRun, NumberingMonthsAndRemainder) {
+    setting(QVariant::fromValue<qint64>(1500000 * Rp), "2024");   // the stored integer as it is
+    posted("KM-000007", 7, QDate(2024, 3, 2), "1.1", 0, 200 * Rp);
+    posted("KK-000009", 9, QDate(2024, 3, 1), "5.1", 50 * Rp, 0);   // earlier date, later row
+    posted("KX-000001", 1, QDate(2024, 4, 1), "5.1", 30 * Rp, 10 * Rp);   // both sides
+    posted("KZ-000001", 1, QDate(2024, 4, 2), "5.1", 0, 0);              // neither
+    struct Case { ui::Answer answer; QStringList receipts; QStringList payments; };
+    const Case cases[] = {
+        {ui::Answer::Abort, {"KM-000007", "KX-000001"}, {"KK-000009", "KX-000001"}},
+        {ui::Answer::Ignore, {"KM-1", "KM-2"}, {"KK-1", "KK-2"}},
+        {ui::Answer::Retry, {"KM-1", "KM-1"}, {"KK-1", "KK-1"}},
+    };
+    for (const Case& c : cases) {
+        office::Sheet* s = run(c.answer);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(boxes->boxes.front().title, "Tentukan Penomoran");
+        EXPECT_EQ(num(s, 7, 4), 1500000);
+        EXPECT_EQ(text(s, 7, 2), "SISA LEBIH TAHUN LALU [2023]");
+        // January holds only the remainder: closed before March.
+        EXPECT_EQ(num(s, 8, 4), 1500000);
+        EXPECT_TRUE(text(s, 10, 8).endsWith(", 31 Januari 2024")) << text(s, 10, 8).toStdString();
+        EXPECT_EQ(text(s, 20, 2), "PINDAHAN DARI BULAN JANUARI");
+        // March: the payment of the 1st before the receipt of the 2nd, each on its side.
+        EXPECT_EQ(text(s, 21, 3), c.receipts[0]);
+        EXPECT_EQ(text(s, 21, 8), c.payments[0]);
+        EXPECT_EQ(s->formula(21, 11), "=1500000+200-50");
+        // March closed, April after the carry-over line.
+        EXPECT_EQ(text(s, 22, 1), "JUMLAH PENERIMAAN");
+        EXPECT_EQ(num(s, 22, 4), 1500200);
+        EXPECT_EQ(text(s, 34, 2), "PINDAHAN DARI BULAN MARET");
+        EXPECT_EQ(text(s, 35, 3), c.receipts[1]);
+        EXPECT_EQ(text(s, 35, 8), c.payments[1]);
+        EXPECT_EQ(num(s, 36, 4), 1500210);   // the year's totals
+        EXPECT_EQ(num(s, 36, 9), 80);
+        EXPECT_EQ(num(s, 36, 11), 1500130);
+        boxes->clear();
+    }
+}
+
+TEST_F(CashRun, YearChangeAndUndatedLines) {
+    setting(QVariant(), "2024");
+    posted("KM-000001", 1, QDate(2024, 12, 30), "1.1", 0, 100 * Rp);
+    posted("KM-000002", 2, QDate(2025, 12, 2), "1.1", 0, 40 * Rp);   // December of the next year
+    bk->insert(QString::fromUtf8(Jurnal::Table), {"x", "1.1", "tanpa tanggal", "KM-9", 9, QVariant(), 0, 0, 5 * Rp});
+    office::Sheet* s = run(ui::Answer::Abort);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(text(s, 7, 2), "SISA TAHUN LALU [2023]");
+    EXPECT_EQ(text(s, 8, 3), "KM-000001");
+    EXPECT_EQ(text(s, 9, 1), "JUMLAH PENERIMAAN");      // the year change closed December 2024
+    EXPECT_TRUE(text(s, 11, 8).endsWith(", 31 Desember 2024")) << text(s, 11, 8).toStdString();
+    EXPECT_EQ(text(s, 21, 1), "01-12-2025");
+    EXPECT_EQ(text(s, 22, 3), "KM-000002");
+    EXPECT_EQ(num(s, 23, 4), 140);
+    EXPECT_EQ(boxes->last().text, "1 baris jurnal tanpa tanggal tidak dimasukkan ke dalam laporan kas.");
+}
+
+TEST_F(CashRun, EmptyJournalAndTheMenu) {
+    setting(QVariant::fromValue<qint64>(-25000 * Rp), "2024");
+    boxes->push(ui::Answer::Abort);
+    forms::get<Menu_Utama>()->mnu_Click(QStringLiteral("Uang1006a"));
+    ui::flushDeletedForms();
+    QString file;
+    for (const auto& st : office->launcher().starts)
+        if (st.kind == sys::RecordingLauncher::Start::Document) file = st.target;
+    office::Workbook b;
+    ASSERT_TRUE(b.open(file)) << file.toStdString();
+    office::Sheet* s = b.sheet(QStringLiteral("LapKas"));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(text(s, 7, 7), "KEKURANGAN TAHUN LALU [2023]");
+    EXPECT_EQ(num(s, 7, 9), -25000);
+    EXPECT_EQ(num(s, 8, 9), 25000);      // the year's payments start at the shortfall
+    EXPECT_TRUE(text(s, 10, 8).endsWith("31 Januari 2024")) << text(s, 10, 8).toStdString();
+    EXPECT_TRUE(text(s, 21, 1).startsWith("Output data "));
+}
+
+}  // namespace

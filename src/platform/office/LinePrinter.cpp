@@ -11,6 +11,8 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
 namespace office {
 
@@ -149,7 +151,23 @@ bool LinePrinter::endDoc(const QString& pdfPath) {
     double y = 0;
     std::vector<Placed> line;
     double cursor = 0;   // where the next following item starts
-    auto metrics = [&](const FontState& f) { return QFontMetricsF(fontOf(f), &writer); };
+    // Metrics and the column width per font, measured once per printout.
+    struct Measured {
+        QFontMetricsF fm;
+        double average;
+    };
+    std::map<QString, std::unique_ptr<Measured>> measured;
+    auto measure = [&](const FontState& f) -> const Measured& {
+        const QString key = f.family + u'|' + QString::number(f.size) + (f.bold ? u'b' : u'r');
+        auto& m = measured[key];
+        if (!m) {
+            QFontMetricsF fm(fontOf(f), &writer);
+            const double avg = averageWidth(fm);
+            m = std::make_unique<Measured>(Measured{fm, avg});
+        }
+        return *m;
+    };
+    auto metrics = [&](const FontState& f) -> const QFontMetricsF& { return measure(f).fm; };
     auto flush = [&](const FontState& current) {
         double height = metrics(current).lineSpacing() / kUnitsPerPoint;
         if (!line.empty()) {
@@ -182,10 +200,11 @@ bool LinePrinter::endDoc(const QString& pdfPath) {
             open = false;
             continue;
         }
-        const QFontMetricsF fm = metrics(c.font);
+        const Measured& mf = measure(c.font);
+        const QFontMetricsF& fm = mf.fm;
         double x = cursor;
         if (c.kind == Command::Column) {
-            x = (c.column - 1) * averageWidth(fm) / kUnitsPerPoint;
+            x = (c.column - 1) * mf.average / kUnitsPerPoint;
             if (cursor > x + 1e-6) flush(c.font);   // the line has passed the column
         }
         Placed p;
@@ -197,10 +216,17 @@ bool LinePrinter::endDoc(const QString& pdfPath) {
         // Cut off at the right edge, character by character.
         const double room = area.width() - x;
         const double whole = fm.horizontalAdvance(c.text) / kUnitsPerPoint;
-        int fit = whole <= room + 1e-6 ? int(c.text.size()) : 0;
-        while (fit < c.text.size() &&
-               fm.horizontalAdvance(c.text.left(fit + 1)) / kUnitsPerPoint <= room + 1e-6)
-            ++fit;
+        int fit = int(c.text.size());
+        if (whole > room + 1e-6) {
+            // The longest start that fits, found by halving.
+            int lo = 0, hi = int(c.text.size());
+            while (lo < hi) {
+                const int mid = (lo + hi + 1) / 2;
+                if (fm.horizontalAdvance(c.text.left(mid)) / kUnitsPerPoint <= room + 1e-6) lo = mid;
+                else hi = mid - 1;
+            }
+            fit = lo;
+        }
         p.shown = c.text.left(fit);
         cursor = x + whole;
         line.push_back(std::move(p));
@@ -219,11 +245,16 @@ bool LinePrinter::endDoc(const QString& pdfPath) {
     for (size_t i = 0; i < d->pages.size(); ++i) {
         if (i > 0) writer.newPage();
         painter.setClipRect(clip);
+        QString current;
         for (const Placed& p : d->pages[i].items) {
-            const QFont f = fontOf({p.family, p.size, p.bold});
-            painter.setFont(f);
-            const QFontMetricsF fm(f, &writer);
-            painter.drawText(QPointF(p.x * kUnitsPerPoint, p.y * kUnitsPerPoint + fm.ascent()),
+            const FontState fs{p.family, p.size, p.bold};
+            const QString key = fs.family + u'|' + QString::number(fs.size) + (fs.bold ? u'b' : u'r');
+            if (key != current) {
+                painter.setFont(fontOf(fs));
+                current = key;
+            }
+            if (p.shown.isEmpty()) continue;   // wholly past the right edge
+            painter.drawText(QPointF(p.x * kUnitsPerPoint, p.y * kUnitsPerPoint + metrics(fs).ascent()),
                              p.text);
         }
     }

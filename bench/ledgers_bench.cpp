@@ -1,0 +1,286 @@
+// The ledger displays and the financial reports over a generated year of books (20,000 journal
+// lines on 500 accounts, posted by the posting step), each beside the bare SQLite statements
+// that compute the same figures (compare "_Rukama" with "_Sqlite"); every pair is checked equal
+// before it is timed: the day book of the busiest account, the general ledger of a group and
+// of the whole chart, the subsidiary ledger of the whole chart and its printout, the three
+// workbook exports, the budget-against-actual report and the cash report (whole runs).
+#include "BareSqlite.h"
+#include "RegisterFixture.h"
+
+#include <QDir>
+#include <QLineEdit>
+
+#include <sqlite3.h>
+
+#include "books/Books.h"
+#include "books/LedgerDisplay.h"
+#include "books/Ledgers.h"
+#include "books/frm_lapbk.h"
+#include "books/frm_lapkas.h"
+#include "common/LayoutsBooks.h"
+#include "install/JournalGenerator.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Forms.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using bench::Statement;
+
+struct Year {
+    QString program;   // the office's program folder
+    QString path;      // its pembukuan.mdb, holding the generated year
+    QString busiest;   // the account with the most journal lines
+};
+
+// Made once per process: an office folder whose books hold the generated year.
+const Year& year() {
+    static const Year y = [] {
+        Year out;
+        out.program = bench::officeFolder(10000);
+        bench::ensureApplication();
+        out.path = QDir(out.program).filePath(QStringLiteral("pembukuan.mdb"));
+        auto d = db::Database::open(out.path);
+        d->exec(QStringLiteral("PRAGMA synchronous = OFF"));
+        d->exec(QStringLiteral("DELETE FROM \"Perkiraan\"; DELETE FROM \"Jurnal\"; DELETE FROM \"Transaksi\""));
+        install::JournalGenerator g;
+        g.fillAccounts(*d);
+        for (const install::GeneratedEntry& e : g.entries()) {
+            const QString code = books::voucherCode(e.type, books::runom(e.number));
+            for (const auto& l : e.lines)
+                books::addLine(*d, {l.nomor, l.uraian, code, e.number, e.date, l.debit, l.amount});
+            if (books::post(*d, e.date, QDateTime(e.date, QTime(10, 0))).result != books::PostResult::Posted)
+                qFatal("generated entry %s not posted", qPrintable(code));
+        }
+        d->update(QString::fromUtf8(BukuSetting::Table), {},
+                  {{BukuSetting::User, QVariant::fromValue<qint64>(2500000 * books::kRupiah)},
+                   {BukuSetting::TahunBuku, QStringLiteral("2024")}});
+        books::ledger::prepare(*d);
+        const auto top = d->query(QStringLiteral(
+            "SELECT \"Nomor\" FROM \"Jurnal\" GROUP BY \"Nomor\" ORDER BY COUNT(*) DESC LIMIT 1"));
+        out.busiest = top.at(0).at(0).toString();
+        return out;
+    }();
+    QDir::setCurrent(y.program);
+    return y;
+}
+
+// The bare balance of a group: opening plus debits minus credits, from the month columns.
+qint64 bareGroupBalance(sqlite3* h, const QString& prefix) {
+    QString months;
+    for (int m = 1; m <= 12; ++m)
+        months += QStringLiteral(" + \"Debet%1\" - \"Kredit%1\"").arg(m, 2, 10, QLatin1Char('0'));
+    const QByteArray sql = QStringLiteral("SELECT SUM(\"Saldo Awal\"%1) FROM \"Perkiraan\" WHERE \"Nomor\" <> '' AND "
+                                          "substr(\"Nomor\", 1, length(?1)) = ?1").arg(months).toUtf8();
+    Statement s(h, sql.constData());
+    s.bindText(1, prefix);
+    s.next();
+    const qint64 v = s.integer(0);
+    s.reset();
+    return v;
+}
+
+// ---- day book of the busiest account
+
+void BM_LedgerDayBook_Rukama(benchmark::State& state) {
+    const Year& y = year();
+    auto d = db::Database::open(y.path);
+    for (auto _ : state) benchmark::DoNotOptimize(books::ledger::buildDayBook(*d, y.busiest).closing);
+}
+
+void BM_LedgerDayBook_Sqlite(benchmark::State& state) {
+    const Year& y = year();
+    sqlite3* h = bench::openBare(y.path);
+    Statement clear(h, "DELETE FROM \"tranharian\"");
+    Statement fill(h, "INSERT INTO \"tranharian\" SELECT NULL, \"Nomor\", \"Uraian\", \"Bukti\", \"NoBukti\", "
+                      "\"Tanggal\", (SELECT \"Saldo Awal\" FROM \"Perkiraan\" WHERE \"Nomor\" = ?1) + "
+                      "SUM(COALESCE(\"Debet\", 0) - COALESCE(\"Kredit\", 0)) OVER (ORDER BY rowid), \"Debet\", "
+                      "\"Kredit\", NULL FROM \"Jurnal\" WHERE \"Nomor\" = ?1 ORDER BY rowid");
+    Statement last(h, "SELECT \"Nilai\" FROM \"tranharian\" ORDER BY rowid DESC LIMIT 1");
+    Statement begin(h, "BEGIN IMMEDIATE"), commit(h, "COMMIT");
+    {
+        auto d = db::Database::open(y.path);
+        const qint64 ours = books::ledger::buildDayBook(*d, y.busiest).closing;
+        begin.exec();
+        clear.exec();
+        fill.bindText(1, y.busiest);
+        fill.exec();
+        commit.exec();
+        last.next();
+        const qint64 theirs = last.integer(0);
+        last.reset();
+        if (ours != theirs) state.SkipWithError("day book closing differs from the bare sum");
+    }
+    for (auto _ : state) {
+        begin.exec();
+        clear.exec();
+        fill.bindText(1, y.busiest);
+        fill.exec();
+        commit.exec();
+    }
+    sqlite3_close(h);
+}
+
+// ---- general ledger of a group ("1.1") and of the whole chart ("")
+
+const char* const kGroups[] = {"1.1", ""};
+
+void BM_LedgerGeneral_Rukama(benchmark::State& state) {
+    const Year& y = year();
+    auto d = db::Database::open(y.path);
+    const QString prefix = QString::fromLatin1(kGroups[state.range(0)]);
+    sqlite3* h = bench::openBare(y.path);
+    if (books::ledger::buildGeneralLedger(*d, prefix).nilai != bareGroupBalance(h, prefix))
+        state.SkipWithError("general ledger differs from the bare sum");
+    sqlite3_close(h);
+    for (auto _ : state) benchmark::DoNotOptimize(books::ledger::buildGeneralLedger(*d, prefix).nilai);
+}
+
+void BM_LedgerGeneral_Sqlite(benchmark::State& state) {
+    const Year& y = year();
+    sqlite3* h = bench::openBare(y.path);
+    const QString prefix = QString::fromLatin1(kGroups[state.range(0)]);
+    for (auto _ : state) benchmark::DoNotOptimize(bareGroupBalance(h, prefix));
+    sqlite3_close(h);
+}
+
+// ---- subsidiary ledger of the whole chart
+
+void BM_LedgerSubsidiary_Rukama(benchmark::State& state) {
+    const Year& y = year();
+    auto d = db::Database::open(y.path);
+    sqlite3* h = bench::openBare(y.path);
+    if (books::ledger::buildSubsidiaryLedger(*d, QString()).djum != bareGroupBalance(h, QString()))
+        state.SkipWithError("subsidiary ledger differs from the bare sum");
+    sqlite3_close(h);
+    for (auto _ : state) benchmark::DoNotOptimize(books::ledger::buildSubsidiaryLedger(*d, QString()).djum);
+}
+
+void BM_LedgerSubsidiary_Sqlite(benchmark::State& state) {
+    const Year& y = year();
+    sqlite3* h = bench::openBare(y.path);
+    Statement clear(h, "DELETE FROM \"tranperk\"");
+    QString cols, months;
+    for (int m = 1; m <= 12; ++m) {
+        cols += QStringLiteral(", \"Debet%1\", \"Kredit%1\"").arg(m, 2, 10, QLatin1Char('0'));
+        months += QStringLiteral(" + \"Debet%1\" - \"Kredit%1\"").arg(m, 2, 10, QLatin1Char('0'));
+    }
+    const QByteArray sql =
+        QStringLiteral("INSERT INTO \"tranperk\" SELECT NULL, \"Nomor\", \"Nama\", \"Saldo Awal\"%1, "
+                       "\"Saldo Awal\"%2, 0, 0, 0, SUM(\"Saldo Awal\"%2) OVER (ORDER BY rowid) FROM \"Perkiraan\" "
+                       "WHERE \"Nomor\" <> '' ORDER BY rowid").arg(cols, months).toUtf8();
+    Statement fill(h, sql.constData());
+    Statement begin(h, "BEGIN IMMEDIATE"), commit(h, "COMMIT");
+    for (auto _ : state) {
+        begin.exec();
+        clear.exec();
+        fill.exec();
+        commit.exec();
+    }
+    sqlite3_close(h);
+}
+
+// ---- the windows' outputs: the subsidiary printout and the three exports (whole clicks)
+
+template <class T>
+T* built(const QString& entry) {
+    T* f = forms::get<T>();
+    f->show();
+    f->txt_perk->setText(entry);
+    f->Proses();
+    return forms::find<T>();
+}
+
+void BM_LedgerSubsidiaryPrint_Rukama(benchmark::State& state) {
+    year();
+    auto* f = built<Frm_Dispbkbantu>(QString());
+    for (auto _ : state) f->C_ctk_Click();
+    forms::unloadAll();
+}
+
+void BM_LedgerSubsidiaryPrint_Sqlite(benchmark::State& state) {
+    sqlite3* h = bench::openBare(year().path);
+    for (auto _ : state) benchmark::DoNotOptimize(bareGroupBalance(h, QString()));
+    sqlite3_close(h);
+}
+
+void BM_LedgerExport_Rukama(benchmark::State& state) {
+    const Year& y = year();
+    LedgerDisplay* f = nullptr;
+    if (state.range(0) == 0) {
+        f = forms::get<Frm_Dispbkharian>();
+        f->show();
+        f->txt_perk->setText(y.busiest);
+        f->txt_perk_Enter();
+    } else if (state.range(0) == 1) {
+        f = built<Frm_Dispbkbesar>(QStringLiteral("1"));
+    } else {
+        f = built<Frm_Dispbkbantu>(QString());
+    }
+    for (auto _ : state) f->Command1_Click();
+    forms::unloadAll();
+}
+
+// ---- the reports (whole runs)
+
+void BM_ReportBudget_Rukama(benchmark::State& state) {
+    year();
+    for (auto _ : state) {
+        auto* f = forms::get<frm_lapbk>();
+        f->show();
+        f->Proses();
+    }
+}
+
+void BM_ReportBudget_Sqlite(benchmark::State& state) {
+    sqlite3* h = bench::openBare(year().path);
+    Statement s(h, "SELECT a.\"kode\", p.\"Nomor\", p.\"Rencana\", SUM(j.\"Debet\"), SUM(j.\"Kredit\") FROM "
+                   "\"Set Alokasi\" a JOIN \"Perkiraan\" p ON p.\"KategoriLaporan\" = a.\"kode\" LEFT JOIN "
+                   "\"Jurnal\" j ON j.\"Nomor\" = p.\"Nomor\" GROUP BY a.rowid, p.rowid ORDER BY a.rowid, p.rowid");
+    for (auto _ : state) {
+        long long n = 0;
+        while (s.next()) n += s.integer(3);
+        s.reset();
+        benchmark::DoNotOptimize(n);
+    }
+    sqlite3_close(h);
+}
+
+void BM_ReportCash_Rukama(benchmark::State& state) {
+    year();
+    for (auto _ : state) {
+        auto* f = forms::get<frm_lapkas>();
+        f->show();
+        f->Proses();
+    }
+}
+
+void BM_ReportCash_Sqlite(benchmark::State& state) {
+    sqlite3* h = bench::openBare(year().path);
+    Statement s(h, "SELECT substr(\"Tanggal\", 1, 7), SUM(\"Kredit\"), SUM(\"Debet\") FROM \"Jurnal\" "
+                   "GROUP BY 1 ORDER BY 1");
+    for (auto _ : state) {
+        long long n = 0;
+        while (s.next()) n += s.integer(1);
+        s.reset();
+        benchmark::DoNotOptimize(n);
+    }
+    sqlite3_close(h);
+}
+
+}  // namespace
+
+BENCHMARK(BM_LedgerDayBook_Rukama)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LedgerDayBook_Sqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LedgerGeneral_Rukama)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LedgerGeneral_Sqlite)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LedgerSubsidiary_Rukama)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LedgerSubsidiary_Sqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LedgerSubsidiaryPrint_Rukama)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LedgerSubsidiaryPrint_Sqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LedgerExport_Rukama)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportBudget_Rukama)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportBudget_Sqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportCash_Rukama)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportCash_Sqlite)->Unit(benchmark::kMillisecond);

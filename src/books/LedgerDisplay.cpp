@@ -176,7 +176,7 @@ LedgerDisplay::LedgerDisplay(LedgerKind kind) : member_(ledgerMember(kind)) {
         top->addWidget(Frame1);
     }
     top->addWidget(working);
-    resize(member_.kind == LedgerKind::Subsidiary ? 1000 : 860, 560);
+    resize(member_.kind == LedgerKind::General ? 860 : 1000, 560);
 
     connect(keluar, &QPushButton::clicked, this, [this] { keluar_Click(); });
     connect(CAri, &QPushButton::clicked, this, [this] { CAri_Click(); });

@@ -1,0 +1,65 @@
+// Screenshots of the ledger windows after a build, and a page of each printout as a picture,
+// for a look by eye (RUKAMA_SHOTS names the folder; skipped without it).
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "books/LedgerDisplay.h"
+#include "books_fixture.h"
+#include "platform/office/LinePrinter.h"
+#include "shell/Menu_Utama.h"
+
+namespace {
+
+using bookstest::Rp;
+
+class LedgerShots : public bookstest::Office {};
+
+TEST_F(LedgerShots, WindowsAndPrintouts) {
+    const QString dir = qEnvironmentVariable("RUKAMA_SHOTS");
+    if (dir.isEmpty()) GTEST_SKIP() << "RUKAMA_SHOTS not set";
+    auto* m = forms::get<Menu_Utama>();
+    m->sys_desa = "SUKAMAJU";
+    m->sys_kec = "CIKEMBAR";
+    m->sys_kab = "SUKABUMI";
+    account("1.1.01", "Kas Desa", 5000000 * Rp);
+    account("1.1.02", "Bank Desa", 12500000 * Rp);
+    account("5.2.01", "Belanja Alat Tulis Kantor", 0);
+    posted("KK-000001", 1, QDate(2024, 3, 1), "5.2.01", 250000 * Rp, 0);
+    posted("KK-000001", 1, QDate(2024, 3, 1), "1.1.01", 0, 250000 * Rp);
+    posted("KM-000001", 1, QDate(2024, 3, 4), "1.1.01", 1750000 * Rp, 0);
+    bk->update(QString::fromUtf8(Perkiraan::Table), db::Criteria::eq(Perkiraan::Nomor, "1.1.01"),
+               {{Perkiraan::debitOf(3), 1750000 * Rp}, {Perkiraan::creditOf(3), 250000 * Rp}});
+    auto save = [&](QWidget* w, const QString& name) { EXPECT_TRUE(w->grab().save(dir + "/" + name + ".png")); };
+    auto* d = forms::get<Frm_Dispbkharian>();
+    d->show();
+    d->txt_perk->setText("1.1.01");
+    d->txt_perk_Enter();
+    save(d, "ledger_daybook");
+    d->C_ctk->click();
+    QFile::remove(dir + "/ledger_daybook.pdf");
+    QFile::copy(office->path("DataLaporan/bukuharian.pdf"), dir + "/ledger_daybook.pdf");
+    auto* g = forms::get<Frm_Dispbkbesar>();
+    g->show();
+    g->txt_perk->setText("1.1");
+    g->txt_perk_Enter();
+    g = forms::find<Frm_Dispbkbesar>();
+    save(g, "ledger_general");
+    g->C_ctk->click();
+    QFile::remove(dir + "/ledger_general.pdf");
+    QFile::copy(office->path("DataLaporan/bukubesar.pdf"), dir + "/ledger_general.pdf");
+    auto* s = forms::get<Frm_Dispbkbantu>();
+    s->show();
+    s->txt_perk->setText("1.1");
+    s->txt_perk_Enter();
+    s = forms::find<Frm_Dispbkbantu>();
+    save(s, "ledger_subsidiary");
+    s->C_ctk->click();
+    QFile::remove(dir + "/ledger_subsidiary.pdf");
+    QFile::copy(office->path("DataLaporan/bukupembantu.pdf"), dir + "/ledger_subsidiary.pdf");
+}
+
+}  // namespace

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 
 #include "common/Layouts.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/Combo.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FileLists.h"
 #include "platform/ui/Forms.h"
 #include "shell/Menu_Utama.h"
 
@@ -33,10 +33,9 @@ Frm_Rubahfoto::Frm_Rubahfoto() {
     Check2->setObjectName(QStringLiteral("Check2"));
     Check3 = new QCheckBox(QStringLiteral("Merubah Existensi Tanda tangan"), this);
     Check3->setObjectName(QStringLiteral("Check3"));
-    Drive1 = new QComboBox(this);
+    Drive1 = new ui::DriveList(this);
     Drive1->setObjectName(QStringLiteral("Drive1"));
-    for (const QFileInfo& d : QDir::drives()) Drive1->addItem(d.absoluteFilePath());
-    Dir1 = new QListWidget(this);
+    Dir1 = new ui::FolderList(this);
     Dir1->setObjectName(QStringLiteral("Dir1"));
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));
@@ -79,25 +78,18 @@ Frm_Rubahfoto::Frm_Rubahfoto() {
     connect(Simpan, &QPushButton::clicked, this, [this] { Simpan_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    connect(Drive1, &QComboBox::activated, this, [this] { setDir1Path(Drive1->currentText()); });
-    connect(Dir1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        const QString name = item->text();
-        setDir1Path(QDir::cleanPath(QDir(dirPath_).absoluteFilePath(name)));
-    });
+    ui::linkLists(Drive1, Dir1, nullptr);
+    connect(Dir1, &ui::FolderList::changed, this, [this] { Dir1_Change(); });
 }
 
 Frm_Rubahfoto::~Frm_Rubahfoto() = default;
 
-void Frm_Rubahfoto::setDir1Path(const QString& path) {
-    QDir dir(path);
-    if (!dir.exists()) return;
-    dirPath_ = QDir::cleanPath(dir.absolutePath());
-    Dir1->clear();
-    if (!dir.isRoot()) Dir1->addItem(QStringLiteral(".."));
-    for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-        Dir1->addItem(sub);
-    Label3->setText(dirPath_);
-}
+QString Frm_Rubahfoto::dir1Path() const { return Dir1->path(); }
+
+void Frm_Rubahfoto::setDir1Path(const QString& path) { Dir1->setPath(path); }
+
+// The folder list follows the drive through the linked lists; the label follows the folder.
+void Frm_Rubahfoto::Dir1_Change() { Label3->setText(Dir1->path()); }
 
 void Frm_Rubahfoto::Form_Activate() {
     if (Menu_Utama* menu = forms::find<Menu_Utama>()) {
@@ -116,13 +108,13 @@ void Frm_Rubahfoto::Form_Activate() {
             Label3->setText(folder);
             // The folder list follows the stored folder when it exists; Label3 then shows the
             // path the list took.
-            if (!folder.isEmpty()) setDir1Path(sys::mapPath(folder));
+            if (!folder.isEmpty() && Dir1->setPath(sys::mapPath(folder))) Label3->setText(Dir1->path());
         }
     } catch (const std::exception& e) {
         // An unreadable settings file leaves the form as it is; a damaged one is told.
         ui::reportIfDamaged(e);
     }
-    if (dirPath_.isEmpty()) {
+    if (Dir1->path().isEmpty()) {
         const QString label = Label3->text();
         setDir1Path(sys::programDir());
         Label3->setText(label);
@@ -174,7 +166,7 @@ QString Frm_Rubahfoto::withKind(const QString& file, const QString& kind) {
 void Frm_Rubahfoto::Simpan_Click() {
     const bool folder = Check1->isChecked(), kind = Check2->isChecked();
     if (!folder && !kind) return;
-    const QString path = dirPath_;
+    const QString path = Dir1->path();
     const QString chosen = Combo1->currentText();
     try {
         auto penduduk = open(QString::fromLatin1(dbfile::Penduduk));

@@ -11,8 +11,12 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QListWidget;
 class QPushButton;
+
+namespace ui {
+class DriveList;
+class FolderList;
+}  // namespace ui
 
 class Frm_Rubahfoto : public ui::Form {
     Q_OBJECT
@@ -23,8 +27,8 @@ public:
     QCheckBox* Check1 = nullptr;   // "Merubah folder poto"
     QCheckBox* Check2 = nullptr;   // "Merubah existensi  foto"
     QCheckBox* Check3 = nullptr;   // "Merubah Existensi Tanda tangan"
-    QComboBox* Drive1 = nullptr;   // drives (roots) of the machine
-    QListWidget* Dir1 = nullptr;   // sub-folders of the folder shown; ".." goes up
+    ui::DriveList* Drive1 = nullptr;   // drives of the machine and the office
+    ui::FolderList* Dir1 = nullptr;    // the folder chosen on that drive
     QLabel* Label3 = nullptr;      // the chosen folder
     QComboBox* Combo1 = nullptr;   // file kinds of "Existensi File"
     QPushButton* c_simseting = nullptr;   // "Simpan Setingan"
@@ -32,10 +36,12 @@ public:
     QPushButton* Command1 = nullptr;      // "FOLDER FOTO DI SETING SYSTEM"
     QPushButton* Command4 = nullptr;      // "Keluar"
 
-    // The folder the folder list shows (its "Path"); setting it lists its sub-folders and shows
-    // it in Label3.
-    QString dir1Path() const { return dirPath_; }
+    // The folder the folder list shows (its "Path"); setting it lists its sub-folders, takes
+    // the drive list along and shows it in Label3 (the folder change).
+    QString dir1Path() const;
     void setDir1Path(const QString& path);
+
+    void Dir1_Change();
 
     void Check1_Click();
     void Check2_Click();
@@ -54,5 +60,4 @@ protected:
 
 private:
     void buttonRule();
-    QString dirPath_;
 };

@@ -324,4 +324,11 @@ const db::TableLayout& showPenduduk() {
     return l;
 }
 
+int gridFieldPosition(const QString& name) {
+    static const std::vector<db::FieldDef> grid = gridFields();
+    for (int i = 0; i < int(grid.size()); ++i)
+        if (grid[i].name.compare(name, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
 }  // namespace layouts

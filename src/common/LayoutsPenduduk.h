@@ -229,4 +229,10 @@ const db::TableLayout& showTemplatePenduduk();
 // show.mdb "Penduduk": field 0 card number and name, 1-55 as PENDUDUK.
 const db::TableLayout& showPenduduk();
 
+// The resident position that the grids of the working tables bind under a field name ("INDUK"
+// 1, "NO KTP" 2, "GOL DARAH" 11, "jam" 52; letter case ignored); -1 for a name they do not
+// use. A grid that finds its columns this way and binds them by position shows a file whose
+// fields are named otherwise (an older one) all the same.
+int gridFieldPosition(const QString& name);
+
 }  // namespace layouts

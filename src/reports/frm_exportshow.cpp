@@ -18,6 +18,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Timer.h"
 #include "shell/Menu_Utama.h"
+#include "common/PhotoFolder.h"
 
 namespace {
 
@@ -29,20 +30,6 @@ bool sameBytes(const QString& a, const QString& b) {
     QFile fa(a), fb(b);
     if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly)) return false;
     return fa.size() == fb.size() && fa.readAll() == fb.readAll();
-}
-
-// A folder text of the register as a path inside `root`: every part a plain name.
-QString inside(const QString& root, const QString& folderText) {
-    QString path = root;
-    QString text = folderText;
-    // A drive ("C:") names no folder inside the month folder.
-    if (text.size() >= 2 && text[1] == QLatin1Char(':') && text[0].isLetter()) text = text.mid(2);
-    for (const QString& part : text.replace(QLatin1Char('\\'), QLatin1Char('/'))
-                                   .split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        path = sys::safeJoin(path, part);
-        if (path.isEmpty()) return {};
-    }
-    return path;
 }
 
 // One photo or signature to move: where it is and where its copy goes.
@@ -214,7 +201,7 @@ void frm_exportshow::Proses() {
                     continue;
                 }
                 if (!QFileInfo::exists(source)) continue;   // moved already, or never there
-                const QString targetDir = inside(monthDir, folderText);
+                const QString targetDir = photofolder::inside(monthDir, folderText);
                 if (targetDir.isEmpty() || !QDir().mkpath(targetDir)) {
                     leftBehind_ << folderText + QStringLiteral("\\") + name;
                     continue;

@@ -23,7 +23,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "shell/Menu_Utama.h"
-#include "shell/Tunggu_Sebentar.h"
+#include "common/Tunggu_Sebentar.h"
 
 using events::step;
 

@@ -27,7 +27,7 @@
 #include "shell/ExportTerms.h"
 #include "shell/Menu_Utama.h"
 #include "shell/ProgramLog.h"
-#include "shell/Tunggu_Sebentar.h"
+#include "common/Tunggu_Sebentar.h"
 
 namespace P = Penduduk;
 

@@ -24,7 +24,7 @@
 #include "platform/ui/Timer.h"
 #include "shell/MenuTargets.h"
 #include "shell/Menu_Utama.h"
-#include "shell/Tunggu_Sebentar.h"
+#include "common/Tunggu_Sebentar.h"
 
 namespace {
 

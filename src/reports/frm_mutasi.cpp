@@ -28,7 +28,7 @@
 #include "reports/MutasiCount.h"
 #include "reports/MutasiSheets.h"
 #include "shell/Menu_Utama.h"
-#include "shell/Tunggu_Sebentar.h"
+#include "common/Tunggu_Sebentar.h"
 
 namespace {
 

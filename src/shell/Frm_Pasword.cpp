@@ -13,10 +13,10 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Timer.h"
-#include "shell/DrawnPicture.h"
+#include "common/DrawnPicture.h"
 #include "shell/GateActions.h"
 #include "shell/LeftClick.h"
-#include "shell/ModTransparant.h"
+#include "common/ModTransparant.h"
 #include "shell/UserStore.h"
 
 namespace {

@@ -1,3 +1,4 @@
+#include "common/TitleLook.h"
 #include "shell/Menu_Utama.h"
 
 #include <QAbstractButton>
@@ -86,22 +87,8 @@ constexpr int kShadowOffsetTwips = 60;
 constexpr int kWideTwips = 13360;
 constexpr int kPictureTwips = 12200;
 
-// A Windows colour number (red + 256 green + 65536 blue) as a colour.
-QColor fromWindowsColor(long long value) {
-    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
-}
-
-// A value that converts to true or false as the system converts it; throws when it cannot.
-bool toBool(const QVariant& v) {
-    if (v.isNull()) throw std::runtime_error("null");
-    const QString t = db::asText(v).trimmed();
-    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
-    if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
-    bool ok = false;
-    const double d = t.toDouble(&ok);
-    if (!ok) throw std::runtime_error("not a truth value");
-    return d != 0;
-}
+using titlelook::fromWindowsColor;
+using titlelook::toBool;
 
 QString nonNullText(const QVariant& v) {
     if (v.isNull()) throw std::runtime_error("null");

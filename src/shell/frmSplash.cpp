@@ -21,32 +21,17 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Timer.h"
-#include "shell/DrawnPicture.h"
+#include "common/DrawnPicture.h"
+#include "common/BackupSet.h"
 #include "shell/ProgramLog.h"
 #include "shell/Wellcom.h"
 
 namespace {
 
-constexpr char kBackupFolder[] = "Backup";
 constexpr char kTempCopy[] = "temp.tmp";
 constexpr char kAuthor[] = "Pamulo";
 constexpr char kCompany[] = "Tavoni Korvel";
 
-const frmSplash::BackupFile kBackupFiles[] = {
-    {"penduduk.mdb", "DataDesap.dbd", false},
-    {"catatan.mdb", "DataDesac.dbd", false},
-    {"dpt.mdb", "DataDesad.dbd", false},
-    {"lahirmati.mdb", "DataDesal.dbd", false},
-    {"pembukuan.mdb", "DataDesab.dbd", false},
-    {"Telepon.mdb", "DataDesat.dbd", false},
-    {"sppt.mdb", "DataDesas.dbd", false},
-    {"desalog.dll", "DataDesal.dld", false},
-    {"setting.mdb", "DtDesaset.dbd", true},
-    {"perangkat.mdb", "DtDesapra.dbd", true},
-    {"Saksi201004.mdb", "DtDesasa4.dbd", true},
-    {"setting.dll", "DtDesaset.dld", true},
-    {"desa.msg", "DtDesamsg.syd", true},
-};
 
 bool missingOrEmpty(const QString& systemPath) { return sys::length(systemPath) <= 0; }
 
@@ -106,8 +91,8 @@ QImage logoPicture() {
 }  // namespace
 
 const frmSplash::BackupFile* frmSplash::backupFiles(int& count) {
-    count = int(std::size(kBackupFiles));
-    return kBackupFiles;
+    count = int(backupset::files().size());
+    return backupset::files().data();
 }
 
 std::function<void()>& frmSplash::loginOpener() {
@@ -235,7 +220,7 @@ void frmSplash::Form_Activate() {
 
     const int mode = readBackupMode();
     Timer1->setEnabled(true);
-    sys::makeDir(QString::fromUtf8(kBackupFolder));
+    sys::makeDir(QString::fromUtf8(backupset::Folder));
     const QDateTime now = sys::now();
     Text1->setText(text::format(now, QStringLiteral("yyyy-mm-dd")));
     if (mode == 0) return;
@@ -282,9 +267,9 @@ int frmSplash::readBackupMode() {
 }
 
 void frmSplash::makeBackup() {
-    const QString folder = QString::fromUtf8(kBackupFolder) + u'\\' + Text1->text();
+    const QString folder = QString::fromUtf8(backupset::Folder) + u'\\' + Text1->text();
     sys::makeDir(folder);
-    for (const BackupFile& f : kBackupFiles) {
+    for (const BackupFile& f : backupset::files()) {
         const QString target = folder + u'\\' + QString::fromUtf8(f.backup);
         const bool copy = f.alsoWhenEmpty ? missingOrEmpty(target) : !sys::exists(target);
         if (copy) copyData(QString::fromUtf8(f.source), target);

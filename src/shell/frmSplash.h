@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "platform/ui/Form.h"
+#include "common/BackupSet.h"
 
 class QFrame;
 class QLabel;
@@ -50,11 +51,7 @@ public:
 
     // The thirteen data files and their names in a backup folder, in copying order; a backup
     // that exists is kept, unless it is empty and alsoWhenEmpty is set.
-    struct BackupFile {
-        const char* source;
-        const char* backup;
-        bool alsoWhenEmpty;
-    };
+    using BackupFile = backupset::File;
     static const BackupFile* backupFiles(int& count);
 
 protected:

@@ -9,7 +9,7 @@
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
-#include "shell/ModTransparant.h"
+#include "common/ModTransparant.h"
 #include "shell/TaxHost.h"
 #include "shell/UserStore.h"
 #include "taxprogram/Menu_Utama.h"

@@ -4,7 +4,7 @@
 
 #include "platform/office/Letter.h"
 #include "platform/text/Dates.h"
-#include "shell/Tunggu_Sebentar.h"
+#include "common/Tunggu_Sebentar.h"
 
 namespace rpt {
 namespace {

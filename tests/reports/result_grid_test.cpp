@@ -12,7 +12,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/Controls.h"
 #include "reports/frm_laporan.h"
-#include "shell/Tunggu_Sebentar.h"
+#include "common/Tunggu_Sebentar.h"
 
 using namespace rpt;
 

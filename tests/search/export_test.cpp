@@ -5,7 +5,7 @@
 #include "install/RegisterGenerator.h"
 #include "platform/office/SpreadsheetReader.h"
 #include "search_office.h"
-#include "shell/Tunggu_Sebentar.h"
+#include "common/Tunggu_Sebentar.h"
 
 namespace searchtest {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "common/LayoutsNjop.h"
 #include "shell/Frm_aturkunci1.h"
-#include "shell/Tunggu_Sebentar.h"
+#include "common/Tunggu_Sebentar.h"
 #include "shell/UserStore.h"
 #include "shella_office.h"
 

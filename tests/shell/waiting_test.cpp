@@ -6,8 +6,8 @@
 #include <QImage>
 
 #include "platform/ui/Controls.h"
-#include "shell/ModTransparant.h"
-#include "shell/Tunggu_Sebentar.h"
+#include "common/ModTransparant.h"
+#include "common/Tunggu_Sebentar.h"
 #include "shella_office.h"
 
 namespace shella {

@@ -1,4 +1,4 @@
-#include "shell/ModTransparant.h"
+#include "common/ModTransparant.h"
 
 #include <QColor>
 

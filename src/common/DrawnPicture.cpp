@@ -1,4 +1,4 @@
-#include "shell/DrawnPicture.h"
+#include "common/DrawnPicture.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "shell/Tunggu_Sebentar.h"
+#include "common/Tunggu_Sebentar.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -7,8 +7,8 @@
 
 #include "platform/sys/Paths.h"
 #include "platform/ui/Controls.h"
-#include "shell/DrawnPicture.h"
-#include "shell/ModTransparant.h"
+#include "common/DrawnPicture.h"
+#include "common/ModTransparant.h"
 
 namespace {
 // 12195 x 5160 twips at 15 twips a pixel.

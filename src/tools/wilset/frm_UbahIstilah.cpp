@@ -1,0 +1,214 @@
+#include "tools/wilset/frm_UbahIstilah.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "common/Layouts.h"
+#include "common/LayoutsSmall.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/DamagedFiles.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
+#include "tools/wilset/Menu_Seting.h"
+
+namespace wilset {
+namespace {
+
+const QString kTitle = QStringLiteral("Seting Penyesuaian Istilah");
+
+// VeziZode.dll with the three tables of the terms; an Error naming the file when it is missing.
+db::DatabasePtr openTerms() {
+    const QString file = sys::mapPath(QString::fromUtf8(dbfile::VeziZode));
+    if (!sys::fileExists(file))
+        throw db::Error(QStringLiteral("File ") + QString::fromUtf8(dbfile::VeziZode) +
+                        QStringLiteral(" tidak ditemukan"));
+    auto d = db::Database::open(file);
+    d->require(layouts::isdlmDesa());
+    d->require(layouts::isdes());
+    d->require(layouts::isdus());
+    return d;
+}
+
+void tell(const std::exception& e) {
+    if (!ui::reportIfDamaged(e))
+        ui::msgBox(QString::fromStdString(e.what()), ui::Critical, kTitle);
+}
+
+QLabel* heading(QWidget* parent, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, QColor(255, 255, 0));
+    p.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    l->setPalette(p);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+QLabel* whiteLabel(QWidget* parent, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor(255, 255, 255));
+    l->setPalette(p);
+    return l;
+}
+
+}  // namespace
+
+frm_UbahIstilah::frm_UbahIstilah() {
+    setObjectName(QStringLiteral("frm_UbahIstilah"));
+    setCaption(kTitle);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0, 64, 128));
+    setPalette(pal);
+
+    auto line = [this](const char* name, bool wide) {
+        auto* b = new QLineEdit(this);
+        b->setObjectName(QString::fromLatin1(name));
+        if (wide) b->setMinimumWidth(220); else b->setMaximumWidth(90);
+        return b;
+    };
+    auto combo = [this](const char* name) {
+        auto* c = new QComboBox(this);
+        c->setObjectName(QString::fromLatin1(name));
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->setMinimumWidth(220);
+        return c;
+    };
+    tiprop = line("tiprop", true); tsprop = line("tsprop", false); tpprop = line("tpprop", true);
+    tikab = line("tikab", true); tskab = line("tskab", false); tpkab = line("tpkab", true);
+    tikec = line("tikec", true); tskec = line("tskec", false); tpkec = line("tpkec", true);
+    tides = combo("tides"); tsdes = line("tsdes", false); tpdes = line("tpdes", true);
+    tidus = combo("tidus"); tsdus = line("tsdus", false); tpdus = line("tpdus", true);
+
+    auto* grid = new QGridLayout;
+    int row = 0;
+    auto section = [&](const QString& title, QWidget* term, const QString& termLabel,
+                       QLineEdit* shortForm, QLineEdit* head) {
+        grid->addWidget(heading(this, title), row++, 0, 1, 2);
+        grid->addWidget(whiteLabel(this, termLabel), row, 0);
+        grid->addWidget(term, row++, 1);
+        grid->addWidget(whiteLabel(this, QStringLiteral("disingkat")), row, 0);
+        grid->addWidget(shortForm, row++, 1, Qt::AlignLeft);
+        grid->addWidget(whiteLabel(this, QStringLiteral("dipimpin oleh")), row, 0);
+        grid->addWidget(head, row++, 1);
+    };
+    section(QStringLiteral("Propinsi"), tiprop, QStringLiteral("Istilah"), tsprop, tpprop);
+    section(QStringLiteral("Kabupaten"), tikab, QStringLiteral("Istilah"), tskab, tpkab);
+    section(QStringLiteral("Kecamatan"), tikec, QStringLiteral("Istilah"), tskec, tpkec);
+    section(QStringLiteral("Wilayah yang di huni oleh sekumpulan penduduk"), tides,
+            QStringLiteral("Istilah"), tsdes, tpdes);
+    section(QStringLiteral("Wilayah bagian"), tidus, QStringLiteral("Wilayah bagian"), tsdus, tpdus);
+
+    Command2 = new QPushButton(QStringLiteral("Abaikan"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command1 = new QPushButton(QStringLiteral("Simpan"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Command2);
+    buttons->addStretch();
+    buttons->addWidget(Command1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+    setFixedSize(sizeHint());
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+}
+
+frm_UbahIstilah::~frm_UbahIstilah() = default;
+
+void frm_UbahIstilah::Form_Activate() {
+    try {
+        auto d = openTerms();
+        // The offered terms afresh, so a second activation does not list them twice.
+        tides->clear();
+        tidus->clear();
+        for (const db::Row& r : d->select(QString::fromUtf8(Isdes::Table)))
+            tides->addItem(db::asText(r[Isdes::Istilah]));
+        for (const db::Row& r : d->select(QString::fromUtf8(Isdus::Table)))
+            tidus->addItem(db::asText(r[Isdus::Istilah]));
+        const db::Rows rows = d->select(QString::fromUtf8(IsdlmDesa::Table), {}, {}, 1);
+        if (rows.empty()) return;
+        const db::Row& r = rows.front();
+        auto t = [&](int pos) { return db::asText(r[pos]); };
+        tpdus->setText(t(IsdlmDesa::KepalaDusun));
+        tidus->setEditText(t(IsdlmDesa::Dusun));
+        tides->setEditText(t(IsdlmDesa::Desa));
+        tpdes->setText(t(IsdlmDesa::KepalaDesa));
+        tikec->setText(t(IsdlmDesa::Kecamatan));
+        tskec->setText(t(IsdlmDesa::KecamatanSingkat));
+        tpkec->setText(t(IsdlmDesa::Camat));
+        tikab->setText(t(IsdlmDesa::Kabupaten));
+        tskab->setText(t(IsdlmDesa::KabupatenSingkat));
+        tpkab->setText(t(IsdlmDesa::Bupati));
+        tiprop->setText(t(IsdlmDesa::Propinsi));
+        tsprop->setText(t(IsdlmDesa::PropinsiSingkat));
+        tpprop->setText(t(IsdlmDesa::Gubernur));
+        tsdes->setText(t(IsdlmDesa::DesaSingkat));
+        tsdus->setText(t(IsdlmDesa::DusunSingkat));
+    } catch (const std::exception& e) {
+        tell(e);
+    }
+}
+
+void frm_UbahIstilah::Command1_Click() {
+    try {
+        auto d = openTerms();
+        db::Recordset rs(d, QString::fromUtf8(IsdlmDesa::Table));
+        if (rs.hasCurrent()) rs.edit(); else rs.addNew();
+        rs.setField(IsdlmDesa::Dusun, tidus->currentText());
+        rs.setField(IsdlmDesa::DusunSingkat, tsdus->text());
+        rs.setField(IsdlmDesa::KepalaDusun, tpdus->text());
+        rs.setField(IsdlmDesa::Desa, tides->currentText());
+        rs.setField(IsdlmDesa::DesaSingkat, tsdes->text());
+        rs.setField(IsdlmDesa::KepalaDesa, tpdes->text());
+        rs.setField(IsdlmDesa::Kecamatan, tikec->text());
+        rs.setField(IsdlmDesa::KecamatanSingkat, tskec->text());
+        rs.setField(IsdlmDesa::Camat, tpkec->text());
+        rs.setField(IsdlmDesa::Kabupaten, tikab->text());
+        rs.setField(IsdlmDesa::KabupatenSingkat, tskab->text());
+        rs.setField(IsdlmDesa::Bupati, tpkab->text());
+        rs.setField(IsdlmDesa::Propinsi, tiprop->text());
+        rs.setField(IsdlmDesa::PropinsiSingkat, tsprop->text());
+        rs.setField(IsdlmDesa::Gubernur, tpprop->text());
+        rs.update();
+    } catch (const std::exception& e) {
+        // Nothing stored: the form keeps what was typed; "Abaikan" still goes on.
+        tell(e);
+        return;
+    }
+    tuTup();
+}
+
+void frm_UbahIstilah::Command2_Click() { tuTup(); }
+
+void frm_UbahIstilah::tuTup() {
+    handedOver_ = true;
+    unload();
+    forms::get<Menu_Seting>()->show();
+}
+
+void frm_UbahIstilah::Form_Unload(int&) {
+    // The close box ends the tool: no list is replaced, nothing is started.
+    if (!handedOver_) ui::endProgram();
+}
+
+}  // namespace wilset

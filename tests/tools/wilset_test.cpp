@@ -1,0 +1,205 @@
+// The region-terms tool: the terms shown and stored, "Abaikan", the lists equal to the delivered
+// ones afterwards (regency field 5 emptied, surplus rows gone, an empty source list), a failure
+// midway keeping all four lists, the main program started only after a finished run, the
+// missing files said by name.
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/Layouts.h"
+#include "common/LayoutsLookup.h"
+#include "common/LayoutsRegion.h"
+#include "common/LayoutsSmall.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Launcher.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "support/TempOffice.h"
+#include "tools/wilset/Menu_Seting.h"
+#include "tools/wilset/frm_UbahIstilah.h"
+
+namespace {
+
+using wilset::frm_UbahIstilah;
+using wilset::Menu_Seting;
+
+class Wilset : public OfficeTest {
+protected:
+    void SetUp() override {
+        OfficeTest::SetUp();
+        // Small delivered lists: two provinces, two regencies, three districts, no village.
+        auto src = office->open(dbfile::DesaDbsSet);
+        for (const char* t : {wilayah::Propinsi::Table, lookup::Kabupaten::Table,
+                              lookup::Kecamatan::Table, lookup::Desa::Table})
+            src->remove(QString::fromUtf8(t), {});
+        src->insert(wilayah::Propinsi::Table, {QStringLiteral("32"), QStringLiteral("JAWA BARAT")});
+        src->insert(wilayah::Propinsi::Table, {QStringLiteral("33"), QStringLiteral("JAWA TENGAH")});
+        src->insert(lookup::Kabupaten::Table, {QStringLiteral("03"), QStringLiteral("32"), QStringLiteral("CIANJUR"),
+                                               QStringLiteral("Kabupaten"), QStringLiteral("1"), QStringLiteral("1")});
+        src->insert(lookup::Kabupaten::Table, {QStringLiteral("01"), QStringLiteral("33"), QStringLiteral("CILACAP"),
+                                               QStringLiteral("Kabupaten"), QStringLiteral("1"), QStringLiteral("1")});
+        for (const char* k : {"CIBEBER", "CUGENANG", "WARUNGKONDANG"})
+            src->insert(lookup::Kecamatan::Table, {QStringLiteral("CIANJUR") + k, QString::fromLatin1(k),
+                                                   QStringLiteral("CIANJUR")});
+        // Surplus in the target: a regency row that is not delivered, with field 5 set.
+        office->open(dbfile::Setting)->insert(lookup::Kabupaten::Table,
+            {QStringLiteral("99"), QStringLiteral("99"), QStringLiteral("LAMA"), QStringLiteral("Kota"),
+             QStringLiteral("1"), QStringLiteral("1")});
+    }
+
+    std::vector<std::vector<QVariant>> rows(const char* file, const char* table, int fields) const {
+        std::vector<std::vector<QVariant>> out;
+        for (const db::Row& r : office->open(QString::fromUtf8(file))->select(QString::fromUtf8(table))) {
+            std::vector<QVariant> v;
+            for (int i = 0; i < fields; ++i) v.push_back(db::asText(r[i]));
+            out.push_back(v);
+        }
+        return out;
+    }
+    std::vector<QVariant> terms() const {
+        return office->open(dbfile::VeziZode)->select(QString::fromUtf8(IsdlmDesa::Table), {}, {}, 1).at(0);
+    }
+    bool mainStarted() const {
+        for (const auto& s : office->launcher().starts)
+            if (s.kind == sys::RecordingLauncher::Start::Program && s.target.endsWith("Rukama.exe")) return true;
+        return false;
+    }
+    frm_UbahIstilah* open() {
+        auto* f = forms::get<frm_UbahIstilah>();
+        f->show();
+        return f;
+    }
+};
+
+TEST_F(Wilset, TheTermsAreShownAgainAtEachActivationAndSimpanStoresThem) {
+    auto* f = open();
+    EXPECT_EQ(f->caption(), "Seting Penyesuaian Istilah");
+    const auto before = terms();
+    EXPECT_EQ(f->tides->currentText(), db::asText(before[IsdlmDesa::Desa]));
+    EXPECT_EQ(f->tidus->currentText(), db::asText(before[IsdlmDesa::Dusun]));
+    EXPECT_EQ(f->tpdus->text(), db::asText(before[IsdlmDesa::KepalaDusun]));
+    EXPECT_EQ(f->tsdus->text(), db::asText(before[IsdlmDesa::DusunSingkat]));
+    EXPECT_EQ(f->tpprop->text(), db::asText(before[IsdlmDesa::Gubernur]));
+    const int offered = f->tides->count();
+    ASSERT_GT(offered, 0);
+    EXPECT_EQ(offered, int(office->open(dbfile::VeziZode)->count(QString::fromUtf8(Isdes::Table))));
+
+    // Typed but not stored: a second activation shows the stored terms, each offered once.
+    f->tikec->setText(QStringLiteral("diketik"));
+    auto* other = new ui::Form;
+    other->show();
+    f->activate();
+    EXPECT_EQ(f->tikec->text(), db::asText(before[IsdlmDesa::Kecamatan]));
+    EXPECT_EQ(f->tides->count(), offered);
+    other->unload();
+
+    // A term that is not offered is stored as typed; every box into its field.
+    const char* names[IsdlmDesa::FieldCount] = {"tpdus", "tidus", "tides", "tpdes", "tikec", "tskec", "tpkec",
+                                                "tikab", "tskab", "tpkab", "tiprop", "tsprop", "tpprop",
+                                                "tsdes", "tsdus"};
+    for (int i = 0; i < IsdlmDesa::FieldCount; ++i) {
+        QWidget* w = f->findChild<QWidget*>(QString::fromLatin1(names[i]));
+        ASSERT_TRUE(w) << names[i];
+        const QString value = QStringLiteral("Nilai%1").arg(i);
+        if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(value);
+        else qobject_cast<QLineEdit*>(w)->setText(value);
+    }
+    f->Command1->click();
+    const auto after = terms();
+    for (int i = 0; i < IsdlmDesa::FieldCount; ++i)
+        EXPECT_EQ(db::asText(after[i]), QStringLiteral("Nilai%1").arg(i)) << "field " << i;
+    EXPECT_EQ(office->dialogs().last().text,
+              "Update adminduk terbaru telah selesai.\nTerima kasih anda menggunakan adminduk desa");
+    EXPECT_TRUE(mainStarted());
+    EXPECT_TRUE(office->launcher().ended());
+}
+
+TEST_F(Wilset, AbaikanKeepsTheTermsAndReplacesTheListsWithTheDeliveredOnes) {
+    const auto before = terms();
+    auto* f = open();
+    f->tikab->setText(QStringLiteral("tidak disimpan"));
+    f->Command2->click();
+    EXPECT_EQ(terms(), before);
+
+    auto& boxes = office->dialogs();
+    ASSERT_EQ(boxes.boxes.size(), 1u) << boxes.describe().toStdString();
+    EXPECT_EQ(boxes.last().title, "Pemberitahuan");
+    EXPECT_EQ(boxes.last().icon, ui::Information);
+    EXPECT_EQ(rows(dbfile::Settatik, wilayah::Propinsi::Table, 2),
+              rows(dbfile::DesaDbsSet, wilayah::Propinsi::Table, 2));
+    const auto regencies = rows(dbfile::Setting, lookup::Kabupaten::Table, 6);
+    ASSERT_EQ(regencies.size(), 2u) << "the surplus row is gone";
+    const auto delivered = rows(dbfile::DesaDbsSet, lookup::Kabupaten::Table, 5);
+    for (size_t i = 0; i < regencies.size(); ++i) {
+        EXPECT_EQ(std::vector<QVariant>(regencies[i].begin(), regencies[i].begin() + 5), delivered[i]);
+        EXPECT_EQ(regencies[i][lookup::Kabupaten::Terpencil].toString(), "") << "field 5 is not copied";
+    }
+    EXPECT_EQ(rows(dbfile::Setting, lookup::Kecamatan::Table, 3),
+              rows(dbfile::DesaDbsSet, lookup::Kecamatan::Table, 3))
+        << "the regency name of a district is copied with it";
+    EXPECT_TRUE(rows(dbfile::Setting, lookup::Desa::Table, 3).empty()) << "an empty source list";
+    EXPECT_TRUE(mainStarted());
+    EXPECT_TRUE(office->launcher().ended());
+    EXPECT_FALSE(forms::find<Menu_Seting>() && forms::find<Menu_Seting>()->isVisible());
+}
+
+TEST_F(Wilset, AFailureMidwayKeepsEveryListAndStartsNothing) {
+    // The village list refuses its rows (as a damaged or foreign file would): the fourth copy fails.
+    office->open(dbfile::Setting)->exec(QStringLiteral(
+        "CREATE TRIGGER tolak BEFORE INSERT ON Desa BEGIN SELECT RAISE(ABORT, 'ditolak'); END"));
+    office->open(dbfile::DesaDbsSet)->insert(lookup::Desa::Table,
+        {QStringLiteral("CIANJURCIBEBERSUKAMAJU"), QStringLiteral("SUKAMAJU"), QStringLiteral("CIANJURCIBEBER")});
+    const auto provinces = rows(dbfile::Settatik, wilayah::Propinsi::Table, 2);
+    const auto regencies = rows(dbfile::Setting, lookup::Kabupaten::Table, 6);
+    const auto districts = rows(dbfile::Setting, lookup::Kecamatan::Table, 3);
+    const auto villages = rows(dbfile::Setting, lookup::Desa::Table, 3);
+
+    open()->Command2->click();
+    auto& boxes = office->dialogs();
+    ASSERT_EQ(boxes.boxes.size(), 1u) << boxes.describe().toStdString();
+    EXPECT_TRUE(boxes.last().text.startsWith("Daftar wilayah tidak dapat diganti")) << boxes.last().text.toStdString();
+    // (compared whole: a difference would print thousands of rows)
+    EXPECT_TRUE(rows(dbfile::Settatik, wilayah::Propinsi::Table, 2) == provinces);
+    EXPECT_TRUE(rows(dbfile::Setting, lookup::Kabupaten::Table, 6) == regencies);
+    EXPECT_TRUE(rows(dbfile::Setting, lookup::Kecamatan::Table, 3) == districts);
+    EXPECT_TRUE(rows(dbfile::Setting, lookup::Desa::Table, 3) == villages);
+    EXPECT_GT(provinces.size(), 2u);
+    EXPECT_FALSE(mainStarted());
+    EXPECT_TRUE(office->launcher().ended());
+}
+
+TEST_F(Wilset, MissingFilesAreSaidAndNothingIsReplaced) {
+    const auto regencies = rows(dbfile::Setting, lookup::Kabupaten::Table, 6);
+    // The delivered lists missing: said by name.
+    ASSERT_TRUE(QFile::remove(office->path(QString::fromUtf8(dbfile::DesaDbsSet))));
+    open()->Command2->click();
+    EXPECT_TRUE(office->dialogs().last().text.contains("DesaDbsSet.dll")) << office->dialogs().describe().toStdString();
+    EXPECT_TRUE(rows(dbfile::Setting, lookup::Kabupaten::Table, 6) == regencies);
+    EXPECT_FALSE(mainStarted());
+    forms::unloadAll();
+    ui::clearProgramEnded();
+
+    // settatik.mdb missing: the installation is said to be broken.
+    office->dialogs().clear();
+    ASSERT_TRUE(QFile::remove(office->path(QString::fromUtf8(dbfile::Settatik))));
+    open()->Command2->click();
+    EXPECT_EQ(office->dialogs().last().title, "Kerusakan System");
+    EXPECT_EQ(office->dialogs().last().text,
+              "Maaf, Instalasi Zirovoze tidak ditemukan.\nSilahkan Chek ulang\n"
+              "- Pastikan yang anda pilih folder adminduk\n- Jika belum terprogram silahkan install dulu adminduk");
+    EXPECT_TRUE(rows(dbfile::Setting, lookup::Kabupaten::Table, 6) == regencies);
+    EXPECT_FALSE(mainStarted());
+}
+
+TEST_F(Wilset, TheCloseBoxEndsTheToolWithoutReplacingAnything) {
+    const auto regencies = rows(dbfile::Setting, lookup::Kabupaten::Table, 6);
+    open()->close();
+    EXPECT_TRUE(office->launcher().ended());
+    EXPECT_FALSE(forms::find<Menu_Seting>());
+    EXPECT_TRUE(rows(dbfile::Setting, lookup::Kabupaten::Table, 6) == regencies);
+    EXPECT_TRUE(office->dialogs().boxes.empty());
+}
+
+}  // namespace

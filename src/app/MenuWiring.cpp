@@ -50,6 +50,7 @@
 #include "reports/frm_LAPCHEK.h"
 #include "reports/frm_mutasi.h"
 #include "reports/frm_exportshow.h"
+#include "reports/frm_lapshow.h"
 #include "views/Frm_lihatkelahiran.h"
 #include "views/frm_lihatlahirmati.h"
 #include "views/frm_lihatmati.h"
@@ -152,6 +153,8 @@ menutargets::Table menuTable() {
         {QStringLiteral("frm_laplairmati"), open<frm_laplairmati>},
         // The monthly population report.
         {QStringLiteral("frm_mutasi"), open<frm_mutasi>},
+        // The report launcher.
+        {QStringLiteral("frm_lapshow"), open<frm_lapshow>},
         // The lookup list forms.
         {QStringLiteral("Set_Kabupaten"), open<Set_Kabupaten>},
         {QStringLiteral("set_Kecamatan"), open<set_Kecamatan>},

@@ -235,16 +235,15 @@ TEST_F(MenuToolbars, ApplicationButtonsStartTheirDesktopToolsOrSayTheyAreMissing
 TEST_F(MenuToolbars, FormButtonsOfLaterSubsystemsAreDisabledAndReportWhenPressed) {
     Menu_Utama* m = menu();
     activate();
-    for (const char* key : {"telp_bar", "Tgl_bar",
-                            "lap_bar"})
+    for (const char* key : {"telp_bar", "Tgl_bar"})
         EXPECT_FALSE(m->toolbarButton(1, QString::fromLatin1(key))->isEnabled()) << key;
     for (const char* key : {"Master", "lair_mst", "lairm_st", "datang_st", "Pindah_st", "pbb_bar", "barban", "barhps", "metu", "ca1",
-                            "kk_bar", "mati_st", "jornal_Bar"})
+                            "kk_bar", "mati_st", "jornal_Bar", "lap_bar"})
         EXPECT_TRUE(m->toolbarButton(1, QString::fromLatin1(key))->isEnabled()) << key;
     for (const char* key : {"bartelp", "bartgl", "tentang"})
         EXPECT_FALSE(m->toolbarButton(3, QString::fromLatin1(key))->isEnabled()) << key;
 
-    m->Toolbar1_ButtonClick(QStringLiteral("lap_bar"));
+    m->Toolbar1_ButtonClick(QStringLiteral("telp_bar"));
     EXPECT_EQ(boxes->last().text, "Pendukung belum ada");
     EXPECT_EQ(boxes->last().title, "Error File");
     m->Toolbar3_ButtonClick(QStringLiteral("tentang"));

@@ -375,10 +375,12 @@ TEST_F(MenuTreeForm, EnabledExactlyWhenTheTargetIsBuilt) {
         "mlap007_st",
         // the ledger displays and the budget-against-actual report
         "uang100300", "Uang100301", "Uang100302", "Uang1006", "Uang1006a",
+        // the report launcher
+        "Pop80",
     };
     // Forms of later subsystems that the menu opens directly: offered only once wired.
     const QStringList waiting = {
-        "Pop80", "menu_progliane", "Md00111",
+        "menu_progliane", "Md00111",
         "Md00120",
         "pend161",
         "apl503", "apl1_st", "apl2_st", "apl3_st", "liyo2_st",

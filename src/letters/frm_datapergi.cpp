@@ -69,18 +69,26 @@ QDate dateOf(const QVariant& v) {
     return QDate();
 }
 
-// The 31 columns of the companion grid: caption and field.
+// The 31 columns of the companion grid: caption, field and, for the columns whose values are
+// longer than a default column, the characters shown whole (0: default width).
 std::vector<ui::GridColumn> companionColumns() {
-    const std::pair<const char*, int> c[] = {
-        {"NO Urut KK", 4}, {"NO Induk", 1}, {"NO KTP", 2}, {"Gelar Depan", 6}, {"NAMA", 5},
-        {"Gelar belakang", 7}, {"Tempat Lahir", 8}, {"Tanggal Lahir", 9}, {"Usia", 12},
-        {"Kelamin", 10}, {"Hubungan dlm keluarga", 47}, {"Gol.Darah", 11}, {"Agama", 13},
-        {"Status", 14}, {"Alamat", 16}, {"RT", 17}, {"RW", 18}, {"Dukuh", 19}, {"Desa", 20},
-        {"Kecamatan", 21}, {"Propinsi", 23}, {"Kode POS", 24}, {"Pendidikan", 25},
-        {"Tempat Didik", 26}, {"Pekerjaan", 27}, {"Tempat Kerja", 28}, {"Suku", 30},
-        {"Kewarganegaraan", 29}, {"Kelainan Khusus", 37}, {"Nama Ayah", 40}, {"Nama Ibu", 44}};
+    struct Column {
+        const char* caption;
+        int field;
+        int chars;
+    };
+    const Column c[] = {
+        {"NO Urut KK", 4, 0}, {"NO Induk", 1, 0}, {"NO KTP", 2, 17}, {"Gelar Depan", 6, 0},
+        {"NAMA", 5, 24}, {"Gelar belakang", 7, 0}, {"Tempat Lahir", 8, 0}, {"Tanggal Lahir", 9, 0},
+        {"Usia", 12, 0}, {"Kelamin", 10, 0}, {"Hubungan dlm keluarga", 47, 20}, {"Gol.Darah", 11, 0},
+        {"Agama", 13, 0}, {"Status", 14, 0}, {"Alamat", 16, 24}, {"RT", 17, 0}, {"RW", 18, 0},
+        {"Dukuh", 19, 0}, {"Desa", 20, 0}, {"Kecamatan", 21, 0}, {"Propinsi", 23, 0},
+        {"Kode POS", 24, 0}, {"Pendidikan", 25, 0}, {"Tempat Didik", 26, 0}, {"Pekerjaan", 27, 0},
+        {"Tempat Kerja", 28, 0}, {"Suku", 30, 0}, {"Kewarganegaraan", 29, 0},
+        {"Kelainan Khusus", 37, 0}, {"Nama Ayah", 40, 24}, {"Nama Ibu", 44, 24}};
     std::vector<ui::GridColumn> out;
-    for (const auto& [caption, field] : c) out.push_back({field, QString::fromUtf8(caption)});
+    for (const Column& col : c)
+        out.push_back({col.field, QString::fromUtf8(col.caption), col.chars ? ui::widthForChars(col.chars) : -1});
     return out;
 }
 
@@ -240,8 +248,9 @@ void frm_datapergi::Command2_Click() { unload(); }
 void frm_datapergi::Command8_Click() {
     ui::Form* cari = menutargets::get(QStringLiteral("Frm_cari"));
     if (!cari) return;
-    cari->show();
+    // The mode before the showing: the picker's activation captions its hand-over button by it.
     if (auto* l = cari->findChild<QLabel*>(QStringLiteral("l_index"))) l->setText(QStringLiteral("Pergi"));
+    cari->show();
 }
 
 void frm_datapergi::prosesIkut() {

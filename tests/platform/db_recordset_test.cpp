@@ -239,3 +239,47 @@ TEST_F(DbTest, LongScansReadTheRightRowsInBothDirections) {
     EXPECT_EQ(rs.row().size(), size_t(F::Count));
     EXPECT_EQ(rs.row()[F::Nama].toString(), "W14");
 }
+
+// A stored-order cursor over the whole table knows its rowids without reading the table when
+// they run without a gap; with gaps it reads them. Either way it holds exactly the table's rows.
+TEST_F(DbTest, StoredOrderHoldsExactlyTheRowsWithAndWithoutGaps) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> removed;
+    } cases[] = {
+        {"no gap", {}},
+        {"first removed", {"A"}},
+        {"middle removed", {"C"}},
+        {"last removed", {"E"}},
+        {"two removed", {"B", "D"}},
+        {"all removed", {"A", "B", "C", "D", "E"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db->remove(table, {});
+        add({{"1", "A"}, {"2", "B"}, {"3", "C"}, {"4", "D"}, {"5", "E"}});
+        for (const char* n : c.removed) db->remove(table, Criteria::eq(F::Nama, QString::fromLatin1(n)));
+        QStringList expected;
+        std::vector<long long> ids;
+        for (const auto& r : db->query(QStringLiteral("SELECT rowid, \"Nama\" FROM \"Data yang dihapus\" ORDER BY rowid"))) {
+            ids.push_back(r[0].toLongLong());
+            expected << r[1].toString();
+        }
+        Recordset rs(db, table);
+        EXPECT_EQ(rs.recordCount(), (long long)ids.size());
+        EXPECT_EQ(names(rs), expected);
+        for (size_t i = 0; i < ids.size(); ++i) {
+            rs.moveTo((long long)i);
+            EXPECT_EQ(rs.currentId(), ids[i]);
+        }
+        // A row added later and a requery after removing one.
+        db->insert(table, {QStringLiteral("9"), QStringLiteral("Z")});
+        rs.requery();
+        EXPECT_EQ(rs.recordCount(), (long long)ids.size() + 1);
+        rs.moveLast();
+        EXPECT_EQ(rs.text(F::Nama), "Z");
+        db->remove(table, Criteria::eq(F::Nama, "Z"));
+        rs.requery();
+        EXPECT_EQ(names(rs), expected);
+    }
+}

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 
 namespace db {
 
@@ -31,17 +32,47 @@ Recordset::~Recordset() {
     if (fetchBlock_) sqlite3_finalize(fetchBlock_);
 }
 
+namespace {
+
+// A whole table in stored order whose rowids run without a gap from the first to the last:
+// its rowids are known from the key's two ends and the row count (each one look-up in a key or
+// an index) without reading the table, which for a register of wide rows means reading every
+// page. False for a table with gaps (rows deleted), which is read as any other.
+bool wholeRange(Database& db, const QString& from, std::vector<long long>& ids) {
+    const auto one = [&](const char* what, long long& out) {
+        const auto rows = db.query(QStringLiteral("SELECT %1 FROM ").arg(QLatin1String(what)) + from);
+        if (rows.empty() || rows.front().empty() || rows.front()[0].isNull()) return false;
+        out = rows.front()[0].toLongLong();
+        return true;
+    };
+    long long first = 0, last = 0, count = 0;
+    if (!one("min(rowid)", first)) {
+        ids.clear();   // no rows
+        return true;
+    }
+    // Apart: the engine counts by its smallest index only for a bare count.
+    if (!one("max(rowid)", last) || !one("count(*)", count)) return false;
+    if (count <= 0 || last < first || last - first + 1 != count) return false;
+    ids.resize(size_t(count));
+    std::iota(ids.begin(), ids.end(), first);
+    return true;
+}
+
+}  // namespace
+
 void Recordset::load() {
     std::vector<QVariant> params;
     const QString w = sql::where(layout_, filter_, params);
-    QString text = QStringLiteral("SELECT rowid FROM ") + from_;
-    if (!w.isEmpty()) text += QStringLiteral(" WHERE ") + w;
-    text += QStringLiteral(" ORDER BY ") + sql::orderBy(layout_, order_);
-    sqlite3* h = db_->db_;
-    sql::Use use(db_->statement(text));
-    sql::bindAll(h, use.get(), params);
-    ids_.clear();
-    while (sql::step(h, use.get())) ids_.push_back(sqlite3_column_int64(use.get(), 0));
+    if (!(w.isEmpty() && order_.empty() && wholeRange(*db_, from_, ids_))) {
+        QString text = QStringLiteral("SELECT rowid FROM ") + from_;
+        if (!w.isEmpty()) text += QStringLiteral(" WHERE ") + w;
+        text += QStringLiteral(" ORDER BY ") + sql::orderBy(layout_, order_);
+        sqlite3* h = db_->db_;
+        sql::Use use(db_->statement(text));
+        sql::bindAll(h, use.get(), params);
+        ids_.clear();
+        while (sql::step(h, use.get())) ids_.push_back(sqlite3_column_int64(use.get(), 0));
+    }
     idsAscending_ = order_.empty();
     byId_.clear();
     dropFetched();

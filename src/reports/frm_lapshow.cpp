@@ -1,13 +1,11 @@
 #include "reports/frm_lapshow.h"
 
-#include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QTabWidget>
 #include <QToolButton>
@@ -314,24 +312,20 @@ void frm_lapshow::run(const ButtonSpec& b) {
 void frm_lapshow::Command7_Click() {
     const QString name = QStringLiteral("frm_mutasi");
     if (!menutargets::isWired(name)) return;
-    // The waiting window stays until the run ends; the run closes it.
+    // The waiting window stays until the run ends.
     forms::get<Tunggu_Sebentar>()->show();
     closeLauncher();
     QPointer<ui::Form> report = menutargets::get(name);
-    if (report) report->show();
-    auto* year = report ? report->findChild<QLineEdit*>(QStringLiteral("txt_tahun")) : nullptr;
-    auto* period = report ? report->findChild<QComboBox*>(QStringLiteral("Combo1")) : nullptr;
-    auto* flag = report ? report->findChild<QLabel*>(QStringLiteral("dt_seting")) : nullptr;
-    const QDate today = sys::today();
-    // "Setahun" stands first, the months after it: the current month, never the whole year.
-    if (!year || !period || !flag || period->count() <= today.month()) {
-        forms::unload<Tunggu_Sebentar>();
-        return;
+    if (report) {
+        // Shown first, so that its activation has set its defaults; then the current month
+        // (never the whole year) and year, unattended: the run ends by closing the report.
+        report->show();
+        const QDate today = sys::today();
+        QMetaObject::invokeMethod(report.data(), "runMonth", Qt::DirectConnection,
+                                  Q_ARG(int, today.month()), Q_ARG(int, today.year()));
     }
-    year->setText(text::format(today, QStringLiteral("yyyy")));
-    period->setCurrentIndex(today.month());
-    flag->setText(QStringLiteral("Oto"));
-    QMetaObject::invokeMethod(report.data(), "PROSESa", Qt::DirectConnection);
+    // The run closes it at its end; a run that could not start leaves none behind.
+    forms::unload<Tunggu_Sebentar>();
 }
 
 void frm_lapshow::Command8_Click() {

@@ -15,30 +15,22 @@
 
 #include <map>
 
-#include "reports_fixture.h"
+#include "monthly_fixture.h"
 #include "reports/frm_lapshow.h"
 #include "platform/ui/Timer.h"
 #include "shell/Tunggu_Sebentar.h"
 
 namespace {
 
-// Stands for a window the launcher opens: the flag label of the list views, the monthly
-// report's year box, period list and flag, and a record of the calls made on it.
+// Stands for a window the launcher opens: the flag label of the list views and a record of the
+// calls made on it.
 class Target : public ui::Form {
     Q_OBJECT
 public:
     explicit Target(const QString& name) {
         setObjectName(name);
-        for (const char* n : {"dt_cari", "dt_seting"}) {
-            auto* l = new QLabel(this);
-            l->setObjectName(QString::fromLatin1(n));
-        }
-        auto* y = new QLineEdit(this);
-        y->setObjectName(QStringLiteral("txt_tahun"));
-        auto* c = new QComboBox(this);
-        c->setObjectName(QStringLiteral("Combo1"));
-        c->addItem(QStringLiteral("Setahun"));
-        for (int m = 1; m <= 12; ++m) c->addItem(QStringLiteral("Bulan %1").arg(m));
+        auto* l = new QLabel(this);
+        l->setObjectName(QStringLiteral("dt_cari"));
     }
     QString label(const char* n) const { return findChild<QLabel*>(QString::fromLatin1(n))->text(); }
 
@@ -48,22 +40,20 @@ public:
         // The budget and cash reports close themselves when their workbook is made.
         unload();
     }
-    Q_INVOKABLE void PROSESa() {
+    // The monthly report's unattended run of one month.
+    Q_INVOKABLE void runMonth(int m, int y) {
         ++prosesCalls;
         prosesWhileVisible = isVisible();
-        year = findChild<QLineEdit*>(QStringLiteral("txt_tahun"))->text();
-        period = findChild<QComboBox*>(QStringLiteral("Combo1"))->currentIndex();
-        flag = label("dt_seting");
+        month = m;
+        year = y;
         auto* wait = forms::find<Tunggu_Sebentar>();
         waitingShown = wait && wait->isVisible();
-        launcherGone = !forms::find<frm_lapshow>() || !forms::find<frm_lapshow>()->isVisible();
-        forms::unload<Tunggu_Sebentar>();
+        launcherGone = !forms::find<frm_lapshow>() || forms::find<frm_lapshow>()->isUnloading();
     }
 
     int prosesCalls = 0;
     bool prosesWhileVisible = false;
-    QString year, flag;
-    int period = -1;
+    int month = -1, year = -1;
     bool waitingShown = false, launcherGone = false;
 };
 
@@ -203,9 +193,8 @@ TEST_F(Launcher, MonthlyReportRunsForTheCurrentMonthUnattended) {
         ASSERT_NE(m, nullptr);
         EXPECT_EQ(m->prosesCalls, 1);
         EXPECT_TRUE(m->prosesWhileVisible);
-        EXPECT_EQ(m->year, QString::number(day.year()));
-        EXPECT_EQ(m->period, day.month());   // never position 0, the whole year
-        EXPECT_EQ(m->flag, "Oto");
+        EXPECT_EQ(m->year, day.year());
+        EXPECT_EQ(m->month, day.month());   // never 0, the whole year
         EXPECT_TRUE(m->waitingShown) << "no waiting window during the run";
         EXPECT_TRUE(m->launcherGone) << "the launcher was still open during the run";
         EXPECT_EQ(forms::find<Tunggu_Sebentar>(), nullptr);
@@ -215,8 +204,8 @@ TEST_F(Launcher, MonthlyReportRunsForTheCurrentMonthUnattended) {
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
 }
 
-TEST_F(Launcher, MonthlyReportWithoutItsControlsLeavesNoWaitingWindow) {
-    // A report window lacking the boxes the launcher fills is not run on a guessed period.
+TEST_F(Launcher, MonthlyReportThatCannotRunLeavesNoWaitingWindow) {
+    // A window under the report's name without its unattended run.
     menutargets::wire(QStringLiteral("frm_mutasi"), [] {
         static QPointer<ui::Form> bare;
         if (!bare) {
@@ -324,6 +313,24 @@ TEST_F(Launcher, WindowDateLineCloseAndTimer) {
     EXPECT_FALSE(l->Timer1->isRunning());
     EXPECT_EQ(menu()->formState(), ui::WindowState::Minimized);
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+}
+
+// The monthly button against the real monthly report: the current month's report made and
+// saved without the month warning, the report and the waiting window closed.
+class LauncherMonthly : public rpt::MonthlyTest {};
+
+TEST_F(LauncherMonthly, CurrentMonthMadeWithoutWarning) {
+    auto* l = forms::get<frm_lapshow>();
+    l->show();
+    ASSERT_TRUE(l->button(QStringLiteral("Command7"))->isEnabled());
+    QTest::mouseClick(l->button(QStringLiteral("Command7")), Qt::LeftButton);
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    ui::flushDeletedForms();
+    // The fixture's today is 15 June 2010.
+    EXPECT_TRUE(QFileInfo::exists(office->path(QStringLiteral("DataLaporan/Laporan Juni 2010.xlsx"))));
+    EXPECT_EQ(forms::find<frm_mutasi>(), nullptr);
+    EXPECT_EQ(forms::find<frm_lapshow>(), nullptr);
+    EXPECT_EQ(forms::find<Tunggu_Sebentar>(), nullptr);
 }
 
 #include "launcher_test.moc"

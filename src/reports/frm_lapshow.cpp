@@ -23,7 +23,7 @@
 #include "platform/ui/Timer.h"
 #include "shell/MenuTargets.h"
 #include "shell/Toolbars.h"
-#include "shell/Tunggu_Sebentar.h"
+#include "common/Tunggu_Sebentar.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "monthly_fixture.h"
 #include "reports/frm_lapshow.h"
 #include "platform/ui/Timer.h"
-#include "shell/Tunggu_Sebentar.h"
+#include "common/Tunggu_Sebentar.h"
 
 namespace {
 

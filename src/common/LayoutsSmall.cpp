@@ -131,6 +131,18 @@ const db::TableLayout& perangkat() {
         text("Alamat", 255),
         text("Dukuh", 100),
     });
+    static const db::TableLayout full = [] {
+        db::TableLayout t = l;
+        spare(t.fields, 7, 19);
+        t.fields.push_back(text("RT", 10));
+        t.fields.push_back(text("RW", 10));
+        return t;
+    }();
+    return full;
+}
+
+const db::TableLayout& jabatan() {
+    static const db::TableLayout l = table(Jabatan::Table, {text("Kode", 10), text("Nama Jabatan", 100)});
     return l;
 }
 

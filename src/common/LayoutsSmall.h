@@ -98,17 +98,27 @@ enum : int { FieldCount = 200 };
 }
 
 // Perangkat.mdb `Perangkat`: the village officials, one row each. The letters read the name, the
-// position code (2: head of a hamlet) and the hamlet the official heads; the program never
-// writes the file (the installer delivers it).
+// position code (2: head of a hamlet) and the hamlet the official heads; the identity-card
+// blank reads the RT and RW a head of an RT or RW leads (20, 21). The program never writes the
+// file (the installer delivers it).
 namespace Perangkat {
 inline constexpr const char Table[] = "Perangkat";
 enum : int { Kode = 0, Nama = 1, NIP = 2, Jabatan = 3, KodeJabatan = 4, Alamat = 5, Dukuh = 6,
-             FieldCount = 7 };
+             RT = 20, RW = 21, FieldCount = 22 };
 inline constexpr int KepalaDukuh = 2;   // KodeJabatan of the head of a hamlet
+}
+
+// Perangkat.mdb `JABATAN`: the positions, one row each (code, name).
+namespace Jabatan {
+inline constexpr const char Table[] = "JABATAN";
+enum : int { Kode = 0, Nama = 1, FieldCount = 2 };
+inline constexpr int KetuaRW = 12;   // head of an RW
+inline constexpr int KetuaRT = 13;   // head of an RT
 }
 
 namespace layouts {
 const db::TableLayout& perangkat();
+const db::TableLayout& jabatan();
 const db::TableLayout& isdlmDesa();
 const db::TableLayout& isdes();
 const db::TableLayout& isdus();

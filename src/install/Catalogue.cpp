@@ -53,7 +53,7 @@ const std::vector<ProgramDatabase>& programDatabases() {
             {dbfile::Telepon, {&layouts::telepon()}},
             {dbfile::Show, {&layouts::showTemplatePenduduk(), &layouts::showPenduduk()}},
             {dbfile::Keterangan, {&layouts::officeAddressList()}},
-            {dbfile::Perangkat, {&layouts::perangkat()}},
+            {dbfile::Perangkat, {&layouts::perangkat(), &layouts::jabatan()}},
             {dbfile::VeziZode, {&layouts::isdlmDesa(), &layouts::isdes(), &layouts::isdus(),
                                 &layouts::lapmutasi()}},
             {dbfile::LaporBulan, {&layouts::mutasiEvent(), &layouts::mutasiTally(MutasiTally::Pekerjaan),

@@ -280,6 +280,20 @@ const std::vector<MasterDefault>& masterDefaults() {
     return m;
 }
 
+// The positions of the officials' database; the identity-card blank captions its RT and RW
+// heads with the names of codes 12 and 13.
+void deliverPerangkat(db::Database& d, const FirstUser&) {
+    static const std::pair<int, const char*> kPositions[] = {
+        {1, "Kepala Desa"},       {2, "Kepala Dusun"},     {3, "Sekretaris Desa"},
+        {4, "Kaur Pemerintahan"}, {5, "Kaur Keuangan"},    {6, "Kaur Kesra"},
+        {7, "Kaur Pembangunan"},  {8, "Kaur Umum"},        {9, "Staf"},
+        {10, "BPD"},              {11, "LPMD"},            {Jabatan::KetuaRW, "RW"},
+        {Jabatan::KetuaRT, "RT"},
+    };
+    for (const auto& [code, name] : kPositions)
+        d.insert(QString::fromUtf8(Jabatan::Table), {QString::number(code), QString::fromUtf8(name)});
+}
+
 void deliverRows(const QString& file, db::Database& database, const FirstUser& first) {
     static const std::map<QString, std::function<void(db::Database&, const FirstUser&)>> by = {
         {QString::fromUtf8(dbfile::DesaMsg).toLower(), deliverDesaMsg},
@@ -297,6 +311,7 @@ void deliverRows(const QString& file, db::Database& database, const FirstUser& f
         {QString::fromUtf8(dbfile::Sppt).toLower(), deliverSppt},
         {QString::fromUtf8(dbfile::NjopSystem).toLower(), deliverNjop},
         {QString::fromUtf8(dbfile::KwitansiKasir).toLower(), deliverKwitansi},
+        {QString::fromUtf8(dbfile::Perangkat).toLower(), deliverPerangkat},
     };
     auto it = by.find(file.toLower());
     if (it != by.end()) it->second(database, first);

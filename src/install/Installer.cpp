@@ -127,6 +127,28 @@ int fillDemoRegister(const QString& programDir, int residents, const FirstUser& 
         officials->insert(QString::fromUtf8(Perangkat::Table), head);
         ++i;
     }
+    // An RW head and an RT head for each hamlet, at the RW and RT of its first resident (the
+    // engine takes the plain columns from the row of the smallest rowid), for the
+    // identity-card blank.
+    int k = 0;
+    for (const auto& row : d->query(QStringLiteral("SELECT %1, %2, %3, MIN(rowid) FROM %4 GROUP BY %1 ORDER BY 1")
+                                        .arg(db::quotedName(layouts::penduduk().fields[Penduduk::Dukuh].name),
+                                             db::quotedName(layouts::penduduk().fields[Penduduk::RW].name),
+                                             db::quotedName(layouts::penduduk().fields[Penduduk::RT].name),
+                                             db::quotedName(QString::fromUtf8(Penduduk::Table))))) {
+        for (const int code : {Jabatan::KetuaRW, Jabatan::KetuaRT}) {
+            std::vector<QVariant> head(Perangkat::FieldCount);
+            head[Perangkat::Kode] = QString::number(100 + k);
+            head[Perangkat::Nama] = QString::fromLatin1(kNames[(k + 3) % std::size(kNames)]);
+            head[Perangkat::Jabatan] = code == Jabatan::KetuaRW ? QStringLiteral("Ketua RW") : QStringLiteral("Ketua RT");
+            head[Perangkat::KodeJabatan] = QString::number(code);
+            head[Perangkat::Dukuh] = row[0];
+            head[Perangkat::RW] = row[1];
+            head[Perangkat::RT] = code == Jabatan::KetuaRT ? row[2] : QVariant(QString());
+            officials->insert(QString::fromUtf8(Perangkat::Table), head);
+            ++k;
+        }
+    }
     return made;
 }
 

@@ -38,6 +38,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include "register/Frm_Rubahfoto.h"
+#include "exchange/ImportWindow.h"
+#include "exchange/frm_importpnddk.h"
+#include "exchange/frm_importsimades.h"
 #include "register/Frm_SetingKK.h"
 #include "register/Frm_cari.h"
 #include "register/frm_Caricepat.h"
@@ -145,6 +148,11 @@ menutargets::Table menuTable() {
         // The multi-criteria report.
         {QStringLiteral("FRM_KRETING"), open<FRM_KRETING>},
         {QStringLiteral("frm_exportshow"), open<frm_exportshow>},
+        // The data import.
+        {QStringLiteral("frm_importpnddk"), open<frm_importpnddk>},
+        {QStringLiteral("frm_importshow"), open<frm_importshow>},
+        {QStringLiteral("Frm_importdpt"), open<Frm_importdpt>},
+        {QStringLiteral("frm_importsimades"), open<frm_importsimades>},
         // Period reports of the event registers.
         {QStringLiteral("frm_lappindah"), open<frm_lappindah>},
         {QStringLiteral("frm_lapmati"), open<frm_lapmati>},

@@ -82,6 +82,7 @@ const std::vector<Item> kItems = {
     {"pend16", "&Import", 1, "", V, A::SubMenu, "", ""},
     {"pend161", "Data Pendudu&k", 2, "", V, A::Open, "frm_importpnddk", ""},
     {"pend162", "Data dari &Aplikasi lain", 2, "", V, A::Program, "", ""},
+    {"pend163", "Data &Simades", 2, "", V, A::Dialog, "frm_importpnddk", ""},
     {"pen17", "&Eksport", 1, "", V, A::SubMenu, "", ""},
     {"pend171", "Data Pendudu&k", 2, "", V, A::Dialog, "frm_exportshow", ""},
     {"pend181", "Merubah &Rekaman Data", 1, "", V, A::RoleGate, "", "rubahkrj"},

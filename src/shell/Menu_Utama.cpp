@@ -947,6 +947,17 @@ void Menu_Utama::runDialogItem(const QString& name) {
         }
         openForm(QStringLiteral("frm_importpnddk"));
         mode->setText(QStringLiteral("DPT"));
+    } else if (name == QLatin1String("pend163")) {
+        // The other village system's register: the chooser in its mode "SIMADES", with the
+        // pattern it opens with.
+        ui::Form* f = menutargets::get(QStringLiteral("frm_importpnddk"));
+        QLabel* mode = f ? f->findChild<QLabel*>(QStringLiteral("l_index")) : nullptr;
+        if (!mode) {
+            ui::msgBox(QStringLiteral("File tidak diketemukan"), ui::OKOnly);
+            return;
+        }
+        openForm(QStringLiteral("frm_importpnddk"));
+        mode->setText(QStringLiteral("SIMADES"));
     }
 }
 

@@ -84,6 +84,7 @@ const Expected kTree[] = {
     {"pend16", "&Import", 1, "", false},
     {"pend161", "Data Pendudu&k", 2, "", false},
     {"pend162", "Data dari &Aplikasi lain", 2, "", false},
+    {"pend163", "Data &Simades", 2, "", false},
     {"pen17", "&Eksport", 1, "", false},
     {"pend171", "Data Pendudu&k", 2, "", false},
     {"pend181", "Merubah &Rekaman Data", 1, "", false},
@@ -371,6 +372,8 @@ TEST_F(MenuTreeForm, EnabledExactlyWhenTheTargetIsBuilt) {
         "pbb4_st", "apl7_st_2", "apl8_st2",
         // the multi-criteria report
         "tamp1_st", "tam2_st",
+        // the data import
+        "pend161", "pend163", "apl503",
         // the monthly population report
         "mlap007_st",
         // the ledger displays and the budget-against-actual report
@@ -382,8 +385,7 @@ TEST_F(MenuTreeForm, EnabledExactlyWhenTheTargetIsBuilt) {
     const QStringList waiting = {
         "menu_progliane", "Md00111",
         "Md00120",
-        "pend161",
-        "apl503", "apl1_st", "apl2_st", "apl3_st", "liyo2_st",
+        "apl1_st", "apl2_st", "apl3_st", "liyo2_st",
         "info1",
     };
     for (const QString& n : reachable) EXPECT_TRUE(m->menuItem(n)->isEnabled()) << n.toStdString();

@@ -1,0 +1,356 @@
+#include "exchange/ImportWork.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <filesystem>
+
+#include "common/Layouts.h"
+#include "common/Numbering.h"
+#include "common/PhotoFolder.h"
+#include "common/RegisterIds.h"
+#include "common/Voters.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Paths.h"
+
+namespace importwork {
+
+namespace {
+
+const QString kTable = QString::fromLatin1(Penduduk::Table);
+const QString kAlias = QStringLiteral("kerja");
+
+QString workTable() { return kAlias + u'.' + kTable; }
+
+// The name of the file as the user knows it.
+QString shortName(const QString& path) { return QFileInfo(path).fileName(); }
+
+// Detaches the work file whatever happens.
+struct Attached {
+    db::Database& d;
+    Attached(db::Database& db, const QString& path) : d(db) { d.attach(path, kAlias); }
+    ~Attached() {
+        try {
+            d.detach(kAlias);
+        } catch (...) {
+        }
+    }
+};
+
+// Why a value cannot go into a field of the target, empty when it can.
+QString refusedValue(const db::FieldDef& field, const QVariant& v) {
+    try {
+        const QVariant stored = db::toStored(v, field.type);
+        if (field.type == db::FieldType::Text && !stored.isNull() &&
+            db::asText(stored).size() > field.width)
+            return QStringLiteral("%1 lebih dari %2 karakter").arg(field.name).arg(field.width);
+    } catch (const db::Error&) {
+        return QStringLiteral("isi %1 tidak sesuai (%2)").arg(field.name, db::asText(v));
+    }
+    return {};
+}
+
+QString upper(const QVariant& v) { return v.isNull() ? QString() : db::asText(v).toUpper(); }
+
+// The voter match of the list, for rows of this run not yet written: the same NIK, or the same
+// name and birth place (letter case ignored) and birth date; a field without value is unequal.
+bool sameVoter(const std::vector<QVariant>& a, const std::vector<QVariant>& b) {
+    const QString nikA = db::asText(a[Penduduk::KTP]), nikB = db::asText(b[Penduduk::KTP]);
+    if (!nikA.isEmpty() && nikA == nikB) return true;
+    const QString namaA = db::asText(a[Penduduk::Nama]), tempatA = db::asText(a[Penduduk::TempatLahir]);
+    const QDate lahirA = a[Penduduk::TanggalLahir].toDate(), lahirB = b[Penduduk::TanggalLahir].toDate();
+    return !namaA.isEmpty() && !tempatA.isEmpty() && lahirA.isValid() && lahirA == lahirB &&
+           namaA.compare(db::asText(b[Penduduk::Nama]), Qt::CaseInsensitive) == 0 &&
+           tempatA.compare(db::asText(b[Penduduk::TempatLahir]), Qt::CaseInsensitive) == 0;
+}
+
+QString lastFour(const QString& s) { return s.size() <= 4 ? s : s.right(4); }
+
+// A file of that name in the folder, letter case ignored; empty when there is none.
+QString findIn(const QString& dir, const QString& name) {
+    const QString exact = dir + u'/' + name;
+    if (QFileInfo(exact).isFile()) return exact;
+    const QDir d(dir);
+    for (const QString& n : d.entryList(QDir::Files | QDir::Hidden))
+        if (n.compare(name, Qt::CaseInsensitive) == 0) return d.filePath(n);
+    return {};
+}
+
+}  // namespace
+
+QString workPath() { return sys::mapPath(QString::fromLatin1(WorkFile)); }
+
+void replaceWorkFile(const QString& chosen) {
+    const QString work = workPath();
+    const QString beside = work + QStringLiteral(".baru");
+    const QString name = shortName(chosen);
+    QDir().mkpath(QFileInfo(work).absolutePath());
+    QFile::remove(beside);
+    try {
+        db::Database::copyFile(chosen, beside, true);
+        auto copy = db::Database::open(beside);
+        if (!copy->hasTable(kTable))
+            throw db::Error(QStringLiteral("Berkas %1 tidak punya tabel %2").arg(name, kTable));
+        const int fields = copy->fieldCount(kTable);
+        if (fields < WorkFields)
+            throw db::Error(QStringLiteral("Berkas %1: tabel %2 tidak punya field ke-%3 (hanya %4 field)")
+                                .arg(name, kTable)
+                                .arg(WorkFields - 1)
+                                .arg(fields));
+    } catch (const db::Error& e) {
+        QFile::remove(beside);
+        const QString why = e.message();
+        if (why.contains(name)) throw;
+        throw db::Error(QStringLiteral("Berkas %1 tidak dapat dibaca: %2").arg(name, why));
+    }
+    std::error_code ec;
+    std::filesystem::rename(beside.toStdString(), work.toStdString(), ec);
+    if (ec) {
+        QFile::remove(beside);
+        throw db::Error(QStringLiteral("Berkas kerja tidak dapat diganti: %1")
+                            .arg(QString::fromStdString(ec.message())));
+    }
+}
+
+QString padded(long long value, std::optional<long long> width) {
+    const QString plain = QString::number(value);
+    return width ? numbering::rubahNomor(plain, *width, 10) : plain;
+}
+
+long long renumber(db::Database& work, long long next, std::optional<long long> width,
+                   const std::function<void(int)>& progress) {
+    const QString table = db::quotedName(kTable);
+    const QString f0 = db::quotedName(work.field(kTable, Penduduk::KodeRekam).name);
+    const QString f1 = db::quotedName(work.field(kTable, Penduduk::NoInduk).name);
+    const auto rows = work.query(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid").arg(f1, table));
+    if (progress) progress(0);
+    // The numbers of the rows that have one, and the highest of them, first.
+    std::vector<long long> numbers(rows.size(), 0);
+    long long highest = next - 1;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const long long v = numbering::leadingValue(db::asText(rows[i][1]));
+        if (v >= 1) {
+            numbers[i] = v + next - 1;
+            highest = std::max(highest, numbers[i]);
+        }
+    }
+    db::Transaction tx(work);
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE rowid = ?").arg(table, f0, f1);
+    int shown = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (numbers[i] == 0) numbers[i] = ++highest;
+        const QString text = padded(numbers[i], width);
+        work.exec(sql, {text, text, rows[i][0]});
+        const int percent = int(100 * (i + 1) / rows.size());
+        if (progress && percent != shown) progress(shown = percent);
+    }
+    tx.commit();
+    if (progress) progress(0);
+    return (long long)rows.size();
+}
+
+QString newPhotoName(const QString& number, const QString& stored) { return number + lastFour(stored); }
+
+QString newSignatureName(const QString& number, const QString& stored) {
+    return number + u'T' + lastFour(stored);
+}
+
+PictureCopy copyPicture(const QString& sourceDir, const QString& stored, const QString& targetDir,
+                        const QString& newName, QStringList* made) {
+    PictureCopy r;
+    if (stored.isEmpty()) return r;
+    if (!photofolder::isSingleName(stored)) {
+        r.why = QStringLiteral("nama %1 bukan nama berkas").arg(stored);
+        return r;
+    }
+    if (sourceDir.isEmpty()) {
+        r.why = QStringLiteral("folder asal %1 tidak aman").arg(stored);
+        return r;
+    }
+    const QString source = findIn(sourceDir, stored);
+    if (source.isEmpty()) {
+        r.why = QStringLiteral("%1 tidak ada").arg(stored);
+        return r;
+    }
+    if (targetDir.isEmpty()) {
+        r.why = QStringLiteral("folder tujuan di luar folder kantor");
+        return r;
+    }
+    if (!sys::isSafeFileName(newName)) {
+        r.why = QStringLiteral("nama baru %1 tidak aman").arg(newName);
+        return r;
+    }
+    const QString target = targetDir + u'/' + newName;
+    if (QFileInfo::exists(target) || !findIn(targetDir, newName).isEmpty()) {
+        r.why = QStringLiteral("%1 sudah ada, tidak ditimpa").arg(newName);
+        return r;
+    }
+    if (!QDir().mkpath(targetDir) || !QFile::copy(source, target)) {
+        r.why = QStringLiteral("%1 tidak dapat disalin").arg(stored);
+        return r;
+    }
+    if (made) *made << target;
+    r.copied = true;
+    return r;
+}
+
+RowCheck::RowCheck(db::Database& target, bool numbers, QString nikPrefix)
+    : target_(target), numbers_(numbers), nikPrefix_(std::move(nikPrefix)) {
+    const db::TableLayout l = target.layout(kTable);
+    l.at(WorkFields - 1);   // a register without the fields names what it lacks
+    fields_.assign(l.fields.begin(), l.fields.begin() + WorkFields);
+}
+
+QString RowCheck::why(const std::vector<QVariant>& row) {
+    for (int f = 0; f < WorkFields; ++f) {
+        const QString why = refusedValue(fields_[size_t(f)], f < int(row.size()) ? row[size_t(f)] : QVariant());
+        if (!why.isEmpty()) return why;
+    }
+    if (!numbers_) return {};
+    const QString text = db::asText(row[Penduduk::NoInduk]);
+    const long long number = numbering::leadingValue(text);
+    QString nik = db::asText(row[Penduduk::KTP]);
+    if (nik.size() <= nikPrefix_.size()) nik.clear();
+    if (number >= 1 && numbersTaken_.contains(number))
+        return QStringLiteral("No. Induk %1 sudah dipakai baris sebelumnya").arg(text);
+    if (!nik.isEmpty() && niksTaken_.contains(nik))
+        return QStringLiteral("NIK %1 sudah dipakai baris sebelumnya").arg(nik);
+    const QString taken = registerids::whyTaken(target_, number >= 1 ? text : QString(), nik);
+    if (!taken.isEmpty()) return taken;
+    if (number >= 1) numbersTaken_.insert(number);
+    if (!nik.isEmpty()) niksTaken_.insert(nik);
+    return {};
+}
+
+QString Result::counts() const {
+    return QStringLiteral("Dimasukkan %1, ditolak %2, tidak dimasukkan %3")
+        .arg(added)
+        .arg(refused)
+        .arg(declined);
+}
+
+Result transfer(db::Database& target, const QString& path, const Options& o) {
+    Result result;
+    const bool voter = o.target == Target::Voter;
+    const auto progress = [&](long long done, long long all, int from, int span) {
+        if (o.progress && all > 0) o.progress(from + int(span * done / all));
+    };
+    struct Planned {
+        long long rowid = 0;
+        std::vector<QVariant> values;   // the new row, fields 0-55
+        size_t verdict = 0;
+        size_t workIndex = 0;
+    };
+    std::vector<Planned> accepted;
+    std::vector<long long> declined;
+    QStringList made;
+    try {
+        Attached attached(target, path);
+        const db::TableLayout workLayout = target.layout(workTable());
+        if (int(workLayout.fields.size()) < WorkFields) workLayout.at(WorkFields - 1);
+        const auto ids = target.query(QStringLiteral("SELECT rowid FROM %1.%2 ORDER BY rowid")
+                                          .arg(kAlias, db::quotedName(kTable)));
+        const db::Rows work = target.select(workTable());
+        if (ids.size() != work.size()) throw db::Error(QStringLiteral("berkas kerja berubah selama dibaca"));
+        const long long all = (long long)work.size();
+        const bool listHasRows = voter && o.checkDouble && target.count(kTable) > 0;
+        RowCheck check(target, !voter, o.nikPrefix);
+
+        // Every row checked first.
+        for (long long i = 0; i < all; ++i) {
+            progress(i, all, 0, 50);
+            const db::Row& w = work[size_t(i)];
+            Verdict v;
+            v.number = db::asText(w[Penduduk::NoInduk]);
+            v.name = db::asText(w[Penduduk::Nama]);
+            std::vector<QVariant> row(WorkFields);
+            for (int f = 0; f < WorkFields; ++f) row[f] = w[f];
+            if (!voter) row[Penduduk::KodeRekam] = w[Penduduk::NoInduk];
+            row[Penduduk::NamaBapak] = w[Penduduk::NamaBapak].isNull() ? QVariant() : QVariant(upper(w[Penduduk::NamaBapak]));
+            row[Penduduk::NamaIbu] = w[Penduduk::NamaIbu].isNull() ? QVariant() : QVariant(upper(w[Penduduk::NamaIbu]));
+            row[Penduduk::FilePhoto] = newPhotoName(v.number, db::asText(w[Penduduk::FilePhoto]));
+            row[Penduduk::FileTTD] = newSignatureName(v.number, db::asText(w[Penduduk::FileTTD]));
+
+            const QString why = check.why(row);
+            if (!why.isEmpty()) {
+                v.kind = Verdict::Refused;
+                v.outcome = QStringLiteral("Ditolak: ") + why;
+                ++result.refused;
+                result.rows.push_back(v);
+                continue;
+            }
+            bool keep = true;
+            if (voter && o.checkDouble && (listHasRows || !accepted.empty())) {
+                const voters::Entry entry{db::asText(w[Penduduk::KTP]), db::asText(w[Penduduk::Nama]),
+                                          db::asText(w[Penduduk::TempatLahir]),
+                                          w[Penduduk::TanggalLahir].toDate()};
+                std::vector<std::vector<QVariant>> matches;
+                if (listHasRows) matches = voters::duplicates(target, entry);
+                for (const Planned& p : accepted)
+                    if (sameVoter(w.values(), p.values)) matches.push_back(p.values);
+                for (const auto& m : matches) keep = o.ask ? o.ask(w.values(), m) : true;
+            }
+            if (!keep) {
+                v.kind = Verdict::Declined;
+                v.outcome = QStringLiteral("Tidak dimasukkan: data double");
+                ++result.declined;
+                declined.push_back(ids[size_t(i)][0].toLongLong());
+                result.rows.push_back(v);
+                continue;
+            }
+            v.outcome = QStringLiteral("Dimasukkan");
+            result.rows.push_back(v);
+            accepted.push_back({ids[size_t(i)][0].toLongLong(), std::move(row), result.rows.size() - 1, size_t(i)});
+        }
+
+        if (accepted.empty() && declined.empty()) {
+            if (o.progress) o.progress(0);
+            return result;
+        }
+
+        // The pictures, before the rows: a failed write removes them again.
+        for (size_t k = 0; k < accepted.size(); ++k) {
+            progress((long long)k, (long long)accepted.size(), 50, 25);
+            const Planned& p = accepted[k];
+            const db::Row& w = work[p.workIndex];
+            const QString folder = db::asText(w[Penduduk::FolderPhotoDanTTD]);
+            const QString sourceDir = photofolder::inside(o.chosenFolder, folder);
+            QStringList notes;
+            const std::pair<int, QString> pictures[] = {{Penduduk::FilePhoto, QStringLiteral("foto")},
+                                                        {Penduduk::FileTTD, QStringLiteral("tanda tangan")}};
+            for (const auto& [field, what] : pictures) {
+                const PictureCopy c = copyPicture(sourceDir, db::asText(w[field]), photofolder::officeFolder(folder),
+                                                  db::asText(p.values[field]), &made);
+                if (!c.why.isEmpty()) notes << what + u' ' + c.why;
+            }
+            if (!notes.isEmpty())
+                result.rows[p.verdict].outcome += QStringLiteral("; tidak disalin: ") + notes.join(QStringLiteral("; "));
+        }
+
+        // The rows: one transaction over the target and the work file.
+        const QString del = QStringLiteral("DELETE FROM %1.%2 WHERE rowid = ?").arg(kAlias, db::quotedName(kTable));
+        db::Transaction tx(target);
+        for (size_t k = 0; k < accepted.size(); ++k) {
+            progress((long long)k, (long long)accepted.size(), 75, 25);
+            target.insert(kTable, accepted[k].values);
+            target.exec(del, {accepted[k].rowid});
+        }
+        for (long long id : declined) target.exec(del, {id});
+        tx.commit();
+        result.added = (long long)accepted.size();
+        if (o.progress) o.progress(0);
+    } catch (const std::exception& e) {
+        // Nothing was written: the pictures go again and no row counts as added.
+        for (const QString& f : made) QFile::remove(f);
+        result.failure = QString::fromUtf8(e.what());
+        result.added = 0;
+        for (Verdict& v : result.rows)
+            if (v.kind == Verdict::Added) v.outcome = QStringLiteral("Tidak dimasukkan: penyimpanan gagal");
+        if (o.progress) o.progress(0);
+    }
+    return result;
+}
+
+}  // namespace importwork

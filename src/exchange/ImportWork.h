@@ -1,0 +1,119 @@
+#pragma once
+// The work file of the data import and what is done with its rows: the checked copy of the
+// chosen file, the renumbering after the target table's highest number, and the transfer of
+// the rows into the register or the voter list.
+//
+// A transfer checks every row first (and asks the voter question), then writes the accepted
+// rows and deletes their work rows, and those of declined voters, in one transaction with the
+// work file attached. A row that is refused stays in the work file. Pictures are copied before
+// the commit and removed again when it fails, so a failed run leaves tables and folders as
+// they were.
+
+#include <QString>
+#include <QStringList>
+#include <QSet>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/db/Database.h"
+
+namespace importwork {
+
+// The work file as the system names it, and where it lies on this machine.
+inline constexpr const char WorkFile[] = "C:\\WINDOWS\\TEMP\\desa210207.tmp";
+QString workPath();
+
+// The fields a work table must have: the register's 0 to 55.
+inline constexpr int WorkFields = 56;
+
+// Replaces the work file by a copy of `chosen`: copied beside it through the engine, checked
+// (table PENDUDUK with fields 0-55), then put in place. A file that fails leaves the work file
+// as it was and throws db::Error naming the file and what it lacks.
+void replaceWorkFile(const QString& chosen);
+
+// A number as the import pads it: rubahNomor with at most ten zeros.
+QString padded(long long value, std::optional<long long> width);
+
+// Gives every work row its new number in fields 0 and 1: the numeric value of its field 1
+// plus next - 1, padded; a row without a number of value 1 or more gets the next number after
+// the highest given, in row order. One transaction; returns the rows renumbered. progress
+// receives 0..100.
+long long renumber(db::Database& work, long long next, std::optional<long long> width,
+                   const std::function<void(int)>& progress = {});
+
+enum class Target { Resident, Voter };
+
+// What became of one work row.
+struct Verdict {
+    enum Kind { Added, Refused, Declined };
+    QString number, name;
+    Kind kind = Added;
+    QString outcome;   // "Dimasukkan", the refusal, or the decline; pictures left out follow
+};
+
+struct Result {
+    std::vector<Verdict> rows;
+    long long added = 0, refused = 0, declined = 0;
+    QString failure;   // set when the write failed: nothing was written, no picture stays
+    QString counts() const;   // "Dimasukkan 3, ditolak 1, tidak dimasukkan 0"
+};
+
+// One work row beside a voter already on the list (or added earlier in the run); true keeps
+// the row (answer Yes).
+using VoterQuestion =
+    std::function<bool(const std::vector<QVariant>& work, const std::vector<QVariant>& voter)>;
+
+struct Options {
+    Target target = Target::Resident;
+    QString chosenFolder;         // where the chosen file lies; pictures are found below it
+    bool checkDouble = false;     // voters: the duplicate question
+    VoterQuestion ask;            // voters: asked for each match when checkDouble
+    QString nikPrefix;            // residents: a NIK no longer than this is not looked for
+    std::function<void(int)> progress;
+};
+
+// The checks of a row before it enters the register or the voter list: every value fits its
+// field of the target (the field is named), and, for the register, the register number (value
+// 1 or more) and the NIK (longer than the region prefix) are free in the register and among the
+// rows accepted earlier in the same run.
+class RowCheck {
+public:
+    RowCheck(db::Database& target, bool numbers, QString nikPrefix = {});
+    // Empty when the row (fields 0-55 of the target) is accepted; it is then remembered.
+    QString why(const std::vector<QVariant>& row);
+
+private:
+    db::Database& target_;
+    std::vector<db::FieldDef> fields_;
+    bool numbers_;
+    QString nikPrefix_;
+    QSet<long long> numbersTaken_;
+    QSet<QString> niksTaken_;
+};
+
+// Moves the rows of the work file at workPath into `target` (penduduk.mdb or dpt.mdb, table
+// PENDUDUK). Never throws: a failure is in Result::failure.
+Result transfer(db::Database& target, const QString& workPath, const Options& options);
+
+// The new picture names: number + the last four characters of the stored name (the whole
+// name when shorter; nothing when empty); a signature has "T" after the number.
+QString newPhotoName(const QString& number, const QString& stored);
+QString newSignatureName(const QString& number, const QString& stored);
+
+// A picture of a row copied into the office: the stored name found in `sourceDir` (letter case
+// ignored, as on the office's machines) copied to the folder `targetDir` (made when missing)
+// under `newName`. Refused, with the reason, when a name is no single name, a folder is empty
+// (it would have left the folders it belongs in), the new name is not a plain file name, or a
+// file of the new name is there already (nothing is replaced). The copy made is recorded in
+// *made so that a failed run removes it.
+struct PictureCopy {
+    bool copied = false;
+    QString why;   // empty when copied or when there was nothing to copy
+};
+PictureCopy copyPicture(const QString& sourceDir, const QString& stored, const QString& targetDir,
+                        const QString& newName, QStringList* made);
+
+}  // namespace importwork

@@ -1,0 +1,271 @@
+// The resident and voter transfers: the field mapping, the pictures, the refusals, the voter
+// question, one transaction and the verdict of every row.
+#include "exchange_fixture.h"
+
+using namespace exch;
+
+namespace {
+
+class Transfer : public ExchangeTest {
+protected:
+    void SetUp() override {
+        ExchangeTest::SetUp();
+        seting(Setingan::DigitInduk, 7);
+    }
+    frm_importshow* open(const std::vector<ResidentRow>& work, const QString& file = QStringLiteral("x.dsa")) {
+        exportFile(folder + "/" + file, work);
+        return handOver<frm_importshow>(file);
+    }
+    QString photo(const QString& systemPath) { return sys::mapPath(systemPath); }
+};
+
+// The Part's example: number 0000123, folder Foto, photo lama.jpg, signature ttdlama.bmp; a
+// photo foto.jpeg; a row without photo name. Names, stamp and fields 56/57 as the mapping says.
+TEST_F(Transfer, MovesRowsWithTheirPictures) {
+    ResidentRow("0000122").insertInto(*pdd);
+    bytes(folder + "/Foto/lama.jpg", "foto lama");
+    bytes(folder + "/Foto/ttdlama.bmp", "ttd lama");
+    bytes(folder + "/Foto/foto.jpeg", "foto jpeg");
+    const QDateTime jam(QDate(2019, 4, 2), QTime(8, 15, 0));
+    auto* w = open({ResidentRow("1")
+                        .set(Penduduk::Nama, "Budi")
+                        .set(Penduduk::NamaBapak, "sukri")
+                        .set(Penduduk::NamaIbu, "siti")
+                        .set(Penduduk::FolderPhotoDanTTD, "Foto")
+                        .set(Penduduk::FilePhoto, "lama.jpg")
+                        .set(Penduduk::FileTTD, "ttdlama.bmp")
+                        .set(Penduduk::TglMasukDs, QDate(2019, 4, 2))
+                        .set(Penduduk::JamMasuk, jam)
+                        .set(Penduduk::Pencatat, "ANI")
+                        .set(Penduduk::Keterangan, "catatan")
+                        .set(Penduduk::TandaCek, "V")
+                        .set(Penduduk::AnakYangKe, "2"),
+                    ResidentRow("2").set(Penduduk::FolderPhotoDanTTD, "Foto").set(Penduduk::FilePhoto, "foto.jpeg"),
+                    ResidentRow("3")});
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Command1->text(), "Transfer ");
+    w->Command1->click();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    const auto r = rows(*pdd);
+    ASSERT_EQ(r.size(), 4u);
+    const db::Row& a = r[1];
+    EXPECT_EQ(db::asText(a[Penduduk::KodeRekam]), "0000123");
+    EXPECT_EQ(db::asText(a[Penduduk::NoInduk]), "0000123");
+    EXPECT_EQ(db::asText(a[Penduduk::Nama]), "Budi");
+    EXPECT_EQ(db::asText(a[Penduduk::NamaBapak]), "SUKRI");
+    EXPECT_EQ(db::asText(a[Penduduk::NamaIbu]), "SITI");
+    EXPECT_EQ(db::asText(a[Penduduk::FolderPhotoDanTTD]), "Foto");
+    EXPECT_EQ(db::asText(a[Penduduk::FilePhoto]), "0000123.jpg");
+    EXPECT_EQ(db::asText(a[Penduduk::FileTTD]), "0000123T.bmp");
+    EXPECT_EQ(a[Penduduk::TglMasukDs].toDate(), QDate(2019, 4, 2));
+    EXPECT_EQ(a[Penduduk::JamMasuk].toDateTime(), jam);
+    EXPECT_EQ(db::asText(a[Penduduk::Pencatat]), "ANI");
+    EXPECT_EQ(db::asText(a[Penduduk::Keterangan]), "catatan");
+    EXPECT_TRUE(a[Penduduk::TandaCek].isNull());
+    EXPECT_TRUE(a[Penduduk::AnakYangKe].isNull());
+    EXPECT_EQ(db::asText(r[2][Penduduk::FilePhoto]), "0000124jpeg");
+    EXPECT_EQ(db::asText(r[3][Penduduk::FilePhoto]), "0000125");
+    EXPECT_EQ(db::asText(r[3][Penduduk::FileTTD]), "0000125T");
+    // Copies below the program folder; the chosen folder keeps its files.
+    EXPECT_EQ(read(photo("Foto\\0000123.jpg")), "foto lama");
+    EXPECT_EQ(read(photo("Foto\\0000123T.bmp")), "ttd lama");
+    EXPECT_EQ(read(photo("Foto\\0000124jpeg")), "foto jpeg");
+    EXPECT_EQ(read(folder + "/Foto/lama.jpg"), "foto lama");
+    // The work file is empty, the preview shows it, and every row has its verdict.
+    EXPECT_EQ(workColumn(Penduduk::NoInduk), QStringList());
+    EXPECT_EQ(w->DBGrid1->rowCount(), 0);
+    EXPECT_EQ(w->l_jmldata->text(), "0");
+    EXPECT_EQ(w->l_hasil->text(), "Dimasukkan 3, ditolak 0, tidak dimasukkan 0");
+    ASSERT_EQ(w->DBGrid2->rowCount(), 3);
+    EXPECT_EQ(w->DBGrid2->cellText(0, 0), "0000123");
+    EXPECT_EQ(w->DBGrid2->cellText(0, 1), "Budi");
+    EXPECT_EQ(w->DBGrid2->cellText(0, 2), "Dimasukkan");
+    EXPECT_EQ(w->Progres1->value(), 0);
+    // A second run writes nothing.
+    w->Command1->click();
+    EXPECT_EQ(rows(*pdd).size(), 4u);
+    EXPECT_EQ(w->l_hasil->text(), "Dimasukkan 0, ditolak 0, tidak dimasukkan 0");
+}
+
+// Refused rows stay in the work file and are listed with the reason: the same number twice,
+// a NIK of the register or twice in the file (a NIK that is only the region prefix is not
+// looked for), a value too wide for its field.
+TEST_F(Transfer, RefusesTakenNumbersAndValuesThatDoNotFit) {
+    ResidentRow("0000050").set(Penduduk::KTP, "3202010101900001").set(Penduduk::Nama, "LAMA").insertInto(*pdd);
+    db::TableLayout wide = layouts::penduduk();
+    wide.fields[Penduduk::Nama].width = 200;
+    {
+        QFile::remove(folder + "/x.dsa");
+        auto d = db::Database::open(folder + "/x.dsa", true);
+        d->createTable(wide);
+        const std::vector<ResidentRow> work = {
+            ResidentRow("5").set(Penduduk::Nama, "A").set(Penduduk::KTP, "3202"),
+            ResidentRow("5").set(Penduduk::Nama, "B").set(Penduduk::KTP, "3202"),
+            ResidentRow("6").set(Penduduk::Nama, "C").set(Penduduk::KTP, "3202010101900001"),
+            ResidentRow("7").set(Penduduk::Nama, "D").set(Penduduk::KTP, "3202020202020002"),
+            ResidentRow("8").set(Penduduk::Nama, "E").set(Penduduk::KTP, "3202020202020002"),
+            ResidentRow("9").set(Penduduk::Nama, QString(150, u'X')),
+        };
+        for (const ResidentRow& r : work) r.insertInto(*d);
+    }
+    auto* w = handOver<frm_importshow>("x.dsa");
+    ASSERT_NE(w, nullptr);
+    w->Command1->click();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(column(*pdd, Penduduk::Nama), (QStringList{"LAMA", "A", "D"}));
+    const auto& v = w->lastResult().rows;
+    ASSERT_EQ(v.size(), 6u);
+    EXPECT_EQ(v[0].outcome, "Dimasukkan");
+    EXPECT_TRUE(v[1].outcome.startsWith("Ditolak: No. Induk 0000055")) << v[1].outcome.toStdString();
+    EXPECT_TRUE(v[2].outcome.contains("3202010101900001")) << v[2].outcome.toStdString();
+    EXPECT_EQ(v[3].outcome, "Dimasukkan");
+    EXPECT_TRUE(v[4].outcome.contains("NIK 3202020202020002")) << v[4].outcome.toStdString();
+    EXPECT_TRUE(v[5].outcome.contains("Nama lebih dari 100 karakter")) << v[5].outcome.toStdString();
+    EXPECT_EQ(w->l_hasil->text(), "Dimasukkan 2, ditolak 4, tidak dimasukkan 0");
+    EXPECT_EQ(workColumn(Penduduk::Nama), (QStringList{"B", "C", "E", QString(150, u'X')}));
+    EXPECT_EQ(w->l_jmldata->text(), "4");
+}
+
+// Pictures that would be read from outside the chosen folder or written outside the office's
+// folders, missing ones, and a target that exists already: left out and noted; the row goes in.
+TEST_F(Transfer, UnsafeAndMissingPicturesAreLeftOutAndNoted) {
+    bytes(office->dir() + "/rahasia.jpg", "luar");
+    bytes(folder + "/etc/a.jpg", "a");
+    bytes(folder + "/Foto/ada.jpg", "baru");
+    bytes(photo("Foto\\0000004.jpg"), "sudah ada");
+    auto* w = open({ResidentRow("1").set(Penduduk::FolderPhotoDanTTD, "..").set(Penduduk::FilePhoto, "rahasia.jpg"),
+                    ResidentRow("2").set(Penduduk::FolderPhotoDanTTD, "/etc").set(Penduduk::FilePhoto, "a.jpg"),
+                    ResidentRow("3").set(Penduduk::FolderPhotoDanTTD, "Foto").set(Penduduk::FilePhoto, "..\\ada.jpg"),
+                    ResidentRow("4").set(Penduduk::FolderPhotoDanTTD, "Foto").set(Penduduk::FilePhoto, "ada.jpg"),
+                    ResidentRow("5").set(Penduduk::FolderPhotoDanTTD, "Foto").set(Penduduk::FileTTD, "hilang.bmp")});
+    ASSERT_NE(w, nullptr);
+    w->Command1->click();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(rows(*pdd).size(), 5u);
+    const auto& v = w->lastResult().rows;
+    ASSERT_EQ(v.size(), 5u);
+    for (const auto& k : v) EXPECT_TRUE(k.outcome.startsWith("Dimasukkan; tidak disalin: ")) << k.outcome.toStdString();
+    EXPECT_TRUE(v[1].outcome.contains("di luar folder kantor")) << v[1].outcome.toStdString();
+    EXPECT_TRUE(v[3].outcome.contains("sudah ada")) << v[3].outcome.toStdString();
+    EXPECT_TRUE(v[4].outcome.contains("tanda tangan hilang.bmp tidak ada")) << v[4].outcome.toStdString();
+    EXPECT_FALSE(QFile::exists(sys::mapPath("0000001.jpg")));
+    EXPECT_FALSE(QFile::exists("/etc/0000002.jpg"));
+    EXPECT_EQ(read(photo("Foto\\0000004.jpg")), "sudah ada");
+}
+
+// A write that fails leaves the register, the work file and the folders as they were.
+TEST_F(Transfer, AFailedWriteChangesNothing) {
+    pdd->exec(QStringLiteral("CREATE TRIGGER gagal BEFORE INSERT ON \"PENDUDUK\" WHEN NEW.\"Nama\" = 'GAGAL' "
+                             "BEGIN SELECT RAISE(ABORT, 'disk penuh'); END"));
+    bytes(folder + "/Foto/a.jpg", "a");
+    auto* w = open({ResidentRow("1").set(Penduduk::FolderPhotoDanTTD, "Foto").set(Penduduk::FilePhoto, "a.jpg"),
+                    ResidentRow("2").set(Penduduk::Nama, "GAGAL")});
+    ASSERT_NE(w, nullptr);
+    boxes->push(ui::Answer::Ok);
+    w->Command1->click();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_TRUE(boxes->boxes[0].text.contains("disk penuh")) << boxes->boxes[0].text.toStdString();
+    EXPECT_EQ(rows(*pdd).size(), 0u);
+    EXPECT_EQ(workColumn(Penduduk::NoInduk), (QStringList{"0000001", "0000002"}));
+    EXPECT_FALSE(QFile::exists(photo("Foto\\0000001.jpg")));
+    EXPECT_TRUE(w->lastResult().rows[0].outcome.startsWith("Tidak dimasukkan"));
+    EXPECT_TRUE(w->l_hasil->text().contains("disk penuh"));
+}
+
+// ---- voters ----
+
+class VoterTransfer : public ExchangeTest {
+protected:
+    static ResidentRow voter(const char* number, const char* nik, const char* nama, const char* tempat,
+                             QDate lahir, const char* tps = "01") {
+        ResidentRow r(QString::fromUtf8(number));
+        r.set(Dpt::Kunci, QString::fromUtf8(tps) + number);
+        if (nik) r.set(Penduduk::KTP, QString::fromUtf8(nik));
+        r.set(Penduduk::Nama, QString::fromUtf8(nama)).set(Penduduk::TempatLahir, QString::fromUtf8(tempat));
+        if (lahir.isValid()) r.set(Penduduk::TanggalLahir, lahir);
+        r.set(Dpt::TPS, QString::fromUtf8(tps));
+        return r;
+    }
+};
+
+TEST_F(VoterTransfer, TheDuplicateQuestion) {
+    const QDate d(1990, 1, 1);
+    struct Case {
+        const char* what;
+        std::vector<ResidentRow> list, work;
+        bool ticked;
+        std::vector<ui::Answer> answers;
+        QStringList added;   // names on the list afterwards, in order
+    };
+    const std::vector<Case> cases = {
+        {"unticked: all added", {voter("1", "111", "SITI", "BANDUNG", d)}, {voter("1", "111", "SITI", "BANDUNG", d)},
+         false, {}, {"SITI", "SITI"}},
+        {"ticked, empty list", {}, {voter("1", "111", "SITI", "BANDUNG", d)}, true, {}, {"SITI"}},
+        {"same NIK, other name", {voter("1", "111", "SITI", "BANDUNG", d)}, {voter("1", "111", "ANI", "BOGOR", d)},
+         true, {ui::Answer::No}, {"SITI"}},
+        {"other case, same date", {voter("1", "111", "SITI", "BANDUNG", d)}, {voter("1", "222", "siti", "bandung", d)},
+         true, {ui::Answer::Yes}, {"SITI", "siti"}},
+        {"other date", {voter("1", "111", "SITI", "BANDUNG", d)},
+         {voter("1", "222", "SITI", "BANDUNG", QDate(1991, 1, 1))}, true, {}, {"SITI", "SITI"}},
+        {"no NIK", {voter("1", "111", "SITI", "BANDUNG", d)}, {voter("1", nullptr, "SITI", "BANDUNG", d)}, true,
+         {ui::Answer::No}, {"SITI"}},
+        {"no birth date", {voter("1", "111", "SITI", "BANDUNG", QDate())},
+         {voter("1", "222", "SITI", "BANDUNG", QDate())}, true, {}, {"SITI", "SITI"}},
+        {"two matches, No then Yes", {voter("1", "111", "SITI", "BANDUNG", d), voter("2", "333", "SITI", "BANDUNG", d)},
+         {voter("1", "111", "SITI", "BANDUNG", d)}, true, {ui::Answer::No, ui::Answer::Yes}, {"SITI", "SITI", "SITI"}},
+        {"two matches, Yes then No", {voter("1", "111", "SITI", "BANDUNG", d), voter("2", "333", "SITI", "BANDUNG", d)},
+         {voter("1", "111", "SITI", "BANDUNG", d)}, true, {ui::Answer::Yes, ui::Answer::No}, {"SITI", "SITI"}},
+        {"equal rows of the file", {}, {voter("1", "444", "ADI", "SOLO", d), voter("2", "444", "ADI", "SOLO", d)}, true,
+         {ui::Answer::No}, {"ADI"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        dpt->remove(QString::fromUtf8(Dpt::Table), {});
+        for (const ResidentRow& r : k.list) r.insertInto(*dpt);
+        voterFile(folder + "/v.mdb", k.work);
+        auto* w = handOver<Frm_importdpt>("v.mdb", "*.mdb", "DPT");
+        ASSERT_NE(w, nullptr);
+        w->Check1->setChecked(k.ticked);
+        for (ui::Answer a : k.answers) boxes->push(a);
+        w->Command1->click();
+        EXPECT_EQ(boxes->boxes.size(), k.answers.size()) << boxes->describe().toStdString();
+        EXPECT_EQ(boxes->pending(), 0u);
+        EXPECT_EQ(column(*dpt, Penduduk::Nama), k.added);
+        EXPECT_EQ(workColumn(Penduduk::Nama), QStringList());   // declined rows leave the work file too
+        boxes->boxes.clear();
+        forms::unloadAll();
+        forms::get<Menu_Utama>();
+    }
+}
+
+TEST_F(VoterTransfer, TheQuestionShowsBothRowsAndTheRowKeepsItsKey) {
+    dpt->remove(QString::fromUtf8(Dpt::Table), {});
+    voter("0000000001", "111", "SITI", "BANDUNG", QDate(1990, 1, 1), "01").insertInto(*dpt);
+    voterFile(folder + "/v.mdb", {voter("1", "111", "Siti", "Bogor", QDate(1990, 2, 3), "07")
+                                      .set(Penduduk::NamaBapak, "budi")
+                                      .set(Penduduk::FolderPhotoDanTTD, "F")
+                                      .set(Penduduk::FilePhoto, "p.jpeg")});
+    bytes(folder + "/F/p.jpeg", "p");
+    auto* w = handOver<Frm_importdpt>("v.mdb", "*.mdb", "DPT");
+    ASSERT_NE(w, nullptr);
+    w->Check1->setChecked(true);
+    boxes->push(ui::Answer::Yes);
+    w->Command1->click();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->boxes[0].text.split("\r\n"),
+              (QStringList{"Looh, datanya anda kok sama ya ...  ", "TPS 07 yakni 111 , Siti , Bogor, 03-02-1990",
+                           "Sama dengan dimaster yakni", "TPS 01 yakni 111 , SITI , BANDUNG, 01-01-1990", "",
+                           "Apa pingin Tetap dimasukkan?"}));
+    EXPECT_EQ(boxes->boxes[0].title, "PERINGATAN");
+    EXPECT_EQ(boxes->boxes[0].icon, ui::Critical);
+    const auto r = rows(*dpt);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(db::asText(r[1][Dpt::NoDaftar]), "0000000002");
+    EXPECT_EQ(db::asText(r[1][Dpt::Kunci]), "0000000002");   // the key the preview gave
+    EXPECT_EQ(db::asText(r[1][Penduduk::Nama]), "Siti");
+    EXPECT_EQ(db::asText(r[1][Penduduk::NamaBapak]), "BUDI");
+    EXPECT_EQ(db::asText(r[1][Penduduk::FilePhoto]), "0000000002jpeg");
+    EXPECT_EQ(read(sys::mapPath("F\\0000000002jpeg")), "p");
+}
+
+}  // namespace

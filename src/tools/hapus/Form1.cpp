@@ -1,0 +1,136 @@
+#include "tools/hapus/Form1.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "common/BackupSet.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/FileLists.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Timer.h"
+
+namespace hapus {
+namespace {
+
+// The real path of an existing folder; empty when there is none.
+QString realFolder(const QString& path) {
+    const QFileInfo fi(path);
+    if (!fi.isDir()) return {};
+    return fi.canonicalFilePath();
+}
+
+// The thirteen names in the order they are deleted.
+QStringList backupNames() {
+    QStringList names;
+    for (const backupset::File& f : backupset::files()) names << QString::fromUtf8(f.backup);
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    return names;
+}
+
+}  // namespace
+
+Form1::Form1() {
+    setObjectName(QStringLiteral("Form1"));
+    setCaption(QStringLiteral("Menghapus File Backup Rukama"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0, 128, 0));
+    setPalette(pal);
+
+    Dir1 = new ui::FolderList(this);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    Dir1->setMinimumHeight(260);
+    Command1 = new QPushButton(QStringLiteral("HAPUS"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setMinimumHeight(64);
+    QFont big = Command1->font();
+    big.setPointSize(16);
+    big.setBold(true);
+    Command1->setFont(big);
+    Command1->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    Command1->setIconSize(QSize(40, 40));
+    Command1->setEnabled(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Dir1, 1);
+    layout->addWidget(Command1);
+    setFixedSize(420, 380);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    Timer1 = new ui::Timer(this, [this] { Timer1_Timer(); }, 150);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
+
+Form1::~Form1() = default;
+
+QString Form1::backupFolder() {
+    return QDir(sys::programDir()).filePath(QString::fromUtf8(backupset::Folder));
+}
+
+bool Form1::isBackupSubFolder(const QString& folder) {
+    const QString backup = realFolder(backupFolder());
+    const QString real = realFolder(folder);
+    if (backup.isEmpty() || real.isEmpty() || real == backup) return false;
+    return QFileInfo(real).absolutePath() == backup;
+}
+
+int Form1::deleteBackup(const QString& folder) {
+    QDir dir(folder);
+    const QStringList present = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    int deleted = 0;
+    for (const QString& name : backupNames()) {
+        for (const QString& file : present) {
+            if (file.compare(name, Qt::CaseInsensitive) == 0 && dir.remove(file)) ++deleted;
+        }
+    }
+    // Removed only when nothing else is left in it.
+    QDir().rmdir(folder);
+    return deleted;
+}
+
+void Form1::Form_Load() {
+    const QString backup = backupFolder();
+    if (!QFileInfo(backup).isDir()) {
+        Dir1->setPath(sys::programDir());
+        ui::msgBox(QStringLiteral("Folder Backup belum ada pada ") +
+                       QDir::toNativeSeparators(sys::programDir()) +
+                       QStringLiteral(": belum ada backupan yang dapat dihapus"),
+                   ui::Information, QStringLiteral("Menghapus File Backup Rukama"));
+        return;
+    }
+    Dir1->setPath(backup);
+}
+
+void Form1::Form_Unload(int&) { ui::endProgram(); }
+
+void Form1::Timer1_Timer() { Command1->setEnabled(isBackupSubFolder(Dir1->path())); }
+
+void Form1::Command1_Click() {
+    const QString folder = Dir1->path();
+    // The check is made again at the click: the folder shown may have changed since the tick.
+    if (!isBackupSubFolder(folder)) {
+        ui::msgBox(QStringLiteral("Mana yang akan kamu hapus"), ui::OK);
+        return;
+    }
+    if (ui::msgBox(QStringLiteral("Yakin file pada ") + QDir::toNativeSeparators(folder).toUpper() +
+                       QStringLiteral(" akan dihapus?"),
+                   ui::YesNo, QStringLiteral("Penentuan")) != ui::Answer::Yes)
+        return;
+    deleteBackup(realFolder(folder));
+    Dir1->setPath(backupFolder());
+    Timer1_Timer();
+}
+
+}  // namespace hapus

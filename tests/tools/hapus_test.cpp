@@ -1,0 +1,141 @@
+// The backup-deletion tool: which folders enable "HAPUS" (the backup folder, a dated folder, a
+// deeper one, the program folder, one outside, a link out of "Backup"), the question, Yes and
+// No, a foreign file kept, names of any case, a missing "Backup".
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+
+#include "common/BackupSet.h"
+#include "platform/sys/Launcher.h"
+#include "platform/ui/FileLists.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "support/TempOffice.h"
+#include "tools/hapus/Form1.h"
+
+namespace {
+
+using hapus::Form1;
+
+class Hapus : public OfficeTest {
+protected:
+    QString backup() const { return office->path(QStringLiteral("Backup")); }
+
+    // A folder holding the thirteen copies (and any extra names).
+    QString dated(const QString& path, const QStringList& extra = {}) const {
+        EXPECT_TRUE(QDir().mkpath(path));
+        for (const backupset::File& f : backupset::files()) touch(path + u'/' + QString::fromUtf8(f.backup));
+        for (const QString& e : extra) touch(path + u'/' + e);
+        return path;
+    }
+    static void touch(const QString& path) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    Form1* open() {
+        auto* f = forms::get<Form1>();
+        f->show();
+        return f;
+    }
+    bool enabledAt(Form1* f, const QString& folder) {
+        EXPECT_TRUE(f->Dir1->setPath(folder) || f->Dir1->path() == QDir::cleanPath(folder)) << folder.toStdString();
+        f->Timer1_Timer();
+        return f->Command1->isEnabled();
+    }
+};
+
+TEST_F(Hapus, OnlyADirectSubFolderOfTheBackupFolderEnablesTheButton) {
+    const QString day = dated(backup() + QStringLiteral("/2010-05-01-101500"));
+    QDir().mkpath(day + QStringLiteral("/lebih"));
+    const QString outside = dated(office->dir() + QStringLiteral("/lain/folder-yang-panjang-sekali"));
+    ASSERT_TRUE(QFile::link(outside, backup() + QStringLiteral("/tautan")));
+
+    Form1* f = open();
+    EXPECT_EQ(f->caption(), "Menghapus File Backup Rukama");
+    EXPECT_EQ(QFileInfo(f->Dir1->path()).canonicalFilePath(), QFileInfo(backup()).canonicalFilePath());
+    EXPECT_FALSE(f->Command1->isEnabled()) << "disabled when the form opens";
+
+    const struct {
+        QString folder;
+        bool enabled;
+    } cases[] = {
+        {backup(), false},
+        {day, true},
+        {day + QStringLiteral("/lebih"), false},
+        {office->programDir(), false},
+        {office->dir(), false},
+        {QStringLiteral("/"), false},
+        {outside, false},
+        {backup() + QStringLiteral("/tautan"), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(enabledAt(f, c.folder), c.enabled) << c.folder.toStdString();
+
+    // A click acts only on a folder the button is for, whatever its state.
+    f->Dir1->setPath(outside);
+    f->Command1_Click();
+    ASSERT_EQ(office->dialogs().boxes.size(), 1u);
+    EXPECT_EQ(office->dialogs().last().text, "Mana yang akan kamu hapus");
+    EXPECT_EQ(QDir(outside).entryList(QDir::Files).size(), 13) << "nothing deleted outside";
+}
+
+TEST_F(Hapus, YesDeletesTheThirteenCopiesAndTheEmptyFolderNoDeletesNothing) {
+    const QString day = dated(backup() + QStringLiteral("/2010-05-01-101500"));
+    const QString other = dated(backup() + QStringLiteral("/2010-05-02"), {QStringLiteral("catatan.txt")});
+    // A copy's name in other letters is still one of the thirteen.
+    QFile::rename(other + QStringLiteral("/DataDesap.dbd"), other + QStringLiteral("/DATADESAP.DBD"));
+
+    Form1* f = open();
+    auto& boxes = office->dialogs();
+    f->Dir1->setPath(day);
+    f->Timer1_Timer();
+    ASSERT_TRUE(f->Command1->isEnabled());
+    boxes.push(ui::Answer::No);
+    f->Command1->click();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.last().text, "Yakin file pada " + QDir::toNativeSeparators(day).toUpper() + " akan dihapus?");
+    EXPECT_EQ(boxes.last().title, "Penentuan");
+    EXPECT_EQ(boxes.last().buttons, ui::YesNo);
+    EXPECT_EQ(QDir(day).entryList(QDir::Files).size(), 13) << "No deletes nothing";
+
+    boxes.push(ui::Answer::Yes);
+    f->Command1->click();
+    EXPECT_FALSE(QFileInfo::exists(day)) << "the copies and the folder are gone";
+    EXPECT_EQ(QFileInfo(f->Dir1->path()).canonicalFilePath(), QFileInfo(backup()).canonicalFilePath());
+    f->Timer1_Timer();
+    EXPECT_FALSE(f->Command1->isEnabled());
+
+    f->Dir1->setPath(other);
+    boxes.push(ui::Answer::Yes);
+    f->Command1_Click();
+    EXPECT_EQ(QDir(other).entryList(QDir::Files), QStringList{"catatan.txt"})
+        << "the other file and the folder stay";
+
+    // On the backup folder itself.
+    f->Dir1->setPath(backup());
+    f->Command1_Click();
+    EXPECT_EQ(boxes.last().text, "Mana yang akan kamu hapus");
+    EXPECT_TRUE(QFileInfo(other).isDir());
+    EXPECT_TRUE(boxes.unanswered().empty()) << boxes.describe().toStdString();
+}
+
+TEST_F(Hapus, AMissingBackupFolderIsSaidAndTheButtonStaysDisabled) {
+    QDir(backup()).removeRecursively();
+    Form1* f = open();
+    ASSERT_EQ(office->dialogs().boxes.size(), 1u) << "expected: the missing folder is said";
+    EXPECT_TRUE(office->dialogs().last().text.startsWith("Folder Backup belum ada"));
+    f->Timer1_Timer();
+    EXPECT_FALSE(f->Command1->isEnabled());
+    f->Dir1->setPath(office->dir());
+    f->Timer1_Timer();
+    EXPECT_FALSE(f->Command1->isEnabled());
+
+    // Closing the window ends the tool.
+    f->close();
+    EXPECT_TRUE(office->launcher().ended());
+}
+
+}  // namespace

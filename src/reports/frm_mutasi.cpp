@@ -388,7 +388,6 @@ bool frm_mutasi::report(const mutasi::Period& p) {
 
     // After the commit: the head and protection of "LapBln", then the workbook saved and shown.
     mutasi::fillLapBln(book.sheet(QStringLiteral("LapBln")), h, pindah, datang, common::sheetPassword());
-    bar(ProgressBar2, 100);
     sys::makeDir(QString::fromUtf8(kFolder));
     const QString name = QStringLiteral("Laporan ") + Combo1->currentText() + u' ' + txt_tahun->text().trimmed() +
                          QStringLiteral(".xlsx");
@@ -468,6 +467,13 @@ void frm_mutasi::letter() {
     doc.openDataSource(sys::mapPath(QString::fromUtf8(dbfile::Keterangan)));
     // The first covering letter is kept; later ones are shown unsaved.
     const QString target = sys::mapPath(QString::fromUtf8(kFolder) + u'/' + QString::fromUtf8(kLetter));
-    if (!QFileInfo::exists(target) && doc.saveAs(target)) letter_ = target;
+    if (!QFileInfo::exists(target)) {
+        if (doc.saveAs(target))
+            letter_ = target;
+        else
+            ui::msgBox(QStringLiteral("Surat pengantar tidak dapat disimpan di ") + target + QStringLiteral(": ") +
+                           doc.errorString(),
+                       ui::OK | ui::Critical, QStringLiteral("ERROR FILE..."));
+    }
     if (!doc.show()) qWarning() << "monthly report: the letter cannot be shown:" << doc.errorString();
 }

@@ -310,7 +310,11 @@ TEST_F(MonthlyForm, WithoutTheLetterTemplateTheWorkbookIsStillSaved) {
 TEST_F(MonthlyForm, BarsMoveByStageAndBatalMidRunWaits) {
     example();
     frm_mutasi* f = open();
-    std::vector<int> stages;
+    // Left over from elsewhere: the run starts both bars at 0.
+    f->ProgressBar1->setValue(60);
+    f->ProgressBar2->setValue(60);
+    std::vector<int> stages, reads;
+    QObject::connect(f->ProgressBar1, &QProgressBar::valueChanged, [&](int v) { reads.push_back(v); });
     bool stillThere = false;
     QObject::connect(f->ProgressBar2, &QProgressBar::valueChanged, [&](int v) {
         stages.push_back(v);
@@ -321,11 +325,61 @@ TEST_F(MonthlyForm, BarsMoveByStageAndBatalMidRunWaits) {
         }
     });
     f->runMonth(6, 2010);
-    EXPECT_EQ(stages, std::vector<int>({5, 20, 30, 40, 80, 100}));
+    EXPECT_EQ(stages, std::vector<int>({0, 5, 20, 30, 40, 80}));
+    // The table read: each table from 0 up to 100, set only when the percentage changes.
+    ASSERT_FALSE(reads.empty());
+    EXPECT_EQ(reads.front(), 0);
+    EXPECT_NE(std::find(reads.begin(), reads.end(), 100), reads.end());
+    for (size_t i = 1; i < reads.size(); ++i) {
+        EXPECT_NE(reads[i], reads[i - 1]) << i;
+        EXPECT_TRUE(reads[i] >= 0 && reads[i] <= 100) << reads[i];
+    }
     EXPECT_TRUE(stillThere);
     EXPECT_TRUE(QFileInfo::exists(reportPath(6, QStringLiteral("2010"))));
     ui::flushDeletedForms();
     EXPECT_EQ(forms::find<frm_mutasi>(), nullptr);
+}
+
+TEST_F(MonthlyForm, APastMonthsReportStoresItsCountsInTodaysMonthRow) {
+    example();   // June's events; today is 15 June 2010
+    // March's report made in June: March's events fill June's row, March's row stays as it was.
+    for (int day : {3, 4})
+        event(Kelahiran::Table, {{Kelahiran::TglRekam, QDate(2010, 3, day)}, {Penduduk::JenisKelamin, "L"},
+                                 {Penduduk::Kewargaan, "WNI"}});
+    fillLapmutasi(7);
+    run(3, QStringLiteral("2010"), true);
+    EXPECT_EQ(lapmutasi(6, 1, 8), "2|0|0|0|0|0|0|0");
+    EXPECT_EQ(lapmutasi(3, 1, 4), "7|7|7|7");
+    office::Workbook book;
+    ASSERT_TRUE(book.open(reportPath(3, QStringLiteral("2010"))));
+    EXPECT_EQ(cell(book, "Lapor", 2, 1), "KEADAAN BULAN MARET 2010");
+    EXPECT_EQ(cells(book, "Lapor", 10, 4, 6), "2|0|2");
+}
+
+TEST_F(MonthlyForm, AFailedSaveIsSaidAndTheReportStillShown) {
+    example();
+    // "DataLaporan" is a file: neither the workbook nor the letter can be saved in it.
+    QDir(office->path(QStringLiteral("DataLaporan"))).removeRecursively();
+    QFile blocker(office->path(QStringLiteral("DataLaporan")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    run(6, QStringLiteral("2010"), true);
+    ASSERT_EQ(boxes->boxes.size(), 3u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->boxes[1].title, "ERROR FILE...");
+    EXPECT_TRUE(boxes->boxes[1].text.startsWith("Laporan tidak dapat disimpan di ")) << boxes->boxes[1].text.toStdString();
+    EXPECT_TRUE(boxes->boxes[1].text.contains("Laporan Juni 2010.xlsx"));
+    EXPECT_EQ(boxes->boxes[2].title, "ERROR FILE...");
+    EXPECT_TRUE(boxes->boxes[2].text.startsWith("Surat pengantar tidak dapat disimpan di ")) << boxes->boxes[2].text.toStdString();
+    EXPECT_TRUE(boxes->boxes[2].text.contains("Pengantar Lapor bulan.doc"));
+    EXPECT_TRUE(lastSaved.isEmpty());
+    // The report is still shown from a copy in the program folder; the month's counts are stored.
+    QStringList started;
+    for (const auto& st : office->launcher().starts) started << QFileInfo(st.target).fileName();
+    EXPECT_TRUE(started.contains(QStringLiteral("Laporan1.xlsx"))) << started.join(u',').toStdString();
+    EXPECT_EQ(lapmutasi(6, 2, 2), "1");
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<frm_mutasi>(), nullptr);
+    EXPECT_EQ(scratchRows(), 0);
 }
 
 }  // namespace

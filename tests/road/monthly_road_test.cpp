@@ -75,7 +75,7 @@ TEST_F(MonthlyRoad, FebruarysReportFromTheMenuOpensItsWorkbookAndLetter) {
     ASSERT_GT(boxes->boxes.size(), before);
     EXPECT_EQ(boxes->boxes[before].title, "ASAL TAU");
     EXPECT_EQ(boxes->boxes.size(), before + 1) << boxes->describe().toStdString();
-    EXPECT_EQ(stages, std::vector<int>({5, 20, 30, 40, 80, 100}));
+    EXPECT_EQ(stages, std::vector<int>({5, 20, 30, 40, 80}));
     EXPECT_EQ(forms::find<frm_mutasi>(), nullptr);
 
     const QString saved = office->path(QStringLiteral("DataLaporan/Laporan Februari 2026.xlsx"));

@@ -1,6 +1,10 @@
 #include "views/EventList.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDate>
@@ -17,6 +21,7 @@
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
 #include "platform/text/Dates.h"
+#include "platform/ui/BoundGrid.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
@@ -31,6 +36,24 @@ namespace views {
 
 namespace P = Penduduk;
 
+namespace {
+
+// A column shows its heading whole, an identity number (NIK, family card) all its digits and a
+// name or an address a good part of it; the kind is read from the heading and the field's name.
+int columnWidth(const QString& field, const QString& caption) {
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    int chars = 12;
+    const QString both = (field + QLatin1Char(' ') + caption).toUpper();
+    if (both.contains(QLatin1String("KTP")) || both.contains(QLatin1String("NIK")) ||
+        both.contains(QLatin1String("NO KK")) || both.contains(QLatin1String("NO.KK")))
+        chars = 17;
+    if (both.contains(QLatin1String("NAMA")) || both.contains(QLatin1String("ALAMAT"))) chars = 24;
+    return std::max(ui::widthForChars(chars), QFontMetrics(bold).horizontalAdvance(caption) + 16);
+}
+
+}  // namespace
+
 std::vector<ui::GridColumn> resolveColumns(const db::TableLayout& layout,
                                            const std::vector<NamedColumn>& columns) {
     std::vector<ui::GridColumn> out;
@@ -41,7 +64,7 @@ std::vector<ui::GridColumn> resolveColumns(const db::TableLayout& layout,
         int pos = -1;
         for (int i = 0; i < int(layout.fields.size()) && pos < 0; ++i)
             if (layout.fields[i].name == name) pos = i;
-        out.push_back({pos, QString::fromUtf8(c.caption)});
+        out.push_back({pos, QString::fromUtf8(c.caption), columnWidth(name, QString::fromUtf8(c.caption))});
     }
     return out;
 }

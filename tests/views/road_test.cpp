@@ -10,7 +10,9 @@
 #include "register/Frm_IsiPenduduk.h"
 #include "register/Frm_cari.h"
 #include "views/Frm_Carikata.h"
+#include "views/frm_lihatPendatang.h"
 #include "views/frm_lihatmati.h"
+#include "views/frm_lihatpindah.h"
 #include "views_fixture.h"
 
 namespace viewstest {
@@ -137,4 +139,46 @@ TEST_F(Road, DeathsRegisterSearchCorrectAndExport) {
 }
 
 }  // namespace
+// The arrivals and departures registers as a person opens them from the menu: rows, the detail
+// of the current row and the search box ready.
+TEST_F(Road, ArrivalsAndDeparturesAsTheyOpen) {
+    const std::pair<const char*, const char*> people[] = {
+        {"000021", "AGUS SALIM"}, {"000022", "DEWI LESTARI"}, {"000023", "EKO PRASETYO"}};
+    for (const auto& [induk, nama] : people) {
+        addRow(*penduduk, QString::fromLatin1(Pendatang::Table),
+               {{0, induk}, {P::NoInduk, induk}, {P::KTP, "3202101505900001"}, {P::Nama, nama},
+                {P::NoKK, "3202100000000021"}, {P::JenisKelamin, "L"}, {P::TanggalLahir, QDate(1990, 5, 15)},
+                {P::Agama, "ISLAM"}, {P::Pekerjaan, "PETANI"}, {P::RT, "001"}, {P::RW, "002"},
+                {P::Dukuh, "KRAJAN"}, {Pendatang::AlamatAsal, "JL. MERDEKA 1 BANDUNG"},
+                {Pendatang::TglRekam, QDate(2026, 2, 10)}});
+        addRow(*penduduk, QString::fromLatin1(Pindah::Table),
+               {{0, induk}, {P::NoInduk, induk}, {P::KTP, "3202101505900002"}, {P::Nama, nama},
+                {P::NoKK, "3202100000000022"}, {P::JenisKelamin, "P"}, {P::TanggalLahir, QDate(1992, 7, 1)},
+                {P::Agama, "ISLAM"}, {P::RT, "003"}, {P::RW, "001"}, {P::Dukuh, "KRAJAN"},
+                {Pindah::TglPindah, QDate(2026, 2, 12)}, {Pindah::Tujuan, "JAKARTA"},
+                {Pindah::AlasanPindah, "PEKERJAAN"}});
+    }
+    mainWindow();
+    const auto look = [&](const char* item, const char* screen) -> views::EventList* {
+        QAction* a = menu()->menuItem(QString::fromLatin1(item));
+        EXPECT_TRUE(a && a->isEnabled()) << item;
+        if (!a) return nullptr;
+        a->trigger();
+        ui::flushDeletedForms();
+        auto* v = qobject_cast<views::EventList*>(ui::ActiveForm::current());
+        EXPECT_NE(v, nullptr) << item << " showed no list";
+        if (!v) return nullptr;
+        focusOn(v);
+        v->Timer1->tick();
+        EXPECT_EQ(v->DBGrid1->rowCount(), 3);
+        EXPECT_EQ(v->l_nama->text(), "AGUS SALIM");
+        shot(v, screen);
+        return v;
+    };
+    if (auto* v = look("tam6_st", "road_7_arrivals")) v->unload();
+    ui::flushDeletedForms();
+    if (auto* v = look("tam5_st", "road_8_departures")) v->unload();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+}
+
 }  // namespace viewstest

@@ -512,3 +512,24 @@ TEST_F(Ledgers, DayBookWorkbookRowsAndMissingTemplate) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Ledgers, PrintButtonRulesAndTheAccountList) {
+    account("1.1", "Kas", 0);
+    // The general ledger prints from its first showing; the other two wait for a build.
+    EXPECT_TRUE(open<Frm_Dispbkbesar>()->C_ctk->isEnabled());
+    EXPECT_FALSE(open<Frm_Dispbkbantu>()->C_ctk->isEnabled());
+    auto* d = open<Frm_Dispbkharian>();
+    EXPECT_FALSE(d->C_ctk->isEnabled());
+    EXPECT_EQ(d->lbl_kop1->text(), "Administrasi Keuangan Pemerintah Desa SUKAMAJU");
+    // "Cari Perk." shows the account list in its look-up mode, which hands nothing back.
+    auto* list = forms::get<Frm_cariperk>();
+    list->l_index->setText("JORNAL");
+    d->CAri->click();
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_FALSE(list->journalMode());
+    EXPECT_TRUE(d->isEnabled());
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "platform/sys/Launcher.h"
@@ -24,6 +25,7 @@
 #include "books/Frm_IsiPerk.h"
 #include "books/Frm_cariperk.h"
 #include "books/BookSettings.h"
+#include "accessories/frm_catatan.h"
 
 namespace appwiring {
 
@@ -40,6 +42,16 @@ Action& at(std::vector<Action>& t, const char* code) {
 }  // namespace
 
 void wireGate(std::vector<Action>& t) {
+    // A note about the resident shown: the form gets the resident before it shows.
+    at(t, "iCatatan").run = [] {
+        frm_catatan* f = forms::get<frm_catatan>();
+        if (Frm_IsiPenduduk* r = forms::find<Frm_IsiPenduduk>()) {
+            f->txt_Induk->setText(r->txt_Induk->text());
+            f->txt_KTP->setText(r->txt_KTP->text());
+            f->TXT_NAMA->setText(r->TXT_NAMA->text());
+        }
+        f->show();
+    };
     // System settings.
     at(t, "setsys").run = [] { forms::get<frm_setsystem>()->show(); };
     // Letter numbering.

@@ -76,6 +76,10 @@
 #include "voters/FRM_ISIPENBAR.h"
 #include "voters/frm_hapusdpt.h"
 #include "voters/frm_isiDPT.h"
+#include "accessories/frmAbout.h"
+#include "accessories/Telpon.h"
+#include "accessories/frm_Kalkulator.h"
+#include "accessories/tanggalan.h"
 
 namespace appwiring {
 
@@ -92,6 +96,11 @@ menutargets::Table menuTable() {
     return {
         {QStringLiteral("Wellcom"), open<Wellcom>},
         {QStringLiteral("Frm_Pasword"), open<Frm_Pasword>},
+        // The accessories.
+        {QStringLiteral("frmAbout"), open<frmAbout>},
+        {QStringLiteral("tanggalan"), open<tanggalan>},
+        {QStringLiteral("Telpon"), open<Telpon>},
+        {QStringLiteral("frm_Kalkulator"), open<frm_Kalkulator>},
         // The voter list.
         {QStringLiteral("frm_isiDPT"), open<frm_isiDPT>},
         {QStringLiteral("frm_hapusdpt"), open<frm_hapusdpt>},

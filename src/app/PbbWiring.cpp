@@ -2,6 +2,7 @@
 // "frm_reset"), its own forms, and its host of the tax forms.
 #include "app/Wiring.h"
 
+#include "accessories/frmAbout.h"
 #include "platform/ui/Forms.h"
 #include "shell/TaxHost.h"
 #include "tax/Isi_BayarNJOP.h"
@@ -39,6 +40,7 @@ void wirePbbProgram() {
         t[QStringLiteral("frm_reset")] = open<frm_resetSPPT>;
         t[QStringLiteral("frm_seting")] = open<taxprogram::frm_seting>;
         t[QStringLiteral("kunciganti")] = open<taxprogram::kunciganti>;
+        t[QStringLiteral("frmAbout")] = open<frmAbout>;
         return t;
     });
     taxhost::install(taxprogram::host());

@@ -1,6 +1,7 @@
 #include "install/Catalogue.h"
 
 #include "common/Layouts.h"
+#include "common/LayoutsAccessories.h"
 #include "common/LayoutsBooks.h"
 #include "common/LayoutsLookup.h"
 #include "common/LayoutsRegion.h"
@@ -61,7 +62,11 @@ const std::vector<ProgramDatabase>& programDatabases() {
             {dbfile::DesaST, {&layouts::desaTampil()}},
             {dbfile::Comapl, {&layouts::comaplMenu()}},
             // The region databases (their rows: install/Regions.cpp).
-            {dbfile::Settatik, {&layouts::propinsi(), &layouts::buktiPembukuan()}},
+            {dbfile::Settatik, {&layouts::propinsi(), &layouts::buktiPembukuan(), &layouts::wukon(),
+                                &layouts::ramalan(), &layouts::ramalanBintang(),
+                                &layouts::ramalanShow()}},
+            // The resident notes, found by the register number.
+            {dbfile::Catatan, {&layouts::catatan()}, {{Catatan::Table, Catatan::NoInduk}}},
             // The village books, their display copy and the receipt's merge database.
             {dbfile::Pembukuan, booksTables(), booksIndexes()},
             {dbfile::Pembkshow, booksTables(), booksIndexes()},

@@ -1,5 +1,7 @@
 #include "install/Delivered.h"
 
+#include "install/Accessories.h"
+
 #include "common/Layouts.h"
 #include "common/LayoutsBooks.h"
 #include "common/Password.h"
@@ -265,6 +267,7 @@ void deliverSettatik(db::Database& d, const FirstUser&) {
     for (const Type& t : types)
         d.insert(BuktiPembukuan::Table, {id++, QString::fromUtf8(t.code), QString::fromUtf8(t.side),
                                          QString::fromUtf8(t.what)});
+    deliverCalendarRows(d);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "install/Installer.h"
 
+#include "install/Accessories.h"
+
 #include "common/Voters.h"
 
 #include "common/Layouts.h"
@@ -258,6 +260,7 @@ Report createOffice(const Options& o) {
             templates = copyTree(o.templatesDir, program);
         writePlaceholderPhoto(join(program, QStringLiteral("Kosong.gbr")));
         writeMarkerSource(join(program, QStringLiteral("amd.bat")));
+        writeAccessoryFiles(program);
 
         // Drive C: the copies of the letter merge database and the working files that the
         // start-up otherwise prepares, so that a start without backup finds them too.

@@ -29,6 +29,8 @@
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
 #include "register/Frm_IsiPenduduk.h"
+
+#include "common/LayoutsAccessories.h"
 #include "register/Frm_IsiPenduduk_Lists.h"
 #include "register/ResidentPhoto.h"
 #include "register/ResidentStep.h"
@@ -245,14 +247,16 @@ void Frm_IsiPenduduk::Proses() {
     // 13. Notes about the resident.
     if (!txt_Induk->text().isEmpty() && Check2->isChecked()) {
         step([&] {
-            auto notes = db::Database::open(sys::mapPath(QStringLiteral("catatan.mdb")));
-            const auto rows = notes->select(QStringLiteral("Catatan"),
-                                            db::Criteria::eq(1, txt_Induk->text()));
+            auto notes = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Catatan)));
+            const auto rows = notes->select(QString::fromUtf8(Catatan::Table),
+                                            db::Criteria::eq(Catatan::NoInduk, txt_Induk->text()));
             for (const auto& n : rows)
-                ui::msgBox(QStringLiteral("Pada Tanggal ") + t(n, 2) + QStringLiteral(" jam ") +
-                               t(n, 3) + QStringLiteral("\r\n") +
-                               kategoriCatatan(n.size() > 4 ? db::asInteger(n[4]) : -1) +
-                               QStringLiteral("\r\nmemiliki catatan sbb \r\n") + t(n, 5),
+                ui::msgBox(QStringLiteral("Pada Tanggal ") + t(n, Catatan::Tanggal) + QStringLiteral(" jam ") +
+                               t(n, Catatan::Jam) + QStringLiteral("\r\n") +
+                               kategoriCatatan(int(n.size()) > Catatan::Kreteria
+                                                   ? db::asInteger(n[Catatan::Kreteria])
+                                                   : -1) +
+                               QStringLiteral("\r\nmemiliki catatan sbb \r\n") + t(n, Catatan::Teks),
                            ui::OKOnly);
         });
     }

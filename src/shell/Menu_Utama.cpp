@@ -1017,7 +1017,6 @@ void Menu_Utama::Toolbar3_ButtonClick(const QString& key) {
     static const std::map<QString, std::pair<T, S>> tools = {
         {QStringLiteral("barexplorer"), {T::FileExplorer, S::Maximized}},
         {QStringLiteral("barkeyboard"), {T::OnScreenKeyboard, S::Normal}},
-        {QStringLiteral("barkalkulator"), {T::Calculator, S::Normal}},
         {QStringLiteral("bardvd"), {T::DvdPlayer, S::Normal}},
         {QStringLiteral("barjet"), {T::AudioPlayer, S::Normal}},
         {QStringLiteral("barplayer"), {T::MediaPlayer, S::Normal}},
@@ -1030,6 +1029,10 @@ void Menu_Utama::Toolbar3_ButtonClick(const QString& key) {
         {QStringLiteral("b_etas"), {T::TaskManager, S::Normal}},
     };
     if (key == QLatin1String("barshut")) return barshut();
+    if (key == QLatin1String("barkalkulator")) {
+        if (!programs::startCalculator()) failed();
+        return;
+    }
     // A missing spreadsheet or presentation program opens nothing, without a message.
     if (key == QLatin1String("barexcel")) {
         sys::Launcher::instance().startTool(T::Spreadsheet, {}, S::Normal);

@@ -1,5 +1,8 @@
 #include "shell/Programs.h"
 
+#include "shell/MenuTargets.h"
+#include "platform/ui/Form.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -96,11 +99,26 @@ void startMenuTool(const QString& item) {
     };
     const auto it = tools.find(item);
     if (it == tools.end()) return;
-    if (!launcher().startTool(it->second.tool, {}, it->second.style)) {
-        ui::msgBox(QStringLiteral("Maaf, program ") + QString::fromUtf8(it->second.what) +
-                       QStringLiteral(" belum terpasang di komputer ini"),
-                   ui::Critical);
+    if (it->second.tool == sys::Tool::Calculator) {
+        if (startCalculator()) return;
+    } else if (launcher().startTool(it->second.tool, {}, it->second.style)) {
+        return;
     }
+    ui::msgBox(QStringLiteral("Maaf, program ") + QString::fromUtf8(it->second.what) +
+                   QStringLiteral(" belum terpasang di komputer ini"),
+               ui::Critical);
+}
+
+bool startCalculator() {
+    if (launcher().startTool(sys::Tool::Calculator, {}, sys::WindowStyle::Normal)) return true;
+    // Without a calculator on the desktop the program's own calculator window stands in.
+    if (ui::Form* f = menutargets::get(QStringLiteral("frm_Kalkulator"))) {
+        f->show();
+        f->raise();
+        f->activate();
+        return true;
+    }
+    return false;
 }
 
 void startHapus() {

@@ -34,6 +34,8 @@ bool lengthTest(const QString& systemPath);
 // "&Calculator", "Kalkulator", "&Keyboard", "&Explorer": a desktop tool; when none is
 // installed the user is told which program is missing.
 void startMenuTool(const QString& item);
+// The desktop calculator; without one, the program's calculator window. False when neither.
+bool startCalculator();
 // The backup-deletion tool "hapus.dll" (menu "&Hapus Backupan Rukama", button "Hapus").
 void startHapus();
 // The general administration program of comapl.dll `Menu` (first row, field 0).

@@ -18,6 +18,7 @@
 #include "platform/ui/Timer.h"
 #include "common/DrawnPicture.h"
 #include "shell/LeftClick.h"
+#include "shell/MenuTargets.h"
 #include "shell/Menu_Utama.h"
 #include "common/ModTransparant.h"
 #include "shell/ProgramLog.h"
@@ -406,6 +407,17 @@ void Wellcom::accepted(const std::vector<QVariant>& u) {
     }
 
     writeLog(programlog::suksesMembuka(menu->l_user, menu->panel(3)));
+
+    // The about box loaded minimised and unloaded at once: nothing of it comes on screen, and
+    // its unloading leaves the main window enabled. It is not shown, so that the login stays
+    // the active form until it closes.
+    try {
+        if (ui::Form* about = menutargets::get(QStringLiteral("frmAbout"))) {
+            about->setFormState(ui::WindowState::Minimized);
+            about->unload();
+        }
+    } catch (...) {
+    }
 
     menu->show();
     unload();

@@ -105,7 +105,9 @@ const std::set<QString> kWired = {"Suntingsurat", "Aturkunci1", "USER", "foto1",
                                    "isijornal", "isiperk", "editperk", "renbk", "saldokas",
                                    "Anggarnol", "Edmati", "Eddatang", "Edpindah",
                                    // the land and building tax
-                                   "mastersppt", "resetsppt", "Isinjop", "qvkzpaq", "byrsppt", "isiDPT", "HapusDPT"};
+                                   "mastersppt", "resetsppt", "Isinjop", "qvkzpaq", "byrsppt", "isiDPT", "HapusDPT",
+                                   // the resident notes
+                                   "iCatatan"};
 
 class Gate : public Office {
 protected:

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "accessories/frmAbout.h"
 #include "platform/sys/Launcher.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Keys.h"
@@ -63,7 +64,9 @@ TEST_F(Login, TypedUserTabPasswordEnterOpensTheMainMenu) {
     ASSERT_NE(setSurat, nullptr);
     EXPECT_TRUE(setSurat->isVisible());
     ASSERT_NE(forms::findNamed("frm_setsystem"), nullptr);
-    EXPECT_FALSE(menu->isEnabled());
+    // The about box that the login loads and unloads last leaves the main window enabled.
+    EXPECT_TRUE(menu->isEnabled());
+    EXPECT_EQ(forms::find<frmAbout>(), nullptr);
     EXPECT_EQ(menu->formState(), ui::WindowState::Minimized);
     setSurat->unload(ui::UnloadMode::ControlMenu);
     EXPECT_TRUE(menu->isEnabled());

@@ -198,6 +198,8 @@ TEST_F(MenuProgramStarts, DesktopToolsOfTheMenuSayWhichProgramIsMissing) {
          "Maaf, program Explorer (pengelola file) belum terpasang di komputer ini",
          sys::WindowStyle::Maximized},
     };
+    // As in a program without its own calculator window.
+    menutargets::unwire(QStringLiteral("frm_Kalkulator"));
     Menu_Utama* m = menu();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);

@@ -204,6 +204,8 @@ TEST_F(MenuToolbars, ApplicationButtonsStartTheirDesktopToolsOrSayTheyAreMissing
         {"barpain", T::Paint, false},             {"barclean", T::DiskCleaner, false},
         {"b_etas", T::TaskManager, false},
     };
+    // As in a program without its own calculator window.
+    menutargets::unwire(QStringLiteral("frm_Kalkulator"));
     Menu_Utama* m = menu();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -233,6 +235,8 @@ TEST_F(MenuToolbars, ApplicationButtonsStartTheirDesktopToolsOrSayTheyAreMissing
 }
 
 TEST_F(MenuToolbars, FormButtonsOfLaterSubsystemsAreDisabledAndReportWhenPressed) {
+    // As before these forms were built.
+    for (const char* form : {"Telpon", "tanggalan", "frmAbout"}) menutargets::unwire(QString::fromLatin1(form));
     Menu_Utama* m = menu();
     activate();
     for (const char* key : {"telp_bar", "Tgl_bar"})

@@ -380,13 +380,14 @@ TEST_F(MenuTreeForm, EnabledExactlyWhenTheTargetIsBuilt) {
         "uang100300", "Uang100301", "Uang100302", "Uang1006", "Uang1006a",
         // the report launcher
         "Pop80",
+        // the accessories
+        "apl1_st", "apl3_st", "info1",
     };
     // Forms of later subsystems that the menu opens directly: offered only once wired.
     const QStringList waiting = {
         "menu_progliane", "Md00111",
         "Md00120",
-        "apl1_st", "apl2_st", "apl3_st", "liyo2_st",
-        "info1",
+        "apl2_st", "liyo2_st",
     };
     for (const QString& n : reachable) EXPECT_TRUE(m->menuItem(n)->isEnabled()) << n.toStdString();
     for (const QString& n : waiting) EXPECT_FALSE(m->menuItem(n)->isEnabled()) << n.toStdString();

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "accessories/frmAbout.h"
 #include "app/Wiring.h"
 #include "common/Layouts.h"
 #include "common/LayoutsDesaMsg.h"
@@ -253,7 +254,7 @@ TEST_F(Pbb, UsersGridMasksEveryPasswordAndStoresATypedOneAsItsVerifier) {
 TEST_F(Pbb, MenuAndToolbarOpenTheTaxFormsWhichHoldThisWindow) {
     logInAsAdmin();
     for (const char* name : {"a1001", "a2001", "a3001", "a3002", "a9003", "a9004", "z9000", "a9002",
-                             "aKeluar", "abayarpajak", "tb_mwp", "alap", "ametu", "mn_gbr"}) {
+                             "aKeluar", "abayarpajak", "tb_mwp", "alap", "ametu", "mn_gbr", "m800"}) {
         QAction* a = menu->item(s(name));
         ASSERT_NE(a, nullptr) << name;
         EXPECT_TRUE(a->isEnabled()) << name;
@@ -270,6 +271,57 @@ TEST_F(Pbb, MenuAndToolbarOpenTheTaxFormsWhichHoldThisWindow) {
     EXPECT_TRUE(boxes->boxes.empty()) << "no password at this desk: " << boxes->describe().toStdString();
     menu->item(s("ametu"))->trigger();
     EXPECT_TRUE(ui::programEnded());
+}
+
+TEST_F(Pbb, AboutBoxHoldsThisWindowAndItsFeedbackLabelStartsTheRepresentative) {
+    logInAsAdmin();
+    auto& launcher = office->launcher();
+    menu->item(s("m800"))->trigger();
+    frmAbout* about = forms::find<frmAbout>();
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_TRUE(about->isTaxProgram());
+    EXPECT_FALSE(menu->isEnabled()) << "the main window takes no input while the box is loaded";
+    EXPECT_EQ(about->caption(), "Tentang PBB");
+    EXPECT_EQ(about->lblTitle->text(), "Aplikasi Pembayaran PBB manual");
+    EXPECT_EQ(about->lblVersion->text(), "Version 1.1.4");
+    const QStringList lines = about->lblDescription->text().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[0], "Program ini dibuat Oleh");
+    EXPECT_EQ(lines[1], "PAMULO");
+    EXPECT_EQ(lines[5], "PBB.pdf");
+    const QStringList feedback = about->lblDisclaimer->text().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(feedback.size(), 3);
+    EXPECT_EQ(feedback[0], "Kritik dan saran :");
+    EXPECT_TRUE(feedback[2].startsWith(QStringLiteral("email : ")));
+    // No menu, no help, manual or readme.
+    EXPECT_EQ(about->mtentang_10, nullptr);
+    EXPECT_EQ(about->Picture1, nullptr);
+    about->Form_MouseUp(Qt::RightButton, QPoint(5, 5));
+    EXPECT_TRUE(launcher.starts.empty());
+
+    // The representative program: missing, the box stays; present, it starts and the box closes.
+    about->lblDisclaimer_Click();
+    EXPECT_TRUE(launcher.starts.empty());
+    EXPECT_NE(forms::find<frmAbout>(), nullptr);
+    QFile exe(office->path(frmAbout::representativeFile()));
+    ASSERT_TRUE(exe.open(QIODevice::WriteOnly));
+    exe.close();
+    about->lblDisclaimer_Click();
+    ASSERT_EQ(launcher.starts.size(), 1u);
+    EXPECT_TRUE(launcher.starts[0].target.endsWith(QStringLiteral("/Perwakilan.exe")));
+    EXPECT_EQ(launcher.starts[0].style, sys::WindowStyle::Maximized);
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<frmAbout>(), nullptr);
+    EXPECT_TRUE(menu->isEnabled());
+
+    // System information without the tool: said, and the box closes.
+    menu->choose(s("m800"));
+    forms::find<frmAbout>()->Image4_Click();
+    EXPECT_EQ(boxes->last().text, "Saat ini System Information tidak ada");
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<frmAbout>(), nullptr);
+    EXPECT_TRUE(menu->isEnabled());
 }
 
 TEST_F(Pbb, ReceiptHeaderIsEditedHereAndOfferedWhenTheReceiptFindsItEmpty) {

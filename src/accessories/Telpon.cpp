@@ -12,6 +12,7 @@
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Keys.h"
 #include "shell/Menu_Utama.h"
 
 #include <QComboBox>
@@ -169,6 +170,8 @@ void Telpon::Form_Activate() {
 bool Telpon::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyRelease && (watched == Txt_cari || watched == Combo1)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
+        // A key that went down elsewhere (Enter that saved the entry form) is not this box's.
+        if (!ui::pressedIn(static_cast<QWidget*>(watched), key)) return ui::Form::eventFilter(watched, event);
         if (watched == Txt_cari) {
             Txt_cari_KeyUp(key);
         } else if (key == Qt::Key_Escape) {

@@ -1,0 +1,224 @@
+// The phone book: search as the user types, correction, deletion, the entry form and the copy
+// into a workbook.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include "accessories/Telpon.h"
+#include "accessories/Telpon_isi.h"
+#include "common/Layouts.h"
+#include "platform/db/Database.h"
+#include "platform/office/Workbook.h"
+#include "platform/sys/Launcher.h"
+#include "platform/ui/BoundGrid.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "shell/MenuTargets.h"
+#include "support/TempOffice.h"
+
+namespace {
+
+class PhoneBook : public OfficeTest {
+protected:
+    void SetUp() override {
+        OfficeTest::SetUp();
+        boxes = &office->dialogs();
+        db = office->open(QString::fromUtf8(dbfile::Telepon));
+    }
+    void TearDown() override {
+        forms::unloadAll();
+        db.reset();
+        OfficeTest::TearDown();
+    }
+    void add(const char* nomor, const char* nama, const char* alamat, const char* ket = "") {
+        db->insert(QString::fromUtf8(Telepon::Table),
+                   {QString::fromUtf8(nama) + QString::fromUtf8(nomor), QString::fromUtf8(nomor),
+                    QString::fromUtf8(nama), QString::fromUtf8(alamat), QString::fromUtf8(ket)});
+    }
+    Telpon* open() {
+        auto* t = forms::get<Telpon>();
+        t->show();
+        return t;
+    }
+    std::vector<db::Row> rows() { return db->select(QString::fromUtf8(Telepon::Table)); }
+    ui::ScriptedDialogs* boxes = nullptr;
+    db::DatabasePtr db;
+};
+
+TEST_F(PhoneBook, SearchFindsByTheStartOfTheChosenField) {
+    add("0812345", "Budi Santoso", "Dusun Krajan");
+    add("0856777", " Ani", "Dusun Krajan");
+    add("0812999", "BUDIMAN", "RT 02");
+    Telpon* t = open();
+    EXPECT_EQ(t->Combo1->count(), 3);
+    EXPECT_EQ(t->Combo1->currentText(), "Nama");
+    struct Case { int object; const char* typed; long long row; };
+    const Case cases[] = {
+        {1, "budi", 0},      {1, "  BUDIM ", 2},  {1, "ani", -1},   // a leading blank is stored
+        {1, "", 0},          {0, "0856", 1},      {0, "0812", 0},   {2, "rt", 2},
+        {1, "budi santoso dan lain", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        t->Combo1->setCurrentIndex(c.object);
+        t->Txt_cari->setText(QString::fromUtf8(c.typed));
+        t->Txt_cari_KeyUp(Qt::Key_A);
+        EXPECT_EQ(t->DBGrid1->currentRowIndex(), c.row);
+    }
+    // Typed: every key released in the box searches.
+    t->Combo1->setCurrentIndex(1);
+    t->Txt_cari->clear();
+    t->Txt_cari->setFocus();
+    ui::typeText(QStringLiteral("BUDIM"));
+    EXPECT_EQ(t->DBGrid1->currentRowIndex(), 2);
+    ui::sendKey(Qt::Key_Backspace);
+    EXPECT_EQ(t->DBGrid1->currentRowIndex(), 0);
+    // Enter asks whether to go on: Yes moves to the next match, No stays.
+    t->Combo1->setCurrentIndex(0);
+    t->Txt_cari->setText(QStringLiteral("0812"));
+    boxes->push(ui::Answer::Yes);
+    boxes->push(ui::Answer::No);
+    t->Txt_cari_KeyUp(Qt::Key_Return);
+    EXPECT_EQ(t->DBGrid1->currentRowIndex(), 2);
+    ASSERT_EQ(boxes->boxes.size(), 2u);
+    EXPECT_EQ(boxes->boxes[0].text, "Ingin melihat yang nomor telponnya 0812\r\n pada data berikutnya");
+    EXPECT_EQ(boxes->boxes[0].title, "Pertanyaan");
+    // Esc closes the window.
+    t->Txt_cari_KeyUp(Qt::Key_Escape);
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<Telpon>(), nullptr);
+}
+
+TEST_F(PhoneBook, CorrectionWritesTheAnswersAndDeletionAsks) {
+    add("0812345", "Budi", "Krajan", "kantor");
+    add("0856777", "Ani", "RT 02");
+    Telpon* t = open();
+    t->DBGrid1->setCurrentRowIndex(0);
+    // Cancelling all four keeps fields 1 to 4 and empties field 0.
+    for (int i = 0; i < 4; ++i) boxes->pushCancel();
+    t->Command2_Click();
+    auto r = rows();
+    EXPECT_EQ(db::asText(r[0][Telepon::Kunci]), "");
+    EXPECT_EQ(db::asText(r[0][Telepon::Nomor]), "0812345");
+    EXPECT_EQ(db::asText(r[0][Telepon::Keterangan]), "kantor");
+    // A name in lower case is stored in capitals, also at the start of field 0.
+    boxes->pushText(QStringLiteral("0811"));
+    boxes->pushText(QStringLiteral("budi utomo"));
+    boxes->pushText(QString());
+    boxes->pushText(QStringLiteral("rumah"));
+    t->Command2_Click();
+    r = rows();
+    EXPECT_EQ(db::asText(r[0][Telepon::Nama]), "BUDI UTOMO");
+    EXPECT_EQ(db::asText(r[0][Telepon::Kunci]), "BUDI UTOMO0811");
+    EXPECT_EQ(db::asText(r[0][Telepon::Alamat]), "Krajan");
+    EXPECT_EQ(db::asText(r[0][Telepon::Keterangan]), "rumah");
+    EXPECT_EQ(boxes->boxes[7].text, "Betulkan Keterangan atau catatan khusus mengenai nomor telpon 0811 ini");
+    EXPECT_EQ(boxes->boxes[4].defaultText, "0812345");
+    // A value too long for its field: said, and the row keeps what it held.
+    boxes->pushText(QString(60, QLatin1Char('9')));
+    for (int i = 0; i < 3; ++i) boxes->pushCancel();
+    t->Command2_Click();
+    EXPECT_EQ(boxes->last().text, "Manakah yang akan dibetuli");
+    EXPECT_EQ(db::asText(rows()[0][Telepon::Nomor]), "0811");
+    // No current row.
+    t->DBGrid1->setCurrentRowIndex(-1);
+    t->Command2_Click();
+    EXPECT_EQ(boxes->last().text, "Manakah yang akan dibetuli");
+
+    t->DBGrid1->setCurrentRowIndex(1);
+    boxes->push(ui::Answer::No);
+    t->Command1_Click();
+    EXPECT_EQ(boxes->last().text, "Yakin data 0856777\r\nNama Ani\r\nBenar akan dihapus");
+    EXPECT_EQ(boxes->last().title, "PERINGATAN");
+    EXPECT_EQ(rows().size(), 2u);
+    boxes->push(ui::Answer::Yes);
+    t->Command1_Click();
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_EQ(db::asText(rows()[0][Telepon::Nama]), "BUDI UTOMO");
+}
+
+TEST_F(PhoneBook, EntryFormTakesEnterFromBoxToBoxAndSaves) {
+    Telpon* t = open();
+    t->Command3->click();
+    Telpon_isi* e = forms::find<Telpon_isi>();
+    ASSERT_NE(e, nullptr);
+    EXPECT_FALSE(t->isEnabled()) << "the phone book waits while the entry form is active";
+    EXPECT_EQ(e->seeThroughColor(), QColor(0, 0, 255));
+    e->TXT_NOHP->setFocus();
+    ui::typeText(QStringLiteral("0899"));
+    ui::sendKey(Qt::Key_Return);
+    EXPECT_EQ(ui::keyTarget(), e->TXT_NAMA);
+    ui::typeText(QStringLiteral("siti"));
+    ui::sendKey(Qt::Key_Return);
+    ui::sendKey(Qt::Key_Return);   // an empty address moves on too
+    EXPECT_EQ(ui::keyTarget(), e->TXT_KET);
+    ui::typeText(QStringLiteral("bidan"));
+    ui::sendKey(Qt::Key_Return);
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<Telpon_isi>(), nullptr);
+    EXPECT_TRUE(t->isEnabled());
+    ASSERT_EQ(rows().size(), 1u);
+    const auto r = rows()[0];
+    EXPECT_EQ(db::asText(r[Telepon::Kunci]), "siti0899");
+    EXPECT_EQ(db::asText(r[Telepon::Nama]), "siti") << "stored as typed";
+    EXPECT_EQ(db::asText(r[Telepon::Alamat]), "");
+    EXPECT_EQ(db::asText(r[Telepon::Keterangan]), "bidan");
+    EXPECT_EQ(t->DBGrid1->rowCount(), 1);
+
+    // Empty boxes are stored as they are; the next opening starts empty.
+    t->Command3->click();
+    e = forms::find<Telpon_isi>();
+    EXPECT_TRUE(e->TXT_NOHP->text().isEmpty());
+    e->Simpan();
+    EXPECT_EQ(rows().size(), 2u);
+
+    // A save that fails is said and the form keeps what was typed.
+    t->Command3->click();
+    e = forms::find<Telpon_isi>();
+    e->TXT_NOHP->setText(QString(51, QLatin1Char('1')));
+    e->Simpan();
+    ui::flushDeletedForms();
+    ASSERT_NE(forms::find<Telpon_isi>(), nullptr);
+    EXPECT_TRUE(boxes->last().text.startsWith(QStringLiteral("Data telepon tidak dapat disimpan")));
+    EXPECT_EQ(e->TXT_NOHP->text().size(), 51);
+    EXPECT_EQ(rows().size(), 2u);
+    EXPECT_FALSE(t->isEnabled());
+    // Closing without saving adds nothing and gives the phone book back.
+    e->unload();
+    EXPECT_TRUE(t->isEnabled());
+    EXPECT_EQ(rows().size(), 2u);
+}
+
+TEST_F(PhoneBook, CopyFillsSheetNoTelpFromRowFive) {
+    add("0812345", "Budi", "Krajan", "=1+1");
+    add("0856777", "Ani", "RT 02");
+    Telpon* t = open();
+    const QString path = t->Picture2_Click();
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_EQ(office->launcher().starts.size(), 1u);
+    office::Workbook book;
+    ASSERT_TRUE(book.open(path));
+    office::Sheet* s = book.sheet(QStringLiteral("No.Telp"));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->value(1, 1).toString(), "CATATAN NOMOR - NOMOR TELPON");
+    EXPECT_EQ(s->value(4, 1).toString(), "NOMOR");
+    EXPECT_EQ(s->value(4, 4).toString(), "KETERANGAN");
+    EXPECT_EQ(s->value(5, 1).toString(), "0812345") << "numbers stay text";
+    EXPECT_EQ(s->value(5, 4).toString(), "=1+1");
+    EXPECT_EQ(s->value(6, 2).toString(), "Ani");
+    EXPECT_EQ(t->DBGrid1->currentRowIndex(), -1);
+}
+
+TEST_F(PhoneBook, ResidentMenuAndMainMenuReachIt) {
+    EXPECT_TRUE(menutargets::isWired(QStringLiteral("Telpon")));
+    ui::Form* f = menutargets::get(QStringLiteral("Telpon"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f, forms::find<Telpon>());
+    EXPECT_EQ(f->caption(), "Daftar Nomor Telepon");
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include "common/LayoutsAccessories.h"
 #include "common/LayoutsRegion.h"
 #include "platform/db/Database.h"
+#include "platform/office/LinePrinter.h"
 #include "platform/office/Workbook.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 
+#include <QDir>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -58,7 +60,6 @@ Frm_ramalan::Frm_ramalan() {
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     Command2->setToolTip(QStringLiteral("Cetak"));
-    Command2->setEnabled(false);   // no printer of the program yet
 
     auto* g = new QGridLayout(this);
     g->addWidget(new QLabel(QStringLiteral("Hari"), this), 0, 0);
@@ -172,7 +173,25 @@ QString Frm_ramalan::Command1_Click() {
     return book.show(path) ? path : QString();
 }
 
-void Frm_ramalan::Command2_Click() {}
+void Frm_ramalan::Command2_Click() {
+    office::LinePrinter p;
+    p.setSize(20);
+    p.text(QStringLiteral("RAMALAN"));
+    p.endLine();
+    p.text(l_tgl->text() + QStringLiteral(", ") + l_hari->text());
+    p.endLine();
+    p.setSize(12);
+    for (const QString& f : fortunes()) {
+        p.text(f);
+        p.endLine();
+    }
+    const QString path = sys::mapPath(QStringLiteral("DataLaporan\\ramalan.pdf"));
+    if (p.endDoc(path)) return;
+    ui::msgBox(QStringLiteral("Tidak dapat dicetak: tidak ada printer atau printer menolak pekerjaan "
+                              "ini.\nHasil cetakan disimpan di %1")
+                   .arg(QDir::toNativeSeparators(path)),
+               ui::OK | ui::Critical, QStringLiteral("PERINGATAN"));
+}
 
 void Frm_ramalan::Form_Unload(int&) {
     if (db_) {

@@ -4,6 +4,7 @@
 #include "common/LayoutsSmall.h"
 #include "common/Layouts.h"
 #include "platform/db/Database.h"
+#include "platform/office/LinePrinter.h"
 #include "platform/office/Workbook.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
@@ -16,6 +17,7 @@
 #include "shell/Menu_Utama.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -288,7 +290,96 @@ void Telpon::Command3_Click() {
 
 // ---- printout and spreadsheet copy --------------------------------------------------------
 
-void Telpon::Picture1_Click() {}
+namespace {
+
+// Hands the printout over as one job; a printer that refuses it is said, the PDF kept.
+void printed(office::LinePrinter& p, const QString& file) {
+    const QString path = sys::mapPath(QStringLiteral("DataLaporan\\") + file);
+    if (p.endDoc(path)) return;
+    ui::msgBox(QStringLiteral("Tidak dapat dicetak: tidak ada printer atau printer menolak pekerjaan "
+                              "ini.\nHasil cetakan disimpan di %1")
+                   .arg(QDir::toNativeSeparators(path)),
+               ui::OK | ui::Critical, QStringLiteral("PERINGATAN"));
+}
+
+void columnsHeading(office::LinePrinter& p, bool withNumber) {
+    if (withNumber) p.at(1, QStringLiteral("No.Urut"));
+    p.at(10, QStringLiteral("Nomor Telepon"));
+    p.at(36, QStringLiteral("Nama Yang dituju"));
+    p.at(67, QStringLiteral("Alamat yang dituju"));
+    p.endLine();
+}
+
+}  // namespace
+
+void Telpon::Picture1_Click() {
+    const ui::Answer a = ui::msgBox(
+        QStringLiteral("Apakah ingin mencetak data pada record saja ? ") + kCrLf + kCrLf +
+            QStringLiteral("Anda Klik/Jawab") + kCrLf +
+            QStringLiteral("     Yes      artinya mencetak data record pada posisi cursor/sorot") + kCrLf +
+            QStringLiteral("     No       artinya mencetak semua data yang ada") + kCrLf +
+            QStringLiteral("     Cancel artinya membatalkan perintah pencetakan") + kCrLf + kCrLf,
+        ui::YesNoCancel | ui::Question, QStringLiteral("PERHATIAN"));
+    if (a == ui::Answer::Yes) {
+        const std::vector<QVariant> row = DBGrid1->currentRow();
+        if (row.empty()) return;   // no current row: nothing to print
+        office::LinePrinter p;
+        p.setSize(20);
+        p.text(QStringLiteral("Data Nomor Telepon Pribadi"));
+        p.endLine();
+        p.endLine();
+        p.setSize(10);
+        for (int f : {int(Telepon::Nomor), int(Telepon::Nama), int(Telepon::Alamat)}) {
+            p.text(db::asText(row[size_t(f)]));
+            p.endLine();
+        }
+        p.endLine();
+        printed(p, QStringLiteral("telepon.pdf"));
+        return;
+    }
+    if (a != ui::Answer::No || !db_) return;
+    std::vector<db::Row> rows;
+    step([&] { rows = db_->select(table()); });
+    office::LinePrinter p;
+    p.setSize(20);
+    p.endLine();
+    p.text(QStringLiteral("Data Nomor Telpon"));
+    p.endLine();
+    p.setSize(12);
+    p.endLine();
+    columnsHeading(p, true);
+    p.text(QString(81, QLatin1Char('=')));
+    p.endLine();
+    p.endLine();
+    int lines = 5, number = 0;
+    for (const db::Row& r : rows) {
+        ++lines;
+        ++number;
+        p.at(1, QString::number(number));
+        p.at(10, db::asText(r[Telepon::Nomor]).left(25));
+        p.at(36, db::asText(r[Telepon::Nama]).left(30));
+        p.at(67, db::asText(r[Telepon::Alamat]));
+        p.endLine();
+        if (lines > 75) {
+            // The continuation heading on a new page, in 10-point type from here on.
+            p.newPage();
+            p.setSize(20);
+            p.endLine();
+            p.text(QStringLiteral("Data Nomor Telpon"));
+            p.endLine();
+            p.setSize(10);
+            p.endLine();
+            columnsHeading(p, false);
+            p.text(QString(102, QLatin1Char('=')));
+            p.endLine();
+            p.endLine();
+            lines = 5;
+        }
+    }
+    p.endLine();
+    printed(p, QStringLiteral("telepon.pdf"));
+    DBGrid1->setCurrentRowIndex(-1);
+}
 
 QString Telpon::Picture2_Click() {
     if (!db_) return {};

@@ -16,6 +16,7 @@
 #include "common/LayoutsRegion.h"
 #include "install/Accessories.h"
 #include "platform/db/Database.h"
+#include "platform/office/LinePrinter.h"
 #include "platform/office/Workbook.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Launcher.h"
@@ -216,6 +217,16 @@ TEST_F(Calendar, FortunesOfTheDayAndTheSignAreListedOnceAndEmptiedOnClose) {
     EXPECT_FALSE(s->value(1, 1).isValid() && !s->value(1, 1).toString().isEmpty());
     EXPECT_EQ(s->value(2, 1).toString(), list[0]);
     EXPECT_EQ(s->value(3, 1).toString(), list[1]);
+
+    // The printout: the heading lines in 20 points, one line per fortune.
+    office::LinePrinter::resetRun();
+    f->Command2->click();
+    const auto& pages = office::LinePrinter::lastPages();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].lineTexts(1), QStringList{"RAMALAN"});
+    EXPECT_EQ(pages[0].lineTexts(2), QStringList{"17-08-1945, Jum'at Legi"});
+    EXPECT_EQ(pages[0].lines, 4);
+    EXPECT_EQ(pages[0].items[0].size, 20);
 
     f->unload();
     EXPECT_EQ(shown(), 0);

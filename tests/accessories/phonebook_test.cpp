@@ -11,6 +11,7 @@
 #include "accessories/Telpon_isi.h"
 #include "common/Layouts.h"
 #include "platform/db/Database.h"
+#include "platform/office/LinePrinter.h"
 #include "platform/office/Workbook.h"
 #include "platform/sys/Launcher.h"
 #include "platform/ui/BoundGrid.h"
@@ -211,6 +212,82 @@ TEST_F(PhoneBook, CopyFillsSheetNoTelpFromRowFive) {
     EXPECT_EQ(s->value(5, 4).toString(), "=1+1");
     EXPECT_EQ(s->value(6, 2).toString(), "Ani");
     EXPECT_EQ(t->DBGrid1->currentRowIndex(), -1);
+}
+
+// Every line of a printout, its items' whole texts (before the right edge cuts them) joined
+// by " | ".
+QStringList printedLines() {
+    QStringList out;
+    for (const auto& page : office::LinePrinter::lastPages()) {
+        out << QStringLiteral("--page--");
+        for (int l = 1; l <= page.lines; ++l) {
+            std::vector<const office::LinePrinter::Placed*> on;
+            for (const auto& item : page.items)
+                if (item.line == l) on.push_back(&item);
+            std::stable_sort(on.begin(), on.end(), [](auto a, auto b) { return a->x < b->x; });
+            QStringList texts;
+            for (const auto* item : on) texts << item->text;
+            out << texts.join(QStringLiteral(" | "));
+        }
+    }
+    return out;
+}
+
+TEST_F(PhoneBook, PrintoutOfAllRowsPutsSeventyOneOnAPageThenTheContinuationHeading) {
+    office::LinePrinter::resetRun();
+    for (int rowsWanted : {71, 72}) {
+        SCOPED_TRACE(rowsWanted);
+        db->exec(QStringLiteral("DELETE FROM \"Telepon\""));
+        for (int i = 1; i <= rowsWanted; ++i)
+            add(QByteArray::number(8000 + i).constData(),
+                i == 1 ? "Nama yang panjangnya empat puluh huruf xx" : "Warga", "Jalan Raya Sukamaju Nomor 1234567");
+        Telpon* t = open();
+        office->launcher().starts.clear();
+        boxes->push(ui::Answer::No);
+        t->Picture1_Click();
+        EXPECT_EQ(boxes->last().title, "PERHATIAN");
+        EXPECT_TRUE(boxes->last().text.startsWith(QStringLiteral("Apakah ingin mencetak data pada record saja ? \r\n\r\nAnda Klik/Jawab")));
+        ASSERT_EQ(office->launcher().starts.size(), 1u) << "one print job";
+        const QStringList lines = printedLines();
+        const int first = int(lines.indexOf(QStringLiteral("Data Nomor Telpon")));
+        const int second = int(lines.lastIndexOf(QStringLiteral("Data Nomor Telpon")));
+        ASSERT_GE(first, 0);
+        ASSERT_GT(second, first) << "a continuation heading";
+        EXPECT_EQ(lines[first + 2], "No.Urut | Nomor Telepon | Nama Yang dituju | Alamat yang dituju");
+        EXPECT_EQ(lines[first + 3], QString(81, QLatin1Char('=')));
+        // 30 characters of the name; the address whole (on the next line when the name has
+        // passed its column).
+        EXPECT_TRUE(lines[first + 5].startsWith(QStringLiteral("1 | 8001 | Nama yang panjangnya empat pul")))
+            << lines[first + 5].toStdString();
+        EXPECT_FALSE(lines[first + 5].contains(QStringLiteral("empat puluh")));
+        EXPECT_TRUE(lines.mid(first + 5, 2).join(QStringLiteral(" | ")).contains(QStringLiteral("Jalan Raya Sukamaju Nomor 1234567")));
+        // Row 71 is the last before the continuation heading.
+        const int row71 = int(lines.indexOf(QStringLiteral("71 | 8071 | Warga | Jalan Raya Sukamaju Nomor 1234567")));
+        ASSERT_GT(row71, first);
+        EXPECT_LT(row71, second);
+        EXPECT_EQ(lines[row71 + 1], "--page--");
+        EXPECT_EQ(lines[second + 2], "Nomor Telepon | Nama Yang dituju | Alamat yang dituju");
+        EXPECT_EQ(lines[second + 3], QString(102, QLatin1Char('=')));
+        if (rowsWanted == 72) {
+            EXPECT_EQ(lines[second + 5], "72 | 8072 | Warga | Jalan Raya Sukamaju Nomor 1234567");
+        } else {
+            EXPECT_EQ(lines[second + 5], "") << "the heading alone, then the closing empty line";
+            EXPECT_EQ(lines.size(), second + 6);
+        }
+        EXPECT_EQ(t->DBGrid1->currentRowIndex(), -1);
+        forms::unloadAll();
+    }
+    // The current row alone; Cancel prints nothing.
+    add("0812", "Budi", "Krajan");
+    Telpon* t = open();
+    t->DBGrid1->setCurrentRowIndex(t->DBGrid1->rowCount() - 1);
+    office->launcher().starts.clear();
+    boxes->push(ui::Answer::Cancel);
+    t->Picture1_Click();
+    EXPECT_TRUE(office->launcher().starts.empty());
+    boxes->push(ui::Answer::Yes);
+    t->Picture1_Click();
+    EXPECT_EQ(printedLines(), (QStringList{"--page--", "Data Nomor Telepon Pribadi", "", "0812", "Budi", "Krajan", ""}));
 }
 
 TEST_F(PhoneBook, ResidentMenuAndMainMenuReachIt) {

@@ -122,6 +122,27 @@ TEST_F(LinePrinterTest, LineThatNoLongerFitsStartsTheNextPage) {
     EXPECT_EQ(pdfPages(pdf), int(pages.size()));
 }
 
+TEST_F(LinePrinterTest, NewPageEndsTheLineAndStartsAtTheTop) {
+    LinePrinter p;
+    p.setSize(12);
+    p.at(1, QStringLiteral("satu"));
+    p.endLine();
+    p.at(1, QStringLiteral("dua"));
+    p.newPage();   // ends the open line first
+    p.newPage();   // an empty page between
+    p.at(5, QStringLiteral("tiga"));
+    p.endLine();
+    ASSERT_TRUE(p.endDoc(inProgram("DataLaporan/halaman.pdf")));
+    const auto& pages = p.pages();
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[0].lines, 2);
+    EXPECT_EQ(pages[0].lineTexts(2), QStringList{QStringLiteral("dua")});
+    EXPECT_EQ(pages[1].lines, 0);
+    EXPECT_EQ(pages[2].lineTexts(1), QStringList{QStringLiteral("tiga")});
+    EXPECT_DOUBLE_EQ(pages[2].items[0].y, 0.0);
+    EXPECT_EQ(prints().size(), 1u);
+}
+
 TEST_F(LinePrinterTest, OneJobPerPrintoutAndOrientationKeptForTheRun) {
     {
         LinePrinter p;

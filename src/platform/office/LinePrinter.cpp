@@ -68,7 +68,7 @@ double averageWidth(const QFontMetricsF& fm) {
 }
 
 struct Command {
-    enum Kind { Follow, Column, EndLine } kind;
+    enum Kind { Follow, Column, EndLine, NewPage } kind;
     QString text;
     int column = 1;
     FontState font;
@@ -110,6 +110,7 @@ void LinePrinter::at(int column, const QString& text) {
 }
 
 void LinePrinter::endLine() { d->commands.push_back({Command::EndLine, {}, 1, d->font}); }
+void LinePrinter::newPage() { d->commands.push_back({Command::NewPage, {}, 1, d->font}); }
 
 QString LinePrinter::error() const { return d->error; }
 const std::vector<LinePrinter::Page>& LinePrinter::pages() const { return d->pages; }
@@ -198,6 +199,13 @@ bool LinePrinter::endDoc(const QString& pdfPath) {
         if (c.kind == Command::EndLine) {
             flush(c.font);
             open = false;
+            continue;
+        }
+        if (c.kind == Command::NewPage) {
+            if (open || !line.empty()) flush(c.font);
+            open = false;
+            newPage();
+            y = 0;
             continue;
         }
         const Measured& mf = measure(c.font);

@@ -60,6 +60,8 @@ public:
     void at(int column, const QString& text);       // starts at a character column (from 1)
     // Ends the current line; with nothing on it, prints an empty line of the current font.
     void endLine();
+    // Ends the current line (when it holds anything) and goes on at the top of a new page.
+    void newPage();
 
     // Lays out every line, writes the PDF to `pdfPath` and hands it to the print command as
     // one job. False when the file cannot be written or the job is refused (error() says

@@ -5,8 +5,8 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
-#include "shell/DrawnPicture.h"
-#include "shell/ModTransparant.h"
+#include "common/DrawnPicture.h"
+#include "common/ModTransparant.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>

@@ -28,11 +28,23 @@ namespace {
 constexpr int kTwips = 15;   // twips per pixel
 constexpr long kBlue = 0xFF0000;   // red 0, green 0, blue 255 as the system writes colours
 
-// The maker's identity, fixed when the program is built.
-const char kAuthor[] = "PAMULO";
-const char kAddress[] = "Desa Sukamaju, Kec. Sukamaju, Kab. Sukamaju";
-const char kEmail[] = "pamulo@rukama.id";
-const char kPhone[] = "0812 2000 1945";
+// The maker's identity, fixed when the program is built (RUKAMA_MAKER_* in the build settings).
+#ifndef RUKAMA_MAKER_NAME
+#define RUKAMA_MAKER_NAME "PAMULO"
+#endif
+#ifndef RUKAMA_MAKER_ADDRESS
+#define RUKAMA_MAKER_ADDRESS ""
+#endif
+#ifndef RUKAMA_MAKER_PHONE
+#define RUKAMA_MAKER_PHONE ""
+#endif
+#ifndef RUKAMA_MAKER_EMAIL
+#define RUKAMA_MAKER_EMAIL ""
+#endif
+const char kAuthor[] = RUKAMA_MAKER_NAME;
+const char kAddress[] = RUKAMA_MAKER_ADDRESS;
+const char kEmail[] = RUKAMA_MAKER_EMAIL;
+const char kPhone[] = RUKAMA_MAKER_PHONE;
 
 const char kRepresentative[] = "Perwakilan.exe";
 

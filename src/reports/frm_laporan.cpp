@@ -268,81 +268,118 @@ void frm_laporan::Command3_Click() {
                                      "Tgl Lahir", "Kewargaan", "Agama", "Status", "Pendidikan",
                                      "Pekerjaan", "Nama Ayah", "Nama Ibu", "Posisi dlm KK"};
     for (int c = 0; c < 15; ++c) lap.write(6, c + 1, QString::fromUtf8(titles[c]));
-    const QStringList pos = positions();
-    const QString hamletTerm = m ? m->panel(13) : QString();
-    int row = 6;
-    QString previous = QStringLiteral("@fE54");
-    bool firstCard = true;
-    long long member = 1, blocks = 0, men = 0, women = 0, others = 0;
-    try {
-        if (prn_) {
-            const long long total = prn_->count(table());
-            db::RowReader rows(*prn_, table(), {}, {{TemplatePenduduk::Kunci}});
-            std::vector<QVariant> r;
-            for (long long at = 0; rows.next(r); ++at) {
-                const auto f = [&r](int p) { return db::asText(r[size_t(p)]); };
-                // A card without a number is a card of its own kind: its rows still form blocks.
-                if (firstCard || f(Penduduk::NoKK) != previous) {
-                    firstCard = false;
-                    row += 2;
-                    previous = f(Penduduk::NoKK);
-                    lap.write(row, 1, previous);
-                    lap.write(row, 4, f(Penduduk::Nama));
-                    lap.write(row, 6, hamletTerm + QStringLiteral(" ") + f(Penduduk::Dukuh) +
-                                          QStringLiteral(" RT") + f(Penduduk::RT) +
-                                          QStringLiteral(" RW") + f(Penduduk::RW) +
-                                          QStringLiteral(" Desa ") + f(Penduduk::Desa) +
-                                          QStringLiteral(" Kec.") + f(Penduduk::Kecamatan) +
-                                          QStringLiteral(" Kab.") + f(Penduduk::Kabupaten) +
-                                          QStringLiteral(" ") + f(Penduduk::Propinsi) +
-                                          QStringLiteral(" Kode Pos ") + f(Penduduk::KodePOS));
-                    lap.borderAround(row, 1, row, 3);
-                    lap.borderAround(row, 4, row, 5);
-                    lap.borderAround(row, 6, row, 16);
-                    ++blocks;
-                }
-                ++row;
-                ProgressBar1->setValue(int(100 * at / std::max<long long>(1, total)));
-                const QVariant bornValue = db::fromStored(r[Penduduk::TanggalLahir], db::FieldType::Date);
-                const QDate born = bornValue.typeId() == QMetaType::QDate ? bornValue.toDate() : QDate();
-                QString place;
-                if (!r[Penduduk::PosisiDalamKK].isNull()) {
-                    const long long p = text::wholeNumber(f(Penduduk::PosisiDalamKK));
-                    if (p >= 0 && p < pos.size()) place = pos[int(p)];
-                }
-                const QStringList cells = {
-                    grouped(member), f(Penduduk::NoInduk), f(Penduduk::KTP), f(Penduduk::Nama),
-                    f(Penduduk::JenisKelamin), f(Penduduk::TempatLahir),
-                    born.isValid() ? born.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
-                    f(Penduduk::Kewargaan), f(Penduduk::Agama), f(Penduduk::Status),
-                    f(Penduduk::Pendidikan), f(Penduduk::Pekerjaan), f(Penduduk::NamaBapak),
-                    f(Penduduk::NamaIbu), place, f(Penduduk::GolDarah)};
-                for (int c = 0; c < cells.size(); ++c) lap.write(row, c + 1, cells[c]);
-                lap.allBorders(row, 1, row, 16);
-                const QString sex = f(Penduduk::JenisKelamin).left(1).toUpper();
-                if (sex == QLatin1String("L")) ++men;
-                else if (sex == QLatin1String("P")) ++women;
-                else ++others;
-                ++member;
-            }
+    // The blocks stream below the title block: a whole register is never held cell by cell.
+    office::SheetStream* stream =
+        lap.sheet() ? lap.workbook()->streamSheet(lap.sheet()->name(), 7) : nullptr;
+    bool written = !lap.sheet() || stream;
+    if (stream) {
+        FamilyTotals t;
+        try {
+            familyRows(*lap.workbook(), *stream, m ? m->panel(13) : QString(), t);
+        } catch (const std::exception& e) {
+            // The blocks end at a row that cannot be read; the totals count what was written.
+            ui::reportIfDamaged(e);
         }
-    } catch (const std::exception& e) {
-        ui::reportIfDamaged(e);
+        const QString none;
+        stream->skipRows(t.lastRow + 3 - stream->nextRow());
+        stream->appendTextRow({QStringLiteral("JUMLAH KK"), none, none, grouped(t.blocks)});
+        stream->appendTextRow({QStringLiteral("PENDUDUK"), none, QStringLiteral("Laki - Laki"), grouped(t.men)});
+        stream->appendTextRow({none, none, QStringLiteral("Perempuan"), grouped(t.women)});
+        stream->appendTextRow({none, none, QStringLiteral("Lainnya"), grouped(t.others)});
+        stream->appendTextRow({none, none, QStringLiteral("JUMLAH"), grouped(t.men + t.women + t.others)});
+        written = !stream->failed();
     }
-    row += 2;
-    lap.write(row + 1, 1, QStringLiteral("JUMLAH KK"));
-    lap.write(row + 1, 4, grouped(blocks));
-    lap.write(row + 2, 1, QStringLiteral("PENDUDUK"));
-    lap.write(row + 2, 3, QStringLiteral("Laki - Laki"));
-    lap.write(row + 2, 4, grouped(men));
-    lap.write(row + 3, 3, QStringLiteral("Perempuan"));
-    lap.write(row + 3, 4, grouped(women));
-    lap.write(row + 4, 3, QStringLiteral("Lainnya"));
-    lap.write(row + 4, 4, grouped(others));
-    lap.write(row + 5, 3, QStringLiteral("JUMLAH"));
-    lap.write(row + 5, 4, grouped(men + women + others));
     ProgressBar1->setValue(0);
     setGridTwips(11880);
-    reports::showWorkbook(lap, lastWorkbook_, QStringLiteral("Rincian data Katergori bertingkat"));
+    if (written)
+        reports::showWorkbook(lap, lastWorkbook_, QStringLiteral("Rincian data Katergori bertingkat"));
+    else
+        ui::msgBox(QStringLiteral("Lembar kerja tidak dapat ditulis"), ui::Critical,
+                   QStringLiteral("Rincian data Katergori bertingkat"));
     delete waiting;
+}
+
+void frm_laporan::familyRows(office::Workbook& book, office::SheetStream& stream,
+                             const QString& hamletTerm, FamilyTotals& t) {
+    // The looks are made once: a header row outlined in three parts (card number, name,
+    // address), a member row bordered cell by cell.
+    const auto edged = [&book](int edges) {
+        office::CellStyle s;
+        s.edges = edges;
+        return book.style(s);
+    };
+    using E = office::Sheet;
+    const int open = edged(E::Left | E::Top | E::Bottom), middle = edged(E::Top | E::Bottom),
+              close = edged(E::Right | E::Top | E::Bottom);
+    std::vector<int> headStyles = {open, middle, close, open, close, open};
+    headStyles.resize(15, middle);
+    headStyles.push_back(close);
+    office::CellStyle bordered;
+    bordered.borders = true;
+    const int memberStyle = book.style(bordered);
+    const auto moveTo = [&stream](int row) { stream.skipRows(row - stream.nextRow()); };
+
+    const QStringList pos = positions();
+    int& row = t.lastRow;
+    QString previous;
+    bool firstCard = true;
+    long long member = 1;
+    if (!prn_) return;
+    const long long total = prn_->count(table());
+    const db::TableLayout& layout = layouts::templatePenduduk();
+    db::RowReader rows(*prn_, table(), {}, {{TemplatePenduduk::Kunci}}, db::RowReader::Values::Stored);
+    std::vector<QVariant> r;
+    std::vector<QVariant> head(16);
+    QStringList cells;
+    int shown = -1;
+    for (long long at = 0; rows.next(r); ++at) {
+        // Values as the layout reads them; text fields need no conversion.
+        const auto f = [&r, &layout](int p) {
+            const db::FieldType t = layout.at(p).type;
+            if (t == db::FieldType::Text || t == db::FieldType::Memo) return db::asText(r[size_t(p)]);
+            return db::asText(db::fromStored(r[size_t(p)], t));
+        };
+        // A card without a number is a card of its own kind: its rows still form blocks.
+        if (firstCard || f(Penduduk::NoKK) != previous) {
+            firstCard = false;
+            row += 2;
+            previous = f(Penduduk::NoKK);
+            moveTo(row);
+            head.assign(16, QString());
+            head[0] = previous;
+            head[3] = f(Penduduk::Nama);
+            head[5] = hamletTerm + QStringLiteral(" ") + f(Penduduk::Dukuh) + QStringLiteral(" RT") +
+                      f(Penduduk::RT) + QStringLiteral(" RW") + f(Penduduk::RW) +
+                      QStringLiteral(" Desa ") + f(Penduduk::Desa) + QStringLiteral(" Kec.") +
+                      f(Penduduk::Kecamatan) + QStringLiteral(" Kab.") + f(Penduduk::Kabupaten) +
+                      QStringLiteral(" ") + f(Penduduk::Propinsi) + QStringLiteral(" Kode Pos ") +
+                      f(Penduduk::KodePOS);
+            if (!stream.appendRow(head, headStyles)) return;
+            ++t.blocks;
+        }
+        ++row;
+        moveTo(row);
+        const int percent = int(100 * at / std::max<long long>(1, total));
+        if (percent != shown) ProgressBar1->setValue(shown = percent);
+        const QVariant bornValue = db::fromStored(r[Penduduk::TanggalLahir], db::FieldType::Date);
+        const QDate born = bornValue.typeId() == QMetaType::QDate ? bornValue.toDate() : QDate();
+        QString place;
+        if (!r[Penduduk::PosisiDalamKK].isNull()) {
+            const long long p = text::wholeNumber(f(Penduduk::PosisiDalamKK));
+            if (p >= 0 && p < pos.size()) place = pos[int(p)];
+        }
+        const QString sex = f(Penduduk::JenisKelamin);
+        cells = {grouped(member), f(Penduduk::NoInduk), f(Penduduk::KTP), f(Penduduk::Nama), sex,
+                 f(Penduduk::TempatLahir),
+                 born.isValid() ? born.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
+                 f(Penduduk::Kewargaan), f(Penduduk::Agama), f(Penduduk::Status),
+                 f(Penduduk::Pendidikan), f(Penduduk::Pekerjaan), f(Penduduk::NamaBapak),
+                 f(Penduduk::NamaIbu), place, f(Penduduk::GolDarah)};
+        if (!stream.appendTextRow(cells, memberStyle)) return;
+        const QString first = sex.left(1).toUpper();
+        if (first == QLatin1String("L")) ++t.men;
+        else if (first == QLatin1String("P")) ++t.women;
+        else ++t.others;
+        ++member;
+    }
 }

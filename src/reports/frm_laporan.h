@@ -22,6 +22,10 @@ namespace ui {
 class BoundGrid;
 class Timer;
 }
+namespace office {
+class Workbook;
+class SheetStream;
+}
 
 class frm_laporan : public ui::Form {
     Q_OBJECT
@@ -67,6 +71,13 @@ private:
     QStringList positions() const;
     void setGridTwips(int twips);
     QString regionLine() const;
+    // What the per-family blocks counted, and the row of their last member.
+    struct FamilyTotals {
+        int lastRow = 6;
+        long long blocks = 0, men = 0, women = 0, others = 0;
+    };
+    void familyRows(office::Workbook& book, office::SheetStream& stream, const QString& hamletTerm,
+                    FamilyTotals& totals);
 
     db::DatabasePtr prn_;
     QString count_ = QStringLiteral("0");

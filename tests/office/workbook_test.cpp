@@ -411,6 +411,32 @@ TEST_F(WorkbookTest, StreamedSheetReadsBackWhole) {
     EXPECT_EQ(r.readAll("Penduduk")[9][0], QVariant("Uraian"));
 }
 
+// Streamed cells look as cells written one by one do: a style may draw only some sides, and a
+// text with a line break is wrapped (keeping the row's style), in both kinds of row.
+TEST_F(WorkbookTest, StreamedEdgesAndLineBreaks) {
+    office::Workbook book;
+    office::SheetStream* st = book.streamSheet("Aliran");
+    ASSERT_NE(st, nullptr);
+    office::CellStyle open;
+    open.edges = office::Sheet::Left | office::Sheet::Top;
+    const int edged = book.style(open);
+    ASSERT_TRUE(st->appendTextRow({"satu", "dua\r\ntiga", ""}, edged));
+    ASSERT_TRUE(st->appendRow({QString("empat\nlima"), QString("enam")}));
+    ASSERT_TRUE(book.saveAs(inProgram("aliran.xlsx"))) << book.errorString().toStdString();
+    XlsxView v(inProgram("aliran.xlsx"));
+    const auto wrapped = [&v](const char* ref) {
+        return v.xf(ref).child("alignment").attribute("wrapText").as_bool();
+    };
+    for (const char* ref : {"A1", "B1", "C1"})
+        EXPECT_EQ(v.borders(ref), QStringList({"left", "top"})) << ref;
+    EXPECT_FALSE(wrapped("A1"));
+    EXPECT_TRUE(wrapped("B1"));
+    EXPECT_EQ(v.cell("B1").child("is").child("t").text().as_string(), std::string("dua\ntiga"));
+    EXPECT_TRUE(wrapped("A2"));
+    EXPECT_TRUE(v.borders("A2").isEmpty());
+    EXPECT_FALSE(wrapped("B2"));
+}
+
 TEST_F(WorkbookTest, TimesOfDayAndDatesWithATimeKeepTheirTime) {
     const QDateTime noon(QDate(2026, 8, 17), QTime(12, 30));
     const QDateTime birthTime(QDate(1899, 12, 30), QTime(8, 15));   // a time alone, as the databases keep it

@@ -9,6 +9,7 @@
 
 #include "common/AllRowsWorkbook.h"
 #include "common/ResultGrid.h"
+#include "office/xlsx_view.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Controls.h"
 #include "reports/frm_laporan.h"
@@ -212,6 +213,54 @@ TEST_F(Grid, AllRowsWorkbook) {
     EXPECT_EQ(v(s, 1006, 1), "1.000");
     EXPECT_EQ(s->columnWidth(7), 30);
     EXPECT_EQ(grid()->gridTwips(), 11880);
+}
+
+// "Per KK" looks as the spreadsheet program would make it cell by cell: each card's header row
+// outlined in three parts (A-C, D-E, F-P), every member cell bordered, a value with a line break
+// wrapped, the totals plain; the title block keeps the template's looks.
+TEST_F(Grid, PerFamilyWorkbookLooks) {
+    resultgrid::replaceDetailRows(
+        *prn, {detail({{Penduduk::NoKK, "A"}, {Penduduk::UrutKK, "1"}}),
+               detail({{Penduduk::NoKK, "A"}, {Penduduk::UrutKK, "2"},
+                       {Penduduk::NamaIbu, "SITI\r\nAMINAH"}}),
+               detail({{Penduduk::NoKK, "B"}, {Penduduk::UrutKK, "1"}})});
+    resultgrid::HandOver h;
+    h.count = 3;
+    resultgrid::show(h);
+    grid()->Command3->click();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    XlsxView x(lastDocument());
+    ASSERT_TRUE(x.ok);
+    const QStringList all = {"left", "right", "top", "bottom"};
+    const QStringList open = {"left", "top", "bottom"}, middle = {"top", "bottom"},
+                      close = {"right", "top", "bottom"};
+    const auto wrapped = [&x](const char* ref) {
+        return x.xf(ref).child("alignment").attribute("wrapText").as_bool();
+    };
+    EXPECT_TRUE(x.bold("A1"));
+    EXPECT_EQ(x.size("A1"), 14);
+    EXPECT_TRUE(x.bold("A6"));
+    EXPECT_EQ(x.borders("P6"), all);
+    for (const char* row : {"8", "12"}) {
+        const std::string r(row);
+        const std::pair<std::string, QStringList> head[] = {
+            {"A", open}, {"B", middle}, {"C", close}, {"D", open}, {"E", close},
+            {"F", open}, {"G", middle}, {"O", middle}, {"P", close}};
+        for (const auto& [col, sides] : head)
+            EXPECT_EQ(x.borders((col + r).c_str()), sides) << col << r;
+        EXPECT_FALSE(x.bold(("A" + r).c_str()));
+    }
+    for (const char* ref : {"A9", "B9", "H10", "N10", "O10", "P10", "P13"})
+        EXPECT_EQ(x.borders(ref), all) << ref;
+    EXPECT_TRUE(wrapped("N10"));
+    EXPECT_FALSE(wrapped("M10"));
+    EXPECT_EQ(x.cell("N10").child("is").child("t").text().as_string(), std::string("SITI\nAMINAH"));
+    EXPECT_TRUE(x.cell("A11").empty());
+    for (const char* ref : {"A16", "D16", "C17", "D20"}) {
+        EXPECT_FALSE(x.cell(ref).empty()) << ref;
+        EXPECT_TRUE(x.borders(ref).isEmpty()) << ref;
+    }
+    EXPECT_EQ(x.cell("D20").child("is").child("t").text().as_string(), std::string("3"));
 }
 
 // "Per KK": a block per run of one card, members numbered on, totals; a missing template is

@@ -89,6 +89,8 @@ SheetStream::~SheetStream() = default;
 void SheetStream::Impl::appendText(const QByteArray& rowNo, int col, QString s, int style) {
     QByteArray& out = buffer;
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // A line break shows only in a wrapped cell.
+    if (s.contains(u'\n')) style = book->wrappedStyle(style);
     out += "<c r=\"";
     out += column(col);
     out += rowNo;

@@ -283,6 +283,10 @@ Styles::Change Styles::changeOf(const CellStyle& s) {
     if (s.vAlign != VAlign::Bottom) c.vAlign = s.vAlign;
     if (s.wrap) c.wrap = true;
     if (s.borders) c.left = c.right = c.top = c.bottom = true;
+    if (s.edges & Sheet::Left) c.left = true;
+    if (s.edges & Sheet::Right) c.right = true;
+    if (s.edges & Sheet::Top) c.top = true;
+    if (s.edges & Sheet::Bottom) c.bottom = true;
     if (!s.numberFormat.isEmpty()) c.numberFormat = s.numberFormat;
     return c;
 }

@@ -271,6 +271,7 @@ bool Workbook::Impl::load() {
     stringsLoaded = false;
     sharedStrings.clear();
     formatStyles.clear();
+    wrappedStyles.clear();
 
     workbookPart = QStringLiteral("xl/workbook.xml");
     {
@@ -415,6 +416,14 @@ int Workbook::Impl::formatStyle(const QString& numberFormat) {
     Styles::Change c;
     c.numberFormat = numberFormat;
     return formatStyles[numberFormat] = styles.derive(0, c);
+}
+
+int Workbook::Impl::wrappedStyle(int style) {
+    auto it = wrappedStyles.find(style);
+    if (it != wrappedStyles.end()) return it->second;
+    Styles::Change c;
+    c.wrap = true;
+    return wrappedStyles[style] = styles.derive(style, c);
 }
 
 bool Workbook::Impl::write(const QString& target) {

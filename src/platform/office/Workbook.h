@@ -44,6 +44,7 @@ struct CellStyle {
     VAlign vAlign = VAlign::Bottom;
     bool wrap = false;
     bool borders = false;     // a thin line on every side of every cell
+    int edges = 0;            // thin lines on these sides only (Sheet::Edge values, or-ed)
     QString numberFormat;     // empty: General
 };
 
@@ -150,7 +151,8 @@ class SheetStream {
 public:
     ~SheetStream();
     // Appends the next row, values from column 1; a style per value (0: the normal style,
-    // dates get a date format). Returns false after a write error.
+    // dates get a date format). A text with a line break is wrapped, as Sheet::setText does.
+    // Returns false after a write error.
     bool appendRow(const std::vector<QVariant>& values, const std::vector<int>& styles = {});
     bool appendTextRow(const QStringList& values, int style = 0);
     int nextRow() const;        // the row the next append fills

@@ -157,6 +157,7 @@ struct Workbook::Impl {
     std::vector<QString> sharedStrings;
     bool stringsLoaded = false;
     std::map<QString, int> formatStyles;   // number format -> style of streamed cells
+    std::map<int, int> wrappedStyles;      // style -> the same, wrapped (streamed line breaks)
     int mediaCounter = 0;
 
     bool load();
@@ -166,6 +167,7 @@ struct Workbook::Impl {
     const std::vector<QString>& strings();
     int defaultDateStyle();
     int formatStyle(const QString& numberFormat);
+    int wrappedStyle(int style);
     bool write(const QString& target);
 };
 

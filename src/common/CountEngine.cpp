@@ -455,8 +455,6 @@ int residentField(const CountedList& cl, const Criteria& c) {
     return cl.residentField;
 }
 
-// Rows of one chunk of the pass: rowids from `lo` to `hi`.
-constexpr long long kChunk = 20000;
 
 // One pass over the selected rows of `from` (a quoted table name), in chunks of rowids so that
 // the progress follows the share of the table done: the number of rows, and for each list its
@@ -482,8 +480,8 @@ Pass pass(const db::Database& conn, const QString& from, const db::TableLayout& 
                             .arg(cols.join(QStringLiteral(", ")), from, w.where);
     std::vector<QVariant> params(2);
     params.insert(params.end(), w.params.begin(), w.params.end());
-    for (long long lo = first; lo <= last; lo += kChunk) {
-        const long long hi = std::min(last, lo + kChunk - 1);
+    for (long long lo = first; lo <= last; lo += kPassChunk) {
+        const long long hi = std::min(last, lo + kPassChunk - 1);
         params[0] = lo;
         params[1] = hi;
         for (const auto& r : conn.query(sql, params)) {
@@ -572,6 +570,10 @@ void writeListCounts(db::Database& setting, const std::vector<ListCount>& counts
 
 long long run(const db::Database& reg, db::Database& setting, const QString& prnPath,
               const Criteria& c, const RunOptions& options, const Progress& progress) {
+    // A settings file of an older version lacks counters (the special conditions had none):
+    // they are added before anything is read, so the run writes them like the others.
+    for (int i = 0; i < options.lists && i < int(countedLists().size()); ++i)
+        setting.addMissingFields(layouts::lookupList(countedLists()[size_t(i)].table));
     const Filter w = filterOf(c);
     const db::TableLayout& layout = layouts::penduduk();
     std::optional<resultgrid::DetailStage> stage;

@@ -195,10 +195,14 @@ void writeListCounts(db::Database& setting, const std::vector<ListCount>& counts
 // The register is read first, outside any transaction; the counters and the detail rows are
 // then one transaction over setting and the attached scratch file. Returns the number found,
 // which equals the detail rows written. Throws db::Error, having written nothing, when a list,
-// a counter field or the detail table cannot be written.
+// a counter field or the detail table cannot be written. A list of an older settings file that
+// lacks its counters gets them first.
 //
 //   counting::RunOptions options{10, true};     // with the special conditions; detail rows
 //   long long found = counting::run(*pdd, *set, prnPath, criteria, options, progress);
+// The pass reads the register in chunks of this many rowids; the progress moves after each.
+inline constexpr long long kPassChunk = 20000;
+
 struct RunOptions {
     int lists = kRecapBlocks;   // the first lists of countedLists()
     bool detail = false;

@@ -4,6 +4,9 @@
 
 #include <QFile>
 #include <QImage>
+#include <QProgressBar>
+
+#include <algorithm>
 
 #include "common/ResultGrid.h"
 #include "platform/sys/Paths.h"
@@ -446,4 +449,58 @@ TEST_F(Kreting, LockedSettingsWriteNothing) {
     EXPECT_EQ(detailRows(), 1);
     EXPECT_EQ(forms::find<frm_laporan>(), nullptr);
     EXPECT_EQ(forms::find<FRM_KRETING>(), f);
+}
+
+// A settings file of an older version whose special conditions have no counters: the run adds
+// them and counts into them, instead of calling the file damaged; the rows stay.
+TEST_F(Kreting, OlderSettingsGetTheSpecialConditionCounters) {
+    const QString table = QString::fromUtf8(lookup::Kelainan::Table);
+    set->dropTable(table);
+    set->exec("CREATE TABLE \"Perangkat\" (\"Nomor\" TEXT, \"Nama\" TEXT)");
+    set->exec("INSERT INTO \"Perangkat\" VALUES ('1', 'TIDAK ADA'), ('2', 'TUNA NETRA')");
+    resident({{Penduduk::KelainanKhusus, "Tuna Netra"}});
+    resident({{Penduduk::JenisKelamin, "P"}, {Penduduk::KelainanKhusus, "TUNA NETRA"}});
+    FRM_KRETING* f = open();
+    EXPECT_EQ(global(f), 2);
+    auto fresh = db::Database::open(office->path(QString::fromUtf8(dbfile::Setting)));
+    EXPECT_EQ(fresh->fieldCount(table), lookup::Kelainan::FieldCount);
+    EXPECT_EQ(fresh->field(table, lookup::Kelainan::Lain).name,
+              layouts::lookupList(lookup::Kelainan::Table).at(lookup::Kelainan::Lain).name);
+    const auto rows = fresh->select(table);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(db::asText(rows[0][lookup::Kelainan::Nama]), "TIDAK ADA");
+    EXPECT_EQ(counters(lookup::Kelainan::Table, 0, lookup::Kelainan::Laki), "0/0/0");
+    EXPECT_EQ(counters(lookup::Kelainan::Table, 1, lookup::Kelainan::Laki), "1/1/0");
+    // A second run finds the file as it left it.
+    EXPECT_EQ(global(f), 2);
+    EXPECT_EQ(counters(lookup::Kelainan::Table, 1, lookup::Kelainan::Laki), "1/1/0");
+}
+
+// Both bars follow the share of the register done, one chunk of rowids after the other,
+// move together, and stand at 0 when the run ends; a detail run too.
+TEST_F(Kreting, ProgressBarsFollowTheShareDone) {
+    for (int i = 0; i < 4; ++i) resident({});
+    // One resident in each of four chunks of the pass.
+    const auto ids = pdd->query("SELECT rowid FROM PENDUDUK ORDER BY rowid DESC");
+    ASSERT_EQ(ids.size(), 4u);
+    for (size_t i = 0; i < ids.size(); ++i)
+        pdd->exec("UPDATE PENDUDUK SET rowid = ? WHERE rowid = ?",
+                  {1 + (3 - (long long)i) * counting::kPassChunk, ids[i][0]});
+    FRM_KRETING* f = open();
+    std::vector<int> seen;
+    QObject::connect(f->ProgressBar2, &QProgressBar::valueChanged, f, [&seen, f](int v) {
+        EXPECT_EQ(f->ProgressBar1->value(), v);
+        seen.push_back(v);
+    });
+    EXPECT_EQ(global(f), 4);
+    // The share of the rowids read after each chunk: 20,000, 40,000, 60,000 and 60,001 of 60,001.
+    EXPECT_EQ(seen, std::vector<int>({33, 66, 99, 100, 0}));
+    seen.clear();
+    ui::setComboText(f->txt_laporan, "Rinci");
+    f->Command1->click();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), 0);
+    EXPECT_NE(std::find(seen.begin(), seen.end(), 100), seen.end());
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end() - 1));
+    EXPECT_EQ(detailRows(), 4);
 }

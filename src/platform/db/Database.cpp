@@ -210,27 +210,61 @@ QStringList Database::tables(const QString& alias) const {
     return names;
 }
 
+namespace {
+
+// A field as CREATE TABLE and ADD COLUMN declare it: its type, and for text its width as a
+// CHECK, so that any program writing the file is held to it.
+QString columnDefinition(const TableLayout& layout, const FieldDef& f) {
+    if (f.name.trimmed().isEmpty())
+        throw Error(QStringLiteral("Tabel \"%1\": nama field kosong").arg(layout.name));
+    QString col = quoted(f.name) + u' ' + sql::declaredType(f);
+    if (f.type == FieldType::Text) {
+        if (f.width < 1)
+            throw Error(QStringLiteral("Isian \"%1\": lebar teks harus 1 atau lebih").arg(f.name));
+        col += QStringLiteral(" CHECK (length(%1) <= %2)").arg(quoted(f.name)).arg(f.width);
+    }
+    return col;
+}
+
+}  // namespace
+
 void Database::createTable(const TableLayout& layout) {
     if (layout.fields.empty())
         throw Error(QStringLiteral("Tabel \"%1\" tanpa field").arg(layout.name));
     const Target t = target(layout.name);
     QStringList cols;
-    for (const FieldDef& f : layout.fields) {
-        if (f.name.trimmed().isEmpty())
-            throw Error(QStringLiteral("Tabel \"%1\": nama field kosong").arg(layout.name));
-        QString col = quoted(f.name) + u' ' + sql::declaredType(f);
-        if (f.type == FieldType::Text) {
-            if (f.width < 1)
-                throw Error(QStringLiteral("Isian \"%1\": lebar teks harus 1 atau lebih").arg(f.name));
-            col += QStringLiteral(" CHECK (length(%1) <= %2)").arg(quoted(f.name)).arg(f.width);
-        }
-        cols << col;
-    }
+    for (const FieldDef& f : layout.fields) cols << columnDefinition(layout, f);
     const QString text = QStringLiteral("CREATE TABLE %1 (%2)").arg(t.from, cols.join(QStringLiteral(", ")));
     d_->layouts.erase(t.key);
     d_->columnLists.erase(t.key);
     d_->inserts.clear();
     execPlain(text.toUtf8().constData());
+}
+
+void Database::addMissingFields(const TableLayout& expected) {
+    const size_t have = cachedLayout(expected.name).fields.size();
+    if (have >= expected.fields.size()) return;
+    const Target t = target(expected.name);
+    const auto forget = [this, &t] {
+        d_->layouts.erase(t.key);
+        d_->columnLists.erase(t.key);
+        d_->inserts.clear();
+        d_->clearStatements();
+    };
+    begin();
+    try {
+        for (size_t i = have; i < expected.fields.size(); ++i) {
+            const QString text = QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
+                                     .arg(t.from, columnDefinition(expected, expected.fields[i]));
+            execPlain(text.toUtf8().constData());
+        }
+        commit();
+    } catch (...) {
+        rollback();
+        forget();
+        throw;
+    }
+    forget();
 }
 
 void Database::dropTable(const QString& table) {

@@ -171,6 +171,11 @@ public:
     // its width so that any program writing the file is held to it. Error when it exists.
     void createTable(const TableLayout& layout);
     void dropTable(const QString& table);
+    // Brings a table of an older version up to the layout: the fields it lacks at its end are
+    // added with their declared types (null in every row). A table with as many fields or more
+    // is left as it is; a missing table is a DamagedFile. All fields or none (an Error when the
+    // file cannot be written, a locked one too).
+    void addMissingFields(const TableLayout& expected);
     // As the file holds it (names, types, widths); a missing table is a DamagedFile.
     TableLayout layout(const QString& table) const;
     int fieldCount(const QString& table) const;

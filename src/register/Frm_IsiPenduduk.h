@@ -27,7 +27,9 @@
 // (search windows, family-card view, gate, arrival form) expect: write the boxes, then call.
 
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -381,4 +383,15 @@ private:
     QByteArray photoFolderKey_, photoFolderFound_;
     QString photoFolderPath_;
     bool appendedListsFilled_ = false;
+    // The RW and RT lists as last filled: for which hamlet (and RW), at which change stamp of
+    // the register, with which entries.
+    struct AddressList {
+        bool filled = false;
+        QString key;
+        long long stamp = -1;
+        QStringList entries;
+    };
+    AddressList rwList_, rtList_;
+    void fillAddressList(QComboBox* box, AddressList& list, const QString& key,
+                         const std::function<QStringList(db::Database&)>& read);
 };

@@ -341,39 +341,56 @@ void Frm_IsiPenduduk::parentLookup(QLineEdit* box, int key, bool moveOn) {
         box->setFocus();
 }
 
-// RW list of the hamlet: each RW its residents hold, in the order of first appearance.
-void Frm_IsiPenduduk::ruDukuh() {
-    txt_rt->clear();
-    txt_rt->setEditText(QString());
-    txt_rw->clear();
-    txt_rw->setEditText(QString());
+// An address list is read again only when its hamlet (and RW) or the register changed since it
+// was filled: every look-up chooses the default hamlet anew, which would read the same list.
+void Frm_IsiPenduduk::fillAddressList(QComboBox* box, AddressList& list, const QString& key,
+                                      const std::function<QStringList(db::Database&)>& read) {
+    db::Database* d = nullptr;
+    long long stamp = -1;
+    step([&] {
+        d = penduduk();
+        if (d) stamp = d->changeStamp();
+    });
+    QStringList shown;
+    for (int i = 0; i < box->count(); ++i) shown << box->itemText(i);
+    if (d && list.filled && list.key == key && list.stamp == stamp && shown == list.entries) {
+        box->setCurrentIndex(-1);
+        box->setEditText(QString());
+        return;
+    }
+    box->clear();
+    box->setEditText(QString());
+    list = AddressList{};
     QStringList entries;
     step([&] {
-        if (db::Database* d = penduduk()) entries = rwrt::rwOf(*d, txt_dukuh->currentText());
+        if (!d) return;
+        entries = read(*d);
+        list = AddressList{true, key, stamp, entries};
     });
-    {
-        const QSignalBlocker quiet(txt_rw);   // filling is no choice
-        txt_rw->addItems(entries);
-        txt_rw->setCurrentIndex(-1);
+    const QSignalBlocker quiet(box);   // filling is no choice
+    box->addItems(entries);
+    box->setCurrentIndex(-1);
+}
+
+// RW list of the hamlet: each RW its residents hold, in the order of first appearance.
+void Frm_IsiPenduduk::ruDukuh() {
+    const QString hamlet = txt_dukuh->currentText();
+    fillAddressList(txt_rw, rwList_, hamlet,
+                    [&](db::Database& d) { return rwrt::rwOf(d, hamlet); });
+    if (txt_rw->count() > 0) {
+        ui::setListIndex(txt_rw, 0);   // fills the RT list
+    } else {
+        txt_rt->clear();
+        txt_rt->setEditText(QString());
     }
-    if (txt_rw->count() > 0) ui::setListIndex(txt_rw, 0);
     moveFocus({txt_rw});
 }
 
 // RT list of the hamlet and RW, by the same rule.
 void Frm_IsiPenduduk::ruRw() {
-    txt_rt->clear();
-    txt_rt->setEditText(QString());
-    QStringList entries;
-    step([&] {
-        if (db::Database* d = penduduk())
-            entries = rwrt::rtOf(*d, txt_dukuh->currentText(), txt_rw->currentText());
-    });
-    {
-        const QSignalBlocker quiet(txt_rt);   // filling is no choice
-        txt_rt->addItems(entries);
-        txt_rt->setCurrentIndex(-1);
-    }
+    const QString hamlet = txt_dukuh->currentText(), rw = txt_rw->currentText();
+    fillAddressList(txt_rt, rtList_, hamlet + QChar(0x1f) + rw,
+                    [&](db::Database& d) { return rwrt::rtOf(d, hamlet, rw); });
     if (txt_rt->count() > 0) ui::setListIndex(txt_rt, 0);
     moveFocus({txt_rt});
 }

@@ -88,14 +88,6 @@ common::ListParams params() {
     return p;
 }
 
-QDate birthDate(const db::Recordset& rs) {
-    try {
-        return rs.date(P::TanggalLahir);
-    } catch (const db::Error&) {
-        return {};
-    }
-}
-
 }  // namespace
 
 Frm_cari::Frm_cari() : common::SearchableList(params()) {
@@ -219,11 +211,7 @@ void Frm_cari::detailRule() {
     if (dt_posisiTag != induk) dt_posisiTag.clear();
     if (induk != dt_posisiTag) setMarquee(4);
 
-    QString nama = rs->text(P::Nama);
-    if (!rs->text(P::GelarBelakang).isEmpty()) nama += QStringLiteral(", ") + rs->text(P::GelarBelakang);
-    if (!rs->text(P::GelarDepan).isEmpty()) nama = rs->text(P::GelarDepan) + QLatin1Char(' ') + nama;
-    l_nama->setText(nama);
-    l_kelamin->setText(rs->text(P::KTP));
+    showResidentLines(*rs);
     const QDate born = birthDate(*rs);
     l_usia->setText(born.isValid()
                         ? text::format(born, QStringLiteral("dd-mm-yyyy")) + QStringLiteral(" / ") +
@@ -231,11 +219,6 @@ void Frm_cari::detailRule() {
                               QStringLiteral(" Tahun")
                         : QString());
     l_agama->setText(rs->text(P::NoKK));
-    l_kerja->setText(rs->text(P::Pekerjaan) + QLatin1Char(' ') + rs->text(P::TempatKerja));
-    l_alamat->setText(rs->text(P::RT) + QLatin1Char('/') + rs->text(P::RW) + QLatin1Char(' ') +
-                      rs->text(P::Dukuh));
-    l_ortu->setText(rs->text(P::NamaBapak) + QStringLiteral(" + ") + rs->text(P::NamaIbu));
-    showPhoto(rs->text(P::FolderPhotoDanTTD), rs->text(P::FilePhoto));
 }
 
 void Frm_cari::noCurrentRow() {

@@ -15,6 +15,7 @@
 
 #include "common/Layouts.h"
 #include "common/ExcelTemplate.h"
+#include "common/Voters.h"
 #include "platform/office/Workbook.h"
 #include "platform/sys/Paths.h"
 #include "platform/text/Numbers.h"
@@ -424,6 +425,25 @@ void SearchableList::Timer1_Timer() {
             noCurrentRow();
     } catch (const db::Error&) {
         noCurrentRow();
+    }
+}
+
+void SearchableList::showResidentLines(const db::Recordset& rs) {
+    namespace P = Penduduk;
+    l_nama->setText(voters::nameLine(rs.text(P::Nama), rs.text(P::GelarDepan), rs.text(P::GelarBelakang)));
+    l_kelamin->setText(rs.text(P::KTP));
+    l_kerja->setText(rs.text(P::Pekerjaan) + QLatin1Char(' ') + rs.text(P::TempatKerja));
+    l_alamat->setText(rs.text(P::RT) + QLatin1Char('/') + rs.text(P::RW) + QLatin1Char(' ') +
+                      rs.text(P::Dukuh));
+    l_ortu->setText(rs.text(P::NamaBapak) + QStringLiteral(" + ") + rs.text(P::NamaIbu));
+    showPhoto(rs.text(P::FolderPhotoDanTTD), rs.text(P::FilePhoto));
+}
+
+QDate SearchableList::birthDate(const db::Recordset& rs) {
+    try {
+        return rs.date(Penduduk::TanggalLahir);
+    } catch (const db::Error&) {
+        return {};
     }
 }
 

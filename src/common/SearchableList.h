@@ -14,6 +14,7 @@
 // Searching is a bound query on the table (an index range for a prefix), never a scan in C++:
 // the typed text is a bound value and "%" or "_" in it are plain characters.
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -170,6 +171,11 @@ protected:
     void syncGrid();
     // Reads the photo path rule: folder (or the default folder) and file; placeholder first.
     void showPhoto(const QString& folder, const QString& file);
+    // The detail lines of a row that keeps a resident's fields at the register's positions:
+    // name with its titles, NIK, work, address (RT/RW hamlet), parents and photo.
+    void showResidentLines(const db::Recordset& rs);
+    // Its birth date; none when the field holds no date.
+    static QDate birthDate(const db::Recordset& rs);
 
 private:
     void buildControls();

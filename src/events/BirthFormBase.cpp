@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "common/FormFiles.h"
 #include "common/HariPasaran.h"
 #include "common/Layouts.h"
 #include "common/WordMerge.h"
@@ -41,35 +42,11 @@ void BirthFormBase::Form_Unload(int&) {
 // ---------------------------------------------------------------------------------------------
 // Data files
 
-namespace {
+db::Database* BirthFormBase::penduduk() { return formfiles::openOnce(penduduk_, dbfile::Penduduk); }
 
-db::Database* openOnce(db::DatabasePtr& held, const char* file) {
-    if (!held) {
-        try {
-            held = db::Database::open(sys::mapPath(QString::fromUtf8(file)));
-        } catch (const db::Error&) {
-            return nullptr;
-        }
-    }
-    return held.get();
-}
+db::Database* BirthFormBase::setting() { return formfiles::openOnce(setting_, dbfile::Setting); }
 
-}  // namespace
-
-db::Database* BirthFormBase::penduduk() { return openOnce(penduduk_, dbfile::Penduduk); }
-
-db::Database* BirthFormBase::setting() { return openOnce(setting_, dbfile::Setting); }
-
-std::vector<QVariant> BirthFormBase::setingRow() {
-    db::Database* s = setting();
-    if (!s) return {};
-    try {
-        const auto rows = s->select(QString::fromUtf8(Setingan::Table), {}, {}, 1);
-        return rows.empty() ? std::vector<QVariant>{} : rows.front();
-    } catch (const db::Error&) {
-        return {};
-    }
-}
+std::vector<QVariant> BirthFormBase::setingRow() { return formfiles::setinganRow(setting()); }
 
 QString BirthFormBase::seting(int f) { return orangtua::field(setingRow(), f); }
 

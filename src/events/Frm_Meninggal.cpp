@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/FormFiles.h"
 #include "common/Layouts.h"
 #include "common/Lists.h"
 #include "events/EventStep.h"
@@ -371,43 +372,13 @@ void Frm_Meninggal::wireEvents() {
 // ---------------------------------------------------------------------------------------------
 // Data files
 
-db::Database* Frm_Meninggal::penduduk() {
-    if (!penduduk_) {
-        try {
-            penduduk_ = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Penduduk)));
-        } catch (const db::Error&) {
-            return nullptr;
-        }
-    }
-    return penduduk_.get();
-}
+db::Database* Frm_Meninggal::penduduk() { return formfiles::openOnce(penduduk_, dbfile::Penduduk); }
 
-db::Database* Frm_Meninggal::setting() {
-    if (!setting_) {
-        try {
-            setting_ = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
-        } catch (const db::Error&) {
-            return nullptr;
-        }
-    }
-    return setting_.get();
-}
+db::Database* Frm_Meninggal::setting() { return formfiles::openOnce(setting_, dbfile::Setting); }
 
-std::vector<QVariant> Frm_Meninggal::setingRow() {
-    db::Database* s = setting();
-    if (!s) return {};
-    try {
-        const auto rows = s->select(QString::fromUtf8(Setingan::Table), {}, {}, 1);
-        return rows.empty() ? std::vector<QVariant>{} : rows.front().values();
-    } catch (const db::Error&) {
-        return {};
-    }
-}
+std::vector<QVariant> Frm_Meninggal::setingRow() { return formfiles::setinganRow(setting()); }
 
-QString Frm_Meninggal::seting(int field) {
-    const auto row = setingRow();
-    return field < int(row.size()) ? db::asText(row[field]) : QString();
-}
+QString Frm_Meninggal::seting(int field) { return formfiles::setinganText(setting(), field); }
 
 // ---------------------------------------------------------------------------------------------
 // Opening, activation, closing

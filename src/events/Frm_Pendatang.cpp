@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/FormFiles.h"
+#include "common/PersonLists.h"
 #include "common/Layouts.h"
 #include "common/LayoutsLookup.h"
 #include "common/LayoutsRegion.h"
@@ -511,43 +513,13 @@ bool Frm_Pendatang::eventFilter(QObject* watched, QEvent* event) {
 // ---------------------------------------------------------------------------------------------
 // Data files
 
-db::Database* Frm_Pendatang::penduduk() {
-    if (!penduduk_) {
-        try {
-            penduduk_ = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Penduduk)));
-        } catch (const db::Error&) {
-            return nullptr;
-        }
-    }
-    return penduduk_.get();
-}
+db::Database* Frm_Pendatang::penduduk() { return formfiles::openOnce(penduduk_, dbfile::Penduduk); }
 
-db::Database* Frm_Pendatang::setting() {
-    if (!setting_) {
-        try {
-            setting_ = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
-        } catch (const db::Error&) {
-            return nullptr;
-        }
-    }
-    return setting_.get();
-}
+db::Database* Frm_Pendatang::setting() { return formfiles::openOnce(setting_, dbfile::Setting); }
 
-std::vector<QVariant> Frm_Pendatang::setingRow() {
-    db::Database* s = setting();
-    if (!s) return {};
-    try {
-        const auto rows = s->select(QString::fromUtf8(Setingan::Table), {}, {}, 1);
-        return rows.empty() ? std::vector<QVariant>{} : rows.front();
-    } catch (const db::Error&) {
-        return {};
-    }
-}
+std::vector<QVariant> Frm_Pendatang::setingRow() { return formfiles::setinganRow(setting()); }
 
-QString Frm_Pendatang::seting(int field) {
-    const auto row = setingRow();
-    return field < int(row.size()) ? db::asText(row[field]) : QString();
-}
+QString Frm_Pendatang::seting(int field) { return formfiles::setinganText(setting(), field); }
 
 // ---------------------------------------------------------------------------------------------
 // Opening, activation, closing
@@ -702,25 +674,24 @@ void Frm_Pendatang::fillFirstActivation() {
     db::Database* st = setting();
     if (!st) return;
     step([&] { ui::fillCombo(txt_alasan, *st, lists::pindahAlasan()); });
-    step([&] { ui::fillCombo(txt_gelardpn, *st, lists::gelarDepan()); });
-    step([&] { ui::fillCombo(txt_gelarblk, *st, lists::gelarBelakang()); });
-    step([&] { ui::fillCombo(txt_kelamin, *st, lists::jenisKelamin()); });
-    step([&] { ui::fillCombo(txt_dukuh, *st, lists::dukuhOf(txt_desa->text())); });
-    step([&] { ui::fillCombo(txt_darah, *st, lists::golonganDarah()); });
-    step([&] { ui::fillCombo(txt_pekerjaan, *st, lists::pekerjaan()); });
-    step([&] { ui::fillCombo(txt_status, *st, lists::status()); });
-    step([&] {
-        ui::fillCombo(txt_posisi, *st, lists::posisi());
-        ui::fillCombo(txt_urutkk, *st, lists::posisiNomor());
-    });
-    step([&] { ui::fillCombo(txt_pendidikan, *st, lists::sekolah()); });
-    step([&] { ui::fillCombo(txt_agama, *st, lists::agama()); });
-    step([&] {
-        ui::fillCombo(txt_exe, *st, lists::existensiFile());
-        ui::fillCombo(txt_ettd, *st, lists::existensiFile());
-    });
-    step([&] { ui::fillCombo(txt_warga, *st, lists::warganegara()); });
-    step([&] { ui::fillCombo(txt_suku, *st, lists::suku()); });
+    personlists::Boxes person;
+    person.gelarDepan = txt_gelardpn;
+    person.gelarBelakang = txt_gelarblk;
+    person.kelamin = txt_kelamin;
+    person.dukuh = txt_dukuh;
+    person.desa = txt_desa->text();
+    person.darah = txt_darah;
+    person.pekerjaan = txt_pekerjaan;
+    person.status = txt_status;
+    person.posisi = txt_posisi;
+    person.urutKK = txt_urutkk;
+    person.pendidikan = txt_pendidikan;
+    person.agama = txt_agama;
+    person.photoKind = txt_exe;
+    person.signatureKind = txt_ettd;
+    person.warga = txt_warga;
+    person.suku = txt_suku;
+    personlists::fill(*st, person, personlists::Shown::Cleared);
     for (QComboBox* c : {txt_alasan, txt_gelardpn, txt_gelarblk, txt_kelamin, txt_dukuh, txt_darah,
                          txt_pekerjaan, txt_status, txt_posisi, txt_urutkk, txt_pendidikan,
                          txt_agama, txt_exe, txt_ettd, txt_warga, txt_suku}) {

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/FormFiles.h"
+#include "common/PersonLists.h"
 #include "common/Layouts.h"
 #include "common/LayoutsLookup.h"
 #include "common/LetterNumber.h"
@@ -380,43 +382,13 @@ void Frm_pindah::wireEvents() {
 // ---------------------------------------------------------------------------------------------
 // Data files
 
-db::Database* Frm_pindah::penduduk() {
-    if (!penduduk_) {
-        try {
-            penduduk_ = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Penduduk)));
-        } catch (const db::Error&) {
-            return nullptr;
-        }
-    }
-    return penduduk_.get();
-}
+db::Database* Frm_pindah::penduduk() { return formfiles::openOnce(penduduk_, dbfile::Penduduk); }
 
-db::Database* Frm_pindah::setting() {
-    if (!setting_) {
-        try {
-            setting_ = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
-        } catch (const db::Error&) {
-            return nullptr;
-        }
-    }
-    return setting_.get();
-}
+db::Database* Frm_pindah::setting() { return formfiles::openOnce(setting_, dbfile::Setting); }
 
-std::vector<QVariant> Frm_pindah::setingRow() {
-    db::Database* s = setting();
-    if (!s) return {};
-    try {
-        const auto rows = s->select(QString::fromUtf8(Setingan::Table), {}, {}, 1);
-        return rows.empty() ? std::vector<QVariant>{} : rows.front().values();
-    } catch (const db::Error&) {
-        return {};
-    }
-}
+std::vector<QVariant> Frm_pindah::setingRow() { return formfiles::setinganRow(setting()); }
 
-QString Frm_pindah::seting(int field) {
-    const auto row = setingRow();
-    return field < int(row.size()) ? db::asText(row[field]) : QString();
-}
+QString Frm_pindah::seting(int field) { return formfiles::setinganText(setting(), field); }
 
 // ---------------------------------------------------------------------------------------------
 // Opening, activation, closing
@@ -554,23 +526,26 @@ void Frm_pindah::fillLists() {
         });
     };
     if (txt_sebab->currentText().isEmpty()) fill(txt_sebab, lists::pindahAlasan());
-    fill(txt_gelardpn, lists::gelarDepan());
-    fill(txt_gelarblk, lists::gelarBelakang());
-    fill(txt_kelamin, lists::jenisKelamin());
-    fill(txt_dukuh, lists::dukuhOf(txt_desa->text()));
-    fill(txt_darah, lists::golonganDarah());
-    fill(txt_pekerjaan, lists::pekerjaan());
-    fill(txt_status, lists::status());
-    fill(txt_posisi, lists::posisi());
-    fill(txt_urutkk, lists::posisiNomor());
-    fill(txt_pendidikan, lists::sekolah());
-    fill(txt_agama, lists::agama());
-    fill(txt_warga, lists::warganegara());
-    fill(txt_suku, lists::suku());
-    fill(txt_tmptinggal, lists::keberadaan());
-    fill(txt_tempatlhr, lists::kabupaten());
-    fill(txt_exe, lists::existensiFile());
-    fill(txt_ettd, lists::existensiFile());
+    personlists::Boxes person;
+    person.gelarDepan = txt_gelardpn;
+    person.gelarBelakang = txt_gelarblk;
+    person.kelamin = txt_kelamin;
+    person.dukuh = txt_dukuh;
+    person.desa = txt_desa->text();
+    person.darah = txt_darah;
+    person.pekerjaan = txt_pekerjaan;
+    person.status = txt_status;
+    person.posisi = txt_posisi;
+    person.urutKK = txt_urutkk;
+    person.pendidikan = txt_pendidikan;
+    person.agama = txt_agama;
+    person.warga = txt_warga;
+    person.suku = txt_suku;
+    person.tempatTinggal = txt_tmptinggal;
+    person.tempatLahir = txt_tempatlhr;
+    person.photoKind = txt_exe;
+    person.signatureKind = txt_ettd;
+    personlists::fill(*st, person, personlists::Shown::Kept);
 }
 
 void Frm_pindah::Command4_Click() { unload(); }

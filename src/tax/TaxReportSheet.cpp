@@ -4,7 +4,10 @@
 #include "platform/office/Workbook.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Dialogs.h"
+#include "tax/TaxForms.h"
 #include "tax/TaxReports.h"
+
+#include <QProgressBar>
 
 namespace taxsheet {
 
@@ -59,6 +62,44 @@ void summary(common::LapExcel& lap, int row, const QString& group, text::Money d
     lap.write(row + 2, 1, head + QStringLiteral(" yang belum dibayar"));
     lap.write(row + 2, 5, text::groupedRupiah(unpaid));
     if (auto s = share(unpaid, due, pattern)) lap.write(row + 2, 6, *s);
+}
+
+void billList(common::LapExcel& lap, const BillList& list,
+              const std::vector<const taxreports::Bill*>& listed, text::Money listedTotal,
+              text::Money due, text::Money paid) {
+    heading(lap, list.title, list.group);
+    int row = 4;
+    for (const taxreports::Bill* b : listed) {
+        ++row;
+        billRow(lap, row, row - 4, *b);
+    }
+    const int t = row + 1;
+    lap.write(t, 1, list.totalLabel);
+    lap.write(t, 5, text::groupedRupiah(listedTotal));
+    if (list.centredTotal) lap.centre(t, 1, t, 6);
+    lap.allBorders(t, 1, t, 6);
+    lap.merge(t, 1, t, 4);
+    lap.sheet()->setBold(office::Range(t, 1, t, 6));
+    summary(lap, t + 2, list.group, due, paid);
+    lap.sheet()->setHorizontalAlignment(office::Range(t, 5, t + list.alignedRows, 6), office::HAlign::Right);
+}
+
+void make(common::LapExcel& lap, QProgressBar* bar, const std::function<void()>& fill) {
+    bar->setValue(0);
+    try {
+        fill();
+    } catch (const taxreports::TooLarge&) {
+        bar->setValue(0);
+        ui::msgBox(QStringLiteral("Maaf, jumlah pajak terlalu besar untuk dijumlahkan"),
+                   ui::OKOnly | ui::Critical);
+        return;
+    } catch (const std::exception& e) {
+        bar->setValue(0);
+        taxforms::reportFailure(e, false);
+        return;
+    }
+    show(lap);
+    bar->setValue(0);
 }
 
 std::optional<QString> share(text::Money part, text::Money whole, const QString& pattern) {

@@ -8,7 +8,11 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <vector>
+
+class QProgressBar;
 
 namespace taxreports { struct Bill; }
 
@@ -27,6 +31,23 @@ void billRow(common::LapExcel& lap, int row, int count, const taxreports::Bill& 
 // The three rows from `row`: what the group should pay, has paid and has not, with the shares
 // ("#,###.###%") when there is anything to pay; bordered.
 void summary(common::LapExcel& lap, int row, const QString& group, text::Money due, text::Money paid);
+
+// The body of a list report: the heading, a row per listed bill, the total row after them
+// (the label in A merged through D, the amount in E, bold and bordered through F; centred when
+// asked) and the group's summary two rows below it. Amounts are right-aligned in E and F from
+// the total row through `alignedRows` rows more.
+struct BillList {
+    QString title, group, totalLabel;
+    bool centredTotal = false;
+    int alignedRows = 4;
+};
+void billList(common::LapExcel& lap, const BillList& list,
+              const std::vector<const taxreports::Bill*>& listed, text::Money listedTotal,
+              text::Money due, text::Money paid);
+
+// Makes a report: `fill` reads the bills and fills the workbook, then it is shown. A sum too
+// large to add or a failure is said instead and nothing is shown; the bar ends at 0.
+void make(common::LapExcel& lap, QProgressBar* bar, const std::function<void()>& fill);
 
 // part / whole in a percent pattern; nothing when whole is 0.
 std::optional<QString> share(text::Money part, text::Money whole, const QString& pattern);

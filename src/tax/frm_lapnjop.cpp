@@ -98,45 +98,19 @@ void frm_lapnjop::listReport(Kind kind) {
     }
     std::optional<common::LapExcel> lap = taxsheet::open(QStringLiteral("njop2009.dll"));
     if (!lap) return;
-    taxreports::ListReport r;
-    ProgressBar1->setValue(0);
-    try {
+    taxsheet::make(*lap, ProgressBar1, [&] {
         auto d = sppt::open();
         const auto bills = taxreports::readBills(*d, [this](int pc) { ProgressBar1->setValue(pc); });
-        r = taxreports::listReport(bills, group,
-                                   kind == Kind::Paid     ? taxreports::ListKind::Paid
-                                   : kind == Kind::Unpaid ? taxreports::ListKind::Unpaid
-                                                          : taxreports::ListKind::All);
+        const auto r = taxreports::listReport(bills, group,
+                                              kind == Kind::Paid     ? taxreports::ListKind::Paid
+                                              : kind == Kind::Unpaid ? taxreports::ListKind::Unpaid
+                                                                     : taxreports::ListKind::All);
         const QString title = kind == Kind::Paid     ? QStringLiteral("Laporan NJOP yang sudah bayar")
                               : kind == Kind::Unpaid ? QStringLiteral("Laporan NJOP yang belum bayar")
                                                      : QStringLiteral("Laporan NJOP semua data kelompok");
-        taxsheet::heading(*lap, title, group);
-        int row = 4;
-        for (const taxreports::Bill* b : r.listed) {
-            ++row;
-            taxsheet::billRow(*lap, row, row - 4, *b);
-        }
-        const int t = row + 1;
-        lap->write(t, 1, QStringLiteral("J U M L A H "));
-        lap->write(t, 5, text::groupedRupiah(r.listedTotal));
-        lap->centre(t, 1, t, 6);
-        lap->allBorders(t, 1, t, 6);
-        lap->merge(t, 1, t, 4);
-        lap->sheet()->setBold(office::Range(t, 1, t, 6));
-        taxsheet::summary(*lap, t + 2, group, r.due, r.paid);
-        lap->sheet()->setHorizontalAlignment(office::Range(t, 5, t + 5, 6), office::HAlign::Right);
-    } catch (const taxreports::TooLarge&) {
-        ProgressBar1->setValue(0);
-        ui::msgBox(QStringLiteral("Maaf, jumlah pajak terlalu besar untuk dijumlahkan"),
-                   ui::OKOnly | ui::Critical);
-        return;
-    } catch (const std::exception& e) {
-        ProgressBar1->setValue(0);
-        taxforms::reportFailure(e, false);
-        return;
-    }
-    taxsheet::show(*lap);
-    ProgressBar1->setValue(0);
+        taxsheet::billList(*lap, {title, group, QStringLiteral("J U M L A H "), true, 5}, r.listed,
+                           r.listedTotal, r.due, r.paid);
+    });
 }
 
 void frm_lapnjop::Command3_Click() {
@@ -145,8 +119,7 @@ void frm_lapnjop::Command3_Click() {
     if (!lap) return;
     QStringList groups;
     for (int i = 0; i < groupCount_ && i < t_kelompok->count(); ++i) groups << t_kelompok->itemText(i);
-    ProgressBar1->setValue(0);
-    try {
+    taxsheet::make(*lap, ProgressBar1, [&] {
         auto d = sppt::open();
         const auto bills = taxreports::readBills(*d, [this](int pc) { ProgressBar1->setValue(pc); });
         const auto figures = taxreports::recap(bills, groups);
@@ -179,18 +152,7 @@ void frm_lapnjop::Command3_Click() {
         lap->write(row, 2, QStringLiteral("Jumlah se-Desa"));
         figureRow(row, baku, dibayar);
         lap->sheet()->setHorizontalAlignment(office::Range(5, 3, row + 5, 7), office::HAlign::Right);
-    } catch (const taxreports::TooLarge&) {
-        ProgressBar1->setValue(0);
-        ui::msgBox(QStringLiteral("Maaf, jumlah pajak terlalu besar untuk dijumlahkan"),
-                   ui::OKOnly | ui::Critical);
-        return;
-    } catch (const std::exception& e) {
-        ProgressBar1->setValue(0);
-        taxforms::reportFailure(e, false);
-        return;
-    }
-    taxsheet::show(*lap);
-    ProgressBar1->setValue(0);
+    });
 }
 
 void frm_lapnjop::Command4_Click() {

@@ -106,38 +106,16 @@ void frm_lapnjop2::baYar() {
     const QString payer = t_pembayar->currentText();
     std::optional<common::LapExcel> lap = taxsheet::open(QStringLiteral("njop2009.dll"));
     if (!lap) return;
-    ProgressBar1->setValue(0);
-    try {
+    taxsheet::make(*lap, ProgressBar1, [&] {
         auto d = sppt::open();
         const auto bills = taxreports::readBills(*d);
         const auto r = taxreports::datedReport(*d, bills, {group, payer, date},
                                                [this](int pc) { ProgressBar1->setValue(pc); });
-        taxsheet::heading(*lap, QStringLiteral("Laporan NJOP yang sudah bayar oleh ") + payer, group);
-        int row = 4;
-        for (const taxreports::Bill* b : r.listed) {
-            ++row;
-            taxsheet::billRow(*lap, row, row - 4, *b);
-        }
-        const int t = row + 1;
-        lap->write(t, 1, QStringLiteral("Jumlah kelompok ") + group + QStringLiteral(" dibayar ") +
-                             (payer.isEmpty() ? QString() : QStringLiteral("oleh ") + payer) +
-                             QStringLiteral(" tanggal ") + txt_tgl->text());
-        lap->write(t, 5, text::groupedRupiah(r.listedTotal));
-        lap->allBorders(t, 1, t, 6);
-        lap->merge(t, 1, t, 4);
-        lap->sheet()->setBold(office::Range(t, 1, t, 6));
-        taxsheet::summary(*lap, t + 2, group, r.due, r.paid);
-        lap->sheet()->setHorizontalAlignment(office::Range(t, 5, t + 4, 6), office::HAlign::Right);
-    } catch (const taxreports::TooLarge&) {
-        ProgressBar1->setValue(0);
-        ui::msgBox(QStringLiteral("Maaf, jumlah pajak terlalu besar untuk dijumlahkan"),
-                   ui::OKOnly | ui::Critical);
-        return;
-    } catch (const std::exception& e) {
-        ProgressBar1->setValue(0);
-        taxforms::reportFailure(e, false);
-        return;
-    }
-    taxsheet::show(*lap);
-    ProgressBar1->setValue(0);
+        const QString total = QStringLiteral("Jumlah kelompok ") + group + QStringLiteral(" dibayar ") +
+                              (payer.isEmpty() ? QString() : QStringLiteral("oleh ") + payer) +
+                              QStringLiteral(" tanggal ") + txt_tgl->text();
+        taxsheet::billList(*lap, {QStringLiteral("Laporan NJOP yang sudah bayar oleh ") + payer, group,
+                                  total, false, 4},
+                           r.listed, r.listedTotal, r.due, r.paid);
+    });
 }

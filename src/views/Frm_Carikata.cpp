@@ -159,22 +159,13 @@ void Frm_Carikata::detailRule() {
     Image1->clearPicture();
     dt_pendudukTag = QString::number(rs->position());
     navCaption->setText(dt_pendudukTag);
-    QString nama = rs->text(P::Nama);
-    if (!rs->text(P::GelarBelakang).isEmpty()) nama += QStringLiteral(", ") + rs->text(P::GelarBelakang);
-    if (!rs->text(P::GelarDepan).isEmpty()) nama = rs->text(P::GelarDepan) + QLatin1Char(' ') + nama;
-    l_nama->setText(nama);
-    l_kelamin->setText(rs->text(P::KTP));
+    showResidentLines(*rs);
     QDate born;
     const QVariant v = rs->field(P::TanggalLahir);
     born = v.typeId() == QMetaType::QDate ? v.toDate() : text::readDate(db::asText(v));
     l_usia->setText((born.isValid() ? QString::number(sys::today().year() - born.year()) : QString()) +
                     QStringLiteral(" Tahun"));
     l_agama->setText(rs->text(P::Agama));
-    l_kerja->setText(rs->text(P::Pekerjaan) + QLatin1Char(' ') + rs->text(P::TempatKerja));
-    l_alamat->setText(rs->text(P::RT) + QLatin1Char('/') + rs->text(P::RW) + QLatin1Char(' ') +
-                      rs->text(P::Dukuh));
-    l_ortu->setText(rs->text(P::NamaBapak) + QStringLiteral(" + ") + rs->text(P::NamaIbu));
-    showPhoto(rs->text(P::FolderPhotoDanTTD), rs->text(P::FilePhoto));
 }
 
 void Frm_Carikata::noCurrentRow() {

@@ -89,14 +89,6 @@ common::ListParams params() {
     return p;
 }
 
-QDate birthDate(const db::Recordset& rs) {
-    try {
-        return rs.date(P::TanggalLahir);
-    } catch (const db::Error&) {
-        return {};
-    }
-}
-
 }  // namespace
 
 FRM_CARITPS::FRM_CARITPS() : common::SearchableList(params()) {
@@ -237,20 +229,13 @@ void FRM_CARITPS::detailRule() {
     Image1->clearPicture();
     dt_pendudukTag = QString::number(rs->position());
     navCaption->setText(dt_pendudukTag);
-    l_nama->setText(voters::nameLine(rs->text(P::Nama), rs->text(P::GelarDepan),
-                                     rs->text(P::GelarBelakang)));
-    l_kelamin->setText(rs->text(P::KTP));
+    showResidentLines(*rs);
     const QDate born = birthDate(*rs);
     if (born.isValid())
         l_usia->setText(text::shortDate(born) + QStringLiteral(" / ") +
                         QString::number(sys::today().year() - born.year()) +
                         QStringLiteral(" Tahun"));
     l_agama->setText(rs->text(P::Agama));
-    l_kerja->setText(rs->text(P::Pekerjaan) + QLatin1Char(' ') + rs->text(P::TempatKerja));
-    l_alamat->setText(rs->text(P::RT) + QLatin1Char('/') + rs->text(P::RW) + QLatin1Char(' ') +
-                      rs->text(P::Dukuh));
-    l_ortu->setText(rs->text(P::NamaBapak) + QStringLiteral(" + ") + rs->text(P::NamaIbu));
-    showPhoto(rs->text(P::FolderPhotoDanTTD), rs->text(P::FilePhoto));
 }
 
 void FRM_CARITPS::noCurrentRow() {

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/FormFiles.h"
+#include "common/PersonLists.h"
 #include "common/EntryDefaults.h"
 #include "common/HariPasaran.h"
 #include "common/Layouts.h"
@@ -347,41 +349,16 @@ void frm_isiDPT::wireEvents() {
 // ---------------------------------------------------------------------------------------------
 // Data files
 
-namespace {
-db::Database* openOnce(db::DatabasePtr& held, const char* file) {
-    if (!held) {
-        try {
-            held = db::Database::open(sys::mapPath(QString::fromUtf8(file)));
-        } catch (const db::Error&) {
-            return nullptr;
-        }
-    }
-    return held.get();
-}
-}  // namespace
-
-db::Database* frm_isiDPT::dpt() { return openOnce(dpt_, dbfile::Dpt); }
-db::Database* frm_isiDPT::penduduk() { return openOnce(penduduk_, dbfile::Penduduk); }
-db::Database* frm_isiDPT::setting() { return openOnce(setting_, dbfile::Setting); }
-db::Database* frm_isiDPT::settingDll() { return openOnce(settingDll_, dbfile::SettingDll); }
+db::Database* frm_isiDPT::dpt() { return formfiles::openOnce(dpt_, dbfile::Dpt); }
+db::Database* frm_isiDPT::penduduk() { return formfiles::openOnce(penduduk_, dbfile::Penduduk); }
+db::Database* frm_isiDPT::setting() { return formfiles::openOnce(setting_, dbfile::Setting); }
+db::Database* frm_isiDPT::settingDll() { return formfiles::openOnce(settingDll_, dbfile::SettingDll); }
 
 Menu_Utama* frm_isiDPT::menu() { return forms::find<Menu_Utama>(); }
 
-std::vector<QVariant> frm_isiDPT::setingRow() {
-    db::Database* s = setting();
-    if (!s) return {};
-    try {
-        const auto rows = s->select(QString::fromUtf8(Setingan::Table), {}, {}, 1);
-        return rows.empty() ? std::vector<QVariant>{} : rows.front().values();
-    } catch (const db::Error&) {
-        return {};
-    }
-}
+std::vector<QVariant> frm_isiDPT::setingRow() { return formfiles::setinganRow(setting()); }
 
-QString frm_isiDPT::seting(int field) {
-    const auto s = setingRow();
-    return field < int(s.size()) ? db::asText(s[field]) : QString();
-}
+QString frm_isiDPT::seting(int field) { return formfiles::setinganText(setting(), field); }
 
 // ---------------------------------------------------------------------------------------------
 // The four bound settings: shown as loaded, written back (changed fields only) when the
@@ -553,22 +530,20 @@ void frm_isiDPT::fillLists(bool firstTime) {
         ui::setComboText(txt_tempatlhr, shown);
     });
     if (firstTime) {
-        step([&] { ui::fillCombo(txt_tmptinggal, *st, lists::keberadaan()); });
-        step([&] { ui::fillCombo(txt_gelardpn, *st, lists::gelarDepan()); });
-        step([&] { ui::fillCombo(txt_gelarblk, *st, lists::gelarBelakang()); });
-        step([&] { ui::fillCombo(txt_pekerjaan, *st, lists::pekerjaan()); });
-        step([&] {
-            ui::fillCombo(txt_posisi, *st, lists::posisi());
-            ui::fillCombo(txt_urutkk, *st, lists::posisiNomor());
-        });
-        step([&] { ui::fillCombo(txt_pendidikan, *st, lists::sekolah()); });
-        step([&] { ui::fillCombo(txt_agama, *st, lists::agama()); });
-        step([&] {
-            ui::fillCombo(txt_exe, *st, lists::existensiFile());
-            ui::fillCombo(txt_ettd, *st, lists::existensiFile());
-        });
-        step([&] { ui::fillCombo(txt_warga, *st, lists::warganegara()); });
-        step([&] { ui::fillCombo(txt_suku, *st, lists::suku()); });
+        personlists::Boxes person;
+        person.tempatTinggal = txt_tmptinggal;
+        person.gelarDepan = txt_gelardpn;
+        person.gelarBelakang = txt_gelarblk;
+        person.pekerjaan = txt_pekerjaan;
+        person.posisi = txt_posisi;
+        person.urutKK = txt_urutkk;
+        person.pendidikan = txt_pendidikan;
+        person.agama = txt_agama;
+        person.photoKind = txt_exe;
+        person.signatureKind = txt_ettd;
+        person.warga = txt_warga;
+        person.suku = txt_suku;
+        personlists::fill(*st, person, personlists::Shown::Cleared);
     }
     if (txt_kelamin->currentText().isEmpty())
         step([&] { ui::fillCombo(txt_kelamin, *st, lists::jenisKelamin()); });

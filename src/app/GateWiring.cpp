@@ -26,6 +26,8 @@
 #include "books/Frm_cariperk.h"
 #include "books/BookSettings.h"
 #include "accessories/frm_catatan.h"
+#include "archive/DocRegisterForms.h"
+#include "archive/frm_docseting.h"
 
 namespace appwiring {
 
@@ -163,6 +165,25 @@ void wireGate(std::vector<Action>& t) {
     at(t, "renbk").run = [] { forms::get<frm_rencbk>()->show(); };
     at(t, "saldokas").run = [] { forms::get<Frm_Saldokas>()->show(); };
     at(t, "Anggarnol").run = [] { forms::get<frm_perkreset>()->show(); };
+
+    // The document archive: the register form that the code names is shown (loaded again when
+    // it was closed meanwhile), then corrects or deletes its current entry.
+    for (const archive::DocMember& m : archive::docMembers()) {
+        const QString form = QString::fromUtf8(m.form);
+        at(t, m.editCode).run = [form] {
+            if (auto* f = archive::getDocRegisterForm(form)) {
+                f->show();
+                f->benerKe();
+            }
+        };
+        at(t, m.deleteCode).run = [form] {
+            if (auto* f = archive::getDocRegisterForm(form)) {
+                f->show();
+                f->hapUs();
+            }
+        };
+    }
+    at(t, "setdoc").run = [] { forms::get<frm_docseting>()->show(); };
 
     // Bulk value replacement in the register.
     at(t, "rubahkrj").run = [] { forms::get<Frm_rubahkerja>()->show(); };

@@ -80,6 +80,8 @@
 #include "accessories/Telpon.h"
 #include "accessories/frm_Kalkulator.h"
 #include "accessories/tanggalan.h"
+#include "archive/DocRegisterForms.h"
+#include "archive/frm_docseting.h"
 
 namespace appwiring {
 
@@ -214,6 +216,23 @@ menutargets::Table menuTable() {
         // The financial reports.
         {QStringLiteral("frm_lapbk"), open<frm_lapbk>},
         {QStringLiteral("frm_lapkas"), open<frm_lapkas>},
+        // The document archive.
+        {QStringLiteral("frm_docpribadi1"), open<frm_docpribadi1>},
+        {QStringLiteral("frm_docpribadi2"), open<frm_docpribadi2>},
+        {QStringLiteral("frm_docpribadi3"), open<frm_docpribadi3>},
+        {QStringLiteral("frm_docpribadi4"), open<frm_docpribadi4>},
+        {QStringLiteral("frm_docpribadi5"), open<frm_docpribadi5>},
+        {QStringLiteral("Frm_doccam"), open<Frm_doccam>},
+        {QStringLiteral("frm_docund"), open<frm_docund>},
+        {QStringLiteral("Frm_DocKwitansi"), open<Frm_DocKwitansi>},
+        {QStringLiteral("frm_docusulan"), open<frm_docusulan>},
+        {QStringLiteral("Frm_docperdes"), open<Frm_docperdes>},
+        {QStringLiteral("frm_docPerijinan"), open<frm_docPerijinan>},
+        {QStringLiteral("frm_doclain"), open<frm_doclain>},
+        {QStringLiteral("frm_excelhadir"), open<frm_excelhadir>},
+        {QStringLiteral("frm_excellain"), open<frm_excellain>},
+        {QStringLiteral("Frm_bacaProgram"), open<Frm_bacaProgram>},
+        {QStringLiteral("frm_docseting"), open<frm_docseting>},
     };
 
 }

@@ -96,7 +96,8 @@ LapExcel lap_template(const QString& templateFile, const QString& workingName, O
     lap.workingName_ = workingName;
     const QString working = sys::mapPath(workingName);
     // A failed copy leaves an earlier working copy in use, as the reports expect.
-    if (!sys::copyFile(templateFile, workingName, true))
+    lap.copied_ = sys::copyFile(templateFile, workingName, true);
+    if (!lap.copied_)
         qWarning() << "report: template" << templateFile << "not copied to" << workingName;
     auto book = std::make_unique<office::Workbook>();
     if (!book->open(working)) {

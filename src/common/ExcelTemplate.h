@@ -71,6 +71,9 @@ public:
     // The file lap_tampil wrote, whether or not it could be opened; empty when nothing was
     // written.
     QString writtenPath() const { return written_; }
+    // Whether lap_template replaced the working copy with the template. A caller that must
+    // never show an earlier run's working copy stops when it is false.
+    bool templateCopied() const { return copied_; }
 
 private:
     friend LapExcel lap_template(const QString&, const QString&, OpenMode, const QString&);
@@ -83,6 +86,7 @@ private:
     QString workingName_;
     QString shown_;
     QString written_;
+    bool copied_ = false;
 };
 
 // templateFile: a name in the program folder ("BUKU.dll") or a full path (an archived file).

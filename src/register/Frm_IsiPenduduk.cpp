@@ -701,7 +701,9 @@ void Frm_IsiPenduduk::Form_Activate() {
         }
         for (const A& a : items) {
             const int flag = DocSeting::flagOf(a.name);
-            const bool off = flag >= int(row.size()) || db::asNumber(row[flag]) == 0;
+            // Only a stored 0 switches a group off: a flag that holds nothing keeps its item.
+            const bool off = flag < int(row.size()) && !row[flag].isNull() &&
+                             !db::asText(row[flag]).isEmpty() && db::asNumber(row[flag]) == 0;
             if (a.item->text().isEmpty() || off) a.item->setVisible(false);
         }
     });

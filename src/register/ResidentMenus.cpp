@@ -78,15 +78,22 @@ std::vector<std::pair<QAction*, const char*>> eventViews(Frm_IsiPenduduk& f) {
             {f.Mpdk26, "frm_lihatmati"}};
 }
 
+// "Pengelompokan Pen&yimpanan Surat": the document register forms of the archive groups.
+std::vector<std::pair<QAction*, const char*>> archiveGroups(Frm_IsiPenduduk& f) {
+    return {{f.Mpdk5011, "frm_docpribadi1"}, {f.Mpdk5012, "frm_docpribadi2"},
+            {f.Mpdk5013, "frm_docpribadi3"}, {f.Mpdk5014, "frm_docpribadi4"},
+            {f.Mpdk5015, "frm_docpribadi5"}, {f.Mpdk502, "frm_docund"},
+            {f.Mpdk503, "Frm_DocKwitansi"},  {f.Mpdk504, "frm_docusulan"},
+            {f.Mpdk505, "Frm_docperdes"},    {f.Mpdk506, "frm_docPerijinan"},
+            {f.Mpdk508, "frm_doclain"},      {f.Mpdk50b, "Frm_doccam"}};
+}
+
 }  // namespace
 
 void applyAvailability(Frm_IsiPenduduk& f) {
-    // Family card, event lists, other letters and the archive groups: their windows come with
-    // later parts of the program.
-    setEnabled({f.Mpdk5011,
-                f.Mpdk5012, f.Mpdk5013, f.Mpdk5014, f.Mpdk5015, f.Mpdk502, f.Mpdk503, f.Mpdk504,
-                f.Mpdk505, f.Mpdk506, f.Mpdk508, f.Mpdk50b},
-               false);
+    // The archive groups, once their register forms are part of the program.
+    for (const auto& [item, form] : archiveGroups(f))
+        if (item) item->setEnabled(menutargets::isWired(QString::fromLatin1(form)));
     if (f.Mpdk52) f.Mpdk52->setEnabled(menutargets::isWired(QStringLiteral("Telpon")));
     // The event lists, once their views are part of the program.
     for (const auto& [item, view] : eventViews(f))
@@ -129,6 +136,11 @@ void wire(Frm_IsiPenduduk& f) {
         QObject::connect(item, &QAction::triggered, &f, [name] { openEventView(name); });
     }
     connect(f.surkp1, f, surkp1_Click);
+    for (const auto& [item, form] : archiveGroups(f)) {
+        if (!item) continue;
+        const QString name = QString::fromLatin1(form);
+        QObject::connect(item, &QAction::triggered, &f, [&f, name] { openArchiveGroup(f, name); });
+    }
     applyAvailability(f);
 }
 
@@ -142,6 +154,14 @@ void openEventView(const QString& view) {
     } else if (auto* flag = v->findChild<QLabel*>(QStringLiteral("dt_cari"))) {
         flag->setText(QStringLiteral("pdk"));
     }
+}
+
+void openArchiveGroup(Frm_IsiPenduduk& f, const QString& form) {
+    if (!menutargets::isWired(form)) return;
+    // The resident on screen into the merge record first, so that a document opened from the
+    // group shows this resident.
+    f.IsiDoc();
+    if (ui::Form* g = menutargets::get(form)) g->show();
 }
 
 void RecSurat(Frm_IsiPenduduk& f, db::Database* desalog) {

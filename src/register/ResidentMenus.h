@@ -3,7 +3,7 @@
 // ("Berkas Surat - Menyurat", "Berkas Data"), the family-card number correction, the notes items,
 // the change of user and the phone book, the family card of the resident shown and the
 // identity-card application. Items whose windows belong to parts of the program not built yet
-// (event lists, archive groups, other letters) stay disabled.
+// (event lists, archive groups, other letters) stay disabled until they are.
 //
 // Frm_IsiPenduduk calls wire() once its menus exist, and its RecSurat / RecData call the two
 // procedures of the same names here.
@@ -33,6 +33,10 @@ void applyAvailability(Frm_IsiPenduduk& form);
 void RecSurat(Frm_IsiPenduduk& form, db::Database* desalog = nullptr);
 // The same for the register's change log into mnp_rec2a..e; the first missing text ends it.
 void RecData(Frm_IsiPenduduk& form, db::Database* desalog = nullptr);
+
+// An archive item of "Pengelompokan Pen&yimpanan Surat": the resident on screen into the merge
+// record (IsiDoc), then the group's register form shown modeless.
+void openArchiveGroup(Frm_IsiPenduduk& form, const QString& registerForm);
 
 // The companion program for other letters, a program file of the program folder.
 inline constexpr const char kSuratLainProgram[] = "SuratLain.exe";

@@ -128,8 +128,13 @@ TEST_F(ResidentMenusTest, OtherCorrectionsAreMadeInTheBoxes) {
 
 TEST_F(ResidentMenusTest, ItemsOfLaterWindowsStayDisabled) {
     residentmenu::applyAvailability(*f);
-    for (QAction* a : {f->Mpdk5011, f->Mpdk508})
-        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    // The archive groups follow their register forms' wiring.
+    EXPECT_EQ(f->Mpdk5011->isEnabled(), menutargets::isWired("frm_docpribadi1"));
+    EXPECT_EQ(f->Mpdk508->isEnabled(), menutargets::isWired("frm_doclain"));
+    menutargets::unwire("frm_doclain");
+    residentmenu::applyAvailability(*f);
+    EXPECT_FALSE(f->Mpdk508->isEnabled());
+    menutargets::reset();
     // The event lists follow their views' wiring.
     EXPECT_EQ(f->Mpdk23->isEnabled(), menutargets::isWired("Frm_lihatkelahiran"));
     EXPECT_EQ(f->Mpdk26->isEnabled(), menutargets::isWired("frm_lihatmati"));

@@ -107,7 +107,19 @@ const std::set<QString> kWired = {"Suntingsurat", "Aturkunci1", "USER", "foto1",
                                    // the land and building tax
                                    "mastersppt", "resetsppt", "Isinjop", "qvkzpaq", "byrsppt", "isiDPT", "HapusDPT",
                                    // the resident notes
-                                   "iCatatan"};
+                                   "iCatatan",
+
+                                   // the document archive
+                                   "setdoc", "Bacaprogram", "Bacaprogramhapus", "doccamedit",
+                                   "doccamhapus", "dockwitansiedit", "dockwitansihapus",
+                                   "doclainedit", "doclainhapus", "docperdesedit", "docperdeshapus",
+                                   "docperijinanedit", "docperijinanhapus", "docpribadi1edit",
+                                   "docpribadi1hapus", "docpribadi2edit", "docpribadi2hapus",
+                                   "docpribadi3edit", "docpribadi3hapus", "docpribadi4edit",
+                                   "docpribadi4hapus", "docpribadi5edit", "docpribadi5hapus",
+                                   "docundedit", "docundhapus", "docusulanedit", "docusulanhapus",
+                                   "excelhadiredit", "excelhadirhapus", "excellainedit",
+                                   "excellainhapus"};
 
 class Gate : public Office {
 protected:

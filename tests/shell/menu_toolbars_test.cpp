@@ -239,10 +239,10 @@ TEST_F(MenuToolbars, FormButtonsOfLaterSubsystemsAreDisabledAndReportWhenPressed
     for (const char* form : {"Telpon", "tanggalan", "frmAbout"}) menutargets::unwire(QString::fromLatin1(form));
     Menu_Utama* m = menu();
     activate();
-    for (const char* key : {"telp_bar", "Tgl_bar"})
+    for (const char* key : {"telp_bar"})
         EXPECT_FALSE(m->toolbarButton(1, QString::fromLatin1(key))->isEnabled()) << key;
     for (const char* key : {"Master", "lair_mst", "lairm_st", "datang_st", "Pindah_st", "pbb_bar", "barban", "barhps", "metu", "ca1",
-                            "kk_bar", "mati_st", "jornal_Bar", "lap_bar"})
+                            "kk_bar", "mati_st", "jornal_Bar", "lap_bar", "Tgl_bar"})
         EXPECT_TRUE(m->toolbarButton(1, QString::fromLatin1(key))->isEnabled()) << key;
     for (const char* key : {"bartelp", "bartgl", "tentang"})
         EXPECT_FALSE(m->toolbarButton(3, QString::fromLatin1(key))->isEnabled()) << key;

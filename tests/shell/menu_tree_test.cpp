@@ -382,12 +382,12 @@ TEST_F(MenuTreeForm, EnabledExactlyWhenTheTargetIsBuilt) {
         "Pop80",
         // the accessories
         "apl1_st", "apl3_st", "info1",
+        // the document archive
+        "menu_progliane", "liyo2_st", "Md00111", "Md00120", "Md00101", "Md00109",
     };
     // Forms of later subsystems that the menu opens directly: offered only once wired.
     const QStringList waiting = {
-        "menu_progliane", "Md00111",
-        "Md00120",
-        "apl2_st", "liyo2_st",
+        "apl2_st",
     };
     for (const QString& n : reachable) EXPECT_TRUE(m->menuItem(n)->isEnabled()) << n.toStdString();
     for (const QString& n : waiting) EXPECT_FALSE(m->menuItem(n)->isEnabled()) << n.toStdString();

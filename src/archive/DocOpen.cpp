@@ -1,0 +1,135 @@
+// Opening the current entry of a register form: the common head (the file must be there and
+// not empty), then the family's road: a new document in the word processor, a working copy in
+// the spreadsheet program, or the file started as a program. The mixed family chooses the road
+// by the entry's kind. The registered file itself is never written.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "archive/DocRegisterForm.h"
+#include "common/ExcelTemplate.h"
+#include "common/Layouts.h"
+#include "common/WordMerge.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Launcher.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/Dialogs.h"
+
+namespace archive {
+
+namespace {
+
+const QString kErrorTitle = QStringLiteral("ERROR SYSTEM");
+
+// The working copy of the spreadsheet entries, shared with the period-report recaps.
+const QString kWorkingCopy = QStringLiteral("Laporan.xls");
+
+// A document the word processor cannot merge is copied under a new name in the program folder
+// ("<name>-<n>.<kind>"), so that what the user changes never reaches the registered file.
+QString copyBesideLetters(const QString& path) {
+    const QFileInfo fi(path);
+    const QDir dir(sys::programDir());
+    const QString suffix = fi.suffix().isEmpty() ? QString() : QLatin1Char('.') + fi.suffix();
+    for (int n = 1; n < 100000; ++n) {
+        const QString candidate =
+            dir.filePath(QStringLiteral("%1-%2%3").arg(fi.completeBaseName()).arg(n).arg(suffix));
+        QFile f(candidate);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (QFileInfo::exists(candidate)) continue;
+            return {};
+        }
+        f.close();
+        if (sys::copyFile(path, candidate, true)) return candidate;
+        QFile::remove(candidate);
+        return {};
+    }
+    return {};
+}
+
+}  // namespace
+
+void DocRegisterForm::Mbuka() {
+    QString lokasi;
+    if (member_.family == Family::Mixed) {
+        // The kind alone chooses the road: "Word" exactly, anything else is a workbook.
+        const bool word = !dt_ || !dt_->hasCurrent() || field(DocGroup::Jenis) == QLatin1String("Word");
+        lokasi = field(DocGroup::Lokasi);
+        const QString path = existingFile(lokasi);
+        if (path.isEmpty()) return;
+        if (word) openAsDocument(lokasi, path);
+        else openAsWorkbook(lokasi, path, field(DocGroup::Lembar));
+        return;
+    }
+    lokasi = field(DocGroup::Lokasi);
+    const QString lembar = member_.family == Family::Spreadsheet ? field(DocGroup::Lembar) : QString();
+    const QString path = existingFile(lokasi);
+    if (path.isEmpty()) return;
+    switch (member_.family) {
+    case Family::Word: openAsDocument(lokasi, path); break;
+    case Family::Spreadsheet: openAsWorkbook(lokasi, path, lembar); break;
+    case Family::Program: startAsProgram(path); break;
+    case Family::Mixed: break;
+    }
+}
+
+QString DocRegisterForm::existingFile(const QString& lokasi) {
+    // A path of an older doc.dll ("D:\Arsip\x.doc") is read through the drive mapping.
+    const QString path = lokasi.isEmpty() ? QString() : sys::mapPath(lokasi);
+    if (!path.isEmpty() && sys::fileExists(path) && sys::length(path) > 0) return path;
+    ui::msgBox(QStringLiteral("Pendukung ") + lokasi + QStringLiteral(" belum ketemu"),
+               ui::OK | ui::Critical, kErrorTitle);
+    return {};
+}
+
+void DocRegisterForm::openAsDocument(const QString& lokasi, const QString& path) {
+    if (QFileInfo(path).suffix().compare(QStringLiteral("docx"), Qt::CaseInsensitive) == 0) {
+        // A new document from the registered file, with the resident merge record as its data;
+        // the registered file is only read.
+        common::wordMerge(path, QString::fromUtf8(dbfile::Keterangan),
+                          QStringLiteral("Pendukung ") + lokasi + QStringLiteral(" belum ketemu"),
+                          {}, true);
+        return;
+    }
+    // Other kinds (.doc, .rtf, .txt) cannot be merged here: a copy is opened as it is.
+    const QString copy = copyBesideLetters(path);
+    if (copy.isEmpty()) {
+        ui::msgBox(QStringLiteral("Dokumen tidak dapat disalin ke folder program:\n") +
+                       QDir::toNativeSeparators(path),
+                   ui::OK | ui::Critical, kErrorTitle);
+        return;
+    }
+    if (!sys::Launcher::instance().openDocument(copy))
+        ui::msgBox(QStringLiteral("Dokumen tidak dapat dibuka:\n") + QDir::toNativeSeparators(copy),
+                   ui::OK | ui::Critical, kErrorTitle);
+}
+
+void DocRegisterForm::openAsWorkbook(const QString& lokasi, const QString& path,
+                                     const QString& lembar) {
+    common::LapExcel lap =
+        common::lap_template(path, kWorkingCopy, common::OpenMode::CopyItself, lembar);
+    if (!lap.templateCopied()) {
+        // The working copy is held (still open) or cannot be written: showing it would show
+        // another file than the one chosen.
+        ui::msgBox(QStringLiteral("Lembar kerja ") + lokasi +
+                       QStringLiteral(" tidak dapat disalin ke ") + kWorkingCopy +
+                       QStringLiteral(".\nTutup dulu lembar kerja yang masih terbuka, lalu ulangi."),
+                   ui::OK | ui::Critical, kErrorTitle);
+        return;
+    }
+    switch (common::lap_tampil(lap)) {
+    case common::Tampil::Opened: break;
+    case common::Tampil::NotOpened: common::tellNotOpened(lap.writtenPath(), kErrorTitle); break;
+    case common::Tampil::NotWritten:
+        ui::msgBox(QStringLiteral("Lembar kerja ") + lokasi + QStringLiteral(" tidak dapat dibuka."),
+                   ui::OK | ui::Critical, kErrorTitle);
+        break;
+    }
+}
+
+void DocRegisterForm::startAsProgram(const QString& path) {
+    // The file itself with no arguments, never through a shell; a start that fails is passed
+    // over and the form stays as it was.
+    sys::Launcher::instance().startProgram(path, {}, sys::WindowStyle::Normal);
+}
+
+}  // namespace archive

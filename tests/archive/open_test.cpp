@@ -1,0 +1,232 @@
+// Opening the current entry: the missing-file message, the word-processor road (a merged new
+// document, or a copy of other kinds), the spreadsheet road (the working copy replaced, never an
+// earlier one shown), the program road, and the mixed groups choosing by the entry's kind.
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "archive/DocRegisterForm.h"
+#include "archive_fixture.h"
+#include "common/LayoutsSmall.h"
+#include "platform/office/Letter.h"
+#include "platform/office/TemplateBuilder.h"
+#include "platform/office/Workbook.h"
+#include "register/Frm_IsiPenduduk.h"
+
+namespace archivetest {
+namespace {
+
+class OpenEntry : public ArchiveTest {
+protected:
+    // A letter document with a merge field for the resident's name.
+    QString docx(const QString& name) {
+        const QString source = files + "/letter.xml";
+        QFile f(source);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                               "<letter title=\"Uji\"><p>Kepada «F8» di tempat</p></letter>\n")
+                    .toUtf8());
+        f.close();
+        const QString out = files + "/" + name;
+        QString error;
+        EXPECT_TRUE(office::buildTemplate(source, out, &error)) << error.toStdString();
+        return out;
+    }
+    // A workbook with two cells on its sheet "Data".
+    QString xlsx(const QString& name, const QString& a1) {
+        office::Workbook book;
+        office::Sheet* s = book.addSheet(QStringLiteral("Data"));
+        s->setText(1, 1, a1);
+        s->setNumber(2, 1, 42);
+        const QString out = files + "/" + name;
+        EXPECT_TRUE(book.saveAs(out)) << book.errorString().toStdString();
+        return out;
+    }
+    void mergeName(const QString& name) {
+        auto ket = office->open(QString::fromUtf8(dbfile::Keterangan));
+        ket->update(QString::fromUtf8(OfficeAddressList::Table), {}, {{8, name}});
+    }
+    static QString letterText(const QString& path) {
+        office::Letter l;
+        EXPECT_TRUE(l.open(path)) << path.toStdString();
+        return l.text();
+    }
+    static QByteArray bytes(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(OpenEntry, MissingEmptyOrNoFileGivesTheMessageAndOpensNothing) {
+    const QString empty = file("kosong.doc", "");
+    struct Case {
+        const char* form;
+        const char* table;
+        QString lokasi;   // null: the group has no rows
+    };
+    const Case cases[] = {
+        {"frm_docund", "Undangan", files + "/hilang.doc"},
+        {"frm_docund", "Undangan", empty},
+        {"frm_docund", "Undangan", ""},
+        {"frm_docund", "Undangan", files},   // a folder is no file
+        {"frm_excelhadir", "Daftar Hadir", QString()},
+        {"Frm_bacaProgram", "File_load", files + "/hilang.exe"},
+        {"frm_docpribadi2", "Pribadi2", QString()},
+        {"frm_docpribadi2", "Pribadi2", files + "/hilang.xls"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + " " + c.lokasi.toStdString());
+        doc->remove(QString::fromUtf8(c.table), {});
+        if (!c.lokasi.isNull()) add(c.table, {"Excel", "entri", c.lokasi, ""});
+        archive::DocRegisterForm* f = open(c.form);
+        boxes->clear();
+        f->openButton()->click();
+        ASSERT_EQ(boxes->boxes.size(), 1u);
+        EXPECT_EQ(boxes->last().text, "Pendukung " + c.lokasi + " belum ketemu");
+        EXPECT_EQ(boxes->last().title, "ERROR SYSTEM");
+        EXPECT_EQ(boxes->last().icon, ui::Critical);
+        EXPECT_EQ(boxes->last().buttons, ui::OK);
+        f->unload();
+    }
+    EXPECT_TRUE(office->launcher().starts.empty());
+    EXPECT_FALSE(QFile::exists(office->path("Laporan.xls")));
+}
+
+TEST_F(OpenEntry, ADocxIsMergedIntoANewDocumentAndStaysUntouched) {
+    const QString path = docx("undangan.docx");
+    const QByteArray before = bytes(path);
+    add("Undangan", {"", "Undangan", path, ""});
+    mergeName(QStringLiteral("SITI AMINAH"));
+    archive::DocRegisterForm* f = open("frm_docund");
+    f->openButton()->click();
+    f->DBGrid1_DblClick();   // a double-click opens the same way
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    ASSERT_EQ(opened().size(), 2u);
+    EXPECT_NE(opened()[0], opened()[1]);
+    for (const QString& letter : opened()) {
+        EXPECT_EQ(QFileInfo(letter).absolutePath(), QDir(office->programDir()).absolutePath());
+        EXPECT_EQ(letterText(letter), "Kepada SITI AMINAH di tempat");
+    }
+    EXPECT_EQ(bytes(path), before);
+}
+
+TEST_F(OpenEntry, OtherDocumentsAreOpenedAsACopy) {
+    const QString rtf = file("surat.rtf", "{\\rtf1 Surat}");
+    add("DocLain", {"", "Surat", rtf, ""});
+    archive::DocRegisterForm* f = open("frm_doclain");
+    f->openButton()->click();
+    ASSERT_EQ(opened().size(), 1u);
+    const QString copy = opened()[0];
+    EXPECT_NE(copy, rtf);
+    EXPECT_TRUE(copy.endsWith(".rtf"));
+    EXPECT_EQ(QFileInfo(copy).absolutePath(), QDir(office->programDir()).absolutePath());
+    EXPECT_EQ(bytes(copy), "{\\rtf1 Surat}");
+    EXPECT_EQ(bytes(rtf), "{\\rtf1 Surat}");
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+}
+
+TEST_F(OpenEntry, AnOlderDriveLetterPathIsReadThroughTheDriveMapping) {
+    QDir().mkpath(office->driveC() + "/Arsip");
+    QFile f(office->driveC() + "/Arsip/lama.txt");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("lama");
+    f.close();
+    add("Perijinan", {"", "Lama", "C:\\Arsip\\lama.txt", ""});
+    open("frm_docPerijinan")->openButton()->click();
+    ASSERT_EQ(opened().size(), 1u);
+    EXPECT_EQ(bytes(opened()[0]), "lama");
+}
+
+TEST_F(OpenEntry, AWorkbookReplacesTheWorkingCopyWhichIsOpened) {
+    // An earlier report's working copy.
+    xlsx("lama.xlsx", "LAPORAN LAMA");
+    ASSERT_TRUE(QFile::copy(files + "/lama.xlsx", office->path("Laporan.xls")));
+    const QString path = xlsx("hadir.xlsx", "DAFTAR HADIR RAPAT");
+    const QByteArray before = bytes(path);
+    add("Daftar Hadir", {"", "Hadir", path, ""});
+    open("frm_excelhadir")->openButton()->click();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    ASSERT_EQ(opened().size(), 1u);
+    EXPECT_EQ(QFileInfo(opened()[0]).fileName(), "Laporan.xlsx");
+    office::Workbook shown;
+    ASSERT_TRUE(shown.open(opened()[0]));
+    ASSERT_NE(shown.sheet(QStringLiteral("Data")), nullptr);
+    EXPECT_EQ(shown.sheet(QStringLiteral("Data"))->value(1, 1).toString(), "DAFTAR HADIR RAPAT");
+    EXPECT_EQ(shown.sheet(QStringLiteral("Data"))->value(2, 1).toDouble(), 42);
+    EXPECT_EQ(bytes(path), before);
+}
+
+TEST_F(OpenEntry, AWorkingCopyThatCannotBeReplacedIsToldAndNothingOpens) {
+    const QString path = xlsx("hadir.xlsx", "BARU");
+    add("File_ex", {"", "Data", path, "Data"});
+    // The working copy's place is taken by something that cannot be replaced.
+    ASSERT_TRUE(QDir().mkpath(office->path("Laporan.xls")));
+    open("frm_excellain")->openButton()->click();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_TRUE(boxes->last().text.contains("Laporan.xls"));
+    EXPECT_EQ(boxes->last().title, "ERROR SYSTEM");
+    EXPECT_TRUE(office->launcher().starts.empty());
+}
+
+TEST_F(OpenEntry, AProgramIsStartedItselfWithoutArguments) {
+    const QString exe = file("alat kantor.exe", "MZ");
+    add("File_load", {"", "Alat", exe, ""});
+    archive::DocRegisterForm* f = open("Frm_bacaProgram");
+    f->openButton()->click();
+    ASSERT_EQ(office->launcher().starts.size(), 1u);
+    const auto& s = office->launcher().starts[0];
+    EXPECT_EQ(s.kind, sys::RecordingLauncher::Start::Program);
+    EXPECT_EQ(s.target, exe);
+    EXPECT_TRUE(s.args.isEmpty());
+    EXPECT_TRUE(f->isVisible());
+    // A program that cannot start is passed over.
+    office->launcher().succeed = false;
+    f->openButton()->click();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+}
+
+TEST_F(OpenEntry, MixedGroupsChooseTheRoadByTheExactKind) {
+    const QString path = xlsx("data.xlsx", "DATA");
+    struct Case {
+        const char* jenis;
+        bool asDocument;
+    };
+    const Case cases[] = {{"Word", true},  {"Excel", false}, {"word", false},
+                          {"WORD", false}, {"Word ", false}, {"", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("Jenis '") + c.jenis + "'");
+        doc->remove(QStringLiteral("Pribadi4"), {});
+        add("Pribadi4", {QString::fromUtf8(c.jenis), "Data", path, ""});
+        office->launcher().starts.clear();
+        archive::DocRegisterForm* f = open("frm_docpribadi4");
+        f->openButton()->click();
+        ASSERT_EQ(opened().size(), 1u);
+        // The document road opens a copy of the file; the spreadsheet road the working copy.
+        EXPECT_EQ(QFileInfo(opened()[0]).fileName() == "Laporan.xlsx", !c.asDocument);
+        EXPECT_EQ(QFileInfo(opened()[0]).fileName().startsWith("data-"), c.asDocument);
+        f->unload();
+    }
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+}
+
+TEST_F(OpenEntry, FromTheResidentFormTheDocumentShowsThatResident) {
+    const QString path = docx("kwitansi.docx");
+    add("Kwitansi", {"", "Kwitansi", path, ""});
+    mergeName(QStringLiteral("ORANG LAIN"));
+    auto* r = forms::get<Frm_IsiPenduduk>();
+    r->show();
+    r->TXT_NAMA->setText(QStringLiteral("BUDI SANTOSO"));
+    ASSERT_TRUE(r->Mpdk503->isEnabled());
+    r->Mpdk503->trigger();
+    auto* f = forms::find<Frm_DocKwitansi>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    f->openButton()->click();
+    ASSERT_EQ(opened().size(), 1u);
+    EXPECT_TRUE(letterText(opened()[0]).contains("BUDI SANTOSO")) << letterText(opened()[0]).toStdString();
+}
+
+}  // namespace
+}  // namespace archivetest

@@ -1,6 +1,8 @@
 #include "archive/DocRegisterForm.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -81,6 +83,9 @@ void DocRegisterForm::build() {
     if (member_.family == Family::Program) setCaption(QStringLiteral("Memanggil File Program"));
     setFixedHeight(px(member_.clientHeightTwips));
     resize(px(member_.narrowTwips), px(member_.clientHeightTwips));
+    // Opens centred on the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 
     connect(openButton(), &QPushButton::clicked, this, [this] { Membuka_Click(); });
     connect(editButton(), &QPushButton::clicked, this, [this] { Pembetulan_Click(); });

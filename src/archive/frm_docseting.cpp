@@ -1,6 +1,8 @@
 #include "archive/frm_docseting.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -52,6 +54,9 @@ frm_docseting::~frm_docseting() = default;
 void frm_docseting::build() {
     setCaption(QStringLiteral("Setingan Identifikasi Daftar Data"));
     setFixedSize(px(7125), px(6690));
+    // Opens centred on the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     label(this, QStringLiteral("Uraian"), 0, 120, 2295, 495);
     label(this, QStringLiteral("Set masuk Kependudukan"), 2280, 120, 1215, 495);
     label(this, QStringLiteral("Nama Kelompok Penyimpanan Dokumen"), 3480, 120, 3495, 495);

@@ -24,7 +24,7 @@ TEST_F(RegisterForm, ToggleWidensAndNarrowsKeepingHeightAndPlace) {
     EXPECT_GT(f->width(), before.width());
     EXPECT_LE(f->File1->geometry().right(), f->width());
     EXPECT_EQ(f->height(), before.height());
-    EXPECT_EQ(f->pos(), before.topLeft());
+    EXPECT_EQ(f->geometry().topLeft(), before.topLeft());
     f->Command5_Click();
     EXPECT_EQ(f->Command5->text(), ">");
     EXPECT_EQ(f->width(), before.width());

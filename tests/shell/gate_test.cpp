@@ -262,6 +262,10 @@ TEST_F(Gate, EveryCodeThroughTheGateRightAndWrong) {
         if (e.section == 'R') {
             ASSERT_EQ(boxes->boxes.size(), 1u);
             EXPECT_EQ(boxes->boxes[0].text, "Kode Kunci anda salah");
+        } else if (code.endsWith(QLatin1String("hapus"))) {
+            // An archive deletion on a register form nobody chose a row in.
+            ASSERT_EQ(boxes->boxes.size(), 1u);
+            EXPECT_EQ(boxes->boxes[0].text, "Maaf, pilih dulu data yang dihapus");
         } else {
             EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
         }

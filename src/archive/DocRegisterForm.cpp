@@ -34,7 +34,7 @@ QPushButton* bigButton(QWidget* parent, const char* name, const QString& caption
     b->setAutoDefault(false);
     QFont f = b->font();
     f.setBold(true);
-    f.setPointSize(11);
+    f.setPointSize(10);
     b->setFont(f);
     b->setGeometry(px(left), px(120), px(1455), px(855));
     return b;

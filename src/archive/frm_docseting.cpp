@@ -57,9 +57,14 @@ void frm_docseting::build() {
     // Opens centred on the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    label(this, QStringLiteral("Uraian"), 0, 120, 2295, 495);
-    label(this, QStringLiteral("Set masuk Kependudukan"), 2280, 120, 1215, 495);
-    label(this, QStringLiteral("Nama Kelompok Penyimpanan Dokumen"), 3480, 120, 3495, 495);
+    for (QLabel* heading : {label(this, QStringLiteral("Uraian"), 0, 120, 2295, 495),
+                            label(this, QStringLiteral("Set masuk Kependudukan"), 2280, 120, 1215, 495),
+                            label(this, QStringLiteral("Nama Kelompok Penyimpanan Dokumen"), 3480,
+                                  120, 3495, 495)}) {
+        QFont f = heading->font();
+        f.setPointSize(8);
+        heading->setFont(f);
+    }
     label(this, QStringLiteral("Untuk File Excel dan Word"), 0, 600, 6975, 2415, "200, 230, 255");
     label(this, QStringLiteral("Untuk File Microsoft Word"), 0, 3240, 6975, 2535, "255, 255, 160");
     label(this, QStringLiteral("Untuk File Microsoft Excel"), 0, 5880, 6975, 735, "180, 240, 180");

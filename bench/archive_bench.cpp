@@ -5,7 +5,7 @@
 //   QDirListing         QDir::entryList with a case-blind name filter
 #include "RegisterFixture.h"
 
-#include "platform/ui/FileLists.h"
+#include "archive/Chooser.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,7 +35,7 @@ void BM_FileListFirst(benchmark::State& state) {
     bench::ensureApplication();
     const QString dir = folder();
     for (auto _ : state) {
-        ui::FileList list;
+        archive::FileList list;
         list.setPattern(QStringLiteral("*.do*"));
         list.setPath(dir);
         benchmark::DoNotOptimize(list.count());
@@ -46,7 +46,7 @@ BENCHMARK(BM_FileListFirst)->Unit(benchmark::kMillisecond);
 void BM_FileListSameTick(benchmark::State& state) {
     bench::ensureApplication();
     const QString dir = folder();
-    ui::FileList list;
+    archive::FileList list;
     list.setPattern(QStringLiteral("*.do*"));
     list.setPath(dir);
     for (auto _ : state) {

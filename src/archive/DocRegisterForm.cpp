@@ -8,13 +8,13 @@
 #include <QHeaderView>
 #include <QPushButton>
 
+#include "archive/Chooser.h"
 #include "archive/DocStore.h"
 #include "common/Layouts.h"
 #include "platform/db/Database.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/FileLists.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Timer.h"
 #include "shell/Frm_Pasword.h"
@@ -99,10 +99,10 @@ void DocRegisterForm::build() {
 
 void DocRegisterForm::buildChooser(int left) {
     const int width = px(2775);
-    Drive1 = new ui::DriveList(this);
+    Drive1 = new DriveList(this);
     Drive1->setObjectName(QStringLiteral("Drive1"));
     Drive1->setGeometry(left, px(120), width, px(315));
-    Dir1 = new ui::FolderList(this);
+    Dir1 = new FolderList(this);
     Dir1->setObjectName(QStringLiteral("Dir1"));
     Dir1->setGeometry(left, px(480), width, px(3015));
     int fileTop = 4080;
@@ -115,18 +115,18 @@ void DocRegisterForm::buildChooser(int left) {
     } else {
         fileTop = 3600;   // the file list takes the pattern box's place
     }
-    File1 = new ui::FileList(this);
+    File1 = new FileList(this);
     File1->setObjectName(QStringLiteral("File1"));
     File1->setGeometry(left, px(fileTop), width, px(8850 - fileTop));
 
-    connect(Drive1, &ui::DriveList::changed, this, [this](const QString&) { Drive1_Change(); });
-    connect(Drive1, &ui::DriveList::unreadable, this, [](const QString& root) {
+    connect(Drive1, &DriveList::changed, this, [this](const QString&) { Drive1_Change(); });
+    connect(Drive1, &DriveList::unreadable, this, [](const QString& root) {
         ui::msgBox(QStringLiteral("Drive ") + QDir::toNativeSeparators(root) +
                        QStringLiteral(" tidak dapat dibaca"),
                    ui::OK | ui::Exclamation, QStringLiteral("PERINGATAN"));
     });
-    connect(Dir1, &ui::FolderList::changed, this, [this](const QString&) { Dir1_Change(); });
-    connect(File1, &ui::FileList::chosen, this, [this](const QString&) { File1_DblClick(); });
+    connect(Dir1, &FolderList::changed, this, [this](const QString&) { Dir1_Change(); });
+    connect(File1, &FileList::chosen, this, [this](const QString&) { File1_DblClick(); });
 }
 
 QPushButton* DocRegisterForm::openButton() const {
@@ -292,7 +292,7 @@ void DocRegisterForm::File1_DblClick() {
         dt_->addNew();
         if (member_.family == Family::Mixed) dt_->setField(DocGroup::Jenis, jenis);
         dt_->setField(DocGroup::Uraian, answer);
-        dt_->setField(DocGroup::Lokasi, ui::joinPath(Dir1->path(), name));
+        dt_->setField(DocGroup::Lokasi, joinPath(Dir1->path(), name));
         dt_->update();
     } catch (const db::Error& e) {
         // A row that cannot be saved is dropped and the user told so; the table stays as it was.

@@ -29,13 +29,14 @@ class Recordset;
 }  // namespace db
 namespace ui {
 class BoundGrid;
-class DriveList;
-class FileList;
-class FolderList;
 class Timer;
 }  // namespace ui
 
 namespace archive {
+
+class DriveList;
+class FileList;
+class FolderList;
 
 // The four families: what the pattern box offers and how an entry is opened.
 enum class Family {
@@ -82,10 +83,10 @@ public:
     QPushButton* Command4 = nullptr;   // "Keluar"
     QPushButton* Command5 = nullptr;   // width toggle: ">" narrow, "<" wide
     ui::BoundGrid* DBGrid1 = nullptr;  // the group's entries, one column (`Uraian`)
-    ui::DriveList* Drive1 = nullptr;
-    ui::FolderList* Dir1 = nullptr;
+    DriveList* Drive1 = nullptr;
+    FolderList* Dir1 = nullptr;
     QComboBox* Combo1 = nullptr;       // file patterns; none in the spreadsheet family
-    ui::FileList* File1 = nullptr;
+    FileList* File1 = nullptr;
     ui::Timer* Timer1 = nullptr;       // 150 ms: the file list follows folder and pattern
 
     // The button captioned "Membuka" / "Pembetulan" (their control names swap in the mixed

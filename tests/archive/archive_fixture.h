@@ -21,7 +21,7 @@
 #include "platform/db/Database.h"
 #include "platform/sys/Launcher.h"
 #include "platform/ui/BoundGrid.h"
-#include "platform/ui/FileLists.h"
+#include "archive/Chooser.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/Timer.h"

@@ -11,7 +11,7 @@
 #include "archive/DocRegisterForms.h"
 #include "platform/office/TemplateBuilder.h"
 #include "platform/ui/BoundGrid.h"
-#include "platform/ui/FileLists.h"
+#include "archive/Chooser.h"
 #include "register/Frm_IsiPenduduk.h"
 #include "shell/UserStore.h"
 

@@ -108,7 +108,6 @@ const std::set<QString> kWired = {"Suntingsurat", "Aturkunci1", "USER", "foto1",
                                    "mastersppt", "resetsppt", "Isinjop", "qvkzpaq", "byrsppt", "isiDPT", "HapusDPT",
                                    // the resident notes
                                    "iCatatan",
-
                                    // the document archive
                                    "setdoc", "Bacaprogram", "Bacaprogramhapus", "doccamedit",
                                    "doccamhapus", "dockwitansiedit", "dockwitansihapus",

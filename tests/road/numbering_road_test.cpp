@@ -44,14 +44,16 @@ TEST_F(NumberingRoad, AFreshOfficeFirstLoginShowsBothSettingsAndTheCountersFollo
     Menu_Utama* m = forms::find<Menu_Utama>();
     ASSERT_NE(m, nullptr);
 
-    // Both settings forms are up; the letter numbers keep the main window aside.
+    // Both settings forms are up.
     auto* s = forms::find<frm_setSurat>();
     auto* sys = forms::find<frm_setsystem>();
     ASSERT_NE(s, nullptr) << "the first login showed no letter-number settings";
     ASSERT_NE(sys, nullptr) << "the first login showed no village settings";
     EXPECT_TRUE(s->isVisible());
     EXPECT_TRUE(sys->isVisible());
-    EXPECT_FALSE(m->isEnabled());
+    // The letter-number settings disabled the main window as they opened; the about box the
+    // login loads and unloads just before showing the main window enables it again.
+    EXPECT_TRUE(m->isEnabled());
     EXPECT_EQ(db::asInteger(log->select(QString::fromUtf8(NomorSurat::Table))[0][NomorSurat::Tahun]), 2026);
     shot(sys, QStringLiteral("road_frm_setsystem_first"));
     shot(s, QStringLiteral("road_frm_setSurat_first"));

@@ -30,13 +30,16 @@ class Recordset;
 namespace ui {
 class BoundGrid;
 class Timer;
+class DriveList;
+class FileList;
+class FolderList;
 }  // namespace ui
 
 namespace archive {
 
-class DriveList;
-class FileList;
-class FolderList;
+using ui::DriveList;
+using ui::FileList;
+using ui::FolderList;
 
 // The four families: what the pattern box offers and how an entry is opened.
 enum class Family {

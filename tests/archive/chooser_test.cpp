@@ -72,11 +72,13 @@ TEST_F(Chooser, DrivesHoldTheOfficeDriveAndTheMachinesRoot) {
     EXPECT_EQ(roots.front(), QDir::cleanPath(office->driveC()));
     EXPECT_TRUE(roots.contains("/"));
     QSignalSpy spy(&drives, &archive::DriveList::changed);
+    EXPECT_EQ(drives.drive(), roots.front()) << "the list starts on the office's drive";
     EXPECT_TRUE(drives.setDrive(office->driveC() + "/intel"));
     EXPECT_EQ(drives.drive(), roots.front());
+    EXPECT_EQ(spy.count(), 0) << "the drive chosen already: no change";
     EXPECT_TRUE(drives.setDrive(files));
     EXPECT_EQ(drives.drive(), drives.driveOf(files));
-    EXPECT_EQ(spy.count(), 2);
+    EXPECT_EQ(spy.count(), drives.driveOf(files) == roots.front() ? 0 : 1);
 }
 
 }  // namespace

@@ -141,7 +141,9 @@ std::vector<std::vector<QVariant>> duplicates(db::Database& dpt, const Entry& e)
     // order by rowid.
     const QString nikField = layouts::dpt().fields.at(Penduduk::KTP).name;
     const QString dateField = layouts::dpt().fields.at(Penduduk::TanggalLahir).name;
-    QString sql = QStringLiteral("SELECT rowid FROM \"%1\" WHERE \"%2\" = ?").arg(table, nikField);
+    // The NIK index is case-blind: it narrows the rows, the exact comparison decides.
+    QString sql = QStringLiteral("SELECT rowid FROM \"%1\" WHERE \"%2\" = ?1 COLLATE NOCASE AND \"%2\" = ?1")
+                      .arg(table, nikField);
     std::vector<long long> ids;
     for (const auto& r : dpt.query(sql, {e.nik})) ids.push_back(db::asInteger(r[0]));
     if (e.tanggalLahir.isValid()) {

@@ -1,5 +1,7 @@
 #include "exchange/ImportWindow.h"
 
+#include <QHeaderView>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -240,6 +242,14 @@ void ImportWindow::openSources() {
 void ImportWindow::bindWork() {
     if (work_) DBGrid1->bindTable(work_, kTable, gridColumns(target_));
     else DBGrid1->unbind();
+    // Every heading readable, a NIK and a card number shown whole.
+    if (!DBGrid1->model()) return;
+    const int digits = DBGrid1->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000000")) + 12;
+    for (int i = 0; i < DBGrid1->model()->columnCount(); ++i) {
+        int w = std::max(DBGrid1->columnWidth(i), DBGrid1->horizontalHeader()->sectionSizeHint(i));
+        if (i == 1 || i == 2) w = std::max(w, digits);
+        DBGrid1->setColumnWidth(i, w);
+    }
 }
 
 std::optional<long long> ImportWindow::width() const {

@@ -240,4 +240,17 @@ TEST(AccessFileRead, ValuesByPosition) {
     EXPECT_THROW(db::AccessFile(tmp.filePath("tidak.mdb")), db::Error);
 }
 
+// An empty "Pend": nothing enters the register, the run closes with its message.
+TEST_F(Simades, AnEmptyPendClosesWithItsMessage) {
+    const QString file = source({});
+    const QByteArray before = read(file);
+    boxes->push(ui::Answer::Ok);
+    run(file);
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->boxes[0].text, "Semua data Simades telah selesai ditransfer");
+    EXPECT_EQ(forms::find<frm_importsimades>(), nullptr);
+    EXPECT_EQ(pdd->count(QString::fromUtf8(Penduduk::Table)), 0);
+    EXPECT_EQ(read(file), before);
+}
+
 }  // namespace

@@ -223,6 +223,8 @@ TEST_F(MonthlyForm, AMonthsReportIsReadBackSheetBySheet) {
     ASSERT_TRUE(letter.open(office->path(QStringLiteral("DataLaporan/Pengantar Lapor bulan.doc"))));
     EXPECT_TRUE(letter.text().contains("SUKAMAJU"));
     EXPECT_EQ(letter.mergeFieldCount(), 0);
+    // The letterhead line carries the office's address once.
+    EXPECT_EQ(letter.text().count(QStringLiteral("Jl. Raya Sukamaju No. 1")), 1) << letter.text().toStdString();
     EXPECT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();   // the warning only
 }
 

@@ -64,7 +64,9 @@ TEST_F(NumberingRoad, AFreshOfficeFirstLoginShowsBothSettingsAndTheCountersFollo
     EXPECT_EQ(forms::find<frm_setsystem>(), nullptr);
 
     // Every counter is chosen by its own type: all editable, none yellow.
+    // The person clicks into the letter-number settings: the main window is enabled behind them.
     QApplication::setActiveWindow(s);
+    ui::ActiveForm::activate(s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return s->Timer1->ticks() > 0; }, 2000)) << "the timer does not run";
     for (int n = 4; n <= 23; ++n) EXPECT_TRUE(editable(s->noKeluar(n))) << n;
     // The resident certificate (type 11) moved onto counter 5: its own counter turns yellow and

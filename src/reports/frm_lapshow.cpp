@@ -97,9 +97,9 @@ QLabel* redLabel(QWidget* parent, const char* name, const QString& text) {
 
 }  // namespace
 
-const std::vector<frm_lapshow::ButtonSpec>& frm_lapshow::buttons() {
+const std::vector<frm_lapshow::LaunchButton>& frm_lapshow::buttons() {
     // clang-format off
-    static const std::vector<ButtonSpec> table = {
+    static const std::vector<LaunchButton> table = {
         {"Command1", kPopulation, "Laporan Kelahiran", "Melihat Data Kelahiran dengan kreteria tertentu", kGreen, A::Open, "frm_LapLair", "Lh", kEvents},
         {"Command2", kPopulation, "Laporan Meninggal", "Menampilkan warga meninggal dengan kreteria tertentu", kGreen, A::Open, "frm_lapmati", "Mn", kEvents},
         {"Command3", kPopulation, "Laporan Pendatang", "Menampilkan data pendatang dengan kreteria tertentu", kGreen, A::Open, "frm_lapdatang", "Dt", kEvents},
@@ -159,7 +159,7 @@ frm_lapshow::frm_lapshow() {
     Frame1->setObjectName(QStringLiteral("Frame1"));
 
     std::map<QString, QToolButton*> made;
-    for (const ButtonSpec& b : buttons()) {
+    for (const LaunchButton& b : buttons()) {
         const QString name = QString::fromLatin1(b.name);
         const bool thin = b.action == A::OpenList;
         QWidget* parent = b.tab == kFinance ? finance : b.tab == kVotersTab ? voters : population;
@@ -247,7 +247,7 @@ QToolButton* frm_lapshow::button(const QString& name) const {
 }
 
 void frm_lapshow::enableByWiring() {
-    for (const ButtonSpec& b : buttons()) {
+    for (const LaunchButton& b : buttons()) {
         QToolButton* w = button(QString::fromLatin1(b.name));
         if (!w) continue;
         // The companion program is looked for when pressed; everything else needs its window.
@@ -272,7 +272,7 @@ void frm_lapshow::click(const QString& name) {
     }
     QToolButton* w = button(name);
     if (!w || !w->isEnabled()) return;
-    for (const ButtonSpec& b : buttons())
+    for (const LaunchButton& b : buttons())
         if (name == QLatin1String(b.name)) return run(b);
 }
 
@@ -281,7 +281,7 @@ void frm_lapshow::closeLauncher() {
     unload();
 }
 
-void frm_lapshow::run(const ButtonSpec& b) {
+void frm_lapshow::run(const LaunchButton& b) {
     if (b.action == A::Companion) return Command24_Click();
     if (b.action == A::Monthly) return Command7_Click();
     QPointer<ui::Form> target = menutargets::get(QString::fromLatin1(b.target));

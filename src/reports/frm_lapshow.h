@@ -36,7 +36,7 @@ public:
         Monthly,     // the monthly report of the current month, unattended
         Companion,   // start the companion program; the launcher stays open
     };
-    struct ButtonSpec {
+    struct LaunchButton {
         const char* name;      // system name of the button
         int tab;               // 0 "Kependudukan", 1 "Keuangan", 4 "Pemilih"
         const char* caption;
@@ -47,7 +47,7 @@ public:
         const char* glyph;     // letters on its drawn picture
         unsigned picture;      // colour of the picture 0xRRGGBB
     };
-    static const std::vector<ButtonSpec>& buttons();
+    static const std::vector<LaunchButton>& buttons();
 
     // The companion program of "Rekap Mutasi ": one fixed file of the program folder.
     static QString companionFile();
@@ -83,6 +83,6 @@ protected:
     void Form_Unload(int& cancel) override;
 
 private:
-    void run(const ButtonSpec& spec);
+    void run(const LaunchButton& button);
     void closeLauncher();
 };

@@ -27,6 +27,7 @@
 #include "platform/ui/Forms.h"
 #include "reports/MutasiCount.h"
 #include "reports/MutasiSheets.h"
+#include "shell/MergeTerms.h"
 #include "shell/Menu_Utama.h"
 #include "common/Tunggu_Sebentar.h"
 
@@ -427,22 +428,7 @@ void frm_mutasi::letter() {
     }
     // The merge record as the resident letters write it, without a resident.
     try {
-        Menu_Utama* m = forms::find<Menu_Utama>();
-        residentmerge::Terms t;
-        if (m) {
-            t.kabupaten = m->sys_kab;
-            t.kecamatan = m->sys_kec;
-            t.desa = m->sys_desa;
-            t.istilahDukuh = m->panel(13);
-            t.istilahDesa = m->panel(14);
-            t.judulKepalaDesa = m->panel(15);
-            t.judulKepalaDukuh = m->toolbar4(9);
-            t.judulCamat = m->toolbar4(4);
-            t.judulBupati = m->toolbar4(10);
-            t.istilahKecamatan = m->toolbar4(2);
-            t.istilahKabupaten = m->toolbar4(5);
-            t.istilahPropinsi = m->toolbar4(7);
-        }
+        const residentmerge::Terms t = shellterms::mergeTerms(forms::find<Menu_Utama>());
         auto set = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
         std::vector<QVariant> setingan;
         if (auto rows = set->select(QString::fromUtf8(Setingan::Table), {}, {}, 1); !rows.empty())

@@ -62,7 +62,7 @@ protected:
     void SetUp() override {
         ReportTest::SetUp();
         // Only the launcher is the program's own here: every target stands in or is missing.
-        for (const frm_lapshow::ButtonSpec& b : frm_lapshow::buttons())
+        for (const frm_lapshow::LaunchButton& b : frm_lapshow::buttons())
             menutargets::unwire(QString::fromLatin1(b.target));
     }
     void TearDown() override {

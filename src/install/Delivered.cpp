@@ -4,6 +4,7 @@
 
 #include "common/Layouts.h"
 #include "common/LayoutsBooks.h"
+#include "common/Officials.h"
 #include "common/Password.h"
 #include "platform/db/Database.h"
 
@@ -286,14 +287,7 @@ const std::vector<MasterDefault>& masterDefaults() {
 // The positions of the officials' database; the identity-card blank captions its RT and RW
 // heads with the names of codes 12 and 13.
 void deliverPerangkat(db::Database& d, const FirstUser&) {
-    static const std::pair<int, const char*> kPositions[] = {
-        {1, "Kepala Desa"},       {2, "Kepala Dusun"},     {3, "Sekretaris Desa"},
-        {4, "Kaur Pemerintahan"}, {5, "Kaur Keuangan"},    {6, "Kaur Kesra"},
-        {7, "Kaur Pembangunan"},  {8, "Kaur Umum"},        {9, "Staf"},
-        {10, "BPD"},              {11, "LPMD"},            {Jabatan::KetuaRW, "RW"},
-        {Jabatan::KetuaRT, "RT"},
-    };
-    for (const auto& [code, name] : kPositions)
+    for (const auto& [code, name] : officials::deliveredPositions())
         d.insert(QString::fromUtf8(Jabatan::Table), {QString::number(code), QString::fromUtf8(name)});
 }
 

@@ -353,6 +353,54 @@ TEST_F(Blank, KindsBAndCAnotherSignerHeadsNewRegistrationAndNoPhoto) {
     EXPECT_EQ(v(book.sheet("Lama"), "B35"), ":");
 }
 
+TEST_F(Blank, AnOlderOfficialsFileGetsTheRtAndRwFieldsAndThePositions) {
+    // The officials' database of an earlier version: seven fields, no positions table.
+    const QString file = office->path(QString::fromUtf8(dbfile::Perangkat));
+    ASSERT_TRUE(QFile::remove(file));
+    {
+        auto old = db::Database::open(file, true);
+        db::TableLayout seven = layouts::perangkat();
+        seven.fields.resize(7);
+        old->createTable(seven);
+        old->insert(QString::fromUtf8(Perangkat::Table), {"1", "PAK KADUS", "", "Kepala Dusun", "2", "", "KRAJAN"});
+        old->insert(QString::fromUtf8(Perangkat::Table), {"2", "PAK RW", "", "Ketua RW", "12", "", "Krajan"});
+    }
+    residents();
+    office->open(QString::fromUtf8(dbfile::Setting))->update(QString::fromUtf8(Setingan::Table), {},
+        {{Setingan::RTRWdiBlanko, 1}});
+    open()->Command2->click();
+    const QString doc = lastDocument();
+    ASSERT_FALSE(doc.isEmpty()) << office->dialogs().describe().toStdString();
+    office::Workbook book;
+    ASSERT_TRUE(book.open(doc));
+    office::Sheet* l = book.sheet("Lama");
+    // The positions are there now; no official leads an RT or RW yet.
+    EXPECT_EQ(v(l, "A35"), "Ketua RT");
+    EXPECT_EQ(v(l, "A37"), "Ketua RW");
+    EXPECT_EQ(v(l, "D35"), "");
+    EXPECT_EQ(v(l, "D37"), "");
+    auto per = office->open(QString::fromUtf8(dbfile::Perangkat));
+    EXPECT_EQ(per->fieldCount(QString::fromUtf8(Perangkat::Table)), int(Perangkat::FieldCount));
+    EXPECT_EQ(per->count(QString::fromUtf8(Jabatan::Table)), 13);
+    const auto rows = per->select(QString::fromUtf8(Perangkat::Table));
+    ASSERT_EQ(rows.size(), 2u) << "the officials are kept";
+    EXPECT_EQ(db::asText(rows[1][Perangkat::Nama]), "PAK RW");
+    EXPECT_EQ(db::asText(rows[1][Perangkat::Dukuh]), "Krajan");
+
+    // The office enters the RW its head leads: the next blank names him.
+    per->update(QString::fromUtf8(Perangkat::Table), db::Criteria::eq(Perangkat::Nama, QStringLiteral("PAK RW")),
+                {{Perangkat::RW, "3"}});
+    forms::unloadAll();
+    ui::clearProgramEnded();
+    open()->Command2->click();
+    office::Workbook again;
+    ASSERT_TRUE(again.open(lastDocument()));
+    EXPECT_EQ(v(again.sheet("Lama"), "D37"), "PAK RW");
+    EXPECT_EQ(v(again.sheet("Lama"), "D35"), "");
+    EXPECT_EQ(office->open(QString::fromUtf8(dbfile::Perangkat))->count(QString::fromUtf8(Jabatan::Table)), 13)
+        << "a complete file is left as it is";
+}
+
 TEST_F(Blank, AMissingTemplateIsSaid) {
     residents();
     QFile::remove(office->path("Lembra201005.DLL"));

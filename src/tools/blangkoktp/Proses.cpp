@@ -14,6 +14,7 @@
 #include "common/LayoutsSetting.h"
 #include "common/LayoutsSmall.h"
 #include "common/Numbering.h"
+#include "common/Officials.h"
 #include "platform/db/Database.h"
 #include "platform/office/Workbook.h"
 #include "platform/sys/Paths.h"
@@ -134,6 +135,12 @@ void frm_formatktp::Proses() {
             const QString path = sys::mapPath(QString::fromUtf8(dbfile::Perangkat));
             if (!sys::fileExists(path)) throw db::Error(QStringLiteral("missing"));
             auto d = db::Database::open(path);
+            // A file of an earlier version gets the RT and RW fields and the positions first;
+            // one that cannot be written is read as it is.
+            try {
+                officials::upgrade(*d);
+            } catch (const std::exception&) {
+            }
             const auto rw = numberOf(blk(17));
             const auto rt = numberOf(blk(16));
             const QString hamlet = blk(15);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -48,9 +49,22 @@ Form1::Form1() {
     pal.setColor(QPalette::Window, QColor(0, 128, 0));
     setPalette(pal);
 
+    // The folder list shows only the sub-folders: the folder it is in is written above it, so
+    // the user sees which folder "HAPUS" would empty.
+    l_folder = new QLabel(this);
+    l_folder->setObjectName(QStringLiteral("l_folder"));
+    l_folder->setWordWrap(true);
+    QPalette white = l_folder->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    l_folder->setPalette(white);
+    QFont bold = l_folder->font();
+    bold.setBold(true);
+    l_folder->setFont(bold);
     Dir1 = new ui::FolderList(this);
     Dir1->setObjectName(QStringLiteral("Dir1"));
-    Dir1->setMinimumHeight(260);
+    Dir1->setMinimumHeight(240);
+    connect(Dir1, &ui::FolderList::changed, this,
+            [this](const QString& folder) { l_folder->setText(QDir::toNativeSeparators(folder)); });
     Command1 = new QPushButton(QStringLiteral("HAPUS"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setMinimumHeight(64);
@@ -63,6 +77,7 @@ Form1::Form1() {
     Command1->setEnabled(false);
 
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(l_folder);
     layout->addWidget(Dir1, 1);
     layout->addWidget(Command1);
     setFixedSize(420, 380);

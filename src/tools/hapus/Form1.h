@@ -24,6 +24,7 @@ public:
     Form1();
     ~Form1() override;
 
+    QLabel* l_folder = nullptr;        // the folder the list is in
     ui::FolderList* Dir1 = nullptr;
     QPushButton* Command1 = nullptr;   // "HAPUS"
     ui::Timer* Timer1 = nullptr;       // 150 ms

@@ -43,6 +43,13 @@ void regionCells(Sheet* s, const Head& h, const QString& title) {
     s->setText(4, 10, QStringLiteral(": ") + h.desa);
 }
 
+// The two title rows of an added sheet, high enough for their 20-point text (a row keeps the
+// default height of the normal font unless it is given one, and the titles would overlap).
+void titleRows(Sheet* s) {
+    s->setRowHeight(1, 26);
+    s->setRowHeight(2, 26);
+}
+
 // One balance row of "Lapor", columns 4-12, from the four groups.
 void balanceRow(Sheet* s, int row, const std::array<long long, 4>& g) {
     const long long v[9] = {g[WniL], g[WniP], g[WniL] + g[WniP], g[LainL], g[LainP],
@@ -176,6 +183,12 @@ void fillPendidikan(office::Workbook& book, const Head& h, const std::vector<Edu
     s->merge(Range(2, 1, 2, 5));
     s->setFontSize(Range(1, 1), 20);
     s->setFontSize(Range(2, 1), 20);
+    titleRows(s);
+    // One page wide: the five columns just fit a portrait page, and a viewer whose font runs
+    // a little wider would put the totals on a page of their own.
+    office::PageSetup page;
+    page.fitToWidth = 1;
+    s->setPageSetup(page);
     const char* headings[] = {"NO", "PENDIDIKAN", "Laki-laki", "Perempuan", "Jumlah"};
     for (int c = 0; c < 5; ++c) s->setText(4, c + 1, QString::fromUtf8(headings[c]));
     s->setBold(Range(4, 1, 4, 5));
@@ -237,6 +250,7 @@ void fillKelompokUmur(office::Workbook& book, const Head& h, const std::array<lo
     centre(s, Range(1, 1, 2, 32));
     s->setFontSize(Range(1, 1), 20);
     s->setFontSize(Range(2, 1), 20);
+    titleRows(s);
     s->setBold(Range(1, 1, 2, 32));
     const char* labels[] = {"'00-04", "'05-09", "'10-14", "'15-19", "'20-24", "'25-29", "'30-34", "'35-39",
                             "'40-44", "'45-49", "'50-54", "'55-59", "'60-64", "'65-69", "'>70"};

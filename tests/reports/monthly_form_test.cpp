@@ -421,5 +421,49 @@ TEST_F(MonthlyForm, TwentyEventsFrameTheirTotalAndSignBelowIt) {
     EXPECT_EQ(view.hAlign("M32"), "center");
 }
 
+TEST_F(MonthlyForm, ThePrintedSheetsAreLaidOutWhole) {
+    frm_mutasi* f = open();
+    f->runMonth(6, 2010);
+    const QString saved = reportPath(6, QStringLiteral("2010"));
+
+    // "LapBln": two tables, each with its level names; the columns between them that the run
+    // never writes are hidden, those it writes are shown.
+    XlsxView lapbln(saved, "xl/worksheets/sheet3.xml");
+    ASSERT_TRUE(lapbln.ok);
+    const auto hidden = [&](int col) {
+        for (pugi::xpath_node n : lapbln.sheet.select_nodes("//col"))
+            if (col >= n.node().attribute("min").as_int() && col <= n.node().attribute("max").as_int())
+                return n.node().attribute("hidden").as_bool();
+        return false;
+    };
+    QString shown;
+    for (int c = 1; c <= 21; ++c) shown += hidden(c) ? u'-' : QChar(u'A' + c - 1);
+    EXPECT_EQ(shown, "AB-DEF-HI--LMN--QR-TU");
+    office::Workbook book;
+    ASSERT_TRUE(book.open(saved));
+    EXPECT_EQ(cell(book, "LapBln", 18, 12), "TINGKAT PINDAH");
+    EXPECT_EQ(cell(book, "LapBln", 21, 12), "1. Antar Desa");
+    EXPECT_EQ(cell(book, "LapBln", 25, 12), "5. Luar Negeri");
+    EXPECT_EQ(cell(book, "LapBln", 19, 20), "WNA");
+    EXPECT_TRUE(lapbln.merges().contains("Q33:U33"));
+    EXPECT_EQ(cell(book, "LapBln", 33, 17), "H. Slamet");
+    EXPECT_EQ(lapbln.hAlign("Q33"), "center");
+
+    // The added sheets: title rows high enough for their 20-point titles; "Pendidikan" one
+    // page wide.
+    for (const char* part : {"xl/worksheets/sheet6.xml", "xl/worksheets/sheet7.xml"}) {
+        XlsxView v(saved, part);
+        ASSERT_TRUE(v.ok) << part;
+        for (const char* r : {"1", "2"}) {
+            const pugi::xml_node row = v.sheet.select_node((std::string("//row[@r='") + r + "']").c_str()).node();
+            EXPECT_GE(row.attribute("ht").as_double(), 26.0) << part << " row " << r;
+        }
+    }
+    XlsxView pendidikan(saved, "xl/worksheets/sheet6.xml");
+    EXPECT_EQ(cell(book, "Pendidikan", 2, 1), "BERDASAR PENDIDIKAN");
+    EXPECT_EQ(pendidikan.sheet.select_node("//pageSetup").node().attribute("fitToWidth").as_int(), 1);
+    EXPECT_TRUE(pendidikan.sheet.select_node("//sheetPr/pageSetUpPr[@fitToPage='1']").node());
+}
+
 }  // namespace
 }  // namespace rpt

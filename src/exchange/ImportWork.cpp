@@ -3,14 +3,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSet>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <type_traits>
 
 #include "common/Layouts.h"
 #include "common/Numbering.h"
 #include "common/PhotoFolder.h"
 #include "common/RegisterIds.h"
+#include "common/RegisterIndexes.h"
 #include "common/Voters.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Paths.h"
@@ -203,6 +210,52 @@ RowCheck::RowCheck(db::Database& target, bool numbers, QString nikPrefix)
     fields_.assign(l.fields.begin(), l.fields.begin() + WorkFields);
 }
 
+namespace {
+
+// The values of the JSON array `values` (text) that a row of `table` holds in field `field`:
+// numbers by the register number's index expression, text case-blind (a superset of the exact
+// match, which the look-up of the row decides).
+template <typename T>
+void held(db::Database& d, const char* table, int field, bool number, const QJsonArray& values, QSet<T>& out) {
+    const QString t = QString::fromUtf8(table);
+    if (values.isEmpty() || !d.hasTable(t)) return;
+    const QString col = db::quotedName(d.field(t, field).name);
+    const QString match = number ? registerindexes::noIndukValue(col) + QStringLiteral(" = CAST(j.value AS INTEGER)")
+                                 : col + QStringLiteral(" = j.value COLLATE NOCASE");
+    const auto rows = d.query(QStringLiteral("SELECT j.value FROM json_each(?) j WHERE EXISTS "
+                                             "(SELECT 1 FROM %1 WHERE %2)")
+                                  .arg(db::quotedName(t), match),
+                              {QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact))});
+    for (const auto& r : rows) {
+        if constexpr (std::is_same_v<T, long long>) out.insert(db::asText(r[0]).toLongLong());
+        else out.insert(db::asText(r[0]));
+    }
+}
+
+}  // namespace
+
+void RowCheck::expect(const std::vector<std::vector<QVariant>>& rows) {
+    if (!numbers_) return;
+    QJsonArray numbers, niks;
+    for (const auto& row : rows) {
+        const long long number = numbering::leadingValue(db::asText(row[Penduduk::NoInduk]));
+        const QString nik = db::asText(row[Penduduk::KTP]);
+        // Numbers go as text, exact whatever their size; a very long one is looked up alone.
+        if (number >= 1 && number < 100000000000000000LL && !numbersNamed_.contains(number)) {
+            numbersNamed_.insert(number);
+            numbers.append(QString::number(number));
+        }
+        if (nik.size() > nikPrefix_.size() && !niksNamed_.contains(nik)) {
+            niksNamed_.insert(nik);
+            niks.append(nik);
+        }
+    }
+    for (const char* table : {Penduduk::Table, Meninggal::Table, Pindah::Table, DataYangDihapus::Table}) {
+        held(target_, table, Penduduk::NoInduk, true, numbers, numbersHeld_);
+        held(target_, table, Penduduk::KTP, false, niks, niksHeld_);
+    }
+}
+
 QString RowCheck::why(const std::vector<QVariant>& row) {
     for (int f = 0; f < WorkFields; ++f) {
         const QString why = refusedValue(fields_[size_t(f)], f < int(row.size()) ? row[size_t(f)] : QVariant());
@@ -217,8 +270,12 @@ QString RowCheck::why(const std::vector<QVariant>& row) {
         return QStringLiteral("No. Induk %1 sudah dipakai baris sebelumnya").arg(text);
     if (!nik.isEmpty() && niksTaken_.contains(nik))
         return QStringLiteral("NIK %1 sudah dipakai baris sebelumnya").arg(nik);
-    const QString taken = registerids::whyTaken(target_, number >= 1 ? text : QString(), nik);
-    if (!taken.isEmpty()) return taken;
+    const bool mayHoldNumber = number >= 1 && (!numbersNamed_.contains(number) || numbersHeld_.contains(number));
+    const bool mayHoldNik = !nik.isEmpty() && (!niksNamed_.contains(nik) || niksHeld_.contains(nik));
+    if (mayHoldNumber || mayHoldNik) {
+        const QString taken = registerids::whyTaken(target_, number >= 1 ? text : QString(), nik);
+        if (!taken.isEmpty()) return taken;
+    }
     if (number >= 1) numbersTaken_.insert(number);
     if (!nik.isEmpty()) niksTaken_.insert(nik);
     return {};
@@ -231,9 +288,50 @@ QString Result::counts() const {
         .arg(declined);
 }
 
+namespace {
+
+// The rows of this run accepted so far, found again by NIK and by name, birth place and birth
+// date: the keys narrow, sameVoter decides, and matches come back in the order accepted.
+class AcceptedVoters {
+public:
+    void add(const std::vector<QVariant>& row) {
+        const size_t at = rows_.size();
+        rows_.push_back(&row);
+        const QString nik = db::asText(row[Penduduk::KTP]);
+        if (!nik.isEmpty()) byNik_[nik].push_back(at);
+        if (const QString k = key(row); !k.isEmpty()) byPerson_[k].push_back(at);
+    }
+    void matches(const std::vector<QVariant>& row, std::vector<std::vector<QVariant>>& out) const {
+        std::vector<size_t> found;
+        const QString nik = db::asText(row[Penduduk::KTP]);
+        if (!nik.isEmpty())
+            if (const auto it = byNik_.constFind(nik); it != byNik_.cend()) found = *it;
+        if (const QString k = key(row); !k.isEmpty())
+            if (const auto it = byPerson_.constFind(k); it != byPerson_.cend())
+                found.insert(found.end(), it->begin(), it->end());
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+        for (size_t at : found)
+            if (sameVoter(row, *rows_[at])) out.push_back(*rows_[at]);
+    }
+
+private:
+    static QString key(const std::vector<QVariant>& r) {
+        const QString nama = db::asText(r[Penduduk::Nama]), tempat = db::asText(r[Penduduk::TempatLahir]);
+        const QDate lahir = r[Penduduk::TanggalLahir].toDate();
+        if (nama.isEmpty() || tempat.isEmpty() || !lahir.isValid()) return {};
+        return nama.toCaseFolded() + u'\n' + tempat.toCaseFolded() + u'\n' + lahir.toString(Qt::ISODate);
+    }
+    std::vector<const std::vector<QVariant>*> rows_;
+    QHash<QString, std::vector<size_t>> byNik_, byPerson_;
+};
+
+}  // namespace
+
 Result transfer(db::Database& target, const QString& path, const Options& o) {
     Result result;
     const bool voter = o.target == Target::Voter;
+    const bool questions = voter && o.checkDouble;
     const auto progress = [&](long long done, long long all, int from, int span) {
         if (o.progress && all > 0) o.progress(from + int(span * done / all));
     };
@@ -255,41 +353,70 @@ Result transfer(db::Database& target, const QString& path, const Options& o) {
         const db::Rows work = target.select(workTable());
         if (ids.size() != work.size()) throw db::Error(QStringLiteral("berkas kerja berubah selama dibaca"));
         const long long all = (long long)work.size();
-        const bool listHasRows = voter && o.checkDouble && target.count(kTable) > 0;
         RowCheck check(target, !voter, o.nikPrefix);
 
-        // Every row checked first.
+        // The register is held from the first look-up to the commit: a number found free stays
+        // free. The voter list is held only while it is read, not while a question waits.
+        std::optional<db::Transaction> tx;
+        tx.emplace(target);
+        const bool listHasRows = questions && target.count(kTable) > 0;
+
+        // Every row checked first: its values and numbers, and for voters the matches on the list.
+        struct Checked {
+            std::vector<QVariant> row;
+            QString why;
+            std::vector<std::vector<QVariant>> listed;   // voters on the list it matches
+        };
+        std::vector<Checked> checked(work.size());
+        std::vector<std::vector<QVariant>> rows(work.size());
         for (long long i = 0; i < all; ++i) {
-            progress(i, all, 0, 50);
             const db::Row& w = work[size_t(i)];
-            Verdict v;
-            v.number = db::asText(w[Penduduk::NoInduk]);
-            v.name = db::asText(w[Penduduk::Nama]);
-            std::vector<QVariant> row(WorkFields);
-            for (int f = 0; f < WorkFields; ++f) row[f] = w[f];
+            std::vector<QVariant>& row = rows[size_t(i)];
+            row.assign(w.begin(), w.begin() + WorkFields);
             if (!voter) row[Penduduk::KodeRekam] = w[Penduduk::NoInduk];
             row[Penduduk::NamaBapak] = w[Penduduk::NamaBapak].isNull() ? QVariant() : QVariant(upper(w[Penduduk::NamaBapak]));
             row[Penduduk::NamaIbu] = w[Penduduk::NamaIbu].isNull() ? QVariant() : QVariant(upper(w[Penduduk::NamaIbu]));
-            row[Penduduk::FilePhoto] = newPhotoName(v.number, db::asText(w[Penduduk::FilePhoto]));
-            row[Penduduk::FileTTD] = newSignatureName(v.number, db::asText(w[Penduduk::FileTTD]));
+            const QString number = db::asText(w[Penduduk::NoInduk]);
+            row[Penduduk::FilePhoto] = newPhotoName(number, db::asText(w[Penduduk::FilePhoto]));
+            row[Penduduk::FileTTD] = newSignatureName(number, db::asText(w[Penduduk::FileTTD]));
+        }
+        check.expect(rows);
+        for (long long i = 0; i < all; ++i) {
+            progress(i, all, 0, 50);
+            const db::Row& w = work[size_t(i)];
+            Checked& c = checked[size_t(i)];
+            c.row = std::move(rows[size_t(i)]);
+            c.why = check.why(c.row);
+            if (c.why.isEmpty() && listHasRows)
+                c.listed = voters::duplicates(target, {db::asText(w[Penduduk::KTP]), db::asText(w[Penduduk::Nama]),
+                                                       db::asText(w[Penduduk::TempatLahir]),
+                                                       w[Penduduk::TanggalLahir].toDate()});
+        }
+        if (voter) {
+            tx->commit();
+            tx.reset();
+        }
 
-            const QString why = check.why(row);
-            if (!why.isEmpty()) {
+        // The verdicts in row order, the voter question asked for each match.
+        AcceptedVoters earlier;
+        accepted.reserve(work.size());
+        for (long long i = 0; i < all; ++i) {
+            const db::Row& w = work[size_t(i)];
+            Checked& c = checked[size_t(i)];
+            Verdict v;
+            v.number = db::asText(w[Penduduk::NoInduk]);
+            v.name = db::asText(w[Penduduk::Nama]);
+            if (!c.why.isEmpty()) {
                 v.kind = Verdict::Refused;
-                v.outcome = QStringLiteral("Ditolak: ") + why;
+                v.outcome = QStringLiteral("Ditolak: ") + c.why;
                 ++result.refused;
                 result.rows.push_back(v);
                 continue;
             }
             bool keep = true;
-            if (voter && o.checkDouble && (listHasRows || !accepted.empty())) {
-                const voters::Entry entry{db::asText(w[Penduduk::KTP]), db::asText(w[Penduduk::Nama]),
-                                          db::asText(w[Penduduk::TempatLahir]),
-                                          w[Penduduk::TanggalLahir].toDate()};
-                std::vector<std::vector<QVariant>> matches;
-                if (listHasRows) matches = voters::duplicates(target, entry);
-                for (const Planned& p : accepted)
-                    if (sameVoter(w.values(), p.values)) matches.push_back(p.values);
+            if (questions) {
+                std::vector<std::vector<QVariant>>& matches = c.listed;
+                earlier.matches(w.values(), matches);
                 for (const auto& m : matches) keep = o.ask ? o.ask(w.values(), m) : true;
             }
             if (!keep) {
@@ -302,10 +429,13 @@ Result transfer(db::Database& target, const QString& path, const Options& o) {
             }
             v.outcome = QStringLiteral("Dimasukkan");
             result.rows.push_back(v);
-            accepted.push_back({ids[size_t(i)][0].toLongLong(), std::move(row), result.rows.size() - 1, size_t(i)});
+            accepted.push_back({ids[size_t(i)][0].toLongLong(), std::move(c.row), result.rows.size() - 1, size_t(i)});
+            if (questions) earlier.add(accepted.back().values);
         }
+        checked.clear();
 
         if (accepted.empty() && declined.empty()) {
+            if (tx) tx->commit();
             if (o.progress) o.progress(0);
             return result;
         }
@@ -329,16 +459,23 @@ Result transfer(db::Database& target, const QString& path, const Options& o) {
                 result.rows[p.verdict].outcome += QStringLiteral("; tidak disalin: ") + notes.join(QStringLiteral("; "));
         }
 
-        // The rows: one transaction over the target and the work file.
-        const QString del = QStringLiteral("DELETE FROM %1.%2 WHERE rowid = ?").arg(kAlias, db::quotedName(kTable));
-        db::Transaction tx(target);
+        // The rows, through one prepared insert, and their work rows (and those of declined
+        // voters) in one delete: one transaction over the target and the work file.
+        if (!tx) tx.emplace(target);
         for (size_t k = 0; k < accepted.size(); ++k) {
             progress((long long)k, (long long)accepted.size(), 75, 25);
             target.insert(kTable, accepted[k].values);
-            target.exec(del, {accepted[k].rowid});
         }
-        for (long long id : declined) target.exec(del, {id});
-        tx.commit();
+        QStringList gone;
+        gone.reserve(qsizetype(accepted.size() + declined.size()));
+        for (const Planned& p : accepted) gone << QString::number(p.rowid);
+        for (long long id : declined) gone << QString::number(id);
+        target.exec(QStringLiteral("DELETE FROM %1.%2 WHERE rowid IN (SELECT value FROM json_each(?))")
+                        .arg(kAlias, db::quotedName(kTable)),
+                    {QStringLiteral("[%1]").arg(gone.join(u','))});
+        if (target.changes() != (long long)gone.size())
+            throw db::Error(QStringLiteral("berkas kerja berubah selama pemindahan"));
+        tx->commit();
         result.added = (long long)accepted.size();
         if (o.progress) o.progress(0);
     } catch (const std::exception& e) {

@@ -85,6 +85,11 @@ public:
     // Empty when the row (fields 0-55 of the target) is accepted; it is then remembered.
     QString why(const std::vector<QVariant>& row);
 
+    // Reads at once, by index, which register numbers and NIKs of the rows to come the register
+    // may hold; why() then looks in the register only for a row that may be taken (or one not
+    // named here). The verdicts stay the same, a run of many rows reads far less.
+    void expect(const std::vector<std::vector<QVariant>>& rows);
+
 private:
     db::Database& target_;
     std::vector<db::FieldDef> fields_;
@@ -92,6 +97,9 @@ private:
     QString nikPrefix_;
     QSet<long long> numbersTaken_;
     QSet<QString> niksTaken_;
+    // From expect(): the values named, and those of them the register may hold.
+    QSet<long long> numbersNamed_, numbersHeld_;
+    QSet<QString> niksNamed_, niksHeld_;
 };
 
 // Moves the rows of the work file at workPath into `target` (penduduk.mdb or dpt.mdb, table

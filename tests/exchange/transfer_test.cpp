@@ -126,6 +126,47 @@ TEST_F(Transfer, RefusesTakenNumbersAndValuesThatDoNotFit) {
     EXPECT_EQ(w->l_jmldata->text(), "4");
 }
 
+// The check of a run, with the numbers and NIKs read at once beforehand and without: the same
+// verdict for each row. Numbers are held by value in any of the four tables ("  12" is 12), a
+// NIK exactly (the case-blind index only narrows), odd characters and very long numbers too.
+TEST_F(Transfer, TheCheckReadInBulkGivesEveryRowTheSameVerdict) {
+    const auto put = [&](const char* table, const char* number, const char* nik, const char* nama) {
+        ResidentRow(QString::fromUtf8(number)).set(Penduduk::KTP, QString::fromUtf8(nik))
+            .set(Penduduk::Nama, QString::fromUtf8(nama)).insertInto(*pdd, QString::fromUtf8(table));
+    };
+    put(Penduduk::Table, "0000010", "3202aa", "HIDUP");
+    put(Meninggal::Table, "  12", "3202BB", "MATI");
+    put(Pindah::Table, "13", "3202\"cc\\", "PERGI");
+    put(DataYangDihapus::Table, "000014", "3202DD", "HAPUS");
+    struct Case { const char* number; const char* nik; const char* why; };
+    const Case cases[] = {
+        {"10", "", "sudah dipakai oleh HIDUP"},
+        {"0000012", "", "sudah dipakai oleh MATI (meninggal)"},
+        {"13x", "", "sudah dipakai oleh PERGI (pindah)"},
+        {"14", "", "sudah dipakai oleh HAPUS (data yang dihapus)"},
+        {"20", "3202AA", ""},   // the held NIK is 3202aa
+        {"21", "3202BB", "NIK 3202BB sudah dipakai oleh MATI (meninggal)"},
+        {"22", "3202\"cc\\", "sudah dipakai oleh PERGI (pindah)"},
+        {"23", "3202dd", ""},
+        {"99999999999999999999", "", ""},
+        {"24", "3202", ""},      // the region prefix alone is not looked for
+        {"020", "", "No. Induk 020 sudah dipakai baris sebelumnya"},
+    };
+    std::vector<std::vector<QVariant>> rows;
+    for (const Case& c : cases)
+        rows.push_back(ResidentRow(QString::fromUtf8(c.number)).set(Penduduk::KTP, QString::fromUtf8(c.nik)).values());
+    for (const bool bulk : {false, true}) {
+        importwork::RowCheck check(*pdd, true, QStringLiteral("3202"));
+        if (bulk) check.expect(rows);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const QString why = check.why(rows[i]);
+            const QString expected = QString::fromUtf8(cases[i].why);
+            if (expected.isEmpty()) EXPECT_EQ(why, "") << (bulk ? "bulk " : "") << cases[i].number;
+            else EXPECT_TRUE(why.contains(expected)) << (bulk ? "bulk " : "") << cases[i].number << ": " << why.toStdString();
+        }
+    }
+}
+
 // Pictures that would be read from outside the chosen folder or written outside the office's
 // folders, missing ones, and a target that exists already: left out and noted; the row goes in.
 TEST_F(Transfer, UnsafeAndMissingPicturesAreLeftOutAndNoted) {

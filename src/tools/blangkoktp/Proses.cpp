@@ -13,13 +13,12 @@
 #include "common/LayoutsPenduduk.h"
 #include "common/LayoutsSetting.h"
 #include "common/LayoutsSmall.h"
-#include "common/Numbering.h"
-#include "common/Officials.h"
 #include "platform/db/Database.h"
 #include "platform/office/Workbook.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
+#include "tools/blangkoktp/BlankLookups.h"
 
 namespace blangkoktp {
 namespace {
@@ -38,14 +37,6 @@ void boxes(office::Sheet* s, int row, const QString& value) {
     s->allBorders(office::Range(row, 4, row, int(value.size()) + 3));
 }
 
-// A number held as text or as a number; nothing when it holds no value at all.
-std::optional<long long> numberOf(const QVariant& v) {
-    if (v.isNull()) return std::nullopt;
-    const QString t = db::asText(v).trimmed();
-    if (t.isEmpty()) return std::nullopt;
-    return numbering::leadingValue(t);
-}
-
 // The first row of Setingan; empty fields when it cannot be read.
 std::vector<QString> settings() {
     std::vector<QString> s(Setingan::FieldCount);
@@ -59,8 +50,6 @@ std::vector<QString> settings() {
     }
     return s;
 }
-
-QString column(int field) { return db::quotedName(layouts::penduduk().fields[field].name); }
 
 }  // namespace
 
@@ -131,42 +120,17 @@ void frm_formatktp::Proses() {
 
     // 7. The heads of the resident's RT and RW.
     if (Check1->isChecked()) {
-        try {
-            const QString path = sys::mapPath(QString::fromUtf8(dbfile::Perangkat));
-            if (!sys::fileExists(path)) throw db::Error(QStringLiteral("missing"));
-            auto d = db::Database::open(path);
-            // A file of an earlier version gets the RT and RW fields and the positions first;
-            // one that cannot be written is read as it is.
-            try {
-                officials::upgrade(*d);
-            } catch (const std::exception&) {
-            }
-            const auto rw = numberOf(blk(17));
-            const auto rt = numberOf(blk(16));
-            const QString hamlet = blk(15);
-            for (const db::Row& r : d->select(QString::fromUtf8(Perangkat::Table))) {
-                if (int(r.size()) <= Perangkat::RW) break;
-                const auto itsRw = numberOf(r[Perangkat::RW]);
-                const auto itsRt = numberOf(r[Perangkat::RT]);
-                const bool sameHamlet =
-                    db::asText(r[Perangkat::Dukuh]).compare(hamlet, Qt::CaseInsensitive) == 0;
-                const bool sameRw = rw && itsRw && *rw == *itsRw;
-                if (sameRw && sameHamlet && (!itsRt || *itsRt == 0)) {
-                    put(lama, 37, 2, QStringLiteral(":"));
-                    put(lama, 37, 4, db::asText(r[Perangkat::Nama]));
-                }
-                if (sameRw && sameHamlet && rt && itsRt && *rt == *itsRt) {
-                    put(lama, 35, 2, QStringLiteral(":"));
-                    put(lama, 35, 4, db::asText(r[Perangkat::Nama]));
-                }
-            }
-            for (const db::Row& r : d->select(QString::fromUtf8(Jabatan::Table))) {
-                const long long code = numbering::leadingValue(db::asText(r[Jabatan::Kode]));
-                if (code == Jabatan::KetuaRW) put(lama, 37, 1, QStringLiteral("Ketua ") + db::asText(r[Jabatan::Nama]));
-                if (code == Jabatan::KetuaRT) put(lama, 35, 1, QStringLiteral("Ketua ") + db::asText(r[Jabatan::Nama]));
-            }
-        } catch (const std::exception&) {
+        const RtRwHeads heads = rtRwHeads(blk(15), blk(16), blk(17));
+        if (heads.rw) {
+            put(lama, 37, 2, QStringLiteral(":"));
+            put(lama, 37, 4, *heads.rw);
         }
+        if (heads.rt) {
+            put(lama, 35, 2, QStringLiteral(":"));
+            put(lama, 35, 4, *heads.rt);
+        }
+        if (heads.rwCaption) put(lama, 37, 1, *heads.rwCaption);
+        if (heads.rtCaption) put(lama, 35, 1, *heads.rtCaption);
     }
 
     // 8. The signer.
@@ -181,26 +145,8 @@ void frm_formatktp::Proses() {
         lama->pastePicture(kPhotoRow, kPhotoCol, l_photo, kPhotoHeight);
 
     // 10. The head of the family; an empty family card number has no head.
-    const QString kk = L_KK.trimmed();
-    if (!kk.isEmpty() && lama) {
-        try {
-            const QString path = sys::mapPath(QString::fromUtf8(dbfile::Penduduk));
-            if (!sys::fileExists(path)) throw db::Error(QStringLiteral("missing"));
-            const auto headCode = numberOf(set[Setingan::PosisiKepalaKeluarga]);
-            const auto rows = db::Database::open(path)->query(
-                QStringLiteral("SELECT %1, %2 FROM %3 WHERE trim(%4) = ? ORDER BY rowid")
-                    .arg(column(Penduduk::Nama), column(Penduduk::PosisiDalamKK),
-                         db::quotedName(QString::fromUtf8(Penduduk::Table)), column(Penduduk::NoKK)),
-                {kk});
-            for (const auto& r : rows) {
-                const auto position = numberOf(r[1]);
-                // -1 is the register's "no position".
-                if (!position || db::asText(r[1]).trimmed().startsWith(u'-')) continue;
-                if (headCode && *position == *headCode) put(lama, 14, 4, db::asText(r[0]));
-            }
-        } catch (const std::exception&) {
-        }
-    }
+    if (lama)
+        if (const auto head = headOfFamily(L_KK, set[Setingan::PosisiKepalaKeluarga])) put(lama, 14, 4, *head);
 
     // 11. Protection with the sheets' password.
     const QString password = common::sheetPassword();

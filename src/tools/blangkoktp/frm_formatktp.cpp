@@ -19,6 +19,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Timer.h"
+#include "tools/blangkoktp/BlankLookups.h"
 
 namespace blangkoktp {
 namespace {
@@ -204,11 +205,11 @@ void frm_formatktp::findPhoto() {
     if (nik.isEmpty()) return;
     try {
         auto d = openIfThere(dbfile::Penduduk);
-        const auto rows = d->query(QStringLiteral("SELECT %1, %2 FROM %3 WHERE trim(%4) = ? ORDER BY rowid")
+        const auto rows = d->query(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 ORDER BY rowid")
                                        .arg(column(Penduduk::FolderPhotoDanTTD), column(Penduduk::FilePhoto),
                                             db::quotedName(QString::fromUtf8(Penduduk::Table)),
-                                            column(Penduduk::KTP)),
-                                   {nik});
+                                            trimmedEquals(Penduduk::KTP)),
+                                   trimmedEqualsParams(nik));
         for (const auto& r : rows) {
             // The stored file name stays inside the stored folder, or it is no photo.
             const QString path = sys::safeJoin(sys::mapPath(db::asText(r[0])), db::asText(r[1]));

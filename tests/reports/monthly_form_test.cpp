@@ -228,6 +228,83 @@ TEST_F(MonthlyForm, AMonthsReportIsReadBackSheetBySheet) {
     EXPECT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();   // the warning only
 }
 
+TEST_F(MonthlyForm, TheCoveringLetterCarriesEachFieldFromItsSource) {
+    // Every source told apart: the main window's names and terms, the letterhead lines of the
+    // settings; an earlier resident letter left its resident in the merge record.
+    Menu_Utama* m = menu();
+    m->sys_kab = QStringLiteral("BANYUMAS");
+    m->sys_kec = QStringLiteral("CILONGOK");
+    m->sys_desa = QStringLiteral("KALISARI");
+    m->setPanel(14, QStringLiteral("Kalurahan"));
+    m->setPanel(15, QStringLiteral("Lurah"));
+    m->setToolbar4(2, QStringLiteral("Kapanewon"));
+    m->setToolbar4(5, QStringLiteral("Kabupaten"));
+    m->setToolbar4(4, QStringLiteral("Panewu"));
+    set->update(QString::fromUtf8(Setingan::Table), {},
+                {{Setingan::DesaKop4, QStringLiteral("Jl. Kalisari 3 Telp. (0281) 555")},
+                 {Setingan::AlamatDesa, QStringLiteral("Jl. Kalisari 3")}});
+    auto ket = office->open(QString::fromUtf8(dbfile::Keterangan));
+    const QString record = QString::fromUtf8(OfficeAddressList::Table);
+    ket->update(record, {}, {{8, QStringLiteral("BUDI SANTOSO")}, {31, QStringLiteral("3302100101850001")},
+                             {16, QStringLiteral("MELAMAR KERJA")}});
+
+    frm_mutasi* f = open();
+    f->runMonth(6, 2010);
+    ui::flushDeletedForms();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+
+    // The merge record: each field the letter prints, from its source.
+    const auto rows = ket->select(record);
+    ASSERT_EQ(rows.size(), 1u);
+    const auto field = [&](int n) { return db::asText(rows.front()[n]); };
+    struct Source {
+        int field;
+        const char* value;
+        const char* from;
+    };
+    const Source sources[] = {
+        {0, "BANYUMAS", "the main window's regency"},
+        {1, "CILONGOK", "the main window's district"},
+        {2, "KALISARI", "the main window's village"},
+        {3, "Jl. Kalisari 3 Telp. (0281) 555", "the letterhead line of the settings"},
+        {7, " 15 Juni 2010", "today"},
+        {18, "06", "this month"},
+        {19, "2010", "this year"},
+        {167, "Panewu", "the district head's title"},
+        {169, "Kapanewon", "the district term"},
+        {170, "Kabupaten", "the regency term"},
+        {174, "Kalurahan", "the village term"},
+        {175, "Lurah", "the village head's title"},
+    };
+    for (const Source& s : sources) EXPECT_EQ(field(s.field), QString::fromUtf8(s.value)) << "F" << s.field << ": " << s.from;
+    // Nothing of the earlier letter's resident is left.
+    for (int n : {8, 16, 31}) EXPECT_EQ(field(n), "") << "F" << n;
+
+    // The letter, line by line: each field where the template puts it, the number and the
+    // month reported left dotted for the clerk.
+    office::Letter letter;
+    ASSERT_TRUE(letter.open(office->path(QStringLiteral("DataLaporan/Pengantar Lapor bulan.doc"))));
+    EXPECT_EQ(letter.mergeFieldCount(), 0);
+    const QStringList lines = letter.text().split(u'\n');
+    const char* expected[] = {
+        "PEMERINTAH Kabupaten BANYUMAS",
+        "Kapanewon CILONGOK",
+        "Kalurahan KALISARI",
+        "Jl. Kalisari 3 Telp. (0281) 555",
+        "KALISARI, 15 Juni 2010",
+        "Nomor : 470/ .......... /06/2010",
+        "Yth. Bapak Panewu CILONGOK",
+        "di CILONGOK",
+        "Bersama ini kami sampaikan laporan bulanan mutasi penduduk Kalurahan KALISARI bulan "
+        ".................... tahun ............, yang memuat kelahiran, kematian, kedatangan dan "
+        "kepindahan penduduk beserta keadaan penduduk menurut pekerjaan, agama, pendidikan dan "
+        "kelompok umur.",
+        "Lurah KALISARI",
+    };
+    for (const char* e : expected)
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(e))) << e << "\n--- the letter:\n" << letter.text().toStdString();
+}
+
 TEST_F(MonthlyForm, YearAndUnattendedRunsAndAPeriodsReportIsKept) {
     example();
     run(0, QStringLiteral("2010"), false);

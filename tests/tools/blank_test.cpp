@@ -4,6 +4,7 @@
 // protection, and the block read once.
 
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -11,6 +12,8 @@
 #include <QRegularExpression>
 
 #include <pugixml.hpp>
+
+#include <tuple>
 
 #include "common/ExcelTemplate.h"
 #include "common/Layouts.h"
@@ -150,6 +153,40 @@ protected:
         office::detail::zipRead(xlsx, part, &xml);
         return xml.contains("sheetProtection");
     }
+    // The first picture of the "Lama" sheet (the second sheet): its top-left cell as
+    // (column, row) counted from 0, and its height in EMU.
+    static std::tuple<int, int, long long> photoAnchor(const QString& xlsx) {
+        QByteArray rels, drawing;
+        office::detail::zipRead(xlsx, "xl/worksheets/_rels/sheet2.xml.rels", &rels);
+        pugi::xml_document r, d;
+        r.load_buffer(rels.data(), rels.size());
+        QString target;
+        for (auto rel : r.child("Relationships").children("Relationship"))
+            if (QString::fromUtf8(rel.attribute("Type").value()).endsWith("/drawing"))
+                target = QString::fromUtf8(rel.attribute("Target").value());
+        if (target.isEmpty()) return {-1, -1, 0};
+        target = target.startsWith('/') ? target.mid(1) : QDir::cleanPath("xl/worksheets/" + target);
+        office::detail::zipRead(xlsx, target, &drawing);
+        d.load_buffer(drawing.data(), drawing.size());
+        for (auto a : d.document_element().children()) {
+            const QString name = QString::fromUtf8(a.name());
+            if (!name.endsWith("CellAnchor")) continue;
+            pugi::xml_node from, ext;
+            for (auto c : a.children()) {
+                const QString n = QString::fromUtf8(c.name());
+                if (n.endsWith("from")) from = c;
+                if (n.endsWith("ext")) ext = c;
+            }
+            int col = -1, row = -1;
+            for (auto c : from.children()) {
+                const QString n = QString::fromUtf8(c.name());
+                if (n.endsWith(":col") || n == "col") col = QString::fromUtf8(c.text().get()).toInt();
+                if (n.endsWith(":row") || n == "row") row = QString::fromUtf8(c.text().get()).toInt();
+            }
+            return {col, row, ext.attribute("cy").as_llong()};
+        }
+        return {-1, -1, 0};
+    }
     db::DatabasePtr pdd;
 };
 
@@ -286,6 +323,10 @@ TEST_F(Blank, KindAWithTheVillageHeadReadBack) {
     EXPECT_EQ(v(l, "D35"), "") << "RT/RW heads not asked for";
     EXPECT_EQ(v(l, "D14"), "SLAMET") << "the head of the family, its number compared without blanks";
     EXPECT_EQ(l->pictureCount(), 1);
+    const auto [photoCol, photoRow, photoHeight] = photoAnchor(doc);
+    EXPECT_EQ(photoCol, 31) << "the photo at AF34";
+    EXPECT_EQ(photoRow, 33);
+    EXPECT_EQ(photoHeight, 75 * 12700) << "75 points high";
     EXPECT_TRUE(protectedSheet(doc, "KTP"));
     EXPECT_TRUE(protectedSheet(doc, "Lama"));
     // The signer in the merge record: the village head leaves 29 and 30 empty.
@@ -399,6 +440,27 @@ TEST_F(Blank, AnOlderOfficialsFileGetsTheRtAndRwFieldsAndThePositions) {
     EXPECT_EQ(v(again.sheet("Lama"), "D35"), "");
     EXPECT_EQ(office->open(QString::fromUtf8(dbfile::Perangkat))->count(QString::fromUtf8(Jabatan::Table)), 13)
         << "a complete file is left as it is";
+}
+
+TEST_F(Blank, AnEmptyNikAndFamilyCardNumberDrawNoBoxesFindNoPhotoAndNoHead) {
+    residents();
+    // Residents without a NIK, one of them with a photo and heading a card without a number.
+    ResidentRow("000010").set(Penduduk::Nama, "TANPA NOMOR").set(Penduduk::PosisiDalamKK, 0)
+        .set(Penduduk::FolderPhotoDanTTD, "C:\\FOTO").set(Penduduk::FilePhoto, "budi.png").insertInto(*pdd);
+    block({{31, ""}, {47, ""}});
+    frm_formatktp* f = open();
+    EXPECT_EQ(f->l_gambar, "");
+    f->Command2->click();
+    const QString doc = lastDocument();
+    ASSERT_FALSE(doc.isEmpty()) << office->dialogs().describe().toStdString();
+    office::Workbook book;
+    ASSERT_TRUE(book.open(doc));
+    for (const char* c : {"D18", "D20"}) EXPECT_FALSE(bordered(doc, "KTP", c)) << c;
+    for (const char* c : {"D9", "D13"}) EXPECT_FALSE(bordered(doc, "Lama", c)) << c;
+    EXPECT_EQ(v(book.sheet("KTP"), "A19"), "");
+    EXPECT_EQ(v(book.sheet("KTP"), "A21"), "");
+    EXPECT_EQ(book.sheet("Lama")->pictureCount(), 0);
+    EXPECT_EQ(v(book.sheet("Lama"), "D14"), "");
 }
 
 TEST_F(Blank, AMissingTemplateIsSaid) {

@@ -2,6 +2,7 @@
 // closing, black and a cancelled font changing nothing, the top box moving the preview at once,
 // a closing without change leaving the row as it was, a top box without a number.
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -120,6 +121,28 @@ TEST_F(Tampilset, AnEmptiedTopBoxKeepsThePreviewAndTheStoredTop) {
     EXPECT_EQ(f->label1->y(), y);
     f->close();
     EXPECT_EQ(db::asInteger(row()[DesaTampil::BatasAtas]), db::asInteger(before[DesaTampil::BatasAtas]));
+}
+
+TEST_F(Tampilset, AMissingLookFileIsSaidByNameAndClosingWritesNothing) {
+    const QString file = office->path(QString::fromUtf8(dbfile::DesaST));
+    ASSERT_TRUE(QFile::remove(file));
+    Frm_setmenu1* f = open();
+    auto& boxes = office->dialogs();
+    ASSERT_EQ(boxes.boxes.size(), 1u) << "expected: the missing file is said";
+    EXPECT_TRUE(boxes.last().text.contains(QString::fromUtf8(dbfile::DesaST), Qt::CaseInsensitive))
+        << boxes.last().text.toStdString();
+    EXPECT_EQ(f->label1->text().count(u'\n'), 3) << "the preview still shows the village";
+    // A font chosen and a top typed: nothing to store them in, and nothing is made.
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSizeF(20);
+    boxes.pushFont(arial);
+    f->Command1->click();
+    QTest::keyClicks(f->t_letak, QStringLiteral("5"));
+    f->close();
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(boxes.boxes.size(), 2u) << "the message and the font dialog, nothing at closing: "
+                                      << boxes.describe().toStdString();
+    EXPECT_TRUE(office->launcher().ended());
 }
 
 }  // namespace

@@ -202,4 +202,43 @@ TEST_F(Wilset, TheCloseBoxEndsTheToolWithoutReplacingAnything) {
     EXPECT_TRUE(office->dialogs().boxes.empty());
 }
 
+TEST_F(Wilset, AMissingTermsFileOrSourceListIsSaidByNameAndNothingIsReplaced) {
+    const auto provinces = rows(dbfile::Settatik, wilayah::Propinsi::Table, 2);
+    const auto villages = rows(dbfile::Setting, lookup::Desa::Table, 3);
+    const auto regencies = rows(dbfile::Setting, lookup::Kabupaten::Table, 6);
+    auto& boxes = office->dialogs();
+
+    // The terms file missing: said when the form comes up and again at "Simpan", which stores
+    // nothing and keeps the form; no list is touched.
+    const QString terms = office->path(QString::fromUtf8(dbfile::VeziZode));
+    ASSERT_TRUE(QFile::rename(terms, terms + QStringLiteral(".lama")));
+    auto* f = open();
+    ASSERT_EQ(boxes.boxes.size(), 1u) << boxes.describe().toStdString();
+    EXPECT_TRUE(boxes.last().text.contains("VeziZode.dll")) << boxes.last().text.toStdString();
+    f->tikab->setText(QStringLiteral("Kabupaten"));
+    f->Command1->click();
+    ASSERT_EQ(boxes.boxes.size(), 2u) << boxes.describe().toStdString();
+    EXPECT_TRUE(boxes.last().text.contains("VeziZode.dll"));
+    EXPECT_TRUE(f->isVisible()) << "the form stays with what was typed";
+    EXPECT_EQ(f->tikab->text(), "Kabupaten");
+    EXPECT_FALSE(forms::find<Menu_Seting>());
+    EXPECT_TRUE(rows(dbfile::Setting, lookup::Kabupaten::Table, 6) == regencies);
+    forms::unloadAll();
+    ui::clearProgramEnded();
+    ASSERT_TRUE(QFile::rename(terms + QStringLiteral(".lama"), terms));
+
+    // A delivered list missing from the update: said by its name and the file's, nothing replaced.
+    boxes.clear();
+    office->open(dbfile::DesaDbsSet)->dropTable(QString::fromUtf8(lookup::Desa::Table));
+    open()->Command2->click();
+    ASSERT_EQ(boxes.boxes.size(), 1u) << boxes.describe().toStdString();
+    EXPECT_TRUE(boxes.last().text.contains("Desa") && boxes.last().text.contains("DesaDbsSet.dll"))
+        << boxes.last().text.toStdString();
+    EXPECT_TRUE(rows(dbfile::Settatik, wilayah::Propinsi::Table, 2) == provinces);
+    EXPECT_TRUE(rows(dbfile::Setting, lookup::Kabupaten::Table, 6) == regencies);
+    EXPECT_TRUE(rows(dbfile::Setting, lookup::Desa::Table, 3) == villages);
+    EXPECT_FALSE(mainStarted());
+    EXPECT_TRUE(office->launcher().ended());
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // one opening.
 
 #include "arrival_fixture.h"
+#include "monthly_balance.h"
 
 #include <QFileInfo>
 
@@ -229,6 +230,18 @@ TEST_F(ArrivalSave, WithoutTheMoveFileTheArrivalIsSavedWithoutItsCopy) {
     ASSERT_EQ(rows(D::Table).size(), 1u);
     EXPECT_EQ(db::asInteger(rows(D::Table)[0][D::TingkatPindah]), TingkatPindah::LuarNegeri);
     EXPECT_FALSE(QFileInfo::exists(office->path(QString::fromUtf8(dbfile::Pendpid))));
+}
+
+TEST_F(ArrivalSave, TheMonthlyReportCountsTheHeadAndFollowersAsMovesOfTheirLevel) {
+    Frm_Pendatang* f = arrivalForm();
+    fillArrival(f);
+    addFollower("000127", "3203100101900001", "ANI", "2");
+    addFollower("000128", "3203100101900002", "ADI", "3");
+    // Counted as the entry stands, just before the save.
+    events_test::MonthlyBalance month(*pdd, QDate(2026, 3, 2));
+    f->Simpan->click();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    month.expectSaved(2, 3, TingkatPindah::AntarKabupaten);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // from the letter the word processor was given.
 
 #include "birth_fixture.h"
+#include "monthly_balance.h"
 
 #include <QFile>
 
@@ -252,6 +253,18 @@ TEST_F(BirthSave, ReprintLogsAndShowsTheLastLetter) {
     ASSERT_EQ(boxes->boxes.size(), 1u);
     EXPECT_EQ(boxes->last().text, "Pendukung Lampiran A-3 belum ketemu");
     EXPECT_EQ(letterLog().size(), 2u);
+}
+
+TEST_F(BirthSave, TheMonthlyReportCountsTheBirthAndStaysBalanced) {
+    Frm_Kelahiran* f = ready();
+    ui::setListIndex(f->txt_posisi, 1);
+    f->txt_niksaksi1->setText("N1");
+    f->txt_namasaksi1->setText("Saksi Satu");
+    // Counted as the entry stands, just before the save.
+    events_test::MonthlyBalance month(*pdd, QDate(2026, 3, 2));
+    f->Simpan->click();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    month.expectSaved(0, 1);
 }
 
 }  // namespace

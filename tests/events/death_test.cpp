@@ -3,6 +3,7 @@
 // hand-overs, and the recording with its letter, read back from the files.
 
 #include "birth_fixture.h"
+#include "monthly_balance.h"
 
 #include <QApplication>
 #include <QFile>
@@ -767,6 +768,17 @@ TEST_F(Death, RefusalsAndFailuresWriteNothing) {
         if (rows().size() < 2)
             addResident("000010", "3202100101700001", "BAPAK TUA", {{P::NoKK, "3202000000000009"}, {P::PosisiDalamKK, 0}});
     }
+}
+
+TEST_F(Death, TheMonthlyReportCountsTheDeathAndStaysBalanced) {
+    setSeting(Setingan::PosisiKepalaKeluarga, 5);   // nobody heads a family here
+    Frm_Meninggal* f = found("10");
+    fillDeath(f);
+    // Counted as the entry stands, just before the save.
+    events_test::MonthlyBalance month(*pdd, QDate(2026, 3, 2));
+    f->Simpan->click();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    month.expectSaved(1, 1);
 }
 
 }  // namespace

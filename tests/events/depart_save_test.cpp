@@ -2,6 +2,7 @@
 // refusals, the departure letters read back, and the reprint road.
 
 #include "depart_fixture.h"
+#include "monthly_balance.h"
 
 #include <QFile>
 
@@ -495,6 +496,17 @@ TEST_F(DepartSave, ReprintDialogCascadesItsOwnRegionLists) {
         EXPECT_EQ(ui::keyTarget(), order[i + 1]) << order[i]->objectName().toStdString();
     }
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+}
+
+TEST_F(DepartSave, TheMonthlyReportCountsTheLeaverAndFollowersAsMovesOfTheirLevel) {
+    Frm_pindah* f = leaving();
+    for (const char* induk : {"000011", "000012"}) follow(f, induk);
+    // Counted as the entry stands, just before the save.
+    events_test::MonthlyBalance month(*pdd, QDate(2026, 3, 2));
+    f->Simpan_Click();
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().title, "Penentuan Kepala Keluarga Baru");
+    month.expectSaved(3, 3, 2);
 }
 
 }  // namespace

@@ -463,6 +463,33 @@ TEST_F(Blank, AnEmptyNikAndFamilyCardNumberDrawNoBoxesFindNoPhotoAndNoHead) {
     EXPECT_EQ(v(book.sheet("Lama"), "D14"), "");
 }
 
+TEST_F(Blank, ATypedPositionSignsWithoutNameAndNumber) {
+    residents();
+    office->open(QString::fromUtf8(dbfile::Setting))->update(QString::fromUtf8(Setingan::Table), {},
+        {{Setingan::KodeSurat, "12"}});
+    frm_formatktp* f = open();
+    f->Combo2->setEditText("Ketua Panitia");
+    f->Command4->click();
+    office::Workbook book;
+    ASSERT_TRUE(book.open(lastDocument())) << office->dialogs().describe().toStdString();
+    office::Sheet* k = book.sheet("KTP");
+    office::Sheet* l = book.sheet("Lama");
+    EXPECT_EQ(v(k, "Y14"), "X");
+    EXPECT_EQ(v(k, "I12"), "0012");
+    EXPECT_EQ(v(k, "Y35"), "Mengetahui an. Kepala Desa Sukamaju");
+    EXPECT_EQ(v(k, "Y36"), "Ketua Panitia");
+    EXPECT_EQ(v(k, "Y39"), "");
+    EXPECT_EQ(v(k, "Y40"), "");
+    EXPECT_EQ(v(l, "A41"), "an. Kepala Desa Sukamaju");
+    EXPECT_EQ(v(l, "A42"), "Ketua Panitia");
+    EXPECT_EQ(v(l, "A45"), "");
+    const auto b = blockRow();
+    EXPECT_EQ(db::asText(b[5]), "");
+    EXPECT_EQ(db::asText(b[71]), "");
+    EXPECT_EQ(db::asText(b[29]), "an");
+    EXPECT_EQ(db::asText(b[30]), "Ketua Panitia");
+}
+
 TEST_F(Blank, AMissingTemplateIsSaid) {
     residents();
     QFile::remove(office->path("Lembra201005.DLL"));

@@ -526,6 +526,11 @@ TEST_F(MonthlyForm, ThePrintedSheetsAreLaidOutWhole) {
     EXPECT_EQ(cell(book, "LapBln", 33, 17), "H. Slamet");
     EXPECT_EQ(lapbln.hAlign("Q33"), "center");
 
+    // Long tables print their headings on every page.
+    const QString names = QString::fromUtf8(partOf(saved, QStringLiteral("xl/workbook.xml")));
+    for (const char* titles : {"'Mutasi'!$6:$8", "'Pekerjaan'!$3:$5", "'Umur'!$3:$5"})
+        EXPECT_TRUE(names.contains(QString::fromUtf8(titles))) << titles << " in " << names.toStdString();
+
     // The added sheets: title rows high enough for their 20-point titles; "Pendidikan" one
     // page wide.
     for (const char* part : {"xl/worksheets/sheet6.xml", "xl/worksheets/sheet7.xml"}) {

@@ -5,10 +5,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 
 #include "common/ExcelTemplate.h"
 #include "common/Layouts.h"
@@ -91,8 +93,15 @@ frm_mutasi::frm_mutasi() {
     g->addWidget(txt_tahun, 1, 1);
     g->addWidget(ProgressBar1, 2, 0, 1, 2);
     g->addWidget(ProgressBar2, 3, 0, 1, 2);
-    g->addWidget(Command1, 4, 0);
-    g->addWidget(Command2, 4, 1);
+    // The two buttons side by side, equally wide, each with its picture.
+    Command1->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    Command2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {Command1, Command2}) {
+        b->setMinimumHeight(30);
+        buttons->addWidget(b, 1);
+    }
+    g->addLayout(buttons, 4, 0, 1, 2);
     resize(330, 190);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });

@@ -79,6 +79,7 @@
 #include "accessories/frmAbout.h"
 #include "accessories/Telpon.h"
 #include "accessories/frm_Kalkulator.h"
+#include "accessories/frm_picture.h"
 #include "accessories/tanggalan.h"
 #include "archive/DocRegisterForms.h"
 #include "archive/frm_docseting.h"
@@ -103,6 +104,7 @@ menutargets::Table menuTable() {
         {QStringLiteral("tanggalan"), open<tanggalan>},
         {QStringLiteral("Telpon"), open<Telpon>},
         {QStringLiteral("frm_Kalkulator"), open<frm_Kalkulator>},
+        {QStringLiteral("frm_picture"), open<frm_picture>},
         // The voter list.
         {QStringLiteral("frm_isiDPT"), open<frm_isiDPT>},
         {QStringLiteral("frm_hapusdpt"), open<frm_hapusdpt>},

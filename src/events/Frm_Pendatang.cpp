@@ -41,6 +41,8 @@
 #include "platform/ui/Timer.h"
 #include "shell/Frm_Pasword.h"
 #include "shell/Menu_Utama.h"
+#include "shell/MenuTargets.h"
+#include "shell/PictureBrowser.h"
 
 using events::step;
 
@@ -240,7 +242,7 @@ void Frm_Pendatang::buildControls() {
     Simpan->setEnabled(false);
     Command5->setEnabled(false);
 
-    // Picture menus. Taking a picture through the picture browser waits for that browser.
+    // Picture menus.
     pop1 = new QMenu(QStringLiteral("Menu 1"), this);
     pop1->setObjectName(QStringLiteral("pop1"));
     popi1 = pop1->addAction(QStringLiteral("Ambil Gambar photo"));
@@ -259,8 +261,9 @@ void Frm_Pendatang::buildControls() {
     popa1->setObjectName(QStringLiteral("popa1"));
     popa2->setObjectName(QStringLiteral("popa2"));
     popa3->setObjectName(QStringLiteral("popa3"));
-    popi1->setEnabled(false);
-    popa1->setEnabled(false);
+    // Taking a picture goes through the picture browser, when it is part of the program.
+    popi1->setEnabled(menutargets::isWired(QStringLiteral("frm_picture")));
+    popa1->setEnabled(popi1->isEnabled());
 
     // Layout: the person and parents on the left, domicile in the middle, origin on the right.
     auto* root = new QVBoxLayout(this);
@@ -477,6 +480,8 @@ void Frm_Pendatang::wireEvents() {
     connect(Command7, &QPushButton::clicked, this,
             [this] { openPicker(QStringLiteral("Pendatangnokk"), txt_posisi); });
     connect(c_utofile, &QCheckBox::stateChanged, this, [this] { c_utofile_Click(); });
+    connect(popi1, &QAction::triggered, this, [this] { popi1_Click(); });
+    connect(popa1, &QAction::triggered, this, [this] { popa1_Click(); });
     connect(popi2, &QAction::triggered, this, [this] { popi2_Click(); });
     connect(popi3, &QAction::triggered, this, [this] { popi3_Click(); });
     connect(popa2, &QAction::triggered, this, [this] { popa2_Click(); });
@@ -1020,6 +1025,20 @@ void Frm_Pendatang::t_desa7_Click() {
 
 // ---------------------------------------------------------------------------------------------
 // Photo and signature
+
+// The picture browser in the arrival modes: it puts its picture on the clipboard and pastes it
+// here as popi2 / popa2 do; the save writes it to the person's file.
+void Frm_Pendatang::popi1_Click() {
+    picturebrowser::open(QStringLiteral("ftdatang"), txt_folder->text() + QStringLiteral("/") +
+                                                         txt_file->text() + QStringLiteral(".") +
+                                                         txt_exe->currentText());
+}
+
+void Frm_Pendatang::popa1_Click() {
+    picturebrowser::open(QStringLiteral("ttadatang"), txt_folder->text() + QStringLiteral("/") +
+                                                          txt_ttd->text() + QStringLiteral(".") +
+                                                          txt_ettd->currentText());
+}
 
 void Frm_Pendatang::popi2_Click() {
     tempelPhoto = kTempel;

@@ -171,7 +171,7 @@ public:
     // --- Picture menus ---
     QMenu* pop1 = nullptr;
     QMenu* pop2 = nullptr;
-    QAction* popi1 = nullptr;   // "Ambil Gambar photo" (picture browser: not yet part of the program)
+    QAction* popi1 = nullptr;   // "Ambil Gambar photo" (picture browser)
     QAction* popi2 = nullptr;   // "Tempel Photo dari Clipboard"
     QAction* popi3 = nullptr;   // "Kosongkan Foto"
     QAction* popa1 = nullptr;
@@ -215,9 +215,12 @@ public:
     void c_utofile_Click();
     void t_kab7_Click();
     void t_desa7_Click();
-    void popi2_Click();
+    void popi1_Click();
+    void popa1_Click();
+    // Paste steps; the picture browser calls them by name.
+    Q_INVOKABLE void popi2_Click();
     void popi3_Click();
-    void popa2_Click();
+    Q_INVOKABLE void popa2_Click();
     void popa3_Click();
     void Timer1_Timer();
 

@@ -1,7 +1,6 @@
 #include "register/ResidentPhoto.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -15,6 +14,7 @@
 #include "platform/ui/Forms.h"
 #include "register/Frm_IsiPenduduk.h"
 #include "shell/Frm_Pasword.h"
+#include "shell/PictureBrowser.h"
 
 namespace residentphoto {
 namespace {
@@ -57,18 +57,8 @@ void attach(Frm_IsiPenduduk& f, Kind kind) {
         ui::msgBox(why, ui::Critical, kTitle);
         return;
     }
-    const QString source = ui::openFileName(
-        photo ? QStringLiteral("Poto Penduduk") : QStringLiteral("Tanda tangan penduduk"),
-        sys::mapPath(f.txt_folder->text()),
-        QStringLiteral("Gambar (*.jpg *.jpeg *.bmp *.gif *.png);;Semua file (*)"));
-    if (source.isEmpty()) return;
-    // The copy keeps the content whatever its kind; only the name changes.
-    if (!sys::makeDir(QFileInfo(target).absolutePath()) || !sys::copyFile(source, target, true)) {
-        ui::msgBox(QStringLiteral("File tidak dapat disalin ke ") + target, ui::Critical, kTitle);
-        return;
-    }
-    ui::PictureBox* box = photo ? f.Image1 : f.Image2;
-    if (box) box->load(target);
+    // The picture browser copies the chosen file to the checked target and sets the box.
+    picturebrowser::open(photo ? QStringLiteral("foto") : QStringLiteral("ttd"), target);
 }
 
 }  // namespace

@@ -155,7 +155,7 @@ TEST_F(ArrivalRoad, AFamilyArrivesFromTheMainMenu) {
     clipboard->put(photo);
     QTest::mouseClick(f->Image1, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return f->pop1->isVisible(); }, 2000));
-    EXPECT_FALSE(f->popi1->isEnabled());   // the picture browser is not part of the program yet
+    EXPECT_TRUE(f->popi1->isEnabled());   // the picture browser takes a file
     QTest::mouseClick(f->pop1, Qt::LeftButton, {}, f->pop1->actionGeometry(f->popi2).center());
     road::settle();
     EXPECT_EQ(f->tempelPhoto, "tempel");

@@ -5,6 +5,12 @@
 #include "arrival_fixture.h"
 #include "monthly_balance.h"
 
+#include <QAction>
+#include <QLabel>
+
+#include "accessories/frm_picture.h"
+#include "platform/ui/FileLists.h"
+
 #include <QFileInfo>
 
 #include "common/Numbering.h"
@@ -242,6 +248,60 @@ TEST_F(ArrivalSave, TheMonthlyReportCountsTheHeadAndFollowersAsMovesOfTheirLevel
     f->Simpan->click();
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
     month.expectSaved(2, 3, TingkatPindah::AntarKabupaten);
+}
+
+TEST_F(ArrivalSave, APictureTakenInTheBrowserIsWrittenByTheSave) {
+    Frm_Pendatang* f = arrivalForm();
+    fillArrival(f);
+    f->Timer1_Timer();
+    QImage chosen(30, 40, QImage::Format_RGB32);
+    chosen.fill(Qt::darkRed);
+    const QString file = office->dir() + QStringLiteral("/datang.png");
+    ASSERT_TRUE(chosen.save(file, "PNG"));
+
+    ASSERT_TRUE(f->popi1->isEnabled());
+    f->popi1->trigger();
+    auto* b = forms::find<frm_picture>();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->l_index->text(), "ftdatang");
+    EXPECT_FALSE(b->aset_a1->isEnabled());
+    b->Dir1->setPath(office->dir());
+    b->setKind(QStringLiteral("*.png"));
+    ASSERT_TRUE(b->File1->setFileName(QStringLiteral("datang.png")));
+    b->File1_Click();
+    b->aset_a3->trigger();
+    EXPECT_EQ(forms::find<frm_picture>(), nullptr);
+    EXPECT_EQ(clipboard->read().size(), QSize(30, 40));   // the clipboard keeps the picture
+    EXPECT_EQ(f->tempelPhoto, "tempel");
+    EXPECT_EQ(f->Image1->picture().size(), QSize(30, 40));
+    EXPECT_TRUE(QFileInfo::exists(file));                 // nothing is copied or moved
+
+    const QString name = f->txt_file->text();
+    f->Simpan_Click();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    const QString photo = sys::mapPath(QStringLiteral("C:\\FOTO\\") + name + QStringLiteral(".jpg"));
+    ASSERT_TRUE(QFileInfo::exists(photo)) << photo.toStdString();
+    EXPECT_EQ(ui::PictureBox::readImage(photo).size(), QSize(30, 40));
+}
+
+TEST_F(ArrivalSave, TheSignatureTakenInTheBrowserGoesToTheSignatureBox) {
+    Frm_Pendatang* f = arrivalForm();
+    QImage chosen(60, 20, QImage::Format_RGB32);
+    chosen.fill(Qt::black);
+    ASSERT_TRUE(chosen.save(office->dir() + QStringLiteral("/ttd.png"), "PNG"));
+    f->popa1->trigger();
+    auto* b = forms::find<frm_picture>();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->l_index->text(), "ttadatang");
+    b->Dir1->setPath(office->dir());
+    b->setKind(QStringLiteral("*.png"));
+    ASSERT_TRUE(b->File1->setFileName(QStringLiteral("ttd.png")));
+    b->File1_Click();
+    ASSERT_FALSE(b->aset_a3->isEnabled());
+    b->aset_a4->trigger();
+    EXPECT_EQ(f->tempelTTD, "tempel");
+    EXPECT_TRUE(f->tempelPhoto.isEmpty());
+    EXPECT_EQ(f->Image2->picture().size(), QSize(60, 20));
 }
 
 }  // namespace

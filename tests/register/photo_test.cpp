@@ -1,5 +1,7 @@
 #include "register/ResidentPhoto.h"
 
+#include <QAction>
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -7,7 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "accessories/frm_picture.h"
 #include "platform/ui/Combo.h"
+#include "platform/ui/FileLists.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormTestScope.h"
 #include "platform/ui/Forms.h"
@@ -54,6 +58,20 @@ protected:
         f->txt_ettd->setEditText(kinds[0]);
     }
     QString target(const QString& name) { return folder + "/" + name + "." + kinds[0]; }
+    // The picture browser the click opened: the user picks the chosen file there and keeps
+    // the original where it is.
+    void takeInBrowser(bool photo) {
+        auto* b = forms::find<frm_picture>();
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->l_index->text(), photo ? "foto" : "ttd");
+        b->Dir1->setPath(office->dir());
+        b->setKind("*.png");
+        ASSERT_TRUE(b->File1->setFileName("pilihan.png"));
+        b->File1_Click();
+        office->dialogs().push(ui::Answer::No);
+        (photo ? b->aset_a3 : b->aset_a4)->trigger();
+        EXPECT_EQ(forms::find<frm_picture>(), nullptr);
+    }
     QByteArray bytes(const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -67,15 +85,16 @@ protected:
 };
 
 TEST_F(PhotoTest, NewEntryAttachesUnderTheResidentsName) {
-    office->dialogs().pushFile(source);
     residentphoto::Image1_Click(*f);
+    takeInBrowser(true);
     EXPECT_EQ(bytes(target("000123")), bytes(source));
     EXPECT_TRUE(f->Image1->hasPicture());
     EXPECT_EQ(forms::find<Frm_Pasword>(), nullptr);
 
-    office->dialogs().pushFile(source);
     residentphoto::Image2_Click(*f);
+    takeInBrowser(false);
     EXPECT_EQ(bytes(target("000123T")), bytes(source));
+    EXPECT_TRUE(QFile::exists(source));
 }
 
 TEST_F(PhotoTest, UnsafeNamesAreRefused) {
@@ -102,6 +121,7 @@ TEST_F(PhotoTest, UnsafeNamesAreRefused) {
         EXPECT_EQ(box.kind, ui::BoxKind::Message);   // refused before any file is chosen
         EXPECT_EQ(box.title, "Seting Photo");
         EXPECT_EQ(box.icon, ui::Critical);
+        EXPECT_EQ(forms::find<frm_picture>(), nullptr);   // no browser for a refused target
     }
     EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
     EXPECT_FALSE(QFile::exists(office->dir() + "/evil." + kinds[0]));
@@ -131,9 +151,9 @@ TEST_F(PhotoTest, ThePopulationPasswordAtTheGateAttachesThePhoto) {
     residentphoto::Image1_Click(*f);
     auto* gate = forms::find<Frm_Pasword>();
     ASSERT_NE(gate, nullptr);
-    office->dialogs().pushFile(source);
     gate->txt_pasword->setText("kunci-pdk");
     gate->C_OK->click();
+    takeInBrowser(true);
     EXPECT_EQ(bytes(target("000123")), bytes(source));
 }
 

@@ -381,14 +381,12 @@ TEST_F(MenuTreeForm, EnabledExactlyWhenTheTargetIsBuilt) {
         // the report launcher
         "Pop80",
         // the accessories
-        "apl1_st", "apl3_st", "info1",
+        "apl1_st", "apl2_st", "apl3_st", "info1",
         // the document archive
         "menu_progliane", "liyo2_st", "Md00111", "Md00120", "Md00101", "Md00109",
     };
     // Forms of later subsystems that the menu opens directly: offered only once wired.
-    const QStringList waiting = {
-        "apl2_st",
-    };
+    const QStringList waiting = {};
     for (const QString& n : reachable) EXPECT_TRUE(m->menuItem(n)->isEnabled()) << n.toStdString();
     for (const QString& n : waiting) EXPECT_FALSE(m->menuItem(n)->isEnabled()) << n.toStdString();
     // Items of the password gate are offered when the gate performs their code.

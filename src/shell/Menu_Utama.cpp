@@ -246,8 +246,7 @@ void Menu_Utama::buildMenus() {
         } else if (it.level == 0) {
             action = MenuBar->addAction(caption);   // "&Selesai": an item of the bar itself
         } else if (it.act == menutree::Act::Separator) {
-            action = open[it.level - 1]->addSeparator();
-            action->setText(caption);
+            action = open[it.level - 1]->addSeparator();   // a line only: styles draw a separator's text
         } else {
             action = open[it.level - 1]->addAction(caption);
         }

@@ -8,6 +8,7 @@
 #include "RegisterFixture.h"
 
 #include "common/Layouts.h"
+#include "common/LayoutsAccessories.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
@@ -15,6 +16,7 @@
 #include "register/Frm_IsiPenduduk.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QDir>
 #include <QLineEdit>
 

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using office::detail::Package;
@@ -64,4 +66,45 @@ TEST_F(PackageTest, APartDeclaredLargerThanTheLimitIsRefusedWithItsName) {
         EXPECT_TRUE(error.contains("terlalu besar")) << error.toStdString();
         EXPECT_TRUE(part.isEmpty());
     }
+}
+
+// A part packed while it was written, in pieces larger than the packer takes at a time, goes
+// into the package as it stands and unpacks to every byte handed over, whichever way it is read.
+TEST_F(PackageTest, APartPackedWhileWrittenUnpacksWhole) {
+    QByteArray expected;
+    office::detail::DeflatedFile packed;
+    ASSERT_TRUE(packed.open());
+    std::string piece;
+    for (int i = 0; i < 60000; ++i) {
+        const std::string row = "<row r=\"" + std::to_string(i + 1) + "\"><c><is><t>Nama " +
+                                std::to_string(i * 7919 % 100003) + " \xC3\xA9</t></is></c></row>";
+        piece += row;
+        expected.append(row.data(), qsizetype(row.size()));
+        if (piece.size() > 300000) {
+            packed.write(piece);
+            ASSERT_TRUE(piece.empty());   // an empty buffer comes back to fill next
+        }
+    }
+    packed.write(piece);
+    ASSERT_TRUE(packed.finish());
+    EXPECT_EQ(packed.size(), quint64(expected.size()));
+
+    Package p;
+    p.set("xl/workbook.xml", "<workbook/>");
+    p.setDeflatedFile("xl/worksheets/sheet1.xml", packed.fileName(), packed.crc(), packed.size());
+    EXPECT_EQ(p.get("xl/worksheets/sheet1.xml"), expected);
+    ASSERT_TRUE(p.write(path("paket.xlsx")));
+    QByteArray back;
+    QString error;
+    ASSERT_TRUE(office::detail::zipRead(path("paket.xlsx"), "xl/worksheets/sheet1.xml", &back, &error))
+        << error.toStdString();
+    EXPECT_EQ(back, expected);
+    Package again;
+    ASSERT_TRUE(again.read(path("paket.xlsx")));
+    EXPECT_EQ(again.get("xl/workbook.xml"), QByteArray("<workbook/>"));
+
+    // A wrong crc is caught when the part is read back: the data is not taken on trust.
+    p.setDeflatedFile("xl/worksheets/sheet1.xml", packed.fileName(), packed.crc() ^ 1u, packed.size());
+    ASSERT_TRUE(p.write(path("salah.xlsx")));
+    EXPECT_FALSE(office::detail::zipRead(path("salah.xlsx"), "xl/worksheets/sheet1.xml", &back, &error));
 }

@@ -4,6 +4,7 @@
 #include "xlsx_view.h"
 
 #include "common/ExcelTemplate.h"
+#include "platform/office/Cells.h"
 #include "platform/office/SpreadsheetReader.h"
 #include "platform/office/Templates.h"
 #include "platform/office/Workbook.h"
@@ -435,6 +436,51 @@ TEST_F(WorkbookTest, StreamedEdgesAndLineBreaks) {
     EXPECT_TRUE(wrapped("A2"));
     EXPECT_TRUE(v.borders("A2").isEmpty());
     EXPECT_FALSE(wrapped("B2"));
+}
+
+// Streamed text keeps every character as the program reads it back, whichever kind of row
+// carries it: letters beyond ASCII, characters outside the basic plane, a blank that is not a
+// space at an end, a lone carriage return, a line break from "\r\n" (wrapped), escapes.
+TEST_F(WorkbookTest, StreamedTextKeepsEveryCharacter) {
+    const QString loneSurrogate = QString("a") + QChar(0xD800) + "b";
+    const QStringList texts = {
+        QString::fromUtf8("Jos\xC3\xA9 \xE2\x80\x94 \xE6\x97\xA5\xE6\x9C\xAC"),   // é, a dash, CJK
+        QString::fromUtf8("\xF0\x9F\x98\x80 senyum \xF0\x9F\x98\x80"),          // outside the basic plane
+        QString::fromUtf8("\xC2\xA0" "dalam" "\xC2\xA0"),                               // no-break blanks at the ends
+        "a\rb", "baris\r\nkedua", "tab\tdi", "_x0041_ dan _X00e9_", "_x004_", "<&>",
+        QString("kontrol") + QChar(0x1F) + QChar(0x7F), loneSurrogate, "\xF0\x9F", "a_"};
+    office::Workbook book;
+    office::SheetStream* st = book.streamSheet("Aliran");
+    ASSERT_NE(st, nullptr);
+    ASSERT_TRUE(st->appendTextRow(texts));
+    std::vector<QVariant> row;
+    for (const QString& t : texts) row.emplace_back(t);
+    ASSERT_TRUE(st->appendRow(row));
+    ASSERT_TRUE(book.saveAs(inProgram("huruf.xlsx"))) << book.errorString().toStdString();
+    EXPECT_TRUE(badXmlParts(inProgram("huruf.xlsx")).isEmpty()) << badXmlParts(inProgram("huruf.xlsx")).join("\n").toStdString();
+
+    office::SpreadsheetReader r;
+    ASSERT_TRUE(r.open(inProgram("huruf.xlsx")));
+    const auto rows = r.readAll("Aliran");
+    ASSERT_EQ(rows.size(), 2u);
+    XlsxView v(inProgram("huruf.xlsx"));
+    for (int i = 0; i < texts.size(); ++i) {
+        QString expected = texts[i];
+        expected.replace("\r\n", "\n");
+        expected = QString::fromUtf8(expected.toUtf8());   // as UTF-8 can hold it
+        for (int rowNo : {1, 2}) {
+            const std::string ref = office::columnName(i + 1).toStdString() + std::to_string(rowNo);
+            SCOPED_TRACE(ref);
+            ASSERT_GT(rows[size_t(rowNo - 1)].size(), size_t(i));
+            EXPECT_EQ(rows[size_t(rowNo - 1)][size_t(i)].toString(), expected);
+            const bool preserved = bool(v.cell(ref.c_str()).child("is").child("t").attribute("xml:space"));
+            EXPECT_EQ(preserved, i == 2);
+            const bool wrapped = v.xf(ref.c_str()).child("alignment").attribute("wrapText").as_bool();
+            EXPECT_EQ(wrapped, i == 4);
+        }
+    }
+    EXPECT_EQ(v.cell("B1").child("is").child("t").text().as_string(),
+              std::string("\xF0\x9F\x98\x80 senyum \xF0\x9F\x98\x80"));
 }
 
 TEST_F(WorkbookTest, TimesOfDayAndDatesWithATimeKeepTheirTime) {

@@ -3,11 +3,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QTemporaryFile>
 
 #include <zip.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <condition_variable>
 #include <cstdio>
+#include <ctime>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 namespace office::detail {
 
@@ -23,6 +32,103 @@ QString zipErrorText(int code) {
 
 void setError(QString* error, const QString& text) {
     if (error) *error = text;
+}
+
+// Raw deflate data of a file unpacked: size bytes, empty when the data is damaged.
+QByteArray inflated(QFile& f, quint64 size) {
+    if (size > kMaxPartBytes) return {};
+    QByteArray out(qsizetype(size), Qt::Uninitialized);
+    z_stream z{};
+    if (inflateInit2(&z, -MAX_WBITS) != Z_OK) return {};
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = uInt(size);
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        const QByteArray piece = f.read(1 << 20);
+        if (piece.isEmpty()) break;
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece.constData()));
+        z.avail_in = uInt(piece.size());
+        while (z.avail_in > 0 && rc == Z_OK) rc = inflate(&z, Z_NO_FLUSH);
+    }
+    const bool whole = rc == Z_STREAM_END && z.total_out == size;
+    inflateEnd(&z);
+    return whole ? out : QByteArray();
+}
+
+// A part packed already, read from its file when the package is written: its statistics
+// declare the deflate method, the crc and both sizes, so that libzip copies it unchanged.
+struct PackedPart {
+    QByteArray path;
+    quint32 crc = 0;
+    quint64 size = 0, packed = 0;
+    std::FILE* file = nullptr;
+    zip_error_t error;
+};
+
+zip_int64_t packedPart(void* userData, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+    auto* p = static_cast<PackedPart*>(userData);
+    switch (command) {
+    case ZIP_SOURCE_OPEN:
+        p->file = std::fopen(p->path.constData(), "rb");
+        if (!p->file) {
+            zip_error_set(&p->error, ZIP_ER_OPEN, errno);
+            return -1;
+        }
+        return 0;
+    case ZIP_SOURCE_READ: {
+        const size_t n = std::fread(data, 1, size_t(length), p->file);
+        if (n == 0 && std::ferror(p->file)) {
+            zip_error_set(&p->error, ZIP_ER_READ, errno);
+            return -1;
+        }
+        return zip_int64_t(n);
+    }
+    case ZIP_SOURCE_CLOSE:
+        if (p->file) std::fclose(p->file);
+        p->file = nullptr;
+        return 0;
+    case ZIP_SOURCE_STAT: {
+        auto* st = static_cast<zip_stat_t*>(data);
+        zip_stat_init(st);
+        st->size = p->size;
+        st->comp_size = p->packed;
+        st->crc = p->crc;
+        st->comp_method = ZIP_CM_DEFLATE;
+        st->encryption_method = ZIP_EM_NONE;
+        st->mtime = std::time(nullptr);
+        st->valid = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC | ZIP_STAT_COMP_METHOD |
+                    ZIP_STAT_ENCRYPTION_METHOD | ZIP_STAT_MTIME;
+        return zip_int64_t(sizeof(zip_stat_t));
+    }
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&p->error, data, length);
+    case ZIP_SOURCE_FREE:
+        if (p->file) std::fclose(p->file);
+        zip_error_fini(&p->error);
+        delete p;
+        return 0;
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+                                              ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default:
+        zip_error_set(&p->error, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+}
+
+zip_source_t* packedSource(zip_t* z, const QString& path, quint32 crc, quint64 size) {
+    auto* p = new PackedPart;
+    p->path = QFile::encodeName(path);
+    p->crc = crc;
+    p->size = size;
+    p->packed = quint64(QFileInfo(path).size());
+    zip_error_init(&p->error);
+    zip_source_t* src = zip_source_function(z, packedPart, p);
+    if (!src) {
+        zip_error_fini(&p->error);
+        delete p;
+    }
+    return src;
 }
 
 QString tooLarge(const QString& name, zip_uint64_t size) {
@@ -153,7 +259,8 @@ QByteArray Package::get(const QString& name) const {
     const Entry& e = entries_[size_t(i)];
     if (!e.file.isEmpty()) {
         QFile f(e.file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return e.deflated ? inflated(f, e.size) : f.readAll();
     }
     return e.data;
 }
@@ -165,6 +272,7 @@ void Package::set(const QString& name, const QByteArray& data) {
     } else {
         entries_[size_t(i)].data = data;
         entries_[size_t(i)].file.clear();
+        entries_[size_t(i)].deflated = false;
     }
 }
 
@@ -175,7 +283,22 @@ void Package::setFile(const QString& name, const QString& diskPath) {
     } else {
         entries_[size_t(i)].data.clear();
         entries_[size_t(i)].file = diskPath;
+        entries_[size_t(i)].deflated = false;
     }
+}
+
+void Package::setDeflatedFile(const QString& name, const QString& diskPath, quint32 crc, quint64 size) {
+    int i = indexOf(name);
+    if (i < 0) {
+        entries_.push_back({name, {}, diskPath});
+        i = int(entries_.size()) - 1;
+    }
+    Entry& e = entries_[size_t(i)];
+    e.data.clear();
+    e.file = diskPath;
+    e.deflated = true;
+    e.crc = crc;
+    e.size = size;
 }
 
 void Package::remove(const QString& name) {
@@ -201,7 +324,9 @@ bool Package::write(const QString& path, QString* error) const {
     }
     for (const Entry& e : entries_) {
         zip_source_t* src = nullptr;
-        if (!e.file.isEmpty())
+        if (e.deflated)
+            src = packedSource(z, e.file, e.crc, e.size);
+        else if (!e.file.isEmpty())
             src = zip_source_file(z, QFile::encodeName(e.file).constData(), 0, 0);
         else
             src = zip_source_buffer(z, e.data.constData(), zip_uint64_t(e.data.size()), 0);
@@ -218,8 +343,10 @@ bool Package::write(const QString& path, QString* error) const {
             zip_discard(z);
             return false;
         }
-        // Large streamed parts are packed quickly; the rest as tightly as usual.
-        zip_set_file_compression(z, zip_uint64_t(idx), ZIP_CM_DEFLATE, e.file.isEmpty() ? 0 : 1);
+        // Large streamed parts are packed quickly; the rest as tightly as usual. A part packed
+        // already keeps the method its source declares, and is copied as it stands.
+        if (!e.deflated)
+            zip_set_file_compression(z, zip_uint64_t(idx), ZIP_CM_DEFLATE, e.file.isEmpty() ? 0 : 1);
     }
     if (zip_close(z) != 0) {
         setError(error, QStringLiteral("%1: %2").arg(path, QString::fromUtf8(zip_strerror(z))));
@@ -234,6 +361,151 @@ bool Package::write(const QString& path, QString* error) const {
     }
     return true;
 }
+
+// --- DeflatedFile ----------------------------------------------------------------------------
+
+namespace {
+constexpr size_t kPieceBytes = size_t(1) << 20;   // what the writer hands over at a time
+constexpr size_t kWaitingPieces = 4;              // pieces that may wait for the packer
+}
+
+struct DeflatedFile::Impl {
+    QTemporaryFile file;
+    z_stream z{};
+    bool zReady = false;
+    std::thread packer;
+    std::mutex m;
+    std::condition_variable work, room;
+    std::deque<std::string> waiting;
+    std::vector<std::string> spare;   // emptied buffers, their room kept
+    bool closing = false, finished = false;
+    std::atomic<bool> failed{false};  // set by either thread
+    QString error;
+    quint32 crc = 0;
+    quint64 size = 0;
+    std::vector<char> out = std::vector<char>(kPieceBytes / 2);
+
+    // Packer thread: deflates the pieces in order into the file.
+    void run();
+    bool pack(const char* data, size_t n, int flush);
+    void stop();
+};
+
+bool DeflatedFile::Impl::pack(const char* data, size_t n, int flush) {
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+    z.avail_in = uInt(n);
+    int rc;
+    do {
+        z.next_out = reinterpret_cast<Bytef*>(out.data());
+        z.avail_out = uInt(out.size());
+        rc = deflate(&z, flush);
+        if (rc == Z_STREAM_ERROR) return false;
+        const qint64 have = qint64(out.size() - z.avail_out);
+        if (have > 0 && file.write(out.data(), have) != have) return false;
+    } while (z.avail_out == 0 || (flush == Z_FINISH && rc != Z_STREAM_END));
+    return true;
+}
+
+void DeflatedFile::Impl::run() {
+    for (;;) {
+        std::string piece;
+        {
+            std::unique_lock<std::mutex> lock(m);
+            work.wait(lock, [this] { return !waiting.empty() || closing; });
+            if (waiting.empty()) break;
+            piece = std::move(waiting.front());
+            waiting.pop_front();
+        }
+        room.notify_one();
+        bool ok = true;
+        if (!failed) {
+            crc = quint32(crc32_z(crc, reinterpret_cast<const Bytef*>(piece.data()), piece.size()));
+            size += piece.size();
+            ok = pack(piece.data(), piece.size(), Z_NO_FLUSH);
+        }
+        piece.clear();
+        std::lock_guard<std::mutex> lock(m);
+        if (!ok && !failed) {
+            failed = true;
+            error = file.errorString();
+        }
+        spare.push_back(std::move(piece));
+    }
+}
+
+void DeflatedFile::Impl::stop() {
+    if (!packer.joinable()) return;
+    {
+        std::lock_guard<std::mutex> lock(m);
+        closing = true;
+    }
+    work.notify_one();
+    packer.join();
+}
+
+DeflatedFile::DeflatedFile() : d(std::make_unique<Impl>()) {}
+
+DeflatedFile::~DeflatedFile() {
+    d->stop();
+    if (d->zReady) deflateEnd(&d->z);
+}
+
+bool DeflatedFile::open(QString* error) {
+    if (!d->file.open()) {
+        setError(error, QStringLiteral("no temporary file: %1").arg(d->file.errorString()));
+        return false;
+    }
+    // The level and window of the quick packing that large parts always had.
+    if (deflateInit2(&d->z, 1, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY) != Z_OK) {
+        setError(error, QStringLiteral("no packer"));
+        return false;
+    }
+    d->zReady = true;
+    d->crc = quint32(crc32_z(0, nullptr, 0));
+    d->packer = std::thread([impl = d.get()] { impl->run(); });
+    return true;
+}
+
+void DeflatedFile::write(std::string& bytes) {
+    std::unique_lock<std::mutex> lock(d->m);
+    if (d->finished || !d->packer.joinable() || d->failed) {
+        bytes.clear();
+        return;
+    }
+    d->room.wait(lock, [this] { return d->waiting.size() < kWaitingPieces; });
+    d->waiting.push_back(std::move(bytes));
+    if (!d->spare.empty()) {
+        bytes = std::move(d->spare.back());
+        d->spare.pop_back();
+    } else {
+        bytes = std::string();
+        bytes.reserve(kPieceBytes + kPieceBytes / 4);
+    }
+    bytes.clear();
+    lock.unlock();
+    d->work.notify_one();
+}
+
+bool DeflatedFile::finish() {
+    if (d->finished) return !d->failed;
+    d->finished = true;
+    if (!d->packer.joinable()) {
+        d->failed = true;
+        return false;
+    }
+    d->stop();
+    if (!d->failed && (!d->pack(nullptr, 0, Z_FINISH) || !d->file.flush())) {
+        d->failed = true;
+        d->error = d->file.errorString();
+    }
+    return !d->failed;
+}
+
+bool DeflatedFile::failed() const { return d->failed; }
+QString DeflatedFile::fileName() const { return d->file.fileName(); }
+QString DeflatedFile::errorString() const { return d->error; }
+quint32 DeflatedFile::crc() const { return d->crc; }
+quint64 DeflatedFile::size() const { return d->size; }
 
 ZipStream::ZipStream() = default;
 ZipStream::~ZipStream() { close(); }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace office::detail {
@@ -26,6 +27,9 @@ public:
     void set(const QString& name, const QByteArray& data);
     // A part whose content is a file on disk, taken when the package is written (large sheets).
     void setFile(const QString& name, const QString& diskPath);
+    // A part whose content is already packed: a file of raw deflate data (see DeflatedFile),
+    // the crc32 and the size of what it unpacks to. Written into the package as it stands.
+    void setDeflatedFile(const QString& name, const QString& diskPath, quint32 crc, quint64 size);
     void remove(const QString& name);
     QStringList names() const;
     // The stored name of a part, matched without regard to case; empty when absent.
@@ -40,9 +44,40 @@ private:
         QString name;
         QByteArray data;
         QString file;
+        bool deflated = false;   // file holds raw deflate data of crc and size
+        quint32 crc = 0;
+        quint64 size = 0;
     };
     int indexOf(const QString& name) const;
     std::vector<Entry> entries_;
+};
+
+// A large part packed while it is being made: the pieces handed over are deflated on a thread
+// of their own into a temporary file, so that packing a sheet of a whole register overlaps
+// with making its rows. At most a few pieces wait at any time; write() waits when the packer
+// is that far behind.
+class DeflatedFile {
+public:
+    DeflatedFile();
+    ~DeflatedFile();   // stops the packer; the file goes with the object
+    DeflatedFile(const DeflatedFile&) = delete;
+    DeflatedFile& operator=(const DeflatedFile&) = delete;
+
+    bool open(QString* error = nullptr);
+    // Hands the bytes over to be packed and gives back an empty buffer to fill next (with
+    // room reserved). Nothing is packed after a failure.
+    void write(std::string& bytes);
+    // Packs what is left and ends the data; false when anything failed. Once only.
+    bool finish();
+    bool failed() const;
+    QString fileName() const;
+    QString errorString() const;
+    quint32 crc() const;    // of the bytes handed over
+    quint64 size() const;   // bytes handed over
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
 };
 
 // Reads one part of a zip file in pieces, for parts too large to hold whole.

@@ -433,7 +433,8 @@ bool Workbook::Impl::write(const QString& target) {
             error = QStringLiteral("the rows of sheet %1 could not be written").arg(st->d->sheet->name());
             return false;
         }
-        pkg.setFile(st->d->sheet->d->part, st->d->file->fileName());
+        const DeflatedFile& packed = *st->d->file;
+        pkg.setDeflatedFile(st->d->sheet->d->part, packed.fileName(), packed.crc(), packed.size());
         anySheetChanged = true;
     }
     for (auto& s : sheets) {
@@ -559,11 +560,12 @@ SheetStream* Workbook::streamSheet(const QString& name, int startRow) {
     impl->sheet = s;
     std::unique_ptr<SheetStream> st(new SheetStream(std::move(impl)));
     SheetStream::Impl& si = *st->d;
-    si.file = std::make_unique<QTemporaryFile>();
+    si.file = std::make_unique<DeflatedFile>();
     if (!si.file->open()) {
         d->error = QStringLiteral("no temporary file for the rows of sheet %1").arg(name);
         return nullptr;
     }
+    si.buffer.reserve((size_t(1) << 20) + (size_t(1) << 18));
     // The sheet as it stands, split at the end of its rows: what comes before is written now,
     // the rest when the stream ends.
     Sheet::Impl& sh = *s->d;
@@ -575,8 +577,7 @@ SheetStream* Workbook::streamSheet(const QString& name, int startRow) {
     sh.sheetData.append_child(pugi::node_pcdata).set_value(marker);
     QByteArray xml = writeXml(sh.doc);
     qsizetype at = xml.indexOf(marker);
-    si.buffer = xml.left(at);
-    si.tail = xml.mid(at + qsizetype(sizeof(marker)) - 1);
+    si.buffer.append(xml.constData(), size_t(at));
     sh.sheetData.remove_child(sh.sheetData.last_child());
     sh.stream = st.get();
     sh.modified = true;

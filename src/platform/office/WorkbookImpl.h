@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace office {
@@ -124,16 +125,17 @@ struct Sheet::Impl {
 struct SheetStream::Impl {
     Workbook::Impl* book = nullptr;
     Sheet* sheet = nullptr;
-    std::unique_ptr<QTemporaryFile> file;
-    QByteArray buffer;
+    std::unique_ptr<detail::DeflatedFile> file;   // the sheet's XML, packed as it comes
+    std::string buffer;                           // XML not yet handed to the packer
+    std::string cell;                             // one cell's text, escaped
     int next = 1;
     bool finished = false;
     bool failed = false;
-    std::vector<QByteArray> columnNames;
-    QByteArray tail;   // the sheet's XML after its rows, written when the stream ends
+    std::vector<std::string> columnNames;
 
-    const QByteArray& column(int col);
-    void appendText(const QByteArray& rowNo, int col, QString text, int style);
+    const std::string& column(int col);
+    // One text cell of the row numbered rowNo.
+    void appendText(std::string_view rowNo, int col, const QString& text, int style);
     void flush(bool force);
     bool finish();
 };

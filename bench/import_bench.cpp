@@ -6,14 +6,24 @@
 //                     the rows written and their work rows deleted in one transaction
 //   VoterTransfer     the duplicate question ticked: every row looked for among the voters by
 //                     NIK and by birth date, name and place, then written the same way
+//   Handover         the chosen export put in place as the work file (copied through the engine,
+//                    its table checked), the next number read from the register, every work
+//                    row renumbered after it: beside a backup copy, the highest number of the
+//                    four tables and one UPDATE
+//   SimadesImport    the other village system's register ("Pend" of an Access file, 100,000
+//                    rows) into an empty register: every row mapped and checked, then written in
+//                    one transaction; beside a bare libmdb walk and one prepared INSERT per row
 // Each iteration starts from fresh copies of the target and the work file (not timed); both
-// sides are run once first and must leave the same counts.
+// sides are run once first and must leave the same counts (the hand-over: the same numbers).
 #include "BareSqlite.h"
 #include "RegisterFixture.h"
 
 #include "common/Layouts.h"
+#include "common/Numbering.h"
 #include "common/Voters.h"
 #include "exchange/ImportWork.h"
+#include "exchange/SimadesImport.h"
+#include "support/AccessWriter.h"
 #include "install/RegisterGenerator.h"
 #include "platform/db/Database.h"
 
@@ -23,6 +33,7 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <mdbtools.h>
 #include <sqlite3.h>
 
 #include <stdexcept>
@@ -41,6 +52,8 @@ struct Files {
     QString register_, voters;                // pristine copies of the targets
     QString residentWork, voterWork;          // pristine work files
     QString target, work;                     // what an iteration works on
+    QString empty;                            // the register without residents
+    QString simades;                          // the other system's file
 };
 
 QString pendCol(int f) { return db::quotedName(layouts::penduduk().fields[f].name); }
@@ -79,6 +92,8 @@ const Files& files() {
     f.voterWork = dir.filePath(QStringLiteral("import-dpt.mdb"));
     f.target = dir.filePath(QStringLiteral("target.mdb"));
     f.work = dir.filePath(QStringLiteral("work.tmp"));
+    f.empty = dir.filePath(QStringLiteral("kosong.mdb"));
+    f.simades = dir.filePath(QStringLiteral("simades.mdb"));
     QFile::copy(QDir(f.folder).filePath(QStringLiteral("penduduk.mdb")), f.register_);
     QFile::copy(QDir(f.folder).filePath(QStringLiteral("dpt.mdb")), f.voters);
     {
@@ -251,6 +266,262 @@ void run(benchmark::State& state, bool voter, bool ours) {
     state.counters["rows"] = kImport;
 }
 
+// ---- the hand-over: the chosen export becomes the work file, renumbered ----
+
+constexpr long long kWidth = 7;
+
+// The numbers of the work file in row order: "kode/induk,...".
+QString workNumbers() {
+    auto d = db::Database::open(importwork::workPath());
+    const auto rows = d->query(QStringLiteral("SELECT group_concat(a || '/' || b, ',') FROM "
+                                              "(SELECT %1 AS a, %2 AS b FROM \"PENDUDUK\" ORDER BY rowid)")
+                                   .arg(pendCol(P::KodeRekam), pendCol(P::NoInduk)));
+    return rows.empty() ? QString() : db::asText(rows[0][0]);
+}
+
+// Ours: what the chooser and the preview window run on "Berlanjut".
+QString handoverOurs(benchmark::State* state) {
+    const Files& f = files();
+    QFile::remove(importwork::workPath());
+    if (state) state->ResumeTiming();
+    importwork::replaceWorkFile(f.residentWork);
+    {
+        auto reg = db::Database::open(f.register_);
+        const long long next = numbering::nextInduk(*reg);
+        auto work = db::Database::open(importwork::workPath());
+        importwork::renumber(*work, next, kWidth);
+    }
+    if (state) state->PauseTiming();
+    return workNumbers();
+}
+
+// Bare: a backup copy, the table's fields counted, the highest number of the four tables by
+// their index, one UPDATE.
+QString handoverBare(benchmark::State* state) {
+    const Files& f = files();
+    const QString path = importwork::workPath();
+    QFile::remove(path);
+    if (state) state->ResumeTiming();
+    {
+        sqlite3* src = bench::openBare(f.residentWork);
+        sqlite3* dst = nullptr;
+        sqlite3_open_v2(path.toUtf8().constData(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_backup* b = sqlite3_backup_init(dst, "main", src, "main");
+        const bool copied = b && sqlite3_backup_step(b, -1) == SQLITE_DONE;
+        sqlite3_backup_finish(b);
+        sqlite3_close(src);
+        sqlite3_close(dst);
+        if (!copied) throw std::runtime_error("backup failed");
+    }
+    long long next = 0;
+    {
+        sqlite3* reg = bench::openBare(f.register_);
+        for (const char* t : {P::Table, Meninggal::Table, Pindah::Table, DataYangDihapus::Table}) {
+            const std::string sql = "SELECT max(CAST(trim(" + pendCol(P::NoInduk).toStdString() + ") AS INTEGER)) FROM \"" + t + "\"";
+            Statement st(reg, sql.c_str());
+            if (st.next()) next = std::max(next, st.integer(0));
+        }
+        sqlite3_close(reg);
+        ++next;
+    }
+    sqlite3* h = bench::openBare(path);
+    {
+        Statement fields(h, "SELECT count(*) FROM pragma_table_info('PENDUDUK')");
+        if (!fields.next() || fields.integer(0) < importwork::WorkFields) throw std::runtime_error("no fields");
+    }
+    const QString value = QStringLiteral("(CAST(trim(%1) AS INTEGER) + ?1 - 1)").arg(pendCol(P::NoInduk));
+    const QString padded = QStringLiteral("CASE WHEN length(%1) < %2 THEN substr('%3' || %1, -%2) ELSE %1 END")
+                               .arg(value).arg(kWidth).arg(QString(int(kWidth), u'0'));
+    {
+        Statement update(h, QStringLiteral("UPDATE \"PENDUDUK\" SET %1 = %3, %2 = %3")
+                                .arg(pendCol(P::KodeRekam), pendCol(P::NoInduk), padded)
+                                .toUtf8()
+                                .constData());
+        sqlite3_bind_int64(update.st(), 1, next);
+        sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+        const bool ok = update.exec();
+        sqlite3_exec(h, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!ok) throw std::runtime_error(update.error());
+    }
+    sqlite3_close(h);
+    if (state) state->PauseTiming();
+    return workNumbers();
+}
+
+void handover(benchmark::State& state, bool ours) {
+    bench::ensureApplication();
+    static bool checked = false;
+    if (!checked) {
+        const QString a = handoverOurs(nullptr), b = handoverBare(nullptr);
+        std::fprintf(stderr, "hand-over: ours and bare give %s numbers (%lld characters)\n",
+                     a == b ? "the same" : "DIFFERENT", (long long)a.size());
+        if (a != b || a.isEmpty()) throw std::runtime_error("the two sides differ");
+        checked = true;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        if ((ours ? handoverOurs(&state) : handoverBare(&state)).isEmpty()) state.SkipWithError("no rows");
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = kImport;
+}
+
+// ---- the other village system's register into an empty register ----
+
+constexpr int kSimades = 100000;
+
+// Source position <- register field, as the import maps them (texts).
+constexpr std::pair<int, int> kSimadesTexts[] = {
+    {4, P::Nama}, {5, P::GelarBelakang}, {7, P::TempatLahir}, {9, P::JenisKelamin}, {12, P::Status},
+    {15, P::Pendidikan}, {16, P::Pekerjaan}, {18, P::Agama}, {19, P::GolDarah}, {20, P::Alamat},
+    {21, P::RT}, {22, P::RW}, {23, P::Desa}, {24, P::Dukuh}, {25, P::Kecamatan}, {26, P::Kabupaten},
+    {27, P::Propinsi}, {29, P::Kewargaan}, {43, P::NoKK}, {44, P::UrutKK},
+};
+constexpr std::pair<int, int> kSimadesUpper[] = {{33, P::NamaIbu}, {36, P::NamaBapak}};
+
+// The empty register and the source file of the generated residents, made once.
+void simadesFiles() {
+    static bool made = false;
+    if (made) return;
+    const Files& f = files();
+    QFile::remove(f.empty);
+    QFile::copy(f.register_, f.empty);
+    std::vector<std::vector<QVariant>> source;
+    {
+        auto d = db::Database::open(f.empty);
+        for (const char* t : {P::Table, Meninggal::Table, Pindah::Table, DataYangDihapus::Table})
+            if (d->hasTable(QString::fromLatin1(t))) d->remove(QString::fromLatin1(t), {});
+        d->exec(QStringLiteral("VACUUM"));
+        auto reg = db::Database::open(f.register_);
+        long long i = 0;
+        for (const db::Row& r : reg->select(QString::fromLatin1(P::Table))) {
+            if (i == kSimades) break;
+            std::vector<QVariant> s(simades::SourceFields);
+            s[0] = QString::number(++i);
+            s[1] = QDate(2015, 1, 1);
+            s[3] = double(3300000000000000LL + i);
+            s[6] = QStringLiteral("Anak");
+            s[8] = r[P::TanggalLahir].toDate();
+            for (const auto& [at, field] : kSimadesTexts)
+                if (!r[field].isNull()) s[at] = db::asText(r[field]);
+            for (const auto& [at, field] : kSimadesUpper)
+                if (!r[field].isNull()) s[at] = db::asText(r[field]);
+            source.push_back(std::move(s));
+        }
+    }
+    std::vector<accesswriter::Column> columns;
+    for (int i = 0; i < simades::SourceFields; ++i)
+        columns.push_back({QStringLiteral("F%1").arg(i), i == 1 || i == 8 ? accesswriter::Date
+                                                         : i == 3           ? accesswriter::Double
+                                                                            : accesswriter::Text});
+    accesswriter::write(f.simades, QString::fromLatin1(simades::SourceTable), columns, source);
+    made = true;
+}
+
+simades::Settings simadesSettings() {
+    simades::Settings s;
+    s.width = kWidth;
+    s.positions = {{1, QStringLiteral("Kepala Keluarga")}, {2, QStringLiteral("Istri")}, {3, QStringLiteral("Anak")}};
+    return s;
+}
+
+// Ours: the run the Simades window starts.
+long long simadesOurs(benchmark::State* state) {
+    const Files& f = files();
+    fresh(f.empty, f.residentWork);
+    auto target = db::Database::open(f.target);
+    if (state) state->ResumeTiming();
+    const importwork::Result r = simades::run(*target, f.simades, f.folder, simadesSettings());
+    if (state) state->PauseTiming();
+    if (!r.failure.isEmpty() || r.added != kSimades)
+        std::fprintf(stderr, "simades: %s %s\n", qPrintable(r.failure), qPrintable(r.counts()));
+    return target->count(QString::fromLatin1(P::Table));
+}
+
+// Bare: libmdb's walk over bound columns, one prepared INSERT per row (the same fields), one
+// transaction.
+long long simadesBare(benchmark::State* state) {
+    const Files& f = files();
+    fresh(f.empty, f.residentWork);
+    sqlite3* h = bench::openBare(f.target);
+    QStringList to, values;
+    std::vector<int> from;   // source position of each parameter
+    const auto add = [&](int field, int source, const QString& expr) {
+        to << pendCol(field);
+        values << expr.arg(from.size() + 1);
+        from.push_back(source);
+    };
+    add(P::KodeRekam, 0, QStringLiteral("substr('0000000' || ?%1, -7)"));
+    add(P::NoInduk, 0, QStringLiteral("substr('0000000' || ?%1, -7)"));
+    add(P::KTP, 3, QStringLiteral("CAST(CAST(?%1 AS INTEGER) AS TEXT)"));
+    add(P::TglMasukDs, 1, QStringLiteral("substr(?%1, 1, 10)"));
+    add(P::TanggalLahir, 8, QStringLiteral("substr(?%1, 1, 10)"));
+    add(P::PosisiDalamKK, 6, QStringLiteral("CASE upper(?%1) WHEN 'ANAK' THEN 2 ELSE -1 END"));
+    for (const auto& [at, field] : kSimadesTexts) add(field, at, QStringLiteral("?%1"));
+    for (const auto& [at, field] : kSimadesUpper) add(field, at, QStringLiteral("upper(?%1)"));
+    Statement insert(h, QStringLiteral("INSERT INTO \"PENDUDUK\" (%1) VALUES (%2)")
+                            .arg(to.join(u','), values.join(u','))
+                            .toUtf8()
+                            .constData());
+    if (state) state->ResumeTiming();
+    MdbHandle* mdb = mdb_open(f.simades.toUtf8().constData(), MDB_NOFLAGS);
+    if (!mdb || !mdb_read_catalog(mdb, MDB_TABLE)) throw std::runtime_error("cannot read the Access file");
+    mdb_set_date_fmt(mdb, "%Y-%m-%d %H:%M:%S");
+    MdbTableDef* def = mdb_read_table_by_name(mdb, const_cast<char*>(simades::SourceTable), MDB_TABLE);
+    if (!def || !mdb_read_columns(def)) throw std::runtime_error("no table Pend");
+    const size_t size = mdb->bind_size ? mdb->bind_size : MDB_BIND_SIZE;
+    std::vector<std::vector<char>> buffers(def->num_cols, std::vector<char>(size + 1, 0));
+    std::vector<int> lengths(def->num_cols, 0);
+    for (unsigned int i = 0; i < def->num_cols; ++i) mdb_bind_column(def, int(i + 1), buffers[i].data(), &lengths[i]);
+    mdb_rewind_table(def);
+    sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+    bool ok = true;
+    while (ok && mdb_fetch_row(def)) {
+        for (size_t p = 0; p < from.size(); ++p) {
+            const int at = from[p];
+            if (lengths[at] == 0) sqlite3_bind_null(insert.st(), int(p + 1));
+            else sqlite3_bind_text(insert.st(), int(p + 1), buffers[at].data(), lengths[at], SQLITE_TRANSIENT);
+        }
+        ok = insert.exec();
+    }
+    sqlite3_exec(h, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+    mdb_free_tabledef(def);
+    mdb_close(mdb);
+    if (state) state->PauseTiming();
+    if (!ok) throw std::runtime_error(insert.error());
+    long long rows = 0;
+    {
+        Statement count(h, "SELECT count(*) FROM \"PENDUDUK\"");
+        count.next();
+        rows = count.integer(0);
+    }
+    sqlite3_close(h);
+    return rows;
+}
+
+void simadesRun(benchmark::State& state, bool ours) {
+    bench::ensureApplication();
+    simadesFiles();
+    static bool checked = false;
+    if (!checked) {
+        const long long a = simadesOurs(nullptr), b = simadesBare(nullptr);
+        std::fprintf(stderr, "simades import: ours %lld rows, bare %lld\n", a, b);
+        if (a != b || a != kSimades) throw std::runtime_error("the two sides differ");
+        checked = true;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        if ((ours ? simadesOurs(&state) : simadesBare(&state)) != kSimades) state.SkipWithError("counts differ");
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = kSimades;
+}
+
+void BM_Handover_Rukama(benchmark::State& s) { handover(s, true); }
+void BM_Handover_Sqlite(benchmark::State& s) { handover(s, false); }
+void BM_SimadesImport_Rukama(benchmark::State& s) { simadesRun(s, true); }
+void BM_SimadesImport_Libmdb(benchmark::State& s) { simadesRun(s, false); }
+
 void BM_ResidentTransfer_Rukama(benchmark::State& s) { run(s, false, true); }
 void BM_ResidentTransfer_Sqlite(benchmark::State& s) { run(s, false, false); }
 void BM_VoterTransfer_Rukama(benchmark::State& s) { run(s, true, true); }
@@ -262,3 +533,7 @@ BENCHMARK(BM_ResidentTransfer_Rukama)->Iterations(5)->Unit(benchmark::kMilliseco
 BENCHMARK(BM_ResidentTransfer_Sqlite)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VoterTransfer_Rukama)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VoterTransfer_Sqlite)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Handover_Rukama)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Handover_Sqlite)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimadesImport_Rukama)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimadesImport_Libmdb)->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -131,27 +131,44 @@ importwork::Result run(db::Database& penduduk, const QString& sourceFile, const 
             QString folder, photo, sign;   // source folder (field 49) and names (50, 54)
             size_t verdict;
         };
-        std::vector<Planned> accepted;
+        // The register is held from the first look-up to the commit.
+        db::Transaction tx(penduduk);
+        // Every row mapped first, its numbers and NIK then looked up at once, then checked.
+        std::vector<Planned> mapped;
         long long at = 0;
         source.forEachRow(QString::fromLatin1(SourceTable), [&](const std::vector<QVariant>& s) {
-            if (progress) progress(int(50 * ++at / all));
+            if (progress) progress(int(25 * ++at / all));
+            mapped.push_back({mapRow(s, set), text(s[49]), text(s[50]), text(s[54]), 0});
+            return true;
+        });
+        {
+            std::vector<std::vector<QVariant>> rows;
+            rows.reserve(mapped.size());
+            for (const Planned& p : mapped) rows.push_back(p.row);
+            check.expect(rows);
+        }
+        std::vector<Planned> accepted;
+        accepted.reserve(mapped.size());
+        for (size_t k = 0; k < mapped.size(); ++k) {
+            if (progress) progress(25 + int(25 * k / mapped.size()));
+            Planned& p = mapped[k];
             importwork::Verdict v;
-            std::vector<QVariant> row = mapRow(s, set);
-            v.number = text(row[P::NoInduk]);
-            v.name = text(row[P::Nama]);
-            const QString why = check.why(row);
+            v.number = text(p.row[P::NoInduk]);
+            v.name = text(p.row[P::Nama]);
+            const QString why = check.why(p.row);
             if (!why.isEmpty()) {
                 v.kind = importwork::Verdict::Refused;
                 v.outcome = QStringLiteral("Ditolak: ") + why;
                 ++result.refused;
                 result.rows.push_back(v);
-                return true;
+                continue;
             }
             v.outcome = QStringLiteral("Dimasukkan");
             result.rows.push_back(v);
-            accepted.push_back({std::move(row), text(s[49]), text(s[50]), text(s[54]), result.rows.size() - 1});
-            return true;
-        });
+            p.verdict = result.rows.size() - 1;
+            accepted.push_back(std::move(p));
+        }
+        mapped.clear();
 
         // The pictures first; a failed write removes them again. The photo folder is the
         // office's own setting.
@@ -170,7 +187,6 @@ importwork::Result run(db::Database& penduduk, const QString& sourceFile, const 
             if (!notes.isEmpty())
                 result.rows[p.verdict].outcome += QStringLiteral("; tidak disalin: ") + notes.join(QStringLiteral("; "));
         }
-        db::Transaction tx(penduduk);
         for (size_t k = 0; k < accepted.size(); ++k) {
             if (progress) progress(75 + int(25 * k / accepted.size()));
             penduduk.insert(table, accepted[k].row);

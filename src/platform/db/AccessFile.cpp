@@ -29,11 +29,29 @@ QVariant numberValue(const QString& text) {
     return d;
 }
 
+// The digits of text[from, from + count) as a number; -1 when one is no digit.
+int digits(const QString& text, int from, int count) {
+    int v = 0;
+    for (int i = from; i < from + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9') return -1;
+        v = v * 10 + (c - u'0');
+    }
+    return v;
+}
+
+// "yyyy-MM-dd HH:mm:ss" as the date format set on the file gives it, read by hand: parsing it
+// through QDateTime's format reader reads the time zone file for every value.
 QVariant dateValue(const QString& text) {
-    const QDateTime t = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!t.isValid()) return text;   // out of range ("1900-01-00"): the caller names it
-    if (t.time() == QTime(0, 0)) return t.date();
-    return t;
+    if (text.size() != 19 || text[4] != u'-' || text[7] != u'-' || text[10] != u' ' || text[13] != u':' ||
+        text[16] != u':')
+        return text;
+    const QDate date(digits(text, 0, 4), digits(text, 5, 2), digits(text, 8, 2));
+    const int h = digits(text, 11, 2), m = digits(text, 14, 2), sec = digits(text, 17, 2);
+    if (!date.isValid() || !QTime::isValid(h, m, sec)) return text;   // out of range ("1900-01-00"): the caller names it
+    if (h == 0 && m == 0 && sec == 0) return date;
+    const QDateTime t(date, QTime(h, m, sec));
+    return t.isValid() ? QVariant(t) : QVariant(text);
 }
 
 QVariant valueOf(int type, const char* bound, int length) {

@@ -36,6 +36,11 @@ void apply(const std::vector<QVariant>& row, const std::vector<Box>& boxes, Outs
     }
 }
 
+bool selects(const std::vector<QVariant>& row, const Box& b) {
+    const std::optional<int> position = storedPosition(row, b.field);
+    return position && *position >= 0 && *position < b.box->count();
+}
+
 std::vector<std::pair<int, QVariant>> values(const std::vector<Box>& boxes) {
     std::vector<std::pair<int, QVariant>> out;
     for (const Box& b : boxes) {

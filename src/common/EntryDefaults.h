@@ -35,6 +35,9 @@ enum class Outside {
 void apply(const std::vector<QVariant>& row, const std::vector<Box>& boxes,
            Outside outside = Outside::Empties);
 
+// Whether apply would select an entry of the box's list (not leave the box as it is, not empty it).
+bool selects(const std::vector<QVariant>& row, const Box& box);
+
 // What a defaults form writes: empty text for an empty box, else the box's position (-1 when
 // the text shown is no entry of the list).
 std::vector<std::pair<int, QVariant>> values(const std::vector<Box>& boxes);

@@ -340,6 +340,10 @@ private:
     // bersih before a resident found is shown: the boxes showRow writes are left for it, so a
     // box keeps its text when the next resident has the same (one write, or none, not two).
     void bersihFor(bool residentFollows);
+    // DEFASET; before a resident found is shown, only the boxes whose choice runs a handler
+    // (the rest showRow overwrites, whatever they held).
+    void entryDefaults(bool residentFollows);
+    bool hamletDefaultSelects();   // "Set Penduduk" chooses a hamlet of txt_dukuh's list
     void buildControls();
     void applyModeLook();   // the look of the mode in l_kode (activation steps 4 and 19)
     void buildMenus();

@@ -368,7 +368,11 @@ void Frm_IsiPenduduk::showRow(const std::vector<QVariant>& row) {
         const long long pos = isNullAt(row, PosisiDalamKK) ? -1 : db::asInteger(row[PosisiDalamKK]);
         ui::setListIndex(txt_posisi, pos >= 0 && pos < txt_posisi->count() ? int(pos) : -1);
     }
-    text(txt_folder, FolderPhotoDanTTD);
+    // An empty folder shows the default photo folder (step 12), written once.
+    {
+        const QString folder = t(row, FolderPhotoDanTTD);
+        ui::setText(txt_folder, folder.isEmpty() ? seting(Setingan::FolderPhoto) : folder);
+    }
     // File names split at the last dot: "foto.jpeg" is "foto" and "jpeg".
     auto file = [&](QLineEdit* name, QComboBox* kind, int pos) {
         const QString whole = t(row, pos);
@@ -391,7 +395,6 @@ void Frm_IsiPenduduk::showRow(const std::vector<QVariant>& row) {
     step([&] { LAIR(); });
 
     // 12. Photo and signature; a missing or unreadable file leaves the picture empty.
-    if (txt_folder->text().isEmpty()) txt_folder->setText(seting(Setingan::FolderPhoto));
     Image1->clearPicture();
     Image2->clearPicture();
     // Stored names reach the disk only inside the photo folder (found on the disk once for both).
@@ -427,24 +430,47 @@ QString Frm_IsiPenduduk::photoFolder(const QString& name) {
 // ---------------------------------------------------------------------------------------------
 // Entry defaults of a new resident.
 
-void Frm_IsiPenduduk::DEFASET() {
+void Frm_IsiPenduduk::DEFASET() { entryDefaults(false); }
+
+void Frm_IsiPenduduk::entryDefaults(bool residentFollows) {
     step([&] {
         if (!setting()) return;
         const auto& rows = settingRows(layouts::setPenduduk(), 1);
         if (rows.empty()) return;
         // A hamlet already chosen (kept from the previous person) stays.
-        std::vector<entrydefaults::Box> boxes = {
-            {txt_agama, SetPenduduk::Agama},         {txt_suku, SetPenduduk::Suku},
-            {txt_tempatlhr, SetPenduduk::TempatLahir}, {txt_warga, SetPenduduk::Warga},
-            {txt_status, SetPenduduk::Status},       {txt_pendidikan, SetPenduduk::Pendidikan},
-            {txt_kelamin, SetPenduduk::Kelamin},     {txt_pekerjaan, SetPenduduk::Pekerjaan},
-            {txt_darah, SetPenduduk::Darah},         {txt_posisi, SetPenduduk::Posisi},
-            {txt_tmptinggal, SetPenduduk::TempatTinggal}};
-        if (txt_dukuh->currentText().isEmpty())
-            boxes.insert(boxes.begin() + 4, {txt_dukuh, SetPenduduk::Dukuh});
+        std::vector<entrydefaults::Box> boxes;
+        if (residentFollows) {
+            // The resident's own values follow in every box. What remains of the defaults is
+            // what choosing them sets off: the hamlet fills the RW and RT lists, the status,
+            // education and occupation move the focus on.
+            if (txt_dukuh->currentText().isEmpty()) boxes.push_back({txt_dukuh, SetPenduduk::Dukuh});
+            boxes.insert(boxes.end(), {{txt_status, SetPenduduk::Status},
+                                       {txt_pendidikan, SetPenduduk::Pendidikan},
+                                       {txt_pekerjaan, SetPenduduk::Pekerjaan}});
+        } else {
+            boxes = {{txt_agama, SetPenduduk::Agama},         {txt_suku, SetPenduduk::Suku},
+                     {txt_tempatlhr, SetPenduduk::TempatLahir}, {txt_warga, SetPenduduk::Warga},
+                     {txt_status, SetPenduduk::Status},       {txt_pendidikan, SetPenduduk::Pendidikan},
+                     {txt_kelamin, SetPenduduk::Kelamin},     {txt_pekerjaan, SetPenduduk::Pekerjaan},
+                     {txt_darah, SetPenduduk::Darah},         {txt_posisi, SetPenduduk::Posisi},
+                     {txt_tmptinggal, SetPenduduk::TempatTinggal}};
+            if (txt_dukuh->currentText().isEmpty())
+                boxes.insert(boxes.begin() + 4, {txt_dukuh, SetPenduduk::Dukuh});
+        }
         entrydefaults::apply(rows.front(), boxes, entrydefaults::Outside::Keeps);
     });
     txt_KTP->setFocus();
+}
+
+bool Frm_IsiPenduduk::hamletDefaultSelects() {
+    bool selects = false;
+    step([&] {
+        if (!setting()) return;
+        const auto& rows = settingRows(layouts::setPenduduk(), 1);
+        selects = !rows.empty() &&
+                  entrydefaults::selects(rows.front(), {txt_dukuh, SetPenduduk::Dukuh});
+    });
+    return selects;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -341,14 +341,15 @@ void Frm_IsiPenduduk::bersihFor(bool residentFollows) {
         w->setEnabled(true);
     l_info->clear();
     // The hamlet, RW and RT are emptied all the same: the entry defaults that follow choose a
-    // hamlet only in an empty box, and choosing it fills the RW and RT lists.
-    if (txt_dukuh->isEnabled())
+    // hamlet only in an empty box, and choosing it fills the RW and RT lists. With no hamlet
+    // to choose, the resident's own that follows is all the boxes show.
+    if (txt_dukuh->isEnabled() && (!residentFollows || hamletDefaultSelects()))
         for (QComboBox* c : {txt_rt, txt_rw, txt_dukuh}) ui::clearCombo(c);
     if (residentFollows) {
         Check3->setChecked(false);
         Simpan->setEnabled(false);
         C_hapus->setEnabled(false);
-        DEFASET();
+        entryDefaults(true);
         return;
     }
     if (!Check1->isChecked()) ui::setText(txt_nokk, {});

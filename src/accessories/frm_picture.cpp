@@ -243,6 +243,7 @@ void frm_picture::Form_Load() {
 
 void frm_picture::Form_Activate() {
     Text1->setText(Dir1->path());
+    l_file->setToolTip(l_file->text());   // a long target path shows in full
     setPreviewTwips(windowWidthTwips() - 2500, windowHeightTwips() - 1000);
     placeControls();
 }
@@ -259,8 +260,8 @@ void frm_picture::placeControls() {
     Drive1->setGeometry(0, px(960), px(2175), px(315));
     Dir1->setGeometry(0, px(1320), px(2175), px(2115));
     Frame1->setGeometry(0, px(3480), px(2175), px(615));
-    Cmd_Hidup->setGeometry(px(60), px(220), px(1000), px(345));
-    Cmd_tutup->setGeometry(px(1110), px(220), px(1000), px(345));
+    Cmd_Hidup->setGeometry(px(60), px(240), px(990), px(345));
+    Cmd_tutup->setGeometry(px(1080), px(240), px(1050), px(345));
     Combo1->setGeometry(0, px(4080), px(2175), px(315));
     File1->setGeometry(0, px(4440), px(2175), std::max(px(600), px(h * kTwips - 4800)));
     // The two labels sit below the file list as the system places them; when the window is

@@ -16,6 +16,7 @@
 #include "platform/ui/Timer.h"
 
 #include <QCalendarWidget>
+#include <QLocale>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -50,6 +51,8 @@ tanggalan::tanggalan() {
     Calendar1 = new QCalendarWidget(this);
     Calendar1->setObjectName(QStringLiteral("Calendar1"));
     Calendar1->setGridVisible(true);
+    // Month and weekday names in Indonesian, as everywhere else in the program.
+    Calendar1->setLocale(QLocale(QLocale::Indonesian, QLocale::Indonesia));
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text2 = new QLineEdit(this);

@@ -1,0 +1,164 @@
+// The road through the accessories from the main menu: a phone number added with Enter from box
+// to box and found again, the calendar at 17 August 1945 with its fortunes, and a resident's
+// photo attached through the picture browser. Screens are kept in /tmp/access-shots.
+
+#include "road_fixture.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QToolBar>
+
+#include "accessories/Frm_ramalan.h"
+#include "accessories/Telpon.h"
+#include "accessories/Telpon_isi.h"
+#include "accessories/frm_picture.h"
+#include "accessories/tanggalan.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/BoundGrid.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/FileLists.h"
+#include "register/Frm_IsiPenduduk.h"
+#include "register/ResidentPhoto.h"
+
+namespace {
+
+using road::Road;
+
+class AccessoriesRoad : public Road {
+protected:
+    // What the person sees, kept for a look by eye.
+    static void keep(QWidget* w, const QString& name) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        const QString dir = QStringLiteral("/tmp/access-shots");
+        QDir().mkpath(dir);
+        EXPECT_TRUE(w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
+        shot(w, name);
+    }
+    static void clickItem(QListWidget* list, const QString& text) {
+        const auto found = list->findItems(text, Qt::MatchFixedString);
+        ASSERT_EQ(found.size(), 1) << text.toStdString();
+        list->scrollToItem(found[0]);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualItemRect(found[0]).center());
+    }
+    static void clickButton(QToolBar* bar, QAction* action) {
+        QWidget* w = bar->widgetForAction(action);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(action->isEnabled()) << action->text().toStdString();
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    }
+};
+
+}  // namespace
+
+TEST_F(AccessoriesRoad, PhoneCalendarAndAResidentsPhoto) {
+    // A photo folder for the resident, and a picture the person took with a camera.
+    const QString photos = sys::mapPath(QStringLiteral("C:\\FOTO"));
+    QDir().mkpath(photos);
+    const QString kind = residentphoto::fileKinds().value(0);
+    pdd->update(QString::fromUtf8(Penduduk::Table), db::Criteria::eq(Penduduk::NoInduk, "000001"),
+                {{Penduduk::FolderPhotoDanTTD, photos}, {Penduduk::FilePhoto, "000001." + kind}});
+    const QString camera = office->dir() + QStringLiteral("/kamera");
+    QDir().mkpath(camera);
+    {
+        QImage shotOfAhmad(240, 320, QImage::Format_RGB32);
+        shotOfAhmad.fill(QColor(200, 170, 140));
+        QPainter p(&shotOfAhmad);
+        p.setBrush(QColor(90, 60, 40));
+        p.drawEllipse(QRect(70, 60, 100, 130));
+        p.end();
+        ASSERT_TRUE(shotOfAhmad.save(camera + QStringLiteral("/ahmad.jpg"), "JPG"));
+    }
+
+    Menu_Utama* m = logIn();
+    ASSERT_NE(m, nullptr);
+
+    // ---- The phone book: F11, "Tambah Data", four boxes with Enter, then the search.
+    shortcut(m, Qt::Key_F11);
+    auto* t = forms::find<Telpon>();
+    ASSERT_NE(t, nullptr) << "F11 opened no phone book";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return t->isVisible(); }, 2000));
+    click(t->Command3);
+    auto* e = forms::find<Telpon_isi>();
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return e->isVisible(); }, 2000));
+    click(e->TXT_NOHP);
+    enter(QStringLiteral("081234567"));
+    EXPECT_EQ(focused(), "TXT_NAMA");
+    enter(QStringLiteral("Pak Lurah"));
+    enter(QStringLiteral("Kantor Desa"));
+    keep(e, QStringLiteral("phone-entry"));
+    enter(QStringLiteral("dinas"));
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<Telpon_isi>(), nullptr) << boxes->describe().toStdString();
+    pick(t->Combo1, QStringLiteral("Nama"));
+    click(t->Txt_cari);
+    type(QStringLiteral("pak l"));
+    ASSERT_GE(t->DBGrid1->currentRowIndex(), 0);
+    EXPECT_EQ(t->DBGrid1->currentRow().at(2).toString(), "Pak Lurah");
+    keep(t, QStringLiteral("phone-found"));
+    click(t->Command4);   // "Keluar"
+    ui::flushDeletedForms();
+
+    // ---- The calendar: 17 August 1945 and its fortunes.
+    shortcut(m, Qt::Key_F12);
+    auto* c = forms::find<tanggalan>();
+    ASSERT_NE(c, nullptr) << "F12 opened no calendar";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->isVisible(); }, 2000));
+    retype(c->Text1, QStringLiteral("17-08-1945"));
+    EXPECT_EQ(c->Calendar1->selectedDate(), QDate(1945, 8, 17));
+    // The labels follow the date box at the clock's next tick.
+    QTest::qWaitFor([&] { return c->l_bintang->text().contains("Leo"); }, 1000);
+    c->Timer1_Timer();
+    EXPECT_TRUE(c->Label3->text().contains("Jum'at Legi")) << c->Label3->text().toStdString();
+    EXPECT_TRUE(c->l_wuku->text().contains("Manahil")) << c->l_wuku->text().toStdString();
+    EXPECT_TRUE(c->l_bintang->text().contains("Leo")) << c->l_bintang->text().toStdString();
+    keep(c, QStringLiteral("calendar-1945"));
+    click(c->Command1);   // "Ramalan"
+    auto* r = forms::find<Frm_ramalan>();
+    ASSERT_NE(r, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r->isVisible(); }, 2000));
+    EXPECT_FALSE(r->fortunes().isEmpty());
+    keep(r, QStringLiteral("calendar-fortunes"));
+    r->unload();
+    c->unload();
+    ui::flushDeletedForms();
+
+    // ---- The resident's photo: F3, his number, a click on the photo, the gate, the browser.
+    m->setFormState(ui::WindowState::Maximized);
+    shortcut(m, Qt::Key_F3);
+    auto* p = forms::find<Frm_IsiPenduduk>();
+    ASSERT_NE(p, nullptr);
+    click(p->txt_Induk);
+    enter(QStringLiteral("1"));
+    ASSERT_EQ(p->TXT_NAMA->text(), "AHMAD");
+    EXPECT_FALSE(p->Image1->hasPicture());
+    QTest::mouseClick(p->Image1, Qt::LeftButton);
+    passGate("foto1");
+    auto* b = forms::find<frm_picture>();
+    ASSERT_NE(b, nullptr) << "the photo opened no picture browser";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b->isVisible(); }, 2000));
+    EXPECT_EQ(b->l_index->text(), "foto");
+    // The camera's folder typed into the path box, the kind chosen, the picture clicked.
+    retype(b->Text1, camera);
+    key(Qt::Key_Return);
+    EXPECT_EQ(b->Dir1->path(), camera);
+    pick(b->Combo1, QStringLiteral("*.jpg"));
+    clickItem(b->File1, QStringLiteral("ahmad.jpg"));
+    EXPECT_EQ(b->Text1->text(), camera + QStringLiteral("/ahmad.jpg"));
+    EXPECT_TRUE(b->Image1->hasPicture());
+    keep(b, QStringLiteral("browser-preview"));
+    boxes->push(ui::Answer::No);   // the original stays on the camera's card
+    clickButton(b->Toolbar1, b->aset_a3);
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<frm_picture>(), nullptr);
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().title, "Tawaran Hapus File");
+    EXPECT_TRUE(QFileInfo::exists(photos + "/000001." + kind));
+    EXPECT_TRUE(QFileInfo::exists(camera + QStringLiteral("/ahmad.jpg")));
+    EXPECT_TRUE(p->Image1->hasPicture());
+    keep(p, QStringLiteral("resident-with-photo"));
+}

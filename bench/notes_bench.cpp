@@ -4,6 +4,7 @@
 //                        found and shown, then every note of that resident read and told (one
 //                        message box each, answered at once)
 // The notes are spread over the register: one note per resident, each resident with a note.
+// The bare side uses the case-blind indexes the installer makes, as the program does.
 #include "BareSqlite.h"
 #include "RegisterFixture.h"
 
@@ -92,10 +93,11 @@ void BM_ResidentNotesLookUp_Sqlite(benchmark::State& state) {
     const auto& r = bench::generatedRegister(int(state.range(0)));
     const QString program = notesFolder(r.rows);
     Statement resident(QDir(program).filePath(QStringLiteral("penduduk.mdb")),
-                       "SELECT rowid, * FROM PENDUDUK WHERE \"No.Induk\" = ?1 ORDER BY rowid "
-                       "LIMIT 1");
+                       "SELECT rowid, * FROM PENDUDUK WHERE \"No.Induk\" = ?1 COLLATE NOCASE "
+                       "AND \"No.Induk\" = ?1 ORDER BY rowid LIMIT 1");
     Statement notes(QDir(program).filePath(QString::fromUtf8(dbfile::Catatan)),
-                    "SELECT * FROM Catatan WHERE KTP = ?1 ORDER BY rowid");
+                    "SELECT * FROM Catatan WHERE KTP = ?1 COLLATE NOCASE AND KTP = ?1 "
+                    "ORDER BY rowid");
     int i = 0;
     long long told = 0, bytes = 0;
     for (auto _ : state) {

@@ -102,6 +102,16 @@ QString voterLine(const std::vector<QVariant>& r) {
            shown(r[Penduduk::TempatLahir]) + QStringLiteral(", ") + shown(r[Penduduk::TanggalLahir]);
 }
 
+// Where a photo that cannot be shown was looked for: the parts that are there, one separator
+// between them; nothing when the row names no photo.
+QString shownPath(const QString& chosen, const QString& folder, const QString& name) {
+    if (name.trimmed().isEmpty()) return {};
+    QStringList parts;
+    for (const QString& part : {chosen, folder, name})
+        parts += QString(part).replace(u'\\', u'/').split(u'/', Qt::SkipEmptyParts);
+    return (chosen.startsWith(u'/') ? QStringLiteral("/") : QString()) + parts.join(u'/');
+}
+
 }  // namespace
 
 ImportWindow::ImportWindow(importwork::Target target) : target_(target) {
@@ -200,7 +210,9 @@ ImportWindow::ImportWindow(importwork::Target target) : target_(target) {
     g->addWidget(DBGrid2, 6, 0, 1, 2);
     g->setColumnStretch(0, 1);
     g->setRowStretch(1, 3);
-    g->setRowStretch(6, 1);
+    // The list of verdicts takes room only once a run has shown it; its outcomes read whole.
+    grid_ = g;
+    DBGrid2->horizontalHeader()->setStretchLastSection(true);
     resize(1000, 620);
 
     Timer1 = new ui::Timer(this, [this] { Timer1_Timer(); }, 150);
@@ -327,7 +339,7 @@ void ImportWindow::Timer1_Timer() {
     const QString name = db::asText(DBGrid1->currentValue(Penduduk::FilePhoto));
     const QString dir = photofolder::inside(l_folder->text(), folder);
     const QString path = dir.isEmpty() || !photofolder::isSingleName(name) ? QString() : dir + u'/' + name;
-    l_chek->setText(path.isEmpty() ? l_folder->text() + u'/' + folder + u'/' + name : path);
+    l_chek->setText(path.isEmpty() ? shownPath(l_folder->text(), folder, name) : path);
     if (path == shownPhoto_ && !path.isEmpty()) return;   // loaded already
     shownPhoto_ = path;
     if (path.isEmpty() || !Image1->load(path)) Image1->clearPicture();
@@ -419,7 +431,9 @@ void ImportWindow::Command1_Click() {
                          ? last_.counts()
                          : QStringLiteral("Tidak ada data yang dimasukkan: ") + last_.failure);
     DBGrid2->setVisible(!last_.rows.empty());
+    grid_->setRowStretch(6, last_.rows.empty() ? 0 : 2);
     l_hasil->setVisible(true);
+    Timer1_Timer();   // the photo of the row now current, none when the work file is empty
     if (!last_.failure.isEmpty())
         ui::msgBox(QStringLiteral("Data tidak dimasukkan:\n") + last_.failure, ui::Critical,
                    QStringLiteral("PERINGATAN"));

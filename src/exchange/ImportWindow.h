@@ -22,6 +22,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -93,6 +94,7 @@ private:
     bool opened_ = false;   // the first activation (the hand-over's) has run
     QString shownPhoto_;
     importwork::Result last_;
+    QGridLayout* grid_ = nullptr;   // the window's layout: the verdicts' row grows once shown
 };
 
 class frm_importshow : public ImportWindow {

@@ -95,14 +95,16 @@ TEST_F(Preview, GridColumnsOfBothWindows) {
 }
 
 // The photo of the current row below the chosen folder; a missing one leaves the box empty and
-// the path shown.
+// the path shown, one separator between its parts; a row without photo shows no path.
 TEST_F(Preview, ShowsThePhotoOfTheCurrentRow) {
     QImage img(4, 4, QImage::Format_RGB32);
     img.fill(Qt::red);
     QDir().mkpath(folder + "/FOTO");
     ASSERT_TRUE(img.save(folder + "/FOTO/a.jpg", "JPG"));
     auto* w = open({ResidentRow("1").set(Penduduk::FolderPhotoDanTTD, "C:\\FOTO").set(Penduduk::FilePhoto, "a.jpg"),
-                    ResidentRow("2").set(Penduduk::FolderPhotoDanTTD, "FOTO").set(Penduduk::FilePhoto, "b.jpg")});
+                    ResidentRow("2").set(Penduduk::FolderPhotoDanTTD, "FOTO").set(Penduduk::FilePhoto, "b.jpg"),
+                    ResidentRow("3").set(Penduduk::FilePhoto, "c.jpg"),
+                    ResidentRow("4").set(Penduduk::FolderPhotoDanTTD, "FOTO\\")});
     ASSERT_NE(w, nullptr);
     w->DBGrid1->setCurrentRowIndex(0);
     w->Timer1->tick();
@@ -112,6 +114,13 @@ TEST_F(Preview, ShowsThePhotoOfTheCurrentRow) {
     w->Timer1->tick();
     EXPECT_FALSE(w->Image1->hasPicture());
     EXPECT_EQ(w->l_chek->text(), folder + "/FOTO/b.jpg");
+    w->DBGrid1->setCurrentRowIndex(2);
+    w->Timer1->tick();
+    EXPECT_EQ(w->l_chek->text(), folder + "/c.jpg");
+    w->DBGrid1->setCurrentRowIndex(3);
+    w->Timer1->tick();
+    EXPECT_FALSE(w->Image1->hasPicture());
+    EXPECT_EQ(w->l_chek->text(), "");
 }
 
 // a, then ab: the first row beginning with A, then with AB, without a question; Enter asks, Yes

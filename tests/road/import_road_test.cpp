@@ -1,14 +1,22 @@
 // The road of the data import: "Data Pendudu&k" under "&Import" opens the chooser, the person
 // walks to the folder of an export, clicks the file and "Berlanjut"; the preview shows the rows
 // renumbered after the register's last number, the transfer puts them into the register and
-// lists each row.
+// lists each row; the search window of the resident form then finds an imported resident with
+// his photo. "&Import Daftar Pemilih" under "Pe&milih" asks first, then the same chooser takes
+// another office's voter list, and its one duplicate is asked about.
 
 #include "road_fixture.h"
+
+#include <QCheckBox>
+#include <QImage>
 
 #include "exchange/ImportWindow.h"
 #include "exchange/frm_importpnddk.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/FileLists.h"
+#include "common/Voters.h"
+#include "platform/ui/Controls.h"
+#include "register/Frm_IsiPenduduk.h"
 #include "support/ResidentRow.h"
 
 namespace {
@@ -23,9 +31,15 @@ TEST_F(Road, AnExportChosenPreviewedAndTransferredIntoTheRegister) {
     {
         auto d = db::Database::open(folder + QStringLiteral("/kiriman.dsa"), true);
         d->createTable(layouts::penduduk());
-        ResidentRow("000001").set(Penduduk::Nama, "BUDI").set(Penduduk::KTP, "3202111111110001").insertInto(*d);
+        ResidentRow("000001").set(Penduduk::Nama, "BUDI").set(Penduduk::KTP, "3202111111110001")
+            .set(Penduduk::FolderPhotoDanTTD, "Foto").set(Penduduk::FilePhoto, "budi.jpg").insertInto(*d);
         ResidentRow("000002").set(Penduduk::Nama, "WATI").set(Penduduk::KTP, "3202111111110002").insertInto(*d);
     }
+    // His photo beside the export, as the export writes it.
+    QDir().mkpath(folder + QStringLiteral("/Foto"));
+    QImage face(60, 80, QImage::Format_RGB32);
+    face.fill(Qt::darkCyan);
+    ASSERT_TRUE(face.save(folder + QStringLiteral("/Foto/budi.jpg"), "JPG"));
     const long long before = pdd->count(QString::fromUtf8(Penduduk::Table));
 
     Menu_Utama* m = logIn();
@@ -42,15 +56,101 @@ TEST_F(Road, AnExportChosenPreviewedAndTransferredIntoTheRegister) {
     auto* w = forms::find<frm_importshow>();
     ASSERT_NE(w, nullptr) << boxes->describe().toStdString();
     EXPECT_EQ(w->l_jmldata->text(), "2");
+    w->Timer1_Timer();
+    EXPECT_TRUE(w->Image1->hasPicture()) << "the first row's photo is shown";
+    EXPECT_EQ(w->l_chek->text(), folder + QStringLiteral("/Foto/budi.jpg"));
     shot(w, QStringLiteral("road_frm_importshow"));
     click(w->Command1);
     EXPECT_EQ(w->lastResult().added, 2) << w->lastResult().counts().toStdString();
+    EXPECT_EQ(w->l_hasil->text(), "Dimasukkan 2, ditolak 0, tidak dimasukkan 0");
+    shot(w, QStringLiteral("road_frm_importshow_done"));
+    click(w->Command4);
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<frm_importshow>(), nullptr);
 
     const auto rows = pdd->select(QString::fromUtf8(Penduduk::Table));
     ASSERT_EQ((long long)rows.size(), before + 2);
     EXPECT_EQ(at(rows[rows.size() - 2], Penduduk::Nama), "BUDI");
     EXPECT_EQ(at(rows.back(), Penduduk::Nama), "WATI");
     EXPECT_EQ(at(rows.back(), Penduduk::KTP), "3202111111110002");
+    const QString photo = at(rows[rows.size() - 2], Penduduk::FilePhoto);
+    EXPECT_EQ(photo, at(rows[rows.size() - 2], Penduduk::NoInduk) + QStringLiteral(".jpg"));
+
+    // The resident form's search window finds him by name and shows his photo.
+    shortcut(m, Qt::Key_F3);
+    auto* f = forms::find<Frm_IsiPenduduk>();
+    ASSERT_NE(f, nullptr) << "F3 opened no resident form";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->isVisible(); }, 2000));
+    click(f->CAri);
+    auto* cari = forms::find<Frm_cari>();
+    ASSERT_NE(cari, nullptr) << "no search window";
+    if (cari->Combo1->currentText() != QLatin1String("Nama")) pick(cari->Combo1, QStringLiteral("Nama"));
+    click(cari->Txt_cari);
+    type(QStringLiteral("budi"));
+    cari->Timer1_Timer();
+    ASSERT_TRUE(cari->hasCurrent());
+    EXPECT_EQ(cari->l_nama->text(), "BUDI");
+    EXPECT_TRUE(cari->Image1->hasPicture());
+    EXPECT_TRUE(cari->Image1->path().endsWith(QStringLiteral("/Foto/") + photo)) << cari->Image1->path().toStdString();
+    shot(cari, QStringLiteral("road_Frm_cari_imported"));
+    EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
+}
+
+TEST_F(Road, AnotherOfficesVotersImportedWithOneQuestion) {
+    // The voter list has SITI; the other office's list has her again (same NIK) and RUDI.
+    auto voters = office->open(QString::fromUtf8(dbfile::Dpt));
+    voters->remove(QString::fromUtf8(Dpt::Table), {});
+    const auto voter = [](const char* key, const char* nik, const char* nama) {
+        return ResidentRow(QString::fromUtf8(key)).set(Dpt::Kunci, QStringLiteral("01") + key).set(Dpt::TPS, "01")
+            .set(Penduduk::KTP, QString::fromUtf8(nik)).set(Penduduk::Nama, QString::fromUtf8(nama))
+            .set(Penduduk::TempatLahir, "CIANJUR").set(Penduduk::TanggalLahir, QDate(1990, 8, 15));
+    };
+    voter("1", "3202105508900004", "SITI").insertInto(*voters);
+    const QString folder = office->path(QStringLiteral("dpt kiriman"));
+    QDir().mkpath(folder);
+    {
+        auto d = db::Database::open(folder + QStringLiteral("/dpt lain.mdb"), true);
+        d->createTable(layouts::dpt());
+        voter("7", "3202105508900004", "SITI").insertInto(*d);
+        voter("8", "3202100303800008", "RUDI").insertInto(*d);
+    }
+
+    Menu_Utama* m = logIn();
+    ASSERT_NE(m, nullptr);
+    boxes->push(ui::Answer::Yes);   // "Menambah data Daftar Pemilih dari File DPT lain"
+    chooseWithMouse(m, {"menu1000_st", "apl503"});   // "Pe&milih" > "&Import Daftar Pemilih"
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().title, "PENENTUAN");
+    auto* c = forms::find<frm_importpnddk>();
+    ASSERT_NE(c, nullptr) << "the menu opened no chooser";
+    EXPECT_EQ(c->l_index->text(), "DPT");
+    ASSERT_TRUE(c->Dir1->setPath(folder));
+    EXPECT_EQ(c->File1->fileNames(), QStringList{"dpt lain.mdb"});
+    ASSERT_TRUE(c->File1->setFileName(QStringLiteral("dpt lain.mdb")));
+    c->File1_Click();
+    shot(c, QStringLiteral("road_frm_importpnddk_dpt"));
+    click(c->Command1);
+
+    auto* w = forms::find<Frm_importdpt>();
+    ASSERT_NE(w, nullptr) << boxes->describe().toStdString();
+    EXPECT_EQ(w->l_jmldata->text(), "2");
+    ASSERT_NE(w->Check1, nullptr);
+    click(w->Check1);
+    EXPECT_TRUE(w->Check1->isChecked());
+    shot(w, QStringLiteral("road_Frm_importdpt"));
+    boxes->push(ui::Answer::No);   // SITI is on the list already: not again
+    click(w->Command1);
+    ASSERT_EQ(boxes->boxes.size(), 2u) << boxes->describe().toStdString();
+    EXPECT_TRUE(boxes->last().text.contains("SITI")) << boxes->last().text.toStdString();
+    EXPECT_EQ(boxes->last().title, "PERINGATAN");
+    EXPECT_EQ(w->l_hasil->text(), "Dimasukkan 1, ditolak 0, tidak dimasukkan 1");
+    EXPECT_EQ(w->l_jmldata->text(), "0");
+    shot(w, QStringLiteral("road_Frm_importdpt_done"));
+
+    QStringList names;
+    for (const auto& r : voters->select(QString::fromUtf8(Dpt::Table))) names << at(r, Penduduk::Nama);
+    EXPECT_EQ(names, (QStringList{"SITI", "RUDI"}));
+    EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
 }
 
 }  // namespace

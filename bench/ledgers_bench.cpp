@@ -20,6 +20,7 @@
 #include "common/LayoutsBooks.h"
 #include "install/JournalGenerator.h"
 #include "platform/db/Database.h"
+#include "platform/text/Dates.h"
 #include "platform/ui/Forms.h"
 
 #include <benchmark/benchmark.h>
@@ -126,14 +127,68 @@ void BM_LedgerDayBook_Sqlite(benchmark::State& state) {
 
 const char* const kGroups[] = {"1.1", ""};
 
+// The bare general ledger does what the build must: it refills `tranbesar` with the opening
+// row and the twelve months (sums of the group, running balance) in one transaction, so that
+// both sides pay the same commit.
+struct BareGeneral {
+    explicit BareGeneral(sqlite3* h) : h_(h), begin(h, "BEGIN IMMEDIATE"), clear(h, "DELETE FROM \"tranbesar\""),
+          fill(h, fillSql().constData()), commit(h, "COMMIT") {}
+
+    void run(const QString& prefix) {
+        begin.exec();
+        clear.exec();
+        fill.bindText(1, prefix);
+        for (int m = 1; m <= 12; ++m)
+            sqlite3_bind_text16(fill.st(), m + 1, text::monthName(m).utf16(), -1, SQLITE_TRANSIENT);
+        if (!fill.exec()) qFatal("bare general ledger: %s", fill.error());
+        commit.exec();
+    }
+
+    static QByteArray fillSql() {
+        QString sums, months;
+        for (int m = 1; m <= 12; ++m) {
+            const QString mm = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
+            sums += QStringLiteral(", SUM(COALESCE(\"Debet%1\", 0)) d%1, SUM(COALESCE(\"Kredit%1\", 0)) k%1").arg(mm);
+            months += QStringLiteral(" UNION ALL SELECT %1, ?%2, d%3, k%3 FROM g WHERE n > 0").arg(m).arg(m + 1).arg(mm);
+        }
+        return QStringLiteral(
+                   "INSERT INTO \"tranbesar\" (\"Uraian\", \"Debet\", \"Kredit\", \"Nilai\") "
+                   "WITH g AS (SELECT COUNT(*) n, "
+                   "SUM(CASE WHEN \"Saldo Awal\" >= 0 THEN \"Saldo Awal\" ELSE 0 END) da, "
+                   "SUM(CASE WHEN \"Saldo Awal\" < 0 THEN -\"Saldo Awal\" ELSE 0 END) ka%1 "
+                   "FROM \"Perkiraan\" WHERE \"Nomor\" <> '' AND substr(\"Nomor\", 1, length(?1)) = ?1), "
+                   "r AS (SELECT 0 m, 'Saldo Awal ' u, COALESCE(da, 0) d, COALESCE(ka, 0) k FROM g WHERE n > 0%2) "
+                   "SELECT u, d, k, SUM(d - k) OVER (ORDER BY m) FROM r ORDER BY m")
+            .arg(sums, months)
+            .toUtf8();
+    }
+
+    sqlite3* h_;
+    Statement begin, clear, fill, commit;
+};
+
+// The rows of tranbesar as the grid shows them.
+std::vector<std::vector<QVariant>> tranbesarRows(const Year& y) {
+    auto d = db::Database::open(y.path);
+    return d->query(QStringLiteral("SELECT \"Uraian\", \"Debet\", \"Kredit\", \"Nilai\" FROM \"tranbesar\" ORDER BY rowid"));
+}
+
 void BM_LedgerGeneral_Rukama(benchmark::State& state) {
     const Year& y = year();
     auto d = db::Database::open(y.path);
     const QString prefix = QString::fromLatin1(kGroups[state.range(0)]);
-    sqlite3* h = bench::openBare(y.path);
-    if (books::ledger::buildGeneralLedger(*d, prefix).nilai != bareGroupBalance(h, prefix))
-        state.SkipWithError("general ledger differs from the bare sum");
-    sqlite3_close(h);
+    {
+        sqlite3* h = bench::openBare(y.path);
+        const qint64 nilai = books::ledger::buildGeneralLedger(*d, prefix).nilai;
+        const auto ours = tranbesarRows(y);
+        BareGeneral bare(h);
+        bare.run(prefix);
+        const auto theirs = tranbesarRows(y);
+        const qint64 balance = bareGroupBalance(h, prefix);
+        sqlite3_close(h);
+        if (nilai != balance || ours != theirs || ours.size() != 13)
+            state.SkipWithError("general ledger differs from the bare refill");
+    }
     for (auto _ : state) benchmark::DoNotOptimize(books::ledger::buildGeneralLedger(*d, prefix).nilai);
 }
 
@@ -141,7 +196,10 @@ void BM_LedgerGeneral_Sqlite(benchmark::State& state) {
     const Year& y = year();
     sqlite3* h = bench::openBare(y.path);
     const QString prefix = QString::fromLatin1(kGroups[state.range(0)]);
-    for (auto _ : state) benchmark::DoNotOptimize(bareGroupBalance(h, prefix));
+    {
+        BareGeneral bare(h);
+        for (auto _ : state) bare.run(prefix);
+    }
     sqlite3_close(h);
 }
 

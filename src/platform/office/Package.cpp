@@ -343,10 +343,12 @@ bool Package::write(const QString& path, QString* error) const {
             zip_discard(z);
             return false;
         }
-        // Large streamed parts are packed quickly; the rest as tightly as usual. A part packed
-        // already keeps the method its source declares, and is copied as it stands.
-        if (!e.deflated)
-            zip_set_file_compression(z, zip_uint64_t(idx), ZIP_CM_DEFLATE, e.file.isEmpty() ? 0 : 1);
+        // Large parts (streamed, or a long sheet held in memory) are packed quickly; the rest as
+        // tightly as usual. A part packed already keeps the method its source declares, and is
+        // copied as it stands.
+        constexpr qsizetype kLargePart = 1 << 20;
+        const bool large = !e.file.isEmpty() || e.data.size() > kLargePart;
+        if (!e.deflated) zip_set_file_compression(z, zip_uint64_t(idx), ZIP_CM_DEFLATE, large ? 1 : 0);
     }
     if (zip_close(z) != 0) {
         setError(error, QStringLiteral("%1: %2").arg(path, QString::fromUtf8(zip_strerror(z))));

@@ -107,6 +107,7 @@ void setEdge(pugi::xml_node border, const Ns& ns, const char* local) {
 
 bool Styles::load(const QByteArray& xml) {
     doc_.reset();
+    derived_.clear();
     changed_ = xml.isEmpty();
     if (!parseXml(doc_, xml.isEmpty() ? QByteArray(kNewStyles) : xml)) return false;
     root_ = doc_.document_element();
@@ -206,9 +207,41 @@ int Styles::numberFormatId(const QString& code) {
     return next;
 }
 
+// A change as a short key: each part present or not, and its value.
+std::string Styles::keyOfChange(int xf, const Change& c) {
+    std::string k = std::to_string(xf);
+    auto flag = [&](const std::optional<bool>& b) { k += !b ? '-' : *b ? '1' : '0'; };
+    flag(c.bold);
+    flag(c.italic);
+    flag(c.underline);
+    flag(c.wrap);
+    k += c.hAlign ? char('a' + int(*c.hAlign)) : '-';
+    k += c.vAlign ? char('a' + int(*c.vAlign)) : '-';
+    k += c.left ? 'L' : '-';
+    k += c.right ? 'R' : '-';
+    k += c.top ? 'T' : '-';
+    k += c.bottom ? 'B' : '-';
+    k += c.noBorders ? 'N' : '-';
+    if (c.size) k += '|' + std::to_string(*c.size);
+    k += '|';
+    if (c.fontName) k += '+' + c.fontName->toStdString();
+    k += '|';
+    if (c.numberFormat) k += '+' + c.numberFormat->toStdString();
+    return k;
+}
+
 int Styles::derive(int xf, const Change& change) {
     if (xf < 0 || xf >= int(xfs_.size())) xf = 0;
     if (change.empty()) return xf;
+    // Cell formats are only ever added, so a change of a format always gives the same one.
+    std::string memoKey = keyOfChange(xf, change);
+    if (auto it = derived_.find(memoKey); it != derived_.end()) return it->second;
+    const int result = deriveNew(xf, change);
+    derived_.emplace(std::move(memoKey), result);
+    return result;
+}
+
+int Styles::deriveNew(int xf, const Change& change) {
     pugi::xml_document scratch;
     pugi::xml_node x = scratch.append_copy(xfs_[size_t(xf)]);
 

@@ -54,6 +54,8 @@ private:
                std::unordered_map<std::string, int>& keys, std::vector<pugi::xml_node>& items);
     int numberFormatId(const QString& code);
     void index();
+    int deriveNew(int xf, const Change& change);
+    static std::string keyOfChange(int xf, const Change& change);
 
     pugi::xml_document doc_;
     Ns ns_;
@@ -61,6 +63,7 @@ private:
     std::vector<pugi::xml_node> fontList_, borderList_, xfs_;
     std::unordered_map<std::string, int> fontKeys_, borderKeys_, xfKeys_;
     std::unordered_map<int, QString> customFormats_;
+    std::unordered_map<std::string, int> derived_;   // (format, change) -> derived format
     bool changed_ = false;
 };
 

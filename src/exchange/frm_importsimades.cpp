@@ -1,5 +1,7 @@
 #include "exchange/frm_importsimades.h"
 
+#include <QHeaderView>
+
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -29,6 +31,7 @@ frm_importsimades::frm_importsimades() {
     Progres1->setValue(0);
     DBGrid1 = new ui::BoundGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);   // the outcomes read whole
     l_hasil = new QLabel(this);
     l_hasil->setObjectName(QStringLiteral("l_hasil"));
     auto* v = new QVBoxLayout(this);

@@ -3,7 +3,8 @@
 // renumbered after the register's last number, the transfer puts them into the register and
 // lists each row; the search window of the resident form then finds an imported resident with
 // his photo. "&Import Daftar Pemilih" under "Pe&milih" asks first, then the same chooser takes
-// another office's voter list, and its one duplicate is asked about.
+// another office's voter list, and its one duplicate is asked about. "Data &Simades" takes the
+// other village system's register into an empty register.
 
 #include "road_fixture.h"
 
@@ -11,12 +12,16 @@
 #include <QImage>
 
 #include "exchange/ImportWindow.h"
+#include "exchange/SimadesImport.h"
+#include "exchange/frm_importsimades.h"
 #include "exchange/frm_importpnddk.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/FileLists.h"
 #include "common/Voters.h"
+#include "platform/sys/Paths.h"
 #include "platform/ui/Controls.h"
 #include "register/Frm_IsiPenduduk.h"
+#include "support/AccessWriter.h"
 #include "support/ResidentRow.h"
 
 namespace {
@@ -150,6 +155,66 @@ TEST_F(Road, AnotherOfficesVotersImportedWithOneQuestion) {
     QStringList names;
     for (const auto& r : voters->select(QString::fromUtf8(Dpt::Table))) names << at(r, Penduduk::Nama);
     EXPECT_EQ(names, (QStringList{"SITI", "RUDI"}));
+    EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
+}
+
+TEST_F(Road, TheOtherVillageSystemsRegisterIntoAnEmptyRegister) {
+    for (const char* t : {Penduduk::Table, Meninggal::Table, Pindah::Table, DataYangDihapus::Table})
+        if (pdd->hasTable(QString::fromUtf8(t))) pdd->remove(QString::fromUtf8(t), {});
+    // Its export: "Pend" with 55 columns, a NIK kept as a number, dates; a photo below the
+    // program folder.
+    const QString folder = office->path(QStringLiteral("simades"));
+    QDir().mkpath(folder);
+    std::vector<accesswriter::Column> columns;
+    for (int i = 0; i < simades::SourceFields; ++i)
+        columns.push_back({QStringLiteral("F%1").arg(i), i == 1 || i == 8 ? accesswriter::Date
+                                                         : i == 3           ? accesswriter::Double
+                                                                            : accesswriter::Text});
+    std::vector<QVariant> a(simades::SourceFields), b(simades::SourceFields);
+    a[0] = "7";
+    a[3] = 111111110007.0;
+    a[4] = "JAJANG";
+    a[8] = QDate(1970, 4, 1);
+    a[49] = "fotodesa";
+    a[50] = "jajang.jpg";
+    b[0] = "8";
+    b[3] = 111111110008.0;
+    b[4] = "IMAS";
+    b[8] = QDate(1975, 6, 2);
+    accesswriter::write(folder + QStringLiteral("/desa.dsa"), QStringLiteral("Pend"), columns, {a, b});
+    QDir().mkpath(office->path(QStringLiteral("fotodesa")));
+    QImage face(60, 80, QImage::Format_RGB32);
+    face.fill(Qt::darkGreen);
+    ASSERT_TRUE(face.save(office->path(QStringLiteral("fotodesa/jajang.jpg")), "JPG"));
+
+    Menu_Utama* m = logIn();
+    ASSERT_NE(m, nullptr);
+    chooseWithMouse(m, {"pndk1", "pend16", "pend163"});   // "&Kependudukan" > "&Import" > "Data &Simades"
+    auto* c = forms::find<frm_importpnddk>();
+    ASSERT_NE(c, nullptr) << "the menu opened no chooser";
+    EXPECT_EQ(c->l_index->text(), "SIMADES");
+    ASSERT_TRUE(c->Dir1->setPath(folder));
+    ASSERT_TRUE(c->File1->setFileName(QStringLiteral("desa.dsa")));
+    c->File1_Click();
+    shot(c, QStringLiteral("road_frm_importpnddk_simades"));
+    // "Berlanjut" starts the import at once; every row went in: the closing message.
+    boxes->push(ui::Answer::Ok);
+    click(c->Command1);
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text, "Semua data Simades telah selesai ditransfer");
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<frm_importsimades>(), nullptr);
+
+    const auto rows = pdd->select(QString::fromUtf8(Penduduk::Table));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(at(rows[0], Penduduk::NoInduk), "000007");
+    EXPECT_EQ(at(rows[0], Penduduk::Nama), "JAJANG");
+    EXPECT_EQ(at(rows[0], Penduduk::KTP), "320210111111110007");
+    EXPECT_EQ(at(rows[0], Penduduk::FilePhoto), "000007.jpg");
+    EXPECT_TRUE(QFile::exists(sys::mapPath(at(rows[0], Penduduk::FolderPhotoDanTTD)) + QStringLiteral("/000007.jpg")))
+        << "the photo copied into the photo folder";
+    EXPECT_EQ(at(rows[1], Penduduk::Nama), "IMAS");
+    EXPECT_EQ(rows[1][Penduduk::TanggalLahir].toDate(), QDate(1975, 6, 2));
     EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
 }
 

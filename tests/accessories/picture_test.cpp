@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -474,9 +475,16 @@ TEST_F(DesktopPicture, TheMainMenuReachesTheBrowser) {
     ASSERT_NE(b, nullptr);
     EXPECT_TRUE(b->isVisible());
     forms::unloadAll();
-    m = forms::get<Menu_Utama>();
-    m->Image1_DblClick();
-    EXPECT_NE(forms::find<frm_picture>(), nullptr);
+    // A double click on the picture or on the title shows it as well.
+    for (QWidget* w : {static_cast<QWidget*>(forms::get<Menu_Utama>()->Image1),
+                       static_cast<QWidget*>(forms::get<Menu_Utama>()->l_tdes)}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        forms::unload<frm_picture>();
+        ui::flushDeletedForms();
+        ASSERT_EQ(forms::find<frm_picture>(), nullptr);
+        QTest::mouseDClick(w, Qt::LeftButton);
+        EXPECT_NE(forms::find<frm_picture>(), nullptr);
+    }
 }
 
 }  // namespace

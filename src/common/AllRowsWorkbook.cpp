@@ -52,10 +52,20 @@ QDate dateOf(const QVariant& v) {
     return d.typeId() == QMetaType::QDate ? d.toDate() : QDate();
 }
 
-QString dmy(const QVariant& v) {
-    const QDate d = dateOf(v);
-    return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString();
+// "dd-MM-yyyy"; empty for no date.
+QString dmyOf(const QDate& d) {
+    if (!d.isValid()) return {};
+    const int y = d.year();
+    if (y < 1000 || y > 9999) return d.toString(QStringLiteral("dd-MM-yyyy"));
+    const int day = d.day(), month = d.month();
+    const char16_t t[10] = {char16_t(u'0' + day / 10), char16_t(u'0' + day % 10), u'-',
+                            char16_t(u'0' + month / 10), char16_t(u'0' + month % 10), u'-',
+                            char16_t(u'0' + y / 1000), char16_t(u'0' + y / 100 % 10),
+                            char16_t(u'0' + y / 10 % 10), char16_t(u'0' + y % 10)};
+    return QString(reinterpret_cast<const QChar*>(t), 10);
 }
+
+QString dmy(const QVariant& v) { return dmyOf(dateOf(v)); }
 
 bool endsInBaru(const QVariant& noKK) { return db::asText(noKK).right(4).toUpper() == QLatin1String("BARU"); }
 
@@ -107,11 +117,11 @@ QStringList cells(Kind kind, const std::vector<QVariant>& d, const QStringList& 
     const auto v = [&d](int pos) { return pos < int(d.size()) ? d[size_t(pos)] : QVariant(); };
     QStringList c;
     c.reserve(lastColumn(kind));
-    c << text::formatNumber(double(number), QStringLiteral("#,#"));
+    c << text::groupedWhole(number);
     c << f(1) << f(2) << f(3) << f(4) << f(6) << f(5) << f(7);
     const QDate born = dateOf(v(9));
     c << (born.isValid() ? QString::number(today.year() - born.year()) : QString());
-    c << f(8) << dmy(v(9)) << f(12) << f(10) << f(11);
+    c << f(8) << dmyOf(born) << f(12) << f(10) << f(11);
     for (int field = 13; field <= 37; ++field) c << f(field);   // columns 15 to 39
     for (int field = 39; field <= 44; ++field) c << f(field);   // columns 40 to 45
     c << f(46) << f(45) << f(47);

@@ -32,7 +32,7 @@ const char kPerKK[] = "2000080203.dll";
 
 QString table() { return QString::fromUtf8(TemplatePenduduk::Table); }
 
-QString grouped(long long n) { return text::formatNumber(double(n), QStringLiteral("#,#")); }
+QString grouped(long long n) { return text::groupedWhole(n); }
 
 // The waiting window for as long as a workbook is made.
 struct Waiting {

@@ -61,6 +61,28 @@ TEST_F(DbTest, RowReaderGivesTheCursorsRows) {
     EXPECT_EQ(attached[0][F::Nama], QVariant(QStringLiteral("DEDI")));
 }
 
+// Texts repeated from row to row (a family's address), broken by an empty field or a value of
+// another kind, come as the cursor gives them, whatever the caller did with the row before.
+TEST_F(DbTest, RowReaderRepeatsNoStaleText) {
+    db->insert(table, {"000001", "SAMA", "O", QDate(1990, 5, 1)});
+    db->insert(table, {"000002", "SAMA", "O", QDate(1990, 5, 1)});
+    db->insert(table, {"000003", {}, {}, {}});
+    db->insert(table, {"000004", "SAMA", "O", QDate(1990, 5, 1)});
+    db->insert(table, {"000005", "SAMAR", "", QDate(1990, 5, 2)});
+    db->insert(table, {"000006", "SAMA", "O", QDate(1990, 5, 1)});
+    const auto expected = cursorRows(db, table, {}, {});
+    RowReader r(*db, table);
+    std::vector<QVariant> row;
+    size_t at = 0;
+    while (r.next(row)) {
+        ASSERT_LT(at, expected.size());
+        EXPECT_EQ(row, expected[at]) << at;
+        for (QVariant& v : row) v = QStringLiteral("diubah");   // the caller's own use of the row
+        ++at;
+    }
+    EXPECT_EQ(at, expected.size());
+}
+
 // A reader that is not read to its end lets the file go when it is destroyed: a write by
 // another connection then succeeds.
 TEST_F(DbTest, RowReaderReleasesTheFile) {

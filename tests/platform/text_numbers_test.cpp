@@ -64,6 +64,14 @@ TEST(NumberPatterns, Table) {
             << c.value << " with " << c.pattern;
 }
 
+// The quick running number writes what the "#,#" pattern writes (to the 15 digits a
+// pattern keeps).
+TEST(FormatNumber, GroupedWholeAsThePattern) {
+    for (long long n : {0LL, 1LL, 9LL, 10LL, 999LL, 1000LL, 1006LL, 99999LL, 100000LL, 1234567LL,
+                        -1LL, -999LL, -1000LL, -1234567LL, 999999999999999LL})
+        EXPECT_EQ(text::groupedWhole(n), text::formatNumber(double(n), "#,#")) << n;
+}
+
 TEST(Val, Table) {
     const struct { const char* text; double expected; } cases[] = {
         {"12abc", 12},   {"abc", 0},       {"", 0},          {"  42", 42},

@@ -2,6 +2,10 @@
 
 #include "platform/db/Sql.h"
 
+#include <sqlite3.h>
+
+#include <cstring>
+
 namespace db {
 
 RowReader::RowReader(const Database& db, const QString& table, const Criteria& filter,
@@ -44,8 +48,30 @@ bool RowReader::next(std::vector<QVariant>& row) {
     }
     const size_t n = layout_.fields.size();
     row.resize(n);
+    if (known_.size() != n) {
+        lastText_.assign(n, std::string());
+        lastValue_.assign(n, QVariant());
+        known_.assign(n, 0);
+    }
     for (size_t i = 0; i < n; ++i) {
-        row[i] = sql::column(st_, int(i));
+        const int col = int(i);
+        if (sqlite3_column_type(st_, col) == SQLITE_TEXT) {
+            const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, col));
+            const size_t bytes = size_t(sqlite3_column_bytes(st_, col));
+            std::string& last = lastText_[i];
+            if (known_[i] && last.size() == bytes && std::memcmp(last.data(), p, bytes) == 0) {
+                row[i] = lastValue_[i];
+                continue;
+            }
+            last.assign(p, bytes);
+            QVariant v = QString::fromUtf8(p, qsizetype(bytes));
+            if (values_ == Values::Decoded) v = fromStored(v, layout_.fields[i].type);
+            lastValue_[i] = v;
+            known_[i] = 1;
+            row[i] = std::move(v);
+            continue;
+        }
+        row[i] = sql::column(st_, col);
         if (values_ == Values::Decoded) row[i] = fromStored(row[i], layout_.fields[i].type);
     }
     return true;

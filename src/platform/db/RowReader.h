@@ -14,6 +14,9 @@
 
 #include "platform/db/Database.h"
 
+#include <string>
+#include <vector>
+
 struct sqlite3_stmt;
 
 namespace db {
@@ -35,6 +38,11 @@ private:
     TableLayout layout_;
     Values values_;
     sqlite3_stmt* st_ = nullptr;
+    // Per column: the stored text of the last row and its value. Rows in key order repeat
+    // many texts (a family's address); a text met again is not converted again.
+    std::vector<std::string> lastText_;
+    std::vector<QVariant> lastValue_;
+    std::vector<char> known_;
 };
 
 }  // namespace db

@@ -239,6 +239,21 @@ QString formatNumber(double value, const QString& pattern) {
     return value < 0 && !zero ? u'-' + out : out;
 }
 
+QString groupedWhole(long long n) {
+    if (n == 0) return {};
+    unsigned long long rest = n < 0 ? 0ULL - (unsigned long long)n : (unsigned long long)n;
+    char16_t buf[32];
+    char16_t* end = buf + 32;
+    char16_t* p = end;
+    for (int digits = 0; rest > 0; ++digits) {
+        if (digits > 0 && digits % 3 == 0) *--p = kGroupSeparator;
+        *--p = char16_t(u'0' + rest % 10);
+        rest /= 10;
+    }
+    if (n < 0) *--p = u'-';
+    return QString(reinterpret_cast<const QChar*>(p), qsizetype(end - p));
+}
+
 double val(const QString& text) {
     // Blanks, tabs and line feeds do not count anywhere.
     QString s;

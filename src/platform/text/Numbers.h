@@ -25,6 +25,9 @@ inline constexpr char16_t kDecimalSeparator = u',';
 // the general number: its shortest text with "," before decimals (2500 -> "2500",
 // 0.5 -> "0,5").
 QString formatNumber(double value, const QString& pattern);
+// formatNumber(n, "#,#") of a whole number, without reading the pattern: a running number
+// written on every row of a long list (1006 -> "1.006", 0 -> "").
+QString groupedWhole(long long n);
 
 // Val: the number at the start of a text. Blanks, tabs and line feeds are skipped wherever
 // they stand; then an optional sign, digits with at most one "." as decimal point (never

@@ -124,9 +124,16 @@ pugi::xml_node Sheet::Impl::rowNode(int row, bool create) {
 pugi::xml_node Sheet::Impl::cellNode(int row, int col, bool create) {
     pugi::xml_node r = rowNode(row, create);
     if (!r) return {};
-    std::string cname = ns.q("c");
+    if (cellTag.empty()) cellTag = ns.q("c");
+    const std::string& cname = cellTag;
     pugi::xml_node before;
-    for (pugi::xml_node c = r.first_child(); c; c = c.next_sibling()) {
+    // Cells mostly come left to right: a row whose last cell lies before the column takes the
+    // new one at its end without a walk.
+    pugi::xml_node last = r.last_child();
+    const int lastCol = last && cname == last.name() ? columnOfRef(last.attribute("r").value()) : -1;
+    if (lastCol == col) return last;
+    for (pugi::xml_node c = lastCol >= 0 && lastCol < col ? pugi::xml_node() : r.first_child(); c;
+         c = c.next_sibling()) {
         if (c.name() != cname) continue;
         int cn = columnOfRef(c.attribute("r").value());
         if (cn == col) return c;

@@ -96,6 +96,7 @@ struct Sheet::Impl {
     detail::Ns ns;
     pugi::xml_node ws, sheetData;
     std::map<int, pugi::xml_node> rows;
+    std::string cellTag;      // the cell element's qualified name
     std::unique_ptr<detail::Rels> rels;
     SheetStream* stream = nullptr;
 

@@ -308,6 +308,12 @@ const db::TableLayout& templateMeninggal() {
     return l;
 }
 
+const db::TableLayout& templateKelahiran() {
+    static const db::TableLayout l =
+        table(TemplateKelahiran::Table, {text("Kunci", 20), text("Kop", 255)});
+    return l;
+}
+
 const db::TableLayout& showTemplatePenduduk() {
     static const db::TableLayout l =
         table(TemplatePenduduk::Table, firstOf(pendudukFields(), Penduduk::AnakYangKe));

@@ -204,6 +204,17 @@ namespace TemplateMeninggal {
 inline constexpr const char Table[] = "Template Meninggal";
 }
 
+// "Template Kelahiran": the header row of a workbook the spreadsheet converter reads, one row
+// per header cell. Nothing else uses it; the converter's mapping form empties it when closed.
+namespace TemplateKelahiran {
+inline constexpr const char Table[] = "Template Kelahiran";
+enum : int {
+    Kunci = 0,               // "hhmmss" of the run and the column number padded to 7 digits
+    Kop = 1,                 // the header text of that column
+    FieldCount = 2
+};
+}  // namespace TemplateKelahiran
+
 // show.mdb "Penduduk": the residents behind one count row; field 0 the family card number
 // and the name together, 1-55 as PENDUDUK.
 namespace ShowPenduduk {
@@ -223,6 +234,7 @@ const db::TableLayout& templatePenduduk();    // 61 fields, grid names
 const db::TableLayout& templatePendatang();   // Pendatang layout
 const db::TableLayout& templatePindah();      // 58 fields, grid names
 const db::TableLayout& templateMeninggal();   // 58 fields, grid names
+const db::TableLayout& templateKelahiran();   // 2 fields: the converter's header list
 
 // show.mdb "Template Penduduk": PENDUDUK fields 0-56 (no field 57).
 const db::TableLayout& showTemplatePenduduk();

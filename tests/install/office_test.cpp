@@ -246,15 +246,20 @@ TEST_F(OfficeTest, LaunchersSayPlainlyWhenTheirProgramIsMissing) {
         ASSERT_TRUE(info.isFile()) << c.file;
         EXPECT_TRUE(info.isExecutable()) << c.file;
     }
-    // A companion whose program is not built: its launcher refuses with a message naming what is
-    // missing.
-    const QString bin = TempOffice::buildDir();
-    const install::Companion* missing = nullptr;
-    for (const install::Companion& c : install::companions())
-        if (!QFileInfo(bin + "/" + QString::fromLatin1(c.executable)).exists()) missing = &c;
-    if (!missing) GTEST_SKIP() << "every companion program is built";
+    // A companion whose program is not built (every one is, here: its launcher made for an empty
+    // bin folder stands in): the launcher refuses with a message naming what is missing.
+    QTemporaryDir emptyBin;
+    ASSERT_TRUE(emptyBin.isValid());
+    const install::Companion* missing = &install::companions().back();
+    const QString launcher = emptyBin.filePath(QString::fromLatin1(missing->file));
+    {
+        QFile f(launcher);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(install::launcherScript(*missing, emptyBin.path()).toUtf8());
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    }
     QProcess p;
-    p.start(office->path(missing->file), {});
+    p.start(launcher, {});
     ASSERT_TRUE(p.waitForFinished(10000));
     EXPECT_EQ(p.exitCode(), 127);
     const QString err = QString::fromUtf8(p.readAllStandardError());

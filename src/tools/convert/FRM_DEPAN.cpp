@@ -60,8 +60,9 @@ FRM_DEPAN::FRM_DEPAN() {
     grid->addWidget(Drive1, 1, 0);
     grid->addWidget(Dir1, 2, 0, 4, 1);
     grid->addWidget(File1, 1, 1, 2, 1);
-    grid->addWidget(sheetLabel, 3, 1);
+    grid->addWidget(sheetLabel, 3, 1, Qt::AlignBottom);
     grid->addWidget(Text1, 4, 1);
+    grid->setRowStretch(2, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Command2);
     buttons->addWidget(Command1);

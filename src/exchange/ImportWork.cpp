@@ -328,6 +328,83 @@ private:
 
 }  // namespace
 
+namespace {
+
+// The voters of the list that match the rows of a run, found at once before the rows are
+// looked at one by one, with the list's match: the same NIK (its case-blind index narrows, the
+// exact comparison decides), or a voter born on the same date with the same name and birth
+// place (letter case ignored; a voter without name or place matches no one). A row's matches
+// come in list order, read as voters::duplicates reads them.
+class ListedVoters {
+public:
+    ListedVoters(db::Database& list, const std::vector<std::vector<QVariant>>& rows) : list_(list) {
+        const db::TableLayout& l = layouts::dpt();
+        const QString nik = db::quotedName(l.fields.at(Penduduk::KTP).name);
+        const QString date = db::quotedName(l.fields.at(Penduduk::TanggalLahir).name);
+        const QString nama = db::quotedName(l.fields.at(Penduduk::Nama).name);
+        const QString tempat = db::quotedName(l.fields.at(Penduduk::TempatLahir).name);
+        QJsonArray niks, dates;
+        QSet<QString> seenNik, seenDate;
+        for (const auto& r : rows) {
+            const QString n = db::asText(r[Penduduk::KTP]);
+            if (!seenNik.contains(n)) {
+                seenNik.insert(n);
+                niks.append(n);
+            }
+            const QDate d = r[Penduduk::TanggalLahir].toDate();
+            if (d.isValid() && !seenDate.contains(d.toString(Qt::ISODate))) {
+                seenDate.insert(d.toString(Qt::ISODate));
+                dates.append(d.toString(Qt::ISODate));
+            }
+        }
+        const QString table = db::quotedName(kTable);
+        const auto json = [](const QJsonArray& a) { return QString::fromUtf8(QJsonDocument(a).toJson(QJsonDocument::Compact)); };
+        for (const auto& r : list.query(QStringLiteral("SELECT j.value, t.rowid FROM json_each(?) j JOIN %1 t "
+                                                       "ON t.%2 = j.value COLLATE NOCASE AND t.%2 = j.value")
+                                            .arg(table, nik),
+                                        {json(niks)}))
+            byNik_[db::asText(r[0])].push_back(r[1].toLongLong());
+        for (const auto& r : list.query(QStringLiteral("SELECT rowid, %2, %3, %4 FROM %1 WHERE %2 IN (SELECT value FROM json_each(?))")
+                                            .arg(table, date, nama, tempat),
+                                        {json(dates)})) {
+            if (r[2].isNull() || r[3].isNull()) continue;
+            byPerson_[key(db::asText(r[1]), db::asText(r[2]), db::asText(r[3]))].push_back(r[0].toLongLong());
+        }
+    }
+
+    std::vector<std::vector<QVariant>> matches(const std::vector<QVariant>& row) const {
+        std::vector<long long> ids;
+        if (const auto it = byNik_.constFind(db::asText(row[Penduduk::KTP])); it != byNik_.cend()) ids = *it;
+        if (const QDate d = row[Penduduk::TanggalLahir].toDate(); d.isValid()) {
+            const auto it = byPerson_.constFind(key(d.toString(Qt::ISODate), db::asText(row[Penduduk::Nama]),
+                                                    db::asText(row[Penduduk::TempatLahir])));
+            if (it != byPerson_.cend()) ids.insert(ids.end(), it->begin(), it->end());
+        }
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        std::vector<std::vector<QVariant>> out;
+        const QString one = QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(db::quotedName(kTable));
+        const auto& fields = layouts::dpt().fields;
+        for (long long id : ids) {
+            const auto found = list_.query(one, {id});
+            if (found.empty()) continue;
+            std::vector<QVariant> v = found.front();
+            for (size_t i = 0; i < v.size() && i < fields.size(); ++i) v[i] = db::fromStored(v[i], fields[i].type);
+            out.push_back(std::move(v));
+        }
+        return out;
+    }
+
+private:
+    static QString key(const QString& date, const QString& nama, const QString& tempat) {
+        return date + u'\n' + nama.toUpper() + u'\n' + tempat.toUpper();
+    }
+    db::Database& list_;
+    QHash<QString, std::vector<long long>> byNik_, byPerson_;
+};
+
+}  // namespace
+
 Result transfer(db::Database& target, const QString& path, const Options& o) {
     Result result;
     const bool voter = o.target == Target::Voter;
@@ -381,16 +458,14 @@ Result transfer(db::Database& target, const QString& path, const Options& o) {
             row[Penduduk::FileTTD] = newSignatureName(number, db::asText(w[Penduduk::FileTTD]));
         }
         check.expect(rows);
+        std::optional<ListedVoters> listed;
+        if (listHasRows) listed.emplace(target, rows);
         for (long long i = 0; i < all; ++i) {
             progress(i, all, 0, 50);
-            const db::Row& w = work[size_t(i)];
             Checked& c = checked[size_t(i)];
             c.row = std::move(rows[size_t(i)]);
             c.why = check.why(c.row);
-            if (c.why.isEmpty() && listHasRows)
-                c.listed = voters::duplicates(target, {db::asText(w[Penduduk::KTP]), db::asText(w[Penduduk::Nama]),
-                                                       db::asText(w[Penduduk::TempatLahir]),
-                                                       w[Penduduk::TanggalLahir].toDate()});
+            if (c.why.isEmpty() && listed) c.listed = listed->matches(c.row);
         }
         if (voter) {
             tx->commit();

@@ -246,6 +246,8 @@ TEST_F(VoterTransfer, TheDuplicateQuestion) {
          true, {ui::Answer::No}, {"SITI"}},
         {"other case, same date", {voter("1", "111", "SITI", "BANDUNG", d)}, {voter("1", "222", "siti", "bandung", d)},
          true, {ui::Answer::Yes}, {"SITI", "siti"}},
+        {"NIK in other letter case", {voter("1", "ab1", "SITI", "BANDUNG", d)}, {voter("1", "AB1", "ANI", "BOGOR", d)},
+         true, {}, {"SITI", "ANI"}},
         {"other date", {voter("1", "111", "SITI", "BANDUNG", d)},
          {voter("1", "222", "SITI", "BANDUNG", QDate(1991, 1, 1))}, true, {}, {"SITI", "SITI"}},
         {"no NIK", {voter("1", "111", "SITI", "BANDUNG", d)}, {voter("1", nullptr, "SITI", "BANDUNG", d)}, true,

@@ -27,21 +27,18 @@
 #include "shell/Frm_Pasword.h"
 #include "shell/Menu_Utama.h"
 #include "shell/UserStore.h"
-#include "support/TempOffice.h"
+#include "support/FormTest.h"
 
 namespace birth {
 
 using Row = std::vector<QVariant>;
 
-class BirthForm : public OfficeTest {
+class BirthForm : public FormTest {
 protected:
     void SetUp() override {
-        OfficeTest::SetUp();
+        FormTest::SetUp();
         office->clock().set(QDateTime(QDate(2026, 3, 2), QTime(9, 30, 15)));
-        ui::clearProgramEnded();
-        boxes = &office->dialogs();
         pdd = office->open(QString::fromUtf8(dbfile::Penduduk));
-        set = office->open(QString::fromUtf8(dbfile::Setting));
         log = office->open(QString::fromUtf8(dbfile::Desalog));
         saksi = office->open(QString::fromUtf8(dbfile::Saksi));
         for (const char* t : {Penduduk::Table, Meninggal::Table, Pindah::Table,
@@ -104,30 +101,8 @@ protected:
         UserStore::open().SetSectionPassword(UserStore::Population, QStringLiteral("pend123"));
     }
 
-    void TearDown() override {
-        forms::unloadAll();
-        ui::clearProgramEnded();
-        OfficeTest::TearDown();
-    }
-
 public:
     TempOffice& folder() { return *office; }
-
-    void list(const char* table, std::initializer_list<std::initializer_list<QVariant>> rows) {
-        const QString name = QString::fromUtf8(table);
-        if (!set->hasTable(name)) set->createTable(layouts::lookupList(table));
-        set->remove(name, {});
-        const int n = set->fieldCount(name);
-        for (const auto& r : rows) {
-            Row row(r);
-            row.resize(n);
-            set->insert(name, row);
-        }
-    }
-
-    void setSeting(int field, const QVariant& v) {
-        set->update(QString::fromUtf8(Setingan::Table), {}, {{field, v}});
-    }
 
     long long addResident(const QString& induk, const QString& nik, const QString& nama,
                           std::initializer_list<std::pair<int, QVariant>> more = {},
@@ -167,13 +142,7 @@ public:
     }
 
     // The population password given at the gate.
-    void admit(Frm_Kelahiran*) {
-        auto* gate = forms::find<Frm_Pasword>();
-        ASSERT_NE(gate, nullptr);
-        gate->txt_pasword->setText(QStringLiteral("pend123"));
-        gate->keRja();
-        ui::flushDeletedForms();
-    }
+    void admit(Frm_Kelahiran*) { passGate(QStringLiteral("pend123")); }
 
     Frm_Kelahiran* form() {
         Frm_Kelahiran* f = opened();
@@ -212,15 +181,8 @@ public:
         return r.empty() ? Row{} : r.front();
     }
 
-    QStringList documentsOpened() const {
-        QStringList out;
-        for (const auto& s : office->launcher().starts)
-            if (s.kind == sys::RecordingLauncher::Start::Document) out << s.target;
-        return out;
-    }
 
-    ui::ScriptedDialogs* boxes = nullptr;
-    db::DatabasePtr pdd, set, log, saksi;
+    db::DatabasePtr pdd, log, saksi;
 };
 
 }  // namespace birth

@@ -28,7 +28,7 @@
 #include "shell/Frm_Pasword.h"
 #include "shell/Menu_Utama.h"
 #include "shell/UserStore.h"
-#include "support/TempOffice.h"
+#include "support/FormTest.h"
 
 namespace depart {
 
@@ -40,15 +40,12 @@ inline QString at(const Row& r, int f) { return f < int(r.size()) ? db::asText(r
 inline const QString KK = QStringLiteral("3202000000000009");
 inline const QString KKLain = QStringLiteral("3202000000000010");
 
-class DepartForm : public OfficeTest {
+class DepartForm : public FormTest {
 protected:
     void SetUp() override {
-        OfficeTest::SetUp();
+        FormTest::SetUp();
         office->clock().set(QDateTime(QDate(2026, 3, 2), QTime(9, 30, 15)));
-        ui::clearProgramEnded();
-        boxes = &office->dialogs();
         pdd = office->open(QString::fromUtf8(dbfile::Penduduk));
-        set = office->open(QString::fromUtf8(dbfile::Setting));
         log = office->open(QString::fromUtf8(dbfile::Desalog));
         for (const char* t : {P::Table, Meninggal::Table, Pindah::Table, DataYangDihapus::Table,
                               TemplatePindah::Table, TemplateMeninggal::Table})
@@ -96,30 +93,8 @@ protected:
         family();
     }
 
-    void TearDown() override {
-        forms::unloadAll();
-        ui::clearProgramEnded();
-        OfficeTest::TearDown();
-    }
-
 public:
     TempOffice& folder() { return *office; }
-
-    void list(const char* table, std::initializer_list<std::initializer_list<QVariant>> rows) {
-        const QString name = QString::fromUtf8(table);
-        if (!set->hasTable(name)) set->createTable(layouts::lookupList(table));
-        set->remove(name, {});
-        const int n = set->fieldCount(name);
-        for (const auto& r : rows) {
-            Row row(r);
-            row.resize(n);
-            set->insert(name, row);
-        }
-    }
-
-    void setSeting(int field, const QVariant& v) {
-        set->update(QString::fromUtf8(Setingan::Table), {}, {{field, v}});
-    }
 
     long long addResident(const QString& induk, const QString& nik, const QString& nama, const QString& kk,
                           const QString& urut, int posisi, const QDate& born = QDate(1980, 1, 1),
@@ -186,13 +161,7 @@ public:
         return f;
     }
 
-    void admit() {
-        auto* gate = forms::find<Frm_Pasword>();
-        ASSERT_NE(gate, nullptr);
-        gate->txt_pasword->setText(QStringLiteral("pend123"));
-        gate->keRja();
-        ui::flushDeletedForms();
-    }
+    void admit() { passGate(QStringLiteral("pend123")); }
 
     Frm_pindah* form() {
         Frm_pindah* f = opened();
@@ -247,12 +216,6 @@ public:
         return out;
     }
 
-    QStringList documentsOpened() const {
-        QStringList out;
-        for (const auto& s : office->launcher().starts)
-            if (s.kind == sys::RecordingLauncher::Start::Document) out << s.target;
-        return out;
-    }
 
     QString letterText() const {
         const QStringList docs = documentsOpened();
@@ -262,8 +225,7 @@ public:
         return letter.text();
     }
 
-    ui::ScriptedDialogs* boxes = nullptr;
-    db::DatabasePtr pdd, set, log;
+    db::DatabasePtr pdd, log;
 };
 
 }  // namespace depart

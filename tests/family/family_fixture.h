@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "support/ResidentRow.h"
-#include "support/TempOffice.h"
+#include "support/FormTest.h"
 #include "common/Layouts.h"
 #include "common/LayoutsLookup.h"
 #include "family/Frm_RincianKK.h"
@@ -33,18 +33,15 @@ namespace fam {
 
 inline const QString kPopulationPassword = QStringLiteral("pend123");
 
-class FamilyTest : public OfficeTest {
+class FamilyTest : public FormTest {
 protected:
     void SetUp() override {
-        OfficeTest::SetUp();
+        FormTest::SetUp();
         office->clock().set(QDateTime(QDate(2026, 3, 2), QTime(9, 30, 15)));
-        ui::clearProgramEnded();
-        boxes = &office->dialogs();
         boxes->onUnexpected = [this](const ui::ScriptedDialogs::Box& b) {
             ADD_FAILURE() << "unexpected box: " << b.text.toStdString();
         };
         pdd = office->open(QString::fromUtf8(dbfile::Penduduk));
-        set = office->open(QString::fromUtf8(dbfile::Setting));
         log = office->open(QString::fromUtf8(dbfile::Desalog));
         pdd->remove(QString::fromUtf8(Penduduk::Table), {});
         log->remove(QString::fromUtf8(LogSurat::Table), {});
@@ -69,27 +66,10 @@ protected:
     void TearDown() override {
         forms::unloadAll();
         menutargets::reset();
-        ui::clearProgramEnded();
-        OfficeTest::TearDown();
+        FormTest::TearDown();
     }
 
     Menu_Utama* menu() { return forms::get<Menu_Utama>(); }
-
-    void list(const char* table, std::initializer_list<std::initializer_list<QVariant>> rows) {
-        const QString name = QString::fromUtf8(table);
-        if (!set->hasTable(name)) set->createTable(layouts::lookupList(table));
-        set->remove(name, {});
-        const int n = set->fieldCount(name);
-        for (const auto& r : rows) {
-            std::vector<QVariant> row(r);
-            row.resize(n);
-            set->insert(name, row);
-        }
-    }
-
-    void setSeting(int field, const QVariant& v) {
-        set->update(QString::fromUtf8(Setingan::Table), {}, {{field, v}});
-    }
 
     // A member of a card: register number, card, order, name, position; more by position.
     long long addMember(const QString& induk, const QString& noKK, const QVariant& urut,
@@ -142,8 +122,7 @@ protected:
         return log->select(QString::fromUtf8(LogSurat::Table));
     }
 
-    ui::ScriptedDialogs* boxes = nullptr;
-    db::DatabasePtr pdd, set, log;
+    db::DatabasePtr pdd, log;
 };
 
 }  // namespace fam

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "support/ResidentRow.h"
-#include "support/TempOffice.h"
+#include "support/FormTest.h"
 #include "common/LayoutsLookup.h"
 #include "common/Layouts.h"
 #include "platform/db/Database.h"
@@ -28,15 +28,12 @@ namespace resa {
 inline const QString kNow = QStringLiteral("2026-03-02 09:30:15");
 inline const QString kPopulationPassword = QStringLiteral("pend123");
 
-class ResidentForm : public OfficeTest {
+class ResidentForm : public FormTest {
 protected:
     void SetUp() override {
-        OfficeTest::SetUp();
+        FormTest::SetUp();
         office->clock().set(QDateTime(QDate(2026, 3, 2), QTime(9, 30, 15)));
-        ui::clearProgramEnded();
-        boxes = &office->dialogs();
         pdd = office->open(QString::fromUtf8(dbfile::Penduduk));
-        set = office->open(QString::fromUtf8(dbfile::Setting));
         log = office->open(QString::fromUtf8(dbfile::Desalog));
         for (const char* t : {Penduduk::Table, Meninggal::Table, Pindah::Table,
                               DataYangDihapus::Table})
@@ -80,29 +77,6 @@ protected:
         setSeting(Setingan::FolderPhoto, "C:\\FOTO");
 
         UserStore::open().SetSectionPassword(UserStore::Population, kPopulationPassword);
-    }
-
-    void TearDown() override {
-        forms::unloadAll();
-        ui::clearProgramEnded();
-        OfficeTest::TearDown();
-    }
-
-    // A lookup list with exactly these rows (values by position).
-    void list(const char* table, std::initializer_list<std::initializer_list<QVariant>> rows) {
-        const QString name = QString::fromUtf8(table);
-        if (!set->hasTable(name)) set->createTable(layouts::lookupList(table));
-        set->remove(name, {});
-        const int n = set->fieldCount(name);
-        for (const auto& r : rows) {
-            std::vector<QVariant> row(r);
-            row.resize(n);
-            set->insert(name, row);
-        }
-    }
-
-    void setSeting(int field, const QVariant& v) {
-        set->update(QString::fromUtf8(Setingan::Table), {}, {{field, v}});
     }
 
     // A resident row: register number, NIK, name, then any further fields by position.
@@ -178,8 +152,7 @@ protected:
         ui::setListIndex(f->txt_posisi, 0);
     }
 
-    ui::ScriptedDialogs* boxes = nullptr;
-    db::DatabasePtr pdd, set, log;
+    db::DatabasePtr pdd, log;
 };
 
 }  // namespace resa

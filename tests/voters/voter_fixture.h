@@ -24,22 +24,19 @@
 #include "shell/Frm_Pasword.h"
 #include "shell/Menu_Utama.h"
 #include "shell/UserStore.h"
-#include "support/TempOffice.h"
+#include "support/FormTest.h"
 #include "voters/frm_isiDPT.h"
 
 namespace voterform {
 
 using Row = std::vector<QVariant>;
 
-class VoterForm : public OfficeTest {
+class VoterForm : public FormTest {
 protected:
     void SetUp() override {
-        OfficeTest::SetUp();
+        FormTest::SetUp();
         office->clock().set(QDateTime(QDate(2024, 7, 1), QTime(10, 0, 0)));
-        ui::clearProgramEnded();
-        boxes = &office->dialogs();
         pdd = office->open(QString::fromUtf8(dbfile::Penduduk));
-        set = office->open(QString::fromUtf8(dbfile::Setting));
         dpt = office->open(QString::fromUtf8(dbfile::Dpt));
         dll = office->open(QString::fromUtf8(dbfile::SettingDll));
         for (const char* t : {Penduduk::Table, Meninggal::Table, Pindah::Table})
@@ -64,26 +61,6 @@ protected:
         UserStore::open().SetSectionPassword(UserStore::Population, QStringLiteral("pend123"));
     }
 
-    void TearDown() override {
-        forms::unloadAll();
-        ui::clearProgramEnded();
-        OfficeTest::TearDown();
-    }
-
-    void list(const char* table, std::initializer_list<std::initializer_list<QVariant>> rows) {
-        const QString name = QString::fromUtf8(table);
-        set->remove(name, {});
-        const int n = set->fieldCount(name);
-        for (const auto& r : rows) {
-            Row row(r);
-            row.resize(n);
-            set->insert(name, row);
-        }
-    }
-
-    void setSeting(int field, const QVariant& v) {
-        set->update(QString::fromUtf8(Setingan::Table), {}, {{field, v}});
-    }
     QVariant seting(int field) const {
         return set->select(QString::fromUtf8(Setingan::Table)).front()[field];
     }
@@ -152,12 +129,7 @@ protected:
 
     frm_isiDPT* form() {
         frm_isiDPT* f = opened();
-        auto* gate = forms::find<Frm_Pasword>();
-        EXPECT_NE(gate, nullptr);
-        if (!gate) return f;
-        gate->txt_pasword->setText(QStringLiteral("pend123"));
-        gate->keRja();
-        ui::flushDeletedForms();
+        passGate(QStringLiteral("pend123"));
         return f;
     }
 
@@ -168,8 +140,7 @@ protected:
         f->Proses();
     }
 
-    ui::ScriptedDialogs* boxes = nullptr;
-    db::DatabasePtr pdd, set, dpt, dll;
+    db::DatabasePtr pdd, dpt, dll;
 };
 
 }  // namespace voterform

@@ -1,0 +1,55 @@
+#include "support/FormTest.h"
+
+#include <QLineEdit>
+
+#include "common/Layouts.h"
+#include "common/LayoutsLookup.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Launcher.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "shell/Frm_Pasword.h"
+
+void FormTest::SetUp() {
+    OfficeTest::SetUp();
+    ui::clearProgramEnded();
+    boxes = &office->dialogs();
+    set = office->open(QString::fromUtf8(dbfile::Setting));
+}
+
+void FormTest::TearDown() {
+    forms::unloadAll();
+    ui::clearProgramEnded();
+    OfficeTest::TearDown();
+}
+
+void FormTest::list(const char* table, ListRows rows) {
+    const QString name = QString::fromUtf8(table);
+    if (!set->hasTable(name)) set->createTable(layouts::lookupList(table));
+    set->remove(name, {});
+    const int n = set->fieldCount(name);
+    for (const auto& r : rows) {
+        std::vector<QVariant> row(r);
+        row.resize(n);
+        set->insert(name, row);
+    }
+}
+
+void FormTest::setSeting(int field, const QVariant& v) {
+    set->update(QString::fromUtf8(Setingan::Table), {}, {{field, v}});
+}
+
+QStringList FormTest::documentsOpened() const {
+    QStringList out;
+    for (const auto& s : office->launcher().starts)
+        if (s.kind == sys::RecordingLauncher::Start::Document) out << s.target;
+    return out;
+}
+
+void FormTest::passGate(const QString& password) {
+    auto* gate = forms::find<Frm_Pasword>();
+    ASSERT_NE(gate, nullptr) << "no password gate";
+    gate->txt_pasword->setText(password);
+    gate->keRja();
+    ui::flushDeletedForms();
+}

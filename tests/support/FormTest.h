@@ -1,0 +1,46 @@
+#pragma once
+// A form test: a fresh office folder (OfficeTest) with the settings database open in `set` and
+// the scripted dialogs in `boxes`; every form is unloaded when the test ends. Helpers fill
+// lookup lists and settings, pass the password gate and list the letters handed out.
+//
+//   class BirthForm : public FormTest {
+//       void SetUp() override {
+//           FormTest::SetUp();
+//           list(lookup::Agama::Table, {{"ISLAM"}, {"KRISTEN"}});
+//           setSeting(Setingan::Desa, "SUKAMAJU");
+//       }
+//   };
+
+#include <QStringList>
+#include <QVariant>
+
+#include <initializer_list>
+
+#include "support/TempOffice.h"
+
+namespace ui { class ScriptedDialogs; }
+
+class FormTest : public OfficeTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+public:
+    using ListRows = std::initializer_list<std::initializer_list<QVariant>>;
+
+    // A lookup list with exactly these rows (values by position, the rest empty); the table is
+    // made when the folder has none.
+    void list(const char* table, ListRows rows);
+    // One value of the office settings row.
+    void setSeting(int field, const QVariant& v);
+
+    // The documents handed to the word processor, oldest first.
+    QStringList documentsOpened() const;
+
+    // The password typed at the open password gate and confirmed; fails the test when no
+    // gate is open.
+    static void passGate(const QString& password);
+
+    ui::ScriptedDialogs* boxes = nullptr;
+    db::DatabasePtr set;
+};

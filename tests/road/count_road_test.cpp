@@ -39,26 +39,6 @@ protected:
         Road::TearDown();
         menutargets::reset();
     }
-    static void pick(QComboBox* box, const QString& entry) {
-        const int i = box->findText(entry);
-        ASSERT_GE(i, 0) << entry.toStdString() << " not offered by " << box->objectName().toStdString();
-        click(box);
-        if (!box->view()->isVisible()) box->showPopup();
-        QAbstractItemView* v = box->view();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return v->isVisible(); }, 2000));
-        const QModelIndex index = v->model()->index(i, box->modelColumn(), v->rootIndex());
-        v->scrollTo(index);
-        QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, v->visualRect(index).center());
-        QTest::qWaitFor([&] { return !v->isVisible(); }, 2000);
-        EXPECT_EQ(box->currentText(), entry);
-    }
-    // The workbook handed to the spreadsheet program last, opened for reading.
-    QString lastWorkbook() const {
-        for (auto it = office->launcher().starts.rbegin(); it != office->launcher().starts.rend(); ++it)
-            if (it->kind == sys::RecordingLauncher::Start::Document) return it->target;
-        return {};
-    }
-    static QString cell(office::Sheet* s, int row, int col) { return db::asText(s->value(row, col)); }
 };
 
 }  // namespace

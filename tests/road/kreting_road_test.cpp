@@ -29,12 +29,6 @@ protected:
         pdd->update(QString::fromUtf8(Penduduk::Table), db::Criteria::eq(Penduduk::NoInduk, "000003"),
                     {{Penduduk::Agama, "ISLAM"}});
     }
-    QString lastWorkbook() const {
-        for (auto it = office->launcher().starts.rbegin(); it != office->launcher().starts.rend(); ++it)
-            if (it->kind == sys::RecordingLauncher::Start::Document) return it->target;
-        return {};
-    }
-    static QString cell(office::Sheet* s, int row, int col) { return db::asText(s->value(row, col)); }
 };
 
 }  // namespace

@@ -56,11 +56,6 @@ protected:
         click(box);
         ui::flushDeletedForms();
     }
-    QString lastWorkbook() const {
-        for (auto it = office->launcher().starts.rbegin(); it != office->launcher().starts.rend(); ++it)
-            if (it->kind == sys::RecordingLauncher::Start::Document) return it->target;
-        return {};
-    }
 };
 
 }  // namespace

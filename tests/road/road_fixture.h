@@ -24,6 +24,7 @@
 #include "common/Layouts.h"
 #include "platform/db/Database.h"
 #include "platform/office/Letter.h"
+#include "platform/office/Workbook.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Launcher.h"
 #include "platform/ui/Forms.h"
@@ -255,6 +256,12 @@ protected:
             if (s.kind == sys::RecordingLauncher::Start::Document) out << s.target;
         return out;
     }
+    // The workbook handed to the spreadsheet program last (empty: none).
+    QString lastWorkbook() const {
+        const QStringList docs = documentsOpened();
+        return docs.isEmpty() ? QString() : docs.last();
+    }
+    static QString cell(office::Sheet* s, int row, int col) { return db::asText(s->value(row, col)); }
     QString letterText(const QString& path) const {
         office::Letter letter;
         EXPECT_TRUE(letter.open(path)) << path.toStdString();

@@ -25,6 +25,7 @@
 #include "register/Agi.h"
 #include "register/Frm_cari.h"
 #include "shell/Menu_Utama.h"
+#include "support/OfficeSettings.h"
 #include "support/TempOffice.h"
 
 // Readable texts in failure messages.
@@ -51,12 +52,8 @@ protected:
         Frm_cari::setBrowserOpener({});
         penduduk = office->open(QString::fromLatin1(dbfile::Penduduk));
         setting = office->open(QString::fromLatin1(dbfile::Setting));
-        const QString pencarian = QString::fromLatin1(Pencarian::Table);
-        setting->remove(pencarian, {});
-        for (const auto& [name, field] : std::vector<std::pair<const char*, int>>{
-                 {"Nama", P::Nama}, {"No Induk", P::NoInduk}, {"NIK", P::KTP},
-                 {"Alamat", P::Alamat}, {"Tanggal Lahir", P::TanggalLahir}})
-            setting->insert(pencarian, {QString::fromUtf8(name), QString::number(field)});
+        officeSettings::searchColumns(*setting, {{"Nama", P::Nama}, {"No Induk", P::NoInduk}, {"NIK", P::KTP},
+                                                 {"Alamat", P::Alamat}, {"Tanggal Lahir", P::TanggalLahir}});
         setSeting({{Setingan::KolomCari, 0},
                    {Setingan::AwalanNIK, QStringLiteral("330215")},
                    {Setingan::AwalanKK, QStringLiteral("3302150")}});
@@ -72,12 +69,7 @@ protected:
         OfficeTest::TearDown();
     }
 
-    void setSeting(Fields fields) {
-        const QString t = QString::fromLatin1(Setingan::Table);
-        std::vector<std::pair<int, QVariant>> set(fields.begin(), fields.end());
-        if (setting->count(t) == 0) setting->insert(t, {});
-        setting->update(t, {}, set);
-    }
+    void setSeting(Fields fields) { officeSettings::set(*setting, fields); }
 
     // Appends a resident; the fields not given stay empty (null).
     long long addResident(Fields fields) {

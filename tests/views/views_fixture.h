@@ -27,6 +27,7 @@
 #include "shell/MenuTargets.h"
 #include "shell/Menu_Utama.h"
 #include "shell/UserStore.h"
+#include "support/OfficeSettings.h"
 #include "support/TempOffice.h"
 #include "views/EventList.h"
 
@@ -57,12 +58,8 @@ protected:
         office->clock().set(QDateTime(QDate(2026, 3, 2), QTime(9, 30)));
         penduduk = office->open(QString::fromLatin1(dbfile::Penduduk));
         setting = office->open(QString::fromLatin1(dbfile::Setting));
-        const QString pencarian = QString::fromLatin1(Pencarian::Table);
-        setting->remove(pencarian, {});
-        for (const auto& [name, field] : std::vector<std::pair<const char*, int>>{
-                 {"Nama", Penduduk::Nama}, {"No Induk", Penduduk::NoInduk},
-                 {"NIK", Penduduk::KTP}, {"Tanggal Lahir", Penduduk::TanggalLahir}})
-            setting->insert(pencarian, {QString::fromUtf8(name), QString::number(field)});
+        officeSettings::searchColumns(*setting, {{"Nama", Penduduk::Nama}, {"No Induk", Penduduk::NoInduk},
+                                                 {"NIK", Penduduk::KTP}, {"Tanggal Lahir", Penduduk::TanggalLahir}});
         setSeting({{Setingan::KolomCari, 0}, {Setingan::FolderPhoto, office->programDir()}});
         const QString posisi = QString::fromLatin1(lookup::PosisiDalamKeluarga::Table);
         setting->remove(posisi, {});
@@ -96,12 +93,7 @@ protected:
         OfficeTest::TearDown();
     }
 
-    void setSeting(Fields fields) {
-        const QString t = QString::fromLatin1(Setingan::Table);
-        std::vector<std::pair<int, QVariant>> set(fields.begin(), fields.end());
-        if (setting->count(t) == 0) setting->insert(t, {});
-        setting->update(t, {}, set);
-    }
+    void setSeting(Fields fields) { officeSettings::set(*setting, fields); }
 
     // Appends a row to a table of a database; the fields not given stay empty.
     static long long addRow(db::Database& d, const QString& table, Fields fields) {

@@ -1,6 +1,8 @@
 #include "books/LedgerDisplay.h"
 
 #include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,11 +31,11 @@ namespace {
 
 const LedgerMember kMembers[] = {
     {LedgerKind::DayBook, "Frm_Dispbkharian", "Display Buku Harian", Tranharian::Table, 0xC0FFC0,
-     true, false, "LAPEM18h.sys", "Lapbkhr.xls", "bukuharian.pdf"},
+     true, false, "LAPEM18h.sys", "Lapbkhr.xls", "bukuharian.pdf", true},
     {LedgerKind::General, "Frm_Dispbkbesar", "Display Buku Besar", Tranbesar::Table, 0xFFE0C0,
-     false, true, "LAPEM18b.sys", "Lapbkbsr.xls", "bukubesar.pdf"},
+     false, true, "LAPEM18b.sys", "Lapbkbsr.xls", "bukubesar.pdf", true},
     {LedgerKind::Subsidiary, "Frm_Dispbkbantu", "Display Buku Bantu", Tranperk::Table, 0xFFE0C0,
-     true, true, "LAPEM18c.sys", "lapbkbantu.xls", "bukupembantu.pdf"},
+     true, true, "LAPEM18c.sys", "lapbkbantu.xls", "bukupembantu.pdf", false},
 };
 
 QString plain(Money v) { return books::plainAmount(v); }
@@ -177,6 +179,11 @@ LedgerDisplay::LedgerDisplay(LedgerKind kind) : member_(ledgerMember(kind)) {
     }
     top->addWidget(working);
     resize(member_.kind == LedgerKind::General ? 860 : 1000, 560);
+    // Every window starts at its own place, the reopened one too: wherever the user moved the
+    // window before, the next build shows it there again.
+    if (member_.centred)
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
 
     connect(keluar, &QPushButton::clicked, this, [this] { keluar_Click(); });
     connect(CAri, &QPushButton::clicked, this, [this] { CAri_Click(); });
@@ -201,38 +208,44 @@ void LedgerDisplay::bindGrid() {
     using C = ui::GridColumn;
     std::vector<C> cols;
     const int w = ui::widthForChars(14);
+    // Amounts stand right-aligned, so that their digits line up down the column.
+    auto amount = [](int field, const QString& caption, int width, std::function<QString(const QVariant&)> format) {
+        C c{field, caption, width, std::move(format)};
+        c.align = Qt::AlignRight | Qt::AlignVCenter;
+        return c;
+    };
     switch (member_.kind) {
     case LedgerKind::DayBook:
         cols = {C{JurnalLine::Nomor, QStringLiteral("Nomor Perkiraan"), w},
                 C{JurnalLine::Uraian, QStringLiteral("Uraian"), ui::widthForChars(30)},
-                C{JurnalLine::Debet, QStringLiteral("Debet"), w, currency},
-                C{JurnalLine::Kredit, QStringLiteral("Kredit"), w, currency},
-                C{JurnalLine::Nilai, QStringLiteral("Nilai"), w, currency},
+                amount(JurnalLine::Debet, QStringLiteral("Debet"), w, currency),
+                amount(JurnalLine::Kredit, QStringLiteral("Kredit"), w, currency),
+                amount(JurnalLine::Nilai, QStringLiteral("Nilai"), w, currency),
                 C{JurnalLine::Tanggal, QStringLiteral("Tanggal"), ui::widthForChars(11)},
                 C{JurnalLine::Bukti, QStringLiteral("Bukti"), ui::widthForChars(11)},
-                C{JurnalLine::Catatan, QStringLiteral("Catatan"), w, generalNumber}};
+                amount(JurnalLine::Catatan, QStringLiteral("Catatan"), w, generalNumber)};
         DBGrid1->setFont(fontOf("Arial Narrow", 12));
         break;
     case LedgerKind::General:
         cols = {C{JurnalLine::Uraian, QStringLiteral("Uraian"), ui::widthForChars(20)},
-                C{JurnalLine::Debet, QStringLiteral("Debet"), ui::widthForChars(18), currency},
-                C{JurnalLine::Kredit, QStringLiteral("Kredit"), ui::widthForChars(18), currency},
-                C{JurnalLine::Nilai, QStringLiteral("Nilai"), ui::widthForChars(18), currency}};
+                amount(JurnalLine::Debet, QStringLiteral("Debet"), ui::widthForChars(18), currency),
+                amount(JurnalLine::Kredit, QStringLiteral("Kredit"), ui::widthForChars(18), currency),
+                amount(JurnalLine::Nilai, QStringLiteral("Nilai"), ui::widthForChars(18), currency)};
         DBGrid1->setFont(fontOf("Arial", 12));
         break;
     case LedgerKind::Subsidiary: {
         cols = {C{Tranperk::Nomor, QStringLiteral("Nomor Perkiraan"), w},
                 C{Tranperk::Nama, QStringLiteral("Nama Perkiraan"), ui::widthForChars(24)},
-                C{Tranperk::SaldoAwal, QStringLiteral("Debet Saldo Awal"), w, currency},
-                C{Tranperk::sawal, QStringLiteral("Kredit Saldo Awal "), w, currency}};
+                amount(Tranperk::SaldoAwal, QStringLiteral("Debet Saldo Awal"), w, currency),
+                amount(Tranperk::sawal, QStringLiteral("Kredit Saldo Awal "), w, currency)};
         for (int m = 1; m <= 12; ++m) {
-            cols.push_back(C{Perkiraan::debitOf(m), QStringLiteral("Debet ") + text::monthName(m), w, currency});
-            cols.push_back(C{Perkiraan::creditOf(m), QStringLiteral("Kredit ") + text::monthName(m), w, currency});
+            cols.push_back(amount(Perkiraan::debitOf(m), QStringLiteral("Debet ") + text::monthName(m), w, currency));
+            cols.push_back(amount(Perkiraan::creditOf(m), QStringLiteral("Kredit ") + text::monthName(m), w, currency));
         }
-        cols.push_back(C{Tranperk::saldodebet, QStringLiteral("Jumlah Debet"), w, currency});
-        cols.push_back(C{Tranperk::saldokredit, QStringLiteral("Jumlah Kredit"), w, currency});
-        cols.push_back(C{Tranperk::SALDO, QStringLiteral("Saldo"), w, currency});
-        cols.push_back(C{Tranperk::jumlah, QStringLiteral("Saldo buku besar"), w, currency});
+        cols.push_back(amount(Tranperk::saldodebet, QStringLiteral("Jumlah Debet"), w, currency));
+        cols.push_back(amount(Tranperk::saldokredit, QStringLiteral("Jumlah Kredit"), w, currency));
+        cols.push_back(amount(Tranperk::SALDO, QStringLiteral("Saldo"), w, currency));
+        cols.push_back(amount(Tranperk::jumlah, QStringLiteral("Saldo buku besar"), w, currency));
         DBGrid1->setFont(fontOf("Arial", 8.25));
         break;
     }

@@ -40,6 +40,7 @@ struct LedgerMember {
     const char* templateFile;     // workbook template and its working copy
     const char* workingCopy;
     const char* printFile;        // the printout's PDF under DataLaporan
+    bool centred;                 // opens centred on the screen; otherwise where a new window goes
 };
 const LedgerMember& ledgerMember(LedgerKind kind);
 

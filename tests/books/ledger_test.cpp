@@ -1,7 +1,9 @@
 // The ledger displays: day book, general ledger and subsidiary ledger windows, their builds
 // into their own display tables, printouts and workbooks.
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -530,6 +532,71 @@ TEST_F(Ledgers, PrintButtonRulesAndTheAccountList) {
     EXPECT_TRUE(list->isVisible());
     EXPECT_FALSE(list->journalMode());
     EXPECT_TRUE(d->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// The reopening after Enter puts the window back at its starting place, wherever the user had
+// moved it: the day book and the general ledger centred on the screen, the subsidiary ledger
+// where a new window goes.
+TEST_F(Ledgers, WindowsStartAtTheirPlaceThroughTheReopening) {
+    accountWith("1.1", "Kas", 500, {{1, 200, 100}});
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    auto* d = open<Frm_Dispbkharian>();
+    EXPECT_EQ(d->pos(), area.center() - d->rect().center());
+    auto* g = open<Frm_Dispbkbesar>();
+    const QPoint centred = area.center() - g->rect().center();
+    EXPECT_EQ(g->pos(), centred);
+    g->move(centred + QPoint(120, 80));
+    g = enter(g, "1.1");
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->pos(), centred);
+    EXPECT_EQ(g->lbl_jt->text(), "Rp600");
+    auto* s = open<Frm_Dispbkbantu>();
+    const QPoint fresh = s->pos();
+    s->move(fresh + QPoint(120, 80));
+    s = enter(s, "1");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->pos(), fresh);
+    EXPECT_EQ(s->lbl_djum->text(), "600");
+}
+
+// Amount columns stand right-aligned in all three grids; text and date columns keep the
+// grid's left alignment.
+TEST_F(Ledgers, AmountColumnsStandRight) {
+    accountWith("1.1", "Kas", 500, {{1, 200, 100}});
+    bk->insert(QString::fromUtf8(Tranharian::Table),
+               {QVariant(), "1.1", "Setoran", "KM-000001", 1, QDate(2024, 1, 5), 700 * Rp, 200 * Rp, 0, QVariant()});
+    struct Case {
+        LedgerDisplay* window;
+        QStringList left;   // every other column is an amount
+    };
+    auto* g = enter(open<Frm_Dispbkbesar>(), "1.1");
+    auto* s = enter(open<Frm_Dispbkbantu>(), "1.1");
+    const Case cases[] = {
+        {open<Frm_Dispbkharian>(), {"Nomor Perkiraan", "Uraian", "Tanggal", "Bukti"}},
+        {g, {"Uraian"}},
+        {s, {"Nomor Perkiraan", "Nama Perkiraan"}},
+    };
+    for (const Case& c : cases) {
+        const QAbstractItemModel* m = c.window->DBGrid1->model();
+        ASSERT_GT(m->rowCount(), 0) << c.window->objectName().toStdString();
+        int amounts = 0;
+        for (int col = 0; col < m->columnCount(); ++col) {
+            const QString caption = m->headerData(col, Qt::Horizontal).toString();
+            const QVariant align = m->data(m->index(0, col), Qt::TextAlignmentRole);
+            if (c.left.contains(caption)) {
+                EXPECT_FALSE(align.isValid()) << caption.toStdString();
+            } else {
+                ++amounts;
+                EXPECT_EQ(Qt::Alignment(align.toInt()) & Qt::AlignHorizontal_Mask, Qt::AlignRight)
+                    << c.window->objectName().toStdString() << " " << caption.toStdString();
+            }
+        }
+        EXPECT_GE(amounts, 3);
+    }
 }
 
 }  // namespace

@@ -431,6 +431,9 @@ public:
         return parent.isValid() ? 0 : int(columns_.size());
     }
     QVariant data(const QModelIndex& index, int role) const override {
+        if (index.isValid() && role == Qt::TextAlignmentRole && index.column() < int(columns_.size()) &&
+            columns_[index.column()].align)
+            return int(columns_[index.column()].align);
         if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
         return text(index.row(), index.column());
     }

@@ -40,6 +40,7 @@ struct GridColumn {
     // reader); it throws to refuse the text, whose message writeFailed tells. Empty: the text.
     std::function<QVariant(const QString&)> parse = {};
     bool locked = false;   // never edited in the editable mode
+    Qt::Alignment align = {};   // the cells' alignment; empty = the view's default (left)
 };
 
 // The width of a column that shows the given number of characters (digits of the program's

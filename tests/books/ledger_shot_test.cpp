@@ -8,6 +8,9 @@
 #include <QPushButton>
 
 #include "books/LedgerDisplay.h"
+#include "books/frm_lapbk.h"
+#include "books/frm_lapkas.h"
+#include "platform/sys/Launcher.h"
 #include "books_fixture.h"
 #include "platform/office/LinePrinter.h"
 #include "shell/Menu_Utama.h"
@@ -60,6 +63,36 @@ TEST_F(LedgerShots, WindowsAndPrintouts) {
     s->C_ctk->click();
     QFile::remove(dir + "/ledger_subsidiary.pdf");
     QFile::copy(office->path("DataLaporan/bukupembantu.pdf"), dir + "/ledger_subsidiary.pdf");
+
+    // The workbooks: the three exports and both reports, copied under names of their own.
+    auto keep = [&](const QString& name) {
+        QString file;
+        for (const auto& st : office->launcher().starts)
+            if (st.kind == sys::RecordingLauncher::Start::Document) file = st.target;
+        office->launcher().starts.clear();
+        ASSERT_FALSE(file.isEmpty()) << name.toStdString();
+        QFile::remove(dir + "/" + name + ".xlsx");
+        EXPECT_TRUE(QFile::copy(file, dir + "/" + name + ".xlsx")) << name.toStdString();
+    };
+    office->launcher().starts.clear();
+    d = forms::find<Frm_Dispbkharian>();
+    d->Command1->click();
+    keep("ledger_daybook");
+    g->Command1->click();
+    keep("ledger_general");
+    s->Command1->click();
+    keep("ledger_subsidiary");
+    bk->update(QString::fromUtf8(Perkiraan::Table), db::Criteria::eq(Perkiraan::Nomor, "5.2.01"),
+               {{Perkiraan::KategoriLaporan, 0}, {Perkiraan::Rencana, 3000000 * Rp}});
+    auto* b = forms::get<frm_lapbk>();
+    b->show();
+    b->Proses();
+    keep("report_budget");
+    boxes->push(ui::Answer::Abort);
+    auto* k = forms::get<frm_lapkas>();
+    k->show();
+    k->Proses();
+    keep("report_cash");
 }
 
 }  // namespace

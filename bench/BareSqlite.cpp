@@ -15,6 +15,11 @@ sqlite3* openBare(const QString& path) {
     return h;
 }
 
+void attach(sqlite3* connection, const QString& path, const char* alias) {
+    const std::string sql = "ATTACH DATABASE '" + path.toStdString() + "' AS " + alias;
+    sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr);
+}
+
 Statement::Statement(const QString& path, const char* sql) : h_(openBare(path)), ownsConnection_(true) {
     if (sqlite3_prepare_v2(h_, sql, -1, &st_, nullptr) != SQLITE_OK) {
         const std::string message = sqlite3_errmsg(h_);

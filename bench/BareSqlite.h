@@ -14,6 +14,8 @@ namespace bench {
 
 // A plain SQLite connection to the same file, for the bare queries beside ours.
 sqlite3* openBare(const QString& path);
+// Another file attached to a bare connection under an alias (alias.TABLE in the queries).
+void attach(sqlite3* connection, const QString& path, const char* alias);
 
 class Statement {
 public:

@@ -239,12 +239,8 @@ void BM_SaveFamily_Sqlite(benchmark::State& state) {
     const QString program = saveOffice(int(state.range(0)));
     auto pdd = db::Database::open(QStringLiteral("penduduk.mdb"));
     sqlite3* c = bench::openBare(QDir(program).filePath(QStringLiteral("penduduk.mdb")));
-    const auto attach = [&](const QString& path, const char* alias) {
-        const std::string sql = "ATTACH DATABASE '" + path.toStdString() + "' AS " + alias;
-        sqlite3_exec(c, sql.c_str(), nullptr, nullptr, nullptr);
-    };
-    attach(sys::mapPath(QString::fromUtf8(dbfile::Desalog)), "desalog");
-    attach(QDir(program).filePath(QString::fromUtf8(dbfile::Pendpid)), "pendpid");
+    bench::attach(c, sys::mapPath(QString::fromUtf8(dbfile::Desalog)), "desalog");
+    bench::attach(c, QDir(program).filePath(QString::fromUtf8(dbfile::Pendpid)), "pendpid");
     const auto& pf = layouts::penduduk().fields;
     const std::string induk = quoted(pf[Penduduk::NoInduk].name), nik = quoted(pf[Penduduk::KTP].name);
     const std::string counter = quoted(layouts::nomorSurat().fields[NomorSurat::counter(JenisSurat::Pendatang)].name);

@@ -283,14 +283,10 @@ void BM_BirthSave_Sqlite(benchmark::State& state) {
     const auto& r = bench::generatedRegister(int(state.range(0)));
     const Samples& s = samples(r);
     sqlite3* c = bench::openBare(QDir(program).filePath(QStringLiteral("penduduk.mdb")));
-    const auto attach = [&](const QString& path, const char* alias) {
-        const std::string sql = "ATTACH DATABASE '" + path.toStdString() + "' AS " + alias;
-        sqlite3_exec(c, sql.c_str(), nullptr, nullptr, nullptr);
-    };
-    attach(sys::mapPath(QString::fromUtf8(dbfile::Desalog)), "desalog");
-    attach(sys::mapPath(QString::fromUtf8(dbfile::Saksi)), "saksi");
+    bench::attach(c, sys::mapPath(QString::fromUtf8(dbfile::Desalog)), "desalog");
+    bench::attach(c, sys::mapPath(QString::fromUtf8(dbfile::Saksi)), "saksi");
     common::ensureMergeFile(QString::fromUtf8(dbfile::Lair));
-    attach(sys::mapPath(QString::fromUtf8(dbfile::Lair)), "merge");
+    bench::attach(c, sys::mapPath(QString::fromUtf8(dbfile::Lair)), "merge");
     const auto values = [](int count) {
         std::string v;
         for (int i = 1; i <= count; ++i) v += (i > 1 ? ", ?" : "?") + std::to_string(i);

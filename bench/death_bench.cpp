@@ -236,14 +236,10 @@ void BM_DeathRecord_Sqlite(benchmark::State& state) {
     const QString program = bench::officeFolder(int(state.range(0)));
     const People& p = people(bench::generatedRegister(int(state.range(0))));
     sqlite3* c = bench::openBare(QDir(program).filePath(QStringLiteral("penduduk.mdb")));
-    const auto attach = [&](const QString& path, const char* alias) {
-        const std::string sql = "ATTACH DATABASE '" + path.toStdString() + "' AS " + alias;
-        sqlite3_exec(c, sql.c_str(), nullptr, nullptr, nullptr);
-    };
-    attach(sys::mapPath(QString::fromUtf8(dbfile::Desalog)), "desalog");
-    attach(sys::mapPath(QString::fromUtf8(dbfile::Saksi)), "saksi");
+    bench::attach(c, sys::mapPath(QString::fromUtf8(dbfile::Desalog)), "desalog");
+    bench::attach(c, sys::mapPath(QString::fromUtf8(dbfile::Saksi)), "saksi");
     common::ensureMergeFile(QString::fromUtf8(dbfile::Mati));
-    attach(sys::mapPath(QString::fromUtf8(dbfile::Mati)), "merge");
+    bench::attach(c, sys::mapPath(QString::fromUtf8(dbfile::Mati)), "merge");
     const auto values = [](int from, int count) {
         std::string v;
         for (int i = from; i < from + count; ++i) v += (i > from ? ", ?" : "?") + std::to_string(i);

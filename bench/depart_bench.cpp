@@ -285,18 +285,14 @@ void BM_Commit_Sqlite(benchmark::State& state) {
     const QString program = commitOffice(int(state.range(0)));
     auto pdd = db::Database::open(QStringLiteral("penduduk.mdb"));
     sqlite3* c = bench::openBare(QDir(program).filePath(QStringLiteral("penduduk.mdb")));
-    const auto attach = [&](const QString& path, const char* alias) {
-        const std::string sql = "ATTACH DATABASE '" + path.toStdString() + "' AS " + alias;
-        sqlite3_exec(c, sql.c_str(), nullptr, nullptr, nullptr);
-    };
-    attach(sys::mapPath(QString::fromUtf8(dbfile::Desalog)), "desalog");
-    attach(QDir(program).filePath(QString::fromUtf8(dbfile::Pendpid)), "pendpid");
+    bench::attach(c, sys::mapPath(QString::fromUtf8(dbfile::Desalog)), "desalog");
+    bench::attach(c, QDir(program).filePath(QString::fromUtf8(dbfile::Pendpid)), "pendpid");
     {
         const QString merge = sys::mapPath(QString::fromUtf8(dbfile::PindahMerge));
         QDir().mkpath(QFileInfo(merge).path());
         auto m = db::Database::open(merge, true);
         if (!m->hasTable(QString::fromUtf8(OfficeAddressList::Table))) m->createTable(layouts::officeAddressList());
-        attach(merge, "merge");
+        bench::attach(c, merge, "merge");
     }
     const auto& pf = layouts::penduduk().fields;
     std::string copied;

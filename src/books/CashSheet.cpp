@@ -61,6 +61,7 @@ void CashSheet::prepare() {
         s->setPageSetup(page);
     }
     lap_.fontSize(1, A, 20);
+    if (s) s->setRowHeight(1, 26);   // the title's row is as tall as its large font
     lap_.write(1, A, QStringLiteral("LAPORAN KAS"));
     lap_.write(2, A, (n_.termDesa + u' ' + n_.desa + u' ' + n_.termKec + u' ' + n_.kec + u' ' +
                       n_.termKab + u' ' + n_.kab).toUpper());

@@ -216,8 +216,9 @@ void LedgerDisplay::bindGrid() {
     };
     switch (member_.kind) {
     case LedgerKind::DayBook:
-        cols = {C{JurnalLine::Nomor, QStringLiteral("Nomor Perkiraan"), w},
-                C{JurnalLine::Uraian, QStringLiteral("Uraian"), ui::widthForChars(30)},
+        // The number column is as wide as its bold heading, which would be cut otherwise.
+        cols = {C{JurnalLine::Nomor, QStringLiteral("Nomor Perkiraan"), ui::widthForChars(19)},
+                C{JurnalLine::Uraian, QStringLiteral("Uraian"), ui::widthForChars(25)},
                 amount(JurnalLine::Debet, QStringLiteral("Debet"), w, currency),
                 amount(JurnalLine::Kredit, QStringLiteral("Kredit"), w, currency),
                 amount(JurnalLine::Nilai, QStringLiteral("Nilai"), w, currency),

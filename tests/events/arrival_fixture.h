@@ -63,12 +63,8 @@ public:
 
     Frm_Pendatang* arrivalForm() {
         Frm_Pendatang* f = openedArrival();
-        auto* gate = forms::find<Frm_Pasword>();
-        EXPECT_NE(gate, nullptr);
-        if (!gate) return f;
-        gate->txt_pasword->setText(QStringLiteral("pend123"));
-        gate->keRja();
-        ui::flushDeletedForms();
+        passGate(QStringLiteral("pend123"));
+        if (HasFatalFailure()) return f;
         f->activate();
         return f;
     }

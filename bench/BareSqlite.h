@@ -16,6 +16,8 @@ namespace bench {
 sqlite3* openBare(const QString& path);
 // Another file attached to a bare connection under an alias (alias.TABLE in the queries).
 void attach(sqlite3* connection, const QString& path, const char* alias);
+// A name in double quotes, as a column or table name in the bare queries.
+inline std::string quoted(const QString& name) { return "\"" + name.toStdString() + "\""; }
 
 class Statement {
 public:

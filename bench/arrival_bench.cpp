@@ -36,6 +36,7 @@
 namespace {
 
 using bench::generatedRegister;
+using bench::quoted;
 using bench::rowsCounter;
 using bench::Statement;
 
@@ -146,8 +147,6 @@ void BM_ParentNik_Sqlite(benchmark::State& state) {
 }
 
 // --- The save of a family of five ---
-
-std::string quoted(const QString& name) { return "\"" + name.toStdString() + "\""; }
 
 QString saveOffice(int rows) {
     const QString program = bench::officeFolder(rows);

@@ -36,6 +36,7 @@
 
 namespace {
 
+using bench::quoted;
 using bench::Statement;
 
 QString programFolder(int rows) {
@@ -187,8 +188,6 @@ void BM_NextUrutKK_Sqlite(benchmark::State& state) {
 }
 
 // --- The commit with three followers ---
-
-std::string quoted(const QString& name) { return "\"" + name.toStdString() + "\""; }
 
 // A full office folder over the register with the settings the departure form reads.
 QString commitOffice(int rows) {

@@ -69,6 +69,63 @@ std::vector<ui::GridColumn> resolveColumns(const db::TableLayout& layout,
     return out;
 }
 
+std::vector<NamedColumn> identityColumns() {
+    return {
+        {"INDUK", nullptr}, {"NO KTP", nullptr}, {"NO KK", nullptr},
+        {"No Urut KK", "NO URUT KK"}, {"Gelar Depan", "gelar depan"}, {"NAMA", nullptr},
+        {"Gelar belakang", "GELAR belakang"}, {"Tempat Lahir", "TEMPAT"},
+        {"Tanggal Lahir", "tgl lahir"}, {"No. Akte Kelahiran", "AKTE LAHIR"},
+    };
+}
+
+std::vector<NamedColumn> particularsColumns() {
+    return {
+        {"Kelamin", "kelamin"}, {"Gol.Darah", "GOL DARAH"}, {"Agama", "AGAMA"},
+        {"Status", "STATUS"}, {"No.Surat Status", "NO SURAT STATUS"}, {"Alamat", "ALAMAT"},
+        {"RT", nullptr}, {"RW", nullptr}, {"Dukuh", "DUKUH"}, {"Desa", "DESA"},
+        {"Kecamatan", "KECAMATAN"}, {"Propinsi", "PROPINSI"}, {"Kode POS", "KODE POS"},
+        {"Pendidikan", "PENDIDIKAN"}, {"Tempat Didik", "LOKASI DIDIK"},
+        {"Pekerjaan", "PEKERJAAN"}, {"Tempat Kerja", "TEMPAT KERJA"}, {"Suku", "SUKU"},
+        {"Kewarganegaraan", "WARGA NEGARA"}, {"No. SBKRI", "NO SBKRI"},
+    };
+}
+
+std::vector<NamedColumn> residentColumns() {
+    return joinColumns({identityColumns(), particularsColumns(), {
+        {"SK Ganti Nama", "SK GANTI NAMA"}, {"NAMA LAMA", nullptr}, {"NO SKPPT", nullptr},
+        {"No.Induk Org.Asing", "NO INDUK ASING"}, {"Kelainan Khusus", "KELAINAN KHUSUS"},
+        {"Keberadaan", "KEBERADAAN"}, {"Tempat Tinggal", "TINGGAL"}, {"Nama Ayah", "NAMA AYAH"},
+        {"NIK AYAH", nullptr}, {"KTP Ayah", nullptr}, {"Alamat Ayah", nullptr},
+        {"Nama Ibu", "NAMA IBU"}, {"NIK IBU", nullptr}, {"KTP Ibu", nullptr},
+        {"Alamat Ibu", nullptr}, {"Posisi di KK", "POSISI_DLM_KK"},
+    }});
+}
+
+std::vector<NamedColumn> birthParentColumns() {
+    return {
+        {"NIK_AYAH", nullptr}, {"KTP_AYAH", nullptr},
+        {"NAMA AYAH", "NAMA_AYAH"}, {"Kewarganegaraan Ayah", "KEWARGAAN_AYAH"},
+        {"Tempat Lahir Ayah", "TEMPAT_LAHIR_AYAH"}, {"Tanggal Lahir Ayah", "TANGGAL_LAHIR_AYAH"},
+        {"Alamat Ayah", "ALAMAT_AYAH"}, {"NIK_IBU", nullptr}, {"KTP_IBU", nullptr},
+        {"NAMA IBU", nullptr}, {"Kewarganegaraan Ibu", "KEWARGAAN_IBU"},
+        {"Tempat Lahir Ibu", "TEMPAT_LAHIR_IBU"}, {"Tgl Lahir Ibu", "TANGGAL_LAHIR_IBU"},
+        {"Alamat Ibu", "ALAMAT_IBU"},
+    };
+}
+
+std::vector<NamedColumn> recordColumns() {
+    return {
+        {"Folder Photo", nullptr}, {"File Photo", nullptr}, {"user", nullptr},
+        {"Tgl Rekam", nullptr}, {"jam rekam", "jam"},
+    };
+}
+
+std::vector<NamedColumn> joinColumns(std::initializer_list<std::vector<NamedColumn>> runs) {
+    std::vector<NamedColumn> out;
+    for (const std::vector<NamedColumn>& run : runs) out.insert(out.end(), run.begin(), run.end());
+    return out;
+}
+
 namespace {
 
 common::ListParams listParams(const EventParams& e) {

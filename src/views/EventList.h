@@ -22,6 +22,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "common/SearchableList.h"
@@ -58,6 +59,22 @@ struct EventParams {
 // at position -1, which shows nothing (the tests check that every member's names resolve).
 std::vector<ui::GridColumn> resolveColumns(const db::TableLayout& layout,
                                            const std::vector<NamedColumn>& columns);
+
+// The column runs the registers share, in the order their grids show them.
+// The resident's identity: register number to birth certificate ("INDUK" .. "No. Akte Kelahiran").
+std::vector<NamedColumn> identityColumns();
+// The resident's particulars: sex to citizenship papers ("Kelamin" .. "No. SBKRI").
+std::vector<NamedColumn> particularsColumns();
+// A whole resident row as the registers that copy one keep it (arrivals, departures, deaths):
+// identity, particulars, then name change, foreigner, whereabouts and parents, to the position
+// in the family ("Posisi di KK").
+std::vector<NamedColumn> residentColumns();
+// The parents as the birth registers keep them (births, stillbirths): "NIK_AYAH" .. "Alamat Ibu".
+std::vector<NamedColumn> birthParentColumns();
+// Photo and who recorded the row when ("Folder Photo" .. "jam rekam").
+std::vector<NamedColumn> recordColumns();
+// The runs one after another.
+std::vector<NamedColumn> joinColumns(std::initializer_list<std::vector<NamedColumn>> runs);
 
 class EventList : public common::SearchableList {
     Q_OBJECT

@@ -15,30 +15,16 @@ views::EventParams memberParams() {
     e.caption = QStringLiteral("Tampilan Data Kelahiran");
     e.databaseFile = QString::fromLatin1(dbfile::Penduduk);
     e.layout = &layouts::kelahiran();
-    e.columns = {
-        {"INDUK", nullptr}, {"NO KTP", nullptr}, {"NO KK", nullptr},
-        {"No Urut KK", "NO URUT KK"}, {"Gelar Depan", "gelar depan"}, {"NAMA", nullptr},
-        {"Gelar belakang", "GELAR belakang"}, {"Tempat Lahir", "TEMPAT"},
-        {"Tanggal Lahir", "tgl lahir"}, {"No. Akte Kelahiran", "AKTE LAHIR"},
-        {"Tempat Bersalin", "TEMPAT BERSALIN"}, {"Penolong", "PENOLONG"},
-        {"Kelamin", "kelamin"}, {"Gol.Darah", "GOL DARAH"}, {"Agama", "AGAMA"},
-        {"Status", "STATUS"}, {"No.Surat Status", "NO SURAT STATUS"}, {"Alamat", "ALAMAT"},
-        {"RT", nullptr}, {"RW", nullptr}, {"Dukuh", "DUKUH"}, {"Desa", "DESA"},
-        {"Kecamatan", "KECAMATAN"}, {"Propinsi", "PROPINSI"}, {"Kode POS", "KODE POS"},
-        {"Pendidikan", "PENDIDIKAN"}, {"Tempat Didik", "LOKASI DIDIK"},
-        {"Pekerjaan", "PEKERJAAN"}, {"Tempat Kerja", "TEMPAT KERJA"}, {"Suku", "SUKU"},
-        {"Kewarganegaraan", "WARGA NEGARA"}, {"No. SBKRI", "NO SBKRI"},
-        {"Kelainan Khusus", "KELAINAN KHUSUS"}, {"NIK_AYAH", nullptr}, {"KTP_AYAH", nullptr},
-        {"NAMA AYAH", "NAMA_AYAH"}, {"Kewarganegaraan Ayah", "KEWARGAAN_AYAH"},
-        {"Tempat Lahir Ayah", "TEMPAT_LAHIR_AYAH"}, {"Tanggal Lahir Ayah", "TANGGAL_LAHIR_AYAH"},
-        {"Alamat Ayah", "ALAMAT_AYAH"}, {"NIK_IBU", nullptr}, {"KTP_IBU", nullptr},
-        {"NAMA IBU", nullptr}, {"Kewarganegaraan Ibu", "KEWARGAAN_IBU"},
-        {"Tempat Lahir Ibu", "TEMPAT_LAHIR_IBU"}, {"Tgl Lahir Ibu", "TANGGAL_LAHIR_IBU"},
-        {"Alamat Ibu", "ALAMAT_IBU"}, {"Posisi di KK", "POSISI_DLM_KK"}, {"Pelapor", nullptr},
-        {"Anak ke", nullptr}, {"1", nullptr}, {"2", nullptr}, {"Folder Photo", nullptr},
-        {"File Photo", nullptr}, {"user", nullptr}, {"Tgl Rekam", nullptr},
-        {"jam rekam", "jam"},
-    };
+    e.columns = views::joinColumns({
+        views::identityColumns(),
+        {{"Tempat Bersalin", "TEMPAT BERSALIN"}, {"Penolong", "PENOLONG"}},
+        views::particularsColumns(),
+        {{"Kelainan Khusus", "KELAINAN KHUSUS"}},
+        views::birthParentColumns(),
+        {{"Posisi di KK", "POSISI_DLM_KK"}, {"Pelapor", nullptr}, {"Anak ke", nullptr},
+         {"1", nullptr}, {"2", nullptr}},
+        views::recordColumns(),
+    });
     e.navCaption = QStringLiteral("Data Kelahiran ");
     e.gateCode = QStringLiteral("Edlair");
     e.notice = QStringLiteral("Jika cursor dipindah ke data lain fasilitas untuk pembetulan akan mati");

@@ -17,29 +17,14 @@ views::EventParams memberParams() {
     e.caption = QStringLiteral("Tampilan warga yang datang");
     e.databaseFile = QString::fromLatin1(dbfile::Penduduk);
     e.layout = &layouts::pendatang();
-    e.columns = {
-        {"INDUK", nullptr}, {"NO KTP", nullptr}, {"NO KK", nullptr},
-        {"No Urut KK", "NO URUT KK"}, {"Gelar Depan", "gelar depan"}, {"NAMA", nullptr},
-        {"Gelar belakang", "GELAR belakang"}, {"Tempat Lahir", "TEMPAT"},
-        {"Tanggal Lahir", "tgl lahir"}, {"No. Akte Kelahiran", "AKTE LAHIR"},
-        {"Kelamin", "kelamin"}, {"Gol.Darah", "GOL DARAH"}, {"Agama", "AGAMA"},
-        {"Status", "STATUS"}, {"No.Surat Status", "NO SURAT STATUS"}, {"Alamat", "ALAMAT"},
-        {"RT", nullptr}, {"RW", nullptr}, {"Dukuh", "DUKUH"}, {"Desa", "DESA"},
-        {"Kecamatan", "KECAMATAN"}, {"Propinsi", "PROPINSI"}, {"Kode POS", "KODE POS"},
-        {"Pendidikan", "PENDIDIKAN"}, {"Tempat Didik", "LOKASI DIDIK"},
-        {"Pekerjaan", "PEKERJAAN"}, {"Tempat Kerja", "TEMPAT KERJA"}, {"Suku", "SUKU"},
-        {"Kewarganegaraan", "WARGA NEGARA"}, {"No. SBKRI", "NO SBKRI"},
-        {"SK Ganti Nama", "SK GANTI NAMA"}, {"NAMA LAMA", nullptr}, {"NO SKPPT", nullptr},
-        {"No.Induk Org.Asing", "NO INDUK ASING"}, {"Kelainan Khusus", "KELAINAN KHUSUS"},
-        {"Keberadaan", "KEBERADAAN"}, {"Tempat Tinggal", "TINGGAL"}, {"Nama Ayah", "NAMA AYAH"},
-        {"NIK AYAH", nullptr}, {"KTP Ayah", nullptr}, {"Alamat Ayah", nullptr},
-        {"Nama Ibu", "NAMA IBU"}, {"NIK IBU", nullptr}, {"KTP Ibu", nullptr},
-        {"Alamat Ibu", nullptr}, {"Posisi di KK", "POSISI_DLM_KK"},
-        {"Tanggal datang", "TGL_datang"}, {"No_surat Datang", "NO SURAt  datang"},
-        {"Tujuan", "TUJUAN"}, {"Alamat Asal", "ALAMAT_Asal"}, {"pengikut pendatang", nullptr},
-        {"Folder Photo", nullptr}, {"File Photo", nullptr}, {"user", nullptr},
-        {"Tgl Rekam", nullptr}, {"jam rekam", "jam"},
-    };
+    e.columns = views::joinColumns({
+        views::residentColumns(),
+        {
+            {"Tanggal datang", "TGL_datang"}, {"No_surat Datang", "NO SURAt  datang"},
+            {"Tujuan", "TUJUAN"}, {"Alamat Asal", "ALAMAT_Asal"}, {"pengikut pendatang", nullptr},
+        },
+        views::recordColumns(),
+    });
     e.navCaption = QStringLiteral("Data Pendatang");
     e.gateCode = QStringLiteral("Eddatang");
     e.background = QColor(255, 192, 192);

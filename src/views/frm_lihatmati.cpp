@@ -22,30 +22,17 @@ views::EventParams memberParams() {
     e.caption = QStringLiteral("Menampilkan Data warga yang telah meninggal");
     e.databaseFile = QString::fromLatin1(dbfile::Penduduk);
     e.layout = &layouts::meninggal();
-    e.columns = {
-        {"Tanggal Meninggal", "TGL Meninggal"}, {"Tempat Meninggal", nullptr},
-        {"Sebab Meninggal", nullptr}, {"INDUK", nullptr}, {"NO KTP", nullptr}, {"NO KK", nullptr},
-        {"No Urut KK", "NO URUT KK"}, {"Gelar Depan", "gelar depan"}, {"NAMA", nullptr},
-        {"Gelar belakang", "GELAR belakang"}, {"Tempat Lahir", "TEMPAT"},
-        {"Tanggal Lahir", "tgl lahir"}, {"No. Akte Kelahiran", "AKTE LAHIR"},
-        {"Kelamin", "kelamin"}, {"Gol.Darah", "GOL DARAH"}, {"Agama", "AGAMA"},
-        {"Status", "STATUS"}, {"No.Surat Status", "NO SURAT STATUS"}, {"Alamat", "ALAMAT"},
-        {"RT", nullptr}, {"RW", nullptr}, {"Dukuh", "DUKUH"}, {"Desa", "DESA"},
-        {"Kecamatan", "KECAMATAN"}, {"Propinsi", "PROPINSI"}, {"Kode POS", "KODE POS"},
-        {"Pendidikan", "PENDIDIKAN"}, {"Tempat Didik", "LOKASI DIDIK"},
-        {"Pekerjaan", "PEKERJAAN"}, {"Tempat Kerja", "TEMPAT KERJA"}, {"Suku", "SUKU"},
-        {"Kewarganegaraan", "WARGA NEGARA"}, {"No. SBKRI", "NO SBKRI"},
-        {"SK Ganti Nama", "SK GANTI NAMA"}, {"NAMA LAMA", nullptr}, {"NO SKPPT", nullptr},
-        {"No.Induk Org.Asing", "NO INDUK ASING"}, {"Kelainan Khusus", "KELAINAN KHUSUS"},
-        {"Keberadaan", "KEBERADAAN"}, {"Tempat Tinggal", "TINGGAL"}, {"Nama Ayah", "NAMA AYAH"},
-        {"NIK AYAH", nullptr}, {"KTP Ayah", nullptr}, {"Alamat Ayah", nullptr},
-        {"Nama Ibu", "NAMA IBU"}, {"NIK IBU", nullptr}, {"KTP Ibu", nullptr},
-        {"Alamat Ibu", nullptr}, {"Posisi di KK", "POSISI_DLM_KK"},
-        {"Tanggal Meninggal", "TGL Meninggal"}, {"Tempat Meninggal", nullptr},
-        {"Sebab Meninggal", nullptr}, {"Penentu Kematian", nullptr}, {"Penguburan", nullptr},
-        {"tanggal lapor", nullptr}, {"yang melapor", nullptr}, {"Folder Photo", nullptr},
-        {"File Photo", nullptr},
-    };
+    e.columns = views::joinColumns({
+        {{"Tanggal Meninggal", "TGL Meninggal"}, {"Tempat Meninggal", nullptr},
+         {"Sebab Meninggal", nullptr}},
+        views::residentColumns(),
+        {
+            {"Tanggal Meninggal", "TGL Meninggal"}, {"Tempat Meninggal", nullptr},
+            {"Sebab Meninggal", nullptr}, {"Penentu Kematian", nullptr}, {"Penguburan", nullptr},
+            {"tanggal lapor", nullptr}, {"yang melapor", nullptr}, {"Folder Photo", nullptr},
+            {"File Photo", nullptr},
+        },
+    });
     e.navCaption = QStringLiteral("warga yang meninggal");
     e.gateCode = QStringLiteral("Edmati");
     e.maximised = false;

@@ -26,6 +26,7 @@
 #include "common/PictureTarget.h"
 #include "common/RwRtLists.h"
 #include "events/EventStep.h"
+#include "events/NewResidentNik.h"
 #include "events/OrangTua.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
@@ -860,27 +861,7 @@ void Frm_Pendatang::indekKTP() {
         return;
     }
     const auto s = setingRow();
-    const QString prefix = Setingan::AwalanNIK < int(s.size()) ? db::asText(s[Setingan::AwalanNIK]) : QString();
-    std::optional<long long> length;
-    if (Setingan::PanjangNIK < int(s.size()) && !s[Setingan::PanjangNIK].isNull())
-        length = numbering::leadingValue(db::asText(s[Setingan::PanjangNIK]));
-    const bool man = nik::isMan(txt_kelamin->currentText());
-    txt_KTP->setText(prefix + nik::birthPart(born, man));
-    db::Database* d = penduduk();
-    if (!d) return;
-    nik::NewNik built;
-    try {
-        built = nik::build(*d, prefix, born, man, length);
-    } catch (const db::Error&) {
-        return;
-    }
-    if (built.exhausted) {
-        ui::msgBox(QStringLiteral("Nomor urut NIK ") + built.built +
-                       QStringLiteral(" sudah sampai 9999; NIK tidak dapat dibuat otomatis"),
-                   ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
-        return;
-    }
-    txt_KTP->setText(built.nik);
+    events::fillNewNik(txt_KTP, s, penduduk(), born, nik::isMan(txt_kelamin->currentText()));
 }
 
 void Frm_Pendatang::AUTOURUTKK() {

@@ -1,0 +1,22 @@
+#pragma once
+// The NIK proposed for a resident who joins the register through an event form (a newborn, a
+// newcomer): the region prefix and birth part at once, then the whole NIK with the next serial.
+
+#include <QVariant>
+
+#include <vector>
+
+class QDate;
+class QLineEdit;
+namespace db { class Database; }
+
+namespace events {
+
+// Fills `ktp` from the Setingan row `seting` (region prefix and NIK length) and the birth date
+// and sex. The box first gets prefix + birth part; with the register open it then gets the NIK
+// with its serial. A register that cannot be read leaves the front part; every serial up to 9999
+// taken leaves it too, and says so. The birth date must be valid.
+void fillNewNik(QLineEdit* ktp, const std::vector<QVariant>& seting, db::Database* penduduk,
+                const QDate& born, bool man);
+
+}  // namespace events

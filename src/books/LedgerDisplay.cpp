@@ -31,12 +31,14 @@ namespace {
 
 const LedgerMember kMembers[] = {
     {LedgerKind::DayBook, "Frm_Dispbkharian", "Display Buku Harian", Tranharian::Table, 0xC0FFC0,
-     true, false, "LAPEM18h.sys", "Lapbkhr.xls", "bukuharian.pdf", true},
+     true, false, "LAPEM18h.sys", "Lapbkhr.xls", "bukuharian.pdf", true, 11895, 8280},
     {LedgerKind::General, "Frm_Dispbkbesar", "Display Buku Besar", Tranbesar::Table, 0xFFE0C0,
-     false, true, "LAPEM18b.sys", "Lapbkbsr.xls", "bukubesar.pdf", true},
+     false, true, "LAPEM18b.sys", "Lapbkbsr.xls", "bukubesar.pdf", true, 11910, 8130},
     {LedgerKind::Subsidiary, "Frm_Dispbkbantu", "Display Buku Bantu", Tranperk::Table, 0xFFE0C0,
-     true, true, "LAPEM18c.sys", "lapbkbantu.xls", "bukupembantu.pdf", false},
+     true, true, "LAPEM18c.sys", "lapbkbantu.xls", "bukupembantu.pdf", false, 11895, 8025},
 };
+
+int twipsToPixels(int twips, int dpi) { return (twips * dpi + 720) / 1440; }
 
 QString plain(Money v) { return books::plainAmount(v); }
 
@@ -178,7 +180,11 @@ LedgerDisplay::LedgerDisplay(LedgerKind kind) : member_(ledgerMember(kind)) {
         top->addWidget(Frame1);
     }
     top->addWidget(working);
-    resize(member_.kind == LedgerKind::General ? 860 : 1000, 560);
+    // A fixed dialog-style window: no resizing, no buttons on its title bar (Keluar is its way
+    // out), kept out of the taskbar; still modeless.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(twipsToPixels(member_.widthTwips, logicalDpiX()),
+                 twipsToPixels(member_.heightTwips, logicalDpiY()));
     // Every window starts at its own place, the reopened one too: wherever the user moved the
     // window before, the next build shows it there again.
     if (member_.centred)

@@ -41,6 +41,8 @@ struct LedgerMember {
     const char* workingCopy;
     const char* printFile;        // the printout's PDF under DataLaporan
     bool centred;                 // opens centred on the screen; otherwise where a new window goes
+    int widthTwips;               // fixed inner size, 1/1440 inch
+    int heightTwips;
 };
 const LedgerMember& ledgerMember(LedgerKind kind);
 

@@ -563,6 +563,30 @@ TEST_F(Ledgers, WindowsStartAtTheirPlaceThroughTheReopening) {
     EXPECT_EQ(s->lbl_djum->text(), "600");
 }
 
+// Each window is a fixed dialog: its inner size in twips, no resizing, no title-bar buttons,
+// out of the taskbar, and modeless.
+TEST_F(Ledgers, WindowsAreFixedDialogsOfTheirSize) {
+    struct Case {
+        LedgerDisplay* window;
+        int widthTwips, heightTwips;
+    };
+    const Case cases[] = {{open<Frm_Dispbkharian>(), 11895, 8280},
+                          {open<Frm_Dispbkbesar>(), 11910, 8130},
+                          {open<Frm_Dispbkbantu>(), 11895, 8025}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window->objectName().toStdString());
+        const int w = (c.widthTwips * c.window->logicalDpiX() + 720) / 1440;
+        const int h = (c.heightTwips * c.window->logicalDpiY() + 720) / 1440;
+        EXPECT_EQ(c.window->minimumSize(), QSize(w, h));
+        EXPECT_EQ(c.window->maximumSize(), QSize(w, h));
+        const Qt::WindowFlags f = c.window->windowFlags();
+        EXPECT_EQ(f & Qt::WindowType_Mask, Qt::Tool);
+        EXPECT_TRUE(f & Qt::CustomizeWindowHint);
+        EXPECT_FALSE(f & (Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(c.window->isModal());
+    }
+}
+
 // Amount columns stand right-aligned in all three grids; text and date columns keep the
 // grid's left alignment.
 TEST_F(Ledgers, AmountColumnsStandRight) {

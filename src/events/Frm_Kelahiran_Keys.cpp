@@ -10,6 +10,7 @@
 
 #include "common/Layouts.h"
 #include "common/Numbering.h"
+#include "events/EventKeys.h"
 #include "events/EventStep.h"
 #include "events/Frm_Kelahiran.h"
 #include "events/OrangTua.h"
@@ -29,12 +30,9 @@ namespace {
 
 namespace P = Penduduk;
 
-bool isForward(int key) {
-    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down ||
-           key == Qt::Key_PageDown;
-}
-bool isBack(int key) { return key == Qt::Key_Up || key == Qt::Key_PageUp; }
-bool isEnter(QChar ch) { return ch == QLatin1Char('\r'); }
+using events::isBack;
+using events::isEnter;
+using events::isForward;
 
 using orangtua::field;
 

@@ -16,6 +16,7 @@
 #include "common/FormFiles.h"
 #include "common/Layouts.h"
 #include "common/Lists.h"
+#include "events/EventKeys.h"
 #include "events/EventStep.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
@@ -37,7 +38,7 @@ namespace {
 
 QString q(const char* s) { return QString::fromUtf8(s); }
 
-bool isEnter(QChar ch) { return ch == QLatin1Char('\r'); }
+using events::isEnter;
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "common/Layouts.h"
 #include "common/NikSearch.h"
 #include "common/Numbering.h"
+#include "events/EventKeys.h"
 #include "events/EventStep.h"
 #include "events/Frm_Meninggal.h"
 #include "events/OrangTua.h"
@@ -29,11 +30,8 @@ namespace {
 
 namespace P = Penduduk;
 
-bool isForward(int key) {
-    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down ||
-           key == Qt::Key_PageDown;
-}
-bool isBack(int key) { return key == Qt::Key_Up || key == Qt::Key_PageUp; }
+using events::isBack;
+using events::isForward;
 bool isSearchKey(int key) { return isForward(key) || isBack(key); }
 
 QString field(const std::vector<QVariant>& row, int f) {

@@ -12,6 +12,7 @@
 #include "common/Layouts.h"
 #include "common/Lists.h"
 #include "common/Numbering.h"
+#include "events/EventKeys.h"
 #include "events/EventStep.h"
 #include "events/Frm_Pendatang.h"
 #include "events/OrangTua.h"
@@ -30,7 +31,7 @@ namespace {
 
 namespace P = Penduduk;
 
-bool isEnter(QChar ch) { return ch == QLatin1Char('\r'); }
+using events::isEnter;
 bool isDateKey(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Up ||
            key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;

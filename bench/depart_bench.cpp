@@ -314,7 +314,10 @@ void BM_Commit_Sqlite(benchmark::State& state) {
                            skckN + " + 1").c_str());
     Statement number(c, ("SELECT " + pindahN + ", " + skckN + " FROM desalog.Nomorsurat").c_str());
     Statement letter(c, "INSERT INTO desalog.log VALUES (?1, ?2, ?3, ?4, ?5)");
-    Statement short_(c, "INSERT INTO pendpid.Pindah (\"No.Induk\", \"KTP\", \"Nama\") VALUES (?1, ?2, ?3)");
+    const auto& pid = layouts::pindah().fields;   // the departure table names its columns for the grid
+    Statement short_(c, ("INSERT INTO pendpid.Pindah (" + quoted(pid[Penduduk::NoInduk].name) + ", " +
+                         quoted(pid[Penduduk::KTP].name) + ", " + quoted(pid[Penduduk::Nama].name) +
+                         ") VALUES (?1, ?2, ?3)").c_str());
     Statement mergeRow(c, "UPDATE merge.Office_Address_List SET F6 = ?1, F70 = ?2, F17 = ?3");
     Statement mergeAdd(c, "INSERT INTO merge.Office_Address_List (F6) SELECT NULL WHERE NOT EXISTS "
                           "(SELECT 1 FROM merge.Office_Address_List)");

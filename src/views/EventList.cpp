@@ -31,6 +31,7 @@
 #include "shell/Frm_Pasword.h"
 #include "shell/MenuTargets.h"
 #include "shell/Menu_Utama.h"
+#include "views/FindNextQuestion.h"
 
 namespace views {
 
@@ -233,12 +234,7 @@ void EventList::showLauncher() {
 // ---- find-next question
 
 common::SearchableList::NextAnswer EventList::askNext(const QString& prefix) {
-    const ui::Answer a = ui::msgBox(QStringLiteral("Ingin lihat yang ") + Combo1->currentText() +
-                                        QStringLiteral(" dgn huruf depan") + prefix +
-                                        QStringLiteral("\r\n pada data berikutnya"),
-                                    ui::YesNo | ui::Information | ui::DefaultButton1,
-                                    QStringLiteral("Pertanyaan"));
-    return a == ui::Answer::Yes ? NextAnswer::Next : NextAnswer::Stop;
+    return views::askFindNext(Combo1->currentText(), prefix) ? NextAnswer::Next : NextAnswer::Stop;
 }
 
 // ---- polling timer

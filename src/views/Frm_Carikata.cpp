@@ -23,6 +23,7 @@
 #include "shell/ExportTerms.h"
 #include "shell/MenuTargets.h"
 #include "shell/ProgramLog.h"
+#include "views/FindNextQuestion.h"
 
 namespace P = Penduduk;
 
@@ -139,12 +140,7 @@ void Frm_Carikata::readNewHits() {
 // ---- find-next question
 
 common::SearchableList::NextAnswer Frm_Carikata::askNext(const QString& prefix) {
-    const ui::Answer a = ui::msgBox(QStringLiteral("Ingin lihat yang ") + Combo1->currentText() +
-                                        QStringLiteral(" dgn huruf depan") + prefix +
-                                        QStringLiteral("\r\n pada data berikutnya"),
-                                    ui::YesNo | ui::Information | ui::DefaultButton1,
-                                    QStringLiteral("Pertanyaan"));
-    return a == ui::Answer::Yes ? NextAnswer::Next : NextAnswer::Stop;
+    return views::askFindNext(Combo1->currentText(), prefix) ? NextAnswer::Next : NextAnswer::Stop;
 }
 
 // ---- detail panel (timer)

@@ -3,7 +3,8 @@
 // or copying (compare "_Rukama" with "_Sqlite" of the same size):
 //   MarkRun       residents without a mark counted into the nine lists (Arg 1: with their
 //                 detail rows written)
-//   Export        the whole register copied into an empty export file and deleted
+//   Export        the whole register copied into an empty export file, read back and deleted
+//                 (the bare side copies and deletes without reading back)
 #include "BareSqlite.h"
 #include "RegisterFixture.h"
 
@@ -12,6 +13,7 @@
 #include "common/MarkCount.h"
 #include "install/DeliveredLookup.h"
 #include "platform/db/Database.h"
+#include "reports/RegisterTransfer.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -110,26 +112,16 @@ struct ExportFiles {
 
 void BM_Export_Rukama(benchmark::State& state) {
     const QString source = bench::generatedRegister(int(state.range(0))).path;
-    const db::TableLayout& pl = layouts::penduduk();
-    QStringList targets, sources;
-    for (int f = 0; f <= Penduduk::Keterangan; ++f) targets << db::quotedName(pl.at(f).name);
-    sources << QStringLiteral("NULLIF(coalesce(\"No.KK\", '') || coalesce(\"Nama\", ''), '')");
-    for (int f = 1; f <= Penduduk::Keterangan; ++f) sources << db::quotedName(pl.at(f).name);
     for (auto _ : state) {
         state.PauseTiming();
         ExportFiles files(source);
         state.ResumeTiming();
-        // The transfer's statements as frm_exportshow runs them.
+        // The transfer as frm_exportshow runs it: copy, read back beside the originals, delete.
         auto d = db::Database::open(files.pdd);
         d->attach(files.des, QStringLiteral("des"));
         db::Transaction tx(*d);
-        d->exec(QStringLiteral("INSERT INTO des.PENDUDUK (%1) SELECT %2 FROM main.PENDUDUK ORDER BY rowid")
-                    .arg(targets.join(", "), sources.join(", ")));
-        const auto missing = d->query(QStringLiteral("SELECT COUNT(*) FROM (SELECT %1 FROM main.PENDUDUK "
-                                                     "EXCEPT SELECT %2 FROM des.PENDUDUK)")
-                                          .arg(sources.join(", "), targets.join(", ")));
-        if (missing[0][0].toLongLong() != 0) state.SkipWithError("export differs");
-        d->exec(QStringLiteral("DELETE FROM main.PENDUDUK"));
+        if (registerexport::transfer(*d, QStringLiteral("Penduduk.des")) != state.range(0))
+            state.SkipWithError("rows differ");
         tx.commit();
     }
 }

@@ -19,6 +19,7 @@
 #include "platform/ui/Timer.h"
 #include "shell/Menu_Utama.h"
 #include "common/PhotoFolder.h"
+#include "reports/RegisterTransfer.h"
 
 namespace {
 
@@ -225,33 +226,8 @@ void frm_exportshow::Proses() {
         }
 
         // One transaction: copy every row, read the export back, delete exactly those rows.
-        const db::TableLayout& pl = layouts::penduduk();
-        QStringList targets, sources;
-        for (int f = 0; f <= Penduduk::Keterangan; ++f) targets << db::quotedName(pl.at(f).name);
-        sources << QStringLiteral("NULLIF(coalesce(%1, '') || coalesce(%2, ''), '')")
-                       .arg(db::quotedName(pl.at(Penduduk::NoKK).name),
-                            db::quotedName(pl.at(Penduduk::Nama).name));
-        for (int f = 1; f <= Penduduk::Keterangan; ++f) sources << db::quotedName(pl.at(f).name);
         db::Transaction tx(*penduduk_);
-        const auto last = penduduk_->query(QStringLiteral("SELECT COUNT(*), MAX(rowid) FROM %1").arg(pendudukTable()));
-        const long long count = last[0][0].toLongLong();
-        const long long maxId = last[0][1].isNull() ? 0 : last[0][1].toLongLong();
-        const long long before = penduduk_->count(QStringLiteral("des.") + QString::fromUtf8(Penduduk::Table));
-        penduduk_->exec(QStringLiteral("INSERT INTO des.%1 (%2) SELECT %3 FROM main.%1 WHERE rowid <= ? "
-                                       "ORDER BY rowid")
-                            .arg(pendudukTable(), targets.join(QStringLiteral(", ")),
-                                 sources.join(QStringLiteral(", "))),
-                        {maxId});
-        const long long after = penduduk_->count(QStringLiteral("des.") + QString::fromUtf8(Penduduk::Table));
-        const auto missing = penduduk_->query(
-            QStringLiteral("SELECT COUNT(*) FROM (SELECT %2 FROM main.%1 WHERE rowid <= ? EXCEPT "
-                           "SELECT %3 FROM des.%1)")
-                .arg(pendudukTable(), sources.join(QStringLiteral(", ")), targets.join(QStringLiteral(", "))),
-            {maxId});
-        if (after - before != count || missing[0][0].toLongLong() != 0)
-            throw db::Error(QStringLiteral("isi file %1 tidak sama dengan data penduduk")
-                                .arg(QString::fromUtf8(kExport)));
-        penduduk_->exec(QStringLiteral("DELETE FROM main.%1 WHERE rowid <= ?").arg(pendudukTable()), {maxId});
+        registerexport::transfer(*penduduk_, QString::fromUtf8(kExport));
         tx.commit();
     } catch (const std::exception& e) {
         cleanUp();

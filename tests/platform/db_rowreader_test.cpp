@@ -97,3 +97,33 @@ TEST_F(DbTest, RowReaderReleasesTheFile) {
     EXPECT_NO_THROW(writer->insert(table, {"000003", "C"}));
     EXPECT_NO_THROW(writer->commit());
 }
+
+// Two queries read side by side: the same rows in the same order, or where they first differ.
+TEST_F(DbTest, SameRowsComparesValueByValue) {
+    db->exec("CREATE TABLE a (x, y)");
+    db->exec("CREATE TABLE b (x, y)");
+    db->exec("INSERT INTO a VALUES (1, 'satu'), (2.5, NULL), (3, X'00FF'), (4, '')");
+    const struct {
+        const char* rows;    // b's rows
+        long long expected;
+    } cases[] = {
+        {"(1, 'satu'), (2.5, NULL), (3, X'00FF'), (4, '')", 4},
+        {"(1.0, 'satu'), (2.5, NULL), (3, X'00FF'), (4, '')", 4},   // the same number
+        {"('1', 'satu'), (2.5, NULL), (3, X'00FF'), (4, '')", -1},  // a text is no number
+        {"(1, 'Satu'), (2.5, NULL), (3, X'00FF'), (4, '')", -1},
+        {"(1, 'satu'), (2.5, ''), (3, X'00FF'), (4, '')", -1},      // empty is not null
+        {"(1, 'satu'), (2.5, NULL), (3, X'00FE'), (4, '')", -1},
+        {"(1, 'satu'), (2.5, NULL), (3, X'00FF')", -1},             // a row fewer
+        {"(1, 'satu'), (2.5, NULL), (3, X'00FF'), (4, ''), (5, 'x')", -1},
+        {"(2.5, NULL), (1, 'satu'), (3, X'00FF'), (4, '')", -1},    // another order
+    };
+    for (const auto& c : cases) {
+        db->exec("DELETE FROM b");
+        db->exec(QStringLiteral("INSERT INTO b VALUES %1").arg(c.rows));
+        EXPECT_EQ(db->sameRows("SELECT x, y FROM a ORDER BY rowid", {}, "SELECT x, y FROM b ORDER BY rowid", {}),
+                  c.expected)
+            << c.rows;
+    }
+    EXPECT_EQ(db->sameRows("SELECT x FROM a WHERE x > ?", {2}, "SELECT x FROM b WHERE rowid > ?", {0}), -1);
+    EXPECT_EQ(db->sameRows("SELECT x FROM a WHERE x > ? ORDER BY rowid", {2}, "SELECT x FROM a WHERE rowid > ? ORDER BY rowid", {1}), 3);
+}

@@ -110,6 +110,41 @@ TEST_F(Export, RefusedRowChangesNothing) {
     EXPECT_EQ(f->datedCopy(), QString());
 }
 
+// The copies are read back beside their originals: an export file that changes a row as it
+// takes it is caught and nothing changes; earlier rows of the export stay before the new ones.
+TEST_F(Export, CopiesAreReadBackBesideTheirOriginals) {
+    person({{Penduduk::NoKK, "320201"}, {Penduduk::Nama, "ADI"}});
+    person({{Penduduk::NoKK, "320201"}, {Penduduk::Nama, "ANI"}});
+    {
+        auto des = db::Database::open(office->path("Penduduk.des"));
+        std::vector<QVariant> earlier(Penduduk::Keterangan + 1);
+        earlier[0] = "320201ADI";   // an earlier export of the same resident
+        earlier[Penduduk::Nama] = "ADI";
+        earlier[Penduduk::NoKK] = "320201";
+        des->insert(QString::fromUtf8(Penduduk::Table), earlier);
+        des->exec("CREATE TRIGGER ubah AFTER INSERT ON PENDUDUK WHEN new.Nama = 'ANI' "
+                  "BEGIN UPDATE PENDUDUK SET Keterangan = 'diubah' WHERE rowid = new.rowid; END");
+    }
+    auto* f = open();
+    boxes->push(ui::Answer::Ok);
+    f->Command1->click();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_TRUE(boxes->boxes[0].text.startsWith("Data tidak dieksport")) << boxes->boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes->boxes[0].text.contains("tidak sama")) << boxes->boxes[0].text.toStdString();
+    EXPECT_EQ(residents(), 2);
+    EXPECT_EQ(exported(), 1);
+
+    db::Database::open(office->path("Penduduk.des"))->exec("DROP TRIGGER ubah");
+    boxes->boxes.clear();
+    f->Command1->click();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(residents(), 0);
+    const auto rows = db::Database::open(office->path("Penduduk.des"))->select(QString::fromUtf8(Penduduk::Table));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(db::asText(rows[1][0]), "320201ADI");
+    EXPECT_EQ(db::asText(rows[2][Penduduk::Nama]), "ANI");
+}
+
 // A different file of that name in the month folder is kept; the resident's file stays.
 TEST_F(Export, EarlierExportsFileIsKept) {
     file("C:\\FOTO\\a.jpg", "new");

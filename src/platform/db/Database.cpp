@@ -12,6 +12,7 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -467,6 +468,58 @@ std::vector<std::vector<QVariant>> Database::query(const QString& text,
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+long long Database::sameRows(const QString& left, const std::vector<QVariant>& leftParams,
+                             const QString& right, const std::vector<QVariant>& rightParams) const {
+    sql::Use a(statement(left));
+    sql::Use b(statement(right));
+    sql::bindAll(db_, a.get(), leftParams);
+    sql::bindAll(db_, b.get(), rightParams);
+    sqlite3_stmt* x = a.get();
+    sqlite3_stmt* y = b.get();
+    const int n = sqlite3_column_count(x);
+    if (n != sqlite3_column_count(y)) return -1;
+    long long rows = 0;
+    for (;;) {
+        const bool more = sql::step(db_, x);
+        if (more != sql::step(db_, y)) return -1;
+        if (!more) return rows;
+        for (int i = 0; i < n; ++i) {
+            const int kind = sqlite3_column_type(x, i);
+            const int other = sqlite3_column_type(y, i);
+            if (kind != other) {
+                // A whole number kept as a real (or the other way round) is the same number.
+                const auto numeric = [](int k) { return k == SQLITE_INTEGER || k == SQLITE_FLOAT; };
+                if (numeric(kind) && numeric(other) &&
+                    sqlite3_column_double(x, i) == sqlite3_column_double(y, i))
+                    continue;
+                return -1;
+            }
+            switch (kind) {
+            case SQLITE_INTEGER:
+                if (sqlite3_column_int64(x, i) != sqlite3_column_int64(y, i)) return -1;
+                break;
+            case SQLITE_FLOAT:
+                if (sqlite3_column_double(x, i) != sqlite3_column_double(y, i)) return -1;
+                break;
+            case SQLITE_TEXT:
+            case SQLITE_BLOB: {
+                const void* p = kind == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(x, i))
+                                                    : sqlite3_column_blob(x, i);
+                const int bytes = sqlite3_column_bytes(x, i);
+                const void* q = kind == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(y, i))
+                                                    : sqlite3_column_blob(y, i);
+                if (bytes != sqlite3_column_bytes(y, i) || (bytes > 0 && std::memcmp(p, q, size_t(bytes)) != 0))
+                    return -1;
+                break;
+            }
+            default:
+                break;   // both empty
+            }
+        }
+        ++rows;
+    }
 }
 
 long long Database::changes() const { return sqlite3_changes64(db_); }

@@ -214,6 +214,11 @@ public:
     void exec(const QString& sql, const std::vector<QVariant>& params = {});
     std::vector<std::vector<QVariant>> query(const QString& sql,
                                              const std::vector<QVariant>& params = {}) const;
+    // Steps two queries side by side and compares their rows value by value (numbers by
+    // value, texts and blobs by their bytes; 1 and '1' differ): the number of rows when both give the same
+    // rows in the same order, -1 at the first difference, a row more on either side included.
+    long long sameRows(const QString& left, const std::vector<QVariant>& leftParams,
+                       const QString& right, const std::vector<QVariant>& rightParams) const;
     long long changes() const;  // rows changed by the last write
     // A stamp that differs whenever rows of the file may have changed since it was taken: a
     // write through any connection of this program, or a commit by another program. One read

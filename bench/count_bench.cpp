@@ -5,6 +5,8 @@
 //   CountAges     the greatest age of the age lists
 //   CountStatus   one criterion for the whole village, and for one hamlet (Arg 1)
 //   CountSemua    every criterion and every age, as "Semua" counts them
+//   CountAgeTally the age tally of the whole village, by year difference ("Tahun", Arg 0) and
+//                 by whole years at the report date ("Tanggal", Arg 1)
 #include "BareSqlite.h"
 #include "RegisterFixture.h"
 
@@ -145,6 +147,41 @@ void BM_CountSemua_Sqlite(benchmark::State& state) {
     sqlite3_close(h);
 }
 
+// The bare age grouping: the age of each resident with a birth date, residents per age.
+const char* ageSql(bool byDate) {
+    return byDate ? "SELECT 2024 - CAST(substr(\"Tanggal Lahir\", 1, 4) AS INTEGER) - "
+                    "(substr(\"Tanggal Lahir\", 6, 5) > '06-15') AS v, COUNT(*) FROM PENDUDUK "
+                    "WHERE \"Tanggal Lahir\" IS NOT NULL AND Dukuh IS NOT NULL GROUP BY v"
+                  : "SELECT 2024 - CAST(substr(\"Tanggal Lahir\", 1, 4) AS INTEGER) AS v, COUNT(*) "
+                    "FROM PENDUDUK WHERE \"Tanggal Lahir\" IS NOT NULL AND Dukuh IS NOT NULL GROUP BY v";
+}
+long long bareAges(Statement& b, int upTo) {
+    long long n = 0;
+    while (b.next())
+        if (b.integer(0) >= 0 && b.integer(0) <= upTo) n += b.integer(1);
+    b.reset();
+    return n;
+}
+
+void BM_CountAgeTally_Rukama(benchmark::State& state) {
+    const QString path = bench::generatedRegister(int(state.range(0))).path;
+    auto pdd = db::Database::open(path);
+    const auto in = input(*pdd, QString());
+    const bool byDate = state.range(1) != 0;
+    const int oldest = counting::greatestAge(*pdd, kReport);
+    Statement b(path, ageSql(byDate));
+    const long long ours = valueTotal(counting::tallyAge(*pdd, in, kReport, byDate, 0, oldest, false));
+    if (ours != bareAges(b, oldest)) state.SkipWithError("counts differ");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(counting::tallyAge(*pdd, in, kReport, byDate, 0, oldest, false).size());
+}
+void BM_CountAgeTally_Sqlite(benchmark::State& state) {
+    const QString path = bench::generatedRegister(int(state.range(0))).path;
+    const int oldest = counting::greatestAge(*db::Database::open(path), kReport);
+    Statement b(path, ageSql(state.range(1) != 0));
+    for (auto _ : state) benchmark::DoNotOptimize(bareAges(b, oldest));
+}
+
 }  // namespace
 
 #define COUNT_SIZES(fn) BENCHMARK(fn)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)
@@ -154,5 +191,7 @@ COUNT_SIZES(BM_CountAges_Rukama);
 COUNT_SIZES(BM_CountAges_Sqlite);
 BENCHMARK(BM_CountStatus_Rukama)->ArgsProduct({{10000, 100000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CountStatus_Sqlite)->ArgsProduct({{10000, 100000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountAgeTally_Rukama)->ArgsProduct({{10000, 100000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountAgeTally_Sqlite)->ArgsProduct({{10000, 100000}, {0, 1}})->Unit(benchmark::kMillisecond);
 COUNT_SIZES(BM_CountSemua_Rukama);
 COUNT_SIZES(BM_CountSemua_Sqlite);

@@ -1,5 +1,7 @@
 #include "platform/sys/Clock.h"
 
+#include <mutex>
+
 namespace sys {
 
 namespace {
@@ -10,6 +12,25 @@ std::unique_ptr<Clock>& installed() {
 }  // namespace
 
 QDateTime Clock::now() const { return QDateTime::currentDateTime(); }
+
+QDate Clock::today() const {
+    // The local day is the span of UTC instants from its midnight to the next; inside it the
+    // date is known without the time zone. Found again when the clock leaves the span (the
+    // next day, or a clock set back).
+    static std::mutex lock;
+    static qint64 from = 0, until = 0;
+    static QDate day;
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    const std::lock_guard<std::mutex> hold(lock);
+    if (ms < from || ms >= until || !day.isValid()) {
+        const QDateTime local = QDateTime::fromMSecsSinceEpoch(ms);
+        day = local.date();
+        from = day.startOfDay().toMSecsSinceEpoch();
+        until = day.addDays(1).startOfDay().toMSecsSinceEpoch();
+        if (from > ms || until <= ms) from = until = ms;   // a zone without this day's midnight
+    }
+    return day;
+}
 
 Clock& Clock::instance() { return *installed(); }
 

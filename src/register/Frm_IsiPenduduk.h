@@ -385,6 +385,7 @@ private:
     // The photo folder last found on the disk: name, program folder and drive C it was found
     // for, the path and its encoded form.
     QByteArray photoFolderKey_, photoFolderFound_;
+    qint64 photoFolderSeen_ = 0;   // steady-clock ms of the last look at the folder on the disk
     QString photoFolderPath_;
     bool appendedListsFilled_ = false;
     // The RW and RT lists as last filled: for which hamlet (and RW), at which change stamp of

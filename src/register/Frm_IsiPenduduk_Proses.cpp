@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <QLabel>
 #include <QLineEdit>
@@ -410,7 +411,8 @@ void Frm_IsiPenduduk::showRow(const std::vector<QVariant>& row) {
 
 // The photo folder of the disk, as sys::mapPath finds it. Residents shown one after another
 // mostly share one folder: it is found again only when the name, the program folder or drive C
-// differ, or the folder found is gone.
+// differ, or the folder found is gone (looked at on the disk at most once a second: residents
+// paged through quickly share one look).
 QString Frm_IsiPenduduk::photoFolder(const QString& name) {
     char cwd[4096];
     const char* driveC = std::getenv("RUKAMA_DRIVE_C");
@@ -420,10 +422,18 @@ QString Frm_IsiPenduduk::photoFolder(const QString& name) {
         struct stat st;
         return !path.isEmpty() && ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
     };
-    if (key == photoFolderKey_ && isDir(photoFolderFound_)) return photoFolderPath_;
+    const qint64 now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now().time_since_epoch()).count();
+    if (key == photoFolderKey_ &&
+        ((now >= photoFolderSeen_ && now - photoFolderSeen_ < 1000) || isDir(photoFolderFound_))) {
+        if (now - photoFolderSeen_ >= 1000) photoFolderSeen_ = now;
+        return photoFolderPath_;
+    }
     photoFolderPath_ = sys::mapPath(name);
     photoFolderFound_ = QFile::encodeName(photoFolderPath_);
     photoFolderKey_ = isDir(photoFolderFound_) ? key : QByteArray();
+    photoFolderSeen_ = now;
     return photoFolderPath_;
 }
 

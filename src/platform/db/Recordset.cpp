@@ -200,19 +200,23 @@ void Recordset::fetchRows(long long first, long long count, bool allFields) cons
         shared = db_->statement(QStringLiteral("SELECT rowid,%1 FROM %2 WHERE rowid = ?")
                                     .arg(db_->columnList(table_), from_));
     }
+    if (!one && !own) {
+        // A block of rows is read by every list that is shown (a search shows a new cursor at
+        // each key): its statement is the connection's, prepared once for each set of fields.
+        QStringList cols{QStringLiteral("rowid")};
+        for (int f : fields) cols << quoted(layout_.fields[size_t(f)].name);
+        QString marks = QStringLiteral("?");
+        for (long long i = 1; i < kBlock; ++i) marks += QStringLiteral(",?");
+        shared = db_->statement(QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (%3)")
+                                    .arg(cols.join(u','), from_, marks));
+        blockFields_ = fields;
+    }
     sqlite3_stmt*& st = shared ? shared : own;
     if (!st) {
         QStringList cols{QStringLiteral("rowid")};
         for (int f : fields) cols << quoted(layout_.fields[size_t(f)].name);
-        QString where = QStringLiteral("rowid = ?");
-        if (!one) {
-            QStringList marks;
-            for (long long i = 0; i < kBlock; ++i) marks << QStringLiteral("?");
-            where = QStringLiteral("rowid IN (%1)").arg(marks.join(u','));
-            blockFields_ = fields;
-        }
-        const QByteArray text = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                                    .arg(cols.join(u','), from_, where).toUtf8();
+        const QByteArray text = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                    .arg(cols.join(u','), from_).toUtf8();
         if (sqlite3_prepare_v3(h, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT,
                                &st, nullptr) != SQLITE_OK)
             sql::fail(h);

@@ -72,8 +72,8 @@ public:
     long long rowCount() const;
     // Rows are read from the source in blocks of BlockRows when one of them is first needed;
     // the grid keeps the BlocksKept blocks used last. rowsRead counts the rows read so far.
-    static constexpr long long BlockRows = 128;
-    static constexpr int BlocksKept = 16;
+    static constexpr long long BlockRows = 64;   // a screen or two, one block of the cursor
+    static constexpr int BlocksKept = 32;
     long long rowsRead() const;
     // Values of a whole row by position (all fields of a table row); empty when out of range.
     std::vector<QVariant> row(long long index) const;

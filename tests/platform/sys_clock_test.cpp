@@ -30,6 +30,8 @@ TEST_F(ClockTest, NullRestoresSystemClock) {
     EXPECT_EQ(dynamic_cast<sys::TestClock*>(&sys::Clock::instance()), nullptr);
     // The system clock reads the machine's time (a loose bound: the same hour).
     EXPECT_LT(std::abs(sys::now().secsTo(QDateTime::currentDateTime())), 3600);
+    // Its date is the local one, asked again or not (it is kept for the rest of the day).
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(sys::today(), QDate::currentDate());
 }
 
 }  // namespace

@@ -379,6 +379,7 @@ private:
     int shownField_ = -1;
     QString shownValue_;
     db::DatabasePtr penduduk_, setting_, desalog_;
+    db::DatabasePtr catatan_;   // the notes file, opened at the first look-up that shows notes
     std::unique_ptr<db::RowCache> settingRows_;
     long long recentStamp_ = -1;   // change stamp of desalog.dll when the recent items were read
     QString photoFolder(const QString& name);

@@ -45,6 +45,11 @@ QString t(const std::vector<QVariant>& row, int pos) {
     return pos < int(row.size()) ? db::asText(row[pos]) : QString();
 }
 
+// A note's date as the office writes dates (dd-mm-yyyy), not as it is stored.
+QString noteDate(const QVariant& v) {
+    return v.typeId() == QMetaType::QDate ? text::shortDate(v.toDate()) : db::asText(v);
+}
+
 bool isNullAt(const std::vector<QVariant>& row, int pos) {
     return pos >= int(row.size()) || row[pos].isNull();
 }
@@ -248,11 +253,11 @@ void Frm_IsiPenduduk::Proses() {
     // 13. Notes about the resident.
     if (!txt_Induk->text().isEmpty() && Check2->isChecked()) {
         step([&] {
-            auto notes = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Catatan)));
-            const auto rows = notes->select(QString::fromUtf8(Catatan::Table),
+            if (!catatan_) catatan_ = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Catatan)));
+            const auto rows = catatan_->select(QString::fromUtf8(Catatan::Table),
                                             db::Criteria::eq(Catatan::NoInduk, txt_Induk->text()));
             for (const auto& n : rows)
-                ui::msgBox(QStringLiteral("Pada Tanggal ") + t(n, Catatan::Tanggal) + QStringLiteral(" jam ") +
+                ui::msgBox(QStringLiteral("Pada Tanggal ") + noteDate(n[Catatan::Tanggal]) + QStringLiteral(" jam ") +
                                t(n, Catatan::Jam) + QStringLiteral("\r\n") +
                                kategoriCatatan(int(n.size()) > Catatan::Kreteria
                                                    ? db::asInteger(n[Catatan::Kreteria])

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "common/HariPasaran.h"
+#include "common/LayoutsAccessories.h"
 #include "platform/sys/Paths.h"
 
 #include <sqlite3.h>
@@ -159,6 +160,42 @@ TEST_F(ResidentForm, SettingsWrittenElsewhereAreSeenAtTheNextLookUp) {
     lookUp(f, "12");
     EXPECT_EQ(f->TXT_NAMA->text(), "BUDI");
     EXPECT_EQ(f->txt_kelamin->currentText(), "");   // code "P" is in the list no more
+}
+
+// With "Penampilan catatan" ticked every note about the shown resident is said, one box each; a
+// note written elsewhere after the first look-up is said at the next one.
+TEST_F(ResidentForm, NotesOfTheShownResidentAreSaidAtEachLookUp) {
+    addResident("000012", "3202101508850007", "BUDI");
+    addResident("000013", "3202101508850008", "SITI");
+    auto notes = office->open(QString::fromUtf8(dbfile::Catatan));
+    const auto note = [&](const char* induk, const char* text) {
+        notes->insert(QString::fromUtf8(Catatan::Table),
+                      {QStringLiteral("k") + QString::fromUtf8(text), QString::fromUtf8(induk), QDate(2026, 8, 17),
+                       QStringLiteral("08:00:00"), -1, QString::fromUtf8(text)});
+    };
+    note("000012", "Pinjam cangkul");
+    note("000013", "Bukan untuk Budi");
+    auto* f = form();
+    f->Check2->setChecked(true);
+    lookUp(f, "12");
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_TRUE(boxes->last().text.startsWith("Pada Tanggal 17-08-2026 jam 08:00:00\r\n"))
+        << boxes->last().text.toStdString();
+    EXPECT_TRUE(boxes->last().text.endsWith("memiliki catatan sbb \r\nPinjam cangkul"));
+
+    note("000012", "Cangkul kembali");
+    f->RESIK();
+    lookUp(f, "12");
+    ASSERT_EQ(boxes->boxes.size(), 3u) << boxes->describe().toStdString();
+    QStringList said;
+    for (std::size_t i = 1; i < 3; ++i) said << boxes->boxes[i].text.section(QStringLiteral("\r\n"), -1);
+    said.sort();
+    EXPECT_EQ(said, QStringList({"Cangkul kembali", "Pinjam cangkul"}));
+
+    f->Check2->setChecked(false);
+    f->RESIK();
+    lookUp(f, "12");
+    EXPECT_EQ(boxes->boxes.size(), 3u);
 }
 
 TEST_F(ResidentForm, NotFoundSaysSoAndKeepsTheKeys) {

@@ -26,6 +26,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/PictureClipboard.h"
 #include "shell/Menu_Utama.h"
+#include "shell/UserStore.h"
 
 namespace {
 
@@ -448,20 +449,7 @@ void frm_picture::storeDesktopPicture(const QString& value) {
     Menu_Utama* menu = forms::find<Menu_Utama>();
     if (!menu || menu->l_userId < 0) return;
     try {
-        auto d = db::Database::open(sys::mapPath(QString::fromLatin1(dbfile::DesaMsg)));
-        db::Recordset rs(d, QString::fromLatin1(DesaSystem::Table));
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            if (rs.currentId() != menu->l_userId) continue;
-            rs.edit();
-            rs.setField(DesaSystem::Gambar, value);
-            try {
-                rs.update();
-            } catch (...) {
-                rs.cancelUpdate();
-                throw;
-            }
-            return;
-        }
+        UserStore::open().SetUserPicture(menu->l_userId, value);
     } catch (const std::exception&) {
         // A busy or damaged file leaves the picture as it was; the browser goes on.
     }

@@ -102,12 +102,19 @@ bool UserStore::CheckMasterPassword(const QString& kode, const QString& typed) {
 }
 
 void UserStore::SetUserPassword(long long userId, const QString& newPassword) {
-    const QString verifier = MakeVerifier(newPassword);
+    setUserField(userId, DesaSystem::KataKunci, MakeVerifier(newPassword));
+}
+
+void UserStore::SetUserPicture(long long userId, const QString& picture) {
+    setUserField(userId, DesaSystem::Gambar, picture);
+}
+
+void UserStore::setUserField(long long userId, int field, const QString& value) {
     db::Recordset rs(db_, kSystem);
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         if (rs.currentId() != userId) continue;
         rs.edit();
-        rs.setField(DesaSystem::KataKunci, verifier);
+        rs.setField(field, value);
         try {
             rs.update();
         } catch (...) {

@@ -64,6 +64,8 @@ public:
 
     // Field 2 of the user row := verifier of the new password. db::Error when the row is gone.
     void SetUserPassword(long long userId, const QString& newPassword);
+    // Field 3 of the user row (the desktop picture) := picture. db::Error when the row is gone.
+    void SetUserPicture(long long userId, const QString& picture);
     // That field of the `Key` row := verifier of the new password.
     void SetSectionPassword(Section section, const QString& newPassword);
     // Keeps `Key` field 4 in step with the tax program's password: writes its verifier only
@@ -76,5 +78,6 @@ public:
 
 private:
     bool checkKeyField(int field, const QString& typed);
+    void setUserField(long long userId, int field, const QString& value);
     db::DatabasePtr db_;
 };

@@ -419,9 +419,7 @@ private:
     mutable long long lastRead_ = -2;
     mutable std::vector<int> fetchedColumn_;   // field -> place in a Raw, -1 when not fetched
     mutable std::vector<bool> asked_;          // fields read so far through this cursor
-    mutable std::vector<int> blockFields_;     // the fields fetchBlock_ selects
     mutable sqlite3_stmt* fetchOne_ = nullptr;    // one row, every field
-    mutable sqlite3_stmt* fetchBlock_ = nullptr;  // up to a block of rows, the asked fields
     std::vector<QVariant> buffer_;
     std::vector<bool> dirty_;
     Mode mode_ = Mode::None;

@@ -29,7 +29,6 @@ constexpr long long kBlock = 64;
 
 Recordset::~Recordset() {
     if (fetchOne_) sqlite3_finalize(fetchOne_);
-    if (fetchBlock_) sqlite3_finalize(fetchBlock_);
 }
 
 namespace {
@@ -187,20 +186,15 @@ void Recordset::fetchRows(long long first, long long count, bool allFields) cons
     for (int i = 0; i < n; ++i)
         if (allFields || asked_[size_t(i)]) fields.push_back(i);
     const bool one = allFields && count == 1;
-    sqlite3_stmt*& own = one ? fetchOne_ : fetchBlock_;
-    if (!one && own && blockFields_ != fields) {
-        sqlite3_finalize(own);
-        own = nullptr;
-    }
     sqlite3_stmt* shared = nullptr;
-    if (one && !own && db_->cachedLayout(table_).fields.size() == layout_.fields.size()) {
+    if (one && !fetchOne_ && db_->cachedLayout(table_).fields.size() == layout_.fields.size()) {
         // A row read on its own is the commonest read of a form (a look-up): its statement is
         // the connection's, prepared once for every cursor on the table (and asked for each
         // time, as the connection may have let it go since).
         shared = db_->statement(QStringLiteral("SELECT rowid,%1 FROM %2 WHERE rowid = ?")
                                     .arg(db_->columnList(table_), from_));
     }
-    if (!one && !own) {
+    if (!one) {
         // A block of rows is read by every list that is shown (a search shows a new cursor at
         // each key): its statement is the connection's, prepared once for each set of fields.
         QStringList cols{QStringLiteral("rowid")};
@@ -209,9 +203,8 @@ void Recordset::fetchRows(long long first, long long count, bool allFields) cons
         for (long long i = 1; i < kBlock; ++i) marks += QStringLiteral(",?");
         shared = db_->statement(QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (%3)")
                                     .arg(cols.join(u','), from_, marks));
-        blockFields_ = fields;
     }
-    sqlite3_stmt*& st = shared ? shared : own;
+    sqlite3_stmt*& st = shared ? shared : fetchOne_;
     if (!st) {
         QStringList cols{QStringLiteral("rowid")};
         for (int f : fields) cols << quoted(layout_.fields[size_t(f)].name);

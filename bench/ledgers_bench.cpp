@@ -1,16 +1,28 @@
 // The ledger displays and the financial reports over a generated year of books (20,000 journal
-// lines on 500 accounts, posted by the posting step), each beside the bare SQLite statements
-// that compute the same figures (compare "_Rukama" with "_Sqlite"); every pair is checked equal
-// before it is timed: the day book of the busiest account, the general ledger of a group and
-// of the whole chart, the subsidiary ledger of the whole chart and its printout, the three
-// workbook exports, the budget-against-actual report and the cash report (whole runs).
+// lines on 500 accounts, posted by the posting step), each beside a bare peer that does the same
+// work, checked equal before either is timed: the day book of the busiest account, the general
+// ledger of a group and of the whole chart and the subsidiary ledger of the whole chart beside
+// the bare SQLite statements that refill the same tables ("_Sqlite"); the subsidiary ledger's
+// printout beside the same lines drawn by QPdfWriter/QPainter onto a PDF ("_QPdfWriter"); the
+// three workbook exports beside the same cells written by libxlsxwriter ("_Xlsxwriter"); the
+// budget-against-actual report and the cash report (whole runs).
 #include "BareSqlite.h"
 #include "RegisterFixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <array>
+#include <cstdio>
+#include <optional>
 
 #include <xlsxwriter.h>
 
@@ -24,7 +36,9 @@
 #include "common/LayoutsBooks.h"
 #include "install/JournalGenerator.h"
 #include "platform/db/Database.h"
+#include "platform/office/LinePrinter.h"
 #include "platform/office/SpreadsheetReader.h"
+#include "platform/sys/Launcher.h"
 #include "platform/text/Dates.h"
 #include "platform/ui/Forms.h"
 
@@ -255,34 +269,646 @@ T* built(const QString& entry) {
     return forms::find<T>();
 }
 
+// ---- the subsidiary printout beside a bare one
+
+// The texts the printout takes from the window (the bare side is handed them).
+struct PrintHeader {
+    QString kop1, kop2, entry, disin;
+};
+
+PrintHeader headerOf(const LedgerDisplay* f) {
+    return {f->lbl_kop1->text(), f->Lbl_Kop2->text(), f->txt_perk->text(), f->lbl_disin->text()};
+}
+
+// One item as it lands on paper: page and line (from 1), its left edge in hundredths of a
+// point, its font and its whole text. Both sides list their items so for the equality check.
+struct PrintedItem {
+    int page = 0;
+    int line = 0;
+    qint64 x = 0;
+    double size = 0;
+    bool bold = false;
+    QString text;
+    bool operator==(const PrintedItem&) const = default;
+};
+
+std::vector<PrintedItem> printedItems(const std::vector<office::LinePrinter::Page>& pages) {
+    std::vector<PrintedItem> out;
+    for (size_t i = 0; i < pages.size(); ++i)
+        for (const auto& p : pages[i].items)
+            out.push_back({int(i) + 1, p.line, qRound64(p.x * 100), p.size, p.bold, p.text});
+    return out;
+}
+
+// The pages of a PDF file: its page objects.
+int pdfPages(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray pdf = file.readAll();
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
+    int n = 0;
+    for (auto it = page.globalMatch(QString::fromLatin1(pdf)); it.hasNext(); it.next()) ++n;
+    return n;
+}
+
+// "Rp #,#": whole rupiah rounded half away from zero, thousands grouped by dots, nothing after
+// "Rp " for zero.
+QString bareRp(qint64 units) {
+    const quint64 mag = units < 0 ? 0 - quint64(units) : quint64(units);
+    const quint64 whole = mag / books::kRupiah + ((mag % books::kRupiah) * 2 >= quint64(books::kRupiah) ? 1 : 0);
+    if (whole == 0) return QStringLiteral("Rp ");
+    const QString digits = QString::number(whole);
+    QString out = units < 0 ? QStringLiteral("-Rp ") : QStringLiteral("Rp ");
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += u'.';
+        out += digits[i];
+    }
+    return out;
+}
+
+// The bare printout: the chart read bare, the lines laid out and drawn straight onto a PDF by
+// QPdfWriter and QPainter with the same page (A4, a quarter inch all round, 720 dots per inch),
+// the same fonts, the same character columns (the frequency-weighted average width of the
+// lower-case letters and the blank), the same pushes of an item past its column to the next
+// line, the same clipping at the edge and the same page breaks. `record` gets every item.
+class BarePrintout {
+public:
+    static constexpr double kUnits = 10.0;   // device units per point at 720 dpi
+
+    BarePrintout(sqlite3* h)
+        : accounts_(h, accountsSql().constData()) {}
+
+    bool run(const PrintHeader& head, const QString& pdf, QPageLayout::Orientation orientation,
+             std::vector<PrintedItem>* record) {
+        accounts_.bindText(1, head.entry);
+        QPdfWriter writer(pdf);
+        writer.setResolution(720);
+        writer.setCreator(QStringLiteral("Rukama"));
+        const QPageLayout layout(QPageSize(QPageSize::A4), orientation, QMarginsF(18, 18, 18, 18),
+                                 QPageLayout::Point);
+        writer.setPageLayout(layout);
+        const QRectF area = layout.paintRect(QPageLayout::Point);
+        QFont title(QStringLiteral("Times New Roman"));
+        title.setPointSizeF(14);
+        title.setBold(true);
+        QFont body(QStringLiteral("Times New Roman"));
+        body.setPointSizeF(12);
+        const QFontMetricsF ft(title, &writer), fb(body, &writer);
+        const double column = averageWidth(fb);
+        QPainter painter;
+        if (!painter.begin(&writer)) return false;
+        const QRectF clip(0, 0, area.width() * kUnits, area.height() * kUnits);
+        painter.setClipRect(clip);
+
+        int page = 1, lineNo = 0;
+        double y = 0, cursor = 0;
+        bool isTitle = false;
+        const QFont* current = nullptr;
+        struct Item {
+            double x;
+            QString text;
+        };
+        std::vector<Item> line;
+        auto end = [&] {
+            const QFontMetricsF& fm = isTitle ? ft : fb;
+            const double height = fm.lineSpacing() / kUnits;
+            if (lineNo > 0 && y + height > area.height() + 1e-6) {
+                writer.newPage();
+                painter.setClipRect(clip);
+                ++page;
+                lineNo = 0;
+                y = 0;
+            }
+            ++lineNo;
+            const QFont& font = isTitle ? title : body;
+            if (!line.empty() && current != &font) {
+                painter.setFont(font);
+                current = &font;
+            }
+            for (const Item& i : line) {
+                if (record) record->push_back({page, lineNo, qRound64(i.x * 100), font.pointSizeF(), isTitle, i.text});
+                painter.drawText(QPointF(i.x * kUnits, y * kUnits + fm.ascent()), i.text);
+            }
+            line.clear();
+            y += height;
+            cursor = 0;
+        };
+        auto follow = [&](const QString& text) {
+            const QFontMetricsF& fm = isTitle ? ft : fb;
+            line.push_back({cursor, text});
+            cursor += fm.horizontalAdvance(text) / kUnits;
+        };
+        auto at = [&](int col, const QString& text) {
+            const double x = (col - 1) * column / kUnits;
+            if (cursor > x + 1e-6) end();
+            line.push_back({x, text});
+            cursor = x + fb.horizontalAdvance(text) / kUnits;
+        };
+
+        isTitle = true;
+        follow(QStringLiteral("Buku Besar"));
+        end();
+        follow(head.kop1);
+        end();
+        isTitle = false;
+        follow(head.kop2);
+        end();
+        end();
+        follow(QStringLiteral("Nomor Perkiraan Buku besar ") + head.entry);
+        end();
+        follow(QStringLiteral("Nama Perkiraan Buku Besar  ") + head.disin);
+        end();
+        const QString rule94(94, u'_'), dashes = QString(130, u'-'), spacedDashes = u' ' + QString(130, u'-');
+        follow(rule94);
+        end();
+        at(1, QStringLiteral("Bulan"));
+        at(38, QStringLiteral("Debet"));
+        at(56, QStringLiteral("Kredit"));
+        at(75, QStringLiteral("Saldo"));
+        end();
+        follow(rule94);
+        end();
+        qint64 grandDebit = 0, grandCredit = 0;
+        sqlite3_stmt* st = accounts_.st();
+        while (accounts_.next()) {
+            at(1, QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
+            at(15, QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))));
+            end();
+            at(15, dashes);
+            end();
+            at(15, QStringLiteral("Saldo Awal"));
+            const qint64 opening = sqlite3_column_int64(st, 2);
+            qint64 dsum = 0, ksum = 0;
+            if (opening > 0) {
+                at(38, bareRp(opening));
+                dsum = opening;
+            } else if (opening < 0) {
+                at(56, bareRp(-opening));
+                ksum = -opening;
+            }
+            qint64 running = dsum - ksum;
+            at(75, bareRp(running));
+            end();
+            for (int m = 0; m < 12; ++m) {
+                const qint64 d = sqlite3_column_int64(st, 3 + 2 * m), k = sqlite3_column_int64(st, 4 + 2 * m);
+                if (d <= 0 && k <= 0) continue;
+                at(15, QStringLiteral("Mutasi ") + QLatin1String(kMonths[m]));
+                if (d > 0) {
+                    at(38, bareRp(d));
+                    dsum += d;
+                }
+                if (k > 0) {
+                    at(56, bareRp(k));
+                    ksum += k;
+                }
+                running += d - k;
+                at(75, bareRp(running));
+                end();
+            }
+            at(15, spacedDashes);
+            end();
+            at(15, QStringLiteral("Subs Total "));
+            at(38, bareRp(dsum));
+            at(56, bareRp(ksum));
+            at(75, bareRp(dsum - ksum));
+            end();
+            follow(rule94);
+            end();
+            grandDebit += dsum;
+            grandCredit += ksum;
+        }
+        accounts_.reset();
+        at(15, QStringLiteral("Jumlah Total "));
+        at(38, bareRp(grandDebit));
+        at(56, bareRp(grandCredit));
+        at(75, bareRp(grandDebit - grandCredit));
+        end();
+        follow(rule94);
+        end();
+        return painter.end();
+    }
+
+private:
+    static constexpr const char* kMonths[] = {"Januari", "Februari", "Maret",     "April",   "Mei",      "Juni",
+                                              "Juli",    "Agustus",  "September", "Oktober", "November", "Desember"};
+
+    static QByteArray accountsSql() {
+        QString cols;
+        for (int m = 1; m <= 12; ++m) cols += QStringLiteral(", \"Debet%1\", \"Kredit%1\"").arg(m, 2, 10, QLatin1Char('0'));
+        return QStringLiteral("SELECT \"Nomor\", \"Nama\", \"Saldo Awal\"%1 FROM \"Perkiraan\" WHERE \"Nomor\" <> '' "
+                              "AND substr(\"Nomor\", 1, length(?1)) = ?1 ORDER BY rowid").arg(cols).toUtf8();
+    }
+
+    // The width a character column counts, in device units.
+    static double averageWidth(const QFontMetricsF& fm) {
+        static const std::pair<char, int> weights[] = {
+            {'a', 64}, {'b', 14}, {'c', 27}, {'d', 35}, {'e', 100}, {'f', 20}, {'g', 14}, {'h', 42},
+            {'i', 63}, {'j', 3},  {'k', 6},  {'l', 35}, {'m', 20},  {'n', 56}, {'o', 56}, {'p', 17},
+            {'q', 4},  {'r', 49}, {'s', 56}, {'t', 71}, {'u', 31},  {'v', 10}, {'w', 18}, {'x', 3},
+            {'y', 18}, {'z', 2},  {' ', 166}};
+        double sum = 0;
+        for (const auto& [c, w] : weights) sum += fm.horizontalAdvance(QChar::fromLatin1(c)) * w;
+        return sum / 1000.0;
+    }
+
+    Statement accounts_;
+};
+
+QPageLayout::Orientation runOrientation() {
+    return office::LinePrinter::runOrientation() == office::Orientation::Landscape ? QPageLayout::Landscape
+                                                                                    : QPageLayout::Portrait;
+}
+
+// The PDF our printout handed to the printer last.
+QString lastPrinted() {
+    auto* l = dynamic_cast<sys::RecordingLauncher*>(&sys::Launcher::instance());
+    if (!l) return {};
+    for (auto it = l->starts.rbegin(); it != l->starts.rend(); ++it)
+        if (it->kind == sys::RecordingLauncher::Start::Print) return it->target;
+    return {};
+}
+
+// Our printout and the bare one, laid out once each and compared before either is timed: the
+// same items (page, line, position, font, text) in the same order, and as many pages in both
+// PDF files. `diff` is empty when they agree.
+struct PrintCheck {
+    QString diff;
+    int pages = 0;
+    qsizetype items = 0;
+};
+
+PrintCheck comparePrintouts(LedgerDisplay* f, sqlite3* h, const QString& barePdf) {
+    PrintCheck c;
+    f->C_ctk_Click();
+    const auto ours = printedItems(office::LinePrinter::lastPages());
+    c.pages = pdfPages(lastPrinted());
+    c.items = qsizetype(ours.size());
+    std::vector<PrintedItem> theirs;
+    BarePrintout bare(h);
+    if (!bare.run(headerOf(f), barePdf, runOrientation(), &theirs)) {
+        c.diff = QStringLiteral("bare PDF not written");
+        return c;
+    }
+    const int theirPages = pdfPages(barePdf);
+    if (ours.empty() || c.pages < 1) c.diff = QStringLiteral("our printout is empty");
+    else if (c.pages != theirPages || int(office::LinePrinter::lastPages().size()) != c.pages)
+        c.diff = QStringLiteral("pages differ: %1 against %2").arg(c.pages).arg(theirPages);
+    else if (ours.size() != theirs.size())
+        c.diff = QStringLiteral("items differ: %1 against %2").arg(ours.size()).arg(theirs.size());
+    for (size_t i = 0; c.diff.isEmpty() && i < ours.size(); ++i)
+        if (!(ours[i] == theirs[i]))
+            c.diff = QStringLiteral("item %1: page %2 line %3 x %4 \"%5\" against page %6 line %7 x %8 \"%9\"")
+                         .arg(i).arg(ours[i].page).arg(ours[i].line).arg(ours[i].x).arg(ours[i].text)
+                         .arg(theirs[i].page).arg(theirs[i].line).arg(theirs[i].x).arg(theirs[i].text);
+    return c;
+}
+
 void BM_LedgerSubsidiaryPrint_Rukama(benchmark::State& state) {
-    year();
+    const Year& y = year();
     auto* f = built<Frm_Dispbkbantu>(QString());
+    {
+        QTemporaryDir dir;
+        sqlite3* h = bench::openBare(y.path);
+        const PrintCheck c = comparePrintouts(f, h, dir.filePath(QStringLiteral("bare.pdf")));
+        sqlite3_close(h);
+        if (!c.diff.isEmpty()) state.SkipWithError(qPrintable(QStringLiteral("printout differs from the bare one: ") + c.diff));
+        state.counters["pages"] = c.pages;
+        state.counters["items"] = double(c.items);
+    }
     for (auto _ : state) f->C_ctk_Click();
     forms::unloadAll();
 }
 
-void BM_LedgerSubsidiaryPrint_Sqlite(benchmark::State& state) {
-    sqlite3* h = bench::openBare(year().path);
-    for (auto _ : state) benchmark::DoNotOptimize(bareGroupBalance(h, QString()));
+// The bare side of the printout: the same chart read bare and the same lines drawn onto a PDF.
+void BM_LedgerSubsidiaryPrint_QPdfWriter(benchmark::State& state) {
+    const Year& y = year();
+    auto* f = built<Frm_Dispbkbantu>(QString());
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("bare.pdf"));
+    sqlite3* h = bench::openBare(y.path);
+    const PrintCheck c = comparePrintouts(f, h, pdf);
+    const PrintHeader head = headerOf(f);
+    forms::unloadAll();
+    if (!c.diff.isEmpty()) state.SkipWithError(qPrintable(QStringLiteral("printout differs from the bare one: ") + c.diff));
+    {
+        BarePrintout bare(h);
+        const auto orientation = runOrientation();
+        for (auto _ : state)
+            if (!bare.run(head, pdf, orientation, nullptr)) state.SkipWithError("bare PDF not written");
+    }
     sqlite3_close(h);
+}
+
+// The window of an export, built as the bench exports it: the day book of the busiest account,
+// the general ledger of group "1", the subsidiary ledger of the whole chart.
+LedgerDisplay* exportWindow(const Year& y, int kind) {
+    if (kind == 0) {
+        LedgerDisplay* f = forms::get<Frm_Dispbkharian>();
+        f->show();
+        f->txt_perk->setText(y.busiest);
+        f->txt_perk_Enter();
+        return f;
+    }
+    if (kind == 1) return built<Frm_Dispbkbesar>(QStringLiteral("1"));
+    return built<Frm_Dispbkbantu>(QString());
+}
+
+// The workbook our export handed to the spreadsheet program last.
+QString lastOpened() {
+    auto* l = dynamic_cast<sys::RecordingLauncher*>(&sys::Launcher::instance());
+    if (!l) return {};
+    for (auto it = l->starts.rbegin(); it != l->starts.rend(); ++it)
+        if (it->kind == sys::RecordingLauncher::Start::Document) return it->target;
+    return {};
+}
+
+// The bare exports: the display table read bare and the workbook written by libxlsxwriter in
+// its constant-memory mode, row by row: the template's page, widths, merges, titles and column
+// heads, the window's header texts, then the table's rows with their borders and formats
+// (dates, "#,##0"), numbers as numbers and account numbers and all other data as text, and the
+// general ledger's "JUMLAH" row of the rounded column sums ("Rp" for a zero sum).
+class BareExport {
+public:
+    BareExport(sqlite3* h, int kind, const QString& dir)
+        : kind_(kind), tmp_(QFile::encodeName(dir)),
+          rows_(h, kind == 0 ? "SELECT * FROM \"tranharian\" ORDER BY rowid"
+                  : kind == 1 ? "SELECT * FROM \"tranbesar\" ORDER BY rowid"
+                              : "SELECT * FROM \"tranperk\" ORDER BY rowid") {}
+
+    bool run(const PrintHeader& head, const QString& path) {
+        const QByteArray file = QFile::encodeName(path);
+        lxw_workbook_options options{};
+        options.constant_memory = LXW_TRUE;
+        options.tmpdir = const_cast<char*>(tmp_.constData());
+        book_ = workbook_new_opt(file.constData(), &options);
+        sheet_ = workbook_add_worksheet(book_, "BUKU");
+        head1_ = workbook_add_format(book_);
+        format_set_bold(head1_);
+        format_set_font_size(head1_, 13);
+        head2_ = workbook_add_format(book_);
+        format_set_bold(head2_);
+        format_set_font_size(head2_, 11);
+        if (kind_ != 2) {
+            format_set_align(head1_, LXW_ALIGN_CENTER);
+            format_set_align(head2_, LXW_ALIGN_CENTER);
+        }
+        title_ = workbook_add_format(book_);
+        format_set_bold(title_);
+        format_set_font_size(title_, 12);
+        columnHead_ = workbook_add_format(book_);
+        format_set_bold(columnHead_);
+        format_set_align(columnHead_, LXW_ALIGN_CENTER);
+        format_set_border(columnHead_, LXW_BORDER_THIN);
+        if (kind_ == 2) {
+            format_set_align(columnHead_, LXW_ALIGN_VERTICAL_CENTER);
+            format_set_text_wrap(columnHead_);
+        }
+        text_ = workbook_add_format(book_);
+        format_set_border(text_, LXW_BORDER_THIN);
+        money_ = workbook_add_format(book_);
+        format_set_border(money_, LXW_BORDER_THIN);
+        format_set_num_format(money_, "#,##0");
+        date_ = workbook_add_format(book_);
+        format_set_border(date_, LXW_BORDER_THIN);
+        format_set_num_format(date_, "dd/mm/yyyy");
+        const QByteArray kop1 = head.kop1.toUtf8(), kop2 = head.kop2.toUtf8(), entry = head.entry.toUtf8(),
+                         disin = head.disin.toUtf8();
+        if (kind_ == 0) dayBook(kop1, kop2, entry, disin);
+        else if (kind_ == 1) general(kop1, kop2, entry, disin);
+        else subsidiary(kop1, kop2, entry, disin);
+        return workbook_close(book_) == LXW_NO_ERROR;
+    }
+
+private:
+    void page(bool landscape, double margin, std::initializer_list<double> widths) {
+        if (landscape) worksheet_set_landscape(sheet_);
+        worksheet_set_paper(sheet_, 9);
+        worksheet_set_margins(sheet_, margin, margin, margin, margin);
+        lxw_col_t c = 0;
+        for (double w : widths) {
+            worksheet_set_column(sheet_, c, c, w, nullptr);
+            ++c;
+        }
+    }
+    void string(lxw_row_t r, lxw_col_t c, const char* s, lxw_format* f = nullptr) {
+        worksheet_write_string(sheet_, r, c, s, f);
+    }
+    // A text field of the current row; empty or none a bordered blank.
+    void textCell(lxw_row_t r, lxw_col_t c, int field) {
+        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(rows_.st(), field));
+        if (t && *t) worksheet_write_string(sheet_, r, c, t, text_);
+        else worksheet_write_blank(sheet_, r, c, text_);
+    }
+    // An amount field of the current row in rupiah; none a bordered blank.
+    void amount(lxw_row_t r, lxw_col_t c, int field) {
+        if (sqlite3_column_type(rows_.st(), field) == SQLITE_NULL) worksheet_write_blank(sheet_, r, c, money_);
+        else worksheet_write_number(sheet_, r, c, double(rows_.integer(field)) / double(books::kRupiah), money_);
+    }
+
+    void dayBook(const QByteArray& kop1, const QByteArray& kop2, const QByteArray& entry, const QByteArray& disin) {
+        page(true, 0.4, {12, 12, 14, 40, 16, 16, 17});
+        worksheet_repeat_rows(sheet_, 6, 6);
+        worksheet_merge_range(sheet_, 0, 0, 0, 6, kop1.constData(), head1_);
+        worksheet_merge_range(sheet_, 1, 0, 1, 6, kop2.constData(), head2_);
+        string(2, 0, "BUKU HARIAN", title_);
+        string(4, 0, "Nomor Perkiraan");
+        string(4, 1, ":");
+        string(4, 2, entry.constData());
+        string(5, 0, "Nama Perkiraan");
+        string(5, 1, ":");
+        string(5, 2, disin.constData());
+        const char* heads[] = {"Tanggal", "Bukti", "Perkiraan", "Uraian", "Debet", "Kredit", "Nilai"};
+        for (lxw_col_t c = 0; c < 7; ++c) string(6, c, heads[c], columnHead_);
+        lxw_row_t r = 7;
+        while (rows_.next()) {
+            const char* t = reinterpret_cast<const char*>(sqlite3_column_text(rows_.st(), JurnalLine::Tanggal));
+            lxw_datetime d{};
+            if (t && std::sscanf(t, "%4d-%2d-%2d", &d.year, &d.month, &d.day) == 3 &&
+                QDate(d.year, d.month, d.day).isValid())
+                worksheet_write_datetime(sheet_, r, 0, &d, date_);
+            else if (t && *t) worksheet_write_string(sheet_, r, 0, t, date_);
+            else worksheet_write_blank(sheet_, r, 0, date_);
+            textCell(r, 1, JurnalLine::Bukti);
+            textCell(r, 2, JurnalLine::Nomor);
+            textCell(r, 3, JurnalLine::Uraian);
+            amount(r, 4, JurnalLine::Debet);
+            amount(r, 5, JurnalLine::Kredit);
+            amount(r, 6, JurnalLine::Nilai);
+            ++r;
+        }
+        rows_.reset();
+    }
+
+    void general(const QByteArray& kop1, const QByteArray& kop2, const QByteArray& entry, const QByteArray& disin) {
+        page(false, 0.5, {22, 18, 18, 18});
+        worksheet_fit_to_pages(sheet_, 1, 1);
+        worksheet_merge_range(sheet_, 0, 0, 0, 3, kop1.constData(), head1_);
+        worksheet_merge_range(sheet_, 1, 0, 1, 3, kop2.constData(), head2_);
+        string(2, 0, "BUKU BESAR", title_);
+        string(3, 0, "Nomor Perkiraan");
+        string(3, 1, entry.constData());
+        string(4, 0, "Nama Perkiraan");
+        string(4, 1, disin.constData());
+        const char* heads[] = {"Uraian", "Debet", "Kredit", "Nilai"};
+        for (lxw_col_t c = 0; c < 4; ++c) string(6, c, heads[c], columnHead_);
+        lxw_row_t r = 7;
+        qint64 debit = 0, credit = 0;
+        while (rows_.next()) {
+            textCell(r, 0, JurnalLine::Uraian);
+            amount(r, 1, JurnalLine::Debet);
+            amount(r, 2, JurnalLine::Kredit);
+            amount(r, 3, JurnalLine::Nilai);
+            debit += rows_.integer(JurnalLine::Debet);
+            credit += rows_.integer(JurnalLine::Kredit);
+            ++r;
+        }
+        rows_.reset();
+        string(r, 0, "JUMLAH", text_);
+        const qint64 totals[] = {debit, credit, debit - credit};
+        for (lxw_col_t c = 1; c <= 3; ++c) {
+            const qint64 v = totals[c - 1];
+            const quint64 mag = v < 0 ? 0 - quint64(v) : quint64(v);
+            const quint64 whole = mag / books::kRupiah + ((mag % books::kRupiah) * 2 >= quint64(books::kRupiah) ? 1 : 0);
+            if (whole == 0) string(r, c, "Rp", text_);
+            else worksheet_write_number(sheet_, r, c, v < 0 ? -double(whole) : double(whole), money_);
+        }
+    }
+
+    void subsidiary(const QByteArray& kop1, const QByteArray& kop2, const QByteArray& entry, const QByteArray& disin) {
+        page(true, 0.3, {14, 28, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14,
+                         14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14});
+        worksheet_repeat_rows(sheet_, 7, 7);
+        worksheet_merge_range(sheet_, 0, 0, 0, 7, kop1.constData(), head1_);
+        worksheet_merge_range(sheet_, 1, 0, 1, 7, kop2.constData(), head2_);
+        string(2, 0, "BUKU PEMBANTU", title_);
+        string(3, 0, "Nomor Perkiraan");
+        string(3, 2, entry.constData());
+        string(4, 0, "Nama Perkiraan");
+        string(4, 2, disin.constData());
+        worksheet_set_row(sheet_, 7, 30, nullptr);
+        static const QList<QByteArray> heads = [] {
+            QList<QByteArray> h = {"Nomor Perkiraan", "Nama Perkiraan", "Debet Saldo Awal", "Kredit Saldo Awal"};
+            const char* months[] = {"Januari", "Februari", "Maret",     "April",   "Mei",      "Juni",
+                                    "Juli",    "Agustus",  "September", "Oktober", "November", "Desember"};
+            for (const char* m : months) h << QByteArray("Debet ") + m << QByteArray("Kredit ") + m;
+            h << "Jumlah Debet" << "Jumlah Kredit" << "Saldo buku besar";
+            return h;
+        }();
+        for (lxw_col_t c = 0; c < 31; ++c) string(7, c, heads[c].constData(), columnHead_);
+        // A row is written when the next one has come, so that the last one gets "JUMLAH".
+        lxw_row_t r = 8;
+        bool more = rows_.next();
+        while (more) {
+            // Columns 1 to 31: number, name, the opening's two sides, the months, the totals, the
+            // running balance (fields 1, 2, 3, 31, 4 to 27, 29, 30, 32).
+            const int fields[] = {1, 2, 3, 31, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
+                                  20, 21, 22, 23, 24, 25, 26, 27, 29, 30, 32};
+            std::array<std::optional<double>, 31> values;
+            std::array<QByteArray, 2> texts;
+            for (int c = 0; c < 2; ++c)
+                texts[c] = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(rows_.st(), fields[c])));
+            for (int c = 2; c < 31; ++c)
+                if (sqlite3_column_type(rows_.st(), fields[c]) != SQLITE_NULL)
+                    values[c] = double(rows_.integer(fields[c])) / double(books::kRupiah);
+            more = rows_.next();
+            if (!more) texts[0] = "JUMLAH";
+            for (lxw_col_t c = 0; c < 2; ++c) {
+                if (texts[c].isEmpty()) worksheet_write_blank(sheet_, r, c, text_);
+                else worksheet_write_string(sheet_, r, c, texts[c].constData(), text_);
+            }
+            for (lxw_col_t c = 2; c < 31; ++c) {
+                if (values[c]) worksheet_write_number(sheet_, r, c, *values[c], money_);
+                else worksheet_write_blank(sheet_, r, c, money_);
+            }
+            ++r;
+        }
+        rows_.reset();
+    }
+
+    int kind_;
+    QByteArray tmp_;
+    Statement rows_;
+    lxw_workbook* book_ = nullptr;
+    lxw_worksheet* sheet_ = nullptr;
+    lxw_format *head1_ = nullptr, *head2_ = nullptr, *title_ = nullptr, *columnHead_ = nullptr, *text_ = nullptr,
+               *money_ = nullptr, *date_ = nullptr;
+};
+
+// Every row of a workbook's sheet "BUKU" as read back: empty text read as empty, trailing
+// empty cells and rows dropped.
+std::vector<std::vector<QVariant>> sheetCells(const QString& path) {
+    office::SpreadsheetReader r;
+    if (!r.open(path)) return {};
+    auto rows = r.readAll(QStringLiteral("BUKU"));
+    for (auto& row : rows) {
+        for (QVariant& v : row)
+            if (v.typeId() == QMetaType::QString && v.toString().isEmpty()) v = QVariant();
+        while (!row.empty() && !row.back().isValid()) row.pop_back();
+    }
+    while (!rows.empty() && rows.back().empty()) rows.pop_back();
+    return rows;
+}
+
+// Our export and the bare one, each made once and read back before either is timed: every cell
+// of sheet "BUKU" the same, its kind (text, number, date) included. Empty when they agree.
+QString compareExports(LedgerDisplay* f, sqlite3* h, int kind, const QString& barePath, const QString& dir,
+                       int* rows) {
+    f->Command1_Click();
+    const auto ours = sheetCells(lastOpened());
+    BareExport bare(h, kind, dir);
+    if (!bare.run(headerOf(f), barePath)) return QStringLiteral("bare workbook not written");
+    const auto theirs = sheetCells(barePath);
+    *rows = int(ours.size());
+    if (ours.size() < 8) return QStringLiteral("our workbook has %1 rows").arg(ours.size());
+    if (ours.size() != theirs.size()) return QStringLiteral("rows differ: %1 against %2").arg(ours.size()).arg(theirs.size());
+    for (size_t r = 0; r < ours.size(); ++r) {
+        if (ours[r].size() != theirs[r].size())
+            return QStringLiteral("row %1 has %2 cells against %3").arg(r + 1).arg(ours[r].size()).arg(theirs[r].size());
+        for (size_t c = 0; c < ours[r].size(); ++c)
+            if (ours[r][c] != theirs[r][c] || ours[r][c].typeId() != theirs[r][c].typeId())
+                return QStringLiteral("row %1 column %2: %3 (%4) against %5 (%6)")
+                    .arg(r + 1).arg(c + 1)
+                    .arg(ours[r][c].toString(), QString::fromLatin1(ours[r][c].typeName()))
+                    .arg(theirs[r][c].toString(), QString::fromLatin1(theirs[r][c].typeName()));
+    }
+    return {};
 }
 
 void BM_LedgerExport_Rukama(benchmark::State& state) {
     const Year& y = year();
-    LedgerDisplay* f = nullptr;
-    if (state.range(0) == 0) {
-        f = forms::get<Frm_Dispbkharian>();
-        f->show();
-        f->txt_perk->setText(y.busiest);
-        f->txt_perk_Enter();
-    } else if (state.range(0) == 1) {
-        f = built<Frm_Dispbkbesar>(QStringLiteral("1"));
-    } else {
-        f = built<Frm_Dispbkbantu>(QString());
+    LedgerDisplay* f = exportWindow(y, int(state.range(0)));
+    {
+        QTemporaryDir dir;
+        sqlite3* h = bench::openBare(y.path);
+        int rows = 0;
+        const QString diff = compareExports(f, h, int(state.range(0)), dir.filePath(QStringLiteral("bare.xlsx")),
+                                            dir.path(), &rows);
+        sqlite3_close(h);
+        if (!diff.isEmpty()) state.SkipWithError(qPrintable(QStringLiteral("workbook differs from the bare one: ") + diff));
+        state.counters["rows"] = rows;
     }
     for (auto _ : state) f->Command1_Click();
     forms::unloadAll();
+}
+
+void BM_LedgerExport_Xlsxwriter(benchmark::State& state) {
+    const Year& y = year();
+    const int kind = int(state.range(0));
+    LedgerDisplay* f = exportWindow(y, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bare.xlsx"));
+    sqlite3* h = bench::openBare(y.path);
+    int rows = 0;
+    const QString diff = compareExports(f, h, kind, path, dir.path(), &rows);
+    const PrintHeader head = headerOf(f);
+    forms::unloadAll();
+    if (!diff.isEmpty()) state.SkipWithError(qPrintable(QStringLiteral("workbook differs from the bare one: ") + diff));
+    {
+        BareExport bare(h, kind, dir.path());
+        for (auto _ : state)
+            if (!bare.run(head, path)) state.SkipWithError("bare workbook not written");
+    }
+    sqlite3_close(h);
 }
 
 // ---- the reports (whole runs)
@@ -527,8 +1153,9 @@ BENCHMARK(BM_LedgerGeneral_Sqlite)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_LedgerSubsidiary_Rukama)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LedgerSubsidiary_Sqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LedgerSubsidiaryPrint_Rukama)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LedgerSubsidiaryPrint_Sqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LedgerSubsidiaryPrint_QPdfWriter)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LedgerExport_Rukama)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LedgerExport_Xlsxwriter)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportBudget_Rukama)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportBudget_Sqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportCash_Rukama)->Unit(benchmark::kMillisecond);

@@ -37,6 +37,7 @@
 #include "install/JournalGenerator.h"
 #include "platform/db/Database.h"
 #include "platform/office/LinePrinter.h"
+#include "platform/office/Package.h"
 #include "platform/office/SpreadsheetReader.h"
 #include "platform/sys/Launcher.h"
 #include "platform/text/Dates.h"
@@ -625,12 +626,15 @@ QString lastOpened() {
 // The bare exports: the display table read bare and the workbook written by libxlsxwriter in
 // its constant-memory mode, row by row: the template's page, widths, merges, titles and column
 // heads, the window's header texts, then the table's rows with their borders and formats
-// (dates, "#,##0"), numbers as numbers and account numbers and all other data as text, and the
-// general ledger's "JUMLAH" row of the rounded column sums ("Rp" for a zero sum).
+// (dates, "#,##0"), numbers as numbers and account numbers and all other data as text, the
+// general ledger's "JUMLAH" row of the rounded column sums ("Rp" for a zero sum), and below the
+// data the template's formatted empty cells (the day book's dates and amounts to row 5000, the
+// general ledger's amounts to row 40, the subsidiary ledger's to row 3000), which our workbook
+// carries over from its template. Without `formattedEmpty` it leaves those out: the values only.
 class BareExport {
 public:
-    BareExport(sqlite3* h, int kind, const QString& dir)
-        : kind_(kind), tmp_(QFile::encodeName(dir)),
+    BareExport(sqlite3* h, int kind, const QString& dir, bool formattedEmpty)
+        : kind_(kind), formattedEmpty_(formattedEmpty), tmp_(QFile::encodeName(dir)),
           rows_(h, kind == 0 ? "SELECT * FROM \"tranharian\" ORDER BY rowid"
                   : kind == 1 ? "SELECT * FROM \"tranbesar\" ORDER BY rowid"
                               : "SELECT * FROM \"tranperk\" ORDER BY rowid") {}
@@ -671,6 +675,10 @@ public:
         date_ = workbook_add_format(book_);
         format_set_border(date_, LXW_BORDER_THIN);
         format_set_num_format(date_, "dd/mm/yyyy");
+        emptyMoney_ = workbook_add_format(book_);
+        format_set_num_format(emptyMoney_, "#,##0");
+        emptyDate_ = workbook_add_format(book_);
+        format_set_num_format(emptyDate_, "dd/mm/yyyy");
         const QByteArray kop1 = head.kop1.toUtf8(), kop2 = head.kop2.toUtf8(), entry = head.entry.toUtf8(),
                          disin = head.disin.toUtf8();
         if (kind_ == 0) dayBook(kop1, kop2, entry, disin);
@@ -698,6 +706,11 @@ private:
         const char* t = reinterpret_cast<const char*>(sqlite3_column_text(rows_.st(), field));
         if (t && *t) worksheet_write_string(sheet_, r, c, t, text_);
         else worksheet_write_blank(sheet_, r, c, text_);
+    }
+    // The template's formatted empty cells of rows from..to (from 0), columns first..last.
+    void emptyRows(lxw_row_t from, lxw_row_t to, lxw_col_t first, lxw_col_t last, lxw_format* f) {
+        for (lxw_row_t r = from; r <= to; ++r)
+            for (lxw_col_t c = first; c <= last; ++c) worksheet_write_blank(sheet_, r, c, f);
     }
     // An amount field of the current row in rupiah; none a bordered blank.
     void amount(lxw_row_t r, lxw_col_t c, int field) {
@@ -737,6 +750,10 @@ private:
             ++r;
         }
         rows_.reset();
+        for (; formattedEmpty_ && r < 5000; ++r) {
+            worksheet_write_blank(sheet_, r, 0, emptyDate_);
+            for (lxw_col_t c = 4; c <= 6; ++c) worksheet_write_blank(sheet_, r, c, emptyMoney_);
+        }
     }
 
     void general(const QByteArray& kop1, const QByteArray& kop2, const QByteArray& entry, const QByteArray& disin) {
@@ -772,6 +789,7 @@ private:
             if (whole == 0) string(r, c, "Rp", text_);
             else worksheet_write_number(sheet_, r, c, v < 0 ? -double(whole) : double(whole), money_);
         }
+        if (formattedEmpty_) emptyRows(r + 1, 39, 1, 3, emptyMoney_);
     }
 
     void subsidiary(const QByteArray& kop1, const QByteArray& kop2, const QByteArray& entry, const QByteArray& disin) {
@@ -823,15 +841,17 @@ private:
             ++r;
         }
         rows_.reset();
+        if (formattedEmpty_) emptyRows(r, 2999, 2, 30, emptyMoney_);
     }
 
     int kind_;
+    bool formattedEmpty_;
     QByteArray tmp_;
     Statement rows_;
     lxw_workbook* book_ = nullptr;
     lxw_worksheet* sheet_ = nullptr;
     lxw_format *head1_ = nullptr, *head2_ = nullptr, *title_ = nullptr, *columnHead_ = nullptr, *text_ = nullptr,
-               *money_ = nullptr, *date_ = nullptr;
+               *money_ = nullptr, *date_ = nullptr, *emptyMoney_ = nullptr, *emptyDate_ = nullptr;
 };
 
 // Every row of a workbook's sheet "BUKU" as read back: empty text read as empty, trailing
@@ -849,13 +869,25 @@ std::vector<std::vector<QVariant>> sheetCells(const QString& path) {
     return rows;
 }
 
+// The cells a workbook's first sheet holds, formatted empty ones included.
+int sheetCellCount(const QString& path) {
+    office::detail::Package p;
+    if (!p.read(path)) return -1;
+    const QByteArray xml = p.get(QStringLiteral("xl/worksheets/sheet1.xml"));
+    static const QRegularExpression cell(QStringLiteral("<c[ />]"));
+    int n = 0;
+    for (auto it = cell.globalMatch(QString::fromUtf8(xml)); it.hasNext(); it.next()) ++n;
+    return n;
+}
+
 // Our export and the bare one, each made once and read back before either is timed: every cell
-// of sheet "BUKU" the same, its kind (text, number, date) included. Empty when they agree.
+// of sheet "BUKU" the same, its kind (text, number, date) included, and (with `formattedEmpty`)
+// as many cells in both sheets, formatted empty ones included. Empty when they agree.
 QString compareExports(LedgerDisplay* f, sqlite3* h, int kind, const QString& barePath, const QString& dir,
-                       int* rows) {
+                       bool formattedEmpty, int* rows) {
     f->Command1_Click();
     const auto ours = sheetCells(lastOpened());
-    BareExport bare(h, kind, dir);
+    BareExport bare(h, kind, dir, formattedEmpty);
     if (!bare.run(headerOf(f), barePath)) return QStringLiteral("bare workbook not written");
     const auto theirs = sheetCells(barePath);
     *rows = int(ours.size());
@@ -871,6 +903,9 @@ QString compareExports(LedgerDisplay* f, sqlite3* h, int kind, const QString& ba
                     .arg(ours[r][c].toString(), QString::fromLatin1(ours[r][c].typeName()))
                     .arg(theirs[r][c].toString(), QString::fromLatin1(theirs[r][c].typeName()));
     }
+    if (!formattedEmpty) return {};
+    const int ourCells = sheetCellCount(lastOpened()), theirCells = sheetCellCount(barePath);
+    if (ourCells != theirCells) return QStringLiteral("cells differ: %1 against %2").arg(ourCells).arg(theirCells);
     return {};
 }
 
@@ -882,7 +917,7 @@ void BM_LedgerExport_Rukama(benchmark::State& state) {
         sqlite3* h = bench::openBare(y.path);
         int rows = 0;
         const QString diff = compareExports(f, h, int(state.range(0)), dir.filePath(QStringLiteral("bare.xlsx")),
-                                            dir.path(), &rows);
+                                            dir.path(), true, &rows);
         sqlite3_close(h);
         if (!diff.isEmpty()) state.SkipWithError(qPrintable(QStringLiteral("workbook differs from the bare one: ") + diff));
         state.counters["rows"] = rows;
@@ -891,7 +926,7 @@ void BM_LedgerExport_Rukama(benchmark::State& state) {
     forms::unloadAll();
 }
 
-void BM_LedgerExport_Xlsxwriter(benchmark::State& state) {
+void bareExport(benchmark::State& state, bool formattedEmpty) {
     const Year& y = year();
     const int kind = int(state.range(0));
     LedgerDisplay* f = exportWindow(y, kind);
@@ -899,17 +934,22 @@ void BM_LedgerExport_Xlsxwriter(benchmark::State& state) {
     const QString path = dir.filePath(QStringLiteral("bare.xlsx"));
     sqlite3* h = bench::openBare(y.path);
     int rows = 0;
-    const QString diff = compareExports(f, h, kind, path, dir.path(), &rows);
+    const QString diff = compareExports(f, h, kind, path, dir.path(), formattedEmpty, &rows);
     const PrintHeader head = headerOf(f);
     forms::unloadAll();
     if (!diff.isEmpty()) state.SkipWithError(qPrintable(QStringLiteral("workbook differs from the bare one: ") + diff));
     {
-        BareExport bare(h, kind, dir.path());
+        BareExport bare(h, kind, dir.path(), formattedEmpty);
         for (auto _ : state)
             if (!bare.run(head, path)) state.SkipWithError("bare workbook not written");
     }
     sqlite3_close(h);
 }
+
+// The same workbook as ours: values, formats and the template's formatted empty cells.
+void BM_LedgerExport_Xlsxwriter(benchmark::State& state) { bareExport(state, true); }
+// The values alone, without the template's formatted empty rows (what they cost both sides).
+void BM_LedgerExport_XlsxwriterValues(benchmark::State& state) { bareExport(state, false); }
 
 // ---- the reports (whole runs)
 
@@ -1156,6 +1196,7 @@ BENCHMARK(BM_LedgerSubsidiaryPrint_Rukama)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LedgerSubsidiaryPrint_QPdfWriter)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LedgerExport_Rukama)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LedgerExport_Xlsxwriter)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LedgerExport_XlsxwriterValues)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportBudget_Rukama)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportBudget_Sqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportCash_Rukama)->Unit(benchmark::kMillisecond);

@@ -343,10 +343,11 @@ bool Package::write(const QString& path, QString* error) const {
             zip_discard(z);
             return false;
         }
-        // Large parts (streamed, or a long sheet held in memory) are packed quickly; the rest as
-        // tightly as usual. A part packed already keeps the method its source declares, and is
-        // copied as it stands.
-        constexpr qsizetype kLargePart = 1 << 20;
+        // Large parts (streamed, or a sheet held in memory past a few pages of cells, such as a
+        // template's formatted empty rows) are packed quickly: the tightest packing costs many
+        // times the time for a few per cent of the size. The rest as tightly as usual. A part
+        // packed already keeps the method its source declares, and is copied as it stands.
+        constexpr qsizetype kLargePart = 64 << 10;
         const bool large = !e.file.isEmpty() || e.data.size() > kLargePart;
         if (!e.deflated) zip_set_file_compression(z, zip_uint64_t(idx), ZIP_CM_DEFLATE, large ? 1 : 0);
     }

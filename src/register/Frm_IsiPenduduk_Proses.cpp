@@ -406,7 +406,7 @@ void Frm_IsiPenduduk::showRow(const std::vector<QVariant>& row) {
     // Stored names reach the disk only inside the photo folder (found on the disk once for both).
     const QString folder = txt_folder->text().trimmed().isEmpty() ? QString() : photoFolder(txt_folder->text());
     const auto show = [&](ui::PictureBox* box, const QString& name, const QString& kind) {
-        if (folder.isEmpty()) return;
+        if (folder.isEmpty() || name.isEmpty()) return;   // no file named: nothing to read
         const QString path = sys::safeJoin(folder, name + u'.' + kind);
         if (!path.isEmpty()) box->load(path);
     };

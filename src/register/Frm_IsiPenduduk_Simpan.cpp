@@ -332,13 +332,17 @@ void Frm_IsiPenduduk::bersihFor(bool residentFollows) {
     // and fills the whole form, and a box written with what it holds is laid out for nothing.
     dt_catatanTag = QStringLiteral("1");
     // Clearing ends the correction of the resident that was shown.
-    c_edit->setEnabled(false);
     shownRowId.reset();
     shownField_ = -1;
     shownValue_.clear();
-    Mpdk60->menuAction()->setEnabled(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{txt_Induk, txt_KTP, Command3, cmd_akir})
-        w->setEnabled(true);
+    // A resident shown next locks the number keys and opens the correction again at once:
+    // those stay as they are until then, instead of being switched twice.
+    if (!residentFollows) {
+        c_edit->setEnabled(false);
+        Mpdk60->menuAction()->setEnabled(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{txt_Induk, txt_KTP, Command3, cmd_akir})
+            w->setEnabled(true);
+    }
     l_info->clear();
     // The hamlet, RW and RT are emptied all the same: the entry defaults that follow choose a
     // hamlet only in an empty box, and choosing it fills the RW and RT lists. With no hamlet

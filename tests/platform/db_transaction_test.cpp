@@ -80,6 +80,28 @@ TEST_F(DbTest, OneTransactionSpansAnAttachedFile) {
     EXPECT_EQ(db->count(table), 1);
 }
 
+// "alias.table" means the attached file's table only while that file is attached: a name
+// asked before the attaching, and again after a detaching and another file attached under the
+// same alias, reaches the file attached now.
+TEST_F(DbTest, AnAliasNameFollowsTheFileAttachedUnderIt) {
+    for (const char* file : {"satu.mdb", "dua.mdb"}) {
+        auto other = Database::open(path(file), true);
+        other->createTable(dbtest::wargaLayout("PENDUDUK"));
+        other->insert("PENDUDUK", {"000001", QString::fromUtf8(file).section(u'.', 0, 0).toUpper()});
+    }
+    const auto nameIn = [&] {
+        const auto hit = db->first("pdd.PENDUDUK", Criteria::eq(F::NoInduk, "000001"));
+        return hit ? db::asText(hit->second[F::Nama]) : QString();
+    };
+    EXPECT_THROW(nameIn(), Error);   // nothing attached: no such table
+    db->attach(path("satu.mdb"), "pdd");
+    EXPECT_EQ(nameIn(), "SATU");
+    db->detach("pdd");
+    EXPECT_THROW(nameIn(), Error);
+    db->attach(path("dua.mdb"), "PDD");
+    EXPECT_EQ(nameIn(), "DUA");
+}
+
 TEST_F(DbTest, CopyIsAWholeDatabaseAndIsRefusedInsideATransaction) {
     db->insert(table, {"000001", "ANI"});
     // A journal left by a crash beside the old target must not be played into the copy.

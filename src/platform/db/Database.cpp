@@ -20,6 +20,7 @@
 namespace db {
 
 using sql::quoted;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -52,6 +53,7 @@ struct Database::Private {
     std::map<QString, std::shared_ptr<const TableLayout>> layouts;
     std::map<QString, QString> columnLists;        // quoted fields, as layouts
     std::map<QString, QString> attached;           // lower-case alias -> canonical path
+    QHash<QString, Target> targets;                // table name as asked -> its target
     QHash<QString, QString> inserts;               // "schema.table#fields" -> INSERT text
     QString canonical;
 
@@ -135,6 +137,9 @@ sqlite3_stmt* Database::statement(const QString& text) const {
 }
 
 Database::Target Database::target(const QString& table) const {
+    // Asked several times by every read: worked out once per name (attaching and detaching
+    // change what an "alias.table" name means, and forget them).
+    if (const auto it = d_->targets.constFind(table); it != d_->targets.cend()) return *it;
     Target t;
     t.schema = QStringLiteral("main");
     t.table = table;
@@ -148,6 +153,8 @@ Database::Target Database::target(const QString& table) const {
     }
     t.from = quoted(t.schema) + u'.' + quoted(t.table);
     t.key = t.schema.toLower() + u'.' + t.table.toLower();
+    if (d_->targets.size() > 4096) d_->targets.clear();   // names made up by callers stay few
+    d_->targets.insert(table, t);
     return t;
 }
 
@@ -345,9 +352,14 @@ std::optional<std::pair<long long, Row>> Database::first(const QString& table, c
     const TableLayout& l = *shared;
     std::vector<QVariant> params;
     const QString w = sql::where(l, where, params);
-    QString text = QStringLiteral("SELECT rowid, %1 FROM %2").arg(columnList(table), target(table).from);
-    if (!w.isEmpty()) text += QStringLiteral(" WHERE ") + w;
-    text += QStringLiteral(" ORDER BY ") + sql::orderBy(l, order) + QStringLiteral(" LIMIT 1");
+    const QString& cols = columnList(table);
+    const QString from = target(table).from;
+    const QString by = sql::orderBy(l, order);
+    QString text;
+    text.reserve(cols.size() + from.size() + w.size() + by.size() + 48);
+    text += u"SELECT rowid, "_s + cols + u" FROM "_s + from;
+    if (!w.isEmpty()) text += u" WHERE "_s + w;
+    text += u" ORDER BY "_s + by + u" LIMIT 1"_s;
     sql::Use use(statement(text));
     sql::bindAll(db_, use.get(), params);
     if (!sql::step(db_, use.get())) return std::nullopt;
@@ -570,6 +582,7 @@ void Database::attach(const QString& path, const QString& alias) {
         throw Error(QStringLiteral("%1: %2").arg(path, e.message()));
     }
     d_->attached[alias.toLower()] = canonicalOf(path);
+    d_->targets.clear();
     d_->layouts.clear();
     d_->columnLists.clear();
     d_->inserts.clear();
@@ -579,6 +592,7 @@ void Database::detach(const QString& alias) {
     d_->clearStatements();  // none may keep the file in use
     execPlain(QStringLiteral("DETACH DATABASE %1").arg(quoted(alias)).toUtf8().constData());
     d_->attached.erase(alias.toLower());
+    d_->targets.clear();
     d_->layouts.clear();
     d_->columnLists.clear();
     d_->inserts.clear();

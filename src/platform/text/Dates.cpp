@@ -266,14 +266,27 @@ QString generalDate(const QDateTime& value) {
 }
 
 QDate parseDate(const QString& text) {
-    static const QRegularExpression typed(u"^([0-9]{2})-([0-9]{2})-([0-9]{4})$"_s);
-    const auto m = typed.match(text.trimmed());
-    if (!m.hasMatch()) return {};
-    return QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    // "dd-mm-yyyy" exactly (blanks around it aside). Read by hand: a shown resident asks it of
+    // several fields.
+    const QString t = text.trimmed();
+    if (t.size() != 10 || t[2] != u'-' || t[5] != u'-') return {};
+    const auto number = [&t](int from, int count) {
+        int n = 0;
+        for (int i = from; i < from + count; ++i) {
+            const char16_t c = t[i].unicode();
+            if (c < u'0' || c > u'9') return -1;
+            n = n * 10 + (c - u'0');
+        }
+        return n;
+    };
+    const int d = number(0, 2), m = number(3, 2), y = number(6, 4);
+    if (d < 0 || m < 0 || y < 0) return {};
+    return QDate(y, m, d);
 }
 
 QDate readDate(const QString& text) {
     QString t = text.simplified();
+    if (t.isEmpty()) return {};
     const qsizetype comma = t.indexOf(u',');
     if (comma >= 0) {
         if (!isDayName(t.left(comma))) return {};

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -57,6 +58,11 @@ void makeTimeBox(QLineEdit* box) {
 // ---- DatePicker --------------------------------------------------------------------------
 
 DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
+    // The office's own language for the calendar, not whatever the desktop is set to: its
+    // figures are the same, and the box need not ask the desktop for them at every change.
+    // A date has no time of day, so no time zone either: nothing is converted from local time.
+    setLocale(QLocale(QLocale::Indonesian, QLocale::Indonesia));
+    setTimeSpec(Qt::UTC);
     setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     setCalendarPopup(true);
     setMinimumDate(kEmpty);
@@ -186,6 +192,7 @@ void PictureBox::setPicture(const QImage& image) {
 }
 
 void PictureBox::clearPicture() {
+    if (image_.isNull() && path_.isEmpty() && text().isEmpty() && pixmap().isNull()) return;
     setPicture(QImage());
 }
 

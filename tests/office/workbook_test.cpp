@@ -11,7 +11,9 @@
 
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 
+#include <map>
 #include <sstream>
 
 namespace {
@@ -156,6 +158,45 @@ TEST_F(WorkbookTest, DataTextIsAlwaysATextCell) {
         EXPECT_EQ(data[size_t(i)][0], QVariant(values[i])) << i;
         EXPECT_EQ(streamed[0][size_t(i)], QVariant(values[i])) << i;
     }
+}
+
+TEST_F(WorkbookTest, CellsWrittenInAnyOrderStandInColumnOrder) {
+    // Rows that already hold formatted empty cells (as a template's rows do), then values
+    // written left to right, right to left and leaping back, onto and between those cells.
+    {
+        office::Workbook book;
+        office::Sheet* s = book.addSheet("Data");
+        s->setNumberFormat(office::Range(2, 2, 3, 6), "#,##0");
+        ASSERT_TRUE(book.saveAs(inProgram("urut.xlsx")));
+    }
+    office::Workbook book;
+    ASSERT_TRUE(book.open(inProgram("urut.xlsx")));
+    office::Sheet* s = book.sheet("Data");
+    ASSERT_NE(s, nullptr);
+    const std::pair<int, int> order[] = {{2, 1}, {2, 3}, {2, 7}, {2, 4}, {2, 2}, {2, 6}, {2, 5},
+                                         {3, 8}, {3, 6}, {3, 2}, {3, 7}, {3, 1}, {1, 4}, {3, 6}};
+    for (auto [r, c] : order) s->setNumber(r, c, r * 10 + c);
+    ASSERT_TRUE(book.saveAs(inProgram("urut2.xlsx")));
+    office::SpreadsheetReader rd;
+    ASSERT_TRUE(rd.open(inProgram("urut2.xlsx")));
+    const auto rows = rd.readAll("Data");
+    ASSERT_EQ(rows.size(), 3u);
+    for (auto [r, c] : order) {
+        ASSERT_GT(rows[size_t(r - 1)].size(), size_t(c - 1)) << r << "," << c;
+        EXPECT_EQ(rows[size_t(r - 1)][size_t(c - 1)].toDouble(), r * 10 + c) << r << "," << c;
+    }
+    // One cell per place, every row's cells in column order, the extent over them all.
+    const QString xml = QString::fromUtf8(partOf(inProgram("urut2.xlsx"), "xl/worksheets/sheet1.xml"));
+    QRegularExpression cell(QStringLiteral("<c r=\"([A-Z]+)(\\d+)\""));
+    std::map<int, QStringList> byRow;
+    for (auto it = cell.globalMatch(xml); it.hasNext();) {
+        const auto m = it.next();
+        byRow[m.captured(2).toInt()] << m.captured(1);
+    }
+    EXPECT_EQ(byRow[1], QStringList({"D"}));
+    EXPECT_EQ(byRow[2], QStringList({"A", "B", "C", "D", "E", "F", "G"}));
+    EXPECT_EQ(byRow[3], QStringList({"A", "B", "C", "D", "E", "F", "G", "H"}));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<dimension ref=\"A1:H3\""))) << xml.toStdString();
 }
 
 TEST_F(WorkbookTest, StylesAreSharedAndColumnWidthsSplitARange) {

@@ -80,11 +80,14 @@ bool Sheet::Impl::ensureLoaded() {
     int prevRow = 0;
     for (pugi::xml_node r = sheetData.first_child(); r; r = r.next_sibling()) {
         if (r.name() != rowName) continue;
-        int rn = r.attribute("r").as_int();
+        pugi::xml_attribute ra = r.attribute("r");
+        int rn = ra.as_int();
         if (rn <= prevRow) rn = prevRow + 1;
-        setAttr(r, "r", (long long)rn);
+        // The number is written back only where it is missing, out of order or not plain.
+        const std::string plain = std::to_string(rn);
+        if (!ra || plain != ra.value()) setAttr(r, "r", (long long)rn);
         prevRow = rn;
-        rows[rn] = r;
+        rows.emplace_hint(rows.end(), rn, r);   // rows come in ascending order
         int prevCol = 0;
         for (pugi::xml_node c = r.first_child(); c; c = c.next_sibling()) {
             if (c.name() != cellName_) continue;
@@ -131,12 +134,21 @@ pugi::xml_node Sheet::Impl::cellNode(int row, int col, bool create) {
     // new one at its end without a walk.
     pugi::xml_node last = r.last_child();
     const int lastCol = last && cname == last.name() ? columnOfRef(last.attribute("r").value()) : -1;
-    if (lastCol == col) return last;
-    for (pugi::xml_node c = lastCol >= 0 && lastCol < col ? pugi::xml_node() : r.first_child(); c;
-         c = c.next_sibling()) {
+    auto found = [&](pugi::xml_node c) {
+        hintRow = r;
+        hintCell = c;
+        hintCol = col;
+        return c;
+    };
+    if (lastCol == col) return found(last);
+    // The walk starts past the last cell found in this row when it lies left of the column.
+    pugi::xml_node start = r.first_child();
+    if (lastCol >= 0 && lastCol < col) start = pugi::xml_node();
+    else if (hintRow == r && hintCell && hintCol < col) start = hintCell.next_sibling();
+    for (pugi::xml_node c = start; c; c = c.next_sibling()) {
         if (c.name() != cname) continue;
         int cn = columnOfRef(c.attribute("r").value());
-        if (cn == col) return c;
+        if (cn == col) return found(c);
         if (cn > col) {
             before = c;
             break;
@@ -148,7 +160,7 @@ pugi::xml_node Sheet::Impl::cellNode(int row, int col, bool create) {
     setAttr(c, "r", cellName(row, col));
     if (style) setAttr(c, "s", (long long)style);
     r.remove_attribute("spans");
-    return c;
+    return found(c);
 }
 
 int Sheet::Impl::defaultStyle(int row, int col) {
@@ -199,15 +211,18 @@ void Sheet::Impl::applyChange(const Range& r, const Styles::Change& change) {
 void Sheet::Impl::prepareForSave() {
     int minRow = 0, maxRow = 0, minCol = 0, maxCol = 0;
     std::string cname = ns.q("c");
+    // The cells of a row stand in column order: its first and last cell give its extent.
     for (auto& [rn, r] : rows) {
-        for (pugi::xml_node c = r.first_child(); c; c = c.next_sibling()) {
-            if (c.name() != cname) continue;
-            int cn = columnOfRef(c.attribute("r").value());
-            if (!minRow) minRow = rn;
-            maxRow = rn;
-            if (!minCol || cn < minCol) minCol = cn;
-            if (cn > maxCol) maxCol = cn;
-        }
+        pugi::xml_node first = r.first_child();
+        while (first && first.name() != cname) first = first.next_sibling();
+        if (!first) continue;
+        pugi::xml_node last = r.last_child();
+        while (last.name() != cname) last = last.previous_sibling();
+        const int c1 = columnOfRef(first.attribute("r").value()), c2 = columnOfRef(last.attribute("r").value());
+        if (!minRow) minRow = rn;
+        maxRow = rn;
+        if (!minCol || c1 < minCol) minCol = c1;
+        if (c2 > maxCol) maxCol = c2;
     }
     QString ref = minRow ? Range(minRow, minCol, maxRow, maxCol).address() : QStringLiteral("A1");
     setAttr(childInOrder(ws, ns, "dimension", kWorksheetOrder), "ref", ref);

@@ -97,6 +97,10 @@ struct Sheet::Impl {
     pugi::xml_node ws, sheetData;
     std::map<int, pugi::xml_node> rows;
     std::string cellTag;      // the cell element's qualified name
+    // The cell cellNode found last: cells are mostly reached left to right along a row, so
+    // that the next one is looked for from there (cells are never removed once made).
+    pugi::xml_node hintRow, hintCell;
+    int hintCol = 0;
     std::unique_ptr<detail::Rels> rels;
     SheetStream* stream = nullptr;
 

@@ -1,7 +1,8 @@
 // The resident form over 10,000 and 100,000 residents, each beside the bare SQLite statements
 // that do the same reading or writing (compare "_Rukama" with "_Sqlite" of the same size):
 //   ResidentLookUp  `Proses` by register number: the form is cleared, the number padded, the
-//                   row found and every box filled
+//                   row found and every box filled ("_Widgets": the bare statement and the
+//                   box writing alone, the least a look-up shown in these boxes costs)
 //   ResidentSave    `Simpandata` of one new resident: the change-log row and the register row in
 //                   one transaction, then the form cleared for the next person
 #include "BareSqlite.h"
@@ -24,6 +25,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -101,6 +103,48 @@ void BM_ResidentLookUp_Sqlite(benchmark::State& state) {
     }
 }
 
+// The least any look-up that shows a resident in these boxes costs: the bare statement, then
+// every box whose text differs from the resident shown before written with what the form shows
+// for this one, by the widgets' own setters and nothing else (no lists, settings, pictures or
+// birth line). The texts are taken from the form itself for the first residents, which are
+// shown in turn while the statement reads the rows the look-up bench reads. Compare
+// "_Rukama" with this to see what the form adds over the widgets it must write to.
+void BM_ResidentLookUp_Widgets(benchmark::State& state) {
+    const auto& r = bench::generatedRegister(int(state.range(0)));
+    Frm_IsiPenduduk* f = residentForm(r.rows, QStringLiteral("New"));
+    // The form's boxes, the lists' and the date box's own line boxes among them; the date box
+    // is written as a date.
+    std::vector<QLineEdit*> boxes;
+    for (QLineEdit* e : f->findChildren<QLineEdit*>())
+        if (e->parentWidget() != f->txt_tgllhr) boxes.push_back(e);
+    const int shownCount = int(std::min<size_t>(1000, r.induk.size()));
+    std::vector<std::vector<QString>> shown(static_cast<size_t>(shownCount));
+    std::vector<QDate> born(static_cast<size_t>(shownCount));
+    for (int k = 0; k < shownCount; ++k) {
+        f->txt_Induk->setText(r.induk[size_t(k)]);
+        f->txt_KTP->setText(QStringLiteral("320210"));
+        f->Proses();
+        if (!f->shownRowId) state.SkipWithError("not found");
+        for (QLineEdit* e : boxes) shown[size_t(k)].push_back(e->text());
+        born[size_t(k)] = f->txt_tgllhr->value();
+    }
+    Statement b(r.path, "SELECT rowid, * FROM PENDUDUK WHERE \"No.Induk\" = ?1 COLLATE NOCASE "
+                        "AND \"No.Induk\" = ?1 ORDER BY rowid LIMIT 1");
+    size_t i = 0;
+    for (auto _ : state) {
+        b.bindText(1, r.induk[i % r.induk.size()]);
+        if (!b.next()) state.SkipWithError("not found");
+        benchmark::DoNotOptimize(b.textBytes(1, Penduduk::FieldCount));
+        b.reset();
+        const auto& texts = shown[i % size_t(shownCount)];
+        for (size_t j = 0; j < boxes.size(); ++j)
+            if (boxes[j]->text() != texts[j]) boxes[j]->setText(texts[j]);
+        f->txt_tgllhr->setValue(born[i % size_t(shownCount)]);
+        ++i;
+    }
+    forms::unloadAll();
+}
+
 // ---- save of one new resident
 
 void BM_ResidentSave_Rukama(benchmark::State& state) {
@@ -165,5 +209,6 @@ void BM_ResidentSave_Sqlite(benchmark::State& state) {
 
 BENCHMARK(BM_ResidentLookUp_Rukama)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ResidentLookUp_Sqlite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResidentLookUp_Widgets)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ResidentSave_Rukama)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ResidentSave_Sqlite)->Arg(100000)->Unit(benchmark::kMicrosecond);

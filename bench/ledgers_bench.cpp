@@ -4,8 +4,9 @@
 // ledger of a group and of the whole chart and the subsidiary ledger of the whole chart beside
 // the bare SQLite statements that refill the same tables ("_Sqlite"); the subsidiary ledger's
 // printout beside the same lines drawn by QPdfWriter/QPainter onto a PDF ("_QPdfWriter"); the
-// three workbook exports beside the same cells written by libxlsxwriter ("_Xlsxwriter"); the
-// budget-against-actual report and the cash report (whole runs).
+// three workbook exports beside the same workbook written by libxlsxwriter, values, formats and
+// the template's formatted empty rows ("_Xlsxwriter"), and beside its values alone
+// ("_XlsxwriterValues"); the budget-against-actual report and the cash report (whole runs).
 #include "BareSqlite.h"
 #include "RegisterFixture.h"
 

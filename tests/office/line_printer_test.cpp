@@ -98,6 +98,43 @@ TEST_F(LinePrinterTest, TextPastTheRightEdgeIsCutOff) {
     EXPECT_EQ(items[1].shown, QString());
 }
 
+TEST_F(LinePrinterTest, RepeatedTextsAreCutAsEachAloneWouldBe) {
+    // A rule repeated in two sizes and at two columns, as the ledger printouts repeat theirs:
+    // each is cut where a printout of that one item cuts it.
+    const QString rule(300, QChar('-'));
+    auto alone = [&](double size, int column) {
+        LinePrinter q;
+        q.setSize(size);
+        q.at(column, rule);
+        q.endLine();
+        EXPECT_TRUE(q.endDoc(inProgram("sendiri.pdf")));
+        return q.pages().at(0).items.at(0).shown.size();
+    };
+    const qsizetype small1 = alone(10, 1), small15 = alone(10, 15), large1 = alone(14, 1);
+    EXPECT_GT(small1, small15);
+    EXPECT_GT(small1, large1);
+    LinePrinter p;
+    for (int i = 0; i < 3; ++i) {
+        p.setSize(10);
+        p.at(1, rule);
+        p.endLine();
+        p.at(15, rule);
+        p.endLine();
+        p.setSize(14);
+        p.at(1, rule);
+        p.endLine();
+    }
+    ASSERT_TRUE(p.endDoc(inProgram("cetak.pdf")));
+    const auto& items = p.pages()[0].items;
+    ASSERT_EQ(items.size(), 9u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(items[3 * i].shown.size(), small1) << i;
+        EXPECT_EQ(items[3 * i + 1].shown.size(), small15) << i;
+        EXPECT_EQ(items[3 * i + 2].shown.size(), large1) << i;
+        EXPECT_EQ(items[3 * i + 2].size, 14.0) << i;
+    }
+}
+
 TEST_F(LinePrinterTest, LineThatNoLongerFitsStartsTheNextPage) {
     LinePrinter p;
     p.setSize(12);

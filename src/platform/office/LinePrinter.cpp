@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace office {
 
@@ -152,20 +154,36 @@ bool LinePrinter::endDoc(const QString& pdfPath) {
     double y = 0;
     std::vector<Placed> line;
     double cursor = 0;   // where the next following item starts
-    // Metrics and the column width per font, measured once per printout.
+    // Metrics and the column width per font, measured once per printout, and the width of
+    // every text measured in it (printouts repeat their labels, rules and prefixes of cut-off
+    // rules line after line).
     struct Measured {
         QFontMetricsF fm;
         double average;
+        QHash<QString, double> widths;
+        double width(const QString& text) {
+            auto it = widths.constFind(text);
+            if (it != widths.cend()) return *it;
+            const double w = fm.horizontalAdvance(text);
+            widths.insert(text, w);
+            return w;
+        }
     };
     std::map<QString, std::unique_ptr<Measured>> measured;
-    auto measure = [&](const FontState& f) -> const Measured& {
+    FontState lastFont;
+    Measured* lastMeasured = nullptr;
+    auto measure = [&](const FontState& f) -> Measured& {
+        if (lastMeasured && f.bold == lastFont.bold && f.size == lastFont.size && f.family == lastFont.family)
+            return *lastMeasured;
         const QString key = f.family + u'|' + QString::number(f.size) + (f.bold ? u'b' : u'r');
         auto& m = measured[key];
         if (!m) {
             QFontMetricsF fm(fontOf(f), &writer);
             const double avg = averageWidth(fm);
-            m = std::make_unique<Measured>(Measured{fm, avg});
+            m = std::make_unique<Measured>(Measured{fm, avg, {}});
         }
+        lastFont = f;
+        lastMeasured = m.get();
         return *m;
     };
     auto metrics = [&](const FontState& f) -> const QFontMetricsF& { return measure(f).fm; };
@@ -208,8 +226,7 @@ bool LinePrinter::endDoc(const QString& pdfPath) {
             y = 0;
             continue;
         }
-        const Measured& mf = measure(c.font);
-        const QFontMetricsF& fm = mf.fm;
+        Measured& mf = measure(c.font);
         double x = cursor;
         if (c.kind == Command::Column) {
             x = (c.column - 1) * mf.average / kUnitsPerPoint;
@@ -223,14 +240,14 @@ bool LinePrinter::endDoc(const QString& pdfPath) {
         p.bold = c.font.bold;
         // Cut off at the right edge, character by character.
         const double room = area.width() - x;
-        const double whole = fm.horizontalAdvance(c.text) / kUnitsPerPoint;
+        const double whole = mf.width(c.text) / kUnitsPerPoint;
         int fit = int(c.text.size());
         if (whole > room + 1e-6) {
             // The longest start that fits, found by halving.
             int lo = 0, hi = int(c.text.size());
             while (lo < hi) {
                 const int mid = (lo + hi + 1) / 2;
-                if (fm.horizontalAdvance(c.text.left(mid)) / kUnitsPerPoint <= room + 1e-6) lo = mid;
+                if (mf.width(c.text.left(mid)) / kUnitsPerPoint <= room + 1e-6) lo = mid;
                 else hi = mid - 1;
             }
             fit = lo;
@@ -253,13 +270,12 @@ bool LinePrinter::endDoc(const QString& pdfPath) {
     for (size_t i = 0; i < d->pages.size(); ++i) {
         if (i > 0) writer.newPage();
         painter.setClipRect(clip);
-        QString current;
+        std::optional<FontState> current;   // the painter's font on this page
         for (const Placed& p : d->pages[i].items) {
             const FontState fs{p.family, p.size, p.bold};
-            const QString key = fs.family + u'|' + QString::number(fs.size) + (fs.bold ? u'b' : u'r');
-            if (key != current) {
+            if (!current || fs.bold != current->bold || fs.size != current->size || fs.family != current->family) {
                 painter.setFont(fontOf(fs));
-                current = key;
+                current = fs;
             }
             if (p.shown.isEmpty()) continue;   // wholly past the right edge
             painter.drawText(QPointF(p.x * kUnitsPerPoint, p.y * kUnitsPerPoint + metrics(fs).ascent()),

@@ -11,9 +11,12 @@
 // never touched. Working labels only show the amounts the build keeps as exact integers.
 
 #include <QString>
+#include <QVariant>
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "books/Ledgers.h"
 #include "platform/ui/Form.h"
@@ -113,6 +116,11 @@ private:
     void exportDayBook();
     void exportGeneral();
     void exportSubsidiary();
+    using Rows = std::vector<std::vector<QVariant>>;
+    // The display table's rows at the click; a damaged table is said and gives none. Without
+    // the books file a printout gets no rows (it still prints its headings), a workbook
+    // (booksNeeded) none at all.
+    std::optional<Rows> displayedRows(bool booksNeeded);
 
     const LedgerMember& member_;
     db::DatabasePtr books_;

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <optional>
+
 #include "common/ExcelTemplate.h"
 #include "common/LayoutsBooks.h"
 #include "common/WordMerge.h"
@@ -84,6 +86,20 @@ bool templateThere(const LedgerMember& m) {
     return false;
 }
 
+// The working copy of the ledger's template, its sheet "BUKU" with the window's header lines and
+// the account (number and name one below the other, from row perkRow in column perkCol).
+common::LapExcel openBook(const LedgerMember& m, const QString& kop1, const QString& kop2,
+                          const QString& number, const QString& name, int perkRow, int perkCol) {
+    common::LapExcel lap = common::lap_template(QString::fromLatin1(m.templateFile),
+                                                QString::fromLatin1(m.workingCopy),
+                                                common::OpenMode::CopyItself, QStringLiteral("BUKU"));
+    lap.write(1, 1, kop1);
+    lap.write(2, 1, kop2);
+    lap.write(perkRow, perkCol, number);
+    lap.write(perkRow + 1, perkCol, name);
+    return lap;
+}
+
 void showBook(common::LapExcel& lap) {
     if (common::lap_tampil(lap) == common::Tampil::NotOpened)
         common::tellNotOpened(lap.writtenPath(), QStringLiteral("Buku"));
@@ -91,19 +107,23 @@ void showBook(common::LapExcel& lap) {
 
 }  // namespace
 
+std::optional<LedgerDisplay::Rows> LedgerDisplay::displayedRows(bool booksNeeded) {
+    db::DatabasePtr bk = books();
+    if (!bk) return booksNeeded ? std::nullopt : std::optional<Rows>(Rows{});
+    try {
+        return L::displayRows(*bk, QString::fromUtf8(member_.table));
+    } catch (const std::exception& e) {
+        ui::reportIfDamaged(e);
+        return std::nullopt;
+    }
+}
+
 // --- Day book ---
 
 void LedgerDisplay::printDayBook() {
-    db::DatabasePtr bk = books();
-    std::vector<std::vector<QVariant>> rows;
-    if (bk) {
-        try {
-            rows = L::displayRows(*bk, QString::fromUtf8(member_.table));
-        } catch (const std::exception& e) {
-            ui::reportIfDamaged(e);
-            return;
-        }
-    }
+    const auto read = displayedRows(false);
+    if (!read) return;
+    const Rows& rows = *read;
     office::LinePrinter p;
     p.setFont(QStringLiteral("Times New Roman"));
     p.setOrientation(office::Orientation::Landscape);
@@ -146,22 +166,11 @@ void LedgerDisplay::printDayBook() {
 
 void LedgerDisplay::exportDayBook() {
     if (!templateThere(member_)) return;
-    db::DatabasePtr bk = books();
-    if (!bk) return;
-    std::vector<std::vector<QVariant>> rows;
-    try {
-        rows = L::displayRows(*bk, QString::fromUtf8(member_.table));
-    } catch (const std::exception& e) {
-        ui::reportIfDamaged(e);
-        return;
-    }
-    common::LapExcel lap = common::lap_template(QString::fromLatin1(member_.templateFile),
-                                                QString::fromLatin1(member_.workingCopy),
-                                                common::OpenMode::CopyItself, QStringLiteral("BUKU"));
-    lap.write(1, 1, lbl_kop1->text());
-    lap.write(2, 1, Lbl_Kop2->text());
-    lap.write(5, 3, txt_perk->text());
-    lap.write(6, 3, lbl_disin->text());
+    const auto read = displayedRows(true);
+    if (!read) return;
+    const Rows& rows = *read;
+    common::LapExcel lap = openBook(member_, lbl_kop1->text(), Lbl_Kop2->text(), txt_perk->text(),
+                                    lbl_disin->text(), 5, 3);
     int row = 7;
     for (const auto& r : rows) {
         ++row;
@@ -180,16 +189,9 @@ void LedgerDisplay::exportDayBook() {
 // --- General ledger ---
 
 void LedgerDisplay::printGeneral() {
-    db::DatabasePtr bk = books();
-    std::vector<std::vector<QVariant>> rows;
-    if (bk) {
-        try {
-            rows = L::displayRows(*bk, QString::fromUtf8(member_.table));
-        } catch (const std::exception& e) {
-            ui::reportIfDamaged(e);
-            return;
-        }
-    }
+    const auto read = displayedRows(false);
+    if (!read) return;
+    const Rows& rows = *read;
     office::LinePrinter p;
     heading(p, QStringLiteral("Buku Besar"), lbl_kop1->text(), Lbl_Kop2->text());
     p.text(QStringLiteral("Perkiraan") + txt_perk->text() + u' ' + lbl_disin->text());
@@ -227,22 +229,11 @@ void LedgerDisplay::printGeneral() {
 
 void LedgerDisplay::exportGeneral() {
     if (!templateThere(member_)) return;
-    db::DatabasePtr bk = books();
-    if (!bk) return;
-    std::vector<std::vector<QVariant>> rows;
-    try {
-        rows = L::displayRows(*bk, QString::fromUtf8(member_.table));
-    } catch (const std::exception& e) {
-        ui::reportIfDamaged(e);
-        return;
-    }
-    common::LapExcel lap = common::lap_template(QString::fromLatin1(member_.templateFile),
-                                                QString::fromLatin1(member_.workingCopy),
-                                                common::OpenMode::CopyItself, QStringLiteral("BUKU"));
-    lap.write(1, 1, lbl_kop1->text());
-    lap.write(2, 1, Lbl_Kop2->text());
-    lap.write(4, 2, txt_perk->text());
-    lap.write(5, 2, lbl_disin->text());
+    const auto read = displayedRows(true);
+    if (!read) return;
+    const Rows& rows = *read;
+    common::LapExcel lap = openBook(member_, lbl_kop1->text(), Lbl_Kop2->text(), txt_perk->text(),
+                                    lbl_disin->text(), 4, 2);
     int row = 7;
     for (const auto& r : rows) {
         ++row;
@@ -352,22 +343,11 @@ void LedgerDisplay::printSubsidiary() {
 
 void LedgerDisplay::exportSubsidiary() {
     if (!templateThere(member_)) return;
-    db::DatabasePtr bk = books();
-    if (!bk) return;
-    std::vector<std::vector<QVariant>> rows;
-    try {
-        rows = L::displayRows(*bk, QString::fromUtf8(member_.table));
-    } catch (const std::exception& e) {
-        ui::reportIfDamaged(e);
-        return;
-    }
-    common::LapExcel lap = common::lap_template(QString::fromLatin1(member_.templateFile),
-                                                QString::fromLatin1(member_.workingCopy),
-                                                common::OpenMode::CopyItself, QStringLiteral("BUKU"));
-    lap.write(1, 1, lbl_kop1->text());
-    lap.write(2, 1, Lbl_Kop2->text());
-    lap.write(4, 3, txt_perk->text());
-    lap.write(5, 3, lbl_disin->text());
+    const auto read = displayedRows(true);
+    if (!read) return;
+    const Rows& rows = *read;
+    common::LapExcel lap = openBook(member_, lbl_kop1->text(), Lbl_Kop2->text(), txt_perk->text(),
+                                    lbl_disin->text(), 4, 3);
     int row = 8;
     for (const auto& r : rows) {
         ++row;

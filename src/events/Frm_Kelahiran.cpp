@@ -27,6 +27,7 @@
 #include "events/EventStep.h"
 #include "events/NewResidentNik.h"
 #include "events/OrangTua.h"
+#include "events/PhotoFileMode.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
@@ -689,33 +690,8 @@ int Frm_Kelahiran::posisiWholeListPlace() const {
 // Photo and signature naming mode
 
 void Frm_Kelahiran::c_utofile_Click() {
-    const int state = c_utofile->value();
-    if (state == 0) {
-        for (QWidget* w : std::initializer_list<QWidget*>{txt_file, txt_ttd, txt_exe, txt_ettd})
-            w->setEnabled(true);
-    } else {
-        if (Frame1Caption != QLatin1String("1") && !utofileSetting_) {
-            const ui::Answer a = ui::msgBox(
-                QStringLiteral("File Photo berdasar \r\nYes = Nomor KTP\r\nNo = Nomor Induk"),
-                ui::YesNo | ui::Information);
-            const QSignalBlocker quiet(c_utofile);
-            c_utofile->setValue(a == ui::Answer::Yes ? 2 : 1);
-        }
-        Frame1Caption.clear();
-        for (QWidget* w : std::initializer_list<QWidget*>{txt_file, txt_ttd, txt_exe, txt_ettd})
-            w->setEnabled(false);
-        const auto s = setingRow();
-        step([&] { ui::setListIndex(txt_exe, int(db::asInteger(s.at(Setingan::ExistensiPhoto)))); });
-        step([&] { ui::setListIndex(txt_ettd, int(db::asInteger(s.at(Setingan::ExistensiTTD)))); });
-    }
-    // The mode outlives the form; the restricted role changes no setting.
-    Menu_Utama* m = menu();
-    if (utofileSetting_ || (m && m->residentOnly())) return;
-    step([&] {
-        if (db::Database* st = setting())
-            st->update(QString::fromUtf8(Setingan::Table), {},
-                       {{Setingan::FileOtomatis, c_utofile->value()}});
-    });
+    events::photoFileModeClick({c_utofile, txt_file, txt_ttd, txt_exe, txt_ettd}, Frame1Caption,
+                               utofileSetting_, [this] { return setting(); });
 }
 
 // ---------------------------------------------------------------------------------------------

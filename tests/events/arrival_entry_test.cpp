@@ -459,10 +459,16 @@ TEST_F(ArrivalForm, TimerRulesDateKeysAndTheNamingQuestion) {
     EXPECT_FALSE(f->txt_file->isEnabled());
     f->c_utofile->setValue(0);
     EXPECT_TRUE(f->txt_file->isEnabled());
+    EXPECT_TRUE(f->txt_ettd->isEnabled());
+    ui::setListIndex(f->txt_exe, 1);
+    ui::setListIndex(f->txt_ettd, 0);
     boxes->push(ui::Answer::Yes);
     f->c_utofile->setValue(1);
     ASSERT_EQ(boxes->boxes.size(), 1u);
     EXPECT_EQ(f->c_utofile->value(), 2);
+    EXPECT_EQ(f->txt_exe->currentText(), "jpg");   // the stored kinds again
+    EXPECT_EQ(f->txt_ettd->currentText(), "png");
+    EXPECT_FALSE(f->txt_ttd->isEnabled());
     EXPECT_EQ(db::asInteger(set->select(QString::fromUtf8(Setingan::Table)).front()[Setingan::FileOtomatis]), 2);
 }
 

@@ -294,9 +294,16 @@ TEST_F(BirthForm, PhotoNamingMode) {
     f->c_utofile->setValue(0);
     EXPECT_TRUE(f->txt_exe->isEnabled());
     EXPECT_EQ(db::asInteger(set->select(QString::fromUtf8(Setingan::Table))[0][Setingan::FileOtomatis]), 0);
+    // Kinds picked by hand give way to the stored ones when the mode is ticked again.
+    ui::setListIndex(f->txt_exe, 1);
+    ui::setListIndex(f->txt_ettd, 0);
     boxes->push(ui::Answer::No);
     f->c_utofile->setValue(1);
     EXPECT_EQ(f->c_utofile->value(), 1);
+    EXPECT_EQ(f->txt_exe->currentText(), "jpg");
+    EXPECT_EQ(f->txt_ettd->currentText(), "png");
+    for (QWidget* w : std::initializer_list<QWidget*>{f->txt_file, f->txt_ttd, f->txt_exe, f->txt_ettd})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     ASSERT_EQ(boxes->boxes.size(), 1u);
     EXPECT_EQ(boxes->last().text, "File Photo berdasar \r\nYes = Nomor KTP\r\nNo = Nomor Induk");
     EXPECT_EQ(db::asInteger(set->select(QString::fromUtf8(Setingan::Table))[0][Setingan::FileOtomatis]), 1);

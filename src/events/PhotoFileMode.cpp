@@ -1,0 +1,47 @@
+#include "events/PhotoFileMode.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "common/FormFiles.h"
+#include "common/Layouts.h"
+#include "events/EventStep.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Combo.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
+#include "shell/Menu_Utama.h"
+
+namespace events {
+
+void photoFileModeClick(const PhotoFileBoxes& b, QString& frame1Caption, bool fromSetting,
+                        const std::function<db::Database*()>& setting) {
+    const std::initializer_list<QWidget*> names{b.file, b.ttd, b.exe, b.ettd};
+    if (b.mode->value() == 0) {
+        for (QWidget* w : names) w->setEnabled(true);
+    } else {
+        if (frame1Caption != QLatin1String("1") && !fromSetting) {
+            const ui::Answer a = ui::msgBox(
+                QStringLiteral("File Photo berdasar \r\nYes = Nomor KTP\r\nNo = Nomor Induk"),
+                ui::YesNo | ui::Information);
+            const QSignalBlocker quiet(b.mode);
+            b.mode->setValue(a == ui::Answer::Yes ? 2 : 1);
+        }
+        frame1Caption.clear();
+        for (QWidget* w : names) w->setEnabled(false);
+        const auto s = formfiles::setinganRow(setting());
+        step([&] { ui::setListIndex(b.exe, int(db::asInteger(s.at(Setingan::ExistensiPhoto)))); });
+        step([&] { ui::setListIndex(b.ettd, int(db::asInteger(s.at(Setingan::ExistensiTTD)))); });
+    }
+    // The mode outlives the form; the restricted role changes no setting.
+    Menu_Utama* m = forms::find<Menu_Utama>();
+    if (fromSetting || (m && m->residentOnly())) return;
+    step([&] {
+        if (db::Database* st = setting())
+            st->update(QString::fromUtf8(Setingan::Table), {}, {{Setingan::FileOtomatis, b.mode->value()}});
+    });
+}
+
+}  // namespace events

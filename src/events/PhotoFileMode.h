@@ -1,0 +1,34 @@
+#pragma once
+// The photo and signature naming mode of the forms that register a new resident (a newborn, a
+// newcomer): the three-state box "c_utofile" (0 off, 1 file names by register number, 2 by NIK)
+// and the file name and file kind boxes it locks.
+
+#include <QString>
+
+#include <functional>
+
+class QComboBox;
+class QLineEdit;
+namespace db { class Database; }
+namespace ui { class CheckBox3; }
+
+namespace events {
+
+struct PhotoFileBoxes {
+    ui::CheckBox3* mode;
+    QLineEdit* file;     // photo file name
+    QLineEdit* ttd;      // signature file name
+    QComboBox* exe;      // photo file kind
+    QComboBox* ettd;     // signature file kind
+};
+
+// A click on the mode box. Off: the name and kind boxes are open for typing. On: unless this is
+// the first switch-on of the form (frame1Caption still "1") or the activation is putting the
+// stored mode in (fromSetting), the user is asked whether names follow the NIK (Yes, mode 2) or
+// the register number (No, mode 1); frame1Caption is emptied, the boxes are locked and the file
+// kinds are the stored ones. Then the mode is stored in Setingan, except while the activation
+// puts it in and for the restricted role. `setting` opens the settings file when first needed.
+void photoFileModeClick(const PhotoFileBoxes& boxes, QString& frame1Caption, bool fromSetting,
+                        const std::function<db::Database*()>& setting);
+
+}  // namespace events

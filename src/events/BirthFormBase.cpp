@@ -9,8 +9,8 @@
 #include "common/HariPasaran.h"
 #include "common/Layouts.h"
 #include "common/WordMerge.h"
-#include "common/RwRtLists.h"
 #include "events/EventStep.h"
+#include "events/HamletLists.h"
 #include "events/OrangTua.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Paths.h"
@@ -205,25 +205,12 @@ void BirthFormBase::serahOrangTua(bool bapak, const std::vector<QVariant>& row, 
 // Steps alike on both forms
 
 void BirthFormBase::ruDukuh() {
-    for (QComboBox* c : {txt_rt, txt_rw}) {
-        c->clear();
-        c->setEditText(QString());
-    }
-    step([&] {
-        if (db::Database* d = penduduk()) txt_rw->addItems(rwrt::rwOf(*d, txt_dukuh->currentText()));
-    });
-    if (txt_rw->count() > 0) ui::setListIndex(txt_rw, 0);
+    events::fillRwOfHamlet(penduduk(), txt_dukuh, txt_rw, txt_rt);
     moveFocus(txt_rw);
 }
 
 void BirthFormBase::ruRw() {
-    txt_rt->clear();
-    txt_rt->setEditText(QString());
-    step([&] {
-        if (db::Database* d = penduduk())
-            txt_rt->addItems(rwrt::rtOf(*d, txt_dukuh->currentText(), txt_rw->currentText()));
-    });
-    if (txt_rt->count() > 0) ui::setListIndex(txt_rt, 0);
+    events::fillRtOfRw(penduduk(), txt_dukuh, txt_rw, txt_rt);
     moveFocus(txt_rt);
 }
 

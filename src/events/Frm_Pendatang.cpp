@@ -24,8 +24,8 @@
 #include "common/NikSearch.h"
 #include "common/Numbering.h"
 #include "common/PictureTarget.h"
-#include "common/RwRtLists.h"
 #include "events/EventStep.h"
+#include "events/HamletLists.h"
 #include "events/NewResidentNik.h"
 #include "events/OrangTua.h"
 #include "events/PhotoFileMode.h"
@@ -904,25 +904,12 @@ void Frm_Pendatang::DEFASET() {
 // Hamlet, RW and RT (gathered in memory from the register)
 
 void Frm_Pendatang::ruDukuh() {
-    txt_rt->clear();
-    txt_rt->setEditText(QString());
-    txt_rw->clear();
-    txt_rw->setEditText(QString());
-    step([&] {
-        if (db::Database* d = penduduk()) txt_rw->addItems(rwrt::rwOf(*d, txt_dukuh->currentText()));
-    });
-    if (txt_rw->count() > 0) ui::setListIndex(txt_rw, 0);
+    events::fillRwOfHamlet(penduduk(), txt_dukuh, txt_rw, txt_rt);
     moveFocus(txt_rw);
 }
 
 void Frm_Pendatang::ruRw() {
-    txt_rt->clear();
-    txt_rt->setEditText(QString());
-    step([&] {
-        if (db::Database* d = penduduk())
-            txt_rt->addItems(rwrt::rtOf(*d, txt_dukuh->currentText(), txt_rw->currentText()));
-    });
-    if (txt_rt->count() > 0) ui::setListIndex(txt_rt, 0);
+    events::fillRtOfRw(penduduk(), txt_dukuh, txt_rw, txt_rt);
     moveFocus(txt_rt);
 }
 

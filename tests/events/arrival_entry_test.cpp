@@ -214,9 +214,17 @@ TEST_F(ArrivalForm, RwAndRtListsComeFromTheRegisterInMemory) {
     EXPECT_EQ(items(f->txt_rw), QStringList({"01", "02"}));
     EXPECT_EQ(items(f->txt_rt), QStringList({"003"}));
     EXPECT_TRUE(rows(TemplatePenduduk::Table).empty());
+    EXPECT_EQ(f->txt_rw->currentText(), "01");
+    EXPECT_EQ(ui::keyTarget(), f->txt_rw);
     f->txt_rw->setEditText(QStringLiteral("1"));
     f->ruRw();
     EXPECT_TRUE(items(f->txt_rt).isEmpty());
+    EXPECT_EQ(ui::keyTarget(), f->txt_rt);
+    // Another hamlet: its own lists, nothing of the last one left.
+    ui::setComboText(f->txt_dukuh, QStringLiteral("CIBODAS"));
+    f->ruDukuh();
+    EXPECT_EQ(items(f->txt_rw), QStringList({"05"}));
+    EXPECT_EQ(items(f->txt_rt), QStringList({"009"}));
 }
 
 TEST_F(ArrivalForm, OriginCascade) {

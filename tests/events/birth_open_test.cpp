@@ -242,6 +242,15 @@ TEST_F(BirthForm, RwAndRtListsFromTheRegister) {
     EXPECT_EQ(items(f->txt_rw), QStringList({"01", "02"}));
     EXPECT_EQ(f->txt_rw->currentText(), "01");
     EXPECT_EQ(items(f->txt_rt), QStringList({"001", "002"}));   // the cascade
+    EXPECT_EQ(ui::keyTarget(), f->txt_rw);
+    // Another hamlet: its own lists, nothing of the last one left.
+    f->txt_dukuh->setEditText("A");
+    f->ruDukuh();
+    EXPECT_EQ(items(f->txt_rw), QStringList({"01"}));
+    EXPECT_EQ(items(f->txt_rt), QStringList({"001"}));
+    f->ruRw();
+    EXPECT_EQ(f->txt_rt->currentText(), "001");
+    EXPECT_EQ(ui::keyTarget(), f->txt_rt);
     // Nothing goes through the scratch table of other features.
     EXPECT_TRUE(rows(TemplatePenduduk::Table).empty());
 }

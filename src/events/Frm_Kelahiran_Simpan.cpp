@@ -8,7 +8,6 @@
 #include <QPushButton>
 
 #include "common/Layouts.h"
-#include "common/LayoutsLookup.h"
 #include "common/LetterNumber.h"
 #include "common/Numbering.h"
 #include "common/RegisterIds.h"
@@ -16,6 +15,7 @@
 #include "events/EventStep.h"
 #include "events/Frm_Kelahiran.h"
 #include "events/OrangTua.h"
+#include "events/SexCode.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
@@ -101,15 +101,7 @@ bool Frm_Kelahiran::saveRows(QString* failure) {
         // The number and the NIK must still be free when the rows are written.
         registerids::ensureFree(*d, induk, ktp);
 
-        // Sex code: "Jenis Kelamin" field 2 of the (last) row whose number is the chosen place.
-        std::optional<QString> kelamin;
-        if (db::Database* st = setting()) {
-            const int chosen = ui::listIndex(txt_kelamin);
-            for (const auto& k : st->select(QString::fromUtf8(lookup::JenisKelamin::Table)))
-                if (!k[lookup::JenisKelamin::Nomor].isNull() &&
-                    db::asInteger(k[lookup::JenisKelamin::Nomor]) == chosen)
-                    kelamin = db::asText(k[lookup::JenisKelamin::Kode]);
-        }
+        const std::optional<QString> kelamin = events::sexCodeOfPlace(setting(), ui::listIndex(txt_kelamin));
         const QString filePhoto = txt_file->text() + QLatin1Char('.') + txt_exe->currentText();
         const QString fileTTD = txt_ttd->text() + QLatin1Char('.') + txt_ettd->currentText();
 

@@ -12,7 +12,6 @@
 #include <QPushButton>
 
 #include "common/Layouts.h"
-#include "common/LayoutsLookup.h"
 #include "common/LetterNumber.h"
 #include "common/MoveLevel.h"
 #include "common/Numbering.h"
@@ -20,6 +19,7 @@
 #include "common/RegisterIds.h"
 #include "events/EventStep.h"
 #include "events/Frm_Pendatang.h"
+#include "events/SexCode.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
@@ -222,15 +222,7 @@ bool Frm_Pendatang::saveRows(const std::vector<std::vector<QVariant>>& followers
             }
         }
 
-        // Sex code: "Jenis Kelamin" field 2 of the (last) row whose number is the chosen place.
-        std::optional<QString> kelamin;
-        if (db::Database* st = setting()) {
-            const int chosen = ui::listIndex(txt_kelamin);
-            for (const auto& k : st->select(QString::fromUtf8(lookup::JenisKelamin::Table)))
-                if (!k[lookup::JenisKelamin::Nomor].isNull() &&
-                    db::asInteger(k[lookup::JenisKelamin::Nomor]) == chosen)
-                    kelamin = db::asText(k[lookup::JenisKelamin::Kode]);
-        }
+        const std::optional<QString> kelamin = events::sexCodeOfPlace(setting(), ui::listIndex(txt_kelamin));
 
         // 6. Change log.
         d->insert(in(kLog, LogData::Table),

@@ -135,6 +135,27 @@ TEST_F(ArrivalSave, TwoArrivalsInOneOpeningTakeConsecutiveNumbers) {
     EXPECT_EQ(counter(), 9);
 }
 
+TEST_F(ArrivalSave, TheSexCodeIsThatOfTheChosenPlaceAndNoneChosenLeavesItEmpty) {
+    Frm_Pendatang* f = arrivalForm();
+    const struct { int place; const char* code; } cases[] = {{1, "P"}, {-1, nullptr}};
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place);
+        fillArrival(f, QStringLiteral("Orang %1").arg(++n));
+        f->txt_KTP->setText(QStringLiteral("320210050390000%1").arg(n));
+        ui::setListIndex(f->txt_kelamin, c.place);
+        f->Timer1_Timer();
+        f->Simpan_Click();
+        EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+        const auto arr = rows(D::Table);
+        ASSERT_EQ(arr.size(), size_t(n));
+        for (const Row& r : {arr.back(), rows().back()}) {
+            if (c.code) EXPECT_EQ(text(r, P::JenisKelamin), c.code);
+            else EXPECT_TRUE(r[P::JenisKelamin].isNull()) << text(r, P::JenisKelamin).toStdString();
+        }
+    }
+}
+
 TEST_F(ArrivalSave, RefusalsWriteNothingAndKeepTheEntry) {
     addResident("000125", "3202100101700001", "LAMA");
     Frm_Pendatang* f = arrivalForm();

@@ -1,10 +1,23 @@
 #include "platform/sys/Clock.h"
 
+#include <cstdlib>
 #include <mutex>
+
+#include <unistd.h>
 
 namespace sys {
 
 namespace {
+
+// With TZ unset the C library looks at /etc/localtime on the disk again at every conversion
+// to or from local time (a shown resident makes several). Naming that same file in TZ, as
+// the library's own default, has it read once: a zone changed while a program runs is seen
+// at its next start. A TZ the user set is left alone.
+const bool zoneReadOnce = [] {
+    if (std::getenv("TZ") || ::access("/etc/localtime", R_OK) != 0) return false;
+    return ::setenv("TZ", ":/etc/localtime", 0) == 0;
+}();
+
 std::unique_ptr<Clock>& installed() {
     static std::unique_ptr<Clock> clock = std::make_unique<Clock>();
     return clock;

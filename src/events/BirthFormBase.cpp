@@ -97,12 +97,7 @@ std::vector<QVariant> BirthFormBase::setKelahiranRow() {
 // Save and letter
 
 void BirthFormBase::saveAndPrint(const char* templ, const char* missing, const QString& failedText) {
-    Menu_Utama* m = menu();
-    if (m && m->residentOnly()) {
-        ui::msgBox(QStringLiteral("Maaf, perubahan data tidak kami izinkan"), ui::Critical | ui::OKOnly,
-                   QStringLiteral("PERINGATAN"));
-        return;
-    }
+    if (Menu_Utama* m = menu(); m && m->refusedForRole()) return;
     if (!common::templateReady(QString::fromUtf8(templ))) {
         ui::msgBox(QString::fromUtf8(missing), ui::Critical | ui::OKOnly, QStringLiteral("ERROR SYSTEM"));
         return;

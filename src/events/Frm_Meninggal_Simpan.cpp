@@ -68,12 +68,7 @@ struct Refused : std::runtime_error {
 
 void Frm_Meninggal::Simpan_Click() {
     // 1. The restricted role changes nothing.
-    Menu_Utama* m = menu();
-    if (m && m->residentOnly()) {
-        ui::msgBox(QStringLiteral("Maaf, perubahan data tidak kami izinkan"), ui::Critical | ui::OKOnly,
-                   QStringLiteral("PERINGATAN"));
-        return;
-    }
+    if (Menu_Utama* m = menu(); m && m->refusedForRole()) return;
     Simpandata();
 }
 

@@ -62,12 +62,7 @@ bool writePicture(const QImage& image, const QString& path, const QString& kind)
 }  // namespace
 
 void Frm_Pendatang::Simpan_Click() {
-    Menu_Utama* m = menu();
-    if (m && m->residentOnly()) {
-        ui::msgBox(QStringLiteral("Maaf, perubahan data tidak kami izinkan"), ui::Critical | ui::OKOnly,
-                   QStringLiteral("PERINGATAN"));
-        return;
-    }
+    if (Menu_Utama* m = menu(); m && m->refusedForRole()) return;
     Simpandata();
 }
 

@@ -139,12 +139,7 @@ QString Frm_pindah::chosenTemplate() const {
 // Save request
 
 void Frm_pindah::Simpan_Click() {
-    Menu_Utama* m = menu();
-    if (m && m->residentOnly()) {
-        ui::msgBox(QStringLiteral("Maaf, perubahan data tidak kami izinkan"), ui::Critical | ui::OKOnly,
-                   QStringLiteral("PERINGATAN"));
-        return;
-    }
+    if (Menu_Utama* m = menu(); m && m->refusedForRole()) return;
     if (movelevel::dalamSatuDesa(tujuanOf(*this), asalOf(*this)))
         pindahDalamDesa();
     else

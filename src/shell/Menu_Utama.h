@@ -49,6 +49,8 @@ public:
     QString sys_desa, sys_kec, sys_kab, sys_prop, sys_negara;
 
     bool residentOnly() const { return L_SETAKTIVE == QLatin1String("PENDUDUK"); }
+    // The restricted role's refusal of a change: its message, then true; false for other roles.
+    bool refusedForRole();
 
     // --- Status bar StatusBar1, panels 1..15 (design texts until written) ---
     QString panel(int n) const;
@@ -136,7 +138,6 @@ private:
     // Patterns of the items.
     void openForm(const QString& form);
     void showGate(const QString& code);
-    bool refusedForRole();
     void toolbarOption(int toolbar);
 
     // Closings: each writes its own program-log row.

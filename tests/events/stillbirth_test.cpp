@@ -206,6 +206,8 @@ TEST_F(Stillbirth, RefusalsWriteNothing) {
         f->Simpan_Click();
         ASSERT_EQ(boxes->boxes.size(), 1u);
         EXPECT_EQ(boxes->last().text, "Maaf, perubahan data tidak kami izinkan");
+        EXPECT_EQ(boxes->last().title, "PERINGATAN");
+        EXPECT_EQ(boxes->last().icon, ui::Critical);
         EXPECT_EQ(f->l_kode->text(), "UNLOAD");
         forms::unloadAll();
     }

@@ -16,6 +16,7 @@
 #include "events/Frm_Kelahiran.h"
 #include "events/OrangTua.h"
 #include "events/SexCode.h"
+#include "events/RowText.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
@@ -26,6 +27,8 @@
 #include "shell/Menu_Utama.h"
 
 using events::step;
+using events::fieldText;
+using events::attachedTable;
 
 namespace {
 
@@ -38,20 +41,12 @@ const char kLog[] = "desalog";
 const char kSaksi[] = "saksi";
 const char kMerge[] = "merge";
 
-QString in(const char* alias, const char* table) {
-    return QString::fromUtf8(alias) + QLatin1Char('.') + QString::fromUtf8(table);
-}
-
 // Age as the letter gives it: this year minus the year of birth.
 QString withAge(const QString& place, const QString& born, int thisYear) {
     const QDate d = text::readDate(born);
     if (!d.isValid()) return {};
     return place + QStringLiteral(", ") + born + QStringLiteral(" Umur : ") +
            QString::number(thisYear - d.year()) + QStringLiteral("th");
-}
-
-QString value(const std::vector<QVariant>& row, int f) {
-    return f < int(row.size()) ? db::asText(row[f]) : QString();
 }
 
 }  // namespace
@@ -106,7 +101,7 @@ bool Frm_Kelahiran::saveRows(QString* failure) {
         const QString fileTTD = txt_ttd->text() + QLatin1Char('.') + txt_ettd->currentText();
 
         // Change log.
-        d->insert(in(kLog, LogData::Table),
+        d->insert(attachedTable(kLog, LogData::Table),
                   {now.date(), induk + ktp,
                    QStringLiteral("Penambahan kelahiran ") + txt_nama->text() + QStringLiteral(" RT") +
                        txt_rt->currentText() + QLatin1Char('/') + txt_rw->currentText() +
@@ -146,7 +141,7 @@ bool Frm_Kelahiran::saveRows(QString* failure) {
         }
 
         // Reporter and witnesses, as typed.
-        d->insert(in(kSaksi, SaksiLahir::Table),
+        d->insert(attachedTable(kSaksi, SaksiLahir::Table),
                   {induk, txt_nama->text(), txt_nikpelapor->text(), txt_pelapor->text(),
                    txt_tmplap->text(), txt_tgllap->text(), txt_kerjalap->text(), txt_almlap->text(),
                    txt_niksaksi1->text(), txt_namasaksi1->text(), txt_niksaksi2->text(),
@@ -200,7 +195,7 @@ bool Frm_Kelahiran::saveRows(QString* failure) {
             r[P::JamMasuk] = now.time();
             r[P::Pencatat] = pencatat;
             r[P::FileTTD] = fileTTD;
-            r[P::TandaCek] = value(s, Setingan::TandaCek);
+            r[P::TandaCek] = fieldText(s, Setingan::TandaCek);
             r[P::AnakYangKe] = txt_anak->currentText();
             d->insert(QString::fromUtf8(P::Table), r);
         }
@@ -215,7 +210,7 @@ bool Frm_Kelahiran::saveRows(QString* failure) {
 
         // Register searches of the letter: the head of the family, the mother, the father.
         const QString kepala = orangtua::kepalaKeluarga(
-            *d, txt_nokk->text(), numbering::leadingValue(value(s, Setingan::PosisiKepalaKeluarga)));
+            *d, txt_nokk->text(), numbering::leadingValue(fieldText(s, Setingan::PosisiKepalaKeluarga)));
         const orangtua::Row ibu = orangtua::residentByInduk(*d, txt_indukibu->text());
         const orangtua::Row bapak = orangtua::residentByInduk(*d, txt_indukbpk->text());
 
@@ -225,9 +220,9 @@ bool Frm_Kelahiran::saveRows(QString* failure) {
             {0, m ? m->sys_kab : QString()},
             {1, m ? m->sys_kec : QString()},
             {2, m ? m->sys_desa : QString()},
-            {3, value(s, Setingan::DesaKop4)},
-            {4, value(s, Setingan::AlamatDesa)},
-            {5, value(s, Setingan::KepalaDesa)},
+            {3, fieldText(s, Setingan::DesaKop4)},
+            {4, fieldText(s, Setingan::AlamatDesa)},
+            {5, fieldText(s, Setingan::KepalaDesa)},
             {6, QString::number(nomor)},
             {7, text::format(now.date(), QStringLiteral(" dd mmmm yyyy"))},
             {8, txt_nama->text()},
@@ -246,7 +241,7 @@ bool Frm_Kelahiran::saveRows(QString* failure) {
             {22, text::format(born, QStringLiteral("dddd")) + QLatin1Char(' ') + l_pasaran->text()},
             {23, c_bersalin->currentText()},
             {32, kepala},
-            {33, value(s, Setingan::KodeSurat)},
+            {33, fieldText(s, Setingan::KodeSurat)},
             {34, txt_namaibu->text()},
             {35, txt_alamatibu->text()},
             {36, withAge(txt_tempatibu->currentText(), txt_tanggalibu->text(), now.date().year())},
@@ -278,8 +273,8 @@ bool Frm_Kelahiran::saveRows(QString* failure) {
         };
         const int region[] = {P::Pekerjaan, P::Desa, P::Kecamatan, P::Kabupaten, P::Propinsi, P::Suku};
         for (int i = 0; i < 6; ++i) {
-            f.push_back({57 + i, value(ibu, region[i])});
-            f.push_back({63 + i, value(bapak, region[i])});
+            f.push_back({57 + i, fieldText(ibu, region[i])});
+            f.push_back({63 + i, fieldText(bapak, region[i])});
         }
         letternumber::writeMergeRecord(*d, QString::fromUtf8(kMerge), f);
         tx.commit();

@@ -14,6 +14,7 @@
 #include "common/WordMerge.h"
 #include "events/EventStep.h"
 #include "events/Frm_Meninggal.h"
+#include "events/RowText.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
@@ -25,6 +26,8 @@
 #include "shell/Menu_Utama.h"
 
 using events::step;
+using events::fieldText;
+using events::attachedTable;
 
 namespace {
 
@@ -37,17 +40,9 @@ const char kLog[] = "desalog";
 const char kSaksi[] = "saksi";
 const char kMerge[] = "merge";
 
-QString in(const char* alias, const char* table) {
-    return QString::fromUtf8(alias) + QLatin1Char('.') + QString::fromUtf8(table);
-}
-
-QString value(const std::vector<QVariant>& row, int f) {
-    return f < int(row.size()) ? db::asText(row[f]) : QString();
-}
-
 // The position code of a head of family (Setingan 26); none when the setting holds no number.
 std::optional<long long> headCode(const std::vector<QVariant>& setingan) {
-    const QString code = value(setingan, Setingan::PosisiKepalaKeluarga).trimmed();
+    const QString code = fieldText(setingan, Setingan::PosisiKepalaKeluarga).trimmed();
     if (code.isEmpty() || !code.at(0).isDigit()) return std::nullopt;
     return numbering::leadingValue(code);
 }
@@ -183,7 +178,7 @@ bool Frm_Meninggal::saveRows(QString* failure, bool* headOfFamily) {
                               QStringLiteral(" sudah tidak ada di register (diubah atau dihapus dari komputer lain)"));
 
             // Change log.
-            d->insert(in(kLog, LogData::Table),
+            d->insert(attachedTable(kLog, LogData::Table),
                       {now.date(), induk + ktp,
                        (QStringLiteral("Pengurangan data, meninggalnya ") + nama + QStringLiteral(" RT") +
                         txt_rt->text() + QLatin1Char('/') + txt_rw->text() + QLatin1Char(' ') + dukuhTerm +
@@ -192,7 +187,7 @@ bool Frm_Meninggal::saveRows(QString* failure, bool* headOfFamily) {
 
             // The death register, then the row leaves the living register.
             std::vector<QVariant> r(M::FieldCount);
-            r[M::Kunci] = (value(moved, P::NoInduk) + value(moved, P::KTP)).left(50);
+            r[M::Kunci] = (fieldText(moved, P::NoInduk) + fieldText(moved, P::KTP)).left(50);
             for (int i = P::NoInduk; i <= P::FilePhoto; ++i) r[i] = moved[i];
             r[M::TglRekam] = now.date();
             r[M::JamRekam] = now.time();
@@ -212,7 +207,7 @@ bool Frm_Meninggal::saveRows(QString* failure, bool* headOfFamily) {
         *headOfFamily = isHead(moved[P::PosisiDalamKK], code);
 
         // Reporter and witnesses, as typed.
-        d->insert(in(kSaksi, SaksiMati::Table),
+        d->insert(attachedTable(kSaksi, SaksiMati::Table),
                   {induk, txt_nikpelapor->text(), txt_pelapor->text(), txt_tmplap->text(),
                    txt_tgllap->text(), txt_kerjalap->text(), txt_almlap->text(),
                    txt_hubungan->currentText(), txt_niksaksi1->text(), txt_namasaksi1->text(),
@@ -238,9 +233,9 @@ bool Frm_Meninggal::saveRows(QString* failure, bool* headOfFamily) {
             {0, m ? m->sys_kab : QString()},
             {1, m ? m->sys_kec : QString()},
             {2, m ? m->sys_desa : QString()},
-            {3, value(s, Setingan::DesaKop4)},
-            {4, value(s, Setingan::AlamatDesa)},
-            {5, value(s, Setingan::KepalaDesa)},
+            {3, fieldText(s, Setingan::DesaKop4)},
+            {4, fieldText(s, Setingan::AlamatDesa)},
+            {5, fieldText(s, Setingan::KepalaDesa)},
             {6, QString::number(nomor)},
             {7, text::format(now.date(), QStringLiteral(" dd mmmm yyyy"))},
             {8, nama},
@@ -258,10 +253,10 @@ bool Frm_Meninggal::saveRows(QString* failure, bool* headOfFamily) {
             {22, txt_suku->currentText()},
             {23, txt_tempatlhr->currentText()},
             {24, age},
-            {25, value(s, Setingan::Propinsi)},
+            {25, fieldText(s, Setingan::Propinsi)},
             {26, dt_saksiTag},
             {32, kepala},
-            {33, value(s, Setingan::KodeSurat)},
+            {33, fieldText(s, Setingan::KodeSurat)},
             {34, text::format(died, QStringLiteral("DddD"))},
             {35, text::format(died, QStringLiteral("DD mmmm yyyy"))},
             {36, txt_jammati->text()},
@@ -295,7 +290,7 @@ bool Frm_Meninggal::saveRows(QString* failure, bool* headOfFamily) {
         };
         letternumber::writeMergeRecord(*d, QString::fromUtf8(kMerge), f);
         tx.commit();
-        dt_posisiTag = value(moved, P::PosisiDalamKK);
+        dt_posisiTag = fieldText(moved, P::PosisiDalamKK);
         return true;
     } catch (const Refused& e) {
         *failure = QString::fromStdString(e.what());

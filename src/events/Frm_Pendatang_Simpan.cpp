@@ -20,6 +20,7 @@
 #include "events/EventStep.h"
 #include "events/Frm_Pendatang.h"
 #include "events/SexCode.h"
+#include "events/RowText.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
@@ -31,6 +32,8 @@
 #include "shell/Menu_Utama.h"
 
 using events::step;
+using events::fieldText;
+using events::attachedTable;
 
 namespace {
 
@@ -40,14 +43,6 @@ namespace D = Pendatang;
 const char kLog[] = "desalog";
 const char kPid[] = "pendpid";
 const QString kTempel = QStringLiteral("tempel");
-
-QString in(const char* alias, const char* table) {
-    return QString::fromUtf8(alias) + QLatin1Char('.') + QString::fromUtf8(table);
-}
-
-QString value(const std::vector<QVariant>& row, int f) {
-    return f < int(row.size()) ? db::asText(row[f]) : QString();
-}
 
 // Writes a picture in the format its kind names, else as a bitmap.
 bool writePicture(const QImage& image, const QString& path, const QString& kind) {
@@ -153,7 +148,7 @@ bool Frm_Pendatang::saveRows(const std::vector<std::vector<QVariant>>& followers
     const std::vector<QVariant> s = setingRow();
     const QString induk = txt_Induk->text();
     const QString ktp = txt_KTP->text();
-    const QString prefix = value(s, Setingan::AwalanNIK);
+    const QString prefix = fieldText(s, Setingan::AwalanNIK);
     const QString dukuhTerm = m ? m->panel(13) : QString();
     const QString pencatat = m ? m->panel(3) : QString();
     const QString noStatus = txt_tglnikah->text() + QLatin1Char(' ') + txt_nostatus->text();
@@ -175,18 +170,18 @@ bool Frm_Pendatang::saveRows(const std::vector<std::vector<QVariant>>& followers
         db::Transaction tx(*d);
 
         // The letter number's parts, read in the transaction.
-        const auto seting = d->select(in(kLog, SetingSurat::Table), {}, {}, 1);
+        const auto seting = d->select(attachedTable(kLog, SetingSurat::Table), {}, {}, 1);
         const QString indexCode =
-            seting.empty() ? QString() : value(seting.front(), SetingSurat::indexCode(JenisSurat::Pendatang));
+            seting.empty() ? QString() : fieldText(seting.front(), SetingSurat::indexCode(JenisSurat::Pendatang));
         const QString noSuratDatang = letternumber::numberText(indexCode, l_ud->text(),
-                                                               value(s, Setingan::KodeSurat), now.date().year());
+                                                               fieldText(s, Setingan::KodeSurat), now.date().year());
 
         // Nobody of the group may hold a number already given, in the register or in the group.
         {
             struct Person { QString nama, induk, nik; };
             std::vector<Person> group{{TXT_NAMA->text().toUpper(), induk, ktp}};
             for (const auto& f : followers)
-                group.push_back({value(f, P::Nama), value(f, P::NoInduk), value(f, P::KTP)});
+                group.push_back({fieldText(f, P::Nama), fieldText(f, P::NoInduk), fieldText(f, P::KTP)});
             const QString table = QString::fromUtf8(P::Table);
             for (size_t i = 0; i < group.size(); ++i) {
                 const Person& p = group[i];
@@ -212,7 +207,7 @@ bool Frm_Pendatang::saveRows(const std::vector<std::vector<QVariant>>& followers
                     if (!taken.empty())
                         throw db::Error(QStringLiteral("NIK ") + p.nik + QStringLiteral(" (") + p.nama +
                                         QStringLiteral(") sudah dipakai oleh ") +
-                                        value(taken.front(), P::Nama));
+                                        fieldText(taken.front(), P::Nama));
                 }
             }
         }
@@ -220,7 +215,7 @@ bool Frm_Pendatang::saveRows(const std::vector<std::vector<QVariant>>& followers
         const std::optional<QString> kelamin = events::sexCodeOfPlace(setting(), ui::listIndex(txt_kelamin));
 
         // 6. Change log.
-        d->insert(in(kLog, LogData::Table),
+        d->insert(attachedTable(kLog, LogData::Table),
                   {now.date(), induk + ktp,
                    (QStringLiteral("Pendatang ") + TXT_NAMA->text() + QStringLiteral(" RT") +
                     txt_rt->currentText() + QLatin1Char('/') + txt_rw->currentText() + QLatin1Char(' ') +
@@ -229,7 +224,7 @@ bool Frm_Pendatang::saveRows(const std::vector<std::vector<QVariant>>& followers
                        .left(150),
                    QVariant(), now.time()});
         // 7. The arrival letter counter.
-        d->update(in(kLog, NomorSurat::Table), {},
+        d->update(attachedTable(kLog, NomorSurat::Table), {},
                   {{NomorSurat::counter(JenisSurat::Pendatang), numbering::leadingValue(l_ud->text()) + 1}});
 
         // 8, 9. The newcomer's register row and arrival row.
@@ -289,7 +284,7 @@ bool Frm_Pendatang::saveRows(const std::vector<std::vector<QVariant>>& followers
         {
             std::vector<QVariant> reg(r.begin(), r.begin() + P::FieldCount);
             reg[P::TinggalSekarang] = tempatasal.left(150);
-            reg[P::TandaCek] = value(s, Setingan::TandaCek);
+            reg[P::TandaCek] = fieldText(s, Setingan::TandaCek);
             reg[P::AnakYangKe] = QVariant();
             d->insert(QString::fromUtf8(P::Table), reg);
         }
@@ -329,14 +324,14 @@ bool Frm_Pendatang::saveRows(const std::vector<std::vector<QVariant>>& followers
             common(a);
             d->insert(QString::fromUtf8(D::Table), a);
             std::vector<QVariant> reg(a.begin(), a.begin() + P::FieldCount);
-            reg[P::TandaCek] = value(s, Setingan::TandaCek);
+            reg[P::TandaCek] = fieldText(s, Setingan::TandaCek);
             reg[P::AnakYangKe] = QVariant();
             d->insert(QString::fromUtf8(P::Table), reg);
         }
 
         // 11. The newcomer's copy in the move file, with the origin address.
         if (pid) {
-            const QString t = in(kPid, D::Table);
+            const QString t = attachedTable(kPid, D::Table);
             std::vector<QVariant> c(d->fieldCount(t));
             c[P::KodeRekam] = induk;
             c[P::NoInduk] = induk;

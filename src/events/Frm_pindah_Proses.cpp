@@ -14,6 +14,7 @@
 #include "common/PersonRules.h"
 #include "events/EventStep.h"
 #include "events/Frm_pindah.h"
+#include "events/RowText.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
 #include "platform/text/Dates.h"
@@ -26,14 +27,11 @@
 #include "shell/Menu_Utama.h"
 
 using events::step;
+using events::fieldText;
 
 namespace {
 
 namespace P = Penduduk;
-
-QString fieldText(const std::vector<QVariant>& row, int f) {
-    return f < int(row.size()) ? db::asText(row[f]) : QString();
-}
 
 // A file name split at its last dot: the name and the kind ("" when there is no dot).
 std::pair<QString, QString> splitName(const QString& file) {

@@ -25,6 +25,7 @@
 #include "events/Frm_pindah.h"
 #include "events/PindahText.h"
 #include "events/frm_lihatpindahed.h"
+#include "events/RowText.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Launcher.h"
@@ -39,6 +40,8 @@
 #include "shell/Menu_Utama.h"
 
 using events::step;
+using events::fieldText;
+using events::attachedTable;
 
 namespace {
 
@@ -58,14 +61,6 @@ struct Refusal {
 
 Refusal noBasis() {
     return {QStringLiteral("Dasar Pencarian data belum ditemukan"), QStringLiteral("PERINGATAN !")};
-}
-
-QString in(const char* alias, const char* table) {
-    return QString::fromUtf8(alias) + QLatin1Char('.') + QString::fromUtf8(table);
-}
-
-QString fieldText(const std::vector<QVariant>& row, int f) {
-    return f < int(row.size()) ? db::asText(row[f]) : QString();
 }
 
 // A register row by its rowid, provided it still holds the register number and NIK given.
@@ -228,7 +223,7 @@ void Frm_pindah::Simpandata() {
                                txt_rt->text() + QLatin1Char('/') + txt_rw->text() + QLatin1Char(' ') +
                                (m ? m->panel(13) : QString()) + QLatin1Char(' ') +
                                txt_dukuh->currentText() + QStringLiteral(" ke ") + txt_tujuan->text();
-        d->insert(in(kLog, LogData::Table), {now.date(), induk + ktp, uraian.left(150), QVariant(), now.time()});
+        d->insert(attachedTable(kLog, LogData::Table), {now.date(), induk + ktp, uraian.left(150), QVariant(), now.time()});
 
         // Each leaving person: the departure row, then the register row it copies goes.
         for (const Person& p : people) {
@@ -250,7 +245,7 @@ void Frm_pindah::Simpandata() {
 
         // The short copy with the destination.
         if (copy) {
-            const QString table = in(kPendpid, Pindah::Table);
+            const QString table = attachedTable(kPendpid, Pindah::Table);
             std::vector<QVariant> c(d->fieldCount(table));
             if (int(c.size()) < Pindah::FieldCount)
                 throw db::Error(QStringLiteral("Berkas Pendpid.mdb rusak atau versi lama: tabel Pindah"));

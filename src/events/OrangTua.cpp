@@ -1,4 +1,5 @@
 #include "events/OrangTua.h"
+#include "events/RowText.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -20,7 +21,7 @@ namespace orangtua {
 
 namespace P = Penduduk;
 
-QString field(const Row& row, int f) { return f < int(row.size()) ? db::asText(row[f]) : QString(); }
+QString field(const Row& row, int f) { return events::fieldText(row, f); }
 
 QString kepalaKeluarga(db::Database& penduduk, const QString& noKK, long long headPlace) {
     for (const auto& r : penduduk.select(QString::fromUtf8(P::Table), db::Criteria::eq(P::NoKK, noKK))) {

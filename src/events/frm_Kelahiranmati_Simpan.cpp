@@ -14,6 +14,7 @@
 #include "events/EventStep.h"
 #include "events/OrangTua.h"
 #include "events/frm_Kelahiranmati.h"
+#include "events/RowText.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
@@ -21,6 +22,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/Menu_Utama.h"
+
+using events::fieldText;
 
 namespace {
 
@@ -30,10 +33,6 @@ const char kTemplate[] = "2009071001.des";
 const char kMissing[] = "Pendukung belum ketemu";
 const char kLog[] = "desalog";
 const char kMerge[] = "merge";
-
-QString value(const std::vector<QVariant>& row, int f) {
-    return f < int(row.size()) ? db::asText(row[f]) : QString();
-}
 
 // "L" for a man, "P" for a woman ("P" or "W"), "-" for anything else.
 QString sexCode(const QString& shown) {
@@ -98,9 +97,9 @@ bool frm_Kelahiranmati::saveRows(QString* failure) {
             {0, m ? m->sys_kab : QString()},
             {1, m ? m->sys_kec : QString()},
             {2, m ? m->sys_desa : QString()},
-            {3, value(s, Setingan::DesaKop4)},
-            {4, value(s, Setingan::AlamatDesa)},
-            {5, value(s, Setingan::KepalaDesa)},
+            {3, fieldText(s, Setingan::DesaKop4)},
+            {4, fieldText(s, Setingan::AlamatDesa)},
+            {5, fieldText(s, Setingan::KepalaDesa)},
             {6, QString::number(nomor)},
             {70, letternumber::indexCode(*d, logAlias, JenisSurat::Kelahiran)},
             {7, text::format(now.date(), QStringLiteral(" dd mmmm yyyy"))},
@@ -121,7 +120,7 @@ bool frm_Kelahiranmati::saveRows(QString* failure) {
             {21, text::format(now.date(), full)},
             {22, text::format(born, QStringLiteral("dddd")) + QLatin1Char(' ') + l_pasaran->text()},
             {23, c_bersalin->currentText()},
-            {33, value(s, Setingan::KodeSurat)},
+            {33, fieldText(s, Setingan::KodeSurat)},
             {34, txt_namaibu->text()},
             {35, txt_alamatibu->text()},
             {36, txt_tanggalibu->text()},

@@ -38,10 +38,6 @@ std::vector<QVariant> firstRow(db::Database& d, const char* table) {
     return rows.empty() ? std::vector<QVariant>{} : rows.front();
 }
 
-QString field(const std::vector<QVariant>& row, int pos) {
-    return pos < int(row.size()) ? db::asText(row[size_t(pos)]) : QString();
-}
-
 }  // namespace
 
 bool stillValid(const QDate& applied, const QDate& today, int years) {
@@ -217,12 +213,12 @@ bool writeBlock(const Applicant& a, const Region& region) {
     v[0] = region.kab;
     v[1] = region.kec;
     v[2] = region.desa;
-    v[3] = field(setingan, Setingan::DesaKop4);
-    v[4] = field(setingan, Setingan::AlamatDesa);
-    v[5] = field(setingan, Setingan::KepalaDesa);
-    v[6] = field(nomor, kNomorField);
-    v[70] = field(seting, kIndexField);
-    v[71] = field(setingan, Setingan::NIPKepalaDesa);
+    v[3] = db::textAt(setingan, Setingan::DesaKop4);
+    v[4] = db::textAt(setingan, Setingan::AlamatDesa);
+    v[5] = db::textAt(setingan, Setingan::KepalaDesa);
+    v[6] = db::textAt(nomor, kNomorField);
+    v[70] = db::textAt(seting, kIndexField);
+    v[71] = db::textAt(setingan, Setingan::NIPKepalaDesa);
     v[7] = text::format(today, QStringLiteral(" dd mmmm yyyy"));
     v[8] = a.nama.toUpper();
     v[9] = a.tempatLahir.toUpper();
@@ -238,7 +234,7 @@ bool writeBlock(const Applicant& a, const Region& region) {
     for (const auto& [f, mark] : marks(a.kelamin, a.darah, a.status, a.agama)) v[f] = mark;
     v[31] = a.nik;
     v[32] = a.pendidikan.toUpper();
-    v[33] = field(setingan, Setingan::KodeSurat);
+    v[33] = db::textAt(setingan, Setingan::KodeSurat);
     v[47] = a.noKK;
     try {
         const auto d = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Keterangan)));

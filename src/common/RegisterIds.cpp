@@ -31,10 +31,6 @@ QString sqlName(const QString& schema, const char* table) {
     return schema.isEmpty() ? t : db::quotedName(schema) + QLatin1Char('.') + t;
 }
 
-QString nameAt(const std::vector<QVariant>& row, int pos) {
-    return pos < int(row.size()) ? db::asText(row[pos]) : QString();
-}
-
 // The name of a row of table whose register number has the value number; nullopt when none.
 // The indexed value narrows the rows; leadingValue decides, as the register compares.
 std::optional<QString> holderOfNumber(db::Database& d, const QString& schema, const char* table,
@@ -47,7 +43,7 @@ std::optional<QString> holderOfNumber(db::Database& d, const QString& schema, co
                                        registerindexes::noIndukValue(col)),
                               {number});
     for (const auto& r : rows)
-        if (numbering::leadingValue(db::asText(r[0])) == number) return nameAt(r, 1);
+        if (numbering::leadingValue(db::asText(r[0])) == number) return db::textAt(r, 1);
     return std::nullopt;
 }
 
@@ -55,7 +51,7 @@ std::optional<QString> holderOfNik(db::Database& d, const QString& schema, const
                                    const QString& nik) {
     const auto rows = d.select(named(schema, table), db::Criteria::eq(Penduduk::KTP, nik), {}, 1);
     if (rows.empty()) return std::nullopt;
-    return nameAt(rows.front().values(), Penduduk::Nama);
+    return db::textAt(rows.front().values(), Penduduk::Nama);
 }
 
 bool present(db::Database& d, const QString& schema, const Holder& h) {

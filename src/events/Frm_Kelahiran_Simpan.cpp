@@ -27,7 +27,6 @@
 #include "shell/Menu_Utama.h"
 
 using events::step;
-using events::fieldText;
 using events::attachedTable;
 
 namespace {
@@ -195,7 +194,7 @@ bool Frm_Kelahiran::saveRows(QString* failure) {
             r[P::JamMasuk] = now.time();
             r[P::Pencatat] = pencatat;
             r[P::FileTTD] = fileTTD;
-            r[P::TandaCek] = fieldText(s, Setingan::TandaCek);
+            r[P::TandaCek] = db::textAt(s, Setingan::TandaCek);
             r[P::AnakYangKe] = txt_anak->currentText();
             d->insert(QString::fromUtf8(P::Table), r);
         }
@@ -210,7 +209,7 @@ bool Frm_Kelahiran::saveRows(QString* failure) {
 
         // Register searches of the letter: the head of the family, the mother, the father.
         const QString kepala = orangtua::kepalaKeluarga(
-            *d, txt_nokk->text(), numbering::leadingValue(fieldText(s, Setingan::PosisiKepalaKeluarga)));
+            *d, txt_nokk->text(), numbering::leadingValue(db::textAt(s, Setingan::PosisiKepalaKeluarga)));
         const orangtua::Row ibu = orangtua::residentByInduk(*d, txt_indukibu->text());
         const orangtua::Row bapak = orangtua::residentByInduk(*d, txt_indukbpk->text());
 
@@ -220,9 +219,9 @@ bool Frm_Kelahiran::saveRows(QString* failure) {
             {0, m ? m->sys_kab : QString()},
             {1, m ? m->sys_kec : QString()},
             {2, m ? m->sys_desa : QString()},
-            {3, fieldText(s, Setingan::DesaKop4)},
-            {4, fieldText(s, Setingan::AlamatDesa)},
-            {5, fieldText(s, Setingan::KepalaDesa)},
+            {3, db::textAt(s, Setingan::DesaKop4)},
+            {4, db::textAt(s, Setingan::AlamatDesa)},
+            {5, db::textAt(s, Setingan::KepalaDesa)},
             {6, QString::number(nomor)},
             {7, text::format(now.date(), QStringLiteral(" dd mmmm yyyy"))},
             {8, txt_nama->text()},
@@ -241,7 +240,7 @@ bool Frm_Kelahiran::saveRows(QString* failure) {
             {22, text::format(born, QStringLiteral("dddd")) + QLatin1Char(' ') + l_pasaran->text()},
             {23, c_bersalin->currentText()},
             {32, kepala},
-            {33, fieldText(s, Setingan::KodeSurat)},
+            {33, db::textAt(s, Setingan::KodeSurat)},
             {34, txt_namaibu->text()},
             {35, txt_alamatibu->text()},
             {36, withAge(txt_tempatibu->currentText(), txt_tanggalibu->text(), now.date().year())},
@@ -273,8 +272,8 @@ bool Frm_Kelahiran::saveRows(QString* failure) {
         };
         const int region[] = {P::Pekerjaan, P::Desa, P::Kecamatan, P::Kabupaten, P::Propinsi, P::Suku};
         for (int i = 0; i < 6; ++i) {
-            f.push_back({57 + i, fieldText(ibu, region[i])});
-            f.push_back({63 + i, fieldText(bapak, region[i])});
+            f.push_back({57 + i, db::textAt(ibu, region[i])});
+            f.push_back({63 + i, db::textAt(bapak, region[i])});
         }
         letternumber::writeMergeRecord(*d, QString::fromUtf8(kMerge), f);
         tx.commit();

@@ -14,7 +14,6 @@
 #include "events/EventStep.h"
 #include "events/Frm_Meninggal.h"
 #include "events/OrangTua.h"
-#include "events/RowText.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Paths.h"
 #include "platform/text/Dates.h"
@@ -26,7 +25,6 @@
 #include "shell/Menu_Utama.h"
 
 using events::step;
-using events::fieldText;
 
 namespace {
 
@@ -122,8 +120,8 @@ void Frm_Meninggal::Proses() {
     if (found) {
         showRow(found->second);
         foundRowId_ = found->first;
-        foundInduk_ = fieldText(found->second, P::NoInduk);
-        foundKtp_ = fieldText(found->second, P::KTP);
+        foundInduk_ = db::textAt(found->second, P::NoInduk);
+        foundKtp_ = db::textAt(found->second, P::KTP);
         c_edit->setEnabled(true);
     } else {
         endFound();
@@ -145,8 +143,8 @@ void Frm_Meninggal::Proses() {
 
 // Every person box receives its field, an empty one too, so nothing of an earlier resident stays.
 void Frm_Meninggal::showRow(const std::vector<QVariant>& row) {
-    const auto text = [&](QLineEdit* box, int f) { box->setText(fieldText(row, f)); };
-    const auto combo = [&](QComboBox* box, int f) { ui::setComboText(box, fieldText(row, f)); };
+    const auto text = [&](QLineEdit* box, int f) { box->setText(db::textAt(row, f)); };
+    const auto combo = [&](QComboBox* box, int f) { ui::setComboText(box, db::textAt(row, f)); };
     text(txt_Induk, P::NoInduk);
     text(txt_KTP, P::KTP);
     text(txt_nokk, P::NoKK);
@@ -161,7 +159,7 @@ void Frm_Meninggal::showRow(const std::vector<QVariant>& row) {
     step([&] {
         if (db::Database* st = setting())
             for (const auto& k : st->select(QString::fromUtf8(lookup::JenisKelamin::Table)))
-                if (db::asText(k[lookup::JenisKelamin::Kode]) == fieldText(row, P::JenisKelamin))
+                if (db::asText(k[lookup::JenisKelamin::Kode]) == db::textAt(row, P::JenisKelamin))
                     kelamin = db::asText(k[lookup::JenisKelamin::Nama]);
     });
     ui::setComboText(txt_kelamin, kelamin);
@@ -208,13 +206,13 @@ void Frm_Meninggal::showRow(const std::vector<QVariant>& row) {
         else ui::setListIndex(txt_posisi, -1);
     }
     text(txt_folder, P::FolderPhotoDanTTD);
-    const auto [file, exe] = splitFile(fieldText(row, P::FilePhoto));
+    const auto [file, exe] = splitFile(db::textAt(row, P::FilePhoto));
     txt_file->setText(file);
     ui::setComboText(txt_exe, exe);
-    const auto [ttd, ettd] = splitFile(fieldText(row, P::FileTTD));
+    const auto [ttd, ettd] = splitFile(db::textAt(row, P::FileTTD));
     txt_ttd->setText(ttd);
     ui::setComboText(txt_ettd, ettd);
-    dt_saksiTag = fieldText(row, P::AnakYangKe);
+    dt_saksiTag = db::textAt(row, P::AnakYangKe);
 }
 
 void Frm_Meninggal::showPictures() {
@@ -370,10 +368,10 @@ QString Frm_Meninggal::reporterAddress(const std::vector<QVariant>& row) {
     Menu_Utama* m = menu();
     const QChar b = QLatin1Char(' ');
     const auto term = [m](bool panel, int n) { return m ? (panel ? m->panel(n) : m->toolbar4(n)) : QString(); };
-    return term(true, 13) + b + fieldText(row, P::Dukuh) + QStringLiteral(" RT") + fieldText(row, P::RT) +
-           QStringLiteral(" RW") + fieldText(row, P::RW) + b + term(true, 14) + b + fieldText(row, P::Desa) + b +
-           term(false, 3) + b + fieldText(row, P::Kecamatan) + b + term(false, 6) + b +
-           fieldText(row, P::Kabupaten) + b + fieldText(row, P::Propinsi);
+    return term(true, 13) + b + db::textAt(row, P::Dukuh) + QStringLiteral(" RT") + db::textAt(row, P::RT) +
+           QStringLiteral(" RW") + db::textAt(row, P::RW) + b + term(true, 14) + b + db::textAt(row, P::Desa) + b +
+           term(false, 3) + b + db::textAt(row, P::Kecamatan) + b + term(false, 6) + b +
+           db::textAt(row, P::Kabupaten) + b + db::textAt(row, P::Propinsi);
 }
 
 void Frm_Meninggal::reporterLookup() {
@@ -389,17 +387,17 @@ void Frm_Meninggal::reporterLookup() {
 }
 
 void Frm_Meninggal::serahPelapor(const std::vector<QVariant>& row, const QString& addressLine) {
-    txt_nikpelapor->setText(fieldText(row, P::KTP));
-    txt_pelapor->setText(fieldText(row, P::Nama));
-    txt_tmplap->setText(fieldText(row, P::TempatLahir));
+    txt_nikpelapor->setText(db::textAt(row, P::KTP));
+    txt_pelapor->setText(db::textAt(row, P::Nama));
+    txt_tmplap->setText(db::textAt(row, P::TempatLahir));
     txt_tgllap->setText(orangtua::dateText(row));
-    txt_kerjalap->setText(fieldText(row, P::Pekerjaan));
+    txt_kerjalap->setText(db::textAt(row, P::Pekerjaan));
     txt_almlap->setText(addressLine);
 }
 
 void Frm_Meninggal::serahSaksi(int which, const std::vector<QVariant>& row) {
-    (which == 1 ? txt_niksaksi1 : txt_niksaksi2)->setText(fieldText(row, P::KTP));
-    (which == 1 ? txt_namasaksi1 : txt_namasaksi2)->setText(fieldText(row, P::Nama));
+    (which == 1 ? txt_niksaksi1 : txt_niksaksi2)->setText(db::textAt(row, P::KTP));
+    (which == 1 ? txt_namasaksi1 : txt_namasaksi2)->setText(db::textAt(row, P::Nama));
 }
 
 void Frm_Meninggal::LAP_kOSONG() {

@@ -26,7 +26,6 @@
 #include "shell/Menu_Utama.h"
 
 using events::step;
-using events::fieldText;
 using events::attachedTable;
 
 namespace {
@@ -42,7 +41,7 @@ const char kMerge[] = "merge";
 
 // The position code of a head of family (Setingan 26); none when the setting holds no number.
 std::optional<long long> headCode(const std::vector<QVariant>& setingan) {
-    const QString code = fieldText(setingan, Setingan::PosisiKepalaKeluarga).trimmed();
+    const QString code = db::textAt(setingan, Setingan::PosisiKepalaKeluarga).trimmed();
     if (code.isEmpty() || !code.at(0).isDigit()) return std::nullopt;
     return numbering::leadingValue(code);
 }
@@ -187,7 +186,7 @@ bool Frm_Meninggal::saveRows(QString* failure, bool* headOfFamily) {
 
             // The death register, then the row leaves the living register.
             std::vector<QVariant> r(M::FieldCount);
-            r[M::Kunci] = (fieldText(moved, P::NoInduk) + fieldText(moved, P::KTP)).left(50);
+            r[M::Kunci] = (db::textAt(moved, P::NoInduk) + db::textAt(moved, P::KTP)).left(50);
             for (int i = P::NoInduk; i <= P::FilePhoto; ++i) r[i] = moved[i];
             r[M::TglRekam] = now.date();
             r[M::JamRekam] = now.time();
@@ -233,9 +232,9 @@ bool Frm_Meninggal::saveRows(QString* failure, bool* headOfFamily) {
             {0, m ? m->sys_kab : QString()},
             {1, m ? m->sys_kec : QString()},
             {2, m ? m->sys_desa : QString()},
-            {3, fieldText(s, Setingan::DesaKop4)},
-            {4, fieldText(s, Setingan::AlamatDesa)},
-            {5, fieldText(s, Setingan::KepalaDesa)},
+            {3, db::textAt(s, Setingan::DesaKop4)},
+            {4, db::textAt(s, Setingan::AlamatDesa)},
+            {5, db::textAt(s, Setingan::KepalaDesa)},
             {6, QString::number(nomor)},
             {7, text::format(now.date(), QStringLiteral(" dd mmmm yyyy"))},
             {8, nama},
@@ -253,10 +252,10 @@ bool Frm_Meninggal::saveRows(QString* failure, bool* headOfFamily) {
             {22, txt_suku->currentText()},
             {23, txt_tempatlhr->currentText()},
             {24, age},
-            {25, fieldText(s, Setingan::Propinsi)},
+            {25, db::textAt(s, Setingan::Propinsi)},
             {26, dt_saksiTag},
             {32, kepala},
-            {33, fieldText(s, Setingan::KodeSurat)},
+            {33, db::textAt(s, Setingan::KodeSurat)},
             {34, text::format(died, QStringLiteral("DddD"))},
             {35, text::format(died, QStringLiteral("DD mmmm yyyy"))},
             {36, txt_jammati->text()},
@@ -290,7 +289,7 @@ bool Frm_Meninggal::saveRows(QString* failure, bool* headOfFamily) {
         };
         letternumber::writeMergeRecord(*d, QString::fromUtf8(kMerge), f);
         tx.commit();
-        dt_posisiTag = fieldText(moved, P::PosisiDalamKK);
+        dt_posisiTag = db::textAt(moved, P::PosisiDalamKK);
         return true;
     } catch (const Refused& e) {
         *failure = QString::fromStdString(e.what());

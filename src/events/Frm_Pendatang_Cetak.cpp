@@ -13,7 +13,6 @@
 #include "common/Numbering.h"
 #include "events/EventStep.h"
 #include "events/Frm_Pendatang.h"
-#include "events/RowText.h"
 #include "platform/db/Database.h"
 #include "platform/office/Cells.h"
 #include "platform/office/Workbook.h"
@@ -27,7 +26,6 @@
 #include "common/Tunggu_Sebentar.h"
 
 using events::step;
-using events::fieldText;
 
 namespace {
 
@@ -99,7 +97,7 @@ void Frm_Pendatang::fillCertificate(const std::vector<std::vector<QVariant>>& fo
     }
 
     const std::vector<QVariant> s = setingRow();
-    const auto set = [&](int f) { return fieldText(s, f); };
+    const auto set = [&](int f) { return db::textAt(s, f); };
     const QDate today = sys::now().date();
     const auto put = [&](const char* cell, const QString& text) {
         step([&] { sh->setText(QString::fromUtf8(cell), text); });
@@ -153,7 +151,7 @@ void Frm_Pendatang::fillCertificate(const std::vector<std::vector<QVariant>>& fo
         step([&] {
             auto log = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Desalog)));
             const auto k = log->select(QString::fromUtf8(SetingSurat::Table), {}, {}, 1);
-            if (!k.empty()) indexCode = fieldText(k.front(), SetingSurat::indexCode(JenisSurat::Pendatang));
+            if (!k.empty()) indexCode = db::textAt(k.front(), SetingSurat::indexCode(JenisSurat::Pendatang));
         });
         put("J13", letternumber::numberText(indexCode, l_ud->text(), set(Setingan::KodeSurat), today.year()));
     }
@@ -182,9 +180,9 @@ void Frm_Pendatang::fillCertificate(const std::vector<std::vector<QVariant>>& fo
                 db::Database* d = penduduk();
                 if (!d) return;
                 for (const auto& r : d->select(QString::fromUtf8(P::Table), db::Criteria::eq(P::NoKK, txt_nokk->text()))) {
-                    if (numbering::leadingValue(fieldText(r, P::UrutKK)) != 1) continue;
-                    put("I45", fieldText(r, P::Nama) + fieldText(r, P::GelarBelakang));
-                    headNik = fieldText(r, P::KTP);
+                    if (numbering::leadingValue(db::textAt(r, P::UrutKK)) != 1) continue;
+                    put("I45", db::textAt(r, P::Nama) + db::textAt(r, P::GelarBelakang));
+                    headNik = db::textAt(r, P::KTP);
                 }
             });
         }
@@ -227,8 +225,8 @@ void Frm_Pendatang::fillCertificate(const std::vector<std::vector<QVariant>>& fo
         list->setText(QStringLiteral("S68"), TXT_NAMA->text());
         int row = 69;
         for (const auto& f : followers) {
-            list->setText(row, 2, fieldText(f, P::KTP));
-            list->setText(row, 19, fieldText(f, P::Nama));
+            list->setText(row, 2, db::textAt(f, P::KTP));
+            list->setText(row, 19, db::textAt(f, P::Nama));
             ++row;
         }
     });

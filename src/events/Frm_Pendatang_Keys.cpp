@@ -16,7 +16,6 @@
 #include "events/EventStep.h"
 #include "events/Frm_Pendatang.h"
 #include "events/OrangTua.h"
-#include "events/RowText.h"
 #include "platform/db/Database.h"
 #include "platform/text/Dates.h"
 #include "platform/ui/Combo.h"
@@ -27,7 +26,6 @@
 #include "shell/Menu_Utama.h"
 
 using events::step;
-using events::fieldText;
 
 namespace {
 
@@ -274,9 +272,9 @@ void Frm_Pendatang::parentLookup(QLineEdit* box) {
     });
     for (const auto& row : found) {
         step([&] {
-            induk->setText(fieldText(row, P::NoInduk));
-            if (byInduk) ktp->setText(fieldText(row, P::KTP));
-            if (!row[P::NoKK].isNull()) txt_nokk->setText(fieldText(row, P::NoKK));
+            induk->setText(db::textAt(row, P::NoInduk));
+            if (byInduk) ktp->setText(db::textAt(row, P::KTP));
+            if (!row[P::NoKK].isNull()) txt_nokk->setText(db::textAt(row, P::NoKK));
         });
         step([&] { nama->setText(orangtua::fullName(row)); });
         step([&] { alamat->setText(parentAddressLine(row)); });
@@ -305,27 +303,27 @@ void Frm_Pendatang::restoreFromPicker() {
 }
 
 void Frm_Pendatang::serahPendatang(const std::vector<QVariant>& row, const QString& prefixNIK) {
-    txt_Induk->setText(fieldText(row, P::NoInduk));
+    txt_Induk->setText(db::textAt(row, P::NoInduk));
     txt_KTP->setText(prefixNIK);
     Proses();
     show();
 }
 
 void Frm_Pendatang::serahNoKK(const std::vector<QVariant>& row) {
-    if (!row.empty()) txt_nokk->setText(fieldText(row, P::NoKK));
+    if (!row.empty()) txt_nokk->setText(db::textAt(row, P::NoKK));
     AUTOURUTKK();
 }
 
 void Frm_Pendatang::serahOrangTua(bool bapak, const std::vector<QVariant>& row,
                                   const QString& nameWithTitles, const QString& addressLine,
                                   const QString& prefixKK) {
-    (bapak ? txt_indukbpk : txt_indukibu)->setText(fieldText(row, P::NoInduk));
-    (bapak ? txt_ktpbpk : txt_ktpibu)->setText(fieldText(row, P::KTP));
+    (bapak ? txt_indukbpk : txt_indukibu)->setText(db::textAt(row, P::NoInduk));
+    (bapak ? txt_ktpbpk : txt_ktpibu)->setText(db::textAt(row, P::KTP));
     (bapak ? txt_namabpk : txt_namaibu)->setText(nameWithTitles);
     (bapak ? txt_alamatbpk : txt_alamatibu)->setText(addressLine);
     // The card is taken only while the box holds the default prefix alone.
     if (!prefixKK.isEmpty() && txt_nokk->text() == prefixKK) {
-        txt_nokk->setText(fieldText(row, P::NoKK));
+        txt_nokk->setText(db::textAt(row, P::NoKK));
         AUTOURUTKK();
     }
     show();
@@ -364,7 +362,7 @@ void Frm_Pendatang::Command9_Click() {
         long long highest = 0;
         if (db::Database* d = penduduk()) highest = numbering::highestInduk(*d);
         highest = std::max(highest, numbering::leadingValue(txt_Induk->text()));
-        for (const auto& w : waiting) highest = std::max(highest, numbering::leadingValue(fieldText(w, P::NoInduk)));
+        for (const auto& w : waiting) highest = std::max(highest, numbering::leadingValue(db::textAt(w, P::NoInduk)));
         QString next = QString::number(highest + 1);
         if (db::Database* st = setting())
             if (const auto width = numbering::registerWidth(*st)) next = numbering::rubahNomor(next, *width);
@@ -395,7 +393,7 @@ void Frm_Pendatang::Command9_Click() {
         long long highest = numbering::leadingValue(txt_urutkk->currentText());
         if (db::Database* d = penduduk())
             highest = std::max(highest, numbering::nextUrutKK(*d, txt_nokk->text()) - 1);
-        for (const auto& w : waiting) highest = std::max(highest, numbering::leadingValue(fieldText(w, P::UrutKK)));
+        for (const auto& w : waiting) highest = std::max(highest, numbering::leadingValue(db::textAt(w, P::UrutKK)));
         if (highest < 1) highest = 1;
         child<QComboBox>(r, "txt_urutkk")->setEditText(QString::number(highest + 1));
     });

@@ -32,7 +32,6 @@
 #include "shell/Menu_Utama.h"
 
 using events::step;
-using events::fieldText;
 using events::attachedTable;
 
 namespace {
@@ -148,7 +147,7 @@ bool Frm_Pendatang::saveRows(const std::vector<std::vector<QVariant>>& followers
     const std::vector<QVariant> s = setingRow();
     const QString induk = txt_Induk->text();
     const QString ktp = txt_KTP->text();
-    const QString prefix = fieldText(s, Setingan::AwalanNIK);
+    const QString prefix = db::textAt(s, Setingan::AwalanNIK);
     const QString dukuhTerm = m ? m->panel(13) : QString();
     const QString pencatat = m ? m->panel(3) : QString();
     const QString noStatus = txt_tglnikah->text() + QLatin1Char(' ') + txt_nostatus->text();
@@ -172,16 +171,16 @@ bool Frm_Pendatang::saveRows(const std::vector<std::vector<QVariant>>& followers
         // The letter number's parts, read in the transaction.
         const auto seting = d->select(attachedTable(kLog, SetingSurat::Table), {}, {}, 1);
         const QString indexCode =
-            seting.empty() ? QString() : fieldText(seting.front(), SetingSurat::indexCode(JenisSurat::Pendatang));
+            seting.empty() ? QString() : db::textAt(seting.front(), SetingSurat::indexCode(JenisSurat::Pendatang));
         const QString noSuratDatang = letternumber::numberText(indexCode, l_ud->text(),
-                                                               fieldText(s, Setingan::KodeSurat), now.date().year());
+                                                               db::textAt(s, Setingan::KodeSurat), now.date().year());
 
         // Nobody of the group may hold a number already given, in the register or in the group.
         {
             struct Person { QString nama, induk, nik; };
             std::vector<Person> group{{TXT_NAMA->text().toUpper(), induk, ktp}};
             for (const auto& f : followers)
-                group.push_back({fieldText(f, P::Nama), fieldText(f, P::NoInduk), fieldText(f, P::KTP)});
+                group.push_back({db::textAt(f, P::Nama), db::textAt(f, P::NoInduk), db::textAt(f, P::KTP)});
             const QString table = QString::fromUtf8(P::Table);
             for (size_t i = 0; i < group.size(); ++i) {
                 const Person& p = group[i];
@@ -207,7 +206,7 @@ bool Frm_Pendatang::saveRows(const std::vector<std::vector<QVariant>>& followers
                     if (!taken.empty())
                         throw db::Error(QStringLiteral("NIK ") + p.nik + QStringLiteral(" (") + p.nama +
                                         QStringLiteral(") sudah dipakai oleh ") +
-                                        fieldText(taken.front(), P::Nama));
+                                        db::textAt(taken.front(), P::Nama));
                 }
             }
         }
@@ -284,7 +283,7 @@ bool Frm_Pendatang::saveRows(const std::vector<std::vector<QVariant>>& followers
         {
             std::vector<QVariant> reg(r.begin(), r.begin() + P::FieldCount);
             reg[P::TinggalSekarang] = tempatasal.left(150);
-            reg[P::TandaCek] = fieldText(s, Setingan::TandaCek);
+            reg[P::TandaCek] = db::textAt(s, Setingan::TandaCek);
             reg[P::AnakYangKe] = QVariant();
             d->insert(QString::fromUtf8(P::Table), reg);
         }
@@ -324,7 +323,7 @@ bool Frm_Pendatang::saveRows(const std::vector<std::vector<QVariant>>& followers
             common(a);
             d->insert(QString::fromUtf8(D::Table), a);
             std::vector<QVariant> reg(a.begin(), a.begin() + P::FieldCount);
-            reg[P::TandaCek] = fieldText(s, Setingan::TandaCek);
+            reg[P::TandaCek] = db::textAt(s, Setingan::TandaCek);
             reg[P::AnakYangKe] = QVariant();
             d->insert(QString::fromUtf8(P::Table), reg);
         }

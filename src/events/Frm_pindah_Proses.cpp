@@ -14,7 +14,6 @@
 #include "common/PersonRules.h"
 #include "events/EventStep.h"
 #include "events/Frm_pindah.h"
-#include "events/RowText.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
 #include "platform/text/Dates.h"
@@ -27,7 +26,6 @@
 #include "shell/Menu_Utama.h"
 
 using events::step;
-using events::fieldText;
 
 namespace {
 
@@ -66,10 +64,10 @@ void Frm_pindah::ktpKeyPress(QChar ch) {
     txt_Induk->clear();
     if (ch != QLatin1Char('\r')) return;
     const auto s = setingRow();
-    const QString prefix = fieldText(s, Setingan::AwalanNIK);
+    const QString prefix = db::textAt(s, Setingan::AwalanNIK);
     const QString typed = txt_KTP->text();
     if (typed.size() <= prefix.size()) return;
-    const long long length = numbering::leadingValue(fieldText(s, Setingan::PanjangNIK));
+    const long long length = numbering::leadingValue(db::textAt(s, Setingan::PanjangNIK));
     if (typed.size() == length)
         Proses();
     else
@@ -80,10 +78,10 @@ void Frm_pindah::LisKTP() {
     db::Database* d = penduduk();
     if (!d) return;
     const auto s = setingRow();
-    const QString prefix = fieldText(s, Setingan::AwalanNIK);
+    const QString prefix = db::textAt(s, Setingan::AwalanNIK);
     std::optional<long long> length;
-    if (!fieldText(s, Setingan::PanjangNIK).isEmpty())
-        length = numbering::leadingValue(fieldText(s, Setingan::PanjangNIK));
+    if (!db::textAt(s, Setingan::PanjangNIK).isEmpty())
+        length = numbering::leadingValue(db::textAt(s, Setingan::PanjangNIK));
     QString box = txt_KTP->text();
     // The region prefix goes to the front, taking the place of the box's last characters.
     if (!box.startsWith(prefix)) box = prefix + box.left(std::max<int>(0, box.size() - prefix.size()));
@@ -136,7 +134,7 @@ void Frm_pindah::CAri_Click() {
 
 void Frm_pindah::Proses() {
     const auto s = setingRow();
-    const QString prefix = fieldText(s, Setingan::AwalanNIK);
+    const QString prefix = db::textAt(s, Setingan::AwalanNIK);
     // 1. Nothing to look for.
     if (txt_Induk->text().isEmpty() && txt_KTP->text().size() <= prefix.size()) {
         ui::msgBox(QStringLiteral("Maaf, Pokok pencarian data belum diisikan"),
@@ -165,8 +163,8 @@ void Frm_pindah::Proses() {
         // 5. The resident is shown and marked.
         showResident(row);
         foundRowId_ = rowId;
-        foundInduk_ = fieldText(row, P::NoInduk);
-        foundKtp_ = fieldText(row, P::KTP);
+        foundInduk_ = db::textAt(row, P::NoInduk);
+        foundKtp_ = db::textAt(row, P::KTP);
         foundPosisi_ = P::PosisiDalamKK < int(row.size()) ? row[P::PosisiDalamKK] : QVariant();
     } else {
         // 6. Nothing is cleared.
@@ -178,7 +176,7 @@ void Frm_pindah::Proses() {
         txt_Induk->setFocus();
     }
     // 8. - 10.
-    if (txt_folder->text().isEmpty()) txt_folder->setText(fieldText(s, Setingan::FolderPhoto));
+    if (txt_folder->text().isEmpty()) txt_folder->setText(db::textAt(s, Setingan::FolderPhoto));
     loadPictures();
     nKK();
 }
@@ -202,10 +200,10 @@ void Frm_pindah::applyEntryDefaults() {
 }
 
 void Frm_pindah::showResident(const std::vector<QVariant>& row) {
-    const auto put = [&](QLineEdit* e, int f) { e->setText(fieldText(row, f)); };
+    const auto put = [&](QLineEdit* e, int f) { e->setText(db::textAt(row, f)); };
     const auto putC = [&](QComboBox* c, int f) {
         c->setCurrentIndex(-1);
-        c->setEditText(fieldText(row, f));
+        c->setEditText(db::textAt(row, f));
     };
     put(txt_Induk, P::NoInduk);
     put(txt_KTP, P::KTP);
@@ -225,7 +223,7 @@ void Frm_pindah::showResident(const std::vector<QVariant>& row) {
         db::Database* st = setting();
         if (!st) return;
         for (const auto& k : st->select(QString::fromUtf8(lookup::JenisKelamin::Table))) {
-            if (db::asText(k[lookup::JenisKelamin::Kode]) != fieldText(row, P::JenisKelamin)) continue;
+            if (db::asText(k[lookup::JenisKelamin::Kode]) != db::textAt(row, P::JenisKelamin)) continue;
             const int pos = int(db::asInteger(k[lookup::JenisKelamin::Nomor]));
             if (pos >= 0 && pos < txt_kelamin->count()) ui::setListIndex(txt_kelamin, pos);
         }
@@ -272,10 +270,10 @@ void Frm_pindah::showResident(const std::vector<QVariant>& row) {
         ui::setListIndex(txt_posisi, place >= 0 && place < txt_posisi->count() ? place : -1);
     }
     put(txt_folder, P::FolderPhotoDanTTD);
-    const auto [file, exe] = splitName(fieldText(row, P::FilePhoto));
+    const auto [file, exe] = splitName(db::textAt(row, P::FilePhoto));
     txt_file->setText(file);
     txt_exe->setEditText(exe);
-    const auto [ttd, ettd] = splitName(fieldText(row, P::FileTTD));
+    const auto [ttd, ettd] = splitName(db::textAt(row, P::FileTTD));
     txt_ttd->setText(ttd);
     txt_ettd->setEditText(ettd);
 }
@@ -332,19 +330,19 @@ void Frm_pindah::prosesIkut() {
         if (!rows.empty()) row = rows.front().values();
     });
     if (row.empty()) return;
-    if (fieldText(row, P::NoKK) != txt_nokk->text()) {
+    if (db::textAt(row, P::NoKK) != txt_nokk->text()) {
         ui::msgBox(QStringLiteral("Maaf, data yang anda pilih tidak terdapat dalam KK ") + txt_nokk->text(),
                    ui::Critical | ui::OKOnly, kKesalahan);
         return;
     }
-    if (fieldText(row, P::NoInduk) == txt_Induk->text()) {
+    if (db::textAt(row, P::NoInduk) == txt_Induk->text()) {
         ui::msgBox(QStringLiteral("Maaf, ini orang yang minta pindah"), ui::Critical | ui::OKOnly, kKesalahan);
         return;
     }
     const QString table = QString::fromUtf8(TemplatePindah::Table);
     try {
         if (d->count(table, db::Criteria::eq(P::NoInduk, induk)) > 0) {
-            ui::msgBox(QStringLiteral("Maaf, ") + fieldText(row, P::Nama) +
+            ui::msgBox(QStringLiteral("Maaf, ") + db::textAt(row, P::Nama) +
                            QStringLiteral(" sudah terdaftar sebagai pengikut"),
                        ui::Critical | ui::OKOnly, kKesalahan);
             return;
@@ -356,7 +354,7 @@ void Frm_pindah::prosesIkut() {
         r[P::JamMasuk] = now;
         Menu_Utama* m = menu();
         r[P::Pencatat] = m ? m->panel(3) : QString();
-        r[P::FileTTD] = fieldText(row, P::FileTTD);
+        r[P::FileTTD] = db::textAt(row, P::FileTTD);
         d->insert(table, r);
     } catch (const db::Error& e) {
         ui::msgBox(QStringLiteral("Maaf, pengikut tidak dapat didaftar:\r\n") + e.message(),

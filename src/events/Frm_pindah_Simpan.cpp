@@ -40,7 +40,6 @@
 #include "shell/Menu_Utama.h"
 
 using events::step;
-using events::fieldText;
 using events::attachedTable;
 
 namespace {
@@ -232,7 +231,7 @@ void Frm_pindah::Simpandata() {
             r[Pindah::TglRekam] = now.date();
             r[Pindah::JamRekam] = now;
             r[Pindah::Pencatat] = pencatat;
-            r[P::FileTTD] = fieldText(p.row, P::FileTTD);
+            r[P::FileTTD] = db::textAt(p.row, P::FileTTD);
             r[Pindah::TglPindah] = txt_tglpindah->value();
             r[Pindah::NoSuratPindah] = L_Nosur->text();
             r[Pindah::Tujuan] = txt_tujuan->text();
@@ -333,7 +332,7 @@ void Frm_pindah::pindahDalamDesa() {
             set.push_back({P::UrutKK, QString::number(urut)});
         }
         for (const Person& p : people) {
-            db::Recordset rs(d, QString::fromUtf8(P::Table), db::Criteria::eq(P::NoInduk, fieldText(p.row, P::NoInduk)));
+            db::Recordset rs(d, QString::fromUtf8(P::Table), db::Criteria::eq(P::NoInduk, db::textAt(p.row, P::NoInduk)));
             for (; !rs.eof(); rs.moveNext()) {
                 if (rs.currentId() != p.rowId) continue;
                 rs.edit();
@@ -406,7 +405,7 @@ void Frm_pindah::letterRows(db::Database& d, const QString& log, const QString& 
 std::vector<std::pair<int, QVariant>> Frm_pindah::mergeFields(const MergeNumbers& n, const QDateTime& now) {
     Menu_Utama* m = menu();
     const auto s = setingRow();
-    const auto set = [&](int f) { return fieldText(s, f); };
+    const auto set = [&](int f) { return db::textAt(s, f); };
     const QDate today = now.date();
     const pindahtext::Tujuan t = boxesOf(*this);
     QString lahir = txt_tgllhr->text();
@@ -492,8 +491,8 @@ std::vector<std::pair<int, QVariant>> Frm_pindah::mergeFields(const MergeNumbers
                 QString place = QStringLiteral("-");
                 const long long want = numbering::leadingValue(db::asText(r[P::PosisiDalamKK])) + 1;
                 for (const auto& p : posisi)
-                    if (numbering::leadingValue(fieldText(p, lookup::PosisiDalamKeluarga::Nomor)) == want)
-                        place = fieldText(p, lookup::PosisiDalamKeluarga::Nama);
+                    if (numbering::leadingValue(db::textAt(p, lookup::PosisiDalamKeluarga::Nomor)) == want)
+                        place = db::textAt(p, lookup::PosisiDalamKeluarga::Nama);
                 const std::pair<int, QVariant> slot[] = {
                     {b, QString::number(count + 1)},
                     {b + 1, db::asText(r[P::KTP])},
@@ -621,8 +620,8 @@ void Frm_pindah::panggilRekaman(const std::vector<QVariant>& row) {
     auto* f = forms::get<Frm_pindah>();
     f->show();
     f->setReprintMode(true);
-    const auto put = [&](QLineEdit* e, int pos) { e->setText(fieldText(row, pos)); };
-    const auto putC = [&](QComboBox* c, int pos) { c->setEditText(fieldText(row, pos)); };
+    const auto put = [&](QLineEdit* e, int pos) { e->setText(db::textAt(row, pos)); };
+    const auto putC = [&](QComboBox* c, int pos) { c->setEditText(db::textAt(row, pos)); };
     put(f->txt_Induk, P::NoInduk);
     put(f->txt_KTP, P::KTP);
     put(f->txt_nokk, P::NoKK);
@@ -635,7 +634,7 @@ void Frm_pindah::panggilRekaman(const std::vector<QVariant>& row) {
         const QDate d = born.typeId() == QMetaType::QDate ? born.toDate() : text::readDate(db::asText(born));
         f->txt_tgllhr->setText(d.isValid() ? text::format(d, QStringLiteral("dd-mm-yyyy")) : db::asText(born));
     }
-    const QString sex = fieldText(row, P::JenisKelamin).left(1).toUpper();
+    const QString sex = db::textAt(row, P::JenisKelamin).left(1).toUpper();
     // A sex or a departure date missing from the row leaves nothing of an earlier departure.
     if (sex == QLatin1String("L")) f->txt_kelamin->setEditText(QStringLiteral("Laki - Laki"));
     else if (sex == QLatin1String("P")) f->txt_kelamin->setEditText(QStringLiteral("Perempuan"));
@@ -664,12 +663,12 @@ void Frm_pindah::panggilRekaman(const std::vector<QVariant>& row) {
         const QDate date = d.typeId() == QMetaType::QDate ? d.toDate() : text::readDate(db::asText(d));
         f->txt_tglpindah->setValue(date);
     }
-    f->L_Nosur->setText(fieldText(row, Pindah::NoSuratPindah));
+    f->L_Nosur->setText(db::textAt(row, Pindah::NoSuratPindah));
     putC(f->txt_sebab, Pindah::AlasanPindah);
     // The reprint dialog with the stored destination.
     step([&] {
         auto* dialog = forms::get<frm_lihatpindahed>();
-        dialog->Label1->setText(fieldText(row, Pindah::Tujuan));
+        dialog->Label1->setText(db::textAt(row, Pindah::Tujuan));
         dialog->show();
         dialog->l_inde->setText(QStringLiteral("pindah"));
     });

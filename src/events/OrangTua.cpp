@@ -1,5 +1,4 @@
 #include "events/OrangTua.h"
-#include "events/RowText.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -21,7 +20,7 @@ namespace orangtua {
 
 namespace P = Penduduk;
 
-QString field(const Row& row, int f) { return events::fieldText(row, f); }
+QString field(const Row& row, int f) { return db::textAt(row, f); }
 
 QString kepalaKeluarga(db::Database& penduduk, const QString& noKK, long long headPlace) {
     for (const auto& r : penduduk.select(QString::fromUtf8(P::Table), db::Criteria::eq(P::NoKK, noKK))) {

@@ -14,7 +14,6 @@
 #include "events/EventStep.h"
 #include "events/OrangTua.h"
 #include "events/frm_Kelahiranmati.h"
-#include "events/RowText.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
@@ -23,7 +22,6 @@
 #include "platform/ui/Dialogs.h"
 #include "shell/Menu_Utama.h"
 
-using events::fieldText;
 
 namespace {
 
@@ -97,9 +95,9 @@ bool frm_Kelahiranmati::saveRows(QString* failure) {
             {0, m ? m->sys_kab : QString()},
             {1, m ? m->sys_kec : QString()},
             {2, m ? m->sys_desa : QString()},
-            {3, fieldText(s, Setingan::DesaKop4)},
-            {4, fieldText(s, Setingan::AlamatDesa)},
-            {5, fieldText(s, Setingan::KepalaDesa)},
+            {3, db::textAt(s, Setingan::DesaKop4)},
+            {4, db::textAt(s, Setingan::AlamatDesa)},
+            {5, db::textAt(s, Setingan::KepalaDesa)},
             {6, QString::number(nomor)},
             {70, letternumber::indexCode(*d, logAlias, JenisSurat::Kelahiran)},
             {7, text::format(now.date(), QStringLiteral(" dd mmmm yyyy"))},
@@ -120,7 +118,7 @@ bool frm_Kelahiranmati::saveRows(QString* failure) {
             {21, text::format(now.date(), full)},
             {22, text::format(born, QStringLiteral("dddd")) + QLatin1Char(' ') + l_pasaran->text()},
             {23, c_bersalin->currentText()},
-            {33, fieldText(s, Setingan::KodeSurat)},
+            {33, db::textAt(s, Setingan::KodeSurat)},
             {34, txt_namaibu->text()},
             {35, txt_alamatibu->text()},
             {36, txt_tanggalibu->text()},

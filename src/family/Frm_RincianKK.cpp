@@ -41,10 +41,6 @@ namespace {
 const char kPrompt[] = "Isikan dulu Nomor KK yang akan dilihat";
 const char kTooltipNoKK[] = "Lihat Rincian nomor KK lain";
 
-QString fieldText(const std::vector<QVariant>& row, int field) {
-    return field >= 0 && field < int(row.size()) ? db::asText(row[size_t(field)]) : QString();
-}
-
 QVariant at(const std::vector<QVariant>& row, int field) {
     return field >= 0 && field < int(row.size()) ? row[size_t(field)] : QVariant();
 }
@@ -365,7 +361,7 @@ std::vector<QVariant> Frm_RincianKK::setingan() const {
     return {};
 }
 
-QString Frm_RincianKK::seting(int field) const { return fieldText(setingan(), field); }
+QString Frm_RincianKK::seting(int field) const { return db::textAt(setingan(), field); }
 
 void Frm_RincianKK::Form_Activate() {
     Menu_Utama* m = menu();
@@ -385,12 +381,12 @@ void Frm_RincianKK::Form_Activate() {
         m->setFormState(ui::WindowState::Minimized);
     }
     const std::vector<QVariant> set = setingan();
-    photoFolder_ = fieldText(set, Setingan::FolderPhoto);
+    photoFolder_ = db::textAt(set, Setingan::FolderPhoto);
     // 4. Opened bare: the view asks for the card itself.
     if (l_inde->text().isEmpty()) {
         Timer1->setEnabled(false);
         l_inde->setText(ui::inputBox(QString::fromUtf8(kPrompt), QStringLiteral("Pekok Pencarian"),
-                                     fieldText(set, Setingan::AwalanKK)));
+                                     db::textAt(set, Setingan::AwalanKK)));
         if (l_inde->text().isEmpty()) {
             unload();
             return;
@@ -407,8 +403,8 @@ void Frm_RincianKK::Form_Activate() {
     try {
         const auto db = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
         for (const auto& row : db->select(QString::fromUtf8(Pencarian::Table))) {
-            Combo1->addItem(fieldText(row, Pencarian::Nama));
-            Combo2->addItem(fieldText(row, Pencarian::Kolom));
+            Combo1->addItem(db::textAt(row, Pencarian::Nama));
+            Combo2->addItem(db::textAt(row, Pencarian::Kolom));
         }
     } catch (const db::Error& e) {
         qWarning() << "family card: search columns not readable:" << e.message();
@@ -424,7 +420,7 @@ void Frm_RincianKK::Form_Activate() {
                       int(Setingan::KabagKependudukan), int(Setingan::KabagKeuangan),
                       int(Setingan::KabagKesejahteraan), int(Setingan::KabagPembangunan),
                       int(Setingan::KaurUmum)})
-        Combo4->addItem(fieldText(set, field));
+        Combo4->addItem(db::textAt(set, field));
     Combo4->setCurrentIndex(0);
 }
 
@@ -506,21 +502,21 @@ void Frm_RincianKK::clearHeader() {
 
 void Frm_RincianKK::showHead(const std::vector<QVariant>& r) {
     using namespace Penduduk;
-    L_NOKK->setText(fieldText(r, NoKK));
-    const QString depan = fieldText(r, GelarDepan);
-    l_namakk->setText((depan.isEmpty() ? QString() : depan + QLatin1Char(' ')) + fieldText(r, Nama) +
-                      QLatin1Char(' ') + fieldText(r, GelarBelakang));
+    L_NOKK->setText(db::textAt(r, NoKK));
+    const QString depan = db::textAt(r, GelarDepan);
+    l_namakk->setText((depan.isEmpty() ? QString() : depan + QLatin1Char(' ')) + db::textAt(r, Nama) +
+                      QLatin1Char(' ') + db::textAt(r, GelarBelakang));
     Menu_Utama* m = menu();
-    l_alamatkk->setText((m ? m->panel(13) : QString()) + QLatin1Char(' ') + fieldText(r, Dukuh) +
-                        QStringLiteral(" RT") + fieldText(r, RT) + QStringLiteral(" RW") + fieldText(r, RW));
-    l_desakk->setText(fieldText(r, Desa));
-    l_keckk->setText(fieldText(r, Kecamatan));
-    l_kabkk->setText(fieldText(r, Kabupaten));
-    l_prokk->setText(fieldText(r, Propinsi));
-    l_kodekk->setText(fieldText(r, KodePOS));
+    l_alamatkk->setText((m ? m->panel(13) : QString()) + QLatin1Char(' ') + db::textAt(r, Dukuh) +
+                        QStringLiteral(" RT") + db::textAt(r, RT) + QStringLiteral(" RW") + db::textAt(r, RW));
+    l_desakk->setText(db::textAt(r, Desa));
+    l_keckk->setText(db::textAt(r, Kecamatan));
+    l_kabkk->setText(db::textAt(r, Kabupaten));
+    l_prokk->setText(db::textAt(r, Propinsi));
+    l_kodekk->setText(db::textAt(r, KodePOS));
     if (!Image2->load(common::placeholderPhoto())) Image2->clearPicture();
     const QString photo =
-        common::photoPath(fieldText(r, FolderPhotoDanTTD), fieldText(r, FilePhoto), photoFolder_);
+        common::photoPath(db::textAt(r, FolderPhotoDanTTD), db::textAt(r, FilePhoto), photoFolder_);
     if (!photo.isEmpty() && !Image2->load(photo) && !Image2->load(common::placeholderPhoto()))
         Image2->clearPicture();
 }
@@ -534,7 +530,7 @@ void Frm_RincianKK::RinciKK() {
     L_NOKK->setText(l_inde->text());
     const QString noKK = l_inde->text();
     const std::vector<QVariant> set = setingan();
-    photoFolder_ = fieldText(set, Setingan::FolderPhoto);
+    photoFolder_ = db::textAt(set, Setingan::FolderPhoto);
     const QVariant headCode = at(set, Setingan::PosisiKepalaKeluarga);
 
     std::vector<std::vector<QVariant>> members;
@@ -554,7 +550,7 @@ void Frm_RincianKK::RinciKK() {
     for (const auto& r : members) {
         std::vector<QVariant> row(static_cast<size_t>(width));
         row[TemplatePenduduk::Kunci] =
-            sortKey(at(r, Penduduk::UrutKK), fieldText(r, Penduduk::NoKK), fieldText(r, Penduduk::NoInduk));
+            sortKey(at(r, Penduduk::UrutKK), db::textAt(r, Penduduk::NoKK), db::textAt(r, Penduduk::NoInduk));
         for (int f : {int(Penduduk::NoInduk), int(Penduduk::KTP), int(Penduduk::NoKK)})
             row[size_t(f)] = at(r, f);
         const QVariant urut = at(r, Penduduk::UrutKK);
@@ -598,30 +594,30 @@ void Frm_RincianKK::Timer1_Timer() {
     if (cur) {
         const auto& r = *cur;
         // 4. Name with its titles.
-        QString nama = fieldText(r, Nama);
-        if (!fieldText(r, GelarBelakang).isEmpty()) nama += QStringLiteral(", ") + fieldText(r, GelarBelakang);
-        if (!fieldText(r, GelarDepan).isEmpty()) nama = fieldText(r, GelarDepan) + QLatin1Char(' ') + nama;
+        QString nama = db::textAt(r, Nama);
+        if (!db::textAt(r, GelarBelakang).isEmpty()) nama += QStringLiteral(", ") + db::textAt(r, GelarBelakang);
+        if (!db::textAt(r, GelarDepan).isEmpty()) nama = db::textAt(r, GelarDepan) + QLatin1Char(' ') + nama;
         l_nama->setText(nama);
-        l_kelamin->setText(fieldText(r, KTP));
-        Text5->setText(fieldText(r, TempatLahir));
+        l_kelamin->setText(db::textAt(r, KTP));
+        Text5->setText(db::textAt(r, TempatLahir));
         // 7. Birth date and the plain difference of the years.
         const QDate lahir = at(r, TanggalLahir).toDate();
         const QString usia =
             lahir.isValid() ? QString::number(sys::today().year() - lahir.year()) : QString();
         l_usia->setText(text::format(lahir, QStringLiteral("dd-mm-yyyy")) + QStringLiteral(" / ") +
                         usia + QStringLiteral(" Tahun"));
-        l_agama->setText(fieldText(r, Agama));
-        l_kerja->setText(fieldText(r, Pekerjaan) + QLatin1Char(' ') + fieldText(r, TempatKerja));
-        l_alamat->setText(fieldText(r, RT) + QLatin1Char('/') + fieldText(r, RW) + QLatin1Char(' ') +
-                          fieldText(r, Dukuh));
-        l_ortu->setText(fieldText(r, NamaBapak) + QStringLiteral(" + ") + fieldText(r, NamaIbu));
-        Text1->setText(fieldText(r, Pendidikan));
-        Text2->setText(fieldText(r, Status));
-        Text3->setText(fieldText(r, GolDarah));
-        Text4->setText(fieldText(r, JenisKelamin));
-        Text6->setText(fieldText(r, NoInduk));
-        Text7->setText(fieldText(r, TandaCek));
-        picture = common::photoPath(fieldText(r, FolderPhotoDanTTD), fieldText(r, FilePhoto), photoFolder_);
+        l_agama->setText(db::textAt(r, Agama));
+        l_kerja->setText(db::textAt(r, Pekerjaan) + QLatin1Char(' ') + db::textAt(r, TempatKerja));
+        l_alamat->setText(db::textAt(r, RT) + QLatin1Char('/') + db::textAt(r, RW) + QLatin1Char(' ') +
+                          db::textAt(r, Dukuh));
+        l_ortu->setText(db::textAt(r, NamaBapak) + QStringLiteral(" + ") + db::textAt(r, NamaIbu));
+        Text1->setText(db::textAt(r, Pendidikan));
+        Text2->setText(db::textAt(r, Status));
+        Text3->setText(db::textAt(r, GolDarah));
+        Text4->setText(db::textAt(r, JenisKelamin));
+        Text6->setText(db::textAt(r, NoInduk));
+        Text7->setText(db::textAt(r, TandaCek));
+        picture = common::photoPath(db::textAt(r, FolderPhotoDanTTD), db::textAt(r, FilePhoto), photoFolder_);
     }
     // 13, 14. The photo, else the placeholder; read again only when the file changes.
     if (picture.isEmpty()) picture = common::placeholderPhoto();
@@ -707,7 +703,7 @@ void Frm_RincianKK::proseskk() {
         return;
     }
     const std::vector<QVariant> member = *currentRowData();
-    const QString induk = fieldText(member, Penduduk::NoInduk);
+    const QString induk = db::textAt(member, Penduduk::NoInduk);
     ui::Form* f = menutargets::get(QStringLiteral("Frm_IsiPenduduk"));
     if (!f) {
         Timer1->setEnabled(true);
@@ -718,7 +714,7 @@ void Frm_RincianKK::proseskk() {
     if (auto* kode = f->findChild<QLabel*>(QStringLiteral("l_kode")))
         kode->setText(QStringLiteral("gantikk"));
     f->setProperty("gantikkInduk", induk);
-    f->setProperty("dt_logTag", fieldText(member, Penduduk::NoKK));
+    f->setProperty("dt_logTag", db::textAt(member, Penduduk::NoKK));
     if (auto* box = f->findChild<QLineEdit*>(QStringLiteral("txt_Induk"))) box->setText(induk);
     f->show();
     if (auto* cari = f->findChild<QPushButton*>(QStringLiteral("CAri"))) cari->setEnabled(false);
@@ -738,5 +734,5 @@ void Frm_RincianKK::proseskk() {
 
 void Frm_RincianKK::Command5_Click() {
     if (!requireCurrent()) return;
-    ktp::check(fieldText(*currentRowData(), Penduduk::NoInduk));
+    ktp::check(db::textAt(*currentRowData(), Penduduk::NoInduk));
 }

@@ -53,10 +53,6 @@ std::vector<QVariant> setinganRow() {
     return {};
 }
 
-QString at(const std::vector<QVariant>& row, int field) {
-    return field < int(row.size()) ? db::asText(row[field]) : QString();
-}
-
 const QString kValidity = QStringLiteral("dddd, dd mmmm yyyy");
 
 ui::Form* residentForm() { return forms::findNamed("Frm_IsiPenduduk"); }
@@ -270,12 +266,12 @@ void Frm_data::Form_Load() {
 void Frm_data::Form_Activate() {
     const std::vector<QVariant> s = setinganRow();
     Combo1->clear();
-    for (int f : kSignerNames) Combo1->addItem(at(s, f));
+    for (int f : kSignerNames) Combo1->addItem(db::textAt(s, f));
     Combo3->clear();
-    for (int f : kSignerNips) Combo3->addItem(at(s, f));
+    for (int f : kSignerNips) Combo3->addItem(db::textAt(s, f));
     Combo2->setCurrentIndex(0);
     Combo2_Click();
-    txt_hari->setText(at(s, Setingan::MasaBerlakuSurat));
+    txt_hari->setText(db::textAt(s, Setingan::MasaBerlakuSurat));
     updateEnd();
 }
 
@@ -417,7 +413,7 @@ void Frm_data::keRja() {
     fields[28] = txt_hari->text();
     const bool head = Combo2->currentIndex() == 0 && Combo2->currentText() == positions().front();
     if (head) {
-        fields[29] = at(setinganRow(), Setingan::AwalanKepalaDesa);
+        fields[29] = db::textAt(setinganRow(), Setingan::AwalanKepalaDesa);
         fields[30] = QString();
     } else {
         fields[29] = QStringLiteral("an");

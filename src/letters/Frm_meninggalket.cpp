@@ -39,10 +39,6 @@ const QDate kDesignDate(2009, 6, 1);
 
 QString q(const char* s) { return QString::fromUtf8(s); }
 
-QString field(const std::vector<QVariant>& row, int f) {
-    return f < int(row.size()) ? db::asText(row[f]) : QString();
-}
-
 QDate dateField(const std::vector<QVariant>& row, int f) {
     if (f >= int(row.size())) return {};
     const QVariant v = row[f];
@@ -309,23 +305,23 @@ void Frm_meninggalket::Proses() {
     });
     if (!found) return;
     const std::vector<QVariant>& row = found->second;
-    txt_Induk->setText(field(row, P::NoInduk));
-    txt_KTP->setText(field(row, P::KTP));
-    TXT_NAMA->setText(field(row, P::Nama));
-    ui::setComboText(txt_tempatlhr, field(row, P::TempatLahir));
+    txt_Induk->setText(db::textAt(row, P::NoInduk));
+    txt_KTP->setText(db::textAt(row, P::KTP));
+    TXT_NAMA->setText(db::textAt(row, P::Nama));
+    ui::setComboText(txt_tempatlhr, db::textAt(row, P::TempatLahir));
     txt_tgllhr->setValue(dateField(row, P::TanggalLahir));
     step([&] {
         if (db::Database* st = setting())
             for (const auto& k : st->select(QString::fromUtf8(lookup::JenisKelamin::Table)))
-                if (db::asText(k[lookup::JenisKelamin::Kode]) == field(row, P::JenisKelamin))
+                if (db::asText(k[lookup::JenisKelamin::Kode]) == db::textAt(row, P::JenisKelamin))
                     ui::setComboText(txt_kelamin, db::asText(k[lookup::JenisKelamin::Nama]));
     });
-    ui::setComboText(txt_agama, field(row, P::Agama));
-    txt_rt->setText(field(row, P::RT));
-    txt_rw->setText(field(row, P::RW));
-    ui::setComboText(txt_dukuh, field(row, P::Dukuh));
-    ui::setComboText(txt_pendidikan, field(row, P::Pendidikan));
-    ui::setComboText(txt_pekerjaan, field(row, P::Pekerjaan));
+    ui::setComboText(txt_agama, db::textAt(row, P::Agama));
+    txt_rt->setText(db::textAt(row, P::RT));
+    txt_rw->setText(db::textAt(row, P::RW));
+    ui::setComboText(txt_dukuh, db::textAt(row, P::Dukuh));
+    ui::setComboText(txt_pendidikan, db::textAt(row, P::Pendidikan));
+    ui::setComboText(txt_pekerjaan, db::textAt(row, P::Pekerjaan));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -374,17 +370,17 @@ void Frm_meninggalket::Command2_Click() { openPicker(QStringLiteral("SAKSIMATI2"
 // Every box of the witness is written, empty ones too, so nothing of an earlier witness stays.
 void Frm_meninggalket::serahSaksi(int which, const std::vector<QVariant>& row) {
     const bool one = which == 1;
-    QString nama = field(row, P::Nama);
-    if (!field(row, P::GelarBelakang).isEmpty()) nama += QStringLiteral(", ") + field(row, P::GelarBelakang);
-    if (!field(row, P::GelarDepan).isEmpty()) nama = field(row, P::GelarDepan) + QLatin1Char(' ') + nama;
-    (one ? TXT_NIK1 : TXT_NIK2)->setText(field(row, P::KTP));
+    QString nama = db::textAt(row, P::Nama);
+    if (!db::textAt(row, P::GelarBelakang).isEmpty()) nama += QStringLiteral(", ") + db::textAt(row, P::GelarBelakang);
+    if (!db::textAt(row, P::GelarDepan).isEmpty()) nama = db::textAt(row, P::GelarDepan) + QLatin1Char(' ') + nama;
+    (one ? TXT_NIK1 : TXT_NIK2)->setText(db::textAt(row, P::KTP));
     (one ? txt_nama1 : txt_nama2)->setText(nama);
-    ui::setComboText(one ? txt_tempat1 : txt_tempat2, field(row, P::TempatLahir));
+    ui::setComboText(one ? txt_tempat1 : txt_tempat2, db::textAt(row, P::TempatLahir));
     (one ? txt_tgl1 : txt_tgl2)->setValue(dateField(row, P::TanggalLahir));
-    ui::setComboText(one ? txt_dukuh1 : txt_dukuh2, field(row, P::Dukuh));
-    (one ? txt_rt1 : txt_rt2)->setText(field(row, P::RT));
-    (one ? txt_rw1 : txt_rw2)->setText(field(row, P::RW));
-    ui::setComboText(one ? txt_pekerjaan1 : txt_pekerjaan2, field(row, P::Pekerjaan));
+    ui::setComboText(one ? txt_dukuh1 : txt_dukuh2, db::textAt(row, P::Dukuh));
+    (one ? txt_rt1 : txt_rt2)->setText(db::textAt(row, P::RT));
+    (one ? txt_rw1 : txt_rw2)->setText(db::textAt(row, P::RW));
+    ui::setComboText(one ? txt_pekerjaan1 : txt_pekerjaan2, db::textAt(row, P::Pekerjaan));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -530,9 +526,9 @@ bool Frm_meninggalket::writeLetter(QString* failure) {
             {0, m ? m->sys_kab : QString()},
             {1, m ? m->sys_kec : QString()},
             {2, m ? m->sys_desa : QString()},
-            {3, field(s, Setingan::DesaKop4)},
-            {4, field(s, Setingan::AlamatDesa)},
-            {5, field(s, Setingan::KepalaDesa)},
+            {3, db::textAt(s, Setingan::DesaKop4)},
+            {4, db::textAt(s, Setingan::AlamatDesa)},
+            {5, db::textAt(s, Setingan::KepalaDesa)},
             {6, QString::number(nomor)},
             {7, text::format(now.date(), QStringLiteral(" dd mmmm yyyy"))},
             {8, TXT_NAMA->text()},
@@ -554,7 +550,7 @@ bool Frm_meninggalket::writeLetter(QString* failure) {
             {27, age},
             {28, TXT_KEPERLUAN->text()},
             {31, txt_KTP->text()},
-            {33, field(s, Setingan::KodeSurat)},
+            {33, db::textAt(s, Setingan::KodeSurat)},
             {34, text::shortDate(t1)},
             {35, TXT_NIK1->text()},
             {36, txt_nama1->text()},

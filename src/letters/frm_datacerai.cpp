@@ -41,10 +41,6 @@ std::vector<QVariant> setinganRow() {
     return {};
 }
 
-QString at(const std::vector<QVariant>& row, int field) {
-    return field < int(row.size()) ? db::asText(row[field]) : QString();
-}
-
 QStringList listOf(const char* table) {
     QStringList out;
     try {
@@ -177,7 +173,7 @@ void frm_datacerai::Form_Activate() {
     const QString proposal = letterproducers::proposal(kType);
     txt_nosurat->setText(proposal);
     Label26->setText(letterproducers::indexCode(kType));
-    Label27->setText(at(setinganRow(), Setingan::KodeSurat) + QStringLiteral(" /") +
+    Label27->setText(db::textAt(setinganRow(), Setingan::KodeSurat) + QStringLiteral(" /") +
                      QString::number(sys::today().year()));
     const QStringList agama = listOf(lookup::Agama::Table);
     const QStringList kerja = listOf(lookup::Pekerjaan::Table);
@@ -234,7 +230,7 @@ void frm_datacerai::Command1_Click() {
     letterproducers::Letter letter;
     letter.fields = block;
     residentmerge::Fields& f = letter.fields;
-    f[5] = at(s, Setingan::KepalaDesa);
+    f[5] = db::textAt(s, Setingan::KepalaDesa);
     f[8] = txt_nama1->text();
     f[9] = txt_ttl1->text();
     f[10] = QStringLiteral("Laki-laki");
@@ -245,7 +241,7 @@ void frm_datacerai::Command1_Click() {
     f[23] = Text2->text();
     f[24] = Text3->text();
     f[25] = Text4->text();
-    f[29] = at(s, Setingan::AwalanKepalaDesa);
+    f[29] = db::textAt(s, Setingan::AwalanKepalaDesa);
     f[30] = QString();
     f[31] = TXT_NIK1->text();
     f[35] = TXT_NIK2->text();
@@ -255,7 +251,7 @@ void frm_datacerai::Command1_Click() {
     f[39] = txt_kerja2->currentText();
     f[40] = txt_alamat2->text();
     f[70] = Label26->text();
-    f[71] = at(s, Setingan::NIPKepalaDesa);
+    f[71] = db::textAt(s, Setingan::NIPKepalaDesa);
     letter.logText = QString::fromUtf8(p->logTitle) + txt_nama1->text() + QStringLiteral(" + ") +
                      txt_nama2->text();
     const bool templateMissing = !common::templateReady(QString::fromUtf8(p->templ));

@@ -39,10 +39,6 @@ const char kMissing[] = "Pendukung Pergi Kawin belum ketemu";
 
 QString q(const char* s) { return QString::fromUtf8(s); }
 
-QString field(const std::vector<QVariant>& row, int f) {
-    return f < int(row.size()) ? db::asText(row[f]) : QString();
-}
-
 template <class F>
 void step(F&& f) {
     try {
@@ -217,7 +213,7 @@ void frm_datan::Form_Activate() {
         auto st = openFile(dbfile::Setting);
         const auto rows = st->select(QString::fromUtf8(Setingan::Table), {}, {}, 1);
         if (!rows.empty())
-            Label27->setText(field(rows.front().values(), Setingan::KodeSurat) + QStringLiteral(" /") +
+            Label27->setText(db::textAt(rows.front().values(), Setingan::KodeSurat) + QStringLiteral(" /") +
                              QString::number(sys::today().year()));
     });
     // The religion and occupation lists, once per opening.
@@ -293,19 +289,19 @@ void frm_datan::openPicker(const QString& mode) {
 
 // Every box of the group is written, empty ones too.
 void frm_datan::serahOrangTua(int group, const std::vector<QVariant>& row, const QString& addressLine) {
-    QString name = field(row, P::Nama);
-    if (!field(row, P::GelarBelakang).isEmpty()) name += QStringLiteral(", ") + field(row, P::GelarBelakang);
-    if (!field(row, P::GelarDepan).isEmpty()) name = field(row, P::GelarDepan) + QLatin1Char(' ') + name;
+    QString name = db::textAt(row, P::Nama);
+    if (!db::textAt(row, P::GelarBelakang).isEmpty()) name += QStringLiteral(", ") + db::textAt(row, P::GelarBelakang);
+    if (!db::textAt(row, P::GelarDepan).isEmpty()) name = db::textAt(row, P::GelarDepan) + QLatin1Char(' ') + name;
     nama(group)->setText(name);
-    ui::setComboText(agama(group), field(row, P::Agama));
+    ui::setComboText(agama(group), db::textAt(row, P::Agama));
     QDate born;
     if (P::TanggalLahir < int(row.size())) {
         const QVariant v = row[P::TanggalLahir];
         born = v.typeId() == QMetaType::QDate ? v.toDate() : QDate::fromString(db::asText(v), Qt::ISODate);
     }
-    ttl(group)->setText(field(row, P::TempatLahir) + QStringLiteral(", ") +
+    ttl(group)->setText(db::textAt(row, P::TempatLahir) + QStringLiteral(", ") +
                         text::format(born, QStringLiteral("dd mmmm yyyy")));
-    ui::setComboText(kerja(group), field(row, P::Pekerjaan));
+    ui::setComboText(kerja(group), db::textAt(row, P::Pekerjaan));
     alamat(group)->setText(addressLine);
     show();
     moveFocus(nama(group));
@@ -367,7 +363,7 @@ bool frm_datan::writeLetter(QString* failure) {
             *counter, now);
         residentmerge::Fields f = block_;
         const auto put = [&](int pos, const QVariant& v) { f[pos] = v; };
-        put(5, field(s, Setingan::KepalaDesa));
+        put(5, db::textAt(s, Setingan::KepalaDesa));
         put(6, QString::number(nomor));
         put(8, txt_nama1->text());
         put(9, txt_ttl1->text());
@@ -375,7 +371,7 @@ bool frm_datan::writeLetter(QString* failure) {
         put(11, txt_agama1->currentText());
         put(13, txt_kerja1->currentText());
         put(15, txt_alamat1->text());
-        put(29, field(s, Setingan::AwalanKepalaDesa));
+        put(29, db::textAt(s, Setingan::AwalanKepalaDesa));
         for (int g = 2; g <= 4; ++g) {
             const int base = 34 + (g - 2) * 6;   // 34, 40, 46
             put(base, nama(g)->text());
@@ -389,7 +385,7 @@ bool frm_datan::writeLetter(QString* failure) {
         put(53, married.isValid() ? text::format(married, QStringLiteral("DD MMMM YYYY")).toUpper() : QString());
         put(54, Text3->text());
         put(70, letternumber::indexCode(*d, {}, JenisSurat::Lain1));
-        put(71, field(s, Setingan::NIPKepalaDesa));
+        put(71, db::textAt(s, Setingan::NIPKepalaDesa));
         put(76, txt_suami->text());
         put(77, partner);
         put(78, self);

@@ -51,10 +51,6 @@ std::vector<QVariant> setinganRow() {
     return {};
 }
 
-QString at(const std::vector<QVariant>& row, int field) {
-    return field >= 0 && field < int(row.size()) ? db::asText(row[size_t(field)]) : QString();
-}
-
 ui::Form* residentForm() { return forms::findNamed("Frm_IsiPenduduk"); }
 
 QString residentText(const char* box) {
@@ -185,14 +181,14 @@ void frm_datapergi::Form_Load() {
 void frm_datapergi::Form_Activate() {
     const std::vector<QVariant> s = setinganRow();
     Combo1->clear();
-    for (int f : kSignerNames) Combo1->addItem(at(s, f));
+    for (int f : kSignerNames) Combo1->addItem(db::textAt(s, f));
     Combo1->setCurrentIndex(0);
     Combo2->setCurrentIndex(0);
     Combo2_Click();
     Combo3->clear();
-    for (int f : kSignerNips) Combo3->addItem(at(s, f));
+    for (int f : kSignerNips) Combo3->addItem(db::textAt(s, f));
     Combo3->setCurrentIndex(0);
-    txt_hari->setText(at(s, Setingan::MasaBerlakuSurat));
+    txt_hari->setText(db::textAt(s, Setingan::MasaBerlakuSurat));
 }
 
 void frm_datapergi::Form_Unload(int&) {
@@ -360,7 +356,7 @@ void frm_datapergi::keRja() {
     fields[28] = txt_hari->text();
     if (n > 0) fields[65] = QString::number(n);
     if (Combo2->currentIndex() == 0) {
-        fields[29] = at(setinganRow(), Setingan::AwalanKepalaDesa);
+        fields[29] = db::textAt(setinganRow(), Setingan::AwalanKepalaDesa);
         fields[30] = QString();
     } else {
         fields[29] = QStringLiteral("an");

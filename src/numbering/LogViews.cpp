@@ -25,9 +25,6 @@ QString dateCell(const QVariant& v) {
 
 QString timeCell(const QVariant& v) { return logexport::timeOnly(v); }
 
-QString field(const std::vector<QVariant>& row, int pos) {
-    return pos >= 0 && pos < int(row.size()) ? db::asText(row[size_t(pos)]) : QString();
-}
 QVariant value(const std::vector<QVariant>& row, int pos) {
     return pos >= 0 && pos < int(row.size()) ? row[size_t(pos)] : QVariant();
 }
@@ -37,7 +34,7 @@ const QString kLetterTitle = QStringLiteral("DAFTAR SURAT MENYURAT ");
 // The letter log and the group view: A date and time, B number, C description.
 std::array<QString, 3> letterColumns(const std::vector<QVariant>& r) {
     return {logexport::dateAndTime(value(r, LogSurat::Tanggal), value(r, LogSurat::Jam)),
-            field(r, LogSurat::Nomor), field(r, LogSurat::Uraian)};
+            db::textAt(r, LogSurat::Nomor), db::textAt(r, LogSurat::Uraian)};
 }
 
 std::vector<ui::GridColumn> letterGrid(const char* third) {
@@ -214,7 +211,7 @@ void frm_logp::Command1_Click() {
     s.headings = {QStringLiteral("Tanggal"), QStringLiteral("Jam"), QStringLiteral("Uraian")};
     s.columns = [](const std::vector<QVariant>& r) -> std::array<QString, 3> {
         return {logexport::dateOnly(value(r, LogProgram::Tanggal)),
-                logexport::timeOnly(value(r, LogProgram::Jam)), field(r, LogProgram::Uraian)};
+                logexport::timeOnly(value(r, LogProgram::Jam)), db::textAt(r, LogProgram::Uraian)};
     };
     logexport::run(s);
 }
@@ -233,8 +230,8 @@ void frm_logdata::Command1_Click() {
     s.title = QStringLiteral("DAFTAR CATATAN DATA ");
     s.headings = {QStringLiteral("Tanggal"), QStringLiteral("Pengenal"), QStringLiteral("Uraian")};
     s.columns = [](const std::vector<QVariant>& r) -> std::array<QString, 3> {
-        return {logexport::dateOnly(value(r, LogData::Tanggal)), field(r, LogData::Pengenal),
-                field(r, LogData::Uraian)};
+        return {logexport::dateOnly(value(r, LogData::Tanggal)), db::textAt(r, LogData::Pengenal),
+                db::textAt(r, LogData::Uraian)};
     };
     logexport::run(s);
 }

@@ -41,10 +41,6 @@ namespace {
 
 using resident::step;
 
-QString t(const std::vector<QVariant>& row, int pos) {
-    return pos < int(row.size()) ? db::asText(row[pos]) : QString();
-}
-
 // A note's date as the office writes dates (dd-mm-yyyy), not as it is stored.
 QString noteDate(const QVariant& v) {
     return v.typeId() == QMetaType::QDate ? text::shortDate(v.toDate()) : db::asText(v);
@@ -204,24 +200,24 @@ void Frm_IsiPenduduk::Proses() {
         const QString desaTerm = menu() ? menu()->toolbar4(1) : QString();
         if (d) {
             if (auto m = firstEvent(penduduk_, layouts::meninggal(), induk, nik)) {
-                ui::msgBox(QStringLiteral("Maaf, NIK ") + t(*m, 2) + QStringLiteral(" nama ") +
-                               t(*m, 5) + QStringLiteral("\r\nCatatan induk ") + desaTerm +
-                               QLatin1Char(' ') + t(*m, 1) + QStringLiteral(" TELAH MENINGGAL ") +
+                ui::msgBox(QStringLiteral("Maaf, NIK ") + db::textAt(*m, 2) + QStringLiteral(" nama ") +
+                               db::textAt(*m, 5) + QStringLiteral("\r\nCatatan induk ") + desaTerm +
+                               QLatin1Char(' ') + db::textAt(*m, 1) + QStringLiteral(" TELAH MENINGGAL ") +
                                text::format((*m)[Meninggal::TanggalMeninggal].toDate(),
                                             QStringLiteral("dddd, dd mmmm yyyy")) +
-                               QStringLiteral("\r\nDi ") + t(*m, Meninggal::TempatMeninggal) +
-                               QStringLiteral("\r\nKarena ") + t(*m, Meninggal::SebabMeninggal),
+                               QStringLiteral("\r\nDi ") + db::textAt(*m, Meninggal::TempatMeninggal) +
+                               QStringLiteral("\r\nKarena ") + db::textAt(*m, Meninggal::SebabMeninggal),
                            ui::Critical | ui::OKOnly);
                 return;
             }
             if (auto p = firstEvent(penduduk_, layouts::pindah(), induk, nik)) {
-                ui::msgBox(QStringLiteral("Maaf, NIK ") + t(*p, 2) + QStringLiteral(" nama ") +
-                               t(*p, 5) + QStringLiteral("\r\nCatatan induk ") + desaTerm +
-                               QLatin1Char(' ') + t(*p, 1) + QStringLiteral(" TELAH PINDAH ") +
+                ui::msgBox(QStringLiteral("Maaf, NIK ") + db::textAt(*p, 2) + QStringLiteral(" nama ") +
+                               db::textAt(*p, 5) + QStringLiteral("\r\nCatatan induk ") + desaTerm +
+                               QLatin1Char(' ') + db::textAt(*p, 1) + QStringLiteral(" TELAH PINDAH ") +
                                text::format((*p)[Pindah::TglPindah].toDate(),
                                             QStringLiteral("dddd, dd mmmm yyyy")) +
-                               QStringLiteral("\r\nAlasan ") + t(*p, Pindah::AlasanPindah) +
-                               QStringLiteral("\r\nTujuan ") + t(*p, Pindah::Tujuan),
+                               QStringLiteral("\r\nAlasan ") + db::textAt(*p, Pindah::AlasanPindah) +
+                               QStringLiteral("\r\nTujuan ") + db::textAt(*p, Pindah::Tujuan),
                            ui::Critical | ui::OKOnly);
                 return;
             }
@@ -245,7 +241,7 @@ void Frm_IsiPenduduk::Proses() {
     shownField_ = byInduk ? Penduduk::NoInduk : Penduduk::KTP;
     shownValue_ = byInduk ? induk : nik;
     if (l_kode->text() == QLatin1String("gantikk") && gantikkInduk.isEmpty())
-        gantikkInduk = t(hit->second, Penduduk::NoInduk);
+        gantikkInduk = db::textAt(hit->second, Penduduk::NoInduk);
 
     // 9-12.
     showRow(hit->second);
@@ -258,17 +254,17 @@ void Frm_IsiPenduduk::Proses() {
                                             db::Criteria::eq(Catatan::NoInduk, txt_Induk->text()));
             for (const auto& n : rows)
                 ui::msgBox(QStringLiteral("Pada Tanggal ") + noteDate(n[Catatan::Tanggal]) + QStringLiteral(" jam ") +
-                               t(n, Catatan::Jam) + QStringLiteral("\r\n") +
+                               db::textAt(n, Catatan::Jam) + QStringLiteral("\r\n") +
                                kategoriCatatan(int(n.size()) > Catatan::Kreteria
                                                    ? db::asInteger(n[Catatan::Kreteria])
                                                    : -1) +
-                               QStringLiteral("\r\nmemiliki catatan sbb \r\n") + t(n, Catatan::Teks),
+                               QStringLiteral("\r\nmemiliki catatan sbb \r\n") + db::textAt(n, Catatan::Teks),
                            ui::OKOnly);
         });
     }
     // 14. A person recorded without a register number gets the next one; then the name.
     if (!txt_KTP->text().isEmpty()) {
-        if (numbering::leadingValue(t(hit->second, Penduduk::NoInduk)) == 0) {
+        if (numbering::leadingValue(db::textAt(hit->second, Penduduk::NoInduk)) == 0) {
             step([&] { indukAkir(); });
             step([&] { RubahNomor(); });
         }
@@ -281,8 +277,8 @@ void Frm_IsiPenduduk::showRow(const std::vector<QVariant>& row) {
     // A shown resident shows his own values: a field without a value leaves its box empty,
     // not holding the entry default of a new person.
     // Boxes are written only where they change (see bersih).
-    auto text = [&](QLineEdit* e, int pos) { ui::setText(e, t(row, pos)); };
-    auto combo = [&](QComboBox* c, int pos) { ui::showComboText(c, t(row, pos)); };
+    auto text = [&](QLineEdit* e, int pos) { ui::setText(e, db::textAt(row, pos)); };
+    auto combo = [&](QComboBox* c, int pos) { ui::showComboText(c, db::textAt(row, pos)); };
     text(txt_Induk, NoInduk);
     text(txt_KTP, KTP);
     text(txt_nokk, NoKK);
@@ -298,7 +294,7 @@ void Frm_IsiPenduduk::showRow(const std::vector<QVariant>& row) {
         QString shown;
         step([&] {
             if (isNullAt(row, JenisKelamin)) return;
-            const QString code = t(row, JenisKelamin).toUpper();
+            const QString code = db::textAt(row, JenisKelamin).toUpper();
             if (!setting()) return;
             const auto& sexes = settingRows(layouts::lookupList(lookup::JenisKelamin::Table));
             for (const auto& k : sexes) {
@@ -325,7 +321,7 @@ void Frm_IsiPenduduk::showRow(const std::vector<QVariant>& row) {
     combo(txt_status, Status);
     // Marriage letter: "dd-mm-yyyy number", split into date and number.
     {
-        const QString whole = t(row, NoStatus);
+        const QString whole = db::textAt(row, NoStatus);
         QString number = whole, married;
         QDate date = text::parseDate(whole.left(10));
         if (!date.isValid()) date = text::readDate(whole.left(10));
@@ -376,12 +372,12 @@ void Frm_IsiPenduduk::showRow(const std::vector<QVariant>& row) {
     }
     // An empty folder shows the default photo folder (step 12), written once.
     {
-        const QString folder = t(row, FolderPhotoDanTTD);
+        const QString folder = db::textAt(row, FolderPhotoDanTTD);
         ui::setText(txt_folder, folder.isEmpty() ? seting(Setingan::FolderPhoto) : folder);
     }
     // File names split at the last dot: "foto.jpeg" is "foto" and "jpeg".
     auto file = [&](QLineEdit* name, QComboBox* kind, int pos) {
-        const QString whole = t(row, pos);
+        const QString whole = db::textAt(row, pos);
         const int dot = whole.lastIndexOf(QLatin1Char('.'));
         ui::setText(name, dot < 0 ? whole : whole.left(dot));
         ui::setComboText(kind, dot < 0 ? QString() : whole.mid(dot + 1));

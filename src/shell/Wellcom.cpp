@@ -76,10 +76,6 @@ std::optional<QColor> windowsColour(const QVariant& v) {
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 
-QString text(const std::vector<QVariant>& row, int pos) {
-    return pos < int(row.size()) ? db::asText(row[pos]) : QString();
-}
-
 bool isNull(const std::vector<QVariant>& row, int pos) {
     return pos >= int(row.size()) || row[pos].isNull();
 }
@@ -338,7 +334,7 @@ void Wellcom::accepted(const std::vector<QVariant>& u) {
     menu->l_kunci = txt_kunci->text();
 
     // The user's desktop picture; a file that cannot be read leaves the picture as it was.
-    const QString picture = text(u, DesaSystem::Gambar);
+    const QString picture = db::textAt(u, DesaSystem::Gambar);
     if (!picture.isEmpty() && menu->Image1) {
         const QString path = sys::mapPath(picture);
         if (!ui::PictureBox::readImage(path).isNull()) menu->Image1->load(path);
@@ -353,7 +349,7 @@ void Wellcom::accepted(const std::vector<QVariant>& u) {
     // Identity: "Ya" in any letter case, or no value at all, shows the village title.
     QString title;
     const bool identity = isNull(u, DesaSystem::Identitas) ||
-                          text(u, DesaSystem::Identitas).compare(QLatin1String("Ya"),
+                          db::textAt(u, DesaSystem::Identitas).compare(QLatin1String("Ya"),
                                                                  Qt::CaseInsensitive) == 0;
     if (identity) {
         const QString vezi = sys::mapPath(QString::fromUtf8(dbfile::VeziZode));
@@ -384,10 +380,10 @@ void Wellcom::accepted(const std::vector<QVariant>& u) {
     if (menu->l_layar1) menu->l_layar1->setText(title);
 
     // Operator name; a null field leaves the panel as it was.
-    if (!isNull(u, DesaSystem::Operator)) menu->setPanel(3, text(u, DesaSystem::Operator).toUpper());
+    if (!isNull(u, DesaSystem::Operator)) menu->setPanel(3, db::textAt(u, DesaSystem::Operator).toUpper());
 
     // Role, from this login alone: a resident-only user before does not confine this one.
-    if (text(u, DesaSystem::Peran).toUpper() == QLatin1String("PENDUDUK")) {
+    if (db::textAt(u, DesaSystem::Peran).toUpper() == QLatin1String("PENDUDUK")) {
         if (auto& open = residentFormOpener()) {
             try {
                 open();

@@ -31,10 +31,6 @@ namespace {
 
 namespace P = Penduduk;
 
-QString t(const std::vector<QVariant>& row, int f) {
-    return f < int(row.size()) ? db::asText(row[f]) : QString();
-}
-
 QDate dateOf(const QVariant& v) {
     if (v.typeId() == QMetaType::QDate) return v.toDate();
     if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
@@ -118,10 +114,10 @@ void frm_isiDPT::C_hapus_Click() {
             const voters::Age age = voters::ageAt(born, reference, referenceAge);
             if (age.underAge) continue;
             if (voters::pastEntryLimit(row[P::TglMasukDs], limit)) continue;
-            if (excluded.contains(t(row, P::Pekerjaan).toUpper())) continue;
+            if (excluded.contains(db::textAt(row, P::Pekerjaan).toUpper())) continue;
 
             // The sex as the box shows it and the save writes it back.
-            const QString code = t(row, P::JenisKelamin);
+            const QString code = db::textAt(row, P::JenisKelamin);
             auto it = sexCodes.find(code);
             if (it == sexCodes.end()) {
                 const int pos = voters::sexPosition(*st, code);
@@ -130,30 +126,30 @@ void frm_isiDPT::C_hapus_Click() {
             const QString sex = it->second;
 
             // Completeness, as the save asks it.
-            const QString nik = t(row, P::KTP);
+            const QString nik = db::textAt(row, P::KTP);
             if (!hasPrefix || nik.size() <= prefix.size()) continue;
             bool complete = !sex.isEmpty();
             for (int f : {P::Nama, P::TempatLahir, P::Status, P::RT, P::RW, P::Dukuh})
-                if (t(row, f).isEmpty()) complete = false;
+                if (db::textAt(row, f).isEmpty()) complete = false;
             if (!complete) continue;
 
             std::vector<QVariant> v(P::FieldCount);
             for (int f = P::KTP; f <= P::TinggalSekarang; ++f) v[f] = row[f].isNull() ? QVariant(QString()) : row[f];
             for (int f = P::NamaBapak; f <= P::AlamatIbu; ++f) v[f] = QVariant();
             v[P::NoPaspor] = QVariant();
-            v[Dpt::Kunci] = voters::autoOrderKey(t(row, P::Dukuh), t(row, P::RW), t(row, P::RT), number);
+            v[Dpt::Kunci] = voters::autoOrderKey(db::textAt(row, P::Dukuh), db::textAt(row, P::RW), db::textAt(row, P::RT), number);
             v[Dpt::NoDaftar] = number;
             v[P::TanggalLahir] = born;
             v[P::JenisKelamin] = sex;
             v[Dpt::Umur] = age.years ? QString::number(*age.years) : QString();
             v[Dpt::TPS] = QStringLiteral("1");
             v[P::PosisiDalamKK] = row[P::PosisiDalamKK].isNull() ? QVariant(-1) : row[P::PosisiDalamKK];
-            v[P::FolderPhotoDanTTD] = t(row, P::FolderPhotoDanTTD);
-            const voters::FileName photo = voters::splitFile(t(row, P::FilePhoto));
+            v[P::FolderPhotoDanTTD] = db::textAt(row, P::FolderPhotoDanTTD);
+            const voters::FileName photo = voters::splitFile(db::textAt(row, P::FilePhoto));
             v[P::FilePhoto] = photo.name + QLatin1Char('.') + photo.kind;
-            const voters::FileName sign = voters::splitFile(t(row, P::FileTTD));
+            const voters::FileName sign = voters::splitFile(db::textAt(row, P::FileTTD));
             v[P::FileTTD] = sign.name + QLatin1Char('.') + sign.kind;
-            v[P::Keterangan] = t(row, P::Keterangan);
+            v[P::Keterangan] = db::textAt(row, P::Keterangan);
             v[P::TglMasukDs] = now.date();
             v[P::JamMasuk] = now;
             v[P::Pencatat] = pencatat;
@@ -161,7 +157,7 @@ void frm_isiDPT::C_hapus_Click() {
             // The duplicate question, for each voter of the run that looks the same.
             std::set<size_t> same;
             for (size_t i : byNik.value(nik)) same.insert(i);
-            const QString key = nameKey(t(row, P::Nama), t(row, P::TempatLahir), born);
+            const QString key = nameKey(db::textAt(row, P::Nama), db::textAt(row, P::TempatLahir), born);
             for (size_t i : byName.value(key)) same.insert(i);
             bool declined = false;
             for (size_t i : same) {
@@ -169,16 +165,16 @@ void frm_isiDPT::C_hapus_Click() {
                 const QString crlf = QStringLiteral("\r\n");
                 const ui::Answer a = ui::msgBox(
                     QStringLiteral("Maaf, data anda kok sama ya ...  ") + crlf + QStringLiteral("TPS ") +
-                        t(o, Dpt::TPS) + QStringLiteral(", ") + t(o, Dpt::NoDaftar) + QStringLiteral(" yakni ") +
-                        t(o, P::KTP) + QStringLiteral(" , ") + t(o, P::Nama) + QStringLiteral(" , ") +
-                        t(o, P::TempatLahir) + QStringLiteral(", ") + text::shortDate(dateOf(o[P::TanggalLahir])) +
-                        QStringLiteral(" Alamat ") + term + QLatin1Char(' ') + t(o, P::Dukuh) + QStringLiteral(" RT") +
-                        t(o, P::RT) + QStringLiteral(" RW") + t(o, P::RW) + crlf + crlf + QStringLiteral("Sama dengan ") +
+                        db::textAt(o, Dpt::TPS) + QStringLiteral(", ") + db::textAt(o, Dpt::NoDaftar) + QStringLiteral(" yakni ") +
+                        db::textAt(o, P::KTP) + QStringLiteral(" , ") + db::textAt(o, P::Nama) + QStringLiteral(" , ") +
+                        db::textAt(o, P::TempatLahir) + QStringLiteral(", ") + text::shortDate(dateOf(o[P::TanggalLahir])) +
+                        QStringLiteral(" Alamat ") + term + QLatin1Char(' ') + db::textAt(o, P::Dukuh) + QStringLiteral(" RT") +
+                        db::textAt(o, P::RT) + QStringLiteral(" RW") + db::textAt(o, P::RW) + crlf + crlf + QStringLiteral("Sama dengan ") +
                         crlf + crlf + QStringLiteral("TPS 1, ") + number + QStringLiteral(" yakni ") + nik +
-                        QStringLiteral(", ") + t(row, P::Nama) + QStringLiteral(", ") + t(row, P::TempatLahir) +
+                        QStringLiteral(", ") + db::textAt(row, P::Nama) + QStringLiteral(", ") + db::textAt(row, P::TempatLahir) +
                         QStringLiteral(", ") + text::shortDate(born) + QStringLiteral(" Alamat ") + term +
-                        QLatin1Char(' ') + t(row, P::Dukuh) + QStringLiteral(" RT") + t(row, P::RT) +
-                        QStringLiteral(" RW") + t(row, P::RW) + crlf + crlf + crlf +
+                        QLatin1Char(' ') + db::textAt(row, P::Dukuh) + QStringLiteral(" RT") + db::textAt(row, P::RT) +
+                        QStringLiteral(" RW") + db::textAt(row, P::RW) + crlf + crlf + crlf +
                         QStringLiteral("Apa pingin mengulangi?") + crlf +
                         QStringLiteral("Yes = tidak kerekam dan mengulang isi data lagi") + crlf +
                         QStringLiteral("No  = Memaksa untuk di rekam"),

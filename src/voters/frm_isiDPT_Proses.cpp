@@ -36,10 +36,6 @@ namespace {
 namespace P = Penduduk;
 const QString kCrLf = QStringLiteral("\r\n");
 
-QString t(const std::vector<QVariant>& row, int f) {
-    return f < int(row.size()) ? db::asText(row[f]) : QString();
-}
-
 QDate dateOf(const QVariant& v) {
     if (v.typeId() == QMetaType::QDate) return v.toDate();
     if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
@@ -163,23 +159,23 @@ void frm_isiDPT::Proses() {
             if (d) {
                 step([&] { dead = firstOf(*d, Meninggal::Table, P::NoInduk, txt_Induk->text(), P::KTP, txt_KTP->text()); });
                 if (!dead.empty()) {
-                    ui::msgBox(QStringLiteral("Maaf, NIK ") + t(dead, P::KTP) + QStringLiteral(" an. ") +
-                                   t(dead, P::Nama) + kCrLf + QStringLiteral("Telah meninggal") + kCrLf +
+                    ui::msgBox(QStringLiteral("Maaf, NIK ") + db::textAt(dead, P::KTP) + QStringLiteral(" an. ") +
+                                   db::textAt(dead, P::Nama) + kCrLf + QStringLiteral("Telah meninggal") + kCrLf +
                                    text::format(dateOf(dead.at(Meninggal::TanggalMeninggal)),
                                                 QStringLiteral("dddd, dd mmmm yyyy")) +
-                                   kCrLf + QStringLiteral("Di ") + t(dead, Meninggal::TempatMeninggal) + kCrLf +
-                                   QStringLiteral("Karena ") + t(dead, Meninggal::SebabMeninggal),
+                                   kCrLf + QStringLiteral("Di ") + db::textAt(dead, Meninggal::TempatMeninggal) + kCrLf +
+                                   QStringLiteral("Karena ") + db::textAt(dead, Meninggal::SebabMeninggal),
                                ui::Critical);
                     return;
                 }
                 step([&] { gone = firstOf(*d, Pindah::Table, P::NoInduk, txt_Induk->text(), P::KTP, txt_KTP->text()); });
                 if (!gone.empty()) {
-                    ui::msgBox(QStringLiteral("Maaf, NIK ") + t(gone, P::KTP) + QStringLiteral(" an. ") +
-                                   t(gone, P::Nama) + kCrLf + QStringLiteral("Telah pindah") + kCrLf +
+                    ui::msgBox(QStringLiteral("Maaf, NIK ") + db::textAt(gone, P::KTP) + QStringLiteral(" an. ") +
+                                   db::textAt(gone, P::Nama) + kCrLf + QStringLiteral("Telah pindah") + kCrLf +
                                    text::format(dateOf(gone.at(Pindah::TglPindah)),
                                                 QStringLiteral("dddd, dd mmmm yyyy")) +
-                                   QStringLiteral(" alasan ") + t(gone, Pindah::AlasanPindah) + kCrLf +
-                                   t(gone, Pindah::Tujuan),
+                                   QStringLiteral(" alasan ") + db::textAt(gone, Pindah::AlasanPindah) + kCrLf +
+                                   db::textAt(gone, Pindah::Tujuan),
                                ui::Critical);
                     return;
                 }
@@ -194,8 +190,8 @@ void frm_isiDPT::Proses() {
             if (db::Database* d = settingDll()) excluded = voters::excludedBy(*d, txt_pekerjaan->currentText());
         });
         if (excluded) {
-            ui::msgBox(QStringLiteral("Maaf, NIK ") + t(row, P::KTP) + QStringLiteral(" an. ") +
-                           t(row, P::Nama) + kCrLf +
+            ui::msgBox(QStringLiteral("Maaf, NIK ") + db::textAt(row, P::KTP) + QStringLiteral(" an. ") +
+                           db::textAt(row, P::Nama) + kCrLf +
                            QStringLiteral(" dalam pengecualian karena memiliki pekerjaan sbg ") + *excluded,
                        ui::Critical);
             bersih();
@@ -213,7 +209,7 @@ void frm_isiDPT::Proses() {
             QString panel14;
             if (Menu_Utama* m = menu()) panel14 = m->panel(14);
             const ui::Answer a = ui::msgBox(
-                QStringLiteral("Maaf, NIK ") + t(row, P::KTP) + QStringLiteral(" an. ") + t(row, P::Nama) +
+                QStringLiteral("Maaf, NIK ") + db::textAt(row, P::KTP) + QStringLiteral(" an. ") + db::textAt(row, P::Nama) +
                     kCrLf + QStringLiteral(" administrasi masuk ") + panel14 + QStringLiteral(" pada tgl ") +
                     dateShown(row.at(P::TglMasukDs)) +
                     QStringLiteral(" sehingga belum memenuhi syarat untuk menjadi pemilih") + kCrLf + kCrLf +
@@ -240,10 +236,10 @@ void frm_isiDPT::Proses() {
 
 // The register row into the boxes; a field without value empties its box.
 void frm_isiDPT::copyResident(const std::vector<QVariant>& row, bool) {
-    const auto text = [&](QLineEdit* e, int f) { e->setText(t(row, f)); };
+    const auto text = [&](QLineEdit* e, int f) { e->setText(db::textAt(row, f)); };
     const auto list = [&](QComboBox* c, int f) {
         c->setCurrentIndex(-1);
-        ui::setComboText(c, t(row, f));
+        ui::setComboText(c, db::textAt(row, f));
     };
     text(txt_KTP, P::KTP);
     text(txt_nokk, P::NoKK);
@@ -255,7 +251,7 @@ void frm_isiDPT::copyResident(const std::vector<QVariant>& row, bool) {
     txt_tgllhr->setValue(P::TanggalLahir < int(row.size()) ? dateOf(row[P::TanggalLahir]) : QDate());
     step([&] {
         int pos = -1;
-        if (db::Database* st = setting()) pos = voters::sexPosition(*st, t(row, P::JenisKelamin));
+        if (db::Database* st = setting()) pos = voters::sexPosition(*st, db::textAt(row, P::JenisKelamin));
         ui::setListIndex(txt_kelamin, pos >= 0 && pos < txt_kelamin->count() ? pos : -1);
     });
     text(txt_noakte, P::NoAkteKelahiran);
@@ -294,14 +290,14 @@ void frm_isiDPT::copyResident(const std::vector<QVariant>& row, bool) {
     text(txt_indukibu, P::NoIndukIbu);
     text(txt_alamatibu, P::AlamatIbu);
     {
-        const long long pos = numbering::leadingValue(t(row, P::PosisiDalamKK));
+        const long long pos = numbering::leadingValue(db::textAt(row, P::PosisiDalamKK));
         ui::setListIndex(txt_posisi, pos >= 0 && pos < txt_posisi->count() ? int(pos) : -1);
     }
     text(txt_folder, P::FolderPhotoDanTTD);
-    const voters::FileName photo = voters::splitFile(t(row, P::FilePhoto));
+    const voters::FileName photo = voters::splitFile(db::textAt(row, P::FilePhoto));
     txt_file->setText(photo.name);
     ui::setComboText(txt_exe, photo.kind);
-    const voters::FileName sign = voters::splitFile(t(row, P::FileTTD));
+    const voters::FileName sign = voters::splitFile(db::textAt(row, P::FileTTD));
     txt_ttd->setText(sign.name);
     ui::setComboText(txt_ettd, sign.kind);
     text(txt_ket1, P::Keterangan);
@@ -411,12 +407,12 @@ void frm_isiDPT::CEK_DATA() {
     QString term;
     if (Menu_Utama* m = menu()) term = m->panel(13);
     for (const auto& row : rows) {
-        const QString voter = QStringLiteral("TPS ") + t(row, Dpt::TPS) + QStringLiteral(", ") + t(row, Dpt::NoDaftar) +
-                              QStringLiteral(" yakni ") + t(row, P::KTP) + QStringLiteral(" , ") + t(row, P::Nama) +
-                              QStringLiteral(" , ") + t(row, P::TempatLahir) + QStringLiteral(", ") +
+        const QString voter = QStringLiteral("TPS ") + db::textAt(row, Dpt::TPS) + QStringLiteral(", ") + db::textAt(row, Dpt::NoDaftar) +
+                              QStringLiteral(" yakni ") + db::textAt(row, P::KTP) + QStringLiteral(" , ") + db::textAt(row, P::Nama) +
+                              QStringLiteral(" , ") + db::textAt(row, P::TempatLahir) + QStringLiteral(", ") +
                               dateShown(row.at(P::TanggalLahir)) + QStringLiteral(" Alamat ") + term +
-                              QLatin1Char(' ') + t(row, P::Dukuh) + QStringLiteral(" RT") + t(row, P::RT) +
-                              QStringLiteral(" RW") + t(row, P::RW);
+                              QLatin1Char(' ') + db::textAt(row, P::Dukuh) + QStringLiteral(" RT") + db::textAt(row, P::RT) +
+                              QStringLiteral(" RW") + db::textAt(row, P::RW);
         const QString entry = QStringLiteral("TPS ") + TPS->text() + QStringLiteral(", ") + txt_Induk->text() +
                               QStringLiteral(" yakni ") + txt_KTP->text() + QStringLiteral(", ") + TXT_NAMA->text() +
                               QStringLiteral(", ") + txt_tempatlhr->currentText() + QStringLiteral(", ") +

@@ -293,6 +293,8 @@ private:
 QVariant toStored(const QVariant& v, FieldType type);
 QVariant fromStored(const QVariant& v, FieldType type);   // ISO text -> QDate/QDateTime ...
 QString asText(const QVariant& v);    // null -> ""; numbers without a trailing ".0"; dates ISO
+// Field pos of a row as text (asText); empty past the row's end (a short or unread row).
+QString textAt(const std::vector<QVariant>& row, int pos);
 double asNumber(const QVariant& v);   // null or non-numeric -> 0
 long long asInteger(const QVariant& v);  // rounded to the nearest whole number
 

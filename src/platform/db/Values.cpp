@@ -243,6 +243,10 @@ QVariant fromStored(const QVariant& v, FieldType type) {
     return v;
 }
 
+QString textAt(const std::vector<QVariant>& row, int pos) {
+    return pos >= 0 && pos < int(row.size()) ? asText(row[size_t(pos)]) : QString();
+}
+
 QString asText(const QVariant& v) {
     if (isNullValue(v)) return {};
     switch (v.typeId()) {

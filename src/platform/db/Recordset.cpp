@@ -186,6 +186,11 @@ void Recordset::fetchRows(long long first, long long count, bool allFields) cons
     for (int i = 0; i < n; ++i)
         if (allFields || asked_[size_t(i)]) fields.push_back(i);
     const bool one = allFields && count == 1;
+    const auto columns = [&] {
+        QStringList cols{QStringLiteral("rowid")};
+        for (int f : fields) cols << quoted(layout_.fields[size_t(f)].name);
+        return cols.join(u',');
+    };
     sqlite3_stmt* shared = nullptr;
     if (one && !fetchOne_ && db_->cachedLayout(table_).fields.size() == layout_.fields.size()) {
         // A row read on its own is the commonest read of a form (a look-up): its statement is
@@ -197,19 +202,15 @@ void Recordset::fetchRows(long long first, long long count, bool allFields) cons
     if (!one) {
         // A block of rows is read by every list that is shown (a search shows a new cursor at
         // each key): its statement is the connection's, prepared once for each set of fields.
-        QStringList cols{QStringLiteral("rowid")};
-        for (int f : fields) cols << quoted(layout_.fields[size_t(f)].name);
         QString marks = QStringLiteral("?");
         for (long long i = 1; i < kBlock; ++i) marks += QStringLiteral(",?");
         shared = db_->statement(QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (%3)")
-                                    .arg(cols.join(u','), from_, marks));
+                                    .arg(columns(), from_, marks));
     }
     sqlite3_stmt*& st = shared ? shared : fetchOne_;
     if (!st) {
-        QStringList cols{QStringLiteral("rowid")};
-        for (int f : fields) cols << quoted(layout_.fields[size_t(f)].name);
         const QByteArray text = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                    .arg(cols.join(u','), from_).toUtf8();
+                                    .arg(columns(), from_).toUtf8();
         if (sqlite3_prepare_v3(h, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT,
                                &st, nullptr) != SQLITE_OK)
             sql::fail(h);

@@ -133,14 +133,10 @@ bool isLookupKey(int key) {
 
 }  // namespace
 
-bool BirthFormBase::keyWentDownIn(QWidget* box) const {
-    return keyDownIn_ && (keyDownIn_ == box || box->isAncestorOf(keyDownIn_));
-}
-
 void BirthFormBase::wireParentKeys() {
     for (QLineEdit* box : {txt_indukbpk, txt_ktpbpk, txt_indukibu, txt_ktpibu})
         ui::KeyHandlers::of(box)->onKeyUp([this, box](int& key, int) {
-            if (keyWentDownIn(box) && isLookupKey(key)) parentLookup(box);
+            if (ui::pressedIn(box, key) && isLookupKey(key)) parentLookup(box);
         });
 }
 

@@ -172,8 +172,6 @@ protected:
     virtual void parentWritten(bool bapak, const std::vector<QVariant>& row) {}
     virtual void parentFound(bool bapak) {}
     virtual void parentHandedOver() {}
-    // The last key went down in this box (or in a part of it).
-    bool keyWentDownIn(QWidget* box) const;
 
     // The data files, opened at first use; nullptr when a file cannot be opened.
     db::Database* penduduk();
@@ -202,7 +200,6 @@ protected:
 
     db::DatabasePtr penduduk_, setting_;
     bool listsFilled_ = false;
-    QWidget* keyDownIn_ = nullptr;   // the box where the last key went down
 };
 
 }  // namespace events

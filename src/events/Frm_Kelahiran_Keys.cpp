@@ -47,10 +47,7 @@ using orangtua::fullName;
 // Keyboard flow
 
 void Frm_Kelahiran::wireKeys() {
-    // A key release acts only in the box where that key went down.
-    ui::KeyHandlers::preview(this)->onKeyDown([this](int&, int) {
-        keyDownIn_ = ui::keyTarget();
-    });
+    // A key release acts only in the box where that key went down (ui::pressedIn).
 
     const auto onEnter = [](QWidget* box, std::function<void()> action) {
         ui::KeyHandlers::of(box)->onKeyPress([action](QChar& ch) {
@@ -69,7 +66,7 @@ void Frm_Kelahiran::wireKeys() {
     ui::KeyHandlers::of(txt_nama)
         ->onKeyPress([this](QChar&) { namaWarning(); })
         ->onKeyUp([this](int& key, int) {
-            if (!keyWentDownIn(txt_nama)) return;
+            if (!ui::pressedIn(txt_nama, key)) return;
             if (isForward(key)) {
                 moveFocus(txt_tempatlhr);
                 txt_nama->setText(txt_nama->text().toUpper());
@@ -102,8 +99,8 @@ void Frm_Kelahiran::wireKeys() {
             quickKTP();
             moveFocus(txt_warga);
         })
-        ->onKeyUp([this](int&, int) {
-            if (!keyWentDownIn(txt_kelamin)) return;
+        ->onKeyUp([this](int& key, int) {
+            if (!ui::pressedIn(txt_kelamin, key)) return;
             ui::msgBox(QStringLiteral("Pilih dengan Klik aza"), ui::Critical | ui::OKOnly,
                        QStringLiteral("Informasi"));
         });
@@ -137,14 +134,14 @@ void Frm_Kelahiran::wireKeys() {
     });
 
     ui::KeyHandlers::of(txt_nikpelapor)->onKeyUp([this](int& key, int) {
-        if (keyWentDownIn(txt_nikpelapor) && (isForward(key) || isBack(key))) reporterLookup();
+        if (ui::pressedIn(txt_nikpelapor, key) && (isForward(key) || isBack(key))) reporterLookup();
     });
     onEnter(txt_pelapor, [this] {
         moveFocus(txt_hubpelapor);
         txt_pelapor->setText(txt_pelapor->text().toUpper());
     });
     ui::KeyHandlers::of(txt_hubpelapor)->onKeyUp([this](int& key, int) {
-        if (keyWentDownIn(txt_hubpelapor) && isForward(key)) moveFocus(txt_niksaksi1);
+        if (ui::pressedIn(txt_hubpelapor, key) && isForward(key)) moveFocus(txt_niksaksi1);
     });
     struct W { QLineEdit* box; QWidget* next; QWidget* back; };
     const W witnesses[] = {{txt_niksaksi1, txt_namasaksi1, nullptr},
@@ -153,7 +150,7 @@ void Frm_Kelahiran::wireKeys() {
                            {txt_namasaksi2, Simpan, txt_niksaksi2}};
     for (const W& w : witnesses)
         ui::KeyHandlers::of(w.box)->onKeyUp([this, w](int& key, int) {
-            if (!keyWentDownIn(w.box)) return;
+            if (!ui::pressedIn(w.box, key)) return;
             LAP_kOSONG();
             if (isForward(key)) moveFocus(w.next);
             else if (isBack(key) && w.back) moveFocus(w.back);

@@ -583,10 +583,6 @@ void Frm_Meninggal::moveFocus(QWidget* target) {
     if (target && target->isEnabled() && target->isVisible()) target->setFocus();
 }
 
-bool Frm_Meninggal::keyWentDownIn(QWidget* box) const {
-    return keyDownIn_ && (keyDownIn_ == box || box->isAncestorOf(keyDownIn_));
-}
-
 void Frm_Meninggal::dateOfDeathKey() {
     const QDate d = txt_tglmati->value();
     if (!d.isValid()) {
@@ -600,8 +596,7 @@ void Frm_Meninggal::dateOfDeathKey() {
 }
 
 void Frm_Meninggal::wireKeys() {
-    // A key release acts only in the box where that key went down.
-    ui::KeyHandlers::preview(this)->onKeyDown([this](int&, int) { keyDownIn_ = ui::keyTarget(); });
+    // A key release acts only in the box where that key went down (ui::pressedIn).
     const auto chain = [this](QWidget* box, QWidget* next) {
         ui::KeyHandlers::of(box)->onKeyPress([this, next](QChar& ch) {
             if (isEnter(ch)) moveFocus(next);
@@ -613,7 +608,7 @@ void Frm_Meninggal::wireKeys() {
     chain(txt_penentu, txt_kubur);
     chain(txt_kubur, txt_nikpelapor);
     ui::KeyHandlers::of(txt_tglmati)->onKeyUp([this](int& key, int) {
-        if (!keyWentDownIn(txt_tglmati)) return;
+        if (!ui::pressedIn(txt_tglmati, key)) return;
         if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter ||
             key == Qt::Key_PageUp || key == Qt::Key_PageDown)
             dateOfDeathKey();

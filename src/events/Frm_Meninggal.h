@@ -215,7 +215,6 @@ private:
 
     void openPicker(const QString& mode);
     void moveFocus(QWidget* target);
-    bool keyWentDownIn(QWidget* box) const;
     void dateOfDeathKey();
     void applyEntryDefaults();
     void showRow(const std::vector<QVariant>& row);
@@ -228,5 +227,4 @@ private:
     bool deathListsFilled_ = false;     // the one-time set-up of this loading ran
     std::optional<long long> foundRowId_;   // PENDUDUK rowid of the resident Proses showed
     QString foundInduk_, foundKtp_;
-    QWidget* keyDownIn_ = nullptr;
 };

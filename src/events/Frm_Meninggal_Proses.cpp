@@ -310,12 +310,12 @@ void Frm_Meninggal::wireFindKeys() {
             if (ch == QLatin1Char('\r') && !txt_Induk->text().isEmpty()) Proses();
         })
         ->onKeyUp([this](int& key, int) {
-            if (!keyWentDownIn(txt_Induk) || key == Qt::Key_Return || key == Qt::Key_Enter) return;
+            if (!ui::pressedIn(txt_Induk, key) || key == Qt::Key_Return || key == Qt::Key_Enter) return;
             txt_KTP->setText(seting(Setingan::AwalanNIK));
             endFound();
         });
     ui::KeyHandlers::of(txt_KTP)->onKeyUp([this](int& key, int) {
-        if (!keyWentDownIn(txt_KTP)) return;
+        if (!ui::pressedIn(txt_KTP, key)) return;
         txt_Induk->clear();
         if (!isSearchKey(key)) {
             endFound();
@@ -329,10 +329,10 @@ void Frm_Meninggal::wireFindKeys() {
     });
 
     ui::KeyHandlers::of(txt_nikpelapor)->onKeyUp([this](int& key, int) {
-        if (keyWentDownIn(txt_nikpelapor) && isForward(key)) reporterLookup();
+        if (ui::pressedIn(txt_nikpelapor, key) && isForward(key)) reporterLookup();
     });
     ui::KeyHandlers::of(txt_pelapor)->onKeyUp([this](int& key, int) {
-        if (!keyWentDownIn(txt_pelapor)) return;
+        if (!ui::pressedIn(txt_pelapor, key)) return;
         if (isForward(key)) {
             txt_pelapor->setText(txt_pelapor->text().toUpper());
             moveFocus(txt_hubungan);
@@ -357,7 +357,7 @@ void Frm_Meninggal::wireFindKeys() {
                            {txt_namasaksi2, Simpan, txt_niksaksi2}};
     for (const W& w : witnesses)
         ui::KeyHandlers::of(w.box)->onKeyUp([this, w](int& key, int) {
-            if (!keyWentDownIn(w.box)) return;
+            if (!ui::pressedIn(w.box, key)) return;
             LAP_kOSONG();
             if (isForward(key)) moveFocus(w.next);
             else if (isBack(key) && w.back) moveFocus(w.back);

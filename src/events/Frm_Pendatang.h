@@ -252,7 +252,6 @@ private:
     void openPicker(const QString& mode, QWidget* focusFirst);
     void parentLookup(QLineEdit* box);
     void remarkKey(QKeyEvent* key, bool* swallow);
-    bool keyWentDownIn(QWidget* box) const;
     void birthDateKey();
     void letterDateKey();
     void marriageDateEnter();
@@ -267,7 +266,6 @@ private:
     bool listsFilled_ = false;
     bool utofileSetting_ = false;   // the activation puts the stored mode into c_utofile
     bool clearing_ = false;         // bersih empties the birth date before the defaults
-    QWidget* keyDownIn_ = nullptr;  // the box where the last key went down
     QString shownPhoto_, shownTTD_, shownBapak_, shownIbu_;   // previews reload only on change
     QString lastCertificate_;
 };

@@ -47,16 +47,12 @@ T* child(QObject* form, const char* name) {
 
 }  // namespace
 
-bool Frm_Pendatang::keyWentDownIn(QWidget* box) const {
-    return keyDownIn_ && (keyDownIn_ == box || box->isAncestorOf(keyDownIn_));
-}
-
 // ---------------------------------------------------------------------------------------------
 // Keyboard flow
 
 void Frm_Pendatang::wireKeys() {
-    // A key release acts only in the box where that key went down, so one Enter is one step.
-    ui::KeyHandlers::preview(this)->onKeyDown([this](int&, int) { keyDownIn_ = ui::keyTarget(); });
+    // A key release acts only in the box where that key went down (ui::pressedIn), so one Enter
+    // is one step.
 
     const auto onEnter = [](QWidget* box, std::function<void()> action) {
         // The origin's boxes of several lines take no line break from Enter (it would be stored
@@ -77,16 +73,16 @@ void Frm_Pendatang::wireKeys() {
         if (txt_Induk->text().isEmpty()) indukAkir();
         else Proses();
     });
-    ui::KeyHandlers::of(txt_Induk)->onKeyUp([this](int&, int) {
-        if (!keyWentDownIn(txt_Induk)) return;
+    ui::KeyHandlers::of(txt_Induk)->onKeyUp([this](int& key, int) {
+        if (!ui::pressedIn(txt_Induk, key)) return;
         txt_KTP->setText(seting(Setingan::AwalanNIK));
     });
     onEnter(txt_KTP, [this] {
         if (txt_KTP->text().size() > seting(Setingan::AwalanNIK).size()) Proses();
         else indukAkir();
     });
-    ui::KeyHandlers::of(txt_KTP)->onKeyUp([this](int&, int) {
-        if (!keyWentDownIn(txt_KTP)) return;
+    ui::KeyHandlers::of(txt_KTP)->onKeyUp([this](int& key, int) {
+        if (!ui::pressedIn(txt_KTP, key)) return;
         if (Label1->text().endsWith(QLatin1Char('1'))) Label1->setText(QStringLiteral("No. KTP        2"));
     });
 
@@ -166,16 +162,16 @@ void Frm_Pendatang::wireKeys() {
 
     // Date pickers: the date keys read the date when they come up.
     ui::KeyHandlers::of(txt_tgllhr)->onKeyUp([this](int& key, int) {
-        if (isDateKey(key) && keyWentDownIn(txt_tgllhr)) birthDateKey();
+        if (isDateKey(key) && ui::pressedIn(txt_tgllhr, key)) birthDateKey();
     });
     ui::KeyHandlers::of(txt_tglSurat)->onKeyUp([this](int& key, int) {
-        if (isDateKey(key) && keyWentDownIn(txt_tglSurat)) letterDateKey();
+        if (isDateKey(key) && ui::pressedIn(txt_tglSurat, key)) letterDateKey();
     });
 
     // Parents: a look-up when a date key comes up in a number box.
     for (QLineEdit* box : {txt_indukbpk, txt_ktpbpk, txt_indukibu, txt_ktpibu}) {
         ui::KeyHandlers::of(box)->onKeyUp([this, box](int& key, int) {
-            if (isDateKey(key) && keyWentDownIn(box)) parentLookup(box);
+            if (isDateKey(key) && ui::pressedIn(box, key)) parentLookup(box);
         });
     }
 

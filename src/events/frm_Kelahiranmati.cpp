@@ -398,8 +398,7 @@ void frm_Kelahiranmati::AUTOURUTKK() {
 
 
 void frm_Kelahiranmati::wireKeys() {
-    // A key release acts only in the box where that key went down.
-    ui::KeyHandlers::preview(this)->onKeyDown([this](int&, int) { keyDownIn_ = ui::keyTarget(); });
+    // A key release acts only in the box where that key went down (ui::pressedIn).
     const auto onEnter = [](QWidget* box, std::function<void()> action) {
         ui::KeyHandlers::of(box)->onKeyPress([action](QChar& ch) {
             if (ch == QLatin1Char('\r')) action();
@@ -436,8 +435,8 @@ void frm_Kelahiranmati::wireKeys() {
     chain(txt_posisi, txt_pelapor);
     upper(txt_pelapor, txt_hubpelapor);
     chain(txt_hubpelapor, Simpan);
-    ui::KeyHandlers::of(txt_kelamin)->onKeyUp([this](int&, int) {
-        if (!keyWentDownIn(txt_kelamin)) return;
+    ui::KeyHandlers::of(txt_kelamin)->onKeyUp([this](int& key, int) {
+        if (!ui::pressedIn(txt_kelamin, key)) return;
         ui::msgBox(QStringLiteral("Pilih dengan Klik aza"), ui::Critical | ui::OKOnly,
                    QStringLiteral("Informasi"));
     });

@@ -46,9 +46,11 @@ QString textOf(int key, int shift) {
     return QString();
 }
 
-// Where each key went down: the first control its press reached (a key the control leaves
-// is offered to its parents again, and controls such as editable lists hand it to their inner
-// box: those are the same press).
+// Where each key went down: the control Qt delivered its press to first, kept per key until
+// the key goes down again. A press from the window system reaches the window before any control,
+// which tells one press from the next, also across the event loops of message boxes; a key the
+// control leaves is offered to its parents again (the same press). Presses sent straight to a
+// control (tests, ui::sendKey) are told apart by the event and the receiver.
 class PressWatch : public QObject {
 public:
     static PressWatch& instance() {
@@ -62,26 +64,47 @@ public:
     }
     QWidget* pressedAt(int key) const {
         auto it = where_.find(key);
-        return it == where_.end() ? nullptr : it->second.data();
+        return it == where_.end() ? nullptr : it->second.widget.data();
+    }
+    // The next press of key is a new one, wherever it arrives first.
+    void begin(int key) { where_[key] = {nullptr, true}; }
+    // Sees every press before the forms' previews (which may keep a key from the control): the
+    // filter installed last runs first.
+    void first() {
+        qApp->removeEventFilter(this);
+        qApp->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (watched->isWindowType()) {
+            begin(key);
+            return false;
+        }
         auto* receiver = qobject_cast<QWidget*>(watched);
         if (!receiver) return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        QWidget* before = pressedAt(key);
-        const bool samePress = event == last_ && before &&
-                               (receiver->isAncestorOf(before) || before->isAncestorOf(receiver));
-        last_ = event;
-        if (!samePress) where_[key] = receiver;
+        Down& d = where_[key];
+        if (d.pending) {
+            d = {receiver, false};
+        } else {
+            QWidget* before = d.widget.data();
+            const bool propagated = event == lastDirect_ && before &&
+                                    (receiver->isAncestorOf(before) || before->isAncestorOf(receiver));
+            if (!propagated) d.widget = receiver;
+        }
+        lastDirect_ = event;
         return false;
     }
 
 private:
-    std::map<int, QPointer<QWidget>> where_;
-    const QEvent* last_ = nullptr;
+    struct Down {
+        QPointer<QWidget> widget;
+        bool pending = false;   // a press has begun and no control has had it yet
+    };
+    std::map<int, Down> where_;
+    const QEvent* lastDirect_ = nullptr;
 };
 
 }  // namespace
@@ -91,12 +114,18 @@ bool pressedIn(QWidget* widget, int key) {
     return widget && at && (at == widget || widget->isAncestorOf(at));
 }
 
+bool pressedInWindowOf(QWidget* widget, int key) {
+    QWidget* at = PressWatch::instance().pressedAt(key);
+    return widget && at && at->window() == widget->window();
+}
+
 KeyHandlers::KeyHandlers(QWidget* widget, bool preview)
     : QObject(widget), widget_(widget), preview_(preview) {
     PressWatch::instance();
-    if (preview)
+    if (preview) {
         qApp->installEventFilter(this);
-    else
+        PressWatch::instance().first();
+    } else
         widget->installEventFilter(this);
 }
 
@@ -161,6 +190,9 @@ bool KeyHandlers::handle(QWidget* receiver, QEvent* event) {
         return false;
     }
     if (k->isAutoRepeat() || !up_) return false;
+    // A key that went down in another window (the message box its press closed) does nothing
+    // here when it comes up.
+    if (!pressedInWindowOf(receiver, k->key())) return false;
     int key = k->key();
     up_(key, shiftBits(k->modifiers()));
     return key == 0;
@@ -176,6 +208,7 @@ QWidget* keyTarget() {
 
 void sendKey(int key, int shift, const QString& text) {
     const QString t = text.isNull() ? textOf(key, shift) : text;
+    PressWatch::instance().begin(key);
     if (QWidget* target = keyTarget()) {
         QKeyEvent press(QEvent::KeyPress, key, modifiers(shift), t);
         QCoreApplication::sendEvent(target, &press);

@@ -72,6 +72,9 @@ private:
 //   ->onKeyUp([this](int& key, int) { if (key == Qt::Key_Return && ui::pressedIn(box, key)) ... })
 // Presses are watched from the first KeyHandlers made on.
 bool pressedIn(QWidget* widget, int key);
+// Whether the key now coming up went down in the window of widget. A release whose press went
+// down in another window (a message box the press closed) runs no key-up handler.
+bool pressedInWindowOf(QWidget* widget, int key);
 
 // For tests and for code that "types" keys: sends the key's press to whatever has the focus,
 // then its release to whatever has the focus at that moment (which the press may have moved).

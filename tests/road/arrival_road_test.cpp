@@ -4,7 +4,7 @@
 // ("Masukan Data"), the save, and the certificate that opens. Screens are kept when
 // RUKAMA_SHOTS names a folder; under a display: QT_QPA_PLATFORM=xcb xvfb-run -a test-events.
 
-#include "arrival_fixture.h"
+#include "events/arrival_fixture.h"
 
 #include <QMenu>
 #include <QTest>

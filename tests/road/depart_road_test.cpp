@@ -6,7 +6,7 @@
 // Screens are kept when RUKAMA_SHOTS names a folder; under a display:
 // QT_QPA_PLATFORM=xcb xvfb-run -a test-events.
 
-#include "depart_fixture.h"
+#include "events/depart_fixture.h"
 
 #include <QAction>
 #include <QToolBar>

@@ -1,8 +1,7 @@
 #pragma once
 // Fixture of the road tests: a person's way through the program from the login to a saved event
-// and its letter, driven with key and mouse events only (QTest), the way an office clerk works.
-// The same tests run offscreen and, where Xvfb is installed, on a real X display (ctest
-// "road-under-xvfb").
+// and its letter, with the keyboard and mouse of a display of the test's own (support/Road.h:
+// keys and clicks through the X server), the way an office clerk works.
 //
 // The office is a fresh installed folder (the delivered lookup lists) with a small family in
 // the register, the numbering year already started (no first-login settings) and every section
@@ -34,6 +33,7 @@
 #include "shell/Frm_Pasword.h"
 #include "shell/Menu_Utama.h"
 #include "shell/Wellcom.h"
+#include "support/Road.h"
 #include "support/TempOffice.h"
 
 namespace road {
@@ -111,36 +111,25 @@ protected:
         return db::asInteger(log->select(QString::fromUtf8(NomorSurat::Table))[0][NomorSurat::counter(type)]);
     }
 
-    // ---- what a person does ------------------------------------------------------------------
+    // ---- what a person does (support/Road.h: keys and clicks through the X server) ----------
 
     // One key, pressed where the focus is and released where the focus is then.
     static void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QWidget* down = ui::keyTarget();
-        ASSERT_NE(down, nullptr) << "no control has the focus";
-        QTest::keyPress(down, Qt::Key(k), mods);
-        // The release goes where the focus is now (nowhere when the press closed the window).
-        if (QWidget* up = ui::keyTarget()) QTest::keyRelease(up, Qt::Key(k), mods);
+        int shift = 0;
+        if (mods & Qt::ShiftModifier) shift |= ui::ShiftKey;
+        if (mods & Qt::ControlModifier) shift |= ui::CtrlKey;
+        if (mods & Qt::AltModifier) shift |= ui::AltKey;
+        road::key(k, shift);
     }
     // Text typed where the focus is, one key after the other.
-    static void type(const QString& text) {
-        for (const QChar ch : text) {
-            QWidget* target = ui::keyTarget();
-            ASSERT_NE(target, nullptr) << "no control has the focus";
-            QTest::keyClick(target, ch.toLatin1());
-        }
-    }
+    static void type(const QString& text) { road::keys(text); }
     // Text typed, then Enter.
     static void enter(const QString& text = {}) {
         type(text);
         key(Qt::Key_Return);
     }
     // A click into a box (which gives it the focus) or on a button.
-    static void click(QWidget* w) {
-        ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(w->isVisible() && w->isEnabled()) << w->objectName().toStdString();
-        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
-        if (w->focusPolicy() & Qt::ClickFocus) w->setFocus(Qt::MouseFocusReason);
-    }
+    static void click(QWidget* w) { road::click(w); }
     // A click into a box, its text selected and typed over.
     static void retype(QWidget* box, const QString& text) {
         click(box);
@@ -149,7 +138,7 @@ protected:
         type(text);
     }
     static QString focused() {
-        QWidget* w = ui::keyTarget();
+        QWidget* w = road::focus();
         return w ? w->objectName() : QStringLiteral("<nothing>");
     }
 
@@ -157,6 +146,8 @@ protected:
     Menu_Utama* logIn() {
         auto* w = forms::get<Wellcom>();
         w->show();
+        EXPECT_TRUE(road::waitFor([w] { return QApplication::activeWindow() == w; }))
+            << "the login window is not in front";
         click(reinterpret_cast<QWidget*>(w->txt_user));
         type(QString::fromUtf8(TempOffice::User));
         key(Qt::Key_Tab);
@@ -165,63 +156,26 @@ protected:
         ui::flushDeletedForms();
         Menu_Utama* m = forms::find<Menu_Utama>();
         EXPECT_EQ(forms::find<Wellcom>(), nullptr) << "the login was not accepted";
-        EXPECT_TRUE(m && m->isVisible() && m->isEnabled());
+        EXPECT_TRUE(m && road::waitFor([m] { return m->isVisible() && m->isEnabled(); }));
         return m;
     }
 
     // A menu item chosen with the mouse: its top-level menu opened on the menu bar, each
     // sub-menu on the way opened with a click, then the item clicked. path: item names.
     static void chooseWithMouse(Menu_Utama* m, std::initializer_list<const char*> path) {
-        std::vector<QAction*> acts;
-        for (const char* name : path) {
-            QAction* a = m->menuItem(QString::fromUtf8(name));
-            ASSERT_NE(a, nullptr) << name;
-            ASSERT_TRUE(a->isEnabled()) << name << " is disabled";
-            acts.push_back(a);
-        }
-        QApplication::setActiveWindow(m);
-        QTest::mouseClick(m->MenuBar, Qt::LeftButton, Qt::NoModifier,
-                          m->MenuBar->actionGeometry(acts.front()).center());
-        std::vector<QMenu*> opened;
-        for (size_t i = 0; i + 1 < acts.size(); ++i) {
-            QMenu* drop = acts[i]->menu();
-            ASSERT_NE(drop, nullptr) << path.begin()[i];
-            ASSERT_TRUE(QTest::qWaitFor([&] { return drop->isVisible(); }, 2000))
-                << path.begin()[i] << " did not drop down";
-            opened.push_back(drop);
-            const QRect where = drop->actionGeometry(acts[i + 1]);
-            ASSERT_TRUE(where.isValid()) << path.begin()[i + 1];
-            QTest::mouseClick(drop, Qt::LeftButton, Qt::NoModifier, where.center());
-        }
-        for (QMenu* drop : opened) QTest::qWaitFor([&] { return !drop->isVisible(); }, 2000);
-        QCoreApplication::processEvents();
+        QStringList names;
+        for (const char* name : path) names << QString::fromUtf8(name);
+        road::choose(m, names);
     }
 
     // A shortcut key pressed over the main window.
-    static void shortcut(Menu_Utama* m, int k) {
-        QApplication::setActiveWindow(m);
-        QTest::keyClick(m, Qt::Key(k));
-        QCoreApplication::processEvents();
-    }
+    static void shortcut(Menu_Utama* m, int k) { road::shortcut(m, k); }
 
     // An entry of a list chosen with the mouse: the list dropped down, the entry clicked.
-    static void pick(QComboBox* box, const QString& entry) {
-        const int i = box->findText(entry);
-        ASSERT_GE(i, 0) << entry.toStdString() << " not offered by " << box->objectName().toStdString();
-        click(box);
-        if (!box->view()->isVisible()) box->showPopup();   // a click on an editable box's text
-        QAbstractItemView* v = box->view();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return v->isVisible(); }, 2000));
-        const QModelIndex index = v->model()->index(i, box->modelColumn(), v->rootIndex());
-        v->scrollTo(index);
-        const QPoint p = v->visualRect(index).center();
-        QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, p);
-        QTest::qWaitFor([&] { return !v->isVisible(); }, 2000);
-        EXPECT_EQ(box->currentText(), entry);
-    }
+    static void pick(QComboBox* box, const QString& entry) { road::pick(box, entry); }
 
     // A resident taken in the picker: the name typed into its search box, the row it found
-    // handed over with "Memasukkan ke".
+    // (once the picker's timer has searched) handed over with "Memasukkan ke".
     void pickResident(QPushButton* opener, const QString& mode, const QString& name) {
         click(opener);
         auto* cari = forms::find<Frm_cari>();
@@ -231,8 +185,7 @@ protected:
         if (column >= 0 && cari->Combo1->currentIndex() != column) pick(cari->Combo1, QStringLiteral("Nama"));
         click(cari->Txt_cari);
         type(name);
-        cari->Timer1_Timer();
-        ASSERT_TRUE(cari->hasCurrent());
+        ASSERT_TRUE(road::waitFor([cari] { return cari->hasCurrent(); })) << "the picker found nobody";
         click(cari->Masuk);
         ui::flushDeletedForms();
         EXPECT_EQ(forms::find<Frm_cari>(), nullptr);

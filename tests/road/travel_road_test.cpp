@@ -3,7 +3,7 @@
 // companions picked through "Masukkan data pengikut", "Berlanjut": the letter takes its number
 // with its log row and opens. Driven by key and mouse events on the real forms; screens are
 // written when RUKAMA_SHOTS names a folder.
-#include "letters_fixture.h"
+#include "letters/letters_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -13,7 +13,7 @@
 #include "views/frm_lihatPendatang.h"
 #include "views/frm_lihatmati.h"
 #include "views/frm_lihatpindah.h"
-#include "views_fixture.h"
+#include "views/views_fixture.h"
 
 namespace viewstest {
 namespace {

@@ -1,22 +1,22 @@
 #include "support/Road.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QAbstractItemView>
 #include <QTest>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
-#include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
 #include "shell/Menu_Utama.h"
+#include "support/XInput.h"
 
 namespace road {
 
@@ -35,26 +35,33 @@ QRect geometryIn(QWidget* holder, QAction* a) {
     return {};
 }
 
-bool waitVisible(QWidget* w) {
-    QElapsedTimer t;
-    t.start();
-    while (!w->isVisible() && t.elapsed() < 2000) QTest::qWait(10);
-    return w->isVisible();
+Qt::KeyboardModifiers modifiersOf(int shift) {
+    Qt::KeyboardModifiers m;
+    if (shift & ui::ShiftKey) m |= Qt::ShiftModifier;
+    if (shift & ui::CtrlKey) m |= Qt::ControlModifier;
+    if (shift & ui::AltKey) m |= Qt::AltModifier;
+    return m;
 }
 
-// A click on a window brings it to the front: the window system activates it (so focus moves
-// between its boxes with their focus events) and its form becomes the program's active form
-// (offscreen the forms do not follow the window system by themselves).
-void toFront(QWidget* w) {
-    QWidget* window = w->window();
-    if (QApplication::activeWindow() != window) {
-        window->activateWindow();
-        QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, 500);
+QString nameOf(QWidget* w) {
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+bool clickable(QWidget* w) {
+    if (!w) {
+        ADD_FAILURE() << "a click on nothing";
+        return false;
     }
-    if (auto* form = qobject_cast<ui::Form*>(window); form && !form->isActiveForm()) form->activate();
+    if (!waitFor([w] { return w->isVisible(); }, 2000) || !w->isEnabled()) {
+        ADD_FAILURE() << nameOf(w).toStdString() << (w->isVisible() ? " is disabled" : " is not shown");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
+
+bool waitFor(const std::function<bool()>& condition, int ms) { return QTest::qWaitFor(condition, ms); }
 
 bool choose(Menu_Utama* menu, const QStringList& path) {
     QWidget* bar = menu->MenuBar;
@@ -69,7 +76,7 @@ bool choose(Menu_Utama* menu, const QStringList& path) {
             return false;
         }
         QWidget* holder = i == 0 ? bar : holderOf(a, bar);
-        if (i > 0 && !waitVisible(holder)) {
+        if (i > 0 && !waitFor([holder] { return holder->isVisible(); }, 2000)) {
             ADD_FAILURE() << "the menu holding " << path[i].toStdString() << " did not open";
             return false;
         }
@@ -78,49 +85,51 @@ bool choose(Menu_Utama* menu, const QStringList& path) {
             ADD_FAILURE() << "menu item " << path[i].toStdString() << " is not shown";
             return false;
         }
-        QTest::mouseMove(holder, r.center());
-        QTest::mouseClick(holder, Qt::LeftButton, {}, r.center());
-        settle();
+        if (!xinput::click(holder, r.center())) {
+            ADD_FAILURE() << "the click on menu item " << path[i].toStdString() << " reached no window";
+            return false;
+        }
     }
+    // The menus close once the item is taken.
+    for (QWidget* popup = QApplication::activePopupWidget(); popup; popup = QApplication::activePopupWidget())
+        if (!waitFor([popup] { return !popup->isVisible(); }, 1000)) break;
+    settle();
     return true;
 }
 
 void click(QWidget* w) {
-    toFront(w);
-    QPoint at = w->rect().center();
-    QWidget* target = w;
-    // The part under the pointer takes the click (the edit line of a list box, say).
-    if (QWidget* c = w->childAt(at); c && c->isVisible()) {
-        at = c->mapFrom(w, at);
-        target = c;
-    }
-    QTest::mouseClick(target, Qt::LeftButton, {}, at);
-    settle();
+    if (!clickable(w)) return;
+    EXPECT_TRUE(xinput::click(w)) << "the click on " << nameOf(w).toStdString() << " reached no window";
+}
+
+void click(QWidget* w, QPoint at) {
+    if (!clickable(w)) return;
+    EXPECT_TRUE(xinput::click(w, at)) << "the click on " << nameOf(w).toStdString() << " reached no window";
+}
+
+void doubleClick(QWidget* w, QPoint at) {
+    if (!clickable(w)) return;
+    EXPECT_TRUE(xinput::doubleClick(w, at)) << "the click on " << nameOf(w).toStdString() << " reached no window";
 }
 
 void type(QWidget* box, const QString& text, bool keep) {
     click(box);
     if (!keep) {
-        ui::sendKey(Qt::Key_A, ui::CtrlKey, QString());
-        ui::sendKey(Qt::Key_Backspace);
+        key(Qt::Key_A, ui::CtrlKey);
+        key(Qt::Key_Backspace);
     }
-    ui::typeText(text);
-    settle();
+    keys(text);
 }
 
 void keys(const QString& text) {
-    ui::typeText(text);
-    settle();
+    EXPECT_TRUE(xinput::type(text)) << "a key of \"" << text.toStdString() << "\" reached no window";
 }
 
-void enter() {
-    ui::sendKey(Qt::Key_Return);
-    settle();
-}
+void enter() { key(Qt::Key_Return); }
 
 void key(int k, int shift) {
-    ui::sendKey(k, shift);
-    settle();
+    EXPECT_TRUE(xinput::key(k, modifiersOf(shift)))
+        << "key " << QKeySequence(k).toString().toStdString() << " reached no window of the program";
 }
 
 bool pick(QComboBox* box, const QString& entry) {
@@ -132,20 +141,24 @@ bool pick(QComboBox* box, const QString& entry) {
                       << " (it lists: " << listed.join(", ").toStdString() << ")";
         return false;
     }
-    toFront(box);
+    if (!clickable(box)) return false;
     QStyleOptionComboBox opt;
     opt.initFrom(box);
     opt.editable = box->isEditable();
     const QRect arrow = box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, box);
-    QTest::mouseClick(box, Qt::LeftButton, {}, arrow.center());
+    xinput::click(box, arrow.center());
     QAbstractItemView* list = box->view();
-    if (!QTest::qWaitFor([&] { return list->isVisible(); }, 2000)) {
+    if (!waitFor([list] { return list->isVisible(); }, 2000)) {
+        QGuiApplication::primaryScreen()->grabWindow(0).save("/tmp/pickfail.png");
         ADD_FAILURE() << "the list of " << box->objectName().toStdString() << " did not open";
         return false;
     }
-    for (int guard = 0; list->currentIndex().row() != target && guard < box->count() + 2; ++guard)
-        QTest::keyClick(list, list->currentIndex().row() < target ? Qt::Key_Down : Qt::Key_Up);
-    QTest::keyClick(list, Qt::Key_Return);
+    const QModelIndex index = list->model()->index(target, box->modelColumn(), list->rootIndex());
+    // An entry out of sight is brought into view with the arrow keys, as a person scrolls.
+    for (int guard = 0; !list->viewport()->rect().contains(list->visualRect(index)) && guard < box->count() + 2; ++guard)
+        key(list->currentIndex().row() < target ? Qt::Key_Down : Qt::Key_Up);
+    xinput::click(list->viewport(), list->visualRect(index).center());
+    waitFor([list] { return !list->isVisible(); }, 2000);
     settle();
     EXPECT_EQ(box->currentText(), box->itemText(target)) << box->objectName().toStdString();
     return box->currentText() == box->itemText(target);
@@ -158,7 +171,23 @@ void date(const QString& digits) {
     keys(digits);
 }
 
-QWidget* focus() { return ui::keyTarget(); }
+void toFront(QWidget* window) {
+    window = window->window();
+    if (QApplication::activeWindow() == window) return;
+    const xinput::Frame frame = xinput::frameOf(window);
+    // The middle of the title bar, above the window's own area.
+    const QPoint title(window->width() / 2, -std::max(1, frame.top / 2));
+    EXPECT_TRUE(xinput::click(window, title)) << "the click on the title bar reached no window";
+    EXPECT_TRUE(waitFor([window] { return QApplication::activeWindow() == window; }, 2000))
+        << nameOf(window).toStdString() << " did not come to the front";
+}
+
+void shortcut(QWidget* window, int k, int shift) {
+    toFront(window);
+    key(k, shift);
+}
+
+QWidget* focus() { return QApplication::focusWidget(); }
 
 void settle(int ms) {
     QCoreApplication::sendPostedEvents();

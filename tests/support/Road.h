@@ -1,17 +1,23 @@
 #pragma once
-// Helpers of the road tests: a person's hands on the real forms. Menus are opened and items
-// chosen with the mouse, boxes are clicked and typed into, buttons clicked, keys pressed, all as
-// events (QTest and ui::sendKey), offscreen as under a display (QT_QPA_PLATFORM=xcb with
-// xvfb-run). Screens are kept when RUKAMA_SHOTS names a folder.
+// The hands of the road tests: a person at the keyboard and mouse of the program's display. Every
+// key and click goes through the X server (xinput, XTest) to whatever window it has focused, as a
+// real keyboard and mouse do; nothing is handed to a widget. Menus are opened and items chosen with
+// the mouse, boxes clicked into and typed into, buttons clicked, keys pressed. A road test runs on
+// a display of its own (xsession) and answers the program's boxes with keys (RoadDialogs).
 //
 //   road::choose(menu, {"pndk1", "mskdt_st", "pndk12"});   // Kependudukan > Masukan Data > Pendatang
 //   road::type(form->TXT_NAMA, "Budi");                   // click into the box, type
-//   road::enter();                                        // Enter to the box that has the focus
+//   road::enter();                                        // Enter, where the focus is
 //   road::click(form->Simpan);
 //   road::shot(form, "arrival-filled");
+//
+// A key that reaches no window of the program, or a click that no window takes, fails the test.
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class Menu_Utama;
 class QComboBox;
@@ -23,23 +29,32 @@ namespace road {
 // clicks the last item. Fails the test (and returns false) when an item is missing or off.
 bool choose(Menu_Utama* menu, const QStringList& path);
 
-// A left click in the middle of the widget; a click into a box gives it the focus.
+// A left click in the middle of the widget (or at `at`, in its coordinates); a click into a box
+// gives it the focus. Fails the test when the widget is hidden or disabled.
 void click(QWidget* w);
-// Clicks into the box, empties it (select all, delete) unless keep, and types the text.
+void click(QWidget* w, QPoint at);
+void doubleClick(QWidget* w, QPoint at);
+// Clicks into the box, empties it (Ctrl+A, Backspace) unless keep, and types the text.
 void type(QWidget* box, const QString& text, bool keep = false);
-// Keys to the widget that has the focus.
+// Keys where the focus is.
 void keys(const QString& text);   // typed, character by character
 void enter();
 void key(int key, int shift = 0);   // shift: ui::ShiftKey, CtrlKey, AltKey
-// Picks the entry of a list box by its text: opens the list with a click on its arrow, moves to
-// the entry with the arrow keys and takes it with Enter, as the user does (the box's click
-// handler runs once). Fails the test when the entry is not listed.
+// Picks the entry of a list box by its text with the mouse: a click on its arrow opens the list,
+// a click on the entry takes it (the arrow keys bring a long list's entry into view first).
+// Fails the test when the entry is not listed.
 bool pick(QComboBox* box, const QString& entry);
 // Types a date into a date box that has the focus, day, month and year as digits ("05031990"):
 // Home and Shift+Right select the day, the digits replace it and go on into month and year.
 void date(const QString& digits);
-// The widget keys go to.
+// The window brought to the front with a click on its title bar (the window manager's frame).
+void toFront(QWidget* window);
+// A key pressed over a window: it is brought to the front first when it is not.
+void shortcut(QWidget* window, int key, int shift = 0);
+// The widget the keyboard reaches now: the focus widget of the window the X server has focused.
 QWidget* focus();
+// Waits until the condition holds (events run meanwhile), at most ms; whether it holds.
+bool waitFor(const std::function<bool()>& condition, int ms = 3000);
 
 // Lets queued events (deferred deletes, posted layouts, timers due) run.
 void settle(int ms = 0);

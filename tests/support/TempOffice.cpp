@@ -9,6 +9,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "support/RoadDialogs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -80,7 +81,7 @@ TempOffice::TempOffice() : tmp_(std::make_unique<QTemporaryDir>()) {
     auto launcher = std::make_unique<sys::RecordingLauncher>();
     launcher_ = launcher.get();
     sys::Launcher::install(std::move(launcher));
-    dialogs_ = &ui::ScriptedDialogs::install();
+    dialogs_ = &installTestDialogs();
 }
 
 TempOffice::~TempOffice() {

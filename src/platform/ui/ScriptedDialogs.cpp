@@ -76,6 +76,7 @@ void ScriptedDialogs::pushFile(const QString& path) { queue_.push_back(FileName{
 void ScriptedDialogs::pushColor(const QColor& color) { queue_.push_back(color); }
 void ScriptedDialogs::pushFont(const QFont& font) { queue_.push_back(font); }
 void ScriptedDialogs::pushCancel() { queue_.push_back(Cancel{}); }
+void ScriptedDialogs::pushFirst(Answer answer) { queue_.push_front(answer); }
 
 const ScriptedDialogs::Box& ScriptedDialogs::last() const {
     if (boxes.empty()) throw std::out_of_range("no box was shown");

@@ -75,6 +75,7 @@ public:
     void pushColor(const QColor& color);
     void pushFont(const QFont& font);
     void pushCancel();                      // input box or chooser cancelled
+    void pushFirst(Answer answer);          // answers the very next box, before those queued
     // The next n boxes without a scripted answer are expected: answered as cancelled, no failure.
     void expectUnanswered(int n = 1) { expectedUnanswered_ += n; }
     size_t pending() const { return queue_.size(); }

@@ -1,0 +1,312 @@
+#include "support/XInput.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+#include <QAbstractNativeEventFilter>
+
+#include <xcb/xcb.h>
+
+#include <vector>
+
+namespace xinput {
+
+namespace {
+
+// Counts what the program took from the X server: keys as the server sends them (a shortcut
+// key never reaches a window as a key press), buttons as they reach a window of the program.
+class Arrivals : public QObject, public QAbstractNativeEventFilter {
+public:
+    static Arrivals& instance() {
+        static Arrivals* a = [] {
+            auto* w = new Arrivals;
+            w->setParent(qApp);
+            qApp->installEventFilter(w);
+            qApp->installNativeEventFilter(w);
+            return w;
+        }();
+        return *a;
+    }
+    int keyPresses = 0, keyReleases = 0, buttonPresses = 0, buttonReleases = 0;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        switch (e->response_type & ~0x80) {
+        case XCB_KEY_PRESS: ++keyPresses; break;
+        case XCB_KEY_RELEASE: ++keyReleases; break;
+        default: break;
+        }
+        return false;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (!e->spontaneous() || !watched->isWindowType()) return false;
+        switch (e->type()) {
+        case QEvent::MouseButtonPress: case QEvent::MouseButtonDblClick: ++buttonPresses; break;
+        case QEvent::MouseButtonRelease: ++buttonReleases; break;
+        default: break;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+}  // namespace xinput
+
+// Xlib's names (KeyPress, None, ...) are macros: it comes after every use of Qt's.
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+namespace xinput {
+namespace {
+
+Display* display() {
+    static Display* d = [] {
+        Display* opened = XOpenDisplay(nullptr);
+        int event = 0, error = 0, major = 0, minor = 0;
+        if (opened && !XTestQueryExtension(opened, &event, &error, &major, &minor)) {
+            XCloseDisplay(opened);
+            opened = nullptr;
+        }
+        return opened;
+    }();
+    return d;
+}
+
+// Waits until count passes before (the program took the event); false after the time is up.
+bool arrived(const int& count, int before, int ms) {
+    return QTest::qWaitFor([&] { return count > before; }, ms);
+}
+
+// Lets what the event set going (posted events, deferred deletes, layouts) run.
+void settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+KeySym symOfKey(int k) {
+    switch (k) {
+    case Qt::Key_Return: return XK_Return;
+    case Qt::Key_Enter: return XK_KP_Enter;
+    case Qt::Key_Escape: return XK_Escape;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return XK_Tab;
+    case Qt::Key_Backspace: return XK_BackSpace;
+    case Qt::Key_Delete: return XK_Delete;
+    case Qt::Key_Insert: return XK_Insert;
+    case Qt::Key_Home: return XK_Home;
+    case Qt::Key_End: return XK_End;
+    case Qt::Key_Left: return XK_Left;
+    case Qt::Key_Right: return XK_Right;
+    case Qt::Key_Up: return XK_Up;
+    case Qt::Key_Down: return XK_Down;
+    case Qt::Key_PageUp: return XK_Prior;
+    case Qt::Key_PageDown: return XK_Next;
+    case Qt::Key_Space: return XK_space;
+    case Qt::Key_Shift: return XK_Shift_L;
+    case Qt::Key_Control: return XK_Control_L;
+    case Qt::Key_Alt: return XK_Alt_L;
+    default: break;
+    }
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return XK_F1 + (k - Qt::Key_F1);
+    if (k >= Qt::Key_A && k <= Qt::Key_Z) return XK_a + (k - Qt::Key_A);
+    if (k >= 0x20 && k <= 0xff) return KeySym(k);   // Latin-1: Qt's key is the keysym
+    return NoSymbol;
+}
+
+KeySym symOfChar(QChar ch) {
+    switch (ch.unicode()) {
+    case '\r': case '\n': return XK_Return;
+    case '\t': return XK_Tab;
+    case 0x08: return XK_BackSpace;
+    case 0x1b: return XK_Escape;
+    default: break;
+    }
+    if (ch.unicode() >= 0x20 && ch.unicode() <= 0xff) return KeySym(ch.unicode());
+    return KeySym(0x01000000 | ch.unicode());
+}
+
+// A key of the keyboard that gives sym, and whether Shift is needed for it. A symbol the keyboard
+// lacks is put on a spare key first (as a keyboard layout switch would).
+struct KeyOnBoard {
+    KeyCode code = 0;
+    bool shift = false;
+};
+
+KeyCode spareKey(Display* d) {
+    static KeyCode spare = [d] {
+        int min = 0, max = 0, per = 0;
+        XDisplayKeycodes(d, &min, &max);
+        KeySym* syms = XGetKeyboardMapping(d, KeyCode(min), max - min + 1, &per);
+        KeyCode found = 0;
+        for (int c = max; c >= min && !found; --c) {
+            bool empty = true;
+            for (int i = 0; i < per; ++i) empty = empty && syms[(c - min) * per + i] == NoSymbol;
+            if (empty) found = KeyCode(c);
+        }
+        XFree(syms);
+        return found;
+    }();
+    return spare;
+}
+
+KeyOnBoard keyFor(Display* d, KeySym sym) {
+    KeyOnBoard k;
+    k.code = XKeysymToKeycode(d, sym);
+    if (k.code != 0) {
+        if (XkbKeycodeToKeysym(d, k.code, 0, 0) == sym) return k;
+        if (XkbKeycodeToKeysym(d, k.code, 0, 1) == sym) {
+            k.shift = true;
+            return k;
+        }
+    }
+    k.code = spareKey(d);
+    if (k.code == 0) return k;
+    KeySym both[2] = {sym, sym};
+    XChangeKeyboardMapping(d, k.code, 2, both, 1);
+    XSync(d, False);
+    // The program reads the changed keyboard before the key comes.
+    QTest::qWait(50);
+    return k;
+}
+
+void fake(Display* d, KeyCode code, bool down) { XTestFakeKeyEvent(d, code, down ? True : False, CurrentTime); }
+
+std::vector<KeyCode> modifierKeys(Display* d, Qt::KeyboardModifiers m, bool shift) {
+    std::vector<KeyCode> keys;
+    if (shift || (m & Qt::ShiftModifier)) keys.push_back(XKeysymToKeycode(d, XK_Shift_L));
+    if (m & Qt::ControlModifier) keys.push_back(XKeysymToKeycode(d, XK_Control_L));
+    if (m & Qt::AltModifier) keys.push_back(XKeysymToKeycode(d, XK_Alt_L));
+    return keys;
+}
+
+enum class Stroke { Both, Down, Up };
+
+// One key through the server; waits until the program took it.
+bool stroke(KeySym sym, Qt::KeyboardModifiers mods, Stroke what) {
+    Display* d = display();
+    if (!d || sym == NoSymbol) return false;
+    Arrivals& seen = Arrivals::instance();
+    const KeyOnBoard k = keyFor(d, sym);
+    if (k.code == 0) return false;
+    const std::vector<KeyCode> held = modifierKeys(d, mods, k.shift);
+    const int presses = seen.keyPresses, releases = seen.keyReleases;
+    if (what != Stroke::Up) {
+        for (KeyCode m : held) fake(d, m, true);
+        fake(d, k.code, true);
+    }
+    if (what != Stroke::Down) {
+        fake(d, k.code, false);
+        for (auto m = held.rbegin(); m != held.rend(); ++m) fake(d, *m, false);
+    }
+    XSync(d, False);
+    bool took = true;
+    if (what != Stroke::Up) took = arrived(seen.keyPresses, presses, 1000);
+    // The release goes where the focus is once the press is done; it may reach no window of the
+    // program (the press closed the last one).
+    if (took && what != Stroke::Down) arrived(seen.keyReleases, releases, took ? 500 : 0);
+    if (!took && what == Stroke::Up) took = arrived(seen.keyReleases, releases, 1000);
+    settle();
+    return took;
+}
+
+QPoint middleOr(QWidget* w, QPoint at) { return at == QPoint(-1, -1) ? w->rect().center() : at; }
+
+QPoint onScreen(QWidget* w, QPoint at) {
+    QWidget* window = w->window();
+    return screenPosition(window) + w->mapTo(window, middleOr(w, at));
+}
+
+}  // namespace
+
+bool available() { return display() != nullptr; }
+
+bool key(int qtKey, Qt::KeyboardModifiers modifiers) {
+    if (qtKey == Qt::Key_Backtab) modifiers |= Qt::ShiftModifier;
+    return stroke(symOfKey(qtKey), modifiers, Stroke::Both);
+}
+
+bool press(int qtKey, Qt::KeyboardModifiers modifiers) {
+    return stroke(symOfKey(qtKey), modifiers, Stroke::Down);
+}
+
+bool release(int qtKey, Qt::KeyboardModifiers modifiers) {
+    return stroke(symOfKey(qtKey), modifiers, Stroke::Up);
+}
+
+bool type(const QString& text) {
+    bool all = true;
+    for (const QChar ch : text) all = stroke(symOfChar(ch), Qt::NoModifier, Stroke::Both) && all;
+    return all;
+}
+
+void moveTo(QWidget* widget, QPoint at) {
+    Display* d = display();
+    if (!d || !widget) return;
+    const QPoint p = onScreen(widget, at);
+    XTestFakeMotionEvent(d, -1, p.x(), p.y(), CurrentTime);
+    XSync(d, False);
+    QTest::qWait(5);
+}
+
+bool click(QWidget* widget, QPoint at, Qt::MouseButton button) {
+    Display* d = display();
+    if (!d || !widget) return false;
+    QTest::qWaitForWindowExposed(widget->window(), 2000);
+    moveTo(widget, at);
+    Arrivals& seen = Arrivals::instance();
+    const int presses = seen.buttonPresses, releases = seen.buttonReleases;
+    const unsigned int x = button == Qt::RightButton ? 3 : button == Qt::MiddleButton ? 2 : 1;
+    XTestFakeButtonEvent(d, x, True, CurrentTime);
+    XTestFakeButtonEvent(d, x, False, CurrentTime);
+    XSync(d, False);
+    const bool took = arrived(seen.buttonPresses, presses, 1000);
+    if (took) arrived(seen.buttonReleases, releases, 500);
+    settle();
+    return took;
+}
+
+bool doubleClick(QWidget* widget, QPoint at) {
+    const bool first = click(widget, at);
+    return click(widget, at) && first;
+}
+
+QPoint screenPosition(QWidget* widget) {
+    Display* d = display();
+    QWidget* window = widget->window();
+    if (!d || !window->windowHandle()) return window->mapToGlobal(QPoint(0, 0));
+    ::Window child = 0;
+    int x = 0, y = 0;
+    XTranslateCoordinates(d, ::Window(window->winId()), DefaultRootWindow(d), 0, 0, &x, &y, &child);
+    return {x, y};
+}
+
+Frame frameOf(QWidget* window) {
+    Frame f;
+    Display* d = display();
+    if (!d || !window->windowHandle()) return f;
+    const Atom extents = XInternAtom(d, "_NET_FRAME_EXTENTS", True);
+    if (extents == None) return f;
+    // The manager's frame is the parent of the program's window; the extents are on the latter.
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(d, ::Window(window->winId()), extents, 0, 4, False, XA_CARDINAL, &type,
+                           &format, &items, &after, &data) == Success &&
+        type == XA_CARDINAL && items == 4 && data) {
+        const auto* v = reinterpret_cast<const long*>(data);
+        f = {int(v[0]), int(v[2]), int(v[1]), int(v[3])};
+    }
+    if (data) XFree(data);
+    return f;
+}
+
+}  // namespace xinput

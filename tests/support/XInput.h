@@ -1,0 +1,52 @@
+#pragma once
+// A person's keyboard and mouse: keys and clicks made by the X server itself (the XTest
+// extension), so they reach whatever window the server has focused and go through everything a
+// real key goes through (the window manager, Qt's shortcut override, focus proxies, propagation to
+// parents, message boxes with their own event loops). Nothing is handed to a widget.
+//
+// Each call returns once the program has taken the events in (or after a second when no window
+// of the program got them). Needs a display with XTest (xsession::startIfAsked).
+//
+//   xinput::key(Qt::Key_Return);
+//   xinput::key(Qt::Key_A, Qt::ControlModifier);
+//   xinput::type("Budi 17");
+//   xinput::click(form->Simpan);                            // the middle of the button
+//   xinput::click(list->viewport(), rect.center());
+
+#include <QPoint>
+#include <QString>
+#include <Qt>
+
+class QWidget;
+
+namespace xinput {
+
+// Whether keys and clicks can be sent (a display with XTest).
+bool available();
+
+// One key pressed and released with the modifiers held. false when no window of the program
+// took the press (the server had none of them focused).
+bool key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// A key pressed and held, and its release, for roads that look between the two.
+bool press(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+bool release(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Each character as a key (with Shift where the keyboard needs it; "\r" and "\n" are Enter,
+// "\t" Tab). false when a key reached no window of the program.
+bool type(const QString& text);
+
+// The pointer moved over the point (widget coordinates; default: the middle) and a button pressed
+// and released there. false when no window of the program took the press.
+bool click(QWidget* widget, QPoint at = QPoint(-1, -1), Qt::MouseButton button = Qt::LeftButton);
+bool doubleClick(QWidget* widget, QPoint at = QPoint(-1, -1));
+// The pointer moved over the point, nothing pressed.
+void moveTo(QWidget* widget, QPoint at = QPoint(-1, -1));
+
+// Where the X server has the window of the widget: its top-left corner on the screen, and the
+// frame the window manager put around it (title bar included), in screen coordinates.
+QPoint screenPosition(QWidget* widget);
+struct Frame {
+    int left = 0, top = 0, right = 0, bottom = 0;   // widths of the frame's sides
+};
+Frame frameOf(QWidget* window);
+
+}  // namespace xinput

@@ -1,0 +1,136 @@
+#include "support/XSession.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace xsession {
+
+namespace {
+
+pid_t server = 0;
+pid_t manager = 0;
+bool own = false;
+
+// Starts a program with its output thrown away; it ends when this process does, even on a crash.
+pid_t spawn(const std::vector<std::string>& args, int keepFd = -1) {
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    const int null = open("/dev/null", O_RDWR);
+    dup2(null, 0);
+    dup2(null, 1);
+    dup2(null, 2);
+    for (int fd = 3; fd < 1024; ++fd)
+        if (fd != keepFd) close(fd);
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+}
+
+void end(pid_t& pid) {
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    pid = 0;
+}
+
+void stop() {
+    end(manager);
+    end(server);
+}
+
+// The display number Xvfb writes once it accepts connections; -1 when it does not within 10 s.
+int displayNumber(int fd) {
+    std::string got;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < until) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 100) <= 0) continue;
+        char buf[32];
+        const ssize_t n = read(fd, buf, sizeof buf);
+        if (n <= 0) break;
+        got.append(buf, size_t(n));
+        if (got.find('\n') != std::string::npos) return std::atoi(got.c_str());
+    }
+    return -1;
+}
+
+// Whether a window manager has announced itself on the display's root window.
+bool managerRunning(Display* d) {
+    const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, XA_WINDOW,
+                                          &type, &format, &items, &after, &data);
+    const bool there = status == Success && type == XA_WINDOW && items == 1;
+    if (data) XFree(data);
+    return there;
+}
+
+bool fail(const char* why) {
+    std::fprintf(stderr, "own display: %s\n", why);
+    stop();
+    return false;
+}
+
+}  // namespace
+
+bool startIfAsked(int argc, char** argv) {
+    if (std::getenv("RUKAMA_OWN_DISPLAY") == nullptr || std::strcmp(std::getenv("RUKAMA_OWN_DISPLAY"), "1") != 0)
+        return true;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--gtest_list_tests") == 0) return true;   // no window needed
+
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return fail("no pipe");
+    const std::string width = std::to_string(ScreenWidth), height = std::to_string(ScreenHeight);
+    server = spawn({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
+                    width + "x" + height + "x24", "-dpi", "96", "-nolisten", "tcp", "-noreset"},
+                   pipeFds[1]);
+    close(pipeFds[1]);
+    const int number = displayNumber(pipeFds[0]);
+    close(pipeFds[0]);
+    if (number < 0) return fail("Xvfb did not start (is the package xvfb installed?)");
+    const std::string name = ":" + std::to_string(number);
+    setenv("DISPLAY", name.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    unsetenv("XAUTHORITY");
+
+    Display* d = XOpenDisplay(name.c_str());
+    if (!d) return fail("the X server does not accept a connection");
+    manager = spawn({"openbox", "--sm-disable"});
+    bool managed = false;
+    for (int i = 0; i < 500 && !managed; ++i) {
+        managed = managerRunning(d);
+        if (!managed) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    XCloseDisplay(d);
+    if (!managed) return fail("the window manager did not start (is the package openbox installed?)");
+    own = true;
+    std::atexit(stop);
+    return true;
+}
+
+bool running() { return own; }
+
+}  // namespace xsession

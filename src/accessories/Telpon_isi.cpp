@@ -91,9 +91,7 @@ Telpon_isi::Telpon_isi() {
     buttons->addWidget(Image3);
     buttons->addWidget(Image2);
     g->addLayout(buttons, r, 0, 1, 2);
-    setTabOrder(TXT_NOHP, TXT_NAMA);
-    setTabOrder(TXT_NAMA, TXT_ALAMAT);
-    setTabOrder(TXT_ALAMAT, TXT_KET);
+    setEntryOrder({TXT_NOHP, TXT_NAMA, TXT_ALAMAT, TXT_KET});
     adjustSize();
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

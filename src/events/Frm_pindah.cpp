@@ -343,10 +343,9 @@ void Frm_pindah::buildControls() {
         right->addLayout(h);
     }
     // The keyboard order of the entry.
-    QWidget* order[] = {txt_Induk, txt_KTP, Command3, txt_tglpindah, txt_sebab, t_neg7, t_prop7,
-                        t_kab7, t_kec7, t_desa7, t_dukuh7, t_rt7, t_rw7, t_al7, t_pos7an,
-                        Command1, Command4, Simpan, Command5, DBGrid1, Command6};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    setEntryOrder({txt_Induk, txt_KTP, Command3, txt_tglpindah, txt_sebab, t_neg7, t_prop7, t_kab7,
+                   t_kec7, t_desa7, t_dukuh7, t_rt7, t_rw7, t_al7, t_pos7an, Command1, Command4, Simpan,
+                   Command5, DBGrid1, Command6});
 }
 
 std::vector<QWidget*> Frm_pindah::lockSet() const {

@@ -130,8 +130,8 @@ frm_lihatpindahed::frm_lihatpindahed() {
             if (street) ch = QChar();   // one line: Enter moves on
             next->setFocus();
         });
-        setTabOrder(order[i], next);
     }
+    setEntryOrder(QList<QWidget*>(std::begin(order), std::end(order)));
 }
 
 frm_lihatpindahed::~frm_lihatpindahed() = default;

@@ -184,12 +184,6 @@ void frm_datan::buildControls() {
     connect(Command3, &QPushButton::clicked, this, [this] { openPicker(QStringLiteral("Ayahmanten")); });
     connect(Command4, &QPushButton::clicked, this, [this] { openPicker(QStringLiteral("Ibumanten")); });
     connect(Command5, &QPushButton::clicked, this, [this] { openPicker(QStringLiteral("MantenPutra")); });
-    setTabOrder(txt_alamat1, Command3);
-    setTabOrder(Command3, txt_nama2);
-    setTabOrder(txt_alamat2, Command4);
-    setTabOrder(Command4, txt_nama3);
-    setTabOrder(txt_alamat3, Command5);
-    setTabOrder(Command5, txt_nama4);
 }
 
 void frm_datan::Form_Load() { resize(860, 760); }
@@ -264,6 +258,16 @@ void frm_datan::wireKeys() {
         });
     chain(Text1, Text3);
     chain(Text3, Command1);
+
+    // Tab follows the Enter chain; a group's "Cari" button stands just ahead of its name box.
+    QList<QWidget*> order;
+    const QList<QWidget*> picks = {nullptr, Command3, Command4, Command5};
+    for (int g = 1; g <= 4; ++g) {
+        if (picks[g - 1]) order << picks[g - 1];
+        order << nama(g) << ttl(g) << agama(g) << kerja(g) << alamat(g);
+    }
+    order << TXT_ORTU << Text2 << Text1 << Text3 << Command1;
+    setEntryOrder(order);
 }
 
 void frm_datan::Text2_Enter() {

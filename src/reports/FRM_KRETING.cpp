@@ -181,10 +181,9 @@ FRM_KRETING::FRM_KRETING() {
     resize(560, 640);
 
     // The tab order follows the boxes from top to bottom.
-    QWidget* order[] = {txt_dukuh, txt_rw, txt_rt, txt_awAL, txt_AKIR, txt_kelamin, txt_agama,
-                        txt_pendidikan, txt_pekerjaan, txt_status, txt_darah, txt_depan,
-                        txt_belakang, txt_kelainan, txt_kk, txt_laporan};
-    for (size_t k = 1; k < std::size(order); ++k) setTabOrder(order[k - 1], order[k]);
+    setEntryOrder({txt_dukuh, txt_rw, txt_rt, txt_awAL, txt_AKIR, txt_kelamin, txt_agama, txt_pendidikan,
+                   txt_pekerjaan, txt_status, txt_darah, txt_depan, txt_belakang, txt_kelainan, txt_kk,
+                   txt_laporan});
 
     ui::onComboClick(txt_dukuh, [this] { txt_dukuh_Click(); });
     ui::onComboClick(txt_rw, [this] { txt_rw_Click(); });

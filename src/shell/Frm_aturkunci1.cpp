@@ -47,10 +47,7 @@ Frm_aturkunci1::Frm_aturkunci1() {
     f->addRow(QStringLiteral("Kata Kunci Keuangan"), Text3);
     f->addRow(QStringLiteral("User PBB"), Text4);
     f->addRow(QStringLiteral("Kata Kunci PBB"), Text5);
-    setTabOrder(Text1, Text2);
-    setTabOrder(Text2, Text3);
-    setTabOrder(Text3, Text4);
-    setTabOrder(Text4, Text5);
+    setEntryOrder({Text1, Text2, Text3, Text4, Text5});
     resize(420, 200);
 }
 

@@ -176,9 +176,7 @@ Wellcom::Wellcom() {
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(336, 234, 90, 30);
 
-    setTabOrder(txt_user, txt_kunci);
-    setTabOrder(txt_kunci, Command1);
-    setTabOrder(Command1, Command2);
+    setEntryOrder({txt_user, txt_kunci, Command1, Command2});
 
     connect(Command1, &QPushButton::clicked, this, [this] { benar(); });
     connect(Command2, &QPushButton::clicked, this, [this] { batal(); });

@@ -98,7 +98,7 @@ Kunci::Kunci() {
     all->addLayout(g);
     all->addLayout(buttons);
     resize(340, 200);
-    setTabOrder(t_njop, Text1);
+    setEntryOrder({t_njop, Text1});
 
     // Enter only moves on; the check runs from "LANJUT".
     ui::KeyHandlers::of(t_njop)->onKeyDown([this](int& key, int) {

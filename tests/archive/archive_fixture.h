@@ -16,6 +16,7 @@
 #include <ostream>
 #include <vector>
 
+#include "support/Printing.h"
 #include "archive/DocRegisterForms.h"
 #include "common/Layouts.h"
 #include "platform/db/Database.h"
@@ -30,7 +31,6 @@
 #include "shell/UserStore.h"
 #include "support/TempOffice.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace archivetest {
 

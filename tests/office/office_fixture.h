@@ -3,6 +3,7 @@
 // recording launcher and scripted dialogs; plus readers of what the tests wrote: the parts
 // of a zip package and a strict check of every XML part.
 
+#include "support/Printing.h"
 #include "platform/office/Package.h"
 #include "platform/sys/Launcher.h"
 #include "platform/ui/ScriptedDialogs.h"
@@ -17,11 +18,6 @@
 
 // Readable values in the messages of failed checks.
 inline std::ostream& operator<<(std::ostream& os, const QString& s) { return os << s.toStdString(); }
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QVariant& v, std::ostream* os) {
-    *os << (v.isValid() ? v.typeName() : "invalid") << '(' << v.toString().toStdString() << ')';
-}
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join(", ").toStdString() << ']'; }
 
 class OfficeFolderTest : public ::testing::Test {
 protected:

@@ -196,6 +196,9 @@ protected:
         auto* gate = forms::find<Frm_Pasword>();
         ASSERT_NE(gate, nullptr) << "no password gate";
         EXPECT_EQ(gate->l_index->text(), QString::fromUtf8(code));
+        // The gate comes to the front by itself; a person waits for it.
+        EXPECT_TRUE(road::waitFor([gate] { return QApplication::activeWindow() == gate; }))
+            << "the gate is not the window the keyboard reaches";
         click(gate->txt_pasword);
         enter(QString::fromUtf8(TempOffice::Password));
         ui::flushDeletedForms();

@@ -21,7 +21,7 @@ namespace {
 namespace P = Penduduk;
 namespace M = Meninggal;
 
-class Road : public ViewsTest {
+class ViewsRoad : public ViewsTest {
 protected:
     void SetUp() override {
         ViewsTest::SetUp();
@@ -50,7 +50,7 @@ protected:
     QString shots;
 };
 
-TEST_F(Road, DeathsRegisterSearchCorrectAndExport) {
+TEST_F(ViewsRoad, DeathsRegisterSearchCorrectAndExport) {
     const std::pair<const char*, const char*> deaths[] = {
         {"000011", "ANDI"}, {"000012", "BUDI SANTOSO"}, {"000013", "BUNGA"}, {"000014", "CITRA"}};
     for (const auto& [induk, nama] : deaths)
@@ -141,7 +141,7 @@ TEST_F(Road, DeathsRegisterSearchCorrectAndExport) {
 }  // namespace
 // The arrivals and departures registers as a person opens them from the menu: rows, the detail
 // of the current row and the search box ready.
-TEST_F(Road, ArrivalsAndDeparturesAsTheyOpen) {
+TEST_F(ViewsRoad, ArrivalsAndDeparturesAsTheyOpen) {
     const std::pair<const char*, const char*> people[] = {
         {"000021", "AGUS SALIM"}, {"000022", "DEWI LESTARI"}, {"000023", "EKO PRASETYO"}};
     for (const auto& [induk, nama] : people) {

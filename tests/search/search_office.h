@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/Printing.h"
 #include "common/Layouts.h"
 #include "common/SearchableList.h"
 #include "platform/db/Database.h"
@@ -29,7 +30,6 @@
 #include "support/TempOffice.h"
 
 // Readable texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace searchtest {
 

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Printing.h"
+
 #include <memory>
 
 namespace db {
@@ -79,3 +81,4 @@ protected:
     void TearDown() override;
     std::unique_ptr<TempOffice> office;
 };
+

@@ -96,8 +96,9 @@ bool fail(const char* why) {
 }  // namespace
 
 bool startIfAsked(int argc, char** argv) {
-    if (std::getenv("RUKAMA_OWN_DISPLAY") == nullptr || std::strcmp(std::getenv("RUKAMA_OWN_DISPLAY"), "1") != 0)
-        return true;
+    const char* asked = std::getenv("RUKAMA_OWN_DISPLAY");
+    const bool withManager = asked && std::strcmp(asked, "1") == 0;
+    if (!withManager && !(asked && std::strcmp(asked, "bare") == 0)) return true;
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--gtest_list_tests") == 0) return true;   // no window needed
 
@@ -118,6 +119,12 @@ bool startIfAsked(int argc, char** argv) {
 
     Display* d = XOpenDisplay(name.c_str());
     if (!d) return fail("the X server does not accept a connection");
+    if (!withManager) {
+        XCloseDisplay(d);
+        own = true;
+        std::atexit(stop);
+        return true;
+    }
     manager = spawn({"openbox", "--sm-disable"});
     bool managed = false;
     for (int i = 0; i < 500 && !managed; ++i) {

@@ -1,7 +1,8 @@
 #pragma once
 // A display of the test program's own: an X server in memory (Xvfb) the size of the common office
 // laptop's screen, 1366x768, with a light window manager (openbox) as an office desktop has one.
-// Started before the application when RUKAMA_OWN_DISPLAY=1 and ended with the process, so that
+// Started before the application when RUKAMA_OWN_DISPLAY=1 (RUKAMA_OWN_DISPLAY=bare: the X server
+// alone, a desktop without a window manager) and ended with the process, so that
 // tests run side by side never share a keyboard focus. The road tests run this way (ctest sets the
 // variable for them); the other tests stay offscreen.
 //
@@ -15,7 +16,7 @@ inline constexpr int ScreenWidth = 1366;
 inline constexpr int ScreenHeight = 768;
 
 // Starts the X server and the window manager and points DISPLAY and QT_QPA_PLATFORM (xcb) at
-// them, when RUKAMA_OWN_DISPLAY is 1 and the program is not only listing its tests. false (with
+// them, when RUKAMA_OWN_DISPLAY is 1 or bare and the program is not only listing its tests. false (with
 // the reason on standard error) when they could not be started; true otherwise.
 bool startIfAsked(int argc, char** argv);
 

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/Printing.h"
 #include "common/Layouts.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
@@ -31,7 +32,6 @@
 #include "support/TempOffice.h"
 #include "views/EventList.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace viewstest {
 

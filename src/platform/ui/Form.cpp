@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/ui/Forms.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/Timer.h"
 
 namespace ui {
@@ -126,13 +127,26 @@ void Form::load() {
 
 void Form::setVisible(bool visible) {
     if (!visible) {
+        const bool hadKeyboard = QApplication::activeWindow() == this;
         QWidget::setVisible(false);
         ActiveForm::formHidden(this);
+        // The keyboard goes back to the program's active form: a desktop without a window manager
+        // would hand it to nobody, and the form would take no key until clicked.
+        if (hadKeyboard && ActiveForm::followsPlatform())
+            if (Form* f = ActiveForm::current(); f && f != this && f->isVisible() && f->isEnabled())
+                f->activateWindow();
         return;
     }
     if (unloading_) return;
     load();
     if (unloading_) return;   // Form_Load unloaded it
+    if (!tabOrdered_) {
+        tabOrdered_ = true;
+        QList<QWidget*> first;
+        for (const QPointer<QWidget>& w : entryOrder_)
+            if (w) first << w.data();
+        applyTabOrder(this, first);
+    }
     QWidget::setVisible(true);
     if (!isEnabled()) return;   // a disabled window cannot become the active one
     if (ActiveForm::followsPlatform()) {
@@ -231,6 +245,12 @@ void Form::setSeeThroughColor(const QColor& key) {
     // is left unpainted so the desktop shows through it; controls are still drawn.
     setAttribute(Qt::WA_TranslucentBackground, key.isValid());
     setAutoFillBackground(!key.isValid());
+}
+
+void Form::setEntryOrder(const QList<QWidget*>& order) {
+    entryOrder_.clear();
+    for (QWidget* w : order) entryOrder_ << w;
+    if (tabOrdered_) applyTabOrder(this, order);
 }
 
 QList<Timer*> Form::timers() const {

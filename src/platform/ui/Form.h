@@ -96,6 +96,11 @@ public:
     void setSeeThroughColor(const QColor& key);
     QColor seeThroughColor() const { return seeThrough_; }
 
+    // The order Tab walks the form's controls (TabOrder.h): these first, in this order (the
+    // form's entry order), then the others in the order its layouts place them. Without it, the
+    // layouts' order alone. Applied when the form is first shown.
+    void setEntryOrder(const QList<QWidget*>& order);
+
     // The form's timers (ui::Timer children), e.g. to check what runs while it is loaded.
     QList<Timer*> timers() const;
 
@@ -119,6 +124,8 @@ private:
     bool unloading_ = false;
     bool closing_ = false;   // closing handlers running
     QPointer<Form> caller_;
+    QList<QPointer<QWidget>> entryOrder_;
+    bool tabOrdered_ = false;   // the Tab order has been set at the first showing
     double opacity_ = 1.0;
     QColor seeThrough_;
 };

@@ -11,9 +11,11 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "shell/frmSplash.h"
+#include "platform/ui/OfficeStyle.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    ui::installOfficeStyle();
     QApplication::setApplicationName(QStringLiteral("Rukama"));
     QApplication::setApplicationDisplayName(QStringLiteral("Rukama"));
     QApplication::setApplicationVersion(QStringLiteral("1.1.4"));

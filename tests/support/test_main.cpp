@@ -11,6 +11,7 @@
 #include "platform/ui/ScriptedDialogs.h"
 #include "support/RoadDialogs.h"
 #include "support/XSession.h"
+#include "platform/ui/OfficeStyle.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     if (!xsession::startIfAsked(argc, argv)) return 1;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    ui::installOfficeStyle();
     appwiring::wireProgram();
     ::testing::InitGoogleTest(&argc, argv);
     ui::ScriptedDialogs::setUnexpectedReport([](const ui::ScriptedDialogs::Box& box) {

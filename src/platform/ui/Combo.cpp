@@ -1,6 +1,9 @@
 #include "platform/ui/Combo.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -150,6 +153,43 @@ void onComboClick(QComboBox* box, std::function<void()> handler) {
         }
         if (index >= 0) handler();
     });
+}
+
+namespace {
+
+// No box grows past this, whatever its entries: the window around it must stay on the screen.
+constexpr int WidestBox = 180;
+
+void refit(QComboBox* box) {
+    box->setProperty("fitPending", false);
+    const QFontMetrics fm(box->font());
+    int longest = 0;
+    for (int i = 0; i < box->count(); ++i) longest = std::max(longest, fm.horizontalAdvance(box->itemText(i)));
+    QStyleOptionComboBox opt;
+    opt.initFrom(box);
+    opt.editable = box->isEditable();
+    const int width =
+        box->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(longest, fm.height()), box).width();
+    const int wanted = std::min(width, WidestBox);
+    if (wanted > box->minimumWidth()) box->setMinimumWidth(wanted);
+}
+
+}  // namespace
+
+void fitLongestEntry(QComboBox* box) {
+    if (box->property("fitsLongest").toBool()) return;
+    box->setProperty("fitsLongest", true);
+    // Once per batch of changes: a list of thousands fills row by row.
+    auto later = [box] {
+        if (box->property("fitPending").toBool()) return;
+        box->setProperty("fitPending", true);
+        QTimer::singleShot(0, box, [box] { refit(box); });
+    };
+    QAbstractItemModel* model = box->model();
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, box, later);
+    QObject::connect(model, &QAbstractItemModel::modelReset, box, later);
+    QObject::connect(model, &QAbstractItemModel::dataChanged, box, later);
+    refit(box);
 }
 
 }  // namespace ui

@@ -77,4 +77,8 @@ void clearCombo(QComboBox* box);
 
 void onComboClick(QComboBox* box, std::function<void()> handler);
 
+// The box stays wide enough to show its longest entry whole (up to a width a form can hold), as
+// its entries change. Every form's boxes get it when the form is first shown.
+void fitLongestEntry(QComboBox* box);
+
 }  // namespace ui

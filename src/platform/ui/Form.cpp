@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
 #include <QTimer>
 
 #include <algorithm>
 #include <vector>
 
+#include "platform/ui/Combo.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/TabOrder.h"
 #include "platform/ui/Timer.h"
@@ -146,6 +150,7 @@ void Form::setVisible(bool visible) {
         for (const QPointer<QWidget>& w : entryOrder_)
             if (w) first << w.data();
         applyTabOrder(this, first);
+        for (QComboBox* box : findChildren<QComboBox*>()) fitLongestEntry(box);
     }
     QWidget::setVisible(true);
     if (!isEnabled()) return;   // a disabled window cannot become the active one
@@ -270,7 +275,29 @@ void Form::closeEvent(QCloseEvent* event) {
 
 bool Form::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) ActiveForm::platformActivated(this);
+    // Once the window manager has framed the window, it is made to fit the screen.
+    if (event->type() == QEvent::Expose || event->type() == QEvent::Move) fitOnScreen();
     return QWidget::event(event);
+}
+
+void Form::fitOnScreen() {
+    QWindow* window = windowHandle();
+    if (!window || !isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+    const QScreen* s = window->screen();
+    if (!s) return;
+    // The size the forms ask for is the whole window's, title bar and frame included, as the
+    // system gives it: the window never stands past the screen's edge.
+    const QRect room = s->availableGeometry();
+    const QMargins frame = window->frameMargins();
+    const QSize most(room.width() - frame.left() - frame.right(), room.height() - frame.top() - frame.bottom());
+    if (width() > most.width() || height() > most.height())
+        resize(std::min(width(), most.width()), std::min(height(), most.height()));
+    const QRect outer = frameGeometry();
+    if (!room.contains(outer)) {
+        const int x = std::clamp(outer.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width()));
+        const int y = std::clamp(outer.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height()));
+        if (x != outer.x() || y != outer.y()) move(x, y);
+    }
 }
 
 }  // namespace ui

@@ -120,6 +120,7 @@ protected:
 
 private:
     friend class ActiveForm;
+    void fitOnScreen();
     bool loaded_ = false;
     bool unloading_ = false;
     bool closing_ = false;   // closing handlers running

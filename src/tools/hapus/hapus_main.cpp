@@ -5,9 +5,11 @@
 #include "common/CompanionMain.h"
 #include "platform/ui/Forms.h"
 #include "tools/hapus/Form1.h"
+#include "platform/ui/OfficeStyle.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    ui::installOfficeStyle();
     return companion::run(app, QStringLiteral("Hapus Backup Rukama"),
                           [] { forms::get<hapus::Form1>()->show(); });
 }

@@ -5,9 +5,11 @@
 #include "common/CompanionMain.h"
 #include "platform/ui/Forms.h"
 #include "tools/wilset/frm_UbahIstilah.h"
+#include "platform/ui/OfficeStyle.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    ui::installOfficeStyle();
     return companion::run(app, QStringLiteral("Wilset"),
                           [] { forms::get<wilset::frm_UbahIstilah>()->show(); });
 }

@@ -45,7 +45,7 @@ using events::step;
 
 Frm_Kelahiran::Frm_Kelahiran() {
     setObjectName(QStringLiteral("Frm_Kelahiran"));
-    setCaption(QStringLiteral("Kelahiran"));
+    setCaption(QStringLiteral("Memasukkan data Kelahiran"));
     buildControls();
     wireEvents();
     wireKeys();
@@ -189,10 +189,7 @@ void Frm_Kelahiran::buildControls() {
 
     // Layout: the child on the left, parents in the middle, reporter and witnesses on the right.
     auto* root = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
-    head->addWidget(l_nam, 1);
-    head->addWidget(Label50);
-    root->addLayout(head);
+    root->addWidget(l_nam);
     auto* columns = new QHBoxLayout;
     root->addLayout(columns, 1);
 
@@ -201,13 +198,25 @@ void Frm_Kelahiran::buildControls() {
         g->setObjectName(QString::fromUtf8(name));
         return g;
     };
+    // Narrow margins: three columns of boxes share the office laptop's screen.
+    const auto narrow = [](QLayout* l) { l->setContentsMargins(6, 6, 6, 6); };
     auto add = [](QGridLayout* l, int row, int col, QWidget* caption, QWidget* box, int span = 1) {
         l->addWidget(caption, row, col);
         l->addWidget(box, row, col + 1, 1, span);
     };
 
+    // The child's boxes in their entry order, two to a row where they are short, so that the
+    // column fits the office laptop's screen.
     Frame1 = grid(this, "Frame1", QStringLiteral("Data Bayi"));
     auto* child = new QGridLayout(Frame1);
+    narrow(child);
+    child->setVerticalSpacing(2);
+    const auto beside = [&](QGridLayout* l, int row, const QString& caption, QWidget* box) {
+        auto* h = new QHBoxLayout;
+        h->addWidget(make.caption(caption));
+        h->addWidget(box, 1);
+        l->addLayout(h, row, 2);
+    };
     int r = 0;
     add(child, r, 0, make.caption(QStringLiteral("No. Induk")), txt_Induk);
     child->addWidget(cmd_akir, r++, 2);
@@ -218,16 +227,11 @@ void Frm_Kelahiran::buildControls() {
     add(child, r, 0, make.caption(QStringLiteral("Tanggal Lahir")), txt_tgllhr);
     child->addWidget(txt_jamlair, r++, 2);
     add(child, r, 0, make.caption(QStringLiteral("Kelahiran")), c_kelahiran);
-    {
-        auto* h = new QHBoxLayout;
-        h->addWidget(make.caption(QStringLiteral("lahiran yg ke")));
-        h->addWidget(c_anakke);
-        child->addLayout(h, r++, 2);
-    }
+    beside(child, r++, QStringLiteral("lahiran yg ke"), c_anakke);
     add(child, r++, 0, make.caption(QStringLiteral("Tempat Bersalin")), c_bersalin, 2);
     add(child, r++, 0, make.caption(QStringLiteral("Penolong")), c_penolong, 2);
-    add(child, r++, 0, make.caption(QStringLiteral("No. Akte")), txt_noakte, 2);
-    add(child, r++, 0, make.caption(QStringLiteral("Anak  yang ke")), txt_anak, 2);
+    add(child, r, 0, make.caption(QStringLiteral("No. Akte")), txt_noakte);
+    beside(child, r++, QStringLiteral("Anak  yang ke"), txt_anak);
     add(child, r++, 0, Label35, txt_dukuh, 2);
     {
         auto* h = new QHBoxLayout;
@@ -239,30 +243,41 @@ void Frm_Kelahiran::buildControls() {
         child->addLayout(h, r++, 1, 1, 2);
     }
     add(child, r++, 0, make.caption(QStringLiteral("Alamat")), txt_alamat, 2);
-    add(child, r++, 0, Label37, txt_desa, 2);
-    add(child, r++, 0, Label5, txt_kecamatan, 2);
-    add(child, r++, 0, Label9, txt_kabupaten, 2);
-    add(child, r++, 0, Label31, txt_propinsi, 2);
-    add(child, r++, 0, make.caption(QStringLiteral("Kode Pos")), txt_kodepos, 2);
-    add(child, r++, 0, make.caption(QStringLiteral("Gol. Darah")), txt_darah, 2);
+    {
+        // The region comes from the settings; the rows are there to be read.
+        auto* h = new QHBoxLayout;
+        h->addWidget(txt_desa, 1);
+        h->addWidget(Label5);
+        h->addWidget(txt_kecamatan, 1);
+        child->addWidget(Label37, r, 0);
+        child->addLayout(h, r++, 1, 1, 2);
+        auto* h2 = new QHBoxLayout;
+        h2->addWidget(txt_kabupaten, 1);
+        h2->addWidget(Label31);
+        h2->addWidget(txt_propinsi, 1);
+        child->addWidget(Label9, r, 0);
+        child->addLayout(h2, r++, 1, 1, 2);
+    }
+    add(child, r, 0, make.caption(QStringLiteral("Kode Pos")), txt_kodepos);
+    beside(child, r++, QStringLiteral("Gol. Darah"), txt_darah);
     add(child, r, 0, make.caption(QStringLiteral("Pekerjaan")), txt_pekerjaan);
     child->addWidget(txt_tempatkerja, r++, 2);
     add(child, r, 0, make.caption(QStringLiteral("Status")), txt_status);
     child->addWidget(txt_nostatus, r++, 2);
     add(child, r, 0, make.caption(QStringLiteral("Pendidikan")), txt_pendidikan);
     child->addWidget(txt_tempatdidik, r++, 2);
-    add(child, r++, 0, make.caption(QStringLiteral("Agama")), txt_agama, 2);
-    add(child, r++, 0, make.caption(QStringLiteral("Suku")), txt_suku, 2);
-    add(child, r++, 0, make.caption(QStringLiteral("Jenis Kelamin")), txt_kelamin, 2);
-    add(child, r++, 0, make.caption(QStringLiteral("Kewarganegaraan")), txt_warga, 2);
+    add(child, r, 0, make.caption(QStringLiteral("Agama")), txt_agama);
+    beside(child, r++, QStringLiteral("Suku"), txt_suku);
+    add(child, r, 0, make.caption(QStringLiteral("Jenis Kelamin")), txt_kelamin);
+    beside(child, r++, QStringLiteral("Warga"), txt_warga);
     {
         auto* h = new QHBoxLayout;
         h->addWidget(txt_nosbkri);
         h->addWidget(make.caption(QStringLiteral("Kg")));
         child->addWidget(make.caption(QStringLiteral("Berat")), r, 0);
-        child->addLayout(h, r++, 1, 1, 2);
+        child->addLayout(h, r, 1);
     }
-    add(child, r++, 0, make.caption(QStringLiteral("Kelainan")), txt_kelainan, 2);
+    beside(child, r++, QStringLiteral("Kelainan"), txt_kelainan);
     columns->addWidget(Frame1, 4);
 
     auto* middle = new QVBoxLayout;
@@ -272,6 +287,7 @@ void Frm_Kelahiran::buildControls() {
                          QLineEdit* alamat, ui::PictureBox* photo, QPushButton* pick) {
         auto* g = grid(this, name, title);
         auto* l = new QGridLayout(g);
+        narrow(l);
         int row = 0;
         add(l, row, 0, make.caption(QStringLiteral("No. Induk")), induk);
         l->addWidget(pick, row++, 2);
@@ -291,12 +307,14 @@ void Frm_Kelahiran::buildControls() {
     {
         auto* g = grid(this, "FrameIbuNikah", QString());
         auto* l = new QGridLayout(g);
+        narrow(l);
         add(l, 0, 0, make.caption(QStringLiteral("Tanggal pernikahan ibu bayi")), tgl_nikah);
         middle->addWidget(g);
     }
     Frame2 = grid(this, "Frame2", QString());
     {
         auto* l = new QGridLayout(Frame2);
+        narrow(l);
         add(l, 0, 0, make.caption(QStringLiteral("No. KK")), txt_nokk);
         add(l, 1, 0, make.caption(QStringLiteral("Urut dlm KK")), txt_urutkk);
         l->addWidget(Command6, 1, 2);
@@ -307,9 +325,11 @@ void Frm_Kelahiran::buildControls() {
 
     auto* right = new QVBoxLayout;
     columns->addLayout(right, 3);
+    right->addWidget(Label50);   // the day of birth with its market day
     {
         auto* g = grid(this, "FramePelapor", QStringLiteral(" Pelapor"));
         auto* l = new QGridLayout(g);
+        narrow(l);
         add(l, 0, 0, make.caption(QStringLiteral("N I K")), txt_nikpelapor);
         l->addWidget(Command3, 0, 2);
         add(l, 1, 0, make.caption(QStringLiteral("Nama")), txt_pelapor, 2);
@@ -320,6 +340,7 @@ void Frm_Kelahiran::buildControls() {
                        QPushButton* pick) {
         auto* g = grid(this, name, title);
         auto* l = new QGridLayout(g);
+        narrow(l);
         add(l, 0, 0, make.caption(QStringLiteral("N I K")), nik);
         l->addWidget(pick, 0, 2);
         add(l, 1, 0, make.caption(QStringLiteral("Nama")), nama, 2);
@@ -330,6 +351,7 @@ void Frm_Kelahiran::buildControls() {
     {
         auto* g = grid(this, "FrameFile", QStringLiteral("File Photo dan Tanda Tangan"));
         auto* l = new QGridLayout(g);
+        narrow(l);
         add(l, 0, 0, make.caption(QStringLiteral("Folder")), txt_folder, 2);
         add(l, 1, 0, make.caption(QStringLiteral("Photo")), txt_file);
         l->addWidget(txt_exe, 1, 2);

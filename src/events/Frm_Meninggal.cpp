@@ -288,22 +288,6 @@ void Frm_Meninggal::buildControls() {
     add(pl, r, 0, QStringLiteral("Posisi dlm Keluarga"), txt_posisi);
     add(pl, r++, 2, QStringLiteral("Folder Photo"), txt_folder);
     add(pl, r++, 0, QStringLiteral("Keterangan"), txt_ket1, 3);
-    auto* parents = new QHBoxLayout;
-    auto parent = [&](const char* name, const QString& caption, QLineEdit* nama, QLineEdit* induk,
-                      QLineEdit* ktp, QLineEdit* alamat, const QString& ktpCaption) {
-        auto* g = group(name, caption);
-        auto* l = new QGridLayout(g);
-        add(l, 0, 0, QStringLiteral("Nama "), nama);
-        add(l, 1, 0, QStringLiteral("No. Induk"), induk);
-        add(l, 2, 0, ktpCaption, ktp);
-        add(l, 3, 0, QStringLiteral("Alamat"), alamat);
-        parents->addWidget(g);
-    };
-    parent("FrameAyah", QStringLiteral("Data Ayah"), txt_namabpk, txt_indukbpk, txt_ktpbpk,
-           txt_alamatbpk, QStringLiteral("No. KTP"));
-    parent("FrameIbu", QStringLiteral("Data Ibu"), txt_namaibu, txt_indukibu, txt_ktpibu,
-           txt_alamatibu, QStringLiteral("KTP"));
-    pl->addLayout(parents, r++, 0, 1, 4);
     auto* left = new QHBoxLayout;
     left->addWidget(person, 1);
     auto* photoColumn = new QVBoxLayout;
@@ -347,6 +331,23 @@ void Frm_Meninggal::buildControls() {
     };
     witness("FrameSaksi1", QStringLiteral("NIK Saksi 1"), txt_niksaksi1, txt_namasaksi1, Command6);
     witness("FrameSaksi2", QStringLiteral("NIK Saksi 2"), txt_niksaksi2, txt_namasaksi2, Command7);
+    // The parents come with the deceased's row; they stand here, where the page has room.
+    auto* parents = new QHBoxLayout;
+    auto parent = [&](const char* name, const QString& caption, QLineEdit* nama, QLineEdit* induk,
+                      QLineEdit* ktp, QLineEdit* alamat, const QString& ktpCaption) {
+        auto* g = group(name, caption);
+        auto* l = new QGridLayout(g);
+        add(l, 0, 0, QStringLiteral("Nama "), nama);
+        add(l, 1, 0, QStringLiteral("No. Induk"), induk);
+        add(l, 2, 0, ktpCaption, ktp);
+        add(l, 3, 0, QStringLiteral("Alamat"), alamat);
+        parents->addWidget(g);
+    };
+    parent("FrameAyah", QStringLiteral("Data Ayah"), txt_namabpk, txt_indukbpk, txt_ktpbpk,
+           txt_alamatbpk, QStringLiteral("No. KTP"));
+    parent("FrameIbu", QStringLiteral("Data Ibu"), txt_namaibu, txt_indukibu, txt_ktpibu,
+           txt_alamatibu, QStringLiteral("KTP"));
+    right->addLayout(parents);
     right->addStretch(1);
     auto* buttons = new QGridLayout;
     buttons->addWidget(Simpan, 0, 0);

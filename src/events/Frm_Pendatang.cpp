@@ -274,8 +274,6 @@ void Frm_Pendatang::buildControls() {
     head->addWidget(l_ud);
     head->addWidget(Label26);
     head->addStretch(1);
-    head->addWidget(l_hari);
-    head->addWidget(l_jam);
     Label26->setMinimumWidth(110);
     l_hari->setMinimumHeight(l_hari->fontMetrics().height() * 3 + 4);
     root->addLayout(head);
@@ -332,8 +330,16 @@ void Frm_Pendatang::buildControls() {
             h->addWidget(txt_darah, 1);
             l->addLayout(h, r++, 1, 1, 2);
         }
-        add(l, r++, label("Label25", QStringLiteral("No Akte Kelahiran")), txt_noakte);
-        add(l, r++, label("Label27", QStringLiteral("A g a m a")), txt_agama);
+        // Two short boxes to a row, so that the column fits the office laptop's screen.
+        l->addWidget(label("Label25", QStringLiteral("No Akte Kelahiran")), r, 0);
+        {
+            auto* h = new QHBoxLayout;
+            h->setContentsMargins(0, 0, 0, 0);
+            h->addWidget(txt_noakte, 1);
+            h->addWidget(label("Label27", QStringLiteral("A g a m a")));
+            h->addWidget(txt_agama, 1);
+            l->addLayout(h, r++, 1, 1, 2);
+        }
         l->addWidget(label("Label32", QStringLiteral("S t a t u s ")), r, 0);
         l->addLayout(pair(txt_status, txt_nostatus), r, 1);
         l->addWidget(txt_tglnikah, r++, 2);
@@ -456,6 +462,12 @@ void Frm_Pendatang::buildControls() {
     }
     auto* right = new QVBoxLayout;
     right->addWidget(org, 1);
+    // The day with its market day and the time, above the buttons.
+    auto* today = new QHBoxLayout;
+    today->addStretch(1);
+    today->addWidget(l_hari);
+    today->addWidget(l_jam);
+    right->addLayout(today);
     auto* buttons = new QGridLayout;
     buttons->addWidget(Simpan, 0, 0);
     buttons->addWidget(Command5, 0, 1);

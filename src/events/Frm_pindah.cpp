@@ -187,9 +187,12 @@ void Frm_pindah::buildControls() {
     t_dukuh7 = combo("t_dukuh7");
     t_rt7 = make.line("t_rt7");
     t_rw7 = make.line("t_rw7");
+    // The street box stands over a slot of the layout of its resting height; opened, it grows
+    // over what lies below it, so the window keeps its size.
+    alSlot_ = new QWidget(this);
+    alSlot_->setFixedHeight(kAlRest);
     t_al7 = new ui::RichTextBox(this);
     t_al7->setObjectName(QStringLiteral("t_al7"));
-    t_al7->setFixedHeight(kAlRest);
     t_al7->setTabChangesFocus(true);
     t_pos7an = make.line("t_pos7an");
 
@@ -273,19 +276,22 @@ void Frm_pindah::buildControls() {
 
     auto* right = new QVBoxLayout;
     root->addLayout(right, 1);
+    // The parents side by side, so that the right frame fits the office laptop's screen.
     {
+        auto* parents = new QHBoxLayout;
         auto* g = new QGroupBox(QStringLiteral("Data Ayah"), this);
         auto* gl = new QGridLayout(g);
-        row(gl, 0, cap(QStringLiteral("No. Induk")), {txt_indukbpk, cap(QStringLiteral("No. KTP")), txt_ktpbpk});
-        row(gl, 1, cap(QStringLiteral("Nama ")), {txt_namabpk});
-        right->addWidget(g);
-    }
-    {
-        auto* g = new QGroupBox(QStringLiteral("Data Ibu"), this);
-        auto* gl = new QGridLayout(g);
-        row(gl, 0, cap(QStringLiteral("No. Induk")), {txt_indukibu, cap(QStringLiteral("KTP")), txt_ktpibu});
-        row(gl, 1, cap(QStringLiteral("Nama")), {txt_namaibu});
-        right->addWidget(g);
+        row(gl, 0, cap(QStringLiteral("No. Induk")), {txt_indukbpk});
+        row(gl, 1, cap(QStringLiteral("No. KTP")), {txt_ktpbpk});
+        row(gl, 2, cap(QStringLiteral("Nama ")), {txt_namabpk});
+        parents->addWidget(g);
+        auto* gi = new QGroupBox(QStringLiteral("Data Ibu"), this);
+        auto* gil = new QGridLayout(gi);
+        row(gil, 0, cap(QStringLiteral("No. Induk")), {txt_indukibu});
+        row(gil, 1, cap(QStringLiteral("KTP")), {txt_ktpibu});
+        row(gil, 2, cap(QStringLiteral("Nama")), {txt_namaibu});
+        parents->addWidget(gi);
+        right->addLayout(parents);
     }
     {
         auto* g = new QGroupBox(QStringLiteral("Alamat yang dituju"), this);
@@ -306,7 +312,7 @@ void Frm_pindah::buildControls() {
             gl->addWidget(Label22, k, 0);
             gl->addLayout(h, k++, 1, 1, 3);
         }
-        row(gl, k++, cap(QStringLiteral("Jalan")), {t_al7, cap(QStringLiteral("Kode pos")), t_pos7an});
+        row(gl, k++, cap(QStringLiteral("Jalan")), {alSlot_, cap(QStringLiteral("Kode pos")), t_pos7an});
         // The regency and village lists as wide as the province and district ones.
         gl->setColumnStretch(1, 1);
         gl->setColumnStretch(3, 1);
@@ -376,6 +382,7 @@ void Frm_pindah::wireEvents() {
     ui::onComboClick(t_desa7, [this] { t_desa7_Click(); });
     t_kec7->installEventFilter(this);
     t_al7->installEventFilter(this);
+    alSlot_->installEventFilter(this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -758,13 +765,26 @@ void Frm_pindah::wireKeys() {
     });
 }
 
+void Frm_pindah::openStreet(bool open) {
+    streetOpen_ = open;
+    placeStreet();
+}
+
+void Frm_pindah::placeStreet() {
+    const QRect slot(alSlot_->mapTo(this, QPoint(0, 0)), alSlot_->size());
+    t_al7->setGeometry(slot.x(), slot.y(), slot.width(), streetOpen_ ? kAlOpen : kAlRest);
+    if (streetOpen_) t_al7->raise();
+}
+
 bool Frm_pindah::eventFilter(QObject* watched, QEvent* event) {
     if (watched == t_kec7 && event->type() == QEvent::FocusOut && !isUnloading()) aDesa();
     if (watched == t_al7) {
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusIn)
-            t_al7->setFixedHeight(kAlOpen);
+            openStreet(true);
         else if (event->type() == QEvent::FocusOut)
-            t_al7->setFixedHeight(kAlRest);
+            openStreet(false);
     }
+    if (watched == alSlot_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        placeStreet();
     return ui::Form::eventFilter(watched, event);
 }

@@ -212,6 +212,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* alSlot_ = nullptr;   // the street box's place in the layout, at its resting height
+    bool streetOpen_ = false;
+    void openStreet(bool open);
+    void placeStreet();
     void buildControls();
     void wireEvents();
     void wireKeys();

@@ -36,6 +36,15 @@ protected:
         road::settle();
         road::waitFor([form] { return !form || !form->isVisible() || QTest::qWaitForWindowExposed(form, 50); });
         if (!form || !form->isVisible()) return {};
+        // A form behind the password gate fills its lists once admitted: it is measured then.
+        if (auto* gate = forms::find<Frm_Pasword>(); gate && gate->isVisible()) {
+            road::waitFor([gate] { return QApplication::activeWindow() == gate; });
+            road::click(gate->txt_pasword);
+            road::keys(QString::fromUtf8(TempOffice::Password));
+            road::enter();
+            ui::flushDeletedForms();
+            if (!form || !form->isVisible()) return {};
+        }
         road::settle(100);   // the window manager frames and places it
         const QPoint at = xinput::screenPosition(form);
         const xinput::Frame f = xinput::frameOf(form);

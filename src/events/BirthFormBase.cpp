@@ -179,15 +179,16 @@ void BirthFormBase::writeParent(bool bapak, const std::vector<QVariant>& row, co
     parentWritten(bapak, row);
 }
 
-void BirthFormBase::offerParentKK(bool bapak, const QString& parentKK) {
-    orangtua::offerKK(bapak, txt_nokk, parentKK, seting(Setingan::AwalanKK));
+void BirthFormBase::offerParentKK(bool bapak, const QString& parentKK, orangtua::KKOffer from) {
+    orangtua::offerKK(bapak, txt_nokk, parentKK, seting(Setingan::AwalanKK), from);
 }
 
 void BirthFormBase::serahOrangTua(bool bapak, const std::vector<QVariant>& row, const QString& addressLine) {
     namespace P = Penduduk;
     writeParent(bapak, row, addressLine, true, false);
     // A parent without a card number offers nothing.
-    if (P::NoKK < int(row.size()) && !row[P::NoKK].isNull()) offerParentKK(bapak, orangtua::field(row, P::NoKK));
+    if (P::NoKK < int(row.size()) && !row[P::NoKK].isNull())
+        offerParentKK(bapak, orangtua::field(row, P::NoKK), orangtua::KKOffer::HandOver);
     show();
     parentHandedOver();
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "events/OrangTua.h"
 #include "platform/ui/Form.h"
 
 class QCheckBox;
@@ -168,7 +169,8 @@ protected:
     void writeParent(bool bapak, const std::vector<QVariant>& row, const QString& addressLine,
                      bool rewriteKtp, bool asReporter);
     // The offer of a parent's family card for the child (orangtua::offerKK).
-    virtual void offerParentKK(bool bapak, const QString& parentKK);
+    virtual void offerParentKK(bool bapak, const QString& parentKK,
+                               orangtua::KKOffer from = orangtua::KKOffer::LookUp);
     virtual void parentWritten(bool bapak, const std::vector<QVariant>& row) {}
     virtual void parentFound(bool bapak) {}
     virtual void parentHandedOver() {}

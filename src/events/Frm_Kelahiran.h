@@ -133,8 +133,8 @@ private:
     void parentWritten(bool bapak, const std::vector<QVariant>& row) override;
     void parentFound(bool bapak) override;
     void parentHandedOver() override;
-    void offerParentKK(bool bapak, const QString& parentKK) override;
-    void offerKK(bool bapak);
+    void offerParentKK(bool bapak, const QString& parentKK, orangtua::KKOffer from) override;
+    void offerKK(bool bapak, orangtua::KKOffer from = orangtua::KKOffer::LookUp);
     void reporterLookup();
     void namaWarning();
     void parentNameEnter(bool bapak);

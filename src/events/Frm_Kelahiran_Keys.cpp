@@ -177,16 +177,16 @@ void Frm_Kelahiran::parentFound(bool) { step([&] { AUTOURUTKK(); }); }
 // A parent handed over by the picker: the order in the family card the child now has.
 void Frm_Kelahiran::parentHandedOver() { AUTOURUTKK(); }
 
-void Frm_Kelahiran::offerParentKK(bool bapak, const QString& parentKK) {
+void Frm_Kelahiran::offerParentKK(bool bapak, const QString& parentKK, orangtua::KKOffer from) {
     Frame2->setProperty("kk", parentKK);
-    offerKK(bapak);
+    offerKK(bapak, from);
 }
 
 // The found parent's card waits in Frame2's "kk" until the offer has been made.
-void Frm_Kelahiran::offerKK(bool bapak) {
+void Frm_Kelahiran::offerKK(bool bapak, orangtua::KKOffer from) {
     const QString parent = Frame2->property("kk").toString();
     Frame2->setTitle(parent);
-    orangtua::offerKK(bapak, txt_nokk, parent, seting(Setingan::AwalanKK));
+    orangtua::offerKK(bapak, txt_nokk, parent, seting(Setingan::AwalanKK), from);
     Frame2->setTitle(QString());
     Frame2->setProperty("kk", QString());
 }

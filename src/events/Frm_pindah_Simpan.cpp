@@ -281,9 +281,15 @@ void Frm_pindah::Simpandata() {
     showLetter(templ);
     // A head of family leaves: the family card gets its new head without the password gate.
     const QString kepala = seting(Setingan::PosisiKepalaKeluarga).trimmed();
-    const bool wasHead = !kepala.isEmpty() && !foundPosisi_.isNull() &&
-                         db::asInteger(foundPosisi_) == numbering::leadingValue(kepala);
     const QString oldKK = txt_nokk->text();
+    bool wasHead = !kepala.isEmpty() && !foundPosisi_.isNull() &&
+                   db::asInteger(foundPosisi_) == numbering::leadingValue(kepala);
+    // Only a card somebody stays on needs a new head: a whole family leaving leaves none.
+    if (wasHead)
+        step([&] {
+            db::Database* d = penduduk();
+            wasHead = !d || d->count(QString::fromUtf8(P::Table), db::Criteria::eq(P::NoKK, oldKK)) > 0;
+        });
     if (wasHead)
         ui::msgBox(QStringLiteral("Pilihlah siapa yang mewakili sebagai Kepala Keluarga?\r\n"
                                   "Pilih dengan Klik data yang akan dijadikan Kepala Keluarga, pilih add commond edit/double klik\r\n"

@@ -93,7 +93,7 @@ void loadPhoto(ui::PictureBox* photo, const Row& row, const QString& photoFolder
     }
 }
 
-void offerKK(bool bapak, QLineEdit* nokk, const QString& parent, const QString& prefix) {
+void offerKK(bool bapak, QLineEdit* nokk, const QString& parent, const QString& prefix, KKOffer from) {
     const QString child = nokk->text();
     if (child == prefix) {
         nokk->setText(parent);
@@ -108,8 +108,9 @@ void offerKK(bool bapak, QLineEdit* nokk, const QString& parent, const QString& 
                : QStringLiteral("Yakin anda pingin memasukkan anak tersebut ke No KK Ibunya?")) +
         crlf + (bapak ? QStringLiteral("Yes = Masuk KK Bapaknya ") : QStringLiteral("Yes = Masuk KK ibunya ")) +
         parent + crlf +
-        (bapak ? QStringLiteral("No = Tetap pada posisi KK yang diisikan")
-               : QStringLiteral("No = Tetap pada posisi KK yang telah diisikan")) +
+        (from == KKOffer::HandOver ? QStringLiteral("No = Tetap pada posisi KK ")
+         : bapak                   ? QStringLiteral("No = Tetap pada posisi KK yang diisikan")
+                                   : QStringLiteral("No = Tetap pada posisi KK yang telah diisikan")) +
         child;
     if (ui::msgBox(text, ui::YesNo | ui::Information, QStringLiteral("Penawaran")) == ui::Answer::Yes)
         nokk->setText(parent);

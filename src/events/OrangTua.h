@@ -44,8 +44,12 @@ QString addressLine(const Row& row);
 void loadPhoto(ui::PictureBox* photo, const Row& row, const QString& photoFolder);
 
 // The family-card offer: a child's box holding only the default prefix takes the parent's card
-// at once; another number is kept unless the user answers Yes to the question "Penawaran".
-void offerKK(bool bapak, QLineEdit* nokk, const QString& parentKK, const QString& prefixKK);
+// at once; another number is kept unless the user answers Yes to the question "Penawaran". The
+// question's last line names the number kept: after a look-up "... yang diisikan" (the mother's
+// "... yang telah diisikan") and the number; after the picker's hand-over the number alone.
+enum class KKOffer { LookUp, HandOver };
+void offerKK(bool bapak, QLineEdit* nokk, const QString& parentKK, const QString& prefixKK,
+             KKOffer from = KKOffer::LookUp);
 
 // The place of a position box's chosen entry in the whole list "Posisi Dalam Keluarga" (what
 // the registers store; the box may offer only part of the list); -1 when none is chosen.

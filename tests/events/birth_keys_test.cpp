@@ -194,11 +194,12 @@ TEST_F(BirthKeys, PickerHandOvers) {
     EXPECT_EQ(f->txt_alamatbpk->text(), "ALAMAT AYAH");
     EXPECT_EQ(f->txt_nokk->text(), "KKAYAH");
     EXPECT_EQ(f->txt_urutkk->currentText(), "3");   // AHMAD is number 2 of his card
-    // Mother: another card is offered; No keeps the father's.
+    // Mother: another card is offered; No keeps the father's. The question handed over by the
+    // picker names the kept number alone.
     boxes->push(ui::Answer::No);
     f->serahOrangTua(false, ibu, "ALAMAT IBU");
     ASSERT_EQ(boxes->boxes.size(), 1u);
-    EXPECT_TRUE(boxes->last().text.endsWith("No = Tetap pada posisi KK yang telah diisikanKKAYAH"));
+    EXPECT_TRUE(boxes->last().text.endsWith("\r\nNo = Tetap pada posisi KK KKAYAH")) << boxes->last().text.toStdString();
     EXPECT_EQ(f->txt_nokk->text(), "KKAYAH");
     EXPECT_EQ(f->dt_keteranganTag, "01-01-2015 12/NKH");
     // Reporter and witnesses: without titles, nothing else touched.

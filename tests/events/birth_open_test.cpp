@@ -20,6 +20,7 @@ QStringList items(const QComboBox* c) {
 
 TEST_F(BirthForm, FirstActivationPutsTheGateUpAndCancelClosesTheFormBackToTheMenu) {
     Frm_Kelahiran* f = opened();
+    EXPECT_EQ(f->caption(), "Memasukkan data Kelahiran");
     auto* gate = forms::find<Frm_Pasword>();
     ASSERT_NE(gate, nullptr);
     EXPECT_EQ(gate->l_index->text(), "Lahir");

@@ -41,10 +41,9 @@ TEST_F(DepartSave, DepartureWithThreeFollowersMovesFourPeopleInOneGo) {
     ASSERT_TRUE(f->Simpan->isEnabled());
     f->Simpan_Click();
 
-    // The head leaves: the new head is chosen on the family card, without the password.
-    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
-    EXPECT_EQ(boxes->last().title, "Penentuan Kepala Keluarga Baru");
-    EXPECT_TRUE(boxes->last().text.startsWith("Pilihlah siapa yang mewakili sebagai Kepala Keluarga?\r\n"));
+    // The head leaves with every member of his card: nobody stays to become the new head, so
+    // nothing is asked and no family card opens.
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
 
     const auto moved = rows(Pindah::Table);
     ASSERT_EQ(moved.size(), 4u);
@@ -115,13 +114,10 @@ TEST_F(DepartSave, DepartureWithThreeFollowersMovesFourPeopleInOneGo) {
                              "Antar Kecamatan Dalam Satu Kabupaten", "ANAK DUA", "331/8"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
 
-    // The form closed once; the family card is open on the card the head left.
+    // The form closed once; no family card view is left open on an empty card.
     ui::flushDeletedForms();
     EXPECT_EQ(forms::find<Frm_pindah>(), nullptr);
-    auto* kk = forms::find<Frm_RincianKK>();
-    ASSERT_NE(kk, nullptr);
-    EXPECT_EQ(kk->l_inde->text(), depart::KK);
-    EXPECT_EQ(kk->dt_keyTag, "Noadm");
+    EXPECT_EQ(forms::find<Frm_RincianKK>(), nullptr);
     EXPECT_TRUE(rows(TemplatePindah::Table).empty());
 }
 
@@ -504,9 +500,16 @@ TEST_F(DepartSave, TheMonthlyReportCountsTheLeaverAndFollowersAsMovesOfTheirLeve
     // Counted as the entry stands, just before the save.
     events_test::MonthlyBalance month(*pdd, QDate(2026, 3, 2));
     f->Simpan_Click();
+    // A child stays on the card: the new head is chosen on the family card, without the password.
     ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
     EXPECT_EQ(boxes->last().title, "Penentuan Kepala Keluarga Baru");
+    EXPECT_TRUE(boxes->last().text.startsWith("Pilihlah siapa yang mewakili sebagai Kepala Keluarga?\r\n"));
     month.expectSaved(3, 3, 2);
+    ui::flushDeletedForms();
+    auto* kk = forms::find<Frm_RincianKK>();
+    ASSERT_NE(kk, nullptr);
+    EXPECT_EQ(kk->l_inde->text(), depart::KK);
+    EXPECT_EQ(kk->dt_keyTag, "Noadm");
 }
 
 }  // namespace

@@ -197,9 +197,9 @@ int rebuildView(const db::Database& books, db::Database& show, const QString& ty
                 const QDate& date) {
     const db::TableLayout& l = layouts::jurnal();
     const QString bukti = col(l, L::Bukti);
-    QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 <> '' AND upper(substr(%2, 1, ?)) = ?")
+    QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 <> '' AND ucase(substr(%2, 1, ?)) = ucase(?)")
                       .arg(from(Jurnal::Table), bukti);
-    std::vector<QVariant> params = {qlonglong(type.size()), type.toUpper()};
+    std::vector<QVariant> params = {qlonglong(type.toUcs4().size()), type};
     if (byMonth) {
         if (!date.isValid()) {
             sql += QStringLiteral(" AND 0");

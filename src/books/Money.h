@@ -16,6 +16,9 @@ inline constexpr Money kRupiah = text::Money::kUnitsPerRupiah;
 inline QString formatAmount(Money v) { return text::groupedRupiah(text::Money::fromUnits(v)); }
 // Grouped with its decimals when it has any ("1.500.000,25").
 inline QString formatAmountDecimals(Money v) { return text::groupedAmount(text::Money::fromUnits(v)); }
+// "#,#" as the money type holds the amount: thousands grouped, the cents kept ("1,5" stays
+// "1,5", never "2"); 0 gives "".
+inline QString formatAmountKept(Money v) { return v == 0 ? QString() : formatAmountDecimals(v); }
 // Plain digits as the amount reader reads them back ("1500000", "-12,5").
 inline QString plainAmount(Money v) { return text::plainAmount(text::Money::fromUnits(v)); }
 

@@ -47,7 +47,7 @@ void menuState(ui::WindowState s) {
 // The leading-number rule, for voucher numbers.
 qint64 leadingNumber(const QString& t) { return qint64(text::val(t)); }
 
-// An amount cell of the entry grid: read by the amount reader, refused with its message.
+// An amount cell of the grids: read by the amount reader, refused with its message.
 QVariant amountCell(const QString& typed, bool allowSign) {
     if (typed.trimmed().isEmpty()) return 0;
     const auto m = text::readAmount(typed, allowSign);
@@ -55,8 +55,10 @@ QVariant amountCell(const QString& typed, bool allowSign) {
     return m->units();
 }
 
-std::vector<ui::GridColumn> lineColumns(bool editable) {
-    auto money = [](const QVariant& v) { return books::formatAmount(v.toLongLong()); };
+// The columns of both grids; an amount typed into a cell is read by the amount reader.
+std::vector<ui::GridColumn> lineColumns() {
+    // Amounts as the money type holds them: cents are shown, never rounded away.
+    auto money = [](const QVariant& v) { return books::formatAmountKept(v.toLongLong()); };
     std::vector<ui::GridColumn> c = {
         {L::Tanggal, QStringLiteral("Tanggal"), ui::widthForChars(11)},
         {L::Bukti, QStringLiteral("Bukti"), ui::widthForChars(10)},
@@ -68,11 +70,9 @@ std::vector<ui::GridColumn> lineColumns(bool editable) {
         {L::Nilai, QStringLiteral("Nilai"), ui::widthForChars(10),
          [](const QVariant& v) { return v.isNull() ? QString() : books::plainAmount(v.toLongLong()); }},
     };
-    if (editable) {
-        c[4].parse = [](const QString& t) { return amountCell(t, false); };
-        c[5].parse = [](const QString& t) { return amountCell(t, false); };
-        c[7].parse = [](const QString& t) { return t.trimmed().isEmpty() ? QVariant() : amountCell(t, true); };
-    }
+    c[4].parse = [](const QString& t) { return amountCell(t, false); };
+    c[5].parse = [](const QString& t) { return amountCell(t, false); };
+    c[7].parse = [](const QString& t) { return t.trimmed().isEmpty() ? QVariant() : amountCell(t, true); };
     return c;
 }
 
@@ -242,9 +242,10 @@ void isi_jornal::buildControls() {
     connect(keluar, &QPushButton::clicked, this, [this] { keluar_Click(); });
     connect(baru, &QPushButton::clicked, this, [this] { baru_Click(); });
     connect(CAri, &QPushButton::clicked, this, [this] { CAri_Click(); });
-    connect(DBGrid1, &ui::BoundGrid::writeFailed, this, [](const QString& why) {
-        ui::msgBox(why, ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
-    });
+    for (ui::BoundGrid* grid : {DBGrid1, DBGrid2})
+        connect(grid, &ui::BoundGrid::writeFailed, this, [](const QString& why) {
+            ui::msgBox(why, ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
+        });
     Txt_tgl->installEventFilter(this);
 }
 
@@ -300,10 +301,11 @@ void isi_jornal::wireKeys() {
             Batal->setEnabled(true);
             if (ch == QLatin1Char('\r')) is_Benar();
         });
-    // The entry grid adds and deletes no rows.
-    ui::KeyHandlers::of(DBGrid1)->onKeyDown([](int& key, int) {
-        if (key == Qt::Key_Delete || key == Qt::Key_Insert) key = 0;
-    });
+    // Neither grid adds or deletes rows.
+    for (ui::BoundGrid* grid : {DBGrid1, DBGrid2})
+        ui::KeyHandlers::of(grid)->onKeyDown([](int& key, int) {
+            if (key == Qt::Key_Delete || key == Qt::Key_Insert) key = 0;
+        });
 }
 
 db::DatabasePtr isi_jornal::books() {
@@ -320,14 +322,17 @@ void isi_jornal::Form_Load() {
     // Loading does nothing of its own: all set-up happens at activation. The grids are bound
     // here so that they show what the files hold.
     try {
-        DBGrid1->bindTable(books(), QString::fromUtf8(Transaksi::Table), lineColumns(true));
+        DBGrid1->bindTable(books(), QString::fromUtf8(Transaksi::Table), lineColumns());
         DBGrid1->setEditable(true);
         connect(DBGrid1->model(), &QAbstractItemModel::dataChanged, this, [this] { DBGrid1_AfterUpdate(); });
     } catch (const std::exception& e) {
         ui::msgBox(QString::fromUtf8(e.what()), ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
     }
+    // The view grid takes changes of its cells through the same checked write; they reach only
+    // the display copy, which the next rebuild replaces.
     try {
-        DBGrid2->bindTable(showDb(), QString::fromUtf8(Transaksi::Table), lineColumns(false));
+        DBGrid2->bindTable(showDb(), QString::fromUtf8(Transaksi::Table), lineColumns());
+        DBGrid2->setEditable(true);
     } catch (const std::exception&) {
     }
 }
@@ -490,8 +495,8 @@ void isi_jornal::Proses() {
     Lbl_nmperk->setText(a->nama);
     lbl_saldoD->setText(books::plainAmount(a->debit));
     lbl_saldoK->setText(books::plainAmount(a->credit));
-    Lbl_dispDebet->setText(books::formatAmount(a->debit));
-    lbl_dispkredit->setText(books::formatAmount(a->credit));
+    Lbl_dispDebet->setText(books::formatAmountKept(a->debit));
+    lbl_dispkredit->setText(books::formatAmountKept(a->credit));
     txt_uraian->setFocus();
 }
 
@@ -549,7 +554,8 @@ void isi_jornal::is_Benar() {
     } else {
         txt_perk->setFocus();
     }
-    txt_nilai->setText(books::formatAmount(amount));
+    // The amount proposed for the counter line, as it was entered (cents included).
+    txt_nilai->setText(books::formatAmountKept(amount));
     txt_perk->clear();
 }
 

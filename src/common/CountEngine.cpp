@@ -353,16 +353,19 @@ Filter filterOf(const Criteria& c) {
     const auto q = [&l](int pos) { return db::quotedName(l.at(pos).name); };
     QStringList parts;
     Filter f;
+    // Both sides of a test in upper case by the one rule (ucase), letters beyond ASCII included.
     for (const Criteria::Prefix& p : c.prefixes) {
         if (p.text.isEmpty()) continue;
-        // Compared as text, not as a pattern: "%" and "_" are plain characters.
-        parts << QStringLiteral("(%1 IS NOT NULL AND upper(substr(%1, 1, ?)) = ?)").arg(q(p.field));
-        f.params.push_back(int(p.text.size()));
-        f.params.push_back(p.text.toUpper());
+        // Compared as text, not as a pattern: "%" and "_" are plain characters. The engine
+        // counts characters, not UTF-16 units.
+        parts << QStringLiteral("(%1 IS NOT NULL AND ucase(substr(%1, 1, ?)) = ucase(?))").arg(q(p.field));
+        f.params.push_back(int(p.text.toUcs4().size()));
+        f.params.push_back(p.text);
     }
     if (!c.sexLetter.isEmpty()) {
-        parts << QStringLiteral("(%1 IS NOT NULL AND upper(substr(%1, 1, 1)) = ?)").arg(q(c.sexField));
-        f.params.push_back(c.sexLetter.left(1).toUpper());
+        parts << QStringLiteral("(%1 IS NOT NULL AND ucase(substr(%1, 1, 1)) = ucase(substr(?, 1, 1)))")
+                     .arg(q(c.sexField));
+        f.params.push_back(c.sexLetter);
     }
     if (c.position) {
         parts << QStringLiteral("(%1 IS NOT NULL AND CAST(%1 AS TEXT) = ?)").arg(q(c.positionField));
@@ -514,8 +517,8 @@ std::vector<ListCount> countsOf(const db::Database& setting, const Pass& p, int 
         // The stored values by the list's key: values that differ only where the match does not
         // look (letter case, what follows the first letter) count together.
         QHash<QString, Split> byKey;
+        // An empty text has an empty first letter: an empty code counts the empty sex.
         for (auto it = p.byValue[size_t(i)].cbegin(); it != p.byValue[size_t(i)].cend(); ++it) {
-            if (cl.match == Match::FirstLetter && it.key().isEmpty()) continue;   // no first letter
             QString k = keyOf(cl.match, it.key());
             if (cl.match == Match::PlacePlusOne) k = QString::number(text::wholeNumber(it.key()) + 1);
             Split& sp = byKey[k];
@@ -533,7 +536,7 @@ std::vector<ListCount> countsOf(const db::Database& setting, const Pass& p, int 
             lc.rowid = row[0].toLongLong();
             lc.lakiField = cl.laki;
             const QString v = db::asText(row[1]);
-            if (!row[1].isNull() && !(cl.match == Match::FirstLetter && v.isEmpty())) {
+            if (!row[1].isNull()) {
                 auto it = byKey.constFind(keyOf(cl.match, v));
                 if (it != byKey.cend()) {
                     lc.laki = it->l;

@@ -121,8 +121,12 @@ struct Filter {
 };
 
 struct AgeRange {
-    int low = 0, high = 0;   // both inclusive
-    bool byDate = false;     // true: whole years at the report date; false: the year difference
+    double low = 0, high = 0;   // both inclusive; a bound may hold a fraction ("17.5": 18 and up)
+    bool byDate = false;        // true: whole years at the report date; false: the year difference
+    AgeRange() = default;
+    // Whole-year and fractional bounds alike.
+    template <class Low, class High>
+    AgeRange(Low l, High h, bool date) : low(double(l)), high(double(h)), byDate(date) {}
 };
 
 struct Criteria {
@@ -133,7 +137,8 @@ struct Criteria {
 
     struct Prefix {
         int field;
-        QString text;   // the field begins with it, upper and lower case alike, nothing trimmed
+        QString text;   // the field begins with it, upper and lower case alike (every letter,
+                        // not ASCII only), nothing trimmed
     };
     std::vector<Prefix> prefixes;
     QString sexLetter;              // empty: any; else its first letter against the field's
@@ -165,9 +170,9 @@ long long countWhere(const db::Database& penduduk, const Filter& f,
 // "Golongan Darah", "Gelar Depan", "Gelar Belakang" and "Posisi Dalam Keluarga"; ten with the
 // special conditions (Perangkat). Every row of each list gets its male (sex exactly "L"),
 // female (exactly "P") and other counts; a list row that no selected row matches gets 0. Sex
-// by its first letter in any case, Agama, Sekolah, Pekerjaan, Status, blood group and special
-// condition whole in any case, the titles exactly, the position by the row at that place
-// (field 0 = stored place + 1). A value the list holds twice counts in both rows. The
+// by its first letter in any case (an empty code and an empty sex share the empty one),
+// Agama, Sekolah, Pekerjaan, Status, blood group and special condition whole in any case, the
+// titles exactly, the position by the row at that place (field 0 = stored place + 1). A value the list holds twice counts in both rows. The
 // selection is read in one pass, in chunks of the table whose progress follows the share done.
 //
 //   auto counts = counting::listCounts(*pdd, *set, "Pindah", criteria);   // reads only

@@ -66,10 +66,9 @@ ui::ListSource desaOf(const QString& regency, const QString& district) {
     return l;
 }
 
-ui::ListSource dukuhOf(const QString& village) {
+ui::ListSource dukuhOf(const QString& village, Qt::CaseSensitivity villageCase) {
     ui::ListSource l = all(Dukuh::Table, Dukuh::Nama);
-    // The village name is compared without regard to letter case.
-    l.filter = {{Dukuh::NamaDesa, db::Op::EqNoCase, village}};
+    l.filter = {{Dukuh::NamaDesa, villageCase == Qt::CaseSensitive ? db::Op::Eq : db::Op::EqNoCase, village}};
     return l;
 }
 

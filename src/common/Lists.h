@@ -45,7 +45,8 @@ ui::ListSource kabupatenOfPropinsi(const QString& provinceCode);
 ui::ListSource kecamatanOf(const QString& regency);
 // The villages of a district of a regency.
 ui::ListSource desaOf(const QString& regency, const QString& district);
-// The hamlets of a village.
-ui::ListSource dukuhOf(const QString& village);
+// The hamlets of a village: its name compared without regard to letter case, or exactly where
+// the form compares it so (the stillbirth form).
+ui::ListSource dukuhOf(const QString& village, Qt::CaseSensitivity villageCase = Qt::CaseInsensitive);
 
 }  // namespace lists

@@ -1,7 +1,6 @@
 #include "common/Officials.h"
 
 #include "common/LayoutsSmall.h"
-#include "platform/db/Database.h"
 
 namespace officials {
 
@@ -14,22 +13,6 @@ const std::vector<std::pair<int, const char*>>& deliveredPositions() {
         {Jabatan::KetuaRT, "RT"},
     };
     return p;
-}
-
-void upgrade(db::Database& d) {
-    const QString officials = QString::fromUtf8(Perangkat::Table);
-    const QString positions = QString::fromUtf8(Jabatan::Table);
-    const bool fieldsMissing = d.fieldCount(officials) < Perangkat::FieldCount;
-    const bool tableMissing = !d.hasTable(positions);
-    if (!fieldsMissing && !tableMissing) return;
-    db::Transaction tx(d);
-    if (fieldsMissing) d.addMissingFields(layouts::perangkat());
-    if (tableMissing) {
-        d.createTable(layouts::jabatan());
-        for (const auto& [code, name] : deliveredPositions())
-            d.insert(positions, {QString::number(code), QString::fromUtf8(name)});
-    }
-    tx.commit();
 }
 
 }  // namespace officials

@@ -13,6 +13,10 @@ QString noIndukValue(const QString& column) {
 
 QString dukuhKey(const QString& column) { return QStringLiteral("upper(%1)").arg(column); }
 
+QString dukuhBeyondAscii(const QString& column) {
+    return QStringLiteral("%1 GLOB '*[^ -~]*'").arg(column);
+}
+
 namespace {
 
 // The table as the file holds it, when it holds every field of the program's layout; a table
@@ -43,13 +47,13 @@ bool present(db::Database& d, const QString& schema, const QString& index) {
 }
 
 void create(db::Database& d, const QString& schema, const char* table, const QString& name,
-            const QString& terms) {
+            const QString& terms, const QString& where = {}) {
     const QString prefix = prefixOf(schema);
     const QString index = QStringLiteral("ix %1 %2").arg(QString::fromUtf8(table), name);
     if (present(d, schema, index)) return;
-    d.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1%2 ON %3 (%4)")
-               .arg(prefix, db::quotedName(index),
-                    db::quotedName(QString::fromUtf8(table)), terms));
+    d.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1%2 ON %3 (%4)%5")
+               .arg(prefix, db::quotedName(index), db::quotedName(QString::fromUtf8(table)), terms,
+                    where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where));
 }
 
 }  // namespace
@@ -70,10 +74,14 @@ void ensure(db::Database& d, const QString& schema) {
         const QString nik = l->fields[Penduduk::KTP].name;
         if (!present(d, schema, QStringLiteral("ix %1 %2").arg(QString::fromUtf8(table), nik)))
             d.createIndex(l->name, Penduduk::KTP);
-        if (layout == &layouts::penduduk())
-            create(d, schema, table, QStringLiteral("dukuh rw"),
-                   dukuhKey(db::quotedName(l->fields[Penduduk::Dukuh].name)) + QStringLiteral(", ") +
-                       db::quotedName(l->fields[Penduduk::RW].name));
+        if (layout == &layouts::penduduk()) {
+            const QString dukuh = db::quotedName(l->fields[Penduduk::Dukuh].name);
+            const QString rw = db::quotedName(l->fields[Penduduk::RW].name);
+            const QString rt = db::quotedName(l->fields[Penduduk::RT].name);
+            create(d, schema, table, QStringLiteral("dukuh rw"), dukuhKey(dukuh) + QStringLiteral(", ") + rw);
+            create(d, schema, table, QStringLiteral("dukuh lain"),
+                   dukuh + QStringLiteral(", ") + rw + QStringLiteral(", ") + rt, dukuhBeyondAscii(dukuh));
+        }
     }
 }
 

@@ -18,11 +18,17 @@ namespace registerindexes {
 // digits after leading blanks ("000012" and " 12" are 12, "" and "A12" are 0). The value decides
 // only which rows are looked at; the caller compares them by numbering::leadingValue.
 QString noIndukValue(const QString& quotedColumn);
-// The hamlet as the RW/RT lists compare it: upper(column).
+// The hamlet as the RW/RT lists find its rows: upper(column), the engine's own upper case, which
+// is the program's (ucase) for a hamlet written in plain ASCII.
 QString dukuhKey(const QString& quotedColumn);
+// The condition "the hamlet holds a character beyond plain ASCII" (column GLOB '*[^ -~]*'): the
+// few such rows have an index of their own (a partial one, with RW and RT), through which the
+// lists compare them by ucase. Both indexes use only the engine's own functions, so any
+// program can still write the register.
+QString dukuhBeyondAscii(const QString& quotedColumn);
 
 // Creates the missing indexes on the tables of the file that hold register numbers (PENDUDUK,
-// Meninggal, Pindah, "Data yang dihapus"), on their NIK, and the hamlet index on PENDUDUK. A
+// Meninggal, Pindah, "Data yang dihapus"), on their NIK, and the two hamlet indexes on PENDUDUK. A
 // table that is missing or lacks a field of its layout (an older or damaged file) is passed over and nothing
 // is written to it. db::Error when the file cannot be written.
 // schema: the alias penduduk.mdb is attached under, empty for the connection's own file.

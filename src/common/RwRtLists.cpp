@@ -11,29 +11,37 @@ namespace rwrt {
 namespace {
 
 // One statement over the hamlet's part of the register: each value of the wanted field once,
-// with the first row holding it, in the order of those rows. The hamlet and RW terms are the
-// register index's (hamlet in upper case, then RW), so the RW list is read from the index alone.
+// with the first row holding it, in the order of those rows. The hamlets compare in upper case
+// by the program's rule (ucase), letters beyond ASCII included. A hamlet in plain ASCII is
+// found through the register index (hamlet in upper case, then RW), one with other letters
+// through the small index of such rows; a row found both ways counts once.
 QStringList collect(db::Database& penduduk, const QString& table, int wanted, const QString& dukuh,
                     const QString* rw) {
     const db::TableLayout layout = penduduk.layout(table);
     const auto column = [&](int f) { return db::quotedName(layout.at(f).name); };
     const QString value = column(wanted);
-    QString sql = QStringLiteral("SELECT %1, min(rowid) AS awal FROM %2 WHERE %3 = ?")
-                      .arg(value, db::quotedName(table),
-                           registerindexes::dukuhKey(column(Penduduk::Dukuh)));
-    std::vector<QVariant> params{dukuh.toUpper()};
+    const QString hamlet = column(Penduduk::Dukuh);
+    const QString same = QStringLiteral("ucase(%1) = ucase(?1)").arg(hamlet);
+    QString ofRw;
+    std::vector<QVariant> params{dukuh};
     if (rw) {
-        sql += QStringLiteral(" AND %1 = ?").arg(column(Penduduk::RW));
+        ofRw = QStringLiteral(" AND %1 = ?2").arg(column(Penduduk::RW));
         params.push_back(*rw);
     }
-    sql += QStringLiteral(" AND %1 IS NOT NULL GROUP BY %1 ORDER BY awal").arg(value);
+    const QString from = QStringLiteral("SELECT %1 AS v, rowid AS r FROM %2 WHERE ").arg(value, db::quotedName(table));
+    // A row without a value, null or the empty text, offers nothing to choose.
+    const QString sql =
+        QStringLiteral("SELECT v, min(r) AS awal FROM (%1%2 = ucase(?1) AND %3%4 UNION ALL %1%5 AND %3%4) "
+                       "WHERE v IS NOT NULL AND v <> '' GROUP BY v ORDER BY awal")
+            .arg(from, registerindexes::dukuhKey(hamlet), same, ofRw,
+                 registerindexes::dukuhBeyondAscii(hamlet));
     QStringList out;
     // Values the engine keeps apart but that read as one text (a number beside its digits in
     // an older file) are offered once.
     QSet<QString> seen;
     for (const auto& row : penduduk.query(sql, params)) {
         const QString v = db::asText(row[0]);
-        if (seen.contains(v)) continue;
+        if (v.isEmpty() || seen.contains(v)) continue;
         seen.insert(v);
         out << v;
     }

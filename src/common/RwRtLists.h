@@ -4,7 +4,7 @@
 // stillbirth, arrival, resident).
 //
 // Each distinct value of the rows that pass the filter, in the order of its first appearance in
-// the register; a row without a value adds nothing. Hamlets compare without regard to letter
+// the register; a row without a value (null or the empty text) adds nothing. Hamlets compare without regard to letter
 // case; an RW compares exactly ("1" does not find "01").
 
 #include <QString>

@@ -13,7 +13,7 @@ constexpr int kBlock = 1000;
 WordSearch::WordSearch(db::DatabasePtr source, const db::TableLayout& layout, int field,
                        const QString& typed, Order order)
     : source_(std::move(source)), layout_(layout), field_(field), typed_(typed),
-      word_(typed.trimmed().toUpper()), order_(order) {
+      word_(db::upperText(typed.trimmed())), order_(order) {
     const db::TableLayout& to = layouts::showTemplatePenduduk();
     QStringList src, dst, marks;
     for (size_t i = 0; i < to.fields.size() && i < layout_.fields.size(); ++i) {
@@ -28,7 +28,7 @@ WordSearch::WordSearch(db::DatabasePtr source, const db::TableLayout& layout, in
                                        : QStringLiteral("NULL");
     const QString from = QStringLiteral(" FROM main.") + db::quotedName(layout_.name) +
                          QStringLiteral(" AS p WHERE ") + column +
-                         QStringLiteral(" IS NOT NULL AND upper(substr(") + column +
+                         QStringLiteral(" IS NOT NULL AND ucase(substr(") + column +
                          QStringLiteral(", ?, ?)) = ?");
     if (order_ == ByRowid) {
         // Blocks follow the rowid: each block starts after the last row of the one before.

@@ -289,10 +289,8 @@ void Frm_Meninggal::LisKTP() {
             nik::writeCandidates(*d, found.candidates);
             ui::Form* list = menutargets::get(QStringLiteral("frm_isipendudukktp"));
             if (!list) return;
-            list->setProperty("dt_tempKTPTag", QStringLiteral("mati"));
-            if (auto* b5 = list->findChild<QPushButton*>(QStringLiteral("Command5"))) b5->setEnabled(false);
-            QMetaObject::invokeMethod(list, "refresh", Qt::DirectConnection);
-            list->show();
+            QMetaObject::invokeMethod(list, "showFor", Qt::DirectConnection, Q_ARG(QWidget*, this),
+                                      Q_ARG(QString, QStringLiteral("mati")));
         });
         return;
     }

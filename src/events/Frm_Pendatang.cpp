@@ -500,9 +500,12 @@ void Frm_Pendatang::wireEvents() {
     connect(popi3, &QAction::triggered, this, [this] { popi3_Click(); });
     connect(popa2, &QAction::triggered, this, [this] { popa2_Click(); });
     connect(popa3, &QAction::triggered, this, [this] { popa3_Click(); });
-    connect(txt_tgllhr, &ui::DatePicker::valueChanged, this, [this] {
+    // A change of the birth date, and a click on its box, build the NIK.
+    const auto birthDate = [this] {
         if (isVisible() && !isUnloading()) indekKTP();
-    });
+    };
+    connect(txt_tgllhr, &ui::DatePicker::valueChanged, this, birthDate);
+    connect(txt_tgllhr, &ui::DatePicker::clicked, this, birthDate);
     // The origin cascade: a pick fills the level below; typing a province offers every regency.
     connect(t_prop7, &QComboBox::editTextChanged, this, [this] { adKab(); });
     ui::onComboClick(t_prop7, [this] { adKab(); });
@@ -929,9 +932,10 @@ void Frm_Pendatang::ruRw() {
 // Origin cascade
 
 void Frm_Pendatang::adKab() {
-    // A province typed rather than picked has no code: every regency is offered.
-    const int picked = t_prop7->findText(t_prop7->currentText(), Qt::MatchExactly);
-    const bool chosen = picked >= 0 && picked == t_prop7->currentIndex();
+    // The entry picked gives the code at its own place (of two provinces of one name, the one
+    // chosen); a province typed rather than picked has no code: every regency is offered.
+    const int picked = ui::listIndex(t_prop7);
+    const bool chosen = picked >= 0;
     step([&] {
         if (chosen && picked < t_propin7->count())
             t_propin7->setCurrentIndex(picked);

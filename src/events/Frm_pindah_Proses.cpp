@@ -100,10 +100,8 @@ void Frm_pindah::LisKTP() {
         step([&] {
             ui::Form* list = menutargets::get(QStringLiteral("frm_isipendudukktp"));
             if (!list) return;
-            list->setProperty("dt_tempKTPTag", QStringLiteral("mati"));
-            QMetaObject::invokeMethod(list, "refresh", Qt::DirectConnection);
-            if (auto* b = list->findChild<QPushButton*>(QStringLiteral("Command5"))) b->setEnabled(false);
-            list->show();
+            QMetaObject::invokeMethod(list, "showFor", Qt::DirectConnection, Q_ARG(QWidget*, this),
+                                      Q_ARG(QString, QStringLiteral("mati")));
         });
         return;
     }

@@ -312,7 +312,9 @@ void frm_Kelahiranmati::fillLists() {
     step([&] {
         for (QComboBox* c : {txt_wargabpk, txt_wargaibu}) ui::fillCombo(c, *st, lists::warganegara());
     });
-    step([&] { ui::fillCombo(txt_dukuh, *st, lists::dukuhOf(txt_desa->text())); });
+    // The village compared exactly: a hamlet written under the village in other letters is
+    // not offered.
+    step([&] { ui::fillCombo(txt_dukuh, *st, lists::dukuhOf(txt_desa->text(), Qt::CaseSensitive)); });
     step([&] {
         for (QComboBox* c : {txt_urutkk, c_anakke, txt_anak}) ui::fillCombo(c, *st, lists::posisiNomor());
         ui::fillCombo(txt_posisi, *st, lists::posisiBayi());

@@ -409,7 +409,10 @@ void Frm_RincianKK::Form_Activate() {
     } catch (const db::Error& e) {
         qWarning() << "family card: search columns not readable:" << e.message();
     }
+    // Neither chooser stands on an entry until the default column is chosen (a pick-only box
+    // chooses its first entry by itself when it is filled).
     Combo1->setCurrentIndex(-1);
+    Combo2->setCurrentIndex(-1);
     Combo1->blockSignals(false);
     const QVariant kolom = at(set, Setingan::KolomCari);
     const long long k = kolom.isNull() ? -1 : db::asInteger(kolom);

@@ -86,11 +86,14 @@ struct RegisterGenerator::Member {
     QString warga = QStringLiteral("WNI");
     QString sex;   // as written; empty: "L" or "P" by `female`
     QString father, fatherNik, fatherInduk, mother, motherNik, motherInduk;
+    QString parentsAddress;   // where the parents of a head or spouse live; empty: the family's
     QString work;
+    QString nikah;            // the marriage document, "dd-mm-yyyy number"; empty: none
 };
 
 RegisterGenerator::RegisterGenerator(const RegisterOptions& options)
-    : o_(options), rnd_(std::make_unique<QRandomGenerator>(options.seed)) {}
+    : o_(options), rnd_(std::make_unique<QRandomGenerator>(options.seed)),
+      more_(std::make_unique<QRandomGenerator>(options.seed ^ 0x5A17D00Du)) {}
 
 RegisterGenerator::~RegisterGenerator() = default;
 
@@ -175,6 +178,33 @@ void RegisterGenerator::newFamily() {
         c.posisi = kChild;
         family.push_back(c);
     }
+    // The parents of the head and the spouse live elsewhere; a child whose father or mother is
+    // not in the family card still has a name for them; a couple has its marriage document.
+    QRandomGenerator& more = *more_;
+    const auto someone = [&more](bool female) {
+        QString n = female ? pick(more, kWomen) : pick(more, kMen);
+        if (more.bounded(100) < 60) n += u' ' + pick(more, kSecond);
+        return n;
+    };
+    QString nikah;
+    if (couple) {
+        const QDate grown = std::max(family[0].birth, family[1].birth).addYears(19);
+        const qint64 span = std::max<qint64>(0, grown.daysTo(o_.today));
+        const QDate wed = grown.addDays(span > 0 ? more.bounded(span + 1) : 0);
+        nikah = wed.toString(QStringLiteral("dd-MM-yyyy")) +
+                QStringLiteral(" %1/%2/%3").arg(pad(more.bounded(1, 999), 3), QStringLiteral("KUA"),
+                                               QString::number(wed.year()));
+    }
+    for (Member& adult : family) {
+        adult.nikah = adult.married ? nikah : QString();
+        if (adult.posisi == kChild) continue;
+        adult.father = someone(false);
+        adult.mother = someone(true);
+        adult.parentsAddress = QStringLiteral("DESA ") + pick(more, kTowns);
+    }
+    if (father.name.isEmpty()) father.name = someone(false);
+    if (mother.name.isEmpty()) mother.name = someone(true);
+
     // Children in order of birth, eldest first, numbered as the family card lists them.
     std::sort(family.begin() + (couple ? 2 : 1), family.end(),
               [](const Member& a, const Member& b) { return a.birth < b.birth; });
@@ -236,13 +266,16 @@ std::vector<QVariant> RegisterGenerator::rowFor(const Member& m) {
     v[Penduduk::Suku] = QStringLiteral("JAWA");
     v[Penduduk::StatusTinggal] = QStringLiteral("TETAP");
     v[Penduduk::TinggalSekarang] = m.alamat;
+    v[Penduduk::NoStatus] = m.nikah;
+    // Every resident's parents: a child's are of the family (their NIKs when they are in the
+    // card), a head's or a spouse's live elsewhere.
+    v[Penduduk::NamaBapak] = m.father;
+    v[Penduduk::NamaIbu] = m.mother;
+    v[Penduduk::AlamatBapak] = m.parentsAddress.isEmpty() ? m.alamat : m.parentsAddress;
+    v[Penduduk::AlamatIbu] = m.parentsAddress.isEmpty() ? m.alamat : m.parentsAddress;
     if (m.posisi == kChild) {
-        v[Penduduk::NamaBapak] = m.father;
         v[Penduduk::NoKTPBapak] = m.fatherNik;
-        v[Penduduk::AlamatBapak] = m.father.isEmpty() ? QString() : m.alamat;
-        v[Penduduk::NamaIbu] = m.mother;
         v[Penduduk::NIKIbu] = m.motherNik;
-        v[Penduduk::AlamatIbu] = m.mother.isEmpty() ? QString() : m.alamat;
         v[Penduduk::AnakYangKe] = QString::number(m.anakKe);
     }
     v[Penduduk::PosisiDalamKK] = m.posisi;

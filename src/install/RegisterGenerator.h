@@ -2,7 +2,9 @@
 // A synthetic resident register for demonstration folders and benchmarks: plausible PENDUDUK
 // rows, the same for the same seed. Families of one to six members share a family-card
 // number; register numbers run from 000001; NIKs are the region code, the birth date as
-// ddmmyy (women: day + 40) and a four-digit serial.
+// ddmmyy (women: day + 40) and a four-digit serial. Every resident carries what a real
+// register holds for everyone, the parents' names and addresses included (a head's or a
+// wife's parents live elsewhere), and the married their marriage document.
 
 #include <QDate>
 #include <QString>
@@ -83,6 +85,9 @@ private:
 
     RegisterOptions o_;
     std::unique_ptr<QRandomGenerator> rnd_;
+    // The draws for the parents' names and the marriage documents, apart from rnd_, so that
+    // every other value of a seed's register stays what it was.
+    std::unique_ptr<QRandomGenerator> more_;
     std::deque<Member> pending_;
     std::map<QString, int> nikSerials_;
     std::map<QString, int> kkSerials_;

@@ -1,6 +1,8 @@
 #include "letters/Frm_data.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,6 +57,16 @@ std::vector<QVariant> setinganRow() {
 
 const QString kValidity = QStringLiteral("dddd, dd mmmm yyyy");
 
+// The validity prompt; its blanks leave room for the day box and the first day.
+const QString kValidityPrompt = QStringLiteral("Masa berlaku") + QString(32, u' ') + QStringLiteral("hari") +
+                                QString(2, u' ') + QStringLiteral("mulai") + QString(12, u' ');
+const QString kBeforeDays = QStringLiteral("Masa berlaku ");
+const QString kBeforeStart = QStringLiteral("Masa berlaku") + QString(32, u' ') + QStringLiteral("hari  mulai ");
+
+int twips(const QWidget* w, int t) { return (t * w->logicalDpiY() + 720) / 1440; }
+constexpr int kBoxTwips = 495;
+constexpr int kGrownTwips = 1500;
+
 ui::Form* residentForm() { return forms::findNamed("Frm_IsiPenduduk"); }
 
 }  // namespace
@@ -101,20 +113,35 @@ Frm_data::Frm_data() {
     Label2 = label("Label2", QStringLiteral("Catatan"));
     txt_catatan = new QPlainTextEdit(this);
     txt_catatan->setObjectName(QStringLiteral("txt_catatan"));
+    keperluanPlace_ = new QWidget(this);
+    catatanPlace_ = new QWidget(this);
+    for (QWidget* place : {keperluanPlace_, catatanPlace_}) {
+        place->setFixedHeight(twips(this, kBoxTwips));
+        place->installEventFilter(this);
+    }
     for (QPlainTextEdit* t : {txt_keperluan, txt_catatan}) {
         t->setTabChangesFocus(true);
-        t->setFixedHeight(70);
+        t->installEventFilter(this);
+        // The caret and the selection move with the user's work in the box (a text that the
+        // letter menu writes into it does not open it).
+        const auto working = [this, t] {
+            if (focusWidget() == t) placeBox(t, true);
+        };
+        connect(t, &QPlainTextEdit::cursorPositionChanged, this, working);
+        connect(t, &QPlainTextEdit::selectionChanged, this, working);
     }
     Command2 = button("Command2", QStringLiteral("Kembali"));
     Command2->setToolTip(QStringLiteral("batal membuat surat - menyurat"));
     Command1 = button("Command1", QStringLiteral("Berlanjut"));
-    Command1->setToolTip(QStringLiteral("Melanjutkan ke perintah berikutnya [ke pengolah kata]"));
-    Label3 = label("Label3", QStringLiteral("Masa berlaku"));
+    Command1->setToolTip(QStringLiteral("Melanjutkan ke perintah berikutnya [ke MS Word]"));
+    Label3 = label("Label3", kValidityPrompt);
     txt_hari = edit("txt_hari");
     txt_hari->setToolTip(QStringLiteral("Isikan lamanya (...hari)"));
-    txt_hari->setMaximumWidth(60);
-    auto* hariLabel = new QLabel(QStringLiteral("hari  mulai"), this);
     l_awal = label("l_awal", {});
+    txt_hari->setParent(Label3);
+    l_awal->setParent(Label3);
+    Label3->setMinimumHeight(txt_hari->sizeHint().height());
+    Label3->installEventFilter(this);
     Label6 = label("Label6", QStringLiteral("s.d"));
     l_akir = label("l_akir", {});
     Label13 = label("Label13", QStringLiteral("No.Surat"));
@@ -161,12 +188,11 @@ Frm_data::Frm_data() {
     auto* top = new QGridLayout;
     top->addWidget(Label1, 0, 0);
     top->addWidget(Label2, 0, 1);
-    top->addWidget(txt_keperluan, 1, 0);
-    top->addWidget(txt_catatan, 1, 1);
+    top->addWidget(keperluanPlace_, 1, 0);
+    top->addWidget(catatanPlace_, 1, 1);
     auto* validity = new QHBoxLayout;
-    for (QWidget* w : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(txt_hari),
-                       static_cast<QWidget*>(hariLabel), static_cast<QWidget*>(l_awal),
-                       static_cast<QWidget*>(Label6), static_cast<QWidget*>(l_akir)})
+    for (QWidget* w : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label6),
+                       static_cast<QWidget*>(l_akir)})
         validity->addWidget(w);
     validity->addStretch();
     txt_nosurat->setMinimumWidth(90);
@@ -232,6 +258,42 @@ Frm_data::Frm_data() {
 
 Frm_data::~Frm_data() = default;
 
+bool Frm_data::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type t = event->type();
+    if ((watched == keperluanPlace_ || watched == catatanPlace_) &&
+        (t == QEvent::Move || t == QEvent::Resize)) {
+        QPlainTextEdit* box = watched == keperluanPlace_ ? txt_keperluan : txt_catatan;
+        placeBox(box, box->property("grown").toBool());
+    } else if ((watched == txt_keperluan || watched == txt_catatan) && t == QEvent::FocusOut) {
+        placeBox(static_cast<QPlainTextEdit*>(watched), false);
+    } else if (watched == Label3 && (t == QEvent::Resize || t == QEvent::Show)) {
+        placeValidity();
+    }
+    return ui::Form::eventFilter(watched, event);
+}
+
+void Frm_data::placeBox(QPlainTextEdit* box, bool grown) {
+    const QWidget* place = box == txt_keperluan ? keperluanPlace_ : catatanPlace_;
+    box->setProperty("grown", grown);
+    box->setGeometry(place->x(), place->y(), place->width(),
+                     grown ? twips(this, kGrownTwips) : place->height());
+    if (grown) box->raise();
+}
+
+void Frm_data::placeValidity() {
+    const QFontMetrics fm = Label3->fontMetrics();
+    const int x = Label3->contentsRect().left() + Label3->margin();
+    const int h = Label3->height();
+    const int days = fm.horizontalAdvance(kBeforeDays);
+    txt_hari->setGeometry(x + days, 0, fm.horizontalAdvance(QString(30, u' ')), h);
+    const int start = x + fm.horizontalAdvance(kBeforeStart);
+    const int width = l_awal->sizeHint().width();
+    l_awal->setGeometry(start, 0, width, h);
+    // The first day may be longer than the blanks left for it.
+    const int needed = start + width;
+    if (Label3->minimumWidth() < needed) Label3->setMinimumWidth(needed);
+}
+
 QLineEdit* Frm_data::row(int n) const {
     switch (n) {
     case 1: return tpas1;
@@ -261,6 +323,7 @@ void Frm_data::Form_Load() {
     if (ui::Form* r = residentForm()) r->setEnabled(false);
     start_ = sys::today();
     l_awal->setText(text::format(start_, kValidity));
+    placeValidity();
 }
 
 void Frm_data::Form_Activate() {

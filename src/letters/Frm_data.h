@@ -39,7 +39,7 @@ public:
     QPlainTextEdit* txt_catatan = nullptr;
     QPushButton* Command2 = nullptr;     // "Kembali"
     QPushButton* Command1 = nullptr;     // "Berlanjut"
-    QLabel* Label3 = nullptr;            // validity prompt
+    QLabel* Label3 = nullptr;            // validity prompt; the day box and l_awal over its blanks
     QLineEdit* txt_hari = nullptr;       // days of validity
     QLabel* l_awal = nullptr;            // first day (today, fixed at load)
     QLabel* Label6 = nullptr;            // "s.d"
@@ -84,12 +84,20 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int& cancel) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The purpose and notes boxes stand over places of the layout 495 twips high; while the
+    // user works in one it is 1500 twips high, over the rows below it.
+    void placeBox(QPlainTextEdit* box, bool grown);
+    // The day box and the first day stand over the blanks of the validity prompt.
+    void placeValidity();
     void enterIn(QWidget* box);
     bool dayCountGiven();
     void openPicker(const char* mode);
     QLineEdit* row(int n) const;
     int personRows_ = 0;
     QDate start_;
+    QWidget* keperluanPlace_ = nullptr;
+    QWidget* catatanPlace_ = nullptr;
 };

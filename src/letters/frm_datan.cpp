@@ -318,6 +318,7 @@ void frm_datan::Command1_Click() {
     const QString templ = QString::fromUtf8(kTemplate);
     if (!common::templateReady(templ)) {
         ui::msgBox(QString::fromUtf8(kMissing), ui::Critical | ui::OKOnly, QStringLiteral("ERROR SYSTEM"));
+        unload();
         return;
     }
     QString failure;

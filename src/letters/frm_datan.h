@@ -2,7 +2,8 @@
 // The marriage-requirement letter form ("Surat Model N"): four persons (the resident who is to
 // marry, the resident's father and mother, the partner), the partner's parent, the day, date and
 // time of the marriage and, for a resident married before, the former spouse. "Berlanjut" makes
-// the numbered letter (letter type 22, template "2007022103.des") and closes the form.
+// the numbered letter (letter type 22, template "2007022103.des") and closes the form; without
+// the template it says so, takes no number and closes the form all the same.
 //
 // Opening (the resident form's "Surat &Nikah Model N"): the opener writes the resident block of
 // the merge record (isiword), reaches the form by name, may enable txt_suami and caption Label29

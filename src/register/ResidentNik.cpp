@@ -53,10 +53,7 @@ void indekKTP(Frm_IsiPenduduk& f) {
         } catch (const std::exception&) {
         }
         f.setEnabled(false);
-        auto* list = forms::get<frm_isipendudukktp>();
-        list->l_inde->setText(QStringLiteral("penduduk"));
-        list->refresh();
-        list->show();
+        forms::get<frm_isipendudukktp>()->showFor(&f, QStringLiteral("penduduk"));
         return;
     }
     f.txt_KTP->setText(nik::completed(text, found));

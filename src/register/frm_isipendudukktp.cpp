@@ -62,18 +62,38 @@ void frm_isipendudukktp::Form_Load() { refresh(); }
 void frm_isipendudukktp::refresh() {
     db::DatabasePtr d = openPenduduk();
     if (!d) return;
-    DBGrid1->bindTable(d, QString::fromLatin1(TemplateMeninggal::Table),
-                       {{Penduduk::NoInduk, QStringLiteral("INDUK"), 110},
-                        {Penduduk::KTP, QStringLiteral("NO KTP"), 150},
-                        {Penduduk::Nama, QStringLiteral("NAMA"), 220}});
+    // A copy in memory: the scratch table is shared with the other look-ups.
+    std::vector<std::vector<QVariant>> rows;
+    try {
+        for (const auto& r : d->select(QString::fromLatin1(TemplateMeninggal::Table))) rows.push_back(r.values());
+    } catch (const std::exception&) {
+        return;
+    }
+    DBGrid1->bindRows(std::move(rows), {{Penduduk::NoInduk, QStringLiteral("INDUK"), 110},
+                                        {Penduduk::KTP, QStringLiteral("NO KTP"), 150},
+                                        {Penduduk::Nama, QStringLiteral("NAMA"), 220}});
     if (DBGrid1->rowCount() > 0) DBGrid1->setCurrentRowIndex(0);
+}
+
+void frm_isipendudukktp::showFor(QWidget* opener, const QString& mode) {
+    // The form that was waiting for the list has its look-up ended: it is its own again.
+    if (isVisible())
+        if (QWidget* before = target(); before && before != opener) before->setEnabled(true);
+    opener_ = opener;
+    const bool viewOnly = mode == QLatin1String("mati");
+    dt_tempKTPTag = viewOnly ? mode : QString();
+    if (!viewOnly) l_inde->setText(mode);
+    Command5->setEnabled(false);
+    refresh();
+    show();
 }
 
 bool frm_isipendudukktp::voterMode() const {
     return l_inde->text().toUpper() == QLatin1String("KTP");
 }
 
-ui::Form* frm_isipendudukktp::target() const {
+QWidget* frm_isipendudukktp::target() const {
+    if (opener_) return opener_;
     return forms::findNamed(voterMode() ? "frm_isiDPT" : "Frm_IsiPenduduk");
 }
 
@@ -104,7 +124,7 @@ void frm_isipendudukktp::masukPdk() {
     // The NIK is read before the list closes: closing empties the candidates.
     const QString nik = db::asText(DBGrid1->currentValue(Penduduk::KTP));
     const bool voter = voterMode();
-    QPointer<ui::Form> form = target();
+    QPointer<QWidget> form = target();
     if (form)
         if (auto* box = form->findChild<QLineEdit*>(QStringLiteral("txt_KTP"))) box->setText(nik);
     unload();
@@ -114,7 +134,7 @@ void frm_isipendudukktp::masukPdk() {
 }
 
 void frm_isipendudukktp::Form_Unload(int& cancel) {
-    if (ui::Form* form = target()) form->setEnabled(true);
+    if (QWidget* form = target()) form->setEnabled(true);
     DBGrid1->unbind();
     if (db::DatabasePtr d = openPenduduk()) {
         try {

@@ -1,11 +1,16 @@
 #pragma once
-// The NIK match list: the residents a partial NIK found (kept in "Template Meninggal"), from
-// which the user hands one over to the form that searched: the resident form (l_inde
-// "penduduk") or the voter entry (l_inde "KTP", compared in upper case). An opener that only
-// shows the numbers sets the flag "mati" and leaves "Masukkan" disabled.
+// The NIK match list: the residents a partial NIK found, from which the user hands one over to
+// the form that searched: the resident form (mode "penduduk") or the voter entry ("KTP",
+// compared in upper case). An opener that only shows the numbers (the death and departure
+// forms) opens it in the mode "mati" and "Masukkan" stays disabled.
 //
-// Closing, by any means, enables the form that searched again and empties the candidates.
+// The opener writes its candidates into "Template Meninggal" and calls showFor: the list takes
+// its own copy, so what another look-up writes there later changes nothing here. The list
+// serves one opener at a time: a look-up by another form takes it over, and the form that was
+// waiting for it is enabled again (its look-up has ended). Closing, by any means, enables the
+// form that opened the list and empties the scratch table.
 
+#include <QPointer>
 #include <QString>
 
 #include "platform/ui/Form.h"
@@ -27,6 +32,9 @@ public:
     QLabel* l_inde = nullptr;          // "penduduk" or "KTP"
     QString dt_tempKTPTag;             // "mati": view only
 
+    // Shows the candidates now in "Template Meninggal" for `opener` (nullptr: the form named by
+    // l_inde) in `mode` ("penduduk", "KTP" or "mati").
+    Q_INVOKABLE void showFor(QWidget* opener, const QString& mode);
     Q_INVOKABLE void masukPdk();       // hands the current row over to the form that searched
 
     // Events (tests call them as clicks and keys would).
@@ -34,7 +42,7 @@ public:
     void Command4_Click();
     void DBGrid1_Click();
     void DBGrid1_KeyPress();
-    // Reads the candidates again (an opener that wrote them after loading the list).
+    // Takes a copy of the candidates now in "Template Meninggal".
     Q_INVOKABLE void refresh();
 
 protected:
@@ -44,5 +52,6 @@ protected:
 
 private:
     bool voterMode() const;
-    ui::Form* target() const;   // the form that searched, when it is loaded
+    QWidget* target() const;    // the form that searched, when it is loaded
+    QPointer<QWidget> opener_;  // the form that opened the list; none: by l_inde
 };

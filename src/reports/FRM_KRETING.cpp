@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QRegularExpression>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 #include "common/Layouts.h"
 #include "common/LayoutsLookup.h"
@@ -62,13 +65,13 @@ bool isSemua(const QString& t) {
     return t.left(5).toUpper() == QLatin1String("SEMUA");
 }
 
-// The whole number a box begins with; none when it begins with no digit.
-std::optional<int> boundOf(const QString& t) {
-    const QString s = t.trimmed();
-    if (s.isEmpty() || !s[0].isDigit()) return std::nullopt;
-    const qint64 n = text::wholeNumber(s);
-    if (n > 100000) return 100000;
-    return int(n);
+// The decimal number a box begins with, leading blanks skipped, a decimal point allowed
+// ("17.5" is 17.5, not 17); none when it begins with no digit.
+std::optional<double> boundOf(const QString& t) {
+    static const QRegularExpression number(QStringLiteral("^\\s*(\\d+(?:\\.\\d*)?|\\.\\d+)"));
+    const QRegularExpressionMatch m = number.match(t);
+    if (!m.hasMatch()) return std::nullopt;
+    return std::min(100000.0, m.captured(1).toDouble());
 }
 
 }  // namespace
@@ -408,8 +411,8 @@ QString FRM_KRETING::withBreak(const QString& line) {
 std::optional<counting::Criteria> FRM_KRETING::criteria() {
     counting::Criteria c;
     if (!allAges()) {
-        const std::optional<int> low = boundOf(txt_awAL->currentText());
-        const std::optional<int> high = boundOf(txt_AKIR->currentText());
+        const std::optional<double> low = boundOf(txt_awAL->currentText());
+        const std::optional<double> high = boundOf(txt_AKIR->currentText());
         if (!low || !high) {
             ui::msgBox(QStringLiteral("Isikan batas umur dengan angka"), ui::Exclamation,
                        QStringLiteral("PERINGATAN !"));

@@ -237,7 +237,7 @@ void FRM_LaporanShow::L_Rinci() {
         QString criterion;
         for (const auto& [w, field] : textWords)
             if (word == QLatin1String(w)) {
-                criterion = QStringLiteral("upper(%1) = upper(?)").arg(col(field));
+                criterion = QStringLiteral("ucase(%1) = ucase(?)").arg(col(field));
                 params.push_back(value);
             }
         if (word == QLatin1String("Umur")) {
@@ -260,8 +260,8 @@ void FRM_LaporanShow::L_Rinci() {
         if (criterion.isEmpty()) return;   // a row of no criterion selects nobody
         QString where = col(Penduduk::Dukuh) + QStringLiteral(" IS NOT NULL");
         if (!scope.isEmpty()) {
-            where = QStringLiteral("upper(substr(%1, 1, ?)) = upper(?)").arg(col(Penduduk::Dukuh));
-            params.insert(params.begin(), {QVariant(scope.size()), QVariant(scope)});
+            where = QStringLiteral("ucase(substr(%1, 1, ?)) = ucase(?)").arg(col(Penduduk::Dukuh));
+            params.insert(params.begin(), {QVariant(int(scope.toUcs4().size())), QVariant(scope)});
         }
         QStringList fields;
         fields << QStringLiteral("coalesce(%1, '') || coalesce(%2, '')")

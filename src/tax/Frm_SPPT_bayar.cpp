@@ -273,10 +273,6 @@ void Frm_SPPT_bayar::Command1_Click() {
         return;
     }
     switch (r.outcome) {
-    case sppt::PayOutcome::NotFound:
-        ui::msgBox(QStringLiteral("Maaf, Data belum ada"), ui::OKOnly | ui::Critical, kWarning);
-        bersih();
-        return;
     case sppt::PayOutcome::AlreadyPaid:
         ui::msgBox(QStringLiteral("Pajak NOP ") + p.nop + QStringLiteral(" AN. ") +
                        db::asText(r.firstRow[SpptMaster::Nama]) + QStringLiteral(" sebesar Rp ") +

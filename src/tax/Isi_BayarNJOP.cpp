@@ -50,7 +50,7 @@ Isi_BayarNJOP::Isi_BayarNJOP() {
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Label7 = make.label("Label7");
     QFont big(QStringLiteral("Arial Black"));
-    big.setPointSize(36);
+    big.setPointSize(72);
     Label7->setFont(big);
     Label7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     (new QVBoxLayout(Frame1))->addWidget(Label7);
@@ -61,7 +61,7 @@ Isi_BayarNJOP::Isi_BayarNJOP() {
     Command1 = make.button("Command1", QStringLiteral("Mengenolkan memory"));
     l_jalan = make.label("l_jalan");
     QFont running(QStringLiteral("Arial"));
-    running.setPointSize(28);
+    running.setPointSize(48);
     running.setBold(true);
     l_jalan->setFont(running);
     l_jalan->setToolTip(QStringLiteral("Memori Jumlah jalan atas pembayaran "));
@@ -289,11 +289,6 @@ void Isi_BayarNJOP::cmd_simpan_Click() {
         return;
     }
     switch (r.outcome) {
-    case sppt::PayOutcome::NotFound:
-        ui::msgBox(QStringLiteral("Maaf NOP ") + p.nop + QStringLiteral(" tidak ditemukan"),
-                   ui::OKOnly | ui::Critical);
-        bersih();
-        return;
     case sppt::PayOutcome::AlreadyPaid:
         ui::msgBox(QStringLiteral("Telah dibayar pada tanggal ") + r.paidDate +
                        QStringLiteral("\r\ndibayar oleh ") + r.paidBy.toUpper(),

@@ -134,11 +134,9 @@ void setRunningTotal(db::Database& d, text::Money m) {
 PayResult pay(db::Database& d, const Payment& p) {
     PayResult r;
     db::Transaction tx(d);
+    // The payment records what the desk's boxes hold: a NOP that is in no Master row (edited
+    // after the search) still gets its Bayar row and its amount, and changes no Master row.
     const std::vector<long long> ids = rowsOfNop(d, p.nop);
-    if (ids.empty()) {
-        r.outcome = PayOutcome::NotFound;
-        return r;
-    }
     for (long long id : ids) {
         const std::vector<QVariant> row = masterRow(d, id);
         if (!row.empty() && isPaid(row[SpptMaster::TglBayar])) {

@@ -70,7 +70,7 @@ struct Payment {
     QString name, address;          // for the `Show` row
 };
 
-enum class PayOutcome { Paid, NotFound, AlreadyPaid, TotalOverflow };
+enum class PayOutcome { Paid, AlreadyPaid, TotalOverflow };
 struct PayResult {
     PayOutcome outcome = PayOutcome::Paid;
     QString paidDate;      // AlreadyPaid: the stored payment date
@@ -80,10 +80,11 @@ struct PayResult {
     bool hasTotal = false;            // false when `Seting` has no row
 };
 
-// One transaction: the NOP must exist unpaid (checked inside it, so one bill is paid once
-// even from two desks); then the running total grows by the amount (checked addition), every
-// row of the NOP gets the date, a `Bayar` row is added and, for the batch, a `Show` row.
-// db::Error when a write fails (nothing written).
+// One transaction: a bill of the NOP already paid is refused (checked inside it, so one bill is
+// paid once even from two desks); then the running total grows by the amount (checked
+// addition), every row of the NOP gets the date, a `Bayar` row is added and, for the batch, a
+// `Show` row. A NOP without a Master row is recorded all the same (the desk records what its
+// boxes hold). db::Error when a write fails (nothing written).
 PayResult pay(db::Database& d, const Payment& p);
 
 // `Seting` field 3; nullopt when there is no row.

@@ -153,6 +153,9 @@ EventList::EventList(EventParams params) : common::SearchableList(listParams(par
     dt_posisi->setObjectName(QStringLiteral("dt_posisi"));
     dt_posisi->hide();
     navCaption->setText(e_.navCaption);
+    if (e_.fixedBorder)
+        setWindowFlags((e_.taskbar ? Qt::Window : Qt::Tool) | Qt::CustomizeWindowHint |
+                       Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     DBGrid1->setStyleSheet(QStringLiteral("QTableView { background: rgb(255, 255, 192); }"));
     if (e_.background.isValid()) {
         QPalette pal = palette();

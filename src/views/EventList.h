@@ -51,6 +51,10 @@ struct EventParams {
     QString notice;               // second line of the correction notice; empty: no l_info
     bool detailPanel = true;      // detail panel, photo and polling timer
     bool maximised = true;
+    // A fixed border and no minimise or maximise button; `taskbar` false also keeps the window
+    // out of the taskbar (a tool window).
+    bool fixedBorder = false;
+    bool taskbar = true;
     QColor background;            // invalid: the system's colour
     int sortField = -1;           // rows in ascending order of this field (-1: stored order)
 };

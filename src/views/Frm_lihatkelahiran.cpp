@@ -29,6 +29,8 @@ views::EventParams memberParams() {
     e.gateCode = QStringLiteral("Edlair");
     e.notice = QStringLiteral("Jika cursor dipindah ke data lain fasilitas untuk pembetulan akan mati");
     e.background = QColor(192, 255, 192);
+    e.fixedBorder = true;
+    e.taskbar = false;
     return e;
 }
 

@@ -32,15 +32,13 @@ views::EventParams memberParams() {
     e.navCaption = QStringLiteral("Data Kelahiran ");
     e.detailPanel = false;
     e.maximised = false;
+    e.fixedBorder = true;
     return e;
 }
 
 }  // namespace
 
-frm_lihatlahirmati::frm_lihatlahirmati() : views::EventList(memberParams()) {
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-}
+frm_lihatlahirmati::frm_lihatlahirmati() : views::EventList(memberParams()) {}
 
 void frm_lihatlahirmati::closingMenu() {
     if (Menu_Utama* m = forms::find<Menu_Utama>()) m->setFormState(ui::WindowState::Maximized);

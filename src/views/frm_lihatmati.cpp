@@ -36,6 +36,7 @@ views::EventParams memberParams() {
     e.navCaption = QStringLiteral("warga yang meninggal");
     e.gateCode = QStringLiteral("Edmati");
     e.maximised = false;
+    e.fixedBorder = true;
     e.background = QColor(255, 255, 0);
     e.sortField = M::Kunci;
     return e;
@@ -44,8 +45,6 @@ views::EventParams memberParams() {
 }  // namespace
 
 frm_lihatmati::frm_lihatmati() : views::EventList(memberParams()) {
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
     c_masuk = new QPushButton(QStringLiteral("Masukkan ke Surat keterangan"), this);
     c_masuk->setObjectName(QStringLiteral("c_masuk"));
     c_masuk->setEnabled(false);

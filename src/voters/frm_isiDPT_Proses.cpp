@@ -383,10 +383,9 @@ void frm_isiDPT::indekKTP() {
         });
         ui::Form* list = menutargets::get(QStringLiteral("frm_isipendudukktp"));
         if (!list) return;
-        if (auto* l = list->findChild<QLabel*>(QStringLiteral("l_inde"))) l->setText(QStringLiteral("KTP"));
-        QMetaObject::invokeMethod(list, "refresh", Qt::DirectConnection);
-        list->show();
         setEnabled(false);
+        QMetaObject::invokeMethod(list, "showFor", Qt::DirectConnection, Q_ARG(QWidget*, this),
+                                  Q_ARG(QString, QStringLiteral("KTP")));
         return;
     }
     txt_KTP->setText(nik::completed(typed, found));

@@ -340,6 +340,44 @@ TEST_F(Journal, VoucherViewByMonthAndItsStoredFlag) {
     EXPECT_EQ(j->DBGrid2->rowCount(), 3);
 }
 
+// Amounts are shown as the money type holds them: cents are not rounded away in either grid,
+// nor in the amount proposed for the counter line.
+TEST_F(Journal, AmountsKeepTheirCents) {
+    posted("KK-000009", 9, QDate(2024, 3, 2), "1.1", 15000, 0);   // 1,5
+    isi_jornal* j = open();
+    ASSERT_NE(j, nullptr);
+    ASSERT_EQ(j->DBGrid2->rowCount(), 1);
+    EXPECT_EQ(j->DBGrid2->cellText(0, 4), "1,5");
+    EXPECT_EQ(j->DBGrid2->cellText(0, 5), "");
+    ui::setListIndex(j->Txt_bukti, 4);
+    line(j, "5.2.01", "Materai", "d", "1.000,25");
+    EXPECT_EQ(j->txt_nilai->text(), "1.000,25");
+    EXPECT_EQ(j->DBGrid1->cellText(0, 4), "1.000,25");
+    EXPECT_EQ(rows(Transaksi::Table).at(0)[L::Debet].toLongLong(), 10002500);
+}
+
+// The view grid takes changes of its cells through the same checked write as the entry grid;
+// they reach only the display copy. It adds and deletes no rows.
+TEST_F(Journal, TheViewGridTakesChangesThroughTheCheckedWrite) {
+    posted("KK-000001", 1, QDate(2024, 3, 2), "1.1", 500 * Rp, 0);
+    isi_jornal* j = open();
+    ASSERT_NE(j, nullptr);
+    ASSERT_EQ(j->DBGrid2->rowCount(), 1);
+    auto show = office->open(QString::fromUtf8(dbfile::Pembkshow));
+    const auto shown = [&] { return show->select(QString::fromUtf8(Transaksi::Table)); };
+    EXPECT_TRUE(j->DBGrid2->setCellText(0, 3, "diubah"));
+    EXPECT_EQ(db::asText(shown().at(0)[L::Uraian]), "diubah");
+    EXPECT_TRUE(j->DBGrid2->setCellText(0, 4, "750"));
+    EXPECT_EQ(shown().at(0)[L::Debet].toLongLong(), 750 * Rp);
+    boxes->clear();
+    EXPECT_FALSE(j->DBGrid2->setCellText(0, 4, "7,5,0"));
+    EXPECT_EQ(boxes->last().title, "PERINGATAN");
+    EXPECT_EQ(shown().at(0)[L::Debet].toLongLong(), 750 * Rp);
+    press(j->DBGrid2, Qt::Key_Delete);
+    EXPECT_EQ(j->DBGrid2->rowCount(), 1);
+    EXPECT_EQ(db::asText(rows(Jurnal::Table).at(0)[L::Uraian]), "uraian") << "the journal is not changed";
+}
+
 TEST_F(Journal, PickerHandsTheAccountOverInItsJournalModeOnly) {
     isi_jornal* j = open();
     ASSERT_NE(j, nullptr);

@@ -40,12 +40,14 @@ private:
     sqlite3* h_;
 };
 
-// The tables a statement reads by scanning them whole (EXPLAIN QUERY PLAN's "SCAN <table>").
+// The tables a statement reads by scanning them whole (EXPLAIN QUERY PLAN's "SCAN <table>"; the
+// rows of its own subquery are no table).
 QStringList scans(db::Database& d, const QString& sql) {
     QStringList out;
     for (const auto& row : d.query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql)) {
         const QString detail = db::asText(row.back());
-        if (detail.startsWith(QLatin1String("SCAN ")) && !detail.contains(QLatin1String("USING")))
+        if (detail.startsWith(QLatin1String("SCAN ")) && !detail.contains(QLatin1String("USING")) &&
+            !detail.startsWith(QLatin1String("SCAN (subquery")))
             out << detail;
     }
     return out;
@@ -86,7 +88,7 @@ TEST_F(RegisterIndexesTest, LookUpsByNumberValueAndHamletReadNoTableWhole) {
 
 TEST_F(RegisterIndexesTest, RwAndRtListsOfferEachValueOnceInTheOrderItFirstAppears) {
     // Stored order unlike sorted order, a value again later, a hamlet in other letter case,
-    // rows without a value (null adds nothing, an empty text is a value), other hamlets and RWs.
+    // rows without a value (null and the empty text add nothing), other hamlets and RWs.
     const struct { const char* dukuh; QVariant rw; QVariant rt; } rows[] = {
         {"Sawah", "03", "009"},  {"krajan", "07", "002"}, {"Krajan", "02", "005"},
         {"KRAJAN", "07", "001"}, {"Krajan", QVariant(), "004"}, {"Krajan", "", "003"},
@@ -97,13 +99,41 @@ TEST_F(RegisterIndexesTest, RwAndRtListsOfferEachValueOnceInTheOrderItFirstAppea
         ResidentRow(QString::number(++n)).set("Dukuh", r.dukuh).set("RW", r.rw).set("RT", r.rt)
             .insertInto(*pdd);
     // The fixture's first row: Krajan, RW 01, RT 003.
-    EXPECT_EQ(rwrt::rwOf(*pdd, "krajan"), QStringList({"01", "07", "02", "", "10"}));
+    EXPECT_EQ(rwrt::rwOf(*pdd, "krajan"), QStringList({"01", "07", "02", "10"}));
     EXPECT_EQ(rwrt::rtOf(*pdd, "Krajan", "07"), QStringList({"002", "001"}));
     EXPECT_EQ(rwrt::rtOf(*pdd, "KRAJAN", "02"), QStringList({"005"}));
     EXPECT_EQ(rwrt::rtOf(*pdd, "Krajan", ""), QStringList({"003"}));
     EXPECT_EQ(rwrt::rwOf(*pdd, "Krajan "), QStringList({"09"}));
     EXPECT_TRUE(rwrt::rwOf(*pdd, "Sungai").isEmpty());
     EXPECT_TRUE(rwrt::rtOf(*pdd, "Krajan", "7").isEmpty());
+}
+
+// A hamlet written with letters beyond ASCII is found in either case.
+TEST_F(RegisterIndexesTest, AnAccentedHamletIsFoundInEitherCase) {
+    ResidentRow("201").set("Dukuh", QString::fromUtf8("émile")).set("RW", "04").set("RT", "001").insertInto(*pdd);
+    ResidentRow("202").set("Dukuh", QString::fromUtf8("ÉMILE")).set("RW", "05").set("RT", "002").insertInto(*pdd);
+    ResidentRow("203").set("Dukuh", QString::fromUtf8("Émile")).set("RW", "04").set("RT", "003").insertInto(*pdd);
+    EXPECT_EQ(rwrt::rwOf(*pdd, QString::fromUtf8("Émile")), QStringList({"04", "05"}));
+    EXPECT_EQ(rwrt::rtOf(*pdd, QString::fromUtf8("ÉMILE"), "04"), QStringList({"001", "003"}));
+}
+
+// The indexes use only the engine's own functions: a program with a plain connection (no
+// function of ours) still writes the register.
+TEST_F(RegisterIndexesTest, APlainConnectionStillWritesTheRegister) {
+    ResidentRow("301").set("Dukuh", QString::fromUtf8("émile")).set("RW", "04").insertInto(*pdd);
+    sqlite3* plain = nullptr;
+    ASSERT_EQ(sqlite3_open(pdd->path().toUtf8().constData(), &plain), SQLITE_OK);
+    char* err = nullptr;
+    EXPECT_EQ(sqlite3_exec(plain,
+                           "INSERT INTO \"PENDUDUK\" (\"No.Induk\", \"Dukuh\", \"RW\") VALUES ('302', 'Ünal', '05');"
+                           "UPDATE \"PENDUDUK\" SET \"Dukuh\" = 'ÉMILE' WHERE \"No.Induk\" = '301';"
+                           "DELETE FROM \"PENDUDUK\" WHERE \"No.Induk\" = '302';",
+                           nullptr, nullptr, &err),
+              SQLITE_OK)
+        << (err ? err : "");
+    sqlite3_free(err);
+    sqlite3_close(plain);
+    EXPECT_EQ(rwrt::rwOf(*pdd, QString::fromUtf8("émile")), QStringList{"04"});
 }
 
 TEST_F(RegisterIndexesTest, AnOlderFileGetsTheIndexesOnceAndTheLookUpsUseThem) {

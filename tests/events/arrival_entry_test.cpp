@@ -5,6 +5,9 @@
 #include "arrival_fixture.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTest>
 #include <QDir>
 #include <QMenu>
 
@@ -153,6 +156,37 @@ TEST_F(ArrivalForm, NumberingPadsWithAtMostTenZerosAndTheNikMarkStopsTheProposal
     f->bersih();
     EXPECT_EQ(f->Label1->text(), "No. KTP        1");
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+}
+
+// A click on the birth date builds the NIK from it, as a changed date does.
+TEST_F(ArrivalForm, AClickOnTheBirthDateBuildsTheNik) {
+    addResident("000007", "3202100503900001", "A");
+    Frm_Pendatang* f = arrivalForm();
+    ui::setListIndex(f->txt_kelamin, 0);
+    {
+        const QSignalBlocker quiet(f->txt_tgllhr);
+        f->txt_tgllhr->setValue(QDate(1990, 3, 5));
+    }
+    f->txt_KTP->setText(QStringLiteral("320210"));
+    auto* text = f->txt_tgllhr->findChild<QLineEdit*>();
+    ASSERT_NE(text, nullptr);
+    QTest::mouseClick(text, Qt::LeftButton);
+    EXPECT_EQ(f->txt_KTP->text(), "3202100503900002");
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+}
+
+// Of two provinces of the same name, the one picked gives its own regencies.
+TEST_F(ArrivalForm, ThePickedProvinceIsTheEntryChosenNotTheFirstOfItsName) {
+    auto st = office->open(QString::fromUtf8(dbfile::Settatik));
+    st->insert(QString::fromUtf8(wilayah::Propinsi::Table), {"33", "JAWA BARAT"});
+    Frm_Pendatang* f = arrivalForm();
+    ASSERT_EQ(f->t_prop7->count(), 3);
+    ui::setListIndex(f->t_prop7, 2);
+    EXPECT_EQ(f->t_propin7->currentText(), "33");
+    EXPECT_EQ(items(f->t_kab7), QStringList({"CILACAP", "LAINNYA"}));
+    ui::setListIndex(f->t_prop7, 0);
+    EXPECT_EQ(f->t_propin7->currentText(), "32");
+    EXPECT_EQ(items(f->t_kab7), QStringList({"SUKABUMI", "CIANJUR", "LAINNYA"}));
 }
 
 TEST_F(ArrivalForm, EnterChainsAndReleaseCases) {

@@ -256,6 +256,22 @@ TEST_F(BirthForm, RwAndRtListsFromTheRegister) {
     EXPECT_TRUE(rows(TemplatePenduduk::Table).empty());
 }
 
+// A resident without an RW or RT (an empty text) offers no empty entry, so the first entry
+// chosen by itself is a real one.
+TEST_F(BirthForm, ResidentsWithoutAnRwOrRtAddNoEntry) {
+    using namespace Penduduk;
+    addResident("1", "", "A", {{RW, ""}, {Dukuh, "B"}, {RT, "009"}});
+    addResident("2", "", "B", {{RW, "03"}, {Dukuh, "B"}, {RT, ""}});
+    addResident("3", "", "C", {{RW, "03"}, {Dukuh, "B"}, {RT, "002"}});
+    Frm_Kelahiran* f = form();
+    f->txt_dukuh->setEditText("B");
+    f->ruDukuh();
+    EXPECT_EQ(items(f->txt_rw), QStringList({"03"}));
+    EXPECT_EQ(f->txt_rw->currentText(), "03");
+    EXPECT_EQ(items(f->txt_rt), QStringList({"002"}));
+    EXPECT_EQ(f->txt_rt->currentText(), "002");
+}
+
 TEST_F(BirthForm, TimerKeepsButtonsPrefixesNamesAndTheMarketDay) {
     Frm_Kelahiran* f = form();
     f->txt_nama->setText("Ayu");

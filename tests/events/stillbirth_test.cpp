@@ -96,6 +96,19 @@ TEST_F(Stillbirth, GateListsAndDefaultsOnceAndTheDateOfTheFirstActivation) {
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
 }
 
+// The hamlet list holds the hamlets whose village is written exactly as the office's.
+TEST_F(Stillbirth, HamletListComparesTheVillageExactly) {
+    list(lookup::Dukuh::Table, {{"a", "KRAJAN", "SUKAMAJU"},
+                                {"b", "KIDUL", "Sukamaju"},
+                                {"c", "WETAN", "SUKAMAJU "},
+                                {"d", "PASIR", "LAIN"},
+                                {"e", "KULON", "SUKAMAJU"}});
+    frm_Kelahiranmati* f = stillForm();
+    QStringList shown;
+    for (int i = 0; i < f->txt_dukuh->count(); ++i) shown << f->txt_dukuh->itemText(i);
+    EXPECT_EQ(shown, QStringList({"KRAJAN", "KULON"}));
+}
+
 TEST_F(Stillbirth, EntryRules) {
     addResident("000012", "3202101508850003", "AHMAD", {{Penduduk::NoKK, "KKAYAH"}, {Penduduk::UrutKK, "2"}});
     frm_Kelahiranmati* f = stillForm();

@@ -134,6 +134,22 @@ TEST_F(View, NumberWrittenBeforeShowingAsksNothingAndFillsChoosers) {
     EXPECT_EQ(menu()->formState(), ui::WindowState::Minimized);
 }
 
+// With no default search column, or one beyond the list, neither chooser stands on an entry.
+TEST_F(View, NoDefaultSearchColumnLeavesBothChoosersWithoutAnEntry) {
+    addMember("000001", "KK1", "1", "BUDI", 0);
+    for (const QVariant& column : {QVariant(), QVariant(99), QVariant(-1)}) {
+        SCOPED_TRACE(column.toString().toStdString());
+        setSeting(Setingan::KolomCari, column);
+        auto* v = openCard("KK1");
+        EXPECT_GT(v->Combo2->count(), 1);
+        EXPECT_EQ(v->Combo1->currentIndex(), -1);
+        EXPECT_EQ(v->Combo2->currentIndex(), -1);
+        EXPECT_EQ(v->Combo2->currentText(), "");
+        v->unload();
+        ui::flushDeletedForms();
+    }
+}
+
 TEST_F(View, BareOpeningAsksTheNumberAndReturnsToTheMainMenu) {
     addMember("000001", "KK1", "1", "BUDI", 0);
     menu()->dt_logTag = QStringLiteral("dt_log");

@@ -168,6 +168,36 @@ TEST(Installer, DemoFillsTheRegisterButNotTheEmptyDatabase) {
     EXPECT_TRUE(r.lines.join('\n').contains("40 penduduk"));
 }
 
+// The generated residents carry every field a real register holds for each resident, the
+// parents' names of heads and wives included (the resident form saves no one without them),
+// and the marriage document of the married.
+TEST(Installer, DemoResidentsCarryEveryFieldOfARealRegister) {
+    QTemporaryDir tmp;
+    install::Options o = options(tmp.path() + "/kantor");
+    o.demo = true;
+    o.demoResidents = 300;
+    ASSERT_TRUE(install::createOffice(o).created);
+    db::DatabasePtr penduduk = db::Database::open(install::programDirOf(o.dir) + "/penduduk.mdb");
+    using namespace Penduduk;
+    const int always[] = {NoInduk, KTP, NoKK, UrutKK, Nama, TempatLahir, TanggalLahir, JenisKelamin,
+                          GolDarah, Agama, Status, Alamat, RT, RW, Dukuh, Desa, Kecamatan, Kabupaten,
+                          Propinsi, KodePOS, Pendidikan, Pekerjaan, Kewargaan, Suku, StatusTinggal,
+                          TinggalSekarang, NamaBapak, AlamatBapak, NamaIbu, AlamatIbu, PosisiDalamKK,
+                          TglMasukDs, JamMasuk, Pencatat};
+    const auto rows = penduduk->select(Penduduk::Table);
+    ASSERT_EQ(rows.size(), 300u);
+    int married = 0;
+    for (const auto& r : rows) {
+        const QString who = db::asText(r[NoInduk]);
+        for (int f : always) EXPECT_FALSE(db::asText(r[f]).trimmed().isEmpty()) << who.toStdString() << " field " << f;
+        if (db::asText(r[Status]) == QLatin1String("KAWIN")) {
+            ++married;
+            EXPECT_FALSE(db::asText(r[NoStatus]).isEmpty()) << who.toStdString();
+        }
+    }
+    EXPECT_GT(married, 50);
+}
+
 TEST(Installer, LauncherStartsItsProgramInTheProgramFolder) {
     QTemporaryDir tmp;
     const QString bin = tmp.path() + "/bin dengan spasi";

@@ -263,6 +263,9 @@ TEST_F(DeathCertificate, ModelNRoleWordsAndAMissingTemplate) {
     EXPECT_EQ(boxes->last().text, "Pendukung Pergi Kawin belum ketemu");
     EXPECT_EQ(counter(22), 43);
     EXPECT_EQ(letterLog().size(), 2u);
+    // After the message the form closes.
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<frm_datan>(), nullptr);
 }
 
 }  // namespace

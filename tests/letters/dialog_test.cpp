@@ -3,6 +3,7 @@
 
 #include "letters_fixture.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
 
 #include "letters/Frm_data.h"
@@ -117,6 +118,31 @@ TEST_F(DialogTest, SignerFollowsThePositionAndActivationResetsItAndTheValidity) 
     d->activate();
     EXPECT_EQ(d->Combo2->currentIndex(), 0);
     EXPECT_EQ(d->txt_hari->text(), "30");
+}
+
+// The stored prompts, and the purpose and notes boxes that grow over the rows below them while
+// the user works in them and shrink again when they lose the focus.
+TEST_F(DialogTest, PromptsAndTheGrowingPurposeAndNotesBoxes) {
+    Frm_data* d = openLetter("skp_st");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Command1->toolTip(), "Melanjutkan ke perintah berikutnya [ke MS Word]");
+    EXPECT_EQ(d->Label3->text(), QStringLiteral("Masa berlaku") + QString(32, u' ') + QStringLiteral("hari") +
+                                     QString(2, u' ') + QStringLiteral("mulai") + QString(12, u' '));
+    const auto twips = [d](int t) { return (t * d->logicalDpiY() + 720) / 1440; };
+    QApplication::processEvents();
+    for (QPlainTextEdit* box : {d->txt_keperluan, d->txt_catatan}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        EXPECT_EQ(box->height(), twips(495));
+        const QPoint below = d->Label3->mapTo(d, QPoint());
+        const QPoint hariAt = d->txt_hari->mapTo(d, QPoint());
+        box->setFocus();
+        box->insertPlainText(QStringLiteral("x"));
+        EXPECT_EQ(box->height(), twips(1500));
+        EXPECT_EQ(d->Label3->mapTo(d, QPoint()), below) << "the rows below stay where they are";
+        EXPECT_EQ(d->txt_hari->mapTo(d, QPoint()), hariAt);
+        d->txt_nosurat->setFocus();
+        EXPECT_EQ(box->height(), twips(495));
+    }
 }
 
 TEST_F(DialogTest, ValidityEndFollowsTheDayCount) {

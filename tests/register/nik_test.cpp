@@ -11,23 +11,9 @@
 #include "platform/ui/ScriptedDialogs.h"
 #include "register/frm_isipendudukktp.h"
 #include "resb_fixture.h"
+#include "voter_stand_in.h"
 
 #include <gtest/gtest.h>
-
-// Stand-in for the voter entry of a later subsystem: the list reaches it by its name, its
-// txt_KTP box and its public procedure Proses.
-class VoterStandIn : public ui::Form {
-    Q_OBJECT
-public:
-    VoterStandIn() {
-        setObjectName(QStringLiteral("frm_isiDPT"));
-        txt_KTP = new QLineEdit(this);
-        txt_KTP->setObjectName(QStringLiteral("txt_KTP"));
-    }
-    QLineEdit* txt_KTP;
-    QStringList seen;   // txt_KTP at each Proses
-    Q_INVOKABLE void Proses() { seen << txt_KTP->text(); }
-};
 
 namespace {
 
@@ -181,4 +167,3 @@ TEST_F(NikListTest, ViewOnlyListNeverHandsOver) {
 
 }  // namespace
 
-#include "nik_test.moc"

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include "voter_stand_in.h"
+
 namespace {
 
 class ResidentMenusTest : public OfficeTest {
@@ -41,6 +43,21 @@ protected:
         QStringList out;
         for (QAction* a : items) out << a->text();
         return out;
+    }
+
+    // A register of two residents born 15 August 1985 and of the women given, NIKs of 16
+    // characters with the region prefix 320210.
+    db::DatabasePtr nikRegister(std::initializer_list<std::pair<const char*, const char*>> more = {}) {
+        auto penduduk = office->open(dbfile::Penduduk);
+        resb::emptyTable(*penduduk, Penduduk::Table);
+        resb::setSeting(*setting, Setingan::AwalanNIK, "320210");
+        resb::setSeting(*setting, Setingan::PanjangNIK, 16);
+        resb::addResident(*penduduk, "00002", "3202105508850003", "SITI");
+        resb::addResident(*penduduk, "00003", "3202105508850012", "ANI");
+        int n = 3;
+        for (const auto& [nik, name] : more)
+            resb::addResident(*penduduk, QStringLiteral("%1").arg(++n, 5, 10, QLatin1Char('0')), nik, name);
+        return penduduk;
     }
 
     ui::FormTestScope scope;
@@ -144,12 +161,7 @@ TEST_F(ResidentMenusTest, ItemsOfLaterWindowsStayDisabled) {
 }
 
 TEST_F(ResidentMenusTest, NikSearchWithSeveralMatchesOpensTheList) {
-    auto penduduk = office->open(dbfile::Penduduk);
-    resb::emptyTable(*penduduk, Penduduk::Table);
-    resb::setSeting(*setting, Setingan::AwalanNIK, "320210");
-    resb::setSeting(*setting, Setingan::PanjangNIK, 16);
-    resb::addResident(*penduduk, "00002", "3202105508850003", "SITI");
-    resb::addResident(*penduduk, "00003", "3202105508850012", "ANI");
+    auto penduduk = nikRegister();
     f->txt_KTP->setText("550885320210");   // birth part typed first
     residentnik::indekKTP(*f);
     EXPECT_EQ(f->txt_KTP->text(), "320210550885");
@@ -161,6 +173,76 @@ TEST_F(ResidentMenusTest, NikSearchWithSeveralMatchesOpensTheList) {
     list->Command4_Click();
     EXPECT_TRUE(f->isEnabled());
     EXPECT_EQ(penduduk->count(QString::fromLatin1(TemplateMeninggal::Table)), 0);
+}
+
+// Two forms look NIKs up through the one list: each sees only its own candidates, a look-up of
+// the second hands the first its form back (its look-up ends), and closing the list enables
+// the form that opened it. What another feature does to the scratch table meanwhile changes
+// nothing in the list.
+TEST_F(ResidentMenusTest, TheNikListServesTheFormThatOpenedItWithItsOwnCandidates) {
+    auto penduduk = nikRegister({{"3202100101900001", "BUDI"}, {"3202100101900002", "BAYU"}});
+    f->show();
+    f->txt_KTP->setText("320210550885");
+    residentnik::indekKTP(*f);
+    auto* list = forms::find<frm_isipendudukktp>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(f->isEnabled());
+    // Another feature empties the scratch table: the list keeps the resident form's candidates.
+    resb::emptyTable(*penduduk, TemplateMeninggal::Table);
+    ASSERT_EQ(list->DBGrid1->rowCount(), 2);
+    EXPECT_EQ(list->DBGrid1->cellText(1, 2), "ANI");
+
+    // The other form's look-up takes the list over: the resident form is its own again.
+    auto* other = forms::get<VoterStandIn>();
+    other->show();
+    other->lookUp(*penduduk, "320210010190");
+    EXPECT_EQ(forms::find<frm_isipendudukktp>(), list);
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_FALSE(other->isEnabled());
+    ASSERT_EQ(list->DBGrid1->rowCount(), 2);
+    EXPECT_EQ(list->DBGrid1->cellText(0, 2), "BUDI");
+    list->DBGrid1->setCurrentRowIndex(1);
+    list->DBGrid1_Click();
+    list->Command5_Click();
+    ui::flushDeletedForms();
+    EXPECT_EQ(other->seen, QStringList{"3202100101900002"});
+    EXPECT_TRUE(other->isEnabled());
+    EXPECT_EQ(f->txt_KTP->text(), "320210550885") << "nothing handed to the resident form";
+
+    // The other way round: the resident form's look-up after the other's.
+    other->lookUp(*penduduk, "320210010190");
+    f->txt_KTP->setText("320210550885");
+    residentnik::indekKTP(*f);
+    list = forms::find<frm_isipendudukktp>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(other->isEnabled());
+    EXPECT_FALSE(f->isEnabled());
+    EXPECT_EQ(list->DBGrid1->cellText(0, 2), "SITI");
+    list->Command4_Click();
+    ui::flushDeletedForms();
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_EQ(other->seen, QStringList{"3202100101900002"});
+}
+
+// A view-only opening (the death and departure forms) leaves no mark on the next opening.
+TEST_F(ResidentMenusTest, AViewOnlyOpeningOfTheNikListDoesNotLastIntoTheNext) {
+    auto penduduk = nikRegister();
+    nik::writeCandidates(*penduduk, nik::search(*penduduk, "320210550885", 16).candidates);
+    auto* list = forms::get<frm_isipendudukktp>();
+    QMetaObject::invokeMethod(list, "showFor", Qt::DirectConnection, Q_ARG(QWidget*, nullptr),
+                              Q_ARG(QString, QStringLiteral("mati")));
+    list->DBGrid1_Click();
+    EXPECT_FALSE(list->Command5->isEnabled());
+    f->show();
+    f->txt_KTP->setText("320210550885");
+    residentnik::indekKTP(*f);
+    EXPECT_EQ(forms::find<frm_isipendudukktp>(), list);
+    list->DBGrid1_Click();
+    EXPECT_TRUE(list->Command5->isEnabled());
+    list->Command5_Click();
+    ui::flushDeletedForms();
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_EQ(f->txt_KTP->text(), "3202105508850003");
 }
 
 TEST_F(ResidentMenusTest, NikSearchWithOneMatchShowsTheResident) {

@@ -61,6 +61,19 @@ TEST_F(Criteria, PrefixAndFirstLetterTests) {
     EXPECT_EQ(found(both), QStringList({"00001", "00002"}));
 }
 
+// Both sides of a test are turned to the same upper case, letters beyond ASCII included.
+TEST_F(Criteria, AccentedLettersCompareInEitherCase) {
+    person({{Penduduk::Dukuh, QString::fromUtf8("Émile")}, {Penduduk::JenisKelamin, QString::fromUtf8("é")}});  // 00001
+    person({{Penduduk::Dukuh, QString::fromUtf8("émile")}, {Penduduk::JenisKelamin, QString::fromUtf8("É")}});  // 00002
+    person({{Penduduk::Dukuh, QString::fromUtf8("EMILE")}, {Penduduk::JenisKelamin, "e"}});                     // 00003
+    EXPECT_EQ(found(prefix(Penduduk::Dukuh, QString::fromUtf8("ém"))), QStringList({"00001", "00002"}));
+    EXPECT_EQ(found(prefix(Penduduk::Dukuh, QString::fromUtf8("ÉMILE"))), QStringList({"00001", "00002"}));
+    EXPECT_EQ(found(prefix(Penduduk::Dukuh, QString::fromUtf8("em"))), QStringList({"00003"}));
+    counting::Criteria sex;
+    sex.sexLetter = QString::fromUtf8("éa");
+    EXPECT_EQ(found(sex), QStringList({"00001", "00002"}));
+}
+
 TEST_F(Criteria, PositionAgeAndRegistrationTests) {
     const QDate report(2010, 6, 15);
     person({{Penduduk::TanggalLahir, QDate(1993, 6, 15)}, {Penduduk::PosisiDalamKK, 0},

@@ -133,6 +133,21 @@ TEST_F(Kreting, CriteriaTests) {
          {"H", "I", "K"}},
         {"semua in small letters", [](FRM_KRETING* f) { f->txt_awAL->setEditText("semua"); },
          {"A", "B", "C", "D", "E", "H", "I", "J", "K"}},
+        // Bounds with a decimal point are read as written, not cut to whole years.
+        {"17.5 to 20.5 by year",
+         [](FRM_KRETING* f) {
+             f->txt_awAL->setEditText("17.5");
+             f->txt_AKIR->setEditText("20.5");
+             f->Option1->setChecked(true);
+         },
+         {"K"}},
+        {"20.5 to 30 by year",
+         [](FRM_KRETING* f) {
+             f->txt_awAL->setEditText("20.5");
+             f->txt_AKIR->setEditText("30");
+             f->Option1->setChecked(true);
+         },
+         {"A", "B", "C", "E", "J"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -245,6 +260,21 @@ TEST_F(Kreting, CountersAreExactAndEqualForGlobalAndRinci) {
     f->Command1->click();
     check();
     EXPECT_EQ(detailRows(), 4);
+}
+
+// An empty sex code in the list counts the residents whose sex is empty too (their first
+// letters, both empty, are equal); a null sex counts nowhere.
+TEST_F(Kreting, AnEmptySexCodeCountsTheEmptySex) {
+    list(lookup::JenisKelamin::Table, {{0, "LAKI-LAKI", "L"}, {1, "PEREMPUAN", "P"}, {2, "TIDAK DIISI", ""}});
+    resident({{Penduduk::JenisKelamin, ""}});
+    resident({{Penduduk::JenisKelamin, ""}});
+    resident({{Penduduk::JenisKelamin, Q()}});
+    resident({{Penduduk::JenisKelamin, "L"}});
+    FRM_KRETING* f = open();
+    EXPECT_EQ(global(f), 4);
+    using namespace lookup;
+    EXPECT_EQ(counters(JenisKelamin::Table, 2, JenisKelamin::Laki), "0/0/2");
+    EXPECT_EQ(counters(JenisKelamin::Table, 0, JenisKelamin::Laki), "1/0/0");
 }
 
 // The report kind: empty is refused with its message and the focus; "rinci" in small letters

@@ -10,6 +10,15 @@ namespace {
 
 class PeriodEngine : public PeriodTest {
 protected:
+    // The departures of 2010 counted into the lists' counters.
+    void countDeparturesOf2010() {
+        counting::Criteria c;
+        c.layout = &layouts::pindah();
+        c.period = counting::Criteria::Period{Pindah::TglPindah, QDate(2010, 1, 1), QDate(2010, 12, 31)};
+        db::Transaction tx(*set);
+        counting::writeListCounts(*set, counting::listCounts(*pdd, *set, QString::fromUtf8(Pindah::Table), c));
+        tx.commit();
+    }
     // The register numbers the criteria select in a table, in register order.
     QStringList found(const QString& table, const counting::Criteria& c) {
         db::Database& d = dbOf(table);
@@ -115,12 +124,7 @@ TEST_F(PeriodEngine, ListCountsKeepTheMatchRulesAndCountThePlaceInItsOwnRow) {
     event(Pindah::Table, {{Penduduk::Agama, "KRISTEN"}, {Penduduk::JenisKelamin, QVariant()},
                           {Penduduk::GelarDepan, "DR"}, {Penduduk::PosisiDalamKK, QVariant()}});    // other
     event(Pindah::Table, {{Pindah::TglPindah, QDate(2009, 1, 1)}});                                 // outside
-    counting::Criteria c;
-    c.layout = &layouts::pindah();
-    c.period = counting::Criteria::Period{Pindah::TglPindah, QDate(2010, 1, 1), QDate(2010, 12, 31)};
-    db::Transaction tx(*set);
-    counting::writeListCounts(*set, counting::listCounts(*pdd, *set, QString::fromUtf8(Pindah::Table), c));
-    tx.commit();
+    countDeparturesOf2010();
     using namespace lookup;
     // The codes "L" and "l" both collect every sex beginning with L, in any case.
     EXPECT_EQ(counters(JenisKelamin::Table, 0, JenisKelamin::Laki), "1/0/1");
@@ -138,6 +142,17 @@ TEST_F(PeriodEngine, ListCountsKeepTheMatchRulesAndCountThePlaceInItsOwnRow) {
     EXPECT_EQ(counters(PosisiDalamKeluarga::Table, 0, PosisiDalamKeluarga::Laki), "1/0/0");
     EXPECT_EQ(counters(PosisiDalamKeluarga::Table, 1, PosisiDalamKeluarga::Laki), "0/0/1");
     EXPECT_EQ(counters(PosisiDalamKeluarga::Table, 2, PosisiDalamKeluarga::Laki), "0/1/0");
+}
+
+// An empty sex code matches an empty sex (both first letters are empty), not a missing one.
+TEST_F(PeriodEngine, AnEmptySexCodeCountsTheEmptySex) {
+    list(lookup::JenisKelamin::Table, {{0, "LAKI-LAKI", "L"}, {1, "PEREMPUAN", "P"}, {2, "KOSONG", ""}});
+    event(Pindah::Table, {{Penduduk::JenisKelamin, ""}});
+    event(Pindah::Table, {{Penduduk::JenisKelamin, QVariant()}});
+    countDeparturesOf2010();
+    using namespace lookup;
+    EXPECT_EQ(counters(JenisKelamin::Table, 2, JenisKelamin::Laki), "0/0/1");
+    EXPECT_EQ(counters(JenisKelamin::Table, 0, JenisKelamin::Laki), "0/0/0");
 }
 
 TEST_F(PeriodEngine, DetailRowsOfEachRegisterCarryTheirKeyAndCuts) {

@@ -193,6 +193,9 @@ TEST_F(PeriodForm, AddressChoosersOfferEachValueOnceInOrderOfFirstAppearance) {
         event(Pendatang::Table, {{Penduduk::Dukuh, hamlet}, {Penduduk::RW, rw},
                                  {Penduduk::RT, QString::number(++rt)}});
     event(Pendatang::Table, {{Penduduk::Dukuh, "A"}, {Penduduk::RW, QVariant()}});
+    // An empty RW or RT is no value either: no empty entry.
+    event(Pendatang::Table, {{Penduduk::Dukuh, "A"}, {Penduduk::RW, ""}, {Penduduk::RT, "9"}});
+    event(Pendatang::Table, {{Penduduk::Dukuh, "A"}, {Penduduk::RW, "01"}, {Penduduk::RT, ""}});
     auto* f = open<frm_lapdatang>();
     EXPECT_EQ(items(f->txt_dukuh), QStringList({"A", "B", "a"}));
     f->txt_rt->addItem("x");

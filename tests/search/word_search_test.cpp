@@ -88,6 +88,14 @@ TEST_F(WordSearch, PrefixSearch) {
     }
 }
 
+// Letters beyond ASCII compare in either case, as the plain ones do.
+TEST_F(WordSearch, AccentedLettersMatchInEitherCase) {
+    addResident({{P::NoInduk, "000008"}, {P::Nama, QString::fromUtf8("ÉMILE")}});
+    addResident({{P::NoInduk, "000009"}, {P::Nama, QString::fromUtf8("émile")}});
+    run(QString::fromUtf8("Émi"), ui::Answer::Yes);
+    EXPECT_EQ(hits(), QStringList({"000008", "000009"}));
+}
+
 TEST_F(WordSearch, TheResultRowCopiesEveryFieldUnchanged) {
     run(QStringLiteral("sri w"), ui::Answer::Yes);
     const auto rows = show->select(QString::fromLatin1(TemplatePenduduk::Table));

@@ -317,6 +317,21 @@ TEST_F(TaxForms, MainProgramDeskPassesTheGateShowsTheChangeAndRecordsOfficerAndC
     f->rec->txt_nosppt->setText(s("XX"));
     f->Proses();
     EXPECT_EQ(boxes->last().text, "Maaf, Data belum ada");
+    // The save records what the boxes hold: a NOP without a Master row still gets its Bayar
+    // row and its amount in the running total.
+    f->rec->txt_nosppt->setText(s("XX"));
+    f->rec->t_pajak->setText(s("20.000"));
+    f->t_bayar->setText(s("20.000"));
+    f->t_tgl->setText(s("09-03-2026"));
+    boxes->clear();
+    f->Command1_Click();
+    EXPECT_TRUE(boxes->boxes.empty()) << shown().toStdString();
+    EXPECT_EQ(total(), 20000);
+    const auto after = rowsOf(SpptBayar::Table);
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(txt(after[1][SpptBayar::NOP]), "XX");
+    EXPECT_EQ(after[1][SpptBayar::BesarBayar].toLongLong(), 20000);
+    EXPECT_TRUE(billsOf(s("XX")).empty());
 }
 
 }  // namespace

@@ -171,12 +171,6 @@ TEST_F(Payment, RefusalsAtTheDesk) {
     f->t_njop->setText(s("n1"));
     f->Proses();
     EXPECT_EQ(boxes->last().text, "Maaf NOP n1 tidak ditemukan");
-    // A NOP edited after the search: the payment looks the bill up again.
-    f->t_njop->setText(s("N1"));
-    f->Proses();
-    f->t_njop->setText(s("N9"));
-    f->cmd_simpan_Click();
-    EXPECT_EQ(boxes->last().text, "Maaf NOP N9 tidak ditemukan");
     // A date that is no date, an amount the reader refuses.
     f->t_njop->setText(s("N1"));
     f->Proses();
@@ -189,6 +183,59 @@ TEST_F(Payment, RefusalsAtTheDesk) {
     EXPECT_EQ(boxes->last().icon, ui::Critical);
     EXPECT_TRUE(rowsOf(SpptBayar::Table).size() == 1u && rowsOf(SpptShow::Table).empty());
     EXPECT_EQ(total(), 0);
+}
+
+// The payment records what the boxes hold: a NOP edited after the search to one that is not in
+// Master still gets its Bayar and Show rows and its amount; no Master row changes. A bill paid
+// meanwhile at another desk is still refused.
+TEST_F(Payment, APaymentRecordsWhatTheBoxesHold) {
+    auto* f = open();
+    f->t_stor->setEditText(s("Budi"));
+    f->t_njop->setText(s("N1"));
+    f->Proses();
+    f->t_njop->setText(s("N9"));
+    f->t_nama->setText(s("ORANG LAIN"));
+    boxes->clear();
+    f->cmd_simpan_Click();
+    EXPECT_TRUE(boxes->boxes.empty()) << shown().toStdString();
+    EXPECT_EQ(total(), 1000000);
+    EXPECT_EQ(f->l_jalan->text(), "1.000.000");
+    const auto bayar = rowsOf(SpptBayar::Table);
+    ASSERT_EQ(bayar.size(), 1u);
+    EXPECT_EQ(txt(bayar[0][SpptBayar::NOP]), "N9");
+    EXPECT_EQ(bayar[0][SpptBayar::BesarBayar].toLongLong(), 1000000);
+    EXPECT_EQ(txt(bayar[0][SpptBayar::Penyetor]), "Budi");
+    const auto show = rowsOf(SpptShow::Table);
+    ASSERT_EQ(show.size(), 1u);
+    EXPECT_EQ(txt(show[0][SpptShow::NOP]), "N9");
+    EXPECT_EQ(txt(show[0][SpptShow::Nama]), "ORANG LAIN");
+    EXPECT_EQ(txt(billsOf(s("N1"))[0][SpptMaster::TglBayar]), "") << "Master is not touched";
+    EXPECT_EQ(f->t_njop->text(), "");
+
+    // Shown unpaid here, paid at another desk before "Bayar": refused, nothing recorded.
+    f->t_njop->setText(s("N2"));
+    f->Proses();
+    sppt->update(SpptMaster::Table, db::Criteria::eq(SpptMaster::No_SPPT, s("N2")),
+                 {{SpptMaster::TglBayar, s("08-03-2026")}});
+    f->cmd_simpan_Click();
+    EXPECT_EQ(boxes->last().text, "Telah dibayar pada tanggal 08-03-2026\r\ndibayar oleh ");
+    EXPECT_EQ(rowsOf(SpptBayar::Table).size(), 1u);
+    EXPECT_EQ(total(), 1000000);
+}
+
+// The large figures: the bill in 72 point, the running total in 48 point bold.
+TEST_F(Payment, TheFiguresAreLarge) {
+    auto* f = open();
+    EXPECT_EQ(f->Label7->font().pointSize(), 72);
+    EXPECT_EQ(f->l_jalan->font().pointSize(), 48);
+    EXPECT_TRUE(f->l_jalan->font().bold());
+    // The window still fits the screen with a bill of ten million.
+    f->t_nwp->setText(s("10.000.000"));
+    f->Timer1->tick();
+    setTotal(99999999);
+    f->activate();
+    EXPECT_LE(f->sizeHint().width(), 1366);
+    EXPECT_LE(f->minimumSizeHint().width(), 1366);
 }
 
 TEST_F(Payment, ARefusedReceiptZeroesNothingAndTakesNoNumber) {

@@ -87,7 +87,12 @@ TEST_F(TaxData, OneBillPaidFromTwoConnectionsIsPaidOnce) {
     EXPECT_EQ(second.paidBy, "Budi");
     EXPECT_EQ(total(), 150000);
     EXPECT_EQ(rowsOf(SpptBayar::Table).size(), 1u);
-    EXPECT_EQ(sppt::pay(*other, payment(s("NX"), 1, false)).outcome, sppt::PayOutcome::NotFound);
+    // A NOP that is in no Master row is recorded as the desk holds it; no bill changes.
+    EXPECT_EQ(sppt::pay(*other, payment(s("NX"), 1, false)).outcome, sppt::PayOutcome::Paid);
+    EXPECT_EQ(total(), 150001);
+    ASSERT_EQ(rowsOf(SpptBayar::Table).size(), 2u);
+    EXPECT_EQ(txt(rowsOf(SpptBayar::Table)[1][SpptBayar::NOP]), "NX");
+    EXPECT_EQ(billsOf(s("NX")).size(), 0u);
 }
 
 TEST_F(TaxData, AFailureInTheLastWriteLeavesEveryTableAsItWas) {

@@ -4,7 +4,9 @@
 // protection, and the block read once.
 
 #include <QCheckBox>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -394,8 +396,10 @@ TEST_F(Blank, KindsBAndCAnotherSignerHeadsNewRegistrationAndNoPhoto) {
     EXPECT_EQ(v(book.sheet("Lama"), "B35"), ":");
 }
 
-TEST_F(Blank, AnOlderOfficialsFileGetsTheRtAndRwFieldsAndThePositions) {
-    // The officials' database of an earlier version: seven fields, no positions table.
+// The officials' database of an earlier version (seven fields, no positions table) is only
+// read: the blank says what the file lacks and leaves the RT and RW heads' cells as the
+// template has them; the file is not written.
+TEST_F(Blank, AnOlderOfficialsFileIsReadNotWrittenAndWhatItLacksIsSaid) {
     const QString file = office->path(QString::fromUtf8(dbfile::Perangkat));
     ASSERT_TRUE(QFile::remove(file));
     {
@@ -406,40 +410,35 @@ TEST_F(Blank, AnOlderOfficialsFileGetsTheRtAndRwFieldsAndThePositions) {
         old->insert(QString::fromUtf8(Perangkat::Table), {"1", "PAK KADUS", "", "Kepala Dusun", "2", "", "KRAJAN"});
         old->insert(QString::fromUtf8(Perangkat::Table), {"2", "PAK RW", "", "Ketua RW", "12", "", "Krajan"});
     }
+    const auto digest = [&file] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
+                                          : QByteArray();
+    };
+    const QByteArray before = digest();
     residents();
     office->open(QString::fromUtf8(dbfile::Setting))->update(QString::fromUtf8(Setingan::Table), {},
         {{Setingan::RTRWdiBlanko, 1}});
     open()->Command2->click();
     const QString doc = lastDocument();
     ASSERT_FALSE(doc.isEmpty()) << office->dialogs().describe().toStdString();
+    const auto& shown = office->dialogs().boxes;
+    EXPECT_EQ(shown.size(), 1u) << office->dialogs().describe().toStdString();
+    const QString said = shown.empty() ? QString() : shown[0].text;
+    EXPECT_TRUE(said.contains(QStringLiteral("Perangkat.mdb"), Qt::CaseInsensitive)) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("\"JABATAN\" tidak ada"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("\"Perangkat\" tidak punya field"))) << said.toStdString();
     office::Workbook book;
     ASSERT_TRUE(book.open(doc));
     office::Sheet* l = book.sheet("Lama");
-    // The positions are there now; no official leads an RT or RW yet.
+    // The heads' cells stay empty and the captions as the template has them.
+    for (const char* cell : {"B35", "D35", "B37", "D37"}) EXPECT_EQ(v(l, cell), "") << cell;
     EXPECT_EQ(v(l, "A35"), "Ketua RT");
     EXPECT_EQ(v(l, "A37"), "Ketua RW");
-    EXPECT_EQ(v(l, "D35"), "");
-    EXPECT_EQ(v(l, "D37"), "");
+    EXPECT_EQ(digest(), before) << "the officials' file is not written";
     auto per = office->open(QString::fromUtf8(dbfile::Perangkat));
-    EXPECT_EQ(per->fieldCount(QString::fromUtf8(Perangkat::Table)), int(Perangkat::FieldCount));
-    EXPECT_EQ(per->count(QString::fromUtf8(Jabatan::Table)), 13);
-    const auto rows = per->select(QString::fromUtf8(Perangkat::Table));
-    ASSERT_EQ(rows.size(), 2u) << "the officials are kept";
-    EXPECT_EQ(db::asText(rows[1][Perangkat::Nama]), "PAK RW");
-    EXPECT_EQ(db::asText(rows[1][Perangkat::Dukuh]), "Krajan");
-
-    // The office enters the RW its head leads: the next blank names him.
-    per->update(QString::fromUtf8(Perangkat::Table), db::Criteria::eq(Perangkat::Nama, QStringLiteral("PAK RW")),
-                {{Perangkat::RW, "3"}});
-    forms::unloadAll();
-    ui::clearProgramEnded();
-    open()->Command2->click();
-    office::Workbook again;
-    ASSERT_TRUE(again.open(lastDocument()));
-    EXPECT_EQ(v(again.sheet("Lama"), "D37"), "PAK RW");
-    EXPECT_EQ(v(again.sheet("Lama"), "D35"), "");
-    EXPECT_EQ(office->open(QString::fromUtf8(dbfile::Perangkat))->count(QString::fromUtf8(Jabatan::Table)), 13)
-        << "a complete file is left as it is";
+    EXPECT_EQ(per->fieldCount(QString::fromUtf8(Perangkat::Table)), 7);
+    EXPECT_FALSE(per->hasTable(QString::fromUtf8(Jabatan::Table)));
 }
 
 TEST_F(Blank, AnEmptyNikAndFamilyCardNumberDrawNoBoxesFindNoPhotoAndNoHead) {

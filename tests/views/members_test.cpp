@@ -96,6 +96,28 @@ TEST_F(Members, EveryGridBindsItsColumnsByName) {
     }
 }
 
+// The births, deaths and stillbirths views have a fixed border and no minimise or maximise
+// button; the births view has no taskbar entry of its own and opens maximised.
+TEST_F(Members, FixedBorderWindows) {
+    const struct { const char* name; bool taskbar; bool maximised; } cases[] = {
+        {"Frm_lihatkelahiran", false, true}, {"frm_lihatmati", true, false},
+        {"frm_lihatlahirmati", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* v = openView<views::EventList>(c.name);
+        ASSERT_NE(v, nullptr);
+        const Qt::WindowFlags f = v->windowFlags();
+        EXPECT_TRUE(f & Qt::MSWindowsFixedSizeDialogHint);
+        EXPECT_TRUE(f & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(f & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(f & Qt::WindowMaximizeButtonHint);
+        // A tool window is kept out of the taskbar.
+        EXPECT_EQ((f & Qt::WindowType_Mask) == Qt::Tool, !c.taskbar);
+        EXPECT_EQ(v->formState() == ui::WindowState::Maximized, c.maximised);
+        close(v);
+    }
+}
+
 // Who opened the view decides what closing gives back to the main window.
 TEST_F(Members, OpeningAndClosingByOpener) {
     struct Case {

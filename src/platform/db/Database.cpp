@@ -45,7 +45,35 @@ void strictQuotes(sqlite3* h) {
     sqlite3_db_config(h, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
 }
 
+// ucase(x): see upperText. Plain ASCII, by far the most common text, is turned without
+// leaving the engine's bytes.
+void ucase(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto* text = sqlite3_value_text(argv[0]);
+    const int n = sqlite3_value_bytes(argv[0]);
+    if (!text) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    bool ascii = true;
+    for (int i = 0; i < n && ascii; ++i) ascii = text[i] < 0x80;
+    if (ascii) {
+        QByteArray out(reinterpret_cast<const char*>(text), n);
+        for (char& c : out)
+            if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+        sqlite3_result_text(ctx, out.constData(), int(out.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    const QByteArray out = upperText(QString::fromUtf8(reinterpret_cast<const char*>(text), n)).toUtf8();
+    sqlite3_result_text(ctx, out.constData(), int(out.size()), SQLITE_TRANSIENT);
+}
+
 }  // namespace
+
+QString upperText(const QString& s) { return s.toUpper(); }
 
 struct Database::Private {
     QHash<QString, sqlite3_stmt*> statements;      // by SQL text, reset between uses
@@ -92,6 +120,8 @@ DatabasePtr Database::open(const QString& path, bool create) {
     }
     sqlite3_busy_timeout(d->db_, busyTimeoutMs);
     strictQuotes(d->db_);
+    sqlite3_create_function_v2(d->db_, "ucase", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                               nullptr, &ucase, nullptr, nullptr, nullptr);
     try {
         d->execPlain("PRAGMA journal_mode=DELETE");
         // A register of 100,000 residents is some 60 MB: a larger page cache than the

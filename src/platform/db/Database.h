@@ -302,6 +302,12 @@ long long asInteger(const QVariant& v);  // rounded to the nearest whole number
 // statements written against query(): names come from layouts, never from outside input.
 QString quotedName(const QString& name);
 
+// Text in upper case as the program turns text to upper case: every letter ("é" -> "É"),
+// where the engine's own upper() changes the ASCII letters only. Every connection has it as
+// the SQL function ucase(x) (null stays null, a number is read as its text), so that a test
+// "both sides in upper case" is written ucase(field) = ucase(?) and both sides agree.
+QString upperText(const QString& s);
+
 // A cursor over a table, as the forms' recordsets: rows in order of addition unless sorted,
 // optionally filtered; a current row; an edit buffer for add/edit then update.
 //

@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -75,6 +76,28 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
         last_ = v;
         emit valueChanged(v);
     });
+    // A click in the text lands on the box's own line edit.
+    lineEdit()->installEventFilter(this);
+}
+
+namespace {
+bool isLeftRelease(const QEvent* event) {
+    return event->type() == QEvent::MouseButtonRelease &&
+           static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
+}
+}  // namespace
+
+void DatePicker::mouseReleaseEvent(QMouseEvent* event) {
+    QDateEdit::mouseReleaseEvent(event);
+    if (isLeftRelease(event) && rect().contains(event->position().toPoint())) emit clicked();
+}
+
+bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lineEdit() && isLeftRelease(event)) {
+        const auto* e = static_cast<const QMouseEvent*>(event);
+        if (lineEdit()->rect().contains(e->position().toPoint())) emit clicked();
+    }
+    return QDateEdit::eventFilter(watched, event);
 }
 
 QDate DatePicker::value() const {

@@ -48,9 +48,14 @@ public:
 
 signals:
     void valueChanged(const QDate& date);   // invalid when emptied
+    // The left button released over the box (its text or its buttons), as a click on the
+    // system's date picker; the user's click only, never a change made by code.
+    void clicked();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool allowEmpty_ = true;

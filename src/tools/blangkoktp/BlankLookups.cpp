@@ -1,10 +1,11 @@
 #include "tools/blangkoktp/BlankLookups.h"
 
+#include <QStringList>
+
 #include "common/Layouts.h"
 #include "common/LayoutsPenduduk.h"
 #include "common/LayoutsSmall.h"
 #include "common/Numbering.h"
-#include "common/Officials.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Paths.h"
 
@@ -46,27 +47,42 @@ RtRwHeads rtRwHeads(const QString& hamlet, const QString& rtText, const QString&
     try {
         auto d = openIfThere(dbfile::Perangkat);
         if (!d) return heads;
-        // A file of an earlier version gets the RT and RW fields and the positions first; one
-        // that cannot be written is read as it is.
-        try {
-            officials::upgrade(*d);
-        } catch (const std::exception&) {
-        }
+        // The file is the office's, kept outside the system: it is read as it is. One of an
+        // earlier version lacks the RT and RW of the heads or the positions; what it lacks is
+        // told, and what it cannot give stays as the template has it.
+        QStringList lacking;
+        QString file;
+        const auto whole = [&](const db::TableLayout& l) {
+            try {
+                d->require(l);
+                return true;
+            } catch (const db::DamagedFile& e) {
+                file = e.file();
+                lacking << e.missing();
+                return false;
+            }
+        };
+        const bool officials = whole(layouts::perangkat());
+        const bool positions = whole(layouts::jabatan());
+        if (!lacking.isEmpty()) heads.lacking.emplace(file, lacking.join(QStringLiteral("; ")));
         const auto rw = numberOf(rwText);
         const auto rt = numberOf(rtText);
-        for (const db::Row& r : d->select(QString::fromUtf8(Perangkat::Table))) {
-            if (int(r.size()) <= Perangkat::RW) break;
-            const auto itsRw = numberOf(r[Perangkat::RW]);
-            const auto itsRt = numberOf(r[Perangkat::RT]);
-            const bool sameHamlet = db::asText(r[Perangkat::Dukuh]).compare(hamlet, Qt::CaseInsensitive) == 0;
-            const bool sameRw = rw && itsRw && *rw == *itsRw;
-            if (sameRw && sameHamlet && (!itsRt || *itsRt == 0)) heads.rw = db::asText(r[Perangkat::Nama]);
-            if (sameRw && sameHamlet && rt && itsRt && *rt == *itsRt) heads.rt = db::asText(r[Perangkat::Nama]);
+        if (officials) {
+            for (const db::Row& r : d->select(QString::fromUtf8(Perangkat::Table))) {
+                const auto itsRw = numberOf(r[Perangkat::RW]);
+                const auto itsRt = numberOf(r[Perangkat::RT]);
+                const bool sameHamlet = db::asText(r[Perangkat::Dukuh]).compare(hamlet, Qt::CaseInsensitive) == 0;
+                const bool sameRw = rw && itsRw && *rw == *itsRw;
+                if (sameRw && sameHamlet && (!itsRt || *itsRt == 0)) heads.rw = db::asText(r[Perangkat::Nama]);
+                if (sameRw && sameHamlet && rt && itsRt && *rt == *itsRt) heads.rt = db::asText(r[Perangkat::Nama]);
+            }
         }
-        for (const db::Row& r : d->select(QString::fromUtf8(Jabatan::Table))) {
-            const long long code = numbering::leadingValue(db::asText(r[Jabatan::Kode]));
-            if (code == Jabatan::KetuaRW) heads.rwCaption = QStringLiteral("Ketua ") + db::asText(r[Jabatan::Nama]);
-            if (code == Jabatan::KetuaRT) heads.rtCaption = QStringLiteral("Ketua ") + db::asText(r[Jabatan::Nama]);
+        if (positions) {
+            for (const db::Row& r : d->select(QString::fromUtf8(Jabatan::Table))) {
+                const long long code = numbering::leadingValue(db::asText(r[Jabatan::Kode]));
+                if (code == Jabatan::KetuaRW) heads.rwCaption = QStringLiteral("Ketua ") + db::asText(r[Jabatan::Nama]);
+                if (code == Jabatan::KetuaRT) heads.rtCaption = QStringLiteral("Ketua ") + db::asText(r[Jabatan::Nama]);
+            }
         }
     } catch (const std::exception&) {
     }

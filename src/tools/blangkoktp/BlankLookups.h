@@ -8,6 +8,8 @@
 
 #include <QVariant>
 
+#include "platform/db/Database.h"
+
 #include <optional>
 #include <vector>
 
@@ -17,11 +19,14 @@ namespace blangkoktp {
 struct RtRwHeads {
     std::optional<QString> rt, rw;                 // the names of the heads
     std::optional<QString> rtCaption, rwCaption;   // "Ketua " and the names of positions 13, 12
+    // What an officials' file of an earlier version lacks (the RT and RW fields of `Perangkat`,
+    // the table `JABATAN`), for the form to say; the heads or captions it would give are none.
+    std::optional<db::DamagedFile> lacking;
 };
 
 // Heads of the RT and RW of the hamlet: RW numerically equal, hamlet equal ignoring case, and
-// for the RW head an empty RT, for the RT head the RT numerically equal. An officials' file of
-// an earlier version is brought up first (RT and RW fields, the positions).
+// for the RW head an empty RT, for the RT head the RT numerically equal. The officials' file is
+// only read, never written.
 RtRwHeads rtRwHeads(const QString& hamlet, const QString& rt, const QString& rw);
 
 // The name of the head of the family card `kk` (compared without outer blanks): the last row

@@ -16,6 +16,7 @@
 #include "platform/db/Database.h"
 #include "platform/office/Workbook.h"
 #include "platform/sys/Paths.h"
+#include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "tools/blangkoktp/BlankLookups.h"
@@ -121,6 +122,7 @@ void frm_formatktp::Proses() {
     // 7. The heads of the resident's RT and RW.
     if (Check1->isChecked()) {
         const RtRwHeads heads = rtRwHeads(blk(15), blk(16), blk(17));
+        if (heads.lacking) ui::reportDamaged(*heads.lacking);
         if (heads.rw) {
             put(lama, 37, 2, QStringLiteral(":"));
             put(lama, 37, 4, *heads.rw);

@@ -12,6 +12,8 @@
 #include "platform/db/Database.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/BoundGrid.h"
+#include "platform/ui/DamagedFiles.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 
 namespace {
@@ -19,7 +21,8 @@ namespace {
 db::DatabasePtr openPenduduk() {
     try {
         return db::Database::open(sys::mapPath(QString::fromLatin1(dbfile::Penduduk)));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        ui::reportIfDamaged(e);
         return nullptr;
     }
 }
@@ -62,10 +65,15 @@ void frm_isipendudukktp::Form_Load() { refresh(); }
 void frm_isipendudukktp::refresh() {
     db::DatabasePtr d = openPenduduk();
     if (!d) return;
-    DBGrid1->bindTable(d, QString::fromLatin1(TemplateMeninggal::Table),
-                       {{Penduduk::NoInduk, QStringLiteral("INDUK"), 110},
-                        {Penduduk::KTP, QStringLiteral("NO KTP"), 150},
-                        {Penduduk::Nama, QStringLiteral("NAMA"), 220}});
+    try {
+        DBGrid1->bindTable(d, QString::fromLatin1(TemplateMeninggal::Table),
+                           {{Penduduk::NoInduk, QStringLiteral("INDUK"), 110},
+                            {Penduduk::KTP, QStringLiteral("NO KTP"), 150},
+                            {Penduduk::Nama, QStringLiteral("NAMA"), 220}});
+    } catch (const db::Error& e) {
+        if (!ui::reportIfDamaged(e)) ui::msgBox(e.message(), ui::OK | ui::Critical);
+        return;
+    }
     if (DBGrid1->rowCount() > 0) DBGrid1->setCurrentRowIndex(0);
 }
 

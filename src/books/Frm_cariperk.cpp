@@ -15,6 +15,7 @@
 #include "platform/text/Money.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Combo.h"
+#include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
@@ -108,7 +109,8 @@ void Frm_cariperk::Form_Load() {
     try {
         DBGrid1->bindTable(books(), QString::fromUtf8(Perkiraan::Table), std::move(c));
     } catch (const std::exception& e) {
-        ui::msgBox(QString::fromUtf8(e.what()), ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
+        if (!ui::reportIfDamaged(e))
+            ui::msgBox(QString::fromUtf8(e.what()), ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
     }
 }
 

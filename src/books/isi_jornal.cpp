@@ -24,6 +24,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Combo.h"
+#include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
@@ -326,14 +327,16 @@ void isi_jornal::Form_Load() {
         DBGrid1->setEditable(true);
         connect(DBGrid1->model(), &QAbstractItemModel::dataChanged, this, [this] { DBGrid1_AfterUpdate(); });
     } catch (const std::exception& e) {
-        ui::msgBox(QString::fromUtf8(e.what()), ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
+        if (!ui::reportIfDamaged(e))
+            ui::msgBox(QString::fromUtf8(e.what()), ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
     }
     // The view grid takes changes of its cells through the same checked write; they reach only
     // the display copy, which the next rebuild replaces.
     try {
         DBGrid2->bindTable(showDb(), QString::fromUtf8(Transaksi::Table), lineColumns());
         DBGrid2->setEditable(true);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        ui::reportIfDamaged(e);
     }
 }
 
@@ -433,7 +436,8 @@ void isi_jornal::Txt_bukti_Click() {
     txt_nombuk->setText(QStringLiteral("0"));
     try {
         txt_nombuk->setText(QString::number(books::nextVoucherNumber(*books(), type)));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        numberUnknown(e);
     }
     if (Txt_tgl->text().isEmpty()) Txt_tgl->setFocus();
     l_cbuk->setText(type);
@@ -448,8 +452,18 @@ void isi_jornal::typedVoucherType() {
     txt_nombuk->setText(QStringLiteral("1"));
     try {
         txt_nombuk->setText(QString::number(books::nextVoucherNumberByLast(*books(), type)));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        numberUnknown(e);
     }
+}
+
+void isi_jornal::numberUnknown(const std::exception& e) {
+    // A number that could not be worked out is no number: the box stays empty (never 0, which
+    // would become the voucher 000000) and the office is told why.
+    txt_nombuk->clear();
+    if (!ui::reportIfDamaged(e))
+        ui::msgBox(QStringLiteral("Nomor bukti tidak dapat ditentukan:\n") + QString::fromUtf8(e.what()),
+                   ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
 }
 
 void isi_jornal::Runom() { txt_nombuk->setText(books::runom(leadingNumber(txt_nombuk->text()))); }
@@ -607,7 +621,8 @@ void isi_jornal::ProsesBukti() {
     try {
         books::rebuildView(*books(), *showDb(), Txt_bukti->currentText(), Check1->isChecked(),
                            text::readDate(Txt_tgl->text()));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        ui::reportIfDamaged(e);
     }
     DBGrid2->refresh();
 }
@@ -641,7 +656,8 @@ bool isi_jornal::checkedBeforePosting() {
                 return false;
             }
     } catch (const std::exception& e) {
-        ui::msgBox(QString::fromUtf8(e.what()), ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
+        if (!ui::reportIfDamaged(e))
+            ui::msgBox(QString::fromUtf8(e.what()), ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
         return false;
     }
     return true;

@@ -101,6 +101,7 @@ private:
     void wireKeys();
     void dateEnter();
     void typedVoucherType();
+    void numberUnknown(const std::exception& e);
     void nombukEnter();
     bool voucherTaken(bool fromAccountBox);
     void sideCheck();

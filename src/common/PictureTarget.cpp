@@ -44,7 +44,10 @@ QString targetPath(const QString& folder, const QString& name, const QString& ki
                       QStringLiteral("\" tidak ada dalam daftar Existensi File"));
     if (folder.trimmed().isEmpty())
         return refuse(QStringLiteral("Folder foto belum ditentukan"));
-    const QString path = sys::safeJoin(sys::mapPath(folder), name + u'.' + kind);
+    const QString dir = sys::mapPathInOffice(folder);
+    if (dir.isEmpty())
+        return refuse(QStringLiteral("Folder foto ") + folder + QStringLiteral(" harus berada di drive C"));
+    const QString path = sys::safeJoin(dir, name + u'.' + kind);
     if (path.isEmpty())
         return refuse(QStringLiteral("File harus berada di dalam folder foto ") + folder);
     return path;
@@ -52,7 +55,8 @@ QString targetPath(const QString& folder, const QString& name, const QString& ki
 
 QString shownPath(const QString& folder, const QString& name, const QString& kind) {
     if (folder.trimmed().isEmpty()) return {};
-    return sys::safeJoin(sys::mapPath(folder), name + u'.' + kind);
+    const QString dir = sys::mapPathInOffice(folder);
+    return dir.isEmpty() ? QString() : sys::safeJoin(dir, name + u'.' + kind);
 }
 
 }  // namespace residentphoto

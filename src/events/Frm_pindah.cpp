@@ -29,6 +29,7 @@
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
@@ -402,9 +403,25 @@ QString Frm_pindah::seting(int field) { return formfiles::setinganText(setting()
 void Frm_pindah::Form_Load() {
     resize(1180, 780);
     // The followers of an earlier run that ended without closing the form are no followers of
-    // this departure.
+    // this departure; a register whose departure tables cannot be read keeps them (it is told).
+    if (!registerSound()) return;
     clearTemplate();
     refreshFollowers();
+}
+
+bool Frm_pindah::registerSound() {
+    if (registerDamaged_) return false;
+    db::Database* d = penduduk();
+    if (!d) return false;   // told when it is damaged; nothing to write to
+    try {
+        for (const db::TableLayout* l : {&layouts::penduduk(), &layouts::pindah(), &layouts::templatePindah()})
+            d->require(*l);
+    } catch (const db::DamagedFile& e) {
+        registerDamaged_ = true;
+        ui::reportDamaged(e);
+        return false;
+    }
+    return true;
 }
 
 void Frm_pindah::Form_Activate() {
@@ -568,6 +585,7 @@ void Frm_pindah::Form_Unload(int&) {
 }
 
 void Frm_pindah::clearTemplate() {
+    if (registerDamaged_) return;
     step([&] {
         if (db::Database* d = penduduk()) d->remove(QString::fromUtf8(TemplatePindah::Table), {});
     });

@@ -229,6 +229,9 @@ private:
     void fillProvinces();
     void clearTemplate();
     void refreshFollowers();
+    // Whether the register holds the departure's tables whole; a damaged one is told once
+    // and the form writes nothing to it.
+    bool registerSound();
     void showResident(const std::vector<QVariant>& row);
     void loadPictures();
     void applyEntryDefaults();
@@ -254,6 +257,7 @@ private:
     bool provincesFilled_ = false;
     bool reprintMode_ = false;
     bool saved_ = false;
+    bool registerDamaged_ = false;
     bool gateJustShown_ = false;
     // The found resident: rowid of the PENDUDUK row and the numbers it held when shown;
     // -1 when no resident is marked. Its position in the family decides the new head.

@@ -319,6 +319,7 @@ void Frm_pindah::Command1_Click() {
 // Followers come only through here: a member of the leaving resident's family card, not the
 // leaving resident, listed once.
 void Frm_pindah::prosesIkut() {
+    if (!registerSound()) return;
     db::Database* d = penduduk();
     if (!d) return;
     const QString induk = l_idikut->text();

@@ -28,6 +28,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
@@ -407,7 +408,10 @@ void Frm_RincianKK::Form_Activate() {
             Combo2->addItem(db::textAt(row, Pencarian::Kolom));
         }
     } catch (const db::Error& e) {
-        qWarning() << "family card: search columns not readable:" << e.message();
+        // No list rather than one of blanks; a damaged settings file is told.
+        Combo1->clear();
+        Combo2->clear();
+        if (!ui::reportIfDamaged(e)) qWarning() << "family card: search columns not readable:" << e.message();
     }
     // Neither chooser stands on an entry until the default column is chosen (a pick-only box
     // chooses its first entry by itself when it is filled).

@@ -595,6 +595,7 @@ db::Database* Frm_IsiPenduduk::penduduk() {
         try {
             penduduk_ = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Penduduk)));
         } catch (...) {
+            ui::reportIfDamaged();
             return nullptr;
         }
     }
@@ -606,6 +607,7 @@ db::Database* Frm_IsiPenduduk::setting() {
         try {
             setting_ = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
         } catch (...) {
+            ui::reportIfDamaged();
             return nullptr;
         }
     }
@@ -617,6 +619,7 @@ db::Database* Frm_IsiPenduduk::desalog() {
         try {
             desalog_ = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Desalog)));
         } catch (...) {
+            ui::reportIfDamaged();
             return nullptr;
         }
     }
@@ -894,6 +897,7 @@ void Frm_IsiPenduduk::Timer1_Timer() {
     std::vector<QVariant> set;
     step([&] {
         if (db::Database* s = setting()) {
+            s->require(layouts::setingan());   // the row is read by the settings' field numbers
             auto rows = s->select(QString::fromUtf8(Setingan::Table), {}, {}, 1);
             if (!rows.empty()) set = rows.front();
         }

@@ -131,9 +131,11 @@ void Frm_IsiPenduduk::Proses() {
         lookedUp = true;
         induk = txt_Induk->text();
         nik = txt_KTP->text();
-        penduduk();
         byInduk = numbering::leadingValue(induk) != 0;
         try {
+            // Opened here, not through penduduk(): a register that is no database is no
+            // "not found" either.
+            if (!penduduk_) penduduk_ = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Penduduk)));
             hit = firstWhere(penduduk_, layouts::penduduk(),
                              byInduk ? Penduduk::NoInduk : Penduduk::KTP, byInduk ? induk : nik);
         } catch (const db::DamagedFile& e) {
@@ -249,15 +251,16 @@ void Frm_IsiPenduduk::Proses() {
     // 13. Notes about the resident.
     if (!txt_Induk->text().isEmpty() && Check2->isChecked()) {
         step([&] {
+            // A notes file that cannot be read, or lacks a field shown here, is told: no note is
+            // shown without its text, date or category.
             if (!catatan_) catatan_ = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Catatan)));
+            catatan_->field(QString::fromUtf8(Catatan::Table), Catatan::Teks);   // the last one read
             const auto rows = catatan_->select(QString::fromUtf8(Catatan::Table),
                                             db::Criteria::eq(Catatan::NoInduk, txt_Induk->text()));
             for (const auto& n : rows)
                 ui::msgBox(QStringLiteral("Pada Tanggal ") + noteDate(n[Catatan::Tanggal]) + QStringLiteral(" jam ") +
                                db::textAt(n, Catatan::Jam) + QStringLiteral("\r\n") +
-                               kategoriCatatan(int(n.size()) > Catatan::Kreteria
-                                                   ? db::asInteger(n[Catatan::Kreteria])
-                                                   : -1) +
+                               kategoriCatatan(db::asInteger(n[Catatan::Kreteria])) +
                                QStringLiteral("\r\nmemiliki catatan sbb \r\n") + db::textAt(n, Catatan::Teks),
                            ui::OKOnly);
         });

@@ -12,6 +12,8 @@
 #include "platform/db/Database.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/BoundGrid.h"
+#include "platform/ui/DamagedFiles.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 
 namespace {
@@ -19,7 +21,8 @@ namespace {
 db::DatabasePtr openPenduduk() {
     try {
         return db::Database::open(sys::mapPath(QString::fromLatin1(dbfile::Penduduk)));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        ui::reportIfDamaged(e);
         return nullptr;
     }
 }
@@ -66,7 +69,8 @@ void frm_isipendudukktp::refresh() {
     std::vector<std::vector<QVariant>> rows;
     try {
         for (const auto& r : d->select(QString::fromLatin1(TemplateMeninggal::Table))) rows.push_back(r.values());
-    } catch (const std::exception&) {
+    } catch (const db::Error& e) {
+        if (!ui::reportIfDamaged(e)) ui::msgBox(e.message(), ui::OK | ui::Critical);
         return;
     }
     DBGrid1->bindRows(std::move(rows), {{Penduduk::NoInduk, QStringLiteral("INDUK"), 110},

@@ -28,6 +28,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/text/Dates.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Timer.h"
@@ -1106,7 +1107,10 @@ bool Menu_Utama::CARIFILE() {
         if (!gamesAt.isEmpty()) setToolbarAlign(2, toolbars::alignFromText(gamesAt));
         const QString appsAt = key.text(DesaKey::AplikasiLetak);
         if (!appsAt.isEmpty()) setToolbarAlign(3, toolbars::alignFromText(appsAt));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // A damaged desa.msg is named first: the installation message alone does not say which
+        // file or what is wrong with it.
+        ui::reportIfDamaged(e);
         return fail(12);
     }
     return true;

@@ -55,6 +55,9 @@ bool UserStore::isVerifier(const QString& stored) {
 
 std::optional<UserStore::User> UserStore::FindLoginUser(const QString& user,
                                                         const QString& password) {
+    // An accepted login reads every field of its row: a table cut short is a damaged file,
+    // never a user without picture, role or operator name.
+    db_->require(layouts::desaSystem());
     db::Recordset rs(db_, kSystem);
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         if (rs.text(DesaSystem::Pengguna) != user) continue;

@@ -13,6 +13,8 @@
 #include "platform/sys/Launcher.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DamagedFiles.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Timer.h"
@@ -267,8 +269,9 @@ void Wellcom::Form_Unload(int&) {
 }
 
 void Wellcom::Timer1_Timer() {
-    // Keeps the login in front of the program's other windows while it waits.
-    if (isUnloading()) return;
+    // Keeps the login in front of the program's other windows while it waits; a message of
+    // the start-up or of the check stays in front of it until answered.
+    if (isUnloading() || ui::boxOpen()) return;
     show();
     raise();
     activate();
@@ -278,14 +281,19 @@ void Wellcom::Timer1_Timer() {
 
 void Wellcom::benar() {
     if (isUnloading()) return;
-    ++attempts_;
     std::optional<UserStore::User> user;
     try {
         UserStore store = UserStore::open();
         user = store.FindLoginUser(txt_user->text(), txt_kunci->text());
+    } catch (const db::DamagedFile& e) {
+        // The users cannot be read: nobody's password was wrong. The office is told which file
+        // and what is wrong with it; no attempt counts and the boxes keep what was typed.
+        ui::reportDamaged(e);
+        return;
     } catch (...) {
         user.reset();   // a check that cannot be carried out refuses
     }
+    ++attempts_;
     if (user) {
         // The row itself, not its name: two users may differ only in letter case.
         forms::get<Menu_Utama>()->l_userId = user->id;

@@ -14,6 +14,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Combo.h"
+#include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
@@ -236,11 +237,16 @@ void frm_User::Form_Load() {
 void frm_User::refreshGrid() {
     if (!store_) return;
     const long long current = DBGrid1->currentRowIndex();
-    DBGrid1->bindTable(store_->databasePtr(), kSystem,
-                       {{DesaSystem::NamaTampil, QStringLiteral("Kasir yang bertugas"), 150},
-                        {DesaSystem::Gambar, QStringLiteral("Tampilan"), 200},
-                        {DesaSystem::Identitas, QStringLiteral("Identitas")},
-                        {DesaSystem::WarnaJudul, QStringLiteral("Warna")}});
+    try {
+        DBGrid1->bindTable(store_->databasePtr(), kSystem,
+                           {{DesaSystem::NamaTampil, QStringLiteral("Kasir yang bertugas"), 150},
+                            {DesaSystem::Gambar, QStringLiteral("Tampilan"), 200},
+                            {DesaSystem::Identitas, QStringLiteral("Identitas")},
+                            {DesaSystem::WarnaJudul, QStringLiteral("Warna")}});
+    } catch (const db::Error& e) {
+        if (!ui::reportIfDamaged(e)) ui::msgBox(e.message(), ui::OK | ui::Critical);
+        return;
+    }
     if (DBGrid1->rowCount() > 0)
         DBGrid1->setCurrentRowIndex(std::clamp<long long>(current, 0, DBGrid1->rowCount() - 1));
 }

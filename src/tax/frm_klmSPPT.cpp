@@ -62,7 +62,7 @@ void frm_klmSPPT::cmd_tambah_Click() {
     ui::msgBox(QStringLiteral("Langsung isikan pada kolom kosong paling bawah pada tabel"), ui::OKOnly);
     if (!db_) return;
     // The next number and its row in one go, so two desks adding at once cannot take one number;
-    // a failure here adds nothing and says nothing.
+    // a failure adds nothing and says why.
     try {
         db::Transaction tx(*db_);
         long long highest = 0;
@@ -77,7 +77,8 @@ void frm_klmSPPT::cmd_tambah_Click() {
         row[SpptKelompok::Kode] = highest + 1;
         db_->insert(QString::fromUtf8(SpptKelompok::Table), row);
         tx.commit();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        taxforms::reportFailure(e, true);
         return;
     }
     DBGrid1->refresh();

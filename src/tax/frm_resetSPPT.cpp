@@ -1,5 +1,6 @@
 #include "tax/frm_resetSPPT.h"
 
+#include "common/DatedCopy.h"
 #include "common/LayoutsSppt.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
@@ -51,23 +52,17 @@ bool frm_resetSPPT::confirmAndBackup(const QString& what) {
                    "Salinan SPPT.mdb yang sekarang disimpan dulu di folder Backup."),
                    ui::YesNo | ui::Critical, QStringLiteral("AWAS BAHAYA")) != ui::Answer::Yes)
         return false;
-    const QString stamp = QStringLiteral("sppt-") +
-                          text::format(sys::now(), QStringLiteral("yyyymmdd-hhnnss"));
     // Two actions in one second keep two copies.
-    QString name = stamp + QStringLiteral(".mdb");
-    for (int n = 2; sys::fileExists(QStringLiteral("Backup\\") + name); ++n)
-        name = stamp + QStringLiteral("-%1.mdb").arg(n);
+    QString copy;
     try {
-        sys::makeDir(QStringLiteral("Backup"));
-        db::Database::copyFile(sys::mapPath(QString::fromUtf8(dbfile::Sppt)),
-                               sys::mapPath(QStringLiteral("Backup\\") + name), false);
+        copy = datedcopy::make(QString::fromUtf8(dbfile::Sppt), QStringLiteral("sppt"), sys::now());
     } catch (const std::exception& e) {
         ui::msgBox(QStringLiteral("Salinan SPPT.mdb tidak dapat dibuat, data tidak dihapus: ") +
                        QString::fromUtf8(e.what()),
                    ui::OKOnly | ui::Critical);
         return false;
     }
-    lastBackup_ = QStringLiteral("Backup\\") + name;
+    lastBackup_ = copy;
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "common/Password.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Paths.h"
+#include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
@@ -124,7 +125,6 @@ void Kunci::Form_Activate() {
 void Kunci::Form_Unload(int&) { taxhost::releaseMainWindow(); }
 
 void Kunci::Lanjutno() {
-    ++attempts_;
     const QString user = t_njop->text();
     const QString pass = Text1->text();
     // The first row of the users, in table order.
@@ -140,9 +140,15 @@ void Kunci::Lanjutno() {
             firstId = rows.front()[0].toLongLong();
             first.assign(rows.front().begin() + 1, rows.front().end());
         }
+    } catch (const db::DamagedFile& e) {
+        // The users cannot be read: nobody's password was wrong. The office is told which file
+        // and what is wrong with it; no attempt counts and the boxes keep what was typed.
+        ui::reportDamaged(e);
+        return;
     } catch (const std::exception&) {
         first.clear();   // no row matches
     }
+    ++attempts_;
     const bool haveFirst = !first.empty();
     const bool rowMatches = haveFirst && !first[NjopSystem::User].isNull() && !first[NjopSystem::Code].isNull() &&
                             db::asText(first[NjopSystem::User]) == user &&

@@ -4,10 +4,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/DatedCopy.h"
 #include "common/Layouts.h"
 #include "common/Voters.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/BoundGrid.h"
+#include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
@@ -44,7 +47,8 @@ void frm_hapusdpt::Form_Load() {
                             {Penduduk::RT, QStringLiteral("RT"), 40},
                             {Penduduk::RW, QStringLiteral("RW"), 40}});
     } catch (const db::Error& e) {
-        ui::msgBox(e.message(), ui::Critical, QStringLiteral("ERROR FILE"));
+        dpt_.reset();   // a list that cannot be shown is not deleted either
+        if (!ui::reportIfDamaged(e)) ui::msgBox(e.message(), ui::Critical, QStringLiteral("ERROR FILE"));
     }
 }
 
@@ -57,6 +61,15 @@ void frm_hapusdpt::Command1_Click() {
 
 void frm_hapusdpt::hapusdpt() {
     if (!dpt_) return;
+    // The list is kept first as a dated copy in Backup; without the copy nothing is deleted.
+    try {
+        datedcopy::make(QString::fromUtf8(dbfile::Dpt), QStringLiteral("dpt"), sys::now());
+    } catch (const std::exception& e) {
+        ui::msgBox(QStringLiteral("Salinan DPT.mdb tidak dapat dibuat, data pemilih tidak dihapus") +
+                       QStringLiteral("\r\n") + QString::fromUtf8(e.what()),
+                   ui::Critical, QStringLiteral("PERINGATAN !"));
+        return;
+    }
     try {
         db::Transaction tx(*dpt_);
         dpt_->remove(QString::fromUtf8(Dpt::Table), {});

@@ -3,7 +3,10 @@
 
 #include "depart_fixture.h"
 
+#include <functional>
+
 #include "events/PindahText.h"
+#include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Keys.h"
 #include "register/Agi.h"
 
@@ -132,6 +135,48 @@ TEST_F(DepartForm, ClearingKeepsTheMoveAndClosingEmptiesTheFollowers) {
     Menu_Utama* m = forms::find<Menu_Utama>();
     EXPECT_TRUE(m->isEnabled());
     EXPECT_EQ(m->formState(), ui::WindowState::Maximized);
+}
+
+TEST_F(DepartForm, ADamagedDepartureTableIsToldAndTheRegisterIsLeftAsItWas) {
+    struct Case { const char* name; std::function<void()> damage; QString told; };
+    const std::vector<Case> cases = {
+        {"Pindah missing", [&] { pdd->dropTable(QString::fromUtf8(Pindah::Table)); },
+         QStringLiteral("Berkas penduduk.mdb rusak atau versi lama: tabel \"Pindah\" tidak ada")},
+        {"Pindah cut short",
+         [&] {
+             db::TableLayout l = pdd->layout(QString::fromUtf8(Pindah::Table));
+             pdd->dropTable(l.name);
+             l.fields.resize(3);
+             l.file.clear();
+             pdd->createTable(l);
+         },
+         QStringLiteral("Berkas penduduk.mdb rusak atau versi lama: tabel \"Pindah\" tidak punya field ke-")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A follower left by an earlier run that ended without closing the form.
+        Row earlier(pdd->fieldCount(QString::fromUtf8(TemplatePindah::Table)));
+        earlier[P::NoInduk] = QStringLiteral("000012");
+        earlier[P::Nama] = QStringLiteral("ANAK SATU");
+        pdd->insert(QString::fromUtf8(TemplatePindah::Table), earlier);
+        c.damage();
+        boxes->clear();
+        ui::forgetReportedDamage();
+        Frm_pindah* f = leaving();
+        follow(f, "000013");
+        f->Command4_Click();
+        ui::flushDeletedForms();
+        ASSERT_FALSE(boxes->boxes.empty());
+        for (const auto& b : boxes->boxes) EXPECT_TRUE(b.text.startsWith(c.told)) << b.text.toStdString();
+        // Neither cleared at opening or closing nor added to: the table is as the run left it.
+        const auto left = rows(TemplatePindah::Table);
+        ASSERT_EQ(left.size(), 1u);
+        EXPECT_EQ(at(left[0], P::NoInduk), "000012");
+        EXPECT_EQ(rows().size(), 5u) << "nobody left the register";
+        pdd->remove(QString::fromUtf8(TemplatePindah::Table), {});
+        if (pdd->hasTable(QString::fromUtf8(Pindah::Table))) pdd->dropTable(QString::fromUtf8(Pindah::Table));
+        pdd->createTable(layouts::pindah());
+    }
 }
 
 TEST_F(DepartForm, TimerEnablesSaveOnlyWithNumberReasonAndDateInNormalMode) {

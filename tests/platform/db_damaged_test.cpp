@@ -1,8 +1,12 @@
-// Files that lack a table or a field the program expects: every positional access says which
-// file, table and position, and nothing reads past the end of a row.
+// Files that are no database or lack a table or a field the program expects: every positional
+// access, and every statement of the program, says which file and what it lacks, and nothing
+// reads past the end of a row.
 #include "db_fixture.h"
 
+#include <QFile>
+
 #include <functional>
+#include <tuple>
 
 using namespace db;
 
@@ -113,4 +117,68 @@ TEST_F(DamagedDbTest, ADoubleQuotedNameThatIsNoColumnIsAnError) {
     // The same holds on a file attached to the connection.
     pdd->attach(dir.filePath("desalog.dll"), "log");
     EXPECT_THROW(pdd->query("SELECT \"Uraian\" FROM log.\"Log Surat\""), Error);
+}
+
+TEST_F(DamagedDbTest, AFileThatIsNoDatabaseIsADamagedFileAtOpenAndAtAttach) {
+    for (const char* name : {"desa.msg", "Teks.mdb"}) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("Bukan database sama sekali.\n").repeated(50));
+    }
+    const std::pair<QString, QString> notADatabase{"desa.msg", "bukan berkas database"};
+    EXPECT_EQ(damaged([&] { Database::open(dir.filePath("desa.msg")); }), notADatabase);
+    // Attached to a sound file: named by its own name, and the connection stays usable.
+    EXPECT_EQ(damaged([&] { pdd->attach(dir.filePath("Teks.mdb"), "teks"); }),
+              std::make_pair(QString("Teks.mdb"), QString("bukan berkas database")));
+    EXPECT_FALSE(pdd->isAttached("teks"));
+    EXPECT_EQ(pdd->count("PENDUDUK"), 1);
+    // A missing file is no damaged file: it is not there at all.
+    try {
+        Database::open(dir.filePath("tidak-ada.mdb"));
+        ADD_FAILURE() << "opened";
+    } catch (const DamagedFile&) {
+        ADD_FAILURE() << "a missing file is no damaged file";
+    } catch (const Error&) {
+    }
+}
+
+TEST_F(DamagedDbTest, StatementsOfTheProgramNameTheFileNotTheEngine) {
+    pdd->attach(dir.filePath("desalog.dll"), "log");
+    const std::vector<std::tuple<const char*, std::function<void()>, QString, QString>> cases = {
+        {"missing table", [&] { pdd->query("SELECT max(\"No Bukti\") FROM \"Jurnal\""); },
+         "penduduk.mdb, desalog.dll", "tabel \"Jurnal\" tidak ada"},
+        {"missing table of an attached file", [&] { pdd->query("SELECT * FROM log.\"Jurnal\""); },
+         "desalog.dll", "tabel \"Jurnal\" tidak ada"},
+        {"missing table, exec", [&] { pdd->exec("DELETE FROM \"Jurnal\""); },
+         "penduduk.mdb, desalog.dll", "tabel \"Jurnal\" tidak ada"},
+        {"missing field", [&] { pdd->query("SELECT \"Nama\" FROM \"PENDUDUK\""); },
+         "penduduk.mdb, desalog.dll", "field \"Nama\" tidak ada"},
+    };
+    for (const auto& [name, f, file, missing] : cases) EXPECT_EQ(damaged(f), std::make_pair(file, missing)) << name;
+    pdd->detach("log");
+    EXPECT_EQ(damaged([&] { pdd->query("SELECT * FROM \"Jurnal\""); }),
+              std::make_pair(QString("penduduk.mdb"), QString("tabel \"Jurnal\" tidak ada")));
+    // Other failures keep the engine's words: they are no damaged file.
+    try {
+        pdd->exec("CREATE TABLE \"PENDUDUK\" (x)");
+        ADD_FAILURE() << "created";
+    } catch (const DamagedFile& e) {
+        ADD_FAILURE() << e.what();
+    } catch (const Error&) {
+    }
+}
+
+TEST_F(DamagedDbTest, AFieldOfAShortRowAsTextIsADamagedFileNeverAnEmptyText) {
+    const QString sixth = QStringLiteral("tabel \"PENDUDUK\" tidak punya field ke-6 (hanya 2 field)");
+    const std::pair<QString, QString> want{"penduduk.mdb", sixth};
+    EXPECT_EQ(damaged([&] { textAt(pdd->select("PENDUDUK").at(0), 5); }), want);
+    EXPECT_EQ(damaged([&] { Recordset rs(pdd, "PENDUDUK"); textAt(rs.row(), 5); }), want);
+    EXPECT_EQ(damaged([&] { textAt(pdd->first("PENDUDUK", {})->second, 5); }), want);
+    // The fields the row has read as before; a row not read, and a row of the program's own, give
+    // empty text.
+    EXPECT_EQ(textAt(pdd->select("PENDUDUK").at(0), 1), "000001");
+    Recordset rs(pdd, "PENDUDUK");
+    EXPECT_EQ(textAt(rs.row(), 1), "000001");
+    EXPECT_EQ(textAt(Row(), 5), "");
+    EXPECT_EQ(textAt(std::vector<QVariant>{QString("a")}, 5), "");
 }

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest-spi.h>
 
+#include "platform/db/Database.h"
+#include "platform/ui/DamagedFiles.h"
+#include "platform/ui/Timer.h"
+
 using namespace uitest;
 using ui::Answer;
 using ui::BoxKind;
@@ -154,6 +158,37 @@ TEST(DialogsInstall, LastInstalledServiceAnswers) {
     (void)first;   // replaced and gone
     ui::Dialogs::install(nullptr);
     EXPECT_NE(dynamic_cast<ui::QtDialogs*>(&ui::Dialogs::instance()), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A damaged file told by an action, but neither by a timer's tick nor while a box is open.
+TEST_F(DialogsUiTest, DamageIsToldByActionsNotByTicksNorOverAnOpenBox) {
+    const db::DamagedFile damage(QStringLiteral("setting.mdb"), QStringLiteral("bukan berkas database"));
+    ui::forgetReportedDamage();
+    int handled = 0;
+    ui::Timer timer(nullptr, [&] { ++handled; ui::reportDamaged(damage); }, 150, false);
+    timer.tick();
+    EXPECT_EQ(handled, 1);
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    // The same reading as the user's action: told once.
+    ui::reportDamaged(damage);
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->last().text, "Berkas setting.mdb rusak atau versi lama: bukan berkas database");
+    EXPECT_EQ(boxes->last().title, "Berkas data");
+    // While a box is open, the timers ticking behind it stack nothing on it.
+    ui::forgetReportedDamage();
+    boxes->whileOpen = [&](const ui::ScriptedDialogs::Box&) {
+        EXPECT_TRUE(ui::boxOpen());
+        ui::reportDamaged(damage);
+    };
+    ui::msgBox(QStringLiteral("Data tersimpan"));
+    boxes->whileOpen = {};
+    EXPECT_FALSE(ui::boxOpen());
+    EXPECT_EQ(boxes->texts(), (QStringList{"Berkas setting.mdb rusak atau versi lama: bukan berkas database",
+                                           "Data tersimpan"}));
 }
 
 }  // namespace

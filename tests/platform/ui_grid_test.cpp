@@ -54,6 +54,27 @@ TEST_F(GridUi, ShowsChosenColumnsOfATableAndItsCurrentRow) {
     EXPECT_TRUE(grid.row(7).empty());
 }
 
+TEST_F(GridUi, AColumnPastTheFieldsOfAShortTableIsADamagedFileAndNoRowIsShown) {
+    // An older or damaged file: WARGA without Lahir and Umur, its rows still there.
+    db->dropTable("WARGA");
+    db->createTable({"WARGA", {{"NoInduk", db::FieldType::Text, 6}, {"Nama", db::FieldType::Text, 30}}});
+    db->insert("WARGA", {"000001", "Adi"});
+    grid.bindTable(db, "WARGA", {{Warga::Nama, "Nama"}});
+    ASSERT_EQ(grid.rowCount(), 1);
+    try {
+        grid.bindTable(db, "WARGA", {{Warga::Nama, "Nama"}, {Warga::Umur, "Umur"}});
+        ADD_FAILURE() << "a column of blanks was bound";
+    } catch (const db::DamagedFile& e) {
+        EXPECT_EQ(e.file(), "penduduk.mdb");
+        EXPECT_EQ(e.missing(), "tabel \"WARGA\" tidak punya field ke-4 (hanya 2 field)");
+    }
+    // Neither the rows before nor blanks: the grid shows nothing and writes nothing.
+    EXPECT_EQ(grid.rowCount(), 0);
+    EXPECT_EQ(grid.model()->columnCount(), 0);
+    EXPECT_FALSE(grid.addRow({"X"}));
+    EXPECT_EQ(db->count("WARGA"), 1);
+}
+
 TEST_F(GridUi, FilterSortAndRefresh) {
     grid.bindTable(db, "WARGA", {{Warga::NoInduk, "No"}, {Warga::Nama, "Nama"}},
                    {{Warga::Umur, db::Op::Gt, 10}}, {{Warga::NoInduk, false}});

@@ -2,9 +2,7 @@
 // a settings file without Setingan, and truncated templates. The resident form, the search,
 // the quick search and the settings form each say which file lacks what, never end the
 // program, and leave every file of the folder as it was.
-#include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 
@@ -12,6 +10,7 @@
 #include <map>
 
 #include "common/Layouts.h"
+#include "folder_snapshot.h"
 #include "common/WordMerge.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Launcher.h"
@@ -26,18 +25,8 @@
 
 namespace {
 
-using Snapshot = std::map<QString, QByteArray>;   // file -> hash of its bytes
-
-// A snapshot per file, so a failure names the file that changed.
-void expectUnchanged(const Snapshot& before, const Snapshot& after) {
-    for (const auto& [file, hash] : before) {
-        auto it = after.find(file);
-        if (it == after.end()) ADD_FAILURE() << "removed: " << file.toStdString();
-        else if (it->second != hash) ADD_FAILURE() << "changed: " << file.toStdString();
-    }
-    for (const auto& [file, hash] : after)
-        if (!before.count(file)) ADD_FAILURE() << "added: " << file.toStdString();
-}
+using foldersnapshot::Snapshot;
+using foldersnapshot::expectUnchanged;
 
 class DamagedFiles : public OfficeTest {
 protected:
@@ -86,16 +75,7 @@ protected:
         }
     }
 
-    Snapshot snapshot() const {
-        Snapshot s;
-        QDirIterator it(office->dir(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile f(it.next());
-            EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
-            s[f.fileName()] = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-        }
-        return s;
-    }
+    Snapshot snapshot() const { return foldersnapshot::of(office->dir()); }
 
     // The forms as the user opens them, with their first action.
     void openResidentForm() {

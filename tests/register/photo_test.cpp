@@ -10,6 +10,8 @@
 #include <QLineEdit>
 
 #include "accessories/frm_picture.h"
+#include "common/PictureTarget.h"
+#include "platform/sys/Paths.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/FileLists.h"
 #include "platform/ui/Controls.h"
@@ -107,6 +109,9 @@ TEST_F(PhotoTest, UnsafeNamesAreRefused) {
         {"000123", "exe", nullptr},
         {"000123", "JPG/../x", nullptr},
         {"000123", nullptr, ""},
+        {"000123", nullptr, "..\\..\\etc"},   // out of the office's folders
+        {"000123", nullptr, "/etc"},
+        {"000123", nullptr, "D:\\FOTO"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,12 +180,27 @@ TEST_F(PhotoTest, ShownResidentAsksTheGateExceptInInitialEntry) {
 
 TEST(PhotoPath, TargetInsideTheFolder) {
     QString why;
-    const QString dir = QDir::tempPath() + "/rukama-foto";
+    const QString dir = QDir::currentPath() + "/rukama-foto";   // in the program folder
     EXPECT_EQ(residentphoto::targetPath(dir, "000123", "JPG", {"JPG", "BMP"}, &why),
               QDir::cleanPath(dir + "/000123.JPG"));
     EXPECT_TRUE(residentphoto::targetPath(dir, "..", "JPG", {"JPG"}, &why).isEmpty());
     EXPECT_TRUE(residentphoto::targetPath(dir, "a b", "JPG", {"JPG"}, &why).isEmpty());
     EXPECT_TRUE(residentphoto::targetPath(dir, "x", "PNG", {"JPG"}, &why).isEmpty());
+}
+
+TEST(PhotoPath, TheFolderStaysInTheOfficesDriveC) {
+    QString why;
+    // Climbing out of drive C: or the program folder is refused, for saving and for showing.
+    for (const char* folder : {"..\\..\\etc", "../../etc", "/etc", "D:\\FOTO"}) {
+        SCOPED_TRACE(folder);
+        why.clear();
+        EXPECT_TRUE(residentphoto::targetPath(folder, "000123", "JPG", {"JPG"}, &why).isEmpty());
+        EXPECT_TRUE(why.startsWith("Folder foto ")) << why.toStdString();
+        EXPECT_TRUE(residentphoto::shownPath(folder, "000123", "JPG").isEmpty());
+    }
+    // On drive C: ".." stops at the drive, as on Windows.
+    EXPECT_EQ(residentphoto::targetPath("C:\\..\\..\\FOTO", "000123", "JPG", {"JPG"}, &why),
+              QDir::cleanPath(sys::driveC() + "/FOTO/000123.JPG"));
 }
 
 }  // namespace

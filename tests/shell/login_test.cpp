@@ -10,6 +10,7 @@
 #include "accessories/frmAbout.h"
 #include "platform/sys/Launcher.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Timer.h"
 #include "shell/Menu_Utama.h"
@@ -333,6 +334,34 @@ TEST_F(Login, TimerBringsTheLoginBackInFront) {
     w->Timer1->tick();
     EXPECT_TRUE(w->isActiveForm());
     EXPECT_FALSE(menu->isEnabled()) << "its activation disables the main menu again";
+}
+
+TEST_F(Login, AMessageOfTheCheckStaysInFrontOfTheLogin) {
+    Wellcom* w = showLogin();
+    Menu_Utama* menu = forms::find<Menu_Utama>();
+    // The users' file cannot be read: the check says so in a message box, while the timer that
+    // keeps the login in front goes on ticking behind it.
+    open(dbfile::DesaMsg)->dropTable(QString::fromUtf8(DesaSystem::Table));
+    int ticks = 0;
+    boxes->whileOpen = [&](const ui::ScriptedDialogs::Box&) {
+        EXPECT_TRUE(ui::boxOpen());
+        menu->setEnabled(true);
+        menu->show();
+        menu->activate();
+        w->Timer1->tick();
+        ++ticks;
+        EXPECT_FALSE(w->isActiveForm()) << "the login came up over the message";
+    };
+    typeLogin(w, adminUser(), adminPassword());
+    boxes->whileOpen = {};
+    EXPECT_EQ(ticks, 1);
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text, "Berkas desa.msg rusak atau versi lama: tabel \"system\" tidak ada");
+    EXPECT_FALSE(ui::boxOpen());
+    // Once the box is answered the timer brings the login back in front.
+    w->Timer1->tick();
+    EXPECT_TRUE(w->isActiveForm());
+    EXPECT_EQ(w->attempts(), 0);
 }
 
 TEST_F(Login, DesktopPictureOfTheUser) {

@@ -3,6 +3,10 @@
 #include <QFile>
 #include <QToolBar>
 
+#include <functional>
+
+#include "platform/ui/DamagedFiles.h"
+
 #include "menu_office.h"
 #include "shell/Toolbars.h"
 
@@ -111,6 +115,39 @@ TEST_F(MenuCarifile, StoredToolbarOptionsAreApplied) {
         EXPECT_EQ(m->toolbarAlign(3), c.appsAlign);
     }
     EXPECT_TRUE(boxes->boxes.empty());
+}
+
+TEST_F(MenuCarifile, ADamagedDesaMsgIsNamedBeforeTheProgramEnds) {
+    struct Case { const char* name; std::function<void()> damage; QString told; };
+    const std::vector<Case> cases = {
+        {"no database",
+         [&] {
+             QFile f(sys::mapPath(QStringLiteral("Desa.msg")));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             f.write(QByteArray("bukan database\n").repeated(100));
+         },
+         QStringLiteral("Berkas desa.msg rusak atau versi lama: bukan berkas database")},
+        {"no Key", [&] { open(dbfile::DesaMsg)->dropTable(QString::fromUtf8(DesaKey::Table)); },
+         QStringLiteral("Berkas desa.msg rusak atau versi lama: tabel \"Key\" tidak ada")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = sys::mapPath(QStringLiteral("Desa.msg"));
+        QFile::remove(path + QStringLiteral(".sehat"));
+        ASSERT_TRUE(QFile::copy(path, path + QStringLiteral(".sehat")));
+        c.damage();
+        boxes->clear();
+        launcher->starts.clear();
+        ui::forgetReportedDamage();
+        EXPECT_FALSE(menu()->CARIFILE());
+        ASSERT_EQ(boxes->boxes.size(), 2u) << boxes->describe().toStdString();
+        EXPECT_EQ(boxes->boxes[0].text, c.told);
+        expectEndedAt(12);
+        forms::unloadAll();
+        ui::clearProgramEnded();
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::rename(path + QStringLiteral(".sehat"), path));
+    }
 }
 
 TEST_F(MenuCarifile, OptionsThatCannotBeReadEndTheProgram) {

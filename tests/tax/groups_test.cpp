@@ -60,7 +60,7 @@ TEST_F(Groups, AddingNumbersAfterTheHighestGroupAndMovesToTheNewRow) {
     }
 }
 
-TEST_F(Groups, DeletingTheHighestGivesItsNumberBackAndAFailedAddAddsNothingSilently) {
+TEST_F(Groups, DeletingTheHighestGivesItsNumberBackAndAFailedAddAddsNothingAndSaysSo) {
     for (int k : {1, 2, 7}) addGroup(k, s("G%1").arg(k));
     frm_klmSPPT* f = openList();
     boxes->push(ui::Answer::Ok);
@@ -77,12 +77,13 @@ TEST_F(Groups, DeletingTheHighestGivesItsNumberBackAndAFailedAddAddsNothingSilen
     boxes->push(ui::Answer::Ok);
     f->cmd_tambah->click();
     EXPECT_EQ(codes(), (std::vector<long long>{1, 2, 7, 8}));
-    // The table refuses the new row: no row, no message past the hint.
+    // The table refuses the new row: no row, and after the hint the failure is told.
     sppt->exec(s("CREATE TRIGGER gagal BEFORE INSERT ON \"Kelompok\" BEGIN SELECT RAISE(ABORT, 'disk penuh'); END"));
     const size_t before = boxes->boxes.size();
     boxes->push(ui::Answer::Ok);
     f->cmd_tambah->click();
-    EXPECT_EQ(boxes->boxes.size(), before + 1) << shown().toStdString();
+    ASSERT_EQ(boxes->boxes.size(), before + 2) << shown().toStdString();
+    EXPECT_EQ(boxes->last().text, s("Data pajak tidak tersimpan: disk penuh")) << shown().toStdString();
     EXPECT_EQ(codes(), (std::vector<long long>{1, 2, 7, 8}));
     EXPECT_EQ(f->DBGrid1->rowCount(), 4);
 }

@@ -145,4 +145,20 @@ TEST_F(Tampilset, AMissingLookFileIsSaidByNameAndClosingWritesNothing) {
     EXPECT_TRUE(office->launcher().ended());
 }
 
+TEST_F(Tampilset, ASettingsFileThatIsNoDatabaseIsSaidNotShownBlank) {
+    const QString file = office->path(QString::fromUtf8(dbfile::Setting));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray("bukan database\n").repeated(100));
+    }
+    Frm_setmenu1* f = open();
+    auto& boxes = office->dialogs();
+    ASSERT_EQ(boxes.boxes.size(), 1u) << boxes.describe().toStdString();
+    EXPECT_EQ(boxes.last().text, "Berkas setting.mdb rusak atau versi lama: bukan berkas database");
+    EXPECT_TRUE(f->label1->text().isEmpty()) << "no title of empty names";
+    f->close();
+    EXPECT_TRUE(office->launcher().ended());
+}
+
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include "voter_fixture.h"
 
+#include <QDir>
+#include <QFile>
+
 #include "platform/ui/BoundGrid.h"
 #include "voters/frm_hapusdpt.h"
 
@@ -52,6 +55,38 @@ TEST_F(VoterForm, ADeletionThatFailsChangesNothingAndSaysSo) {
     f->hapusdpt();
     ASSERT_EQ(boxes->boxes.size(), 1u);
     EXPECT_TRUE(boxes->last().text.startsWith("Data pemilih gagal dihapus"));
+    EXPECT_EQ(voters().size(), 3u);
+}
+
+TEST_F(VoterForm, DeletionKeepsADatedCopyOfTheListFirst) {
+    for (int i = 1; i <= 3; ++i) addVoter("1", QString::number(i));
+    auto* f = forms::get<frm_hapusdpt>();
+    f->show();
+    f->hapusdpt();
+    f->hapusdpt();   // a second deletion in the same second keeps a copy of its own
+    EXPECT_TRUE(voters().empty());
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    const QString first = office->path(QStringLiteral("Backup/dpt-20240701-100000.mdb"));
+    const QString second = office->path(QStringLiteral("Backup/dpt-20240701-100000-2.mdb"));
+    ASSERT_TRUE(QFile::exists(first));
+    ASSERT_TRUE(QFile::exists(second));
+    EXPECT_EQ(db::Database::open(first)->count(QString::fromUtf8(Dpt::Table)), 3);
+    EXPECT_EQ(db::Database::open(second)->count(QString::fromUtf8(Dpt::Table)), 0);
+}
+
+TEST_F(VoterForm, ADeletionWithoutItsCopyDeletesNothing) {
+    for (int i = 1; i <= 3; ++i) addVoter("1", QString::number(i));
+    // A file where the Backup folder should be: no copy can be made.
+    QFile blocker(office->path(QStringLiteral("Backup")));
+    QDir(office->path(QStringLiteral("Backup"))).removeRecursively();
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    auto* f = forms::get<frm_hapusdpt>();
+    f->show();
+    f->hapusdpt();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_TRUE(boxes->last().text.startsWith("Salinan DPT.mdb tidak dapat dibuat, data pemilih tidak dihapus"))
+        << boxes->last().text.toStdString();
     EXPECT_EQ(voters().size(), 3u);
 }
 

@@ -129,6 +129,8 @@ DatabasePtr Database::open(const QString& path, bool create) {
         d->execPlain("PRAGMA cache_size=-16000");
         // Reads the header now, so that a file that is no database fails at open.
         d->execPlain("SELECT count(*) FROM sqlite_master");
+    } catch (const DamagedFile& e) {
+        throw DamagedFile(fi.fileName(), e.missing());   // no database: told as a damaged file
     } catch (const Error& e) {
         throw Error(QStringLiteral("%1: %2").arg(path, e.message()));
     }
@@ -141,10 +143,10 @@ DatabasePtr Database::open(const QString& path, bool create) {
 void Database::execPlain(const char* text) {
     sql::wrote();
     char* err = nullptr;
-    if (sqlite3_exec(db_, text, nullptr, nullptr, &err) != SQLITE_OK) {
+    if (const int rc = sqlite3_exec(db_, text, nullptr, nullptr, &err); rc != SQLITE_OK) {
         const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(db_));
         sqlite3_free(err);
-        throw Error(msg);
+        sql::failWith(db_, sqlite3_extended_errcode(db_), msg);
     }
 }
 
@@ -483,8 +485,9 @@ void Database::exec(const QString& text, const std::vector<QVariant>& params) {
             while ((rc = sqlite3_step(st)) == SQLITE_ROW) {}
             if (rc != SQLITE_DONE) {
                 const QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
+                const int code = sqlite3_extended_errcode(db_);
                 sqlite3_finalize(st);
-                throw Error(msg);
+                sql::failWith(db_, code, msg);
             }
             sqlite3_finalize(st);
             rest = tail;
@@ -602,13 +605,24 @@ void Database::attach(const QString& path, const QString& alias) {
         sqlite3_bind_text(st, 1, p.constData(), int(p.size()), SQLITE_TRANSIENT);
         const int rc = sqlite3_step(st);
         sqlite3_finalize(st);
-        if (rc != SQLITE_DONE) sql::fail(db_, path);
+        if (rc != SQLITE_DONE) {
+            const int code = sqlite3_extended_errcode(db_);
+            const QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
+            const int primary = code & 0xFF;
+            if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
+                throw DamagedFile(fi.fileName(), primary == SQLITE_NOTADB ? QStringLiteral("bukan berkas database")
+                                                                          : QStringLiteral("isi berkas rusak"));
+            throw Error(QStringLiteral("%1: %2").arg(path, msg));
+        }
     }
     try {
         execPlain(QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(quoted(alias)).toUtf8().constData());
         execPlain(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(quoted(alias)).toUtf8().constData());
     } catch (const Error& e) {
         try { execPlain(QStringLiteral("DETACH DATABASE %1").arg(quoted(alias)).toUtf8().constData()); } catch (...) {}
+        // No database: told as a damaged file, named by its own name.
+        if (const auto* damaged = dynamic_cast<const DamagedFile*>(&e))
+            throw DamagedFile(fi.fileName(), damaged->missing());
         throw Error(QStringLiteral("%1: %2").arg(path, e.message()));
     }
     d_->attached[alias.toLower()] = canonicalOf(path);

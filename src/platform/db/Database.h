@@ -31,9 +31,12 @@ public:
     QString message() const { return QString::fromStdString(what()); }
 };
 
-// A data file that lacks a table or a field the program expects: damaged, or made by an older
-// version of the program. Its message is what the user sees: "Berkas penduduk.mdb rusak atau
-// versi lama: tabel \"PENDUDUK\" tidak punya field ke-31 (hanya 2 field)".
+// A data file that is no database, is damaged, or lacks a table or a field the program expects
+// (made by an older version of the program). Its message is what the user sees, in the office's
+// words, never the engine's: "Berkas penduduk.mdb rusak atau versi lama: tabel \"PENDUDUK\"
+// tidak punya field ke-31 (hanya 2 field)", "... : bukan berkas database", "... : tabel
+// \"Jurnal\" tidak ada". Every read and write of the API throws it for such a file, statements
+// written by the program (exec, query) included.
 class DamagedFile : public Error {
 public:
     DamagedFile(const QString& file, const QString& missing);
@@ -128,6 +131,7 @@ public:
 
 private:
     friend class Database;
+    friend class Recordset;
     Row(std::vector<QVariant> values, std::shared_ptr<const TableLayout> layout)
         : values_(std::move(values)), layout_(std::move(layout)) {}
     std::vector<QVariant> values_;
@@ -152,7 +156,8 @@ using DatabasePtr = std::shared_ptr<Database>;
 
 class Database : public std::enable_shared_from_this<Database> {
 public:
-    // Opens an existing database file (Error when it does not exist or is not a database),
+    // Opens an existing database file (Error when it does not exist; DamagedFile when it is no
+    // database),
     // or creates it when create is true. Rollback journal (never WAL) and a busy timeout of
     // busyTimeoutMs so that two programs can share the file.
     static DatabasePtr open(const QString& path, bool create = false);
@@ -293,8 +298,13 @@ private:
 QVariant toStored(const QVariant& v, FieldType type);
 QVariant fromStored(const QVariant& v, FieldType type);   // ISO text -> QDate/QDateTime ...
 QString asText(const QVariant& v);    // null -> ""; numbers without a trailing ".0"; dates ISO
-// Field pos of a row as text (asText); empty past the row's end (a short or unread row).
+// Field pos of a row as text (asText); empty past the row's end (a row of the program's own,
+// short or not read).
 QString textAt(const std::vector<QVariant>& row, int pos);
+// The same for a row read from a file: a position past the fields of the file's table is a
+// DamagedFile (as Row::operator[]), never an empty text shown as data; an empty row (none
+// read) gives empty text.
+QString textAt(const Row& row, int pos);
 double asNumber(const QVariant& v);   // null or non-numeric -> 0
 long long asInteger(const QVariant& v);  // rounded to the nearest whole number
 
@@ -362,7 +372,9 @@ public:
     long long integer(int pos) const { return asInteger(field(pos)); }
     QDate date(int pos) const;
     bool isNull(int pos) const { return field(pos).isNull(); }
-    std::vector<QVariant> row() const;   // every field of the current row
+    // Every field of the current row, as a row of the file (a position past its table's
+    // fields is a DamagedFile).
+    Row row() const;
     // Fields the caller is about to read row after row (the columns of a grid): rows read in
     // order come in blocks holding all of them from the first read on.
     void expectFields(const std::vector<int>& fields);
@@ -413,6 +425,7 @@ private:
     Criteria filter_;
     Sort order_;
     TableLayout layout_;
+    std::shared_ptr<const TableLayout> sharedLayout_;   // the same, for the rows it hands out
     QString from_;                 // quoted "schema"."table"
     std::vector<long long> ids_;   // rowids in cursor order
     bool idsAscending_ = true;

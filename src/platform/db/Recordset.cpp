@@ -14,7 +14,8 @@ using sql::quoted;
 Recordset::Recordset(DatabasePtr db, const QString& table, const Criteria& filter, const Sort& order)
     : db_(std::move(db)), table_(table), filter_(filter), order_(order) {
     if (!db_) throw Error(QStringLiteral("Database tidak terbuka"));
-    layout_ = db_->cachedLayout(table);
+    sharedLayout_ = db_->sharedLayout(table);
+    layout_ = *sharedLayout_;
     const Database::Target t = db_->target(table);
     from_ = t.from;
     schema_ = t.schema.toUtf8();
@@ -328,12 +329,12 @@ QDate Recordset::date(int pos) const {
     return d.typeId() == QMetaType::QDate ? d.toDate() : QDate();
 }
 
-std::vector<QVariant> Recordset::row() const {
-    if (mode_ != Mode::None) return buffer_;
+Row Recordset::row() const {
+    if (mode_ != Mode::None) return Row(buffer_, sharedLayout_);
     const Raw& raw = current(-1);
     std::vector<QVariant> values(layout_.fields.size());
     for (int i = 0; i < fieldCount(); ++i) values[size_t(i)] = decode(raw, i);
-    return values;
+    return Row(std::move(values), sharedLayout_);
 }
 
 // ---- writing

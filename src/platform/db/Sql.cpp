@@ -1,7 +1,9 @@
 // Identifier quoting, binding and criteria for the database files of this folder.
 #include "platform/db/Sql.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <atomic>
 
@@ -19,10 +21,75 @@ namespace db::sql {
 
 QString quoted(const QString& name) { return quotedName(name); }
 
-void fail(sqlite3* db, const QString& context) {
-    QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("database tidak terbuka");
+namespace {
+
+QString fileNameOf(sqlite3* db, const char* schema) {
+    const char* f = sqlite3_db_filename(db, schema);
+    return f && *f ? QFileInfo(QString::fromUtf8(f)).fileName() : QString();
+}
+
+// The files of the connection (main first, then the attached ones), for an error of the engine
+// that does not say which of them it met.
+QString filesOf(sqlite3* db) {
+    QStringList names;
+    for (int i = 0; const char* schema = sqlite3_db_name(db, i); ++i) {
+        if (i == 1) continue;   // temp: no file of the office
+        const QString name = fileNameOf(db, schema);
+        if (!name.isEmpty() && !names.contains(name)) names << name;
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+// The file holding a table the engine did not find ("alias.table" or a bare name): the named
+// schema's file, or every file of the connection when the name was bare and several are open.
+QString fileOfMissingTable(sqlite3* db, const QString& name, QString& table) {
+    table = name;
+    const qsizetype dot = name.indexOf(u'.');
+    if (dot > 0) {
+        const QByteArray schema = name.left(dot).toUtf8();
+        const QString file = fileNameOf(db, schema.constData());
+        if (!file.isEmpty()) {
+            table = name.mid(dot + 1);
+            return file;
+        }
+    }
+    return filesOf(db);
+}
+
+}  // namespace
+
+void failWith(sqlite3* db, int rc, const QString& message, const QString& context) {
+    // A file that is no database, a damaged one, or one that lacks a table or field the
+    // program's statements name, is told as a damaged file in the office's words.
+    if (db) {
+        const int primary = rc & 0xFF;
+        if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) {
+            const QString file = filesOf(db);
+            if (!file.isEmpty())
+                throw DamagedFile(file, primary == SQLITE_NOTADB ? QStringLiteral("bukan berkas database")
+                                                                 : QStringLiteral("isi berkas rusak"));
+        }
+        static const QLatin1String noTable("no such table: "), noColumn("no such column: ");
+        if (message.startsWith(noTable)) {
+            QString table;
+            const QString file = fileOfMissingTable(db, message.mid(noTable.size()).trimmed(), table);
+            if (!file.isEmpty()) throw DamagedFile(file, QStringLiteral("tabel \"%1\" tidak ada").arg(table));
+        }
+        if (message.startsWith(noColumn)) {
+            const QString file = filesOf(db);
+            if (!file.isEmpty())
+                throw DamagedFile(file, QStringLiteral("field \"%1\" tidak ada")
+                                            .arg(message.mid(noColumn.size()).trimmed()));
+        }
+    }
+    QString msg = message;
     if (!context.isEmpty()) msg = context + QStringLiteral(": ") + msg;
     throw Error(msg);
+}
+
+void fail(sqlite3* db, const QString& context) {
+    if (!db) throw Error(QStringLiteral("database tidak terbuka"));
+    failWith(db, sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)), context);
 }
 
 void check(sqlite3* db, int rc, const QString& context) {

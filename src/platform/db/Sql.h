@@ -11,7 +11,12 @@ namespace db::sql {
 // "name" with embedded quotes doubled: a name from a layout is always an identifier.
 QString quoted(const QString& name);
 
+// Throws the engine's last error of the connection. A file that is no database or is damaged,
+// and a table or field missing from a file, are a DamagedFile naming the file; anything else an
+// Error with the engine's words (after context, when given).
 [[noreturn]] void fail(sqlite3* db, const QString& context = QString());
+// The same for an error code and message of the engine already taken from the connection.
+[[noreturn]] void failWith(sqlite3* db, int rc, const QString& message, const QString& context = QString());
 void check(sqlite3* db, int rc, const QString& context = QString());
 
 void bind(sqlite3* db, sqlite3_stmt* st, int index, const QVariant& value);

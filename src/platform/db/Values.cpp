@@ -247,6 +247,10 @@ QString textAt(const std::vector<QVariant>& row, int pos) {
     return pos >= 0 && pos < int(row.size()) ? asText(row[size_t(pos)]) : QString();
 }
 
+QString textAt(const Row& row, int pos) {
+    return row.empty() || pos < 0 ? QString() : asText(row[pos]);
+}
+
 QString asText(const QVariant& v) {
     if (isNullValue(v)) return {};
     switch (v.typeId()) {

@@ -118,6 +118,16 @@ QString mapPath(const QString& systemPath) {
     return resolveAbsolute(clean(programDir() + u'/' + p));
 }
 
+QString mapPathInOffice(const QString& systemPath) {
+    const QString mapped = mapPath(systemPath);
+    if (mapped.isEmpty()) return {};
+    const QString path = clean(QDir(programDir()).absoluteFilePath(mapped));
+    QString rest;
+    for (const QString& root : {clean(driveC()), clean(programDir())})
+        if (below(path, root, rest)) return mapped;
+    return {};
+}
+
 bool exists(const QString& systemPath) {
     const QString p = mapPath(systemPath);
     return !p.isEmpty() && QFileInfo::exists(p);

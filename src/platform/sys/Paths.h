@@ -21,6 +21,11 @@ QString driveC();
 // Each existing component is matched without regard to case; missing ones keep their spelling.
 QString mapPath(const QString& systemPath);
 
+// mapPath for a folder typed or stored in the office's data (a photo folder): only a place
+// inside the folder standing for drive C: or the program folder; empty when the path would
+// lead out of them ("..\..\etc", "/etc", another drive).
+QString mapPathInOffice(const QString& systemPath);
+
 // Same as mapPath; named for readers who only look a file up.
 inline QString findFile(const QString& systemPath) { return mapPath(systemPath); }
 

@@ -32,6 +32,9 @@ public:
     virtual bool readsFieldsApart() const { return false; }
     virtual long long rowId(long long index) { return -1; }
     virtual QStringList fieldNames() const = 0;
+    // The fields the columns show must be there: a table of a file with fewer fields than a
+    // column reads is a DamagedFile, never a column of blanks or zeros shown as data.
+    virtual void checkFields(const std::vector<GridColumn>&) const {}
     // Editing: whether rows can be written, the type of a field, and one write of a row.
     virtual bool writable() const { return false; }
     virtual db::FieldType fieldType(int field) const { return db::FieldType::Text; }
@@ -75,6 +78,11 @@ public:
         }
     }
     bool readsFieldsApart() const override { return true; }
+    void checkFields(const std::vector<GridColumn>& columns) const override {
+        if (!rs_) return;
+        for (const GridColumn& c : columns)
+            if (c.field >= 0) rs_->layout().at(c.field);
+    }
     long long rowId(long long index) override {
         if (!rs_ || index < 0 || index >= rs_->recordCount()) return -1;
         rs_->moveTo(index);
@@ -253,6 +261,7 @@ public:
             if (source_) {
                 source_->reload();
                 rows_ = source_->count();
+                source_->checkFields(columns);
                 columns_ = std::move(columns);
                 if (columns_.empty()) defaultColumns();
                 if (source_->readsFieldsApart()) {

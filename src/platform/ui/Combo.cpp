@@ -14,9 +14,8 @@ namespace ui {
 
 namespace {
 
-QString entryText(const std::vector<QVariant>& row, int field) {
-    return field >= 0 && field < int(row.size()) ? db::asText(row[field]) : QString();
-}
+// A list's entry: a field the file's table lacks is a DamagedFile, never an empty entry.
+QString entryText(const db::Row& row, int field) { return db::textAt(row, field); }
 
 // Empties a box and fills it without running its handlers, leaving nothing selected.
 void refill(QComboBox* box, const QStringList& entries) {
@@ -31,6 +30,7 @@ void refill(QComboBox* box, const QStringList& entries) {
 
 QStringList listEntries(const db::Database& db, const ListSource& list) {
     QStringList out;
+    if (list.field >= 0) db.field(list.table, list.field);   // there, even with no rows
     for (const auto& row : db.select(list.table, list.filter, list.order))
         out << entryText(row, list.field);
     return out;
@@ -50,6 +50,8 @@ int fillCombo(QComboBox* box, const db::Database& db, const QString& table, int 
 int fillCombos(const db::Database& db, const QString& table,
                const std::vector<std::pair<QComboBox*, int>>& boxesAndFields,
                const db::Criteria& filter, const db::Sort& order) {
+    for (const auto& [box, field] : boxesAndFields)
+        if (field >= 0) db.field(table, field);   // there, even with no rows: no box half filled
     const auto rows = db.select(table, filter, order);
     for (const auto& [box, field] : boxesAndFields) {
         QStringList entries;

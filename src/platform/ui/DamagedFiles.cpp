@@ -16,9 +16,18 @@ QStringList& shownThisTurn() {
     return shown;
 }
 
+int& quietDepth() {
+    static int depth = 0;
+    return depth;
+}
+
 }  // namespace
 
+QuietDamage::QuietDamage() { ++quietDepth(); }
+QuietDamage::~QuietDamage() { --quietDepth(); }
+
 void reportDamaged(const db::DamagedFile& e) {
+    if (quietDepth() > 0 || boxOpen()) return;
     const QString text = e.message();
     QStringList& shown = shownThisTurn();
     if (shown.contains(text)) return;

@@ -1,15 +1,19 @@
 #pragma once
-// A data file that lacks a table or a field the program expects (damaged, or made by an older
-// version) is reported the same way by every form: one message box with the file and what it
-// lacks ("Berkas penduduk.mdb rusak atau versi lama: ..."). The form goes on without that
-// data, ends nothing and writes nothing to the file.
+// A data file that is no database, or lacks a table or a field the program expects (damaged, or
+// made by an older version), is reported the same way by every form: one message box with the
+// file and what is wrong with it ("Berkas penduduk.mdb rusak atau versi lama: ..."), never the
+// engine's own words. The form goes on without that data, shows no blank or zero in its place,
+// ends nothing and writes nothing to the file; a login counts no failed attempt for it.
 //
 //   try { ... } catch (const db::DamagedFile& e) { ui::reportDamaged(e); return; }
 //   try { ... } catch (const std::exception& e) { if (!ui::reportIfDamaged(e)) fallback(); }
 //   try { ... } catch (...) { ui::reportIfDamaged(); }     // the exception being handled
 //
 // One action may pass several places that read the same file: the same message is shown once
-// until the program is back in its event loop.
+// until the program is back in its event loop. A timer's tick is no action of the user: damage
+// its handler meets is not told (a form's periodic reading would tell it every few moments; the
+// action that needs the file tells it), nor is any while a message box is open (no box is
+// stacked on another by the timers that tick behind it).
 
 #include <exception>
 
@@ -24,5 +28,15 @@ bool reportIfDamaged(const std::exception& e);
 bool reportIfDamaged();
 // Forgets the messages shown in this turn (a test's fresh start).
 void forgetReportedDamage();
+
+// While one lives, damage is not told (the forms still go on without the data). ui::Timer
+// runs every tick inside one.
+class QuietDamage {
+public:
+    QuietDamage();
+    ~QuietDamage();
+    QuietDamage(const QuietDamage&) = delete;
+    QuietDamage& operator=(const QuietDamage&) = delete;
+};
 
 }  // namespace ui

@@ -156,36 +156,63 @@ std::optional<QFont> QtDialogs::chooseFont(const QFont& initial, const QString& 
 
 // ---- shorthands --------------------------------------------------------------------------
 
+namespace {
+
+int& openBoxes() {
+    static int n = 0;
+    return n;
+}
+
+// Counts a box as open while it is shown.
+struct Open {
+    Open() { ++openBoxes(); }
+    ~Open() { --openBoxes(); }
+    Open(const Open&) = delete;
+    Open& operator=(const Open&) = delete;
+};
+
+}  // namespace
+
+bool boxOpen() { return openBoxes() > 0; }
+
 Answer msgBox(const QString& text, int style, const QString& title) {
+    const Open open;
     return Dialogs::instance().message(text, style, title);
 }
 
 QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    const Open open;
     return Dialogs::instance().input(prompt, title, defaultText).value_or(QString());
 }
 
 std::optional<QString> inputBoxOrCancel(const QString& prompt, const QString& title,
                                         const QString& defaultText) {
+    const Open open;
     return Dialogs::instance().input(prompt, title, defaultText);
 }
 
 QString openFileName(const QString& title, const QString& dir, const QString& filter) {
+    const Open open;
     return Dialogs::instance().openFileName(title, dir, filter);
 }
 
 QString saveFileName(const QString& title, const QString& dir, const QString& filter) {
+    const Open open;
     return Dialogs::instance().saveFileName(title, dir, filter);
 }
 
 QString folderName(const QString& title, const QString& dir) {
+    const Open open;
     return Dialogs::instance().folderName(title, dir);
 }
 
 std::optional<QColor> chooseColor(const QColor& initial, const QString& title) {
+    const Open open;
     return Dialogs::instance().chooseColor(initial, title);
 }
 
 std::optional<QFont> chooseFont(const QFont& initial, const QString& title) {
+    const Open open;
     return Dialogs::instance().chooseFont(initial, title);
 }
 

@@ -101,4 +101,8 @@ QString folderName(const QString& title, const QString& dir = {});
 std::optional<QColor> chooseColor(const QColor& initial = {}, const QString& title = {});
 std::optional<QFont> chooseFont(const QFont& initial = {}, const QString& title = {});
 
+// True while a box or chooser of the shorthands above is open: a window that keeps itself in
+// front (the login) stands back meanwhile, so that the box is seen and answered.
+bool boxOpen();
+
 }  // namespace ui

@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include "platform/ui/DamagedFiles.h"
+
 namespace ui {
 
 Timer::Timer(QObject* owner, std::function<void()> handler, int intervalMs, bool enabled)
@@ -33,6 +35,7 @@ bool Timer::isRunning() const {
 
 void Timer::tick() {
     ++ticks_;
+    const QuietDamage quiet;   // a tick is no action of the user
     if (handler_) handler_();
 }
 

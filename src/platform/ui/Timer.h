@@ -7,6 +7,7 @@
 //
 // Timers keep ticking while a message or input box of ui::Dialogs is open (the Qt boxes run a
 // nested event loop); the scripted boxes of the tests answer at once. Form::unload stops them.
+// A damaged data file that a tick meets is not told (DamagedFiles.h): the user's action tells it.
 
 #include <QObject>
 

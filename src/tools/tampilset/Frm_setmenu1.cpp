@@ -169,7 +169,8 @@ void Frm_setmenu1::Form_Activate() {
                     QStringLiteral("Kabupaten ") + rs.text(Setingan::Kabupaten) + u'\n' +
                     QStringLiteral("Propinsi ") + rs.text(Setingan::Propinsi);
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        ui::reportIfDamaged(e);   // a settings file that cannot be read is told, not shown blank
     }
     label1->setText(title);
     layar1->setText(title);

@@ -7,8 +7,11 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QScreen>
 
@@ -122,12 +125,16 @@ void type(QWidget* box, const QString& text, bool keep) {
 }
 
 void keys(const QString& text) {
+    waitFor([] { return QApplication::activeWindow() != nullptr; }, 2000);
     EXPECT_TRUE(xinput::type(text)) << "a key of \"" << text.toStdString() << "\" reached no window";
 }
 
 void enter() { key(Qt::Key_Return); }
 
 void key(int k, int shift) {
+    // A person types once a window of the program has the keyboard (a box that just closed hands
+    // it back through the window manager, a moment later).
+    waitFor([] { return QApplication::activeWindow() != nullptr; }, 2000);
     EXPECT_TRUE(xinput::key(k, modifiersOf(shift)))
         << "key " << QKeySequence(k).toString().toStdString() << " reached no window of the program";
 }
@@ -173,13 +180,101 @@ void date(const QString& digits) {
 
 void toFront(QWidget* window) {
     window = window->window();
-    if (QApplication::activeWindow() == window) return;
+    // A window just shown comes to the front by itself; a person waits a moment for it.
+    if (waitFor([window] { return QApplication::activeWindow() == window; }, 300)) return;
     const xinput::Frame frame = xinput::frameOf(window);
-    // The middle of the title bar, above the window's own area.
+    // The middle of the title bar, above the window's own area: the window manager's, so the
+    // program sees no click, only its window coming to the front.
     const QPoint title(window->width() / 2, -std::max(1, frame.top / 2));
-    EXPECT_TRUE(xinput::click(window, title)) << "the click on the title bar reached no window";
+    xinput::click(window, title);
     EXPECT_TRUE(waitFor([window] { return QApplication::activeWindow() == window; }, 2000))
         << nameOf(window).toStdString() << " did not come to the front";
+}
+
+void closeWindow(QWidget* window) {
+    window = window->window();
+    if (!clickable(window)) return;
+    toFront(window);
+    const xinput::Frame frame = xinput::frameOf(window);
+    if (frame.top <= 0) {
+        ADD_FAILURE() << nameOf(window).toStdString() << " has no title bar to close it with";
+        return;
+    }
+    // The close box stands at the right end of the title bar, as wide as the bar is high.
+    const QPoint box(window->width() + frame.right - frame.top / 2 - 1, -frame.top / 2);
+    const std::string name = nameOf(window).toStdString();
+    QPointer<QWidget> closing = window;   // a form is deleted once it is unloaded
+    xinput::click(window, box);
+    EXPECT_TRUE(waitFor([closing] { return !closing || !closing->isVisible(); }, 3000)) << name << " did not close";
+    settle();
+}
+
+namespace {
+
+// Brings the row into view with the arrow keys from the current row (a click on a row in sight
+// first, when there is no current row); whether it is in sight.
+bool bringIntoView(QAbstractItemView* list, const QModelIndex& index) {
+    const auto inSight = [list, index] {
+        return list->viewport()->rect().contains(list->visualRect(index).center());
+    };
+    if (inSight()) return true;
+    if (!list->currentIndex().isValid()) {
+        const QModelIndex top = list->indexAt(QPoint(2, 2));
+        if (top.isValid()) xinput::click(list->viewport(), list->visualRect(top).center());
+    }
+    for (int guard = 0; !inSight() && guard < list->model()->rowCount(list->rootIndex()) + 2; ++guard) {
+        const int now = list->currentIndex().row();
+        key(now < index.row() ? Qt::Key_Down : Qt::Key_Up);
+        if (list->currentIndex().row() == now) break;
+    }
+    return inSight();
+}
+
+bool clickIndex(QAbstractItemView* list, const QModelIndex& index, bool twice) {
+    if (!clickable(list)) return false;
+    if (!bringIntoView(list, index)) {
+        ADD_FAILURE() << nameOf(list).toStdString() << ": row " << index.row() << " cannot be brought into view";
+        return false;
+    }
+    const QPoint at = list->visualRect(index).center();
+    const bool took = twice ? xinput::doubleClick(list->viewport(), at) : xinput::click(list->viewport(), at);
+    EXPECT_TRUE(took) << "the click on " << nameOf(list).toStdString() << " reached no window";
+    settle();
+    return took;
+}
+
+}  // namespace
+
+bool clickEntry(QAbstractItemView* list, const QString& text, bool twice) {
+    QAbstractItemModel* model = list->model();
+    QStringList listed;
+    for (int r = 0; model && r < model->rowCount(list->rootIndex()); ++r) {
+        const QModelIndex i = model->index(r, 0, list->rootIndex());
+        const QString shown = i.data().toString();
+        if (shown == text) return clickIndex(list, i, twice);
+        listed << shown;
+    }
+    ADD_FAILURE() << nameOf(list).toStdString() << " does not list " << text.toStdString() << " (it lists: "
+                  << listed.join(", ").toStdString() << ")";
+    return false;
+}
+
+bool clickCell(QAbstractItemView* grid, int row, int column, bool twice) {
+    QAbstractItemModel* model = grid->model();
+    const QModelIndex i = model ? model->index(row, column, grid->rootIndex()) : QModelIndex();
+    if (!i.isValid()) {
+        ADD_FAILURE() << nameOf(grid).toStdString() << " has no cell " << row << "," << column;
+        return false;
+    }
+    return clickIndex(grid, i, twice);
+}
+
+void clickTab(QTabWidget* tabs, int index) {
+    QTabBar* bar = tabs->tabBar();
+    if (!clickable(bar)) return;
+    EXPECT_TRUE(xinput::click(bar, bar->tabRect(index).center())) << "the click on the tab reached no window";
+    EXPECT_TRUE(waitFor([tabs, index] { return tabs->currentIndex() == index; }, 2000))
+        << nameOf(tabs).toStdString() << " did not show tab " << index;
 }
 
 void shortcut(QWidget* window, int k, int shift) {
@@ -187,7 +282,10 @@ void shortcut(QWidget* window, int k, int shift) {
     key(k, shift);
 }
 
-QWidget* focus() { return QApplication::focusWidget(); }
+QWidget* focus() {
+    waitFor([] { return QApplication::activeWindow() != nullptr; }, 2000);
+    return QApplication::focusWidget();
+}
 
 void settle(int ms) {
     QCoreApplication::sendPostedEvents();

@@ -20,7 +20,9 @@
 #include <functional>
 
 class Menu_Utama;
+class QAbstractItemView;
 class QComboBox;
+class QTabWidget;
 class QWidget;
 
 namespace road {
@@ -49,6 +51,16 @@ bool pick(QComboBox* box, const QString& entry);
 void date(const QString& digits);
 // The window brought to the front with a click on its title bar (the window manager's frame).
 void toFront(QWidget* window);
+// The window closed with the close box of its title bar (the window manager's frame), as a
+// person closes a window that has no button of its own for it.
+void closeWindow(QWidget* window);
+// An entry of a list (a list box, a file or folder list, a grid) clicked, or double-clicked:
+// the entry whose text in column 0 is `text`, else row `row`. An entry out of sight is brought
+// into view with the arrow keys first, as a person scrolls. Fails the test when none is listed.
+bool clickEntry(QAbstractItemView* list, const QString& text, bool twice = false);
+bool clickCell(QAbstractItemView* grid, int row, int column, bool twice = false);
+// A tab of a tab widget clicked.
+void clickTab(QTabWidget* tabs, int index);
 // A key pressed over a window: it is brought to the front first when it is not.
 void shortcut(QWidget* window, int key, int shift = 0);
 // The widget the keyboard reaches now: the focus widget of the window the X server has focused.

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -50,6 +52,29 @@ QString nameOf(QWidget* w) {
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
 }
 
+// Where the window stands on the screen.
+QRect placeOf(QWidget* window) { return QRect(xinput::screenPosition(window), window->size()); }
+
+// Waits until the window stands still: a window the window manager is just restoring, maximising
+// or placing moves under the pointer. A person clicks once it has settled.
+void waitSteady(QWidget* window) {
+    static QHash<QWidget*, QRect> seen;   // where each window stood at its last click
+    QRect now = placeOf(window);
+    if (seen.value(window) == now) return;
+    QElapsedTimer all, still;
+    all.start();
+    still.start();
+    while (still.elapsed() < 80 && all.elapsed() < 2000) {
+        QTest::qWait(20);
+        const QRect next = placeOf(window);
+        if (next != now) {
+            now = next;
+            still.restart();
+        }
+    }
+    seen.insert(window, now);
+}
+
 bool clickable(QWidget* w) {
     if (!w) {
         ADD_FAILURE() << "a click on nothing";
@@ -59,6 +84,7 @@ bool clickable(QWidget* w) {
         ADD_FAILURE() << nameOf(w).toStdString() << (w->isVisible() ? " is disabled" : " is not shown");
         return false;
     }
+    waitSteady(w->window());
     return true;
 }
 
@@ -66,30 +92,31 @@ bool clickable(QWidget* w) {
 
 bool waitFor(const std::function<bool()>& condition, int ms) { return QTest::qWaitFor(condition, ms); }
 
-bool choose(Menu_Utama* menu, const QStringList& path) {
-    QWidget* bar = menu->MenuBar;
+bool choose(QMenuBar* bar, const QList<QAction*>& path) {
+    if (!clickable(bar)) return false;
     for (int i = 0; i < path.size(); ++i) {
-        QAction* a = menu->menuItem(path[i]);
+        QAction* a = path[i];
+        const std::string name = a ? (a->objectName().isEmpty() ? a->text() : a->objectName()).toStdString() : "?";
         if (!a) {
-            ADD_FAILURE() << "no menu item " << path[i].toStdString();
+            ADD_FAILURE() << "no menu item at step " << i;
             return false;
         }
-        if (!a->isEnabled()) {
-            ADD_FAILURE() << "menu item " << path[i].toStdString() << " is disabled";
+        if (!a->isEnabled() || !a->isVisible()) {
+            ADD_FAILURE() << "menu item " << name << (a->isVisible() ? " is disabled" : " is hidden");
             return false;
         }
         QWidget* holder = i == 0 ? bar : holderOf(a, bar);
         if (i > 0 && !waitFor([holder] { return holder->isVisible(); }, 2000)) {
-            ADD_FAILURE() << "the menu holding " << path[i].toStdString() << " did not open";
+            ADD_FAILURE() << "the menu holding " << name << " did not open";
             return false;
         }
         const QRect r = geometryIn(holder, a);
         if (!r.isValid()) {
-            ADD_FAILURE() << "menu item " << path[i].toStdString() << " is not shown";
+            ADD_FAILURE() << "menu item " << name << " is not shown";
             return false;
         }
         if (!xinput::click(holder, r.center())) {
-            ADD_FAILURE() << "the click on menu item " << path[i].toStdString() << " reached no window";
+            ADD_FAILURE() << "the click on menu item " << name << " reached no window";
             return false;
         }
     }
@@ -98,6 +125,19 @@ bool choose(Menu_Utama* menu, const QStringList& path) {
         if (!waitFor([popup] { return !popup->isVisible(); }, 1000)) break;
     settle();
     return true;
+}
+
+bool choose(Menu_Utama* menu, const QStringList& path) {
+    QList<QAction*> items;
+    for (const QString& name : path) {
+        QAction* a = menu->menuItem(name);
+        if (!a) {
+            ADD_FAILURE() << "no menu item " << name.toStdString();
+            return false;
+        }
+        items << a;
+    }
+    return choose(menu->MenuBar, items);
 }
 
 void click(QWidget* w) {
@@ -113,6 +153,28 @@ void click(QWidget* w, QPoint at) {
 void doubleClick(QWidget* w, QPoint at) {
     if (!clickable(w)) return;
     EXPECT_TRUE(xinput::doubleClick(w, at)) << "the click on " << nameOf(w).toStdString() << " reached no window";
+}
+
+void rightClick(QWidget* w) {
+    if (!clickable(w)) return;
+    EXPECT_TRUE(xinput::click(w, QPoint(-1, -1), Qt::RightButton))
+        << "the click on " << nameOf(w).toStdString() << " reached no window";
+}
+
+bool clickItem(QMenu* popup, QAction* item) {
+    if (!waitFor([popup] { return popup->isVisible(); }, 2000)) {
+        ADD_FAILURE() << nameOf(popup).toStdString() << " is not open";
+        return false;
+    }
+    if (!item || !item->isEnabled()) {
+        ADD_FAILURE() << "the popup's item is " << (item ? "disabled" : "missing");
+        return false;
+    }
+    const bool took = xinput::click(popup, popup->actionGeometry(item).center());
+    EXPECT_TRUE(took) << "the click on the popup's item reached no window";
+    waitFor([popup] { return !popup->isVisible(); }, 2000);
+    settle();
+    return took;
 }
 
 void type(QWidget* box, const QString& text, bool keep) {
@@ -178,15 +240,23 @@ void date(const QString& digits) {
     keys(digits);
 }
 
+void fromTaskbar(QWidget* window);   // below: Xlib's names clash with Qt's
+
 void toFront(QWidget* window) {
     window = window->window();
     // A window just shown comes to the front by itself; a person waits a moment for it.
     if (waitFor([window] { return QApplication::activeWindow() == window; }, 300)) return;
     const xinput::Frame frame = xinput::frameOf(window);
-    // The middle of the title bar, above the window's own area: the window manager's, so the
-    // program sees no click, only its window coming to the front.
-    const QPoint title(window->width() / 2, -std::max(1, frame.top / 2));
-    xinput::click(window, title);
+    // A part of the title bar in sight (another window may cover the rest), away from its
+    // buttons: the window manager's, so the program sees no click, only its window coming up.
+    const QPoint corner = xinput::screenPosition(window);
+    int x = -1;
+    for (int at = window->width() - 4 * frame.top; at > frame.top && x < 0; at -= 8)
+        if (QGuiApplication::topLevelAt(corner + QPoint(at, 2)) == window->windowHandle()) x = at;
+    if (x >= 0 && frame.top > 0)
+        xinput::click(window, QPoint(x, -std::max(1, frame.top / 2)));
+    else
+        fromTaskbar(window);   // covered: its entry on the desktop's task bar
     EXPECT_TRUE(waitFor([window] { return QApplication::activeWindow() == window; }, 2000))
         << nameOf(window).toStdString() << " did not come to the front";
 }
@@ -298,6 +368,31 @@ void shot(QWidget* w, const QString& name) {
     if (dir.isEmpty() || !w) return;
     QDir().mkpath(dir);
     EXPECT_TRUE(w->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")))) << name.toStdString();
+}
+
+}  // namespace road
+
+// The desktop's task bar asks the window manager to bring the window up, as a click on its entry
+// does (_NET_ACTIVE_WINDOW from a pager).
+#include <X11/Xlib.h>
+
+namespace road {
+
+void fromTaskbar(QWidget* window) {
+    static Display* d = XOpenDisplay(nullptr);
+    if (!d || !window->windowHandle()) {
+        ADD_FAILURE() << "no task bar: the window cannot be brought up";
+        return;
+    }
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = ::Window(window->winId());
+    e.xclient.message_type = XInternAtom(d, "_NET_ACTIVE_WINDOW", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = 2;   // the request comes from a pager or task bar
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XFlush(d);
 }
 
 }  // namespace road

@@ -80,7 +80,8 @@ bool clickable(QWidget* w) {
         ADD_FAILURE() << "a click on nothing";
         return false;
     }
-    if (!waitFor([w] { return w->isVisible(); }, 2000) || !w->isEnabled()) {
+    // A button the form's timer turns on is waited for, as a person waits for it to light up.
+    if (!waitFor([w] { return w->isVisible() && w->isEnabled(); }, 2000)) {
         ADD_FAILURE() << nameOf(w).toStdString() << (w->isVisible() ? " is disabled" : " is not shown");
         return false;
     }

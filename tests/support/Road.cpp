@@ -11,7 +11,9 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QStyle>
+#include <QScrollBar>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -282,23 +284,57 @@ void closeWindow(QWidget* window) {
 
 namespace {
 
-// Brings the row into view with the arrow keys from the current row (a click on a row in sight
-// first, when there is no current row); whether it is in sight.
+// One step of the scroll bar towards its end (forward) or start: a click on its groove beside the
+// handle (a page), or on its arrow where the handle touches the groove's end. Whether it moved.
+bool scrollStep(QScrollBar* bar, bool forward) {
+    if (!bar || !bar->isVisible()) return false;
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.subControls = QStyle::SC_All;
+    opt.orientation = bar->orientation();
+    if (bar->orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.singleStep = bar->singleStep();
+    opt.pageStep = bar->pageStep();
+    QStyle* st = bar->style();
+    const QRect handle = st->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar);
+    const QRect groove = st->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarGroove, bar);
+    const bool across = bar->orientation() == Qt::Horizontal;
+    const int from = forward ? (across ? handle.right() : handle.bottom()) : (across ? groove.left() : groove.top());
+    const int to = forward ? (across ? groove.right() : groove.bottom()) : (across ? handle.left() : handle.top());
+    QPoint at;
+    if (to - from > 4) {
+        const int mid = (from + to) / 2;
+        at = across ? QPoint(mid, groove.center().y()) : QPoint(groove.center().x(), mid);
+    } else {
+        at = st->subControlRect(QStyle::CC_ScrollBar, &opt,
+                                forward ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine, bar)
+                 .center();
+    }
+    const int before = bar->value();
+    xinput::click(bar, at);
+    settle();
+    return bar->value() != before;
+}
+
+// Brings the entry into sight with the list's scroll bars, as a person scrolls; whether it is.
 bool bringIntoView(QAbstractItemView* list, const QModelIndex& index) {
-    const auto inSight = [list, index] {
-        return list->viewport()->rect().contains(list->visualRect(index).center());
-    };
-    if (inSight()) return true;
-    if (!list->currentIndex().isValid()) {
-        const QModelIndex top = list->indexAt(QPoint(2, 2));
-        if (top.isValid()) xinput::click(list->viewport(), list->visualRect(top).center());
+    const auto sight = [list] { return list->viewport()->rect(); };
+    for (int guard = 0; guard < 200; ++guard) {
+        const QRect r = list->visualRect(index);
+        const QRect in = sight();
+        if (in.contains(r.center())) return true;
+        bool moved = false;
+        if (r.center().y() < in.top() || r.center().y() > in.bottom())
+            moved = scrollStep(list->verticalScrollBar(), r.center().y() > in.bottom());
+        else
+            moved = scrollStep(list->horizontalScrollBar(), r.center().x() > in.right());
+        if (!moved) return false;
     }
-    for (int guard = 0; !inSight() && guard < list->model()->rowCount(list->rootIndex()) + 2; ++guard) {
-        const int now = list->currentIndex().row();
-        key(now < index.row() ? Qt::Key_Down : Qt::Key_Up);
-        if (list->currentIndex().row() == now) break;
-    }
-    return inSight();
+    return false;
 }
 
 bool clickIndex(QAbstractItemView* list, const QModelIndex& index, bool twice) {

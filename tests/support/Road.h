@@ -67,7 +67,7 @@ void fromTaskbar(QWidget* window);
 void closeWindow(QWidget* window);
 // An entry of a list (a list box, a file or folder list, a grid) clicked, or double-clicked:
 // the entry whose text in column 0 is `text`, else row `row`. An entry out of sight is brought
-// into view with the arrow keys first, as a person scrolls. Fails the test when none is listed.
+// into view with the scroll bars first, as a person scrolls. Fails the test when none is listed.
 bool clickEntry(QAbstractItemView* list, const QString& text, bool twice = false);
 bool clickCell(QAbstractItemView* grid, int row, int column, bool twice = false);
 // A tab of a tab widget clicked.

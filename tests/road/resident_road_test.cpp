@@ -24,7 +24,7 @@ TEST_F(ResidentRoad, DataAwalANewResidentByEnterFromBoxToBoxSavedFoundAndDeleted
     EXPECT_EQ(f->l_kode->text(), "DataAwal");
     EXPECT_FALSE(f->txt_Induk->isEnabled()) << "the number is proposed, not typed";
     road::shot(f, "resident-1-opened");
-    std::cerr << "focus " << focused().toStdString() << "\n";
+    EXPECT_EQ(focused(), "txt_KTP");
 
     // The NIK: the region prefix stands in the box; the rest typed, Enter proposes the number.
     click(f->txt_KTP);
@@ -114,7 +114,6 @@ TEST_F(ResidentRoad, DataAwalANewResidentByEnterFromBoxToBoxSavedFoundAndDeleted
     enter(QStringLiteral("Data awal"));
     EXPECT_EQ(focused(), "Simpan");
     key(Qt::Key_Space);
-    std::cerr << boxes->describe().toStdString() << "\n";
     const auto pend = rows();
     ASSERT_EQ(pend.size(), 4u);
     EXPECT_EQ(at(pend[3], Penduduk::NoInduk), "000004");
@@ -136,8 +135,8 @@ TEST_F(ResidentRoad, DataAwalANewResidentByEnterFromBoxToBoxSavedFoundAndDeleted
     key(Qt::Key_Return);
     EXPECT_EQ(f->TXT_NAMA->text(), "DEWI KARTIKA");
     EXPECT_EQ(f->txt_Induk->text(), "000004");
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
     road::shot(f, "resident-4-found");
-    std::cerr << boxes->describe().toStdString() << "\n";
 
     // Deleted: the population password followed by her number, then the question.
     ASSERT_TRUE(road::waitFor([f] { return f->C_hapus->isEnabled(); }));
@@ -149,13 +148,53 @@ TEST_F(ResidentRoad, DataAwalANewResidentByEnterFromBoxToBoxSavedFoundAndDeleted
     ASSERT_TRUE(road::waitFor([gate] { return QApplication::activeWindow() == gate; }));
     enter(QString::fromUtf8(TempOffice::Password) + QStringLiteral("000004"));
     ui::flushDeletedForms();
-    std::cerr << boxes->describe().toStdString() << "\n";
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
     EXPECT_EQ(boxes->last().text, "Apakah yakin data DEWI KARTIKA akan dihapus");
     EXPECT_EQ(rows().size(), 3u);
     const auto gone = rows(DataYangDihapus::Table);
     ASSERT_EQ(gone.size(), 1u);
     EXPECT_EQ(at(gone[0], Penduduk::NoInduk), "000004");
     EXPECT_EQ(at(gone[0], Penduduk::Nama), "DEWI KARTIKA");
+}
+
+// A resident called up from the main window (F3, the form's mode "New") and her name retyped: the
+// question about the quick search answered from the keyboard, Enter goes on through the titles,
+// the birth place and the birth date to the hamlet, and nothing typed lands where it should not.
+TEST_F(ResidentRoad, AfterTheNameQuestionEnterGoesOnFromTheBirthPlace) {
+    Menu_Utama* m = logIn();
+    ASSERT_NE(m, nullptr);
+    shortcut(m, Qt::Key_F3);
+    auto* f = forms::find<Frm_IsiPenduduk>();
+    ASSERT_NE(f, nullptr) << "F3 opened no resident form";
+    EXPECT_EQ(f->l_kode->text(), "New");
+    click(f->txt_Induk);
+    enter(QStringLiteral("2"));
+    ASSERT_EQ(f->TXT_NAMA->text(), "SITI");
+
+    // Her full name; Enter asks about the quick search, No from the keyboard.
+    click(f->TXT_NAMA);
+    key(Qt::Key_End);
+    boxes->push(ui::Answer::No);
+    enter(QStringLiteral(" Aminah"));
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().title, "Informasi");
+    EXPECT_EQ(f->TXT_NAMA->text(), "SITI AMINAH");
+    EXPECT_EQ(focused(), "txt_gelardpn");
+    enter();
+    EXPECT_EQ(focused(), "txt_gelarblk");
+    enter();
+    EXPECT_EQ(focused(), "txt_tempatlhr");
+    EXPECT_EQ(f->txt_tempatlhr->currentText(), "CIANJUR");
+    enter();
+    EXPECT_EQ(focused(), "txt_tgllhr") << "Enter in the birth place moves on";
+    road::date(QStringLiteral("16081990"));
+    enter();
+    EXPECT_EQ(f->txt_tgllhr->value(), QDate(1990, 8, 16));
+    EXPECT_EQ(focused(), "txt_dukuh") << "Enter after the birth date moves on";
+    enter();
+    EXPECT_EQ(focused(), "txt_rw");
+    EXPECT_EQ(f->txt_tempatlhr->currentText(), "CIANJUR") << "nothing typed lands in the birth place";
+    EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
 }
 
 }  // namespace

@@ -20,11 +20,13 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QStyle>
 #include <QTemporaryFile>
+#include <QScrollBar>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -97,6 +99,16 @@ frm_dialogcopi::frm_dialogcopi() {
     if (drive >= 0) Drive1->setCurrentIndex(drive);
     Dir1->setCurrentIndex(model_->index(here));
     Dir1->scrollTo(Dir1->currentIndex());
+    // The folders are read in the background after the tree first shows, and each folder read
+    // or sorted on the way moves the current one: it is kept in sight as they come in, so that
+    // it can be clicked, until the person scrolls the tree.
+    const auto keepInSight = [this] {
+        if (followCurrent_) Dir1->scrollTo(Dir1->currentIndex());
+    };
+    connect(model_, &QFileSystemModel::directoryLoaded, this, keepInSight);
+    connect(model_, &QAbstractItemModel::layoutChanged, this, keepInSight);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, keepInSight);
+    connect(Dir1->verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { followCurrent_ = false; });
 
     connect(Drive1, &QComboBox::activated, this, [this] { Drive1_Change(); });
     connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { Dir1_Change(); });
@@ -125,6 +137,7 @@ void frm_dialogcopi::setDirPath(const QString& path) {
 }
 
 void frm_dialogcopi::Form_Activate() {
+    Dir1->scrollTo(Dir1->currentIndex());
     Text3->setText(stamp());
     const QString mode = l_indek->text();
     if (mode == kIn) {

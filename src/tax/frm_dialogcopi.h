@@ -49,4 +49,5 @@ private:
     bool copyOut();
     QString stamp() const;
     QFileSystemModel* model_ = nullptr;
+    bool followCurrent_ = true;   // the tree keeps its current folder in sight
 };

@@ -15,6 +15,7 @@
 #include "accessories/Telpon_isi.h"
 #include "accessories/frm_picture.h"
 #include "accessories/tanggalan.h"
+#include "common/LayoutsSmall.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Controls.h"
@@ -36,19 +37,6 @@ protected:
         QDir().mkpath(dir);
         EXPECT_TRUE(w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
         shot(w, name);
-    }
-    static void clickItem(QListWidget* list, const QString& text) {
-        const auto found = list->findItems(text, Qt::MatchFixedString);
-        ASSERT_EQ(found.size(), 1) << text.toStdString();
-        list->scrollToItem(found[0]);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          list->visualItemRect(found[0]).center());
-    }
-    static void clickButton(QToolBar* bar, QAction* action) {
-        QWidget* w = bar->widgetForAction(action);
-        ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(action->isEnabled()) << action->text().toStdString();
-        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
     }
 };
 
@@ -94,6 +82,12 @@ TEST_F(AccessoriesRoad, PhoneCalendarAndAResidentsPhoto) {
     enter(QStringLiteral("dinas"));
     ui::flushDeletedForms();
     EXPECT_EQ(forms::find<Telpon_isi>(), nullptr) << boxes->describe().toStdString();
+    const auto phones = office->open(QString::fromUtf8(dbfile::Telepon))->select(QString::fromUtf8(Telepon::Table));
+    ASSERT_EQ(phones.size(), 1u);
+    EXPECT_EQ(db::asText(phones[0][Telepon::Nomor]), "081234567");
+    EXPECT_EQ(db::asText(phones[0][Telepon::Nama]), "Pak Lurah");
+    EXPECT_EQ(db::asText(phones[0][Telepon::Alamat]), "Kantor Desa");
+    EXPECT_EQ(db::asText(phones[0][Telepon::Keterangan]), "dinas");
     pick(t->Combo1, QStringLiteral("Nama"));
     click(t->Txt_cari);
     type(QStringLiteral("pak l"));
@@ -111,8 +105,7 @@ TEST_F(AccessoriesRoad, PhoneCalendarAndAResidentsPhoto) {
     retype(c->Text1, QStringLiteral("17-08-1945"));
     EXPECT_EQ(c->Calendar1->selectedDate(), QDate(1945, 8, 17));
     // The labels follow the date box at the clock's next tick.
-    QTest::qWaitFor([&] { return c->l_bintang->text().contains("Leo"); }, 1000);
-    c->Timer1_Timer();
+    EXPECT_TRUE(road::waitFor([&] { return c->l_wuku->text().contains("Manahil"); }));
     EXPECT_TRUE(c->Label3->text().contains("Jum'at Legi")) << c->Label3->text().toStdString();
     EXPECT_TRUE(c->l_wuku->text().contains("Manahil")) << c->l_wuku->text().toStdString();
     EXPECT_TRUE(c->l_bintang->text().contains("Leo")) << c->l_bintang->text().toStdString();
@@ -123,12 +116,13 @@ TEST_F(AccessoriesRoad, PhoneCalendarAndAResidentsPhoto) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return r->isVisible(); }, 2000));
     EXPECT_FALSE(r->fortunes().isEmpty());
     keep(r, QStringLiteral("calendar-fortunes"));
-    r->unload();
-    c->unload();
+    // The fortunes closed with the window's close box, the calendar with "Keluar".
+    road::closeWindow(r);
+    click(c->keluar);
     ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<tanggalan>(), nullptr);
 
     // ---- The resident's photo: F3, his number, a click on the photo, the gate, the browser.
-    m->setFormState(ui::WindowState::Maximized);
     shortcut(m, Qt::Key_F3);
     auto* p = forms::find<Frm_IsiPenduduk>();
     ASSERT_NE(p, nullptr);
@@ -136,7 +130,7 @@ TEST_F(AccessoriesRoad, PhoneCalendarAndAResidentsPhoto) {
     enter(QStringLiteral("1"));
     ASSERT_EQ(p->TXT_NAMA->text(), "AHMAD");
     EXPECT_FALSE(p->Image1->hasPicture());
-    QTest::mouseClick(p->Image1, Qt::LeftButton);
+    click(p->Image1);
     passGate("foto1");
     auto* b = forms::find<frm_picture>();
     ASSERT_NE(b, nullptr) << "the photo opened no picture browser";
@@ -147,17 +141,19 @@ TEST_F(AccessoriesRoad, PhoneCalendarAndAResidentsPhoto) {
     key(Qt::Key_Return);
     EXPECT_EQ(b->Dir1->path(), camera);
     pick(b->Combo1, QStringLiteral("*.jpg"));
-    clickItem(b->File1, QStringLiteral("ahmad.jpg"));
+    road::clickEntry(b->File1, QStringLiteral("ahmad.jpg"));
     EXPECT_EQ(b->Text1->text(), camera + QStringLiteral("/ahmad.jpg"));
     EXPECT_TRUE(b->Image1->hasPicture());
     keep(b, QStringLiteral("browser-preview"));
     boxes->push(ui::Answer::No);   // the original stays on the camera's card
-    clickButton(b->Toolbar1, b->aset_a3);
+    ASSERT_TRUE(b->aset_a3->isEnabled());
+    click(b->Toolbar1->widgetForAction(b->aset_a3));
     ui::flushDeletedForms();
     EXPECT_EQ(forms::find<frm_picture>(), nullptr);
     ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
     EXPECT_EQ(boxes->last().title, "Tawaran Hapus File");
-    EXPECT_TRUE(QFileInfo::exists(photos + "/000001." + kind));
+    // "Automatis" is not ticked: the form names the photo after his NIK.
+    EXPECT_TRUE(QFileInfo::exists(photos + "/3202101508850003." + kind)) << QDir(photos).entryList().join(' ').toStdString();
     EXPECT_TRUE(QFileInfo::exists(camera + QStringLiteral("/ahmad.jpg")));
     EXPECT_TRUE(p->Image1->hasPicture());
     keep(p, QStringLiteral("resident-with-photo"));

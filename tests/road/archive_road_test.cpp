@@ -41,15 +41,7 @@ protected:
     }
 
     // A double-click on the entry of a list as the person does it.
-    static void doubleClick(QListWidget* list, const QString& text) {
-        const auto found = list->findItems(text, Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1) << text.toStdString() << " not listed";
-        list->scrollToItem(found.front());
-        const QPoint p = list->visualItemRect(found.front()).center();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, p);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, p);
-        QCoreApplication::processEvents();
-    }
+    static void doubleClick(QListWidget* list, const QString& text) { road::clickEntry(list, text, true); }
     // From the program folder to the folder of the files: up one, then into "arsip".
     static void walkToFiles(archive::DocRegisterForm* f) {
         doubleClick(f->Dir1, QStringLiteral(".."));
@@ -73,8 +65,9 @@ TEST_F(ArchiveRoad, RegisterOpenMergedCorrectDeleteAndStartAProgram) {
     click(f->Command5);
     EXPECT_EQ(f->Command5->text(), "<");
     walkToFiles(f);
-    f->Timer1_Timer();
-    EXPECT_EQ(f->File1->fileNames(), QStringList{QStringLiteral("kwitansi.docx")});
+    // The file list follows the folder at the form's next tick.
+    EXPECT_TRUE(road::waitFor([f] { return f->File1->fileNames() == QStringList{QStringLiteral("kwitansi.docx")}; }))
+        << f->File1->fileNames().join(' ').toStdString();
     shot(f, QStringLiteral("road_Frm_DocKwitansi_wide"));
     boxes->pushText(QStringLiteral("Kwitansi iuran RT"));
     doubleClick(f->File1, QStringLiteral("kwitansi.docx"));
@@ -82,7 +75,6 @@ TEST_F(ArchiveRoad, RegisterOpenMergedCorrectDeleteAndStartAProgram) {
     EXPECT_EQ(f->DBGrid1->cellText(0, 0), "Kwitansi iuran RT");
 
     // The resident form: AHMAD by his number, then the group from its archive menu.
-    m->setFormState(ui::WindowState::Maximized);
     shortcut(m, Qt::Key_F3);
     auto* p = forms::find<Frm_IsiPenduduk>();
     ASSERT_NE(p, nullptr);
@@ -90,7 +82,8 @@ TEST_F(ArchiveRoad, RegisterOpenMergedCorrectDeleteAndStartAProgram) {
     enter(QStringLiteral("1"));
     ASSERT_EQ(p->TXT_NAMA->text(), "AHMAD");
     ASSERT_TRUE(p->Mpdk503->isEnabled());
-    p->Mpdk503->trigger();
+    // "Surat Menyurat" > "Pengelompokan Penyimpanan Surat" > the group.
+    road::choose(p->MenuBar, {p->sur1->menuAction(), p->Mpdk60->menuAction(), p->Mpdk503});
     EXPECT_EQ(forms::find<Frm_DocKwitansi>(), f);
     click(f->Command3);   // "Membuka"
     const QStringList docs = documentsOpened();
@@ -107,20 +100,18 @@ TEST_F(ArchiveRoad, RegisterOpenMergedCorrectDeleteAndStartAProgram) {
     EXPECT_EQ(f->DBGrid1->rowCount(), 0);
     EXPECT_TRUE(QFile::exists(files + QStringLiteral("/kwitansi.docx")));
     click(f->Command4);
-    p->unload();   // the main menu waits while the resident form is open
+    click(p->Command4);   // "Keluar": the main menu waits while the resident form is open
     ui::flushDeletedForms();
 
     // "&Program Laine": a program registered and started.
     m = forms::find<Menu_Utama>();
-    m->setFormState(ui::WindowState::Maximized);
-    m->activate();
     chooseWithMouse(m, {"aptam_st", "apl_st", "liyo2_st"});   // "&Tambahan" > "&Aplikasi " > "&Program Laine"
     auto* l = forms::find<Frm_bacaProgram>();
     ASSERT_NE(l, nullptr);
     EXPECT_EQ(l->caption(), "Memanggil File Program");
     click(l->Command5);
     walkToFiles(l);
-    l->Timer1_Timer();
+    EXPECT_TRUE(road::waitFor([l] { return l->File1->fileNames().contains(QStringLiteral("kalkulator.exe")); }));
     boxes->pushText(QStringLiteral("Kalkulator"));
     doubleClick(l->File1, QStringLiteral("kalkulator.exe"));
     shot(l, QStringLiteral("road_Frm_bacaProgram"));

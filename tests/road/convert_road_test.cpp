@@ -28,15 +28,9 @@ protected:
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
-    // A click on the list's entry of that text; false when it is not listed.
+    // A click (or double-click) on the list's entry of that text; false when it is not listed.
     static bool clickEntry(QListWidget* list, const QString& text, bool twice = false) {
-        const auto found = list->findItems(text, Qt::MatchExactly);
-        if (found.isEmpty()) return false;
-        list->scrollToItem(found.first());
-        const QPoint at = list->visualItemRect(found.first()).center();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        if (twice) QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        return true;
+        return road::clickEntry(list, text, twice);
     }
 };
 
@@ -57,16 +51,15 @@ TEST_F(ConvertRoad, AFilledReferenceWorkbookImportsThroughTheConverter) {
     ASSERT_FALSE(filled.isEmpty());
     const size_t before = rows().size();
 
+    // The converter starts as its program does: its first window shown.
     forms::get<convert::frm_cekdt>()->show();
     settle();
     auto* choice = forms::find<convert::FRM_DEPAN>();
     ASSERT_TRUE(choice && choice->isVisible());
     // Into the sub-folder "DataLaporan" and back up again, then the workbook.
     ASSERT_TRUE(clickEntry(choice->Dir1, "DataLaporan", true));
-    settle();
     EXPECT_TRUE(choice->Dir1->path().endsWith("/DataLaporan")) << choice->Dir1->path().toStdString();
     ASSERT_TRUE(clickEntry(choice->Dir1, "..", true));
-    settle();
     ASSERT_TRUE(clickEntry(choice->File1, filled)) << choice->File1->fileNames().join(", ").toStdString();
     EXPECT_EQ(choice->File1->fileName(), filled);
     retype(choice->Text1, " penduduk ");

@@ -28,8 +28,9 @@ namespace {
 
 using road::at;
 using road::Road;
+using ImportRoad = Road;
 
-TEST_F(Road, AnExportChosenPreviewedAndTransferredIntoTheRegister) {
+TEST_F(ImportRoad, AnExportChosenPreviewedAndTransferredIntoTheRegister) {
     // Another office's export in a folder of its own.
     const QString folder = office->path(QStringLiteral("kiriman"));
     QDir().mkpath(folder);
@@ -52,17 +53,17 @@ TEST_F(Road, AnExportChosenPreviewedAndTransferredIntoTheRegister) {
     chooseWithMouse(m, {"pndk1", "pend16", "pend161"});   // "&Kependudukan" > "&Import" > "Data Pendudu&k"
     auto* c = forms::find<frm_importpnddk>();
     ASSERT_NE(c, nullptr) << "the menu opened no chooser";
-    ASSERT_TRUE(c->Dir1->setPath(folder));
-    ASSERT_TRUE(c->File1->setFileName(QStringLiteral("kiriman.dsa")));
-    c->File1_Click();
+    walkTo(c->Dir1, folder);
+    road::clickEntry(c->File1, QStringLiteral("kiriman.dsa"));
+    EXPECT_TRUE(c->l_file->text().endsWith(QStringLiteral("kiriman.dsa"))) << c->l_file->text().toStdString();
     shot(c, QStringLiteral("road_frm_importpnddk"));
     click(c->Command1);
 
     auto* w = forms::find<frm_importshow>();
     ASSERT_NE(w, nullptr) << boxes->describe().toStdString();
     EXPECT_EQ(w->l_jmldata->text(), "2");
-    w->Timer1_Timer();
-    EXPECT_TRUE(w->Image1->hasPicture()) << "the first row's photo is shown";
+    // The first row's photo is shown at the window's next tick.
+    EXPECT_TRUE(road::waitFor([w] { return w->Image1->hasPicture(); }));
     EXPECT_EQ(w->l_chek->text(), folder + QStringLiteral("/Foto/budi.jpg"));
     shot(w, QStringLiteral("road_frm_importshow"));
     click(w->Command1);
@@ -92,8 +93,7 @@ TEST_F(Road, AnExportChosenPreviewedAndTransferredIntoTheRegister) {
     if (cari->Combo1->currentText() != QLatin1String("Nama")) pick(cari->Combo1, QStringLiteral("Nama"));
     click(cari->Txt_cari);
     type(QStringLiteral("budi"));
-    cari->Timer1_Timer();
-    ASSERT_TRUE(cari->hasCurrent());
+    ASSERT_TRUE(road::waitFor([cari] { return cari->hasCurrent() && cari->l_nama->text() == "BUDI"; }));
     EXPECT_EQ(cari->l_nama->text(), "BUDI");
     EXPECT_TRUE(cari->Image1->hasPicture());
     EXPECT_TRUE(cari->Image1->path().endsWith(QStringLiteral("/Foto/") + photo)) << cari->Image1->path().toStdString();
@@ -101,7 +101,7 @@ TEST_F(Road, AnExportChosenPreviewedAndTransferredIntoTheRegister) {
     EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
 }
 
-TEST_F(Road, AnotherOfficesVotersImportedWithOneQuestion) {
+TEST_F(ImportRoad, AnotherOfficesVotersImportedWithOneQuestion) {
     // The voter list has SITI; the other office's list has her again (same NIK) and RUDI.
     auto voters = office->open(QString::fromUtf8(dbfile::Dpt));
     voters->remove(QString::fromUtf8(Dpt::Table), {});
@@ -129,10 +129,9 @@ TEST_F(Road, AnotherOfficesVotersImportedWithOneQuestion) {
     auto* c = forms::find<frm_importpnddk>();
     ASSERT_NE(c, nullptr) << "the menu opened no chooser";
     EXPECT_EQ(c->l_index->text(), "DPT");
-    ASSERT_TRUE(c->Dir1->setPath(folder));
+    walkTo(c->Dir1, folder);
     EXPECT_EQ(c->File1->fileNames(), QStringList{"dpt lain.mdb"});
-    ASSERT_TRUE(c->File1->setFileName(QStringLiteral("dpt lain.mdb")));
-    c->File1_Click();
+    road::clickEntry(c->File1, QStringLiteral("dpt lain.mdb"));
     shot(c, QStringLiteral("road_frm_importpnddk_dpt"));
     click(c->Command1);
 
@@ -158,7 +157,7 @@ TEST_F(Road, AnotherOfficesVotersImportedWithOneQuestion) {
     EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
 }
 
-TEST_F(Road, TheOtherVillageSystemsRegisterIntoAnEmptyRegister) {
+TEST_F(ImportRoad, TheOtherVillageSystemsRegisterIntoAnEmptyRegister) {
     for (const char* t : {Penduduk::Table, Meninggal::Table, Pindah::Table, DataYangDihapus::Table})
         if (pdd->hasTable(QString::fromUtf8(t))) pdd->remove(QString::fromUtf8(t), {});
     // Its export: "Pend" with 55 columns, a NIK kept as a number, dates; a photo below the
@@ -193,9 +192,8 @@ TEST_F(Road, TheOtherVillageSystemsRegisterIntoAnEmptyRegister) {
     auto* c = forms::find<frm_importpnddk>();
     ASSERT_NE(c, nullptr) << "the menu opened no chooser";
     EXPECT_EQ(c->l_index->text(), "SIMADES");
-    ASSERT_TRUE(c->Dir1->setPath(folder));
-    ASSERT_TRUE(c->File1->setFileName(QStringLiteral("desa.dsa")));
-    c->File1_Click();
+    walkTo(c->Dir1, folder);
+    road::clickEntry(c->File1, QStringLiteral("desa.dsa"));
     shot(c, QStringLiteral("road_frm_importpnddk_simades"));
     // "Berlanjut" starts the import at once; every row went in: the closing message.
     boxes->push(ui::Answer::Ok);

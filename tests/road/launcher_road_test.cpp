@@ -56,11 +56,11 @@ TEST_F(LauncherRoad, FromTheToolbarIntoTheDeparturesReport) {
     EXPECT_EQ(l->SSTab1->currentIndex(), 0);
     EXPECT_TRUE(m->isEnabled());
     shot(l, QStringLiteral("road_frm_lapshow"));
-    l->SSTab1->setCurrentIndex(1);
+    road::clickTab(l->SSTab1, 1);
     shot(l, QStringLiteral("road_frm_lapshow_keuangan"));
-    l->SSTab1->setCurrentIndex(4);
+    road::clickTab(l->SSTab1, 4);
     shot(l, QStringLiteral("road_frm_lapshow_pemilih"));
-    l->SSTab1->setCurrentIndex(0);
+    road::clickTab(l->SSTab1, 0);
 
     // The same window when asked again.
     openLauncher(m);

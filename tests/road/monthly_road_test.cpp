@@ -67,7 +67,7 @@ TEST_F(MonthlyRoad, FebruarysReportFromTheMenuOpensItsWorkbookAndLetter) {
     // The month before: the list opened and closed, then one step up with the arrow key.
     click(f->Combo1);
     if (f->Combo1->view()->isVisible()) key(Qt::Key_Escape);
-    f->Combo1->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(focused(), "Combo1");
     key(Qt::Key_Up);
     EXPECT_EQ(f->Combo1->currentText(), "Februari");
     retype(f->txt_tahun, QStringLiteral("2026"));
@@ -175,17 +175,14 @@ protected:
     // The report launcher from the desktop's popup menu: a right click on the picture, then
     // "Laporan".
     frm_lapshow* launcherFromPopup(Menu_Utama* m) {
-        QApplication::setActiveWindow(m);
-        QTest::mouseClick(m->Image1, Qt::RightButton, Qt::NoModifier, m->Image1->rect().center());
+        road::rightClick(m->Image1);
         EXPECT_TRUE(QTest::qWaitFor([&] { return m->Pop->isVisible(); }, 2000)) << "no popup menu";
         QAction* item = m->menuItem(QStringLiteral("Pop80"));
         EXPECT_NE(item, nullptr);
         if (!item || !m->Pop->isVisible()) return nullptr;
         EXPECT_EQ(item->text(), "Laporan");
         shot(m->Pop, QStringLiteral("road_lapshow_popup"));
-        QTest::mouseClick(m->Pop, Qt::LeftButton, Qt::NoModifier, m->Pop->actionGeometry(item).center());
-        QTest::qWaitFor([&] { return !m->Pop->isVisible(); }, 2000);
-        QCoreApplication::processEvents();
+        road::clickItem(m->Pop, item);
         auto* l = forms::find<frm_lapshow>();
         EXPECT_NE(l, nullptr) << "the popup showed no launcher";
         if (l) EXPECT_TRUE(QTest::qWaitFor([&] { return l->isVisible(); }, 2000));

@@ -34,6 +34,7 @@ TEST_F(NumberingRoad, AFreshOfficeFirstLoginShowsBothSettingsAndTheCountersFollo
     log->update(QString::fromUtf8(NomorSurat::Table), {}, {{NomorSurat::Tahun, 0}});
     auto* w = forms::get<Wellcom>();
     w->show();
+    ASSERT_TRUE(road::waitFor([w] { return QApplication::activeWindow() == w; })) << "the login window is not in front";
     click(reinterpret_cast<QWidget*>(w->txt_user));
     type(QString::fromUtf8(TempOffice::User));
     key(Qt::Key_Tab);
@@ -58,15 +59,14 @@ TEST_F(NumberingRoad, AFreshOfficeFirstLoginShowsBothSettingsAndTheCountersFollo
     shot(sys, QStringLiteral("road_frm_setsystem_first"));
     shot(s, QStringLiteral("road_frm_setSurat_first"));
 
-    // The village settings closed as they are ("Keluar" of the window).
-    sys->close();
+    // The village settings closed as they are, with the window's close box.
+    road::closeWindow(sys);
     ui::flushDeletedForms();
     EXPECT_EQ(forms::find<frm_setsystem>(), nullptr);
 
     // Every counter is chosen by its own type: all editable, none yellow.
     // The person clicks into the letter-number settings: the main window is enabled behind them.
-    QApplication::setActiveWindow(s);
-    ui::ActiveForm::activate(s);
+    road::toFront(s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return s->Timer1->ticks() > 0; }, 2000)) << "the timer does not run";
     for (int n = 4; n <= 23; ++n) EXPECT_TRUE(editable(s->noKeluar(n))) << n;
     // The resident certificate (type 11) moved onto counter 5: its own counter turns yellow and
@@ -85,7 +85,7 @@ TEST_F(NumberingRoad, AFreshOfficeFirstLoginShowsBothSettingsAndTheCountersFollo
     shot(s, QStringLiteral("road_frm_setSurat_colours"));
 
     // Closing writes the edits and gives the main window back.
-    s->close();
+    road::closeWindow(s);
     ui::flushDeletedForms();
     EXPECT_EQ(forms::find<frm_setSurat>(), nullptr);
     EXPECT_EQ(db::asInteger(seting(SetingSurat::counterChoice(11))), 5);
@@ -118,9 +118,7 @@ TEST_F(NumberingRoad, TheLetterLogAGroupPickedOnItsRowAndTheLogExported) {
 
     // A click on the third row (a resident certificate, group 9): the group label follows at
     // the next tick, the button is on.
-    v->DBGrid1->scrollToTop();
-    const QModelIndex cell = v->DBGrid1->model()->index(2, 0);
-    QTest::mouseClick(v->DBGrid1->viewport(), Qt::LeftButton, {}, v->DBGrid1->visualRect(cell).center());
+    road::clickCell(v->DBGrid1, 2, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return v->l_index->text() == "9"; }, 2000)) << v->l_index->text().toStdString();
     EXPECT_TRUE(v->Command5->isEnabled());
     shot(v, QStringLiteral("road_frm_log"));
@@ -133,14 +131,11 @@ TEST_F(NumberingRoad, TheLetterLogAGroupPickedOnItsRowAndTheLogExported) {
     EXPECT_EQ(g->DBGrid1->rowCount(), 3);
     EXPECT_EQ(log->select(QString::fromUtf8(LogSurat::ShowTable)).size(), 3u);
     shot(g, QStringLiteral("road_frm_logkusus"));
-    g->close();
+    road::closeWindow(g);
     ui::flushDeletedForms();
 
     // "Transfer Excel" after the click on the top row: the whole log.
-    QApplication::setActiveWindow(v);
-    v->DBGrid1->scrollToTop();
-    QTest::mouseClick(v->DBGrid1->viewport(), Qt::LeftButton, {},
-                      v->DBGrid1->visualRect(v->DBGrid1->model()->index(0, 0)).center());
+    road::clickCell(v->DBGrid1, 0, 0);
     office->launcher().starts.clear();
     click(v->Command1);
     const QStringList opened = documentsOpened();

@@ -4,6 +4,7 @@
 
 #include "road_fixture.h"
 
+#include <QFileSystemModel>
 #include <QTableView>
 #include <QTreeView>
 
@@ -71,17 +72,33 @@ protected:
     }
     // An item of the tax program's menu bar, chosen with the mouse.
     static void chooseIn(taxprogram::Menu_Utama* m, const char* menuName, const char* itemName) {
-        QAction* top = m->item(QString::fromUtf8(menuName));
-        QAction* it = m->item(QString::fromUtf8(itemName));
-        ASSERT_TRUE(top && it) << itemName;
-        ASSERT_TRUE(it->isEnabled()) << itemName;
-        QApplication::setActiveWindow(m);
-        QTest::mouseClick(m->MenuBar, Qt::LeftButton, Qt::NoModifier, m->MenuBar->actionGeometry(top).center());
-        QMenu* drop = top->menu();
-        ASSERT_TRUE(drop && QTest::qWaitFor([&] { return drop->isVisible(); }, 2000));
-        QTest::mouseClick(drop, Qt::LeftButton, Qt::NoModifier, drop->actionGeometry(it).center());
-        (void)QTest::qWaitFor([&] { return !drop->isVisible(); }, 2000);
-        QCoreApplication::processEvents();
+        road::choose(m->MenuBar, {m->item(QString::fromUtf8(menuName)), m->item(QString::fromUtf8(itemName))});
+    }
+    // The folder tree walked from its current folder to `folder` from the keyboard: Left up to
+    // the folder above (a first Left closes an open folder), then Right to open a folder and
+    // again to its first sub-folder, whose name is typed to take it.
+    static void walkTree(QTreeView* tree, const QString& folder) {
+        auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+        ASSERT_NE(model, nullptr);
+        const QString target = QFileInfo(folder).canonicalFilePath();
+        const auto here = [&] { return QFileInfo(model->filePath(tree->currentIndex())).canonicalFilePath(); };
+        const auto below = [](const QString& path, const QString& top) {
+            return path == top || path.startsWith(top == "/" ? top : top + QLatin1Char('/'));
+        };
+        road::click(tree, tree->visualRect(tree->currentIndex()).center());
+        for (int guard = 0; !below(target, here()) && guard < 40; ++guard) key(Qt::Key_Left);
+        ASSERT_TRUE(below(target, here())) << here().toStdString();
+        while (here() != target) {
+            const QString name = QDir(here()).relativeFilePath(target).section(QLatin1Char('/'), 0, 0);
+            const QModelIndex at = tree->currentIndex();
+            key(Qt::Key_Right);   // opens the folder; its sub-folders are read in a moment
+            ASSERT_TRUE(road::waitFor([&] { return tree->isExpanded(at) && model->rowCount(at) > 0; }))
+                << here().toStdString() << " does not open";
+            key(Qt::Key_Right);
+            type(name);
+            ASSERT_TRUE(road::waitFor([&] { return tree->currentIndex().data().toString() == name; }))
+                << name.toStdString() << " is not taken: " << here().toStdString();
+        }
     }
     db::DatabasePtr sp;
 };
@@ -120,7 +137,11 @@ TEST_F(PbbRoad, TheCollectorsProgramFromLoginToItsReportsAndTheTaxFileCopied) {
     EXPECT_EQ(boxes->last().text, "Langsung isikan pada kolom kosong paling bawah pada tabel");
     const long long last = groups->DBGrid1->rowCount() - 1;
     ASSERT_EQ(last, 0);
-    ASSERT_TRUE(groups->DBGrid1->setCellText(last, 1, QStringLiteral("DUKUH KRAJAN")));
+    // The name typed into the new row's cell.
+    road::clickCell(groups->DBGrid1, int(last), 1);
+    key(Qt::Key_F2);
+    type(QStringLiteral("DUKUH KRAJAN"));
+    key(Qt::Key_Return);
     shot(groups, QStringLiteral("road_pbb_frm_klmSPPT"));
     click(groups->cmd_keluar);
     ui::flushDeletedForms();
@@ -136,7 +157,7 @@ TEST_F(PbbRoad, TheCollectorsProgramFromLoginToItsReportsAndTheTaxFileCopied) {
     road::Road::retype(set->Text[0], QStringLiteral("PEMERINTAH KABUPATEN SUKABUMI"));
     road::Road::retype(set->Text[4], QStringLiteral("SITI AMINAH"));
     shot(set, QStringLiteral("road_pbb_frm_seting"));
-    set->close();
+    road::closeWindow(set);
     ui::flushDeletedForms();
     const auto header = office->open(QString::fromUtf8(dbfile::KwitansiKasir))->select(KwitansiKasir::Table);
     EXPECT_EQ(db::asText(header[0][KwitansiKasir::Kabupaten]), "PEMERINTAH KABUPATEN SUKABUMI");
@@ -169,8 +190,8 @@ TEST_F(PbbRoad, TheCollectorsProgramFromLoginToItsReportsAndTheTaxFileCopied) {
     ASSERT_EQ(books().size(), 3) << boxes->describe().toStdString();
     EXPECT_EQ(cell(books().back(), 5, 3), "AMIN");
     EXPECT_EQ(cell(books().back(), 6, 1), "Jumlah kelompok DUKUH KRAJAN dibayar oleh PAK RT tanggal 02-03-2026");
-    dated->close();
-    rep->close();
+    road::closeWindow(dated);
+    road::closeWindow(rep);
     ui::flushDeletedForms();
     EXPECT_TRUE(m->isEnabled());
     EXPECT_TRUE(boxes->unanswered().empty());
@@ -180,15 +201,17 @@ TEST_F(PbbRoad, TheCollectorsProgramFromLoginToItsReportsAndTheTaxFileCopied) {
     appwiring::wireProgram();
     main = logIn();
     ASSERT_NE(main, nullptr);
-    QTemporaryDir flash;
+    // The flash disk, as a folder beside the office's files.
+    const QString flash = office->path(QStringLiteral("flashdisk"));
+    ASSERT_TRUE(QDir().mkpath(flash));
     chooseWithMouse(main, {"pbb00", "apl8_st", "apl8_st2"});
     auto* copy = forms::find<frm_dialogcopi>();
     ASSERT_TRUE(copy && copy->isVisible());
     EXPECT_EQ(copy->C_simpan->text(), "Mengkopi File");
-    copy->setDirPath(flash.path());
+    walkTree(copy->Dir1, flash);
     shot(copy, QStringLiteral("road_frm_dialogcopi"));
     click(copy->C_simpan);
-    const QString folder = flash.path() + QStringLiteral("/20260302093015");
+    const QString folder = flash + QStringLiteral("/20260302093015");
     EXPECT_EQ(boxes->last().text, QStringLiteral("Mengkopi File PBB ke ") + folder + QStringLiteral(" telah berhasil"));
     click(copy->Command7);
     ui::flushDeletedForms();
@@ -199,7 +222,7 @@ TEST_F(PbbRoad, TheCollectorsProgramFromLoginToItsReportsAndTheTaxFileCopied) {
     copy = forms::find<frm_dialogcopi>();
     ASSERT_TRUE(copy && copy->isVisible());
     EXPECT_EQ(copy->C_simpan->text(), "Masukan File");
-    copy->setDirPath(folder);
+    walkTree(copy->Dir1, folder);
     click(copy->C_simpan);
     EXPECT_EQ(boxes->last().text, "File PBB telah berhasil diganti") << boxes->describe().toStdString();
     EXPECT_EQ(db::asText(sp->select(SpptMaster::Table)[0][SpptMaster::Nama]), "DARI FLASHDISK");

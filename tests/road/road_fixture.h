@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -26,6 +27,7 @@
 #include "platform/office/Workbook.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Launcher.h"
+#include "platform/ui/FileLists.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/ScriptedDialogs.h"
@@ -189,6 +191,18 @@ protected:
         click(cari->Masuk);
         ui::flushDeletedForms();
         EXPECT_EQ(forms::find<Frm_cari>(), nullptr);
+    }
+
+    // A folder list walked to the folder with double-clicks, from where it stands: ".." up, then
+    // down into each sub-folder.
+    static void walkTo(ui::FolderList* dir, const QString& folder) {
+        const QString way = QDir(dir->path()).relativeFilePath(folder);
+        for (const QString& step : way.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+            if (step == QLatin1String(".")) continue;
+            if (!road::clickEntry(dir, step, true)) return;
+            road::waitFor([dir, step] { return step == ".." || dir->path().endsWith(QLatin1Char('/') + step); });
+        }
+        EXPECT_EQ(QFileInfo(dir->path()).canonicalFilePath(), QFileInfo(folder).canonicalFilePath());
     }
 
     // The section password typed at the gate, then Enter.

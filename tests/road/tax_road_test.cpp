@@ -71,7 +71,6 @@ protected:
         ASSERT_NE(a, nullptr) << key;
         QWidget* b = m->Toolbar1->widgetForAction(a);
         ASSERT_NE(b, nullptr) << key;
-        QApplication::setActiveWindow(m);
         click(b);
         QCoreApplication::processEvents();
     }
@@ -102,7 +101,6 @@ TEST_F(TaxRoad, ABillEnteredPaidAtBothDesksAndTheBatchZeroedWithItsReceipt) {
     pick(e->t_kelompok, QStringLiteral("KELOMPOK I"));
     click(e->t_nwp);
     type(QStringLiteral("1.500.000"));
-    e->Timer1_Timer();
     shot(e, QStringLiteral("road_Isi_NJOP"));
     click(e->cmd_simpan);
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
@@ -113,7 +111,7 @@ TEST_F(TaxRoad, ABillEnteredPaidAtBothDesksAndTheBatchZeroedWithItsReceipt) {
     EXPECT_EQ(rows[0][SpptMaster::TarifPajak].toLongLong(), 1500000);
     EXPECT_EQ(t(rows[0], SpptMaster::Kelompok), "KELOMPOK I");
     EXPECT_EQ(e->t_njop->text(), "") << "the form is ready for the next bill";
-    e->close();
+    road::closeWindow(e);
     ui::flushDeletedForms();
     EXPECT_EQ(forms::find<Isi_NJOP>(), nullptr);
     EXPECT_TRUE(m->isEnabled());
@@ -136,7 +134,8 @@ TEST_F(TaxRoad, ABillEnteredPaidAtBothDesksAndTheBatchZeroedWithItsReceipt) {
     key(Qt::Key_Return);
     EXPECT_EQ(d->l_Ketbyr->text(), "Kembalian");
     EXPECT_EQ(d->l_layar->text(), "500.000");
-    d->etung();
+    // The amount in words follows at the form's next tick.
+    EXPECT_TRUE(road::waitFor([d] { return !d->e_tung->text().isEmpty(); }));
     shot(d, QStringLiteral("road_Frm_SPPT_bayar"));
     // The group's collector is proposed as the payer; the clerk keeps it.
     EXPECT_EQ(d->t_pembayar->text(), "PAK RT");
@@ -153,7 +152,7 @@ TEST_F(TaxRoad, ABillEnteredPaidAtBothDesksAndTheBatchZeroedWithItsReceipt) {
     EXPECT_EQ(paid[0][SpptBayar::UangBayar].toLongLong(), 2000000);
     EXPECT_EQ(t(paid[0], SpptBayar::Penyetor), "PAK RT");
     EXPECT_EQ(d->l_jalan->text(), "1500000");
-    d->close();
+    road::closeWindow(d);
     ui::flushDeletedForms();
 
     // ---- the collector's desk, reached by "PBB" where no tax program is installed ------------
@@ -177,7 +176,6 @@ TEST_F(TaxRoad, ABillEnteredPaidAtBothDesksAndTheBatchZeroedWithItsReceipt) {
         EXPECT_EQ(focused(), "t_njop");
         enter(QString::fromUtf8(n));
         EXPECT_EQ(focused(), "cmd_simpan") << n;
-        c->Timer1_Timer();
         if (QString::fromUtf8(n).endsWith("1.0")) shot(c, QStringLiteral("road_Isi_BayarNJOP"));
         key(Qt::Key_Space);
     }
@@ -210,7 +208,7 @@ TEST_F(TaxRoad, ABillEnteredPaidAtBothDesksAndTheBatchZeroedWithItsReceipt) {
     EXPECT_EQ(db::asText(s->value(7, 3)), "CICI");
     EXPECT_EQ(db::asText(s->value(8, 5)), "600.000");
     shot(c, QStringLiteral("road_Isi_BayarNJOP_zeroed"));
-    c->close();
+    road::closeWindow(c);
     ui::flushDeletedForms();
     EXPECT_TRUE(m->isEnabled());
 }

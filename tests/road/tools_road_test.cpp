@@ -78,15 +78,13 @@ protected:
 
     // A menu of a form's own menu bar opened with the mouse and its item clicked.
     static void chooseInForm(QMenuBar* bar, QMenu* menu, QAction* item) {
-        ASSERT_TRUE(item->isEnabled()) << item->objectName().toStdString();
-        QApplication::setActiveWindow(bar->window());
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000)) << "the menu did not drop down";
-        const QRect where = menu->actionGeometry(item);
-        ASSERT_TRUE(where.isValid());
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, where.center());
-        QTest::qWaitFor([&] { return !menu->isVisible(); }, 2000);
-        QCoreApplication::processEvents();
+        road::choose(bar, {menu->menuAction(), item});
+    }
+
+    // A tool's first window, shown as the tool's program starts it; it takes the keyboard.
+    static void start(ui::Form* f) {
+        f->show();
+        EXPECT_TRUE(road::waitFor([f] { return QApplication::activeWindow() == f; })) << "the tool is not in front";
     }
 
     static QString cell(office::Sheet* s, const char* at) {
@@ -108,7 +106,6 @@ TEST_F(ToolsRoad, PermohonanKtpThenAKindOpensTheFilledBlank) {
 
     Menu_Utama* m = logIn();
     ASSERT_NE(m, nullptr);
-    m->setFormState(ui::WindowState::Maximized);
     shortcut(m, Qt::Key_F3);
     auto* p = forms::find<Frm_IsiPenduduk>();
     ASSERT_NE(p, nullptr) << "F3 opened no resident form";
@@ -124,9 +121,7 @@ TEST_F(ToolsRoad, PermohonanKtpThenAKindOpensTheFilledBlank) {
 
     // The tool: its form, the secretary as signer, the RT/RW heads ticked, an extension.
     auto* f = forms::get<blangkoktp::frm_formatktp>();
-    f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-    f->activate();
+    start(f);
     EXPECT_EQ(f->Combo4->currentText(), "Lama / Sudah ada");
     EXPECT_EQ(f->Label1->text(), "NoMOR KK 3202000000000009");
     pick(f->Combo2, QStringLiteral("Sekretaris Desa"));
@@ -182,17 +177,13 @@ TEST_F(ToolsRoad, HapusBackupanDeletesADatedBackup) {
 
     // The tool: the backup folder shown, the dated folder opened with a double-click.
     auto* f = forms::get<hapus::Form1>();
-    f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-    f->activate();
+    start(f);
     EXPECT_EQ(QFileInfo(f->Dir1->path()).canonicalFilePath(), QFileInfo(backup).canonicalFilePath());
     EXPECT_FALSE(f->Command1->isEnabled());
     look(f, QStringLiteral("hapus_Form1_backup"));
     const auto found = f->Dir1->findItems(QStringLiteral("2026-03-01-080000"), Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1) << "the dated folder is not listed";
-    const QPoint at = f->Dir1->visualItemRect(found.front()).center();
-    QTest::mouseClick(f->Dir1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseDClick(f->Dir1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    road::clickEntry(f->Dir1, QStringLiteral("2026-03-01-080000"), true);
     ASSERT_EQ(QFileInfo(f->Dir1->path()).canonicalFilePath(), QFileInfo(day).canonicalFilePath());
     EXPECT_TRUE(f->l_folder->text().endsWith(QStringLiteral("Backup/2026-03-01-080000"))) << "the folder is written above";
     // "HAPUS" comes on at the timer's next tick.
@@ -209,7 +200,7 @@ TEST_F(ToolsRoad, HapusBackupanDeletesADatedBackup) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f->Command1->isEnabled(); }, 2000));
     EXPECT_TRUE(f->Dir1->findItems(QStringLiteral("2026-03-01-080000"), Qt::MatchExactly).isEmpty());
 
-    f->close();
+    road::closeWindow(f);
     EXPECT_TRUE(office->launcher().ended());
     EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
 }
@@ -218,7 +209,6 @@ TEST_F(ToolsRoad, ANewTitleLookShowsOnTheMainMenu) {
     UserStore::open().SetSectionPassword(UserStore::System, QString::fromUtf8(TempOffice::Password));
     Menu_Utama* m = logIn();
     ASSERT_NE(m, nullptr);
-    m->setFormState(ui::WindowState::Maximized);
     look(m, QStringLiteral("tampilset_menu_before"));
     const int topBefore = m->l_tdes->y();
 
@@ -233,9 +223,7 @@ TEST_F(ToolsRoad, ANewTitleLookShowsOnTheMainMenu) {
 
     // The tool: a font and a shadow colour chosen in their dialogs, the top typed.
     auto* f = forms::get<tampilset::Frm_setmenu1>();
-    f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-    f->activate();
+    start(f);
     QFont serif(QStringLiteral("DejaVu Serif"));
     serif.setPointSizeF(28);
     serif.setBold(false);
@@ -247,15 +235,14 @@ TEST_F(ToolsRoad, ANewTitleLookShowsOnTheMainMenu) {
     retype(f->t_letak, QStringLiteral("1200"));
     EXPECT_EQ(f->label1->y(), 1200 / 15) << "the preview follows the typed top";
     look(f, QStringLiteral("tampilset_Frm_setmenu1"));
-    f->close();   // the window's close box stores the look and ends the tool
+    road::closeWindow(f);   // the window's close box stores the look and ends the tool
     EXPECT_TRUE(office->launcher().ended());
     ui::clearProgramEnded();
 
     // Back on the main menu: it is active again and draws the title in the new look.
-    sys->close();
+    road::closeWindow(sys);
     ui::flushDeletedForms();
-    m->activate();
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(road::waitFor([m] { return QApplication::activeWindow() == m; }));
     EXPECT_EQ(m->l_tdes->font().family(), "DejaVu Serif");
     EXPECT_DOUBLE_EQ(m->l_tdes->font().pointSizeF(), 28);
     EXPECT_TRUE(m->l_tdes->font().italic());

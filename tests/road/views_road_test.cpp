@@ -5,7 +5,8 @@
 // folder (run under xvfb-run with QT_QPA_PLATFORM=xcb to see them as a person does).
 #include <QApplication>
 #include <QFileInfo>
-#include <QTest>
+#include "platform/ui/Keys.h"
+#include "support/Road.h"
 
 #include "register/Frm_IsiPenduduk.h"
 #include "register/Frm_cari.h"
@@ -34,18 +35,16 @@ protected:
         EXPECT_TRUE(w->grab().save(shots + QLatin1Char('/') + QString::fromLatin1(name) +
                                    QStringLiteral(".png")));
     }
-    // Makes a window the one that takes the keys.
-    static void focusOn(QWidget* w) {
-        w->activateWindow();
-        QApplication::setActiveWindow(w);
-        QApplication::processEvents();
+    // Waits until the window takes the keys, as a person waits for a window to come up.
+    static void waitActive(QWidget* w) {
+        EXPECT_TRUE(road::waitFor([w] { return QApplication::activeWindow() == w; }))
+            << w->objectName().toStdString() << " does not take the keys";
     }
+    // The main window, shown as the program starts it.
     void mainWindow() {
         Menu_Utama* m = menu();
         m->show();
-        ui::ActiveForm::activate(nullptr);
-        m->activate();
-        focusOn(m);
+        waitActive(m);
     }
     QString shots;
 };
@@ -63,66 +62,61 @@ TEST_F(ViewsRoad, DeathsRegisterSearchCorrectAndExport) {
 
     // "Data Ke&matian" by its shortcut key.
     ASSERT_TRUE(menu()->menuItem(QStringLiteral("tam3_st"))->isEnabled());
-    QTest::keyClick(menu(), Qt::Key_F5, Qt::ControlModifier);
+    road::shortcut(menu(), Qt::Key_F5, ui::CtrlKey);
     auto* v = forms::find<frm_lihatmati>();
     ASSERT_NE(v, nullptr);
     ASSERT_TRUE(v->isVisible());
     EXPECT_FALSE(menu()->isEnabled());
-    focusOn(v);
-    v->Timer1->tick();
+    waitActive(v);
     shot(v, "road_2_deaths");
 
     // The search box takes the typed letters and moves to the first match.
-    QTest::keyClicks(v->Txt_cari, QStringLiteral("bu"));
+    road::type(v->Txt_cari, QStringLiteral("bu"));
     EXPECT_EQ(currentField(v, P::Nama), "BUDI SANTOSO");
-    v->Timer1->tick();
-    EXPECT_EQ(v->l_nama->text(), "BUDI SANTOSO");
+    // The detail follows the current row at the list's next tick.
+    EXPECT_TRUE(road::waitFor([v] { return v->l_nama->text() == "BUDI SANTOSO"; })) << v->l_nama->text().toStdString();
     // Enter asks about the next match: yes, then no.
     boxes->push(ui::Answer::Yes);
     boxes->push(ui::Answer::No);
-    QTest::keyClick(v->Txt_cari, Qt::Key_Return);
+    road::enter();
     EXPECT_EQ(currentField(v, P::Nama), "BUNGA");
     shot(v, "road_3_search");
 
     // "Pembetulan": the password, then the name cell of the row typed anew.
-    QTest::mouseClick(v->Command3, Qt::LeftButton);
+    road::click(v->Command3);
     auto* gate = forms::find<Frm_Pasword>();
     ASSERT_NE(gate, nullptr);
-    focusOn(gate);
+    waitActive(gate);
     shot(gate, "road_4_password");
-    QTest::keyClicks(gate->txt_pasword, kPopulationPassword);
-    QTest::keyClick(gate->txt_pasword, Qt::Key_Return);
+    road::type(gate->txt_pasword, kPopulationPassword);
+    road::enter();
     ui::flushDeletedForms();
     EXPECT_EQ(forms::find<Frm_Pasword>(), nullptr);
     ASSERT_TRUE(v->correcting());
-    focusOn(v);
+    waitActive(v);
     int nameColumn = -1;
     for (int c = 0; c < v->DBGrid1->model()->columnCount(); ++c)
         if (v->DBGrid1->model()->headerData(c, Qt::Horizontal).toString() == QLatin1String("NAMA"))
             nameColumn = c;
     ASSERT_GE(nameColumn, 0);
-    const QModelIndex cell = v->DBGrid1->model()->index(int(v->DBGrid1->currentRowIndex()), nameColumn);
-    v->DBGrid1->scrollTo(cell);
-    const QRect r = v->DBGrid1->visualRect(cell);
-    QTest::mouseClick(v->DBGrid1->viewport(), Qt::LeftButton, {}, r.center());
-    QTest::keyClick(v->DBGrid1, Qt::Key_F2);
+    road::clickCell(v->DBGrid1, int(v->DBGrid1->currentRowIndex()), nameColumn);
+    road::key(Qt::Key_F2);
     QWidget* editor = QApplication::focusWidget();
     ASSERT_NE(editor, nullptr);
-    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(editor, QStringLiteral("BUNGA LESTARI"));
+    road::key(Qt::Key_A, ui::CtrlKey);
+    road::keys(QStringLiteral("BUNGA LESTARI"));
     shot(v, "road_5_correcting");
-    QTest::keyClick(editor, Qt::Key_Return);
-    // Leaving the row ends the correction and writes it.
-    QTest::keyClick(v->DBGrid1, Qt::Key_Down);
-    v->Timer1->tick();
-    EXPECT_FALSE(v->correcting());
+    road::enter();
+    // Leaving the row ends the correction (at the list's next tick) and writes it.
+    road::key(Qt::Key_Down);
+    EXPECT_TRUE(road::waitFor([v] { return !v->correcting(); }));
     QStringList names;
     for (const auto& row : penduduk->select(QString::fromLatin1(M::Table))) names << db::asText(row[P::Nama]);
     EXPECT_EQ(names, (QStringList{"ANDI", "BUDI SANTOSO", "BUNGA LESTARI", "CITRA"}));
 
     // "Transfer Excel": the workbook goes to the spreadsheet program.
     office->launcher().starts.clear();
-    QTest::mouseClick(v->Command1, Qt::LeftButton);
+    road::click(v->Command1);
     EXPECT_TRUE(QFileInfo::exists(v->lastExport));
     ASSERT_FALSE(office->launcher().starts.empty());
     EXPECT_EQ(QFileInfo(office->launcher().starts.back().target).fileName(),
@@ -130,7 +124,7 @@ TEST_F(ViewsRoad, DeathsRegisterSearchCorrectAndExport) {
     shot(v, "road_6_exported");
 
     // "Keluar": the main window comes back.
-    QTest::mouseClick(v->Command4, Qt::LeftButton);
+    road::click(v->Command4);
     ui::flushDeletedForms();
     EXPECT_EQ(forms::find<frm_lihatmati>(), nullptr);
     EXPECT_TRUE(menu()->isEnabled());
@@ -159,25 +153,21 @@ TEST_F(ViewsRoad, ArrivalsAndDeparturesAsTheyOpen) {
                 {Pindah::AlasanPindah, "PEKERJAAN"}});
     }
     mainWindow();
-    const auto look = [&](const char* item, const char* screen) -> views::EventList* {
-        QAction* a = menu()->menuItem(QString::fromLatin1(item));
-        EXPECT_TRUE(a && a->isEnabled()) << item;
-        if (!a) return nullptr;
-        a->trigger();
+    // "Kependudukan" > "Tampilan" > the list, with the mouse; "Keluar" closes it.
+    const auto look = [&](const char* item, const char* screen) {
+        ASSERT_TRUE(road::choose(menu(), {QStringLiteral("pndk1"), QStringLiteral("tamp1"), QString::fromLatin1(item)}));
         ui::flushDeletedForms();
-        auto* v = qobject_cast<views::EventList*>(ui::ActiveForm::current());
-        EXPECT_NE(v, nullptr) << item << " showed no list";
-        if (!v) return nullptr;
-        focusOn(v);
-        v->Timer1->tick();
+        views::EventList* v = nullptr;
+        road::waitFor([&v] { return (v = qobject_cast<views::EventList*>(QApplication::activeWindow())) != nullptr; });
+        ASSERT_NE(v, nullptr) << item << " showed no list";
         EXPECT_EQ(v->DBGrid1->rowCount(), 3);
-        EXPECT_EQ(v->l_nama->text(), "AGUS SALIM");
+        EXPECT_TRUE(road::waitFor([v] { return v->l_nama->text() == "AGUS SALIM"; })) << v->l_nama->text().toStdString();
         shot(v, screen);
-        return v;
+        road::click(v->Command4);
+        ui::flushDeletedForms();
     };
-    if (auto* v = look("tam6_st", "road_7_arrivals")) v->unload();
-    ui::flushDeletedForms();
-    if (auto* v = look("tam5_st", "road_8_departures")) v->unload();
+    look("tam6_st", "road_7_arrivals");
+    look("tam5_st", "road_8_departures");
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
 }
 

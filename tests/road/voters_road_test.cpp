@@ -54,7 +54,6 @@ TEST_F(VotersRoad, VotersTakenByNikAndPickerFoundInTheListAndAStationPrinted) {
     key(Qt::Key_Return);
     EXPECT_EQ(f->TXT_NAMA->text(), "AHMAD");
     EXPECT_EQ(f->txt_Induk->text(), "000001");   // the first voter number of station 3
-    f->Timer1_Timer();
     shot(f, QStringLiteral("road_frm_isiDPT"));
     click(f->Simpan);
     ASSERT_EQ(dpt->count(QString::fromUtf8(Dpt::Table)), 1) << boxes->describe().toStdString();
@@ -65,7 +64,6 @@ TEST_F(VotersRoad, VotersTakenByNikAndPickerFoundInTheListAndAStationPrinted) {
     EXPECT_EQ(boxes->last().text, "Data Induk 000002 dimasukkan");
     EXPECT_EQ(f->TXT_NAMA->text(), "SITI");
     EXPECT_EQ(f->formState(), ui::WindowState::Normal) << "the picker's closing gives the form back";
-    f->Timer1_Timer();
     click(f->Simpan);
     const auto voters = dpt->select(QString::fromUtf8(Dpt::Table));
     ASSERT_EQ(voters.size(), 2u) << boxes->describe().toStdString();
@@ -84,9 +82,9 @@ TEST_F(VotersRoad, VotersTakenByNikAndPickerFoundInTheListAndAStationPrinted) {
     key(Qt::Key_A, Qt::ControlModifier);
     key(Qt::Key_Delete);
     type(QStringLiteral("sit"));
-    w->Timer1_Timer();
     ASSERT_TRUE(w->hasCurrent());
-    EXPECT_EQ(w->l_nama->text(), "SITI");
+    // The detail follows the current row at the list's next tick.
+    EXPECT_TRUE(road::waitFor([w] { return w->l_nama->text() == "SITI"; })) << w->l_nama->text().toStdString();
     EXPECT_EQ(w->l_kelamin->text(), "3202105508900004");
     shot(w, QStringLiteral("road_FRM_CARITPS"));
 

@@ -51,8 +51,7 @@ TEST_F(WordSearchRoad, AWordFoundInsideANameIsTakenIntoTheResidentForm) {
     EXPECT_EQ(b->l_index->text(), "Master Kependudukan");
     EXPECT_EQ(b->Masuk->text(), "Memasukkan ke \nMaster Kependudukan") << "captioned for its mode";
     EXPECT_EQ(b->DBGrid1->rowCount(), 2);
-    QApplication::setActiveWindow(b);
-    b->Timer1->tick();
+    EXPECT_TRUE(road::waitFor([b] { return QApplication::activeWindow() == b; })) << "the browser does not take the keys";
     shot(b, QStringLiteral("road_Frm_Carikata"));
 
     // The hit typed into the browser's own search box, then handed over.
@@ -60,8 +59,7 @@ TEST_F(WordSearchRoad, AWordFoundInsideANameIsTakenIntoTheResidentForm) {
     click(b->Txt_cari);
     type(QStringLiteral("nur"));
     ASSERT_TRUE(b->hasCurrent());
-    b->Timer1->tick();
-    EXPECT_EQ(b->l_nama->text(), "NUR SITIAH");
+    EXPECT_TRUE(road::waitFor([b] { return b->l_nama->text() == "NUR SITIAH"; })) << b->l_nama->text().toStdString();
     click(b->Masuk);
     ui::flushDeletedForms();
     EXPECT_EQ(forms::find<Frm_Carikata>(), nullptr);

@@ -5,10 +5,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStyle>
+#include <QScrollBar>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionSlider>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QScreen>
 
@@ -47,15 +54,40 @@ QString nameOf(QWidget* w) {
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
 }
 
+// Where the window stands on the screen.
+QRect placeOf(QWidget* window) { return QRect(xinput::screenPosition(window), window->size()); }
+
+// Waits until the window stands still: a window the window manager is just restoring, maximising
+// or placing moves under the pointer. A person clicks once it has settled.
+void waitSteady(QWidget* window) {
+    static QHash<QWidget*, QRect> seen;   // where each window stood at its last click
+    QRect now = placeOf(window);
+    if (seen.value(window) == now) return;
+    QElapsedTimer all, still;
+    all.start();
+    still.start();
+    while (still.elapsed() < 80 && all.elapsed() < 2000) {
+        QTest::qWait(20);
+        const QRect next = placeOf(window);
+        if (next != now) {
+            now = next;
+            still.restart();
+        }
+    }
+    seen.insert(window, now);
+}
+
 bool clickable(QWidget* w) {
     if (!w) {
         ADD_FAILURE() << "a click on nothing";
         return false;
     }
-    if (!waitFor([w] { return w->isVisible(); }, 2000) || !w->isEnabled()) {
+    // A button the form's timer turns on is waited for, as a person waits for it to light up.
+    if (!waitFor([w] { return w->isVisible() && w->isEnabled(); }, 2000)) {
         ADD_FAILURE() << nameOf(w).toStdString() << (w->isVisible() ? " is disabled" : " is not shown");
         return false;
     }
+    waitSteady(w->window());
     return true;
 }
 
@@ -63,30 +95,31 @@ bool clickable(QWidget* w) {
 
 bool waitFor(const std::function<bool()>& condition, int ms) { return QTest::qWaitFor(condition, ms); }
 
-bool choose(Menu_Utama* menu, const QStringList& path) {
-    QWidget* bar = menu->MenuBar;
+bool choose(QMenuBar* bar, const QList<QAction*>& path) {
+    if (!clickable(bar)) return false;
     for (int i = 0; i < path.size(); ++i) {
-        QAction* a = menu->menuItem(path[i]);
+        QAction* a = path[i];
+        const std::string name = a ? (a->objectName().isEmpty() ? a->text() : a->objectName()).toStdString() : "?";
         if (!a) {
-            ADD_FAILURE() << "no menu item " << path[i].toStdString();
+            ADD_FAILURE() << "no menu item at step " << i;
             return false;
         }
-        if (!a->isEnabled()) {
-            ADD_FAILURE() << "menu item " << path[i].toStdString() << " is disabled";
+        if (!a->isEnabled() || !a->isVisible()) {
+            ADD_FAILURE() << "menu item " << name << (a->isVisible() ? " is disabled" : " is hidden");
             return false;
         }
         QWidget* holder = i == 0 ? bar : holderOf(a, bar);
         if (i > 0 && !waitFor([holder] { return holder->isVisible(); }, 2000)) {
-            ADD_FAILURE() << "the menu holding " << path[i].toStdString() << " did not open";
+            ADD_FAILURE() << "the menu holding " << name << " did not open";
             return false;
         }
         const QRect r = geometryIn(holder, a);
         if (!r.isValid()) {
-            ADD_FAILURE() << "menu item " << path[i].toStdString() << " is not shown";
+            ADD_FAILURE() << "menu item " << name << " is not shown";
             return false;
         }
         if (!xinput::click(holder, r.center())) {
-            ADD_FAILURE() << "the click on menu item " << path[i].toStdString() << " reached no window";
+            ADD_FAILURE() << "the click on menu item " << name << " reached no window";
             return false;
         }
     }
@@ -95,6 +128,19 @@ bool choose(Menu_Utama* menu, const QStringList& path) {
         if (!waitFor([popup] { return !popup->isVisible(); }, 1000)) break;
     settle();
     return true;
+}
+
+bool choose(Menu_Utama* menu, const QStringList& path) {
+    QList<QAction*> items;
+    for (const QString& name : path) {
+        QAction* a = menu->menuItem(name);
+        if (!a) {
+            ADD_FAILURE() << "no menu item " << name.toStdString();
+            return false;
+        }
+        items << a;
+    }
+    return choose(menu->MenuBar, items);
 }
 
 void click(QWidget* w) {
@@ -112,6 +158,28 @@ void doubleClick(QWidget* w, QPoint at) {
     EXPECT_TRUE(xinput::doubleClick(w, at)) << "the click on " << nameOf(w).toStdString() << " reached no window";
 }
 
+void rightClick(QWidget* w) {
+    if (!clickable(w)) return;
+    EXPECT_TRUE(xinput::click(w, QPoint(-1, -1), Qt::RightButton))
+        << "the click on " << nameOf(w).toStdString() << " reached no window";
+}
+
+bool clickItem(QMenu* popup, QAction* item) {
+    if (!waitFor([popup] { return popup->isVisible(); }, 2000)) {
+        ADD_FAILURE() << nameOf(popup).toStdString() << " is not open";
+        return false;
+    }
+    if (!item || !item->isEnabled()) {
+        ADD_FAILURE() << "the popup's item is " << (item ? "disabled" : "missing");
+        return false;
+    }
+    const bool took = xinput::click(popup, popup->actionGeometry(item).center());
+    EXPECT_TRUE(took) << "the click on the popup's item reached no window";
+    waitFor([popup] { return !popup->isVisible(); }, 2000);
+    settle();
+    return took;
+}
+
 void type(QWidget* box, const QString& text, bool keep) {
     click(box);
     if (!keep) {
@@ -122,12 +190,16 @@ void type(QWidget* box, const QString& text, bool keep) {
 }
 
 void keys(const QString& text) {
+    waitFor([] { return QApplication::activeWindow() != nullptr; }, 2000);
     EXPECT_TRUE(xinput::type(text)) << "a key of \"" << text.toStdString() << "\" reached no window";
 }
 
 void enter() { key(Qt::Key_Return); }
 
 void key(int k, int shift) {
+    // A person types once a window of the program has the keyboard (a box that just closed hands
+    // it back through the window manager, a moment later).
+    waitFor([] { return QApplication::activeWindow() != nullptr; }, 2000);
     EXPECT_TRUE(xinput::key(k, modifiersOf(shift)))
         << "key " << QKeySequence(k).toString().toStdString() << " reached no window of the program";
 }
@@ -171,15 +243,145 @@ void date(const QString& digits) {
     keys(digits);
 }
 
+void fromTaskbar(QWidget* window);   // below: Xlib's names clash with Qt's
+
 void toFront(QWidget* window) {
     window = window->window();
-    if (QApplication::activeWindow() == window) return;
+    // A window just shown comes to the front by itself; a person waits a moment for it.
+    if (waitFor([window] { return QApplication::activeWindow() == window; }, 300)) return;
     const xinput::Frame frame = xinput::frameOf(window);
-    // The middle of the title bar, above the window's own area.
-    const QPoint title(window->width() / 2, -std::max(1, frame.top / 2));
-    EXPECT_TRUE(xinput::click(window, title)) << "the click on the title bar reached no window";
+    // A part of the title bar in sight (another window may cover the rest), away from its
+    // buttons: the window manager's, so the program sees no click, only its window coming up.
+    const QPoint corner = xinput::screenPosition(window);
+    int x = -1;
+    for (int at = window->width() - 4 * frame.top; at > frame.top && x < 0; at -= 8)
+        if (QGuiApplication::topLevelAt(corner + QPoint(at, 2)) == window->windowHandle()) x = at;
+    if (x >= 0 && frame.top > 0)
+        xinput::click(window, QPoint(x, -std::max(1, frame.top / 2)));
+    else
+        fromTaskbar(window);   // covered: its entry on the desktop's task bar
     EXPECT_TRUE(waitFor([window] { return QApplication::activeWindow() == window; }, 2000))
         << nameOf(window).toStdString() << " did not come to the front";
+}
+
+void closeWindow(QWidget* window) {
+    window = window->window();
+    if (!clickable(window)) return;
+    toFront(window);
+    const xinput::Frame frame = xinput::frameOf(window);
+    if (frame.top <= 0) {
+        ADD_FAILURE() << nameOf(window).toStdString() << " has no title bar to close it with";
+        return;
+    }
+    // The close box stands at the right end of the title bar, as wide as the bar is high.
+    const QPoint box(window->width() + frame.right - frame.top / 2 - 1, -frame.top / 2);
+    const std::string name = nameOf(window).toStdString();
+    QPointer<QWidget> closing = window;   // a form is deleted once it is unloaded
+    xinput::click(window, box);
+    EXPECT_TRUE(waitFor([closing] { return !closing || !closing->isVisible(); }, 3000)) << name << " did not close";
+    settle();
+}
+
+namespace {
+
+// One step of the scroll bar towards its end (forward) or start: a click on its groove beside the
+// handle (a page), or on its arrow where the handle touches the groove's end. Whether it moved.
+bool scrollStep(QScrollBar* bar, bool forward) {
+    if (!bar || !bar->isVisible()) return false;
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.subControls = QStyle::SC_All;
+    opt.orientation = bar->orientation();
+    if (bar->orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.singleStep = bar->singleStep();
+    opt.pageStep = bar->pageStep();
+    QStyle* st = bar->style();
+    const QRect handle = st->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar);
+    const QRect groove = st->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarGroove, bar);
+    const bool across = bar->orientation() == Qt::Horizontal;
+    const int from = forward ? (across ? handle.right() : handle.bottom()) : (across ? groove.left() : groove.top());
+    const int to = forward ? (across ? groove.right() : groove.bottom()) : (across ? handle.left() : handle.top());
+    QPoint at;
+    if (to - from > 4) {
+        const int mid = (from + to) / 2;
+        at = across ? QPoint(mid, groove.center().y()) : QPoint(groove.center().x(), mid);
+    } else {
+        at = st->subControlRect(QStyle::CC_ScrollBar, &opt,
+                                forward ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine, bar)
+                 .center();
+    }
+    const int before = bar->value();
+    xinput::click(bar, at);
+    settle();
+    return bar->value() != before;
+}
+
+// Brings the entry into sight with the list's scroll bars, as a person scrolls; whether it is.
+bool bringIntoView(QAbstractItemView* list, const QModelIndex& index) {
+    const auto sight = [list] { return list->viewport()->rect(); };
+    for (int guard = 0; guard < 200; ++guard) {
+        const QRect r = list->visualRect(index);
+        const QRect in = sight();
+        if (in.contains(r.center())) return true;
+        bool moved = false;
+        if (r.center().y() < in.top() || r.center().y() > in.bottom())
+            moved = scrollStep(list->verticalScrollBar(), r.center().y() > in.bottom());
+        else
+            moved = scrollStep(list->horizontalScrollBar(), r.center().x() > in.right());
+        if (!moved) return false;
+    }
+    return false;
+}
+
+bool clickIndex(QAbstractItemView* list, const QModelIndex& index, bool twice) {
+    if (!clickable(list)) return false;
+    if (!bringIntoView(list, index)) {
+        ADD_FAILURE() << nameOf(list).toStdString() << ": row " << index.row() << " cannot be brought into view";
+        return false;
+    }
+    const QPoint at = list->visualRect(index).center();
+    const bool took = twice ? xinput::doubleClick(list->viewport(), at) : xinput::click(list->viewport(), at);
+    EXPECT_TRUE(took) << "the click on " << nameOf(list).toStdString() << " reached no window";
+    settle();
+    return took;
+}
+
+}  // namespace
+
+bool clickEntry(QAbstractItemView* list, const QString& text, bool twice) {
+    QAbstractItemModel* model = list->model();
+    QStringList listed;
+    for (int r = 0; model && r < model->rowCount(list->rootIndex()); ++r) {
+        const QModelIndex i = model->index(r, 0, list->rootIndex());
+        const QString shown = i.data().toString();
+        if (shown == text) return clickIndex(list, i, twice);
+        listed << shown;
+    }
+    ADD_FAILURE() << nameOf(list).toStdString() << " does not list " << text.toStdString() << " (it lists: "
+                  << listed.join(", ").toStdString() << ")";
+    return false;
+}
+
+bool clickCell(QAbstractItemView* grid, int row, int column, bool twice) {
+    QAbstractItemModel* model = grid->model();
+    const QModelIndex i = model ? model->index(row, column, grid->rootIndex()) : QModelIndex();
+    if (!i.isValid()) {
+        ADD_FAILURE() << nameOf(grid).toStdString() << " has no cell " << row << "," << column;
+        return false;
+    }
+    return clickIndex(grid, i, twice);
+}
+
+void clickTab(QTabWidget* tabs, int index) {
+    QTabBar* bar = tabs->tabBar();
+    if (!clickable(bar)) return;
+    EXPECT_TRUE(xinput::click(bar, bar->tabRect(index).center())) << "the click on the tab reached no window";
+    EXPECT_TRUE(waitFor([tabs, index] { return tabs->currentIndex() == index; }, 2000))
+        << nameOf(tabs).toStdString() << " did not show tab " << index;
 }
 
 void shortcut(QWidget* window, int k, int shift) {
@@ -187,7 +389,10 @@ void shortcut(QWidget* window, int k, int shift) {
     key(k, shift);
 }
 
-QWidget* focus() { return QApplication::focusWidget(); }
+QWidget* focus() {
+    waitFor([] { return QApplication::activeWindow() != nullptr; }, 2000);
+    return QApplication::focusWidget();
+}
 
 void settle(int ms) {
     QCoreApplication::sendPostedEvents();
@@ -200,6 +405,31 @@ void shot(QWidget* w, const QString& name) {
     if (dir.isEmpty() || !w) return;
     QDir().mkpath(dir);
     EXPECT_TRUE(w->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")))) << name.toStdString();
+}
+
+}  // namespace road
+
+// The desktop's task bar asks the window manager to bring the window up, as a click on its entry
+// does (_NET_ACTIVE_WINDOW from a pager).
+#include <X11/Xlib.h>
+
+namespace road {
+
+void fromTaskbar(QWidget* window) {
+    static Display* d = XOpenDisplay(nullptr);
+    if (!d || !window->windowHandle()) {
+        ADD_FAILURE() << "no task bar: the window cannot be brought up";
+        return;
+    }
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = ::Window(window->winId());
+    e.xclient.message_type = XInternAtom(d, "_NET_ACTIVE_WINDOW", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = 2;   // the request comes from a pager or task bar
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XFlush(d);
 }
 
 }  // namespace road

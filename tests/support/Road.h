@@ -20,7 +20,12 @@
 #include <functional>
 
 class Menu_Utama;
+class QAbstractItemView;
+class QAction;
+class QMenu;
+class QMenuBar;
 class QComboBox;
+class QTabWidget;
 class QWidget;
 
 namespace road {
@@ -28,12 +33,18 @@ namespace road {
 // Opens the menu bar's menu and the sub-menus along `path` (menu item names) with the mouse and
 // clicks the last item. Fails the test (and returns false) when an item is missing or off.
 bool choose(Menu_Utama* menu, const QStringList& path);
+// The same on a form's own menu bar: the menus' actions (menu->menuAction()) and the item.
+bool choose(QMenuBar* bar, const QList<QAction*>& path);
 
 // A left click in the middle of the widget (or at `at`, in its coordinates); a click into a box
 // gives it the focus. Fails the test when the widget is hidden or disabled.
 void click(QWidget* w);
 void click(QWidget* w, QPoint at);
 void doubleClick(QWidget* w, QPoint at);
+// A right click in the middle of the widget (a popup menu's click).
+void rightClick(QWidget* w);
+// An item of a popup menu that is open, clicked.
+bool clickItem(QMenu* popup, QAction* item);
 // Clicks into the box, empties it (Ctrl+A, Backspace) unless keep, and types the text.
 void type(QWidget* box, const QString& text, bool keep = false);
 // Keys where the focus is.
@@ -49,6 +60,18 @@ bool pick(QComboBox* box, const QString& entry);
 void date(const QString& digits);
 // The window brought to the front with a click on its title bar (the window manager's frame).
 void toFront(QWidget* window);
+// The window brought up from the desktop's task bar (a window wholly covered or minimised).
+void fromTaskbar(QWidget* window);
+// The window closed with the close box of its title bar (the window manager's frame), as a
+// person closes a window that has no button of its own for it.
+void closeWindow(QWidget* window);
+// An entry of a list (a list box, a file or folder list, a grid) clicked, or double-clicked:
+// the entry whose text in column 0 is `text`, else row `row`. An entry out of sight is brought
+// into view with the scroll bars first, as a person scrolls. Fails the test when none is listed.
+bool clickEntry(QAbstractItemView* list, const QString& text, bool twice = false);
+bool clickCell(QAbstractItemView* grid, int row, int column, bool twice = false);
+// A tab of a tab widget clicked.
+void clickTab(QTabWidget* tabs, int index);
 // A key pressed over a window: it is brought to the front first when it is not.
 void shortcut(QWidget* window, int key, int shift = 0);
 // The widget the keyboard reaches now: the focus widget of the window the X server has focused.

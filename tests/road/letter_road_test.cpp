@@ -1,0 +1,147 @@
+// The roads of the resident letters: F3 from the main window opens the resident form, the register
+// number typed and Enter, then a letter from its menu "Surat Menyurat": the general certificate
+// ("Surat Keterangan") with its purpose typed, and the travel certificate ("Surat Keterangan
+// Bepergian") with two companions taken through the picker. Each letter takes its number with its
+// log row and opens in the word processor.
+
+#include "road_fixture.h"
+
+#include <QPlainTextEdit>
+
+#include "common/LayoutsDesalog.h"
+#include "common/LayoutsSmall.h"
+#include "letters/Frm_data.h"
+#include "letters/frm_datapergi.h"
+#include "register/Frm_IsiPenduduk.h"
+
+namespace {
+
+using road::Road;
+
+class LetterRoad : public Road {
+protected:
+    void SetUp() override {
+        Road::SetUp();
+        log->remove(QString::fromUtf8(LogSurat::Table), {});
+        ket = office->open(QString::fromUtf8(dbfile::Keterangan));
+    }
+    void TearDown() override {
+        ket.reset();
+        Road::TearDown();
+    }
+
+    // The resident form from the main window (F3), the resident called up by number and Enter.
+    Frm_IsiPenduduk* residentShown(Menu_Utama* m, const char* number, const char* name) {
+        shortcut(m, Qt::Key_F3);
+        auto* f = forms::find<Frm_IsiPenduduk>();
+        EXPECT_NE(f, nullptr) << "F3 opened no resident form";
+        if (!f) return nullptr;
+        click(f->txt_Induk);
+        enter(QString::fromUtf8(number));
+        EXPECT_EQ(f->TXT_NAMA->text(), QString::fromUtf8(name));
+        return f;
+    }
+    std::vector<road::Row> letterLog() const { return rows(LogSurat::Table, log); }
+    QString merge(int field) const {
+        return db::asText(ket->select(QString::fromUtf8(OfficeAddressList::Table))[0][field]);
+    }
+
+    db::DatabasePtr ket;
+};
+
+TEST_F(LetterRoad, AGeneralCertificateFromTheLetterMenu) {
+    Menu_Utama* m = logIn();
+    ASSERT_NE(m, nullptr);
+    Frm_IsiPenduduk* f = residentShown(m, "1", "AHMAD");
+    ASSERT_NE(f, nullptr);
+
+    // "Surat Menyurat" > "Surat Keterangan": the letter's dialog, its number proposed.
+    ASSERT_TRUE(road::choose(f->MenuBar, {f->sur1->menuAction(), f->sur2}));
+    auto* d = forms::find<Frm_data>();
+    ASSERT_NE(d, nullptr) << "the letter menu opened no letter dialog";
+    ASSERT_TRUE(road::waitFor([d] { return QApplication::activeWindow() == d; })) << "the dialog does not take the keys";
+    EXPECT_FALSE(f->isEnabled()) << "the resident form waits for the dialog";
+    EXPECT_EQ(d->caption(), "Surat Keterangan Umum");
+    EXPECT_EQ(d->txt_nosurat->text(), "1");
+    // The residence statement is proposed; the purpose typed after it.
+    EXPECT_TRUE(d->txt_keperluan->toPlainText().startsWith("Orang tersebut benar-benar penduduk "));
+    click(d->txt_catatan);
+    type(QStringLiteral("Melamar pekerjaan"));
+    shot(d, QStringLiteral("road_Frm_data_sur2"));
+
+    // "Berlanjut": the number with its log row, the merge record, the letter.
+    click(d->Command1);
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<Frm_data>(), nullptr) << boxes->describe().toStdString();
+    EXPECT_TRUE(road::waitFor([f] { return f->isEnabled(); })) << "the resident form is given back";
+    EXPECT_EQ(counter(5), 1);
+    const auto logged = letterLog();
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(db::asText(logged[0][LogSurat::Nomor]), "1");
+    EXPECT_EQ(db::asInteger(logged[0][LogSurat::Kelompok]), 5);
+    EXPECT_TRUE(db::asText(logged[0][LogSurat::Uraian]).contains("AHMAD")) << db::asText(logged[0][LogSurat::Uraian]).toStdString();
+    const QStringList docs = documentsOpened();
+    ASSERT_EQ(docs.size(), 1) << boxes->describe().toStdString();
+    const QString text = letterText(docs[0]);
+    for (const char* part : {"AHMAD", "3202101508850003", "Melamar pekerjaan", "benar-benar penduduk"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+    EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
+}
+
+TEST_F(LetterRoad, ATravelCertificateWithTwoCompanionsPickedThroughThePicker) {
+    // Their son travels with them; companions come from the traveller's family card.
+    addResident("000004", "3202101010100004", "ANDI",
+                {{Penduduk::NoKK, "3202000000000009"}, {Penduduk::UrutKK, "3"}, {Penduduk::PosisiDalamKK, 3},
+                 {Penduduk::JenisKelamin, "L"}, {Penduduk::TanggalLahir, QDate(2010, 10, 10)}});
+    Menu_Utama* m = logIn();
+    ASSERT_NE(m, nullptr);
+    Frm_IsiPenduduk* f = residentShown(m, "1", "AHMAD");
+    ASSERT_NE(f, nullptr);
+
+    // "Surat Menyurat" > "Surat Keterangan Bepergian": purpose and note typed.
+    ASSERT_TRUE(road::choose(f->MenuBar, {f->sur1->menuAction(), f->skb_st}));
+    auto* d = forms::find<frm_datapergi>();
+    ASSERT_NE(d, nullptr) << "the letter menu opened no travel dialog";
+    click(d->txt_keperluan);
+    type(QStringLiteral("Menjenguk saudara"));
+    click(d->txt_catatan);
+    type(QStringLiteral("Bandung"));
+
+    // Two companions through the picker, each by the name typed, then "Memasukkan ke".
+    pickResident(d->Command8, QStringLiteral("Pergi"), QStringLiteral("SITI"));
+    EXPECT_EQ(d->companionCount(), 1);
+    EXPECT_EQ(d->Label4->text(), "1 Orang");
+    pickResident(d->Command8, QStringLiteral("Pergi"), QStringLiteral("ANDI"));
+    EXPECT_EQ(d->companionCount(), 2) << boxes->describe().toStdString();
+    EXPECT_EQ(d->Label4->text(), "2 Orang");
+    // Each return from the picker sets the day count back to its default: the days last.
+    retype(d->txt_hari, QStringLiteral("3"));
+    EXPECT_EQ(d->txt_hari->text(), "3");
+    EXPECT_EQ(d->l_akir->text(), "Kamis, 05 Maret 2026");
+    shot(d, QStringLiteral("road_frm_datapergi"));
+
+    // "Berlanjut": number, log row and merge record, then the letter.
+    click(d->Command1);
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<frm_datapergi>(), nullptr);
+    EXPECT_EQ(counter(7), 1);
+    const auto logged = letterLog();
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(db::asText(logged[0][LogSurat::Nomor]), "1");
+    EXPECT_EQ(merge(6), "1");
+    EXPECT_EQ(merge(28), "3");
+    EXPECT_EQ(merge(21), "Kamis, 05 Maret 2026");
+    // The companions in the letter's first two slots, the others empty.
+    EXPECT_EQ(merge(36), "SITI");
+    EXPECT_EQ(merge(42), "ANDI");
+    EXPECT_EQ(merge(48), "");
+    EXPECT_EQ(merge(65), "2");
+    const QStringList docs = documentsOpened();
+    ASSERT_EQ(docs.size(), 1);
+    const QString letter = letterText(docs[0]);
+    for (const char* part : {"AHMAD", "SITI", "ANDI", "Menjenguk saudara"})
+        EXPECT_TRUE(letter.contains(QString::fromUtf8(part))) << part << "\n" << letter.toStdString();
+    EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
+}
+
+}  // namespace

@@ -385,22 +385,33 @@ void fatherOurs(Frm_Kelahiran* f, const QString& prefix, const QString& typed) {
     ui::sendKey(Qt::Key_Return);
 }
 
-// The bare look-up: the father by value, every field of his row; his plain name.
+// The bare look-up: the father by value, every field of his row, then the next order of his
+// family card (the child's box shows it); his plain name.
 struct BareFather {
     explicit BareFather(const QString& path)
-        : b(path), name(path, ("SELECT " + column(P::Nama) + " FROM PENDUDUK WHERE " + column(P::NoInduk) +
-                               " = ?1 COLLATE NOCASE AND " + column(P::NoInduk) + " = ?1").c_str()) {}
+        : b(path),
+          name(path, ("SELECT " + column(P::Nama) + ", " + column(P::NoKK) + " FROM PENDUDUK WHERE " + column(P::NoInduk) +
+                      " = ?1 COLLATE NOCASE AND " + column(P::NoInduk) + " = ?1").c_str()),
+          order(path, ("SELECT max(CAST(" + column(P::UrutKK) + " AS INTEGER)) FROM PENDUDUK WHERE " + column(P::NoKK) +
+                       " = ?1 COLLATE NOCASE AND " + column(P::NoKK) + " = ?1").c_str()) {}
     QString run(const QString& typed) {
         QString out;
         for (const QString& induk : b.run(true, typed)) {
             name.bindText(1, induk);
-            if (name.next()) out = bench::columnText(name.st(), 0);
+            QString kk;
+            if (name.next()) {
+                out = bench::columnText(name.st(), 0);
+                kk = bench::columnText(name.st(), 1);
+            }
             name.reset();
+            order.bindText(1, kk);
+            if (order.next()) benchmark::DoNotOptimize(order.integer(0));
+            order.reset();
         }
         return out;
     }
     bench::BareParent b;
-    Statement name;
+    Statement name, order;
 };
 
 QString compareFather(Frm_Kelahiran* f, const bench::Register& r) {

@@ -43,24 +43,6 @@ namespace {
 using bench::quoted;
 using bench::Statement;
 
-QString programFolder(int rows) {
-    static std::vector<std::unique_ptr<QTemporaryDir>> dirs;
-    dirs.push_back(std::make_unique<QTemporaryDir>());
-    QTemporaryDir& d = *dirs.back();
-    QFile::copy(bench::generatedRegister(rows).path, d.filePath(QStringLiteral("penduduk.mdb")));
-    auto pdd = db::Database::open(d.filePath(QStringLiteral("penduduk.mdb")));
-    if (!pdd->hasTable(QString::fromUtf8(TemplatePindah::Table))) pdd->createTable(layouts::templatePindah());
-    auto set = db::Database::open(d.filePath(QStringLiteral("setting.mdb")), true);
-    set->createTable(layouts::setingan());
-    std::vector<QVariant> s(Setingan::FieldCount);
-    s[Setingan::PosisiKepalaKeluarga] = 0;
-    s[Setingan::PanjangNIK] = 16;
-    s[Setingan::AwalanNIK] = QStringLiteral("320210");
-    s[Setingan::FolderPhoto] = QStringLiteral("C:\\FOTO");
-    set->insert(QString::fromUtf8(Setingan::Table), s);
-    return d.path();
-}
-
 // Residents spread over the register: register number, family card.
 std::vector<std::pair<QString, QString>> people(const bench::Register& r) {
     std::vector<std::pair<QString, QString>> out;
@@ -73,10 +55,13 @@ std::vector<std::pair<QString, QString>> people(const bench::Register& r) {
     return out;
 }
 
+QString commitOffice(int rows);
+
+// The departure form on an office folder with the register of that size.
 Frm_pindah* departureForm(const bench::Register& r) {
     bench::ensureApplication();
     forms::unloadAll();
-    QDir::setCurrent(programFolder(r.rows));
+    commitOffice(r.rows);
     return forms::get<Frm_pindah>();
 }
 

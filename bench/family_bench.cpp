@@ -31,19 +31,12 @@ namespace {
 
 using bench::Statement;
 
-// A program folder with a copy of the generated register and a settings row.
+// An office folder with the register of that size; the head of a family is at place 0.
 QString programFolder(int rows) {
-    static std::vector<std::unique_ptr<QTemporaryDir>> dirs;
-    dirs.push_back(std::make_unique<QTemporaryDir>());
-    QTemporaryDir& d = *dirs.back();
-    QFile::copy(bench::generatedRegister(rows).path, d.filePath(QStringLiteral("penduduk.mdb")));
-    auto set = db::Database::open(d.filePath(QStringLiteral("setting.mdb")), true);
-    set->createTable(layouts::setingan());
-    std::vector<QVariant> s(Setingan::FieldCount);
-    s[Setingan::PosisiKepalaKeluarga] = 0;
-    s[Setingan::FolderPhoto] = QStringLiteral("C:\\FOTO");
-    set->insert(QString::fromUtf8(Setingan::Table), s);
-    return d.path();
+    const QString program = bench::officeFolder(rows);
+    auto set = db::Database::open(QDir(program).filePath(QStringLiteral("setting.mdb")));
+    set->update(QString::fromUtf8(Setingan::Table), {}, {{Setingan::PosisiKepalaKeluarga, 0}});
+    return program;
 }
 
 // Card numbers of residents spread over the register.
@@ -61,7 +54,7 @@ QStringList cards(const bench::Register& r) {
 Frm_RincianKK* cardView(int rows, const QString& card) {
     bench::ensureApplication();
     forms::unloadAll();
-    QDir::setCurrent(programFolder(rows));
+    programFolder(rows);
     auto* v = forms::get<Frm_RincianKK>();
     v->l_inde->setText(card);
     v->show();

@@ -838,7 +838,7 @@ void BM_TaxRecapWorkbook_Xlsxwriter(benchmark::State& state) {
 const QString kListGroup = QStringLiteral("kelompok 8");   // its bills are unpaid
 
 taxreports::ListReport unpaidOurs(db::Database& d) {
-    return taxreports::listReport(taxreports::readBills(d), kListGroup, taxreports::ListKind::Unpaid);
+    return taxreports::listReport(taxreports::readBills(d, {taxreports::BillScope::Kind::Group, kListGroup}), kListGroup, taxreports::ListKind::Unpaid);
 }
 
 // The bare list: one pass over the group's bills (the group compared in capitals), their amounts
@@ -916,7 +916,7 @@ void BM_TaxUnpaidList_Sqlite(benchmark::State& state) {
 const taxreports::DatedQuery kDated{QStringLiteral("KELOMPOK 1"), QStringLiteral("PAK"), QDate(2026, 3, 1)};
 
 taxreports::DatedReport datedOurs(db::Database& d) {
-    return taxreports::datedReport(d, taxreports::readBills(d), kDated);
+    return taxreports::datedReport(d, taxreports::readBills(d, {taxreports::BillScope::Kind::GroupPrefix, kDated.group}), kDated);
 }
 
 // The bare report: the group's due and paid sums over `Master` (the group's name begins with

@@ -177,13 +177,15 @@ void chooseColumn(View* v, int field) {
 
 // ---- opening, beside a plain table filled with the rows the view shows
 
-// The bare reading of an opened view: the rows counted, and the first `shown` rows in the
-// grid's order with the grid's columns, as the grid shows their values.
+// The bare reading of an opened view: the file opened (as the view opens it), the rows counted,
+// and the first `shown` rows in the grid's order with the grid's columns, as the grid shows
+// their values.
 template <class View>
 struct BareOpen {
     BareOpen(const std::vector<ui::GridColumn>& columns, long long shown)
-        : count(registerFile(), ("SELECT count(*) FROM " + tableSql(Kind<View>::table)).c_str()),
-          first(registerFile(), sql(columns, shown).c_str()) {
+        : file(registerFile()),
+          count(file.h, ("SELECT count(*) FROM " + tableSql(Kind<View>::table)).c_str()),
+          first(file.h, sql(columns, shown).c_str()) {
         for (const ui::GridColumn& c : columns)
             types.push_back(c.field >= 0 ? int(Kind<View>::layout().fields[size_t(c.field)].type) : -1);
     }
@@ -208,6 +210,7 @@ struct BareOpen {
         first.reset();
         return out;
     }
+    bench::Connection file;
     Statement count, first;
     std::vector<int> types;
 };
@@ -263,14 +266,15 @@ void openPlainTable(benchmark::State& state) {
     Session s(state);
     const Shown<View> ours = shownByView<View>();
     if (bench::differs(state, QStringLiteral("the view and the plain table"), compareOpen(ours))) return;
-    BareOpen<View> bare(ours.columns, (long long)ours.rows.rows.size());
     for (auto _ : state) {
         bench::PlainTable table(ours.rows.captions, ours.rows.widths, ours.rows.size);
+        auto bare = std::make_unique<BareOpen<View>>(ours.columns, (long long)ours.rows.rows.size());
         long long n = 0;
-        const auto rows = bare.read(&n);
+        const auto rows = bare->read(&n);
         table.open(rows, QString::number(n));
         state.PauseTiming();
         table.close();
+        bare.reset();   // closed with the window, as the view closes its file
         state.ResumeTiming();
     }
 }

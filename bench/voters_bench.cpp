@@ -365,11 +365,11 @@ const int kListFields[] = {Dpt::TPS, Dpt::NoDaftar, P::KTP, P::Nama, P::TempatLa
                            P::NoIndukIbu, P::AlamatIbu, P::PosisiDalamKK, P::FolderPhotoDanTTD, P::FilePhoto,
                            P::Pencatat, P::TglMasukDs, P::JamMasuk};
 
-// The bare opening: the voters counted and the last `shown` of the key's order read as the
-// grid shows them.
+// The bare opening: the file opened (as the list opens it), the voters counted and the last
+// `shown` of the key's order read as the grid shows them.
 struct BareListOpen {
     explicit BareListOpen(long long shown)
-        : count(dptPath(), "SELECT count(*) FROM \"PENDUDUK\""), last(dptPath(), sql(shown).c_str()) {}
+        : file(dptPath()), count(file.h, "SELECT count(*) FROM \"PENDUDUK\""), last(file.h, sql(shown).c_str()) {}
     static std::string sql(long long shown) {
         std::string cols;
         for (int f : kListFields) cols += (cols.empty() ? "" : ", ") + col(f);
@@ -397,6 +397,7 @@ struct BareListOpen {
         last.reset();
         return out;
     }
+    bench::Connection file;
     Statement count, last;
 };
 
@@ -443,14 +444,15 @@ void BM_VotersListOpen_QTable(benchmark::State& state) {
     if (bench::differs(state, QStringLiteral("the list and the plain table"), compareListOpen(ours))) return;
     forms::unloadAll();
     ui::flushDeletedForms();
-    BareListOpen bare((long long)ours.rows.rows.size());
     for (auto _ : state) {
         bench::PlainTable table(ours.rows.captions, ours.rows.widths, ours.rows.size);
+        auto bare = std::make_unique<BareListOpen>((long long)ours.rows.rows.size());
         long long n = 0;
-        const auto rows = bare.read(&n);
+        const auto rows = bare->read(&n);
         table.open(rows, QString::number(n));
         state.PauseTiming();
         table.close();
+        bare.reset();   // closed with the window, as the list closes its file
         state.ResumeTiming();
     }
 }

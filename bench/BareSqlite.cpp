@@ -15,6 +15,8 @@ sqlite3* openBare(const QString& path) {
     return h;
 }
 
+Connection::~Connection() { sqlite3_close(h); }
+
 void attach(sqlite3* connection, const QString& path, const char* alias) {
     const std::string sql = "ATTACH DATABASE '" + path.toStdString() + "' AS " + alias;
     sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr);

@@ -19,6 +19,15 @@ void attach(sqlite3* connection, const QString& path, const char* alias);
 // A name in double quotes, as a column or table name in the bare queries.
 inline std::string quoted(const QString& name) { return "\"" + name.toStdString() + "\""; }
 
+// A bare connection of its own, closed when it goes (after the statements declared after it).
+struct Connection {
+    explicit Connection(const QString& path) : h(openBare(path)) {}
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    sqlite3* h;
+};
+
 class Statement {
 public:
     // Opens its own connection to the file, closed with the statement.

@@ -10,9 +10,12 @@
 #include "platform/db/Database.h"
 #include "platform/office/Templates.h"
 #include "platform/sys/Launcher.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "shell/Frm_Pasword.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
@@ -98,6 +101,14 @@ QString officeFolder(int rows) {
     qputenv("RUKAMA_DRIVE_C", install::driveCDirOf(office).toLocal8Bit());
     QDir::setCurrent(program);
     return program;
+}
+
+void passGate() {
+    auto* gate = forms::find<Frm_Pasword>();
+    if (!gate) return;
+    gate->txt_pasword->setText(QStringLiteral("Rahasia-123"));
+    gate->keRja();
+    ui::flushDeletedForms();
 }
 
 void ensureApplication() {

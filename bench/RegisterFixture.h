@@ -22,6 +22,10 @@ const Register& generatedRegister(int rows);
 // becomes its program folder and RUKAMA_DRIVE_C its drive_c. Returns the program folder.
 QString officeFolder(int rows);
 
+// Passes the password gate a form opened behind (the office folder's section password typed
+// and accepted), as the user does; nothing when no gate is open.
+void passGate();
+
 // The forms need an application (offscreen), boxes that never wait and a launcher that starts
 // nothing; made once per process.
 void ensureApplication();

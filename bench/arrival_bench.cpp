@@ -1,19 +1,32 @@
 // The arrival form's register reads over 10,000 and 100,000 residents, each beside the bare
-// SQLite query that reads the same rows (compare "_Rukama" with "_Sqlite" of the same size):
-//   RwList        the RW values of a hamlet (its choice offers them)
-//   ParentInduk   a parent found by register number, compared by value
-//   ParentNik     a parent found by the whole NIK
-//   SaveFamily    the save of a newcomer with four followers (a family of five) on a full office
-//                 folder: for each person the still-free check of the register number (by value,
-//                 in the four registers) and of the NIK, the register row and the arrival row,
-//                 then the change-log row, the counter, the copy in Pendpid.mdb and the emptied
-//                 followers' table, in one transaction. "_Rukama" is the click on "Simpan" and
-//                 includes what follows the commit (the arrival certificate workbook, the form
-//                 cleared); "_Sqlite" is the bare transaction only.
+// SQLite statements that do the same work (compare "_Rukama" with "_Sqlite" of the same size),
+// checked equal before either is timed:
+//   ArrivalRwList        the RW values of a hamlet (its choice offers them), each once in the order
+//                        of its first resident, read from the hamlet's index
+//   ArrivalParentInduk   a parent found by register number, compared by value, through the
+//                        index of the number's value
+//   ArrivalParentNik     a parent found by the whole NIK
+//   ArrivalParentLookUp  the form's look-up of the father by his register number typed without
+//                        its zeros (Enter in the box): the parent found, his boxes, the family
+//                        card and its next order filled; "_Widgets": the bare statements and the
+//                        boxes written by the widgets' own setters with what the form showed for
+//                        the same parent, the least this look-up costs
+//   SaveFamily           the save of a newcomer with four followers (a family of five) on a full
+//                        office folder: for each person the still-free check of the register
+//                        number (by value, in the four registers) and of the NIK, the register
+//                        row and the arrival row, then the change-log row, the counter, the copy
+//                        in Pendpid.mdb and the emptied followers' table, in one transaction.
+//                        "_Rukama" is the click on "Simpan" and includes what follows the commit
+//                        (the arrival certificate workbook, the form cleared); "_Sqlite" is the
+//                        bare transaction only.
 #include "BareSqlite.h"
+#include "Peers.h"
 #include "RegisterFixture.h"
+#include "RegisterPeers.h"
 
 #include "common/Layouts.h"
+#include "common/Numbering.h"
+#include "common/RegisterIndexes.h"
 #include "common/RwRtLists.h"
 #include "events/OrangTua.h"
 #include "events/Frm_Pendatang.h"
@@ -22,6 +35,8 @@
 #include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/ScriptedDialogs.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -31,6 +46,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -39,22 +55,38 @@ using bench::generatedRegister;
 using bench::quoted;
 using bench::rowsCounter;
 using bench::Statement;
+using bench::BareRw;
+using bench::BareParent;
+namespace P = Penduduk;
+
+std::string column(int field) { return quoted(layouts::penduduk().fields[field].name); }
 
 // Hamlets of residents picked at random.
 QStringList hamlets(const bench::Register& r) {
     auto d = db::Database::open(r.path);
     QStringList out;
     for (int i = 0; i < 50 && i < r.induk.size(); ++i) {
-        const auto rows = d->select(QString::fromLatin1(Penduduk::Table),
-                                    db::Criteria::eq(Penduduk::NoInduk, r.induk[i]), {}, 1);
-        if (!rows.empty()) out << db::asText(rows.front()[Penduduk::Dukuh]);
+        const auto rows = d->select(QString::fromLatin1(P::Table), db::Criteria::eq(P::NoInduk, r.induk[i]), {}, 1);
+        if (!rows.empty()) out << db::asText(rows.front()[P::Dukuh]);
     }
     return out;
 }
 
-void BM_RwList_Rukama(benchmark::State& state) {
+QString compareRw(const bench::Register& r, const QStringList& h) {
+    auto d = db::Database::open(r.path);
+    BareRw bare(r.path);
+    for (const QString& dukuh : h) {
+        const QStringList ours = rwrt::rwOf(*d, dukuh), theirs = bare.run(dukuh);
+        if (ours != theirs || ours.isEmpty())
+            return QStringLiteral("%1: %2 against %3").arg(dukuh, ours.join(u','), theirs.join(u','));
+    }
+    return {};
+}
+
+void BM_ArrivalRwList_Rukama(benchmark::State& state) {
     const auto& r = generatedRegister(int(state.range(0)));
     const QStringList h = hamlets(r);
+    if (bench::differs(state, QStringLiteral("the RW list and the bare one"), compareRw(r, h))) return;
     auto database = db::Database::open(r.path);
     int i = 0;
     long long found = 0;
@@ -66,84 +98,198 @@ void BM_RwList_Rukama(benchmark::State& state) {
     rowsCounter(state, found);
 }
 
-void BM_RwList_Sqlite(benchmark::State& state) {
+void BM_ArrivalRwList_Sqlite(benchmark::State& state) {
     const auto& r = generatedRegister(int(state.range(0)));
     const QStringList h = hamlets(r);
-    Statement b(r.path, "SELECT \"RW\" FROM PENDUDUK WHERE \"Dukuh\" = ?1 COLLATE NOCASE ORDER BY rowid");
+    if (bench::differs(state, QStringLiteral("the RW list and the bare one"), compareRw(r, h))) return;
+    BareRw bare(r.path);
     int i = 0;
     long long found = 0;
     for (auto _ : state) {
-        b.bindText(1, h[i++ % h.size()]);
-        long long bytes = 0;
-        const long long n = b.readAll(0, 0, bytes);
-        if (n == 0) state.SkipWithError("no rows");
-        found += n;
-        benchmark::DoNotOptimize(bytes);
+        const QStringList rw = bare.run(h[i++ % h.size()]);
+        if (rw.isEmpty()) state.SkipWithError("no RW");
+        found += rw.size();
     }
     rowsCounter(state, found);
 }
 
-void BM_ParentInduk_Rukama(benchmark::State& state) {
-    const auto& r = generatedRegister(int(state.range(0)));
+// The keys of the parent benches: register numbers typed without their zeros, whole NIKs.
+QStringList parentKeys(const bench::Register& r, bool byInduk) {
+    QStringList keys;
     auto database = db::Database::open(r.path);
-    int i = 0;
-    for (auto _ : state) {
-        // Typed without its leading zeros: compared by value.
-        const QString typed = QString::number(r.induk[i++ % r.induk.size()].toLongLong());
-        const auto rows = orangtua::find(*database, true, typed);
-        if (rows.empty()) state.SkipWithError("not found");
-        benchmark::DoNotOptimize(rows.size());
-    }
-}
-
-void BM_ParentInduk_Sqlite(benchmark::State& state) {
-    const auto& r = generatedRegister(int(state.range(0)));
-    Statement b(r.path, "SELECT * FROM PENDUDUK WHERE \"No.Induk\" = ?1 COLLATE NOCASE AND \"No.Induk\" = ?1 ORDER BY rowid");
-    int i = 0;
-    for (auto _ : state) {
-        b.bindText(1, r.induk[i++ % r.induk.size()]);
-        long long bytes = 0;
-        if (b.readAll(0, 55, bytes) == 0) state.SkipWithError("not found");
-        benchmark::DoNotOptimize(bytes);
-    }
-}
-
-void BM_ParentNik_Rukama(benchmark::State& state) {
-    const auto& r = generatedRegister(int(state.range(0)));
-    auto database = db::Database::open(r.path);
-    QStringList niks;
     for (int i = 0; i < 200; ++i) {
-        const auto rows = database->select(QString::fromLatin1(Penduduk::Table),
-                                           db::Criteria::eq(Penduduk::NoInduk, r.induk[i]), {}, 1);
-        niks << db::asText(rows.front()[Penduduk::KTP]);
+        if (byInduk) {
+            keys << QString::number(r.induk[i].toLongLong());
+            continue;
+        }
+        const auto rows = database->select(QString::fromLatin1(P::Table), db::Criteria::eq(P::NoInduk, r.induk[i]), {}, 1);
+        keys << db::asText(rows.front()[P::KTP]);
     }
+    return keys;
+}
+
+QString compareParent(const bench::Register& r, bool byInduk, const QStringList& keys) {
+    auto d = db::Database::open(r.path);
+    BareParent bare(r.path);
+    for (const QString& k : keys) {
+        QStringList ours;
+        for (const auto& row : orangtua::find(*d, byInduk, k)) ours << db::textAt(row, P::NoInduk);
+        const QStringList theirs = bare.run(byInduk, k);
+        if (ours != theirs || ours.isEmpty())
+            return QStringLiteral("%1: %2 against %3").arg(k, ours.join(u','), theirs.join(u','));
+    }
+    return {};
+}
+
+void parentOurs(benchmark::State& state, bool byInduk) {
+    const auto& r = generatedRegister(int(state.range(0)));
+    const QStringList keys = parentKeys(r, byInduk);
+    if (bench::differs(state, QStringLiteral("the parent found and the bare rows"), compareParent(r, byInduk, keys)))
+        return;
+    auto database = db::Database::open(r.path);
     int i = 0;
     for (auto _ : state) {
-        const auto rows = orangtua::find(*database, false, niks[i++ % niks.size()]);
+        const auto rows = orangtua::find(*database, byInduk, keys[i++ % keys.size()]);
         if (rows.empty()) state.SkipWithError("not found");
         benchmark::DoNotOptimize(rows.size());
     }
 }
 
-void BM_ParentNik_Sqlite(benchmark::State& state) {
+void parentBare(benchmark::State& state, bool byInduk) {
     const auto& r = generatedRegister(int(state.range(0)));
-    QStringList niks;
-    {
-        auto database = db::Database::open(r.path);
-        for (int i = 0; i < 200; ++i) {
-            const auto rows = database->select(QString::fromLatin1(Penduduk::Table),
-                                               db::Criteria::eq(Penduduk::NoInduk, r.induk[i]), {}, 1);
-            niks << db::asText(rows.front()[Penduduk::KTP]);
+    const QStringList keys = parentKeys(r, byInduk);
+    if (bench::differs(state, QStringLiteral("the parent found and the bare rows"), compareParent(r, byInduk, keys)))
+        return;
+    BareParent bare(r.path);
+    int i = 0;
+    for (auto _ : state)
+        if (bare.run(byInduk, keys[i++ % keys.size()]).isEmpty()) state.SkipWithError("not found");
+}
+
+void BM_ArrivalParentInduk_Rukama(benchmark::State& state) { parentOurs(state, true); }
+void BM_ArrivalParentInduk_Sqlite(benchmark::State& state) { parentBare(state, true); }
+void BM_ArrivalParentNik_Rukama(benchmark::State& state) { parentOurs(state, false); }
+void BM_ArrivalParentNik_Sqlite(benchmark::State& state) { parentBare(state, false); }
+
+// ---- the form's look-up of the father
+
+QString saveOffice(int rows);
+
+Frm_Pendatang* arrivalForm(int rows) {
+    bench::ensureApplication();
+    forms::unloadAll();
+    saveOffice(rows);
+    auto* f = forms::get<Frm_Pendatang>();
+    f->show();   // the first activation sets the form up behind the password gate
+    f->activate();
+    bench::passGate();
+    f->setEnabled(true);   // what the gate's step does once it admits the form
+    f->activate();
+    return f;
+}
+
+// Ours: the number typed into the father's box and Enter pressed there.
+void fatherOurs(Frm_Pendatang* f, const QString& typed) {
+    f->txt_indukbpk->setText(typed);
+    f->txt_indukbpk->setFocus();
+    ui::sendKey(Qt::Key_Return);
+}
+
+// The bare look-up: the parent by value, then the next order of his family card.
+struct BareFather {
+    explicit BareFather(const QString& path)
+        : parent(path),
+          order(path, ("SELECT max(CAST(" + column(P::UrutKK) + " AS INTEGER)) FROM PENDUDUK WHERE " + column(P::NoKK) +
+                       " = ?1 COLLATE NOCASE AND " + column(P::NoKK) + " = ?1").c_str()),
+          card(path, ("SELECT " + column(P::NoKK) + ", " + column(P::Nama) + " FROM PENDUDUK WHERE " +
+                      column(P::NoInduk) + " = ?1 COLLATE NOCASE AND " + column(P::NoInduk) + " = ?1").c_str()) {}
+    // The father's name and the next order of his card.
+    QString run(const QString& typed) {
+        QString name, next;
+        for (const QString& induk : parent.run(true, typed)) {
+            card.bindText(1, induk);
+            QString kk;
+            if (card.next()) {
+                kk = bench::columnText(card.st(), 0);
+                name = bench::columnText(card.st(), 1);
+            }
+            card.reset();
+            order.bindText(1, kk);
+            next = QString::number(order.next() ? std::max<long long>(1, order.integer(0) + 1) : 1);
+            order.reset();
         }
+        return name + u'|' + next;
     }
-    Statement b(r.path, "SELECT * FROM PENDUDUK WHERE \"KTP\" = ?1 COLLATE NOCASE AND \"KTP\" = ?1 ORDER BY rowid");
+    BareParent parent;
+    Statement order, card;
+};
+
+QString shownFather(Frm_Pendatang* f) {
+    // The name box shows the titles too: the bare side reads the plain name.
+    return f->txt_namabpk->text() + u'|' + f->txt_urutkk->currentText();
+}
+
+bool sameFather(const QString& ours, const QString& theirs) {
+    const QString name = theirs.section(u'|', 0, 0), order = theirs.section(u'|', 1);
+    return !name.isEmpty() && ours.section(u'|', 0, 0).contains(name) && ours.section(u'|', 1) == order;
+}
+
+QString compareFather(Frm_Pendatang* f, const bench::Register& r, const QStringList& keys) {
+    BareFather bare(r.path);
+    for (int i = 0; i < 50; ++i) {
+        fatherOurs(f, keys[i]);
+        const QString ours = shownFather(f), theirs = bare.run(keys[i]);
+        if (!sameFather(ours, theirs)) return QStringLiteral("%1 shows %2 against %3").arg(keys[i], ours, theirs);
+    }
+    return {};
+}
+
+void BM_ArrivalParentLookUp_Rukama(benchmark::State& state) {
+    const auto& r = generatedRegister(int(state.range(0)));
+    const QStringList keys = parentKeys(r, true);
+    Frm_Pendatang* f = arrivalForm(r.rows);
+    if (bench::differs(state, QStringLiteral("the look-up and the bare statements"), compareFather(f, r, keys))) return;
     int i = 0;
     for (auto _ : state) {
-        b.bindText(1, niks[i++ % niks.size()]);
-        long long bytes = 0;
-        if (b.readAll(0, 55, bytes) == 0) state.SkipWithError("not found");
-        benchmark::DoNotOptimize(bytes);
+        fatherOurs(f, keys[i++ % keys.size()]);
+        if (f->txt_namabpk->text().isEmpty()) state.SkipWithError("not found");
     }
+    forms::unloadAll();
+}
+
+void BM_ArrivalParentLookUp_Sqlite(benchmark::State& state) {
+    const auto& r = generatedRegister(int(state.range(0)));
+    const QStringList keys = parentKeys(r, true);
+    {
+        const QString diff = compareFather(arrivalForm(r.rows), r, keys);
+        forms::unloadAll();
+        if (bench::differs(state, QStringLiteral("the look-up and the bare statements"), diff)) return;
+    }
+    BareFather bare(r.path);
+    int i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(bare.run(keys[i++ % keys.size()]));
+}
+
+void BM_ArrivalParentLookUp_Widgets(benchmark::State& state) {
+    const auto& r = generatedRegister(int(state.range(0)));
+    const QStringList keys = parentKeys(r, true);
+    Frm_Pendatang* f = arrivalForm(r.rows);
+    bench::WidgetsFloor floor(f);
+    BareFather bare(r.path);
+    for (int k = 0; k < keys.size(); ++k) {
+        fatherOurs(f, keys[k]);
+        floor.capture();
+        if (bench::differs(state, QStringLiteral("the form and the bare statements"),
+                           sameFather(floor.textOf(size_t(k), f->txt_namabpk) + u'|' + f->txt_urutkk->currentText(),
+                                      bare.run(keys[k]))))
+            return;
+    }
+    int i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bare.run(keys[i % keys.size()]));
+        floor.show(size_t(i++ % keys.size()));
+    }
+    forms::unloadAll();
 }
 
 // --- The save of a family of five ---
@@ -192,42 +338,184 @@ void parkFollowers(db::Database& pdd, int n) {
     }
 }
 
+// Ours: the head typed in with the destination and "Simpan" clicked after the followers were
+// parked (not timed).
+void prepareSave(Frm_Pendatang* f, db::Database& pdd, int n) {
+    parkFollowers(pdd, n);
+    const QStringList induk = familyInduk(n), nik = familyNik(n);
+    // The birth date and the sex propose a NIK; the typed one comes after them.
+    f->txt_tgllhr->setValue(QDate(1980, 3, 5));
+    ui::setListIndex(f->txt_kelamin, 0);
+    f->txt_Induk->setText(induk[0]);
+    f->txt_KTP->setText(nik[0]);
+    f->TXT_NAMA->setText(QStringLiteral("Kepala %1").arg(n));
+    f->txt_nokk->setText(QStringLiteral("3202880%1").arg(n, 9, 10, QLatin1Char('0')));
+    f->txt_urutkk->setEditText(QStringLiteral("1"));
+    f->txt_dukuh->setEditText(QStringLiteral("KRAJAN"));
+    f->txt_rw->setEditText(QStringLiteral("001"));
+    f->txt_rt->setEditText(QStringLiteral("002"));
+    f->TXT_ALAMAT->setText(QStringLiteral("Jl. Mawar 5"));
+    f->txt_nosurat->setText(QStringLiteral("470/88/2026"));
+    f->txt_alasan->setEditText(QStringLiteral("PEKERJAAN"));
+    f->t_prop7->setEditText(QStringLiteral("JAWA BARAT"));
+    f->t_kab7->setEditText(QStringLiteral("CIANJUR"));
+    f->t_kec7->setEditText(QStringLiteral("PACET"));
+    f->t_desa7->setEditText(QStringLiteral("CIPANAS"));
+    f->Timer1_Timer();
+}
+
+// The bare save, on a connection to the office's register with the other files attached: the
+// still-free check of each number through the index of the number's value in the four
+// registers and of each NIK through its index in the living register; the head's copy in the
+// move file.
+struct BareSave {
+    explicit BareSave(const QString& program) {
+        c = bench::openBare(QDir(program).filePath(QStringLiteral("penduduk.mdb")));
+        bench::attach(c, sys::mapPath(QString::fromUtf8(dbfile::Desalog)), "desalog");
+        bench::attach(c, QDir(program).filePath(QString::fromUtf8(dbfile::Pendpid)), "pendpid");
+        const std::string induk = column(P::NoInduk), nik = column(P::KTP);
+        const std::string value = registerindexes::noIndukValue(QString::fromStdString(induk)).toStdString();
+        const std::string counter =
+            quoted(layouts::nomorSurat().fields[NomorSurat::counter(JenisSurat::Pendatang)].name);
+        const auto values = [](int count) {
+            std::string v;
+            for (int i = 1; i <= count; ++i) v += (i > 1 ? ", ?" : "?") + std::to_string(i);
+            return v;
+        };
+        const auto make = [&](const std::string& sql) { return std::make_unique<Statement>(c, sql.c_str()); };
+        followers = make("SELECT * FROM \"Template Pendatang\"");
+        for (const char* t : {P::Table, Meninggal::Table, Pindah::Table, DataYangDihapus::Table}) {
+            const std::string table = quoted(QString::fromUtf8(t));
+            byNumber.push_back(make("SELECT " + induk + " FROM " + table + " WHERE " + value + " = ?1"));
+        }
+        byNik.push_back(make("SELECT 1 FROM PENDUDUK WHERE " + nik + " = ?1 COLLATE NOCASE AND " + nik + " = ?1"));
+        resident = make("INSERT INTO main.PENDUDUK VALUES (" + values(P::FieldCount) + ")");
+        arrival = make("INSERT INTO main.Pendatang VALUES (" + values(Pendatang::FieldCount) + ")");
+        copy = make("INSERT INTO pendpid.Pendatang VALUES (" + values(Pendatang::FieldCount) + ")");
+        change = make("INSERT INTO desalog.Data VALUES (?1, ?2, ?3, NULL, ?4)");
+        raise = make("UPDATE desalog.Nomorsurat SET " + counter + " = " + counter + " + 1");
+        empty = make("DELETE FROM \"Template Pendatang\"");
+        begin = make("BEGIN IMMEDIATE");
+        commit = make("COMMIT");
+    }
+    ~BareSave() {
+        byNumber.clear();
+        byNik.clear();
+        for (auto* s : {&followers, &resident, &arrival, &copy, &change, &raise, &empty, &begin, &commit}) s->reset();
+        sqlite3_close(c);
+    }
+    static void text(Statement& s, int i, const QString& v) {
+        const QByteArray b = v.toUtf8();
+        sqlite3_bind_text(s.st(), i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    }
+    // The family of n saved; the failure, empty when saved.
+    QString run(int n) {
+        const QStringList in = familyInduk(n), ni = familyNik(n);
+        followers->countAll();
+        begin->exec();
+        QString failure;
+        for (int i = 0; i < 5; ++i) {
+            for (auto& s : byNumber) {
+                sqlite3_bind_int64(s->st(), 1, numbering::leadingValue(in[i]));
+                while (s->next())
+                    if (numbering::leadingValue(bench::columnText(s->st(), 0)) == numbering::leadingValue(in[i]))
+                        failure = QStringLiteral("number taken");
+                s->reset();
+            }
+            for (auto& s : byNik) {
+                text(*s, 1, ni[i]);
+                if (s->next()) failure = QStringLiteral("NIK taken");
+                s->reset();
+            }
+            for (Statement* s : {resident.get(), arrival.get(), copy.get()}) {
+                if (s == copy.get() && i > 0) continue;   // the head's copy only
+                text(*s, P::KodeRekam + 1, in[i]);
+                text(*s, P::NoInduk + 1, in[i]);
+                text(*s, P::KTP + 1, ni[i]);
+                text(*s, P::Nama + 1, QStringLiteral("ANGGOTA %1").arg(i));
+                text(*s, P::Dukuh + 1, QStringLiteral("KRAJAN"));
+                if (s != resident.get()) {
+                    text(*s, Pendatang::NoSuratDatang + 1, QStringLiteral("DT/7/05/2026"));
+                    sqlite3_bind_int64(s->st(), Pendatang::TingkatPindah + 1, TingkatPindah::AntarKabupaten);
+                }
+                if (!s->exec()) failure = QString::fromUtf8(s->error());
+                sqlite3_clear_bindings(s->st());
+            }
+        }
+        text(*change, 1, QStringLiteral("2026-03-02"));
+        text(*change, 2, in[0] + ni[0]);
+        text(*change, 3, QStringLiteral("Pendatang KEPALA"));
+        text(*change, 4, QStringLiteral("09:30:00"));
+        change->exec();
+        raise->exec();
+        empty->exec();
+        if (!commit->exec()) failure = QString::fromUtf8(commit->error());
+        return failure;
+    }
+    sqlite3* c = nullptr;
+    std::vector<std::unique_ptr<Statement>> byNumber, byNik;
+    std::unique_ptr<Statement> followers, resident, arrival, copy, change, raise, empty, begin, commit;
+};
+
+// What a save left in the office of the current folder: the rows of the register, the arrivals,
+// their copy, the change log and the followers' table, the counter, and the NIKs of family n in
+// the register.
+QString savedState(int n) {
+    sqlite3* h = bench::openBare(QDir::current().filePath(QStringLiteral("penduduk.mdb")));
+    bench::attach(h, sys::mapPath(QString::fromUtf8(dbfile::Desalog)), "desalog");
+    bench::attach(h, QDir::current().filePath(QString::fromUtf8(dbfile::Pendpid)), "pendpid");
+    const std::string counter = quoted(layouts::nomorSurat().fields[NomorSurat::counter(JenisSurat::Pendatang)].name);
+    const QStringList nik = familyNik(n);
+    QString out;
+    for (const std::string& sql :
+         {std::string("SELECT count(*) FROM PENDUDUK"), std::string("SELECT count(*) FROM main.Pendatang"),
+          std::string("SELECT count(*) FROM pendpid.Pendatang"), std::string("SELECT count(*) FROM desalog.Data"),
+          std::string("SELECT count(*) FROM \"Template Pendatang\""), "SELECT " + counter + " FROM desalog.Nomorsurat",
+          "SELECT count(*) FROM PENDUDUK WHERE " + column(P::KTP) + " IN ('" + nik.join(QStringLiteral("','")).toStdString() +
+              "')"}) {
+        Statement st(h, sql.c_str());
+        out += (st.next() ? bench::columnText(st.st(), 0) : QStringLiteral("-")) + u'|';
+    }
+    sqlite3_close(h);
+    return out;
+}
+
+// One save on each side, on office folders of their own: the same rows written.
+QString compareSave(int rows) {
+    QString ours;
+    {
+        Frm_Pendatang* f = arrivalForm(rows);
+        auto pdd = db::Database::open(QStringLiteral("penduduk.mdb"));
+        prepareSave(f, *pdd, 1);
+        f->Simpan_Click();
+        forms::unloadAll();
+        ours = savedState(1);
+    }
+    const QString program = saveOffice(rows);
+    QString failure;
+    {
+        auto pdd = db::Database::open(QStringLiteral("penduduk.mdb"));
+        parkFollowers(*pdd, 1);
+        BareSave bare(program);
+        failure = bare.run(1);
+    }
+    if (!failure.isEmpty()) return QStringLiteral("the bare save failed: ") + failure;
+    const QString theirs = savedState(1);
+    return ours == theirs ? QString() : ours + QStringLiteral(" against ") + theirs;
+}
+
 void BM_SaveFamily_Rukama(benchmark::State& state) {
-    bench::ensureApplication();
-    forms::unloadAll();
-    saveOffice(int(state.range(0)));
+    if (bench::differs(state, QStringLiteral("the save and the bare one"), compareSave(int(state.range(0))))) return;
+    Frm_Pendatang* f = arrivalForm(int(state.range(0)));
     auto pdd = db::Database::open(QStringLiteral("penduduk.mdb"));
-    auto* f = forms::get<Frm_Pendatang>();
-    f->show();            // the first activation sets the form up behind the password gate
-    f->setEnabled(true);  // as the gate does once it admits the form
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        ++n;
-        parkFollowers(*pdd, n);
-        const QStringList induk = familyInduk(n), nik = familyNik(n);
-        f->txt_Induk->setText(induk[0]);
-        f->txt_KTP->setText(nik[0]);
-        f->TXT_NAMA->setText(QStringLiteral("Kepala %1").arg(n));
-        f->txt_tgllhr->setValue(QDate(1980, 3, 5));
-        ui::setListIndex(f->txt_kelamin, 0);
-        f->txt_nokk->setText(QStringLiteral("3202880%1").arg(n, 9, 10, QLatin1Char('0')));
-        f->txt_urutkk->setEditText(QStringLiteral("1"));
-        f->txt_dukuh->setEditText(QStringLiteral("KRAJAN"));
-        f->txt_rw->setEditText(QStringLiteral("001"));
-        f->txt_rt->setEditText(QStringLiteral("002"));
-        f->TXT_ALAMAT->setText(QStringLiteral("Jl. Mawar 5"));
-        f->txt_nosurat->setText(QStringLiteral("470/88/2026"));
-        f->txt_alasan->setEditText(QStringLiteral("PEKERJAAN"));
-        f->t_prop7->setEditText(QStringLiteral("JAWA BARAT"));
-        f->t_kab7->setEditText(QStringLiteral("CIANJUR"));
-        f->t_kec7->setEditText(QStringLiteral("PACET"));
-        f->t_desa7->setEditText(QStringLiteral("CIPANAS"));
-        f->Timer1_Timer();
+        prepareSave(f, *pdd, ++n);
         state.ResumeTiming();
         f->Simpan_Click();
         state.PauseTiming();
-        if (pdd->count(QString::fromUtf8(Penduduk::Table), db::Criteria::eq(Penduduk::KTP, nik[4])) != 1)
+        if (pdd->count(QString::fromUtf8(P::Table), db::Criteria::eq(P::KTP, familyNik(n)[4])) != 1)
             state.SkipWithError("not saved");
         state.ResumeTiming();
     }
@@ -235,93 +523,30 @@ void BM_SaveFamily_Rukama(benchmark::State& state) {
 }
 
 void BM_SaveFamily_Sqlite(benchmark::State& state) {
+    if (bench::differs(state, QStringLiteral("the save and the bare one"), compareSave(int(state.range(0))))) return;
     const QString program = saveOffice(int(state.range(0)));
     auto pdd = db::Database::open(QStringLiteral("penduduk.mdb"));
-    sqlite3* c = bench::openBare(QDir(program).filePath(QStringLiteral("penduduk.mdb")));
-    bench::attach(c, sys::mapPath(QString::fromUtf8(dbfile::Desalog)), "desalog");
-    bench::attach(c, QDir(program).filePath(QString::fromUtf8(dbfile::Pendpid)), "pendpid");
-    const auto& pf = layouts::penduduk().fields;
-    const std::string induk = quoted(pf[Penduduk::NoInduk].name), nik = quoted(pf[Penduduk::KTP].name);
-    const std::string counter = quoted(layouts::nomorSurat().fields[NomorSurat::counter(JenisSurat::Pendatang)].name);
-    const auto values = [](int count) {
-        std::string v;
-        for (int i = 1; i <= count; ++i) v += (i > 1 ? ", ?" : "?") + std::to_string(i);
-        return v;
-    };
-    Statement followers(c, "SELECT * FROM \"Template Pendatang\"");
-    std::vector<std::unique_ptr<Statement>> byNumber, byNik;
-    for (const char* t : {Penduduk::Table, Meninggal::Table, Pindah::Table, DataYangDihapus::Table}) {
-        const std::string table = quoted(QString::fromUtf8(t));
-        byNumber.push_back(std::make_unique<Statement>(
-            c, ("SELECT " + induk + " FROM " + table + " WHERE CAST(ltrim(" + induk + ", ' ') AS INTEGER) = ?1").c_str()));
-        byNik.push_back(std::make_unique<Statement>(
-            c, ("SELECT 1 FROM " + table + " WHERE " + nik + " = ?1 COLLATE NOCASE AND " + nik + " = ?1").c_str()));
-    }
-    Statement resident(c, ("INSERT INTO main.PENDUDUK VALUES (" + values(Penduduk::FieldCount) + ")").c_str());
-    Statement arrival(c, ("INSERT INTO main.Pendatang VALUES (" + values(Pendatang::FieldCount) + ")").c_str());
-    Statement copy(c, ("INSERT INTO pendpid.Pendatang VALUES (" + values(Pendatang::FieldCount) + ")").c_str());
-    Statement change(c, "INSERT INTO desalog.Data VALUES (?1, ?2, ?3, NULL, ?4)");
-    Statement raise(c, ("UPDATE desalog.Nomorsurat SET " + counter + " = " + counter + " + 1").c_str());
-    Statement empty(c, "DELETE FROM \"Template Pendatang\"");
-    Statement begin(c, "BEGIN IMMEDIATE"), commit(c, "COMMIT");
-    const auto text = [](Statement& s, int i, const QString& v) {
-        const QByteArray b = v.toUtf8();
-        sqlite3_bind_text(s.st(), i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-    };
+    BareSave bare(program);
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        ++n;
-        parkFollowers(*pdd, n);
-        const QStringList in = familyInduk(n), ni = familyNik(n);
+        parkFollowers(*pdd, ++n);
         state.ResumeTiming();
-        followers.countAll();
-        begin.exec();
-        for (int i = 0; i < 5; ++i) {
-            for (auto& s : byNumber) {
-                sqlite3_bind_int64(s->st(), 1, in[i].toLongLong());
-                if (s->next()) state.SkipWithError("number taken");
-                s->reset();
-            }
-            for (auto& s : byNik) {
-                text(*s, 1, ni[i]);
-                if (s->next()) state.SkipWithError("NIK taken");
-                s->reset();
-            }
-            for (Statement* s : {&resident, &arrival, &copy}) {
-                text(*s, Penduduk::KodeRekam + 1, in[i]);
-                text(*s, Penduduk::NoInduk + 1, in[i]);
-                text(*s, Penduduk::KTP + 1, ni[i]);
-                text(*s, Penduduk::Nama + 1, QStringLiteral("ANGGOTA %1").arg(i));
-                text(*s, Penduduk::Dukuh + 1, QStringLiteral("KRAJAN"));
-                if (s != &resident) {
-                    text(*s, Pendatang::NoSuratDatang + 1, QStringLiteral("DT/7/05/2026"));
-                    sqlite3_bind_int64(s->st(), Pendatang::TingkatPindah + 1, TingkatPindah::AntarKabupaten);
-                }
-                if (!s->exec()) state.SkipWithError(s->error());
-                sqlite3_clear_bindings(s->st());
-            }
-        }
-        text(change, 1, QStringLiteral("2026-03-02"));
-        text(change, 2, in[0] + ni[0]);
-        text(change, 3, QStringLiteral("Pendatang KEPALA"));
-        text(change, 4, QStringLiteral("09:30:00"));
-        change.exec();
-        raise.exec();
-        empty.exec();
-        if (!commit.exec()) state.SkipWithError(commit.error());
+        if (!bare.run(n).isEmpty()) state.SkipWithError("not saved");
     }
-    sqlite3_close(c);
 }
 
 }  // namespace
 
 #define ARRIVAL_SIZES(fn) BENCHMARK(fn)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)
-ARRIVAL_SIZES(BM_RwList_Rukama);
-ARRIVAL_SIZES(BM_RwList_Sqlite);
-ARRIVAL_SIZES(BM_ParentInduk_Rukama);
-ARRIVAL_SIZES(BM_ParentInduk_Sqlite);
-ARRIVAL_SIZES(BM_ParentNik_Rukama);
-ARRIVAL_SIZES(BM_ParentNik_Sqlite);
+ARRIVAL_SIZES(BM_ArrivalRwList_Rukama);
+ARRIVAL_SIZES(BM_ArrivalRwList_Sqlite);
+ARRIVAL_SIZES(BM_ArrivalParentInduk_Rukama);
+ARRIVAL_SIZES(BM_ArrivalParentInduk_Sqlite);
+ARRIVAL_SIZES(BM_ArrivalParentNik_Rukama);
+ARRIVAL_SIZES(BM_ArrivalParentNik_Sqlite);
+ARRIVAL_SIZES(BM_ArrivalParentLookUp_Rukama);
+ARRIVAL_SIZES(BM_ArrivalParentLookUp_Sqlite);
+ARRIVAL_SIZES(BM_ArrivalParentLookUp_Widgets);
 BENCHMARK(BM_SaveFamily_Rukama)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveFamily_Sqlite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

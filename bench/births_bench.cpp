@@ -1,19 +1,29 @@
 // The look-ups of the birth form over 10,000 and 100,000 residents, each beside the bare SQLite
-// statement that does the same reading (compare "_Rukama" with "_Sqlite" of the same size):
-//   NikSerial    highest serial given to a region prefix and birth part (indekKTP)
-//   FamilyOrder  next order in a family card (AUTOURUTKK)
-//   RwList       RW values of a hamlet, each once in order of first appearance (ruDukuh)
-//   ParentInduk  a parent by register number, compared by value (12 finds 000012)
-//   ParentNik    a parent by NIK
-//   StillFree    the save's check that the register number and NIK are still free
-//   LetterSearches  the birth letter's searches: the head of the family card and both parents
-//   BirthSave    one birth on a full office folder: the still-free check, the change-log row,
-//                the birth register row, the witness row, the newborn's resident row, the
-//                letter number with its log row, the letter's searches and its merge record,
-//                in one transaction ("_Rukama" opens and attaches the files as the form does;
-//                the merged document that follows the save is not timed on either side)
+// statements that do the same reading (compare "_Rukama" with "_Sqlite" of the same size),
+// checked equal before either is timed:
+//   NikSerial         highest serial given to a region prefix and birth part (indekKTP), in
+//                     each register that holds NIKs
+//   FamilyOrder       next order in a family card (AUTOURUTKK)
+//   BirthRwList       RW values of a hamlet, each once in order of first appearance (ruDukuh)
+//   BirthParentInduk  a parent by register number, compared by value (12 finds 000012)
+//   BirthParentNik    a parent by NIK
+//   BirthParentLookUp the form's look-up of the father by his number typed without its zeros
+//                     (Enter in the box): the parent found and his boxes filled; "_Widgets": the
+//                     bare statement and the boxes written by the widgets' own setters with what
+//                     the form showed for the same parent, the least this look-up costs
+//   StillFree         the save's check that the register number and NIK are still free, in the
+//                     four registers, through the indexes of the number's value and of the NIK
+//   LetterSearches    the birth letter's searches: the head of the family card and both parents
+//   BirthSave         one birth on a full office folder: the still-free check, the change-log
+//                     row, the birth register row, the witness row, the newborn's resident row,
+//                     the letter number with its log row, the letter's searches and its merge
+//                     record, in one transaction ("_Rukama" opens and attaches the files as the
+//                     form does; the merged document that follows the save is not timed on
+//                     either side)
 #include "BareSqlite.h"
+#include "Peers.h"
 #include "RegisterFixture.h"
+#include "RegisterPeers.h"
 
 #include "common/Layouts.h"
 #include "common/NikSearch.h"
@@ -28,6 +38,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Keys.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -37,12 +48,14 @@
 #include <sqlite3.h>
 
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 namespace {
 
 using bench::Statement;
+namespace P = Penduduk;
 
 std::string column(int field) {
     return "\"" + layouts::penduduk().fields[field].name.toStdString() + "\"";
@@ -60,12 +73,11 @@ const Samples& samples(const bench::Register& r) {
     if (!s.induk.isEmpty()) return s;
     auto d = db::Database::open(r.path);
     for (int i = 0; i < 200 && i < r.induk.size(); ++i) {
-        const auto rows = d->select(QString::fromLatin1(Penduduk::Table),
-                                    db::Criteria::eq(Penduduk::NoInduk, r.induk[i]), {}, 1);
+        const auto rows = d->select(QString::fromLatin1(P::Table), db::Criteria::eq(P::NoInduk, r.induk[i]), {}, 1);
         if (rows.empty()) continue;
         s.induk << QString::number(numbering::leadingValue(r.induk[i]));   // typed without zeros
-        s.nik << db::asText(rows[0][Penduduk::KTP]);
-        s.kk << db::asText(rows[0][Penduduk::NoKK]);
+        s.nik << db::asText(rows[0][P::KTP]);
+        s.kk << db::asText(rows[0][P::NoKK]);
         s.nikFront << r.nikPrefix[i];
         s.fullInduk << r.induk[i];
     }
@@ -75,202 +87,582 @@ const Samples& samples(const bench::Register& r) {
 const QStringList kDukuh = {QStringLiteral("KRAJAN"), QStringLiteral("KARANGANYAR"),
                             QStringLiteral("SIDAMULYA"), QStringLiteral("PAGERAJI")};
 
-template <class F>
-void runOurs(benchmark::State& state, F&& f) {
+// The tables of the register file that hold register numbers and NIKs.
+QStringList registersOf(const QString& path) {
+    QStringList out;
+    Statement t(path, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
+    for (const char* table : {P::Table, Meninggal::Table, Pindah::Table, DataYangDihapus::Table}) {
+        t.bindText(1, QString::fromUtf8(table));
+        if (t.next()) out << QString::fromUtf8(table);
+        t.reset();
+    }
+    return out;
+}
+
+// A pair of one step: ours and the bare side on sample i, compared on the first fifty samples
+// before either is timed.
+template <class Ours, class Bare>
+QString compareSamples(const bench::Register& r, Ours ours, Bare& bare) {
+    const Samples& s = samples(r);
+    auto d = db::Database::open(r.path);
+    for (int i = 0; i < 50 && i < s.induk.size(); ++i) {
+        const QString a = ours(*d, s, i), b = bare.run(s, i);
+        if (a != b) return QStringLiteral("sample %1: %2 against %3").arg(i).arg(a, b);
+    }
+    return {};
+}
+
+template <class Ours, class Bare>
+void runOurs(benchmark::State& state, Ours ours) {
     const auto& r = bench::generatedRegister(int(state.range(0)));
+    {
+        Bare bare(r);
+        if (bench::differs(state, QStringLiteral("our side and the bare statements"), compareSamples(r, ours, bare)))
+            return;
+    }
     const Samples& s = samples(r);
     auto d = db::Database::open(r.path);
     int i = 0;
-    for (auto _ : state) f(*d, s, i++);
+    for (auto _ : state) benchmark::DoNotOptimize(ours(*d, s, i++));
 }
 
-void BM_NikSerial_Rukama(benchmark::State& state) {
-    runOurs(state, [](db::Database& d, const Samples& s, int i) {
-        benchmark::DoNotOptimize(nik::highestSerial(d, s.nikFront[i % s.nikFront.size()]));
-    });
-}
-
-void BM_NikSerial_Sqlite(benchmark::State& state) {
+template <class Ours, class Bare>
+void runBare(benchmark::State& state, Ours ours) {
     const auto& r = bench::generatedRegister(int(state.range(0)));
+    Bare bare(r);
+    if (bench::differs(state, QStringLiteral("our side and the bare statements"), compareSamples(r, ours, bare))) return;
     const Samples& s = samples(r);
-    const std::string k = column(Penduduk::KTP);
-    Statement b(r.path, ("SELECT max(CAST(substr(" + k + ", -4) AS INTEGER)) FROM PENDUDUK WHERE " + k +
-                         " >= ?1 COLLATE NOCASE AND " + k + " < ?2 COLLATE NOCASE")
-                            .c_str());
     int i = 0;
-    for (auto _ : state) {
-        b.bindPrefix(s.nikFront[i++ % s.nikFront.size()]);
-        if (b.next()) benchmark::DoNotOptimize(b.integer(0));
+    for (auto _ : state) benchmark::DoNotOptimize(bare.run(s, i++));
+}
+
+// ---- the NIK serial
+
+QString serialOurs(db::Database& d, const Samples& s, int i) {
+    return QString::number(nik::highestSerial(d, s.nikFront[i % s.nikFront.size()]));
+}
+
+struct BareSerial {
+    explicit BareSerial(const bench::Register& r) {
+        const std::string k = column(P::KTP);
+        for (const QString& t : registersOf(r.path))
+            per.push_back(std::make_unique<Statement>(
+                r.path, ("SELECT max(CAST(substr(" + k + ", -4) AS INTEGER)) FROM \"" + t.toStdString() + "\" WHERE " +
+                         k + " >= ?1 COLLATE NOCASE AND " + k + " < ?2 COLLATE NOCASE").c_str()));
+    }
+    QString run(const Samples& s, int i) {
+        long long best = 0;
+        for (auto& b : per) {
+            b->bindPrefix(s.nikFront[i % s.nikFront.size()]);
+            if (b->next()) best = std::max(best, b->integer(0));
+            b->reset();
+        }
+        return QString::number(best);
+    }
+    std::vector<std::unique_ptr<Statement>> per;
+};
+
+void BM_NikSerial_Rukama(benchmark::State& state) { runOurs<decltype(&serialOurs), BareSerial>(state, &serialOurs); }
+void BM_NikSerial_Sqlite(benchmark::State& state) { runBare<decltype(&serialOurs), BareSerial>(state, &serialOurs); }
+
+// ---- the next order in a family card
+
+QString orderOurs(db::Database& d, const Samples& s, int i) {
+    return QString::number(numbering::nextUrutKK(d, s.kk[i % s.kk.size()]));
+}
+
+struct BareOrder {
+    explicit BareOrder(const bench::Register& r)
+        : b(r.path, ("SELECT max(CAST(" + column(P::UrutKK) + " AS INTEGER)) FROM PENDUDUK WHERE " + column(P::NoKK) +
+                     " = ?1 COLLATE NOCASE AND " + column(P::NoKK) + " = ?1").c_str()) {}
+    QString run(const Samples& s, int i) {
+        b.bindText(1, s.kk[i % s.kk.size()]);
+        const long long n = b.next() ? std::max<long long>(1, b.integer(0) + 1) : 1;
         b.reset();
+        return QString::number(n);
     }
+    Statement b;
+};
+
+void BM_FamilyOrder_Rukama(benchmark::State& state) { runOurs<decltype(&orderOurs), BareOrder>(state, &orderOurs); }
+void BM_FamilyOrder_Sqlite(benchmark::State& state) { runBare<decltype(&orderOurs), BareOrder>(state, &orderOurs); }
+
+// ---- the RW list of a hamlet
+
+QString rwOurs(db::Database& d, const Samples&, int i) {
+    return rwrt::rwOf(d, kDukuh[i % kDukuh.size()]).join(u',');
 }
 
-void BM_FamilyOrder_Rukama(benchmark::State& state) {
-    runOurs(state, [](db::Database& d, const Samples& s, int i) {
-        benchmark::DoNotOptimize(numbering::nextUrutKK(d, s.kk[i % s.kk.size()]));
-    });
+struct BareRwList {
+    explicit BareRwList(const bench::Register& r) : b(r.path) {}
+    QString run(const Samples&, int i) { return b.run(kDukuh[i % kDukuh.size()]).join(u','); }
+    bench::BareRw b;
+};
+
+void BM_BirthRwList_Rukama(benchmark::State& state) { runOurs<decltype(&rwOurs), BareRwList>(state, &rwOurs); }
+void BM_BirthRwList_Sqlite(benchmark::State& state) { runBare<decltype(&rwOurs), BareRwList>(state, &rwOurs); }
+
+// ---- a parent by number and by NIK
+
+QString parentNumbers(const std::vector<orangtua::Row>& rows) {
+    QStringList out;
+    for (const auto& r : rows) out << db::textAt(r, P::NoInduk);
+    return out.join(u',');
 }
 
-void BM_FamilyOrder_Sqlite(benchmark::State& state) {
-    const auto& r = bench::generatedRegister(int(state.range(0)));
-    const Samples& s = samples(r);
-    const std::string kk = column(Penduduk::NoKK), urut = column(Penduduk::UrutKK);
-    Statement b(r.path, ("SELECT max(CAST(" + urut + " AS INTEGER)) FROM PENDUDUK WHERE " + kk +
-                         " = ?1 COLLATE NOCASE AND " + kk + " = ?1")
-                            .c_str());
-    int i = 0;
-    for (auto _ : state) {
-        b.bindText(1, s.kk[i++ % s.kk.size()]);
-        if (b.next()) benchmark::DoNotOptimize(b.integer(0));
-        b.reset();
+QString parentByNumberOurs(db::Database& d, const Samples& s, int i) {
+    return parentNumbers(orangtua::find(d, true, s.induk[i % s.induk.size()]));
+}
+QString parentByNikOurs(db::Database& d, const Samples& s, int i) {
+    return parentNumbers(orangtua::find(d, false, s.nik[i % s.nik.size()]));
+}
+
+template <bool ByInduk>
+struct BareParentOf {
+    explicit BareParentOf(const bench::Register& r) : b(r.path) {}
+    QString run(const Samples& s, int i) {
+        return b.run(ByInduk, ByInduk ? s.induk[i % s.induk.size()] : s.nik[i % s.nik.size()]).join(u',');
     }
+    bench::BareParent b;
+};
+
+void BM_BirthParentInduk_Rukama(benchmark::State& state) {
+    runOurs<decltype(&parentByNumberOurs), BareParentOf<true>>(state, &parentByNumberOurs);
+}
+void BM_BirthParentInduk_Sqlite(benchmark::State& state) {
+    runBare<decltype(&parentByNumberOurs), BareParentOf<true>>(state, &parentByNumberOurs);
+}
+void BM_BirthParentNik_Rukama(benchmark::State& state) {
+    runOurs<decltype(&parentByNikOurs), BareParentOf<false>>(state, &parentByNikOurs);
+}
+void BM_BirthParentNik_Sqlite(benchmark::State& state) {
+    runBare<decltype(&parentByNikOurs), BareParentOf<false>>(state, &parentByNikOurs);
 }
 
-void BM_RwList_Rukama(benchmark::State& state) {
-    runOurs(state, [](db::Database& d, const Samples&, int i) {
-        benchmark::DoNotOptimize(rwrt::rwOf(d, kDukuh[i % kDukuh.size()]));
-    });
+// ---- the still-free check: a number and a NIK nobody holds (every register looked through),
+// and for the check a sample's own
+
+QString freeOurs(db::Database& d, const Samples& s, int i) {
+    // Odd samples: a resident's own number and NIK (taken); even: ones nobody holds.
+    const bool taken = i % 2 == 1;
+    const QString why = registerids::whyTaken(d, taken ? s.induk[i % s.induk.size()] : QStringLiteral("9999999"),
+                                              taken ? s.nik[i % s.nik.size()] : QStringLiteral("3299999999999999"));
+    return why.isEmpty() ? QStringLiteral("free") : QStringLiteral("taken");
 }
 
-void BM_RwList_Sqlite(benchmark::State& state) {
-    const auto& r = bench::generatedRegister(int(state.range(0)));
-    const std::string rw = column(Penduduk::RW), dukuh = column(Penduduk::Dukuh);
-    Statement b(r.path, ("SELECT DISTINCT " + rw + " FROM PENDUDUK WHERE upper(" + dukuh + ") = ?1").c_str());
-    int i = 0;
-    long long bytes = 0;
-    for (auto _ : state) {
-        b.bindText(1, kDukuh[i++ % kDukuh.size()]);
-        benchmark::DoNotOptimize(b.readAll(0, 0, bytes));
+struct BareFree {
+    explicit BareFree(const bench::Register& r) {
+        const std::string induk = column(P::NoInduk), k = column(P::KTP);
+        const std::string value = registerindexes::noIndukValue(QString::fromStdString(induk)).toStdString();
+        for (const QString& t : registersOf(r.path)) {
+            const std::string table = "\"" + t.toStdString() + "\"";
+            numbers.push_back(std::make_unique<Statement>(
+                r.path, ("SELECT " + induk + " FROM " + table + " WHERE " + value + " = ?1").c_str()));
+            niks.push_back(std::make_unique<Statement>(
+                r.path, ("SELECT 1 FROM " + table + " WHERE " + k + " = ?1 COLLATE NOCASE AND " + k + " = ?1 LIMIT 1").c_str()));
+        }
     }
-}
-
-void BM_ParentInduk_Rukama(benchmark::State& state) {
-    runOurs(state, [](db::Database& d, const Samples& s, int i) {
-        const auto found = orangtua::find(d, true, s.induk[i % s.induk.size()]);
-        if (found.empty()) throw std::runtime_error("parent not found");
-        benchmark::DoNotOptimize(found.size());
-    });
-}
-
-void BM_ParentInduk_Sqlite(benchmark::State& state) {
-    const auto& r = bench::generatedRegister(int(state.range(0)));
-    const Samples& s = samples(r);
-    const std::string induk = column(Penduduk::NoInduk);
-    Statement b(r.path, ("SELECT * FROM PENDUDUK WHERE CAST(" + induk + " AS INTEGER) = CAST(?1 AS INTEGER)"
-                         " AND " + induk + " >= '0' COLLATE NOCASE AND " + induk + " < ':' COLLATE NOCASE")
-                            .c_str());
-    int i = 0;
-    long long bytes = 0;
-    for (auto _ : state) {
-        b.bindText(1, s.induk[i++ % s.induk.size()]);
-        benchmark::DoNotOptimize(b.readAll(0, Penduduk::FieldCount - 1, bytes));
+    QString run(const Samples& s, int i) {
+        const bool taken = i % 2 == 1;
+        const QString number = taken ? s.induk[i % s.induk.size()] : QStringLiteral("9999999");
+        const QString id = taken ? s.nik[i % s.nik.size()] : QStringLiteral("3299999999999999");
+        const long long value = numbering::leadingValue(number);
+        for (auto& n : numbers) {
+            sqlite3_bind_int64(n->st(), 1, value);
+            bool found = false;
+            while (!found && n->next()) found = numbering::leadingValue(bench::columnText(n->st(), 0)) == value;
+            n->reset();
+            if (found) return QStringLiteral("taken");
+        }
+        for (auto& n : niks) {
+            n->bindText(1, id);
+            const bool found = n->next();
+            n->reset();
+            if (found) return QStringLiteral("taken");
+        }
+        return QStringLiteral("free");
     }
-}
+    std::vector<std::unique_ptr<Statement>> numbers, niks;
+};
 
-void BM_ParentNik_Rukama(benchmark::State& state) {
-    runOurs(state, [](db::Database& d, const Samples& s, int i) {
-        benchmark::DoNotOptimize(orangtua::find(d, false, s.nik[i % s.nik.size()]).size());
-    });
-}
-
-void BM_ParentNik_Sqlite(benchmark::State& state) {
-    const auto& r = bench::generatedRegister(int(state.range(0)));
-    const Samples& s = samples(r);
-    const std::string k = column(Penduduk::KTP);
-    Statement b(r.path, ("SELECT * FROM PENDUDUK WHERE " + k + " = ?1 COLLATE NOCASE AND " + k + " = ?1").c_str());
-    int i = 0;
-    long long bytes = 0;
-    for (auto _ : state) {
-        b.bindText(1, s.nik[i++ % s.nik.size()]);
-        benchmark::DoNotOptimize(b.readAll(0, Penduduk::FieldCount - 1, bytes));
-    }
-}
-
-// A number and a NIK nobody holds: every table is looked through.
 void BM_StillFree_Rukama(benchmark::State& state) {
-    runOurs(state, [](db::Database& d, const Samples&, int) {
-        benchmark::DoNotOptimize(registerids::whyTaken(d, QStringLiteral("9999999"),
-                                                       QStringLiteral("3299999999999999")));
-    });
+    const auto& r = bench::generatedRegister(int(state.range(0)));
+    {
+        BareFree bare(r);
+        if (bench::differs(state, QStringLiteral("the still-free check and the bare one"),
+                           compareSamples(r, &freeOurs, bare)))
+            return;
+    }
+    const Samples& s = samples(r);
+    auto d = db::Database::open(r.path);
+    for (auto _ : state) benchmark::DoNotOptimize(freeOurs(*d, s, 0));
 }
 
 void BM_StillFree_Sqlite(benchmark::State& state) {
     const auto& r = bench::generatedRegister(int(state.range(0)));
-    const std::string induk = column(Penduduk::NoInduk), k = column(Penduduk::KTP);
-    Statement n(r.path, ("SELECT 1 FROM PENDUDUK WHERE CAST(ltrim(" + induk + ", ' ') AS INTEGER) = ?1").c_str());
-    Statement t(r.path, ("SELECT 1 FROM PENDUDUK WHERE " + k + " = ?1 COLLATE NOCASE AND " + k + " = ?1").c_str());
-    for (auto _ : state) {
-        n.bindText(1, QStringLiteral("9999999"));
-        benchmark::DoNotOptimize(n.next());
-        n.reset();
-        t.bindText(1, QStringLiteral("3299999999999999"));
-        benchmark::DoNotOptimize(t.next());
-        t.reset();
-    }
-}
-
-// ---- the letter's searches and the save with its letter rows
-
-// The head of the card and both parents, as the birth letter looks them up.
-void BM_LetterSearches_Rukama(benchmark::State& state) {
-    runOurs(state, [](db::Database& d, const Samples& s, int i) {
-        const int n = s.kk.size();
-        benchmark::DoNotOptimize(orangtua::kepalaKeluarga(d, s.kk[i % n], 0));
-        benchmark::DoNotOptimize(orangtua::residentByInduk(d, s.fullInduk[i % n]).size());
-        benchmark::DoNotOptimize(orangtua::residentByInduk(d, s.fullInduk[(i + 1) % n]).size());
-    });
-}
-
-void BM_LetterSearches_Sqlite(benchmark::State& state) {
-    const auto& r = bench::generatedRegister(int(state.range(0)));
+    BareFree bare(r);
+    if (bench::differs(state, QStringLiteral("the still-free check and the bare one"), compareSamples(r, &freeOurs, bare)))
+        return;
     const Samples& s = samples(r);
-    const std::string kk = column(Penduduk::NoKK), induk = column(Penduduk::NoInduk);
-    Statement head(r.path, ("SELECT " + column(Penduduk::Nama) + ", " + column(Penduduk::PosisiDalamKK) +
-                            " FROM PENDUDUK WHERE " + kk + " = ?1 COLLATE NOCASE AND " + kk + " = ?1")
-                               .c_str());
-    Statement parent(r.path, ("SELECT * FROM PENDUDUK WHERE " + induk + " = ?1 COLLATE NOCASE AND " + induk +
-                              " = ?1 LIMIT 1")
-                                 .c_str());
-    int i = 0;
-    long long bytes = 0;
-    for (auto _ : state) {
+    for (auto _ : state) benchmark::DoNotOptimize(bare.run(s, 0));
+}
+
+// ---- the letter's searches: the head of the card and both parents
+
+QString lettersOurs(db::Database& d, const Samples& s, int i) {
+    const int n = s.kk.size();
+    return orangtua::kepalaKeluarga(d, s.kk[i % n], 0) + u'|' +
+           db::textAt(orangtua::residentByInduk(d, s.fullInduk[i % n]), P::Nama) + u'|' +
+           db::textAt(orangtua::residentByInduk(d, s.fullInduk[(i + 1) % n]), P::Nama);
+}
+
+struct BareLetters {
+    explicit BareLetters(const bench::Register& r)
+        : head(r.path, ("SELECT " + column(P::Nama) + ", " + column(P::PosisiDalamKK) + " FROM PENDUDUK WHERE " +
+                        column(P::NoKK) + " = ?1 COLLATE NOCASE AND " + column(P::NoKK) + " = ?1 ORDER BY rowid").c_str()),
+          parent(r.path, ("SELECT * FROM PENDUDUK WHERE " + column(P::NoInduk) + " = ?1 COLLATE NOCASE AND " +
+                          column(P::NoInduk) + " = ?1 ORDER BY rowid LIMIT 1").c_str()) {}
+    QString run(const Samples& s, int i) {
         const int n = s.kk.size();
         head.bindText(1, s.kk[i % n]);
-        benchmark::DoNotOptimize(head.readAll(0, 1, bytes));
+        QString kepala;
+        while (head.next())
+            if (kepala.isEmpty() && sqlite3_column_type(head.st(), 1) != SQLITE_NULL && head.integer(1) == 0)
+                kepala = bench::columnText(head.st(), 0);
+        head.reset();
+        QString out = kepala;
         for (int k : {i, i + 1}) {
             parent.bindText(1, s.fullInduk[k % n]);
-            benchmark::DoNotOptimize(parent.readAll(0, Penduduk::FieldCount - 1, bytes));
+            QString name;
+            if (parent.next()) {
+                bytes += parent.textBytes(0, P::FieldCount - 1);
+                name = bench::columnText(parent.st(), P::Nama);
+            }
+            parent.reset();
+            out += u'|' + name;
         }
-        ++i;
+        return out;
     }
+    Statement head, parent;
+    long long bytes = 0;
+};
+
+void BM_LetterSearches_Rukama(benchmark::State& state) {
+    runOurs<decltype(&lettersOurs), BareLetters>(state, &lettersOurs);
+}
+void BM_LetterSearches_Sqlite(benchmark::State& state) {
+    runBare<decltype(&lettersOurs), BareLetters>(state, &lettersOurs);
 }
 
-// One birth saved on a full office: the still-free check, the change-log row, the birth register
-// row, the witness row, the newborn's resident row, the letter number with its log row and the
-// merge record with the letter's searches, in one transaction.
-void BM_BirthSave_Rukama(benchmark::State& state) {
+// ---- the form's look-up of the father
+
+Frm_Kelahiran* birthForm(int rows) {
     bench::ensureApplication();
     forms::unloadAll();
-    bench::officeFolder(int(state.range(0)));
+    bench::officeFolder(rows);
+    auto* f = forms::get<Frm_Kelahiran>();
+    f->show();   // the first activation sets the form up behind the password gate
+    f->activate();
+    bench::passGate();
+    f->setEnabled(true);   // what the gate's step does once it admits the form
+    f->activate();
+    return f;
+}
+
+// The office's card prefix: a child's card box holding it alone takes the father's card
+// without a question.
+QString cardPrefix() {
+    Statement s(QDir::current().filePath(QStringLiteral("setting.mdb")),
+                ("SELECT \"" + layouts::setingan().fields[Setingan::AwalanKK].name.toStdString() +
+                 "\" FROM \"Setingan\" LIMIT 1").c_str());
+    return s.next() ? bench::columnText(s.st(), 0) : QString();
+}
+
+void fatherOurs(Frm_Kelahiran* f, const QString& prefix, const QString& typed) {
+    f->txt_nokk->setText(prefix);
+    f->txt_indukbpk->setText(typed);
+    f->txt_indukbpk->setFocus();
+    ui::sendKey(Qt::Key_Return);
+}
+
+// The bare look-up: the father by value, every field of his row, then the next order of his
+// family card (the child's box shows it); his plain name.
+struct BareFather {
+    explicit BareFather(const QString& path)
+        : b(path),
+          name(path, ("SELECT " + column(P::Nama) + ", " + column(P::NoKK) + " FROM PENDUDUK WHERE " + column(P::NoInduk) +
+                      " = ?1 COLLATE NOCASE AND " + column(P::NoInduk) + " = ?1").c_str()),
+          order(path, ("SELECT max(CAST(" + column(P::UrutKK) + " AS INTEGER)) FROM PENDUDUK WHERE " + column(P::NoKK) +
+                       " = ?1 COLLATE NOCASE AND " + column(P::NoKK) + " = ?1").c_str()) {}
+    QString run(const QString& typed) {
+        QString out;
+        for (const QString& induk : b.run(true, typed)) {
+            name.bindText(1, induk);
+            QString kk;
+            if (name.next()) {
+                out = bench::columnText(name.st(), 0);
+                kk = bench::columnText(name.st(), 1);
+            }
+            name.reset();
+            order.bindText(1, kk);
+            if (order.next()) benchmark::DoNotOptimize(order.integer(0));
+            order.reset();
+        }
+        return out;
+    }
+    bench::BareParent b;
+    Statement name, order;
+};
+
+QString compareFather(Frm_Kelahiran* f, const bench::Register& r) {
+    const Samples& s = samples(r);
+    const QString prefix = cardPrefix();
+    BareFather bare(r.path);
+    for (int i = 0; i < 50; ++i) {
+        fatherOurs(f, prefix, s.induk[i]);
+        const QString theirs = bare.run(s.induk[i]);
+        if (theirs.isEmpty() || !f->txt_namabpk->text().contains(theirs))
+            return QStringLiteral("%1 shows \"%2\" against \"%3\"").arg(s.induk[i], f->txt_namabpk->text(), theirs);
+    }
+    return {};
+}
+
+void BM_BirthParentLookUp_Rukama(benchmark::State& state) {
     const auto& r = bench::generatedRegister(int(state.range(0)));
     const Samples& s = samples(r);
-    auto* f = forms::get<Frm_Kelahiran>();
-    f->show();            // the first activation sets the form up behind the password gate
-    f->setEnabled(true);  // as the gate does once it admits the form
+    Frm_Kelahiran* f = birthForm(r.rows);
+    if (bench::differs(state, QStringLiteral("the look-up and the bare statement"), compareFather(f, r))) return;
+    const QString prefix = cardPrefix();
+    int i = 0;
+    for (auto _ : state) {
+        fatherOurs(f, prefix, s.induk[i++ % s.induk.size()]);
+        if (f->txt_namabpk->text().isEmpty()) state.SkipWithError("not found");
+    }
+    forms::unloadAll();
+}
+
+void BM_BirthParentLookUp_Sqlite(benchmark::State& state) {
+    const auto& r = bench::generatedRegister(int(state.range(0)));
+    const Samples& s = samples(r);
+    {
+        const QString diff = compareFather(birthForm(r.rows), r);
+        forms::unloadAll();
+        if (bench::differs(state, QStringLiteral("the look-up and the bare statement"), diff)) return;
+    }
+    BareFather bare(r.path);
+    int i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(bare.run(s.induk[i++ % s.induk.size()]));
+}
+
+void BM_BirthParentLookUp_Widgets(benchmark::State& state) {
+    const auto& r = bench::generatedRegister(int(state.range(0)));
+    const Samples& s = samples(r);
+    Frm_Kelahiran* f = birthForm(r.rows);
+    const QString prefix = cardPrefix();
+    bench::WidgetsFloor floor(f);
+    BareFather bare(r.path);
+    for (int k = 0; k < s.induk.size(); ++k) {
+        fatherOurs(f, prefix, s.induk[k]);
+        floor.capture();
+        const QString theirs = bare.run(s.induk[k]);
+        if (bench::differs(state, QStringLiteral("the form and the bare statement"),
+                           !theirs.isEmpty() && floor.textOf(size_t(k), f->txt_namabpk).contains(theirs)))
+            return;
+    }
+    int i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bare.run(s.induk[i % s.induk.size()]));
+        floor.show(size_t(i++ % s.induk.size()));
+    }
+    forms::unloadAll();
+}
+
+// ---- one birth saved on a full office: the still-free check, the change-log row, the birth
+// register row, the witness row, the newborn's resident row, the letter number with its log row
+// and the merge record with the letter's searches, in one transaction
+
+// Ours: the newborn n typed in (not timed), then the rows saved.
+void prepareBirth(Frm_Kelahiran* f, const Samples& s, int n) {
+    f->txt_Induk->setText(QStringLiteral("9%1").arg(n, 7, 10, QLatin1Char('0')));
+    f->txt_KTP->setText(QStringLiteral("329999%1").arg(n, 10, 10, QLatin1Char('0')));
+    f->txt_nama->setText(QStringLiteral("Bayi %1").arg(n));
+    f->txt_tgllhr->setValue(QDate(2026, 2, 27));
+    f->tgl_nikah->setValue(QDate(2020, 6, 1));
+    f->txt_nokk->setText(s.kk[n % s.kk.size()]);
+    f->txt_indukibu->setText(s.fullInduk[n % s.kk.size()]);
+    f->txt_indukbpk->setText(s.fullInduk[(n + 1) % s.kk.size()]);
+    f->txt_dukuh->setEditText(QStringLiteral("KRAJAN"));
+    f->txt_pelapor->setText(QStringLiteral("Pelapor"));
+}
+
+// The bare save, on a connection to the office's register with the other files attached; the
+// still-free check through the indexes of the number's value and of the NIK, in the four
+// registers.
+struct BareBirth {
+    BareBirth(const QString& program, const Samples& samples) : s(samples) {
+        c = bench::openBare(QDir(program).filePath(QStringLiteral("penduduk.mdb")));
+        bench::attach(c, sys::mapPath(QString::fromUtf8(dbfile::Desalog)), "desalog");
+        bench::attach(c, sys::mapPath(QString::fromUtf8(dbfile::Saksi)), "saksi");
+        common::ensureMergeFile(QString::fromUtf8(dbfile::Lair));
+        bench::attach(c, sys::mapPath(QString::fromUtf8(dbfile::Lair)), "merge");
+        const auto values = [](int count) {
+            std::string v;
+            for (int i = 1; i <= count; ++i) v += (i > 1 ? ", ?" : "?") + std::to_string(i);
+            return v;
+        };
+        const std::string induk = column(P::NoInduk), k = column(P::KTP), kk = column(P::NoKK);
+        const std::string value = registerindexes::noIndukValue(QString::fromStdString(induk)).toStdString();
+        mergeFields = int(layouts::officeAddressList().fields.size());
+        const std::string counter =
+            "\"" + layouts::nomorSurat().fields[NomorSurat::counter(JenisSurat::Kelahiran)].name.toStdString() + "\"";
+        const auto make = [&](const std::string& sql) { return std::make_unique<Statement>(c, sql.c_str()); };
+        for (const char* t : {P::Table, Meninggal::Table, Pindah::Table, DataYangDihapus::Table}) {
+            const std::string table = std::string("main.\"") + t + "\"";
+            freeNumber.push_back(make("SELECT " + induk + " FROM " + table + " WHERE " + value + " = ?1"));
+            freeNik.push_back(make("SELECT 1 FROM " + table + " WHERE " + k + " = ?1 COLLATE NOCASE AND " + k + " = ?1"));
+        }
+        change = make("INSERT INTO desalog.Data VALUES (?1, ?2, ?3, NULL, ?4)");
+        birth = make("INSERT INTO main.Kelahiran VALUES (" + values(Kelahiran::FieldCount) + ")");
+        witness = make("INSERT INTO saksi.Lahir VALUES (" + values(SaksiLahir::FieldCount) + ")");
+        resident = make("INSERT INTO main.PENDUDUK VALUES (" + values(P::FieldCount) + ")");
+        raise = make("UPDATE desalog.Nomorsurat SET " + counter + " = " + counter + " + 1");
+        number = make("SELECT " + counter + " FROM desalog.Nomorsurat LIMIT 1");
+        logRow = make("INSERT INTO desalog.log VALUES (?1, ?2, ?3, ?4, ?5)");
+        head = make("SELECT " + column(P::Nama) + ", " + column(P::PosisiDalamKK) + " FROM PENDUDUK WHERE " + kk +
+                    " = ?1 COLLATE NOCASE AND " + kk + " = ?1");
+        parent = make("SELECT * FROM PENDUDUK WHERE " + induk + " = ?1 COLLATE NOCASE AND " + induk + " = ?1 LIMIT 1");
+        clear = make("DELETE FROM merge.Office_Address_List");
+        merge = make("INSERT INTO merge.Office_Address_List VALUES (" + values(mergeFields) + ")");
+        begin = make("BEGIN IMMEDIATE");
+        commit = make("COMMIT");
+    }
+    ~BareBirth() {
+        freeNumber.clear();
+        freeNik.clear();
+        for (auto* p : {&change, &birth, &witness, &resident, &raise, &number, &logRow, &head, &parent, &clear, &merge,
+                        &begin, &commit})
+            p->reset();
+        sqlite3_close(c);
+    }
+    static void text(Statement& st, int i, const QString& v) {
+        const QByteArray b = v.toUtf8();
+        sqlite3_bind_text(st.st(), i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    }
+    // The newborn with this number and NIK saved; the failure, empty when saved.
+    QString run(int n, const QString& in, const QString& ni) {
+        begin->exec();
+        QString failure;
+        for (auto& f : freeNumber) {
+            sqlite3_bind_int64(f->st(), 1, in.toLongLong());
+            while (f->next())
+                if (numbering::leadingValue(bench::columnText(f->st(), 0)) == in.toLongLong())
+                    failure = QStringLiteral("number taken");
+            f->reset();
+        }
+        for (auto& f : freeNik) {
+            text(*f, 1, ni);
+            if (f->next()) failure = QStringLiteral("NIK taken");
+            f->reset();
+        }
+        text(*change, 1, QStringLiteral("2026-03-02"));
+        text(*change, 2, in + ni);
+        text(*change, 3, QStringLiteral("Penambahan kelahiran BAYI"));
+        text(*change, 4, QStringLiteral("09:30:00"));
+        change->exec();
+        for (Statement* st : {birth.get(), resident.get()}) {
+            // Every field as the form writes it, then the keys.
+            for (int i = 1; i <= sqlite3_bind_parameter_count(st->st()); ++i) text(*st, i, QStringLiteral("nilai"));
+            text(*st, P::KodeRekam + 1, in);
+            text(*st, P::NoInduk + 1, in);
+            text(*st, P::KTP + 1, ni);
+            text(*st, P::Nama + 1, QStringLiteral("BAYI %1").arg(n));
+            if (!st->exec()) failure = QString::fromUtf8(st->error());
+            sqlite3_clear_bindings(st->st());
+        }
+        text(*witness, 1, in);
+        text(*witness, 2, QStringLiteral("BAYI"));
+        witness->exec();
+        raise->exec();
+        number->next();
+        const long long nomor = number->integer(0);
+        number->reset();
+        text(*logRow, 1, QStringLiteral("2026-03-02"));
+        text(*logRow, 2, QString::number(nomor));
+        text(*logRow, 3, QStringLiteral("Surat kelahiran BAYI"));
+        text(*logRow, 4, QStringLiteral("1"));
+        text(*logRow, 5, QStringLiteral("09:30:00"));
+        logRow->exec();
+        head->bindText(1, s.kk[n % s.kk.size()]);
+        benchmark::DoNotOptimize(head->readAll(0, 1, bytes));
+        for (int p : {n, n + 1}) {
+            parent->bindText(1, s.fullInduk[p % s.kk.size()]);
+            benchmark::DoNotOptimize(parent->readAll(0, P::FieldCount - 1, bytes));
+        }
+        clear->exec();
+        for (int i = 1; i <= mergeFields; ++i) text(*merge, i, QStringLiteral("nilai %1").arg(i));
+        merge->exec();
+        if (!commit->exec()) failure = QString::fromUtf8(commit->error());
+        return failure;
+    }
+    const Samples& s;
+    sqlite3* c = nullptr;
+    int mergeFields = 0;
+    long long bytes = 0;
+    std::vector<std::unique_ptr<Statement>> freeNumber, freeNik;
+    std::unique_ptr<Statement> change, birth, witness, resident, raise, number, logRow, head, parent, clear, merge,
+        begin, commit;
+};
+
+// What a save left in the office of the current folder: the rows of the register, the births,
+// the witnesses, the change log and the letter log, the letter counter.
+QString savedBirths() {
+    sqlite3* h = bench::openBare(QDir::current().filePath(QStringLiteral("penduduk.mdb")));
+    bench::attach(h, sys::mapPath(QString::fromUtf8(dbfile::Desalog)), "desalog");
+    bench::attach(h, sys::mapPath(QString::fromUtf8(dbfile::Saksi)), "saksi");
+    const std::string counter =
+        "\"" + layouts::nomorSurat().fields[NomorSurat::counter(JenisSurat::Kelahiran)].name.toStdString() + "\"";
+    QString out;
+    for (const std::string& sql : {std::string("SELECT count(*) FROM PENDUDUK"), std::string("SELECT count(*) FROM Kelahiran"),
+                                   std::string("SELECT count(*) FROM saksi.Lahir"), std::string("SELECT count(*) FROM desalog.Data"),
+                                   std::string("SELECT count(*) FROM desalog.log"),
+                                   "SELECT " + counter + " FROM desalog.Nomorsurat LIMIT 1"}) {
+        Statement st(h, sql.c_str());
+        out += (st.next() ? bench::columnText(st.st(), 0) : QStringLiteral("-")) + u'|';
+    }
+    sqlite3_close(h);
+    return out;
+}
+
+// One save on each side, on office folders of their own: the same rows written.
+QString compareBirth(int rows, const Samples& s) {
+    QString ours;
+    {
+        Frm_Kelahiran* f = birthForm(rows);
+        prepareBirth(f, s, 1);
+        QString failure;
+        if (!f->saveRows(&failure)) return QStringLiteral("ours not saved: ") + failure;
+        forms::unloadAll();
+        ours = savedBirths();
+    }
+    QString failure;
+    {
+        BareBirth bare(bench::officeFolder(rows), s);
+        failure = bare.run(1, QStringLiteral("80000001"), QStringLiteral("3299980000000001"));
+    }
+    if (!failure.isEmpty()) return QStringLiteral("the bare save failed: ") + failure;
+    const QString theirs = savedBirths();
+    return ours == theirs ? QString() : ours + QStringLiteral(" against ") + theirs;
+}
+
+void BM_BirthSave_Rukama(benchmark::State& state) {
+    const auto& r = bench::generatedRegister(int(state.range(0)));
+    const Samples& s = samples(r);
+    if (bench::differs(state, QStringLiteral("the save and the bare one"), compareBirth(r.rows, s))) return;
+    Frm_Kelahiran* f = birthForm(r.rows);
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        ++n;
-        f->txt_Induk->setText(QStringLiteral("9%1").arg(n, 7, 10, QLatin1Char('0')));
-        f->txt_KTP->setText(QStringLiteral("329999%1").arg(n, 10, 10, QLatin1Char('0')));
-        f->txt_nama->setText(QStringLiteral("Bayi %1").arg(n));
-        f->txt_tgllhr->setValue(QDate(2026, 2, 27));
-        f->tgl_nikah->setValue(QDate(2020, 6, 1));
-        f->txt_nokk->setText(s.kk[n % s.kk.size()]);
-        f->txt_indukibu->setText(s.fullInduk[n % s.kk.size()]);
-        f->txt_indukbpk->setText(s.fullInduk[(n + 1) % s.kk.size()]);
-        f->txt_dukuh->setEditText(QStringLiteral("KRAJAN"));
-        f->txt_pelapor->setText(QStringLiteral("Pelapor"));
+        prepareBirth(f, s, ++n);
         QString failure;
         state.ResumeTiming();
         if (!f->saveRows(&failure)) state.SkipWithError(failure.toStdString().c_str());
@@ -279,116 +671,38 @@ void BM_BirthSave_Rukama(benchmark::State& state) {
 }
 
 void BM_BirthSave_Sqlite(benchmark::State& state) {
-    const QString program = bench::officeFolder(int(state.range(0)));
     const auto& r = bench::generatedRegister(int(state.range(0)));
     const Samples& s = samples(r);
-    sqlite3* c = bench::openBare(QDir(program).filePath(QStringLiteral("penduduk.mdb")));
-    bench::attach(c, sys::mapPath(QString::fromUtf8(dbfile::Desalog)), "desalog");
-    bench::attach(c, sys::mapPath(QString::fromUtf8(dbfile::Saksi)), "saksi");
-    common::ensureMergeFile(QString::fromUtf8(dbfile::Lair));
-    bench::attach(c, sys::mapPath(QString::fromUtf8(dbfile::Lair)), "merge");
-    const auto values = [](int count) {
-        std::string v;
-        for (int i = 1; i <= count; ++i) v += (i > 1 ? ", ?" : "?") + std::to_string(i);
-        return v;
-    };
-    const std::string induk = column(Penduduk::NoInduk), k = column(Penduduk::KTP), kk = column(Penduduk::NoKK);
-    const int mergeFields = int(layouts::officeAddressList().fields.size());
-    const std::string counter = "\"" + layouts::nomorSurat().fields[NomorSurat::counter(JenisSurat::Kelahiran)]
-                                           .name.toStdString() + "\"";
-    // The still-free check by the value of the number, through the register's own index on it.
-    Statement freeNumber(c, ("SELECT 1 FROM PENDUDUK WHERE " +
-                             registerindexes::noIndukValue(QString::fromStdString(induk)).toStdString() + " = ?1")
-                                .c_str());
-    Statement freeNik(c, ("SELECT 1 FROM PENDUDUK WHERE " + k + " = ?1 COLLATE NOCASE AND " + k + " = ?1").c_str());
-    Statement change(c, "INSERT INTO desalog.Data VALUES (?1, ?2, ?3, NULL, ?4)");
-    Statement birth(c, ("INSERT INTO main.Kelahiran VALUES (" + values(Kelahiran::FieldCount) + ")").c_str());
-    Statement witness(c, ("INSERT INTO saksi.Lahir VALUES (" + values(SaksiLahir::FieldCount) + ")").c_str());
-    Statement resident(c, ("INSERT INTO main.PENDUDUK VALUES (" + values(Penduduk::FieldCount) + ")").c_str());
-    Statement raise(c, ("UPDATE desalog.Nomorsurat SET " + counter + " = " + counter + " + 1").c_str());
-    Statement number(c, ("SELECT " + counter + " FROM desalog.Nomorsurat LIMIT 1").c_str());
-    Statement logRow(c, "INSERT INTO desalog.log VALUES (?1, ?2, ?3, ?4, ?5)");
-    Statement head(c, ("SELECT " + column(Penduduk::Nama) + ", " + column(Penduduk::PosisiDalamKK) +
-                       " FROM PENDUDUK WHERE " + kk + " = ?1 COLLATE NOCASE AND " + kk + " = ?1").c_str());
-    Statement parent(c, ("SELECT * FROM PENDUDUK WHERE " + induk + " = ?1 COLLATE NOCASE AND " + induk +
-                         " = ?1 LIMIT 1").c_str());
-    Statement clear(c, "DELETE FROM merge.Office_Address_List");
-    Statement merge(c, ("INSERT INTO merge.Office_Address_List VALUES (" + values(mergeFields) + ")").c_str());
-    Statement begin(c, "BEGIN IMMEDIATE"), commit(c, "COMMIT");
-    const auto text = [](Statement& st, int i, const QString& v) {
-        const QByteArray b = v.toUtf8();
-        sqlite3_bind_text(st.st(), i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-    };
+    if (bench::differs(state, QStringLiteral("the save and the bare one"), compareBirth(r.rows, s))) return;
+    BareBirth bare(bench::officeFolder(r.rows), s);
     int n = 0;
-    long long bytes = 0;
     for (auto _ : state) {
         ++n;
         const QString in = QStringLiteral("8%1").arg(n, 7, 10, QLatin1Char('0'));
         const QString ni = QStringLiteral("329998%1").arg(n, 10, 10, QLatin1Char('0'));
-        begin.exec();
-        sqlite3_bind_int64(freeNumber.st(), 1, in.toLongLong());
-        if (freeNumber.next()) state.SkipWithError("number taken");
-        freeNumber.reset();
-        text(freeNik, 1, ni);
-        if (freeNik.next()) state.SkipWithError("NIK taken");
-        freeNik.reset();
-        text(change, 1, QStringLiteral("2026-03-02"));
-        text(change, 2, in + ni);
-        text(change, 3, QStringLiteral("Penambahan kelahiran BAYI"));
-        text(change, 4, QStringLiteral("09:30:00"));
-        change.exec();
-        for (Statement* st : {&birth, &resident}) {
-            // Every field as the form writes it, then the keys.
-            for (int i = 1; i <= sqlite3_bind_parameter_count(st->st()); ++i) text(*st, i, QStringLiteral("nilai"));
-            text(*st, Penduduk::KodeRekam + 1, in);
-            text(*st, Penduduk::NoInduk + 1, in);
-            text(*st, Penduduk::KTP + 1, ni);
-            text(*st, Penduduk::Nama + 1, QStringLiteral("BAYI %1").arg(n));
-            if (!st->exec()) state.SkipWithError(st->error());
-            sqlite3_clear_bindings(st->st());
-        }
-        text(witness, 1, in);
-        text(witness, 2, QStringLiteral("BAYI"));
-        witness.exec();
-        raise.exec();
-        number.next();
-        const long long nomor = number.integer(0);
-        number.reset();
-        text(logRow, 1, QStringLiteral("2026-03-02"));
-        text(logRow, 2, QString::number(nomor));
-        text(logRow, 3, QStringLiteral("Surat kelahiran BAYI"));
-        text(logRow, 4, QStringLiteral("1"));
-        text(logRow, 5, QStringLiteral("09:30:00"));
-        logRow.exec();
-        head.bindText(1, s.kk[n % s.kk.size()]);
-        benchmark::DoNotOptimize(head.readAll(0, 1, bytes));
-        for (int p : {n, n + 1}) {
-            parent.bindText(1, s.fullInduk[p % s.kk.size()]);
-            benchmark::DoNotOptimize(parent.readAll(0, Penduduk::FieldCount - 1, bytes));
-        }
-        clear.exec();
-        for (int i = 1; i <= mergeFields; ++i) text(merge, i, QStringLiteral("nilai %1").arg(i));
-        merge.exec();
-        if (!commit.exec()) state.SkipWithError(commit.error());
+        if (!bare.run(n, in, ni).isEmpty()) state.SkipWithError("not saved");
     }
-    sqlite3_close(c);
 }
 
 }  // namespace
 
-BENCHMARK(BM_NikSerial_Rukama)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_NikSerial_Sqlite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FamilyOrder_Rukama)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FamilyOrder_Sqlite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RwList_Rukama)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RwList_Sqlite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ParentInduk_Rukama)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ParentInduk_Sqlite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ParentNik_Rukama)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ParentNik_Sqlite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StillFree_Rukama)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StillFree_Sqlite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LetterSearches_Rukama)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LetterSearches_Sqlite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BirthSave_Rukama)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BirthSave_Sqlite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+#define BIRTH_SIZES(fn) BENCHMARK(fn)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)
+BIRTH_SIZES(BM_NikSerial_Rukama);
+BIRTH_SIZES(BM_NikSerial_Sqlite);
+BIRTH_SIZES(BM_FamilyOrder_Rukama);
+BIRTH_SIZES(BM_FamilyOrder_Sqlite);
+BIRTH_SIZES(BM_BirthRwList_Rukama);
+BIRTH_SIZES(BM_BirthRwList_Sqlite);
+BIRTH_SIZES(BM_BirthParentInduk_Rukama);
+BIRTH_SIZES(BM_BirthParentInduk_Sqlite);
+BIRTH_SIZES(BM_BirthParentNik_Rukama);
+BIRTH_SIZES(BM_BirthParentNik_Sqlite);
+BIRTH_SIZES(BM_BirthParentLookUp_Rukama);
+BIRTH_SIZES(BM_BirthParentLookUp_Sqlite);
+BIRTH_SIZES(BM_BirthParentLookUp_Widgets);
+BIRTH_SIZES(BM_StillFree_Rukama);
+BIRTH_SIZES(BM_StillFree_Sqlite);
+BIRTH_SIZES(BM_LetterSearches_Rukama);
+BIRTH_SIZES(BM_LetterSearches_Sqlite);
+BIRTH_SIZES(BM_BirthSave_Rukama);
+BIRTH_SIZES(BM_BirthSave_Sqlite);

@@ -1,9 +1,11 @@
 // The village books over a generated year of 20,000 journal lines on 500 accounts, each beside
-// the bare SQLite statement that does the same work (compare "_Rukama" with "_Sqlite"): posting
-// an entry of 2 and of 10 lines, the next voucher number, the used-voucher check, the account
-// look-up totals, the month totals of every account (the month columns beside SUM over the
-// journal, checked equal first), the voucher view rebuild and the account search.
+// the bare SQLite statement that does the same work (compare "_Rukama" with "_Sqlite"), checked
+// equal before either is timed: posting an entry of 2 and of 10 lines, the next voucher number,
+// the used-voucher check, the account look-up totals, the month totals of every account (the
+// month columns read in one pass on both sides; the columns are checked against the journal's
+// sums once), the voucher view rebuild and the account search.
 #include "BareSqlite.h"
+#include "Peers.h"
 #include "RegisterFixture.h"
 
 #include <QDir>
@@ -24,6 +26,10 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRegularExpression>
+
+#include <memory>
+#include <stdexcept>
 
 #include <benchmark/benchmark.h>
 
@@ -83,84 +89,174 @@ const Books& generatedBooks() {
 
 // ---- posting an entry of n lines (each iteration posts a new voucher)
 
+// What the postings left: the journal's rows and sums, June's month columns, the open entry.
+QString bookState(const QString& path) {
+    Statement s(path, "SELECT (SELECT count(*) || '/' || total(\"Debet\") || '/' || total(\"Kredit\") FROM \"Jurnal\") "
+                      "|| '|' || (SELECT total(\"Debet06\") || '/' || total(\"Kredit06\") FROM \"Perkiraan\") "
+                      "|| '|' || (SELECT count(*) FROM \"Transaksi\")");
+    return s.next() ? bench::columnText(s.st(), 0) : QString();
+}
+
+QString delta(const QString& before, const QString& after) {
+    QStringList out;
+    const QStringList a = before.split(QRegularExpression(QStringLiteral("[|/]"))),
+                      b = after.split(QRegularExpression(QStringLiteral("[|/]")));
+    for (qsizetype i = 0; i < a.size() && i < b.size(); ++i) out << QString::number(b[i].toDouble() - a[i].toDouble());
+    return out.join(u',');
+}
+
+void postOurs(db::Database& d, const Books& b, int n, qint64 number) {
+    const QString code = books::voucherCode("ZZ", books::runom(number));
+    for (int i = 0; i < n; ++i)
+        books::addLine(d, {b.accounts[size_t(i * 37) % b.accounts.size()], "bench", code, number, QDate(2024, 6, 1),
+                           i % 2 == 0, 1000 * books::kRupiah});
+    const auto out = books::post(d, QDate(2024, 6, 1), QDateTime(QDate(2024, 6, 1), QTime(9, 0)));
+    if (out.result != books::PostResult::Posted) throw std::runtime_error(("not posted: " + out.message).toStdString());
+}
+
+struct BarePost {
+    explicit BarePost(const Books& b) : b(b), h(bench::openBare(b.path)) {
+        const auto make = [&](const char* sql) { return std::make_unique<Statement>(h, sql); };
+        add = make("INSERT INTO \"Transaksi\" (\"Nomor\", \"Uraian\", \"Bukti\", \"NoBukti\", \"Tanggal\", "
+                   "\"Debet\", \"Kredit\") VALUES (?1, 'bench', ?2, ?3, '2024-06-01', ?4, ?5)");
+        used = make("SELECT 1 FROM \"Jurnal\" WHERE \"Bukti\" = ?1 COLLATE NOCASE AND \"Bukti\" = ?1 LIMIT 1");
+        copy = make("INSERT INTO \"Jurnal\" SELECT '20240601' || '09:00:00' || \"Nomor\", \"Nomor\", \"Uraian\", "
+                    "\"Bukti\", \"NoBukti\", \"Tanggal\", NULL, \"Debet\", \"Kredit\", NULL FROM \"Transaksi\" ORDER BY rowid");
+        grow = make("UPDATE \"Perkiraan\" SET \"Debet06\" = \"Debet06\" + t.d, \"Kredit06\" = \"Kredit06\" + t.k "
+                    "FROM (SELECT \"Nomor\" AS n, sum(\"Debet\") AS d, sum(\"Kredit\") AS k FROM \"Transaksi\" "
+                    "GROUP BY \"Nomor\") AS t WHERE \"Perkiraan\".\"Nomor\" = t.n");
+        clear = make("DELETE FROM \"Transaksi\"");
+        begin = make("BEGIN IMMEDIATE");
+        commit = make("COMMIT");
+    }
+    ~BarePost() {
+        for (auto* p : {&add, &used, &copy, &grow, &clear, &begin, &commit}) p->reset();
+        sqlite3_close(h);
+    }
+    bool run(int n, qint64 number) {
+        const QString code = QStringLiteral("YY-%1").arg(number);
+        for (int i = 0; i < n; ++i) {
+            add->bindText(1, b.accounts[size_t(i * 37) % b.accounts.size()]);
+            add->bindText(2, code);
+            sqlite3_bind_int64(add->st(), 3, number);
+            sqlite3_bind_int64(add->st(), 4, i % 2 == 0 ? 1000 * books::kRupiah : 0);
+            sqlite3_bind_int64(add->st(), 5, i % 2 == 0 ? 0 : 1000 * books::kRupiah);
+            add->exec();
+        }
+        begin->exec();
+        used->bindText(1, code);
+        const bool taken = used->next();
+        used->reset();
+        copy->exec();
+        grow->exec();
+        clear->exec();
+        return commit->exec() && !taken;
+    }
+    const Books& b;
+    sqlite3* h;
+    std::unique_ptr<Statement> add, used, copy, grow, clear, begin, commit;
+};
+
+// One posting on each side: the same rows and sums added to the journal and to June's columns.
+QString comparePost(int n) {
+    const Books& b = generatedBooks();
+    static qint64 number = 700000;
+    QString before = bookState(b.path);
+    {
+        auto d = db::Database::open(b.path);
+        postOurs(*d, b, n, ++number);
+    }
+    const QString ours = delta(before, bookState(b.path));
+    before = bookState(b.path);
+    {
+        BarePost bare(b);
+        if (!bare.run(n, ++number)) return QStringLiteral("bare not posted");
+    }
+    const QString theirs = delta(before, bookState(b.path));
+    return ours == theirs ? QString() : ours + QStringLiteral(" against ") + theirs;
+}
+
 void BM_BooksPost_Rukama(benchmark::State& state) {
     const Books& b = generatedBooks();
-    auto d = db::Database::open(b.path);
     const int n = int(state.range(0));
+    if (bench::differs(state, QStringLiteral("the posting and the bare one"), comparePost(n))) return;
+    auto d = db::Database::open(b.path);
     // Every run of the benchmark posts new voucher numbers.
     static qint64 number = 900000;
-    for (auto _ : state) {
-        const QString code = books::voucherCode("ZZ", books::runom(++number));
-        for (int i = 0; i < n; ++i)
-            books::addLine(*d, {b.accounts[size_t(i * 37) % b.accounts.size()], "bench", code, number,
-                                QDate(2024, 6, 1), i % 2 == 0, 1000 * books::kRupiah});
-        const auto out = books::post(*d, QDate(2024, 6, 1), QDateTime(QDate(2024, 6, 1), QTime(9, 0)));
-        if (out.result != books::PostResult::Posted) {
-            state.SkipWithError(("not posted: " + out.message).toUtf8().constData());
-            break;
-        }
-    }
+    for (auto _ : state) postOurs(*d, b, n, ++number);
     rowsCounter(state, n * (long long)state.iterations());
 }
 
 void BM_BooksPost_Sqlite(benchmark::State& state) {
     const Books& b = generatedBooks();
-    sqlite3* h = bench::openBare(b.path);
     const int n = int(state.range(0));
-    Statement add(h, "INSERT INTO \"Transaksi\" (\"Nomor\", \"Uraian\", \"Bukti\", \"NoBukti\", \"Tanggal\", "
-                     "\"Debet\", \"Kredit\") VALUES (?1, 'bench', ?2, ?3, '2024-06-01', ?4, ?5)");
-    Statement used(h, "SELECT 1 FROM \"Jurnal\" WHERE \"Bukti\" = ?1 COLLATE NOCASE AND \"Bukti\" = ?1 LIMIT 1");
-    Statement copy(h, "INSERT INTO \"Jurnal\" SELECT '20240601' || '09:00:00' || \"Nomor\", \"Nomor\", \"Uraian\", "
-                      "\"Bukti\", \"NoBukti\", \"Tanggal\", NULL, \"Debet\", \"Kredit\", NULL FROM \"Transaksi\" ORDER BY rowid");
-    Statement grow(h, "UPDATE \"Perkiraan\" SET \"Debet06\" = \"Debet06\" + t.d, \"Kredit06\" = \"Kredit06\" + t.k "
-                      "FROM (SELECT \"Nomor\" AS n, sum(\"Debet\") AS d, sum(\"Kredit\") AS k FROM \"Transaksi\" "
-                      "GROUP BY \"Nomor\") AS t WHERE \"Perkiraan\".\"Nomor\" = t.n");
-    Statement clear(h, "DELETE FROM \"Transaksi\"");
-    Statement begin(h, "BEGIN IMMEDIATE"), commit(h, "COMMIT");
+    if (bench::differs(state, QStringLiteral("the posting and the bare one"), comparePost(n))) return;
+    BarePost bare(b);
     static qint64 number = 800000;
-    for (auto _ : state) {
-        const QString code = QStringLiteral("YY-%1").arg(++number);
-        for (int i = 0; i < n; ++i) {
-            sqlite3_bind_text(add.st(), 1, b.accounts[size_t(i * 37) % b.accounts.size()].toUtf8().constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(add.st(), 2, code.toUtf8().constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int64(add.st(), 3, number);
-            sqlite3_bind_int64(add.st(), 4, i % 2 == 0 ? 1000 * books::kRupiah : 0);
-            sqlite3_bind_int64(add.st(), 5, i % 2 == 0 ? 0 : 1000 * books::kRupiah);
-            add.exec();
-        }
-        begin.exec();
-        used.bindText(1, code);
-        if (used.next()) state.SkipWithError("voucher used");
-        used.reset();
-        copy.exec();
-        grow.exec();
-        clear.exec();
-        if (!commit.exec()) state.SkipWithError(commit.error());
-    }
-    sqlite3_close(h);
+    for (auto _ : state)
+        if (!bare.run(n, ++number)) state.SkipWithError("voucher used");
     rowsCounter(state, n * (long long)state.iterations());
 }
 
 // ---- next voucher number and the used-voucher check
 
+struct BareNextNumber {
+    BareNextNumber()
+        : s(generatedBooks().path, "SELECT max(\"NoBukti\") FROM \"Jurnal\" WHERE \"Bukti\" >= ?1 COLLATE NOCASE AND "
+                                   "\"Bukti\" < ?2 COLLATE NOCASE AND substr(\"Bukti\", 1, 2) = 'KK'") {}
+    qint64 run() {
+        s.bindPrefix("KK");
+        s.next();
+        const qint64 n = std::max<qint64>(s.integer(0), 0) + 1;
+        s.reset();
+        return n;
+    }
+    Statement s;
+};
+
+QString compareNextNumber() {
+    auto d = db::Database::open(generatedBooks().path);
+    BareNextNumber bare;
+    const qint64 ours = books::nextVoucherNumber(*d, "KK"), theirs = bare.run();
+    return ours == theirs && ours > 1 ? QString() : QStringLiteral("%1 against %2").arg(ours).arg(theirs);
+}
+
 void BM_BooksNextNumber_Rukama(benchmark::State& state) {
+    if (bench::differs(state, QStringLiteral("the next number and the bare one"), compareNextNumber())) return;
     auto d = db::Database::open(generatedBooks().path);
     for (auto _ : state) benchmark::DoNotOptimize(books::nextVoucherNumber(*d, "KK"));
 }
 
 void BM_BooksNextNumber_Sqlite(benchmark::State& state) {
-    Statement s(generatedBooks().path,
-                "SELECT max(\"NoBukti\") FROM \"Jurnal\" WHERE \"Bukti\" >= ?1 COLLATE NOCASE AND "
-                "\"Bukti\" < ?2 COLLATE NOCASE AND substr(\"Bukti\", 1, 2) = 'KK'");
-    for (auto _ : state) {
-        s.bindPrefix("KK");
-        s.next();
-        benchmark::DoNotOptimize(s.integer(0) + 1);
+    if (bench::differs(state, QStringLiteral("the next number and the bare one"), compareNextNumber())) return;
+    BareNextNumber bare;
+    for (auto _ : state) benchmark::DoNotOptimize(bare.run());
+}
+
+struct BareVoucherUsed {
+    BareVoucherUsed()
+        : s(generatedBooks().path, "SELECT 1 FROM \"Jurnal\" WHERE \"Bukti\" = ?1 COLLATE NOCASE AND \"Bukti\" = ?1 LIMIT 1") {}
+    bool run(const QString& code) {
+        s.bindText(1, code);
+        const bool used = s.next();
         s.reset();
+        return used;
     }
+    Statement s;
+};
+
+// Vouchers given and not given: the same answer.
+QString compareVoucherUsed() {
+    auto d = db::Database::open(generatedBooks().path);
+    BareVoucherUsed bare;
+    for (const QString& code : {books::voucherCode("KM", books::runom(1)), books::voucherCode("KM", books::runom(499)),
+                                QStringLiteral("QQ-1")})
+        if (books::voucherUsed(*d, code) != bare.run(code)) return code;
+    return {};
 }
 
 void BM_BooksVoucherUsed_Rukama(benchmark::State& state) {
+    if (bench::differs(state, QStringLiteral("the used-voucher check and the bare one"), compareVoucherUsed())) return;
     auto d = db::Database::open(generatedBooks().path);
     int i = 0;
     for (auto _ : state)
@@ -169,19 +265,59 @@ void BM_BooksVoucherUsed_Rukama(benchmark::State& state) {
 }
 
 void BM_BooksVoucherUsed_Sqlite(benchmark::State& state) {
-    Statement s(generatedBooks().path,
-                "SELECT 1 FROM \"Jurnal\" WHERE \"Bukti\" = ?1 COLLATE NOCASE AND \"Bukti\" = ?1 LIMIT 1");
+    if (bench::differs(state, QStringLiteral("the used-voucher check and the bare one"), compareVoucherUsed())) return;
+    BareVoucherUsed bare;
     int i = 0;
-    for (auto _ : state) {
-        s.bindText(1, books::voucherCode("KM", books::runom(1 + (i++ % 500))));
-        if (!s.next()) state.SkipWithError("not found");
-        s.reset();
-    }
+    for (auto _ : state)
+        if (!bare.run(books::voucherCode("KM", books::runom(1 + (i++ % 500))))) state.SkipWithError("not found");
 }
 
 // ---- the journal's account look-up with its totals
 
+// The bare totals: the account's opening and month columns, the debits and the credits summed.
+struct BareAccountTotals {
+    BareAccountTotals() : s(generatedBooks().path, sql().constData()) {}
+    static QByteArray sql() {
+        QString cols;
+        for (int f = 3; f <= 27; ++f)
+            cols += (f > 3 ? QStringLiteral(", ") : QString()) + db::quotedName(layouts::perkiraan().at(f).name);
+        return ("SELECT \"Nama\", " + cols + " FROM \"Perkiraan\" WHERE \"Nomor\" = ?1 COLLATE NOCASE "
+                "AND \"Nomor\" = ?1 LIMIT 1").toUtf8();
+    }
+    // debit/credit, opening included on its side; empty when none.
+    QString run(const QString& nomor) {
+        s.bindText(1, nomor);
+        QString out;
+        if (s.next()) {
+            const qint64 opening = s.integer(1);
+            qint64 debit = opening >= 0 ? opening : 0, credit = opening < 0 ? -opening : 0;
+            for (int c = 2; c <= 25; c += 2) {
+                debit += s.integer(c);
+                credit += s.integer(c + 1);
+            }
+            out = QStringLiteral("%1/%2").arg(debit).arg(credit);
+        }
+        s.reset();
+        return out;
+    }
+    Statement s;
+};
+
+QString compareAccountTotals() {
+    const Books& b = generatedBooks();
+    auto d = db::Database::open(b.path);
+    BareAccountTotals bare;
+    for (size_t i = 7; i < 7 * 40; i += 7) {
+        const auto a = books::findAccount(*d, b.accounts[i % b.accounts.size()]);
+        const QString ours = a ? QStringLiteral("%1/%2").arg(a->debit).arg(a->credit) : QString();
+        const QString theirs = bare.run(b.accounts[i % b.accounts.size()]);
+        if (ours != theirs || ours.isEmpty()) return b.accounts[i % b.accounts.size()] + u' ' + ours + u' ' + theirs;
+    }
+    return {};
+}
+
 void BM_BooksAccountTotals_Rukama(benchmark::State& state) {
+    if (bench::differs(state, QStringLiteral("the totals and the bare ones"), compareAccountTotals())) return;
     const Books& b = generatedBooks();
     auto d = db::Database::open(b.path);
     size_t i = 0;
@@ -193,68 +329,123 @@ void BM_BooksAccountTotals_Rukama(benchmark::State& state) {
 }
 
 void BM_BooksAccountTotals_Sqlite(benchmark::State& state) {
+    if (bench::differs(state, QStringLiteral("the totals and the bare ones"), compareAccountTotals())) return;
     const Books& b = generatedBooks();
-    QString cols;
-    for (int f = 3; f <= 27; ++f) cols += (f > 3 ? QStringLiteral(", ") : QString()) +
-                                         db::quotedName(layouts::perkiraan().at(f).name);
-    const QByteArray sql = ("SELECT \"Nama\", " + cols + " FROM \"Perkiraan\" WHERE \"Nomor\" = ?1 COLLATE NOCASE "
-                            "AND \"Nomor\" = ?1 LIMIT 1").toUtf8();
-    Statement s(b.path, sql.constData());
+    BareAccountTotals bare;
     size_t i = 0;
-    for (auto _ : state) {
-        s.bindText(1, b.accounts[(i += 7) % b.accounts.size()]);
-        if (!s.next()) state.SkipWithError("no account");
-        long long debit = 0;
-        for (int c = 2; c <= 25; c += 2) debit += s.integer(c);
-        benchmark::DoNotOptimize(debit);
-        s.reset();
-    }
+    for (auto _ : state)
+        if (bare.run(b.accounts[(i += 7) % b.accounts.size()]).isEmpty()) state.SkipWithError("no account");
 }
 
-// ---- month totals of every account: the month columns, and SUM over the journal
+// ---- month totals of every account, from the month columns in one pass
+
+// Every account's sum of its 24 month columns, summed over the chart (ours from the rows read,
+// theirs by one bare statement over the same columns).
+qint64 monthTotalsOurs(db::Database& d, long long* rows) {
+    qint64 all = 0;
+    for (const db::Row& r : d.select(QString::fromUtf8(Perkiraan::Table))) {
+        qint64 sum = 0;
+        for (int f = Perkiraan::FirstMonth; f <= Perkiraan::LastMonth; ++f) sum += r[f].toLongLong();
+        all += sum;
+        ++*rows;
+    }
+    return all;
+}
+
+struct BareMonthTotals {
+    BareMonthTotals() : s(generatedBooks().path, sql().constData()) {}
+    static QByteArray sql() {
+        QString cols;
+        for (int f = Perkiraan::FirstMonth; f <= Perkiraan::LastMonth; ++f)
+            cols += (f > Perkiraan::FirstMonth ? QStringLiteral(", ") : QString()) +
+                    db::quotedName(layouts::perkiraan().at(f).name);
+        return ("SELECT " + cols + " FROM \"Perkiraan\" ORDER BY rowid").toUtf8();
+    }
+    qint64 run(long long* rows) {
+        const int n = Perkiraan::LastMonth - Perkiraan::FirstMonth + 1;
+        qint64 all = 0;
+        while (s.next()) {
+            qint64 sum = 0;
+            for (int c = 0; c < n; ++c) sum += s.integer(c);
+            all += sum;
+            ++*rows;
+        }
+        s.reset();
+        return all;
+    }
+    Statement s;
+};
+
+// The columns hold what the journal holds (March, the generated entries), and both sides sum
+// the same.
+QString compareMonthTotals() {
+    auto d = db::Database::open(generatedBooks().path);
+    const auto cols = d->query(QStringLiteral("SELECT sum(\"Debet03\"), sum(\"Kredit03\") FROM \"Perkiraan\""));
+    const auto sums = d->query(QStringLiteral("SELECT sum(\"Debet\"), sum(\"Kredit\") FROM \"Jurnal\" "
+                                              "WHERE substr(\"Tanggal\", 6, 2) = '03' AND \"Bukti\" NOT LIKE 'ZZ%' "
+                                              "AND \"Bukti\" NOT LIKE 'YY%'"));
+    if (cols[0][0].toLongLong() != sums[0][0].toLongLong() || cols[0][1].toLongLong() != sums[0][1].toLongLong())
+        return QStringLiteral("the month columns differ from the journal");
+    long long a = 0, b = 0;
+    BareMonthTotals bare;
+    const qint64 ours = monthTotalsOurs(*d, &a), theirs = bare.run(&b);
+    return ours == theirs && a == b ? QString() : QStringLiteral("%1 against %2").arg(ours).arg(theirs);
+}
 
 void BM_BooksMonthTotals_Rukama(benchmark::State& state) {
+    if (bench::differs(state, QStringLiteral("the month totals and the bare ones"), compareMonthTotals())) return;
     auto d = db::Database::open(generatedBooks().path);
-    static bool checked = false;
-    if (!checked) {
-        const auto cols = d->query(QStringLiteral("SELECT sum(\"Debet03\"), sum(\"Kredit03\") FROM \"Perkiraan\""));
-        const auto sums = d->query(QStringLiteral("SELECT sum(\"Debet\"), sum(\"Kredit\") FROM \"Jurnal\" "
-                                                  "WHERE substr(\"Tanggal\", 6, 2) = '03' AND \"Bukti\" NOT LIKE 'ZZ%' "
-                                                  "AND \"Bukti\" NOT LIKE 'YY%'"));
-        if (cols[0][0].toLongLong() != sums[0][0].toLongLong() || cols[0][1].toLongLong() != sums[0][1].toLongLong()) {
-            state.SkipWithError("month columns differ from the journal");
-            return;
-        }
-        checked = true;
-    }
     long long n = 0;
-    for (auto _ : state) {
-        for (const db::Row& r : d->select(QString::fromUtf8(Perkiraan::Table))) {
-            qint64 sum = 0;
-            for (int f = Perkiraan::FirstMonth; f <= Perkiraan::LastMonth; ++f) sum += r[f].toLongLong();
-            benchmark::DoNotOptimize(sum);
-            ++n;
-        }
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(monthTotalsOurs(*d, &n));
     rowsCounter(state, n);
 }
 
 void BM_BooksMonthTotals_Sqlite(benchmark::State& state) {
-    Statement s(generatedBooks().path,
-                "SELECT \"Nomor\", substr(\"Tanggal\", 6, 2), sum(\"Debet\"), sum(\"Kredit\") FROM \"Jurnal\" "
-                "GROUP BY \"Nomor\", substr(\"Tanggal\", 6, 2)");
+    if (bench::differs(state, QStringLiteral("the month totals and the bare ones"), compareMonthTotals())) return;
+    BareMonthTotals bare;
     long long n = 0;
-    for (auto _ : state) {
-        long long bytes = 0;
-        n += s.readAll(0, 3, bytes);
-        benchmark::DoNotOptimize(bytes);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(bare.run(&n));
     rowsCounter(state, n);
 }
 
 // ---- the voucher view rebuilt for one type
 
+// What the view holds: its rows' vouchers and amounts, in order.
+QString viewRows(const Books& b) {
+    Statement s(b.show, "SELECT count(*) || '/' || group_concat(\"Bukti\" || ':' || coalesce(\"Debet\", '') || ':' || "
+                        "coalesce(\"Kredit\", ''), ',') FROM (SELECT * FROM \"Transaksi\" ORDER BY rowid)");
+    return s.next() ? bench::columnText(s.st(), 0) : QString();
+}
+
+struct BareViewRebuild {
+    explicit BareViewRebuild(const Books& b) : h(bench::openBare(b.show)) { bench::attach(h, b.path, "books"); }
+    ~BareViewRebuild() { sqlite3_close(h); }
+    void run() {
+        sqlite3_exec(h, "BEGIN IMMEDIATE; DELETE FROM main.\"Transaksi\"; INSERT INTO main.\"Transaksi\" "
+                        "SELECT * FROM books.\"Jurnal\" WHERE \"Bukti\" <> '' AND upper(substr(\"Bukti\", 1, 2)) = 'KK' "
+                        "ORDER BY rowid; COMMIT", nullptr, nullptr, nullptr);
+    }
+    sqlite3* h;
+};
+
+QString compareViewRebuild() {
+    const Books& b = generatedBooks();
+    auto d = db::Database::open(b.path);
+    auto show = db::Database::open(b.show);
+    books::rebuildView(*d, *show, "KK", false, QDate());
+    const QString ours = viewRows(b);
+    {
+        auto clear = db::Database::open(b.show);
+        clear->remove(QStringLiteral("Transaksi"), {});
+    }
+    BareViewRebuild bare(b);
+    bare.run();
+    const QString theirs = viewRows(b);
+    return ours == theirs && !ours.startsWith(QLatin1String("0/")) ? QString() : QStringLiteral("the view's rows differ");
+}
+
 void BM_BooksViewRebuild_Rukama(benchmark::State& state) {
+    if (bench::differs(state, QStringLiteral("the view and the bare copy"), compareViewRebuild())) return;
     const Books& b = generatedBooks();
     auto d = db::Database::open(b.path);
     auto show = db::Database::open(b.show);
@@ -264,27 +455,49 @@ void BM_BooksViewRebuild_Rukama(benchmark::State& state) {
 }
 
 void BM_BooksViewRebuild_Sqlite(benchmark::State& state) {
-    const Books& b = generatedBooks();
-    sqlite3* h = bench::openBare(b.show);
-    const QByteArray attach = ("ATTACH DATABASE '" + b.path + "' AS books").toUtf8();
-    sqlite3_exec(h, attach.constData(), nullptr, nullptr, nullptr);
-    for (auto _ : state) {
-        sqlite3_exec(h, "BEGIN IMMEDIATE; DELETE FROM main.\"Transaksi\"; INSERT INTO main.\"Transaksi\" "
-                        "SELECT * FROM books.\"Jurnal\" WHERE \"Bukti\" <> '' AND upper(substr(\"Bukti\", 1, 2)) = 'KK' "
-                        "ORDER BY rowid; COMMIT", nullptr, nullptr, nullptr);
-    }
-    sqlite3_close(h);
+    if (bench::differs(state, QStringLiteral("the view and the bare copy"), compareViewRebuild())) return;
+    BareViewRebuild bare(generatedBooks());
+    for (auto _ : state) bare.run();
 }
 
 // ---- the account search: a prefix typed into the search window
 
-void BM_BooksAccountSearch_Rukama(benchmark::State& state) {
+struct BareAccountSearch {
+    BareAccountSearch()
+        : s(generatedBooks().path, "SELECT \"Nomor\" FROM \"Perkiraan\" WHERE upper(substr(\"Nama\", 1, 15)) = 'BELANJA MODAL 4' "
+                                   "ORDER BY rowid LIMIT 1") {}
+    QString run() {
+        const QString nomor = s.next() ? bench::columnText(s.st(), 0) : QString();
+        s.reset();
+        return nomor;
+    }
+    Statement s;
+};
+
+Frm_cariperk* accountSearch() {
     generatedBooks();
     bench::ensureApplication();
     auto* f = forms::get<Frm_cariperk>();
     f->show();
     ui::setListIndex(f->Combo1, 0);
     f->Txt_cari->setText("Belanja Modal 4");
+    return f;
+}
+
+QString compareAccountSearch() {
+    Frm_cariperk* f = accountSearch();
+    f->Txt_cari_KeyUp(Qt::Key_4);
+    const QString ours = f->DBGrid1->currentRowIndex() < 0 ? QString() : db::asText(f->DBGrid1->currentValue(Perkiraan::Nomor));
+    f->unload();
+    ui::flushDeletedForms();
+    BareAccountSearch bare;
+    const QString theirs = bare.run();
+    return ours == theirs && !ours.isEmpty() ? QString() : ours + QStringLiteral(" against ") + theirs;
+}
+
+void BM_BooksAccountSearch_Rukama(benchmark::State& state) {
+    if (bench::differs(state, QStringLiteral("the search and the bare statement"), compareAccountSearch())) return;
+    Frm_cariperk* f = accountSearch();
     for (auto _ : state) {
         f->Txt_cari_KeyUp(Qt::Key_4);
         if (f->DBGrid1->currentRowIndex() < 0) state.SkipWithError("not found");
@@ -293,13 +506,10 @@ void BM_BooksAccountSearch_Rukama(benchmark::State& state) {
 }
 
 void BM_BooksAccountSearch_Sqlite(benchmark::State& state) {
-    Statement s(generatedBooks().path,
-                "SELECT rowid FROM \"Perkiraan\" WHERE upper(substr(\"Nama\", 1, 15)) = 'BELANJA MODAL 4' "
-                "ORDER BY rowid LIMIT 1");
-    for (auto _ : state) {
-        if (!s.next()) state.SkipWithError("not found");
-        s.reset();
-    }
+    if (bench::differs(state, QStringLiteral("the search and the bare statement"), compareAccountSearch())) return;
+    BareAccountSearch bare;
+    for (auto _ : state)
+        if (bare.run().isEmpty()) state.SkipWithError("not found");
 }
 
 BENCHMARK(BM_BooksPost_Rukama)->Arg(2)->Arg(10)->Unit(benchmark::kMicrosecond);

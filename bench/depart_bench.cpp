@@ -1,7 +1,10 @@
 // The departure form over 10,000 and 100,000 residents, beside the bare SQLite statements that
-// do the same reading and writing (compare "_Rukama" with "_Sqlite" of the same size):
+// do the same reading and writing (compare "_Rukama" with "_Sqlite" of the same size), checked
+// equal before either is timed:
 //   PindahProses  the leaving resident looked up by register number, the form filled, and the
-//                 head of the family card found (nKK)
+//                 head of the family card found (nKK); "_Widgets": the bare statements and the
+//                 form's boxes written by the widgets' own setters with what the form showed for
+//                 the same resident, the least a look-up shown in these boxes costs
 //   ProsesIkut    a follower checked and listed in "Template Pindah" (the list emptied again)
 //   NextUrutKK    the next order in a family card
 //   Commit        a departure out of the village with three followers, on a full office folder:
@@ -11,6 +14,7 @@
 //                 the commit (the departure letter merged into a .docx, the form closed);
 //                 "_Sqlite" is the bare transaction only.
 #include "BareSqlite.h"
+#include "Peers.h"
 #include "RegisterFixture.h"
 
 #include "common/Layouts.h"
@@ -39,24 +43,6 @@ namespace {
 using bench::quoted;
 using bench::Statement;
 
-QString programFolder(int rows) {
-    static std::vector<std::unique_ptr<QTemporaryDir>> dirs;
-    dirs.push_back(std::make_unique<QTemporaryDir>());
-    QTemporaryDir& d = *dirs.back();
-    QFile::copy(bench::generatedRegister(rows).path, d.filePath(QStringLiteral("penduduk.mdb")));
-    auto pdd = db::Database::open(d.filePath(QStringLiteral("penduduk.mdb")));
-    if (!pdd->hasTable(QString::fromUtf8(TemplatePindah::Table))) pdd->createTable(layouts::templatePindah());
-    auto set = db::Database::open(d.filePath(QStringLiteral("setting.mdb")), true);
-    set->createTable(layouts::setingan());
-    std::vector<QVariant> s(Setingan::FieldCount);
-    s[Setingan::PosisiKepalaKeluarga] = 0;
-    s[Setingan::PanjangNIK] = 16;
-    s[Setingan::AwalanNIK] = QStringLiteral("320210");
-    s[Setingan::FolderPhoto] = QStringLiteral("C:\\FOTO");
-    set->insert(QString::fromUtf8(Setingan::Table), s);
-    return d.path();
-}
-
 // Residents spread over the register: register number, family card.
 std::vector<std::pair<QString, QString>> people(const bench::Register& r) {
     std::vector<std::pair<QString, QString>> out;
@@ -69,21 +55,77 @@ std::vector<std::pair<QString, QString>> people(const bench::Register& r) {
     return out;
 }
 
+QString commitOffice(int rows);
+
+// The departure form on an office folder with the register of that size.
 Frm_pindah* departureForm(const bench::Register& r) {
     bench::ensureApplication();
     forms::unloadAll();
-    QDir::setCurrent(programFolder(r.rows));
+    commitOffice(r.rows);
     return forms::get<Frm_pindah>();
+}
+
+// The bare look-up: the resident's row by register number, then the members of the card whose
+// position is the head's; the resident's name and the head's.
+struct BarePindah {
+    explicit BarePindah(sqlite3* c)
+        : one(c, "SELECT rowid, * FROM PENDUDUK WHERE \"No.Induk\" = ?1 COLLATE NOCASE AND \"No.Induk\" = ?1 "
+                 "ORDER BY rowid LIMIT 1"),
+          head(c, "SELECT \"KTP\", \"Nama\" FROM PENDUDUK WHERE \"No.KK\" = ?1 COLLATE NOCASE AND \"No.KK\" = ?1 "
+                  "AND \"Posisi dalam KK\" = 0") {}
+    QString run(const std::pair<QString, QString>& p) {
+        one.bindText(1, p.first);
+        QString name;
+        if (one.next()) {
+            bytes += one.textBytes(1, Penduduk::FieldCount);
+            name = bench::columnText(one.st(), 1 + Penduduk::Nama);
+        }
+        one.reset();
+        head.bindText(1, p.second);
+        QString kepala;
+        while (head.next()) {
+            bytes += head.textBytes(0, 1);
+            kepala = bench::columnText(head.st(), 1);
+        }
+        head.reset();
+        return name + u'|' + kepala;
+    }
+    Statement one, head;
+    long long bytes = 0;
+};
+
+QString shownPindah(Frm_pindah* f) { return f->TXT_NAMA->text() + u'|' + f->txt_NamaKK->text(); }
+
+void pindahOurs(Frm_pindah* f, const std::pair<QString, QString>& p) {
+    f->txt_Induk->setText(p.first);
+    f->Proses();
+}
+
+// The first fifty residents: the form shows the resident and the head the bare statements read.
+QString comparePindah(Frm_pindah* f, const std::vector<std::pair<QString, QString>>& who, const bench::Register& r) {
+    sqlite3* c = bench::openBare(r.path);
+    QString diff;
+    {
+        BarePindah bare(c);
+        for (size_t i = 0; i < 50 && i < who.size() && diff.isEmpty(); ++i) {
+            pindahOurs(f, who[i]);
+            const QString theirs = bare.run(who[i]);
+            if (!f->hasFoundResident() || shownPindah(f) != theirs || theirs.startsWith(u'|'))
+                diff = QStringLiteral("%1 shows %2 against %3").arg(who[i].first, shownPindah(f), theirs);
+        }
+    }
+    sqlite3_close(c);
+    return diff;
 }
 
 void BM_PindahProses_Rukama(benchmark::State& state) {
     const auto& r = bench::generatedRegister(int(state.range(0)));
     const auto who = people(r);
     Frm_pindah* f = departureForm(r);
+    if (bench::differs(state, QStringLiteral("the look-up and the bare statements"), comparePindah(f, who, r))) return;
     int i = 0;
     for (auto _ : state) {
-        f->txt_Induk->setText(who[i++ % who.size()].first);
-        f->Proses();
+        pindahOurs(f, who[i++ % who.size()]);
         if (!f->hasFoundResident()) state.SkipWithError("not found");
     }
     forms::unloadAll();
@@ -92,37 +134,125 @@ void BM_PindahProses_Rukama(benchmark::State& state) {
 void BM_PindahProses_Sqlite(benchmark::State& state) {
     const auto& r = bench::generatedRegister(int(state.range(0)));
     const auto who = people(r);
+    {
+        const QString diff = comparePindah(departureForm(r), who, r);
+        forms::unloadAll();
+        if (bench::differs(state, QStringLiteral("the look-up and the bare statements"), diff)) return;
+    }
     sqlite3* c = bench::openBare(r.path);
-    Statement one(c, "SELECT rowid, * FROM PENDUDUK WHERE \"No.Induk\" = ?1 COLLATE NOCASE AND \"No.Induk\" = ?1 "
-                     "ORDER BY rowid LIMIT 1");
-    Statement head(c, "SELECT \"KTP\", \"Nama\" FROM PENDUDUK WHERE \"No.KK\" = ?1 COLLATE NOCASE AND \"No.KK\" = ?1 "
-                      "AND \"Posisi dalam KK\" = 0");
-    int i = 0;
-    for (auto _ : state) {
-        const auto& p = who[i++ % who.size()];
-        one.bindText(1, p.first);
-        if (!one.next()) state.SkipWithError("not found");
-        benchmark::DoNotOptimize(one.textBytes(1, Penduduk::FieldCount));
-        one.reset();
-        head.bindText(1, p.second);
-        while (head.next()) benchmark::DoNotOptimize(head.textBytes(0, 2));
-        head.reset();
+    {
+        BarePindah bare(c);
+        int i = 0;
+        for (auto _ : state) benchmark::DoNotOptimize(bare.run(who[i++ % who.size()]));
     }
     sqlite3_close(c);
+}
+
+void BM_PindahProses_Widgets(benchmark::State& state) {
+    const auto& r = bench::generatedRegister(int(state.range(0)));
+    const auto who = people(r);
+    Frm_pindah* f = departureForm(r);
+    bench::WidgetsFloor floor(f);
+    sqlite3* c = bench::openBare(r.path);
+    {
+        BarePindah bare(c);
+        bool same = true;
+        for (size_t k = 0; k < who.size() && same; ++k) {
+            pindahOurs(f, who[k]);
+            floor.capture();
+            same = f->hasFoundResident() &&
+                   floor.textOf(k, f->TXT_NAMA) + u'|' + floor.textOf(k, f->txt_NamaKK) == bare.run(who[k]);
+        }
+        if (!bench::differs(state, QStringLiteral("the form and the bare statements"), same)) {
+            size_t i = 0;
+            for (auto _ : state) {
+                benchmark::DoNotOptimize(bare.run(who[i % who.size()]));
+                floor.show(i++);
+            }
+        }
+    }
+    sqlite3_close(c);
+    forms::unloadAll();
+}
+
+// The follower listed: the bare side finds the resident, looks whether he is listed and lists
+// him; what "Template Pindah" holds afterwards.
+QString listedFollowers(const QString& path) {
+    Statement all(path, "SELECT group_concat(\"INDUK\", ',') FROM (SELECT \"INDUK\" FROM \"Template Pindah\" ORDER BY rowid)");
+    return all.next() ? bench::columnText(all.st(), 0) : QString();
+}
+
+struct BareIkut {
+    explicit BareIkut(sqlite3* c)
+        : one(c, "SELECT rowid, * FROM PENDUDUK WHERE \"No.Induk\" = ?1 COLLATE NOCASE AND \"No.Induk\" = ?1 "
+                 "ORDER BY rowid LIMIT 1"),
+          listed(c, "SELECT count(*) FROM \"Template Pindah\" WHERE \"INDUK\" = ?1"),
+          add(c, "INSERT INTO \"Template Pindah\" SELECT * FROM PENDUDUK WHERE \"No.Induk\" = ?1 COLLATE NOCASE "
+                 "AND \"No.Induk\" = ?1 LIMIT 1"),
+          clear(c, "DELETE FROM \"Template Pindah\"") {}
+    void run(const QString& induk) {
+        one.bindText(1, induk);
+        one.next();
+        benchmark::DoNotOptimize(one.textBytes(1, Penduduk::FieldCount));
+        one.reset();
+        listed.bindText(1, induk);
+        listed.next();
+        listed.reset();
+        add.bindText(1, induk);
+        add.exec();
+    }
+    Statement one, listed, add, clear;
+};
+
+void ikutOurs(Frm_pindah* f, const std::pair<QString, QString>& p) {
+    f->txt_nokk->setText(p.second);
+    f->txt_Induk->setText(QStringLiteral("-"));
+    f->l_idikut->setText(p.first);
+    f->prosesIkut();
+}
+
+// A copy of the register with the followers' table, for the bare side.
+QString bareRegisterCopy(const bench::Register& r, QTemporaryDir& d) {
+    const QString path = d.filePath(QStringLiteral("penduduk.mdb"));
+    QFile::copy(r.path, path);
+    auto pdd = db::Database::open(path);
+    if (!pdd->hasTable(QString::fromUtf8(TemplatePindah::Table))) pdd->createTable(layouts::templatePindah());
+    return path;
+}
+
+// The first ten followers listed by each side: the same register numbers listed.
+QString compareIkut(Frm_pindah* f, const std::vector<std::pair<QString, QString>>& who, const QString& barePath) {
+    auto pdd = db::Database::open(QStringLiteral("penduduk.mdb"));
+    sqlite3* c = bench::openBare(barePath);
+    QString diff;
+    {
+        BareIkut bare(c);
+        for (size_t i = 0; i < 10 && diff.isEmpty(); ++i) {
+            ikutOurs(f, who[i]);
+            bare.run(who[i].first);
+            const QString ours = listedFollowers(QDir::current().filePath(QStringLiteral("penduduk.mdb")));
+            const QString theirs = listedFollowers(barePath);
+            if (ours != theirs || ours != who[i].first) diff = ours + QStringLiteral(" against ") + theirs;
+            pdd->remove(QString::fromUtf8(TemplatePindah::Table), {});
+            bare.clear.exec();
+        }
+    }
+    sqlite3_close(c);
+    return diff;
 }
 
 void BM_ProsesIkut_Rukama(benchmark::State& state) {
     const auto& r = bench::generatedRegister(int(state.range(0)));
     const auto who = people(r);
     Frm_pindah* f = departureForm(r);
+    QTemporaryDir d;
+    if (bench::differs(state, QStringLiteral("the follower listed and the bare insert"),
+                       compareIkut(f, who, bareRegisterCopy(r, d))))
+        return;
     auto pdd = db::Database::open(QStringLiteral("penduduk.mdb"));
     int i = 0;
     for (auto _ : state) {
-        const auto& p = who[i++ % who.size()];
-        f->txt_nokk->setText(p.second);
-        f->txt_Induk->setText(QStringLiteral("-"));
-        f->l_idikut->setText(p.first);
-        f->prosesIkut();
+        ikutOurs(f, who[i++ % who.size()]);
         state.PauseTiming();
         pdd->remove(QString::fromUtf8(TemplatePindah::Table), {});
         state.ResumeTiming();
@@ -134,41 +264,53 @@ void BM_ProsesIkut_Sqlite(benchmark::State& state) {
     const auto& r = bench::generatedRegister(int(state.range(0)));
     const auto who = people(r);
     QTemporaryDir d;
-    const QString path = d.filePath(QStringLiteral("penduduk.mdb"));
-    QFile::copy(r.path, path);
+    const QString path = bareRegisterCopy(r, d);
     {
-        auto pdd = db::Database::open(path);
-        if (!pdd->hasTable(QString::fromUtf8(TemplatePindah::Table))) pdd->createTable(layouts::templatePindah());
+        const QString diff = compareIkut(departureForm(r), who, path);
+        forms::unloadAll();
+        if (bench::differs(state, QStringLiteral("the follower listed and the bare insert"), diff)) return;
     }
     sqlite3* c = bench::openBare(path);
-    Statement one(c, "SELECT rowid, * FROM PENDUDUK WHERE \"No.Induk\" = ?1 COLLATE NOCASE AND \"No.Induk\" = ?1 "
-                     "ORDER BY rowid LIMIT 1");
-    Statement listed(c, "SELECT count(*) FROM \"Template Pindah\" WHERE \"INDUK\" = ?1");
-    Statement add(c, "INSERT INTO \"Template Pindah\" SELECT * FROM PENDUDUK WHERE \"No.Induk\" = ?1 COLLATE NOCASE "
-                     "AND \"No.Induk\" = ?1 LIMIT 1");
-    Statement clear(c, "DELETE FROM \"Template Pindah\"");
-    int i = 0;
-    for (auto _ : state) {
-        const auto& p = who[i++ % who.size()];
-        one.bindText(1, p.first);
-        one.next();
-        benchmark::DoNotOptimize(one.textBytes(1, Penduduk::FieldCount));
-        one.reset();
-        listed.bindText(1, p.first);
-        listed.next();
-        listed.reset();
-        add.bindText(1, p.first);
-        add.exec();
-        state.PauseTiming();
-        clear.exec();
-        state.ResumeTiming();
+    {
+        BareIkut bare(c);
+        int i = 0;
+        for (auto _ : state) {
+            bare.run(who[i++ % who.size()].first);
+            state.PauseTiming();
+            bare.clear.exec();
+            state.ResumeTiming();
+        }
     }
     sqlite3_close(c);
+}
+
+struct BareUrut {
+    explicit BareUrut(const bench::Register& r)
+        : b(r.path, "SELECT max(CAST(\"Urut KK\" AS INTEGER)) FROM PENDUDUK WHERE \"No.KK\" = ?1 COLLATE NOCASE "
+                    "AND \"No.KK\" = ?1") {}
+    long long run(const QString& kk) {
+        b.bindText(1, kk);
+        const long long n = b.next() ? b.integer(0) + 1 : 1;
+        b.reset();
+        return n;
+    }
+    Statement b;
+};
+
+QString compareUrut(const bench::Register& r, const std::vector<std::pair<QString, QString>>& who) {
+    auto d = db::Database::open(r.path);
+    BareUrut bare(r);
+    for (const auto& p : who) {
+        const long long ours = numbering::nextUrutKK(*d, p.second), theirs = bare.run(p.second);
+        if (ours != theirs) return QStringLiteral("card %1: %2 against %3").arg(p.second).arg(ours).arg(theirs);
+    }
+    return {};
 }
 
 void BM_NextUrutKK_Rukama(benchmark::State& state) {
     const auto& r = bench::generatedRegister(int(state.range(0)));
     const auto who = people(r);
+    if (bench::differs(state, QStringLiteral("the next order and the bare one"), compareUrut(r, who))) return;
     auto d = db::Database::open(r.path);
     int i = 0;
     for (auto _ : state) benchmark::DoNotOptimize(numbering::nextUrutKK(*d, who[i++ % who.size()].second));
@@ -177,14 +319,10 @@ void BM_NextUrutKK_Rukama(benchmark::State& state) {
 void BM_NextUrutKK_Sqlite(benchmark::State& state) {
     const auto& r = bench::generatedRegister(int(state.range(0)));
     const auto who = people(r);
-    Statement b(r.path, "SELECT max(CAST(\"Urut KK\" AS INTEGER)) FROM PENDUDUK WHERE \"No.KK\" = ?1 COLLATE NOCASE "
-                        "AND \"No.KK\" = ?1");
+    if (bench::differs(state, QStringLiteral("the next order and the bare one"), compareUrut(r, who))) return;
+    BareUrut bare(r);
     int i = 0;
-    for (auto _ : state) {
-        b.bindText(1, who[i++ % who.size()].second);
-        b.next();
-        b.reset();
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(bare.run(who[i++ % who.size()].second));
 }
 
 // --- The commit with three followers ---
@@ -244,7 +382,184 @@ Family addFamily(db::Database& pdd, int n) {
     return f;
 }
 
+// One commit of ours: the family's leaver looked up, the followers listed and the destination
+// typed (not timed), then "Simpan".
+Frm_pindah* prepareCommit(const Family& fam) {
+    auto* f = forms::get<Frm_pindah>();
+    f->l_kode->setText(QStringLiteral("OK"));   // past the password gate
+    f->show();
+    f->txt_Induk->setText(fam.induk[0]);
+    f->Proses();
+    for (int i = 1; i < 4; ++i) {
+        f->l_idikut->setText(fam.induk[i]);
+        f->prosesIkut();
+    }
+    f->txt_sebab->setEditText(QStringLiteral("PEKERJAAN"));
+    f->t_prop7->setEditText(QStringLiteral("JAWA TENGAH"));
+    f->t_kab7->setEditText(QStringLiteral("CILACAP"));
+    f->t_kec7->setEditText(QStringLiteral("KROYA"));
+    f->t_desa7->setEditText(QStringLiteral("AYAH"));
+    f->Timer1_Timer();
+    return f;
+}
+
+// The bare commit, on a connection to the office's register with the other files attached.
+struct BareCommit {
+    explicit BareCommit(const QString& program) {
+        c = bench::openBare(QDir(program).filePath(QStringLiteral("penduduk.mdb")));
+        bench::attach(c, sys::mapPath(QString::fromUtf8(dbfile::Desalog)), "desalog");
+        bench::attach(c, QDir(program).filePath(QString::fromUtf8(dbfile::Pendpid)), "pendpid");
+        {
+            const QString merge = sys::mapPath(QString::fromUtf8(dbfile::PindahMerge));
+            QDir().mkpath(QFileInfo(merge).path());
+            auto m = db::Database::open(merge, true);
+            if (!m->hasTable(QString::fromUtf8(OfficeAddressList::Table))) m->createTable(layouts::officeAddressList());
+            bench::attach(c, merge, "merge");
+        }
+        const auto& pf = layouts::penduduk().fields;
+        std::string copied;
+        for (int i = 0; i <= Penduduk::FilePhoto; ++i) copied += (i ? ", " : "") + quoted(pf[i].name);
+        std::string extra;
+        for (int i = Penduduk::FilePhoto + 1; i < Pindah::FieldCount; ++i) extra += ", ?" + std::to_string(i + 1);
+        const std::string nik = quoted(pf[Penduduk::KTP].name), induk = quoted(pf[Penduduk::NoInduk].name),
+                          kk = quoted(pf[Penduduk::NoKK].name);
+        const auto& ns = layouts::nomorSurat().fields;
+        const std::string pindahN = quoted(ns[NomorSurat::counter(JenisSurat::Pindah)].name),
+                          skckN = quoted(ns[NomorSurat::counter(JenisSurat::SKCK)].name);
+        const auto make = [&](const std::string& sql) { return std::make_unique<Statement>(c, sql.c_str()); };
+        followers = make("SELECT * FROM \"Template Pindah\"");
+        find = make("SELECT rowid FROM PENDUDUK WHERE " + induk + " = ?1 COLLATE NOCASE AND " + induk + " = ?1 AND " + nik +
+                    " = ?2 COLLATE NOCASE AND " + nik + " = ?2 AND " + kk + " = ?3 COLLATE NOCASE AND " + kk + " = ?3");
+        copy = make("INSERT INTO main.Pindah SELECT " + copied + extra + " FROM PENDUDUK WHERE rowid = ?1");
+        drop = make("DELETE FROM PENDUDUK WHERE rowid = ?1");
+        change = make("INSERT INTO desalog.Data VALUES (?1, ?2, ?3, NULL, ?4)");
+        counters = make("UPDATE desalog.Nomorsurat SET " + pindahN + " = " + pindahN + " + 1, " + skckN + " = " + skckN +
+                        " + 1");
+        number = make("SELECT " + pindahN + ", " + skckN + " FROM desalog.Nomorsurat");
+        letter = make("INSERT INTO desalog.log VALUES (?1, ?2, ?3, ?4, ?5)");
+        const auto& pid = layouts::pindah().fields;   // the departure table names its columns for the grid
+        short_ = make("INSERT INTO pendpid.Pindah (" + quoted(pid[Penduduk::NoInduk].name) + ", " +
+                      quoted(pid[Penduduk::KTP].name) + ", " + quoted(pid[Penduduk::Nama].name) + ") VALUES (?1, ?2, ?3)");
+        mergeRow = make("UPDATE merge.Office_Address_List SET F6 = ?1, F70 = ?2, F17 = ?3");
+        mergeAdd = make("INSERT INTO merge.Office_Address_List (F6) SELECT NULL WHERE NOT EXISTS "
+                        "(SELECT 1 FROM merge.Office_Address_List)");
+        begin = make("BEGIN IMMEDIATE");
+        commit = make("COMMIT");
+        mergeAdd->exec();
+    }
+    ~BareCommit() {
+        for (auto* s : {&followers, &find, &copy, &drop, &change, &counters, &number, &letter, &short_, &mergeRow,
+                        &mergeAdd, &begin, &commit})
+            s->reset();
+        sqlite3_close(c);
+    }
+    static void text(Statement& s, int i, const QString& v) {
+        const QByteArray b = v.toUtf8();
+        sqlite3_bind_text(s.st(), i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    }
+    // The family moved; the failure, empty when committed.
+    QString run(const Family& fam) {
+        followers->countAll();
+        begin->exec();
+        QString failure;
+        for (int i = 0; i < 4; ++i) {
+            text(*find, 1, fam.induk[i]);
+            text(*find, 2, fam.nik[i]);
+            text(*find, 3, fam.kk);
+            if (!find->next()) failure = QStringLiteral("not found");
+            const long long row = find->integer(0);
+            find->reset();
+            sqlite3_bind_int64(copy->st(), 1, row);
+            text(*copy, Pindah::TglPindah + 1, QStringLiteral("2026-03-02"));
+            text(*copy, Pindah::NoSuratPindah + 1, QStringLiteral("474.2/42/512.71/2026"));
+            text(*copy, Pindah::Tujuan + 1, QStringLiteral("Ds.AYAH Kec. KROYA Kab. CILACAP JAWA TENGAH Indonesia"));
+            sqlite3_bind_int64(copy->st(), Pindah::TingkatPindah + 1, TingkatPindah::AntarPropinsi);
+            if (!copy->exec()) failure = QString::fromUtf8(copy->error());
+            sqlite3_bind_int64(drop->st(), 1, row);
+            drop->exec();
+        }
+        text(*change, 1, QStringLiteral("2026-03-02"));
+        text(*change, 2, fam.induk[0] + fam.nik[0]);
+        text(*change, 3, QStringLiteral("Pindahnya ") + fam.induk[0]);
+        text(*change, 4, QStringLiteral("09:30:00"));
+        change->exec();
+        counters->exec();
+        number->next();
+        const long long nomor = number->integer(0), skck = number->integer(1);
+        number->reset();
+        for (const auto& [no, what] : {std::pair{nomor, "Surat Pindah Tempat "}, {skck, "SKCK Pindah tempat "}}) {
+            text(*letter, 1, QStringLiteral("2026-03-02"));
+            text(*letter, 2, QString::number(no));
+            text(*letter, 3, QString::fromUtf8(what));
+            text(*letter, 4, QStringLiteral("3"));
+            text(*letter, 5, QStringLiteral("09:30:00"));
+            letter->exec();
+        }
+        text(*short_, 1, fam.induk[0]);
+        text(*short_, 2, fam.nik[0]);
+        text(*short_, 3, QStringLiteral("PINDAH"));
+        short_->exec();
+        text(*mergeRow, 1, QString::number(nomor));
+        text(*mergeRow, 2, QStringLiteral("474.2"));
+        text(*mergeRow, 3, QStringLiteral("Ds.AYAH Kec. KROYA"));
+        mergeRow->exec();
+        if (!commit->exec()) failure = QString::fromUtf8(commit->error());
+        return failure;
+    }
+    sqlite3* c = nullptr;
+    std::unique_ptr<Statement> followers, find, copy, drop, change, counters, number, letter, short_, mergeRow,
+        mergeAdd, begin, commit;
+};
+
+// What a commit left in the office of the current folder: the rows of the register, the
+// departures, the short copy, the change log and the letter log, both letter counters.
+QString committedState() {
+    sqlite3* h = bench::openBare(QDir::current().filePath(QStringLiteral("penduduk.mdb")));
+    bench::attach(h, sys::mapPath(QString::fromUtf8(dbfile::Desalog)), "desalog");
+    bench::attach(h, QDir::current().filePath(QString::fromUtf8(dbfile::Pendpid)), "pendpid");
+    const auto& ns = layouts::nomorSurat().fields;
+    const std::string counters = "SELECT " + quoted(ns[NomorSurat::counter(JenisSurat::Pindah)].name) + " || '/' || " +
+                                 quoted(ns[NomorSurat::counter(JenisSurat::SKCK)].name) + " FROM desalog.Nomorsurat";
+    QString out;
+    for (const std::string& sql : {std::string("SELECT count(*) FROM PENDUDUK"), std::string("SELECT count(*) FROM main.Pindah"),
+                                   std::string("SELECT count(*) FROM pendpid.Pindah"), std::string("SELECT count(*) FROM desalog.Data"),
+                                   std::string("SELECT count(*) FROM desalog.log"), counters}) {
+        Statement st(h, sql.c_str());
+        out += (st.next() ? bench::columnText(st.st(), 0) : QStringLiteral("-")) + u'|';
+    }
+    sqlite3_close(h);
+    return out;
+}
+
+// One commit on each side, on office folders of their own: the same rows moved and written.
+QString compareCommit(int rows) {
+    bench::ensureApplication();
+    forms::unloadAll();
+    commitOffice(rows);
+    QString ours;
+    {
+        auto pdd = db::Database::open(QStringLiteral("penduduk.mdb"));
+        const Family fam = addFamily(*pdd, 1);
+        prepareCommit(fam)->Simpan_Click();
+        ui::flushDeletedForms();
+        forms::unloadAll();
+        ours = committedState();
+    }
+    const QString program = commitOffice(rows);
+    QString failure;
+    {
+        auto pdd = db::Database::open(QStringLiteral("penduduk.mdb"));
+        const Family fam = addFamily(*pdd, 1);
+        BareCommit bare(program);
+        failure = bare.run(fam);
+    }
+    if (!failure.isEmpty()) return QStringLiteral("the bare commit failed: ") + failure;
+    const QString theirs = committedState();
+    return ours == theirs ? QString() : ours + QStringLiteral(" against ") + theirs;
+}
+
 void BM_Commit_Rukama(benchmark::State& state) {
+    if (bench::differs(state, QStringLiteral("the commit and the bare one"), compareCommit(int(state.range(0))))) return;
     bench::ensureApplication();
     forms::unloadAll();
     commitOffice(int(state.range(0)));
@@ -253,21 +568,7 @@ void BM_Commit_Rukama(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         const Family fam = addFamily(*pdd, ++n);
-        auto* f = forms::get<Frm_pindah>();
-        f->l_kode->setText(QStringLiteral("OK"));   // past the password gate
-        f->show();
-        f->txt_Induk->setText(fam.induk[0]);
-        f->Proses();
-        for (int i = 1; i < 4; ++i) {
-            f->l_idikut->setText(fam.induk[i]);
-            f->prosesIkut();
-        }
-        f->txt_sebab->setEditText(QStringLiteral("PEKERJAAN"));
-        f->t_prop7->setEditText(QStringLiteral("JAWA TENGAH"));
-        f->t_kab7->setEditText(QStringLiteral("CILACAP"));
-        f->t_kec7->setEditText(QStringLiteral("KROYA"));
-        f->t_desa7->setEditText(QStringLiteral("AYAH"));
-        f->Timer1_Timer();
+        Frm_pindah* f = prepareCommit(fam);
         if (!f->hasFoundResident()) state.SkipWithError("not found");
         state.ResumeTiming();
         f->Simpan_Click();
@@ -281,109 +582,24 @@ void BM_Commit_Rukama(benchmark::State& state) {
 }
 
 void BM_Commit_Sqlite(benchmark::State& state) {
+    if (bench::differs(state, QStringLiteral("the commit and the bare one"), compareCommit(int(state.range(0))))) return;
     const QString program = commitOffice(int(state.range(0)));
     auto pdd = db::Database::open(QStringLiteral("penduduk.mdb"));
-    sqlite3* c = bench::openBare(QDir(program).filePath(QStringLiteral("penduduk.mdb")));
-    bench::attach(c, sys::mapPath(QString::fromUtf8(dbfile::Desalog)), "desalog");
-    bench::attach(c, QDir(program).filePath(QString::fromUtf8(dbfile::Pendpid)), "pendpid");
-    {
-        const QString merge = sys::mapPath(QString::fromUtf8(dbfile::PindahMerge));
-        QDir().mkpath(QFileInfo(merge).path());
-        auto m = db::Database::open(merge, true);
-        if (!m->hasTable(QString::fromUtf8(OfficeAddressList::Table))) m->createTable(layouts::officeAddressList());
-        bench::attach(c, merge, "merge");
-    }
-    const auto& pf = layouts::penduduk().fields;
-    std::string copied;
-    for (int i = 0; i <= Penduduk::FilePhoto; ++i) copied += (i ? ", " : "") + quoted(pf[i].name);
-    std::string extra;
-    for (int i = Penduduk::FilePhoto + 1; i < Pindah::FieldCount; ++i) extra += ", ?" + std::to_string(i + 1);
-    const std::string nik = quoted(pf[Penduduk::KTP].name), induk = quoted(pf[Penduduk::NoInduk].name),
-                      kk = quoted(pf[Penduduk::NoKK].name);
-    const auto& ns = layouts::nomorSurat().fields;
-    const std::string pindahN = quoted(ns[NomorSurat::counter(JenisSurat::Pindah)].name),
-                      skckN = quoted(ns[NomorSurat::counter(JenisSurat::SKCK)].name);
-    Statement followers(c, "SELECT * FROM \"Template Pindah\"");
-    Statement find(c, ("SELECT rowid FROM PENDUDUK WHERE " + induk + " = ?1 COLLATE NOCASE AND " + induk + " = ?1 AND " +
-                       nik + " = ?2 COLLATE NOCASE AND " + nik + " = ?2 AND " + kk + " = ?3 COLLATE NOCASE AND " + kk +
-                       " = ?3").c_str());
-    Statement copy(c, ("INSERT INTO main.Pindah SELECT " + copied + extra + " FROM PENDUDUK WHERE rowid = ?1").c_str());
-    Statement drop(c, "DELETE FROM PENDUDUK WHERE rowid = ?1");
-    Statement change(c, "INSERT INTO desalog.Data VALUES (?1, ?2, ?3, NULL, ?4)");
-    Statement counters(c, ("UPDATE desalog.Nomorsurat SET " + pindahN + " = " + pindahN + " + 1, " + skckN + " = " +
-                           skckN + " + 1").c_str());
-    Statement number(c, ("SELECT " + pindahN + ", " + skckN + " FROM desalog.Nomorsurat").c_str());
-    Statement letter(c, "INSERT INTO desalog.log VALUES (?1, ?2, ?3, ?4, ?5)");
-    const auto& pid = layouts::pindah().fields;   // the departure table names its columns for the grid
-    Statement short_(c, ("INSERT INTO pendpid.Pindah (" + quoted(pid[Penduduk::NoInduk].name) + ", " +
-                         quoted(pid[Penduduk::KTP].name) + ", " + quoted(pid[Penduduk::Nama].name) +
-                         ") VALUES (?1, ?2, ?3)").c_str());
-    Statement mergeRow(c, "UPDATE merge.Office_Address_List SET F6 = ?1, F70 = ?2, F17 = ?3");
-    Statement mergeAdd(c, "INSERT INTO merge.Office_Address_List (F6) SELECT NULL WHERE NOT EXISTS "
-                          "(SELECT 1 FROM merge.Office_Address_List)");
-    Statement begin(c, "BEGIN IMMEDIATE"), commit(c, "COMMIT");
-    mergeAdd.exec();
-    const auto text = [](Statement& s, int i, const QString& v) {
-        const QByteArray b = v.toUtf8();
-        sqlite3_bind_text(s.st(), i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-    };
+    BareCommit bare(program);
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const Family fam = addFamily(*pdd, ++n);
         state.ResumeTiming();
-        followers.countAll();
-        begin.exec();
-        for (int i = 0; i < 4; ++i) {
-            text(find, 1, fam.induk[i]);
-            text(find, 2, fam.nik[i]);
-            text(find, 3, fam.kk);
-            if (!find.next()) state.SkipWithError("not found");
-            const long long row = find.integer(0);
-            find.reset();
-            sqlite3_bind_int64(copy.st(), 1, row);
-            text(copy, Pindah::TglPindah + 1, QStringLiteral("2026-03-02"));
-            text(copy, Pindah::NoSuratPindah + 1, QStringLiteral("474.2/42/512.71/2026"));
-            text(copy, Pindah::Tujuan + 1, QStringLiteral("Ds.AYAH Kec. KROYA Kab. CILACAP JAWA TENGAH Indonesia"));
-            sqlite3_bind_int64(copy.st(), Pindah::TingkatPindah + 1, TingkatPindah::AntarPropinsi);
-            if (!copy.exec()) state.SkipWithError(copy.error());
-            sqlite3_bind_int64(drop.st(), 1, row);
-            drop.exec();
-        }
-        text(change, 1, QStringLiteral("2026-03-02"));
-        text(change, 2, fam.induk[0] + fam.nik[0]);
-        text(change, 3, QStringLiteral("Pindahnya ") + fam.induk[0]);
-        text(change, 4, QStringLiteral("09:30:00"));
-        change.exec();
-        counters.exec();
-        number.next();
-        const long long nomor = number.integer(0), skck = number.integer(1);
-        number.reset();
-        for (const auto& [no, what] : {std::pair{nomor, "Surat Pindah Tempat "}, {skck, "SKCK Pindah tempat "}}) {
-            text(letter, 1, QStringLiteral("2026-03-02"));
-            text(letter, 2, QString::number(no));
-            text(letter, 3, QString::fromUtf8(what));
-            text(letter, 4, QStringLiteral("3"));
-            text(letter, 5, QStringLiteral("09:30:00"));
-            letter.exec();
-        }
-        text(short_, 1, fam.induk[0]);
-        text(short_, 2, fam.nik[0]);
-        text(short_, 3, QStringLiteral("PINDAH"));
-        short_.exec();
-        text(mergeRow, 1, QString::number(nomor));
-        text(mergeRow, 2, QStringLiteral("474.2"));
-        text(mergeRow, 3, QStringLiteral("Ds.AYAH Kec. KROYA"));
-        mergeRow.exec();
-        if (!commit.exec()) state.SkipWithError(commit.error());
+        if (!bare.run(fam).isEmpty()) state.SkipWithError("not committed");
     }
-    sqlite3_close(c);
 }
 
 }  // namespace
 
 BENCHMARK(BM_PindahProses_Rukama)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PindahProses_Sqlite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PindahProses_Widgets)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ProsesIkut_Rukama)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ProsesIkut_Sqlite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NextUrutKK_Rukama)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);

@@ -1,12 +1,16 @@
 // The multi-criteria run over 10,000 and 100,000 residents, each beside the bare SQLite
 // statements doing the same reading and writing (compare "_Rukama" with "_Sqlite" of the same
-// size and second argument). The counts of both sides are checked equal before timing.
+// size and second argument). Both sides are run once first: the same residents found and the
+// same counters written into every row of the ten lists.
 //   KretingRun  Arg 1 = 0: "Global" with the report date only (registered on or before it)
 //               Arg 1 = 1: "Global" with three criteria more: hamlet, sex, age 17-60 by birth date
 //               Arg 1 = 2: "Rinci" with the report date only: every resident a detail row
-// The run counts into the ten lists; the bare side groups the selection by each of the ten
-// fields and, for "Rinci", copies the selected rows with their keys into the detail table.
+// The run counts into the ten lists; the bare side reads the selection in one pass, counts it by
+// the ten fields in hash maps, writes every list row's counters and, for "Rinci", copies the
+// selected rows with their keys into the detail table (bench::BareCounters).
 #include "BareSqlite.h"
+#include "CountPeers.h"
+#include "Peers.h"
 #include "RegisterFixture.h"
 
 #include "common/CountEngine.h"
@@ -70,22 +74,64 @@ QString bareWhere(int kind) {
     return w;
 }
 
-long long bareCount(const QString& path, int kind) {
-    Statement s(path, QStringLiteral("SELECT count(*) FROM PENDUDUK WHERE %1").arg(bareWhere(kind))
-                          .toUtf8().constData());
-    s.next();
-    return s.integer(0);
+// The statements of the detail rows: the table emptied, the selection copied with its keys.
+std::vector<std::string> detailSql(int kind) {
+    if (kind != 2) return {};
+    const db::TableLayout& tl = layouts::templatePenduduk();
+    QStringList targets, sources;
+    for (int c = 0; c <= Penduduk::Keterangan; ++c) targets << db::quotedName(tl.at(c).name);
+    sources << QStringLiteral("%1 || substr('00' || CAST(CAST(%2 AS INTEGER) AS TEXT), -3) || %3")
+                   .arg(field(Penduduk::NoKK), field(Penduduk::UrutKK), field(Penduduk::NoInduk));
+    for (int c = 1; c <= Penduduk::Keterangan; ++c) sources << field(c);
+    return {"DELETE FROM prn.\"Template Penduduk\"",
+            QStringLiteral("INSERT INTO prn.\"Template Penduduk\" (%1) SELECT %2 FROM reg.PENDUDUK WHERE %3 ORDER BY rowid")
+                .arg(targets.join(", "), sources.join(", "), bareWhere(kind))
+                .toStdString()};
+}
+
+bench::CountedSelection selection(const QString& path, int kind) {
+    bench::CountedSelection s;
+    s.registerPath = path;
+    s.where = bareWhere(kind);
+    s.lists = 10;
+    return s;
+}
+
+// Both sides once on the same folder, from counters set to zero: the same residents found, the
+// same counters in every row of the ten lists and as many detail rows.
+QString compareRuns(const QString& path, int kind) {
+    Folder f;
+    auto pdd = db::Database::open(path);
+    const QString set = f.setting->path();
+    const auto detailRows = [&] {
+        auto prn = db::Database::open(f.prn);
+        return prn->count(QString::fromLatin1(TemplatePenduduk::Table));
+    };
+    bench::zeroCounters(set, 10);
+    const long long ours = counting::run(*pdd, *f.setting, f.prn, criteriaOf(kind), {10, kind == 2});
+    const QString ourCounters = bench::counterState(set, 10);
+    const long long ourRows = detailRows();
+    if (f.setting->isAttached(QStringLiteral("prn"))) f.setting->detach(QStringLiteral("prn"));
+    bench::zeroCounters(set, 10);
+    long long theirs = 0;
+    {
+        bench::BareCounters bare(set, selection(path, kind), f.prn, detailSql(kind));
+        theirs = bare.run();
+    }
+    if (ours != theirs || ours == 0) return QStringLiteral("%1 found against %2").arg(ours).arg(theirs);
+    if (detailRows() != ourRows) return QStringLiteral("%1 detail rows against %2").arg(ourRows).arg(detailRows());
+    if (bench::counterState(set, 10) != ourCounters) return QStringLiteral("the counters differ");
+    return {};
 }
 
 void BM_KretingRun_Rukama(benchmark::State& state) {
     const auto& r = bench::generatedRegister(int(state.range(0)));
+    const int kind = int(state.range(1));
+    if (bench::differs(state, QStringLiteral("the run and the bare pass"), compareRuns(r.path, kind))) return;
     auto pdd = db::Database::open(r.path);
     Folder f;
-    const int kind = int(state.range(1));
     const counting::Criteria c = criteriaOf(kind);
     const counting::RunOptions options{10, kind == 2};
-    const long long expected = bareCount(r.path, kind);
-    if (counting::run(*pdd, *f.setting, f.prn, c, options) != expected) state.SkipWithError("counts differ");
     long long found = 0;
     for (auto _ : state) found = counting::run(*pdd, *f.setting, f.prn, c, options);
     state.counters["found"] = double(found);
@@ -93,59 +139,13 @@ void BM_KretingRun_Rukama(benchmark::State& state) {
 
 void BM_KretingRun_Sqlite(benchmark::State& state) {
     const auto& r = bench::generatedRegister(int(state.range(0)));
-    Folder f;
     const int kind = int(state.range(1));
-    const QString where = bareWhere(kind);
-    sqlite3* h = bench::openBare(r.path);
-    const std::string attach = "ATTACH '" + f.prn.toStdString() + "' AS prn";
-    sqlite3_exec(h, attach.c_str(), nullptr, nullptr, nullptr);
-    {
-        std::vector<std::unique_ptr<Statement>> groups;
-        const QString sex = field(Penduduk::JenisKelamin);
-        for (int pos : {Penduduk::JenisKelamin, Penduduk::Agama, Penduduk::Pendidikan,
-                        Penduduk::Pekerjaan, Penduduk::Status, Penduduk::GolDarah,
-                        Penduduk::GelarDepan, Penduduk::GelarBelakang, Penduduk::PosisiDalamKK,
-                        Penduduk::KelainanKhusus}) {
-            const QString sql = QStringLiteral("SELECT %1, count(*), sum(%2 = 'L'), sum(%2 = 'P') FROM PENDUDUK "
-                                               "WHERE %3 GROUP BY %1")
-                                    .arg(field(pos), sex, where);
-            groups.push_back(std::make_unique<Statement>(h, sql.toUtf8().constData()));
-        }
-        const db::TableLayout& tl = layouts::templatePenduduk();
-        QStringList targets, sources;
-        for (int c = 0; c <= Penduduk::Keterangan; ++c) targets << db::quotedName(tl.at(c).name);
-        sources << QStringLiteral("%1 || substr('00' || CAST(CAST(%2 AS INTEGER) AS TEXT), -3) || %3")
-                       .arg(field(Penduduk::NoKK), field(Penduduk::UrutKK), field(Penduduk::NoInduk));
-        for (int c = 1; c <= Penduduk::Keterangan; ++c) sources << field(c);
-        const QString copy = QStringLiteral("INSERT INTO prn.\"Template Penduduk\" (%1) SELECT %2 FROM "
-                                            "PENDUDUK WHERE %3 ORDER BY rowid")
-                                 .arg(targets.join(", "), sources.join(", "), where);
-        Statement del(h, "DELETE FROM prn.\"Template Penduduk\"");
-        Statement copyRows(h, copy.toUtf8().constData());
-        Statement count(h, QStringLiteral("SELECT count(*) FROM PENDUDUK WHERE %1").arg(where).toUtf8().constData());
-        count.next();
-        const long long expected = count.integer(0);
-        count.reset();
-        {
-            auto pdd = db::Database::open(r.path);
-            Folder check;
-            if (counting::run(*pdd, *check.setting, check.prn, criteriaOf(kind), {10, false}) != expected)
-                state.SkipWithError("counts differ");
-        }
-        for (auto _ : state) {
-            long long n = 0;
-            for (auto& g : groups) n += g->countAll();
-            if (kind == 2) {
-                sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
-                del.exec();
-                copyRows.exec();
-                sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
-            }
-            benchmark::DoNotOptimize(n);
-        }
-        state.counters["found"] = double(expected);
-    }
-    sqlite3_close(h);
+    if (bench::differs(state, QStringLiteral("the run and the bare pass"), compareRuns(r.path, kind))) return;
+    Folder f;
+    bench::BareCounters bare(f.setting->path(), selection(r.path, kind), f.prn, detailSql(kind));
+    long long found = 0;
+    for (auto _ : state) found = bare.run();
+    state.counters["found"] = double(found);
 }
 
 }  // namespace

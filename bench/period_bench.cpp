@@ -2,13 +2,16 @@
 // generated residents copied into Pindah, Meninggal, Pendatang, Kelahiran and Lahirmati, their
 // event dates spread over the year to 30 June 2024), per member (Arg 0 departures, 1 deaths,
 // 2 arrivals, 3 births, 4 stillbirths), each beside the bare SQLite statements that do the
-// same reading or writing (compare "_Rukama" with "_Sqlite"); the counts are checked equal
-// before the timing starts:
+// same reading or writing (compare "_Rukama" with "_Sqlite"), checked equal before either is
+// timed (the same rows found, the same counters written, as many detail rows); the bare runs
+// read the period's rows in one pass and write the nine lists' counters (bench::BareCounters):
 //   Open      the form shown and activated: register counted, hamlets, the greatest age, lists
 //   Global    "Hitung" for the whole year: the count and the nine lists' counters written
 //   Global5   the same with five criteria (hamlet prefix, sex, religion, status, ages 0-60)
 //   Rinci     the detailed run: counters and every detail row written, handed to the grid
 #include "BareSqlite.h"
+#include "CountPeers.h"
+#include "Peers.h"
 #include "RegisterFixture.h"
 
 #include "common/Layouts.h"
@@ -31,6 +34,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -137,7 +141,7 @@ std::string tableOf(const PeriodMember& m) { return std::string("\"") + m.table 
 
 // The five criteria of Global5, on the form and as the bare condition.
 void fiveCriteria(reports::PeriodReportForm* f) {
-    f->txt_dukuh->setEditText(QStringLiteral("D"));
+    f->txt_dukuh->setEditText(QStringLiteral("K"));
     f->txt_kelamin->setEditText(QStringLiteral("L"));
     f->txt_agama->setEditText(QStringLiteral("ISLAM"));
     f->txt_status->setEditText(QStringLiteral("KAWIN"));
@@ -149,7 +153,7 @@ std::string fiveWhere(const PeriodMember& m) {
     const std::string at = m.ageField >= 0 ? "CAST(substr(" + col(m, m.ageField) + ", 1, 4) AS INTEGER)"
                                            : std::string("2024");
     const std::string age = "(" + at + " - CAST(substr(" + col(m, Penduduk::TanggalLahir) + ", 1, 4) AS INTEGER))";
-    return " AND upper(substr(" + col(m, Penduduk::Dukuh) + ", 1, 1)) = 'D' AND upper(substr(" +
+    return " AND upper(substr(" + col(m, Penduduk::Dukuh) + ", 1, 1)) = 'K' AND upper(substr(" +
            col(m, Penduduk::JenisKelamin) + ", 1, 1)) = 'L' AND upper(substr(" + col(m, Penduduk::Agama) +
            ", 1, 5)) = 'ISLAM' AND upper(substr(" + col(m, Penduduk::Status) + ", 1, 5)) = 'KAWIN' AND " +
            age + " BETWEEN 0 AND 60";
@@ -162,35 +166,97 @@ void runGlobal(reports::PeriodReportForm* f) {
     f->Command1->click();   // the count message is answered No
 }
 
-// The bare side of a run: the period's rows counted, then the nine lists' grouped counts, on
-// one connection kept open.
-long long bareRun(const PeriodMember& m, const std::string& extra) {
-    static std::map<std::string, sqlite3*> connections;
-    sqlite3*& h = connections[registerPath(m).toStdString()];
-    if (!h) h = bench::openBare(registerPath(m));
-    const std::string where = " WHERE substr(" + col(m, m.periodField) +
-                              ", 1, 10) BETWEEN '2023-07-01' AND '2024-06-30'" + extra;
-    Statement count(h, ("SELECT COUNT(*) FROM " + tableOf(m) + where).c_str());
-    count.next();
-    const long long n = count.integer(0);
-    for (int field : std::initializer_list<int>{Penduduk::JenisKelamin, Penduduk::Agama, Penduduk::Pendidikan, Penduduk::Pekerjaan,
-                      Penduduk::Status, Penduduk::GolDarah, Penduduk::GelarDepan, Penduduk::GelarBelakang,
-                      m.positionField}) {
-        Statement g(h, ("SELECT " + col(m, field) + ", COUNT(*), SUM(" + col(m, Penduduk::JenisKelamin) +
-                        " = 'L'), SUM(" + col(m, Penduduk::JenisKelamin) + " = 'P') FROM " + tableOf(m) +
-                        where + " GROUP BY 1").c_str());
-        benchmark::DoNotOptimize(g.countAll());
-    }
-    return n;
+// The period's condition, with more criteria after it.
+QString periodWhere(const PeriodMember& m, const std::string& extra) {
+    return QString::fromStdString("substr(" + col(m, m.periodField) + ", 1, 10) BETWEEN '2023-07-01' AND '2024-06-30'" +
+                                  extra);
 }
 
-void checkEqual(long long ours, long long bare) {
-    if (ours != bare)
-        throw std::runtime_error("counts differ: " + std::to_string(ours) + " against " + std::to_string(bare));
+bench::CountedSelection selectionOf(const PeriodMember& m, const std::string& extra) {
+    bench::CountedSelection s;
+    s.registerPath = registerPath(m);
+    s.table = QString::fromUtf8(m.table);
+    s.layout = &m.layout();
+    s.where = periodWhere(m, extra);
+    s.positionField = m.positionField;
+    return s;
 }
+
+QString settingPath() { return sys::mapPath(QString::fromUtf8(dbfile::Setting)); }
+QString prnPath() { return sys::mapPath(QString::fromUtf8(dbfile::PendudukPrn)); }
+
+// The detail rows: the scratch table emptied and the period's rows copied with the member's key
+// and cuts.
+std::vector<std::string> detailSql(const PeriodMember& m) {
+    const QStringList exprs = counting::detailExpressions(m.layout(), m.detail);
+    return {"DELETE FROM prn.\"Template Penduduk\"",
+            QStringLiteral("INSERT INTO prn.\"Template Penduduk\" SELECT %1 FROM reg.%2 WHERE %3 ORDER BY rowid")
+                .arg(exprs.join(u','), db::quotedName(QString::fromUtf8(m.table)), periodWhere(m, ""))
+                .toStdString()};
+}
+
+long long detailRows() { return db::Database::open(prnPath())->count(QString::fromLatin1(TemplatePenduduk::Table)); }
+
+// Ours run once, then the bare side, each from counters set to zero: the same number found,
+// the same counters, as many detail rows.
+// ours: runs our side and gives the number found and the detail rows it left.
+QString compareRuns(const PeriodMember& m, const std::function<std::pair<long long, long long>()>& ours,
+                    const std::string& extra, bool detail) {
+    bench::zeroCounters(settingPath());
+    const auto [a, rows] = ours();
+    const QString counters = bench::counterState(settingPath());
+    bench::zeroCounters(settingPath());
+    long long b = 0;
+    {
+        bench::BareCounters bare(settingPath(), selectionOf(m, extra), prnPath(), detail ? detailSql(m) : std::vector<std::string>{});
+        b = bare.run();
+    }
+    if (a != b || (a == 0 && extra.empty())) return QStringLiteral("%1 found against %2").arg(a).arg(b);
+    if (detail && detailRows() != rows) return QStringLiteral("%1 detail rows against %2").arg(rows).arg(detailRows());
+    if (bench::counterState(settingPath()) != counters) return QStringLiteral("the counters differ");
+    return {};
+}
+
+// The bare opening: the register counted, its hamlets in order of first appearance, the
+// earliest birth year.
+struct BareOpen {
+    explicit BareOpen(const PeriodMember& m)
+        : count(registerPath(m), ("SELECT COUNT(*) FROM " + tableOf(m)).c_str()),
+          hamlets(registerPath(m), ("SELECT " + col(m, Penduduk::Dukuh) + " FROM " + tableOf(m) + " WHERE " +
+                                    col(m, Penduduk::Dukuh) + " IS NOT NULL GROUP BY 1 ORDER BY MIN(rowid)").c_str()),
+          ages(registerPath(m), ("SELECT MIN(substr(" + col(m, Penduduk::TanggalLahir) + ", 1, 4)) FROM " + tableOf(m)).c_str()) {}
+    QStringList run() {
+        count.countAll();
+        ages.countAll();
+        QStringList out;
+        while (hamlets.next()) out << bench::columnText(hamlets.st(), 0);
+        hamlets.reset();
+        return out;
+    }
+    Statement count, hamlets, ages;
+};
+
+QStringList hamletsShown(reports::PeriodReportForm* f) {
+    QStringList out;
+    for (int i = 0; i < f->txt_dukuh->count(); ++i)
+        if (!f->txt_dukuh->itemText(i).isEmpty()) out << f->txt_dukuh->itemText(i);
+    return out;
+}
+
+QString compareOpen(const PeriodMember& m) {
+    auto* f = open(m);
+    const QStringList ours = hamletsShown(f);
+    f->unload();
+    ui::flushDeletedForms();
+    BareOpen bare(m);
+    const QStringList theirs = bare.run();
+    return ours == theirs && !ours.isEmpty() ? QString() : ours.join(u',') + QStringLiteral(" against ") + theirs.join(u',');
+}
+
 
 void BM_PeriodOpen_Rukama(benchmark::State& state) {
     Session s(state);
+    if (bench::differs(state, QStringLiteral("the form's lists and the bare reading"), compareOpen(s.m))) return;
     for (auto _ : state) {
         auto* f = open(s.m);
         benchmark::DoNotOptimize(f->txt_dukuh->count());
@@ -202,45 +268,63 @@ void BM_PeriodOpen_Rukama(benchmark::State& state) {
 }
 void BM_PeriodOpen_Sqlite(benchmark::State& state) {
     Session s(state);
-    const std::string t = tableOf(s.m);
-    Statement count(registerPath(s.m), ("SELECT COUNT(*) FROM " + t).c_str());
-    Statement hamlets(registerPath(s.m), ("SELECT " + col(s.m, Penduduk::Dukuh) + " FROM " + t + " WHERE " +
-                                          col(s.m, Penduduk::Dukuh) + " IS NOT NULL GROUP BY 1 ORDER BY MIN(rowid)")
-                                             .c_str());
-    Statement ages(registerPath(s.m), ("SELECT MIN(substr(" + col(s.m, Penduduk::TanggalLahir) + ", 1, 4)) FROM " + t)
-                                          .c_str());
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(count.countAll() + hamlets.countAll() + ages.countAll());
+    if (bench::differs(state, QStringLiteral("the form's lists and the bare reading"), compareOpen(s.m))) return;
+    BareOpen bare(s.m);
+    for (auto _ : state) benchmark::DoNotOptimize(bare.run());
+}
+
+// "Hitung" of ours, with the criteria typed (or none): the number found.
+std::pair<long long, long long> globalOurs(const PeriodMember& m, bool five) {
+    auto* f = open(m);
+    if (five) fiveCriteria(f);
+    runGlobal(f);
+    const long long n = f->l_jml->text().toLongLong();
+    f->unload();
+    ui::flushDeletedForms();
+    return {n, 0};
+}
+
+void globalPair(benchmark::State& state, bool five, bool ours) {
+    Session s(state);
+    const std::string extra = five ? fiveWhere(s.m) : std::string();
+    if (bench::differs(state, QStringLiteral("the run and the bare pass"),
+                       compareRuns(s.m, [&] { return globalOurs(s.m, five); }, extra, false)))
+        return;
+    if (ours) {
+        auto* f = open(s.m);
+        if (five) fiveCriteria(f);
+        for (auto _ : state) runGlobal(f);
+        return;
     }
+    bench::BareCounters bare(settingPath(), selectionOf(s.m, extra));
+    for (auto _ : state) benchmark::DoNotOptimize(bare.run());
 }
 
-void BM_PeriodGlobal_Rukama(benchmark::State& state) {
-    Session s(state);
-    auto* f = open(s.m);
-    runGlobal(f);
-    checkEqual(f->l_jml->text().toLongLong(), bareRun(s.m, ""));
-    for (auto _ : state) runGlobal(f);
-}
-void BM_PeriodGlobal_Sqlite(benchmark::State& state) {
-    Session s(state);
-    for (auto _ : state) benchmark::DoNotOptimize(bareRun(s.m, ""));
-}
+void BM_PeriodGlobal_Rukama(benchmark::State& state) { globalPair(state, false, true); }
+void BM_PeriodGlobal_Sqlite(benchmark::State& state) { globalPair(state, false, false); }
+void BM_PeriodGlobal5_Rukama(benchmark::State& state) { globalPair(state, true, true); }
+void BM_PeriodGlobal5_Sqlite(benchmark::State& state) { globalPair(state, true, false); }
 
-void BM_PeriodGlobal5_Rukama(benchmark::State& state) {
-    Session s(state);
-    auto* f = open(s.m);
-    fiveCriteria(f);
-    runGlobal(f);
-    checkEqual(f->l_jml->text().toLongLong(), bareRun(s.m, fiveWhere(s.m)));
-    for (auto _ : state) runGlobal(f);
-}
-void BM_PeriodGlobal5_Sqlite(benchmark::State& state) {
-    Session s(state);
-    for (auto _ : state) benchmark::DoNotOptimize(bareRun(s.m, fiveWhere(s.m)));
+// The detailed run of ours: the grid's count and the detail rows (before the grid closes,
+// which empties them).
+std::pair<long long, long long> rinciOurs(const PeriodMember& m) {
+    auto* f = open(m);
+    f->txt_tgllap->setText(QStringLiteral("01 Juli 2023"));
+    f->tglakir->setText(QStringLiteral("30 Juni 2024"));
+    f->Command1->click();
+    auto* grid = forms::find<frm_laporan>();
+    const long long n = grid ? grid->jumlah().toLongLong() : -1;
+    const long long rows = detailRows();
+    if (grid) grid->unload();
+    ui::flushDeletedForms();
+    return {n, rows};
 }
 
 void BM_PeriodRinci_Rukama(benchmark::State& state) {
     Session s(state);
+    if (bench::differs(state, QStringLiteral("the run and the bare pass"),
+                       compareRuns(s.m, [&] { return rinciOurs(s.m); }, "", true)))
+        return;
     for (auto _ : state) {
         state.PauseTiming();
         auto* f = open(s.m);
@@ -251,37 +335,19 @@ void BM_PeriodRinci_Rukama(benchmark::State& state) {
         state.PauseTiming();
         auto* grid = forms::find<frm_laporan>();
         if (!grid) throw std::runtime_error("no grid");
-        checkEqual(grid->jumlah().toLongLong(), bareRun(s.m, ""));
         grid->unload();
         ui::flushDeletedForms();
         state.ResumeTiming();
     }
 }
-// The same reading, and the period's rows copied into the scratch table in one transaction.
+
 void BM_PeriodRinci_Sqlite(benchmark::State& state) {
     Session s(state);
-    const QString prn = sys::mapPath(QStringLiteral("C:\\intel\\penduduk.prn"));
-    sqlite3* h = bench::openBare(prn);
-    const std::string attach = "ATTACH '" + registerPath(s.m).toStdString() + "' AS ev";
-    sqlite3_exec(h, attach.c_str(), nullptr, nullptr, nullptr);
-    std::string cols = "?1";
-    for (int i = 1; i <= 55; ++i) cols += ", " + col(s.m, i);
-    Statement begin(h, "BEGIN IMMEDIATE");
-    Statement clear(h, "DELETE FROM \"Template Penduduk\"");
-    Statement copy(h, ("INSERT INTO \"Template Penduduk\" SELECT " + cols + ", NULL, NULL, NULL, NULL, NULL FROM ev." +
-                       tableOf(s.m) + " WHERE substr(" + col(s.m, s.m.periodField) +
-                       ", 1, 10) BETWEEN '2023-07-01' AND '2024-06-30'")
-                          .c_str());
-    Statement commit(h, "COMMIT");
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(bareRun(s.m, ""));
-        begin.exec();
-        clear.exec();
-        copy.bindText(1, QStringLiteral("000001"));
-        copy.exec();
-        commit.exec();
-    }
-    sqlite3_exec(h, "DETACH ev", nullptr, nullptr, nullptr);
+    if (bench::differs(state, QStringLiteral("the run and the bare pass"),
+                       compareRuns(s.m, [&] { return rinciOurs(s.m); }, "", true)))
+        return;
+    bench::BareCounters bare(settingPath(), selectionOf(s.m, ""), prnPath(), detailSql(s.m));
+    for (auto _ : state) benchmark::DoNotOptimize(bare.run());
 }
 
 }  // namespace

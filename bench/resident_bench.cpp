@@ -1,11 +1,13 @@
 // The resident form over 10,000 and 100,000 residents, each beside the bare SQLite statements
-// that do the same reading or writing (compare "_Rukama" with "_Sqlite" of the same size):
+// that do the same reading or writing (compare "_Rukama" with "_Sqlite" of the same size),
+// checked equal before either is timed:
 //   ResidentLookUp  `Proses` by register number: the form is cleared, the number padded, the
 //                   row found and every box filled ("_Widgets": the bare statement and the
 //                   box writing alone, the least a look-up shown in these boxes costs)
 //   ResidentSave    `Simpandata` of one new resident: the change-log row and the register row in
 //                   one transaction, then the form cleared for the next person
 #include "BareSqlite.h"
+#include "Peers.h"
 #include "RegisterFixture.h"
 
 #include "common/Layouts.h"
@@ -76,9 +78,35 @@ void fill(Frm_IsiPenduduk* f, int n) {
 
 // ---- look-up by register number
 
+const char kLookUpSql[] = "SELECT rowid, * FROM PENDUDUK WHERE \"No.Induk\" = ?1 COLLATE NOCASE "
+                          "AND \"No.Induk\" = ?1 ORDER BY rowid LIMIT 1";
+
+// The name the bare statement reads for a register number.
+QString bareName(Statement& b, const QString& induk) {
+    b.bindText(1, induk);
+    const QString name = b.next() ? bench::columnText(b.st(), 1 + Penduduk::Nama) : QString();
+    b.reset();
+    return name;
+}
+
+// The first fifty residents: the form shows the resident the bare statement reads.
+QString compareLookUp(Frm_IsiPenduduk* f, const bench::Register& r) {
+    Statement b(r.path, kLookUpSql);
+    for (int i = 0; i < 50; ++i) {
+        f->txt_Induk->setText(r.induk[i]);
+        f->txt_KTP->setText(QStringLiteral("320210"));
+        f->Proses();
+        const QString theirs = bareName(b, r.induk[i]);
+        if (!f->shownRowId || f->TXT_NAMA->text() != theirs || theirs.isEmpty())
+            return QStringLiteral("%1 shows \"%2\" against \"%3\"").arg(r.induk[i], f->TXT_NAMA->text(), theirs);
+    }
+    return {};
+}
+
 void BM_ResidentLookUp_Rukama(benchmark::State& state) {
     const auto& r = bench::generatedRegister(int(state.range(0)));
     Frm_IsiPenduduk* f = residentForm(r.rows, QStringLiteral("New"));
+    if (bench::differs(state, QStringLiteral("the look-up and the bare statement"), compareLookUp(f, r))) return;
     int i = 0;
     for (auto _ : state) {
         f->txt_Induk->setText(r.induk[i++ % r.induk.size()]);
@@ -92,8 +120,12 @@ void BM_ResidentLookUp_Rukama(benchmark::State& state) {
 
 void BM_ResidentLookUp_Sqlite(benchmark::State& state) {
     const auto& r = bench::generatedRegister(int(state.range(0)));
-    Statement b(r.path, "SELECT rowid, * FROM PENDUDUK WHERE \"No.Induk\" = ?1 COLLATE NOCASE "
-                        "AND \"No.Induk\" = ?1 ORDER BY rowid LIMIT 1");
+    {
+        const QString diff = compareLookUp(residentForm(r.rows, QStringLiteral("New")), r);
+        forms::unloadAll();
+        if (bench::differs(state, QStringLiteral("the look-up and the bare statement"), diff)) return;
+    }
+    Statement b(r.path, kLookUpSql);
     int i = 0;
     for (auto _ : state) {
         b.bindText(1, r.induk[i++ % r.induk.size()]);
@@ -104,51 +136,132 @@ void BM_ResidentLookUp_Sqlite(benchmark::State& state) {
 }
 
 // The least any look-up that shows a resident in these boxes costs: the bare statement, then
-// every box whose text differs from the resident shown before written with what the form shows
-// for this one, by the widgets' own setters and nothing else (no lists, settings, pictures or
-// birth line). The texts are taken from the form itself for the first residents, which are
-// shown in turn while the statement reads the rows the look-up bench reads. Compare
-// "_Rukama" with this to see what the form adds over the widgets it must write to.
+// every box whose content differs from the resident shown before written with what the form
+// shows for this one, by the widgets' own setters and nothing else (no lists, settings,
+// pictures or birth line). The contents are taken from the form itself for the first
+// residents, which are shown in turn while the statement reads the rows the look-up bench
+// reads; each is checked to be the resident the statement reads. Compare "_Rukama" with this
+// to see what the form adds over the widgets it must write to.
 void BM_ResidentLookUp_Widgets(benchmark::State& state) {
     const auto& r = bench::generatedRegister(int(state.range(0)));
     Frm_IsiPenduduk* f = residentForm(r.rows, QStringLiteral("New"));
-    // The form's boxes, the lists' and the date box's own line boxes among them; the date box
-    // is written as a date.
-    std::vector<QLineEdit*> boxes;
-    for (QLineEdit* e : f->findChildren<QLineEdit*>())
-        if (e->parentWidget() != f->txt_tgllhr) boxes.push_back(e);
-    const int shownCount = int(std::min<size_t>(1000, r.induk.size()));
-    std::vector<std::vector<QString>> shown(static_cast<size_t>(shownCount));
-    std::vector<QDate> born(static_cast<size_t>(shownCount));
+    bench::WidgetsFloor floor(f);
+    Statement b(r.path, kLookUpSql);
+    const int shownCount = int(std::min<qsizetype>(1000, r.induk.size()));
     for (int k = 0; k < shownCount; ++k) {
-        f->txt_Induk->setText(r.induk[size_t(k)]);
+        f->txt_Induk->setText(r.induk[k]);
         f->txt_KTP->setText(QStringLiteral("320210"));
         f->Proses();
-        if (!f->shownRowId) state.SkipWithError("not found");
-        for (QLineEdit* e : boxes) shown[size_t(k)].push_back(e->text());
-        born[size_t(k)] = f->txt_tgllhr->value();
+        floor.capture();
+        const QString theirs = bareName(b, r.induk[k]);
+        if (bench::differs(state, QStringLiteral("the form and the bare statement"),
+                           f->shownRowId && floor.textOf(size_t(k), f->TXT_NAMA) == theirs && !theirs.isEmpty()))
+            return;
     }
-    Statement b(r.path, "SELECT rowid, * FROM PENDUDUK WHERE \"No.Induk\" = ?1 COLLATE NOCASE "
-                        "AND \"No.Induk\" = ?1 ORDER BY rowid LIMIT 1");
     size_t i = 0;
     for (auto _ : state) {
-        b.bindText(1, r.induk[i % r.induk.size()]);
+        b.bindText(1, r.induk[int(i % size_t(r.induk.size()))]);
         if (!b.next()) state.SkipWithError("not found");
         benchmark::DoNotOptimize(b.textBytes(1, Penduduk::FieldCount));
         b.reset();
-        const auto& texts = shown[i % size_t(shownCount)];
-        for (size_t j = 0; j < boxes.size(); ++j)
-            if (boxes[j]->text() != texts[j]) boxes[j]->setText(texts[j]);
-        f->txt_tgllhr->setValue(born[i % size_t(shownCount)]);
-        ++i;
+        floor.show(i++);
     }
     forms::unloadAll();
 }
 
 // ---- save of one new resident
 
+// The bare save: the change-log row and the register row (every field the form writes) in one
+// transaction.
+struct BareSave {
+    explicit BareSave(const QString& folder) : h(bench::openBare(folder + QStringLiteral("/penduduk.mdb"))) {
+        bench::attach(h, folder + QStringLiteral("/desalog.dll"), "desalog");
+        QString columns, marks;
+        for (int c = 0; c < Penduduk::FieldCount; ++c) {
+            if (c == Penduduk::NoPaspor || c == Penduduk::AnakYangKe) continue;
+            columns += (columns.isEmpty() ? "" : ", ") + QStringLiteral("\"%1\"").arg(layouts::penduduk().fields[c].name);
+            marks += marks.isEmpty() ? "?" : ", ?";
+            fields.push_back(c);
+        }
+        const QByteArray insert = QStringLiteral("INSERT INTO PENDUDUK (%1) VALUES (%2)").arg(columns, marks).toUtf8();
+        row = std::make_unique<Statement>(h, insert.constData());
+        logRow = std::make_unique<Statement>(h, "INSERT INTO desalog.\"Data\" VALUES (?1, ?2, ?3, NULL, ?4)");
+        begin = std::make_unique<Statement>(h, "BEGIN IMMEDIATE");
+        commit = std::make_unique<Statement>(h, "COMMIT");
+    }
+    ~BareSave() {
+        row.reset();
+        logRow.reset();
+        begin.reset();
+        commit.reset();
+        sqlite3_close(h);
+    }
+    // The resident of fill(n).
+    bool run(int n) {
+        const QString induk = QStringLiteral("9%1").arg(n, 6, 10, QLatin1Char('0'));
+        const QString nik = QStringLiteral("3202101508%1").arg(n, 6, 10, QLatin1Char('0'));
+        begin->exec();
+        logRow->bindText(1, QStringLiteral("2026-03-02"));
+        logRow->bindText(2, induk + nik);
+        logRow->bindText(3, QStringLiteral("Perubahan data WARGA BARU RT001/001 Dukuh 001"));
+        logRow->bindText(4, QStringLiteral("1899-12-30 09:30:15"));
+        logRow->exec();
+        for (size_t p = 0; p < fields.size(); ++p) {
+            const int f = fields[p];
+            row->bindText(int(p) + 1, f == Penduduk::KodeRekam || f == Penduduk::NoInduk ? induk
+                                      : f == Penduduk::KTP                                 ? nik
+                                      : f == Penduduk::Nama                                ? QStringLiteral("WARGA BARU")
+                                                                                           : QStringLiteral("001"));
+        }
+        const bool ok = row->exec();
+        commit->exec();
+        return ok;
+    }
+    sqlite3* h;
+    std::vector<int> fields;
+    std::unique_ptr<Statement> row, logRow, begin, commit;
+};
+
+// What a save left in a folder: the rows of the register and of the change log, and the saved
+// resident's number, NIK and name.
+QString savedState(const QString& folder, int n) {
+    Statement count(folder + QStringLiteral("/penduduk.mdb"), "SELECT count(*) FROM PENDUDUK");
+    count.next();
+    Statement log(folder + QStringLiteral("/desalog.dll"), "SELECT count(*) FROM \"Data\"");
+    log.next();
+    Statement one(folder + QStringLiteral("/penduduk.mdb"),
+                  "SELECT \"No.Induk\", \"KTP\", \"Nama\" FROM PENDUDUK WHERE \"No.Induk\" = ?1");
+    one.bindText(1, QStringLiteral("9%1").arg(n, 6, 10, QLatin1Char('0')));
+    QString who;
+    if (one.next()) who = bench::columnText(one.st(), 0) + u'|' + bench::columnText(one.st(), 1) + u'|' +
+                          bench::columnText(one.st(), 2);
+    return QStringLiteral("%1 rows, %2 log rows, %3").arg(count.integer(0)).arg(log.integer(0)).arg(who);
+}
+
+// One save on each side, on folders of their own: the same rows added, the same resident.
+QString compareSave(int rows) {
+    auto& boxes = static_cast<ui::ScriptedDialogs&>(ui::Dialogs::instance());
+    Frm_IsiPenduduk* f = residentForm(rows, QStringLiteral("DataAwal"));
+    const QString ourFolder = QDir::currentPath();
+    fill(f, 999999);
+    boxes.clear();
+    f->Simpandata();
+    const bool quiet = boxes.boxes.empty();
+    forms::unloadAll();
+    const QString ours = savedState(ourFolder, 999999);
+    const QString bareFolder = programFolder(rows);
+    {
+        BareSave bare(bareFolder);
+        if (!bare.run(999999)) return QStringLiteral("the bare insert failed");
+    }
+    const QString theirs = savedState(bareFolder, 999999);
+    if (!quiet) return QStringLiteral("a message box came: ") + boxes.describe();
+    return ours == theirs ? QString() : ours + QStringLiteral(" against ") + theirs;
+}
+
 void BM_ResidentSave_Rukama(benchmark::State& state) {
     const auto& r = bench::generatedRegister(int(state.range(0)));
+    if (bench::differs(state, QStringLiteral("the save and the bare insert"), compareSave(r.rows))) return;
     Frm_IsiPenduduk* f = residentForm(r.rows, QStringLiteral("DataAwal"));
     auto& boxes = static_cast<ui::ScriptedDialogs&>(ui::Dialogs::instance());
     int n = 0;
@@ -165,44 +278,11 @@ void BM_ResidentSave_Rukama(benchmark::State& state) {
 
 void BM_ResidentSave_Sqlite(benchmark::State& state) {
     const auto& r = bench::generatedRegister(int(state.range(0)));
-    const QString folder = programFolder(r.rows);
-    sqlite3* h = bench::openBare(folder + QStringLiteral("/penduduk.mdb"));
-    {
-        Statement attach(h, "ATTACH DATABASE ?1 AS desalog");
-        attach.bindText(1, folder + QStringLiteral("/desalog.dll"));
-        attach.exec();
-    }
-    {
-        QString columns, marks;
-        for (int c = 0; c < Penduduk::FieldCount; ++c) {
-            if (c == Penduduk::NoPaspor || c == Penduduk::AnakYangKe) continue;
-            columns += (columns.isEmpty() ? "" : ", ") + QStringLiteral("\"%1\"").arg(
-                layouts::penduduk().fields[c].name);
-            marks += marks.isEmpty() ? "?" : ", ?";
-        }
-        const QByteArray insert =
-            QStringLiteral("INSERT INTO PENDUDUK (%1) VALUES (%2)").arg(columns, marks).toUtf8();
-        Statement row(h, insert.constData());
-        Statement logRow(h, "INSERT INTO desalog.\"Data\" VALUES (?1, ?2, ?3, NULL, ?4)");
-        Statement begin(h, "BEGIN IMMEDIATE");
-        Statement commit(h, "COMMIT");
-        int n = 0;
-        for (auto _ : state) {
-            ++n;
-            const QString induk = QStringLiteral("9%1").arg(n, 6, 10, QLatin1Char('0'));
-            begin.exec();
-            logRow.bindText(1, QStringLiteral("2026-03-02"));
-            logRow.bindText(2, induk + QStringLiteral("3202101508000001"));
-            logRow.bindText(3, QStringLiteral("Perubahan data WARGA BARU RT001/001 Dukuh 001"));
-            logRow.bindText(4, QStringLiteral("1899-12-30 09:30:15"));
-            logRow.exec();
-            const int count = sqlite3_bind_parameter_count(row.st());
-            for (int p = 1; p <= count; ++p) row.bindText(p, p <= 2 ? induk : QStringLiteral("001"));
-            if (!row.exec()) state.SkipWithError(row.error());
-            commit.exec();
-        }
-    }
-    sqlite3_close(h);
+    if (bench::differs(state, QStringLiteral("the save and the bare insert"), compareSave(r.rows))) return;
+    BareSave bare(programFolder(r.rows));
+    int n = 0;
+    for (auto _ : state)
+        if (!bare.run(++n)) state.SkipWithError("not inserted");
 }
 
 }  // namespace

@@ -1,21 +1,34 @@
 // The land and building tax over a register of 100,000 bills, each beside the bare SQLite
-// statements that do the same work (compare "_Rukama" with "_Sqlite"): a bill looked up by its
-// NOP, a payment saved (checked unpaid, running total, payment date, journal and batch rows, one
-// transaction), a name search in the record list that matches nothing, and the receipt of a
-// batch of 1,000 payments with its recap.
+// statements that do the same work (compare "_Rukama" with "_Sqlite"), checked equal before
+// either is timed: a bill looked up by its NOP, a payment saved (checked unpaid, running total,
+// payment date, journal and batch rows, one transaction; every run pays the same bills again,
+// made unpaid first), a name search in the record list that matches nothing, and the receipt
+// of a batch of 1,000 payments with its recap. Then the tax reports over 20,000 bills: the
+// recap of the groups (and its workbook, beside "_Xlsxwriter": the same cells written by
+// libxlsxwriter from the bare recap), the unpaid list of a group and the dated report.
 #include "BareSqlite.h"
+#include "Peers.h"
 #include "RegisterFixture.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 #include <map>
 
 #include <sqlite3.h>
+#include <xlsxwriter.h>
 
 #include "common/LayoutsSppt.h"
 #include "platform/db/Database.h"
+#include "common/AmountInWords.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Launcher.h"
+#include "platform/text/Dates.h"
+#include "platform/text/Money.h"
+#include "platform/text/Numbers.h"
 #include "platform/ui/Forms.h"
 #include "tax/Isi_BayarNJOP.h"
 #include "tax/SpptData.h"
@@ -87,8 +100,43 @@ const Office& taxOffice() {
 
 // ---- a bill by its NOP: every row of the NOP, the last one read whole
 
+// The bare look-up: the last row of the NOP, read whole; its name.
+struct BareLookUp {
+    BareLookUp()
+        : s(taxOffice().sppt, "SELECT * FROM \"Master\" WHERE \"No_SPPT\" = ?1 COLLATE NOCASE AND \"No_SPPT\" = ?1 "
+                              "ORDER BY rowid DESC LIMIT 1") {}
+    QString run(const QString& nop) {
+        s.bindText(1, nop);
+        QString name;
+        if (s.next()) {
+            bytes += s.textBytes(0, 37);
+            name = bench::columnText(s.st(), SpptMaster::Nama);
+        }
+        s.reset();
+        return name;
+    }
+    Statement s;
+    long long bytes = 0;
+};
+
+QString oursLookUp(db::Database& d, const QString& nop) {
+    const auto ids = sppt::rowsOfNop(d, nop);
+    return ids.empty() ? QString() : db::textAt(sppt::masterRow(d, ids.back()), SpptMaster::Nama);
+}
+
+QString compareLookUp() {
+    auto d = sppt::open();
+    BareLookUp bare;
+    for (int i = 7919; i < 7919 * 50; i += 7919) {
+        const QString ours = oursLookUp(*d, nopOf(i % kBills)), theirs = bare.run(nopOf(i % kBills));
+        if (ours != theirs || ours.isEmpty()) return nopOf(i % kBills) + QStringLiteral(": ") + ours + QStringLiteral(" against ") + theirs;
+    }
+    return {};
+}
+
 void BM_TaxLookUp_Rukama(benchmark::State& state) {
     taxOffice();
+    if (bench::differs(state, QStringLiteral("the bill and the bare row"), compareLookUp())) return;
     auto d = sppt::open();
     int i = 0;
     for (auto _ : state) {
@@ -102,104 +150,238 @@ void BM_TaxLookUp_Rukama(benchmark::State& state) {
 }
 
 void BM_TaxLookUp_Sqlite(benchmark::State& state) {
-    Statement s(taxOffice().sppt, "SELECT * FROM \"Master\" WHERE \"No_SPPT\" = ?1 COLLATE NOCASE AND \"No_SPPT\" = ?1 "
-                           "ORDER BY rowid DESC LIMIT 1");
+    taxOffice();
+    if (bench::differs(state, QStringLiteral("the bill and the bare row"), compareLookUp())) return;
+    BareLookUp bare;
     int i = 0;
-    for (auto _ : state) {
-        s.bindText(1, nopOf((i += 7919) % kBills));
-        if (!s.next()) state.SkipWithError("not found");
-        benchmark::DoNotOptimize(s.textBytes(0, 37));
-        s.reset();
-    }
+    for (auto _ : state)
+        if (bare.run(nopOf((i += 7919) % kBills)).isEmpty()) state.SkipWithError("not found");
 }
 
 // ---- a payment saved: each iteration pays the next unpaid bill
 
+// Each side pays bills of its own range; every run starts from them unpaid again (the payment
+// rows of a run taken away, not timed), so that any number of repetitions finds them unpaid.
+constexpr int kPaymentsPerRun = 2000;
+constexpr int kOursFirst = 90000, kBareFirst = 95000, kCheckBill = 89999;
+
+void unpay(int first, int count) {
+    sqlite3* h = bench::openBare(taxOffice().sppt);
+    const auto& m = layouts::spptMaster();
+    const auto& b = layouts::spptBayar();
+    const QByteArray undate = QStringLiteral("UPDATE \"Master\" SET %1 = '' WHERE \"No_SPPT\" >= ?1 AND \"No_SPPT\" <= ?2")
+                                  .arg(field(m, SpptMaster::TglBayar)).toUtf8();
+    const QByteArray unjournal = QStringLiteral("DELETE FROM \"Bayar\" WHERE %1 >= ?1 AND %1 <= ?2")
+                                     .arg(field(b, SpptBayar::NOP)).toUtf8();
+    sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+    for (const QByteArray& sql : {undate, unjournal}) {
+        Statement st(h, sql.constData());
+        st.bindText(1, nopOf(first));
+        st.bindText(2, nopOf(first + count - 1));
+        st.exec();
+    }
+    sqlite3_exec(h, "DELETE FROM \"Show\"", nullptr, nullptr, nullptr);
+    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(h);
+}
+
+bool payOurs(db::Database& d, const QString& nop) {
+    sppt::Payment p;
+    p.nop = nop;
+    p.date = QStringLiteral("09-03-2026");
+    p.time = QStringLiteral("10:15:00");
+    p.amount = *text::Money::fromRupiah(5000);
+    p.payer = QStringLiteral("PAK RT");
+    p.group = QStringLiteral("KELOMPOK 1");
+    p.addToBatch = true;
+    p.name = QStringLiteral("AMIN");
+    p.address = QStringLiteral("RT 1");
+    return sppt::pay(d, p).outcome == sppt::PayOutcome::Paid;
+}
+
+struct BarePayment {
+    BarePayment() : h(bench::openBare(taxOffice().sppt)) {
+        const auto& m = layouts::spptMaster();
+        const auto& b = layouts::spptBayar();
+        const auto& w = layouts::spptShow();
+        const QByteArray check = QStringLiteral("SELECT rowid, %1 FROM \"Master\" WHERE \"No_SPPT\" = ?1 COLLATE NOCASE AND "
+                                                "\"No_SPPT\" = ?1 ORDER BY rowid")
+                                     .arg(field(m, SpptMaster::TglBayar)).toUtf8();
+        const QByteArray total = QStringLiteral("UPDATE \"Seting\" SET %1 = %1 + ?1")
+                                     .arg(field(layouts::spptSeting(), SpptSeting::JumlahJalan)).toUtf8();
+        const QByteArray date = QStringLiteral("UPDATE \"Master\" SET %1 = ?2 WHERE \"No_SPPT\" = ?1 COLLATE NOCASE AND \"No_SPPT\" = ?1")
+                                    .arg(field(m, SpptMaster::TglBayar)).toUtf8();
+        const QByteArray journal =
+            QStringLiteral("INSERT INTO \"Bayar\" (%1, %2, %3, %4, %5, %6) VALUES (?1, ?2, '10:15:00', ?3, 'PAK RT', 'KELOMPOK 1')")
+                .arg(field(b, SpptBayar::NOP), field(b, SpptBayar::TglBayar), field(b, SpptBayar::JamBayar),
+                     field(b, SpptBayar::BesarBayar), field(b, SpptBayar::Penyetor), field(b, SpptBayar::NamaKelompok))
+                .toUtf8();
+        const QByteArray batch =
+            QStringLiteral("INSERT INTO \"Show\" (%1, %2, %3, %4, %5) VALUES (?1, 'AMIN', 'RT 1', ?2, 'PAK RT')")
+                .arg(field(w, SpptShow::NOP), field(w, SpptShow::Nama), field(w, SpptShow::Alamat),
+                     field(w, SpptShow::Jumlah), field(w, SpptShow::Penyetor))
+                .toUtf8();
+        const auto make = [&](const char* sql) { return std::make_unique<Statement>(h, sql); };
+        begin = make("BEGIN IMMEDIATE");
+        commit = make("COMMIT");
+        find = make(check.constData());
+        grow = make(total.constData());
+        paid = make(date.constData());
+        add = make(journal.constData());
+        show = make(batch.constData());
+    }
+    ~BarePayment() {
+        for (auto* s : {&begin, &commit, &find, &grow, &paid, &add, &show}) s->reset();
+        sqlite3_close(h);
+    }
+    bool run(const QString& nop) {
+        begin->exec();
+        find->bindText(1, nop);
+        bool unpaid = false;
+        while (find->next()) unpaid = find->textBytes(1, 1) == 0;
+        find->reset();
+        if (!unpaid) {
+            sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+            return false;
+        }
+        sqlite3_bind_int64(grow->st(), 1, 5000);
+        grow->exec();
+        paid->bindText(1, nop);
+        paid->bindText(2, QStringLiteral("09-03-2026"));
+        paid->exec();
+        add->bindText(1, nop);
+        add->bindText(2, QStringLiteral("09-03-2026"));
+        sqlite3_bind_int64(add->st(), 3, 5000);
+        add->exec();
+        show->bindText(1, nop);
+        sqlite3_bind_int64(show->st(), 2, 5000);
+        show->exec();
+        return commit->exec();
+    }
+    sqlite3* h;
+    std::unique_ptr<Statement> begin, commit, find, grow, paid, add, show;
+};
+
+// What the payments left: the check bill's date and journal rows (count/sum), the batch rows,
+// the running total.
+struct PayState {
+    QString date, journal;
+    long long show = 0, total = 0;
+};
+
+PayState paymentState() {
+    sqlite3* h = bench::openBare(taxOffice().sppt);
+    const auto& m = layouts::spptMaster();
+    const auto& b = layouts::spptBayar();
+    QStringList out;
+    for (const QString& sql :
+         {QStringLiteral("SELECT %1 FROM \"Master\" WHERE \"No_SPPT\" = '%2'").arg(field(m, SpptMaster::TglBayar), nopOf(kCheckBill)),
+          QStringLiteral("SELECT count(*) || '/' || total(%1) FROM \"Bayar\" WHERE %2 = '%3'")
+              .arg(field(b, SpptBayar::BesarBayar), field(b, SpptBayar::NOP), nopOf(kCheckBill)),
+          QStringLiteral("SELECT count(*) FROM \"Show\""),
+          QStringLiteral("SELECT total(%1) FROM \"Seting\"").arg(field(layouts::spptSeting(), SpptSeting::JumlahJalan))}) {
+        Statement st(h, sql.toUtf8().constData());
+        out << (st.next() ? bench::columnText(st.st(), 0) : QString());
+    }
+    sqlite3_close(h);
+    return {out[0], out[1], out[2].toLongLong(), (long long)out[3].toDouble()};
+}
+
+QString paid(const PayState& before, const PayState& after) {
+    return QStringLiteral("date %1, journal %2, batch +%3, total +%4")
+        .arg(after.date, after.journal)
+        .arg(after.show - before.show)
+        .arg(after.total - before.total);
+}
+
+// The check bill paid by each side from the same state: the same rows written.
+QString comparePayment() {
+    unpay(kCheckBill, 1);
+    const PayState b0 = paymentState();
+    {
+        auto d = sppt::open();
+        if (!payOurs(*d, nopOf(kCheckBill))) return QStringLiteral("ours not paid");
+    }
+    const QString ours = paid(b0, paymentState());
+    unpay(kCheckBill, 1);
+    const PayState b1 = paymentState();
+    {
+        BarePayment bare;
+        if (!bare.run(nopOf(kCheckBill))) return QStringLiteral("bare not paid");
+    }
+    const QString theirs = paid(b1, paymentState());
+    unpay(kCheckBill, 1);
+    return ours == theirs ? QString() : ours + QStringLiteral(" against ") + theirs;
+}
+
 void BM_TaxPayment_Rukama(benchmark::State& state) {
     taxOffice();
+    if (bench::differs(state, QStringLiteral("the payment and the bare one"), comparePayment())) return;
+    unpay(kOursFirst, kPaymentsPerRun);
     auto d = sppt::open();
-    static int next = 90000;   // 90,000 - 94,999
+    int next = kOursFirst;
     for (auto _ : state) {
-        if (next >= 95000) {
+        if (next >= kOursFirst + kPaymentsPerRun) {
             state.SkipWithError("no unpaid bill left");
             break;
         }
-        sppt::Payment p;
-        p.nop = nopOf(next++);
-        p.date = QStringLiteral("09-03-2026");
-        p.time = QStringLiteral("10:15:00");
-        p.amount = *text::Money::fromRupiah(5000);
-        p.payer = QStringLiteral("PAK RT");
-        p.group = QStringLiteral("KELOMPOK 1");
-        p.addToBatch = true;
-        p.name = QStringLiteral("AMIN");
-        p.address = QStringLiteral("RT 1");
-        if (sppt::pay(*d, p).outcome != sppt::PayOutcome::Paid) state.SkipWithError("not paid");
+        if (!payOurs(*d, nopOf(next++))) state.SkipWithError("not paid");
     }
     d->remove(SpptShow::Table, {});
 }
 
 void BM_TaxPayment_Sqlite(benchmark::State& state) {
-    const Office& o = taxOffice();
-    sqlite3* h = bench::openBare(o.sppt);
-    const auto& m = layouts::spptMaster();
-    const auto& b = layouts::spptBayar();
-    const auto& w = layouts::spptShow();
-    const QByteArray check = QStringLiteral("SELECT rowid, %1 FROM \"Master\" WHERE \"No_SPPT\" = ?1 COLLATE NOCASE AND "
-                                                "\"No_SPPT\" = ?1 ORDER BY rowid")
-                                 .arg(field(m, SpptMaster::TglBayar)).toUtf8();
-    const QByteArray total = QStringLiteral("UPDATE \"Seting\" SET %1 = %1 + ?1")
-                                 .arg(field(layouts::spptSeting(), SpptSeting::JumlahJalan)).toUtf8();
-    const QByteArray date = QStringLiteral("UPDATE \"Master\" SET %1 = ?2 WHERE \"No_SPPT\" = ?1 COLLATE NOCASE AND \"No_SPPT\" = ?1")
-                                .arg(field(m, SpptMaster::TglBayar)).toUtf8();
-    const QByteArray journal =
-        QStringLiteral("INSERT INTO \"Bayar\" (%1, %2, %3, %4, %5, %6) VALUES (?1, ?2, '10:15:00', ?3, 'PAK RT', 'KELOMPOK 1')")
-            .arg(field(b, SpptBayar::NOP), field(b, SpptBayar::TglBayar), field(b, SpptBayar::JamBayar),
-                 field(b, SpptBayar::BesarBayar), field(b, SpptBayar::Penyetor), field(b, SpptBayar::NamaKelompok))
-            .toUtf8();
-    const QByteArray batch =
-        QStringLiteral("INSERT INTO \"Show\" (%1, %2, %3, %4, %5) VALUES (?1, 'AMIN', 'RT 1', ?2, 'PAK RT')")
-            .arg(field(w, SpptShow::NOP), field(w, SpptShow::Nama), field(w, SpptShow::Alamat),
-                 field(w, SpptShow::Jumlah), field(w, SpptShow::Penyetor))
-            .toUtf8();
-    Statement begin(h, "BEGIN IMMEDIATE"), commit(h, "COMMIT");
-    Statement find(h, check.constData()), grow(h, total.constData()), paid(h, date.constData()),
-        add(h, journal.constData()), show(h, batch.constData());
-    static int next = 95000;   // 95,000 - 99,999
+    taxOffice();
+    if (bench::differs(state, QStringLiteral("the payment and the bare one"), comparePayment())) return;
+    unpay(kBareFirst, kPaymentsPerRun);
+    BarePayment bare;
+    int next = kBareFirst;
     for (auto _ : state) {
-        if (next >= kBills) {
+        if (next >= kBareFirst + kPaymentsPerRun) {
             state.SkipWithError("no unpaid bill left");
             break;
         }
-        const QString nop = nopOf(next++);
-        begin.exec();
-        find.bindText(1, nop);
-        bool unpaid = false;
-        while (find.next()) unpaid = find.textBytes(1, 1) == 0;
-        find.reset();
-        if (!unpaid) state.SkipWithError("paid already");
-        sqlite3_bind_int64(grow.st(), 1, 5000);
-        grow.exec();
-        paid.bindText(1, nop);
-        paid.bindText(2, QStringLiteral("09-03-2026"));
-        paid.exec();
-        add.bindText(1, nop);
-        add.bindText(2, QStringLiteral("09-03-2026"));
-        sqlite3_bind_int64(add.st(), 3, 5000);
-        add.exec();
-        show.bindText(1, nop);
-        sqlite3_bind_int64(show.st(), 2, 5000);
-        show.exec();
-        if (!commit.exec()) state.SkipWithError(commit.error());
+        if (!bare.run(nopOf(next++))) state.SkipWithError("paid already");
     }
-    sqlite3_exec(h, "DELETE FROM \"Show\"", nullptr, nullptr, nullptr);
-    sqlite3_close(h);
+    sqlite3_exec(bare.h, "DELETE FROM \"Show\"", nullptr, nullptr, nullptr);
 }
 
 // ---- the record list searched by a name that no bill has
 
+// The bare search: the first bill of the name's range in stored order; its NOP.
+struct BareNameSearch {
+    BareNameSearch()
+        : s(taxOffice().sppt, "SELECT \"No_SPPT\" FROM \"Master\" WHERE \"Nama\" >= ?1 COLLATE NOCASE AND \"Nama\" < ?2 "
+                              "COLLATE NOCASE ORDER BY rowid LIMIT 1") {}
+    QString run(const QString& prefix) {
+        s.bindPrefix(prefix);
+        const QString nop = s.next() ? bench::columnText(s.st(), 0) : QString();
+        s.reset();
+        return nop;
+    }
+    Statement s;
+};
+
+// A name some bills have and the name none has: the same bill found (none for the second).
+QString compareNameSearch() {
+    auto* f = forms::get<frm_carisppt>();
+    f->show();
+    f->Combo1->setCurrentIndex(1);
+    BareNameSearch bare;
+    QString diff;
+    for (const QString& name : {QStringLiteral("BUDI 12"), QStringLiteral("ZULKARNAEN")}) {
+        f->Txt_cari->setText(name);
+        f->Txt_cari_KeyUp(Qt::Key_N);
+        const QString ours = f->currentNop().value_or(QString()), theirs = bare.run(name);
+        if (ours != theirs) diff = name + QStringLiteral(": ") + ours + QStringLiteral(" against ") + theirs;
+    }
+    forms::unload<frm_carisppt>();
+    return diff;
+}
+
 void BM_TaxNameSearchNone_Rukama(benchmark::State& state) {
     taxOffice();
+    if (bench::differs(state, QStringLiteral("the search and the bare range"), compareNameSearch())) return;
     auto* f = forms::get<frm_carisppt>();
     f->show();
     f->Combo1->setCurrentIndex(1);
@@ -213,14 +395,11 @@ void BM_TaxNameSearchNone_Rukama(benchmark::State& state) {
 }
 
 void BM_TaxNameSearchNone_Sqlite(benchmark::State& state) {
-    Statement s(taxOffice().sppt,
-                "SELECT rowid FROM \"Master\" WHERE \"Nama\" >= ?1 COLLATE NOCASE AND \"Nama\" < ?2 "
-                "COLLATE NOCASE ORDER BY rowid LIMIT 1");
-    for (auto _ : state) {
-        s.bindPrefix(QStringLiteral("ZULKARNAEN"));
-        if (s.next()) state.SkipWithError("a row matched");
-        s.reset();
-    }
+    taxOffice();
+    if (bench::differs(state, QStringLiteral("the search and the bare range"), compareNameSearch())) return;
+    BareNameSearch bare;
+    for (auto _ : state)
+        if (!bare.run(QStringLiteral("ZULKARNAEN")).isEmpty()) state.SkipWithError("a row matched");
     rowsCounter(state, kBills * (long long)state.iterations());
 }
 
@@ -245,63 +424,151 @@ void fillBatch(sqlite3* h) {
     sqlite3_exec(h, total.constData(), nullptr, nullptr, nullptr);
 }
 
-void BM_TaxReceiptOfABatch_Rukama(benchmark::State& state) {
-    const Office& o = taxOffice();
+// The bare receipt: the batch read and summed, then in one transaction the receipt's record
+// written as the desk writes it (the number of the day: the last one's plus one when it was
+// given today, else 0; the date, the payer, the amount and its words, what it is for), the
+// running total set to 0 and the batch emptied. The desk then also prints the receipt and the
+// batch's recap, which this side does not.
+struct BareReceipt {
+    explicit BareReceipt(sqlite3* h) {
+        const Office& o = taxOffice();
+        bench::attach(h, QDir(o.program).filePath(QString::fromUtf8(dbfile::KwitansiKasir)), "kw");
+        const auto& w = layouts::spptShow();
+        const QByteArray rows = QStringLiteral("SELECT %1, %2, %3, %4 FROM \"Show\" ORDER BY rowid")
+                                    .arg(field(w, SpptShow::NOP), field(w, SpptShow::Nama), field(w, SpptShow::Alamat),
+                                         field(w, SpptShow::Jumlah))
+                                    .toUtf8();
+        const QByteArray zero = QStringLiteral("UPDATE \"Seting\" SET %1 = 0")
+                                    .arg(field(layouts::spptSeting(), SpptSeting::JumlahJalan)).toUtf8();
+        const auto make = [&](const char* sql) { return std::make_unique<Statement>(h, sql); };
+        read = make(rows.constData());
+        begin = make("BEGIN IMMEDIATE");
+        commit = make("COMMIT");
+        last = make("SELECT \"Tanggal\", \"NoBukti\" FROM kw.\"Office Address List\" ORDER BY rowid LIMIT 1");
+        record = make("UPDATE kw.\"Office Address List\" SET \"Tanggal\" = ?1, \"NoBukti\" = ?2, \"Penyetor\" = ?3, "
+                      "\"Jumlah\" = ?4, \"Terbilang\" = ?5, \"Keperluan\" = ?6, \"Pembayar\" = ?3 "
+                      "WHERE rowid = (SELECT min(rowid) FROM kw.\"Office Address List\")");
+        total = make(zero.constData());
+        clear = make("DELETE FROM \"Show\"");
+    }
+    bool run(const QDate& today) {
+        long long sum = 0, bytes = 0;
+        while (read->next()) {
+            sum += read->integer(3);
+            bytes += read->textBytes(0, 2);
+        }
+        read->reset();
+        benchmark::DoNotOptimize(bytes);
+        const text::Money amount = *text::Money::fromRupiah(sum);
+        const QString day = text::format(today, QStringLiteral("d mmmm yyyy"));
+        begin->exec();
+        long long number = 0;
+        if (last->next() && text::readDate(bench::columnText(last->st(), 0)) == today) number = last->integer(1) + 1;
+        last->reset();
+        record->bindText(1, day);
+        sqlite3_bind_int64(record->st(), 2, number);
+        record->bindText(3, QStringLiteral("PAK RT"));
+        record->bindText(4, QStringLiteral("Rp ") + text::groupedRupiah(amount) + QStringLiteral(",-"));
+        record->bindText(5, common::etungText(text::plainAmount(amount)));
+        record->bindText(6, QStringLiteral("Pembayaran PBB Data sebagaimana terlampir"));
+        record->exec();
+        total->exec();
+        clear->exec();
+        return commit->exec();
+    }
+    std::unique_ptr<Statement> read, begin, commit, last, record, total, clear;
+};
+
+// The receipt's record, the batch rows and the running total.
+QString receiptState() {
+    sqlite3* h = bench::openBare(taxOffice().sppt);
+    bench::attach(h, QDir(taxOffice().program).filePath(QString::fromUtf8(dbfile::KwitansiKasir)), "kw");
+    QStringList out;
+    for (const QString& sql :
+         {QStringLiteral("SELECT \"Tanggal\" || '|' || \"NoBukti\" || '|' || \"Penyetor\" || '|' || \"Jumlah\" || '|' || "
+                         "\"Terbilang\" || '|' || \"Keperluan\" || '|' || \"Pembayar\" FROM kw.\"Office Address List\" "
+                         "ORDER BY rowid LIMIT 1"),
+          QStringLiteral("SELECT count(*) FROM \"Show\""),
+          QStringLiteral("SELECT CAST(total(%1) AS INTEGER) FROM \"Seting\"")
+              .arg(field(layouts::spptSeting(), SpptSeting::JumlahJalan))}) {
+        Statement st(h, sql.toUtf8().constData());
+        out << (st.next() ? bench::columnText(st.st(), 0) : QString());
+    }
+    sqlite3_close(h);
+    return out.join(u'|');
+}
+
+Isi_BayarNJOP* receiptDesk() {
     {
         // The receipt's letterhead, set up once.
-        auto kw = db::Database::open(QDir(o.program).filePath(QString::fromUtf8(dbfile::KwitansiKasir)));
+        auto kw = db::Database::open(QDir(taxOffice().program).filePath(QString::fromUtf8(dbfile::KwitansiKasir)));
         kw->exec(QStringLiteral("UPDATE \"Office Address List\" SET \"Kabupaten\" = 'KABUPATEN SUKABUMI'"));
     }
-    sqlite3* h = bench::openBare(o.sppt);
     auto* f = forms::get<Isi_BayarNJOP>();
     f->show();
     f->t_stor->setEditText(QStringLiteral("PAK RT"));
-    for (auto _ : state) {
-        state.PauseTiming();
+    return f;
+}
+
+// One receipt of the same batch on each side, the first of the day and the next: the same
+// record written, the batch emptied, the running total back to zero.
+// The receipts of the day begin anew: the last receipt dated another day.
+void newReceiptDay() {
+    sqlite3* k = bench::openBare(QDir(taxOffice().program).filePath(QString::fromUtf8(dbfile::KwitansiKasir)));
+    sqlite3_exec(k, "UPDATE \"Office Address List\" SET \"Tanggal\" = '1 Januari 2000'", nullptr, nullptr, nullptr);
+    sqlite3_close(k);
+}
+
+QString compareReceipt(sqlite3* h) {
+    Isi_BayarNJOP* f = receiptDesk();
+    newReceiptDay();
+    QStringList ours, theirs;
+    for (int k = 0; k < 2; ++k) {
         fillBatch(h);
-        state.ResumeTiming();
-        if (!f->kWitansi()) state.SkipWithError("no receipt");
+        if (!f->kWitansi()) return QStringLiteral("no receipt");
+        ours << receiptState();
     }
     forms::unload<Isi_BayarNJOP>();
+    newReceiptDay();
+    {
+        BareReceipt bare(h);
+        for (int k = 0; k < 2; ++k) {
+            fillBatch(h);
+            if (!bare.run(sys::today())) return QStringLiteral("bare receipt not committed");
+            theirs << receiptState();
+        }
+    }
+    sqlite3_exec(h, "DETACH kw", nullptr, nullptr, nullptr);
+    return ours == theirs ? QString() : ours.join(QStringLiteral(" / ")) + QStringLiteral(" against ") + theirs.join(QStringLiteral(" / "));
+}
+
+void BM_TaxReceiptOfABatch_Rukama(benchmark::State& state) {
+    sqlite3* h = bench::openBare(taxOffice().sppt);
+    if (!bench::differs(state, QStringLiteral("the receipt and the bare one"), compareReceipt(h))) {
+        Isi_BayarNJOP* f = receiptDesk();
+        for (auto _ : state) {
+            state.PauseTiming();
+            fillBatch(h);
+            state.ResumeTiming();
+            if (!f->kWitansi()) state.SkipWithError("no receipt");
+        }
+        forms::unload<Isi_BayarNJOP>();
+    }
     sqlite3_close(h);
     rowsCounter(state, kBatch * (long long)state.iterations());
 }
 
 void BM_TaxReceiptOfABatch_Sqlite(benchmark::State& state) {
-    const Office& o = taxOffice();
-    sqlite3* h = bench::openBare(o.sppt);
-    const QByteArray attach =
-        ("ATTACH DATABASE '" + QDir(o.program).filePath(QString::fromUtf8(dbfile::KwitansiKasir)) + "' AS kw")
-            .toUtf8();
-    sqlite3_exec(h, attach.constData(), nullptr, nullptr, nullptr);
-    const auto& w = layouts::spptShow();
-    const QByteArray rows = QStringLiteral("SELECT %1, %2, %3, %4 FROM \"Show\" ORDER BY rowid")
-                                .arg(field(w, SpptShow::NOP), field(w, SpptShow::Nama), field(w, SpptShow::Alamat),
-                                     field(w, SpptShow::Jumlah))
-                                .toUtf8();
-    const QByteArray zero = QStringLiteral("UPDATE \"Seting\" SET %1 = 0")
-                                .arg(field(layouts::spptSeting(), SpptSeting::JumlahJalan)).toUtf8();
-    Statement read(h, rows.constData()), begin(h, "BEGIN IMMEDIATE"), commit(h, "COMMIT"),
-        record(h, "UPDATE kw.\"Office Address List\" SET \"NoBukti\" = \"NoBukti\" + 1, \"Jumlah\" = ?1 "
-                  "WHERE rowid = (SELECT min(rowid) FROM kw.\"Office Address List\")"),
-        total(h, zero.constData()), clear(h, "DELETE FROM \"Show\"");
-    for (auto _ : state) {
-        state.PauseTiming();
-        fillBatch(h);
-        state.ResumeTiming();
-        long long sum = 0, bytes = 0;
-        while (read.next()) {
-            sum += read.integer(3);
-            bytes += read.textBytes(0, 2);
+    sqlite3* h = bench::openBare(taxOffice().sppt);
+    if (!bench::differs(state, QStringLiteral("the receipt and the bare one"), compareReceipt(h))) {
+        BareReceipt bare(h);
+        const QDate today = sys::today();
+        for (auto _ : state) {
+            state.PauseTiming();
+            fillBatch(h);
+            state.ResumeTiming();
+            if (!bare.run(today)) state.SkipWithError("not committed");
         }
-        read.reset();
-        benchmark::DoNotOptimize(bytes);
-        begin.exec();
-        record.bindText(1, QString::number(sum));
-        record.exec();
-        total.exec();
-        clear.exec();
-        if (!commit.exec()) state.SkipWithError(commit.error());
     }
     sqlite3_close(h);
     rowsCounter(state, kBatch * (long long)state.iterations());
@@ -435,108 +702,291 @@ void BM_TaxRecap_Sqlite(benchmark::State& state) {
     rowsCounter(state, 20000 * (long long)state.iterations());
 }
 
-// The whole "Laporan Global" of the form, its workbook written.
-void BM_TaxRecapWorkbook_Rukama(benchmark::State& state) {
+// ---- the recap workbook: the whole "Laporan Global" of the form
+
+// The workbook our side handed to the spreadsheet program last.
+QString lastOpened() {
+    auto* l = dynamic_cast<sys::RecordingLauncher*>(&sys::Launcher::instance());
+    if (!l) return {};
+    for (auto it = l->starts.rbegin(); it != l->starts.rend(); ++it)
+        if (it->kind == sys::RecordingLauncher::Start::Document) return it->target;
+    return {};
+}
+
+// The bare recap workbook: the groups of `Kelompok` in stored order and their sums by one
+// grouped statement over `Master`, written by libxlsxwriter in its constant-memory mode under the
+// template's rows (handed over): the title, the headings, a row per group (number, name, the
+// amounts grouped by dots, the shares) and the village's row. The amounts and shares are
+// formatted as the program formats them (a few dozen cells; the writing is what costs).
+struct BareRecapBook {
+    BareRecapBook()
+        : h(bench::openBare(reportOffice().sppt)),
+          groups(h, ("SELECT " + field(layouts::spptKelompok(), SpptKelompok::NamaKelompok).toStdString() +
+                     " FROM \"Kelompok\" ORDER BY rowid").c_str()) {}
+    ~BareRecapBook() {
+        groups.reset();
+        sqlite3_close(h);
+    }
+    bool run(const bench::Cells& head, const QString& path, const QString& tmpdir) {
+        const auto sums = bareRecap(h);
+        const QByteArray tmp = QFile::encodeName(tmpdir), file = QFile::encodeName(path);
+        lxw_workbook_options options{};
+        options.constant_memory = LXW_TRUE;
+        options.tmpdir = const_cast<char*>(tmp.constData());
+        lxw_workbook* book = workbook_new_opt(file.constData(), &options);
+        lxw_worksheet* sheet = workbook_add_worksheet(book, "Laporan");
+        lxw_format* ruled = workbook_add_format(book);
+        format_set_border(ruled, LXW_BORDER_THIN);
+        lxw_format* right = workbook_add_format(book);
+        format_set_border(right, LXW_BORDER_THIN);
+        format_set_align(right, LXW_ALIGN_RIGHT);
+        const auto text = [&](lxw_row_t r, lxw_col_t c, const QString& t, lxw_format* f) {
+            if (!t.isEmpty()) worksheet_write_string(sheet, r, c, t.toUtf8().constData(), f);
+            else worksheet_write_blank(sheet, r, c, f);
+        };
+        for (size_t r = 1; r < head.size(); ++r)
+            for (size_t c = 0; c < head[r].size(); ++c)
+                if (head[r][c].isValid()) text(lxw_row_t(r), lxw_col_t(c), head[r][c].toString(), nullptr);
+        worksheet_write_string(sheet, 0, 0, "Laporan Rekapitulasi NJOP", nullptr);
+        const char* heads[] = {"Nomor", "Kelompok", "Baku", "Dibayar", "Sisa tagihan", "%pembayaran", "%Tagihan"};
+        for (lxw_col_t c = 0; c < 7; ++c) worksheet_write_string(sheet, 3, c, heads[c], ruled);
+        const QString pct = QStringLiteral("#,###.##%");
+        const auto figures = [&](lxw_row_t r, long long baku, long long dibayar) {
+            const text::Money b = *text::Money::fromRupiah(baku), d = *text::Money::fromRupiah(dibayar),
+                              sisa = *text::Money::fromRupiah(baku - dibayar);
+            text(r, 2, text::groupedRupiah(b), right);
+            text(r, 3, text::groupedRupiah(d), right);
+            text(r, 4, text::groupedRupiah(sisa), right);
+            text(r, 5, b.isZero() ? QString() : text::formatNumber(double(d.units()) / double(b.units()), pct), right);
+            text(r, 6, b.isZero() ? QString() : text::formatNumber(double(sisa.units()) / double(b.units()), pct), right);
+        };
+        lxw_row_t r = 3;
+        long long baku = 0, dibayar = 0, n = 0;
+        while (groups.next()) {
+            if (sqlite3_column_type(groups.st(), 0) == SQLITE_NULL) continue;
+            const QString name = bench::columnText(groups.st(), 0);
+            ++r;
+            text(r, 0, QString::number(++n), ruled);
+            text(r, 1, name, ruled);
+            const auto it = sums.find(name.toUpper());
+            const long long b = it == sums.end() ? 0 : it->second.first, d = it == sums.end() ? 0 : it->second.second;
+            figures(r, b, d);
+            baku += b;
+            dibayar += d;
+        }
+        groups.reset();
+        r += 2;
+        text(r, 0, QString(), ruled);
+        text(r, 1, QStringLiteral("Jumlah se-Desa"), ruled);
+        figures(r, baku, dibayar);
+        return workbook_close(book) == LXW_NO_ERROR;
+    }
+    sqlite3* h;
+    Statement groups;
+};
+
+frm_lapnjop* recapForm() {
     reportOffice();
     auto* f = forms::get<frm_lapnjop>();
     f->show();
+    return f;
+}
+
+// Our workbook and the bare one, each written once and read back: every cell the same. `head`
+// gets our rows above the headings.
+QString compareRecapBook(frm_lapnjop* f, const QString& barePath, const QString& tmp, bench::Cells* head) {
+    f->Command3_Click();
+    const bench::Cells ours = bench::sheetCells(lastOpened(), QStringLiteral("Laporan"));
+    if (ours.size() < 5) return QStringLiteral("our workbook has %1 rows").arg(ours.size());
+    head->assign(ours.begin(), ours.begin() + 3);
+    BareRecapBook bare;
+    if (!bare.run(*head, barePath, tmp)) return QStringLiteral("bare workbook not written");
+    return bench::compareCells(ours, bench::sheetCells(barePath, QStringLiteral("Laporan")));
+}
+
+void BM_TaxRecapWorkbook_Rukama(benchmark::State& state) {
+    frm_lapnjop* f = recapForm();
+    {
+        QTemporaryDir dir;
+        bench::Cells head;
+        if (bench::differs(state, QStringLiteral("the recap workbook and the bare one"),
+                           compareRecapBook(f, dir.filePath(QStringLiteral("bare.xlsx")), dir.path(), &head)))
+            return;
+    }
     for (auto _ : state) f->Command3_Click();
     forms::unload<frm_lapnjop>();
     rowsCounter(state, 20000 * (long long)state.iterations());
 }
 
+void BM_TaxRecapWorkbook_Xlsxwriter(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bare.xlsx"));
+    bench::Cells head;
+    {
+        const QString diff = compareRecapBook(recapForm(), path, dir.path(), &head);
+        forms::unload<frm_lapnjop>();
+        if (bench::differs(state, QStringLiteral("the recap workbook and the bare one"), diff)) return;
+    }
+    BareRecapBook bare;
+    for (auto _ : state)
+        if (!bare.run(head, path, dir.path())) state.SkipWithError("not written");
+    rowsCounter(state, 20000 * (long long)state.iterations());
+}
+
+// ---- the unpaid list of a group
+
+const QString kListGroup = QStringLiteral("kelompok 8");   // its bills are unpaid
+
+taxreports::ListReport unpaidOurs(db::Database& d) {
+    return taxreports::listReport(taxreports::readBills(d, {taxreports::BillScope::Kind::Group, kListGroup}), kListGroup, taxreports::ListKind::Unpaid);
+}
+
+// The bare list: one pass over the group's bills (the group compared in capitals), their amounts
+// summed as due and paid, the unpaid ones listed with their fields.
+struct BareUnpaid {
+    BareUnpaid()
+        : s(reportOffice().sppt,
+            QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM \"Master\" WHERE upper(%6) = ?1 ORDER BY rowid")
+                .arg(field(layouts::spptMaster(), SpptMaster::No_SPPT), field(layouts::spptMaster(), SpptMaster::Nama),
+                     field(layouts::spptMaster(), SpptMaster::AlamatWP), field(layouts::spptMaster(), SpptMaster::TarifPajak),
+                     field(layouts::spptMaster(), SpptMaster::TglBayar), field(layouts::spptMaster(), SpptMaster::Kelompok))
+                .toUtf8()
+                .constData()) {}
+    struct Result {
+        long long listed = 0, listedTotal = 0, due = 0, paid = 0;
+    };
+    Result run() {
+        Result r;
+        s.bindText(1, kListGroup.toUpper());
+        while (s.next()) {
+            const long long amount = s.integer(3);
+            const bool paid = s.textBytes(4, 4) > 0;
+            r.due += amount;
+            if (paid) {
+                r.paid += amount;
+                continue;
+            }
+            bytes += s.textBytes(0, 2);
+            ++r.listed;
+            r.listedTotal += amount;
+        }
+        s.reset();
+        return r;
+    }
+    Statement s;
+    long long bytes = 0;
+};
+
+QString compareUnpaid() {
+    auto d = sppt::open();
+    const auto ours = unpaidOurs(*d);
+    BareUnpaid bare;
+    const auto theirs = bare.run();
+    const QString a = QStringLiteral("%1 listed, %2 listed, due %3, paid %4")
+                          .arg(ours.listed.size())
+                          .arg(ours.listedTotal.wholeRupiah())
+                          .arg(ours.due.wholeRupiah())
+                          .arg(ours.paid.wholeRupiah());
+    const QString b = QStringLiteral("%1 listed, %2 listed, due %3, paid %4")
+                          .arg(theirs.listed)
+                          .arg(theirs.listedTotal)
+                          .arg(theirs.due)
+                          .arg(theirs.paid);
+    return a == b && theirs.listed > 0 ? QString() : a + QStringLiteral(" against ") + b;
+}
+
 void BM_TaxUnpaidList_Rukama(benchmark::State& state) {
     reportOffice();
+    if (bench::differs(state, QStringLiteral("the list and the bare pass"), compareUnpaid())) return;
     auto d = sppt::open();
-    const QString group = QStringLiteral("kelompok 7");
-    {
-        sqlite3* h = bench::openBare(reportOffice().sppt);
-        const auto bare = bareRecap(h);
-        sqlite3_close(h);
-        const auto r = taxreports::listReport(taxreports::readBills(*d), group, taxreports::ListKind::Unpaid);
-        const auto it = bare.find(group.toUpper());
-        if (it == bare.end() || r.due.wholeRupiah() != it->second.first || r.paid.wholeRupiah() != it->second.second ||
-            r.listedTotal.wholeRupiah() != it->second.first - it->second.second) {
-            state.SkipWithError("list differs from the bare query");
-            return;
-        }
-    }
-    for (auto _ : state) {
-        const auto r = taxreports::listReport(taxreports::readBills(*d), group, taxreports::ListKind::Unpaid);
-        benchmark::DoNotOptimize(r.listed.data());
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(unpaidOurs(*d).listed.data());
     rowsCounter(state, 20000 * (long long)state.iterations());
 }
 
 void BM_TaxUnpaidList_Sqlite(benchmark::State& state) {
-    const auto& m = layouts::spptMaster();
-    const QByteArray sql =
-        QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM \"Master\" WHERE upper(%6) = ?1 AND (%5 IS NULL OR %5 = '') "
-                       "ORDER BY rowid")
-            .arg(field(m, SpptMaster::No_SPPT), field(m, SpptMaster::Nama), field(m, SpptMaster::AlamatWP),
-                 field(m, SpptMaster::TarifPajak), field(m, SpptMaster::TglBayar), field(m, SpptMaster::Kelompok))
-            .toUtf8();
-    Statement s(reportOffice().sppt, sql.constData());
-    long long n = 0;
-    for (auto _ : state) {
-        s.bindText(1, QStringLiteral("KELOMPOK 7"));
-        long long bytes = 0;
-        n += s.readAll(0, 4, bytes);
-        benchmark::DoNotOptimize(bytes);
-    }
+    reportOffice();
+    if (bench::differs(state, QStringLiteral("the list and the bare pass"), compareUnpaid())) return;
+    BareUnpaid bare;
+    for (auto _ : state) benchmark::DoNotOptimize(bare.run().listed);
     rowsCounter(state, 20000 * (long long)state.iterations());
 }
 
-// The dated report: a group's payments of one day by a payer prefix.
-QByteArray datedSql();
+// ---- the dated report: a group's payments of one day by a payer prefix
 
-void BM_TaxDatedReport_Rukama(benchmark::State& state) {
-    reportOffice();
-    auto d = sppt::open();
-    const taxreports::DatedQuery q{QStringLiteral("KELOMPOK 1"), QStringLiteral("PAK"), QDate(2026, 3, 1)};
-    {
-        Statement bare(reportOffice().sppt, datedSql().constData());
-        long long bytes = 0;
-        const long long rows = bare.readAll(0, 4, bytes);
-        const auto r = taxreports::datedReport(*d, taxreports::readBills(*d), q);
-        if (rows == 0 || rows != (long long)r.listed.size()) {
-            static std::string why;
-            why = "dated report differs from the bare query: " + std::to_string(r.listed.size()) +
-                  " rows against " + std::to_string(rows);
-            state.SkipWithError(why.c_str());
-            return;
-        }
-    }
-    for (auto _ : state) {
-        const auto r = taxreports::datedReport(*d, taxreports::readBills(*d), q);
-        benchmark::DoNotOptimize(r.listed.data());
-    }
+const taxreports::DatedQuery kDated{QStringLiteral("KELOMPOK 1"), QStringLiteral("PAK"), QDate(2026, 3, 1)};
+
+taxreports::DatedReport datedOurs(db::Database& d) {
+    return taxreports::datedReport(d, taxreports::readBills(d, {taxreports::BillScope::Kind::GroupPrefix, kDated.group}), kDated);
 }
 
-QByteArray datedSql() {
-    const auto& m = layouts::spptMaster();
-    const auto& b = layouts::spptBayar();
-    // The listing joins each payment of the day by the payer to the paid bills of its NOP.
-    const QByteArray sql =
-        QStringLiteral("SELECT m.%1, m.%2, m.%3, m.%4, m.%5 FROM \"Bayar\" AS p JOIN \"Master\" AS m "
-                       "ON m.%1 = p.%6 COLLATE NOCASE AND m.%1 = p.%6 "
-                       "WHERE p.%7 = '01-03-2026' AND upper(substr(p.%8, 1, 3)) = 'PAK' "
-                       "AND upper(substr(m.%9, 1, 10)) = 'KELOMPOK 1' AND m.%5 = '01-03-2026' "
-                       "ORDER BY p.rowid, m.rowid")
+// The bare report: the group's due and paid sums over `Master` (the group's name begins with
+// the prefix, in capitals), and the listing that joins each payment of the day by the payer to
+// the bills of its NOP paid that day (through the NOP's index).
+struct BareDated {
+    BareDated() : sums(reportOffice().sppt, sumsSql().constData()), list(reportOffice().sppt, listSql().constData()) {}
+    static QByteArray sumsSql() {
+        const auto& m = layouts::spptMaster();
+        return QStringLiteral("SELECT total(%1), total(CASE WHEN %2 IS NOT NULL AND %2 <> '' THEN %1 END) FROM \"Master\" "
+                              "WHERE upper(substr(%3, 1, 10)) = 'KELOMPOK 1'")
+            .arg(field(m, SpptMaster::TarifPajak), field(m, SpptMaster::TglBayar), field(m, SpptMaster::Kelompok))
+            .toUtf8();
+    }
+    static QByteArray listSql() {
+        const auto& m = layouts::spptMaster();
+        const auto& b = layouts::spptBayar();
+        return QStringLiteral("SELECT m.%1, m.%2, m.%3, m.%4, m.%5 FROM \"Bayar\" AS p JOIN \"Master\" AS m "
+                              "ON m.%1 = p.%6 COLLATE NOCASE AND m.%1 = p.%6 "
+                              "WHERE p.%7 = '01-03-2026' AND upper(substr(p.%8, 1, 3)) = 'PAK' "
+                              "AND upper(substr(m.%9, 1, 10)) = 'KELOMPOK 1' AND m.%5 = '01-03-2026' "
+                              "ORDER BY p.rowid, m.rowid")
             .arg(field(m, SpptMaster::No_SPPT), field(m, SpptMaster::Nama), field(m, SpptMaster::AlamatWP),
                  field(m, SpptMaster::TarifPajak), field(m, SpptMaster::TglBayar), field(b, SpptBayar::NOP),
                  field(b, SpptBayar::TglBayar), field(b, SpptBayar::Penyetor), field(m, SpptMaster::Kelompok))
             .toUtf8();
-    return sql;
+    }
+    QString run() {
+        sums.next();
+        const long long due = (long long)sqlite3_column_double(sums.st(), 0),
+                        paid = (long long)sqlite3_column_double(sums.st(), 1);
+        sums.reset();
+        long long listed = 0, total = 0;
+        while (list.next()) {
+            bytes += list.textBytes(0, 2);
+            total += list.integer(3);
+            ++listed;
+        }
+        list.reset();
+        return QStringLiteral("%1 listed, %2 listed, due %3, paid %4").arg(listed).arg(total).arg(due).arg(paid);
+    }
+    Statement sums, list;
+    long long bytes = 0;
+};
+
+QString compareDated() {
+    auto d = sppt::open();
+    const auto r = datedOurs(*d);
+    const QString ours = QStringLiteral("%1 listed, %2 listed, due %3, paid %4")
+                             .arg(r.listed.size())
+                             .arg(r.listedTotal.wholeRupiah())
+                             .arg(r.due.wholeRupiah())
+                             .arg(r.paid.wholeRupiah());
+    BareDated bare;
+    const QString theirs = bare.run();
+    return ours == theirs && !r.listed.empty() ? QString() : ours + QStringLiteral(" against ") + theirs;
+}
+
+void BM_TaxDatedReport_Rukama(benchmark::State& state) {
+    reportOffice();
+    if (bench::differs(state, QStringLiteral("the dated report and the bare one"), compareDated())) return;
+    auto d = sppt::open();
+    for (auto _ : state) benchmark::DoNotOptimize(datedOurs(*d).listed.data());
 }
 
 void BM_TaxDatedReport_Sqlite(benchmark::State& state) {
-    const QByteArray sql = datedSql();
-    Statement s(reportOffice().sppt, sql.constData());
-    for (auto _ : state) {
-        long long bytes = 0;
-        benchmark::DoNotOptimize(s.readAll(0, 4, bytes));
-    }
+    reportOffice();
+    if (bench::differs(state, QStringLiteral("the dated report and the bare one"), compareDated())) return;
+    BareDated bare;
+    for (auto _ : state) benchmark::DoNotOptimize(bare.run());
 }
 
 }  // namespace
@@ -552,6 +1002,7 @@ BENCHMARK(BM_TaxReceiptOfABatch_Sqlite)->Iterations(5)->Unit(benchmark::kMillise
 BENCHMARK(BM_TaxRecap_Rukama)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TaxRecap_Sqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TaxRecapWorkbook_Rukama)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TaxRecapWorkbook_Xlsxwriter)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TaxUnpaidList_Rukama)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TaxUnpaidList_Sqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TaxDatedReport_Rukama)->Unit(benchmark::kMillisecond);

@@ -1,28 +1,36 @@
-// The deaths list view over a death register of 100,000 rows (the generated residents copied
-// into `Meninggal`), each beside the bare SQLite statement that does the same reading or writing
-// (compare "_Rukama" with "_Sqlite"):
-//   Open        the view shown and activated: rows counted in key order, first screen, chooser
-//   SearchName  a name prefix typed into the search box (first match made current)
-//   SearchInduk a register-number prefix typed into the search box
-//   FindNext    one step of the find-next, answered "next"
-//   Rebuild     the display-order key rewritten for "Nama" (one statement, one transaction)
+// The event list views over registers of 100,000 rows (the generated residents copied into
+// `Meninggal`, `Pendatang` and `Pindah`), each beside a peer that does the same work, checked
+// equal before either is timed (compare "_Rukama" with the peer of the same name):
+//   Open        the view shown and activated (rows in key order, first screen, chooser),
+//               beside "_QTable": the rows counted and the rows the view shows read bare, a
+//               plain Qt table of the grid's size and columns filled with them and shown
+//   SearchName  a name prefix typed into the search box (the first match in the grid's order
+//               made current), beside the bare range through the name's index
+//   SearchInduk a register-number prefix typed into the search box (deaths)
+//   FindNext    one step of the find-next, answered "next" (deaths), beside the next match after
+//               the current row's key through the key's index
+//   Rebuild     the display-order key rewritten (one statement, one transaction)
 //   Correction  one row corrected in the grid after the password, written on leaving the row
-//   Export      the whole register into a workbook (one run)
-// The same open, name search and export over the arrivals (`Pendatang`, stored order) and the
-// departures (`Pindah`, by its key), and the departures' key rebuild; each pair run once and its
-// results compared before timing. The word-search browser over 100,000 hits in show.mdb
-// "Template Penduduk": its unload (the result table emptied in one delete).
+//   Export      the whole register into a workbook (one run), beside "_Xlsxwriter": the same
+//               rows read bare and the same text cells written by libxlsxwriter
+// The deaths are ordered by their key, the departures by theirs, the arrivals are in stored
+// order. The word-search browser over 100,000 hits in show.mdb "Template Penduduk": its unload
+// (the result table emptied in one delete).
+#include "BareExport.h"
 #include "BareSqlite.h"
+#include "Peers.h"
 #include "RegisterFixture.h"
 
 #include "common/Layouts.h"
 #include "platform/db/Database.h"
+#include "platform/ui/BoundGrid.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/Timer.h"
 #include "shell/MenuTargets.h"
 #include "views/DisplayOrder.h"
+#include "views/EventList.h"
 #include "views/Frm_Carikata.h"
 #include "views/frm_lihatPendatang.h"
 #include "views/frm_lihatmati.h"
@@ -34,6 +42,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -92,22 +101,6 @@ QString deathsFolder(int rows) {
     return folder;
 }
 
-frm_lihatmati* openView() {
-    auto* v = forms::get<frm_lihatmati>();
-    v->show();
-    v->activate();
-    return v;
-}
-
-void chooseColumn(frm_lihatmati* v, int field) {
-    for (int i = 0; i < v->Combo2->count(); ++i)
-        if (v->Combo2->itemText(i) == QString::number(field)) {
-            ui::setListIndex(v->Combo1, i);
-            v->Combo1_Click();
-            return;
-        }
-}
-
 struct Session {
     explicit Session(benchmark::State& state) : rows(int(state.range(0))) {
         bench::ensureApplication();
@@ -124,10 +117,142 @@ struct Session {
     const bench::Register* reg = nullptr;
 };
 
-void BM_DeathsOpen_Rukama(benchmark::State& state) {
+QString registerFile() { return QDir::current().filePath(QStringLiteral("penduduk.mdb")); }
+
+// A view's table, its grid's order (stored order for the arrivals, else its key) and the
+// layout its columns are named in.
+template <class View>
+struct Kind;
+template <>
+struct Kind<frm_lihatmati> {
+    static constexpr const char* table = Meninggal::Table;
+    static const db::TableLayout& layout() { return layouts::meninggal(); }
+    static bool keyed() { return true; }
+};
+template <>
+struct Kind<frm_lihatPendatang> {
+    static constexpr const char* table = Pendatang::Table;
+    static const db::TableLayout& layout() { return layouts::pendatang(); }
+    static bool keyed() { return false; }
+};
+template <>
+struct Kind<frm_lihatpindah> {
+    static constexpr const char* table = Pindah::Table;
+    static const db::TableLayout& layout() { return layouts::pindah(); }
+    static bool keyed() { return true; }
+};
+
+std::string tableSql(const char* table) { return std::string("\"") + table + "\""; }
+
+// The grid's order; `plus` keeps the engine from walking the key's index to serve it.
+template <class View>
+std::string orderOf(bool plus = false) {
+    const std::string p = plus ? "+" : "";
+    if (!Kind<View>::keyed()) return p + "rowid";
+    return p + colIn(Kind<View>::layout(), 0) + " COLLATE NOCASE, " + p + "rowid";
+}
+
+template <class View>
+View* openView() {
+    auto* v = forms::get<View>();
+    v->show();
+    v->activate();
+    return v;
+}
+
+template <class View>
+QString currentInduk(View* v) {
+    return v->hasCurrent() ? v->dt_penduduk()->text(Penduduk::NoInduk) : QString();
+}
+
+template <class View>
+void chooseColumn(View* v, int field) {
+    for (int i = 0; i < v->Combo2->count(); ++i)
+        if (v->Combo2->itemText(i) == QString::number(field)) {
+            ui::setListIndex(v->Combo1, i);
+            v->Combo1_Click();
+            return;
+        }
+}
+
+// ---- opening, beside a plain table filled with the rows the view shows
+
+// The bare reading of an opened view: the file opened (as the view opens it), the rows counted,
+// and the first `shown` rows in the grid's order with the grid's columns, as the grid shows
+// their values.
+template <class View>
+struct BareOpen {
+    BareOpen(const std::vector<ui::GridColumn>& columns, long long shown)
+        : file(registerFile()),
+          count(file.h, ("SELECT count(*) FROM " + tableSql(Kind<View>::table)).c_str()),
+          first(file.h, sql(columns, shown).c_str()) {
+        for (const ui::GridColumn& c : columns)
+            types.push_back(c.field >= 0 ? int(Kind<View>::layout().fields[size_t(c.field)].type) : -1);
+    }
+    static std::string sql(const std::vector<ui::GridColumn>& columns, long long shown) {
+        std::string cols;
+        for (const ui::GridColumn& c : columns)
+            cols += (cols.empty() ? "" : ", ") + (c.field >= 0 ? colIn(Kind<View>::layout(), c.field) : "NULL");
+        return "SELECT " + cols + " FROM " + tableSql(Kind<View>::table) + " ORDER BY " + orderOf<View>() +
+               " LIMIT " + std::to_string(shown);
+    }
+    std::vector<QStringList> read(long long* rows) {
+        count.next();
+        *rows = count.integer(0);
+        count.reset();
+        std::vector<QStringList> out;
+        while (first.next()) {
+            QStringList r;
+            for (size_t c = 0; c < types.size(); ++c)
+                r << (types[c] < 0 ? QString() : bench::gridText(first.st(), int(c), types[c]));
+            out.push_back(r);
+        }
+        first.reset();
+        return out;
+    }
+    bench::Connection file;
+    Statement count, first;
+    std::vector<int> types;
+};
+
+// What the opened view shows: its grid's visible rows, captions, widths and size; its row count.
+template <class View>
+struct Shown {
+    bench::ShownRows rows;
+    long long count = 0;
+    std::vector<ui::GridColumn> columns;
+};
+
+template <class View>
+Shown<View> shownByView() {
+    View* v = openView<View>();
+    Shown<View> s;
+    s.rows = bench::shownRows(v->DBGrid1);
+    s.count = v->DBGrid1->rowCount();
+    s.columns = views::resolveColumns(*v->params().layout, v->params().columns);
+    v->unload();
+    ui::flushDeletedForms();
+    return s;
+}
+
+// The view and the plain table compared: the same rows counted, the same texts in the rows shown.
+template <class View>
+QString compareOpen(const Shown<View>& ours) {
+    BareOpen<View> bare(ours.columns, (long long)ours.rows.rows.size());
+    long long n = 0;
+    bench::PlainTable table(ours.rows.captions, ours.rows.widths, ours.rows.size);
+    table.open(bare.read(&n), QString::number(n));
+    if (n != ours.count) return QStringLiteral("%1 rows counted against %2").arg(ours.count).arg(n);
+    return bench::compareRows(ours.rows.rows, table.cells());
+}
+
+template <class View>
+void openOurs(benchmark::State& state) {
     Session s(state);
+    if (bench::differs(state, QStringLiteral("the view and the plain table"), compareOpen(shownByView<View>())))
+        return;
     for (auto _ : state) {
-        frm_lihatmati* v = openView();
+        View* v = openView<View>();
         benchmark::DoNotOptimize(v->DBGrid1->model()->rowCount());
         state.PauseTiming();
         v->unload();
@@ -136,67 +261,182 @@ void BM_DeathsOpen_Rukama(benchmark::State& state) {
     }
 }
 
-void BM_DeathsOpen_Sqlite(benchmark::State& state) {
+template <class View>
+void openPlainTable(benchmark::State& state) {
     Session s(state);
-    Statement count(QDir::current().filePath(QStringLiteral("penduduk.mdb")),
-                    "SELECT count(*) FROM Meninggal");
-    Statement first(QDir::current().filePath(QStringLiteral("penduduk.mdb")),
-                    ("SELECT rowid, * FROM Meninggal ORDER BY " + col(0) + " COLLATE NOCASE LIMIT 40").c_str());
+    const Shown<View> ours = shownByView<View>();
+    if (bench::differs(state, QStringLiteral("the view and the plain table"), compareOpen(ours))) return;
     for (auto _ : state) {
-        count.next();
-        count.reset();
-        while (first.next()) {}
-        first.reset();
+        bench::PlainTable table(ours.rows.captions, ours.rows.widths, ours.rows.size);
+        auto bare = std::make_unique<BareOpen<View>>(ours.columns, (long long)ours.rows.rows.size());
+        long long n = 0;
+        const auto rows = bare->read(&n);
+        table.open(rows, QString::number(n));
+        state.PauseTiming();
+        table.close();
+        bare.reset();   // closed with the window, as the view closes its file
+        state.ResumeTiming();
     }
 }
 
+// ---- prefix searches
+
+// The bare search: the first row of the grid's order whose field begins with the prefix, through
+// the field's index (made first, as the view makes it when the column is chosen).
+template <class View>
+struct BareSearch {
+    explicit BareSearch(int field)
+        : find(registerFile(), ("SELECT " + colIn(Kind<View>::layout(), Penduduk::NoInduk) + " FROM " +
+                                tableSql(Kind<View>::table) + " WHERE " + colIn(Kind<View>::layout(), field) +
+                                " >= ?1 COLLATE NOCASE AND " + colIn(Kind<View>::layout(), field) +
+                                " < ?2 COLLATE NOCASE ORDER BY " + orderOf<View>(true) + " LIMIT 1")
+                                   .c_str()) {}
+    static void makeIndex(int field) {
+        db::Database::open(registerFile())->createIndex(QString::fromLatin1(Kind<View>::table), field);
+    }
+    QString run(const QString& prefix) {
+        find.bindPrefix(prefix);
+        QString induk;
+        if (find.next()) induk = bench::columnText(find.st(), 0);
+        find.reset();
+        return induk;
+    }
+    Statement find;
+};
+
+template <class View, int Field>
+const QStringList& searchKeys(const Session& s) {
+    return Field == Penduduk::Nama ? s.reg->namePrefix : s.reg->induk;
+}
 template <int Field>
+QString typedKey(const QString& key) {
+    return key.left(Field == Penduduk::Nama ? 4 : 5);
+}
+
+// The first twenty keys: the same row found on both sides.
+template <class View, int Field>
+QString compareSearch(View* v, const Session& s) {
+    BareSearch<View> bare(Field);
+    const QStringList& keys = searchKeys<View, Field>(s);
+    for (int i = 0; i < 20 && i < keys.size(); ++i) {
+        v->Txt_cari->setText(typedKey<Field>(keys[i]));
+        v->cariAwal();
+        const QString theirs = bare.run(typedKey<Field>(keys[i]));
+        if (currentInduk(v) != theirs || theirs.isEmpty())
+            return QStringLiteral("\"%1\" finds %2 against %3").arg(typedKey<Field>(keys[i]), currentInduk(v), theirs);
+    }
+    return {};
+}
+
+template <class View, int Field>
 void searchOurs(benchmark::State& state) {
     Session s(state);
-    frm_lihatmati* v = openView();
+    View* v = openView<View>();
     chooseColumn(v, Field);
-    const QStringList& keys = Field == Penduduk::Nama ? s.reg->namePrefix : s.reg->induk;
+    if (bench::differs(state, QStringLiteral("the search and the bare range"), compareSearch<View, Field>(v, s)))
+        return;
+    const QStringList& keys = searchKeys<View, Field>(s);
     int i = 0;
     for (auto _ : state) {
-        v->Txt_cari->setText(keys[i++ % keys.size()].left(Field == Penduduk::Nama ? 4 : 5));
+        v->Txt_cari->setText(typedKey<Field>(keys[i++ % keys.size()]));
         v->cariAwal();
         if (!v->hasCurrent()) state.SkipWithError("no match");
     }
 }
 
-template <int Field>
+template <class View, int Field>
 void searchBare(benchmark::State& state) {
     Session s(state);
-    const QStringList& keys = Field == Penduduk::Nama ? s.reg->namePrefix : s.reg->induk;
-    const std::string c = col(Field);
-    Statement find(QDir::current().filePath(QStringLiteral("penduduk.mdb")),
-                   ("SELECT rowid FROM Meninggal WHERE " + c + " >= ?1 COLLATE NOCASE AND " + c +
-                    " < ?2 COLLATE NOCASE ORDER BY +" + col(0) + " COLLATE NOCASE LIMIT 1")
-                       .c_str());
-    int i = 0;
-    for (auto _ : state) {
-        find.bindPrefix(keys[i++ % keys.size()].left(Field == Penduduk::Nama ? 4 : 5));
-        if (!find.next()) state.SkipWithError("no match");
-        find.reset();
+    BareSearch<View>::makeIndex(Field);
+    {
+        View* v = openView<View>();
+        chooseColumn(v, Field);
+        const QString diff = compareSearch<View, Field>(v, s);
+        v->unload();
+        ui::flushDeletedForms();
+        if (bench::differs(state, QStringLiteral("the search and the bare range"), diff)) return;
     }
+    BareSearch<View> bare(Field);
+    const QStringList& keys = searchKeys<View, Field>(s);
+    int i = 0;
+    for (auto _ : state)
+        if (bare.run(typedKey<Field>(keys[i++ % keys.size()])).isEmpty()) state.SkipWithError("no match");
 }
 
-void BM_DeathsSearchName_Rukama(benchmark::State& state) { searchOurs<Penduduk::Nama>(state); }
-void BM_DeathsSearchName_Sqlite(benchmark::State& state) { searchBare<Penduduk::Nama>(state); }
-void BM_DeathsSearchInduk_Rukama(benchmark::State& state) { searchOurs<Penduduk::NoInduk>(state); }
-void BM_DeathsSearchInduk_Sqlite(benchmark::State& state) { searchBare<Penduduk::NoInduk>(state); }
+// ---- the find-next of the deaths
+
+// The bare find-next: the next row after the current one in the key's order whose name begins
+// with the prefix, walking the key's index from the current key.
+struct BareNext {
+    BareNext()
+        : first(registerFile(), ("SELECT " + col(0) + ", " + col(Penduduk::NoInduk) + " FROM Meninggal WHERE " +
+                                 col(Penduduk::Nama) + " >= ?1 COLLATE NOCASE AND " + col(Penduduk::Nama) +
+                                 " < ?2 COLLATE NOCASE ORDER BY +" + col(0) + " COLLATE NOCASE, +rowid LIMIT 1")
+                                    .c_str()),
+          next(registerFile(), ("SELECT " + col(0) + ", " + col(Penduduk::NoInduk) + " FROM Meninggal WHERE " +
+                                col(0) + " > ?3 COLLATE NOCASE AND " + col(Penduduk::Nama) + " >= ?1 COLLATE NOCASE AND " +
+                                col(Penduduk::Nama) + " < ?2 COLLATE NOCASE ORDER BY " + col(0) +
+                                " COLLATE NOCASE LIMIT 1")
+                                   .c_str()) {}
+    // The first match; empty when none.
+    QString start(const QString& prefix) {
+        first.bindPrefix(prefix);
+        const bool found = first.next();
+        key = found ? bench::columnText(first.st(), 0) : QString();
+        const QString induk = found ? bench::columnText(first.st(), 1) : QString();
+        first.reset();
+        return induk;
+    }
+    // The match after the current one; empty when none is left.
+    QString step(const QString& prefix) {
+        next.bindPrefix(prefix);
+        next.bindText(3, key);
+        const bool found = next.next();
+        key = found ? bench::columnText(next.st(), 0) : QString();
+        const QString induk = found ? bench::columnText(next.st(), 1) : QString();
+        next.reset();
+        return induk;
+    }
+    Statement first, next;
+    QString key;
+};
+
+// One step of ours: the next match, the question answered "next" and then left open.
+void stepOurs(frm_lihatmati* v) {
+    auto& boxes = static_cast<ui::ScriptedDialogs&>(ui::Dialogs::instance());
+    boxes.clear();
+    boxes.push(ui::Answer::Yes);
+    boxes.push(ui::Answer::No);
+    v->LanJut();
+}
+
+// The first thirty steps visit the same rows on both sides.
+QString compareFindNext(frm_lihatmati* v, const QString& prefix) {
+    BareNext bare;
+    v->Txt_cari->setText(prefix);
+    v->cariAwal();
+    QString theirs = bare.start(prefix);
+    for (int i = 0; i < 30; ++i) {
+        if (currentInduk(v) != theirs || theirs.isEmpty())
+            return QStringLiteral("step %1: %2 against %3").arg(i).arg(currentInduk(v), theirs);
+        stepOurs(v);
+        theirs = bare.step(prefix);
+    }
+    return {};
+}
 
 void BM_DeathsFindNext_Rukama(benchmark::State& state) {
     Session s(state);
-    frm_lihatmati* v = openView();
+    frm_lihatmati* v = openView<frm_lihatmati>();
     chooseColumn(v, Penduduk::Nama);
-    auto& boxes = static_cast<ui::ScriptedDialogs&>(ui::Dialogs::instance());
     const QString prefix = s.reg->namePrefix[0].left(2);
+    if (bench::differs(state, QStringLiteral("the find-next and the bare walk"), compareFindNext(v, prefix))) return;
     v->Txt_cari->setText(prefix);
     v->cariAwal();
     for (auto _ : state) {
         state.PauseTiming();
         if (!v->hasCurrent()) v->cariAwal();
+        auto& boxes = static_cast<ui::ScriptedDialogs&>(ui::Dialogs::instance());
         boxes.clear();
         boxes.push(ui::Answer::Yes);   // the next match, then the question is left open
         boxes.push(ui::Answer::No);
@@ -207,287 +447,233 @@ void BM_DeathsFindNext_Rukama(benchmark::State& state) {
 
 void BM_DeathsFindNext_Sqlite(benchmark::State& state) {
     Session s(state);
-    const std::string c = col(Penduduk::Nama);
-    Statement next(QDir::current().filePath(QStringLiteral("penduduk.mdb")),
-                   ("SELECT rowid, " + c + " FROM Meninggal WHERE " + c + " >= ?1 COLLATE NOCASE AND " + c +
-                    " < ?2 COLLATE NOCASE AND " + col(0) + " > ?3 ORDER BY +" + col(0) + " COLLATE NOCASE LIMIT 1")
-                       .c_str());
-    for (auto _ : state) {
-        next.bindPrefix(s.reg->namePrefix[0].left(2));
-        next.bindText(3, QString());
-        next.next();
-        next.reset();
+    const QString prefix = s.reg->namePrefix[0].left(2);
+    BareSearch<frm_lihatmati>::makeIndex(Penduduk::Nama);
+    {
+        frm_lihatmati* v = openView<frm_lihatmati>();
+        chooseColumn(v, Penduduk::Nama);
+        const QString diff = compareFindNext(v, prefix);
+        v->unload();
+        ui::flushDeletedForms();
+        if (bench::differs(state, QStringLiteral("the find-next and the bare walk"), diff)) return;
     }
+    BareNext bare;
+    bare.start(prefix);
+    for (auto _ : state) {
+        if (bare.step(prefix).isEmpty()) {
+            state.PauseTiming();
+            bare.start(prefix);
+            state.ResumeTiming();
+        }
+    }
+}
+
+// ---- the display-order key of the deaths
+
+// The keys of the first thousand rows in stored order.
+QStringList keysOf(const char* table, const db::TableLayout& layout) {
+    Statement keys(registerFile(), ("SELECT " + colIn(layout, 0) + " FROM " + tableSql(table) +
+                                    " ORDER BY rowid LIMIT 1000").c_str());
+    QStringList out;
+    while (keys.next()) out << bench::columnText(keys.st(), 0);
+    return out;
+}
+
+struct BareDeathRebuild {
+    explicit BareDeathRebuild(sqlite3* h)
+        : byInduk(h, ("UPDATE Meninggal SET " + col(0) + " = " + induk()).c_str()),
+          byName(h, ("UPDATE Meninggal SET " + col(0) + " = substr(coalesce(" + col(Penduduk::Nama) +
+                     ", ''), 1, 50 - length(" + induk() + ")) || " + induk()).c_str()),
+          begin(h, "BEGIN IMMEDIATE"), commit(h, "COMMIT") {}
+    static std::string induk() { return "coalesce(" + col(Penduduk::NoInduk) + ", '')"; }
+    void run(int choice) {
+        begin.exec();
+        (choice == 1 ? byName : byInduk).exec();
+        commit.exec();
+    }
+    Statement byInduk, byName, begin, commit;
+};
+
+// Both sides write the same keys for "Nama" and for "Induk".
+QString compareDeathRebuild(db::Database& d, BareDeathRebuild& bare) {
+    const displayorder::Fields fields{Meninggal::TglRekam, Meninggal::SebabMeninggal};
+    const QString table = QString::fromLatin1(Meninggal::Table);
+    for (int choice : {1, 0}) {
+        bare.run(choice);
+        const QStringList theirs = keysOf(Meninggal::Table, layouts::meninggal());
+        displayorder::rebuild(d, table, choice, fields);
+        if (keysOf(Meninggal::Table, layouts::meninggal()) != theirs)
+            return QStringLiteral("the keys of order %1 differ").arg(choice);
+    }
+    return {};
 }
 
 void BM_DeathsRebuild_Rukama(benchmark::State& state) {
     Session s(state);
-    auto d = db::Database::open(QDir::current().filePath(QStringLiteral("penduduk.mdb")));
-    int choice = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(displayorder::rebuild(*d, QString::fromLatin1(Meninggal::Table),
-                                                       (choice++ % 2) ? 1 : 0,
-                                                       {Meninggal::TglRekam, Meninggal::SebabMeninggal}));
-}
-
-void BM_DeathsRebuild_Sqlite(benchmark::State& state) {
-    Session s(state);
-    const std::string k = col(0), induk = "coalesce(" + col(Penduduk::NoInduk) + ", '')";
-    sqlite3* h = bench::openBare(QDir::current().filePath(QStringLiteral("penduduk.mdb")));
+    auto d = db::Database::open(registerFile());
+    sqlite3* h = bench::openBare(registerFile());
     {
-        Statement byInduk(h, ("UPDATE Meninggal SET " + k + " = " + induk).c_str());
-        Statement byName(h, ("UPDATE Meninggal SET " + k + " = substr(coalesce(" + col(Penduduk::Nama) +
-                             ", ''), 1, 50 - length(" + induk + ")) || " + induk)
-                                .c_str());
-        Statement begin(h, "BEGIN IMMEDIATE"), commit(h, "COMMIT");
-        int choice = 0;
-        for (auto _ : state) {
-            begin.exec();
-            ((choice++ % 2) ? byName : byInduk).exec();
-            commit.exec();
+        BareDeathRebuild bare(h);
+        if (!bench::differs(state, QStringLiteral("the rebuilt keys and the bare keys"), compareDeathRebuild(*d, bare))) {
+            int choice = 0;
+            for (auto _ : state)
+                benchmark::DoNotOptimize(displayorder::rebuild(*d, QString::fromLatin1(Meninggal::Table),
+                                                               (choice++ % 2) ? 1 : 0,
+                                                               {Meninggal::TglRekam, Meninggal::SebabMeninggal}));
         }
     }
     sqlite3_close(h);
 }
 
+void BM_DeathsRebuild_Sqlite(benchmark::State& state) {
+    Session s(state);
+    auto d = db::Database::open(registerFile());
+    sqlite3* h = bench::openBare(registerFile());
+    {
+        BareDeathRebuild bare(h);
+        if (!bench::differs(state, QStringLiteral("the rebuilt keys and the bare keys"), compareDeathRebuild(*d, bare))) {
+            int choice = 0;
+            for (auto _ : state) bare.run((choice++ % 2) ? 1 : 0);
+        }
+    }
+    sqlite3_close(h);
+}
+
+// ---- a correction of the deaths
+
+constexpr long long kCorrected = 1000;   // the row corrected: its place in the key's order
+
+// The row the correction writes, by its place in the grid's order.
+long long correctedRow(sqlite3* h) {
+    Statement id(h, ("SELECT rowid FROM Meninggal ORDER BY " + orderOf<frm_lihatmati>() + " LIMIT 1 OFFSET " +
+                     std::to_string(kCorrected)).c_str());
+    return id.next() ? id.integer(0) : -1;
+}
+
+QString storedName(sqlite3* h, long long rowid) {
+    Statement name(h, ("SELECT " + col(Penduduk::Nama) + " FROM Meninggal WHERE rowid = ?1").c_str());
+    sqlite3_bind_int64(name.st(), 1, rowid);
+    return name.next() ? bench::columnText(name.st(), 0) : QString();
+}
+
+struct BareCorrection {
+    explicit BareCorrection(sqlite3* h)
+        : update(h, ("UPDATE Meninggal SET " + col(Penduduk::Nama) + " = ?1 WHERE rowid = ?2").c_str()),
+          begin(h, "BEGIN IMMEDIATE"), commit(h, "COMMIT") {}
+    void run(long long rowid, const QString& name) {
+        begin.exec();
+        update.bindText(1, name);
+        sqlite3_bind_int64(update.st(), 2, rowid);
+        update.exec();
+        commit.exec();
+    }
+    Statement update, begin, commit;
+};
+
+// One correction of ours: the row opened after the password, its name typed, the row left.
+void correctOnce(frm_lihatmati* v, int nameColumn, const QString& name) {
+    auto* m = v->DBGrid1->model();
+    v->editMati();
+    m->setData(m->index(int(v->DBGrid1->currentRowIndex()), nameColumn), name, Qt::EditRole);
+    v->moveTo(0);
+    v->Timer1->tick();   // leaving the row writes it
+}
+
+int nameColumnOf(frm_lihatmati* v) {
+    auto* m = v->DBGrid1->model();
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (m->headerData(c, Qt::Horizontal).toString() == QLatin1String("NAMA")) return c;
+    return -1;
+}
+
+// Ours writes the typed name into the row the bare update writes.
+QString compareCorrection(sqlite3* h) {
+    frm_lihatmati* v = openView<frm_lihatmati>();
+    v->moveTo(kCorrected);
+    const long long ourRow = v->DBGrid1->currentRowId(), theirRow = correctedRow(h);
+    correctOnce(v, nameColumnOf(v), QStringLiteral("NAMA OURS"));
+    const QString ours = storedName(h, ourRow);
+    v->unload();
+    ui::flushDeletedForms();
+    BareCorrection bare(h);
+    bare.run(theirRow, QStringLiteral("NAMA BARE"));
+    if (ourRow != theirRow) return QStringLiteral("row %1 against %2").arg(ourRow).arg(theirRow);
+    if (ours != QLatin1String("NAMA OURS") || storedName(h, theirRow) != QLatin1String("NAMA BARE"))
+        return QStringLiteral("the name was not written");
+    return {};
+}
+
 void BM_DeathsCorrection_Rukama(benchmark::State& state) {
     Session s(state);
-    frm_lihatmati* v = openView();
-    auto* m = v->DBGrid1->model();
-    int nameColumn = -1;
-    for (int c = 0; c < m->columnCount(); ++c)
-        if (m->headerData(c, Qt::Horizontal).toString() == QLatin1String("NAMA")) nameColumn = c;
+    sqlite3* h = bench::openBare(registerFile());
+    const QString diff = compareCorrection(h);
+    sqlite3_close(h);
+    if (bench::differs(state, QStringLiteral("the correction and the bare update"), diff)) return;
+    frm_lihatmati* v = openView<frm_lihatmati>();
+    const int nameColumn = nameColumnOf(v);
     int i = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        v->moveTo(1000 + (i % 2));
+        v->moveTo(kCorrected + (i % 2));
         state.ResumeTiming();
-        v->editMati();
-        m->setData(m->index(int(v->DBGrid1->currentRowIndex()), nameColumn),
-                   QStringLiteral("NAMA %1").arg(i++), Qt::EditRole);
-        v->moveTo(0);
-        v->Timer1->tick();   // leaving the row writes it
+        correctOnce(v, nameColumn, QStringLiteral("NAMA %1").arg(i++));
         if (v->correcting()) state.SkipWithError("still correcting");
     }
 }
 
 void BM_DeathsCorrection_Sqlite(benchmark::State& state) {
     Session s(state);
-    sqlite3* h = bench::openBare(QDir::current().filePath(QStringLiteral("penduduk.mdb")));
+    sqlite3* h = bench::openBare(registerFile());
     {
-        Statement id(h, ("SELECT rowid FROM Meninggal ORDER BY " + col(0) + " COLLATE NOCASE LIMIT 1 OFFSET 1000").c_str());
-        id.next();
-        const long long rowid = sqlite3_column_int64(id.st(), 0);
-        Statement update(h, ("UPDATE Meninggal SET " + col(Penduduk::Nama) + " = ?1 WHERE rowid = ?2").c_str());
-        Statement begin(h, "BEGIN IMMEDIATE"), commit(h, "COMMIT");
-        int i = 0;
-        for (auto _ : state) {
-            begin.exec();
-            update.bindText(1, QStringLiteral("NAMA %1").arg(i++));
-            sqlite3_bind_int64(update.st(), 2, rowid);
-            update.exec();
-            commit.exec();
+        const QString diff = compareCorrection(h);
+        if (!bench::differs(state, QStringLiteral("the correction and the bare update"), diff)) {
+            const long long rowid = correctedRow(h);
+            BareCorrection bare(h);
+            int i = 0;
+            for (auto _ : state) bare.run(rowid, QStringLiteral("NAMA %1").arg(i++));
         }
     }
     sqlite3_close(h);
 }
 
-void BM_DeathsExport_Rukama(benchmark::State& state) {
-    Session s(state);
-    frm_lihatmati* v = openView();
-    for (auto _ : state) {
-        v->Command1_Click();
-        if (v->lastExport.isEmpty()) state.SkipWithError("no workbook");
-        state.PauseTiming();
-        QFile::remove(v->lastExport);
-        state.ResumeTiming();
-    }
+// ---- exports
+
+template <class View>
+QString exportOnce(View* v) {
+    v->Command1_Click();
+    return v->lastExport;
 }
 
-void BM_DeathsExport_Sqlite(benchmark::State& state) {
-    Session s(state);
-    Statement all(QDir::current().filePath(QStringLiteral("penduduk.mdb")),
-                  ("SELECT * FROM Meninggal ORDER BY " + col(0) + " COLLATE NOCASE").c_str());
-    for (auto _ : state) {
-        long long n = 0;
-        while (all.next()) ++n;
-        all.reset();
-        benchmark::DoNotOptimize(n);
-    }
-}
-
-
-// ---- arrivals and departures
-
-// A view's table, what its grid is ordered by (stored order for the arrivals) and its name.
+// Our workbook and the bare one, each written once and read back: every cell the same.
 template <class View>
-struct Kind;
-template <>
-struct Kind<frm_lihatPendatang> {
-    static constexpr const char* table = Pendatang::Table;
-    static constexpr const char* form = "frm_lihatPendatang";
-    static const db::TableLayout& layout() { return layouts::pendatang(); }
-    static std::string order() { return "rowid"; }
-};
-template <>
-struct Kind<frm_lihatpindah> {
-    static constexpr const char* table = Pindah::Table;
-    static constexpr const char* form = "frm_lihatpindah";
-    static const db::TableLayout& layout() { return layouts::pindah(); }
-    static std::string order() { return colIn(layout(), 0) + " COLLATE NOCASE"; }
-};
-
-template <class View>
-View* openEventView() {
-    auto* v = forms::get<View>();
-    v->show();
-    v->activate();
-    return v;
-}
-
-template <class View>
-QString firstInduk(View* v) {
-    return v->hasCurrent() ? v->dt_penduduk()->text(Penduduk::NoInduk) : QString();
-}
-
-std::string tableSql(const char* table) { return std::string("\"") + table + "\""; }
-
-// The bare reading of an opened view: the rows counted, the first screen read in the grid's
-// order; the first row's register number.
-template <class View>
-struct BareOpen {
-    BareOpen()
-        : count(QDir::current().filePath(QStringLiteral("penduduk.mdb")),
-                ("SELECT count(*) FROM " + tableSql(Kind<View>::table)).c_str()),
-          first(QDir::current().filePath(QStringLiteral("penduduk.mdb")),
-                ("SELECT rowid, * FROM " + tableSql(Kind<View>::table) + " ORDER BY " + Kind<View>::order() +
-                 " LIMIT 40")
-                    .c_str()) {}
-    std::pair<long long, QString> run() {
-        count.next();
-        const long long n = count.integer(0);
-        count.reset();
-        QString induk;
-        bool top = true;
-        while (first.next()) {
-            if (top) {
-                const auto* t = sqlite3_column_text(first.st(), 1 + Penduduk::NoInduk);
-                induk = t ? QString::fromUtf8(reinterpret_cast<const char*>(t)) : QString();
-                top = false;
-            }
-        }
-        first.reset();
-        return {n, induk};
-    }
-    Statement count, first;
-};
-
-template <class View>
-void eventOpenOurs(benchmark::State& state) {
-    Session s(state);
+QString compareExport(View* v, const QString& barePath, const QString& tmp, bench::Cells* head) {
+    const QString ours = exportOnce(v);
+    if (ours.isEmpty()) return QStringLiteral("no workbook");
+    const bench::Cells ourCells = bench::sheetCells(ours);
+    QFile::remove(ours);
+    if (ourCells.size() < 4) return QStringLiteral("our workbook has %1 rows").arg(ourCells.size());
+    head->assign(ourCells.begin(), ourCells.begin() + 4);
+    sqlite3* h = bench::openBare(registerFile());
     {
-        BareOpen<View> bare;
-        const auto expected = bare.run();
-        View* v = openEventView<View>();
-        if (v->DBGrid1->model()->rowCount() != expected.first || firstInduk(v) != expected.second) {
-            state.SkipWithError("the view and the bare select differ");
-            return;
-        }
-        v->unload();
-        ui::flushDeletedForms();
+        bench::BareRegisterExport bare(h, QString::fromLatin1(Kind<View>::table),
+                                       bench::positionNames(QDir::current().filePath(QString::fromLatin1(dbfile::Setting))));
+        bare.run(*head, QString::fromLatin1(Kind<View>::table), barePath, tmp);
     }
-    for (auto _ : state) {
-        View* v = openEventView<View>();
-        benchmark::DoNotOptimize(v->DBGrid1->model()->rowCount());
-        state.PauseTiming();
-        v->unload();
-        ui::flushDeletedForms();
-        state.ResumeTiming();
-    }
+    sqlite3_close(h);
+    return bench::compareCells(ourCells, bench::sheetCells(barePath));
 }
 
 template <class View>
-void eventOpenBare(benchmark::State& state) {
+void exportOurs(benchmark::State& state) {
     Session s(state);
-    BareOpen<View> bare;
-    for (auto _ : state) benchmark::DoNotOptimize(bare.run());
-}
-
-template <class View>
-void chooseEventColumn(View* v, int field) {
-    for (int i = 0; i < v->Combo2->count(); ++i)
-        if (v->Combo2->itemText(i) == QString::number(field)) {
-            ui::setListIndex(v->Combo1, i);
-            v->Combo1_Click();
-            return;
-        }
-}
-
-// The bare name search: the first row of the grid's order whose name begins with the prefix.
-template <class View>
-struct BareSearch {
-    BareSearch()
-        : find(QDir::current().filePath(QStringLiteral("penduduk.mdb")),
-               ("SELECT " + colIn(Kind<View>::layout(), Penduduk::NoInduk) + " FROM " +
-                tableSql(Kind<View>::table) + " WHERE " + colIn(Kind<View>::layout(), Penduduk::Nama) +
-                " >= ?1 COLLATE NOCASE AND " + colIn(Kind<View>::layout(), Penduduk::Nama) +
-                " < ?2 COLLATE NOCASE ORDER BY +" + Kind<View>::order() + " LIMIT 1")
-                   .c_str()) {}
-    QString run(const QString& prefix) {
-        find.bindPrefix(prefix);
-        QString induk;
-        if (find.next()) {
-            const auto* t = sqlite3_column_text(find.st(), 0);
-            induk = t ? QString::fromUtf8(reinterpret_cast<const char*>(t)) : QString();
-        }
-        find.reset();
-        return induk;
-    }
-    Statement find;
-};
-
-template <class View>
-void eventSearchOurs(benchmark::State& state) {
-    Session s(state);
-    View* v = openEventView<View>();
-    chooseEventColumn(v, Penduduk::Nama);
-    const QStringList& keys = s.reg->namePrefix;
+    View* v = openView<View>();
     {
-        // The first ten prefixes: the same row on both sides (the view's index made first).
-        v->Txt_cari->setText(keys[0]);
-        v->cariAwal();
-        BareSearch<View> bare;
-        for (int i = 0; i < 10; ++i) {
-            v->Txt_cari->setText(keys[i]);
-            v->cariAwal();
-            if (firstInduk(v) != bare.run(keys[i])) {
-                state.SkipWithError(("the search and the bare select differ for " + keys[i].toStdString()).c_str());
-                return;
-            }
-        }
+        QTemporaryDir dir;
+        bench::Cells head;
+        if (bench::differs(state, QStringLiteral("the workbook and the bare one"),
+                           compareExport(v, dir.filePath(QStringLiteral("bare.xlsx")), dir.path(), &head)))
+            return;
     }
-    int i = 0;
-    for (auto _ : state) {
-        v->Txt_cari->setText(keys[i++ % keys.size()]);
-        v->cariAwal();
-        if (!v->hasCurrent()) state.SkipWithError("no match");
-    }
-}
-
-template <class View>
-void eventSearchBare(benchmark::State& state) {
-    Session s(state);
-    BareSearch<View> bare;
-    const QStringList& keys = s.reg->namePrefix;
-    int i = 0;
-    for (auto _ : state)
-        if (bare.run(keys[i++ % keys.size()]).isNull()) state.SkipWithError("no match");
-}
-
-template <class View>
-void eventExportOurs(benchmark::State& state) {
-    Session s(state);
-    View* v = openEventView<View>();
     for (auto _ : state) {
         v->Command1_Click();
         if (v->lastExport.isEmpty()) state.SkipWithError("no workbook");
@@ -498,44 +684,54 @@ void eventExportOurs(benchmark::State& state) {
 }
 
 template <class View>
-void eventExportBare(benchmark::State& state) {
+void exportBare(benchmark::State& state) {
     Session s(state);
-    Statement all(QDir::current().filePath(QStringLiteral("penduduk.mdb")),
-                  ("SELECT * FROM " + tableSql(Kind<View>::table) + " ORDER BY " + Kind<View>::order()).c_str());
-    for (auto _ : state) {
-        long long n = 0;
-        while (all.next()) ++n;
-        all.reset();
-        benchmark::DoNotOptimize(n);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bare.xlsx"));
+    bench::Cells head;
+    {
+        View* v = openView<View>();
+        const QString diff = compareExport(v, path, dir.path(), &head);
+        v->unload();
+        ui::flushDeletedForms();
+        if (bench::differs(state, QStringLiteral("the workbook and the bare one"), diff)) return;
     }
+    sqlite3* h = bench::openBare(registerFile());
+    {
+        bench::BareRegisterExport bare(h, QString::fromLatin1(Kind<View>::table),
+                                       bench::positionNames(QDir::current().filePath(QString::fromLatin1(dbfile::Setting))));
+        for (auto _ : state)
+            if (bare.run(head, QString::fromLatin1(Kind<View>::table), path, dir.path()) != s.rows)
+                state.SkipWithError("rows differ");
+    }
+    sqlite3_close(h);
 }
 
-void BM_ArrivalsOpen_Rukama(benchmark::State& state) { eventOpenOurs<frm_lihatPendatang>(state); }
-void BM_ArrivalsOpen_Sqlite(benchmark::State& state) { eventOpenBare<frm_lihatPendatang>(state); }
-void BM_DeparturesOpen_Rukama(benchmark::State& state) { eventOpenOurs<frm_lihatpindah>(state); }
-void BM_DeparturesOpen_Sqlite(benchmark::State& state) { eventOpenBare<frm_lihatpindah>(state); }
-void BM_ArrivalsSearchName_Rukama(benchmark::State& state) { eventSearchOurs<frm_lihatPendatang>(state); }
-void BM_ArrivalsSearchName_Sqlite(benchmark::State& state) { eventSearchBare<frm_lihatPendatang>(state); }
-void BM_DeparturesSearchName_Rukama(benchmark::State& state) { eventSearchOurs<frm_lihatpindah>(state); }
-void BM_DeparturesSearchName_Sqlite(benchmark::State& state) { eventSearchBare<frm_lihatpindah>(state); }
-void BM_ArrivalsExport_Rukama(benchmark::State& state) { eventExportOurs<frm_lihatPendatang>(state); }
-void BM_ArrivalsExport_Sqlite(benchmark::State& state) { eventExportBare<frm_lihatPendatang>(state); }
-void BM_DeparturesExport_Rukama(benchmark::State& state) { eventExportOurs<frm_lihatpindah>(state); }
-void BM_DeparturesExport_Sqlite(benchmark::State& state) { eventExportBare<frm_lihatpindah>(state); }
+void BM_DeathsOpen_Rukama(benchmark::State& state) { openOurs<frm_lihatmati>(state); }
+void BM_DeathsOpen_QTable(benchmark::State& state) { openPlainTable<frm_lihatmati>(state); }
+void BM_ArrivalsOpen_Rukama(benchmark::State& state) { openOurs<frm_lihatPendatang>(state); }
+void BM_ArrivalsOpen_QTable(benchmark::State& state) { openPlainTable<frm_lihatPendatang>(state); }
+void BM_DeparturesOpen_Rukama(benchmark::State& state) { openOurs<frm_lihatpindah>(state); }
+void BM_DeparturesOpen_QTable(benchmark::State& state) { openPlainTable<frm_lihatpindah>(state); }
+void BM_DeathsSearchName_Rukama(benchmark::State& state) { searchOurs<frm_lihatmati, Penduduk::Nama>(state); }
+void BM_DeathsSearchName_Sqlite(benchmark::State& state) { searchBare<frm_lihatmati, Penduduk::Nama>(state); }
+void BM_DeathsSearchInduk_Rukama(benchmark::State& state) { searchOurs<frm_lihatmati, Penduduk::NoInduk>(state); }
+void BM_DeathsSearchInduk_Sqlite(benchmark::State& state) { searchBare<frm_lihatmati, Penduduk::NoInduk>(state); }
+void BM_ArrivalsSearchName_Rukama(benchmark::State& state) { searchOurs<frm_lihatPendatang, Penduduk::Nama>(state); }
+void BM_ArrivalsSearchName_Sqlite(benchmark::State& state) { searchBare<frm_lihatPendatang, Penduduk::Nama>(state); }
+void BM_DeparturesSearchName_Rukama(benchmark::State& state) { searchOurs<frm_lihatpindah, Penduduk::Nama>(state); }
+void BM_DeparturesSearchName_Sqlite(benchmark::State& state) { searchBare<frm_lihatpindah, Penduduk::Nama>(state); }
+void BM_DeathsExport_Rukama(benchmark::State& state) { exportOurs<frm_lihatmati>(state); }
+void BM_DeathsExport_Xlsxwriter(benchmark::State& state) { exportBare<frm_lihatmati>(state); }
+void BM_ArrivalsExport_Rukama(benchmark::State& state) { exportOurs<frm_lihatPendatang>(state); }
+void BM_ArrivalsExport_Xlsxwriter(benchmark::State& state) { exportBare<frm_lihatPendatang>(state); }
+void BM_DeparturesExport_Rukama(benchmark::State& state) { exportOurs<frm_lihatpindah>(state); }
+void BM_DeparturesExport_Xlsxwriter(benchmark::State& state) { exportBare<frm_lihatpindah>(state); }
+
+// ---- the departures' display-order key
 
 // The departures' key for "Alasan" (choice 3) and back to "Induk", through the view's chooser;
 // the bare side writes the same keys, compared first.
-QStringList departureKeys() {
-    Statement keys(QDir::current().filePath(QStringLiteral("penduduk.mdb")),
-                   ("SELECT " + colIn(layouts::pindah(), 0) + " FROM Pindah ORDER BY rowid LIMIT 1000").c_str());
-    QStringList out;
-    while (keys.next()) {
-        const auto* t = sqlite3_column_text(keys.st(), 0);
-        out << (t ? QString::fromUtf8(reinterpret_cast<const char*>(t)) : QString());
-    }
-    return out;
-}
-
 struct BareDepartureRebuild {
     explicit BareDepartureRebuild(sqlite3* h)
         : byInduk(h, ("UPDATE Pindah SET " + colIn(layouts::pindah(), 0) + " = " + induk()).c_str()),
@@ -553,19 +749,25 @@ struct BareDepartureRebuild {
     Statement byInduk, byReason, begin, commit;
 };
 
+QString compareDepartureRebuild(frm_lihatpindah* v, BareDepartureRebuild& bare) {
+    for (int choice : {3, 0}) {
+        bare.run(choice);
+        const QStringList expected = keysOf(Pindah::Table, layouts::pindah());
+        ui::setListIndex(v->Combo3, choice);
+        if (keysOf(Pindah::Table, layouts::pindah()) != expected)
+            return QStringLiteral("the keys of order %1 differ").arg(choice);
+    }
+    return {};
+}
+
 void BM_DeparturesRebuild_Rukama(benchmark::State& state) {
     Session s(state);
-    auto* v = openEventView<frm_lihatpindah>();
-    sqlite3* h = bench::openBare(QDir::current().filePath(QStringLiteral("penduduk.mdb")));
+    auto* v = openView<frm_lihatpindah>();
+    sqlite3* h = bench::openBare(registerFile());
     {
         BareDepartureRebuild bare(h);
-        bare.run(3);
-        const QStringList expected = departureKeys();
-        bare.run(0);
-        ui::setListIndex(v->Combo3, 3);
-        if (departureKeys() != expected) {
-            state.SkipWithError("the rebuilt keys and the bare keys differ");
-        } else {
+        if (!bench::differs(state, QStringLiteral("the rebuilt keys and the bare keys"),
+                            compareDepartureRebuild(v, bare))) {
             int choice = 0;
             for (auto _ : state) ui::setListIndex(v->Combo3, (choice++ % 2) ? 3 : 0);
         }
@@ -575,11 +777,17 @@ void BM_DeparturesRebuild_Rukama(benchmark::State& state) {
 
 void BM_DeparturesRebuild_Sqlite(benchmark::State& state) {
     Session s(state);
-    sqlite3* h = bench::openBare(QDir::current().filePath(QStringLiteral("penduduk.mdb")));
+    auto* v = openView<frm_lihatpindah>();
+    sqlite3* h = bench::openBare(registerFile());
     {
         BareDepartureRebuild bare(h);
-        int choice = 0;
-        for (auto _ : state) bare.run((choice++ % 2) ? 3 : 0);
+        if (!bench::differs(state, QStringLiteral("the rebuilt keys and the bare keys"),
+                            compareDepartureRebuild(v, bare))) {
+            v->unload();
+            ui::flushDeletedForms();
+            int choice = 0;
+            for (auto _ : state) bare.run((choice++ % 2) ? 3 : 0);
+        }
     }
     sqlite3_close(h);
 }
@@ -622,25 +830,61 @@ sqlite3* openShow() {
     return h;
 }
 
+// One unload of the browser over the hits: true when it listed them all and left none.
+bool unloadOnce(sqlite3* h, long long expected) {
+    fillHits(h);
+    const long long before = hits(h);
+    auto* b = forms::get<Frm_Carikata>();
+    b->show();
+    b->activate();
+    b->l_index->setText(QStringLiteral("Lihat PerKK"));
+    const bool listed = b->DBGrid1->model()->rowCount() == before && before == expected;
+    b->unload();
+    ui::flushDeletedForms();
+    return listed && hits(h) == 0;
+}
+
+struct BareUnload {
+    explicit BareUnload(sqlite3* h)
+        : begin(h, "BEGIN IMMEDIATE"), empty(h, "DELETE FROM \"Template Penduduk\""), commit(h, "COMMIT") {}
+    void run() {
+        begin.exec();
+        empty.exec();
+        commit.exec();
+    }
+    Statement begin, empty, commit;
+};
+
+// Both sides leave the result table empty after the same hits.
+bool sameUnload(sqlite3* h, long long expected) {
+    if (!unloadOnce(h, expected)) return false;
+    fillHits(h);
+    BareUnload bare(h);
+    bare.run();
+    return hits(h) == 0;
+}
+
 void BM_BrowserUnload_Rukama(benchmark::State& state) {
     Session s(state);
     sqlite3* h = openShow();
-    for (auto _ : state) {
-        state.PauseTiming();
-        fillHits(h);
-        const long long before = hits(h);
-        auto* b = forms::get<Frm_Carikata>();
-        b->show();
-        b->activate();
-        b->l_index->setText(QStringLiteral("Lihat PerKK"));
-        if (b->DBGrid1->model()->rowCount() != before || before != s.rows)
-            state.SkipWithError("the browser does not list the hits");
-        state.ResumeTiming();
-        b->unload();
-        ui::flushDeletedForms();
-        state.PauseTiming();
-        if (hits(h) != 0) state.SkipWithError("hits left after the unload");
-        state.ResumeTiming();
+    if (!bench::differs(state, QStringLiteral("the browser's unload and the bare delete"), sameUnload(h, s.rows))) {
+        for (auto _ : state) {
+            state.PauseTiming();
+            fillHits(h);
+            const long long before = hits(h);
+            auto* b = forms::get<Frm_Carikata>();
+            b->show();
+            b->activate();
+            b->l_index->setText(QStringLiteral("Lihat PerKK"));
+            if (b->DBGrid1->model()->rowCount() != before || before != s.rows)
+                state.SkipWithError("the browser does not list the hits");
+            state.ResumeTiming();
+            b->unload();
+            ui::flushDeletedForms();
+            state.PauseTiming();
+            if (hits(h) != 0) state.SkipWithError("hits left after the unload");
+            state.ResumeTiming();
+        }
     }
     sqlite3_close(h);
 }
@@ -648,15 +892,13 @@ void BM_BrowserUnload_Rukama(benchmark::State& state) {
 void BM_BrowserUnload_Sqlite(benchmark::State& state) {
     Session s(state);
     sqlite3* h = openShow();
-    {
-        Statement begin(h, "BEGIN IMMEDIATE"), empty(h, "DELETE FROM \"Template Penduduk\""), commit(h, "COMMIT");
+    if (!bench::differs(state, QStringLiteral("the browser's unload and the bare delete"), sameUnload(h, s.rows))) {
+        BareUnload bare(h);
         for (auto _ : state) {
             state.PauseTiming();
             fillHits(h);
             state.ResumeTiming();
-            begin.exec();
-            empty.exec();
-            commit.exec();
+            bare.run();
             state.PauseTiming();
             if (hits(h) != 0) state.SkipWithError("hits left after the delete");
             state.ResumeTiming();
@@ -668,8 +910,9 @@ void BM_BrowserUnload_Sqlite(benchmark::State& state) {
 }  // namespace
 
 #define VIEW_SIZES(fn) BENCHMARK(fn)->Arg(100000)->Unit(benchmark::kMicrosecond)
+#define VIEW_ONCE(fn) BENCHMARK(fn)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond)
 VIEW_SIZES(BM_DeathsOpen_Rukama);
-VIEW_SIZES(BM_DeathsOpen_Sqlite);
+VIEW_SIZES(BM_DeathsOpen_QTable);
 VIEW_SIZES(BM_DeathsSearchName_Rukama);
 VIEW_SIZES(BM_DeathsSearchName_Sqlite);
 VIEW_SIZES(BM_DeathsSearchInduk_Rukama);
@@ -680,21 +923,21 @@ VIEW_SIZES(BM_DeathsRebuild_Rukama);
 VIEW_SIZES(BM_DeathsRebuild_Sqlite);
 VIEW_SIZES(BM_DeathsCorrection_Rukama);
 VIEW_SIZES(BM_DeathsCorrection_Sqlite);
-BENCHMARK(BM_DeathsExport_Rukama)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DeathsExport_Sqlite)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+VIEW_ONCE(BM_DeathsExport_Rukama);
+VIEW_ONCE(BM_DeathsExport_Xlsxwriter);
 VIEW_SIZES(BM_ArrivalsOpen_Rukama);
-VIEW_SIZES(BM_ArrivalsOpen_Sqlite);
+VIEW_SIZES(BM_ArrivalsOpen_QTable);
 VIEW_SIZES(BM_DeparturesOpen_Rukama);
-VIEW_SIZES(BM_DeparturesOpen_Sqlite);
+VIEW_SIZES(BM_DeparturesOpen_QTable);
 VIEW_SIZES(BM_ArrivalsSearchName_Rukama);
 VIEW_SIZES(BM_ArrivalsSearchName_Sqlite);
 VIEW_SIZES(BM_DeparturesSearchName_Rukama);
 VIEW_SIZES(BM_DeparturesSearchName_Sqlite);
 BENCHMARK(BM_DeparturesRebuild_Rukama)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeparturesRebuild_Sqlite)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ArrivalsExport_Rukama)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ArrivalsExport_Sqlite)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DeparturesExport_Rukama)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DeparturesExport_Sqlite)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+VIEW_ONCE(BM_ArrivalsExport_Rukama);
+VIEW_ONCE(BM_ArrivalsExport_Xlsxwriter);
+VIEW_ONCE(BM_DeparturesExport_Rukama);
+VIEW_ONCE(BM_DeparturesExport_Xlsxwriter);
 BENCHMARK(BM_BrowserUnload_Rukama)->Arg(100000)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BrowserUnload_Sqlite)->Arg(100000)->Iterations(5)->Unit(benchmark::kMillisecond);

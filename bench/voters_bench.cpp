@@ -1,18 +1,22 @@
-// The voter list over a register of 100,000 residents, each beside the bare SQLite statements
-// that do the same reading or writing (compare "_Rukama" with "_Sqlite"):
+// The voter list over a register of 100,000 residents, each beside a peer that does the same
+// reading or writing, checked equal before either is timed (compare "_Rukama" with its peer):
 //   TakeOver     the automatic take-over of the register into an empty voter list (the rules
 //                and the duplicate check in memory, then every voter in one transaction)
 //   IndukAkir    the next voter number of the current station
 //   CekData      the duplicate check of one entry (NIK; name, place and birth date)
-//   ListOpen     the voter list window shown and activated (key order, the last voter shown)
+//   ListOpen     the voter list window shown and activated (key order, the last voter shown),
+//                beside "_QTable": the rows counted and the last rows read bare into a plain
+//                Qt table of the grid's size and columns
 //   Prefix       a name prefix typed into the list's search box
 //   Word         "Cari Kata" for a four-letter word in the names (twelve passes)
 //   Sort         the list re-ordered by "Urut TPS+NIK" (one transaction)
-//   Semua        the workbook of every station
-//   Recap        the recap per station into its workbook
+//   Semua        the workbook of every station, beside "_Xlsxwriter": the same cells written
+//                by libxlsxwriter from the list read bare
+//   Recap        the recap per station into its workbook, beside "_Xlsxwriter"
 //   Delete       the whole list deleted
 // The voter list of the list benchmarks is the register copied once, 5,000 voters a station.
 #include "BareSqlite.h"
+#include "Peers.h"
 #include "RegisterFixture.h"
 
 #include "common/Layouts.h"
@@ -21,6 +25,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Combo.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "shell/Menu_Utama.h"
@@ -35,8 +40,11 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <xlsxwriter.h>
 
 #include <map>
 #include <string>
@@ -130,10 +138,69 @@ frm_isiDPT* entryForm() {
 
 // ---- take-over
 
+// The NIKs of the voter list in stored order (to compare both sides' lists).
+QStringList voterNiks() {
+    Statement all(dptPath(), ("SELECT " + col(P::KTP) + " FROM \"PENDUDUK\" ORDER BY rowid").c_str());
+    QStringList out;
+    while (all.next()) out << bench::columnText(all.st(), 0);
+    return out;
+}
+
+// Bare: the adults of the register in register order, then every one inserted in one transaction.
+struct BareTakeOver {
+    BareTakeOver() : h(bench::openBare(dptPath())) {
+        const std::string reg = QDir::current().filePath(QStringLiteral("penduduk.mdb")).toStdString();
+        sqlite3_exec(h, ("ATTACH DATABASE '" + reg + "' AS reg").c_str(), nullptr, nullptr, nullptr);
+        read = std::make_unique<Statement>(h, ("SELECT * FROM reg.\"PENDUDUK\" WHERE " + col(P::TanggalLahir) +
+                                               " <= '2007-07-15' ORDER BY rowid").c_str());
+        std::string marks;
+        for (int i = 0; i < P::FieldCount; ++i) marks += i ? ",?" : "?";
+        write = std::make_unique<Statement>(h, ("INSERT INTO main.\"PENDUDUK\" VALUES (" + marks + ")").c_str());
+    }
+    ~BareTakeOver() {
+        read.reset();
+        write.reset();
+        sqlite3_close(h);
+    }
+    void empty() { sqlite3_exec(h, "DELETE FROM main.\"PENDUDUK\"", nullptr, nullptr, nullptr); }
+    long long run() {
+        sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+        long long written = 0;
+        while (read->next()) {
+            for (int i = 0; i < P::FieldCount; ++i)
+                sqlite3_bind_value(write->st(), i + 1, sqlite3_column_value(read->st(), i));
+            write->exec();
+            ++written;
+        }
+        read->reset();
+        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+        return written;
+    }
+    sqlite3* h;
+    std::unique_ptr<Statement> read, write;
+};
+
+// Both sides take over the same residents in the same order.
+QString compareTakeOver(frm_isiDPT* f, db::Database& dpt) {
+    dpt.remove(QString::fromLatin1(Dpt::Table), {});
+    Session::boxes().clear();
+    Session::boxes().expectUnanswered(1000000);
+    f->C_hapus_Click();
+    const QStringList ours = voterNiks();
+    BareTakeOver bare;
+    bare.empty();
+    bare.run();
+    const QStringList theirs = voterNiks();
+    if (ours.isEmpty()) return QStringLiteral("no voter taken over");
+    if (ours != theirs) return QStringLiteral("%1 voters against %2").arg(ours.size()).arg(theirs.size());
+    return {};
+}
+
 void BM_VotersTakeOver_Rukama(benchmark::State& state) {
     Session s(state, false);
     frm_isiDPT* f = entryForm();
     auto dpt = db::Database::open(dptPath());
+    if (bench::differs(state, QStringLiteral("the take-over and the bare copy"), compareTakeOver(f, *dpt))) return;
     long long written = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -149,42 +216,54 @@ void BM_VotersTakeOver_Rukama(benchmark::State& state) {
     state.counters["voters"] = double(written);
 }
 
-// Bare: the adults of the register in register order, then every one inserted in one transaction.
 void BM_VotersTakeOver_Sqlite(benchmark::State& state) {
     Session s(state, false);
-    sqlite3* h = bench::openBare(dptPath());
-    const std::string reg = QDir::current().filePath(QStringLiteral("penduduk.mdb")).toStdString();
-    sqlite3_exec(h, ("ATTACH DATABASE '" + reg + "' AS reg").c_str(), nullptr, nullptr, nullptr);
-    Statement read(h, ("SELECT * FROM reg.\"PENDUDUK\" WHERE " + col(P::TanggalLahir) +
-                       " <= '2007-07-15' ORDER BY rowid").c_str());
-    std::string marks;
-    for (int i = 0; i < P::FieldCount; ++i) marks += i ? ",?" : "?";
-    Statement write(h, ("INSERT INTO main.\"PENDUDUK\" VALUES (" + marks + ")").c_str());
+    {
+        frm_isiDPT* f = entryForm();
+        auto dpt = db::Database::open(dptPath());
+        const QString diff = compareTakeOver(f, *dpt);
+        forms::unloadAll();
+        ui::flushDeletedForms();
+        if (bench::differs(state, QStringLiteral("the take-over and the bare copy"), diff)) return;
+    }
+    BareTakeOver bare;
     long long written = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        sqlite3_exec(h, "DELETE FROM main.\"PENDUDUK\"", nullptr, nullptr, nullptr);
+        bare.empty();
         state.ResumeTiming();
-        sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
-        written = 0;
-        while (read.next()) {
-            for (int i = 0; i < P::FieldCount; ++i)
-                sqlite3_bind_value(write.st(), i + 1, sqlite3_column_value(read.st(), i));
-            write.exec();
-            ++written;
-        }
-        read.reset();
-        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+        written = bare.run();
     }
     state.counters["voters"] = double(written);
-    sqlite3_close(h);
 }
 
 // ---- the entry form's look-ups over a full list
 
+struct BareIndukAkir {
+    BareIndukAkir()
+        : q(dptPath(), ("SELECT max(CAST(" + col(Dpt::NoDaftar) + " AS INTEGER)) FROM \"PENDUDUK\" WHERE " +
+                        col(Dpt::TPS) + " = ?1").c_str()) {}
+    long long run() {
+        q.bindText(1, QStringLiteral("7"));
+        q.next();
+        const long long n = q.integer(0) + 1;
+        q.reset();
+        return n;
+    }
+    Statement q;
+};
+
+QString compareIndukAkir(frm_isiDPT* f) {
+    f->indukAkir();
+    BareIndukAkir bare;
+    const long long ours = f->txt_Induk->text().toLongLong(), theirs = bare.run();
+    return ours == theirs && ours > 1 ? QString() : QStringLiteral("%1 against %2").arg(ours).arg(theirs);
+}
+
 void BM_VotersIndukAkir_Rukama(benchmark::State& state) {
     Session s(state, true);
     frm_isiDPT* f = entryForm();
+    if (bench::differs(state, QStringLiteral("the next number and the bare one"), compareIndukAkir(f))) return;
     for (auto _ : state) {
         f->indukAkir();
         benchmark::DoNotOptimize(f->txt_Induk->text());
@@ -193,37 +272,77 @@ void BM_VotersIndukAkir_Rukama(benchmark::State& state) {
 
 void BM_VotersIndukAkir_Sqlite(benchmark::State& state) {
     Session s(state, true);
-    Statement q(dptPath(), ("SELECT max(CAST(" + col(Dpt::NoDaftar) + " AS INTEGER)) FROM \"PENDUDUK\" WHERE " +
-                            col(Dpt::TPS) + " = ?1").c_str());
-    for (auto _ : state) {
-        q.bindText(1, QStringLiteral("7"));
-        q.next();
-        benchmark::DoNotOptimize(q.integer(0));
-        q.reset();
+    if (bench::differs(state, QStringLiteral("the next number and the bare one"), compareIndukAkir(entryForm())))
+        return;
+    forms::unloadAll();
+    ui::flushDeletedForms();
+    BareIndukAkir bare;
+    for (auto _ : state) benchmark::DoNotOptimize(bare.run());
+}
+
+// The duplicate check, bare: the voters of the NIK through its case-blind index (the exact
+// comparison deciding), and with a birth date the voters born that day of the same name and
+// place; the rows found.
+struct BareCekData {
+    BareCekData()
+        : nik(dptPath(), ("SELECT rowid FROM \"PENDUDUK\" WHERE " + col(P::KTP) + " = ?1 COLLATE NOCASE AND " +
+                          col(P::KTP) + " = ?1").c_str()),
+          born(dptPath(), ("SELECT rowid FROM \"PENDUDUK\" WHERE " + col(P::TanggalLahir) + " = ?1 AND upper(" +
+                           col(P::Nama) + ") = upper(?2) AND upper(" + col(P::TempatLahir) + ") = upper(?3)").c_str()) {}
+    long long run(const QString& id, const QString& name, const QString& place, const QDate& date) {
+        nik.bindText(1, id);
+        long long n = nik.countAll();
+        if (date.isValid()) {
+            born.bindText(1, date.toString(Qt::ISODate));
+            born.bindText(2, name);
+            born.bindText(3, place);
+            n += born.countAll();
+        }
+        return n;
     }
+    Statement nik, born;
+};
+
+const QString kAbsentNik = QStringLiteral("3202109999999999");
+
+// The entry of the bench (a NIK no voter holds) and one that a voter holds: ours tells as many
+// duplicates as the bare statements find.
+QString compareCekData(frm_isiDPT* f) {
+    BareCekData bare;
+    Statement first(dptPath(), ("SELECT " + col(P::KTP) + " FROM \"PENDUDUK\" ORDER BY rowid LIMIT 1").c_str());
+    first.next();
+    for (const QString& nik : {kAbsentNik, bench::columnText(first.st(), 0)}) {
+        f->txt_KTP->setText(nik);
+        f->TXT_NAMA->setText(QStringLiteral("TIDAK ADA"));
+        Session::boxes().clear();
+        Session::boxes().expectUnanswered(100);
+        f->CEK_DATA();
+        const long long ours = (long long)Session::boxes().boxes.size();
+        const long long theirs = bare.run(nik, f->TXT_NAMA->text(), f->txt_tempatlhr->currentText(), f->txt_tgllhr->value());
+        if (ours != theirs) return QStringLiteral("NIK %1: %2 told against %3 found").arg(nik).arg(ours).arg(theirs);
+    }
+    Session::boxes().clear();
+    f->txt_KTP->setText(kAbsentNik);
+    return {};
 }
 
 void BM_VotersCekData_Rukama(benchmark::State& state) {
     Session s(state, true);
     frm_isiDPT* f = entryForm();
-    f->txt_KTP->setText(QStringLiteral("3202109999999999"));
-    f->TXT_NAMA->setText(QStringLiteral("TIDAK ADA"));
+    if (bench::differs(state, QStringLiteral("the duplicate check and the bare look-ups"), compareCekData(f))) return;
     for (auto _ : state) f->CEK_DATA();
 }
 
 void BM_VotersCekData_Sqlite(benchmark::State& state) {
     Session s(state, true);
-    Statement nik(dptPath(), ("SELECT rowid FROM \"PENDUDUK\" WHERE " + col(P::KTP) + " = ?1").c_str());
-    Statement born(dptPath(), ("SELECT rowid, " + col(P::Nama) + ", " + col(P::TempatLahir) +
-                               " FROM \"PENDUDUK\" WHERE " + col(P::TanggalLahir) + " = ?1").c_str());
-    for (auto _ : state) {
-        nik.bindText(1, QStringLiteral("3202109999999999"));
-        while (nik.next()) {}
-        nik.reset();
-        born.bindText(1, QString());
-        while (born.next()) {}
-        born.reset();
-    }
+    frm_isiDPT* f = entryForm();
+    if (bench::differs(state, QStringLiteral("the duplicate check and the bare look-ups"), compareCekData(f))) return;
+    const QString name = f->TXT_NAMA->text(), place = f->txt_tempatlhr->currentText();
+    const QDate date = f->txt_tgllhr->value();
+    forms::unloadAll();
+    ui::flushDeletedForms();
+    BareCekData bare;
+    for (auto _ : state) benchmark::DoNotOptimize(bare.run(kAbsentNik, name, place, date));
 }
 
 // ---- the list window
@@ -236,9 +355,78 @@ FRM_CARITPS* openList() {
     return w;
 }
 
+// The list's grid columns by field, as the window shows them (the time of "jam rekam" alone).
+const int kListFields[] = {Dpt::TPS, Dpt::NoDaftar, P::KTP, P::Nama, P::TempatLahir, P::TanggalLahir, Dpt::Umur,
+                           P::JenisKelamin, P::Agama, P::Status, P::Alamat, P::RT, P::RW, P::Dukuh, P::Desa,
+                           P::Kecamatan, P::Propinsi, P::KodePOS, P::Pendidikan, P::SekolahTerakhir, P::Pekerjaan,
+                           P::TempatKerja, P::Suku, P::Kewargaan, P::NoSBKRI, P::SKGantiNama, P::NamaLama,
+                           P::NoSKPPT, P::NoIndukAsing, P::KelainanKhusus, P::StatusTinggal, P::TinggalSekarang,
+                           P::NamaBapak, P::NoIndukBapak, P::NoKTPBapak, P::AlamatBapak, P::NamaIbu, P::NIKIbu,
+                           P::NoIndukIbu, P::AlamatIbu, P::PosisiDalamKK, P::FolderPhotoDanTTD, P::FilePhoto,
+                           P::Pencatat, P::TglMasukDs, P::JamMasuk};
+
+// The bare opening: the file opened (as the list opens it), the voters counted and the last
+// `shown` of the key's order read as the grid shows them.
+struct BareListOpen {
+    explicit BareListOpen(long long shown)
+        : file(dptPath()), count(file.h, "SELECT count(*) FROM \"PENDUDUK\""), last(file.h, sql(shown).c_str()) {}
+    static std::string sql(long long shown) {
+        std::string cols;
+        for (int f : kListFields) cols += (cols.empty() ? "" : ", ") + col(f);
+        return "SELECT " + cols + " FROM \"PENDUDUK\" ORDER BY " + col(Dpt::Kunci) + " COLLATE NOCASE DESC, rowid DESC LIMIT " +
+               std::to_string(shown);
+    }
+    std::vector<QStringList> read(long long* rows) {
+        count.next();
+        *rows = count.integer(0);
+        count.reset();
+        std::vector<QStringList> out;
+        while (last.next()) {
+            QStringList r;
+            for (size_t c = 0; c < std::size(kListFields); ++c) {
+                const int f = kListFields[c];
+                QString t = bench::gridText(last.st(), int(c), int(layouts::dpt().fields[size_t(f)].type));
+                if (f == P::JamMasuk) {
+                    const QString stored = bench::columnText(last.st(), int(c));
+                    if (stored.size() >= 19) t = stored.mid(11, 8);
+                }
+                r << t;
+            }
+            out.insert(out.begin(), r);
+        }
+        last.reset();
+        return out;
+    }
+    bench::Connection file;
+    Statement count, last;
+};
+
+struct ListShown {
+    bench::ShownRows rows;
+    long long count = 0;
+};
+
+ListShown shownByList() {
+    FRM_CARITPS* w = openList();
+    ListShown s{bench::shownRows(w->DBGrid1), w->DBGrid1->rowCount()};
+    w->unload();
+    ui::flushDeletedForms();
+    return s;
+}
+
+QString compareListOpen(const ListShown& ours) {
+    BareListOpen bare((long long)ours.rows.rows.size());
+    bench::PlainTable table(ours.rows.captions, ours.rows.widths, ours.rows.size);
+    long long n = 0;
+    table.open(bare.read(&n), QString::number(n));
+    if (n != ours.count) return QStringLiteral("%1 voters counted against %2").arg(ours.count).arg(n);
+    return bench::compareRows(ours.rows.rows, table.cells());
+}
+
 void BM_VotersListOpen_Rukama(benchmark::State& state) {
     Session s(state, true);
     sys::removeFile(FRM_CARITPS::markerFile());
+    if (bench::differs(state, QStringLiteral("the list and the plain table"), compareListOpen(shownByList()))) return;
     for (auto _ : state) {
         FRM_CARITPS* w = openList();
         benchmark::DoNotOptimize(w->DBGrid1->rowCount());
@@ -249,22 +437,59 @@ void BM_VotersListOpen_Rukama(benchmark::State& state) {
     }
 }
 
-void BM_VotersListOpen_Sqlite(benchmark::State& state) {
+void BM_VotersListOpen_QTable(benchmark::State& state) {
     Session s(state, true);
-    Statement count(dptPath(), "SELECT count(*) FROM \"PENDUDUK\"");
-    Statement last(dptPath(), ("SELECT rowid, * FROM \"PENDUDUK\" ORDER BY " + col(Dpt::Kunci) +
-                               " COLLATE NOCASE DESC, rowid DESC LIMIT 40").c_str());
+    sys::removeFile(FRM_CARITPS::markerFile());
+    const ListShown ours = shownByList();
+    if (bench::differs(state, QStringLiteral("the list and the plain table"), compareListOpen(ours))) return;
+    forms::unloadAll();
+    ui::flushDeletedForms();
     for (auto _ : state) {
-        count.next();
-        count.reset();
-        while (last.next()) {}
-        last.reset();
+        bench::PlainTable table(ours.rows.captions, ours.rows.widths, ours.rows.size);
+        auto bare = std::make_unique<BareListOpen>((long long)ours.rows.rows.size());
+        long long n = 0;
+        const auto rows = bare->read(&n);
+        table.open(rows, QString::number(n));
+        state.PauseTiming();
+        table.close();
+        bare.reset();   // closed with the window, as the list closes its file
+        state.ResumeTiming();
     }
+}
+
+// The bare prefix search: the first voter of the key's order whose name begins with the
+// prefix, through the name's index (the key's kept from serving the order).
+struct BarePrefix {
+    BarePrefix()
+        : find(dptPath(), ("SELECT " + col(P::KTP) + " FROM \"PENDUDUK\" WHERE " + col(P::Nama) +
+                           " >= ?1 COLLATE NOCASE AND " + col(P::Nama) + " < ?2 COLLATE NOCASE ORDER BY +" +
+                           col(Dpt::Kunci) + " COLLATE NOCASE, +rowid LIMIT 1").c_str()) {}
+    QString run(const QString& prefix) {
+        find.bindPrefix(prefix);
+        const QString nik = find.next() ? bench::columnText(find.st(), 0) : QString();
+        find.reset();
+        return nik;
+    }
+    Statement find;
+};
+
+QString comparePrefix(FRM_CARITPS* w, const Session& s) {
+    BarePrefix bare;
+    for (int i = 0; i < 20; ++i) {
+        const QString prefix = s.reg->namePrefix[i].left(4);
+        w->Txt_cari->setText(prefix);
+        w->cariAwal();
+        const QString ours = w->hasCurrent() ? w->dt_penduduk()->text(P::KTP) : QString();
+        const QString theirs = bare.run(prefix);
+        if (ours != theirs || ours.isEmpty()) return QStringLiteral("\"%1\" finds %2 against %3").arg(prefix, ours, theirs);
+    }
+    return {};
 }
 
 void BM_VotersPrefix_Rukama(benchmark::State& state) {
     Session s(state, true);
     FRM_CARITPS* w = openList();   // default column: the name
+    if (bench::differs(state, QStringLiteral("the search and the bare range"), comparePrefix(w, s))) return;
     int i = 0;
     for (auto _ : state) {
         w->Txt_cari->setText(s.reg->namePrefix[i++ % s.reg->namePrefix.size()].left(4));
@@ -275,32 +500,109 @@ void BM_VotersPrefix_Rukama(benchmark::State& state) {
 
 void BM_VotersPrefix_Sqlite(benchmark::State& state) {
     Session s(state, true);
-    const std::string c = col(P::Nama);
-    Statement find(dptPath(), ("SELECT rowid FROM \"PENDUDUK\" WHERE " + c + " >= ?1 COLLATE NOCASE AND " + c +
-                               " < ?2 COLLATE NOCASE ORDER BY " + col(Dpt::Kunci) + " COLLATE NOCASE LIMIT 1")
-                                  .c_str());
+    if (bench::differs(state, QStringLiteral("the search and the bare range"), comparePrefix(openList(), s))) return;
+    forms::unloadAll();
+    ui::flushDeletedForms();
+    BarePrefix bare;
     int i = 0;
-    for (auto _ : state) {
-        find.bindPrefix(s.reg->namePrefix[i++ % s.reg->namePrefix.size()].left(4));
-        if (!find.next()) state.SkipWithError("no match");
-        find.reset();
+    for (auto _ : state)
+        if (bare.run(s.reg->namePrefix[i++ % s.reg->namePrefix.size()].left(4)).isEmpty())
+            state.SkipWithError("no match");
+}
+
+// What the word search left in show.mdb: the NIKs in stored order.
+QStringList wordHits() {
+    Statement all(QDir::current().filePath(QStringLiteral("show.mdb")),
+                  ("SELECT " + col(P::KTP) + " FROM \"Template Penduduk\" ORDER BY rowid").c_str());
+    QStringList out;
+    while (all.next()) out << bench::columnText(all.st(), 0);
+    return out;
+}
+
+// The bare word search: twelve passes, each reading the voters whose name holds the word at
+// that place in the list's order and writing them into show.mdb, in one transaction.
+struct BareWord {
+    explicit BareWord(const QString& typed) : typed(typed), word(typed.trimmed().toUpper()) {
+        const std::string c = "CAST(" + col(P::Nama) + " AS TEXT)";
+        h = bench::openBare(QDir::current().filePath(QStringLiteral("show.mdb")));
+        sqlite3_exec(h, ("ATTACH DATABASE '" + dptPath().toStdString() + "' AS dpt").c_str(), nullptr, nullptr, nullptr);
+        std::string marks;
+        for (int i = 0; i <= P::TandaCek; ++i) marks += i ? ",?" : "?";
+        pass = std::make_unique<Statement>(h, ("SELECT * FROM dpt.\"PENDUDUK\" WHERE " + c + " IS NOT NULL AND upper(substr(" +
+                                               c + ", ?1, ?2)) = ?3 ORDER BY " + col(Dpt::Kunci) + " COLLATE NOCASE, rowid")
+                                                  .c_str());
+        write = std::make_unique<Statement>(h, ("INSERT INTO main.\"Template Penduduk\" VALUES (" + marks + ")").c_str());
     }
+    ~BareWord() {
+        pass.reset();
+        write.reset();
+        sqlite3_close(h);
+    }
+    long long run() {
+        sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+        long long hits = 0;
+        for (int p = 1; p <= 12; ++p) {
+            sqlite3_bind_int(pass->st(), 1, p);
+            sqlite3_bind_int(pass->st(), 2, int(typed.size()));
+            pass->bindText(3, word);
+            while (pass->next()) {
+                for (int i = 0; i <= P::TandaCek; ++i)
+                    sqlite3_bind_value(write->st(), i + 1, sqlite3_column_value(pass->st(), i));
+                write->exec();
+                ++hits;
+            }
+            pass->reset();
+        }
+        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+        return hits;
+    }
+    void empty() { sqlite3_exec(h, "DELETE FROM main.\"Template Penduduk\"", nullptr, nullptr, nullptr); }
+    QString typed, word;
+    sqlite3* h = nullptr;
+    std::unique_ptr<Statement> pass, write;
+};
+
+void wordOurs(const QString& word) {
+    FRM_CARITPS* w = openList();
+    w->Txt_cari->setText(word);
+    w->Command3_Click();
+}
+
+void closeWord() {
+    forms::unload<FRM_CARITPS>();
+    if (ui::Form* b = forms::findNamed("Frm_Carikata")) b->unload();
+    ui::flushDeletedForms();
+}
+
+// Both sides leave the same voters in show.mdb, in the same order.
+QString compareWord(const QString& word) {
+    auto show = db::Database::open(QDir::current().filePath(QStringLiteral("show.mdb")));
+    show->remove(QString::fromLatin1(TemplatePenduduk::Table), {});
+    wordOurs(word);
+    const QStringList ours = wordHits();
+    closeWord();
+    show->remove(QString::fromLatin1(TemplatePenduduk::Table), {});
+    BareWord bare(word);
+    bare.run();
+    const QStringList theirs = wordHits();
+    bare.empty();
+    if (ours.isEmpty()) return QStringLiteral("no hit");
+    return ours == theirs ? QString() : QStringLiteral("%1 hits against %2").arg(ours.size()).arg(theirs.size());
 }
 
 void BM_VotersWord_Rukama(benchmark::State& state) {
     Session s(state, true);
+    const QString word = s.reg->namePrefix[0].left(4);
+    if (bench::differs(state, QStringLiteral("the word search and the bare passes"), compareWord(word))) return;
     FRM_CARITPS* w = openList();
     auto show = db::Database::open(QDir::current().filePath(QStringLiteral("show.mdb")));
-    const QString word = s.reg->namePrefix[0].left(4);
     long long hits = 0;
     for (auto _ : state) {
         w->Txt_cari->setText(word);
         w->Command3_Click();
         state.PauseTiming();
         hits = w->lastWordHits;
-        forms::unload<FRM_CARITPS>();
-        if (ui::Form* b = forms::findNamed("Frm_Carikata")) b->unload();
-        ui::flushDeletedForms();
+        closeWord();
         show->remove(QString::fromLatin1(TemplatePenduduk::Table), {});
         w = openList();
         state.ResumeTiming();
@@ -310,71 +612,239 @@ void BM_VotersWord_Rukama(benchmark::State& state) {
 
 void BM_VotersWord_Sqlite(benchmark::State& state) {
     Session s(state, true);
-    const std::string c = "CAST(" + col(P::Nama) + " AS TEXT)";
-    sqlite3* h = bench::openBare(QDir::current().filePath(QStringLiteral("show.mdb")));
-    sqlite3_exec(h, ("ATTACH DATABASE '" + dptPath().toStdString() + "' AS dpt").c_str(), nullptr, nullptr, nullptr);
-    std::string marks;
-    for (int i = 0; i <= P::TandaCek; ++i) marks += i ? ",?" : "?";
-    Statement pass(h, ("SELECT * FROM dpt.\"PENDUDUK\" WHERE " + c + " IS NOT NULL AND upper(substr(" + c +
-                       ", ?1, ?2)) = ?3 ORDER BY " + col(Dpt::Kunci) + " COLLATE NOCASE, rowid").c_str());
-    Statement write(h, ("INSERT INTO main.\"Template Penduduk\" VALUES (" + marks + ")").c_str());
-    // As the window compares: the cut as long as the typed text, the word without outer blanks.
-    const QString typed = s.reg->namePrefix[0].left(4);
-    const QString word = typed.trimmed().toUpper();
+    const QString word = s.reg->namePrefix[0].left(4);
+    if (bench::differs(state, QStringLiteral("the word search and the bare passes"), compareWord(word))) return;
+    BareWord bare(word);
     long long hits = 0;
     for (auto _ : state) {
-        sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
-        hits = 0;
-        for (int p = 1; p <= 12; ++p) {
-            sqlite3_bind_int(pass.st(), 1, p);
-            sqlite3_bind_int(pass.st(), 2, int(typed.size()));
-            pass.bindText(3, word);
-            while (pass.next()) {
-                for (int i = 0; i <= P::TandaCek; ++i)
-                    sqlite3_bind_value(write.st(), i + 1, sqlite3_column_value(pass.st(), i));
-                write.exec();
-                ++hits;
-            }
-            pass.reset();
-        }
-        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+        hits = bare.run();
         state.PauseTiming();
-        sqlite3_exec(h, "DELETE FROM main.\"Template Penduduk\"", nullptr, nullptr, nullptr);
+        bare.empty();
         state.ResumeTiming();
     }
     state.counters["hits"] = double(hits);
-    sqlite3_close(h);
 }
 
 // ---- re-order, workbooks, deletion
 
-void BM_VotersSort_Rukama(benchmark::State& state) {
-    Session s(state, true);
-    auto dpt = db::Database::open(dptPath());
-    for (auto _ : state) benchmark::DoNotOptimize(voters::rewriteListKeys(*dpt, 1));
+// The keys of the first thousand voters in stored order.
+QStringList listKeys() {
+    Statement keys(dptPath(), ("SELECT " + col(Dpt::Kunci) + " FROM \"PENDUDUK\" ORDER BY rowid LIMIT 1000").c_str());
+    QStringList out;
+    while (keys.next()) out << bench::columnText(keys.st(), 0);
+    return out;
 }
 
-void BM_VotersSort_Sqlite(benchmark::State& state) {
-    Session s(state, true);
-    Statement update(dptPath(), ("UPDATE \"PENDUDUK\" SET " + col(Dpt::Kunci) + " = substr(coalesce(" +
-                                 col(Dpt::TPS) + ", '') || coalesce(" + col(P::KTP) + ", '') || coalesce(" +
-                                 col(Dpt::NoDaftar) + ", ''), 1, 50)").c_str());
-    sqlite3* h = sqlite3_db_handle(update.st());
-    for (auto _ : state) {
+struct BareSort {
+    BareSort()
+        : update(dptPath(), ("UPDATE \"PENDUDUK\" SET " + col(Dpt::Kunci) + " = substr(coalesce(" + col(Dpt::TPS) +
+                             ", '') || coalesce(" + col(P::KTP) + ", '') || coalesce(" + col(Dpt::NoDaftar) +
+                             ", ''), 1, 50)").c_str()) {}
+    void run() {
+        sqlite3* h = sqlite3_db_handle(update.st());
         sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
         update.exec();
         sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
     }
+    Statement update;
+};
+
+// Both sides write the same keys for "Urut TPS+NIK"; the list's own keys are written back.
+QString compareSort(db::Database& dpt) {
+    const QStringList before = listKeys();
+    voters::rewriteListKeys(dpt, 1);
+    const QStringList ours = listKeys();
+    {
+        BareSort bare;
+        bare.run();
+    }
+    const QStringList theirs = listKeys();
+    fillVoters(dpt);
+    if (listKeys() != before) return QStringLiteral("the list's keys were not written back");
+    return ours == theirs ? QString() : QStringLiteral("the keys differ");
+}
+
+void BM_VotersSort_Rukama(benchmark::State& state) {
+    Session s(state, true);
+    auto dpt = db::Database::open(dptPath());
+    if (bench::differs(state, QStringLiteral("the re-order and the bare update"), compareSort(*dpt))) return;
+    for (auto _ : state) benchmark::DoNotOptimize(voters::rewriteListKeys(*dpt, 1));
+    fillVoters(*dpt);
+}
+
+void BM_VotersSort_Sqlite(benchmark::State& state) {
+    Session s(state, true);
+    auto dpt = db::Database::open(dptPath());
+    if (bench::differs(state, QStringLiteral("the re-order and the bare update"), compareSort(*dpt))) return;
+    {
+        BareSort bare;
+        for (auto _ : state) bare.run();
+    }
+    fillVoters(*dpt);
+}
+
+// "1.234": a whole number grouped by dots, nothing for 0 (the list's "#,#").
+std::string grouped(long long n) {
+    if (n == 0) return {};
+    std::string digits = std::to_string(n), out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += '.';
+        out += digits[i];
+    }
+    return out;
+}
+
+// A workbook made by libxlsxwriter in its constant-memory mode, its first sheet named.
+struct Book {
+    Book(const QString& path, const QString& tmpdir, const char* sheetName)
+        : tmp(QFile::encodeName(tmpdir)), file(QFile::encodeName(path)) {
+        lxw_workbook_options options{};
+        options.constant_memory = LXW_TRUE;
+        options.tmpdir = const_cast<char*>(tmp.constData());
+        book = workbook_new_opt(file.constData(), &options);
+        sheet = workbook_add_worksheet(book, sheetName);
+        ruled = workbook_add_format(book);
+        format_set_border(ruled, LXW_BORDER_THIN);
+        format_set_num_format(ruled, "@");
+        bold = workbook_add_format(book);
+        format_set_bold(bold);
+    }
+    // The rows above the data as our workbook holds them.
+    void head(const bench::Cells& rows) {
+        for (size_t r = 0; r < rows.size(); ++r)
+            for (size_t c = 0; c < rows[r].size(); ++c)
+                if (rows[r][c].isValid())
+                    worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), rows[r][c].toString().toUtf8().constData(),
+                                           nullptr);
+    }
+    void text(lxw_row_t r, lxw_col_t c, const std::string& t, lxw_format* f = nullptr) {
+        if (!t.empty()) worksheet_write_string(sheet, r, c, t.c_str(), f);
+        else if (f) worksheet_write_blank(sheet, r, c, f);
+    }
+    bool close() { return workbook_close(book) == LXW_NO_ERROR; }
+    QByteArray tmp, file;
+    lxw_workbook* book;
+    lxw_worksheet* sheet;
+    lxw_format *ruled, *bold;
+};
+
+// The list of every station, bare: the voters in the key's order read by one statement and
+// written from row 16 (number, NIK, name with titles, place and birth date, age, marital letter,
+// sex in the L or P column, the address line), then the notes block with the counts.
+struct BareSemua {
+    BareSemua()
+        : rows(dptPath(), ("SELECT " + col(P::KTP) + ", " + col(P::Nama) + ", " + col(P::GelarDepan) + ", " +
+                           col(P::GelarBelakang) + ", " + col(P::TempatLahir) + ", " + col(P::TanggalLahir) + ", " +
+                           col(Dpt::Umur) + ", " + col(P::Status) + ", " + col(P::JenisKelamin) + ", " + col(P::Dukuh) +
+                           ", " + col(P::RT) + ", " + col(P::RW) + " FROM \"PENDUDUK\" ORDER BY " + col(Dpt::Kunci) +
+                           " COLLATE NOCASE, rowid").c_str()) {}
+    long long run(const bench::Cells& head, const QString& term, const QString& path, const QString& tmpdir) {
+        Book b(path, tmpdir, "TPS");
+        b.head(head);
+        const std::string dukuh = term.toStdString();
+        long long n = 0, counts[3] = {0, 0, 0}, men = 0, women = 0;
+        lxw_row_t r = 15;
+        const auto t = [&](int c) {
+            const char* v = reinterpret_cast<const char*>(sqlite3_column_text(rows.st(), c));
+            return std::string(v ? v : "");
+        };
+        const auto upper = [](std::string s) {
+            for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
+            return s;
+        };
+        while (rows.next()) {
+            ++n;
+            b.text(r, 0, grouped(n), b.ruled);
+            b.text(r, 1, t(0), b.ruled);
+            std::string name = upper(t(1));
+            if (!t(3).empty()) name += ", " + t(3);
+            if (!t(2).empty()) name = t(2) + " " + name;
+            b.text(r, 2, name, b.ruled);
+            std::string born = t(5);
+            if (born.size() >= 10 && born[4] == '-' && born[7] == '-')
+                born = born.substr(8, 2) + "-" + born.substr(5, 2) + "-" + born.substr(0, 4);
+            b.text(r, 3, upper(t(4)) + "," + born, b.ruled);
+            b.text(r, 4, t(6), b.ruled);
+            const std::string status = t(7);
+            std::string letter;
+            if (!status.empty()) {
+                const char c = char(std::toupper(static_cast<unsigned char>(status[0])));
+                letter = c == 'K' ? "S" : c == 'C' || c == 'J' || c == 'D' ? "P" : std::string(1, c);
+                const int group = c == 'B' ? 0 : c == 'K' || c == 'S' ? 1 : c == 'C' || c == 'J' || c == 'D' || c == 'P' ? 2 : -1;
+                if (group >= 0) ++counts[group];
+            }
+            b.text(r, 5, letter, b.ruled);
+            const std::string sex = t(8);
+            if (sex == "L") {
+                b.text(r, 6, sex, b.ruled);
+                b.text(r, 7, {}, b.ruled);
+                ++men;
+            } else {
+                b.text(r, 6, {}, b.ruled);
+                b.text(r, 7, upper(sex), b.ruled);
+                ++women;
+            }
+            b.text(r, 8, upper(dukuh + " " + t(9) + ", RT" + t(10) + " RW" + t(11)), b.ruled);
+            ++r;
+        }
+        rows.reset();
+        r += 4;
+        const auto count = [&](long long v) { return grouped(v) + " orang"; };
+        b.text(r++, 0, "Catatan :");
+        b.text(r++, 0, "Status Perkawinan", b.bold);
+        b.text(r, 1, "B = Belum Nikah ");
+        b.text(r++, 2, count(counts[0]));
+        b.text(r, 1, "S = Sudah Nikah ");
+        b.text(r++, 2, count(counts[1]));
+        b.text(r, 1, "P = Pernah Nikah ");
+        b.text(r++, 2, count(counts[2]));
+        b.text(r, 1, "JUMLAH");
+        b.text(r++, 2, count(counts[0] + counts[1] + counts[2]));
+        b.text(r++, 0, "Jenis Kelamin", b.bold);
+        b.text(r, 1, "L = Laki - laki");
+        b.text(r++, 2, count(men));
+        b.text(r, 1, "P = Perempuan");
+        b.text(r++, 2, count(women));
+        b.text(r, 1, "JUMLAH");
+        b.text(r++, 2, count(men + women));
+        return b.close() ? n : -1;
+    }
+    Statement rows;
+};
+
+voters::StationList everyStation() {
+    voters::StationList list;
+    list.typed = QStringLiteral("SEMUA");
+    list.istilahDukuh = QStringLiteral("Dukuh");
+    return list;
+}
+
+// Our workbook and the bare one, each written once and read back: every cell the same. `head`
+// gets our rows above the data.
+QString compareSemua(db::Database& dpt, const QString& barePath, const QString& tmp, bench::Cells* head) {
+    const voters::Result r = voters::writeStationList(dpt, everyStation());
+    if (!r.message.isEmpty()) return r.message;
+    const bench::Cells ours = bench::sheetCells(r.path, QStringLiteral("TPS"));
+    QFile::remove(r.path);
+    if (ours.size() < 16) return QStringLiteral("our workbook has %1 rows").arg(ours.size());
+    head->assign(ours.begin(), ours.begin() + 15);
+    BareSemua bare;
+    bare.run(*head, everyStation().istilahDukuh, barePath, tmp);
+    return bench::compareCells(ours, bench::sheetCells(barePath, QStringLiteral("TPS")));
 }
 
 void BM_VotersSemua_Rukama(benchmark::State& state) {
     Session s(state, true);
     auto dpt = db::Database::open(dptPath());
-    voters::StationList list;
-    list.typed = QStringLiteral("SEMUA");
-    list.istilahDukuh = QStringLiteral("Dukuh");
+    {
+        QTemporaryDir dir;
+        bench::Cells head;
+        if (bench::differs(state, QStringLiteral("the workbook and the bare one"),
+                           compareSemua(*dpt, dir.filePath(QStringLiteral("bare.xlsx")), dir.path(), &head)))
+            return;
+    }
     for (auto _ : state) {
-        const voters::Result r = voters::writeStationList(*dpt, list);
+        const voters::Result r = voters::writeStationList(*dpt, everyStation());
         if (!r.message.isEmpty()) state.SkipWithError(r.message.toStdString().c_str());
         state.PauseTiming();
         QFile::remove(r.path);
@@ -382,21 +852,89 @@ void BM_VotersSemua_Rukama(benchmark::State& state) {
     }
 }
 
-// Bare: the same columns read in list order (the workbook's writing has no bare side here).
-void BM_VotersSemua_Sqlite(benchmark::State& state) {
+void BM_VotersSemua_Xlsxwriter(benchmark::State& state) {
     Session s(state, true);
-    Statement read(dptPath(), ("SELECT " + col(P::KTP) + "," + col(P::Nama) + "," + col(P::GelarDepan) + "," +
-                               col(P::GelarBelakang) + "," + col(P::TempatLahir) + "," + col(P::TanggalLahir) +
-                               "," + col(P::JenisKelamin) + "," + col(Dpt::Umur) + "," + col(P::Status) + "," +
-                               col(P::RT) + "," + col(P::RW) + "," + col(P::Dukuh) + " FROM \"PENDUDUK\" ORDER BY " +
-                               col(Dpt::Kunci) + " COLLATE NOCASE, rowid").c_str());
-    long long bytes = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(read.readAll(0, 11, bytes));
+    auto dpt = db::Database::open(dptPath());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bare.xlsx"));
+    bench::Cells head;
+    if (bench::differs(state, QStringLiteral("the workbook and the bare one"), compareSemua(*dpt, path, dir.path(), &head)))
+        return;
+    BareSemua bare;
+    for (auto _ : state)
+        if (bare.run(head, everyStation().istilahDukuh, path, dir.path()) != s.rows) state.SkipWithError("rows differ");
+}
+
+// The recap, bare: the stations and sexes read in stored order by one statement, counted per
+// run of a station, written under the heading with their running numbers and the total row.
+struct BareRecap {
+    BareRecap()
+        : rows(dptPath(), ("SELECT " + col(Dpt::TPS) + ", " + col(P::JenisKelamin) +
+                           " FROM \"PENDUDUK\" ORDER BY rowid").c_str()) {}
+    long long run(const bench::Cells& head, const QString& path, const QString& tmpdir) {
+        struct Run {
+            std::string station;
+            long long men = 0, women = 0;
+        };
+        std::vector<Run> runs;
+        while (rows.next()) {
+            const char* t = reinterpret_cast<const char*>(sqlite3_column_text(rows.st(), 0));
+            const std::string station = t ? t : "";
+            if (runs.empty() || runs.back().station != station) runs.push_back({station});
+            const char* sex = reinterpret_cast<const char*>(sqlite3_column_text(rows.st(), 1));
+            if (sex && std::string(sex) == "L") ++runs.back().men;
+            else ++runs.back().women;
+        }
+        rows.reset();
+        if (runs.empty()) runs.push_back({});
+        Book b(path, tmpdir, "REKAP");
+        b.head(head);
+        const char* heads[] = {"NO", "TPS", "LAKI-LAKI", "PEREMPUAN", "JUMLAH"};
+        for (lxw_col_t c = 0; c < 5; ++c) b.text(5, c, heads[c], b.ruled);
+        const auto count = [&](long long v) { return grouped(v) + " orang"; };
+        lxw_row_t r = 6;
+        long long men = 0, women = 0;
+        for (size_t i = 0; i < runs.size(); ++i, ++r) {
+            worksheet_write_number(b.sheet, r, 0, double(i + 1), b.ruled);
+            b.text(r, 1, runs[i].station, b.ruled);
+            b.text(r, 2, count(runs[i].men), b.ruled);
+            b.text(r, 3, count(runs[i].women), b.ruled);
+            b.text(r, 4, count(runs[i].men + runs[i].women), b.ruled);
+            men += runs[i].men;
+            women += runs[i].women;
+        }
+        b.text(r, 0, {}, b.ruled);
+        b.text(r, 1, "JUMLAH", b.ruled);
+        b.text(r, 2, count(men), b.ruled);
+        b.text(r, 3, count(women), b.ruled);
+        b.text(r, 4, count(men + women), b.ruled);
+        return b.close() ? (long long)runs.size() : -1;
+    }
+    Statement rows;
+};
+
+QString compareRecap(db::Database& dpt, const QString& barePath, const QString& tmp, bench::Cells* head) {
+    const voters::Result r = voters::writeRecap(dpt, {});
+    if (!r.message.isEmpty()) return r.message;
+    const bench::Cells ours = bench::sheetCells(r.path, QStringLiteral("REKAP"));
+    QFile::remove(r.path);
+    if (ours.size() < 7) return QStringLiteral("our workbook has %1 rows").arg(ours.size());
+    head->assign(ours.begin(), ours.begin() + 5);
+    BareRecap bare;
+    bare.run(*head, barePath, tmp);
+    return bench::compareCells(ours, bench::sheetCells(barePath, QStringLiteral("REKAP")));
 }
 
 void BM_VotersRecap_Rukama(benchmark::State& state) {
     Session s(state, true);
     auto dpt = db::Database::open(dptPath());
+    {
+        QTemporaryDir dir;
+        bench::Cells head;
+        if (bench::differs(state, QStringLiteral("the recap and the bare one"),
+                           compareRecap(*dpt, dir.filePath(QStringLiteral("bare.xlsx")), dir.path(), &head)))
+            return;
+    }
     for (auto _ : state) {
         const voters::Result r = voters::writeRecap(*dpt, {});
         if (!r.message.isEmpty()) state.SkipWithError(r.message.toStdString().c_str());
@@ -406,17 +944,39 @@ void BM_VotersRecap_Rukama(benchmark::State& state) {
     }
 }
 
-void BM_VotersRecap_Sqlite(benchmark::State& state) {
+void BM_VotersRecap_Xlsxwriter(benchmark::State& state) {
     Session s(state, true);
-    Statement read(dptPath(), ("SELECT " + col(Dpt::TPS) + "," + col(P::JenisKelamin) +
-                               " FROM \"PENDUDUK\" ORDER BY rowid").c_str());
-    long long bytes = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(read.readAll(0, 1, bytes));
+    auto dpt = db::Database::open(dptPath());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bare.xlsx"));
+    bench::Cells head;
+    if (bench::differs(state, QStringLiteral("the recap and the bare one"), compareRecap(*dpt, path, dir.path(), &head)))
+        return;
+    BareRecap bare;
+    for (auto _ : state)
+        if (bare.run(head, path, dir.path()) < 1) state.SkipWithError("not written");
+}
+
+// Both sides leave the list empty.
+QString compareDelete(db::Database& dpt) {
+    auto* h = forms::get<frm_hapusdpt>();
+    h->hapusdpt();
+    h->unload();
+    ui::flushDeletedForms();
+    const long long ours = dpt.count(QString::fromLatin1(Dpt::Table));
+    fillVoters(dpt);
+    sqlite3* b = bench::openBare(dptPath());
+    sqlite3_exec(b, "BEGIN; DELETE FROM \"PENDUDUK\"; COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(b);
+    const long long theirs = dpt.count(QString::fromLatin1(Dpt::Table));
+    fillVoters(dpt);
+    return ours == 0 && theirs == 0 ? QString() : QStringLiteral("%1 voters left against %2").arg(ours).arg(theirs);
 }
 
 void BM_VotersDelete_Rukama(benchmark::State& state) {
     Session s(state, true);
     auto dpt = db::Database::open(dptPath());
+    if (bench::differs(state, QStringLiteral("the deletion and the bare delete"), compareDelete(*dpt))) return;
     for (auto _ : state) {
         state.PauseTiming();
         if (dpt->count(QString::fromLatin1(Dpt::Table)) == 0) fillVoters(*dpt);
@@ -434,6 +994,7 @@ void BM_VotersDelete_Rukama(benchmark::State& state) {
 void BM_VotersDelete_Sqlite(benchmark::State& state) {
     Session s(state, true);
     auto dpt = db::Database::open(dptPath());
+    if (bench::differs(state, QStringLiteral("the deletion and the bare delete"), compareDelete(*dpt))) return;
     sqlite3* h = bench::openBare(dptPath());
     for (auto _ : state) {
         state.PauseTiming();
@@ -456,7 +1017,7 @@ VOTERS_MANY(BM_VotersIndukAkir_Sqlite);
 VOTERS_MANY(BM_VotersCekData_Rukama);
 VOTERS_MANY(BM_VotersCekData_Sqlite);
 VOTERS_MANY(BM_VotersListOpen_Rukama);
-VOTERS_MANY(BM_VotersListOpen_Sqlite);
+VOTERS_MANY(BM_VotersListOpen_QTable);
 VOTERS_MANY(BM_VotersPrefix_Rukama);
 VOTERS_MANY(BM_VotersPrefix_Sqlite);
 VOTERS_ONCE(BM_VotersWord_Rukama);
@@ -464,8 +1025,8 @@ VOTERS_ONCE(BM_VotersWord_Sqlite);
 VOTERS_ONCE(BM_VotersSort_Rukama);
 VOTERS_ONCE(BM_VotersSort_Sqlite);
 VOTERS_ONCE(BM_VotersSemua_Rukama);
-VOTERS_ONCE(BM_VotersSemua_Sqlite);
+VOTERS_ONCE(BM_VotersSemua_Xlsxwriter);
 VOTERS_ONCE(BM_VotersRecap_Rukama);
-VOTERS_ONCE(BM_VotersRecap_Sqlite);
+VOTERS_ONCE(BM_VotersRecap_Xlsxwriter);
 VOTERS_ONCE(BM_VotersDelete_Rukama);
 VOTERS_ONCE(BM_VotersDelete_Sqlite);

@@ -42,4 +42,43 @@ QString setinganText(db::Database* setting, int field) {
     }
 }
 
+db::RowCache* SettingRows::cacheOf(const db::DatabasePtr& setting) {
+    if (!setting) return nullptr;
+    if (!cache_ || file_ != setting.get()) {
+        cache_ = std::make_unique<db::RowCache>(setting);
+        file_ = setting.get();
+    }
+    return cache_.get();
+}
+
+std::vector<std::vector<QVariant>> SettingRows::rows(const db::DatabasePtr& setting, const db::TableLayout& table,
+                                                     long long limit) {
+    std::vector<std::vector<QVariant>> out;
+    db::RowCache* cache = cacheOf(setting);
+    if (!cache) return out;
+    try {
+        for (const db::Row& r : cache->rows(table, limit)) out.push_back(r.values());
+        return out;
+    } catch (const db::DamagedFile&) {
+        // An older file, short of fields: read as it is.
+    } catch (const db::Error&) {
+        return out;
+    }
+    try {
+        for (const db::Row& r : setting->select(table.name, {}, {}, limit)) out.push_back(r.values());
+    } catch (const db::Error&) {
+        out.clear();
+    }
+    return out;
+}
+
+std::vector<QVariant> SettingRows::setingan(const db::DatabasePtr& setting) {
+    auto r = rows(setting, layouts::setingan(), 1);
+    return r.empty() ? std::vector<QVariant>{} : std::move(r.front());
+}
+
+void SettingRows::hold(const db::DatabasePtr& setting, std::optional<db::RowCache::Hold>& hold) {
+    if (db::RowCache* cache = cacheOf(setting)) hold.emplace(*cache);
+}
+
 }  // namespace formfiles

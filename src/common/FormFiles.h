@@ -10,9 +10,12 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/db/Database.h"
+#include "platform/db/RowCache.h"
 
 namespace formfiles {
 
@@ -23,5 +26,32 @@ db::Database* openOnce(db::DatabasePtr& held, const char* file);
 std::vector<QVariant> setinganRow(db::Database* setting);
 // One field of that row as text; empty when the row is shorter or unreadable.
 QString setinganText(db::Database* setting, int field);
+
+// The small tables of a form's settings file (Setingan, the entry defaults, the lookup lists)
+// as a look-up reads them: kept, and read again only when the file changed. While a look-up
+// holds them (hold), the file's change stamp is asked once, so one look-up sees one state of
+// the file however often it reads it.
+//
+//   formfiles::SettingRows rows_;                        // a member of the form
+//   std::optional<db::RowCache::Hold> one;
+//   rows_.hold(setting_, one);                           // for the look-up's duration
+//   const auto s = rows_.setingan(setting_);
+class SettingRows {
+public:
+    // The rows of the table (the first `limit`, all when negative), in the order of addition;
+    // a table short of its layout's fields is read as it is; empty when the file (null: not
+    // open) cannot be read.
+    std::vector<std::vector<QVariant>> rows(const db::DatabasePtr& setting, const db::TableLayout& table,
+                                            long long limit = -1);
+    // The first row of Setingan; empty as setinganRow.
+    std::vector<QVariant> setingan(const db::DatabasePtr& setting);
+    // Makes `hold` hold the rows of this file for as long as it lives (nothing when not open).
+    void hold(const db::DatabasePtr& setting, std::optional<db::RowCache::Hold>& hold);
+
+private:
+    db::RowCache* cacheOf(const db::DatabasePtr& setting);
+    std::unique_ptr<db::RowCache> cache_;
+    const db::Database* file_ = nullptr;   // the connection the cache reads
+};
 
 }  // namespace formfiles

@@ -246,12 +246,13 @@ void SearchableList::openSources() {
         rs_.reset();
     }
     try {
-        auto setting = db::Database::open(sys::mapPath(QString::fromLatin1(dbfile::Setting)));
-        const auto rows = setting->select(QString::fromLatin1(Setingan::Table), {}, {}, 1);
+        setting_ = db::Database::open(sys::mapPath(QString::fromLatin1(dbfile::Setting)));
+        const auto rows = setting_->select(QString::fromLatin1(Setingan::Table), {}, {}, 1);
         if (!rows.empty()) setingan_ = rows.front();
     } catch (const db::Error& e) {
         ui::reportIfDamaged(e);
         setingan_.clear();
+        setting_.reset();
     }
 }
 
@@ -270,7 +271,8 @@ void SearchableList::fillChooser() {
     Combo1->clear();
     Combo2->clear();
     try {
-        auto setting = db::Database::open(sys::mapPath(QString::fromLatin1(dbfile::Setting)));
+        const db::DatabasePtr setting =
+            setting_ ? setting_ : db::Database::open(sys::mapPath(QString::fromLatin1(dbfile::Setting)));
         ui::fillCombos(*setting, QString::fromLatin1(::Pencarian::Table),
                        {{Combo1, ::Pencarian::Nama}, {Combo2, ::Pencarian::Kolom}});
     } catch (const db::Error& e) {

@@ -185,6 +185,7 @@ private:
     ListParams p_;
     db::DatabasePtr db_;
     std::unique_ptr<db::Recordset> rs_;
+    db::DatabasePtr setting_;   // the settings file, opened at load, for the chooser's lists too
     std::vector<QVariant> setingan_;
     QHBoxLayout* buttonRow_ = nullptr;
     QGridLayout* panelGrid_ = nullptr;

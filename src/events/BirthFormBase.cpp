@@ -46,7 +46,10 @@ db::Database* BirthFormBase::penduduk() { return formfiles::openOnce(penduduk_, 
 
 db::Database* BirthFormBase::setting() { return formfiles::openOnce(setting_, dbfile::Setting); }
 
-std::vector<QVariant> BirthFormBase::setingRow() { return formfiles::setinganRow(setting()); }
+std::vector<QVariant> BirthFormBase::setingRow() {
+    setting();
+    return settingRows_.setingan(setting_);
+}
 
 QString BirthFormBase::seting(int f) { return orangtua::field(setingRow(), f); }
 
@@ -142,6 +145,10 @@ void BirthFormBase::wireParentKeys() {
 
 void BirthFormBase::parentLookup(QLineEdit* box) {
     namespace P = Penduduk;
+    // The settings read while the parent is looked up and shown are one state of setting.mdb.
+    std::optional<db::RowCache::Hold> oneState;
+    setting();
+    settingRows_.hold(setting_, oneState);
     const bool bapak = box == txt_indukbpk || box == txt_ktpbpk;
     const bool byInduk = box == txt_indukbpk || box == txt_indukibu;
     moveFocus(byInduk ? static_cast<QWidget*>(bapak ? txt_ktpbpk : txt_ktpibu)

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/FormFiles.h"
 #include "events/OrangTua.h"
 #include "platform/ui/Form.h"
 
@@ -201,6 +202,7 @@ protected:
     void writeSharedFields(std::vector<QVariant>& row, int posisi, const QDateTime& now) const;
 
     db::DatabasePtr penduduk_, setting_;
+    formfiles::SettingRows settingRows_;   // Setingan, read again when the file changed
     bool listsFilled_ = false;
 };
 

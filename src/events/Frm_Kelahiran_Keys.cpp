@@ -185,9 +185,13 @@ void Frm_Kelahiran::offerParentKK(bool bapak, const QString& parentKK, orangtua:
 // The found parent's card waits in Frame2's "kk" until the offer has been made.
 void Frm_Kelahiran::offerKK(bool bapak, orangtua::KKOffer from) {
     const QString parent = Frame2->property("kk").toString();
-    Frame2->setTitle(parent);
-    orangtua::offerKK(bapak, txt_nokk, parent, seting(Setingan::AwalanKK), from);
-    Frame2->setTitle(QString());
+    const QString prefix = seting(Setingan::AwalanKK);
+    // The frame shows the parent's card while the question about it is asked; a card taken
+    // or kept without a question leaves the frame as it is.
+    const bool asks = txt_nokk->text() != prefix && txt_nokk->text() != parent;
+    if (asks) Frame2->setTitle(parent);
+    orangtua::offerKK(bapak, txt_nokk, parent, prefix, from);
+    if (asks) Frame2->setTitle(QString());
     Frame2->setProperty("kk", QString());
 }
 

@@ -378,9 +378,12 @@ db::Database* Frm_Meninggal::penduduk() { return formfiles::openOnce(penduduk_, 
 
 db::Database* Frm_Meninggal::setting() { return formfiles::openOnce(setting_, dbfile::Setting); }
 
-std::vector<QVariant> Frm_Meninggal::setingRow() { return formfiles::setinganRow(setting()); }
+std::vector<QVariant> Frm_Meninggal::setingRow() {
+    setting();
+    return settingRows_.setingan(setting_);
+}
 
-QString Frm_Meninggal::seting(int field) { return formfiles::setinganText(setting(), field); }
+QString Frm_Meninggal::seting(int field) { return db::textAt(setingRow(), field); }
 
 // ---------------------------------------------------------------------------------------------
 // Opening, activation, closing

@@ -26,6 +26,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/FormFiles.h"
 #include "platform/ui/Form.h"
 
 class QComboBox;
@@ -223,6 +224,7 @@ private:
     QList<QWidget*> personBoxes() const;
 
     db::DatabasePtr penduduk_, setting_;
+    formfiles::SettingRows settingRows_;   // the settings and lists a look-up reads
     bool gateAsked_ = false;            // the password was asked in this loading
     bool deathListsFilled_ = false;     // the one-time set-up of this loading ran
     std::optional<long long> foundRowId_;   // PENDUDUK rowid of the resident Proses showed

@@ -42,12 +42,12 @@ std::pair<QString, QString> splitFile(const QString& file) {
 }
 
 // First row of the living register (stored order) whose field equals the value: its rowid and
-// its fields.
+// its fields, read by one statement.
 std::optional<std::pair<long long, std::vector<QVariant>>> firstWhere(const db::DatabasePtr& d, int f,
                                                                      const QString& value) {
-    db::Recordset rs(d, QString::fromUtf8(P::Table), db::Criteria::eq(f, value));
-    if (rs.empty()) return std::nullopt;
-    return std::make_pair(rs.currentId(), rs.row());
+    const auto found = d->first(QString::fromUtf8(P::Table), db::Criteria::eq(f, value));
+    if (!found) return std::nullopt;
+    return std::make_pair(found->first, found->second.values());
 }
 
 }  // namespace
@@ -58,9 +58,9 @@ std::optional<std::pair<long long, std::vector<QVariant>>> firstWhere(const db::
 // Zeros in front up to the register-number width, at most ten of them.
 void Frm_Meninggal::RubahNomor() {
     step([&] {
-        db::Database* st = setting();
-        if (!st) return;
-        const auto width = numbering::registerWidth(*st);
+        const std::vector<QVariant> s = setingRow();
+        if (int(s.size()) <= Setingan::DigitInduk || s[Setingan::DigitInduk].isNull()) return;
+        const std::optional<long long> width = numbering::leadingValue(db::asText(s[Setingan::DigitInduk]));
         if (!width) return;
         const QString t = txt_Induk->text();
         if (t.size() > *width) return;
@@ -69,12 +69,11 @@ void Frm_Meninggal::RubahNomor() {
 }
 
 void Frm_Meninggal::applyEntryDefaults() {
-    db::Database* st = setting();
-    if (!st) return;
+    if (!setting()) return;
     std::vector<QVariant> row;
     step([&] {
-        const auto rows = st->select(QString::fromUtf8(SetPenduduk::Table), {}, {}, 1);
-        if (!rows.empty()) row = rows.front().values();
+        const auto rows = settingRows_.rows(setting_, layouts::setPenduduk(), 1);
+        if (!rows.empty()) row = rows.front();
     });
     using namespace SetPenduduk;
     entrydefaults::apply(row, {{txt_agama, Agama}, {txt_suku, Suku}, {txt_tempatlhr, TempatLahir},
@@ -93,6 +92,11 @@ void Frm_Meninggal::endFound() {
 }
 
 void Frm_Meninggal::Proses() {
+    // The settings and lists read while one resident is looked up and shown are one state of
+    // setting.mdb: its change stamp is asked once, not at every read.
+    std::optional<db::RowCache::Hold> oneState;
+    setting();
+    settingRows_.hold(setting_, oneState);
     const QString prefix = seting(Setingan::AwalanNIK);
     // 1. Nothing to search.
     if (txt_KTP->text().size() <= prefix.size() && txt_Induk->text().isEmpty()) {
@@ -141,9 +145,10 @@ void Frm_Meninggal::Proses() {
     showPictures();
 }
 
-// Every person box receives its field, an empty one too, so nothing of an earlier resident stays.
+// Every person box receives its field, an empty one too, so nothing of an earlier resident stays
+// (a box that shows the text already is left as it is).
 void Frm_Meninggal::showRow(const std::vector<QVariant>& row) {
-    const auto text = [&](QLineEdit* box, int f) { box->setText(db::textAt(row, f)); };
+    const auto text = [&](QLineEdit* box, int f) { ui::setText(box, db::textAt(row, f)); };
     const auto combo = [&](QComboBox* box, int f) { ui::setComboText(box, db::textAt(row, f)); };
     text(txt_Induk, P::NoInduk);
     text(txt_KTP, P::KTP);
@@ -153,14 +158,13 @@ void Frm_Meninggal::showRow(const std::vector<QVariant>& row) {
     combo(txt_gelardpn, P::GelarDepan);
     combo(txt_gelarblk, P::GelarBelakang);
     combo(txt_tempatlhr, P::TempatLahir);
-    txt_tgllhr->setText(orangtua::dateText(row));
+    ui::setText(txt_tgllhr, orangtua::dateText(row));
     // The sex as shown: the name of the (last) row of "Jenis Kelamin" with the stored code.
     QString kelamin;
     step([&] {
-        if (db::Database* st = setting())
-            for (const auto& k : st->select(QString::fromUtf8(lookup::JenisKelamin::Table)))
-                if (db::asText(k[lookup::JenisKelamin::Kode]) == db::textAt(row, P::JenisKelamin))
-                    kelamin = db::asText(k[lookup::JenisKelamin::Nama]);
+        for (const auto& k : settingRows_.rows(setting_, layouts::lookupList(lookup::JenisKelamin::Table)))
+            if (db::textAt(k, lookup::JenisKelamin::Kode) == db::textAt(row, P::JenisKelamin))
+                kelamin = db::textAt(k, lookup::JenisKelamin::Nama);
     });
     ui::setComboText(txt_kelamin, kelamin);
     combo(txt_darah, P::GolDarah);
@@ -207,10 +211,10 @@ void Frm_Meninggal::showRow(const std::vector<QVariant>& row) {
     }
     text(txt_folder, P::FolderPhotoDanTTD);
     const auto [file, exe] = splitFile(db::textAt(row, P::FilePhoto));
-    txt_file->setText(file);
+    ui::setText(txt_file, file);
     ui::setComboText(txt_exe, exe);
     const auto [ttd, ettd] = splitFile(db::textAt(row, P::FileTTD));
-    txt_ttd->setText(ttd);
+    ui::setText(txt_ttd, ttd);
     ui::setComboText(txt_ettd, ettd);
     dt_saksiTag = db::textAt(row, P::AnakYangKe);
 }
@@ -256,6 +260,10 @@ void Frm_Meninggal::isHidup() {
 // Partial NIK
 
 void Frm_Meninggal::LisKTP() {
+    // One state of setting.mdb for the search and the look-up that follows it.
+    std::optional<db::RowCache::Hold> oneState;
+    setting();
+    settingRows_.hold(setting_, oneState);
     const QString prefix = seting(Setingan::AwalanNIK);
     // 1. The prefix goes in front.
     const QString typed = txt_KTP->text();
@@ -270,9 +278,12 @@ void Frm_Meninggal::LisKTP() {
     }
     db::Database* d = penduduk();
     if (!d) return;
+    // The NIK length of the settings (none when the field is empty).
     std::optional<long long> length;
     step([&] {
-        if (db::Database* st = setting()) length = nik::nikLength(*st);
+        const std::vector<QVariant> s = setingRow();
+        if (int(s.size()) > Setingan::PanjangNIK && !s[Setingan::PanjangNIK].isNull())
+            length = numbering::leadingValue(db::asText(s[Setingan::PanjangNIK]));
     });
     // 2-4. The residents whose NIK begins with the box.
     const QString b = txt_KTP->text();
@@ -385,12 +396,12 @@ void Frm_Meninggal::reporterLookup() {
 }
 
 void Frm_Meninggal::serahPelapor(const std::vector<QVariant>& row, const QString& addressLine) {
-    txt_nikpelapor->setText(db::textAt(row, P::KTP));
-    txt_pelapor->setText(db::textAt(row, P::Nama));
-    txt_tmplap->setText(db::textAt(row, P::TempatLahir));
-    txt_tgllap->setText(orangtua::dateText(row));
-    txt_kerjalap->setText(db::textAt(row, P::Pekerjaan));
-    txt_almlap->setText(addressLine);
+    ui::setText(txt_nikpelapor, db::textAt(row, P::KTP));
+    ui::setText(txt_pelapor, db::textAt(row, P::Nama));
+    ui::setText(txt_tmplap, db::textAt(row, P::TempatLahir));
+    ui::setText(txt_tgllap, orangtua::dateText(row));
+    ui::setText(txt_kerjalap, db::textAt(row, P::Pekerjaan));
+    ui::setText(txt_almlap, addressLine);
 }
 
 void Frm_Meninggal::serahSaksi(int which, const std::vector<QVariant>& row) {

@@ -393,9 +393,12 @@ db::Database* Frm_pindah::penduduk() { return formfiles::openOnce(penduduk_, dbf
 
 db::Database* Frm_pindah::setting() { return formfiles::openOnce(setting_, dbfile::Setting); }
 
-std::vector<QVariant> Frm_pindah::setingRow() { return formfiles::setinganRow(setting()); }
+std::vector<QVariant> Frm_pindah::setingRow() {
+    setting();
+    return settingRows_.setingan(setting_);
+}
 
-QString Frm_pindah::seting(int field) { return formfiles::setinganText(setting(), field); }
+QString Frm_pindah::seting(int field) { return db::textAt(setingRow(), field); }
 
 // ---------------------------------------------------------------------------------------------
 // Opening, activation, closing

@@ -28,6 +28,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/FormFiles.h"
 #include "platform/ui/Form.h"
 
 class QComboBox;
@@ -253,6 +254,7 @@ private:
     QString chosenTemplate() const;
 
     db::DatabasePtr penduduk_, setting_;
+    formfiles::SettingRows settingRows_;   // the settings and lists a look-up reads
     bool listsFilled_ = false;
     bool provincesFilled_ = false;
     bool reprintMode_ = false;

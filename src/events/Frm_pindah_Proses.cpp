@@ -131,6 +131,11 @@ void Frm_pindah::CAri_Click() {
 // Look-up
 
 void Frm_pindah::Proses() {
+    // The settings and lists read while one resident is looked up and shown are one state of
+    // setting.mdb: its change stamp is asked once, not at every read.
+    std::optional<db::RowCache::Hold> oneState;
+    setting();
+    settingRows_.hold(setting_, oneState);
     const auto s = setingRow();
     const QString prefix = db::textAt(s, Setingan::AwalanNIK);
     // 1. Nothing to look for.
@@ -150,12 +155,12 @@ void Frm_pindah::Proses() {
     long long rowId = -1;
     step([&] {
         if (!penduduk()) return;
-        db::Recordset rs(penduduk_, QString::fromUtf8(P::Table),
-                         byNumber ? db::Criteria::eq(P::NoInduk, induk)
-                                  : db::Criteria::eq(P::KTP, txt_KTP->text()));
-        if (rs.empty()) return;
-        rowId = rs.currentId();
-        row = rs.row();
+        const auto found = penduduk_->first(QString::fromUtf8(P::Table),
+                                            byNumber ? db::Criteria::eq(P::NoInduk, induk)
+                                                     : db::Criteria::eq(P::KTP, txt_KTP->text()));
+        if (!found) return;
+        rowId = found->first;
+        row = found->second.values();
     });
     if (rowId >= 0) {
         // 5. The resident is shown and marked.
@@ -180,12 +185,11 @@ void Frm_pindah::Proses() {
 }
 
 void Frm_pindah::applyEntryDefaults() {
-    db::Database* st = setting();
-    if (!st) return;
+    if (!setting()) return;
     std::vector<QVariant> row;
     step([&] {
-        const auto rows = st->select(QString::fromUtf8(SetPenduduk::Table), {}, {}, 1);
-        if (!rows.empty()) row = rows.front().values();
+        const auto rows = settingRows_.rows(setting_, layouts::setPenduduk(), 1);
+        if (!rows.empty()) row = rows.front();
     });
     using namespace SetPenduduk;
     entrydefaults::apply(row,
@@ -197,11 +201,16 @@ void Frm_pindah::applyEntryDefaults() {
                          entrydefaults::Outside::Keeps);
 }
 
+// Every box receives its field (a box that shows it already is left as it is); a list shows the
+// stored text with no entry chosen.
 void Frm_pindah::showResident(const std::vector<QVariant>& row) {
-    const auto put = [&](QLineEdit* e, int f) { e->setText(db::textAt(row, f)); };
+    const auto put = [&](QLineEdit* e, int f) { ui::setText(e, db::textAt(row, f)); };
+    const auto edit = [](QComboBox* c, const QString& text) {
+        if (c->currentText() != text) c->setEditText(text);
+    };
     const auto putC = [&](QComboBox* c, int f) {
-        c->setCurrentIndex(-1);
-        c->setEditText(db::textAt(row, f));
+        if (c->currentIndex() != -1) c->setCurrentIndex(-1);
+        edit(c, db::textAt(row, f));
     };
     put(txt_Induk, P::NoInduk);
     put(txt_KTP, P::KTP);
@@ -214,15 +223,15 @@ void Frm_pindah::showResident(const std::vector<QVariant>& row) {
     {
         const QVariant born = P::TanggalLahir < int(row.size()) ? row[P::TanggalLahir] : QVariant();
         const QDate d = born.typeId() == QMetaType::QDate ? born.toDate() : text::readDate(db::asText(born));
-        txt_tgllhr->setText(d.isValid() ? text::format(d, QStringLiteral("dd-mm-yyyy")) : db::asText(born));
+        ui::setText(txt_tgllhr, d.isValid() ? text::format(d, QStringLiteral("dd-mm-yyyy")) : db::asText(born));
     }
     // The sex: the list entry whose code is the stored one (the last of several).
     step([&] {
-        db::Database* st = setting();
-        if (!st) return;
-        for (const auto& k : st->select(QString::fromUtf8(lookup::JenisKelamin::Table))) {
-            if (db::asText(k[lookup::JenisKelamin::Kode]) != db::textAt(row, P::JenisKelamin)) continue;
-            const int pos = int(db::asInteger(k[lookup::JenisKelamin::Nomor]));
+        if (!setting()) return;
+        for (const auto& k : settingRows_.rows(setting_, layouts::lookupList(lookup::JenisKelamin::Table))) {
+            if (db::textAt(k, lookup::JenisKelamin::Kode) != db::textAt(row, P::JenisKelamin)) continue;
+            const int pos = int(db::asInteger(k.size() > size_t(lookup::JenisKelamin::Nomor) ? k[lookup::JenisKelamin::Nomor]
+                                                                                           : QVariant()));
             if (pos >= 0 && pos < txt_kelamin->count()) ui::setListIndex(txt_kelamin, pos);
         }
     });
@@ -269,11 +278,11 @@ void Frm_pindah::showResident(const std::vector<QVariant>& row) {
     }
     put(txt_folder, P::FolderPhotoDanTTD);
     const auto [file, exe] = splitName(db::textAt(row, P::FilePhoto));
-    txt_file->setText(file);
-    txt_exe->setEditText(exe);
+    ui::setText(txt_file, file);
+    edit(txt_exe, exe);
     const auto [ttd, ettd] = splitName(db::textAt(row, P::FileTTD));
-    txt_ttd->setText(ttd);
-    txt_ettd->setEditText(ettd);
+    ui::setText(txt_ttd, ttd);
+    edit(txt_ettd, ettd);
 }
 
 void Frm_pindah::loadPictures() {
@@ -296,10 +305,18 @@ void Frm_pindah::nKK() {
     step([&] {
         db::Database* d = penduduk();
         if (!d) return;
-        for (const auto& r : d->select(QString::fromUtf8(P::Table), db::Criteria::eq(P::NoKK, txt_nokk->text()))) {
-            if (r[P::PosisiDalamKK].isNull() || db::asInteger(r[P::PosisiDalamKK]) != code) continue;
-            NIK_KK->setText(db::asText(r[P::KTP]));
-            txt_NamaKK->setText(db::asText(r[P::Nama]));
+        // The members of the card in stored order (the card compared exactly), their NIK, name
+        // and place alone.
+        const auto column = [](int f) { return db::quotedName(layouts::penduduk().fields[size_t(f)].name); };
+        const auto members = d->query(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ? COLLATE NOCASE AND %5 = ? "
+                                                     "ORDER BY rowid")
+                                          .arg(column(P::KTP), column(P::Nama), column(P::PosisiDalamKK),
+                                               db::quotedName(QString::fromUtf8(P::Table)), column(P::NoKK)),
+                                      {txt_nokk->text(), txt_nokk->text()});
+        for (const auto& r : members) {
+            if (r[2].isNull() || db::asInteger(r[2]) != code) continue;
+            NIK_KK->setText(db::asText(r[0]));
+            txt_NamaKK->setText(db::asText(r[1]));
         }
     });
 }

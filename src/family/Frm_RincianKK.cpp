@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -343,7 +344,7 @@ bool Frm_RincianKK::eventFilter(QObject* watched, QEvent* event) {
 void Frm_RincianKK::Form_Load() {
     bindGrid();
     // The placeholder until a card with a head is shown.
-    if (!Image2->load(common::placeholderPhoto())) Image2->clearPicture();
+    showPlaceholder();
 }
 
 db::Database& Frm_RincianKK::openDb(std::shared_ptr<db::Database>& slot, const char* file) const {
@@ -353,9 +354,9 @@ db::Database& Frm_RincianKK::openDb(std::shared_ptr<db::Database>& slot, const c
 
 std::vector<QVariant> Frm_RincianKK::setingan() const {
     try {
-        auto rows = openDb(const_cast<Frm_RincianKK*>(this)->setting_, dbfile::Setting)
-                        .select(QString::fromUtf8(Setingan::Table), {}, {}, 1);
-        if (!rows.empty()) return rows.front();
+        auto& self = *const_cast<Frm_RincianKK*>(this);
+        openDb(self.setting_, dbfile::Setting);
+        return settingRows_.setingan(self.setting_);
     } catch (const db::Error& e) {
         qWarning() << "family card: settings not readable:" << e.message();
     }
@@ -484,7 +485,13 @@ QString Frm_RincianKK::sortKey(const QVariant& urutKK, const QString& noKK, cons
 
 void Frm_RincianKK::bindGrid() {
     syncing_ = true;
-    DBGrid1->bindRows(rows_, gridColumns());
+    // The columns are bound once; a card after that replaces the rows alone.
+    if (gridBound_) {
+        DBGrid1->replaceRows(rows_);
+    } else {
+        DBGrid1->bindRows(rows_, gridColumns());
+        gridBound_ = true;
+    }
     syncing_ = false;
     setCurrentIndex(rows_.empty() ? -1 : 0);
 }
@@ -501,10 +508,19 @@ void Frm_RincianKK::clearRows() {
     bindGrid();
 }
 
+void Frm_RincianKK::showPlaceholder() {
+    const QString path = common::placeholderPhoto();
+    const QDateTime time = QFileInfo(path).lastModified();
+    // Every card shows it first: the box already showing the unchanged file keeps it.
+    if (Image2->hasPicture() && Image2->path() == path && time.isValid() && time == placeholderTime_) return;
+    placeholderTime_ = time;
+    if (!Image2->load(path)) Image2->clearPicture();
+}
+
 void Frm_RincianKK::clearHeader() {
     for (QLabel* l : {l_namakk, l_alamatkk, l_desakk, l_keckk, l_kabkk, l_prokk, l_kodekk})
         l->clear();
-    if (!Image2->load(common::placeholderPhoto())) Image2->clearPicture();
+    showPlaceholder();
 }
 
 void Frm_RincianKK::showHead(const std::vector<QVariant>& r) {
@@ -521,11 +537,10 @@ void Frm_RincianKK::showHead(const std::vector<QVariant>& r) {
     l_kabkk->setText(db::textAt(r, Kabupaten));
     l_prokk->setText(db::textAt(r, Propinsi));
     l_kodekk->setText(db::textAt(r, KodePOS));
-    if (!Image2->load(common::placeholderPhoto())) Image2->clearPicture();
+    showPlaceholder();
     const QString photo =
         common::photoPath(db::textAt(r, FolderPhotoDanTTD), db::textAt(r, FilePhoto), photoFolder_);
-    if (!photo.isEmpty() && !Image2->load(photo) && !Image2->load(common::placeholderPhoto()))
-        Image2->clearPicture();
+    if (!photo.isEmpty() && !Image2->load(photo)) showPlaceholder();
 }
 
 void Frm_RincianKK::RinciKK() {

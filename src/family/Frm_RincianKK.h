@@ -21,12 +21,14 @@
 // "Template Penduduk", names as the grid binds them), in ascending order of the sort key in
 // field 0, and read by every procedure below; nothing of this form writes the register.
 
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 
 #include <memory>
 #include <vector>
 
+#include "common/FormFiles.h"
 #include "platform/ui/Form.h"
 
 class QComboBox;
@@ -147,6 +149,9 @@ private:
     void clearRows();
     void clearHeader();
     void showHead(const std::vector<QVariant>& row);
+    // The placeholder photo in the head's box (cleared when there is none); read from its file
+    // only when the box does not show that file as it is now.
+    void showPlaceholder();
     // Panel and prints.
     const std::vector<QVariant>* currentRowData() const;
     bool requireCurrent();          // "Pilih Data Dulu" when there is no current row
@@ -163,8 +168,11 @@ private:
     QString lastPhoto_;             // the file Image1 shows, so the tick reloads only a change
     bool lastPhotoSet_ = false;
     QString photoFolder_;           // Setingan field 19, read at activation and at each card
+    QDateTime placeholderTime_;     // the placeholder file's time when the box read it
     // Connections kept while the view is open (opened on first use; rows are read anew on
     // every use).
     std::shared_ptr<db::Database> penduduk_, setting_;
+    mutable formfiles::SettingRows settingRows_;   // Setingan, read again when the file changed
+    bool gridBound_ = false;                       // the grid holds the view's columns
     db::Database& openDb(std::shared_ptr<db::Database>& slot, const char* file) const;
 };

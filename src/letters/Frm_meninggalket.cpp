@@ -293,32 +293,42 @@ void Frm_meninggalket::Proses() {
     std::optional<std::pair<long long, std::vector<QVariant>>> found;
     step([&] {
         const db::DatabasePtr& d = penduduk();
+        const db::TableLayout layout = d->layout(QString::fromUtf8(P::Table));
+        // The last row (in stored order) holding the value, read by one statement.
         const auto last = [&](int f, const QString& value) {
             if (value.isEmpty()) return;
-            db::Recordset rs(d, QString::fromUtf8(P::Table), db::Criteria::eq(f, value));
-            if (rs.empty()) return;
-            rs.moveLast();
-            if (!found || rs.currentId() > found->first) found = std::make_pair(rs.currentId(), rs.row());
+            const QString c = db::quotedName(layout.at(f).name);
+            const auto rows = d->query(QStringLiteral("SELECT rowid, * FROM %1 WHERE %2 = ? COLLATE NOCASE AND %2 = ? "
+                                                      "ORDER BY rowid DESC LIMIT 1")
+                                           .arg(db::quotedName(QString::fromUtf8(P::Table)), c),
+                                       {value, value});
+            if (rows.empty()) return;
+            const long long id = rows.front()[0].toLongLong();
+            if (found && id <= found->first) return;
+            std::vector<QVariant> row;
+            for (size_t i = 1; i < rows.front().size() && i - 1 < layout.fields.size(); ++i)
+                row.push_back(db::fromStored(rows.front()[int(i)], layout.fields[i - 1].type));
+            found = std::make_pair(id, std::move(row));
         };
         last(P::NoInduk, txt_Induk->text());
         last(P::KTP, txt_KTP->text());
     });
     if (!found) return;
     const std::vector<QVariant>& row = found->second;
-    txt_Induk->setText(db::textAt(row, P::NoInduk));
-    txt_KTP->setText(db::textAt(row, P::KTP));
-    TXT_NAMA->setText(db::textAt(row, P::Nama));
+    ui::setText(txt_Induk, db::textAt(row, P::NoInduk));
+    ui::setText(txt_KTP, db::textAt(row, P::KTP));
+    ui::setText(TXT_NAMA, db::textAt(row, P::Nama));
     ui::setComboText(txt_tempatlhr, db::textAt(row, P::TempatLahir));
     txt_tgllhr->setValue(dateField(row, P::TanggalLahir));
     step([&] {
-        if (db::Database* st = setting())
-            for (const auto& k : st->select(QString::fromUtf8(lookup::JenisKelamin::Table)))
-                if (db::asText(k[lookup::JenisKelamin::Kode]) == db::textAt(row, P::JenisKelamin))
-                    ui::setComboText(txt_kelamin, db::asText(k[lookup::JenisKelamin::Nama]));
+        if (!setting()) return;
+        for (const auto& k : settingRows_.rows(setting_, layouts::lookupList(lookup::JenisKelamin::Table)))
+            if (db::textAt(k, lookup::JenisKelamin::Kode) == db::textAt(row, P::JenisKelamin))
+                ui::setComboText(txt_kelamin, db::textAt(k, lookup::JenisKelamin::Nama));
     });
     ui::setComboText(txt_agama, db::textAt(row, P::Agama));
-    txt_rt->setText(db::textAt(row, P::RT));
-    txt_rw->setText(db::textAt(row, P::RW));
+    ui::setText(txt_rt, db::textAt(row, P::RT));
+    ui::setText(txt_rw, db::textAt(row, P::RW));
     ui::setComboText(txt_dukuh, db::textAt(row, P::Dukuh));
     ui::setComboText(txt_pendidikan, db::textAt(row, P::Pendidikan));
     ui::setComboText(txt_pekerjaan, db::textAt(row, P::Pekerjaan));

@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/FormFiles.h"
 #include "platform/ui/Form.h"
 
 class QComboBox;
@@ -117,5 +118,6 @@ private:
     bool writeLetter(QString* failure);
 
     db::DatabasePtr setting_, penduduk_;
+    formfiles::SettingRows settingRows_;   // the lists a look-up reads, read again when changed
     bool datesSet_ = false;   // the pickers took today once in this loading
 };

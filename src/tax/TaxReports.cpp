@@ -6,6 +6,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace taxreports {
 
 namespace {
@@ -32,6 +34,10 @@ private:
     int last_ = -1;
 };
 
+// The most NOPs whose payments the dated report reads one NOP at a time; more are read with the
+// whole payment table.
+constexpr int kNopLookUps = 500;
+
 bool sameDay(const QVariant& stored, const std::optional<QDate>& date) {
     if (!date) return true;
     if (stored.isNull()) return false;
@@ -41,12 +47,16 @@ bool sameDay(const QVariant& stored, const std::optional<QDate>& date) {
 
 }  // namespace
 
-std::vector<Bill> readBills(db::Database& d, const Progress& progress) {
+namespace {
+
+std::vector<Bill> billsOf(db::Database& d, const QString& where, const std::vector<QVariant>& params,
+                          const Progress& progress) {
     using namespace SpptMaster;
-    const auto rows = d.query(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+    const auto rows = d.query(QStringLiteral("SELECT %1 FROM %2%3 ORDER BY rowid")
                                   .arg(columns(layouts::spptMaster(),
                                                {No_SPPT, Nama, AlamatWP, TarifPajak, TglBayar, Kelompok}),
-                                       db::quotedName(QString::fromUtf8(Table))));
+                                       db::quotedName(QString::fromUtf8(Table)), where),
+                              params);
     std::vector<Bill> out;
     out.reserve(rows.size());
     Walk walk(progress, rows.size());
@@ -56,6 +66,34 @@ std::vector<Bill> readBills(db::Database& d, const Progress& progress) {
         walk.at(i);
     }
     return out;
+}
+
+// Whether a text holds anything outside printable ASCII, where the engine's capitals may differ
+// from the program's.
+bool beyondAscii(const QString& s) {
+    for (const QChar c : s)
+        if (c.unicode() < 0x20 || c.unicode() > 0x7e) return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<Bill> readBills(db::Database& d, const Progress& progress) { return billsOf(d, {}, {}, progress); }
+
+std::vector<Bill> readBills(db::Database& d, const BillScope& scope, const Progress& progress) {
+    // The engine's upper() changes ASCII letters only: a group or a name beyond ASCII is let
+    // through for the reports' own test (in capitals as the program writes them).
+    const QString g = db::quotedName(layouts::spptMaster().fields[SpptMaster::Kelompok].name);
+    const bool wide = beyondAscii(scope.group);
+    if (scope.kind == BillScope::Kind::Group)
+        return billsOf(d,
+                       QStringLiteral(" WHERE %1 IS NOT NULL AND (? OR upper(%1) = upper(?) OR %1 GLOB '*[^ -~]*')").arg(g),
+                       {wide, scope.group}, progress);
+    return billsOf(d,
+                   QStringLiteral(" WHERE %1 IS NOT NULL AND (? OR upper(substr(%1, 1, ?)) = upper(?) OR %1 GLOB "
+                                  "'*[^ -~]*')")
+                       .arg(g),
+                   {wide, int(scope.group.size()), scope.group}, progress);
 }
 
 text::Money amountOf(const QVariant& tarif) { return sppt::moneyOf(tarif); }
@@ -128,9 +166,23 @@ DatedReport datedReport(db::Database& d, const std::vector<Bill>& bills, const D
         if (sameDay(b.paidDate, q.date)) byNop[b.nop].push_back(&b);
     }
     using namespace SpptBayar;
-    const auto pays = d.query(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
-                                  .arg(columns(layouts::spptBayar(), {NOP, TglBayar, Penyetor}),
-                                       db::quotedName(QString::fromUtf8(Table))));
+    const QString cols = columns(layouts::spptBayar(), {NOP, TglBayar, Penyetor});
+    const QString table = db::quotedName(QString::fromUtf8(Table));
+    std::vector<std::vector<QVariant>> pays;
+    if (byNop.size() <= kNopLookUps) {
+        // Few NOPs: their payments through the NOP's index, put back in payment order.
+        const QString nop = db::quotedName(layouts::spptBayar().fields[NOP].name);
+        std::vector<std::pair<long long, std::vector<QVariant>>> found;
+        for (auto it = byNop.cbegin(); it != byNop.cend(); ++it)
+            for (auto& row : d.query(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3 = ? COLLATE NOCASE AND %3 = ?")
+                                         .arg(cols, table, nop),
+                                     {it.key(), it.key()}))
+                found.emplace_back(row[0].toLongLong(), std::vector<QVariant>(row.begin() + 1, row.end()));
+        std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& f : found) pays.push_back(std::move(f.second));
+    } else {
+        pays = d.query(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(cols, table));
+    }
     Walk walk(progress, pays.size());
     for (size_t i = 0; i < pays.size(); ++i) {
         walk.at(i);

@@ -42,6 +42,16 @@ using Progress = std::function<void(int percent)>;
 // Every `Master` row in table order.
 std::vector<Bill> readBills(db::Database& d, const Progress& progress = {});
 
+// The bills a report of one group needs: those whose group is the name (Group) or begins with
+// it (GroupPrefix), compared in capitals as the reports compare them. Only what is read is
+// narrowed, by a condition every such bill passes; the reports still test each bill, so their
+// figures are those of readBills over the whole table.
+struct BillScope {
+    enum class Kind { Group, GroupPrefix } kind = Kind::Group;
+    QString group;
+};
+std::vector<Bill> readBills(db::Database& d, const BillScope& scope, const Progress& progress = {});
+
 text::Money amountOf(const QVariant& tarif);
 // Checked addition (TooLarge).
 text::Money add(text::Money a, text::Money b);
@@ -90,7 +100,9 @@ struct DatedReport {
     text::Money unpaid() const;
 };
 
-// bills: readBills of the same file; the payments are read from `Bayar` once.
+// bills: readBills of the same file (the whole table or the group's prefix scope); the payments
+// are read from `Bayar` once, or, when few NOPs have bills paid that day, those NOPs' payments
+// through the NOP's index.
 DatedReport datedReport(db::Database& d, const std::vector<Bill>& bills, const DatedQuery& q,
                         const Progress& progress = {});
 

@@ -100,7 +100,8 @@ void frm_lapnjop::listReport(Kind kind) {
     if (!lap) return;
     taxsheet::make(*lap, ProgressBar1, [&] {
         auto d = sppt::open();
-        const auto bills = taxreports::readBills(*d, [this](int pc) { ProgressBar1->setValue(pc); });
+        const auto bills = taxreports::readBills(*d, {taxreports::BillScope::Kind::Group, group},
+                                                 [this](int pc) { ProgressBar1->setValue(pc); });
         const auto r = taxreports::listReport(bills, group,
                                               kind == Kind::Paid     ? taxreports::ListKind::Paid
                                               : kind == Kind::Unpaid ? taxreports::ListKind::Unpaid

@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -36,6 +38,16 @@ using voters::step;
 namespace {
 
 const char kTitle[] = "DAFTAR DPT";
+
+// The marker, a copy of amd.bat (nothing when that is missing): only its presence is read, so
+// it is written without the flush to disk of the safe copy that database copies need.
+void writeMarker(const QString& marker) {
+    QFile from(sys::mapPath(QStringLiteral("amd.bat")));
+    if (!QFileInfo(from).isFile() || !from.open(QIODevice::ReadOnly)) return;
+    const QByteArray bytes = from.readAll();
+    QFile to(sys::mapPath(marker));
+    if (to.open(QIODevice::WriteOnly)) to.write(bytes);
+}
 
 // The grid's 46 columns, in the order of the window (caption, field).
 std::vector<ui::GridColumn> gridColumns() {
@@ -190,7 +202,7 @@ void FRM_CARITPS::Combo3_Click() {
     // The first selection after the window opened is the activation's: it only leaves the
     // marker behind.
     if (!sys::fileExists(markerFile())) {
-        sys::copyFile(QStringLiteral("amd.bat"), markerFile());
+        writeMarker(markerFile());
         return;
     }
     const int order = Combo3->currentIndex();

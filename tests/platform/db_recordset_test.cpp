@@ -283,3 +283,131 @@ TEST_F(DbTest, StoredOrderHoldsExactlyTheRowsWithAndWithoutGaps) {
         EXPECT_EQ(names(rs), expected);
     }
 }
+
+namespace {
+// n rows whose names run backwards: in order of name the rows come last added first.
+void addBackwards(Database& d, const QString& table, int n) {
+    Transaction t(d);
+    for (int i = 1; i <= n; ++i)
+        d.insert(table, {QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')),
+                         QStringLiteral("N%1").arg(n - i, 4, 10, QLatin1Char('0')), {}, {}, {}, i});
+    t.commit();
+}
+}  // namespace
+
+// A whole table in an order, larger than the rowids a cursor reads at open: it moves, reads,
+// finds and writes over all its rows as a small one does.
+TEST_F(DbTest, ALargeOrderedCursorReachesEveryRow) {
+    const int n = 1500;
+    addBackwards(*db, table, n);
+    Recordset rs(db, table, {}, {{F::Nama, false}});
+    EXPECT_EQ(rs.recordCount(), n);
+    EXPECT_EQ(rs.integer(F::Umur), n);
+    rs.moveLast();
+    EXPECT_EQ(rs.integer(F::Umur), 1);
+    rs.moveTo(1000);
+    EXPECT_EQ(rs.text(F::Nama), "N1000");
+    int i = 0;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) ASSERT_EQ(rs.integer(F::Umur), n - i++);
+    EXPECT_EQ(i, n);
+
+    Recordset found(db, table, {}, {{F::Nama, false}});
+    ASSERT_TRUE(found.findFirst(Criteria::eq(F::Umur, 3)));
+    EXPECT_EQ(found.position(), n - 3);
+    ASSERT_TRUE(found.findPrevious(Criteria::prefix(F::Nama, "N0")));
+    EXPECT_EQ(found.text(F::Nama), "N0999");
+
+    Recordset added(db, table, {}, {{F::Nama, false}});
+    added.addNew();
+    added.setField(F::Nama, "A");
+    added.update();
+    EXPECT_EQ(added.recordCount(), n + 1);
+    EXPECT_EQ(added.position(), n) << "the new row last, until requery";
+    EXPECT_EQ(added.text(F::Nama), "A");
+    added.moveTo(n - 1);
+    EXPECT_EQ(added.integer(F::Umur), 1);
+    added.requery();
+    EXPECT_EQ(added.position(), n) << "the current row kept at its new place";
+    EXPECT_EQ(added.integer(F::Umur), 1);
+    added.moveFirst();
+    EXPECT_EQ(added.text(F::Nama), "A");
+
+    Recordset removed(db, table, {}, {{F::Nama, false}});
+    removed.moveTo(700);
+    const QString next = [&] { removed.moveNext(); const QString s = removed.text(F::Nama); removed.movePrevious(); return s; }();
+    removed.deleteCurrent();
+    EXPECT_EQ(removed.recordCount(), n);
+    removed.moveNext();
+    EXPECT_EQ(removed.text(F::Nama), next);
+    removed.moveTo(1200);
+    const long long id = removed.currentId();
+    removed.requery();
+    EXPECT_EQ(removed.currentId(), id) << "a current row past the first ones kept by requery";
+}
+
+// Written by another connection after the cursor opened and before its later rows are read: it
+// keeps the rows it counted, those read at open first; a row gone since reads as deleted, rows
+// added since wait for requery.
+TEST_F(DbTest, ALargeOrderedCursorKeepsItsCountWhenWrittenBeforeItsLaterRowsAreRead) {
+    const int n = 1500;
+    addBackwards(*db, table, n);
+    Recordset fewer(db, table, {}, {{F::Nama, false}});
+    {
+        auto other = Database::open(path("desalog.dll"));
+        other->remove(table, Criteria::eq(F::Umur, 1));   // the last row in order of name
+        other->remove(table, Criteria::eq(F::Umur, 2));
+        for (int i = 0; i < 3; ++i) other->insert(table, {QStringLiteral("X"), QStringLiteral("ZZZ")});
+    }
+    EXPECT_EQ(fewer.recordCount(), n);
+    fewer.moveTo(n - 3);
+    EXPECT_EQ(fewer.integer(F::Umur), 3);
+    fewer.moveNext();
+    EXPECT_EQ(fewer.text(F::Nama), "ZZZ") << "a row of the other connection in a place left free";
+    fewer.moveLast();
+    EXPECT_EQ(fewer.text(F::Nama), "ZZZ");
+    fewer.requery();
+    EXPECT_EQ(fewer.recordCount(), n + 1);
+
+    // Only removed: the places left at the end read as deleted.
+    db->remove(table, Criteria::eq(F::Nama, "ZZZ"));
+    Recordset gone(db, table, {}, {{F::Nama, false}});
+    Database::open(path("desalog.dll"))->remove(table, Criteria::eq(F::Umur, 3));
+    EXPECT_EQ(gone.recordCount(), n - 2);
+    gone.moveTo(n - 4);
+    EXPECT_EQ(gone.integer(F::Umur), 4);
+    gone.moveNext();
+    EXPECT_THROW(gone.integer(F::Umur), Error);
+    gone.requery();
+    EXPECT_EQ(gone.recordCount(), n - 3);
+}
+
+// Moved to its end first, the cursor reads its last rowids only; written after that, the rows it
+// read first and last keep their places and the middle is read as it is now.
+TEST_F(DbTest, ALargeOrderedCursorMovedToItsEndKeepsTheLastRowsItRead) {
+    const int n = 1500;
+    addBackwards(*db, table, n);
+    Recordset rs(db, table, {}, {{F::Nama, false}});
+    rs.moveLast();
+    EXPECT_EQ(rs.integer(F::Umur), 1);
+    for (int i = 2; i <= 70; ++i) {
+        rs.movePrevious();
+        ASSERT_EQ(rs.integer(F::Umur), i);
+    }
+    Database::open(path("desalog.dll"))->remove(table, Criteria::eq(F::Umur, 750));
+    rs.moveTo(100);
+    EXPECT_EQ(rs.integer(F::Umur), n - 100);
+    rs.moveTo(n - 513);
+    EXPECT_THROW(rs.integer(F::Umur), Error) << "the middle one row short: its last place reads as deleted";
+    rs.moveTo(n - 514);
+    EXPECT_EQ(rs.integer(F::Umur), 513) << "the middle as it is now, one row up";
+    rs.moveTo(n - 512);
+    EXPECT_EQ(rs.integer(F::Umur), 512) << "the last rows as they were read";
+    rs.requery();
+    EXPECT_EQ(rs.recordCount(), n - 1);
+    EXPECT_EQ(rs.integer(F::Umur), 512);
+
+    Recordset small(db, table, {}, {{F::Nama, true}});
+    int i = 0;
+    for (small.moveLast(); !small.bof(); small.movePrevious()) ASSERT_NE(small.integer(F::Umur), 750) << ++i;
+    EXPECT_EQ(small.recordCount(), n - 1);
+}

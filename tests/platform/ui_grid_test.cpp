@@ -128,6 +128,50 @@ TEST_F(GridUi, QueryWithBoundValuesAndMemoryRows) {
     EXPECT_EQ(grid.cellText(1, 1), "06-03-2026");
 }
 
+TEST_F(GridUi, RowsInMemoryReplacedUnderTheSameColumns) {
+    grid.resize(400, 300);
+    grid.show();
+    grid.bindRows({{"x", 1}, {"y", 2}, {"z", 3}}, {{0, "Kode"}, {1, "Angka", 70}});
+    grid.setColumnWidth(0, 123);   // as the user widens a column
+    grid.setCurrentRowIndex(2);
+    QSignalSpy reset(grid.model(), &QAbstractItemModel::modelReset);
+    QSignalSpy headerChanged(grid.model(), &QAbstractItemModel::headerDataChanged);
+
+    grid.replaceRows({{"p", 10}, {"q", 20}});
+    // The rows are the new ones, the first current; the columns, their captions and widths stay
+    // (the header is not laid out anew for each set of rows).
+    ASSERT_EQ(grid.rowCount(), 2);
+    EXPECT_EQ(grid.cellText(1, 0), "q");
+    EXPECT_EQ(grid.cellText(0, 1), "10");
+    EXPECT_EQ(grid.currentRowIndex(), 0);
+    EXPECT_EQ(grid.currentValue(0).toString(), "p");
+    EXPECT_EQ(grid.model()->headerData(1, Qt::Horizontal).toString(), "Angka");
+    EXPECT_EQ(grid.columnWidth(0), 123);
+    EXPECT_EQ(grid.columnWidth(1), 70);
+    EXPECT_EQ(reset.count(), 0);
+    EXPECT_EQ(headerChanged.count(), 0);
+
+    // No rows: no current row, told once.
+    QSignalSpy selected(&grid, &ui::BoundGrid::rowSelected);
+    grid.replaceRows({});
+    EXPECT_EQ(grid.rowCount(), 0);
+    EXPECT_EQ(grid.currentRowIndex(), -1);
+    ASSERT_GE(selected.count(), 1);
+    EXPECT_EQ(selected.last().at(0).toLongLong(), -1);
+    grid.replaceRows({{"r", 5}});
+    EXPECT_EQ(grid.currentRowIndex(), 0);
+    EXPECT_EQ(selected.last().at(0).toLongLong(), 0);
+}
+
+TEST_F(GridUi, RowsReplacedOnAGridOfATableAreBoundUnderItsColumns) {
+    grid.bindTable(db, "WARGA", {{Warga::Nama, "Nama"}});
+    grid.replaceRows({{"a", "Eka"}});
+    ASSERT_EQ(grid.rowCount(), 1);
+    EXPECT_EQ(grid.model()->headerData(0, Qt::Horizontal).toString(), "Nama");
+    EXPECT_EQ(grid.cellText(0, 0), "Eka");
+    EXPECT_EQ(grid.currentRowId(), -1);   // rows in memory now
+}
+
 TEST_F(GridUi, ManyRowsAreReadInBlocksAnywhere) {
     db->begin();
     for (int i = 0; i < 5000; ++i)

@@ -12,6 +12,7 @@
 
 #include "office/xlsx_view.h"
 #include "platform/office/Workbook.h"
+#include "tax/TaxReports.h"
 #include "platform/sys/Paths.h"
 
 namespace {
@@ -372,6 +373,91 @@ TEST_F(DatedReport, PayerListFollowsTheGroupOnePerRunOfAPayer) {
     f->t_kelompok->setEditText(s(""));
     EXPECT_EQ(items(), (QStringList{"Ani", "Budi", "Ani", "Cici"}));
     EXPECT_TRUE(rowsOf(SpptTampilBayar::Table).empty()) << "the list is built in memory";
+}
+
+// The bills a group's report reads (readBills with its scope) give the figures of the whole
+// table: groups in other letter cases, beyond ASCII, with spaces, empty, null, and prefixes.
+class ReportScope : public Reports {
+protected:
+    void SetUp() override {
+        Reports::SetUp();
+        int n = 0;
+        for (const QVariant& g : {QVariant(s("A")), QVariant(s("a")), QVariant(s("A ")), QVariant(s("Ab")),
+                                  QVariant(s("kelompok é")), QVariant(s("KELOMPOK É")), QVariant(s("KELOMPOK E")),
+                                  QVariant(s("ſtraße")), QVariant(s("STRASSE")), QVariant(s("")), QVariant(),
+                                  QVariant(s("b\tc")), QVariant(s("B\tC"))})
+            for (const char* paid : {"01-03-2026", ""}) {
+                ++n;
+                bill(QStringLiteral("S%1").arg(n), s("X"), 1000 * n, g, s(paid));
+            }
+    }
+    static QString figures(const taxreports::ListReport& r) {
+        QStringList nops;
+        for (const auto* b : r.listed) nops << b->nop;
+        return QStringLiteral("%1 / %2 %3 %4")
+            .arg(nops.join(u','))
+            .arg(r.listedTotal.wholeRupiah())
+            .arg(r.due.wholeRupiah())
+            .arg(r.paid.wholeRupiah());
+    }
+    static QString figures(const taxreports::DatedReport& r) {
+        QStringList nops;
+        for (const auto* b : r.listed) nops << b->nop;
+        return QStringLiteral("%1 / %2 %3 %4")
+            .arg(nops.join(u','))
+            .arg(r.listedTotal.wholeRupiah())
+            .arg(r.due.wholeRupiah())
+            .arg(r.paid.wholeRupiah());
+    }
+};
+
+TEST_F(ReportScope, AGroupsBillsGiveTheListsOfTheWholeTable) {
+    const auto all = taxreports::readBills(*sppt);
+    for (const QString& g : {s("A"), s("a"), s("A "), s("Kelompok É"), s("kelompok e"), s("STRASSE"), s("straße"),
+                             s(""), s("b\tc"), s("nothing")}) {
+        const auto scoped = taxreports::readBills(*sppt, {taxreports::BillScope::Kind::Group, g});
+        for (auto kind : {taxreports::ListKind::Paid, taxreports::ListKind::Unpaid, taxreports::ListKind::All})
+            EXPECT_EQ(figures(taxreports::listReport(scoped, g, kind)), figures(taxreports::listReport(all, g, kind)))
+                << g.toStdString();
+        EXPECT_LE(scoped.size(), all.size());
+    }
+    EXPECT_EQ(taxreports::readBills(*sppt, {taxreports::BillScope::Kind::Group, s("a")}).size(), 14u)
+        << "an ASCII group reads its own bills and those beyond ASCII only";
+}
+
+TEST_F(ReportScope, AGroupPrefixsBillsGiveTheDatedReportOfTheWholeTable) {
+    payment(s("S1"), s("01-03-2026"), s("PAK A"), s("A"));
+    payment(s("S9"), s("01-03-2026"), s("pak b"), s("kelompok é"));
+    payment(s("S3"), s("01-03-2026"), s("PAK C"), s("a"));
+    payment(s("S1"), s("01-03-2026"), s("PAK A"), s("A"));
+    const auto all = taxreports::readBills(*sppt);
+    for (const QString& g : {s("A"), s("a"), s("kel"), s("KELOMPOK É"), s("STR"), s("ſt"), s(""), s("B\t")})
+        for (const QString& payer : {s(""), s("pak")}) {
+            const taxreports::DatedQuery q{g, payer, QDate(2026, 3, 1)};
+            const auto scoped = taxreports::readBills(*sppt, {taxreports::BillScope::Kind::GroupPrefix, g});
+            EXPECT_EQ(figures(taxreports::datedReport(*sppt, scoped, q)), figures(taxreports::datedReport(*sppt, all, q)))
+                << g.toStdString() << " " << payer.toStdString();
+        }
+    const taxreports::DatedQuery q{s("a"), s(""), QDate(2026, 3, 1)};
+    EXPECT_EQ(figures(taxreports::datedReport(*sppt, all, q)), "S1,S3,S1 / 5000 36000 16000");
+}
+
+TEST_F(ReportScope, ManyNopsPaidOnTheDayListAsFewDo) {
+    // More NOPs paid on the day than the report looks up one by one: the payments in table order.
+    db::Transaction tx(*sppt);
+    for (int i = 0; i < 600; ++i) {
+        const QString nop = QStringLiteral("M%1").arg(i);
+        bill(nop, s("Y"), 100, s("MANY"), s("01-03-2026"));
+        payment(nop, s("01-03-2026"), s("PAK"), s("MANY"));
+    }
+    payment(s("M3"), s("01-03-2026"), s("PAK"), s("MANY"));
+    tx.commit();
+    const auto all = taxreports::readBills(*sppt);
+    const auto r = taxreports::datedReport(*sppt, all, {s("MANY"), s("PAK"), QDate(2026, 3, 1)});
+    ASSERT_EQ(r.listed.size(), 601u);
+    EXPECT_EQ(r.listed.front()->nop, "M0");
+    EXPECT_EQ(r.listed.back()->nop, "M3");
+    EXPECT_EQ(r.listedTotal.wholeRupiah(), 60100);
 }
 
 }  // namespace

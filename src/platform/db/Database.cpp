@@ -334,6 +334,13 @@ void Database::createIndex(const QString& table, int field, bool unique) {
     const FieldDef f = cachedLayout(table).at(field);
     const bool textual = f.type == FieldType::Text || f.type == FieldType::Memo;
     const QString name = QStringLiteral("ix %1 %2").arg(t.table, f.name);
+    {
+        // There already (the commonest case): asked without compiling a statement that writes.
+        sql::Use use(statement(
+            QStringLiteral("SELECT 1 FROM %1.sqlite_master WHERE type = 'index' AND name = ?").arg(quoted(t.schema))));
+        sql::bindAll(db_, use.get(), {name});
+        if (sql::step(db_, use.get())) return;
+    }
     const QString text = QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2.%3 ON %4 (%5%6)")
                              .arg(unique ? QStringLiteral("UNIQUE ") : QString(), quoted(t.schema),
                                   quoted(name), quoted(t.table), quoted(f.name),

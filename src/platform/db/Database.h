@@ -323,6 +323,11 @@ QString upperText(const QString& s);
 //
 // Behaviour, as the forms rely on it:
 //  - The cursor holds only the rowids of its rows; a field read fetches the current row once.
+//    A whole table in an order is counted at open and its first rowids read (a list shows its
+//    first rows), its last ones when first moved there; the others when a move, a find or a
+//    write first needs them. Written in between, the cursor keeps the rows it counted: those
+//    read first and last as they were, the others as they are now, cut to the count or ended
+//    by rows read as deleted.
 //    Rows read one after another are fetched in blocks (as the engine's dynasets cache them),
 //    with the fields the cursor has been asked for so far; a write through any connection of
 //    this program drops the fetched rows; writes of other programs show when rows are fetched
@@ -357,8 +362,8 @@ public:
     void movePrevious();
     bool bof() const;
     bool eof() const;
-    bool empty() const { return ids_.empty(); }
-    long long recordCount() const { return (long long)ids_.size(); }
+    bool empty() const { return count_ == 0; }
+    long long recordCount() const { return count_; }
     long long position() const { return pos_; }     // 0-based; -1 before first, count after last
     void moveTo(long long position);
     void requery();  // reloads the rows (after writes by others); keeps position when possible
@@ -410,6 +415,13 @@ private:
     };
     QVariant decode(const Raw& raw, int pos) const;
     void load();
+    // The rowids of the cursor's order (the first `limit` ones when limit > 0).
+    std::vector<long long> readIds(const QString& where, const std::vector<QVariant>& params,
+                                   long long limit, bool reversed = false) const;
+    void loadRest() const;   // every rowid of the cursor, when only the first or last are read
+    long long idAt(long long position) const;
+    long long stamp() const;     // this program's writes and the file's data version
+    unsigned version() const;    // the file's data version as of this connection's last read
     // The current row holding the given field (every field when -1), fetched when needed.
     const Raw& current(int field) const;
     void fetchRows(long long first, long long count, bool allFields) const;
@@ -427,7 +439,11 @@ private:
     TableLayout layout_;
     std::shared_ptr<const TableLayout> sharedLayout_;   // the same, for the rows it hands out
     QString from_;                 // quoted "schema"."table"
-    std::vector<long long> ids_;   // rowids in cursor order
+    mutable std::vector<long long> ids_;   // rowids in cursor order (the first ones until complete_)
+    mutable std::vector<long long> last_;  // until complete_: the last rowids when read, backwards
+    mutable bool complete_ = true;
+    long long count_ = 0;                  // rows of the cursor
+    unsigned countVersion_ = 0;            // version() when counted
     bool idsAscending_ = true;
     mutable std::vector<std::pair<long long, long long>> byId_;  // (rowid, position), sorted
     long long pos_ = -1;

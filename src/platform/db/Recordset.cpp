@@ -20,12 +20,14 @@ Recordset::Recordset(DatabasePtr db, const QString& table, const Criteria& filte
     from_ = t.from;
     schema_ = t.schema.toUtf8();
     load();
-    pos_ = ids_.empty() ? -1 : 0;
+    pos_ = count_ == 0 ? -1 : 0;
 }
 
 namespace {
 // Rows fetched at once when a cursor is read row after row.
 constexpr long long kBlock = 64;
+// Rowids read at open of a whole table in an order: the rows a list shows first.
+constexpr long long kFirstIds = 8 * kBlock;
 }  // namespace
 
 Recordset::~Recordset() {
@@ -60,24 +62,101 @@ bool wholeRange(Database& db, const QString& from, std::vector<long long>& ids) 
 
 }  // namespace
 
+std::vector<long long> Recordset::readIds(const QString& where, const std::vector<QVariant>& params,
+                                         long long limit, bool reversed) const {
+    QString text = QStringLiteral("SELECT rowid FROM ") + from_;
+    if (!where.isEmpty()) text += QStringLiteral(" WHERE ") + where;
+    text += QStringLiteral(" ORDER BY ") + sql::orderBy(layout_, order_, reversed);
+    sqlite3* h = db_->db_;
+    sql::Use use(db_->statement(text));
+    sql::bindAll(h, use.get(), params);
+    std::vector<long long> ids;
+    while ((limit <= 0 || (long long)ids.size() < limit) && sql::step(h, use.get()))
+        ids.push_back(sqlite3_column_int64(use.get(), 0));
+    return ids;
+}
+
+unsigned Recordset::version() const {
+    // Changed by every write to the file, of this connection or of another one.
+    unsigned int version = 0;
+    sqlite3_file_control(db_->db_, schema_.constData(), SQLITE_FCNTL_DATA_VERSION, &version);
+    return version;
+}
+
+long long Recordset::stamp() const {
+    // The data version is the file's as of this connection's last read: no extra query.
+    return sql::writeGeneration() * 4294967296LL + version();
+}
+
 void Recordset::load() {
     std::vector<QVariant> params;
     const QString w = sql::where(layout_, filter_, params);
-    if (!(w.isEmpty() && order_.empty() && wholeRange(*db_, from_, ids_))) {
-        QString text = QStringLiteral("SELECT rowid FROM ") + from_;
-        if (!w.isEmpty()) text += QStringLiteral(" WHERE ") + w;
-        text += QStringLiteral(" ORDER BY ") + sql::orderBy(layout_, order_);
-        sqlite3* h = db_->db_;
-        sql::Use use(db_->statement(text));
-        sql::bindAll(h, use.get(), params);
-        ids_.clear();
-        while (sql::step(h, use.get())) ids_.push_back(sqlite3_column_int64(use.get(), 0));
+    complete_ = true;
+    last_.clear();
+    if (w.isEmpty() && !order_.empty()) {
+        // A whole table in an order: its first rowids (one more tells whether there are
+        // others) and its count, read with nothing written in between; the others later.
+        ids_ = readIds(w, params, kFirstIds + 1);
+        if ((long long)ids_.size() > kFirstIds) {
+            ids_.pop_back();
+            const unsigned read = version();
+            {
+                sql::Use use(db_->statement(QStringLiteral("SELECT count(*) FROM ") + from_));
+                sql::step(db_->db_, use.get());
+                count_ = sqlite3_column_int64(use.get(), 0);
+            }
+            countVersion_ = version();
+            complete_ = countVersion_ != read || count_ <= 2 * kFirstIds;
+            if (complete_) ids_ = readIds(w, params, 0);
+        }
+    } else if (!(w.isEmpty() && order_.empty() && wholeRange(*db_, from_, ids_))) {
+        ids_ = readIds(w, params, 0);
     }
+    if (complete_) count_ = (long long)ids_.size();
     idsAscending_ = order_.empty();
     byId_.clear();
     dropFetched();
     onDeleted_ = false;
     changed();
+}
+
+void Recordset::loadRest() const {
+    if (complete_) return;
+    std::vector<long long> all = readIds({}, {}, 0);
+    if (version() != countVersion_ || (long long)all.size() != count_) {
+        // Written since the count: the rows read first and last as they were, the others as
+        // they are now.
+        std::vector<long long> read = ids_;
+        read.insert(read.end(), last_.begin(), last_.end());
+        std::sort(read.begin(), read.end());
+        const long long middle = count_ - (long long)last_.size();
+        for (long long id : all) {
+            if ((long long)ids_.size() >= middle) break;
+            if (!std::binary_search(read.begin(), read.end(), id)) ids_.push_back(id);
+        }
+        ids_.resize(size_t(middle), 0);   // rowid 0: no row, read as deleted
+        ids_.insert(ids_.end(), last_.rbegin(), last_.rend());
+    } else {
+        ids_ = std::move(all);
+    }
+    last_.clear();
+    complete_ = true;
+    byId_.clear();
+}
+
+long long Recordset::idAt(long long position) const {
+    if (position < (long long)ids_.size()) return ids_[size_t(position)];
+    const long long back = count_ - 1 - position;   // places from the end
+    if (back >= 0 && back < kFirstIds) {
+        if (last_.empty()) {
+            // The last rows, as they were when counted (else every rowid is read).
+            last_ = readIds({}, {}, kFirstIds, true);
+            if (version() != countVersion_ || (long long)last_.size() != kFirstIds) last_.clear();
+        }
+        if (!last_.empty()) return last_[size_t(back)];
+    }
+    loadRest();
+    return ids_[size_t(position)];
 }
 
 void Recordset::changed() {
@@ -87,6 +166,7 @@ void Recordset::changed() {
 }
 
 long long Recordset::positionOf(long long rowid) const {
+    loadRest();
     if (idsAscending_) {
         const auto it = std::lower_bound(ids_.begin(), ids_.end(), rowid);
         return it != ids_.end() && *it == rowid ? it - ids_.begin() : -1;
@@ -112,13 +192,13 @@ void Recordset::leaveEdit() {
 void Recordset::moveFirst() {
     leaveEdit();
     onDeleted_ = false;
-    pos_ = ids_.empty() ? -1 : 0;
+    pos_ = count_ == 0 ? -1 : 0;
 }
 
 void Recordset::moveLast() {
     leaveEdit();
     onDeleted_ = false;
-    pos_ = (long long)ids_.size() - 1;
+    pos_ = count_ - 1;
 }
 
 void Recordset::moveNext() {
@@ -141,11 +221,11 @@ void Recordset::movePrevious() {
         return;
     }
     if (pos_ >= 0) --pos_;
-    if (ids_.empty()) pos_ = -1;
+    if (count_ == 0) pos_ = -1;
 }
 
-bool Recordset::bof() const { return ids_.empty() || pos_ < 0; }
-bool Recordset::eof() const { return ids_.empty() || pos_ >= recordCount(); }
+bool Recordset::bof() const { return count_ == 0 || pos_ < 0; }
+bool Recordset::eof() const { return count_ == 0 || pos_ >= recordCount(); }
 
 void Recordset::moveTo(long long position) {
     leaveEdit();
@@ -155,12 +235,20 @@ void Recordset::moveTo(long long position) {
 
 void Recordset::requery() {
     leaveEdit();
-    const long long keepId = hasCurrent() ? ids_[size_t(pos_)] : -1;
+    const long long keepId = hasCurrent() ? idAt(pos_) : -1;
     const long long keepPos = pos_;
     load();
-    const long long found = keepId >= 0 ? positionOf(keepId) : -1;
+    long long found = -1;
+    if (keepId >= 0) {
+        // Among the rowids read first or last, else among all.
+        const auto it = std::find(ids_.begin(), ids_.end(), keepId);
+        const auto back = complete_ ? last_.end() : std::find(last_.begin(), last_.end(), keepId);
+        if (it != ids_.end()) found = it - ids_.begin();
+        else if (back != last_.end()) found = count_ - 1 - (back - last_.begin());
+        else found = positionOf(keepId);
+    }
     if (found >= 0) pos_ = found;
-    else if (ids_.empty()) pos_ = -1;
+    else if (count_ == 0) pos_ = -1;
     else pos_ = std::clamp(keepPos, 0LL, recordCount() - 1);
 }
 
@@ -170,7 +258,7 @@ bool Recordset::hasCurrent() const {
 
 long long Recordset::currentId() const {
     if (!hasCurrent()) throw Error(QStringLiteral("Tidak ada record aktif di tabel \"%1\"").arg(table_));
-    return ids_[size_t(pos_)];
+    return idAt(pos_);
 }
 
 // ---- reading
@@ -219,7 +307,7 @@ void Recordset::fetchRows(long long first, long long count, bool allFields) cons
     // Rowids of the wanted positions, to place each fetched row (they come in rowid order).
     std::vector<std::pair<long long, long long>> wanted;
     wanted.reserve(size_t(count));
-    for (long long i = 0; i < count; ++i) wanted.emplace_back(ids_[size_t(first + i)], i);
+    for (long long i = 0; i < count; ++i) wanted.emplace_back(idAt(first + i), i);
     std::sort(wanted.begin(), wanted.end());
 
     sql::Use use(st);  // parameters left unbound in a short block are null and match nothing
@@ -373,6 +461,7 @@ void Recordset::update() {
         params.push_back(sql::storedFor(layout_.fields[i], buffer_[i]));
     }
     if (mode_ == Mode::Adding) {
+        loadRest();   // the new row goes after all of them
         QString text;
         if (cols.isEmpty()) {
             text = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(from_);
@@ -390,6 +479,7 @@ void Recordset::update() {
         const long long id = sqlite3_last_insert_rowid(h);
         if (idsAscending_ && !ids_.empty() && id < ids_.back()) idsAscending_ = false;
         ids_.push_back(id);
+        count_ = (long long)ids_.size();
         byId_.clear();
         pos_ = recordCount() - 1;
         onDeleted_ = false;
@@ -418,6 +508,7 @@ void Recordset::cancelUpdate() { leaveEdit(); }
 void Recordset::deleteCurrent() {
     leaveEdit();
     const long long id = currentId();
+    loadRest();   // the rows after it move up
     sqlite3* h = db_->db_;
     {
         sql::wrote();
@@ -426,6 +517,7 @@ void Recordset::deleteCurrent() {
         sql::step(h, use.get());
     }
     ids_.erase(ids_.begin() + pos_);
+    count_ = (long long)ids_.size();
     byId_.clear();
     onDeleted_ = true;
     dropFetched();
@@ -456,15 +548,9 @@ bool Recordset::find(const Criteria& c, FindFrom from) {
     // generation) or by another one (the file's data version).
     QString key = text;
     for (const QVariant& p : params) key += QChar(0x1f) + QString::number(p.typeId()) + u':' + asText(p);
-    // The data version is the file's as of this connection's last read: no extra query.
-    auto stampNow = [&] {
-        unsigned int version = 0;
-        sqlite3_file_control(h, schema_.constData(), SQLITE_FCNTL_DATA_VERSION, &version);
-        return sql::writeGeneration() * 4294967296LL + version;
-    };
-    const long long stamp = stampNow();
+    const long long now = stamp();
     const bool fresh = from == FindFrom::First || from == FindFrom::Last;
-    if (fresh || key != findKey_ || stamp != findStamp_) {
+    if (fresh || key != findKey_ || now != findStamp_) {
         findHits_.clear();
         sql::Use use(db_->statement(text));
         sql::bindAll(h, use.get(), params);
@@ -474,7 +560,7 @@ bool Recordset::find(const Criteria& c, FindFrom from) {
         }
         std::sort(findHits_.begin(), findHits_.end());
         findKey_ = key;
-        findStamp_ = stampNow();
+        findStamp_ = stamp();
     }
 
     long long hit = -1;

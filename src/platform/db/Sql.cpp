@@ -276,16 +276,16 @@ QString where(const TableLayout& layout, const Criteria& c, std::vector<QVariant
     return parts.join(QStringLiteral(" AND "));
 }
 
-QString orderBy(const TableLayout& layout, const Sort& order) {
+QString orderBy(const TableLayout& layout, const Sort& order, bool reversed) {
     QStringList parts;
     for (const SortKey& k : order) {
         const FieldDef& f = layout.at(k.field);
         QString term = quoted(f.name);
         if (isTextual(f.type)) term += QStringLiteral(" COLLATE NOCASE");
-        if (k.descending) term += QStringLiteral(" DESC");
+        if (k.descending != reversed) term += QStringLiteral(" DESC");
         parts << term;
     }
-    parts << QStringLiteral("rowid");
+    parts << (reversed ? QStringLiteral("rowid DESC") : QStringLiteral("rowid"));
     return parts.join(QStringLiteral(", "));
 }
 

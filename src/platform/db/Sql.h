@@ -50,7 +50,8 @@ bool step(sqlite3* db, sqlite3_stmt* st);
 // Criteria as a WHERE fragment ("" when empty) with its values appended to params.
 QString where(const TableLayout& layout, const Criteria& c, std::vector<QVariant>& params);
 // ORDER BY list (without the keywords) for a sort, ending with rowid.
-QString orderBy(const TableLayout& layout, const Sort& order);
+// reversed: the same order backwards (each key and the closing rowid).
+QString orderBy(const TableLayout& layout, const Sort& order, bool reversed = false);
 // The value as it goes into the field: converted to the stored form, width checked; Error
 // naming the field otherwise.
 QVariant storedFor(const FieldDef& f, const QVariant& v);

@@ -209,6 +209,7 @@ private:
 class MemorySource : public GridSource {
 public:
     explicit MemorySource(std::vector<std::vector<QVariant>> rows) : rows_(std::move(rows)) {}
+    void replace(std::vector<std::vector<QVariant>> rows) { rows_ = std::move(rows); }
     void reload() override {}
     long long count() const override { return (long long)rows_.size(); }
     void fetch(long long first, long long n, std::vector<std::vector<QVariant>>& out,
@@ -278,6 +279,30 @@ public:
             throw;
         }
         endResetModel();
+    }
+
+    // Other rows for a source of rows in memory, the columns kept: the rows go and come as
+    // removed and inserted rows, not as a new model, so the header keeps its sections. False
+    // (nothing done) for any other source.
+    bool replaceMemoryRows(std::vector<std::vector<QVariant>>& rows) {
+        auto* memory = dynamic_cast<MemorySource*>(source_.get());
+        if (!memory) return false;
+        if (rows_ > 0) {
+            beginRemoveRows(QModelIndex(), 0, int(std::min<long long>(rows_, INT_MAX) - 1));
+            rows_ = 0;
+            editRow_ = -1;
+            pending_.clear();
+            dropCache();
+            endRemoveRows();
+        }
+        memory->replace(std::move(rows));
+        const long long n = memory->count();
+        if (n > 0) {
+            beginInsertRows(QModelIndex(), 0, int(std::min<long long>(n, INT_MAX) - 1));
+            rows_ = n;
+            endInsertRows();
+        }
+        return true;
     }
 
     void reload() {
@@ -599,6 +624,18 @@ void BoundGrid::bindQuery(db::DatabasePtr db, const QString& sql,
 
 void BoundGrid::bindRows(std::vector<std::vector<QVariant>> rows, std::vector<GridColumn> columns) {
     setSource(std::make_unique<MemorySource>(std::move(rows)), std::move(columns));
+}
+
+void BoundGrid::replaceRows(std::vector<std::vector<QVariant>> rows) {
+    if (!model_->replaceMemoryRows(rows)) {
+        bindRows(std::move(rows), model_->columns());
+        return;
+    }
+    if (lastRow_ >= 0 && model_->rows() == 0) {
+        lastRow_ = -1;
+        emit rowSelected(-1);
+    }
+    setCurrentRowIndex(0);
 }
 
 long long BoundGrid::rowsRead() const { return model_->rowsRead(); }

@@ -64,6 +64,10 @@ public:
                    std::vector<GridColumn> columns);
     // Rows in memory (copied).
     void bindRows(std::vector<std::vector<QVariant>> rows, std::vector<GridColumn> columns);
+    // Other rows in memory under the columns a grid of rows in memory shows already: its
+    // columns and header stay as they are (nothing of them is measured again), the first row
+    // becomes current. A grid bound to anything else gets the rows bound with its columns.
+    void replaceRows(std::vector<std::vector<QVariant>> rows);
     void unbind();
 
     // Reads the rows again.

@@ -1,0 +1,240 @@
+#include "Peers.h"
+
+#include "platform/db/Database.h"
+#include "platform/office/SpreadsheetReader.h"
+#include "platform/ui/BoundGrid.h"
+#include "platform/ui/Controls.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <string>
+
+namespace bench {
+
+bool differs(benchmark::State& state, const QString& what, const QString& why) {
+    if (why.isEmpty()) return false;
+    // The message must outlive the call: the library keeps the pointer.
+    static std::vector<std::unique_ptr<std::string>> kept;
+    kept.push_back(std::make_unique<std::string>((what + QStringLiteral(": ") + why).toStdString()));
+    state.SkipWithError(kept.back()->c_str());
+    return true;
+}
+
+bool differs(benchmark::State& state, const QString& what, bool same) {
+    return differs(state, what, same ? QString() : QStringLiteral("the peer and our side differ"));
+}
+
+QString columnText(sqlite3_stmt* st, int column) {
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
+    return t ? QString::fromUtf8(t, sqlite3_column_bytes(st, column)) : QString();
+}
+
+// ---- WidgetsFloor
+
+namespace {
+
+bool insideDatePicker(const QWidget* w, const QWidget* form) {
+    for (const QWidget* p = w->parentWidget(); p && p != form; p = p->parentWidget())
+        if (qobject_cast<const ui::DatePicker*>(p)) return true;
+    return false;
+}
+
+}  // namespace
+
+WidgetsFloor::WidgetsFloor(QWidget* form) {
+    for (QLineEdit* e : form->findChildren<QLineEdit*>())
+        if (!insideDatePicker(e, form)) edits_.push_back(e);
+    for (QLabel* l : form->findChildren<QLabel*>())
+        if (!qobject_cast<ui::PictureBox*>(l)) labels_.push_back(l);
+    for (ui::DatePicker* d : form->findChildren<ui::DatePicker*>()) dates_.push_back(d);
+    for (QComboBox* c : form->findChildren<QComboBox*>())
+        if (!c->isEditable()) lists_.push_back(c);
+}
+
+void WidgetsFloor::capture() {
+    Sample s;
+    for (QLineEdit* e : edits_) s.edits.push_back(e->text());
+    for (QLabel* l : labels_) s.labels.push_back(l->text());
+    for (ui::DatePicker* d : dates_) s.dates.push_back(d->value());
+    for (QComboBox* c : lists_) s.lists.push_back(c->currentIndex());
+    samples_.push_back(std::move(s));
+}
+
+void WidgetsFloor::show(size_t k) {
+    const Sample& s = samples_[k % samples_.size()];
+    for (size_t i = 0; i < edits_.size(); ++i)
+        if (edits_[i]->text() != s.edits[i]) edits_[i]->setText(s.edits[i]);
+    for (size_t i = 0; i < labels_.size(); ++i)
+        if (labels_[i]->text() != s.labels[i]) labels_[i]->setText(s.labels[i]);
+    for (size_t i = 0; i < dates_.size(); ++i)
+        if (dates_[i]->value() != s.dates[i]) dates_[i]->setValue(s.dates[i]);
+    for (size_t i = 0; i < lists_.size(); ++i)
+        if (lists_[i]->currentIndex() != s.lists[i]) lists_[i]->setCurrentIndex(s.lists[i]);
+}
+
+QString WidgetsFloor::textOf(size_t k, const QLineEdit* box) const {
+    for (size_t i = 0; i < edits_.size(); ++i)
+        if (edits_[i] == box) return samples_[k % samples_.size()].edits[i];
+    return {};
+}
+
+// ---- list views
+
+ShownRows shownRows(const ui::BoundGrid* grid) {
+    ShownRows s;
+    const auto* m = grid->model();
+    for (int c = 0; c < m->columnCount(); ++c) {
+        s.captions << m->headerData(c, Qt::Horizontal).toString();
+        s.widths.push_back(grid->columnWidth(c));
+    }
+    s.size = grid->size();
+    const int top = grid->rowAt(0);
+    if (top < 0) return s;
+    int bottom = grid->rowAt(grid->viewport()->height() - 1);
+    if (bottom < 0) bottom = m->rowCount() - 1;
+    s.first = top;
+    for (int r = top; r <= bottom; ++r) {
+        QStringList row;
+        for (int c = 0; c < m->columnCount(); ++c) row << grid->cellText(r, c);
+        s.rows.push_back(row);
+    }
+    return s;
+}
+
+PlainTable::PlainTable(QStringList captions, std::vector<int> widths, QSize size)
+    : captions_(std::move(captions)), widths_(std::move(widths)), size_(size) {}
+
+PlainTable::~PlainTable() = default;
+
+void PlainTable::open(const std::vector<QStringList>& rows, const QString& caption) {
+    window_ = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(window_.get());
+    layout->addWidget(new QLabel(caption, window_.get()));
+    table_ = new QTableWidget(int(rows.size()), int(captions_.size()), window_.get());
+    table_->setHorizontalHeaderLabels(captions_);
+    for (size_t c = 0; c < widths_.size(); ++c) table_->setColumnWidth(int(c), widths_[c]);
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size() && c < captions_.size(); ++c)
+            table_->setItem(int(r), c, new QTableWidgetItem(rows[r][c]));
+    layout->addWidget(table_);
+    window_->resize(size_);
+    window_->show();
+    table_->setCurrentCell(0, 0);
+}
+
+std::vector<QStringList> PlainTable::cells() const {
+    std::vector<QStringList> out;
+    if (!table_) return out;
+    for (int r = 0; r < table_->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < table_->columnCount(); ++c) {
+            const QTableWidgetItem* i = table_->item(r, c);
+            row << (i ? i->text() : QString());
+        }
+        out.push_back(row);
+    }
+    return out;
+}
+
+void PlainTable::close() {
+    table_ = nullptr;
+    window_.reset();
+}
+
+TableFloor::TableFloor(const QStringList& captions, const std::vector<int>& widths, QSize size)
+    : table_(std::make_unique<QTableWidget>(0, int(captions.size()))) {
+    table_->setHorizontalHeaderLabels(captions);
+    for (size_t c = 0; c < widths.size(); ++c) table_->setColumnWidth(int(c), widths[c]);
+    table_->resize(size);
+    table_->show();
+}
+
+TableFloor::~TableFloor() = default;
+
+void TableFloor::fill(const std::vector<QStringList>& rows) {
+    if (table_->rowCount() != int(rows.size())) table_->setRowCount(int(rows.size()));
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size() && c < table_->columnCount(); ++c) {
+            if (QTableWidgetItem* i = table_->item(int(r), c)) {
+                if (i->text() != rows[r][c]) i->setText(rows[r][c]);
+            } else {
+                table_->setItem(int(r), c, new QTableWidgetItem(rows[r][c]));
+            }
+        }
+}
+
+QString gridText(sqlite3_stmt* st, int column, int fieldType) {
+    const int kind = sqlite3_column_type(st, column);
+    if (kind == SQLITE_NULL) return {};
+    if (kind == SQLITE_FLOAT) {
+        const double d = sqlite3_column_double(st, column);
+        if (d == double((long long)d)) return QString::number((long long)d);
+        return QString::number(d, 'g', 15);
+    }
+    const QString t = columnText(st, column);
+    const auto type = db::FieldType(fieldType);
+    if ((type == db::FieldType::Date || type == db::FieldType::DateTime) && t.size() >= 10 && t[4] == u'-' &&
+        t[7] == u'-') {
+        QString out = t.mid(8, 2) + u'-' + t.mid(5, 2) + u'-' + t.left(4);
+        if (type == db::FieldType::DateTime && t.size() >= 19 && t.mid(11, 8) != QLatin1String("00:00:00"))
+            out += u' ' + t.mid(11, 8);
+        return out;
+    }
+    return t;
+}
+
+QString compareRows(const std::vector<QStringList>& ours, const std::vector<QStringList>& theirs) {
+    if (ours.empty()) return QStringLiteral("our side shows no row");
+    if (ours.size() != theirs.size())
+        return QStringLiteral("%1 rows against %2").arg(ours.size()).arg(theirs.size());
+    for (size_t r = 0; r < ours.size(); ++r)
+        if (ours[r] != theirs[r])
+            return QStringLiteral("row %1: %2 against %3")
+                .arg(r + 1)
+                .arg(ours[r].join(QLatin1Char('|')), theirs[r].join(QLatin1Char('|')));
+    return {};
+}
+
+// ---- workbooks
+
+Cells sheetCells(const QString& path, const QString& sheet) {
+    office::SpreadsheetReader r;
+    if (!r.open(path)) return {};
+    const QString name = sheet.isEmpty() ? r.sheetNames().value(0) : sheet;
+    auto rows = r.readAll(name);
+    for (auto& row : rows) {
+        for (QVariant& v : row)
+            if (v.typeId() == QMetaType::QString && v.toString().isEmpty()) v = QVariant();
+        while (!row.empty() && !row.back().isValid()) row.pop_back();
+    }
+    while (!rows.empty() && rows.back().empty()) rows.pop_back();
+    return rows;
+}
+
+QString compareCells(const Cells& ours, const Cells& theirs) {
+    if (ours.empty()) return QStringLiteral("our workbook holds nothing");
+    if (ours.size() != theirs.size())
+        return QStringLiteral("rows differ: %1 against %2").arg(ours.size()).arg(theirs.size());
+    for (size_t r = 0; r < ours.size(); ++r) {
+        if (ours[r].size() != theirs[r].size())
+            return QStringLiteral("row %1 has %2 cells against %3").arg(r + 1).arg(ours[r].size()).arg(theirs[r].size());
+        for (size_t c = 0; c < ours[r].size(); ++c)
+            if (ours[r][c] != theirs[r][c] || ours[r][c].typeId() != theirs[r][c].typeId())
+                return QStringLiteral("row %1 column %2: %3 (%4) against %5 (%6)")
+                    .arg(r + 1)
+                    .arg(c + 1)
+                    .arg(ours[r][c].toString(), QString::fromLatin1(ours[r][c].typeName()))
+                    .arg(theirs[r][c].toString(), QString::fromLatin1(theirs[r][c].typeName()));
+    }
+    return {};
+}
+
+}  // namespace bench

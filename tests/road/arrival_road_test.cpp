@@ -153,10 +153,10 @@ TEST_F(ArrivalRoad, AFamilyArrivesFromTheMainMenu) {
     QImage photo(60, 80, QImage::Format_RGB32);
     photo.fill(Qt::darkCyan);
     clipboard->put(photo);
-    QTest::mouseClick(f->Image1, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f->pop1->isVisible(); }, 2000));
+    road::click(f->Image1);
+    ASSERT_TRUE(road::waitFor([&] { return f->pop1->isVisible(); }));
     EXPECT_TRUE(f->popi1->isEnabled());   // the picture browser takes a file
-    QTest::mouseClick(f->pop1, Qt::LeftButton, {}, f->pop1->actionGeometry(f->popi2).center());
+    ASSERT_TRUE(road::clickItem(f->pop1, f->popi2));
     road::settle();
     EXPECT_EQ(f->tempelPhoto, "tempel");
     EXPECT_FALSE(f->Image1->picture().isNull());

@@ -70,7 +70,7 @@ TEST_F(BirthRoad, ABirthFromTheMainMenuToTheRegisterAndItsLetter) {
     EXPECT_EQ(f->txt_pelapor->text(), "KARTA");
     EXPECT_EQ(f->txt_tgllap->text(), "01-01-1955");
     pick(f->txt_hubpelapor, QStringLiteral("KEPALA KELUARGA"));
-    f->Timer1_Timer();
+    road::settle(300);   // the form's timer turns the save on
     shot(f, QStringLiteral("road_Frm_Kelahiran"));
 
     click(f->Simpan);
@@ -146,7 +146,7 @@ TEST_F(BirthRoad, AStillbirthFromTheMainMenuToItsRowAndLetter) {
     EXPECT_EQ(f->txt_namabpk->text(), "AHMAD");
     click(f->txt_pelapor);
     type(QStringLiteral("AHMAD"));
-    f->Timer1_Timer();
+    road::settle(300);   // the form's timer turns the save on
     shot(f, QStringLiteral("road_frm_Kelahiranmati"));
 
     click(f->Simpan);

@@ -59,7 +59,7 @@ TEST_F(DeathRoad, TheDeathOfAHeadOfFamilyItsLetterTheFamilyCardAndTheCertificate
     EXPECT_EQ(f->txt_namasaksi1->text(), "KARTA");
     pickResident(f->Command7, QStringLiteral("SAKSI2 MATI"), QStringLiteral("SITI"));
     EXPECT_EQ(f->txt_namasaksi2->text(), "SITI");
-    f->Timer1_Timer();
+    road::settle(300);   // the form's timer turns the save on
     shot(f, QStringLiteral("road_Frm_Meninggal"));
 
     // The save: the head died, so the family card opens to choose the new head.

@@ -794,7 +794,8 @@ void Frm_pindah::openStreet(bool open) {
 void Frm_pindah::placeStreet() {
     const QRect slot(alSlot_->mapTo(this, QPoint(0, 0)), alSlot_->size());
     t_al7->setGeometry(slot.x(), slot.y(), slot.width(), streetOpen_ ? kAlOpen : kAlRest);
-    if (streetOpen_) t_al7->raise();
+    // Above the group box it stands in, or a click on it lands on the box.
+    t_al7->raise();
 }
 
 bool Frm_pindah::eventFilter(QObject* watched, QEvent* event) {

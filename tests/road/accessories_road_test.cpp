@@ -68,11 +68,11 @@ TEST_F(AccessoriesRoad, PhoneCalendarAndAResidentsPhoto) {
     shortcut(m, Qt::Key_F11);
     auto* t = forms::find<Telpon>();
     ASSERT_NE(t, nullptr) << "F11 opened no phone book";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return t->isVisible(); }, 2000));
+    ASSERT_TRUE(road::waitFor([&] { return t->isVisible(); }));
     click(t->Command3);
     auto* e = forms::find<Telpon_isi>();
     ASSERT_NE(e, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return e->isVisible(); }, 2000));
+    ASSERT_TRUE(road::waitFor([&] { return e->isVisible(); }));
     click(e->TXT_NOHP);
     enter(QStringLiteral("081234567"));
     EXPECT_EQ(focused(), "TXT_NAMA");
@@ -101,7 +101,7 @@ TEST_F(AccessoriesRoad, PhoneCalendarAndAResidentsPhoto) {
     shortcut(m, Qt::Key_F12);
     auto* c = forms::find<tanggalan>();
     ASSERT_NE(c, nullptr) << "F12 opened no calendar";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return c->isVisible(); }, 2000));
+    ASSERT_TRUE(road::waitFor([&] { return c->isVisible(); }));
     retype(c->Text1, QStringLiteral("17-08-1945"));
     EXPECT_EQ(c->Calendar1->selectedDate(), QDate(1945, 8, 17));
     // The labels follow the date box at the clock's next tick.
@@ -113,7 +113,7 @@ TEST_F(AccessoriesRoad, PhoneCalendarAndAResidentsPhoto) {
     click(c->Command1);   // "Ramalan"
     auto* r = forms::find<Frm_ramalan>();
     ASSERT_NE(r, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return r->isVisible(); }, 2000));
+    ASSERT_TRUE(road::waitFor([&] { return r->isVisible(); }));
     EXPECT_FALSE(r->fortunes().isEmpty());
     keep(r, QStringLiteral("calendar-fortunes"));
     // The fortunes closed with the window's close box, the calendar with "Keluar".
@@ -134,7 +134,7 @@ TEST_F(AccessoriesRoad, PhoneCalendarAndAResidentsPhoto) {
     passGate("foto1");
     auto* b = forms::find<frm_picture>();
     ASSERT_NE(b, nullptr) << "the photo opened no picture browser";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return b->isVisible(); }, 2000));
+    ASSERT_TRUE(road::waitFor([&] { return b->isVisible(); }));
     EXPECT_EQ(b->l_index->text(), "foto");
     // The camera's folder typed into the path box, the kind chosen, the picture clicked.
     retype(b->Text1, camera);

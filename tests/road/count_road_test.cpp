@@ -49,7 +49,7 @@ TEST_F(CountRoad, ACountByCriterionIntoTheResultWindowAndItsWorkbook) {
     chooseWithMouse(m, {"pndk1", "tam1", "tamp1_st"});
     auto* f = forms::find<frm_kreteria>();
     ASSERT_NE(f, nullptr) << "the report menu opened no criterion form";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f->isVisible(); }, 2000));
+    ASSERT_TRUE(road::waitFor([&] { return f->isVisible(); }));
     EXPECT_EQ(f->l_JumlahRec->text(), "3");
     pick(f->c_ria, QStringLiteral("Jenis Kelamin"));
     shot(f, QStringLiteral("road_frm_kreteria"));
@@ -57,7 +57,7 @@ TEST_F(CountRoad, ACountByCriterionIntoTheResultWindowAndItsWorkbook) {
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
     auto* w = forms::find<FRM_LaporanShow>();
     ASSERT_NE(w, nullptr) << "no count result window";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->isVisible(); }, 2000));
+    ASSERT_TRUE(road::waitFor([&] { return w->isVisible(); }));
     // Two men and one woman, then the sum row.
     QStringList shown;
     for (const auto& r : f->rows())
@@ -92,7 +92,7 @@ TEST_F(CountRoad, TheMarkReportIntoTheResultGridAndBothWorkbooks) {
     click(m->toolbar(1)->widgetForAction(launcher));
     auto* f = forms::find<frm_LAPCHEK>();
     ASSERT_NE(f, nullptr) << "the report button opened no mark report";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f->isVisible(); }, 2000));
+    ASSERT_TRUE(road::waitFor([&] { return f->isVisible(); }));
     EXPECT_EQ(f->tchek->count(), 1);   // the one mark of the register
     EXPECT_EQ(f->txt_laporan->currentText(), "Rinci");
     shot(f, QStringLiteral("road_frm_LAPCHEK"));
@@ -101,7 +101,7 @@ TEST_F(CountRoad, TheMarkReportIntoTheResultGridAndBothWorkbooks) {
     ui::flushDeletedForms();
     auto* g = forms::find<frm_laporan>();
     ASSERT_NE(g, nullptr) << "no result grid";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return g->isVisible(); }, 2000));
+    ASSERT_TRUE(road::waitFor([&] { return g->isVisible(); }));
     EXPECT_EQ(g->Label2->text(), "Data ditemukan sebanyak 2 Orang");
     EXPECT_EQ(g->DBGrid1->rowCount(), 2);
     shot(g, QStringLiteral("road_frm_laporan"));
@@ -147,7 +147,7 @@ TEST_F(CountRoad, TheRegisterExportedFromTheExportMenu) {
     EXPECT_TRUE(boxes->boxes[0].text.endsWith("Yakinkah data akan di eksport ?"));
     auto* f = forms::find<frm_exportshow>();
     ASSERT_NE(f, nullptr) << "no export window";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f->isVisible(); }, 2000));
+    ASSERT_TRUE(road::waitFor([&] { return f->isVisible(); }));
     shot(f, QStringLiteral("road_frm_exportshow"));
     click(f->Command1);   // "Transfer "
     ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();

@@ -86,7 +86,7 @@ TEST_F(ImportRoad, AnExportChosenPreviewedAndTransferredIntoTheRegister) {
     shortcut(m, Qt::Key_F3);
     auto* f = forms::find<Frm_IsiPenduduk>();
     ASSERT_NE(f, nullptr) << "F3 opened no resident form";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f->isVisible(); }, 2000));
+    ASSERT_TRUE(road::waitFor([&] { return f->isVisible(); }));
     click(f->CAri);
     auto* cari = forms::find<Frm_cari>();
     ASSERT_NE(cari, nullptr) << "no search window";

@@ -40,7 +40,7 @@ TEST_F(KretingRoad, CriteriaToTheRecapThenToTheGridAndItsRecap) {
     ui::flushDeletedForms();
     auto* f = forms::find<FRM_KRETING>();
     ASSERT_NE(f, nullptr) << "the report menu opened no multi-criteria form";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f->isVisible(); }, 2000));
+    ASSERT_TRUE(road::waitFor([&] { return f->isVisible(); }));
     EXPECT_EQ(f->txt_laporan->currentText(), "Rinci");
     pick(f->txt_dukuh, QStringLiteral("KRAJAN"));
     pick(f->txt_rw, QStringLiteral("001"));
@@ -77,7 +77,7 @@ TEST_F(KretingRoad, CriteriaToTheRecapThenToTheGridAndItsRecap) {
     EXPECT_EQ(forms::find<FRM_KRETING>(), nullptr);
     auto* g = forms::find<frm_laporan>();
     ASSERT_NE(g, nullptr) << "no result grid";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return g->isVisible(); }, 2000));
+    ASSERT_TRUE(road::waitFor([&] { return g->isVisible(); }));
     EXPECT_EQ(g->Label2->text(), "Data ditemukan sebanyak 1 Orang");
     EXPECT_EQ(g->DBGrid1->rowCount(), 1);
     shot(g, QStringLiteral("road_frm_laporan_kreting"));

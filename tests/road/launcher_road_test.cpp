@@ -40,7 +40,7 @@ protected:
         click(m->toolbar(1)->widgetForAction(button));
         auto* l = forms::find<frm_lapshow>();
         EXPECT_NE(l, nullptr) << "the toolbar button showed no launcher";
-        if (l) EXPECT_TRUE(QTest::qWaitFor([&] { return l->isVisible(); }, 2000));
+        if (l) EXPECT_TRUE(road::waitFor([&] { return l->isVisible(); }));
         return l;
     }
 };
@@ -70,7 +70,7 @@ TEST_F(LauncherRoad, FromTheToolbarIntoTheDeparturesReport) {
     ui::flushDeletedForms();
     auto* f = forms::find<frm_lappindah>();
     ASSERT_NE(f, nullptr) << "the launcher opened no departures report; " << boxes->describe().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f->isVisible(); }, 2000));
+    ASSERT_TRUE(road::waitFor([&] { return f->isVisible(); }));
     EXPECT_EQ(forms::find<frm_lapshow>(), nullptr) << "the launcher stayed open";
     shot(f, QStringLiteral("road_frm_lapshow_pindah"));
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
@@ -85,7 +85,7 @@ TEST_F(LauncherRoad, TheBirthsListBringsTheLauncherBack) {
     ui::flushDeletedForms();
     auto* v = forms::find<Frm_lihatkelahiran>();
     ASSERT_NE(v, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return v->isVisible(); }, 2000));
+    ASSERT_TRUE(road::waitFor([&] { return v->isVisible(); }));
     EXPECT_EQ(forms::find<frm_lapshow>(), nullptr);
     EXPECT_EQ(v->dt_cari->text(), "lapshow");
     click(v->Command4);   // "Keluar"

@@ -61,7 +61,7 @@ TEST_F(MonthlyRoad, FebruarysReportFromTheMenuOpensItsWorkbookAndLetter) {
     chooseWithMouse(m, {"pndk1", "tam1", "mlap007_st"});
     auto* f = forms::find<frm_mutasi>();
     ASSERT_NE(f, nullptr) << "the report menu opened no monthly report";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f->isVisible(); }, 2000));
+    ASSERT_TRUE(road::waitFor([&] { return f->isVisible(); }));
     EXPECT_EQ(f->Combo1->currentText(), "Maret");
     EXPECT_EQ(f->txt_tahun->text(), "2026");
     // The month before: the list opened and closed, then one step up with the arrow key.
@@ -176,7 +176,7 @@ protected:
     // "Laporan".
     frm_lapshow* launcherFromPopup(Menu_Utama* m) {
         road::rightClick(m->Image1);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return m->Pop->isVisible(); }, 2000)) << "no popup menu";
+        EXPECT_TRUE(road::waitFor([&] { return m->Pop->isVisible(); })) << "no popup menu";
         QAction* item = m->menuItem(QStringLiteral("Pop80"));
         EXPECT_NE(item, nullptr);
         if (!item || !m->Pop->isVisible()) return nullptr;
@@ -185,7 +185,7 @@ protected:
         road::clickItem(m->Pop, item);
         auto* l = forms::find<frm_lapshow>();
         EXPECT_NE(l, nullptr) << "the popup showed no launcher";
-        if (l) EXPECT_TRUE(QTest::qWaitFor([&] { return l->isVisible(); }, 2000));
+        if (l) EXPECT_TRUE(road::waitFor([&] { return l->isVisible(); }));
         return l;
     }
 

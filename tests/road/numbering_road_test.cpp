@@ -67,21 +67,21 @@ TEST_F(NumberingRoad, AFreshOfficeFirstLoginShowsBothSettingsAndTheCountersFollo
     // Every counter is chosen by its own type: all editable, none yellow.
     // The person clicks into the letter-number settings: the main window is enabled behind them.
     road::toFront(s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s->Timer1->ticks() > 0; }, 2000)) << "the timer does not run";
+    ASSERT_TRUE(road::waitFor([&] { return s->Timer1->ticks() > 0; })) << "the timer does not run";
     for (int n = 4; n <= 23; ++n) EXPECT_TRUE(editable(s->noKeluar(n))) << n;
     // The resident certificate (type 11) moved onto counter 5: its own counter turns yellow and
     // off at the next tick, counter 5 stays open and is set to 40.
     retype(s->kode(11), QStringLiteral("5"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return off(s->noKeluar(11)); }, 2000)) << "counter 11 stays open";
+    ASSERT_TRUE(road::waitFor([&] { return off(s->noKeluar(11)); })) << "counter 11 stays open";
     EXPECT_TRUE(editable(s->noKeluar(5)));
     retype(s->noKeluar(5), QStringLiteral("40"));
     retype(s->indexSurat(11), QStringLiteral("474.4"));
     // A type left without a counter: counter 20 goes off too.
     retype(s->kode(20), QString());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return off(s->noKeluar(20)); }, 2000));
+    ASSERT_TRUE(road::waitFor([&] { return off(s->noKeluar(20)); }));
     // Given back, it opens again.
     retype(s->kode(20), QStringLiteral("20"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editable(s->noKeluar(20)); }, 2000));
+    ASSERT_TRUE(road::waitFor([&] { return editable(s->noKeluar(20)); }));
     shot(s, QStringLiteral("road_frm_setSurat_colours"));
 
     // Closing writes the edits and gives the main window back.
@@ -112,14 +112,14 @@ TEST_F(NumberingRoad, TheLetterLogAGroupPickedOnItsRowAndTheLogExported) {
     chooseWithMouse(m, {"aptam_st", "mp11000", "mp11001"});   // Tambahan > Log > Surat - menyurat
     auto* v = forms::find<frm_log>();
     ASSERT_NE(v, nullptr) << "the log menu opened no letter log";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return v->isVisible(); }, 2000));
+    ASSERT_TRUE(road::waitFor([&] { return v->isVisible(); }));
     EXPECT_EQ(v->DBGrid1->currentRowIndex(), 3) << "the log opens on its last row";
     EXPECT_FALSE(v->Command5->isEnabled());
 
     // A click on the third row (a resident certificate, group 9): the group label follows at
     // the next tick, the button is on.
     road::clickCell(v->DBGrid1, 2, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return v->l_index->text() == "9"; }, 2000)) << v->l_index->text().toStdString();
+    ASSERT_TRUE(road::waitFor([&] { return v->l_index->text() == "9"; })) << v->l_index->text().toStdString();
     EXPECT_TRUE(v->Command5->isEnabled());
     shot(v, QStringLiteral("road_frm_log"));
 
@@ -127,7 +127,7 @@ TEST_F(NumberingRoad, TheLetterLogAGroupPickedOnItsRowAndTheLogExported) {
     click(v->Command5);
     auto* g = forms::find<frm_logkusus>();
     ASSERT_NE(g, nullptr) << "no group view";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return g->isVisible(); }, 2000));
+    ASSERT_TRUE(road::waitFor([&] { return g->isVisible(); }));
     EXPECT_EQ(g->DBGrid1->rowCount(), 3);
     EXPECT_EQ(log->select(QString::fromUtf8(LogSurat::ShowTable)).size(), 3u);
     shot(g, QStringLiteral("road_frm_logkusus"));

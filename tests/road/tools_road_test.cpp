@@ -187,7 +187,7 @@ TEST_F(ToolsRoad, HapusBackupanDeletesADatedBackup) {
     ASSERT_EQ(QFileInfo(f->Dir1->path()).canonicalFilePath(), QFileInfo(day).canonicalFilePath());
     EXPECT_TRUE(f->l_folder->text().endsWith(QStringLiteral("Backup/2026-03-01-080000"))) << "the folder is written above";
     // "HAPUS" comes on at the timer's next tick.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f->Command1->isEnabled(); }, 2000)) << "HAPUS stays off";
+    ASSERT_TRUE(road::waitFor([&] { return f->Command1->isEnabled(); })) << "HAPUS stays off";
     look(f, QStringLiteral("hapus_Form1_dated"));
 
     boxes->push(ui::Answer::Yes);
@@ -197,7 +197,7 @@ TEST_F(ToolsRoad, HapusBackupanDeletesADatedBackup) {
     EXPECT_FALSE(QFileInfo::exists(day)) << "the dated backup is gone";
     EXPECT_EQ(QDir(kept).entryList(QDir::Files).size(), 13) << "the other backup stays";
     EXPECT_EQ(QFileInfo(f->Dir1->path()).canonicalFilePath(), QFileInfo(backup).canonicalFilePath());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f->Command1->isEnabled(); }, 2000));
+    ASSERT_TRUE(road::waitFor([&] { return !f->Command1->isEnabled(); }));
     EXPECT_TRUE(f->Dir1->findItems(QStringLiteral("2026-03-01-080000"), Qt::MatchExactly).isEmpty());
 
     road::closeWindow(f);
@@ -217,7 +217,7 @@ TEST_F(ToolsRoad, ANewTitleLookShowsOnTheMainMenu) {
     passGate("setsys");
     auto* sys = forms::find<frm_setsystem>();
     ASSERT_NE(sys, nullptr) << "no system settings";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sys->isVisible(); }, 2000));
+    ASSERT_TRUE(road::waitFor([&] { return sys->isVisible(); }));
     click(sys->Command2);
     expectHandedOver("Tampilset.dll", sys::WindowStyle::Maximized);
 

@@ -26,7 +26,7 @@ TEST_F(WordSearchRoad, AWordFoundInsideANameIsTakenIntoTheResidentForm) {
     shortcut(m, Qt::Key_F3);   // "Pendudu&k"
     auto* f = forms::find<Frm_IsiPenduduk>();
     ASSERT_NE(f, nullptr) << "F3 opened no resident form";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f->isVisible(); }, 2000));
+    ASSERT_TRUE(road::waitFor([&] { return f->isVisible(); }));
 
     // "Mencari": the search window for the resident form.
     click(f->CAri);
@@ -47,7 +47,7 @@ TEST_F(WordSearchRoad, AWordFoundInsideANameIsTakenIntoTheResidentForm) {
     ui::flushDeletedForms();
     auto* b = forms::find<Frm_Carikata>();
     ASSERT_NE(b, nullptr) << "no result browser";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return b->isVisible(); }, 2000));
+    ASSERT_TRUE(road::waitFor([&] { return b->isVisible(); }));
     EXPECT_EQ(b->l_index->text(), "Master Kependudukan");
     EXPECT_EQ(b->Masuk->text(), "Memasukkan ke \nMaster Kependudukan") << "captioned for its mode";
     EXPECT_EQ(b->DBGrid1->rowCount(), 2);
@@ -68,7 +68,7 @@ TEST_F(WordSearchRoad, AWordFoundInsideANameIsTakenIntoTheResidentForm) {
         << "the browser leaves no hits behind";
 
     // The resident form shows the resident, usable again.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f->isEnabled(); }, 2000));
+    ASSERT_TRUE(road::waitFor([&] { return f->isEnabled(); }));
     EXPECT_EQ(f->TXT_NAMA->text(), "NUR SITIAH");
     EXPECT_EQ(f->txt_Induk->text(), "000004");
     shot(f, QStringLiteral("road_Frm_IsiPenduduk_from_word"));

@@ -83,7 +83,7 @@ bool clickable(QWidget* w) {
         return false;
     }
     // A button the form's timer turns on is waited for, as a person waits for it to light up.
-    if (!waitFor([w] { return w->isVisible() && w->isEnabled(); }, 2000)) {
+    if (!waitFor([w] { return w->isVisible() && w->isEnabled(); }, kPatience)) {
         ADD_FAILURE() << nameOf(w).toStdString() << (w->isVisible() ? " is disabled" : " is not shown");
         return false;
     }
@@ -109,7 +109,7 @@ bool choose(QMenuBar* bar, const QList<QAction*>& path) {
             return false;
         }
         QWidget* holder = i == 0 ? bar : holderOf(a, bar);
-        if (i > 0 && !waitFor([holder] { return holder->isVisible(); }, 2000)) {
+        if (i > 0 && !waitFor([holder] { return holder->isVisible(); }, kPatience)) {
             ADD_FAILURE() << "the menu holding " << name << " did not open";
             return false;
         }
@@ -125,7 +125,7 @@ bool choose(QMenuBar* bar, const QList<QAction*>& path) {
     }
     // The menus close once the item is taken.
     for (QWidget* popup = QApplication::activePopupWidget(); popup; popup = QApplication::activePopupWidget())
-        if (!waitFor([popup] { return !popup->isVisible(); }, 1000)) break;
+        if (!waitFor([popup] { return !popup->isVisible(); }, kPatience)) break;
     settle();
     return true;
 }
@@ -165,7 +165,7 @@ void rightClick(QWidget* w) {
 }
 
 bool clickItem(QMenu* popup, QAction* item) {
-    if (!waitFor([popup] { return popup->isVisible(); }, 2000)) {
+    if (!waitFor([popup] { return popup->isVisible(); }, kPatience)) {
         ADD_FAILURE() << nameOf(popup).toStdString() << " is not open";
         return false;
     }
@@ -175,7 +175,7 @@ bool clickItem(QMenu* popup, QAction* item) {
     }
     const bool took = xinput::click(popup, popup->actionGeometry(item).center());
     EXPECT_TRUE(took) << "the click on the popup's item reached no window";
-    waitFor([popup] { return !popup->isVisible(); }, 2000);
+    waitFor([popup] { return !popup->isVisible(); }, kPatience);
     settle();
     return took;
 }
@@ -190,7 +190,7 @@ void type(QWidget* box, const QString& text, bool keep) {
 }
 
 void keys(const QString& text) {
-    waitFor([] { return QApplication::activeWindow() != nullptr; }, 2000);
+    waitFor([] { return QApplication::activeWindow() != nullptr; }, kPatience);
     EXPECT_TRUE(xinput::type(text)) << "a key of \"" << text.toStdString() << "\" reached no window";
 }
 
@@ -199,7 +199,7 @@ void enter() { key(Qt::Key_Return); }
 void key(int k, int shift) {
     // A person types once a window of the program has the keyboard (a box that just closed hands
     // it back through the window manager, a moment later).
-    waitFor([] { return QApplication::activeWindow() != nullptr; }, 2000);
+    waitFor([] { return QApplication::activeWindow() != nullptr; }, kPatience);
     EXPECT_TRUE(xinput::key(k, modifiersOf(shift)))
         << "key " << QKeySequence(k).toString().toStdString() << " reached no window of the program";
 }
@@ -220,7 +220,7 @@ bool pick(QComboBox* box, const QString& entry) {
     const QRect arrow = box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, box);
     xinput::click(box, arrow.center());
     QAbstractItemView* list = box->view();
-    if (!waitFor([list] { return list->isVisible(); }, 2000)) {
+    if (!waitFor([list] { return list->isVisible(); }, kPatience)) {
         QGuiApplication::primaryScreen()->grabWindow(0).save("/tmp/pickfail.png");
         ADD_FAILURE() << "the list of " << box->objectName().toStdString() << " did not open";
         return false;
@@ -230,7 +230,7 @@ bool pick(QComboBox* box, const QString& entry) {
     for (int guard = 0; !list->viewport()->rect().contains(list->visualRect(index)) && guard < box->count() + 2; ++guard)
         key(list->currentIndex().row() < target ? Qt::Key_Down : Qt::Key_Up);
     xinput::click(list->viewport(), list->visualRect(index).center());
-    waitFor([list] { return !list->isVisible(); }, 2000);
+    waitFor([list] { return !list->isVisible(); }, kPatience);
     settle();
     EXPECT_EQ(box->currentText(), box->itemText(target)) << box->objectName().toStdString();
     return box->currentText() == box->itemText(target);
@@ -260,7 +260,7 @@ void toFront(QWidget* window) {
         xinput::click(window, QPoint(x, -std::max(1, frame.top / 2)));
     else
         fromTaskbar(window);   // covered: its entry on the desktop's task bar
-    EXPECT_TRUE(waitFor([window] { return QApplication::activeWindow() == window; }, 2000))
+    EXPECT_TRUE(waitFor([window] { return QApplication::activeWindow() == window; }, kPatience))
         << nameOf(window).toStdString() << " did not come to the front";
 }
 
@@ -278,7 +278,7 @@ void closeWindow(QWidget* window) {
     const std::string name = nameOf(window).toStdString();
     QPointer<QWidget> closing = window;   // a form is deleted once it is unloaded
     xinput::click(window, box);
-    EXPECT_TRUE(waitFor([closing] { return !closing || !closing->isVisible(); }, 3000)) << name << " did not close";
+    EXPECT_TRUE(waitFor([closing] { return !closing || !closing->isVisible(); }, kPatience)) << name << " did not close";
     settle();
 }
 
@@ -380,7 +380,7 @@ void clickTab(QTabWidget* tabs, int index) {
     QTabBar* bar = tabs->tabBar();
     if (!clickable(bar)) return;
     EXPECT_TRUE(xinput::click(bar, bar->tabRect(index).center())) << "the click on the tab reached no window";
-    EXPECT_TRUE(waitFor([tabs, index] { return tabs->currentIndex() == index; }, 2000))
+    EXPECT_TRUE(waitFor([tabs, index] { return tabs->currentIndex() == index; }, kPatience))
         << nameOf(tabs).toStdString() << " did not show tab " << index;
 }
 
@@ -390,7 +390,7 @@ void shortcut(QWidget* window, int k, int shift) {
 }
 
 QWidget* focus() {
-    waitFor([] { return QApplication::activeWindow() != nullptr; }, 2000);
+    waitFor([] { return QApplication::activeWindow() != nullptr; }, kPatience);
     return QApplication::focusWidget();
 }
 

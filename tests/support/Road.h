@@ -30,6 +30,10 @@ class QWidget;
 
 namespace road {
 
+// How long a road waits for what a person waits for (a box, a list, a window) before it gives up:
+// a loaded machine draws slowly, and a wait ends as soon as what it waits for is there.
+inline constexpr int kPatience = 8000;
+
 // Opens the menu bar's menu and the sub-menus along `path` (menu item names) with the mouse and
 // clicks the last item. Fails the test (and returns false) when an item is missing or off.
 bool choose(Menu_Utama* menu, const QStringList& path);
@@ -77,7 +81,7 @@ void shortcut(QWidget* window, int key, int shift = 0);
 // The widget the keyboard reaches now: the focus widget of the window the X server has focused.
 QWidget* focus();
 // Waits until the condition holds (events run meanwhile), at most ms; whether it holds.
-bool waitFor(const std::function<bool()>& condition, int ms = 3000);
+bool waitFor(const std::function<bool()>& condition, int ms = kPatience);
 
 // Lets queued events (deferred deletes, posted layouts, timers due) run.
 void settle(int ms = 0);

@@ -38,7 +38,7 @@ private:
             answer_(box);
             return;
         }
-        if (waited_.elapsed() < 5000) return;
+        if (waited_.elapsed() < 10000) return;
         timer_.stop();
         ADD_FAILURE() << "the box did not come to the front: the keyboard cannot answer it";
         if (box) box->reject();

@@ -208,11 +208,11 @@ bool stroke(KeySym sym, Qt::KeyboardModifiers mods, Stroke what) {
     }
     XSync(d, False);
     bool took = true;
-    if (what != Stroke::Up) took = arrived(seen.keyPresses, presses, 1000);
+    if (what != Stroke::Up) took = arrived(seen.keyPresses, presses, 4000);
     // The release goes where the focus is once the press is done; it may reach no window of the
     // program (the press closed the last one).
     if (took && what != Stroke::Down) arrived(seen.keyReleases, releases, took ? 500 : 0);
-    if (!took && what == Stroke::Up) took = arrived(seen.keyReleases, releases, 1000);
+    if (!took && what == Stroke::Up) took = arrived(seen.keyReleases, releases, 4000);
     settle();
     return took;
 }
@@ -259,7 +259,7 @@ void moveTo(QWidget* widget, QPoint at) {
 bool click(QWidget* widget, QPoint at, Qt::MouseButton button) {
     Display* d = display();
     if (!d || !widget) return false;
-    QTest::qWaitForWindowExposed(widget->window(), 2000);
+    QTest::qWaitForWindowExposed(widget->window(), 8000);
     moveTo(widget, at);
     Arrivals& seen = Arrivals::instance();
     const int presses = seen.buttonPresses, releases = seen.buttonReleases;
@@ -267,7 +267,7 @@ bool click(QWidget* widget, QPoint at, Qt::MouseButton button) {
     XTestFakeButtonEvent(d, x, True, CurrentTime);
     XTestFakeButtonEvent(d, x, False, CurrentTime);
     XSync(d, False);
-    const bool took = arrived(seen.buttonPresses, presses, 1000);
+    const bool took = arrived(seen.buttonPresses, presses, 4000);
     if (took) arrived(seen.buttonReleases, releases, 500);
     settle();
     return took;

@@ -282,7 +282,11 @@ bool Form::event(QEvent* event) {
 
 void Form::fitOnScreen() {
     QWindow* window = windowHandle();
-    if (!window || !isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+    // A minimised window is left alone: moving it would map it again, over the form that
+    // minimised it.
+    if (!window || !isVisible() ||
+        (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
     const QScreen* s = window->screen();
     if (!s) return;
     // The size the forms ask for is the whole window's, title bar and frame included, as the

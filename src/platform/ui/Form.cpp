@@ -106,9 +106,15 @@ void ActiveForm::platformActivated(Form* form) {
     QPointer<Form> guard(form);
     QTimer::singleShot(0, form, [guard] {
         Form* f = guard.data();
-        if (f && QApplication::activeWindow() == f && f->isVisible() && f->isEnabled() &&
-            !f->unloading_)
+        if (!f || QApplication::activeWindow() != f || !f->isVisible() || f->unloading_) return;
+        if (f->isEnabled()) {
             activate(f);
+            return;
+        }
+        // A form waiting behind another (a gate, a picker) keeps no keyboard: it goes on to the
+        // program's active form, which a late activation of the waiting one would leave deaf.
+        if (Form* front = current(); front && front != f && front->isVisible() && front->isEnabled())
+            front->activateWindow();
     });
 }
 

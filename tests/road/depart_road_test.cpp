@@ -210,4 +210,50 @@ TEST_F(DepartRoad, ANeighbourMovesToAnotherCardInsideTheVillage) {
     road::shot(kk, "road-depart-5-old-card");
 }
 
+// The head leaves with every member of his card: nobody remains to head it, so no new head is
+// asked for and no card view opens.
+TEST_F(DepartRoad, AWholeFamilyLeavesTheVillage) {
+    Menu_Utama* m = shownMenu();
+    ASSERT_TRUE(road::choose(m, {"pndk1", "mskdt_st", "pndk13"}));
+    Frm_pindah* f = forms::find<Frm_pindah>();
+    ASSERT_NE(f, nullptr);
+    passGate("road-depart-6-gate");
+
+    road::click(f->CAri);
+    pickResident(QStringLiteral("BUDI KEPALA"));
+    EXPECT_EQ(f->TXT_NAMA->text(), "BUDI KEPALA");
+    road::click(f->txt_tglpindah);
+    road::date(QStringLiteral("27022026"));
+    road::enter();
+    ASSERT_TRUE(road::pick(f->txt_sebab, QStringLiteral("PEKERJAAN")));
+    ASSERT_TRUE(road::pick(f->t_prop7, QStringLiteral("JAWA TENGAH")));
+    road::type(f->t_al7, QStringLiteral("Jl. Kenanga 9"));
+    for (const char* member : {"SITI ISTRI", "ANAK SATU", "ANAK DUA"}) {
+        road::click(f->Command1);
+        pickResident(QString::fromUtf8(member));
+    }
+    EXPECT_EQ(f->DBGrid1->model()->rowCount(), 3);
+    tick();
+    road::shot(f, "road-depart-7-whole-family");
+
+    ASSERT_TRUE(f->Simpan->isEnabled());
+    road::click(f->Simpan);
+    ui::flushDeletedForms();
+    EXPECT_TRUE(boxes->boxes.empty()) << "a card left empty asks for no new head: " << boxes->describe().toStdString();
+    EXPECT_EQ(forms::find<Frm_pindah>(), nullptr);
+    EXPECT_EQ(forms::find<Frm_RincianKK>(), nullptr) << "no card view for a card nobody remains in";
+    EXPECT_TRUE(m->isEnabled());
+
+    QStringList who;
+    for (const Row& r : rows(Pindah::Table)) {
+        who << at(r, P::Nama);
+        EXPECT_EQ(at(r, Pindah::AlasanPindah), "PEKERJAAN");
+    }
+    EXPECT_EQ(who, QStringList({"BUDI KEPALA", "SITI ISTRI", "ANAK SATU", "ANAK DUA"}));
+    QStringList staying;
+    for (const Row& r : rows()) staying << at(r, P::Nama);
+    EXPECT_EQ(staying, QStringList({"TETANGGA"}));
+    EXPECT_EQ(documentsOpened().size(), 1);
+}
+
 }  // namespace

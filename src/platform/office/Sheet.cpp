@@ -166,12 +166,28 @@ pugi::xml_node Sheet::Impl::cellNode(int row, int col, bool create) {
 int Sheet::Impl::defaultStyle(int row, int col) {
     pugi::xml_node r = rowNode(row, false);
     if (r && r.attribute("customFormat").as_bool()) return r.attribute("s").as_int();
-    pugi::xml_node cols = child(ws, ns, "cols");
-    const std::string colName_ = ns.q("col");
-    for (pugi::xml_node c : cols.children(colName_.c_str()))
-        if (col >= c.attribute("min").as_int() && col <= c.attribute("max").as_int())
-            return c.attribute("style").as_int();
-    return 0;
+    if (!columnStylesRead) {
+        // Each column takes the style of the first <col> that covers it.
+        columnStylesRead = true;
+        columnStyles.clear();
+        std::vector<bool> covered;
+        const std::string colName_ = ns.q("col");
+        for (pugi::xml_node c : child(ws, ns, "cols").children(colName_.c_str())) {
+            const int mn = std::max(1, c.attribute("min").as_int()), mx = std::min(kMaxCols, c.attribute("max").as_int());
+            if (mx < mn) continue;
+            if (int(columnStyles.size()) <= mx) {
+                columnStyles.resize(size_t(mx) + 1, 0);
+                covered.resize(size_t(mx) + 1, false);
+            }
+            const int style = c.attribute("style").as_int();
+            for (int k = mn; k <= mx; ++k)
+                if (!covered[size_t(k)]) {
+                    covered[size_t(k)] = true;
+                    columnStyles[size_t(k)] = style;
+                }
+        }
+    }
+    return col > 0 && col < int(columnStyles.size()) ? columnStyles[size_t(col)] : 0;
 }
 
 int Sheet::Impl::styleOf(pugi::xml_node cell) const { return cell.attribute("s").as_int(); }
@@ -556,6 +572,7 @@ void Sheet::setColumnWidth(int first, int last, double characters) {
     if (first > last) std::swap(first, last);
     if (first < 1 || last > kMaxCols || !d->writable()) return;
     pugi::xml_node cols = childInOrder(d->ws, d->ns, "cols", kWorksheetOrder);
+    d->columnStylesRead = false;
     std::string colName = d->ns.q("col");
     struct Piece {
         int min, max;

@@ -128,9 +128,13 @@ void CashSheet::line(int row, int first, const QDate& date, const QString& uraia
     amountCell(row, first + 3, amount);
     (first == A ? d_ : i_)[row] = amount;
     writeBalance(row);
-    lap_.allBorders(row, A, row, D);
-    lap_.allBorders(row, F, row, I);
-    lap_.allBorders(row, K, row, K);
+    // The row's lines on both sides, drawn when the row is first written (the other side's
+    // line later finds them there).
+    if (d_.count(row) + i_.count(row) == 1) {
+        lap_.allBorders(row, A, row, D);
+        lap_.allBorders(row, F, row, I);
+        lap_.allBorders(row, K, row, K);
+    }
 }
 
 void CashSheet::receipt(int row, const QDate& date, const QString& uraian, const QString& bukti, Money amount) {
@@ -152,8 +156,10 @@ void CashSheet::writeBalance(int row) {
         text += u'-' + formulaNumber(it->second);
         value -= it->second;
     }
+    const bool first = k_.find(row) == k_.end();
     k_[row] = value;
     lap_.formula(row, K, text, rupiahValue(value));
+    if (!first) return;   // the cell has its format from the row's first line
     if (office::Sheet* s = lap_.sheet()) s->setNumberFormat(office::Range(row, K), QString::fromLatin1(kAmount));
 }
 

@@ -13,6 +13,17 @@ constexpr int A = 1, B = 2, C = 3, D = 4, F = 6, G = 7, H = 8, I = 9, K = 11;
 
 double rupiahValue(Money v) { return double(v) / double(kRupiah); }
 
+// A line's date as the report shows it, "05-01-2024", made without the locale's formatter (a
+// report writes one for every line).
+QString lineDate(const QDate& d) {
+    const int y = d.year();
+    if (!d.isValid() || y < 1000 || y > 9999) return d.toString(QStringLiteral("dd-MM-yyyy"));
+    const auto digit = [](int v) { return QChar(char16_t(u'0' + v)); };
+    const QChar t[] = {digit(d.day() / 10), digit(d.day() % 10), u'-', digit(d.month() / 10), digit(d.month() % 10),
+                       u'-', digit(y / 1000), digit(y / 100 % 10), digit(y / 10 % 10), digit(y % 10)};
+    return QString(t, 10);
+}
+
 }  // namespace
 
 CashSheet::CashSheet(common::LapExcel& lap, CashNames names) : lap_(lap), n_(std::move(names)) {}
@@ -122,7 +133,7 @@ void CashSheet::line(int row, int first, const QDate& date, const QString& uraia
                      Money amount) {
     office::Sheet* s = lap_.sheet();
     if (s) s->setWrapText(office::Range(row, first + 1));
-    if (s) s->setTypedText(row, first, u'\'' + date.toString(QStringLiteral("dd-MM-yyyy")));
+    if (s) s->setTypedText(row, first, u'\'' + lineDate(date));
     lap_.write(row, first + 1, uraian);
     lap_.write(row, first + 2, bukti);
     amountCell(row, first + 3, amount);

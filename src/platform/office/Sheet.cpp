@@ -157,8 +157,14 @@ pugi::xml_node Sheet::Impl::cellNode(int row, int col, bool create) {
     if (!create) return {};
     int style = defaultStyle(row, col);
     pugi::xml_node c = before ? r.insert_child_before(cname.c_str(), before) : r.append_child(cname.c_str());
-    setAttr(c, "r", cellName(row, col));
-    if (style) setAttr(c, "s", (long long)style);
+    // The reference ("B3") made in place: a cell is made for nearly every value written.
+    char ref[16];
+    char* p = ref + sizeof ref;
+    *--p = 0;
+    for (int n = row; n > 0; n /= 10) *--p = char('0' + n % 10);
+    for (int n = col; n > 0; n = (n - 1) / 26) *--p = char('A' + (n - 1) % 26);
+    c.append_attribute("r") = p;
+    if (style) c.append_attribute("s") = style;
     r.remove_attribute("spans");
     return found(c);
 }
@@ -193,8 +199,10 @@ int Sheet::Impl::defaultStyle(int row, int col) {
 int Sheet::Impl::styleOf(pugi::xml_node cell) const { return cell.attribute("s").as_int(); }
 
 void Sheet::Impl::clearValue(pugi::xml_node cell) {
-    for (const char* n : {"f", "v", "is"})
-        while (pugi::xml_node c = cell.child(ns.q(n).c_str())) cell.remove_child(c);
+    if (cell.first_child()) {
+        for (const char* n : {"f", "v", "is"})
+            while (pugi::xml_node c = cell.child(ns.q(n).c_str())) cell.remove_child(c);
+    }
     cell.remove_attribute("t");
     cell.remove_attribute("cm");
     cell.remove_attribute("vm");
@@ -217,8 +225,12 @@ void Sheet::Impl::applyChange(const Range& r, const Styles::Change& change) {
             int old = styleOf(c);
             auto it = derived.find(old);
             int s = it != derived.end() ? it->second : (derived[old] = book->styles.derive(old, change));
-            if (s) setAttr(c, "s", (long long)s);
-            else c.remove_attribute("s");
+            if (s) {
+                pugi::xml_attribute a = c.attribute("s");
+                (a ? a : c.append_attribute("s")) = s;
+            } else {
+                c.remove_attribute("s");
+            }
         }
     }
     modified = true;

@@ -29,15 +29,30 @@ QString lineDate(const QDate& d) {
 CashSheet::CashSheet(common::LapExcel& lap, CashNames names) : lap_(lap), n_(std::move(names)) {}
 
 QString CashSheet::formulaNumber(Money v) {
+    static_assert(kRupiah == 10000, "four decimals of a rupiah");
     const bool neg = v < 0;
     const quint64 mag = neg ? quint64(-(v + 1)) + 1 : quint64(v);
-    QString s = QString::number(mag / quint64(kRupiah));
-    if (const quint64 frac = mag % quint64(kRupiah)) {
-        QString f = QStringLiteral("%1").arg(frac, 4, 10, QLatin1Char('0'));
-        while (f.endsWith(u'0')) f.chop(1);
-        s += u'.' + f;
+    // Written from the right into a buffer: a report writes two or three of these per line.
+    char buf[32];
+    char* const end = buf + sizeof buf;
+    char* p = end;
+    quint64 frac = mag % quint64(kRupiah);
+    if (frac) {
+        int digits = 4;
+        while (frac % 10 == 0) {
+            frac /= 10;
+            --digits;
+        }
+        for (; digits > 0; --digits, frac /= 10) *--p = char('0' + frac % 10);
+        *--p = '.';
     }
-    return neg ? u'-' + s : s;
+    quint64 whole = mag / quint64(kRupiah);
+    do {
+        *--p = char('0' + whole % 10);
+        whole /= 10;
+    } while (whole);
+    if (neg) *--p = '-';
+    return QString::fromLatin1(p, end - p);
 }
 
 qint64 CashSheet::leadingNumber(const QString& text) {

@@ -11,6 +11,9 @@
 #include "platform/sys/Launcher.h"
 #include "shell/Menu_Utama.h"
 
+#include <limits>
+#include <utility>
+
 namespace {
 
 using books::CashSheet;
@@ -78,8 +81,12 @@ TEST_F(CashSheetTest, BalanceFormulasCarryValues) {
     EXPECT_EQ(s->formula(9, 11), "=70+40-20");
     EXPECT_EQ(num(s, 9, 11), 90);
     EXPECT_EQ(s->formula(10, 11), "=50-5");         // stale, as the spreadsheet left it
-    EXPECT_EQ(CashSheet::formulaNumber(12 * Rp + Rp / 2), "12.5");
-    EXPECT_EQ(CashSheet::formulaNumber(-250 * Rp), "-250");
+    const std::pair<Money, const char*> numbers[] = {
+        {12 * Rp + Rp / 2, "12.5"}, {-250 * Rp, "-250"}, {0, "0"}, {1, "0.0001"}, {-1, "-0.0001"},
+        {1234567 * Rp + 50, "1234567.005"}, {10 * Rp + 1010, "10.101"},
+        {std::numeric_limits<Money>::min(), "-922337203685477.5808"},
+        {std::numeric_limits<Money>::max(), "922337203685477.5807"}};
+    for (const auto& [v, text] : numbers) EXPECT_EQ(CashSheet::formulaNumber(v), text) << v;
 }
 
 // A line's row looks the same whichever side is written first and whether the other side

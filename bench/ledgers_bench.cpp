@@ -6,8 +6,13 @@
 // printout beside the same lines drawn by QPdfWriter/QPainter onto a PDF ("_QPdfWriter"); the
 // three workbook exports beside the same workbook written by libxlsxwriter, values, formats and
 // the template's formatted empty rows ("_Xlsxwriter"), and beside its values alone
-// ("_XlsxwriterValues"); the budget-against-actual report and the cash report (whole runs).
+// ("_XlsxwriterValues"); the budget-against-actual report (a whole run); the cash report (a
+// whole run) beside the same sheet written by libxlsxwriter from the journal read bare
+// ("_Xlsxwriter", CashPeer), both workbooks read back and compared cell by cell, with their
+// merged ranges and balance formulas, before either is timed.
 #include "BareSqlite.h"
+#include "CashPeer.h"
+#include "Peers.h"
 #include "RegisterFixture.h"
 
 #include <QDir>
@@ -40,7 +45,11 @@
 #include "platform/office/LinePrinter.h"
 #include "platform/office/Package.h"
 #include "platform/office/SpreadsheetReader.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/Launcher.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "common/Layouts.h"
 #include "platform/text/Dates.h"
 #include "platform/ui/Forms.h"
 
@@ -977,212 +986,62 @@ void BM_ReportBudget_Sqlite(benchmark::State& state) {
     sqlite3_close(h);
 }
 
-// The month totals of the cash report's newest workbook (receipts in D, payments in I of the
-// "JUMLAH" rows), and the same cumulative sums plus the remainder by bare SQLite.
-std::pair<std::vector<double>, std::vector<double>> cashTotals(const Year& y) {
-    QDir dir(y.program);
-    const QStringList books = dir.entryList({QStringLiteral("LapKas*.xlsx")}, QDir::Files, QDir::Time);
-    std::vector<double> in, out;
-    office::SpreadsheetReader r;
-    if (books.isEmpty() || !r.open(dir.filePath(books.first()))) return {};
-    r.readSheet(QStringLiteral("LapKas"), [&](int, const std::vector<QVariant>& v) {
-        if (v.size() > 8 && v[0].toString() == QStringLiteral("JUMLAH PENERIMAAN")) {
-            in.push_back(v[3].toDouble());
-            out.push_back(v[8].toDouble());
-        }
-        return true;
-    });
-    return {in, out};
+// ---- the cash report, beside libxlsxwriter writing the same sheet
+
+// Our run: the numbering question answered "as recorded" (Abort), the workbook written and
+// handed to the spreadsheet program.
+void cashRun() {
+    if (auto* boxes = dynamic_cast<ui::ScriptedDialogs*>(&ui::Dialogs::instance())) boxes->push(ui::Answer::Abort);
+    auto* f = forms::get<frm_lapkas>();
+    f->show();
+    f->Proses();
 }
 
-std::pair<std::vector<double>, std::vector<double>> bareCashTotals(const Year& y) {
-    sqlite3* h = bench::openBare(y.path);
-    Statement rest(h, "SELECT \"User\" FROM \"setting\" ORDER BY rowid LIMIT 1");
-    rest.next();
-    qint64 in = rest.integer(0), out = 0;
-    rest.reset();
-    Statement s(h, "SELECT substr(\"Tanggal\", 1, 7), SUM(\"Kredit\"), SUM(\"Debet\") FROM \"Jurnal\" "
-                   "GROUP BY 1 ORDER BY 1");
-    std::vector<double> ins, outs;
-    while (s.next()) {
-        in += s.integer(1);
-        out += s.integer(2);
-        ins.push_back(double(in) / double(books::kRupiah));
-        outs.push_back(double(out) / double(books::kRupiah));
-    }
-    s.reset();
-    sqlite3_close(h);
-    return {ins, outs};
+QString settingFile() { return sys::mapPath(QString::fromUtf8(dbfile::Setting)); }
+
+// The first place two texts differ, with a little of each around it ("" when equal).
+QString firstDifference(const QString& a, const QString& b) {
+    if (a == b) return {};
+    qsizetype i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    const qsizetype from = std::max<qsizetype>(0, i - 40);
+    return QStringLiteral("...%1 against ...%2").arg(a.mid(from, 120), b.mid(from, 120));
+}
+
+// Our workbook and the bare one, each made once at the same clock and read back before either
+// is timed: every cell the same with its kind (text, number, date), as many cells (formatted
+// empty ones included), the same merged ranges and the same balance formulas.
+QString compareCash(const Year& y) {
+    QTemporaryDir dir;
+    const QString bare = dir.filePath(QStringLiteral("bare.xlsx"));
+    sys::Clock::install(std::make_unique<sys::TestClock>(QDateTime(QDate(2025, 1, 2), QTime(16, 30, 5))));
+    cashRun();
+    const QString ours = lastOpened();
+    const bool written = bench::bareCashReport(y.path, settingFile(), bench::cashTerms(), bare, dir.path(), sys::now());
+    sys::Clock::install(nullptr);
+    if (!written) return QStringLiteral("bare workbook not written");
+    const auto ourCells = bench::sheetCells(ours);
+    if (ourCells.size() < 50) return QStringLiteral("our workbook has %1 rows").arg(ourCells.size());
+    QString diff = bench::compareCells(ourCells, bench::sheetCells(bare));
+    if (diff.isEmpty()) diff = firstDifference(bench::sheetLayout(ours), bench::sheetLayout(bare));
+    return diff;
 }
 
 void BM_ReportCash_Rukama(benchmark::State& state) {
     const Year& y = year();
-    {
-        auto* f = forms::get<frm_lapkas>();
-        f->show();
-        f->Proses();
-        const auto ours = cashTotals(y);
-        const auto theirs = bareCashTotals(y);
-        if (ours.first.empty() || ours != theirs)
-            state.SkipWithError("cash report month totals differ from the bare sums");
-    }
-    for (auto _ : state) {
-        auto* f = forms::get<frm_lapkas>();
-        f->show();
-        f->Proses();
-    }
+    if (bench::differs(state, QStringLiteral("the cash report and the bare one"), compareCash(y))) return;
+    for (auto _ : state) cashRun();
 }
 
-void BM_ReportCash_Sqlite(benchmark::State& state) {
-    sqlite3* h = bench::openBare(year().path);
-    Statement s(h, "SELECT substr(\"Tanggal\", 1, 7), SUM(\"Kredit\"), SUM(\"Debet\") FROM \"Jurnal\" "
-                   "GROUP BY 1 ORDER BY 1");
-    for (auto _ : state) {
-        long long n = 0;
-        while (s.next()) n += s.integer(1);
-        s.reset();
-        benchmark::DoNotOptimize(n);
-    }
-    sqlite3_close(h);
-}
-
-// The cash report's honest bare side: the same journal read bare, in the same order, and the
-// same sheet written by libxlsxwriter in its constant-memory mode: a line per receipt and per
-// payment (date text, description, voucher, amount, a balance formula with its value, borders
-// on both sides and the balance), the month blocks with their totals, signature lines, page
-// break, heading and carry-over line, and the year's close.
 void BM_ReportCash_Xlsxwriter(benchmark::State& state) {
     const Year& y = year();
-    sqlite3* h = bench::openBare(y.path);
-    Statement lines(h, "SELECT \"Tanggal\", \"Uraian\", \"Bukti\", \"Debet\", \"Kredit\" FROM \"Jurnal\" "
-                       "ORDER BY \"Tanggal\", rowid");
-    Statement setting(h, "SELECT \"User\", \"TahunBuku\" FROM \"setting\" ORDER BY rowid LIMIT 1");
+    if (bench::differs(state, QStringLiteral("the cash report and the bare one"), compareCash(y))) return;
     QTemporaryDir dir;
-    const QByteArray tmp = QFile::encodeName(dir.path());
-    const QByteArray out = QFile::encodeName(dir.filePath(QStringLiteral("LapKas.xlsx")));
-    struct Item {
-        QByteArray date, uraian, bukti;
-        double amount;
-    };
-    for (auto _ : state) {
-        lxw_workbook_options options{};
-        options.constant_memory = LXW_TRUE;
-        options.tmpdir = const_cast<char*>(tmp.constData());
-        lxw_workbook* book = workbook_new_opt(out.constData(), &options);
-        lxw_worksheet* sheet = workbook_add_worksheet(book, "LapKas");
-        lxw_format* border = workbook_add_format(book);
-        format_set_border(border, LXW_BORDER_THIN);
-        lxw_format* wrap = workbook_add_format(book);
-        format_set_border(wrap, LXW_BORDER_THIN);
-        format_set_text_wrap(wrap);
-        lxw_format* money = workbook_add_format(book);
-        format_set_border(money, LXW_BORDER_THIN);
-        format_set_num_format(money, "#,###");
-        lxw_format* head = workbook_add_format(book);
-        format_set_border(head, LXW_BORDER_THIN);
-        format_set_bold(head);
-        format_set_align(head, LXW_ALIGN_CENTER);
-        const double widths[] = {10, 28, 12, 15, 1, 10, 28, 12, 15, 1, 15};
-        for (int c = 0; c < 11; ++c) worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), widths[c], nullptr);
-        worksheet_set_landscape(sheet);
-        worksheet_set_margins(sheet, 1 / 72.0, 1 / 72.0, 1 / 72.0, 1 / 72.0);
-        worksheet_write_string(sheet, 0, 0, "LAPORAN KAS", head);
-        worksheet_merge_range(sheet, 1, 0, 1, 10, "DESA KECAMATAN KABUPATEN", head);
-        lxw_row_t row = 4;
-        auto heading = [&] {
-            worksheet_merge_range(sheet, row, 0, row, 3, "PENERIMAAN", head);
-            worksheet_merge_range(sheet, row, 5, row, 8, "PENGELUARAN", head);
-            worksheet_merge_range(sheet, row, 10, row + 1, 10, "SALDO", head);
-            ++row;
-            const char* heads[] = {"TANGGAL", "URAIAN", "BUKTI", "RUPIAH"};
-            for (int c = 0; c < 4; ++c) {
-                worksheet_write_string(sheet, row, lxw_col_t(c), heads[c], head);
-                worksheet_write_string(sheet, row, lxw_col_t(5 + c), heads[c], head);
-            }
-            ++row;
-        };
-        heading();
-        setting.next();
-        double balance = double(setting.integer(0)) / double(books::kRupiah);
-        setting.reset();
-        worksheet_write_string(sheet, row, 1, "SISA LEBIH TAHUN LALU [2023]", wrap);
-        worksheet_write_number(sheet, row, 3, balance, money);
-        worksheet_write_number(sheet, row, 10, balance, money);
-        ++row;
-        std::vector<Item> in, outs;
-        double monthIn = balance, monthOut = 0;
-        QByteArray month;
-        auto side = [&](lxw_row_t r, int first, const Item* it) {
-            if (!it) {
-                for (int c = 0; c < 4; ++c) worksheet_write_blank(sheet, r, lxw_col_t(first + c), border);
-                return 0.0;
-            }
-            worksheet_write_string(sheet, r, lxw_col_t(first), it->date.constData(), border);
-            worksheet_write_string(sheet, r, lxw_col_t(first + 1), it->uraian.constData(), wrap);
-            worksheet_write_string(sheet, r, lxw_col_t(first + 2), it->bukti.constData(), border);
-            worksheet_write_number(sheet, r, lxw_col_t(first + 3), it->amount, money);
-            return it->amount;
-        };
-        auto flush = [&](bool last) {
-            const size_t n = std::max(in.size(), outs.size());
-            for (size_t i = 0; i < n; ++i) {
-                const double d = side(row, 0, i < in.size() ? &in[i] : nullptr);
-                const double k = side(row, 5, i < outs.size() ? &outs[i] : nullptr);
-                const QByteArray f = "=" + QByteArray::number(balance, 'f', 0) + "+" + QByteArray::number(d, 'f', 0) +
-                                     "-" + QByteArray::number(k, 'f', 0);
-                balance += d - k;
-                worksheet_write_formula_num(sheet, row, 10, f.constData(), money, balance);
-                ++row;
-            }
-            in.clear();
-            outs.clear();
-            worksheet_merge_range(sheet, row, 0, row, 2, "JUMLAH PENERIMAAN", head);
-            worksheet_write_number(sheet, row, 3, monthIn, money);
-            worksheet_merge_range(sheet, row, 5, row, 7, "JUMLAH PENGELUARAN", head);
-            worksheet_write_number(sheet, row, 8, monthOut, money);
-            worksheet_write_number(sheet, row, 10, monthIn - monthOut, money);
-            row += 2;
-            worksheet_merge_range(sheet, row, 7, row, 10, "Desa, 31 Januari 2024", nullptr);
-            worksheet_write_string(sheet, row + 1, 3, "Mengetahui", nullptr);
-            worksheet_write_string(sheet, row + 2, 3, "Kepala Desa", nullptr);
-            worksheet_merge_range(sheet, row + 2, 7, row + 2, 10, "Bendahara", nullptr);
-            worksheet_merge_range(sheet, row + 6, 7, row + 6, 10, "Bendahara", head);
-            worksheet_write_string(sheet, row + 6, 3, "Kepala Desa", head);
-            row += 8;
-            if (last) return;
-            heading();
-            worksheet_write_string(sheet, row, 0, "01-02-2024", border);
-            worksheet_write_string(sheet, row, 1, "PINDAHAN DARI BULAN", border);
-            worksheet_write_number(sheet, row, 3, monthIn, money);
-            worksheet_write_number(sheet, row, 8, monthOut, money);
-            worksheet_write_number(sheet, row, 10, monthIn - monthOut, money);
-            ++row;
-        };
-        while (lines.next()) {
-            const char* t = reinterpret_cast<const char*>(sqlite3_column_text(lines.st(), 0));
-            const QByteArray date = t ? QByteArray(t, 10) : QByteArray();
-            if (date.size() < 10) continue;
-            if (!month.isEmpty() && date.left(7) != month) flush(false);
-            month = date.left(7);
-            const QByteArray shown = date.mid(8, 2) + '-' + date.mid(5, 2) + '-' + date.left(4);
-            const QByteArray uraian(reinterpret_cast<const char*>(sqlite3_column_text(lines.st(), 1)));
-            const QByteArray bukti(reinterpret_cast<const char*>(sqlite3_column_text(lines.st(), 2)));
-            const double debit = double(lines.integer(3)) / double(books::kRupiah);
-            const double credit = double(lines.integer(4)) / double(books::kRupiah);
-            if (credit > 0) {
-                in.push_back({shown, uraian, bukti, credit});
-                monthIn += credit;
-            }
-            if (debit > 0) {
-                outs.push_back({shown, uraian, bukti, debit});
-                monthOut += debit;
-            }
-        }
-        lines.reset();
-        flush(true);
-        if (workbook_close(book) != LXW_NO_ERROR) state.SkipWithError("not written");
-    }
-    sqlite3_close(h);
+    const QString path = dir.filePath(QStringLiteral("LapKas.xlsx"));
+    const bench::CashTerms terms = bench::cashTerms();
+    for (auto _ : state)
+        if (!bench::bareCashReport(y.path, settingFile(), terms, path, dir.path(), sys::now()))
+            state.SkipWithError("not written");
 }
 
 }  // namespace
@@ -1201,5 +1060,4 @@ BENCHMARK(BM_LedgerExport_XlsxwriterValues)->DenseRange(0, 2)->Unit(benchmark::k
 BENCHMARK(BM_ReportBudget_Rukama)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportBudget_Sqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportCash_Rukama)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReportCash_Sqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportCash_Xlsxwriter)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 // The register forms' reading over 10,000 and 100,000 residents, each beside the bare SQLite
 // query that reads the same rows (compare "_Rukama" with "_Sqlite" of the same size).
 #include "BareSqlite.h"
+#include "Peers.h"
 #include "RegisterFixture.h"
 
 #include "common/LayoutsPenduduk.h"
@@ -18,8 +19,22 @@ const QString kTable = QString::fromLatin1(Penduduk::Table);
 
 // ---- open: the file and a cursor over the whole register
 
+// Our opening and the bare one once each: the same count and the same first resident.
+QString compareOpen(const bench::Register& r) {
+    auto database = db::Database::open(r.path);
+    db::Recordset rs(database, kTable);
+    const QString ours = QString::number(rs.recordCount()) + u'|' + rs.text(Penduduk::Nama);
+    bench::Connection c(r.path);
+    Statement count(c.h, "SELECT count(*) FROM PENDUDUK");
+    Statement first(c.h, "SELECT \"Nama\" FROM PENDUDUK ORDER BY rowid LIMIT 1");
+    if (!count.next() || !first.next()) return QStringLiteral("the bare statements found nothing");
+    const QString theirs = QString::number(count.integer(0)) + u'|' + bench::columnText(first.st(), 0);
+    return ours == theirs ? QString() : ours + QStringLiteral(" against ") + theirs;
+}
+
 void BM_Open_Rukama(benchmark::State& state) {
     const auto& r = generatedRegister(int(state.range(0)));
+    if (bench::differs(state, QStringLiteral("the opening and the bare one"), compareOpen(r))) return;
     long long rows = 0;
     for (auto _ : state) {
         auto database = db::Database::open(r.path);
@@ -30,13 +45,18 @@ void BM_Open_Rukama(benchmark::State& state) {
     rowsCounter(state, rows);
 }
 
+// The file opened, its rows counted and the first one's name read, on one connection per
+// opening as ours opens the file each time.
 void BM_Open_Sqlite(benchmark::State& state) {
     const auto& r = generatedRegister(int(state.range(0)));
+    if (bench::differs(state, QStringLiteral("the opening and the bare one"), compareOpen(r))) return;
     long long rows = 0;
     for (auto _ : state) {
-        Statement b(r.path, "SELECT rowid FROM PENDUDUK ORDER BY rowid");
-        rows += b.countAll();
-        Statement first(r.path, "SELECT \"Nama\" FROM PENDUDUK ORDER BY rowid LIMIT 1");
+        bench::Connection c(r.path);
+        Statement count(c.h, "SELECT count(*) FROM PENDUDUK");
+        count.next();
+        rows += count.integer(0);
+        Statement first(c.h, "SELECT \"Nama\" FROM PENDUDUK ORDER BY rowid LIMIT 1");
         first.next();
         benchmark::DoNotOptimize(first.textBytes(0, 0));
     }

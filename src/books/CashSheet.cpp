@@ -13,20 +13,46 @@ constexpr int A = 1, B = 2, C = 3, D = 4, F = 6, G = 7, H = 8, I = 9, K = 11;
 
 double rupiahValue(Money v) { return double(v) / double(kRupiah); }
 
+// A line's date as the report shows it, "05-01-2024", made without the locale's formatter (a
+// report writes one for every line).
+QString lineDate(const QDate& d) {
+    const int y = d.year();
+    if (!d.isValid() || y < 1000 || y > 9999) return d.toString(QStringLiteral("dd-MM-yyyy"));
+    const auto digit = [](int v) { return QChar(char16_t(u'0' + v)); };
+    const QChar t[] = {digit(d.day() / 10), digit(d.day() % 10), u'-', digit(d.month() / 10), digit(d.month() % 10),
+                       u'-', digit(y / 1000), digit(y / 100 % 10), digit(y / 10 % 10), digit(y % 10)};
+    return QString(t, 10);
+}
+
 }  // namespace
 
 CashSheet::CashSheet(common::LapExcel& lap, CashNames names) : lap_(lap), n_(std::move(names)) {}
 
 QString CashSheet::formulaNumber(Money v) {
+    static_assert(kRupiah == 10000, "four decimals of a rupiah");
     const bool neg = v < 0;
     const quint64 mag = neg ? quint64(-(v + 1)) + 1 : quint64(v);
-    QString s = QString::number(mag / quint64(kRupiah));
-    if (const quint64 frac = mag % quint64(kRupiah)) {
-        QString f = QStringLiteral("%1").arg(frac, 4, 10, QLatin1Char('0'));
-        while (f.endsWith(u'0')) f.chop(1);
-        s += u'.' + f;
+    // Written from the right into a buffer: a report writes two or three of these per line.
+    char buf[32];
+    char* const end = buf + sizeof buf;
+    char* p = end;
+    quint64 frac = mag % quint64(kRupiah);
+    if (frac) {
+        int digits = 4;
+        while (frac % 10 == 0) {
+            frac /= 10;
+            --digits;
+        }
+        for (; digits > 0; --digits, frac /= 10) *--p = char('0' + frac % 10);
+        *--p = '.';
     }
-    return neg ? u'-' + s : s;
+    quint64 whole = mag / quint64(kRupiah);
+    do {
+        *--p = char('0' + whole % 10);
+        whole /= 10;
+    } while (whole);
+    if (neg) *--p = '-';
+    return QString::fromLatin1(p, end - p);
 }
 
 qint64 CashSheet::leadingNumber(const QString& text) {
@@ -122,15 +148,19 @@ void CashSheet::line(int row, int first, const QDate& date, const QString& uraia
                      Money amount) {
     office::Sheet* s = lap_.sheet();
     if (s) s->setWrapText(office::Range(row, first + 1));
-    if (s) s->setTypedText(row, first, u'\'' + date.toString(QStringLiteral("dd-MM-yyyy")));
+    if (s) s->setTypedText(row, first, u'\'' + lineDate(date));
     lap_.write(row, first + 1, uraian);
     lap_.write(row, first + 2, bukti);
     amountCell(row, first + 3, amount);
     (first == A ? d_ : i_)[row] = amount;
     writeBalance(row);
-    lap_.allBorders(row, A, row, D);
-    lap_.allBorders(row, F, row, I);
-    lap_.allBorders(row, K, row, K);
+    // The row's lines on both sides, drawn when the row is first written (the other side's
+    // line later finds them there).
+    if (d_.count(row) + i_.count(row) == 1) {
+        lap_.allBorders(row, A, row, D);
+        lap_.allBorders(row, F, row, I);
+        lap_.allBorders(row, K, row, K);
+    }
 }
 
 void CashSheet::receipt(int row, const QDate& date, const QString& uraian, const QString& bukti, Money amount) {
@@ -152,8 +182,10 @@ void CashSheet::writeBalance(int row) {
         text += u'-' + formulaNumber(it->second);
         value -= it->second;
     }
+    const bool first = k_.find(row) == k_.end();
     k_[row] = value;
     lap_.formula(row, K, text, rupiahValue(value));
+    if (!first) return;   // the cell has its format from the row's first line
     if (office::Sheet* s = lap_.sheet()) s->setNumberFormat(office::Range(row, K), QString::fromLatin1(kAmount));
 }
 

@@ -5,10 +5,14 @@
 #include "books/CashSheet.h"
 #include "books/frm_lapkas.h"
 #include "books_fixture.h"
+#include "office/xlsx_view.h"
 #include "common/ExcelTemplate.h"
 #include "platform/office/Workbook.h"
 #include "platform/sys/Launcher.h"
 #include "shell/Menu_Utama.h"
+
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -77,8 +81,52 @@ TEST_F(CashSheetTest, BalanceFormulasCarryValues) {
     EXPECT_EQ(s->formula(9, 11), "=70+40-20");
     EXPECT_EQ(num(s, 9, 11), 90);
     EXPECT_EQ(s->formula(10, 11), "=50-5");         // stale, as the spreadsheet left it
-    EXPECT_EQ(CashSheet::formulaNumber(12 * Rp + Rp / 2), "12.5");
-    EXPECT_EQ(CashSheet::formulaNumber(-250 * Rp), "-250");
+    const std::pair<Money, const char*> numbers[] = {
+        {12 * Rp + Rp / 2, "12.5"}, {-250 * Rp, "-250"}, {0, "0"}, {1, "0.0001"}, {-1, "-0.0001"},
+        {1234567 * Rp + 50, "1234567.005"}, {10 * Rp + 1010, "10.101"},
+        {std::numeric_limits<Money>::min(), "-922337203685477.5808"},
+        {std::numeric_limits<Money>::max(), "922337203685477.5807"}};
+    for (const auto& [v, text] : numbers) EXPECT_EQ(CashSheet::formulaNumber(v), text) << v;
+}
+
+// A line's row looks the same whichever side is written first and whether the other side
+// follows: thin lines round every cell of A:D, F:I and K, the written side's description
+// wrapped and its amount as "#,###", the balance as "#,###".
+TEST_F(CashSheetTest, LineRowsLookAlikeWhicheverSideComesFirst) {
+    CashSheet sheet(lap, names());
+    sheet.prepare();
+    sheet.opening("2024", 0);
+    struct Case {
+        int row;
+        const char* order;   // r receipt, p payment, in the order written
+    };
+    const Case cases[] = {{8, "r"}, {9, "p"}, {10, "rp"}, {11, "pr"}};
+    for (const Case& c : cases)
+        for (const char* o = c.order; *o; ++o) {
+            if (*o == 'r') sheet.receipt(c.row, QDate(2024, 1, 5), "Dana desa", "KM-1", 100 * Rp);
+            else sheet.payment(c.row, QDate(2024, 1, 6), "ATK", "KK-1", 30 * Rp);
+        }
+    QTemporaryDir dir;
+    const QString saved = dir.filePath("kas.xlsx");
+    ASSERT_TRUE(lap.workbook()->saveAs(saved));
+    XlsxView x(saved);
+    ASSERT_TRUE(x.ok);
+    const QStringList allSides = {"left", "right", "top", "bottom"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.order);
+        const QString order = QString::fromLatin1(c.order);
+        auto ref = [&](char col) { return QStringLiteral("%1%2").arg(QChar(col)).arg(c.row).toStdString(); };
+        for (char col : std::string("ABCDFGHIK")) {
+            SCOPED_TRACE(std::string(1, col));
+            EXPECT_EQ(x.borders(ref(col).c_str()), allSides);
+        }
+        EXPECT_EQ(x.numberFormat(ref('K').c_str()), "#,###");
+        for (auto [side, first] : {std::pair{'r', 'A'}, std::pair{'p', 'F'}}) {
+            if (!order.contains(QChar(side))) continue;
+            EXPECT_TRUE(x.xf(ref(char(first + 1)).c_str()).child("alignment").attribute("wrapText").as_bool());
+            EXPECT_EQ(x.numberFormat(ref(char(first + 3)).c_str()), "#,###");
+        }
+    }
 }
 
 TEST_F(CashSheetTest, MonthAndYearClosingRows) {

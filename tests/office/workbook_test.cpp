@@ -233,6 +233,74 @@ TEST_F(WorkbookTest, StylesAreSharedAndColumnWidthsSplitARange) {
     EXPECT_EQ(last, 6);
 }
 
+// A new cell takes its row's style when the row has one of its own, else the style of the
+// first <col> that covers its column; widths set later split the ranges and keep their styles.
+TEST_F(WorkbookTest, NewCellsTakeTheirColumnsStyleBeforeAndAfterWidthsChange) {
+    office::detail::Package p;
+    p.set("[Content_Types].xml",
+          "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+          "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+          "<Default Extension=\"xml\" ContentType=\"application/xml\"/></Types>");
+    p.set("_rels/.rels",
+          "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+          "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" Target=\"xl/workbook.xml\"/>"
+          "</Relationships>");
+    p.set("xl/workbook.xml",
+          "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+          "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+          "<sheets><sheet name=\"Kolom\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>");
+    p.set("xl/_rels/workbook.xml.rels",
+          "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+          "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+          "<Relationship Id=\"rId3\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" Target=\"styles.xml\"/>"
+          "</Relationships>");
+    p.set("xl/styles.xml",
+          "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+          "<fonts count=\"1\"><font/></fonts><fills count=\"1\"><fill/></fills><borders count=\"1\"><border/></borders>"
+          "<cellXfs count=\"5\"><xf numFmtId=\"0\"/><xf numFmtId=\"3\"/><xf numFmtId=\"4\"/><xf numFmtId=\"49\"/>"
+          "<xf numFmtId=\"14\"/></cellXfs></styleSheet>");
+    // B:C style 1, C:E style 2 (C keeps the first), an empty range, I without a style, K on.
+    p.set("xl/worksheets/sheet1.xml",
+          "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><cols>"
+          "<col min=\"2\" max=\"3\" width=\"9\" style=\"1\"/><col min=\"3\" max=\"5\" width=\"9\" style=\"2\"/>"
+          "<col min=\"7\" max=\"6\" width=\"9\" style=\"3\"/><col min=\"9\" max=\"9\" width=\"9\"/>"
+          "<col min=\"11\" max=\"16384\" width=\"9\" style=\"4\"/></cols><sheetData>"
+          "<row r=\"3\" s=\"3\" customFormat=\"1\"/></sheetData></worksheet>");
+    ASSERT_TRUE(p.write(tmp.filePath("kolom.xlsx")));
+
+    struct Case {
+        const char* ref;
+        int style;
+    };
+    const std::vector<Case> before = {{"A1", 0}, {"B1", 1}, {"C1", 1}, {"D1", 2}, {"E1", 2}, {"F1", 0},
+                                      {"G1", 0}, {"I1", 0}, {"J1", 0}, {"K1", 4}, {"XFD1", 4}, {"B3", 3},
+                                      {"F3", 3}};
+    // Widths over C:D and F:H split B:C and C:E and add a range without a style.
+    const std::vector<Case> after = {{"B2", 1}, {"C2", 1}, {"D2", 2}, {"E2", 2}, {"F2", 0},
+                                     {"H2", 0}, {"K2", 4}, {"L2", 4}, {"C3", 3}};
+    office::Workbook book;
+    ASSERT_TRUE(book.open(tmp.filePath("kolom.xlsx")));
+    office::Sheet* s = book.sheet("Kolom");
+    ASSERT_NE(s, nullptr);
+    for (const Case& c : before) s->setValue(QString::fromLatin1(c.ref), 1.5);
+    s->setColumnWidth(3, 4, 20);
+    s->setColumnWidth(6, 8, 12);
+    s->setColumnWidth(12, 12, 5);
+    for (const Case& c : after) s->setValue(QString::fromLatin1(c.ref), 1.5);
+    ASSERT_TRUE(book.saveAs(tmp.filePath("kolom2.xlsx")));
+
+    XlsxView view(tmp.filePath("kolom2.xlsx"));
+    ASSERT_TRUE(view.ok);
+    for (const auto* cases : {&before, &after})
+        for (const Case& c : *cases) {
+            SCOPED_TRACE(c.ref);
+            ASSERT_TRUE(view.cell(c.ref));
+            EXPECT_EQ(view.cell(c.ref).attribute("s").as_int(), c.style);
+        }
+    EXPECT_EQ(s->columnWidth(3), 20.0);
+    EXPECT_EQ(s->columnWidth(7), 12.0);
+}
+
 TEST_F(WorkbookTest, UnderlineRemovedLinesAndTextMarkedByAnApostrophe) {
     office::Workbook book;
     office::Sheet* s = book.addSheet("Umur");

@@ -157,8 +157,14 @@ pugi::xml_node Sheet::Impl::cellNode(int row, int col, bool create) {
     if (!create) return {};
     int style = defaultStyle(row, col);
     pugi::xml_node c = before ? r.insert_child_before(cname.c_str(), before) : r.append_child(cname.c_str());
-    setAttr(c, "r", cellName(row, col));
-    if (style) setAttr(c, "s", (long long)style);
+    // The reference ("B3") made in place: a cell is made for nearly every value written.
+    char ref[16];
+    char* p = ref + sizeof ref;
+    *--p = 0;
+    for (int n = row; n > 0; n /= 10) *--p = char('0' + n % 10);
+    for (int n = col; n > 0; n = (n - 1) / 26) *--p = char('A' + (n - 1) % 26);
+    c.append_attribute("r") = p;
+    if (style) c.append_attribute("s") = style;
     r.remove_attribute("spans");
     return found(c);
 }
@@ -166,19 +172,37 @@ pugi::xml_node Sheet::Impl::cellNode(int row, int col, bool create) {
 int Sheet::Impl::defaultStyle(int row, int col) {
     pugi::xml_node r = rowNode(row, false);
     if (r && r.attribute("customFormat").as_bool()) return r.attribute("s").as_int();
-    pugi::xml_node cols = child(ws, ns, "cols");
-    const std::string colName_ = ns.q("col");
-    for (pugi::xml_node c : cols.children(colName_.c_str()))
-        if (col >= c.attribute("min").as_int() && col <= c.attribute("max").as_int())
-            return c.attribute("style").as_int();
-    return 0;
+    if (!columnStylesRead) {
+        // Each column takes the style of the first <col> that covers it.
+        columnStylesRead = true;
+        columnStyles.clear();
+        std::vector<bool> covered;
+        const std::string colName_ = ns.q("col");
+        for (pugi::xml_node c : child(ws, ns, "cols").children(colName_.c_str())) {
+            const int mn = std::max(1, c.attribute("min").as_int()), mx = std::min(kMaxCols, c.attribute("max").as_int());
+            if (mx < mn) continue;
+            if (int(columnStyles.size()) <= mx) {
+                columnStyles.resize(size_t(mx) + 1, 0);
+                covered.resize(size_t(mx) + 1, false);
+            }
+            const int style = c.attribute("style").as_int();
+            for (int k = mn; k <= mx; ++k)
+                if (!covered[size_t(k)]) {
+                    covered[size_t(k)] = true;
+                    columnStyles[size_t(k)] = style;
+                }
+        }
+    }
+    return col > 0 && col < int(columnStyles.size()) ? columnStyles[size_t(col)] : 0;
 }
 
 int Sheet::Impl::styleOf(pugi::xml_node cell) const { return cell.attribute("s").as_int(); }
 
 void Sheet::Impl::clearValue(pugi::xml_node cell) {
-    for (const char* n : {"f", "v", "is"})
-        while (pugi::xml_node c = cell.child(ns.q(n).c_str())) cell.remove_child(c);
+    if (cell.first_child()) {
+        for (const char* n : {"f", "v", "is"})
+            while (pugi::xml_node c = cell.child(ns.q(n).c_str())) cell.remove_child(c);
+    }
     cell.remove_attribute("t");
     cell.remove_attribute("cm");
     cell.remove_attribute("vm");
@@ -201,8 +225,12 @@ void Sheet::Impl::applyChange(const Range& r, const Styles::Change& change) {
             int old = styleOf(c);
             auto it = derived.find(old);
             int s = it != derived.end() ? it->second : (derived[old] = book->styles.derive(old, change));
-            if (s) setAttr(c, "s", (long long)s);
-            else c.remove_attribute("s");
+            if (s) {
+                pugi::xml_attribute a = c.attribute("s");
+                (a ? a : c.append_attribute("s")) = s;
+            } else {
+                c.remove_attribute("s");
+            }
         }
     }
     modified = true;
@@ -556,6 +584,7 @@ void Sheet::setColumnWidth(int first, int last, double characters) {
     if (first > last) std::swap(first, last);
     if (first < 1 || last > kMaxCols || !d->writable()) return;
     pugi::xml_node cols = childInOrder(d->ws, d->ns, "cols", kWorksheetOrder);
+    d->columnStylesRead = false;
     std::string colName = d->ns.q("col");
     struct Piece {
         int min, max;

@@ -101,6 +101,9 @@ struct Sheet::Impl {
     // that the next one is looked for from there (cells are never removed once made).
     pugi::xml_node hintRow, hintCell;
     int hintCol = 0;
+    // The style of each column as <cols> gives it (index 0 unused), read again after a change.
+    std::vector<int> columnStyles;
+    bool columnStylesRead = false;
     std::unique_ptr<detail::Rels> rels;
     SheetStream* stream = nullptr;
 

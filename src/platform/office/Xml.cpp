@@ -79,6 +79,7 @@ pugi::xml_node child(pugi::xml_node parent, const Ns& ns, const char* local) {
 pugi::xml_node childInOrder(pugi::xml_node parent, const Ns& ns, const char* local,
                             std::initializer_list<const char*> order) {
     std::string q = ns.q(local);
+    if (!parent.first_child()) return parent.append_child(q.c_str());   // nothing to keep order with
     pugi::xml_node existing = parent.child(q.c_str());
     if (existing) return existing;
     // The names that must come after `local`.

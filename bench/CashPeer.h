@@ -1,0 +1,36 @@
+#pragma once
+// The bare side of the cash report (frm_lapkas): the journal read bare by line date, and the
+// same sheet "LapKas" written by libxlsxwriter in its constant-memory mode, a month block at a
+// time: the heading rows, the opening line, a row per receipt (A to D) and per payment (F to I)
+// with the balance formula in K as the run makes it (from the balance above as it stood when
+// the row was written), the month totals, signatures, page break, page heading and carry-over
+// line, and the year's close with its "Output data" line.
+
+#include <QDateTime>
+#include <QString>
+
+namespace bench {
+
+// What the run takes from the main window (its defaults when there is none).
+struct CashTerms {
+    QString termDesa = QStringLiteral("Desa");
+    QString titleKades;
+    QString termKec = QStringLiteral("Kecamatan");
+    QString termKab = QStringLiteral("Kabupaten");
+    QString desa, kec, kab;
+};
+
+// The terms as the run finds them now.
+CashTerms cashTerms();
+
+// Writes the cash report of the books file `books` (settings file `setting`, both opened for
+// the run, as the run opens them) to `path`, with the scratch files in `tmpdir`, at the time
+// `now`. False when the workbook could not be written.
+bool bareCashReport(const QString& books, const QString& setting, const CashTerms& terms, const QString& path,
+                    const QString& tmpdir, const QDateTime& now);
+
+// The cells of a workbook's first sheet (formatted empty ones included), its merged ranges and
+// its formulas, as a text to compare two workbooks by.
+QString sheetLayout(const QString& path);
+
+}  // namespace bench

@@ -282,7 +282,11 @@ bool Form::event(QEvent* event) {
 
 void Form::fitOnScreen() {
     QWindow* window = windowHandle();
-    if (!window || !isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+    // A minimised window is left where it stands: moving it would bring it back from the task
+    // bar (the main window a tax form holds would cover that form again).
+    if (!window || !isVisible() ||
+        (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
     const QScreen* s = window->screen();
     if (!s) return;
     // The size the forms ask for is the whole window's, title bar and frame included, as the

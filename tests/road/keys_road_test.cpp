@@ -15,6 +15,8 @@
 
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 using road::Road;
@@ -44,21 +46,29 @@ public:
     }
 
 private:
+    // The box is answered once it is in front and the hand is off the key that closed the box
+    // before (the next box may come up while that key is still down: a hand cannot press a key
+    // it holds).
     void answerWhenInFront(std::function<void()> typing) {
         auto* poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, [this, poll, typing] {
+        QObject::connect(poll, &QTimer::timeout, [this, poll, typing, held = held_] {
             QWidget* box = QApplication::activeModalWidget();
-            if (!box || QApplication::activeWindow() != box) return;
+            if (*held || !box || QApplication::activeWindow() != box) return;
             poll->stop();
             poll->deleteLater();
             typing();
             const int k = closer;
+            *held = true;
             xinput::press(k);
             // The hand comes off the key a moment after the box closed.
-            QTimer::singleShot(120, [k] { xinput::release(k); });
+            QTimer::singleShot(120, [k, held] {
+                xinput::release(k);
+                *held = false;
+            });
         });
         poll->start(10);
     }
+    std::shared_ptr<bool> held_ = std::make_shared<bool>(false);
 };
 
 class KeysRoad : public Road {

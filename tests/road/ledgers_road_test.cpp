@@ -65,6 +65,9 @@ TEST_F(LedgersRoad, EachLedgerBuiltPrintedAndExportedAndBothReportsRun) {
     chooseWithMouse(m, {"uang1000", "uang1003", "uang100300"});
     auto* d = forms::find<Frm_Dispbkharian>();
     ASSERT_TRUE(d && d->isVisible());
+    // The day book comes to the front by itself a moment after it is shown; a person waits for it.
+    EXPECT_TRUE(road::waitFor([d] { return QApplication::activeWindow() == d; }))
+        << "the day book is not the window the keyboard reaches";
     EXPECT_EQ(focused(), "txt_perk");
     enter("1.1.01");
     EXPECT_EQ(d->lbl_disin->text(), "Kas Desa dengan saldo awal Debet 5.000.000");

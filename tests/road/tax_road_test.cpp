@@ -93,6 +93,7 @@ TEST_F(TaxRoad, ABillEnteredPaidAtBothDesksAndTheBatchZeroedWithItsReceipt) {
     enter(nop);                                  // unknown: a new bill
     EXPECT_EQ(e->mode(), "baru");
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_TRUE(m->isMinimized()) << "the main window the entry form holds stays on the task bar";
     click(e->t_nama);
     enter(QStringLiteral("AMIN"));
     EXPECT_EQ(focused(), "t_alamat");

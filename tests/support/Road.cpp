@@ -77,6 +77,13 @@ void waitSteady(QWidget* window) {
     seen.insert(window, now);
 }
 
+// Whether the point of the widget is in sight on the screen (no other window over it).
+bool inSight(QWidget* w, QPoint at) {
+    const QWidget* window = w->window();
+    const QPoint p = xinput::screenPosition(w) + w->mapTo(w->window(), at);
+    return QGuiApplication::topLevelAt(p) == window->windowHandle();
+}
+
 bool clickable(QWidget* w) {
     if (!w) {
         ADD_FAILURE() << "a click on nothing";
@@ -118,6 +125,9 @@ bool choose(QMenuBar* bar, const QList<QAction*>& path) {
             ADD_FAILURE() << "menu item " << name << " is not shown";
             return false;
         }
+        // A menu bar another window covers: its window is brought to the front first, as a
+        // person clicks a part of it in sight before going to its menu.
+        if (i == 0 && !inSight(bar, r.center())) toFront(bar->window());
         if (!xinput::click(holder, r.center())) {
             ADD_FAILURE() << "the click on menu item " << name << " reached no window";
             return false;

@@ -95,3 +95,20 @@ void rowsCounter(benchmark::State& state, long long rows) {
 }
 
 }  // namespace bench
+
+namespace bench {
+
+std::string queryPlan(const Statement& s) {
+    sqlite3* h = sqlite3_db_handle(s.st());
+    const std::string sql = std::string("EXPLAIN QUERY PLAN ") + sqlite3_sql(s.st());
+    Statement plan(h, sql.c_str());
+    std::string out;
+    while (plan.next()) {
+        if (!out.empty()) out += "; ";
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(plan.st(), 3));
+        out += t ? t : "";
+    }
+    return out;
+}
+
+}  // namespace bench

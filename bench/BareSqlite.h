@@ -69,6 +69,10 @@ private:
     std::string error_;
 };
 
+// The engine's plan of a prepared statement, its steps joined by "; " (to check that a bare
+// query reads through the index it should).
+std::string queryPlan(const Statement& s);
+
 // The counter of rows read, as an average per iteration.
 void rowsCounter(benchmark::State& state, long long rows);
 

@@ -12,7 +12,8 @@ namespace benchmark { class State; }
 
 namespace bench {
 
-// A plain SQLite connection to the same file, for the bare queries beside ours.
+// A plain SQLite connection to the same file, for the bare queries beside ours, with the page
+// cache our connections keep (16 MB).
 sqlite3* openBare(const QString& path);
 // Another file attached to a bare connection under an alias (alias.TABLE in the queries).
 void attach(sqlite3* connection, const QString& path, const char* alias);

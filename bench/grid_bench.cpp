@@ -5,13 +5,16 @@
 //   GridOpen      the grid shown over the detail rows, in key order
 //   AllRowsBook   "Semua Data": every detail row as one row of the all-rows workbook
 //   PerFamilyBook "Per KK": the rows in family blocks
+#include "BareExport.h"
 #include "BareSqlite.h"
+#include "Peers.h"
 #include "RegisterFixture.h"
 
 #include "common/Layouts.h"
 #include "common/MarkCount.h"
 #include "common/ResultGrid.h"
 #include "platform/db/Database.h"
+#include "platform/office/SpreadsheetReader.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Forms.h"
@@ -103,11 +106,47 @@ void BM_GridOpen_Sqlite(benchmark::State& state) {
     state.counters["rows"] = double(n);
 }
 
+// The all-rows workbook beside the same sheet written by libxlsxwriter from the detail rows read
+// bare in the grid's order (BareRegisterExport: the running number, the fields, the age, the
+// birth date as dd-mm-yyyy and the position's name as text cells), under our title rows read back once; both
+// compared cell by cell before timing.
+const char kGridOrder[] = "KODE COLLATE NOCASE, rowid";
+
+QString compareAllRows(frm_laporan* g, long long n, bench::Cells* head, QString* sheetName) {
+    g->Command1_Click();
+    const QString ours = g->lastWorkbook();
+    office::SpreadsheetReader reader;
+    if (!reader.open(ours)) return QStringLiteral("our workbook cannot be read");
+    *sheetName = reader.sheetNames().value(0);
+    const bench::Cells ourCells = bench::sheetCells(ours);
+    QFile::remove(ours);
+    if ((long long)ourCells.size() <= n) return QStringLiteral("%1 rows in our workbook").arg(ourCells.size());
+    head->assign(ourCells.begin(), ourCells.end() - n);
+    const QString barePath = QDir::current().filePath(QStringLiteral("bare-check.xlsx"));
+    bench::Connection c(prnPath());
+    bench::BareRegisterExport bare(c.h, QStringLiteral("Template Penduduk"),
+                                   bench::positionNames(sys::mapPath(QString::fromUtf8(dbfile::Setting))),
+                                   QString::fromLatin1(kGridOrder), true);
+    bare.run(*head, *sheetName, barePath, QDir::currentPath());
+    const QString why = bench::compareCells(ourCells, bench::sheetCells(barePath));
+    QFile::remove(barePath);
+    return why;
+}
+
 // One of the grid's workbooks, made once per round from the filled grid.
 void gridBook(benchmark::State& state, bool perFamily) {
     filledOffice(int(state.range(0)));
     const long long n = fillDetail();
     auto* g = openGrid(n);
+    if (!perFamily) {
+        bench::Cells head;
+        QString sheet;
+        if (bench::differs(state, QStringLiteral("the all-rows workbook and libxlsxwriter's"),
+                           compareAllRows(g, n, &head, &sheet))) {
+            forms::unloadAll();
+            return;
+        }
+    }
     for (auto _ : state) {
         if (perFamily) g->Command3_Click();
         else g->Command1_Click();
@@ -123,6 +162,30 @@ void gridBook(benchmark::State& state, bool perFamily) {
 }
 void BM_AllRowsBook_Rukama(benchmark::State& state) { gridBook(state, false); }
 void BM_PerFamilyBook_Rukama(benchmark::State& state) { gridBook(state, true); }
+
+void BM_AllRowsBook_Xlsxwriter(benchmark::State& state) {
+    filledOffice(int(state.range(0)));
+    const long long n = fillDetail();
+    bench::Cells head;
+    QString sheet;
+    {
+        auto* g = openGrid(n);
+        const QString why = compareAllRows(g, n, &head, &sheet);
+        forms::unloadAll();
+        if (bench::differs(state, QStringLiteral("the all-rows workbook and libxlsxwriter's"), why)) return;
+        // Closing emptied the detail rows: filled again for the bare side.
+        fillDetail();
+    }
+    const QString out = QDir::current().filePath(QStringLiteral("bare.xlsx"));
+    bench::Connection c(prnPath());
+    bench::BareRegisterExport bare(c.h, QStringLiteral("Template Penduduk"),
+                                   bench::positionNames(sys::mapPath(QString::fromUtf8(dbfile::Setting))),
+                                   QString::fromLatin1(kGridOrder), true);
+    for (auto _ : state)
+        if (bare.run(head, sheet, out, QDir::currentPath()) != n) state.SkipWithError("rows differ");
+    QFile::remove(out);
+    state.counters["rows"] = double(n);
+}
 
 // Bare: the detail rows read in the grid's order (fields 0-55).
 void BM_GridBook_Sqlite(benchmark::State& state) {
@@ -173,5 +236,6 @@ GRID_SIZES(BM_GridOpen_Rukama);
 GRID_SIZES(BM_GridOpen_Sqlite);
 GRID_SIZES(BM_AllRowsBook_Rukama);
 GRID_SIZES(BM_PerFamilyBook_Rukama);
+GRID_SIZES(BM_AllRowsBook_Xlsxwriter);
 GRID_SIZES(BM_GridBook_Sqlite);
 GRID_SIZES(BM_GridBook_Xlsxwriter);

@@ -57,9 +57,11 @@ QStringList positionNames(const QString& settingPath) {
     return names;
 }
 
-BareRegisterExport::BareRegisterExport(sqlite3* h, const QString& table, QStringList positions)
-    : positions_(std::move(positions)) {
-    const QByteArray sql = QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table).toUtf8();
+BareRegisterExport::BareRegisterExport(sqlite3* h, const QString& table, QStringList positions, const QString& order,
+                                       bool digitDates)
+    : positions_(std::move(positions)), digitDates_(digitDates) {
+    const QByteArray sql =
+        QStringLiteral("SELECT * FROM \"%1\" ORDER BY %2").arg(table, order.isEmpty() ? QStringLiteral("rowid") : order).toUtf8();
     if (sqlite3_prepare_v2(h, sql.constData(), -1, &st_, nullptr) != SQLITE_OK)
         throw std::runtime_error(sqlite3_errmsg(h));
 }
@@ -105,6 +107,7 @@ long long BareRegisterExport::run(const Cells& head, const QString& sheetName, c
                 int y = 0, m = 0, d = 0;
                 if (isoDate(reinterpret_cast<const char*>(sqlite3_column_text(st_, P::TanggalLahir)), y, m, d)) {
                     if (f == -1) std::snprintf(text, sizeof text, "%d", thisYear - y);
+                    else if (digitDates_) std::snprintf(text, sizeof text, "%02d-%02d-%04d", d, m, y);
                     else std::snprintf(text, sizeof text, "%02d %s %04d", d, kMonths[m - 1], y);
                     value = text;
                 }

@@ -20,7 +20,10 @@ class BareRegisterExport {
 public:
     // table: the register table of the file open on h; positions: the names of "Posisi Dalam
     // Keluarga" in stored order.
-    BareRegisterExport(sqlite3* h, const QString& table, QStringList positions);
+    // order: the rows' order (stored order when empty); digitDates: the birth date as
+    // "dd-mm-yyyy" (the result grid's workbook) instead of "dd mmmm yyyy".
+    BareRegisterExport(sqlite3* h, const QString& table, QStringList positions, const QString& order = {},
+                       bool digitDates = false);
     ~BareRegisterExport();
     BareRegisterExport(const BareRegisterExport&) = delete;
     BareRegisterExport& operator=(const BareRegisterExport&) = delete;
@@ -33,6 +36,7 @@ public:
 private:
     sqlite3_stmt* st_ = nullptr;
     QStringList positions_;
+    bool digitDates_ = false;
 };
 
 // The names of "Posisi Dalam Keluarga" of the settings file, in stored order.

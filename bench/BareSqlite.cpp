@@ -12,6 +12,9 @@ sqlite3* openBare(const QString& path) {
     if (sqlite3_open_v2(path.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
         throw std::runtime_error("cannot open " + path.toStdString());
     sqlite3_busy_timeout(h, 5000);
+    // The page cache our connections keep (db::Database): with the default 2 MB a peer reads a
+    // small register from the system at every run while ours holds it whole.
+    sqlite3_exec(h, "PRAGMA cache_size=-16000", nullptr, nullptr, nullptr);
     return h;
 }
 
@@ -92,6 +95,23 @@ long long Statement::readAll(int from, int to, long long& bytes) {
 
 void rowsCounter(benchmark::State& state, long long rows) {
     state.counters["rows"] = benchmark::Counter(double(rows), benchmark::Counter::kAvgIterations);
+}
+
+}  // namespace bench
+
+namespace bench {
+
+std::string queryPlan(const Statement& s) {
+    sqlite3* h = sqlite3_db_handle(s.st());
+    const std::string sql = std::string("EXPLAIN QUERY PLAN ") + sqlite3_sql(s.st());
+    Statement plan(h, sql.c_str());
+    std::string out;
+    while (plan.next()) {
+        if (!out.empty()) out += "; ";
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(plan.st(), 3));
+        out += t ? t : "";
+    }
+    return out;
 }
 
 }  // namespace bench

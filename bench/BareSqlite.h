@@ -12,7 +12,8 @@ namespace benchmark { class State; }
 
 namespace bench {
 
-// A plain SQLite connection to the same file, for the bare queries beside ours.
+// A plain SQLite connection to the same file, for the bare queries beside ours, with the page
+// cache our connections keep (16 MB).
 sqlite3* openBare(const QString& path);
 // Another file attached to a bare connection under an alias (alias.TABLE in the queries).
 void attach(sqlite3* connection, const QString& path, const char* alias);
@@ -68,6 +69,10 @@ private:
     sqlite3_stmt* st_ = nullptr;
     std::string error_;
 };
+
+// The engine's plan of a prepared statement, its steps joined by "; " (to check that a bare
+// query reads through the index it should).
+std::string queryPlan(const Statement& s);
 
 // The counter of rows read, as an average per iteration.
 void rowsCounter(benchmark::State& state, long long rows);

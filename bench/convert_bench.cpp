@@ -4,11 +4,15 @@
 //   ConvertImport  every row judged (widths, identity numbers, duplicates in the sheet), then in
 //                  one transaction each register number and NIK looked for in the register, the
 //                  dead, the departed and the deleted, and the row inserted
-//   ConvertRead    the workbook's sheet read whole, as the import reads it before judging (no
-//                  bare side: SQLite reads no workbook)
+//   ConvertRead    the workbook's sheet read whole, as the import reads it before judging,
+//                  beside "_Plain": the parts read by libzip and parsed whole by pugixml (the
+//                  workbook's sheet list and relations, the shared strings, the styles' date
+//                  formats, then the sheet), each cell made a text, number, truth value or date;
+//                  both readings compared cell by cell (value and kind) before timing
 // Each iteration starts from a fresh copy of the register (not timed); both sides are run once
 // first and must leave the same count.
 #include "BareSqlite.h"
+#include "Peers.h"
 #include "RegisterFixture.h"
 
 #include "common/Layouts.h"
@@ -17,6 +21,8 @@
 #include "tools/convert/Konversi.h"
 
 #include <QDate>
+#include <QDateTime>
+#include <QTime>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -25,9 +31,15 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <cmath>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
+
+#include <pugixml.hpp>
+#include <zip.h>
 
 namespace {
 
@@ -230,8 +242,178 @@ void run(benchmark::State& state, bool ours) {
 void BM_ConvertImport_Rukama(benchmark::State& s) { run(s, true); }
 void BM_ConvertImport_Sqlite(benchmark::State& s) { run(s, false); }
 
+// ---- the sheet read plainly, as a careful programmer reads an .xlsx: libzip for the parts,
+// pugixml for each part whole, the shared strings and the date formats of the styles taken
+// first, every cell made a text, number, truth value or date
+
+std::string part(zip_t* z, const std::string& name) {
+    zip_stat_t st;
+    if (zip_stat(z, name.c_str(), 0, &st) != 0) return {};
+    zip_file_t* f = zip_fopen(z, name.c_str(), 0);
+    if (!f) return {};
+    std::string out(size_t(st.size), '\0');
+    const zip_int64_t n = zip_fread(f, out.data(), st.size);
+    zip_fclose(f);
+    if (n < 0) return {};
+    out.resize(size_t(n));
+    return out;
+}
+
+bool loadPart(zip_t* z, const std::string& name, pugi::xml_document& doc) {
+    const std::string text = part(z, name);
+    return !text.empty() && doc.load_buffer(text.data(), text.size());
+}
+
+// A format code that shows a date: d, m, y outside quotes and brackets (elapsed times aside).
+bool dateCode(const char* code) {
+    bool quoted = false;
+    for (const char* c = code; *c; ++c) {
+        if (*c == '"') quoted = !quoted;
+        else if (quoted) continue;
+        else if (*c == '\\' && c[1]) ++c;
+        else if (*c == '[') {
+            while (*c && *c != ']') ++c;
+            if (!*c) break;
+        } else if (std::strchr("dmyDMY", *c)) return true;
+    }
+    return false;
+}
+
+// "B12" -> column 2 (1-based); 0 when none.
+int columnOf(const char* ref) {
+    int col = 0;
+    for (; *ref >= 'A' && *ref <= 'Z'; ++ref) col = col * 26 + (*ref - 'A' + 1);
+    return col;
+}
+
+// Rows from row 1, each by column (index 0 column A), as convert::readSheet hands them.
+std::vector<std::vector<QVariant>> plainRead(const QString& path, const QString& sheet) {
+    std::vector<std::vector<QVariant>> rows;
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &err);
+    if (!z) return rows;
+    // The sheet's part through the workbook and its relations.
+    pugi::xml_document book, rels;
+    std::string target;
+    if (loadPart(z, "xl/workbook.xml", book) && loadPart(z, "xl/_rels/workbook.xml.rels", rels)) {
+        std::string rid;
+        for (pugi::xml_node s : book.child("workbook").child("sheets").children("sheet"))
+            if (QString::fromUtf8(s.attribute("name").value()).compare(sheet.trimmed(), Qt::CaseInsensitive) == 0)
+                rid = s.attribute("r:id").value();
+        for (pugi::xml_node r : rels.child("Relationships").children("Relationship"))
+            if (!rid.empty() && rid == r.attribute("Id").value()) target = r.attribute("Target").value();
+        if (!target.empty() && target[0] == '/') target = target.substr(1);
+        else if (!target.empty()) target = "xl/" + target;
+    }
+    std::vector<QString> shared;
+    {
+        pugi::xml_document sst;
+        if (loadPart(z, "xl/sharedStrings.xml", sst))
+            for (pugi::xml_node si : sst.child("sst").children("si")) {
+                QString t;
+                if (pugi::xml_node plain = si.child("t")) t = QString::fromUtf8(plain.text().get());
+                else
+                    for (pugi::xml_node r : si.children("r")) t += QString::fromUtf8(r.child("t").text().get());
+                shared.push_back(t);
+            }
+    }
+    std::vector<bool> dateStyle;
+    {
+        pugi::xml_document styles;
+        if (loadPart(z, "xl/styles.xml", styles)) {
+            std::unordered_map<int, bool> custom;
+            for (pugi::xml_node f : styles.child("styleSheet").child("numFmts").children("numFmt"))
+                custom[f.attribute("numFmtId").as_int()] = dateCode(f.attribute("formatCode").value());
+            for (pugi::xml_node x : styles.child("styleSheet").child("cellXfs").children("xf")) {
+                const int id = x.attribute("numFmtId").as_int();
+                const auto c = custom.find(id);
+                dateStyle.push_back(c != custom.end() ? c->second : (id >= 14 && id <= 22) || (id >= 45 && id <= 47));
+            }
+        }
+    }
+    pugi::xml_document doc;
+    if (target.empty() || !loadPart(z, target, doc)) {
+        zip_close(z);
+        return rows;
+    }
+    zip_close(z);
+    const QDate epoch(1899, 12, 30);
+    for (pugi::xml_node row : doc.child("worksheet").child("sheetData").children("row")) {
+        const int r = row.attribute("r").as_int(int(rows.size()) + 1);
+        // A row without any value: an empty header row is kept, an empty data row ends the data.
+        bool ended = false;
+        while (int(rows.size()) + 1 < r) {
+            if (!rows.empty()) {
+                ended = true;
+                break;
+            }
+            rows.emplace_back();
+        }
+        if (ended) break;
+        std::vector<QVariant> values;
+        int next = 1;
+        for (pugi::xml_node c : row.children("c")) {
+            const int col = c.attribute("r") ? columnOf(c.attribute("r").value()) : next;
+            next = col + 1;
+            const std::string kind = c.attribute("t").value();
+            const char* v = c.child("v").text().get();
+            QVariant value;
+            if (kind == "s") {
+                const size_t i = size_t(std::strtoul(v, nullptr, 10));
+                if (*v && i < shared.size()) value = shared[i];
+            } else if (kind == "inlineStr") {
+                value = QString::fromUtf8(c.child("is").child("t").text().get());
+            } else if (kind == "str") {
+                value = QString::fromUtf8(v);
+            } else if (kind == "b") {
+                if (*v) value = std::strcmp(v, "1") == 0;
+            } else if (*v) {
+                const double d = std::strtod(v, nullptr);
+                const size_t style = size_t(c.attribute("s").as_int());
+                if (style < dateStyle.size() && dateStyle[style]) {
+                    const double day = std::floor(d);
+                    const QDate date = epoch.addDays(qint64(day));
+                    const qint64 ms = qint64(std::llround((d - day) * 86400000.0));
+                    if (ms == 0) value = date;
+                    else value = QDateTime(date, QTime(0, 0).addMSecs(int(ms)));
+                } else {
+                    value = d;
+                }
+            }
+            if (col < 1) continue;
+            if (int(values.size()) < col) values.resize(size_t(col));
+            values[size_t(col - 1)] = value;
+        }
+        rows.push_back(std::move(values));
+    }
+    return rows;
+}
+
+// Both readings alike, an empty text counted as no value and the empty ends of rows left off.
+bench::Cells normalised(std::vector<std::vector<QVariant>> rows) {
+    for (auto& row : rows) {
+        for (QVariant& v : row)
+            if (v.typeId() == QMetaType::QString && v.toString().isEmpty()) v = QVariant();
+        while (!row.empty() && !row.back().isValid()) row.pop_back();
+    }
+    while (!rows.empty() && rows.back().empty()) rows.pop_back();
+    return rows;
+}
+
+const QString& readsDiffer() {
+    static const QString why = [] {
+        bench::ensureApplication();
+        const Files& f = files();
+        const convert::SheetData ours = convert::readSheet(f.workbook, QStringLiteral("Penduduk"));
+        if (!ours.error.isEmpty()) return ours.error;
+        if (int(ours.rows.size()) != kImport + 1) return QStringLiteral("%1 rows read").arg(ours.rows.size());
+        return bench::compareCells(normalised(ours.rows), normalised(plainRead(f.workbook, QStringLiteral("Penduduk"))));
+    }();
+    return why;
+}
+
 void BM_ConvertRead_Rukama(benchmark::State& state) {
-    bench::ensureApplication();
+    if (bench::differs(state, QStringLiteral("the sheet read and the plain reading"), readsDiffer())) return;
     const Files& f = files();
     for (auto _ : state) {
         const convert::SheetData d = convert::readSheet(f.workbook, QStringLiteral("Penduduk"));
@@ -241,8 +423,20 @@ void BM_ConvertRead_Rukama(benchmark::State& state) {
     state.counters["rows"] = kImport;
 }
 
+void BM_ConvertRead_Plain(benchmark::State& state) {
+    if (bench::differs(state, QStringLiteral("the sheet read and the plain reading"), readsDiffer())) return;
+    const Files& f = files();
+    for (auto _ : state) {
+        const auto rows = plainRead(f.workbook, QStringLiteral("Penduduk"));
+        if (int(rows.size()) != kImport + 1) state.SkipWithError("rows differ");
+        benchmark::DoNotOptimize(rows.data());
+    }
+    state.counters["rows"] = kImport;
+}
+
 }  // namespace
 
 BENCHMARK(BM_ConvertImport_Rukama)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ConvertImport_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ConvertRead_Rukama)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ConvertRead_Plain)->Unit(benchmark::kMillisecond)->Iterations(3);

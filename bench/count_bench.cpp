@@ -139,20 +139,31 @@ long long bareStatus(Statement& b, const QString& hamlet) {
     return n;
 }
 
+// The residents counted by status on both sides (the total of the status rows).
+QString compareStatus(int rows, const QString& hamlet) {
+    auto pdd = db::Database::open(bench::generatedRegister(rows).path);
+    auto set = settings();
+    Statement b(bench::generatedRegister(rows).path, kStatusSql);
+    const long long ours = valueTotal(counting::tally(*pdd, *set, counting::Member::Status, input(*pdd, hamlet)));
+    const long long theirs = bareStatus(b, hamlet);
+    return ours == theirs && ours > 0 ? QString() : QStringLiteral("%1 against %2").arg(ours).arg(theirs);
+}
+
 void BM_CountStatus_Rukama(benchmark::State& state) {
+    const QString hamlet = state.range(1) ? QStringLiteral("KRAJAN") : QString();
+    if (bench::differs(state, QStringLiteral("the status counts and the bare ones"), compareStatus(int(state.range(0)), hamlet)))
+        return;
     auto pdd = db::Database::open(bench::generatedRegister(int(state.range(0))).path);
     auto set = settings();
-    const QString hamlet = state.range(1) ? QStringLiteral("KRAJAN") : QString();
     const auto in = input(*pdd, hamlet);
-    Statement b(bench::generatedRegister(int(state.range(0))).path, kStatusSql);
-    const long long ours = valueTotal(counting::tally(*pdd, *set, counting::Member::Status, in));
-    if (ours != bareStatus(b, hamlet)) state.SkipWithError("counts differ");
     for (auto _ : state)
         benchmark::DoNotOptimize(counting::tally(*pdd, *set, counting::Member::Status, in).size());
 }
 void BM_CountStatus_Sqlite(benchmark::State& state) {
-    Statement b(bench::generatedRegister(int(state.range(0))).path, kStatusSql);
     const QString hamlet = state.range(1) ? QStringLiteral("KRAJAN") : QString();
+    if (bench::differs(state, QStringLiteral("the status counts and the bare ones"), compareStatus(int(state.range(0)), hamlet)))
+        return;
+    Statement b(bench::generatedRegister(int(state.range(0))).path, kStatusSql);
     for (auto _ : state) benchmark::DoNotOptimize(bareStatus(b, hamlet));
 }
 

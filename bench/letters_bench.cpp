@@ -1,12 +1,14 @@
-// One resident letter over the 100,000-resident register, beside the bare SQLite statements that
-// number it (compare "_Rukama" with "_Sqlite"):
-//   Letter  "Berlanjut" of the letter-data dialog for the resident certificate: the resident
-//           block, the number taken with its log row and the merge record in one transaction,
-//           and the merged letter written as a .docx (the launcher only records it)
+// One resident letter over the 100,000-resident register:
+//   Letter      "Berlanjut" of the letter-data dialog for the resident certificate: the
+//               resident block, the number taken with its log row and the merge record in one
+//               transaction, and the merged letter written as a .docx (the launcher only
+//               records it); no peer (the bare numbering once stood beside it under its name)
 //   TakeNumber  the numbering step alone: the counter of the type raised and its log row
-//           appended in one transaction (letternumber::take)
-//   Sqlite  the counter raised and the log row appended in one transaction
+//               appended in one transaction (letternumber::take), beside "_Sqlite": the
+//               counter raised and read and the log row appended in one transaction; both take
+//               two numbers on fresh files first and must leave the same counters and log rows
 #include "BareSqlite.h"
+#include "Peers.h"
 #include "RegisterFixture.h"
 
 #include "common/Layouts.h"
@@ -104,50 +106,101 @@ void BM_Letter_Rukama(benchmark::State& state) {
     forms::unloadAll();
 }
 
+const QDateTime kNow(QDate(2026, 3, 2), QTime(9, 30, 15));
+const QString kUraian = QStringLiteral("Surat Keterangan Penduduk WARGA NIK.3202101508000001");
+
+// Ours: the type's counter raised and its log row appended (letternumber::take).
+long long takeOurs(db::Database& log, int counter) {
+    db::Transaction tx(log);
+    const long long n = letternumber::take(log, QString(), counter, kUraian, kType, kNow);
+    tx.commit();
+    return n;
+}
+
+// The bare side: the counter raised and read, the log row appended, in one transaction.
+struct BareTake {
+    explicit BareTake(const QString& folder)
+        : c(folder + QStringLiteral("/desalog.dll")),
+          begin(c.h, "BEGIN IMMEDIATE"),
+          raise(c.h, "UPDATE Nomorsurat SET \"Penduduk\" = \"Penduduk\" + 1"),
+          read(c.h, "SELECT \"Penduduk\" FROM Nomorsurat"),
+          logRow(c.h, "INSERT INTO log VALUES (?1, ?2, ?3, 9, ?4)"),
+          commit(c.h, "COMMIT") {}
+    // The number taken; -1 when the log row was refused.
+    long long once() {
+        begin.exec();
+        raise.exec();
+        read.next();
+        const long long n = sqlite3_column_int64(read.st(), 0);
+        read.reset();
+        logRow.bindText(1, QStringLiteral("2026-03-02"));
+        logRow.bindText(2, QString::number(n));
+        logRow.bindText(3, kUraian);
+        logRow.bindText(4, QStringLiteral("1899-12-30 09:30:15"));
+        const bool ok = logRow.exec();
+        commit.exec();
+        return ok ? n : -1;
+    }
+    bench::Connection c;
+    Statement begin, raise, read, logRow, commit;
+};
+
+// The counters' row and the log of a numbering file, every field as text with its kind.
+QString numberingState(const QString& folder) {
+    Statement counters(folder + QStringLiteral("/desalog.dll"), "SELECT * FROM Nomorsurat");
+    Statement log(folder + QStringLiteral("/desalog.dll"), "SELECT * FROM log ORDER BY rowid");
+    QStringList out;
+    for (Statement* s : {&counters, &log})
+        while (s->next()) {
+            QStringList cells;
+            for (int i = 0; i < sqlite3_column_count(s->st()); ++i)
+                cells << QString::number(sqlite3_column_type(s->st(), i)) + u':' + bench::columnText(s->st(), i);
+            out << cells.join(u'|');
+        }
+    return out.join(u'\n');
+}
+
+// Both sides take two numbers on fresh files: the same numbers, counters and log rows.
+const QString& takeDiffers() {
+    static const QString why = [] {
+        const auto& r = bench::generatedRegister(100000);
+        const QString oursFolder = letterFolder(r.rows), bareFolder = letterFolder(r.rows);
+        long long ours = 0, bare = 0;
+        {
+            auto log = db::Database::open(oursFolder + QStringLiteral("/desalog.dll"));
+            const int counter = letternumber::counterOf(*log, QString(), kType);
+            for (int i = 0; i < 2; ++i) ours = takeOurs(*log, counter);
+        }
+        {
+            BareTake b(bareFolder);
+            for (int i = 0; i < 2; ++i) bare = b.once();
+        }
+        if (ours != 2 || bare != 2) return QStringLiteral("numbers taken: ours %1, the peer %2").arg(ours).arg(bare);
+        const QString a = numberingState(oursFolder), b = numberingState(bareFolder);
+        return a == b ? QString() : QStringLiteral("ours\n%1\nagainst\n%2").arg(a, b);
+    }();
+    return why;
+}
+
 void BM_TakeNumber_Rukama(benchmark::State& state) {
+    if (bench::differs(state, QStringLiteral("the numbering and the bare one"), takeDiffers())) return;
     const auto& r = bench::generatedRegister(int(state.range(0)));
     const QString folder = letterFolder(r.rows);
     auto log = db::Database::open(folder + QStringLiteral("/desalog.dll"));
     const int counter = letternumber::counterOf(*log, QString(), kType);
-    const QDateTime now(QDate(2026, 3, 2), QTime(9, 30, 15));
-    for (auto _ : state) {
-        db::Transaction tx(*log);
-        benchmark::DoNotOptimize(letternumber::take(
-            *log, QString(), counter,
-            QStringLiteral("Surat Keterangan Penduduk WARGA NIK.3202101508000001"), kType, now));
-        tx.commit();
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(takeOurs(*log, counter));
 }
 
-void BM_Letter_Sqlite(benchmark::State& state) {
+void BM_TakeNumber_Sqlite(benchmark::State& state) {
+    if (bench::differs(state, QStringLiteral("the numbering and the bare one"), takeDiffers())) return;
     const auto& r = bench::generatedRegister(int(state.range(0)));
-    const QString folder = letterFolder(r.rows);
-    sqlite3* h = bench::openBare(folder + QStringLiteral("/desalog.dll"));
-    {
-        Statement begin(h, "BEGIN IMMEDIATE");
-        Statement raise(h, "UPDATE Nomorsurat SET \"Penduduk\" = \"Penduduk\" + 1");
-        Statement read(h, "SELECT \"Penduduk\" FROM Nomorsurat");
-        Statement logRow(h, "INSERT INTO log VALUES (?1, ?2, ?3, 9, ?4)");
-        Statement commit(h, "COMMIT");
-        for (auto _ : state) {
-            begin.exec();
-            raise.exec();
-            read.next();
-            const QString n = QString::number(sqlite3_column_int64(read.st(), 0));
-            read.reset();
-            logRow.bindText(1, QStringLiteral("2026-03-02"));
-            logRow.bindText(2, n);
-            logRow.bindText(3, QStringLiteral("Surat Keterangan Penduduk WARGA NIK.3202101508000001"));
-            logRow.bindText(4, QStringLiteral("1899-12-30 09:30:15"));
-            if (!logRow.exec()) state.SkipWithError(logRow.error());
-            commit.exec();
-        }
-    }
-    sqlite3_close(h);
+    BareTake b(letterFolder(r.rows));
+    for (auto _ : state)
+        if (b.once() < 0) state.SkipWithError("the log row refused");
 }
 
 }  // namespace
 
 BENCHMARK(BM_Letter_Rukama)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TakeNumber_Rukama)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Letter_Sqlite)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TakeNumber_Sqlite)->Arg(100000)->Unit(benchmark::kMicrosecond);

@@ -10,10 +10,12 @@
 //   RegionLists   the region-terms tool's replacement of the province, regency, district and
 //                 village lists by the delivered ones, in one transaction (the progress form's
 //                 run; bare: delete and insert ... select over the attached files)
-// Ours opens each file as the tools do (the form, the look-ups and the run open their files every
-// time); the bare side keeps its connections and statements. Both sides are run once first and
-// must find the same rows.
+// Both sides open each file at every call, as the tools do (the form, the look-ups and the run
+// open their files every time), the bare side preparing its statements there too. Both are run
+// once before timing and what they show or write compared in full (the form's boxes and state,
+// the heads and captions found, every row of the four lists); a difference stops the pair.
 #include "BareSqlite.h"
+#include "Peers.h"
 #include "RegisterFixture.h"
 
 #include "common/Layouts.h"
@@ -22,6 +24,7 @@
 #include "common/LayoutsRegion.h"
 #include "common/LayoutsSetting.h"
 #include "common/LayoutsSmall.h"
+#include "common/Numbering.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Forms.h"
@@ -29,12 +32,17 @@
 #include "tools/blangkoktp/frm_formatktp.h"
 #include "tools/wilset/Menu_Seting.h"
 
+#include <QComboBox>
+#include <QCheckBox>
 #include <QDir>
+#include <QImage>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <stdexcept>
+#include <cstdio>
+#include <optional>
 #include <string>
 
 namespace {
@@ -98,42 +106,102 @@ void bindTrimmed(Statement& s, const QString& value) {
     for (size_t i = 0; i < p.size(); ++i) s.bindText(int(i) + 1, p[i].toString());
 }
 
+// The names of a table's fields, in order (read once, before timing).
+QStringList fieldNames(const char* file, const char* table) {
+    QStringList names;
+    for (const auto& f : db::Database::open(programFile(file))->layout(QString::fromUtf8(table)).fields)
+        names << db::quotedName(f.name);
+    return names;
+}
+
+// A field's number as the register reads numbers held as texts (numbering::leadingValue): the
+// digits at the start after blanks, 0 when it does not begin with one.
+QString valueSql(const QString& column) {
+    return QStringLiteral("CASE WHEN ltrim(%1, ' ') GLOB '[0-9]*' THEN CAST(ltrim(%1, ' ') AS INTEGER) ELSE 0 END")
+        .arg(column);
+}
+
+// Officials in the order of the blank's positions (as the form lists them).
+const int kOfficials[] = {Setingan::KepalaDesa, Setingan::Sekdes, Setingan::KabagKependudukan,
+                          Setingan::KabagKeuangan, Setingan::KabagKesejahteraan,
+                          Setingan::KabagPembangunan, Setingan::KaurUmum};
+
 // ---- the blank's start ----------------------------------------------------------------------
 
+QString comboItems(const QComboBox* c) {
+    QStringList items;
+    for (int i = 0; i < c->count(); ++i) items << c->itemText(i);
+    return items.join(u',');
+}
+
+// What the form shows: the option, the officials and their staff numbers, the block's numbers
+// and the photo's state.
 QString oursStart() {
     auto* f = forms::get<blangkoktp::frm_formatktp>();
     f->show();
-    const QString found = f->l_gambar + QLatin1Char('|') + f->L_KTP;
+    const QString found = QStringList{f->Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
+                                      comboItems(f->Combo1), comboItems(f->Combo3), f->L_KK, f->L_KTP, f->l_gambar}
+                              .join(u'|');
     f->unload();
     ui::flushDeletedForms();
     ui::clearProgramEnded();
     return found;
 }
 
+// The same reading with the files opened at each call, as the form opens them.
 struct BareStart {
-    sqlite3* reg = bench::openBare(programFile(dbfile::Penduduk));
-    sqlite3* set = bench::openBare(programFile(dbfile::Setting));
-    sqlite3* ket = bench::openBare(programFile(dbfile::Keterangan));
-    Statement settings{set, "SELECT * FROM \"Setingan\" LIMIT 1"};
-    Statement block{ket, "SELECT * FROM \"Office_Address_List\" LIMIT 1"};
-    Statement photo{reg, ("SELECT " + q(pendCol(Penduduk::FolderPhotoDanTTD)) + ", " + q(pendCol(Penduduk::FilePhoto)) +
-                          " FROM \"PENDUDUK\" WHERE " + q(blangkoktp::trimmedEquals(Penduduk::KTP)) + " ORDER BY rowid")
-                             .c_str()};
-    ~BareStart() {
-        settings.reset();
-        for (sqlite3* h : {reg, set, ket}) sqlite3_close_v2(h);
-    }
-    // The photo rows of the block's NIK.
-    long long once() {
-        long long bytes = 0;
-        settings.readAll(0, Setingan::FieldCount - 1, bytes);
-        block.next();
-        const QString nik = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(block.st(), 31))).trimmed();
-        block.reset();
-        bindTrimmed(photo, nik);
-        const long long found = photo.readAll(0, 1, bytes);
-        benchmark::DoNotOptimize(bytes);
-        return found;
+    const std::string settingsSql = "SELECT * FROM \"Setingan\" LIMIT 1";
+    const std::string blockSql = "SELECT * FROM \"Office_Address_List\" LIMIT 1";
+    const std::string photoSql = "SELECT " + q(pendCol(Penduduk::FolderPhotoDanTTD)) + ", " +
+                                 q(pendCol(Penduduk::FilePhoto)) + " FROM \"PENDUDUK\" WHERE " +
+                                 q(blangkoktp::trimmedEquals(Penduduk::KTP)) + " ORDER BY rowid";
+    QString once() const {
+        QStringList out;
+        {
+            bench::Connection set(programFile(dbfile::Setting));
+            Statement settings{set.h, settingsSql.c_str()};
+            if (settings.next()) {
+                out << QString::number(sqlite3_column_int64(settings.st(), Setingan::RTRWdiBlanko) != 0 ? 1 : 0);
+                QStringList names, nips;
+                for (const int o : kOfficials) {
+                    names << bench::columnText(settings.st(), o);
+                    nips << bench::columnText(settings.st(), Setingan::nipOf(o));
+                }
+                out << names.join(u',') << nips.join(u',');
+            } else {
+                out << QStringLiteral("0") << QString() << QString();
+            }
+        }
+        QString nik;
+        {
+            bench::Connection ket(programFile(dbfile::Keterangan));
+            Statement block{ket.h, blockSql.c_str()};
+            if (block.next()) {
+                out << bench::columnText(block.st(), 47);
+                nik = bench::columnText(block.st(), 31);
+            } else {
+                out << QString();
+            }
+            out << nik;
+        }
+        QString state;
+        if (!nik.trimmed().isEmpty()) {
+            bench::Connection reg(programFile(dbfile::Penduduk));
+            Statement photo{reg.h, photoSql.c_str()};
+            bindTrimmed(photo, nik.trimmed());
+            while (photo.next()) {
+                const QString path = sys::safeJoin(sys::mapPath(bench::columnText(photo.st(), 0)),
+                                                   bench::columnText(photo.st(), 1));
+                QImage image;
+                if (path.isEmpty() || !image.load(path)) {
+                    state = QStringLiteral("RUSAK1");
+                    break;
+                }
+                state = QStringLiteral("ADA");
+            }
+        }
+        out << state;
+        return out.join(u'|');
     }
 };
 
@@ -143,32 +211,62 @@ QString oursLookups() {
     const Applicant& a = applicant();
     const blangkoktp::RtRwHeads h = blangkoktp::rtRwHeads(a.hamlet, a.rt, a.rw);
     const auto head = blangkoktp::headOfFamily(a.kk, a.headCode);
-    return h.rt.value_or(QString()) + u'|' + h.rw.value_or(QString()) + u'|' + h.rtCaption.value_or(QString()) +
-           u'|' + head.value_or(QString());
+    const auto text = [](const std::optional<QString>& v) { return v ? *v : QStringLiteral("(none)"); };
+    return QStringList{text(h.rt), text(h.rw), text(h.rtCaption), text(h.rwCaption), text(head)}.join(u'|');
 }
 
+// The heads chosen by the engine (the last qualifying row, numbers compared by their leading
+// value), the files opened at each call.
 struct BareLookups {
-    sqlite3* reg = bench::openBare(programFile(dbfile::Penduduk));
-    sqlite3* per = bench::openBare(programFile(dbfile::Perangkat));
-    Statement officials{per, "SELECT * FROM \"Perangkat\""};
-    Statement positions{per, "SELECT * FROM \"JABATAN\""};
-    Statement head{reg, ("SELECT " + q(pendCol(Penduduk::Nama)) + ", " + q(pendCol(Penduduk::PosisiDalamKK)) +
-                         " FROM \"PENDUDUK\" WHERE " + q(blangkoktp::trimmedEquals(Penduduk::NoKK)) + " ORDER BY rowid")
-                            .c_str()};
-    ~BareLookups() {
-        officials.reset();
-        for (sqlite3* h : {reg, per}) sqlite3_close_v2(h);
+    std::string headSql, positionsSql, familySql;
+    BareLookups() {
+        const QStringList per = fieldNames(dbfile::Perangkat, Perangkat::Table);
+        const QString rt = per[Perangkat::RT], rw = per[Perangkat::RW];
+        // ?1 hamlet, ?2 RW, ?3 RT (0 for the RW head): rows from the last.
+        headSql = q(QStringLiteral("SELECT %1 FROM \"Perangkat\" WHERE %2 = ?1 COLLATE NOCASE AND trim(%3) <> '' "
+                                   "AND %4 = ?2 AND (?3 = 0 AND (%5 IS NULL OR trim(%5) = '' OR %6 = 0) "
+                                   "OR ?3 <> 0 AND trim(%5) <> '' AND %6 = ?3) ORDER BY rowid DESC LIMIT 1")
+                        .arg(per[Perangkat::Nama], per[Perangkat::Dukuh], rw, valueSql(rw), rt,
+                             valueSql(rt)));
+        const QStringList jab = fieldNames(dbfile::Perangkat, Jabatan::Table);
+        positionsSql = q(QStringLiteral("SELECT %1, %2 FROM \"JABATAN\" WHERE %1 IN (%3, %4) ORDER BY rowid")
+                             .arg(valueSql(jab[Jabatan::Kode]), jab[Jabatan::Nama])
+                             .arg(Jabatan::KetuaRW)
+                             .arg(Jabatan::KetuaRT));
+        const QString pos = pendCol(Penduduk::PosisiDalamKK);
+        familySql = q(QStringLiteral("SELECT %1 FROM \"PENDUDUK\" WHERE %2 AND trim(%3) <> '' AND ltrim(%3) NOT LIKE '-%' "
+                                     "AND %4 = ?4 ORDER BY rowid DESC LIMIT 1")
+                          .arg(pendCol(Penduduk::Nama), blangkoktp::trimmedEquals(Penduduk::NoKK), pos,
+                               valueSql(QStringLiteral("trim(%1)").arg(pos))));
     }
-    // Rows read: every official, every position, the members of the family.
-    long long once() {
+    QString once() const {
         const Applicant& a = applicant();
-        long long bytes = 0;
-        long long rows = officials.readAll(0, Perangkat::FieldCount - 1, bytes);
-        rows += positions.readAll(0, 1, bytes);
-        bindTrimmed(head, a.kk);
-        rows += head.readAll(0, 1, bytes);
-        benchmark::DoNotOptimize(bytes);
-        return rows;
+        const auto text = [](const std::optional<QString>& v) { return v ? *v : QStringLiteral("(none)"); };
+        std::optional<QString> rtHead, rwHead, rtCaption, rwCaption, family;
+        {
+            bench::Connection per(programFile(dbfile::Perangkat));
+            Statement heads{per.h, headSql.c_str()};
+            const long long rw = numbering::leadingValue(a.rw.trimmed()), rt = numbering::leadingValue(a.rt.trimmed());
+            for (const bool rtHeadWanted : {false, true}) {
+                heads.bindText(1, a.hamlet);
+                sqlite3_bind_int64(heads.st(), 2, rw);
+                sqlite3_bind_int64(heads.st(), 3, rtHeadWanted ? rt : 0);
+                if (heads.next()) (rtHeadWanted ? rtHead : rwHead) = bench::columnText(heads.st(), 0);
+                heads.reset();
+            }
+            Statement positions{per.h, positionsSql.c_str()};
+            while (positions.next())
+                (positions.integer(0) == Jabatan::KetuaRW ? rwCaption : rtCaption) =
+                    QStringLiteral("Ketua ") + bench::columnText(positions.st(), 1);
+        }
+        if (!a.kk.trimmed().isEmpty()) {
+            bench::Connection reg(programFile(dbfile::Penduduk));
+            Statement head{reg.h, familySql.c_str()};
+            bindTrimmed(head, a.kk.trimmed());
+            sqlite3_bind_int64(head.st(), 4, numbering::leadingValue(a.headCode.trimmed()));
+            if (head.next()) family = bench::columnText(head.st(), 0);
+        }
+        return QStringList{text(rtHead), text(rwHead), text(rtCaption), text(rwCaption), text(family)}.join(u'|');
     }
 };
 
@@ -193,17 +291,26 @@ long long oursRegions() {
     return set->count(QString::fromUtf8(lookup::Desa::Table));
 }
 
+// The four lists as they stand, every field of every row in table order.
+QString regionLists() {
+    QStringList out;
+    for (const ListTarget& l : kLists) {
+        auto d = db::Database::open(programFile(l.inSettatik ? dbfile::Settatik : dbfile::Setting));
+        out << QString::fromUtf8(l.table);
+        for (const auto& r : d->query(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(QString::fromUtf8(l.table)))) {
+            QStringList cells;
+            for (int i = 0; i < int(r.size()); ++i) cells << db::asText(r[i]);
+            out << cells.join(u'\t');
+        }
+    }
+    return out.join(u'\n');
+}
+
+// Delete and insert ... select over the attached files in one transaction; the files opened and
+// the statements prepared at each call, as the tool's run opens them.
 struct BareRegions {
-    sqlite3* h = bench::openBare(programFile(dbfile::Setting));
-    std::vector<std::unique_ptr<Statement>> steps;
+    std::vector<std::string> steps;
     BareRegions() {
-        const auto attach = [&](const char* file, const char* alias) {
-            const std::string sql = "ATTACH DATABASE '" + q(programFile(file)) + "' AS " + alias;
-            if (sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-                throw std::runtime_error(sqlite3_errmsg(h));
-        };
-        attach(dbfile::Settatik, "tatik");
-        attach(dbfile::DesaDbsSet, "src");
         auto src = db::Database::open(programFile(dbfile::DesaDbsSet));
         for (const ListTarget& l : kLists) {
             const db::TableLayout from = src->layout(QString::fromUtf8(l.table));
@@ -215,81 +322,103 @@ struct BareRegions {
                 fromCols << db::quotedName(from.fields[size_t(i)].name);
             }
             const std::string target = std::string(l.inSettatik ? "tatik." : "main.") + "\"" + l.table + "\"";
-            steps.push_back(std::make_unique<Statement>(h, ("DELETE FROM " + target).c_str()));
-            steps.push_back(std::make_unique<Statement>(
-                h, ("INSERT INTO " + target + " (" + q(toCols.join(u',')) + ") SELECT " + q(fromCols.join(u',')) +
-                    " FROM src.\"" + l.table + "\" ORDER BY rowid")
-                       .c_str()));
+            steps.push_back("DELETE FROM " + target);
+            steps.push_back("INSERT INTO " + target + " (" + q(toCols.join(u',')) + ") SELECT " + q(fromCols.join(u',')) +
+                            " FROM src.\"" + l.table + "\" ORDER BY rowid");
         }
     }
-    ~BareRegions() {
-        steps.clear();
-        sqlite3_close_v2(h);
-    }
-    long long once() {
-        sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    // The villages after the run; -1 when it failed (rolled back).
+    long long once() const {
+        bench::Connection c(programFile(dbfile::Setting));
+        bench::attach(c.h, programFile(dbfile::Settatik), "tatik");
+        bench::attach(c.h, programFile(dbfile::DesaDbsSet), "src");
+        sqlite3_exec(c.h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         bool ok = true;
-        for (auto& s : steps) ok = ok && s->exec();
-        sqlite3_exec(h, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
-        if (!ok) throw std::runtime_error("region lists not replaced");
-        Statement count(h, "SELECT count(*) FROM main.\"Desa\"");
+        for (const std::string& sql : steps) ok = ok && Statement(c.h, sql.c_str()).exec();
+        sqlite3_exec(c.h, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!ok) return -1;
+        Statement count(c.h, "SELECT count(*) FROM main.\"Desa\"");
         count.next();
         return count.integer(0);
     }
 };
 
-// ---- both sides once -------------------------------------------------------------------------
+// ---- both sides once, compared before timing ---------------------------------------------------
 
-void checkOnce() {
-    static bool checked = false;
-    if (checked) return;
-    bench::ensureApplication();
-    applicant();
-    const QString start = oursStart();
-    BareStart bs;
-    const long long photoRows = bs.once();
-    const QString lookups = oursLookups();
-    BareLookups bl;
-    const long long lookupRows = bl.once();
-    const long long ourVillages = oursRegions();
-    BareRegions br;
-    const long long bareVillages = br.once();
-    const long long delivered =
-        db::Database::open(programFile(dbfile::DesaDbsSet))->count(QString::fromUtf8(lookup::Desa::Table));
-    std::fprintf(stderr, "blank start: ours %s, bare %lld photo row(s); look-ups: ours %s, bare %lld rows; "
-                         "villages: ours %lld, bare %lld, delivered %lld\n",
-                 qPrintable(start), photoRows, qPrintable(lookups), lookupRows, ourVillages, bareVillages, delivered);
-    if (!start.endsWith(applicant().nik) || photoRows != 1 || !lookups.startsWith(QStringLiteral("KETUA RT BENCH|KETUA RW BENCH|")) ||
-        lookups.endsWith(u'|') || ourVillages != delivered || bareVillages != delivered)
-        throw std::runtime_error("the two sides differ");
-    checked = true;
+QString compareTexts(const QString& ours, const QString& peer) {
+    if (ours == peer) return {};
+    return QStringLiteral("ours \"%1\", the peer \"%2\"").arg(ours.left(300), peer.left(300));
+}
+
+const QString& startDiffers() {
+    static const QString why = [] {
+        bench::ensureApplication();
+        applicant();
+        const QString ours = oursStart();
+        const QString peer = BareStart().once();
+        std::fprintf(stderr, "blank start: ours %s\n", qPrintable(ours));
+        if (!ours.contains(applicant().nik)) return QStringLiteral("the block's NIK not read: ") + ours;
+        return compareTexts(ours, peer);
+    }();
+    return why;
+}
+
+const QString& lookupsDiffers() {
+    static const QString why = [] {
+        bench::ensureApplication();
+        const QString ours = oursLookups();
+        const QString peer = BareLookups().once();
+        std::fprintf(stderr, "blank look-ups: ours %s\n", qPrintable(ours));
+        if (!ours.startsWith(QStringLiteral("KETUA RT BENCH|KETUA RW BENCH|")) || ours.endsWith(QStringLiteral("(none)")))
+            return QStringLiteral("the heads not found: ") + ours;
+        return compareTexts(ours, peer);
+    }();
+    return why;
+}
+
+const QString& regionsDiffers() {
+    static const QString why = [] {
+        bench::ensureApplication();
+        const long long delivered =
+            db::Database::open(programFile(dbfile::DesaDbsSet))->count(QString::fromUtf8(lookup::Desa::Table));
+        const long long ourVillages = oursRegions();
+        const QString ours = regionLists();
+        const long long peerVillages = BareRegions().once();
+        const QString peer = regionLists();
+        std::fprintf(stderr, "region lists: %lld villages delivered, %lld lines written\n", delivered,
+                     (long long)ours.count(u'\n'));
+        if (ourVillages != delivered || peerVillages != delivered)
+            return QStringLiteral("villages: delivered %1, ours %2, the peer %3").arg(delivered).arg(ourVillages).arg(peerVillages);
+        return compareTexts(ours, peer);
+    }();
+    return why;
 }
 
 void BM_BlankStart_Rukama(benchmark::State& state) {
-    checkOnce();
+    if (bench::differs(state, QStringLiteral("the blank's start and the bare one"), startDiffers())) return;
     for (auto _ : state) benchmark::DoNotOptimize(oursStart());
 }
 void BM_BlankStart_Sqlite(benchmark::State& state) {
-    checkOnce();
-    BareStart b;
+    if (bench::differs(state, QStringLiteral("the blank's start and the bare one"), startDiffers())) return;
+    const BareStart b;
     for (auto _ : state) benchmark::DoNotOptimize(b.once());
 }
 void BM_BlankLookups_Rukama(benchmark::State& state) {
-    checkOnce();
+    if (bench::differs(state, QStringLiteral("the blank's look-ups and the bare ones"), lookupsDiffers())) return;
     for (auto _ : state) benchmark::DoNotOptimize(oursLookups());
 }
 void BM_BlankLookups_Sqlite(benchmark::State& state) {
-    checkOnce();
-    BareLookups b;
+    if (bench::differs(state, QStringLiteral("the blank's look-ups and the bare ones"), lookupsDiffers())) return;
+    const BareLookups b;
     for (auto _ : state) benchmark::DoNotOptimize(b.once());
 }
 void BM_RegionLists_Rukama(benchmark::State& state) {
-    checkOnce();
+    if (bench::differs(state, QStringLiteral("the region lists and the bare run"), regionsDiffers())) return;
     for (auto _ : state) benchmark::DoNotOptimize(oursRegions());
 }
 void BM_RegionLists_Sqlite(benchmark::State& state) {
-    checkOnce();
-    BareRegions b;
+    if (bench::differs(state, QStringLiteral("the region lists and the bare run"), regionsDiffers())) return;
+    const BareRegions b;
     for (auto _ : state) benchmark::DoNotOptimize(b.once());
 }
 

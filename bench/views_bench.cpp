@@ -5,10 +5,12 @@
 //               beside "_QTable": the rows counted and the rows the view shows read bare, a
 //               plain Qt table of the grid's size and columns filled with them and shown
 //   SearchName  a name prefix typed into the search box (the first match in the grid's order
-//               made current), beside the bare range through the name's index
+//               made current), beside the bare search: the rowids of the prefix's range read
+//               from the name's index alone, the one first in the grid's order (each row's
+//               place read once when the grid opens, as the view's cursor holds it)
 //   SearchInduk a register-number prefix typed into the search box (deaths)
-//   FindNext    one step of the find-next, answered "next" (deaths), beside the next match after
-//               the current row's key through the key's index
+//   FindNext    one step of the find-next, answered "next" (deaths), beside the next of the
+//               prefix's matches taken once in the grid's order, as the view keeps them
 //   Rebuild     the display-order key rewritten (one statement, one transaction)
 //   Correction  one row corrected in the grid after the password, written on leaving the row
 //   Export      the whole register into a workbook (one run), beside "_Xlsxwriter": the same
@@ -45,6 +47,9 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <unordered_map>
 #include <sqlite3.h>
 
 #include <map>
@@ -281,27 +286,80 @@ void openPlainTable(benchmark::State& state) {
 
 // ---- prefix searches
 
-// The bare search: the first row of the grid's order whose field begins with the prefix, through
-// the field's index (made first, as the view makes it when the column is chosen).
+// The grid's order as a careful programmer keeps it for a table shown in a grid: each row's
+// place, read once when the grid opens (the view's cursor holds the same), and the rows whose
+// field begins with a prefix read from the field's index alone (their rowids, made first as the
+// view makes it when the column is chosen), placed in that order.
 template <class View>
-struct BareSearch {
-    explicit BareSearch(int field)
-        : find(registerFile(), ("SELECT " + colIn(Kind<View>::layout(), Penduduk::NoInduk) + " FROM " +
-                                tableSql(Kind<View>::table) + " WHERE " + colIn(Kind<View>::layout(), field) +
-                                " >= ?1 COLLATE NOCASE AND " + colIn(Kind<View>::layout(), field) +
-                                " < ?2 COLLATE NOCASE ORDER BY " + orderOf<View>(true) + " LIMIT 1")
-                                   .c_str()) {}
+struct GridMatches {
+    explicit GridMatches(int field)
+        : c(registerFile()),
+          hits(c.h, ("SELECT rowid FROM " + tableSql(Kind<View>::table) + " WHERE " + colIn(Kind<View>::layout(), field) +
+                     " >= ?1 COLLATE NOCASE AND " + colIn(Kind<View>::layout(), field) + " < ?2 COLLATE NOCASE")
+                        .c_str()),
+          row(c.h, ("SELECT " + colIn(Kind<View>::layout(), Penduduk::NoInduk) + " FROM " +
+                    tableSql(Kind<View>::table) + " WHERE rowid = ?1")
+                       .c_str()) {
+        Statement order(c.h, ("SELECT rowid FROM " + tableSql(Kind<View>::table) + " ORDER BY " + orderOf<View>()).c_str());
+        long long place = 0;
+        while (order.next()) {
+            const long long rowid = order.integer(0);
+            if (rowid < 0) continue;
+            if (size_t(rowid) >= placeOf.size()) placeOf.resize(size_t(rowid) + 1, -1);
+            placeOf[size_t(rowid)] = place++;
+        }
+    }
     static void makeIndex(int field) {
         db::Database::open(registerFile())->createIndex(QString::fromLatin1(Kind<View>::table), field);
     }
-    QString run(const QString& prefix) {
-        find.bindPrefix(prefix);
-        QString induk;
-        if (find.next()) induk = bench::columnText(find.st(), 0);
-        find.reset();
-        return induk;
+    long long placeAt(long long rowid) const {
+        return rowid >= 0 && size_t(rowid) < placeOf.size() ? placeOf[size_t(rowid)] : -1;
     }
-    Statement find;
+    // The matches of a prefix as (place, rowid), in the grid's order.
+    std::vector<std::pair<long long, long long>> all(const QString& prefix) {
+        std::vector<std::pair<long long, long long>> out;
+        hits.bindPrefix(prefix);
+        while (hits.next()) {
+            const long long rowid = hits.integer(0), place = placeAt(rowid);
+            if (place >= 0) out.emplace_back(place, rowid);
+        }
+        hits.reset();
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    // The first match in the grid's order: (place, rowid), place -1 when none.
+    std::pair<long long, long long> first(const QString& prefix) {
+        std::pair<long long, long long> best{-1, 0};
+        hits.bindPrefix(prefix);
+        while (hits.next()) {
+            const long long rowid = hits.integer(0), place = placeAt(rowid);
+            if (place >= 0 && (best.first < 0 || place < best.first)) best = {place, rowid};
+        }
+        hits.reset();
+        return best;
+    }
+    // The register number of a row.
+    QString induk(long long rowid) {
+        sqlite3_bind_int64(row.st(), 1, rowid);
+        const QString out = row.next() ? bench::columnText(row.st(), 0) : QString();
+        row.reset();
+        return out;
+    }
+    bench::Connection c;
+    Statement hits, row;
+    std::vector<long long> placeOf;   // by rowid; -1 for none
+};
+
+// The bare search: the first row of the grid's order whose field begins with the prefix.
+template <class View>
+struct BareSearch {
+    explicit BareSearch(int field) : m(field) {}
+    static void makeIndex(int field) { GridMatches<View>::makeIndex(field); }
+    QString run(const QString& prefix) {
+        const auto [place, rowid] = m.first(prefix);
+        return place < 0 ? QString() : m.induk(rowid);
+    }
+    GridMatches<View> m;
 };
 
 template <class View, int Field>
@@ -365,40 +423,27 @@ void searchBare(benchmark::State& state) {
 
 // ---- the find-next of the deaths
 
-// The bare find-next: the next row after the current one in the key's order whose name begins
-// with the prefix, walking the key's index from the current key.
+// The bare find-next: the matches of the prefix taken once in the grid's order (as the view
+// keeps them while nothing is written), each step the next of them.
 struct BareNext {
-    BareNext()
-        : first(registerFile(), ("SELECT " + col(0) + ", " + col(Penduduk::NoInduk) + " FROM Meninggal WHERE " +
-                                 col(Penduduk::Nama) + " >= ?1 COLLATE NOCASE AND " + col(Penduduk::Nama) +
-                                 " < ?2 COLLATE NOCASE ORDER BY +" + col(0) + " COLLATE NOCASE, +rowid LIMIT 1")
-                                    .c_str()),
-          next(registerFile(), ("SELECT " + col(0) + ", " + col(Penduduk::NoInduk) + " FROM Meninggal WHERE " +
-                                col(0) + " > ?3 COLLATE NOCASE AND " + col(Penduduk::Nama) + " >= ?1 COLLATE NOCASE AND " +
-                                col(Penduduk::Nama) + " < ?2 COLLATE NOCASE ORDER BY " + col(0) +
-                                " COLLATE NOCASE LIMIT 1")
-                                   .c_str()) {}
+    BareNext() : m(Penduduk::Nama) {}
     // The first match; empty when none.
     QString start(const QString& prefix) {
-        first.bindPrefix(prefix);
-        const bool found = first.next();
-        key = found ? bench::columnText(first.st(), 0) : QString();
-        const QString induk = found ? bench::columnText(first.st(), 1) : QString();
-        first.reset();
-        return induk;
+        matches = m.all(prefix);
+        at = 0;
+        return matches.empty() ? QString() : m.induk(matches.front().second);
     }
     // The match after the current one; empty when none is left.
-    QString step(const QString& prefix) {
-        next.bindPrefix(prefix);
-        next.bindText(3, key);
-        const bool found = next.next();
-        key = found ? bench::columnText(next.st(), 0) : QString();
-        const QString induk = found ? bench::columnText(next.st(), 1) : QString();
-        next.reset();
-        return induk;
+    QString step(const QString&) {
+        if (at + 1 >= matches.size()) {
+            at = matches.size();
+            return {};
+        }
+        return m.induk(matches[++at].second);
     }
-    Statement first, next;
-    QString key;
+    GridMatches<frm_lihatmati> m;
+    std::vector<std::pair<long long, long long>> matches;
+    size_t at = 0;
 };
 
 // One step of ours: the next match, the question answered "next" and then left open.
@@ -448,7 +493,7 @@ void BM_DeathsFindNext_Rukama(benchmark::State& state) {
 void BM_DeathsFindNext_Sqlite(benchmark::State& state) {
     Session s(state);
     const QString prefix = s.reg->namePrefix[0].left(2);
-    BareSearch<frm_lihatmati>::makeIndex(Penduduk::Nama);
+    GridMatches<frm_lihatmati>::makeIndex(Penduduk::Nama);
     {
         frm_lihatmati* v = openView<frm_lihatmati>();
         chooseColumn(v, Penduduk::Nama);

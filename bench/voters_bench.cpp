@@ -7,7 +7,9 @@
 //   ListOpen     the voter list window shown and activated (key order, the last voter shown),
 //                beside "_QTable": the rows counted and the last rows read bare into a plain
 //                Qt table of the grid's size and columns
-//   Prefix       a name prefix typed into the list's search box
+//   Prefix       a name prefix typed into the list's search box, beside the rowids of the
+//                prefix's range read from the name's index alone and the one first in the
+//                key's order taken (each voter's place read once when the list opens)
 //   Word         "Cari Kata" for a four-letter word in the names (twelve passes)
 //   Sort         the list re-ordered by "Urut TPS+NIK" (one transaction)
 //   Semua        the workbook of every station, beside "_Xlsxwriter": the same cells written
@@ -43,6 +45,8 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <unordered_map>
 #include <sqlite3.h>
 #include <xlsxwriter.h>
 
@@ -457,20 +461,46 @@ void BM_VotersListOpen_QTable(benchmark::State& state) {
     }
 }
 
-// The bare prefix search: the first voter of the key's order whose name begins with the
-// prefix, through the name's index (the key's kept from serving the order).
+// The bare prefix search as a careful programmer does it over a list shown in the key's order:
+// each voter's place in that order read once when the list opens (the list's cursor holds the
+// same), the voters whose name begins with the prefix read from the name's index alone (their
+// rowids), the one with the lowest place shown.
 struct BarePrefix {
     BarePrefix()
-        : find(dptPath(), ("SELECT " + col(P::KTP) + " FROM \"PENDUDUK\" WHERE " + col(P::Nama) +
-                           " >= ?1 COLLATE NOCASE AND " + col(P::Nama) + " < ?2 COLLATE NOCASE ORDER BY +" +
-                           col(Dpt::Kunci) + " COLLATE NOCASE, +rowid LIMIT 1").c_str()) {}
+        : c(dptPath()),
+          hits(c.h, ("SELECT rowid FROM \"PENDUDUK\" WHERE " + col(P::Nama) + " >= ?1 COLLATE NOCASE AND " +
+                     col(P::Nama) + " < ?2 COLLATE NOCASE").c_str()),
+          row(c.h, ("SELECT " + col(P::KTP) + " FROM \"PENDUDUK\" WHERE rowid = ?1").c_str()) {
+        Statement order(c.h, ("SELECT rowid FROM \"PENDUDUK\" ORDER BY " + col(Dpt::Kunci) + " COLLATE NOCASE, rowid").c_str());
+        long long place = 0;
+        while (order.next()) {
+            const long long rowid = order.integer(0);
+            if (rowid < 0) continue;
+            if (size_t(rowid) >= placeOf.size()) placeOf.resize(size_t(rowid) + 1, -1);
+            placeOf[size_t(rowid)] = place++;
+        }
+    }
     QString run(const QString& prefix) {
-        find.bindPrefix(prefix);
-        const QString nik = find.next() ? bench::columnText(find.st(), 0) : QString();
-        find.reset();
+        long long best = -1, bestRow = 0;
+        hits.bindPrefix(prefix);
+        while (hits.next()) {
+            const long long rowid = hits.integer(0);
+            const long long place = rowid >= 0 && size_t(rowid) < placeOf.size() ? placeOf[size_t(rowid)] : -1;
+            if (place >= 0 && (best < 0 || place < best)) {
+                best = place;
+                bestRow = rowid;
+            }
+        }
+        hits.reset();
+        if (best < 0) return {};
+        sqlite3_bind_int64(row.st(), 1, bestRow);
+        const QString nik = row.next() ? bench::columnText(row.st(), 0) : QString();
+        row.reset();
         return nik;
     }
-    Statement find;
+    bench::Connection c;
+    Statement hits, row;
+    std::vector<long long> placeOf;   // by rowid; -1 for none
 };
 
 QString comparePrefix(FRM_CARITPS* w, const Session& s) {

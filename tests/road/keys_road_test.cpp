@@ -115,7 +115,12 @@ protected:
         for (const char* answer : {"SUKABUMI", "01-01-1960", "PETANI", "KRAJAN RT 001 RW 001"})
             boxes->pushText(QString::fromUtf8(answer));
         click(nik);
-        type(QStringLiteral("3202100101550001"));
+        // The first digit brings the four questions; once the last is answered, the person goes
+        // on typing when the form is back in front.
+        type(QStringLiteral("3"));
+        EXPECT_TRUE(road::waitFor([nik] { return QApplication::activeWindow() == nik->window(); }))
+            << "the form did not come back in front after the questions";
+        type(QStringLiteral("202100101550001"));
         road::settle(300);
         QStringList asked;
         for (const auto& b : boxes->boxes) asked << b.text;

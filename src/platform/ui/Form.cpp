@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -24,7 +25,15 @@ struct Tracker {
     QPointer<Form> active;
     std::vector<QPointer<Form>> history;   // least recently active first
     int follow = -1;                       // -1: decide from the platform on first use
+    // The form just shown and asked to take the keyboard, until the window system hands it
+    // over (or a moment has passed): on the way, the window manager may give the keyboard to
+    // another window for an instant, which makes no form active.
+    QPointer<Form> awaited;
+    QElapsedTimer awaitedSince;
 };
+
+// How long a form just shown waits for the window system to hand it the keyboard.
+constexpr int kAwaitMs = 1000;
 
 Tracker& tracker() {
     static Tracker t;
@@ -77,6 +86,7 @@ void ActiveForm::reset() {
     Tracker& t = tracker();
     t.active = nullptr;
     t.history.clear();
+    t.awaited = nullptr;
 }
 
 void ActiveForm::formHidden(Form* form) {
@@ -100,6 +110,7 @@ void ActiveForm::formDestroyed(Form* form) {
 }
 
 void ActiveForm::platformActivated(Form* form) {
+    if (tracker().awaited == form) tracker().awaited = nullptr;
     if (!followsPlatform() || current() == form) return;
     // Activation events can arrive late (a form shown and another right after): act only when
     // the window is still the active one once the queue is drained.
@@ -107,14 +118,19 @@ void ActiveForm::platformActivated(Form* form) {
     QTimer::singleShot(0, form, [guard] {
         Form* f = guard.data();
         if (!f || QApplication::activeWindow() != f || !f->isVisible() || f->unloading_) return;
-        if (f->isEnabled()) {
-            activate(f);
+        if (!f->isEnabled()) {
+            // A form waiting behind another (a gate, a picker) keeps no keyboard: it goes on to
+            // the program's active form, which a late activation of the waiting one would leave
+            // deaf.
+            if (Form* front = current(); front && front != f && front->isVisible() && front->isEnabled())
+                front->activateWindow();
             return;
         }
-        // A form waiting behind another (a gate, a picker) keeps no keyboard: it goes on to the
-        // program's active form, which a late activation of the waiting one would leave deaf.
-        if (Form* front = current(); front && front != f && front->isVisible() && front->isEnabled())
-            front->activateWindow();
+        Tracker& t = tracker();
+        if (Form* awaited = t.awaited.data(); awaited && awaited != f && awaited == current() &&
+                                              awaited->isVisible() && t.awaitedSince.elapsed() < kAwaitMs)
+            return;   // passing through on the way to the form just shown
+        activate(f);
     });
 }
 
@@ -163,6 +179,10 @@ void Form::setVisible(bool visible) {
     if (ActiveForm::followsPlatform()) {
         raise();
         activateWindow();
+        if (QApplication::activeWindow() != this) {
+            tracker().awaited = this;
+            tracker().awaitedSince.start();
+        }
     }
     ActiveForm::activate(this);
 }

@@ -101,6 +101,8 @@ bool startIfAsked(int argc, char** argv) {
     if (!withManager && !(asked && std::strcmp(asked, "bare") == 0)) return true;
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--gtest_list_tests") == 0) return true;   // no window needed
+    // A road that hangs is stopped by ctest's timeout: what it printed up to there is kept.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
 
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return fail("no pipe");

@@ -193,8 +193,10 @@ bool clickItem(QMenu* popup, QAction* item) {
 void type(QWidget* box, const QString& text, bool keep) {
     click(box);
     if (!keep) {
+        // Everything selected and typed over: the box is never empty in between (a form's timer
+        // fills an empty box with its default, as it would under a person's pause).
         key(Qt::Key_A, ui::CtrlKey);
-        key(Qt::Key_Backspace);
+        if (text.isEmpty()) key(Qt::Key_Backspace);
     }
     keys(text);
 }

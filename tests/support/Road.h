@@ -49,7 +49,7 @@ void doubleClick(QWidget* w, QPoint at);
 void rightClick(QWidget* w);
 // An item of a popup menu that is open, clicked.
 bool clickItem(QMenu* popup, QAction* item);
-// Clicks into the box, empties it (Ctrl+A, Backspace) unless keep, and types the text.
+// Clicks into the box, selects its text (Ctrl+A) unless keep, and types the text over it.
 void type(QWidget* box, const QString& text, bool keep = false);
 // Keys where the focus is.
 void keys(const QString& text);   // typed, character by character

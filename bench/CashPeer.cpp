@@ -24,24 +24,8 @@
 #include "platform/office/Package.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Money.h"
-#include "platform/ui/Forms.h"
-#include "shell/Menu_Utama.h"
 
 namespace bench {
-
-CashTerms cashTerms() {
-    CashTerms t;
-    if (Menu_Utama* m = forms::find<Menu_Utama>()) {
-        t.termDesa = m->panel(14);
-        t.titleKades = m->panel(15);
-        t.termKec = m->toolbar4(2);
-        t.termKab = m->toolbar4(5);
-        t.desa = m->sys_desa;
-        t.kec = m->sys_kec;
-        t.kab = m->sys_kab;
-    }
-    return t;
-}
 
 namespace {
 

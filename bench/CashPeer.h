@@ -9,19 +9,13 @@
 #include <QDateTime>
 #include <QString>
 
+#include "books/CashSheet.h"
+
 namespace bench {
 
-// What the run takes from the main window (its defaults when there is none).
-struct CashTerms {
-    QString termDesa = QStringLiteral("Desa");
-    QString titleKades;
-    QString termKec = QStringLiteral("Kecamatan");
-    QString termKab = QStringLiteral("Kabupaten");
-    QString desa, kec, kab;
-};
-
-// The terms as the run finds them now.
-CashTerms cashTerms();
+// What the run takes from the main window: books::cashNamesOfMenu() (its settings' fields are
+// read by the peer itself).
+using CashTerms = books::CashNames;
 
 // Writes the cash report of the books file `books` (settings file `setting`, both opened for
 // the run, as the run opens them) to `path`, with the scratch files in `tmpdir`, at the time

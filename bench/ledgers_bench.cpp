@@ -1017,7 +1017,7 @@ QString compareCash(const Year& y) {
     sys::Clock::install(std::make_unique<sys::TestClock>(QDateTime(QDate(2025, 1, 2), QTime(16, 30, 5))));
     cashRun();
     const QString ours = lastOpened();
-    const bool written = bench::bareCashReport(y.path, settingFile(), bench::cashTerms(), bare, dir.path(), sys::now());
+    const bool written = bench::bareCashReport(y.path, settingFile(), books::cashNamesOfMenu(), bare, dir.path(), sys::now());
     sys::Clock::install(nullptr);
     if (!written) return QStringLiteral("bare workbook not written");
     const auto ourCells = bench::sheetCells(ours);
@@ -1038,7 +1038,7 @@ void BM_ReportCash_Xlsxwriter(benchmark::State& state) {
     if (bench::differs(state, QStringLiteral("the cash report and the bare one"), compareCash(y))) return;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("LapKas.xlsx"));
-    const bench::CashTerms terms = bench::cashTerms();
+    const bench::CashTerms terms = books::cashNamesOfMenu();
     for (auto _ : state)
         if (!bench::bareCashReport(y.path, settingFile(), terms, path, dir.path(), sys::now()))
             state.SkipWithError("not written");

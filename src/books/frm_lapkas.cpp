@@ -44,6 +44,24 @@ struct Line {
 
 }  // namespace
 
+namespace books {
+
+CashNames cashNamesOfMenu() {
+    CashNames names;
+    if (Menu_Utama* m = forms::find<Menu_Utama>()) {
+        names.termDesa = m->panel(14);
+        names.titleKades = m->panel(15);
+        names.termKec = m->toolbar4(2);
+        names.termKab = m->toolbar4(5);
+        names.desa = m->sys_desa;
+        names.kec = m->sys_kec;
+        names.kab = m->sys_kab;
+    }
+    return names;
+}
+
+}  // namespace books
+
 frm_lapkas::frm_lapkas() {
     setObjectName(QStringLiteral("frm_lapkas"));
     setCaption(QStringLiteral("Laporan Kas"));
@@ -117,16 +135,7 @@ void frm_lapkas::Proses() {
         return;
     }
 
-    books::CashNames names;
-    if (Menu_Utama* m = forms::find<Menu_Utama>()) {
-        names.termDesa = m->panel(14);
-        names.titleKades = m->panel(15);
-        names.termKec = m->toolbar4(2);
-        names.termKab = m->toolbar4(5);
-        names.desa = m->sys_desa;
-        names.kec = m->sys_kec;
-        names.kab = m->sys_kab;
-    }
+    books::CashNames names = books::cashNamesOfMenu();
     try {
         auto setting = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
         const db::Rows first = setting->select(QString::fromUtf8(Setingan::Table), {}, {}, 1);

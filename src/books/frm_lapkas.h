@@ -8,8 +8,16 @@
 
 #include "platform/ui/Form.h"
 
+#include "books/CashSheet.h"
+
 class QCheckBox;
 class QProgressBar;
+
+namespace books {
+// The region terms and names of the main window the cash report writes (the defaults when there
+// is none); the settings' fields are left empty.
+CashNames cashNamesOfMenu();
+}  // namespace books
 
 class frm_lapkas : public ui::Form {
     Q_OBJECT

@@ -1,6 +1,6 @@
 // The road through the accessories from the main menu: a phone number added with Enter from box
 // to box and found again, the calendar at 17 August 1945 with its fortunes, and a resident's
-// photo attached through the picture browser. Screens are kept in /tmp/access-shots.
+// photo attached through the picture browser. Screens are kept in the build folder's screens/.
 
 #include "road_fixture.h"
 
@@ -33,9 +33,6 @@ protected:
     static void keep(QWidget* w, const QString& name) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-        const QString dir = QStringLiteral("/tmp/access-shots");
-        QDir().mkpath(dir);
-        EXPECT_TRUE(w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
         shot(w, name);
     }
 };

@@ -38,21 +38,16 @@ class ToolsRoad : public Road {
 protected:
     void SetUp() override {
         Road::SetUp();
-        QDir().mkpath(shots());
     }
     void TearDown() override {
         ui::clearProgramEnded();
         Road::TearDown();
     }
     // Screens of the tools, looked at by the developer.
-    static QString shots() {
-        const QString env = qEnvironmentVariable("RUKAMA_SHOTS");
-        return env.isEmpty() ? QStringLiteral("/tmp/tools-shots") : env;
-    }
     static void look(QWidget* w, const QString& name) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-        EXPECT_TRUE(w->grab().save(shots() + QLatin1Char('/') + name + QStringLiteral(".png"))) << name.toStdString();
+        shot(w, name);
     }
 
     // The main program handed over to the tool of `file`: one program started, the launcher in

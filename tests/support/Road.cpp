@@ -233,7 +233,6 @@ bool pick(QComboBox* box, const QString& entry) {
     xinput::click(box, arrow.center());
     QAbstractItemView* list = box->view();
     if (!waitFor([list] { return list->isVisible(); }, kPatience)) {
-        QGuiApplication::primaryScreen()->grabWindow(0).save("/tmp/pickfail.png");
         ADD_FAILURE() << "the list of " << box->objectName().toStdString() << " did not open";
         return false;
     }

@@ -26,7 +26,10 @@ QString lineDate(const QDate& d) {
 
 }  // namespace
 
-CashSheet::CashSheet(common::LapExcel& lap, CashNames names) : lap_(lap), n_(std::move(names)) {}
+CashSheet::CashSheet(common::LapExcel& lap, CashNames names)
+    : lap_(lap), n_(std::move(names)), held_(std::make_unique<office::HeldRows>(nullptr)) {}
+
+CashSheet::~CashSheet() = default;
 
 QString CashSheet::formulaNumber(Money v) {
     static_assert(kRupiah == 10000, "four decimals of a rupiah");
@@ -71,8 +74,21 @@ Money CashSheet::balance(int row) const {
 }
 
 void CashSheet::amountCell(int row, int col, Money v) {
-    lap_.write(row, col, rupiahValue(v));
-    if (office::Sheet* s = lap_.sheet()) s->setNumberFormat(office::Range(row, col), QString::fromLatin1(kAmount));
+    static const QString amount = QString::fromLatin1(kAmount);
+    held_->setNumber(row, col, rupiahValue(v));
+    held_->setNumberFormat(office::Range(row, col), amount);
+}
+
+void CashSheet::borders(int row1, int col1, int row2, int col2) {
+    held_->allBorders(office::Range(row1, col1, row2, col2));
+}
+
+void CashSheet::centre(int row1, int col1, int row2, int col2) {
+    held_->setHorizontalAlignment(office::Range(row1, col1, row2, col2), office::HAlign::Center);
+}
+
+void CashSheet::merge(int row1, int col1, int row2, int col2) {
+    if (office::Sheet* s = lap_.sheet()) s->merge(office::Range(row1, col1, row2, col2));
 }
 
 // --- Preparing ---
@@ -113,6 +129,10 @@ void CashSheet::prepare() {
     lap_.allBorders(5, K, 6, K);
     if (s) s->setVerticalAlignment(office::Range(5, K, 6, K), office::VAlign::Center);
     lap_.mergeLabel(5, K, 6, K);
+    // From row 7 the rows go straight to the file, a month block at a time: the two sides of
+    // a block fill their rows each at its own pace, so a block is held until it is closed.
+    office::SheetStream* stream = s && lap_.workbook() ? lap_.workbook()->streamSheet(s->name(), 7) : nullptr;
+    held_ = std::make_unique<office::HeldRows>(stream);
 }
 
 void CashSheet::opening(const QString& bookYear, Money v) {
@@ -120,46 +140,41 @@ void CashSheet::opening(const QString& bookYear, Money v) {
     const QString before = QString::number(leadingNumber(bookYear) - 1);
     const QString dateText = QStringLiteral("01/01/") + bookYear;
     const QDate date = QDate::fromString(dateText, QStringLiteral("dd/MM/yyyy"));
-    const QVariant dateCell = date.isValid() ? QVariant(date) : QVariant(dateText);
     const bool left = v >= 0;
     const int first = left ? A : F;
     const QString label = v > 0   ? QStringLiteral("SISA LEBIH TAHUN LALU [")
                           : v < 0 ? QStringLiteral("KEKURANGAN TAHUN LALU [")
                                   : QStringLiteral("SISA TAHUN LALU [");
-    if (date.isValid()) {
-        if (office::Sheet* s = lap_.sheet()) s->setDate(row, first, date, QStringLiteral("dd/mm/yyyy"));
-    } else {
-        lap_.write(row, first, dateCell);
-    }
-    lap_.write(row, first + 1, label + before + u']');
+    if (date.isValid()) held_->setDate(row, first, date, QStringLiteral("dd/mm/yyyy"));
+    else held_->setText(row, first, dateText);
+    held_->setText(row, first + 1, label + before + u']');
     k_[row] = v;
     amountCell(row, K, v);
     amountCell(row, first + 3, v);   // the amount as it is, a shortfall with its sign
     (left ? d_ : i_)[row] = v;
-    if (office::Sheet* s = lap_.sheet()) s->setWrapText(office::Range(row, first + 1));
-    lap_.allBorders(row, A, row, D);
-    lap_.allBorders(row, F, row, I);
-    lap_.allBorders(row, K, row, K);
+    held_->setWrapText(office::Range(row, first + 1));
+    borders(row, A, row, D);
+    borders(row, F, row, I);
+    borders(row, K, row, K);
 }
 
 // --- Lines ---
 
 void CashSheet::line(int row, int first, const QDate& date, const QString& uraian, const QString& bukti,
                      Money amount) {
-    office::Sheet* s = lap_.sheet();
-    if (s) s->setWrapText(office::Range(row, first + 1));
-    if (s) s->setTypedText(row, first, u'\'' + lineDate(date));
-    lap_.write(row, first + 1, uraian);
-    lap_.write(row, first + 2, bukti);
+    held_->setWrapText(office::Range(row, first + 1));
+    held_->setText(row, first, lineDate(date));
+    held_->setText(row, first + 1, uraian);
+    held_->setText(row, first + 2, bukti);
     amountCell(row, first + 3, amount);
     (first == A ? d_ : i_)[row] = amount;
     writeBalance(row);
     // The row's lines on both sides, drawn when the row is first written (the other side's
     // line later finds them there).
     if (d_.count(row) + i_.count(row) == 1) {
-        lap_.allBorders(row, A, row, D);
-        lap_.allBorders(row, F, row, I);
-        lap_.allBorders(row, K, row, K);
+        borders(row, A, row, D);
+        borders(row, F, row, I);
+        borders(row, K, row, K);
     }
 }
 
@@ -172,6 +187,7 @@ void CashSheet::payment(int row, const QDate& date, const QString& uraian, const
 }
 
 void CashSheet::writeBalance(int row) {
+    static const QString amount = QString::fromLatin1(kAmount);
     Money value = balance(row - 1);
     QString text = u'=' + formulaNumber(value);
     if (auto it = d_.find(row); it != d_.end()) {
@@ -184,48 +200,46 @@ void CashSheet::writeBalance(int row) {
     }
     const bool first = k_.find(row) == k_.end();
     k_[row] = value;
-    lap_.formula(row, K, text, rupiahValue(value));
+    held_->setFormula(row, K, text, rupiahValue(value));
     if (!first) return;   // the cell has its format from the row's first line
-    if (office::Sheet* s = lap_.sheet()) s->setNumberFormat(office::Range(row, K), QString::fromLatin1(kAmount));
+    held_->setNumberFormat(office::Range(row, K), amount);
 }
 
 // --- Closing ---
 
 void CashSheet::totals(int t, Money receipts, Money payments) {
-    office::Sheet* s = lap_.sheet();
-    if (s) s->setWrapText(office::Range(t, B));
-    lap_.write(t, B, QStringLiteral("JUMLAH PENERIMAAN"));
+    // The labels stand in the first cell of their merged A:C and F:H, where they show.
+    held_->setWrapText(office::Range(t, B));
+    held_->setText(t, A, QStringLiteral("JUMLAH PENERIMAAN"));
     amountCell(t, D, receipts);
-    lap_.allBorders(t, A, t, D);
-    lap_.allBorders(t, F, t, I);
-    if (s) s->setWrapText(office::Range(t, G));
-    lap_.write(t, G, QStringLiteral("JUMLAH PENGELUARAN"));
+    borders(t, A, t, D);
+    borders(t, F, t, I);
+    held_->setWrapText(office::Range(t, G));
+    held_->setText(t, F, QStringLiteral("JUMLAH PENGELUARAN"));
     amountCell(t, I, payments);
     amountCell(t, K, receipts - payments);
     k_[t] = receipts - payments;
-    lap_.allBorders(t, K, t, K);
-    lap_.mergeLabel(t, A, t, C);
-    lap_.centre(t, A, t, C);
-    lap_.mergeLabel(t, F, t, H);
-    lap_.centre(t, F, t, H);
+    borders(t, K, t, K);
+    merge(t, A, t, C);
+    centre(t, A, t, C);
+    merge(t, F, t, H);
+    centre(t, F, t, H);
 }
 
 void CashSheet::signatures(int s, int month, int year) {
     const QDate last = QDate(year, month, 1).addMonths(1).addDays(-1);
-    lap_.centre(s, A, s + 6, K);
-    lap_.merge(s, H, s, K);
-    lap_.merge(s + 2, H, s + 2, K);
-    lap_.merge(s + 6, H, s + 6, K);
-    lap_.write(s, H, n_.settingDesa + QStringLiteral(", ") + text::format(last, QStringLiteral("dd mmmm yyyy")));
-    lap_.write(s + 2, H, QStringLiteral("Bendahara"));
-    lap_.write(s + 6, H, n_.kabagKeuangan);
-    if (office::Sheet* sh = lap_.sheet()) {
-        sh->setBold(office::Range(s + 6, A, s + 6, K));
-        sh->setUnderline(office::Range(s + 6, A, s + 6, K));
-    }
-    lap_.write(s + 1, D, QStringLiteral("Mengetahui"));
-    lap_.write(s + 2, D, n_.titleKades + u' ' + n_.settingDesa);
-    lap_.write(s + 6, D, n_.kepalaDesa);
+    centre(s, A, s + 6, K);
+    merge(s, H, s, K);
+    merge(s + 2, H, s + 2, K);
+    merge(s + 6, H, s + 6, K);
+    held_->setText(s, H, n_.settingDesa + QStringLiteral(", ") + text::format(last, QStringLiteral("dd mmmm yyyy")));
+    held_->setText(s + 2, H, QStringLiteral("Bendahara"));
+    held_->setText(s + 6, H, n_.kabagKeuangan);
+    held_->setBold(office::Range(s + 6, A, s + 6, K));
+    held_->setUnderline(office::Range(s + 6, A, s + 6, K));
+    held_->setText(s + 1, D, QStringLiteral("Mengetahui"));
+    held_->setText(s + 2, D, n_.titleKades + u' ' + n_.settingDesa);
+    held_->setText(s + 6, D, n_.kepalaDesa);
 }
 
 int CashSheet::closeMonth(int last, Money receipts, Money payments, int month, int year, const QDate& next) {
@@ -234,35 +248,36 @@ int CashSheet::closeMonth(int last, Money receipts, Money payments, int month, i
     const int s = t + 2;
     signatures(s, month, year);
     const int p = s + 8;
-    lap_.pageBreakAbove(p);
-    lap_.write(p, A, QStringLiteral("PENERIMAAN"));
-    lap_.write(p, F, QStringLiteral("PENGELUARAN"));
-    lap_.merge(p, A, p, D);
-    lap_.merge(p, F, p, I);
-    lap_.allBorders(p, A, p, D);
-    lap_.allBorders(p, F, p, I);
-    lap_.centre(p, A, p + 1, K);
-    if (office::Sheet* sh = lap_.sheet()) sh->setBold(office::Range(p, A, p + 1, K));
+    if (office::Sheet* sh = lap_.sheet()) sh->setPageBreakAbove(p);
+    held_->setText(p, A, QStringLiteral("PENERIMAAN"));
+    held_->setText(p, F, QStringLiteral("PENGELUARAN"));
+    merge(p, A, p, D);
+    merge(p, F, p, I);
+    borders(p, A, p, D);
+    borders(p, F, p, I);
+    centre(p, A, p + 1, K);
+    held_->setBold(office::Range(p, A, p + 1, K));
     const char* heads[] = {"TANGGAL", "URAIAN", "BUKTI", "RUPIAH"};
     for (int c = 0; c < 4; ++c) {
-        lap_.write(p + 1, A + c, QString::fromLatin1(heads[c]));
-        lap_.write(p + 1, F + c, QString::fromLatin1(heads[c]));
+        held_->setText(p + 1, A + c, QString::fromLatin1(heads[c]));
+        held_->setText(p + 1, F + c, QString::fromLatin1(heads[c]));
     }
-    lap_.write(p + 1, K, QStringLiteral("SALDO"));
-    lap_.allBorders(p, K, p + 1, K);
-    if (office::Sheet* sh = lap_.sheet()) sh->setVerticalAlignment(office::Range(p, K, p + 1, K), office::VAlign::Center);
-    lap_.mergeLabel(p, K, p + 1, K);
-    lap_.allBorders(p + 1, A, p + 2, D);
-    lap_.allBorders(p + 1, F, p + 2, I);
+    held_->setText(p, K, QStringLiteral("SALDO"));   // shown by the merged K over both rows
+    borders(p, K, p + 1, K);
+    held_->setVerticalAlignment(office::Range(p, K, p + 1, K), office::VAlign::Center);
+    merge(p, K, p + 1, K);
+    borders(p + 1, A, p + 2, D);
+    borders(p + 1, F, p + 2, I);
     const int c = p + 2;
-    if (office::Sheet* sh = lap_.sheet())
-        sh->setTypedText(c, A, QStringLiteral("'01-") + next.toString(QStringLiteral("MM-yyyy")));
-    lap_.write(c, B, QStringLiteral("PINDAHAN DARI BULAN ") + text::monthName(month).toUpper());
+    held_->setText(c, A, QStringLiteral("01-") + next.toString(QStringLiteral("MM-yyyy")));
+    held_->setText(c, B, QStringLiteral("PINDAHAN DARI BULAN ") + text::monthName(month).toUpper());
     amountCell(c, D, receipts);
     amountCell(c, I, payments);
     amountCell(c, K, receipts - payments);
     k_[c] = receipts - payments;
-    lap_.allBorders(c, K, c, K);
+    borders(c, K, c, K);
+    // The month is whole: its rows go to the file.
+    held_->release();
     return c;
 }
 
@@ -271,8 +286,10 @@ void CashSheet::closeYear(int last, Money receipts, Money payments, int month, i
     totals(t, receipts, payments);
     const int s = t + 2;
     signatures(s, month, year);
-    lap_.write(s + 11, A, QStringLiteral("Output data ") + text::format(now.date(), QStringLiteral("dddd, dd mmmm yyyy")) +
-                              u' ' + text::timeText(now.time()));
+    held_->setText(s + 11, A, QStringLiteral("Output data ") +
+                                  text::format(now.date(), QStringLiteral("dddd, dd mmmm yyyy")) + u' ' +
+                                  text::timeText(now.time()));
+    held_->release();
 }
 
 }  // namespace books

@@ -6,17 +6,24 @@
 //
 // A balance cell holds a formula made of the numbers as they stand when its row is written
 // ("=900+250"), with that value, and is not revised when the row above changes later.
+//
+// Rows 1 to 6 are made on the sheet; from row 7 the rows are streamed to the file, each month
+// block when it is closed (closeMonth, closeYear): the sheet handle shows only the heading.
 
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 
 #include <map>
+#include <memory>
 
 #include "books/Money.h"
 
 namespace common {
 class LapExcel;
+}
+namespace office {
+class HeldRows;
 }
 
 namespace books {
@@ -36,6 +43,7 @@ struct CashNames {
 class CashSheet {
 public:
     CashSheet(common::LapExcel& lap, CashNames names);
+    ~CashSheet();
 
     // Page set-up and rows 1 to 6.
     void prepare();
@@ -62,9 +70,13 @@ private:
     void totals(int t, Money receipts, Money payments);
     void signatures(int s, int month, int year);
     void amountCell(int row, int col, Money v);
+    void borders(int row1, int col1, int row2, int col2);
+    void centre(int row1, int col1, int row2, int col2);
+    void merge(int row1, int col1, int row2, int col2);
 
     common::LapExcel& lap_;
     CashNames n_;
+    std::unique_ptr<office::HeldRows> held_;   // the rows from 7, until their block is closed
     std::map<int, Money> k_;        // K by row
     std::map<int, Money> d_, i_;    // D and I by row, as written
 };

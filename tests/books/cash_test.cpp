@@ -38,6 +38,17 @@ protected:
         n.kabagKeuangan = "Bu Bendahara";
         return n;
     }
+    // The rows from 7 go to the file as their block closes: the sheet is read back once written.
+    office::Sheet* written(common::LapExcel& l, QString* path = nullptr) {
+        const QString saved = dir.filePath(QStringLiteral("kas%1.xlsx").arg(++saves));
+        EXPECT_TRUE(l.workbook()->saveAs(saved));
+        if (path) *path = saved;
+        book = std::make_unique<office::Workbook>();
+        return book->open(saved) ? book->sheet(0) : nullptr;
+    }
+    QTemporaryDir dir;
+    int saves = 0;
+    std::unique_ptr<office::Workbook> book;
 };
 
 TEST_F(CashSheetTest, HeadingAndTheThreeOpeningLines) {
@@ -50,14 +61,17 @@ TEST_F(CashSheetTest, HeadingAndTheThreeOpeningLines) {
         CashSheet sheet(l, names());
         sheet.prepare();
         sheet.opening("2010", c.v);
-        office::Sheet* s = l.sheet();
+        EXPECT_EQ(sheet.balance(7), c.v);
+        sheet.closeYear(7, 0, 0, 12, 2010, QDateTime(QDate(2011, 1, 2), QTime(8, 0, 0)));
+        office::Sheet* s = written(l);
+        ASSERT_NE(s, nullptr);
         EXPECT_EQ(text(s, 1, 1), "LAPORAN KAS");
         EXPECT_EQ(text(s, 2, 1), "DESA SUKAMAJU KECAMATAN CIKEMBAR KABUPATEN SUKABUMI");
         EXPECT_EQ(text(s, 5, 11), "SALDO");          // the label of K6 shows in the merged K5:K6
         EXPECT_EQ(text(s, 7, c.col), c.label);
         EXPECT_EQ(num(s, 7, c.col + 2), c.v / double(Rp));   // a shortfall keeps its sign
         EXPECT_EQ(num(s, 7, 11), c.v / double(Rp));
-        EXPECT_EQ(sheet.balance(7), c.v);
+        EXPECT_EQ(s->value(7, c.col - 1).toDate(), QDate(2010, 1, 1));
     }
 }
 
@@ -65,22 +79,24 @@ TEST_F(CashSheetTest, BalanceFormulasCarryValues) {
     CashSheet sheet(lap, names());
     sheet.prepare();
     sheet.opening("2024", 0);
-    office::Sheet* s = lap.sheet();
     sheet.receipt(8, QDate(2024, 1, 5), "Dana desa", "KM-1", 100 * Rp);
-    EXPECT_EQ(s->formula(8, 11), "=0+100");
     sheet.payment(8, QDate(2024, 1, 6), "ATK", "KK-1", 30 * Rp);
+    // Two payments, then a receipt in the first row: K10 keeps what it was given.
+    sheet.payment(9, QDate(2024, 1, 7), "Honor", "KK-2", 20 * Rp);
+    sheet.payment(10, QDate(2024, 1, 8), "Listrik", "KK-3", 5 * Rp);
+    sheet.receipt(9, QDate(2024, 1, 9), "Pajak", "KM-2", 40 * Rp);
+    EXPECT_EQ(sheet.balance(9), 90 * Rp);
+    sheet.closeYear(10, 140 * Rp, 55 * Rp, 1, 2024, QDateTime(QDate(2024, 2, 1), QTime(8, 0, 0)));
+    office::Sheet* s = written(lap);
+    ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->formula(8, 11), "=0+100-30");
     EXPECT_EQ(num(s, 8, 11), 70);
     EXPECT_EQ(text(s, 8, 1), "05-01-2024");
     EXPECT_EQ(text(s, 8, 8), "KK-1");
-    // Two payments, then a receipt in the first row: K10 keeps what it was given.
-    sheet.payment(9, QDate(2024, 1, 7), "Honor", "KK-2", 20 * Rp);
-    sheet.payment(10, QDate(2024, 1, 8), "Listrik", "KK-3", 5 * Rp);
-    EXPECT_EQ(s->formula(10, 11), "=50-5");
-    sheet.receipt(9, QDate(2024, 1, 9), "Pajak", "KM-2", 40 * Rp);
     EXPECT_EQ(s->formula(9, 11), "=70+40-20");
     EXPECT_EQ(num(s, 9, 11), 90);
     EXPECT_EQ(s->formula(10, 11), "=50-5");         // stale, as the spreadsheet left it
+    EXPECT_EQ(num(s, 10, 11), 45);
     const std::pair<Money, const char*> numbers[] = {
         {12 * Rp + Rp / 2, "12.5"}, {-250 * Rp, "-250"}, {0, "0"}, {1, "0.0001"}, {-1, "-0.0001"},
         {1234567 * Rp + 50, "1234567.005"}, {10 * Rp + 1010, "10.101"},
@@ -106,9 +122,9 @@ TEST_F(CashSheetTest, LineRowsLookAlikeWhicheverSideComesFirst) {
             if (*o == 'r') sheet.receipt(c.row, QDate(2024, 1, 5), "Dana desa", "KM-1", 100 * Rp);
             else sheet.payment(c.row, QDate(2024, 1, 6), "ATK", "KK-1", 30 * Rp);
         }
-    QTemporaryDir dir;
-    const QString saved = dir.filePath("kas.xlsx");
-    ASSERT_TRUE(lap.workbook()->saveAs(saved));
+    sheet.closeYear(11, 200 * Rp, 90 * Rp, 1, 2024, QDateTime(QDate(2024, 2, 1), QTime(8, 0, 0)));
+    QString saved;
+    ASSERT_NE(written(lap, &saved), nullptr);
     XlsxView x(saved);
     ASSERT_TRUE(x.ok);
     const QStringList allSides = {"left", "right", "top", "bottom"};
@@ -133,9 +149,14 @@ TEST_F(CashSheetTest, MonthAndYearClosingRows) {
     CashSheet sheet(lap, names());
     sheet.prepare();
     sheet.opening("2024", 0);
-    office::Sheet* s = lap.sheet();
     const int carry = sheet.closeMonth(20, 900 * Rp, 250 * Rp, 2, 2024, QDate(2024, 3, 4));
     EXPECT_EQ(carry, 33);
+    sheet.receipt(34, QDate(2024, 3, 4), "Sewa", "KM-3", 50 * Rp);
+    EXPECT_EQ(sheet.balance(34), 700 * Rp);
+    // The year: the totals after the last block, the signatures of December, the output line.
+    sheet.closeYear(40, 950 * Rp, 250 * Rp, 12, 2024, QDateTime(QDate(2025, 1, 2), QTime(8, 0, 0)));
+    office::Sheet* s = written(lap);
+    ASSERT_NE(s, nullptr);
     EXPECT_EQ(text(s, 21, 1), "JUMLAH PENERIMAAN");   // shown by the merged A21:C21
     EXPECT_EQ(text(s, 21, 6), "JUMLAH PENGELUARAN");
     EXPECT_EQ(num(s, 21, 11), 650);
@@ -144,21 +165,20 @@ TEST_F(CashSheetTest, MonthAndYearClosingRows) {
     EXPECT_EQ(text(s, 29, 8), "Bu Bendahara");
     EXPECT_EQ(text(s, 25, 4), "Kepala Desa Sukamaju");
     EXPECT_EQ(text(s, 29, 4), "Pak Lurah");
-    EXPECT_EQ(s->pageBreaksAbove(), QList<int>{31});
     EXPECT_EQ(text(s, 31, 1), "PENERIMAAN");
     EXPECT_EQ(text(s, 32, 2), "URAIAN");
     EXPECT_EQ(text(s, 31, 11), "SALDO");
     EXPECT_EQ(text(s, 33, 1), "01-03-2024");
     EXPECT_EQ(text(s, 33, 2), "PINDAHAN DARI BULAN FEBRUARI");
     EXPECT_EQ(num(s, 33, 11), 650);
-    sheet.receipt(34, QDate(2024, 3, 4), "Sewa", "KM-3", 50 * Rp);
     EXPECT_EQ(s->formula(34, 11), "=650+50");
-    // The year: the totals after the last block, the signatures of December, the output line.
-    sheet.closeYear(40, 950 * Rp, 250 * Rp, 12, 2024, QDateTime(QDate(2025, 1, 2), QTime(8, 0, 0)));
     EXPECT_EQ(num(s, 41, 4), 950);
     EXPECT_EQ(text(s, 43, 8), "Sukamaju, 31 Desember 2024");
     EXPECT_TRUE(text(s, 54, 1).startsWith("Output data Kamis, 02 Januari 2025 08:00")) << text(s, 54, 1).toStdString();
     EXPECT_EQ(s->pageBreaksAbove(), QList<int>{31});
+    const QList<office::Range> merged = s->merges();
+    for (const char* m : {"A21:C21", "F21:H21", "H23:K23", "H29:K29", "A31:D31", "F31:I31", "K31:K32", "H43:K43"})
+        EXPECT_TRUE(merged.contains(office::Range(m))) << m;
 }
 
 // --- The run ---

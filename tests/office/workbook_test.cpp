@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QRegularExpression>
 
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -322,6 +323,87 @@ TEST_F(WorkbookTest, UnderlineRemovedLinesAndTextMarkedByAnApostrophe) {
     EXPECT_EQ(s->value(4, 1), QVariant("00-04"));
     EXPECT_EQ(s->value(4, 2), QVariant("05-09"));
     EXPECT_EQ(s->value(4, 3), QVariant("'dari data"));
+}
+
+// Every cell of a sheet part as "B3 t=.. f=.. v=.. | bold underline 20 #,### center/center wrap
+// left right top bottom": what a person sees of it, whatever the style's number.
+QStringList cellLooks(const QString& file, const char* part) {
+    XlsxView x(file, part);
+    QStringList out;
+    if (!x.ok) return {"(not read)"};
+    for (pugi::xml_node row : x.sheet.child("worksheet").child("sheetData").children("row"))
+        for (pugi::xml_node c : row.children("c")) {
+            const char* ref = c.attribute("r").value();
+            const pugi::xml_node a = x.xf(ref).child("alignment");
+            QString v = QString::fromUtf8(c.child("v").text().get()) + QString::fromUtf8(c.child("is").child("t").text().get());
+            out << QStringLiteral("%1 t=%2 f=%3 v=%4 | %5 %6 %7 %8 %9/%10 %11 %12")
+                       .arg(QString::fromUtf8(ref), QString::fromUtf8(c.attribute("t").value()),
+                            QString::fromUtf8(c.child("f").text().get()), v, x.bold(ref) ? "bold" : "",
+                            x.font(ref).child("u") ? "underline" : "", QString::number(x.size(ref)), x.numberFormat(ref),
+                            x.hAlign(ref), QString::fromUtf8(a.attribute("vertical").value()),
+                            a.attribute("wrapText").as_bool() ? "wrap" : "", x.borders(ref).join(u' '));
+        }
+    return out;
+}
+
+// Rows held and released in order write the same cells, values and looks as the same steps
+// on a sheet, whatever order the rows were filled in; a row the stream has passed stays as
+// it was written, and the page breaks of a streamed sheet are kept.
+TEST_F(WorkbookTest, HeldRowsWriteWhatTheSheetWouldInRowOrder) {
+    const auto steps = [](auto& t) {
+        t.setText(5, 2, "kelima");
+        t.allBorders(office::Range(3, 1, 5, 4));
+        t.setNumber(3, 1, 1500.25);
+        t.setNumberFormat(office::Range(3, 1), "#,###");
+        t.setFormula(4, 11, "=IF(1<2,\"a&b\",0)", 7);
+        t.setFormula(3, 11, "=1/0", std::numeric_limits<double>::quiet_NaN());
+        t.setDate(3, 2, QDate(2024, 2, 29), "dd/mm/yyyy");
+        t.setBold(office::Range(4, 1, 4, 3));
+        t.setUnderline(office::Range(4, 2));
+        t.setWrapText(office::Range(5, 2));
+        t.setText(7, 1, "dua\r\nbaris");
+        t.setHorizontalAlignment(office::Range(3, 1, 7, 4), office::HAlign::Center);
+        t.setVerticalAlignment(office::Range(5, 2, 5, 3), office::VAlign::Center);
+        t.setFontSize(office::Range(7, 1), 20);
+        t.setText(4, 3, " tepi ");
+        t.setValue(6, 3, QVariant(true));
+        t.setValue(6, 4, QVariant(qint64(-12)));
+        t.clear(5, 2);
+        t.setText(3, 4, "'teks");
+    };
+    office::Workbook onSheet;
+    office::Sheet* s = onSheet.addSheet("Kas");
+    s->setText(1, 1, "JUDUL");
+    steps(*s);
+    s->setText(8, 1, "sesudah");
+    s->setPageBreakAbove(6);
+    ASSERT_TRUE(onSheet.saveAs(inProgram("lembar.xlsx")));
+
+    office::Workbook streamed;
+    office::Sheet* h = streamed.addSheet("Kas");
+    h->setText(1, 1, "JUDUL");
+    office::SheetStream* st = streamed.streamSheet("Kas", 3);
+    ASSERT_NE(st, nullptr);
+    {
+        office::HeldRows held(st);
+        steps(held);
+        EXPECT_TRUE(held.release(6));
+        EXPECT_EQ(st->nextRow(), 7);
+        held.setText(5, 1, "terlambat");   // the stream has passed row 5
+        held.setText(8, 1, "sesudah");
+        h->setPageBreakAbove(6);
+        EXPECT_TRUE(held.release());
+    }
+    ASSERT_TRUE(streamed.saveAs(inProgram("aliran.xlsx")));
+    EXPECT_TRUE(badXmlParts(inProgram("aliran.xlsx")).isEmpty()) << badXmlParts(inProgram("aliran.xlsx")).join("\n").toStdString();
+    const QStringList want = cellLooks(inProgram("lembar.xlsx"), "xl/worksheets/sheet1.xml");
+    ASSERT_GT(want.size(), 20);
+    EXPECT_EQ(cellLooks(inProgram("aliran.xlsx"), "xl/worksheets/sheet1.xml"), want);
+    office::Workbook back;
+    ASSERT_TRUE(back.open(inProgram("aliran.xlsx")));
+    EXPECT_EQ(back.sheet("Kas")->pageBreaksAbove(), QList<int>{6});
+    EXPECT_EQ(back.sheet("Kas")->formula(4, 11), "=IF(1<2,\"a&b\",0)");
+    EXPECT_EQ(back.sheet("Kas")->value(7, 1), QVariant("dua\nbaris"));
 }
 
 TEST_F(WorkbookTest, WorkbookThatCannotBeWrittenLeavesNoEmptyFile) {

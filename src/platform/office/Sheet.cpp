@@ -359,7 +359,8 @@ QString Sheet::formula(int row, int col) const {
 }
 
 void Sheet::setPageBreakAbove(int row) {
-    if (row < 2 || !Range(row, 1).valid() || !d->writable()) return;
+    // The breaks follow the rows in the part: a streamed sheet takes them too.
+    if (row < 2 || !Range(row, 1).valid() || !d->ensureLoaded()) return;
     pugi::xml_node breaks = childInOrder(d->ws, d->ns, "rowBreaks", kWorksheetOrder);
     const QString id = QString::number(row - 1);
     int count = 0;

@@ -1,11 +1,14 @@
 #include "platform/office/WorkbookImpl.h"
 
 #include <QDebug>
+#include <QHash>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <deque>
+#include <unordered_map>
 
 namespace office {
 
@@ -209,6 +212,68 @@ void SheetStream::Impl::appendText(std::string_view rowNo, int col, const QStrin
     add(out, "</t></is></c>");
 }
 
+void SheetStream::Impl::appendEmpty(std::string_view rowNo, int col, int style) {
+    add(buffer, "<c r=\"");
+    buffer += column(col);
+    buffer += rowNo;
+    buffer += '"';
+    addStyle(buffer, style);
+    add(buffer, "/>");
+}
+
+void SheetStream::Impl::appendNumber(std::string_view rowNo, int col, double value, int style) {
+    std::string& out = buffer;
+    add(out, "<c r=\"");
+    out += column(col);
+    out += rowNo;
+    out += '"';
+    addStyle(out, style);
+    add(out, "><v>");
+    if (std::isfinite(value)) out += numberText(value);
+    else out += '0';
+    add(out, "</v></c>");
+}
+
+void SheetStream::Impl::appendBool(std::string_view rowNo, int col, bool value, int style) {
+    std::string& out = buffer;
+    add(out, "<c r=\"");
+    out += column(col);
+    out += rowNo;
+    out += '"';
+    addStyle(out, style);
+    if (value) add(out, " t=\"b\"><v>1</v></c>");
+    else add(out, " t=\"b\"><v>0</v></c>");
+}
+
+void SheetStream::Impl::appendFormula(std::string_view rowNo, int col, const QString& formula, double value,
+                                      int style) {
+    std::string& out = buffer;
+    add(out, "<c r=\"");
+    out += column(col);
+    out += rowNo;
+    out += '"';
+    addStyle(out, style);
+    add(out, "><f>");
+    const QStringView f = formula.startsWith(u'=') ? QStringView(formula).mid(1) : QStringView(formula);
+    bool lineFeed = false;
+    const size_t room = size_t(f.size()) * 7;
+    if (cell.size() < room) cell.resize(std::max(room, size_t(256)));
+    qsizetype length = escapeUtf16(cell.data(), f, lineFeed);
+    if (length < 0) {
+        cell.clear();
+        appendEscaped(cell, f.toUtf8());
+        length = qsizetype(cell.size());
+    }
+    out.append(cell.data(), size_t(length));
+    add(out, "</f>");
+    if (std::isfinite(value)) {
+        add(out, "<v>");
+        out += numberText(value);
+        add(out, "</v>");
+    }
+    add(out, "</c>");
+}
+
 bool SheetStream::appendRow(const std::vector<QVariant>& values, const std::vector<int>& styles) {
     if (d->finished || d->failed) return false;
     if (d->next > kMaxRows) {
@@ -230,54 +295,24 @@ bool SheetStream::appendRow(const std::vector<QVariant>& values, const std::vect
                      (v.typeId() == QMetaType::QDateTime && !v.toDateTime().isValid()) ||
                      (v.typeId() == QMetaType::QTime && !v.toTime().isValid());
         if (empty && !style) continue;
-        const int type = v.typeId();
-        const bool textual = !empty && type != QMetaType::Bool && type != QMetaType::Int &&
-                             type != QMetaType::UInt && type != QMetaType::LongLong &&
-                             type != QMetaType::ULongLong && type != QMetaType::Double &&
-                             type != QMetaType::Float && type != QMetaType::Short &&
-                             type != QMetaType::UShort && type != QMetaType::QDate &&
-                             type != QMetaType::QDateTime && type != QMetaType::QTime;
-        if (textual) {
-            d->appendText(rowNo, int(i) + 1, v.toString(), style);
-            continue;
-        }
-        add(out, "<c r=\"");
-        out += d->column(int(i) + 1);
-        out += rowNo;
-        out += '"';
+        const int col = int(i) + 1;
         if (empty) {
-            addStyle(out, style);
-            add(out, "/>");
+            d->appendEmpty(rowNo, col, style);
             continue;
         }
         switch (v.typeId()) {
-        case QMetaType::Bool:
-            addStyle(out, style);
-            if (v.toBool()) add(out, " t=\"b\"><v>1</v></c>");
-            else add(out, " t=\"b\"><v>0</v></c>");
-            break;
+        case QMetaType::Bool: d->appendBool(rowNo, col, v.toBool(), style); break;
         case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-        case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort: {
-            double n = v.toDouble();
-            addStyle(out, style);
-            add(out, "><v>");
-            if (std::isfinite(n)) out += numberText(n);
-            else out += '0';
-            add(out, "</v></c>");
+        case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
+            d->appendNumber(rowNo, col, v.toDouble(), style);
             break;
-        }
         case QMetaType::QDate:
         case QMetaType::QDateTime:
-        case QMetaType::QTime: {
-            const double serial = serialOf(dateTimeOfValue(v), d->book->date1904);
-            addStyle(out, style ? style : d->book->formatStyle(QString::fromLatin1(formatOfDateValue(v))));
-            add(out, "><v>");
-            out += numberText(serial);
-            add(out, "</v></c>");
+        case QMetaType::QTime:
+            d->appendNumber(rowNo, col, serialOf(dateTimeOfValue(v), d->book->date1904),
+                            style ? style : d->book->formatStyle(QString::fromLatin1(formatOfDateValue(v))));
             break;
-        }
-        default:
-            break;   // text, written above
+        default: d->appendText(rowNo, col, v.toString(), style); break;
         }
     }
     add(out, "</row>");
@@ -315,5 +350,260 @@ void SheetStream::skipRows(int count) {
 }
 Sheet* SheetStream::sheet() const { return d->sheet; }
 bool SheetStream::failed() const { return d->failed; }
+
+// --- Held rows ---
+
+namespace {
+
+struct HeldCell {
+    enum Kind : unsigned char { Absent, Empty, Text, Number, Bool, Formula };
+    Kind kind = Absent;
+    int xf = 0;
+    double number = 0;
+    QString text;   // a text, or a formula
+};
+
+// The changes of look the held rows apply, each known by a number: the fixed ones first,
+// then a number format or a font size each as it is first asked for.
+enum FixedChange { BoldOn, BoldOff, UnderlineOn, UnderlineOff, WrapOn, WrapOff, Borders, HAlignFirst,
+                   VAlignFirst = HAlignFirst + 8, FixedCount = VAlignFirst + 5 };
+
+}  // namespace
+
+struct HeldRows::Impl {
+    SheetStream::Impl* stream = nullptr;
+    int first = 0;                               // the row of rows.front()
+    std::deque<std::vector<HeldCell>> rows;
+    std::vector<Styles::Change> changes;         // by number
+    QHash<QString, int> formatChanges;
+    std::map<double, int> sizeChanges;
+    std::unordered_map<quint64, int> derived;    // (format, change) -> format
+
+    bool usable() const { return stream && !stream->finished && !stream->failed; }
+    HeldCell* cell(int row, int col);
+    int changed(int xf, int change);
+    void apply(const Range& r, int change);
+    bool writeRow(int row, const std::vector<HeldCell>& cells);
+};
+
+HeldCell* HeldRows::Impl::cell(int row, int col) {
+    if (!usable() || row < stream->next || !Range(row, col).valid()) return nullptr;
+    if (rows.empty()) first = row;
+    while (row < first) {
+        rows.emplace_front();
+        --first;
+    }
+    while (row >= first + int(rows.size())) rows.emplace_back();
+    std::vector<HeldCell>& cells = rows[size_t(row - first)];
+    if (int(cells.size()) < col) cells.resize(size_t(col));
+    HeldCell& c = cells[size_t(col - 1)];
+    if (c.kind == HeldCell::Absent) {
+        c.kind = HeldCell::Empty;
+        c.xf = stream->sheet->d->defaultStyle(row, col);
+    }
+    return &c;
+}
+
+int HeldRows::Impl::changed(int xf, int change) {
+    const quint64 key = (quint64(quint32(xf)) << 32) | quint32(change);
+    if (auto it = derived.find(key); it != derived.end()) return it->second;
+    const int s = stream->book->styles.derive(xf, changes[size_t(change)]);
+    derived.emplace(key, s);
+    return s;
+}
+
+void HeldRows::Impl::apply(const Range& r, int change) {
+    if (!r.valid()) return;
+    for (int row = r.row1; row <= r.row2; ++row)
+        for (int col = r.col1; col <= r.col2; ++col)
+            if (HeldCell* c = cell(row, col)) c->xf = changed(c->xf, change);
+}
+
+bool HeldRows::Impl::writeRow(int row, const std::vector<HeldCell>& cells) {
+    SheetStream::Impl& si = *stream;
+    if (row > kMaxRows) {
+        si.failed = true;
+        return false;
+    }
+    if (si.next < row) si.next = row;
+    std::string& out = si.buffer;
+    char rowBuf[24];
+    const std::string_view rowNo = decimal(rowBuf, row);
+    add(out, "<row r=\"");
+    out += rowNo;
+    add(out, "\">");
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const HeldCell& c = cells[i];
+        const int col = int(i) + 1;
+        switch (c.kind) {
+        case HeldCell::Absent: break;
+        case HeldCell::Empty: si.appendEmpty(rowNo, col, c.xf); break;
+        case HeldCell::Text: si.appendText(rowNo, col, c.text, c.xf); break;
+        case HeldCell::Number: si.appendNumber(rowNo, col, c.number, c.xf); break;
+        case HeldCell::Bool: si.appendBool(rowNo, col, c.number != 0, c.xf); break;
+        case HeldCell::Formula: si.appendFormula(rowNo, col, c.text, c.number, c.xf); break;
+        }
+    }
+    add(out, "</row>");
+    si.next = row + 1;
+    si.flush(false);
+    return !si.failed;
+}
+
+HeldRows::HeldRows(SheetStream* stream) : d(std::make_unique<Impl>()) {
+    d->stream = stream ? stream->d.get() : nullptr;
+    d->changes.resize(FixedCount);
+    d->changes[BoldOn].bold = true;
+    d->changes[BoldOff].bold = false;
+    d->changes[UnderlineOn].underline = true;
+    d->changes[UnderlineOff].underline = false;
+    d->changes[WrapOn].wrap = true;
+    d->changes[WrapOff].wrap = false;
+    Styles::Change& b = d->changes[Borders];
+    b.left = b.right = b.top = b.bottom = true;
+    for (int a = 0; a < 8; ++a) d->changes[size_t(HAlignFirst + a)].hAlign = HAlign(a);
+    for (int a = 0; a < 5; ++a) d->changes[size_t(VAlignFirst + a)].vAlign = VAlign(a);
+}
+
+HeldRows::~HeldRows() = default;
+
+void HeldRows::setText(int row, int col, const QString& text) {
+    if (text.isEmpty()) {
+        clear(row, col);
+        return;
+    }
+    HeldCell* c = d->cell(row, col);
+    if (!c) return;
+    c->kind = HeldCell::Text;
+    c->text = text;
+    // A line break shows only in a wrapped cell, as on a sheet.
+    if (text.contains(u'\n')) c->xf = d->changed(c->xf, WrapOn);
+}
+
+void HeldRows::setTypedText(int row, int col, const QString& text) {
+    setText(row, col, text.startsWith(u'\'') ? text.mid(1) : text);
+}
+
+void HeldRows::setNumber(int row, int col, double value) {
+    if (!std::isfinite(value)) {
+        clear(row, col);
+        return;
+    }
+    if (HeldCell* c = d->cell(row, col)) {
+        c->kind = HeldCell::Number;
+        c->number = value;
+        c->text.clear();
+    }
+}
+
+void HeldRows::setDate(int row, int col, const QDate& date, const QString& format) {
+    if (!date.isValid()) {
+        clear(row, col);
+        return;
+    }
+    HeldCell* c = d->cell(row, col);
+    if (!c) return;
+    c->kind = HeldCell::Number;
+    c->number = serialOf(date, d->stream->book->date1904);
+    c->text.clear();
+    if (!format.isEmpty() || !d->stream->book->styles.isDate(c->xf))
+        setNumberFormat(Range(row, col), format.isEmpty() ? QString::fromLatin1(kShortDateFormat) : format);
+}
+
+void HeldRows::setValue(int row, int col, const QVariant& value) {
+    if (!value.isValid() || value.isNull()) {
+        clear(row, col);
+        return;
+    }
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        if (HeldCell* c = d->cell(row, col)) {
+            c->kind = HeldCell::Bool;
+            c->number = value.toBool() ? 1 : 0;
+            c->text.clear();
+        }
+        return;
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
+        setNumber(row, col, value.toDouble());
+        return;
+    case QMetaType::QDate: setDate(row, col, value.toDate()); return;
+    case QMetaType::QDateTime:
+    case QMetaType::QTime: {
+        const QDateTime dt = dateTimeOfValue(value);
+        const char* format = formatOfDateValue(value);
+        if (format == kShortDateFormat) {
+            setDate(row, col, dt.date());
+        } else if (dt.isValid() && d->cell(row, col)) {
+            setNumber(row, col, serialOf(dt, d->stream->book->date1904));
+            setNumberFormat(Range(row, col), QString::fromLatin1(format));
+        } else {
+            clear(row, col);
+        }
+        return;
+    }
+    default: setText(row, col, value.toString()); return;
+    }
+}
+
+void HeldRows::setFormula(int row, int col, const QString& formula, double value) {
+    if (HeldCell* c = d->cell(row, col)) {
+        c->kind = HeldCell::Formula;
+        c->text = formula;
+        c->number = value;
+    }
+}
+
+void HeldRows::clear(int row, int col) {
+    if (!d->usable() || row < d->first || row >= d->first + int(d->rows.size())) return;
+    std::vector<HeldCell>& cells = d->rows[size_t(row - d->first)];
+    if (col < 1 || col > int(cells.size()) || cells[size_t(col - 1)].kind == HeldCell::Absent) return;
+    cells[size_t(col - 1)].kind = HeldCell::Empty;
+    cells[size_t(col - 1)].text.clear();
+}
+
+void HeldRows::setBold(const Range& r, bool on) { d->apply(r, on ? BoldOn : BoldOff); }
+void HeldRows::setUnderline(const Range& r, bool on) { d->apply(r, on ? UnderlineOn : UnderlineOff); }
+void HeldRows::setWrapText(const Range& r, bool on) { d->apply(r, on ? WrapOn : WrapOff); }
+void HeldRows::allBorders(const Range& r) { d->apply(r, Borders); }
+void HeldRows::setHorizontalAlignment(const Range& r, HAlign a) { d->apply(r, HAlignFirst + int(a)); }
+void HeldRows::setVerticalAlignment(const Range& r, VAlign a) { d->apply(r, VAlignFirst + int(a)); }
+
+void HeldRows::setFontSize(const Range& r, double points) {
+    auto it = d->sizeChanges.find(points);
+    if (it == d->sizeChanges.end()) {
+        Styles::Change c;
+        c.size = points;
+        d->changes.push_back(c);
+        it = d->sizeChanges.emplace(points, int(d->changes.size()) - 1).first;
+    }
+    d->apply(r, it->second);
+}
+
+void HeldRows::setNumberFormat(const Range& r, const QString& code) {
+    auto it = d->formatChanges.constFind(code);
+    if (it == d->formatChanges.constEnd()) {
+        Styles::Change c;
+        c.numberFormat = code;
+        d->changes.push_back(c);
+        it = d->formatChanges.insert(code, int(d->changes.size()) - 1);
+    }
+    d->apply(r, it.value());
+}
+
+bool HeldRows::release(int lastRow) {
+    if (!d->usable()) {
+        d->rows.clear();
+        return false;
+    }
+    while (!d->rows.empty() && (lastRow <= 0 || d->first <= lastRow)) {
+        const std::vector<HeldCell>& cells = d->rows.front();
+        const bool any = std::any_of(cells.begin(), cells.end(), [](const HeldCell& c) { return c.kind != HeldCell::Absent; });
+        if (any && !d->writeRow(d->first, cells)) return false;
+        d->rows.pop_front();
+        ++d->first;
+    }
+    return !d->stream->failed;
+}
 
 }  // namespace office

@@ -139,6 +139,7 @@ public:
 private:
     friend class Workbook;
     friend class SheetStream;
+    friend class HeldRows;
     struct Impl;
     explicit Sheet(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> d;
@@ -146,7 +147,7 @@ private:
 
 // Rows appended in order to a sheet, written straight to a file. The rows a sheet already
 // holds (a template's header) come first; column widths and header rows must be set before
-// the stream opens. Merges, page set-up, pictures and protection may still be set afterwards.
+// the stream opens. Merges, page set-up, page breaks, pictures and protection may still be set afterwards.
 class SheetStream {
 public:
     ~SheetStream();
@@ -162,8 +163,48 @@ public:
 
 private:
     friend class Workbook;
+    friend class HeldRows;
     struct Impl;
     explicit SheetStream(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> d;
+};
+
+// Rows of a stream filled in any order before they are written: a report that fills a block
+// of rows from two sides at once (the cash book, receipts and payments each on its own row
+// count) sets the block's cells here and releases it when the block is closed. Values and
+// looks are set as on a Sheet; a released row goes to the stream in order and can no longer
+// change. Rows the stream has passed are left alone. Merges and page breaks are set on the
+// sheet itself (SheetStream::sheet()).
+class HeldRows {
+public:
+    explicit HeldRows(SheetStream* stream);   // nullptr: every operation does nothing
+    ~HeldRows();
+    HeldRows(const HeldRows&) = delete;
+    HeldRows& operator=(const HeldRows&) = delete;
+
+    void setText(int row, int col, const QString& text);
+    void setTypedText(int row, int col, const QString& text);
+    void setNumber(int row, int col, double value);
+    void setDate(int row, int col, const QDate& date, const QString& format = {});
+    void setValue(int row, int col, const QVariant& value);
+    void setFormula(int row, int col, const QString& formula, double value);
+    void clear(int row, int col);   // the value only; the cell keeps its format
+
+    void setBold(const Range& range, bool on = true);
+    void setUnderline(const Range& range, bool on = true);
+    void setFontSize(const Range& range, double points);
+    void setHorizontalAlignment(const Range& range, HAlign align);
+    void setVerticalAlignment(const Range& range, VAlign align);
+    void setWrapText(const Range& range, bool on = true);
+    void setNumberFormat(const Range& range, const QString& code);
+    void allBorders(const Range& range);
+
+    // Writes the held rows up to `lastRow` (every one when 0) to the stream. False after a
+    // write error.
+    bool release(int lastRow = 0);
+
+    struct Impl;
+private:
     std::unique_ptr<Impl> d;
 };
 

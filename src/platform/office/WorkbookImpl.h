@@ -142,8 +142,13 @@ struct SheetStream::Impl {
     std::vector<std::string> columnNames;
 
     const std::string& column(int col);
-    // One text cell of the row numbered rowNo.
+    // One cell of the row numbered rowNo: a text, a number, a formula with the value it gives
+    // (none when not finite), a truth value, or no value (the style alone).
     void appendText(std::string_view rowNo, int col, const QString& text, int style);
+    void appendNumber(std::string_view rowNo, int col, double value, int style);
+    void appendFormula(std::string_view rowNo, int col, const QString& formula, double value, int style);
+    void appendBool(std::string_view rowNo, int col, bool value, int style);
+    void appendEmpty(std::string_view rowNo, int col, int style);
     void flush(bool force);
     bool finish();
 };

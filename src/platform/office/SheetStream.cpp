@@ -212,6 +212,25 @@ void SheetStream::Impl::appendText(std::string_view rowNo, int col, const QStrin
     add(out, "</t></is></c>");
 }
 
+bool SheetStream::Impl::beginRow(char (&rowBuf)[24], std::string_view& rowNo) {
+    if (finished || failed) return false;
+    if (next > kMaxRows) {
+        failed = true;
+        return false;
+    }
+    rowNo = decimal(rowBuf, next);
+    add(buffer, "<row r=\"");
+    buffer += rowNo;
+    add(buffer, "\">");
+    return true;
+}
+
+void SheetStream::Impl::endRow() {
+    add(buffer, "</row>");
+    ++next;
+    flush(false);
+}
+
 void SheetStream::Impl::appendEmpty(std::string_view rowNo, int col, int style) {
     add(buffer, "<c r=\"");
     buffer += column(col);
@@ -275,17 +294,9 @@ void SheetStream::Impl::appendFormula(std::string_view rowNo, int col, const QSt
 }
 
 bool SheetStream::appendRow(const std::vector<QVariant>& values, const std::vector<int>& styles) {
-    if (d->finished || d->failed) return false;
-    if (d->next > kMaxRows) {
-        d->failed = true;
-        return false;
-    }
-    std::string& out = d->buffer;
     char rowBuf[24];
-    const std::string_view rowNo = decimal(rowBuf, d->next);
-    add(out, "<row r=\"");
-    out += rowNo;
-    add(out, "\">");
+    std::string_view rowNo;
+    if (!d->beginRow(rowBuf, rowNo)) return false;
     for (size_t i = 0; i < values.size() && i < size_t(kMaxCols); ++i) {
         const QVariant& v = values[i];
         int style = i < styles.size() ? styles[i] : 0;
@@ -315,32 +326,20 @@ bool SheetStream::appendRow(const std::vector<QVariant>& values, const std::vect
         default: d->appendText(rowNo, col, v.toString(), style); break;
         }
     }
-    add(out, "</row>");
-    ++d->next;
-    d->flush(false);
+    d->endRow();
     return !d->failed;
 }
 
 bool SheetStream::appendTextRow(const QStringList& values, int style) {
     // As appendRow with text values, without making a value of each.
-    if (d->finished || d->failed) return false;
-    if (d->next > kMaxRows) {
-        d->failed = true;
-        return false;
-    }
-    std::string& out = d->buffer;
     char rowBuf[24];
-    const std::string_view rowNo = decimal(rowBuf, d->next);
-    add(out, "<row r=\"");
-    out += rowNo;
-    add(out, "\">");
+    std::string_view rowNo;
+    if (!d->beginRow(rowBuf, rowNo)) return false;
     for (qsizetype i = 0; i < values.size() && i < kMaxCols; ++i) {
         if (values[i].isEmpty() && !style) continue;
         d->appendText(rowNo, int(i) + 1, values[i], style);
     }
-    add(out, "</row>");
-    ++d->next;
-    d->flush(false);
+    d->endRow();
     return !d->failed;
 }
 
@@ -421,17 +420,10 @@ void HeldRows::Impl::apply(const Range& r, int change) {
 
 bool HeldRows::Impl::writeRow(int row, const std::vector<HeldCell>& cells) {
     SheetStream::Impl& si = *stream;
-    if (row > kMaxRows) {
-        si.failed = true;
-        return false;
-    }
-    if (si.next < row) si.next = row;
-    std::string& out = si.buffer;
+    si.next = std::max(si.next, row);
     char rowBuf[24];
-    const std::string_view rowNo = decimal(rowBuf, row);
-    add(out, "<row r=\"");
-    out += rowNo;
-    add(out, "\">");
+    std::string_view rowNo;
+    if (!si.beginRow(rowBuf, rowNo)) return false;
     for (size_t i = 0; i < cells.size(); ++i) {
         const HeldCell& c = cells[i];
         const int col = int(i) + 1;
@@ -444,9 +436,7 @@ bool HeldRows::Impl::writeRow(int row, const std::vector<HeldCell>& cells) {
         case HeldCell::Formula: si.appendFormula(rowNo, col, c.text, c.number, c.xf); break;
         }
     }
-    add(out, "</row>");
-    si.next = row + 1;
-    si.flush(false);
+    si.endRow();
     return !si.failed;
 }
 

@@ -142,6 +142,9 @@ struct SheetStream::Impl {
     std::vector<std::string> columnNames;
 
     const std::string& column(int col);
+    // Opens the next row (false when the stream takes no more) and closes it.
+    bool beginRow(char (&rowBuf)[24], std::string_view& rowNo);
+    void endRow();
     // One cell of the row numbered rowNo: a text, a number, a formula with the value it gives
     // (none when not finite), a truth value, or no value (the style alone).
     void appendText(std::string_view rowNo, int col, const QString& text, int style);

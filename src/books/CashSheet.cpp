@@ -4,6 +4,8 @@
 #include "platform/office/Workbook.h"
 #include "platform/text/Dates.h"
 
+#include <cstring>
+
 namespace books {
 
 namespace {
@@ -31,13 +33,13 @@ CashSheet::CashSheet(common::LapExcel& lap, CashNames names)
 
 CashSheet::~CashSheet() = default;
 
-QString CashSheet::formulaNumber(Money v) {
+namespace {
+
+// Writes the number text of an amount ending just before `end`; returns where it starts.
+char* numberBefore(char* end, Money v) {
     static_assert(kRupiah == 10000, "four decimals of a rupiah");
     const bool neg = v < 0;
     const quint64 mag = neg ? quint64(-(v + 1)) + 1 : quint64(v);
-    // Written from the right into a buffer: a report writes two or three of these per line.
-    char buf[32];
-    char* const end = buf + sizeof buf;
     char* p = end;
     quint64 frac = mag % quint64(kRupiah);
     if (frac) {
@@ -55,6 +57,25 @@ QString CashSheet::formulaNumber(Money v) {
         whole /= 10;
     } while (whole);
     if (neg) *--p = '-';
+    return p;
+}
+
+// Appends the number text of an amount at `to`; returns the end.
+char* appendNumber(char* to, Money v) {
+    char buf[32];
+    char* const end = buf + sizeof buf;
+    const char* p = numberBefore(end, v);
+    const size_t n = size_t(end - p);
+    std::memcpy(to, p, n);
+    return to + n;
+}
+
+}  // namespace
+
+QString CashSheet::formulaNumber(Money v) {
+    char buf[32];
+    char* const end = buf + sizeof buf;
+    const char* p = numberBefore(end, v);
     return QString::fromLatin1(p, end - p);
 }
 
@@ -188,19 +209,25 @@ void CashSheet::payment(int row, const QDate& date, const QString& uraian, const
 
 void CashSheet::writeBalance(int row) {
     static const QString amount = QString::fromLatin1(kAmount);
+    // "=above+receipt-payment", made in one buffer: a report writes one or two per line.
     Money value = balance(row - 1);
-    QString text = u'=' + formulaNumber(value);
+    char text[3 * 32];
+    char* p = text;
+    *p++ = '=';
+    p = appendNumber(p, value);
     if (auto it = d_.find(row); it != d_.end()) {
-        text += u'+' + formulaNumber(it->second);
+        *p++ = '+';
+        p = appendNumber(p, it->second);
         value += it->second;
     }
     if (auto it = i_.find(row); it != i_.end()) {
-        text += u'-' + formulaNumber(it->second);
+        *p++ = '-';
+        p = appendNumber(p, it->second);
         value -= it->second;
     }
     const bool first = k_.find(row) == k_.end();
     k_[row] = value;
-    held_->setFormula(row, K, text, rupiahValue(value));
+    held_->setFormula(row, K, QString::fromLatin1(text, p - text), rupiahValue(value));
     if (!first) return;   // the cell has its format from the row's first line
     held_->setNumberFormat(office::Range(row, K), amount);
 }

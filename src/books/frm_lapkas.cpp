@@ -36,6 +36,22 @@ Money remainderOf(const QVariant& v) {
     return m ? m->units() : 0;
 }
 
+// The date at the start of a stored day ("2024-03-02", or with its time), read by hand: the
+// report reads one for every line of the year. Invalid when the text holds no such date.
+QDate lineDateOf(const QVariant& v) {
+    if (v.isNull()) return {};
+    const QString t = v.toString();
+    if (t.size() < 10 || t[4] != u'-' || t[7] != u'-') return {};
+    int part[3] = {0, 0, 0};
+    const int from[3] = {0, 5, 8}, width[3] = {4, 2, 2};
+    for (int k = 0; k < 3; ++k)
+        for (int i = from[k]; i < from[k] + width[k]; ++i) {
+            if (t[i] < u'0' || t[i] > u'9') return {};
+            part[k] = part[k] * 10 + (t[i].unicode() - u'0');
+        }
+    return QDate(part[0], part[1], part[2]);
+}
+
 struct Line {
     QDate date;
     QString uraian, bukti;
@@ -118,7 +134,7 @@ void frm_lapkas::Proses() {
             "SELECT \"Tanggal\", \"Uraian\", \"Bukti\", \"Debet\", \"Kredit\" FROM \"Jurnal\" "
             "ORDER BY \"Tanggal\", rowid"));
         for (const auto& r : rows) {
-            const QDate d = QDate::fromString(textOf(r[0]).left(10), Qt::ISODate);
+            const QDate d = lineDateOf(r[0]);
             if (!d.isValid()) {
                 ++undated;
                 continue;

@@ -2,6 +2,7 @@
 
 #include "common/LayoutsPenduduk.h"
 #include "common/LayoutsSetting.h"
+#include "common/RegisterIndexes.h"
 #include "platform/db/Database.h"
 
 #include <limits>
@@ -28,6 +29,15 @@ long long maxOf(db::Database& d, const QString& sql) {
 long long highestIn(db::Database& d, const QString& table, int field) {
     if (!d.hasTable(table)) return 0;
     const QString column = db::quotedName(d.field(table, field).name);
+    if (field == Penduduk::NoInduk && registerindexes::hasNoIndukValueIndex(d, table)) {
+        // The index of the numbers' values read from the top: wherever a number's value counts
+        // (its first character after blanks a digit) the engine's cast reads that very value, so
+        // the first row whose value counts as indexed is the highest. A text the cast reads
+        // otherwise ("+900", a tab in front) is 0 to the register and passed by.
+        const QString value = registerindexes::noIndukValue(column);
+        return maxOf(d, QStringLiteral("SELECT %1 FROM %2 WHERE %1 > 0 AND %3 = %1 ORDER BY %1 DESC LIMIT 1")
+                            .arg(value, db::quotedName(table), leadingValueSql(column)));
+    }
     // Texts that begin with a digit lie in one range of the field's (case-blind) index, so the
     // engine reads only the index; the engine's cast reads the leading digits, as leadingValue.
     const long long digits = maxOf(

@@ -27,6 +27,10 @@ QString dukuhKey(const QString& quotedColumn);
 // program can still write the register.
 QString dukuhBeyondAscii(const QString& quotedColumn);
 
+// Whether the table (of the file, or of the alias schema) holds the index of its register
+// numbers' values that ensure makes.
+bool hasNoIndukValueIndex(db::Database& penduduk, const QString& table, const QString& schema = {});
+
 // Creates the missing indexes on the tables of the file that hold register numbers (PENDUDUK,
 // Meninggal, Pindah, "Data yang dihapus"), on their NIK, and the two hamlet indexes on PENDUDUK. A
 // table that is missing or lacks a field of its layout (an older or damaged file) is passed over and nothing

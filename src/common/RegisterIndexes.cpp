@@ -62,9 +62,7 @@ void create(db::Database& d, const QString& schema, const char* table, const QSt
 
 }  // namespace
 
-bool hasNoIndukValueIndex(db::Database& d, const QString& table, const QString& schema) {
-    return present(d, schema, indexName(table, kValueIndex));
-}
+QString noIndukValueIndex(const QString& table) { return indexName(table, kValueIndex); }
 
 void ensure(db::Database& d, const QString& schema) {
     const std::pair<const char*, const db::TableLayout*> tables[] = {

@@ -27,9 +27,9 @@ QString dukuhKey(const QString& quotedColumn);
 // program can still write the register.
 QString dukuhBeyondAscii(const QString& quotedColumn);
 
-// Whether the table (of the file, or of the alias schema) holds the index of its register
-// numbers' values that ensure makes.
-bool hasNoIndukValueIndex(db::Database& penduduk, const QString& table, const QString& schema = {});
+// The name of the index of a table's register numbers' values that ensure makes (a look-up
+// that must go through it names it: INDEXED BY).
+QString noIndukValueIndex(const QString& table);
 
 // Creates the missing indexes on the tables of the file that hold register numbers (PENDUDUK,
 // Meninggal, Pindah, "Data yang dihapus"), on their NIK, and the two hamlet indexes on PENDUDUK. A

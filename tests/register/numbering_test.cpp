@@ -115,9 +115,13 @@ TEST_F(NumberingDb, HighestNumberWithAndWithoutTheValueIndex) {
         if (!indexed)
             for (const char* t : {Penduduk::Table, Meninggal::Table, Pindah::Table, DataYangDihapus::Table})
                 penduduk->exec(QStringLiteral("DROP INDEX IF EXISTS %1")
-                                   .arg(db::quotedName(QStringLiteral("ix %1 nilai induk").arg(QString::fromLatin1(t)))));
+                                   .arg(db::quotedName(registerindexes::noIndukValueIndex(QString::fromLatin1(t)))));
         for (const char* t : {Penduduk::Table, Meninggal::Table, Pindah::Table, DataYangDihapus::Table})
-            ASSERT_EQ(registerindexes::hasNoIndukValueIndex(*penduduk, QString::fromLatin1(t)), indexed) << t;
+            ASSERT_EQ(penduduk->query(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = ?"),
+                                      {registerindexes::noIndukValueIndex(QString::fromLatin1(t))})
+                          .size(),
+                      indexed ? 1u : 0u)
+                << t;
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << (indexed ? "indexed " : "no index ") << c.numbers.front());
             resb::emptyTable(*penduduk, Penduduk::Table);
@@ -132,6 +136,12 @@ TEST_F(NumberingDb, HighestNumberWithAndWithoutTheValueIndex) {
             EXPECT_EQ(numbering::highestInduk(*penduduk), c.highest);
         }
     }
+    // The indexes back, one register gone (an older file): the others still count.
+    registerindexes::ensure(*penduduk);
+    penduduk->dropTable(QString::fromLatin1(DataYangDihapus::Table));
+    resb::emptyTable(*penduduk, Penduduk::Table);
+    resb::addResident(*penduduk, "000555");
+    EXPECT_EQ(numbering::highestInduk(*penduduk), 555);   // the departed "+999...": 0
 }
 
 TEST_F(NumberingDb, FollowerOffsetOfAnArrival) {

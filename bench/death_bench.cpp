@@ -579,10 +579,12 @@ Frm_meninggalket* certificateForm(int rows) {
     return f;
 }
 
-void certificateOurs(Frm_meninggalket* f, const People& p, int n) {
+// Ours: the number and NIK typed and the look-up run (the name box emptied first when checked,
+// so that a look-up that finds nobody shows).
+void certificateOurs(Frm_meninggalket* f, const People& p, int n, bool checked = false) {
     f->txt_Induk->setText(p.induk[n % p.induk.size()]);
     f->txt_KTP->setText(p.nik[n % p.nik.size()]);
-    f->TXT_NAMA->clear();
+    if (checked) f->TXT_NAMA->clear();
     f->Proses();
 }
 
@@ -625,7 +627,7 @@ QString compareCertificate(Frm_meninggalket* f, const bench::Register& r, const 
     BareCertificate bare(r, p);
     if (const QString s = bare.scans(); !s.isEmpty()) return s;
     for (int n = 0; n < 50; ++n) {
-        certificateOurs(f, p, n);
+        certificateOurs(f, p, n, true);
         const QString theirs = bare.run(n);
         if (shownCertificate(f) != theirs || theirs.isEmpty())
             return QStringLiteral("sample %1 shows \"%2\" against \"%3\"").arg(n).arg(shownCertificate(f), theirs);
@@ -668,7 +670,7 @@ void BM_CertificateProses_Widgets(benchmark::State& state) {
     if (bench::differs(state, QStringLiteral("the bare statements"), bare.scans())) return;
     const int samples = std::min<int>(200, int(p.induk.size()));
     for (int n = 0; n < samples; ++n) {
-        certificateOurs(f, p, n);
+        certificateOurs(f, p, n, true);
         floor.capture();
         const QString theirs = bare.run(n);
         const QString shown = floor.textOf(size_t(n), f->txt_Induk) + u'|' + floor.textOf(size_t(n), f->txt_KTP) + u'|' +

@@ -21,6 +21,16 @@ namespace bench {
 
 namespace registerpeers {
 inline std::string column(int field) { return quoted(layouts::penduduk().fields[size_t(field)].name); }
+// A field's number as the register counts it (the digits in front, after blanks; 0 when it does
+// not begin with one), in SQL.
+inline std::string counted(const std::string& column) {
+    return "CASE WHEN ltrim(" + column + ", ' ') GLOB '[0-9]*' THEN CAST(ltrim(" + column + ", ' ') AS INTEGER) ELSE 0 END";
+}
+// The highest order in a family card (the card in ?1, compared exactly through its index).
+inline std::string highestOrder() {
+    return "SELECT max(" + counted(column(Penduduk::UrutKK)) + ") FROM PENDUDUK WHERE " + column(Penduduk::NoKK) +
+           " = ?1 COLLATE NOCASE AND " + column(Penduduk::NoKK) + " = ?1";
+}
 }  // namespace registerpeers
 
 // Each RW of the hamlet once, in the order of its first resident: the hamlet's index (its name

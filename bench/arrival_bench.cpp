@@ -203,8 +203,7 @@ void fatherOurs(Frm_Pendatang* f, const QString& typed) {
 struct BareFather {
     explicit BareFather(const QString& path)
         : parent(path),
-          order(path, ("SELECT max(CAST(" + column(P::UrutKK) + " AS INTEGER)) FROM PENDUDUK WHERE " + column(P::NoKK) +
-                       " = ?1 COLLATE NOCASE AND " + column(P::NoKK) + " = ?1").c_str()) {}
+          order(path, bench::registerpeers::highestOrder().c_str()) {}
     // The father's name and the next order of his card.
     QString run(const QString& typed) {
         QString name, next;

@@ -179,8 +179,7 @@ QString orderOurs(db::Database& d, const Samples& s, int i) {
 
 struct BareOrder {
     explicit BareOrder(const bench::Register& r)
-        : b(r.path, ("SELECT max(CAST(" + column(P::UrutKK) + " AS INTEGER)) FROM PENDUDUK WHERE " + column(P::NoKK) +
-                     " = ?1 COLLATE NOCASE AND " + column(P::NoKK) + " = ?1").c_str()) {}
+        : b(r.path, bench::registerpeers::highestOrder().c_str()) {}
     QString run(const Samples& s, int i) {
         b.bindText(1, s.kk[i % s.kk.size()]);
         const long long n = b.next() ? std::max<long long>(1, b.integer(0) + 1) : 1;
@@ -402,8 +401,7 @@ void fatherOurs(Frm_Kelahiran* f, const QString& prefix, const QString& typed) {
 struct BareFather {
     explicit BareFather(const QString& path)
         : b(path),
-          order(path, ("SELECT max(CAST(" + column(P::UrutKK) + " AS INTEGER)) FROM PENDUDUK WHERE " + column(P::NoKK) +
-                       " = ?1 COLLATE NOCASE AND " + column(P::NoKK) + " = ?1").c_str()) {}
+          order(path, bench::registerpeers::highestOrder().c_str()) {}
     QString run(const QString& typed) {
         QString out;
         const QStringList found = b.run(true, typed);

@@ -21,6 +21,7 @@
 #include "BareSqlite.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
+#include "RegisterPeers.h"
 
 #include "common/Layouts.h"
 #include "common/Numbering.h"
@@ -378,8 +379,7 @@ void BM_ProsesIkut_Widgets(benchmark::State& state) {
 
 struct BareUrut {
     explicit BareUrut(const bench::Register& r)
-        : b(r.path, "SELECT max(CAST(\"Urut KK\" AS INTEGER)) FROM PENDUDUK WHERE \"No.KK\" = ?1 COLLATE NOCASE "
-                    "AND \"No.KK\" = ?1") {}
+        : b(r.path, bench::registerpeers::highestOrder().c_str()) {}
     long long run(const QString& kk) {
         b.bindText(1, kk);
         const long long n = b.next() ? b.integer(0) + 1 : 1;

@@ -118,8 +118,10 @@ std::string wholeScan(const Statement& s) {
     const std::string plan = queryPlan(s) + "; ";
     for (size_t at = 0, end; (end = plan.find("; ", at)) != std::string::npos; at = end + 2) {
         const std::string step = plan.substr(at, end - at);
-        if (step.rfind("SCAN ", 0) == 0 && step.find("USING") == std::string::npos &&
-            step.rfind("SCAN (subquery", 0) != 0 && step.rfind("SCAN CONSTANT", 0) != 0)
+        // A search without an index reads the table whole too ("SEARCH t" alone).
+        const bool reads = step.rfind("SCAN ", 0) == 0 || step.rfind("SEARCH ", 0) == 0;
+        if (reads && step.find("USING") == std::string::npos && step.find(" (subquery") == std::string::npos &&
+            step.rfind("SCAN CONSTANT", 0) != 0)
             return step;
     }
     return {};

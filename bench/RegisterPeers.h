@@ -21,6 +21,12 @@ namespace bench {
 
 namespace registerpeers {
 inline std::string column(int field) { return quoted(layouts::penduduk().fields[size_t(field)].name); }
+// The registers that keep register numbers and NIKs, the living one first; each names its fields
+// its own way (columnOf).
+inline std::vector<const db::TableLayout*> numberRegisters() {
+    return {&layouts::penduduk(), &layouts::meninggal(), &layouts::pindah(), &layouts::dataYangDihapus()};
+}
+inline std::string columnOf(const db::TableLayout& l, int field) { return quoted(l.fields[size_t(field)].name); }
 // A field's number as the register counts it (the digits in front, after blanks; 0 when it does
 // not begin with one), in SQL.
 inline std::string counted(const std::string& column) {

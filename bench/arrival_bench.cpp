@@ -273,6 +273,8 @@ void BM_ArrivalParentLookUp_Widgets(benchmark::State& state) {
     Frm_Pendatang* f = arrivalForm(r.rows);
     bench::WidgetsFloor floor(f);
     BareFather bare(r.path);
+    if (bench::differs(state, QStringLiteral("the bare statements"), bench::wholeScans({&bare.parent.byValue, &bare.order})))
+        return;
     for (int k = 0; k < keys.size(); ++k) {
         fatherOurs(f, keys[k]);
         floor.capture();
@@ -370,8 +372,7 @@ struct BareSave {
         c = bench::openBare(QDir(program).filePath(QStringLiteral("penduduk.mdb")));
         bench::attach(c, sys::mapPath(QString::fromUtf8(dbfile::Desalog)), "desalog");
         bench::attach(c, QDir(program).filePath(QString::fromUtf8(dbfile::Pendpid)), "pendpid");
-        const std::string induk = column(P::NoInduk), nik = column(P::KTP);
-        const std::string value = registerindexes::noIndukValue(QString::fromStdString(induk)).toStdString();
+        const std::string nik = column(P::KTP);
         const std::string counter =
             quoted(layouts::nomorSurat().fields[NomorSurat::counter(JenisSurat::Pendatang)].name);
         const auto values = [](int count) {
@@ -383,9 +384,10 @@ struct BareSave {
         followers = make("SELECT * FROM \"Template Pendatang\"");
         code = make("SELECT " + quoted(layouts::setingSurat().fields[SetingSurat::indexCode(JenisSurat::Pendatang)].name) +
                     " FROM desalog." + quoted(QString::fromUtf8(SetingSurat::Table)) + " LIMIT 1");
-        for (const char* t : {P::Table, Meninggal::Table, Pindah::Table, DataYangDihapus::Table}) {
-            const std::string table = quoted(QString::fromUtf8(t));
-            byNumber.push_back(make("SELECT " + induk + " FROM " + table + " WHERE " + value + " = ?1"));
+        for (const db::TableLayout* l : bench::registerpeers::numberRegisters()) {
+            const std::string induk = bench::registerpeers::columnOf(*l, P::NoInduk);
+            const std::string value = registerindexes::noIndukValue(QString::fromStdString(induk)).toStdString();
+            byNumber.push_back(make("SELECT " + induk + " FROM " + quoted(l->name) + " WHERE " + value + " = ?1"));
         }
         byNik.push_back(make("SELECT 1 FROM PENDUDUK WHERE " + nik + " = ?1 COLLATE NOCASE AND " + nik + " = ?1"));
         resident = make("INSERT INTO main.PENDUDUK VALUES (" + values(P::FieldCount) + ")");

@@ -89,18 +89,6 @@ const Samples& samples(const bench::Register& r) {
 const QStringList kDukuh = {QStringLiteral("KRAJAN"), QStringLiteral("KARANGANYAR"),
                             QStringLiteral("SIDAMULYA"), QStringLiteral("PAGERAJI")};
 
-// The tables of the register file that hold register numbers and NIKs.
-QStringList registersOf(const QString& path) {
-    QStringList out;
-    Statement t(path, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
-    for (const char* table : {P::Table, Meninggal::Table, Pindah::Table, DataYangDihapus::Table}) {
-        t.bindText(1, QString::fromUtf8(table));
-        if (t.next()) out << QString::fromUtf8(table);
-        t.reset();
-    }
-    return out;
-}
-
 // A pair of one step: ours and the bare side on sample i, compared on the first fifty samples
 // before either is timed, after the bare statements' plans (none reads a table whole).
 template <class Ours, class Bare>
@@ -148,14 +136,15 @@ QString serialOurs(db::Database& d, const Samples& s, int i) {
 // The highest serial of the front in the registers the file holds, by one statement over the
 // NIK index of each.
 struct BareSerial {
-    explicit BareSerial(const bench::Register& r) : b(r.path, sql(registersOf(r.path)).c_str()) {}
-    static std::string sql(const QStringList& registers) {
-        const std::string k = column(P::KTP);
+    explicit BareSerial(const bench::Register& r) : b(r.path, sql().c_str()) {}
+    static std::string sql() {
         std::string parts;
-        for (const QString& t : registers)
-            parts += (parts.empty() ? "" : " UNION ALL ") + ("SELECT CAST(substr(" + k + ", -4) AS INTEGER) AS v FROM \"" +
-                                                             t.toStdString() + "\" WHERE " + k + " >= ?1 COLLATE NOCASE AND " +
-                                                             k + " < ?2 COLLATE NOCASE");
+        for (const db::TableLayout* l : bench::registerpeers::numberRegisters()) {
+            const std::string k = bench::registerpeers::columnOf(*l, P::KTP);
+            parts += (parts.empty() ? "" : " UNION ALL ") + ("SELECT CAST(substr(" + k + ", -4) AS INTEGER) AS v FROM " +
+                                                             bench::quoted(l->name) + " WHERE " + k +
+                                                             " >= ?1 COLLATE NOCASE AND " + k + " < ?2 COLLATE NOCASE");
+        }
         return "SELECT max(v) FROM (" + parts + ")";
     }
     QString run(const Samples& s, int i) {
@@ -262,13 +251,14 @@ QString freeOurs(db::Database& d, const Samples& s, int i) {
 // one statement.
 struct BareFree {
     explicit BareFree(const bench::Register& r)
-        : c(r.path), numbers(c.h, sql(r.path, true).c_str()), niks(c.h, sql(r.path, false).c_str()) {}
-    static std::string sql(const QString& path, bool byNumber) {
-        const std::string induk = column(P::NoInduk), k = column(P::KTP);
-        const std::string value = registerindexes::noIndukValue(QString::fromStdString(induk)).toStdString();
+        : c(r.path), numbers(c.h, sql(true).c_str()), niks(c.h, sql(false).c_str()) {}
+    static std::string sql(bool byNumber) {
         std::string parts;
-        for (const QString& t : registersOf(path)) {
-            const std::string table = "\"" + t.toStdString() + "\"";
+        for (const db::TableLayout* l : bench::registerpeers::numberRegisters()) {
+            const std::string induk = bench::registerpeers::columnOf(*l, P::NoInduk);
+            const std::string k = bench::registerpeers::columnOf(*l, P::KTP);
+            const std::string value = registerindexes::noIndukValue(QString::fromStdString(induk)).toStdString();
+            const std::string table = bench::quoted(l->name);
             parts += (parts.empty() ? "" : " UNION ALL ") +
                      (byNumber ? "SELECT " + induk + " FROM " + table + " WHERE " + value + " = ?1"
                                : "SELECT 1 FROM " + table + " WHERE " + k + " = ?1 COLLATE NOCASE AND " + k + " = ?1");
@@ -466,6 +456,7 @@ void BM_BirthParentLookUp_Widgets(benchmark::State& state) {
     const QString prefix = cardPrefix();
     bench::WidgetsFloor floor(f);
     BareFather bare(r.path);
+    if (bench::differs(state, QStringLiteral("the bare statements"), bare.scans())) return;
     for (int k = 0; k < s.induk.size(); ++k) {
         fatherOurs(f, prefix, s.induk[k]);
         floor.capture();
@@ -515,17 +506,19 @@ struct BareBirth {
             for (int i = 1; i <= count; ++i) v += (i > 1 ? ", ?" : "?") + std::to_string(i);
             return v;
         };
-        const std::string induk = column(P::NoInduk), k = column(P::KTP), kk = column(P::NoKK);
-        const std::string value = registerindexes::noIndukValue(QString::fromStdString(induk)).toStdString();
+        const std::string induk = column(P::NoInduk), kk = column(P::NoKK);
         mergeFields = int(layouts::officeAddressList().fields.size());
         const std::string counter =
             "\"" + layouts::nomorSurat().fields[NomorSurat::counter(JenisSurat::Kelahiran)].name.toStdString() + "\"";
         const auto make = [&](const std::string& sql) { return std::make_unique<Statement>(c, sql.c_str()); };
         std::string numbers, niks;
-        for (const char* t : {P::Table, Meninggal::Table, Pindah::Table, DataYangDihapus::Table}) {
-            const std::string table = std::string("main.\"") + t + "\"";
+        for (const db::TableLayout* l : bench::registerpeers::numberRegisters()) {
+            const std::string table = "main." + bench::quoted(l->name);
+            const std::string number = bench::registerpeers::columnOf(*l, P::NoInduk);
+            const std::string k = bench::registerpeers::columnOf(*l, P::KTP);
+            const std::string value = registerindexes::noIndukValue(QString::fromStdString(number)).toStdString();
             const std::string all = numbers.empty() ? "" : " UNION ALL ";
-            numbers += all + "SELECT " + induk + " FROM " + table + " WHERE " + value + " = ?1";
+            numbers += all + "SELECT " + number + " FROM " + table + " WHERE " + value + " = ?1";
             niks += all + "SELECT 1 FROM " + table + " WHERE " + k + " = ?1 COLLATE NOCASE AND " + k + " = ?1";
         }
         freeNumber.push_back(make(numbers));

@@ -511,7 +511,8 @@ QString recordedState() {
                                    std::string("SELECT count(*) FROM saksi.mati"), std::string("SELECT count(*) FROM desalog.Data"),
                                    std::string("SELECT count(*) FROM desalog.log"),
                                    "SELECT " + counter + " FROM desalog.Nomorsurat LIMIT 1",
-                                   "SELECT " + column(P::NoInduk) + " FROM Meninggal ORDER BY rowid DESC LIMIT 1"}) {
+                                   "SELECT " + bench::quoted(layouts::meninggal().fields[P::NoInduk].name) +
+                                       " FROM Meninggal ORDER BY rowid DESC LIMIT 1"}) {
         Statement s(h, sql.c_str());
         out += (s.next() ? bench::columnText(s.st(), 0) : QStringLiteral("-")) + u'|';
     }

@@ -114,4 +114,24 @@ std::string queryPlan(const Statement& s) {
     return out;
 }
 
+std::string wholeScan(const Statement& s) {
+    const std::string plan = queryPlan(s) + "; ";
+    for (size_t at = 0, end; (end = plan.find("; ", at)) != std::string::npos; at = end + 2) {
+        const std::string step = plan.substr(at, end - at);
+        // A search without an index reads the table whole too ("SEARCH t" alone).
+        const bool reads = step.rfind("SCAN ", 0) == 0 || step.rfind("SEARCH ", 0) == 0;
+        if (reads && step.find("USING") == std::string::npos && step.find(" (subquery") == std::string::npos &&
+            step.rfind("SCAN CONSTANT", 0) != 0)
+            return step;
+    }
+    return {};
+}
+
+QString wholeScans(std::initializer_list<const Statement*> statements) {
+    for (const Statement* s : statements)
+        if (const std::string step = wholeScan(*s); !step.empty())
+            return QStringLiteral("the bare side reads a table whole: ") + QString::fromStdString(step);
+    return {};
+}
+
 }  // namespace bench

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <string>
 
 struct sqlite3;
@@ -73,6 +74,14 @@ private:
 // The engine's plan of a prepared statement, its steps joined by "; " (to check that a bare
 // query reads through the index it should).
 std::string queryPlan(const Statement& s);
+
+// The first step of a statement's plan that reads a table whole ("SCAN t" or "SEARCH t" without
+// an index; a subquery's own rows and a constant row are no table), empty when it reads none: a
+// peer that should go through an index is checked with it before it is timed.
+std::string wholeScan(const Statement& s);
+// The same for several statements, as a pair's difference: "the bare side reads a table whole:
+// <step>" for the first that does, empty when none does.
+QString wholeScans(std::initializer_list<const Statement*> statements);
 
 // The counter of rows read, as an average per iteration.
 void rowsCounter(benchmark::State& state, long long rows);

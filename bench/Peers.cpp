@@ -56,7 +56,7 @@ WidgetsFloor::WidgetsFloor(QWidget* form) {
         if (!qobject_cast<ui::PictureBox*>(l)) labels_.push_back(l);
     for (ui::DatePicker* d : form->findChildren<ui::DatePicker*>()) dates_.push_back(d);
     for (QComboBox* c : form->findChildren<QComboBox*>())
-        if (!c->isEditable()) lists_.push_back(c);
+        (c->isEditable() ? choices_ : lists_).push_back(c);
 }
 
 void WidgetsFloor::capture() {
@@ -65,11 +65,17 @@ void WidgetsFloor::capture() {
     for (QLabel* l : labels_) s.labels.push_back(l->text());
     for (ui::DatePicker* d : dates_) s.dates.push_back(d->value());
     for (QComboBox* c : lists_) s.lists.push_back(c->currentIndex());
+    for (QComboBox* c : choices_) s.choices.push_back(c->currentIndex());
     samples_.push_back(std::move(s));
 }
 
 void WidgetsFloor::show(size_t k) {
     const Sample& s = samples_[k % samples_.size()];
+    for (size_t i = 0; i < choices_.size(); ++i)
+        if (choices_[i]->currentIndex() != s.choices[i]) {
+            const QSignalBlocker quiet(choices_[i]);
+            choices_[i]->setCurrentIndex(s.choices[i]);
+        }
     for (size_t i = 0; i < edits_.size(); ++i)
         if (edits_[i]->text() != s.edits[i]) edits_[i]->setText(s.edits[i]);
     for (size_t i = 0; i < labels_.size(); ++i)

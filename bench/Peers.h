@@ -46,7 +46,8 @@ QString columnText(sqlite3_stmt* st, int column);
 
 // The boxes of a form and what they showed after a look-up, one sample per resident. Line
 // boxes (the lists' own among them), labels that are no pictures, date pickers (written as
-// dates) and lists without a line box (written as a choice) are taken; a box inside a date
+// dates) and lists (their chosen entry; a list with a line box chosen quietly, as the forms
+// choose the entry equal to the text they show, then its text) are taken; a box inside a date
 // picker is the picker's.
 class WidgetsFloor {
 public:
@@ -63,12 +64,12 @@ private:
     struct Sample {
         std::vector<QString> edits, labels;
         std::vector<QDate> dates;
-        std::vector<int> lists;
+        std::vector<int> lists, choices;
     };
     std::vector<QLineEdit*> edits_;
     std::vector<QLabel*> labels_;
     std::vector<ui::DatePicker*> dates_;
-    std::vector<QComboBox*> lists_;
+    std::vector<QComboBox*> lists_, choices_;   // without and with a line box
     std::vector<Sample> samples_;
 };
 

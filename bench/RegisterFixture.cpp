@@ -51,6 +51,10 @@ const Register& generatedRegister(int rows) {
     const qint64 filled = timer.elapsed();
     const QString table = QString::fromLatin1(Penduduk::Table);
     for (int field : install::pendudukIndexes()) database->createIndex(table, field);
+    // The file's other tables (the dead, the departed, the deleted, the forms' lists), empty as in
+    // a new office, so that what reads every register finds them all.
+    for (const db::TableLayout* l : install::programDatabase(QStringLiteral("penduduk.mdb")).tables)
+        if (!database->hasTable(l->name)) database->createTable(*l);
     registerindexes::ensure(*database);   // as the installer makes them
     std::fprintf(stderr, "register of %d rows: generated and written in %lld ms, indexed in %lld ms\n",
                  rows, (long long)filled, (long long)(timer.elapsed() - filled));

@@ -1,6 +1,6 @@
 #pragma once
 // Generated resident registers for the benchmarks: one database file per size, made once per
-// process in a temporary folder, with the indexes the office folder gets.
+// process in a temporary folder, with the tables and indexes of an office's penduduk.mdb.
 
 #include <QString>
 #include <QStringList>

@@ -12,13 +12,14 @@
 //                        boxes written by the widgets' own setters with what the form showed for
 //                        the same parent, the least this look-up costs
 //   SaveFamily           the save of a newcomer with four followers (a family of five) on a full
-//                        office folder: for each person the still-free check of the register
-//                        number (by value, in the four registers) and of the NIK, the register
-//                        row and the arrival row, then the change-log row, the counter, the copy
-//                        in Pendpid.mdb and the emptied followers' table, in one transaction.
-//                        "_Rukama" is the click on "Simpan" and includes what follows the commit
-//                        (the arrival certificate workbook, the form cleared); "_Sqlite" is the
-//                        bare transaction only.
+//                        office folder: the followers read, then for each person the still-free
+//                        check of the register number (by value, in the four registers) and of
+//                        the NIK, the register row and the arrival row, then the letter number's
+//                        code, the change-log row, the counter, the copy in Pendpid.mdb and the
+//                        emptied followers' table, in one transaction; both sides open and attach
+//                        the files for each save, as the form does. What the click on "Simpan"
+//                        does after the commit (the arrival certificate workbook, the form
+//                        cleared) is timed on neither side.
 #include "BareSqlite.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
@@ -75,6 +76,7 @@ QStringList hamlets(const bench::Register& r) {
 QString compareRw(const bench::Register& r, const QStringList& h) {
     auto d = db::Database::open(r.path);
     BareRw bare(r.path);
+    if (const QString s = bench::wholeScans({&bare.b}); !s.isEmpty()) return s;
     for (const QString& dukuh : h) {
         const QStringList ours = rwrt::rwOf(*d, dukuh), theirs = bare.run(dukuh);
         if (ours != theirs || ours.isEmpty())
@@ -131,6 +133,7 @@ QStringList parentKeys(const bench::Register& r, bool byInduk) {
 QString compareParent(const bench::Register& r, bool byInduk, const QStringList& keys) {
     auto d = db::Database::open(r.path);
     BareParent bare(r.path);
+    if (const QString s = bench::wholeScans({&bare.byValue, &bare.byNik}); !s.isEmpty()) return s;
     for (const QString& k : keys) {
         QStringList ours;
         for (const auto& row : orangtua::find(*d, byInduk, k)) ours << db::textAt(row, P::NoInduk);
@@ -195,33 +198,26 @@ void fatherOurs(Frm_Pendatang* f, const QString& typed) {
     ui::sendKey(Qt::Key_Return);
 }
 
-// The bare look-up: the parent by value, then the next order of his family card.
+// The bare look-up: the parent by value (his row read whole), then the next order of his
+// family card.
 struct BareFather {
     explicit BareFather(const QString& path)
         : parent(path),
-          order(path, ("SELECT max(CAST(" + column(P::UrutKK) + " AS INTEGER)) FROM PENDUDUK WHERE " + column(P::NoKK) +
-                       " = ?1 COLLATE NOCASE AND " + column(P::NoKK) + " = ?1").c_str()),
-          card(path, ("SELECT " + column(P::NoKK) + ", " + column(P::Nama) + " FROM PENDUDUK WHERE " +
-                      column(P::NoInduk) + " = ?1 COLLATE NOCASE AND " + column(P::NoInduk) + " = ?1").c_str()) {}
+          order(path, bench::registerpeers::highestOrder().c_str()) {}
     // The father's name and the next order of his card.
     QString run(const QString& typed) {
         QString name, next;
-        for (const QString& induk : parent.run(true, typed)) {
-            card.bindText(1, induk);
-            QString kk;
-            if (card.next()) {
-                kk = bench::columnText(card.st(), 0);
-                name = bench::columnText(card.st(), 1);
-            }
-            card.reset();
-            order.bindText(1, kk);
+        const QStringList found = parent.run(true, typed);
+        for (qsizetype k = 0; k < found.size(); ++k) {
+            name = parent.names[k];
+            order.bindText(1, parent.cards[k]);
             next = QString::number(order.next() ? std::max<long long>(1, order.integer(0) + 1) : 1);
             order.reset();
         }
         return name + u'|' + next;
     }
     BareParent parent;
-    Statement order, card;
+    Statement order;
 };
 
 QString shownFather(Frm_Pendatang* f) {
@@ -236,6 +232,7 @@ bool sameFather(const QString& ours, const QString& theirs) {
 
 QString compareFather(Frm_Pendatang* f, const bench::Register& r, const QStringList& keys) {
     BareFather bare(r.path);
+    if (const QString s = bench::wholeScans({&bare.parent.byValue, &bare.order}); !s.isEmpty()) return s;
     for (int i = 0; i < 50; ++i) {
         fatherOurs(f, keys[i]);
         const QString ours = shownFather(f), theirs = bare.run(keys[i]);
@@ -276,6 +273,8 @@ void BM_ArrivalParentLookUp_Widgets(benchmark::State& state) {
     Frm_Pendatang* f = arrivalForm(r.rows);
     bench::WidgetsFloor floor(f);
     BareFather bare(r.path);
+    if (bench::differs(state, QStringLiteral("the bare statements"), bench::wholeScans({&bare.parent.byValue, &bare.order})))
+        return;
     for (int k = 0; k < keys.size(); ++k) {
         fatherOurs(f, keys[k]);
         floor.capture();
@@ -364,17 +363,16 @@ void prepareSave(Frm_Pendatang* f, db::Database& pdd, int n) {
     f->Timer1_Timer();
 }
 
-// The bare save, on a connection to the office's register with the other files attached: the
-// still-free check of each number through the index of the number's value in the four
-// registers and of each NIK through its index in the living register; the head's copy in the
-// move file.
+// The bare save, on a connection to the office's register with the other files attached, made
+// for each save as the form opens and attaches them: the still-free check of each number through
+// the index of the number's value in the four registers and of each NIK through its index in the
+// living register; the head's copy in the move file.
 struct BareSave {
     explicit BareSave(const QString& program) {
         c = bench::openBare(QDir(program).filePath(QStringLiteral("penduduk.mdb")));
         bench::attach(c, sys::mapPath(QString::fromUtf8(dbfile::Desalog)), "desalog");
         bench::attach(c, QDir(program).filePath(QString::fromUtf8(dbfile::Pendpid)), "pendpid");
-        const std::string induk = column(P::NoInduk), nik = column(P::KTP);
-        const std::string value = registerindexes::noIndukValue(QString::fromStdString(induk)).toStdString();
+        const std::string nik = column(P::KTP);
         const std::string counter =
             quoted(layouts::nomorSurat().fields[NomorSurat::counter(JenisSurat::Pendatang)].name);
         const auto values = [](int count) {
@@ -384,9 +382,12 @@ struct BareSave {
         };
         const auto make = [&](const std::string& sql) { return std::make_unique<Statement>(c, sql.c_str()); };
         followers = make("SELECT * FROM \"Template Pendatang\"");
-        for (const char* t : {P::Table, Meninggal::Table, Pindah::Table, DataYangDihapus::Table}) {
-            const std::string table = quoted(QString::fromUtf8(t));
-            byNumber.push_back(make("SELECT " + induk + " FROM " + table + " WHERE " + value + " = ?1"));
+        code = make("SELECT " + quoted(layouts::setingSurat().fields[SetingSurat::indexCode(JenisSurat::Pendatang)].name) +
+                    " FROM desalog." + quoted(QString::fromUtf8(SetingSurat::Table)) + " LIMIT 1");
+        for (const db::TableLayout* l : bench::registerpeers::numberRegisters()) {
+            const std::string induk = bench::registerpeers::columnOf(*l, P::NoInduk);
+            const std::string value = registerindexes::noIndukValue(QString::fromStdString(induk)).toStdString();
+            byNumber.push_back(make("SELECT " + induk + " FROM " + quoted(l->name) + " WHERE " + value + " = ?1"));
         }
         byNik.push_back(make("SELECT 1 FROM PENDUDUK WHERE " + nik + " = ?1 COLLATE NOCASE AND " + nik + " = ?1"));
         resident = make("INSERT INTO main.PENDUDUK VALUES (" + values(P::FieldCount) + ")");
@@ -401,7 +402,8 @@ struct BareSave {
     ~BareSave() {
         byNumber.clear();
         byNik.clear();
-        for (auto* s : {&followers, &resident, &arrival, &copy, &change, &raise, &empty, &begin, &commit}) s->reset();
+        for (auto* s : {&followers, &code, &resident, &arrival, &copy, &change, &raise, &empty, &begin, &commit})
+            s->reset();
         sqlite3_close(c);
     }
     static void text(Statement& s, int i, const QString& v) {
@@ -411,8 +413,11 @@ struct BareSave {
     // The family of n saved; the failure, empty when saved.
     QString run(int n) {
         const QStringList in = familyInduk(n), ni = familyNik(n);
-        followers->countAll();
+        long long bytes = 0;
+        followers->readAll(0, sqlite3_column_count(followers->st()) - 1, bytes);
         begin->exec();
+        const QString indexCode = code->next() ? bench::columnText(code->st(), 0) : QString();
+        code->reset();
         QString failure;
         for (int i = 0; i < 5; ++i) {
             for (auto& s : byNumber) {
@@ -435,7 +440,7 @@ struct BareSave {
                 text(*s, P::Nama + 1, QStringLiteral("ANGGOTA %1").arg(i));
                 text(*s, P::Dukuh + 1, QStringLiteral("KRAJAN"));
                 if (s != resident.get()) {
-                    text(*s, Pendatang::NoSuratDatang + 1, QStringLiteral("DT/7/05/2026"));
+                    text(*s, Pendatang::NoSuratDatang + 1, indexCode + QStringLiteral("/7/05/2026"));
                     sqlite3_bind_int64(s->st(), Pendatang::TingkatPindah + 1, TingkatPindah::AntarKabupaten);
                 }
                 if (!s->exec()) failure = QString::fromUtf8(s->error());
@@ -454,8 +459,16 @@ struct BareSave {
     }
     sqlite3* c = nullptr;
     std::vector<std::unique_ptr<Statement>> byNumber, byNik;
-    std::unique_ptr<Statement> followers, resident, arrival, copy, change, raise, empty, begin, commit;
+    std::unique_ptr<Statement> followers, code, resident, arrival, copy, change, raise, empty, begin, commit;
 };
+
+// Ours: the followers read and the rows saved, as "Simpan" does once its checks pass.
+QString saveOurs(Frm_Pendatang* f, db::Database& pdd) {
+    QString failure;
+    if (!f->saveRows(pdd.select(QString::fromUtf8(TemplatePendatang::Table)), &failure) && failure.isEmpty())
+        failure = QStringLiteral("not saved");
+    return failure;
+}
 
 // What a save left in the office of the current folder: the rows of the register, the arrivals,
 // their copy, the change log and the followers' table, the counter, and the NIKs of family n in
@@ -487,7 +500,7 @@ QString compareSave(int rows) {
         Frm_Pendatang* f = arrivalForm(rows);
         auto pdd = db::Database::open(QStringLiteral("penduduk.mdb"));
         prepareSave(f, *pdd, 1);
-        f->Simpan_Click();
+        if (const QString failure = saveOurs(f, *pdd); !failure.isEmpty()) return QStringLiteral("ours: ") + failure;
         forms::unloadAll();
         ours = savedState(1);
     }
@@ -497,6 +510,9 @@ QString compareSave(int rows) {
         auto pdd = db::Database::open(QStringLiteral("penduduk.mdb"));
         parkFollowers(*pdd, 1);
         BareSave bare(program);
+        for (const auto* checks : {&bare.byNumber, &bare.byNik})
+            for (const auto& st : *checks)
+                if (const QString s = bench::wholeScans({st.get()}); !s.isEmpty()) return s;
         failure = bare.run(1);
     }
     if (!failure.isEmpty()) return QStringLiteral("the bare save failed: ") + failure;
@@ -513,7 +529,8 @@ void BM_SaveFamily_Rukama(benchmark::State& state) {
         state.PauseTiming();
         prepareSave(f, *pdd, ++n);
         state.ResumeTiming();
-        f->Simpan_Click();
+        if (const QString failure = saveOurs(f, *pdd); !failure.isEmpty())
+            state.SkipWithError(failure.toStdString().c_str());
         state.PauseTiming();
         if (pdd->count(QString::fromUtf8(P::Table), db::Criteria::eq(P::KTP, familyNik(n)[4])) != 1)
             state.SkipWithError("not saved");
@@ -526,12 +543,12 @@ void BM_SaveFamily_Sqlite(benchmark::State& state) {
     if (bench::differs(state, QStringLiteral("the save and the bare one"), compareSave(int(state.range(0))))) return;
     const QString program = saveOffice(int(state.range(0)));
     auto pdd = db::Database::open(QStringLiteral("penduduk.mdb"));
-    BareSave bare(program);
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
         parkFollowers(*pdd, ++n);
         state.ResumeTiming();
+        BareSave bare(program);
         if (!bare.run(n).isEmpty()) state.SkipWithError("not saved");
     }
 }

@@ -1,8 +1,9 @@
 // The look-ups of the birth form over 10,000 and 100,000 residents, each beside the bare SQLite
 // statements that do the same reading (compare "_Rukama" with "_Sqlite" of the same size),
-// checked equal before either is timed:
+// checked equal before either is timed (and the bare statements' plans: none reads a table
+// whole):
 //   NikSerial         highest serial given to a region prefix and birth part (indekKTP), in
-//                     each register that holds NIKs
+//                     each register that holds NIKs, by one statement
 //   FamilyOrder       next order in a family card (AUTOURUTKK)
 //   BirthRwList       RW values of a hamlet, each once in order of first appearance (ruDukuh)
 //   BirthParentInduk  a parent by register number, compared by value (12 finds 000012)
@@ -13,13 +14,14 @@
 //                     the form showed for the same parent, the least this look-up costs
 //   StillFree         the save's check that the register number and NIK are still free, in the
 //                     four registers, through the indexes of the number's value and of the NIK
+//                     (one statement for the number, one for the NIK)
 //   LetterSearches    the birth letter's searches: the head of the family card and both parents
 //   BirthSave         one birth on a full office folder: the still-free check, the change-log
 //                     row, the birth register row, the witness row, the newborn's resident row,
-//                     the letter number with its log row, the letter's searches and its merge
-//                     record, in one transaction ("_Rukama" opens and attaches the files as the
-//                     form does; the merged document that follows the save is not timed on
-//                     either side)
+//                     the letter number with its code and log row, the letter's searches and its
+//                     merge record, in one transaction; both sides open and attach the files for
+//                     each save, as the form does (the merged document that follows the save is
+//                     not timed on either side)
 #include "BareSqlite.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
@@ -87,22 +89,11 @@ const Samples& samples(const bench::Register& r) {
 const QStringList kDukuh = {QStringLiteral("KRAJAN"), QStringLiteral("KARANGANYAR"),
                             QStringLiteral("SIDAMULYA"), QStringLiteral("PAGERAJI")};
 
-// The tables of the register file that hold register numbers and NIKs.
-QStringList registersOf(const QString& path) {
-    QStringList out;
-    Statement t(path, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
-    for (const char* table : {P::Table, Meninggal::Table, Pindah::Table, DataYangDihapus::Table}) {
-        t.bindText(1, QString::fromUtf8(table));
-        if (t.next()) out << QString::fromUtf8(table);
-        t.reset();
-    }
-    return out;
-}
-
 // A pair of one step: ours and the bare side on sample i, compared on the first fifty samples
-// before either is timed.
+// before either is timed, after the bare statements' plans (none reads a table whole).
 template <class Ours, class Bare>
 QString compareSamples(const bench::Register& r, Ours ours, Bare& bare) {
+    if (const QString scans = bare.scans(); !scans.isEmpty()) return scans;
     const Samples& s = samples(r);
     auto d = db::Database::open(r.path);
     for (int i = 0; i < 50 && i < s.induk.size(); ++i) {
@@ -142,24 +133,28 @@ QString serialOurs(db::Database& d, const Samples& s, int i) {
     return QString::number(nik::highestSerial(d, s.nikFront[i % s.nikFront.size()]));
 }
 
+// The highest serial of the front in the registers the file holds, by one statement over the
+// NIK index of each.
 struct BareSerial {
-    explicit BareSerial(const bench::Register& r) {
-        const std::string k = column(P::KTP);
-        for (const QString& t : registersOf(r.path))
-            per.push_back(std::make_unique<Statement>(
-                r.path, ("SELECT max(CAST(substr(" + k + ", -4) AS INTEGER)) FROM \"" + t.toStdString() + "\" WHERE " +
-                         k + " >= ?1 COLLATE NOCASE AND " + k + " < ?2 COLLATE NOCASE").c_str()));
+    explicit BareSerial(const bench::Register& r) : b(r.path, sql().c_str()) {}
+    static std::string sql() {
+        std::string parts;
+        for (const db::TableLayout* l : bench::registerpeers::numberRegisters()) {
+            const std::string k = bench::registerpeers::columnOf(*l, P::KTP);
+            parts += (parts.empty() ? "" : " UNION ALL ") + ("SELECT CAST(substr(" + k + ", -4) AS INTEGER) AS v FROM " +
+                                                             bench::quoted(l->name) + " WHERE " + k +
+                                                             " >= ?1 COLLATE NOCASE AND " + k + " < ?2 COLLATE NOCASE");
+        }
+        return "SELECT max(v) FROM (" + parts + ")";
     }
     QString run(const Samples& s, int i) {
-        long long best = 0;
-        for (auto& b : per) {
-            b->bindPrefix(s.nikFront[i % s.nikFront.size()]);
-            if (b->next()) best = std::max(best, b->integer(0));
-            b->reset();
-        }
+        b.bindPrefix(s.nikFront[i % s.nikFront.size()]);
+        const long long best = b.next() ? std::max(0LL, b.integer(0)) : 0;
+        b.reset();
         return QString::number(best);
     }
-    std::vector<std::unique_ptr<Statement>> per;
+    QString scans() const { return bench::wholeScans({&b}); }
+    Statement b;
 };
 
 void BM_NikSerial_Rukama(benchmark::State& state) { runOurs<decltype(&serialOurs), BareSerial>(state, &serialOurs); }
@@ -173,14 +168,14 @@ QString orderOurs(db::Database& d, const Samples& s, int i) {
 
 struct BareOrder {
     explicit BareOrder(const bench::Register& r)
-        : b(r.path, ("SELECT max(CAST(" + column(P::UrutKK) + " AS INTEGER)) FROM PENDUDUK WHERE " + column(P::NoKK) +
-                     " = ?1 COLLATE NOCASE AND " + column(P::NoKK) + " = ?1").c_str()) {}
+        : b(r.path, bench::registerpeers::highestOrder().c_str()) {}
     QString run(const Samples& s, int i) {
         b.bindText(1, s.kk[i % s.kk.size()]);
         const long long n = b.next() ? std::max<long long>(1, b.integer(0) + 1) : 1;
         b.reset();
         return QString::number(n);
     }
+    QString scans() const { return bench::wholeScans({&b}); }
     Statement b;
 };
 
@@ -196,6 +191,7 @@ QString rwOurs(db::Database& d, const Samples&, int i) {
 struct BareRwList {
     explicit BareRwList(const bench::Register& r) : b(r.path) {}
     QString run(const Samples&, int i) { return b.run(kDukuh[i % kDukuh.size()]).join(u','); }
+    QString scans() const { return bench::wholeScans({&b.b}); }
     bench::BareRw b;
 };
 
@@ -223,6 +219,7 @@ struct BareParentOf {
     QString run(const Samples& s, int i) {
         return b.run(ByInduk, ByInduk ? s.induk[i % s.induk.size()] : s.nik[i % s.nik.size()]).join(u',');
     }
+    QString scans() const { return bench::wholeScans({ByInduk ? &b.byValue : &b.byNik}); }
     bench::BareParent b;
 };
 
@@ -250,39 +247,42 @@ QString freeOurs(db::Database& d, const Samples& s, int i) {
     return why.isEmpty() ? QStringLiteral("free") : QStringLiteral("taken");
 }
 
+// The number by the index of its value and the NIK by its index, each in the four registers by
+// one statement.
 struct BareFree {
-    explicit BareFree(const bench::Register& r) {
-        const std::string induk = column(P::NoInduk), k = column(P::KTP);
-        const std::string value = registerindexes::noIndukValue(QString::fromStdString(induk)).toStdString();
-        for (const QString& t : registersOf(r.path)) {
-            const std::string table = "\"" + t.toStdString() + "\"";
-            numbers.push_back(std::make_unique<Statement>(
-                r.path, ("SELECT " + induk + " FROM " + table + " WHERE " + value + " = ?1").c_str()));
-            niks.push_back(std::make_unique<Statement>(
-                r.path, ("SELECT 1 FROM " + table + " WHERE " + k + " = ?1 COLLATE NOCASE AND " + k + " = ?1 LIMIT 1").c_str()));
+    explicit BareFree(const bench::Register& r)
+        : c(r.path), numbers(c.h, sql(true).c_str()), niks(c.h, sql(false).c_str()) {}
+    static std::string sql(bool byNumber) {
+        std::string parts;
+        for (const db::TableLayout* l : bench::registerpeers::numberRegisters()) {
+            const std::string induk = bench::registerpeers::columnOf(*l, P::NoInduk);
+            const std::string k = bench::registerpeers::columnOf(*l, P::KTP);
+            const std::string value = registerindexes::noIndukValue(QString::fromStdString(induk)).toStdString();
+            const std::string table = bench::quoted(l->name);
+            parts += (parts.empty() ? "" : " UNION ALL ") +
+                     (byNumber ? "SELECT " + induk + " FROM " + table + " WHERE " + value + " = ?1"
+                               : "SELECT 1 FROM " + table + " WHERE " + k + " = ?1 COLLATE NOCASE AND " + k + " = ?1");
         }
+        return parts;
     }
     QString run(const Samples& s, int i) {
         const bool taken = i % 2 == 1;
         const QString number = taken ? s.induk[i % s.induk.size()] : QStringLiteral("9999999");
         const QString id = taken ? s.nik[i % s.nik.size()] : QStringLiteral("3299999999999999");
         const long long value = numbering::leadingValue(number);
-        for (auto& n : numbers) {
-            sqlite3_bind_int64(n->st(), 1, value);
-            bool found = false;
-            while (!found && n->next()) found = numbering::leadingValue(bench::columnText(n->st(), 0)) == value;
-            n->reset();
-            if (found) return QStringLiteral("taken");
-        }
-        for (auto& n : niks) {
-            n->bindText(1, id);
-            const bool found = n->next();
-            n->reset();
-            if (found) return QStringLiteral("taken");
-        }
-        return QStringLiteral("free");
+        sqlite3_bind_int64(numbers.st(), 1, value);
+        bool found = false;
+        while (!found && numbers.next()) found = numbering::leadingValue(bench::columnText(numbers.st(), 0)) == value;
+        numbers.reset();
+        if (found) return QStringLiteral("taken");
+        niks.bindText(1, id);
+        found = niks.next();
+        niks.reset();
+        return found ? QStringLiteral("taken") : QStringLiteral("free");
     }
-    std::vector<std::unique_ptr<Statement>> numbers, niks;
+    QString scans() const { return bench::wholeScans({&numbers, &niks}); }
+    bench::Connection c;
+    Statement numbers, niks;
 };
 
 void BM_StillFree_Rukama(benchmark::State& state) {
@@ -343,6 +343,7 @@ struct BareLetters {
         }
         return out;
     }
+    QString scans() const { return bench::wholeScans({&head, &parent}); }
     Statement head, parent;
     long long bytes = 0;
 };
@@ -390,34 +391,28 @@ void fatherOurs(Frm_Kelahiran* f, const QString& prefix, const QString& typed) {
 struct BareFather {
     explicit BareFather(const QString& path)
         : b(path),
-          name(path, ("SELECT " + column(P::Nama) + ", " + column(P::NoKK) + " FROM PENDUDUK WHERE " + column(P::NoInduk) +
-                      " = ?1 COLLATE NOCASE AND " + column(P::NoInduk) + " = ?1").c_str()),
-          order(path, ("SELECT max(CAST(" + column(P::UrutKK) + " AS INTEGER)) FROM PENDUDUK WHERE " + column(P::NoKK) +
-                       " = ?1 COLLATE NOCASE AND " + column(P::NoKK) + " = ?1").c_str()) {}
+          order(path, bench::registerpeers::highestOrder().c_str()) {}
     QString run(const QString& typed) {
         QString out;
-        for (const QString& induk : b.run(true, typed)) {
-            name.bindText(1, induk);
-            QString kk;
-            if (name.next()) {
-                out = bench::columnText(name.st(), 0);
-                kk = bench::columnText(name.st(), 1);
-            }
-            name.reset();
-            order.bindText(1, kk);
+        const QStringList found = b.run(true, typed);
+        for (qsizetype k = 0; k < found.size(); ++k) {
+            out = b.names[k];
+            order.bindText(1, b.cards[k]);
             if (order.next()) benchmark::DoNotOptimize(order.integer(0));
             order.reset();
         }
         return out;
     }
+    QString scans() const { return bench::wholeScans({&b.byValue, &order}); }
     bench::BareParent b;
-    Statement name, order;
+    Statement order;
 };
 
 QString compareFather(Frm_Kelahiran* f, const bench::Register& r) {
     const Samples& s = samples(r);
     const QString prefix = cardPrefix();
     BareFather bare(r.path);
+    if (const QString scans = bare.scans(); !scans.isEmpty()) return scans;
     for (int i = 0; i < 50; ++i) {
         fatherOurs(f, prefix, s.induk[i]);
         const QString theirs = bare.run(s.induk[i]);
@@ -461,6 +456,7 @@ void BM_BirthParentLookUp_Widgets(benchmark::State& state) {
     const QString prefix = cardPrefix();
     bench::WidgetsFloor floor(f);
     BareFather bare(r.path);
+    if (bench::differs(state, QStringLiteral("the bare statements"), bare.scans())) return;
     for (int k = 0; k < s.induk.size(); ++k) {
         fatherOurs(f, prefix, s.induk[k]);
         floor.capture();
@@ -495,9 +491,9 @@ void prepareBirth(Frm_Kelahiran* f, const Samples& s, int n) {
     f->txt_pelapor->setText(QStringLiteral("Pelapor"));
 }
 
-// The bare save, on a connection to the office's register with the other files attached; the
-// still-free check through the indexes of the number's value and of the NIK, in the four
-// registers.
+// The bare save, on a connection to the office's register with the other files attached, made
+// for each save as the form opens and attaches them; the still-free check through the indexes
+// of the number's value and of the NIK, in the four registers, one statement for each.
 struct BareBirth {
     BareBirth(const QString& program, const Samples& samples) : s(samples) {
         c = bench::openBare(QDir(program).filePath(QStringLiteral("penduduk.mdb")));
@@ -510,17 +506,26 @@ struct BareBirth {
             for (int i = 1; i <= count; ++i) v += (i > 1 ? ", ?" : "?") + std::to_string(i);
             return v;
         };
-        const std::string induk = column(P::NoInduk), k = column(P::KTP), kk = column(P::NoKK);
-        const std::string value = registerindexes::noIndukValue(QString::fromStdString(induk)).toStdString();
+        const std::string induk = column(P::NoInduk), kk = column(P::NoKK);
         mergeFields = int(layouts::officeAddressList().fields.size());
         const std::string counter =
             "\"" + layouts::nomorSurat().fields[NomorSurat::counter(JenisSurat::Kelahiran)].name.toStdString() + "\"";
         const auto make = [&](const std::string& sql) { return std::make_unique<Statement>(c, sql.c_str()); };
-        for (const char* t : {P::Table, Meninggal::Table, Pindah::Table, DataYangDihapus::Table}) {
-            const std::string table = std::string("main.\"") + t + "\"";
-            freeNumber.push_back(make("SELECT " + induk + " FROM " + table + " WHERE " + value + " = ?1"));
-            freeNik.push_back(make("SELECT 1 FROM " + table + " WHERE " + k + " = ?1 COLLATE NOCASE AND " + k + " = ?1"));
+        std::string numbers, niks;
+        for (const db::TableLayout* l : bench::registerpeers::numberRegisters()) {
+            const std::string table = "main." + bench::quoted(l->name);
+            const std::string number = bench::registerpeers::columnOf(*l, P::NoInduk);
+            const std::string k = bench::registerpeers::columnOf(*l, P::KTP);
+            const std::string value = registerindexes::noIndukValue(QString::fromStdString(number)).toStdString();
+            const std::string all = numbers.empty() ? "" : " UNION ALL ";
+            numbers += all + "SELECT " + number + " FROM " + table + " WHERE " + value + " = ?1";
+            niks += all + "SELECT 1 FROM " + table + " WHERE " + k + " = ?1 COLLATE NOCASE AND " + k + " = ?1";
         }
+        freeNumber.push_back(make(numbers));
+        freeNik.push_back(make(niks));
+        code = make("SELECT \"" +
+                    layouts::setingSurat().fields[SetingSurat::indexCode(JenisSurat::Kelahiran)].name.toStdString() +
+                    "\" FROM desalog.\"" + std::string(SetingSurat::Table) + "\" LIMIT 1");
         change = make("INSERT INTO desalog.Data VALUES (?1, ?2, ?3, NULL, ?4)");
         birth = make("INSERT INTO main.Kelahiran VALUES (" + values(Kelahiran::FieldCount) + ")");
         witness = make("INSERT INTO saksi.Lahir VALUES (" + values(SaksiLahir::FieldCount) + ")");
@@ -539,8 +544,8 @@ struct BareBirth {
     ~BareBirth() {
         freeNumber.clear();
         freeNik.clear();
-        for (auto* p : {&change, &birth, &witness, &resident, &raise, &number, &logRow, &head, &parent, &clear, &merge,
-                        &begin, &commit})
+        for (auto* p : {&change, &birth, &witness, &resident, &raise, &number, &code, &logRow, &head, &parent, &clear,
+                        &merge, &begin, &commit})
             p->reset();
         sqlite3_close(c);
     }
@@ -592,6 +597,8 @@ struct BareBirth {
         text(*logRow, 4, QStringLiteral("1"));
         text(*logRow, 5, QStringLiteral("09:30:00"));
         logRow->exec();
+        const QString indexCode = code->next() ? bench::columnText(code->st(), 0) : QString();
+        code->reset();
         head->bindText(1, s.kk[n % s.kk.size()]);
         benchmark::DoNotOptimize(head->readAll(0, 1, bytes));
         for (int p : {n, n + 1}) {
@@ -600,17 +607,21 @@ struct BareBirth {
         }
         clear->exec();
         for (int i = 1; i <= mergeFields; ++i) text(*merge, i, QStringLiteral("nilai %1").arg(i));
+        text(*merge, 71, indexCode);
         merge->exec();
         if (!commit->exec()) failure = QString::fromUtf8(commit->error());
         return failure;
+    }
+    QString scans() const {
+        return bench::wholeScans({freeNumber[0].get(), freeNik[0].get(), head.get(), parent.get()});
     }
     const Samples& s;
     sqlite3* c = nullptr;
     int mergeFields = 0;
     long long bytes = 0;
     std::vector<std::unique_ptr<Statement>> freeNumber, freeNik;
-    std::unique_ptr<Statement> change, birth, witness, resident, raise, number, logRow, head, parent, clear, merge,
-        begin, commit;
+    std::unique_ptr<Statement> change, birth, witness, resident, raise, number, code, logRow, head, parent, clear,
+        merge, begin, commit;
 };
 
 // What a save left in the office of the current folder: the rows of the register, the births,
@@ -647,6 +658,7 @@ QString compareBirth(int rows, const Samples& s) {
     QString failure;
     {
         BareBirth bare(bench::officeFolder(rows), s);
+        if (const QString scans = bare.scans(); !scans.isEmpty()) return scans;
         failure = bare.run(1, QStringLiteral("80000001"), QStringLiteral("3299980000000001"));
     }
     if (!failure.isEmpty()) return QStringLiteral("the bare save failed: ") + failure;
@@ -674,12 +686,13 @@ void BM_BirthSave_Sqlite(benchmark::State& state) {
     const auto& r = bench::generatedRegister(int(state.range(0)));
     const Samples& s = samples(r);
     if (bench::differs(state, QStringLiteral("the save and the bare one"), compareBirth(r.rows, s))) return;
-    BareBirth bare(bench::officeFolder(r.rows), s);
+    const QString program = bench::officeFolder(r.rows);
     int n = 0;
     for (auto _ : state) {
         ++n;
         const QString in = QStringLiteral("8%1").arg(n, 7, 10, QLatin1Char('0'));
         const QString ni = QStringLiteral("329998%1").arg(n, 10, 10, QLatin1Char('0'));
+        BareBirth bare(program, s);
         if (!bare.run(n, in, ni).isEmpty()) state.SkipWithError("not saved");
     }
 }

@@ -1,6 +1,8 @@
 // The death form and the death certificate over 10,000 and 100,000 residents, each beside the
 // bare SQLite statements that do the same reading and writing (compare "_Rukama" with "_Sqlite"
-// of the same size), checked equal before either is timed. The look-ups have a second peer,
+// of the same size), checked equal before either is timed (the look-ups on the number, NIK and
+// name shown, the bare statements on their plans: none reads the register whole). The look-ups
+// have a second peer,
 // "_Widgets": the bare statements and the form's boxes written by the widgets' own setters with
 // what the form showed for the same resident, the least a look-up shown in these boxes costs.
 //   DeathByNumber      the deceased looked up by register number (Proses: zero fill, entry
@@ -12,9 +14,9 @@
 //   DeathRecord        one death recorded on a full office folder: the head of the family, the
 //                      row found again by its rowid, the change-log row, the Meninggal row, the
 //                      row leaving PENDUDUK, the witness row, the letter number with its log row
-//                      and the merge record, in one transaction ("_Rukama" opens and attaches
-//                      the files as the form does; the letter merged after the commit is not
-//                      timed on either side)
+//                      and the merge record, in one transaction; both sides open and attach the
+//                      files for each recording, as the form does (the letter merged after the
+//                      commit is not timed on either side)
 //   CertificateProses  the death certificate's look-up: the last row with the number and the
 //                      last with the NIK, the boxes filled
 #include "BareSqlite.h"
@@ -130,7 +132,8 @@ void lookUpOurs(Frm_Meninggal* f, const People& p, By by, int n) {
 }
 
 // The bare look-up of sample n: the first row with the number, or with the NIK when the number
-// is empty (a partial NIK completed by the one resident it begins). The name read.
+// is empty (a partial NIK completed by the one resident it begins). Every field read; the
+// register number, NIK and name of the row found ("" when none).
 struct BareDeathLookUp {
     BareDeathLookUp(const bench::Register& r, const People& p)
         : p(p), number(r.path, sql(P::NoInduk, "").c_str()), nik(r.path, sql(P::KTP, "").c_str()),
@@ -142,16 +145,23 @@ struct BareDeathLookUp {
         return "SELECT rowid, * FROM PENDUDUK WHERE " + c + " = ?1 COLLATE NOCASE AND " + c + " = ?1 ORDER BY rowid " +
                desc + " LIMIT 1";
     }
-    // Every row's fields read; the name of the one found.
+    // Every row's fields read; the number, NIK and name of the one found.
     QString read(Statement& s) {
-        QString name;
+        QString found;
         while (s.next()) {
             bytes += s.textBytes(0, P::FieldCount);
-            name = bench::columnText(s.st(), 1 + P::Nama);
+            found = shown(s.st(), 1);
         }
         s.reset();
-        return name;
+        return found;
     }
+    // The number, NIK and name of a row whose fields begin at column first.
+    static QString shown(sqlite3_stmt* st, int first) {
+        return bench::columnText(st, first + P::NoInduk) + u'|' + bench::columnText(st, first + P::KTP) + u'|' +
+               bench::columnText(st, first + P::Nama);
+    }
+    // A statement that would read the register whole instead of through its index.
+    QString scans() const { return bench::wholeScans({&number, &nik, &begins}); }
     QString run(By by, int n) {
         if (by == By::Number) {
             number.bindText(1, p.induk[n % p.induk.size()]);
@@ -178,14 +188,20 @@ int samplesOf(const People& p, By by) {
     return int(by == By::PartialNik ? p.partial.size() : p.induk.size());
 }
 
+// The number, NIK and name the form shows.
+QString shownDeath(Frm_Meninggal* f) {
+    return f->txt_Induk->text() + u'|' + f->txt_KTP->text() + u'|' + f->TXT_NAMA->text();
+}
+
 // The first fifty samples: the form shows the resident the bare statements read.
 QString compareDeathLookUp(Frm_Meninggal* f, const bench::Register& r, const People& p, By by) {
     BareDeathLookUp bare(r, p);
+    if (const QString s = bare.scans(); !s.isEmpty()) return s;
     for (int n = 0; n < 50 && n < samplesOf(p, by); ++n) {
         lookUpOurs(f, p, by, n);
         const QString theirs = bare.run(by, n);
-        if (!f->c_edit->isEnabled() || f->TXT_NAMA->text() != theirs || theirs.isEmpty())
-            return QStringLiteral("sample %1 shows \"%2\" against \"%3\"").arg(n).arg(f->TXT_NAMA->text(), theirs);
+        if (!f->c_edit->isEnabled() || shownDeath(f) != theirs || theirs.isEmpty())
+            return QStringLiteral("sample %1 shows \"%2\" against \"%3\"").arg(n).arg(shownDeath(f), theirs);
     }
     return {};
 }
@@ -225,13 +241,16 @@ void deathLookUpWidgets(benchmark::State& state, By by) {
     Frm_Meninggal* f = deathForm(r.rows);
     bench::WidgetsFloor floor(f);
     BareDeathLookUp bare(r, p);
+    if (bench::differs(state, QStringLiteral("the bare statements"), bare.scans())) return;
     const int samples = std::min(200, samplesOf(p, by));
     for (int n = 0; n < samples; ++n) {
         lookUpOurs(f, p, by, n);
         floor.capture();
         const QString theirs = bare.run(by, n);
+        const QString shown = floor.textOf(size_t(n), f->txt_Induk) + u'|' + floor.textOf(size_t(n), f->txt_KTP) + u'|' +
+                              floor.textOf(size_t(n), f->TXT_NAMA);
         if (bench::differs(state, QStringLiteral("the form and the bare statements"),
-                           f->c_edit->isEnabled() && floor.textOf(size_t(n), f->TXT_NAMA) == theirs && !theirs.isEmpty()))
+                           f->c_edit->isEnabled() && shown == theirs && !theirs.isEmpty()))
             return;
     }
     int i = 0;
@@ -259,19 +278,27 @@ struct BareReporter {
     explicit BareReporter(const bench::Register& r)
         : b(r.path, ("SELECT * FROM PENDUDUK WHERE " + column(P::KTP) + " = ?1 COLLATE NOCASE AND " + column(P::KTP) +
                      " = ?1 LIMIT 1").c_str()) {}
+    // Every field read; the NIK, name, place of birth and work of the reporter ("" when none).
     QString run(const QString& nik) {
         b.bindText(1, nik);
-        QString name;
+        QString found;
         while (b.next()) {
             bytes += b.textBytes(0, P::FieldCount - 1);
-            name = bench::columnText(b.st(), P::Nama);
+            found = bench::columnText(b.st(), P::KTP) + u'|' + bench::columnText(b.st(), P::Nama) + u'|' +
+                    bench::columnText(b.st(), P::TempatLahir) + u'|' + bench::columnText(b.st(), P::Pekerjaan);
         }
         b.reset();
-        return name;
+        return found;
     }
     Statement b;
     long long bytes = 0;
 };
+
+// What the form shows of the reporter, as the bare side reads it.
+QString shownReporter(Frm_Meninggal* f) {
+    return f->txt_nikpelapor->text() + u'|' + f->txt_pelapor->text() + u'|' + f->txt_tmplap->text() + u'|' +
+           f->txt_kerjalap->text();
+}
 
 void reporterOurs(Frm_Meninggal* f, const People& p, int n) {
     f->txt_nikpelapor->setText(p.nik[n % p.nik.size()]);
@@ -280,11 +307,12 @@ void reporterOurs(Frm_Meninggal* f, const People& p, int n) {
 
 QString compareReporter(Frm_Meninggal* f, const bench::Register& r, const People& p) {
     BareReporter bare(r);
+    if (const QString s = bench::wholeScans({&bare.b}); !s.isEmpty()) return s;
     for (int n = 0; n < 50; ++n) {
         reporterOurs(f, p, n);
         const QString theirs = bare.run(p.nik[n % p.nik.size()]);
-        if (f->txt_pelapor->text() != theirs || theirs.isEmpty() || f->txt_almlap->text().isEmpty())
-            return QStringLiteral("sample %1: \"%2\" against \"%3\"").arg(n).arg(f->txt_pelapor->text(), theirs);
+        if (shownReporter(f) != theirs || theirs.isEmpty() || f->txt_almlap->text().isEmpty())
+            return QStringLiteral("sample %1: \"%2\" against \"%3\"").arg(n).arg(shownReporter(f), theirs);
         f->txt_almlap->clear();
     }
     return {};
@@ -323,12 +351,16 @@ void BM_Reporter_Widgets(benchmark::State& state) {
     Frm_Meninggal* f = deathForm(r.rows);
     bench::WidgetsFloor floor(f);
     BareReporter bare(r);
+    if (bench::differs(state, QStringLiteral("the bare statement"), bench::wholeScans({&bare.b}))) return;
     const int samples = std::min<int>(200, int(p.nik.size()));
     for (int n = 0; n < samples; ++n) {
         reporterOurs(f, p, n);
         floor.capture();
-        if (bench::differs(state, QStringLiteral("the form and the bare statement"),
-                           floor.textOf(size_t(n), f->txt_pelapor) == bare.run(p.nik[n])))
+        const QString shown = floor.textOf(size_t(n), f->txt_nikpelapor) + u'|' + floor.textOf(size_t(n), f->txt_pelapor) +
+                              u'|' + floor.textOf(size_t(n), f->txt_tmplap) + u'|' +
+                              floor.textOf(size_t(n), f->txt_kerjalap);
+        const QString theirs = bare.run(p.nik[n]);
+        if (bench::differs(state, QStringLiteral("the form and the bare statement"), shown == theirs && !theirs.isEmpty()))
             return;
     }
     int i = 0;
@@ -359,7 +391,8 @@ void prepareRecord(Frm_Meninggal* f, const People& p, int n) {
     f->txt_namasaksi1->setText(QStringLiteral("Saksi Satu"));
 }
 
-// The bare recording, on a connection to the office's register with the other files attached.
+// The bare recording, on a connection to the office's register with the other files attached,
+// made for each recording as the form opens and attaches them for each save.
 struct BareRecord {
     BareRecord(const QString& program, const People& people) : p(people) {
         c = bench::openBare(QDir(program).filePath(QStringLiteral("penduduk.mdb")));
@@ -390,6 +423,9 @@ struct BareRecord {
         witness = make("INSERT INTO saksi.mati VALUES (" + values(1, SaksiMati::FieldCount) + ")");
         raise = make("UPDATE desalog.Nomorsurat SET " + counter + " = " + counter + " + 1");
         number = make("SELECT " + counter + " FROM desalog.Nomorsurat LIMIT 1");
+        code = make("SELECT \"" +
+                    layouts::setingSurat().fields[SetingSurat::indexCode(JenisSurat::Kematian)].name.toStdString() +
+                    "\" FROM desalog.\"" + std::string(SetingSurat::Table) + "\" LIMIT 1");
         logRow = make("INSERT INTO desalog.log VALUES (?1, ?2, ?3, ?4, ?5)");
         clear = make("DELETE FROM merge.Office_Address_List");
         merge = make("INSERT INTO merge.Office_Address_List VALUES (" + values(1, mergeFields) + ")");
@@ -397,8 +433,8 @@ struct BareRecord {
         commit = make("COMMIT");
     }
     ~BareRecord() {
-        for (auto* s : {&head, &find, &change, &dead, &gone, &witness, &raise, &number, &logRow, &clear, &merge, &begin,
-                        &commit})
+        for (auto* s : {&head, &find, &change, &dead, &gone, &witness, &raise, &number, &code, &logRow, &clear, &merge,
+                        &begin, &commit})
             s->reset();
         sqlite3_close(c);
     }
@@ -444,8 +480,11 @@ struct BareRecord {
         text(*logRow, 4, QString::number(JenisSurat::Kematian));
         text(*logRow, 5, QStringLiteral("09:30:00"));
         logRow->exec();
+        const QString indexCode = code->next() ? bench::columnText(code->st(), 0) : QString();
+        code->reset();
         clear->exec();
         for (int i = 1; i <= mergeFields; ++i) text(*merge, i, QStringLiteral("nilai %1").arg(i));
+        text(*merge, 71, indexCode);
         merge->exec();
         if (!commit->exec()) failure = QString::fromUtf8(commit->error());
         return failure;
@@ -454,8 +493,8 @@ struct BareRecord {
     sqlite3* c = nullptr;
     int mergeFields = 0;
     long long bytes = 0;
-    std::unique_ptr<Statement> head, find, change, dead, gone, witness, raise, number, logRow, clear, merge, begin,
-        commit;
+    std::unique_ptr<Statement> head, find, change, dead, gone, witness, raise, number, code, logRow, clear, merge,
+        begin, commit;
 };
 
 // What a recording left in the office of the current folder: the rows of the register, the
@@ -472,7 +511,8 @@ QString recordedState() {
                                    std::string("SELECT count(*) FROM saksi.mati"), std::string("SELECT count(*) FROM desalog.Data"),
                                    std::string("SELECT count(*) FROM desalog.log"),
                                    "SELECT " + counter + " FROM desalog.Nomorsurat LIMIT 1",
-                                   "SELECT " + column(P::NoInduk) + " FROM Meninggal ORDER BY rowid DESC LIMIT 1"}) {
+                                   "SELECT " + bench::quoted(layouts::meninggal().fields[P::NoInduk].name) +
+                                       " FROM Meninggal ORDER BY rowid DESC LIMIT 1"}) {
         Statement s(h, sql.c_str());
         out += (s.next() ? bench::columnText(s.st(), 0) : QStringLiteral("-")) + u'|';
     }
@@ -521,10 +561,12 @@ void BM_DeathRecord_Sqlite(benchmark::State& state) {
     const People& p = people(bench::generatedRegister(int(state.range(0))));
     if (bench::differs(state, QStringLiteral("the recording and the bare one"), compareRecord(int(state.range(0)), p)))
         return;
-    BareRecord bare(bench::officeFolder(int(state.range(0))), p);
+    const QString program = bench::officeFolder(int(state.range(0)));
     int n = 0;
-    for (auto _ : state)
+    for (auto _ : state) {
+        BareRecord bare(program, p);
         if (!bare.run(n++).isEmpty()) state.SkipWithError("not recorded");
+    }
 }
 
 // ---- the death certificate's look-up
@@ -538,15 +580,17 @@ Frm_meninggalket* certificateForm(int rows) {
     return f;
 }
 
-void certificateOurs(Frm_meninggalket* f, const People& p, int n) {
+// Ours: the number and NIK typed and the look-up run (the name box emptied first when checked,
+// so that a look-up that finds nobody shows).
+void certificateOurs(Frm_meninggalket* f, const People& p, int n, bool checked = false) {
     f->txt_Induk->setText(p.induk[n % p.induk.size()]);
     f->txt_KTP->setText(p.nik[n % p.nik.size()]);
-    f->TXT_NAMA->clear();
+    if (checked) f->TXT_NAMA->clear();
     f->Proses();
 }
 
 // The bare look-up: the last row with the number and the last with the NIK, all their fields;
-// the name of the later one.
+// the number, NIK and name of the later one.
 struct BareCertificate {
     BareCertificate(const bench::Register& r, const People& p)
         : p(p), number(r.path, BareDeathLookUp::sql(P::NoInduk, "DESC").c_str()),
@@ -558,30 +602,36 @@ struct BareCertificate {
         while (number.next()) {
             bytes += number.textBytes(0, P::FieldCount);
             a = number.integer(0);
-            byNumber = bench::columnText(number.st(), 1 + P::Nama);
+            byNumber = BareDeathLookUp::shown(number.st(), 1);
         }
         number.reset();
         nik.bindText(1, p.nik[n % p.nik.size()]);
         while (nik.next()) {
             bytes += nik.textBytes(0, P::FieldCount);
             b = nik.integer(0);
-            byNik = bench::columnText(nik.st(), 1 + P::Nama);
+            byNik = BareDeathLookUp::shown(nik.st(), 1);
         }
         nik.reset();
         return b > a ? byNik : byNumber;
     }
+    QString scans() const { return bench::wholeScans({&number, &nik}); }
     const People& p;
     Statement number, nik;
     long long bytes = 0;
 };
 
+QString shownCertificate(Frm_meninggalket* f) {
+    return f->txt_Induk->text() + u'|' + f->txt_KTP->text() + u'|' + f->TXT_NAMA->text();
+}
+
 QString compareCertificate(Frm_meninggalket* f, const bench::Register& r, const People& p) {
     BareCertificate bare(r, p);
+    if (const QString s = bare.scans(); !s.isEmpty()) return s;
     for (int n = 0; n < 50; ++n) {
-        certificateOurs(f, p, n);
+        certificateOurs(f, p, n, true);
         const QString theirs = bare.run(n);
-        if (f->TXT_NAMA->text() != theirs || theirs.isEmpty())
-            return QStringLiteral("sample %1 shows \"%2\" against \"%3\"").arg(n).arg(f->TXT_NAMA->text(), theirs);
+        if (shownCertificate(f) != theirs || theirs.isEmpty())
+            return QStringLiteral("sample %1 shows \"%2\" against \"%3\"").arg(n).arg(shownCertificate(f), theirs);
     }
     return {};
 }
@@ -618,13 +668,15 @@ void BM_CertificateProses_Widgets(benchmark::State& state) {
     Frm_meninggalket* f = certificateForm(r.rows);
     bench::WidgetsFloor floor(f);
     BareCertificate bare(r, p);
+    if (bench::differs(state, QStringLiteral("the bare statements"), bare.scans())) return;
     const int samples = std::min<int>(200, int(p.induk.size()));
     for (int n = 0; n < samples; ++n) {
-        certificateOurs(f, p, n);
+        certificateOurs(f, p, n, true);
         floor.capture();
         const QString theirs = bare.run(n);
-        if (bench::differs(state, QStringLiteral("the form and the bare statements"),
-                           floor.textOf(size_t(n), f->TXT_NAMA) == theirs && !theirs.isEmpty()))
+        const QString shown = floor.textOf(size_t(n), f->txt_Induk) + u'|' + floor.textOf(size_t(n), f->txt_KTP) + u'|' +
+                              floor.textOf(size_t(n), f->TXT_NAMA);
+        if (bench::differs(state, QStringLiteral("the form and the bare statements"), shown == theirs && !theirs.isEmpty()))
             return;
     }
     int i = 0;

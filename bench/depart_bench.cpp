@@ -6,16 +6,22 @@
 //                 form's boxes written by the widgets' own setters with what the form showed for
 //                 the same resident, the least a look-up shown in these boxes costs
 //   ProsesIkut    a follower checked and listed in "Template Pindah" (the list emptied again)
+//                 and the followers' grid shown again; "_Widgets": the bare statements, then the
+//                 listed rows read bare and written into a plain Qt table of the grid's size by
+//                 its own setters ("_Sqlite" has no grid: information only)
 //   NextUrutKK    the next order in a family card
 //   Commit        a departure out of the village with three followers, on a full office folder:
-//                 the four register rows moved to `Pindah` with the change-log row, the copy in
-//                 Pendpid.mdb, both letter counters, two letter-log rows and the merge record in
-//                 one transaction. "_Rukama" is the click on "Simpan" and includes what follows
-//                 the commit (the departure letter merged into a .docx, the form closed);
-//                 "_Sqlite" is the bare transaction only.
+//                 the leaving resident and the listed followers found again, the four register
+//                 rows moved to `Pindah` with the change-log row, the copy in Pendpid.mdb, both
+//                 letter counters with their codes, two letter-log rows and the whole merge
+//                 record in one transaction; both sides open and attach the files for each
+//                 departure, as the form does. What the click on "Simpan" does after the commit
+//                 (the departure letter merged into a .docx, the form closed) is timed on
+//                 neither side.
 #include "BareSqlite.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
+#include "RegisterPeers.h"
 
 #include "common/Layouts.h"
 #include "common/Numbering.h"
@@ -35,6 +41,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -66,7 +73,7 @@ Frm_pindah* departureForm(const bench::Register& r) {
 }
 
 // The bare look-up: the resident's row by register number, then the members of the card whose
-// position is the head's; the resident's name and the head's.
+// position is the head's; the resident's number, NIK and name and the head's name.
 struct BarePindah {
     explicit BarePindah(sqlite3* c)
         : one(c, "SELECT rowid, * FROM PENDUDUK WHERE \"No.Induk\" = ?1 COLLATE NOCASE AND \"No.Induk\" = ?1 "
@@ -78,7 +85,8 @@ struct BarePindah {
         QString name;
         if (one.next()) {
             bytes += one.textBytes(1, Penduduk::FieldCount);
-            name = bench::columnText(one.st(), 1 + Penduduk::Nama);
+            name = bench::columnText(one.st(), 1 + Penduduk::NoInduk) + u'|' + bench::columnText(one.st(), 1 + Penduduk::KTP) +
+                   u'|' + bench::columnText(one.st(), 1 + Penduduk::Nama);
         }
         one.reset();
         head.bindText(1, p.second);
@@ -90,11 +98,14 @@ struct BarePindah {
         head.reset();
         return name + u'|' + kepala;
     }
+    QString scans() const { return bench::wholeScans({&one, &head}); }
     Statement one, head;
     long long bytes = 0;
 };
 
-QString shownPindah(Frm_pindah* f) { return f->TXT_NAMA->text() + u'|' + f->txt_NamaKK->text(); }
+QString shownPindah(Frm_pindah* f) {
+    return f->txt_Induk->text() + u'|' + f->txt_KTP->text() + u'|' + f->TXT_NAMA->text() + u'|' + f->txt_NamaKK->text();
+}
 
 void pindahOurs(Frm_pindah* f, const std::pair<QString, QString>& p) {
     f->txt_Induk->setText(p.first);
@@ -107,10 +118,11 @@ QString comparePindah(Frm_pindah* f, const std::vector<std::pair<QString, QStrin
     QString diff;
     {
         BarePindah bare(c);
+        diff = bare.scans();
         for (size_t i = 0; i < 50 && i < who.size() && diff.isEmpty(); ++i) {
             pindahOurs(f, who[i]);
             const QString theirs = bare.run(who[i]);
-            if (!f->hasFoundResident() || shownPindah(f) != theirs || theirs.startsWith(u'|'))
+            if (!f->hasFoundResident() || shownPindah(f) != theirs || theirs.startsWith(u'|') || theirs.endsWith(u'|'))
                 diff = QStringLiteral("%1 shows %2 against %3").arg(who[i].first, shownPindah(f), theirs);
         }
     }
@@ -156,12 +168,14 @@ void BM_PindahProses_Widgets(benchmark::State& state) {
     sqlite3* c = bench::openBare(r.path);
     {
         BarePindah bare(c);
-        bool same = true;
+        bool same = bare.scans().isEmpty();
         for (size_t k = 0; k < who.size() && same; ++k) {
             pindahOurs(f, who[k]);
             floor.capture();
             same = f->hasFoundResident() &&
-                   floor.textOf(k, f->TXT_NAMA) + u'|' + floor.textOf(k, f->txt_NamaKK) == bare.run(who[k]);
+                   floor.textOf(k, f->txt_Induk) + u'|' + floor.textOf(k, f->txt_KTP) + u'|' + floor.textOf(k, f->TXT_NAMA) +
+                           u'|' + floor.textOf(k, f->txt_NamaKK) ==
+                       bare.run(who[k]);
         }
         if (!bench::differs(state, QStringLiteral("the form and the bare statements"), same)) {
             size_t i = 0;
@@ -245,6 +259,7 @@ void BM_ProsesIkut_Rukama(benchmark::State& state) {
     const auto& r = bench::generatedRegister(int(state.range(0)));
     const auto who = people(r);
     Frm_pindah* f = departureForm(r);
+    f->show();   // its grid shows the followers, as the floor's table does
     QTemporaryDir d;
     if (bench::differs(state, QStringLiteral("the follower listed and the bare insert"),
                        compareIkut(f, who, bareRegisterCopy(r, d))))
@@ -284,10 +299,87 @@ void BM_ProsesIkut_Sqlite(benchmark::State& state) {
     sqlite3_close(c);
 }
 
+// The fields the followers' grid shows, in its order.
+constexpr int kFollowerColumns[] = {
+    Penduduk::UrutKK, Penduduk::NoInduk, Penduduk::KTP, Penduduk::GelarDepan, Penduduk::Nama,
+    Penduduk::GelarBelakang, Penduduk::TempatLahir, Penduduk::TanggalLahir, Penduduk::NoAkteKelahiran,
+    Penduduk::JenisKelamin, Penduduk::GolDarah, Penduduk::Agama, Penduduk::Status, Penduduk::NoStatus,
+    Penduduk::Alamat, Penduduk::RT, Penduduk::RW, Penduduk::Dukuh, Penduduk::Desa, Penduduk::Kecamatan,
+    Penduduk::Propinsi, Penduduk::KodePOS, Penduduk::Pendidikan, Penduduk::SekolahTerakhir, Penduduk::Pekerjaan,
+    Penduduk::TempatKerja, Penduduk::Suku, Penduduk::Kewargaan, Penduduk::NoSBKRI, Penduduk::SKGantiNama,
+    Penduduk::NamaLama, Penduduk::NoSKPPT, Penduduk::NoIndukAsing, Penduduk::KelainanKhusus,
+    Penduduk::StatusTinggal, Penduduk::TinggalSekarang, Penduduk::NamaBapak, Penduduk::NoIndukBapak,
+    Penduduk::NoKTPBapak, Penduduk::AlamatBapak, Penduduk::NamaIbu, Penduduk::NIKIbu, Penduduk::NoIndukIbu,
+    Penduduk::AlamatIbu, Penduduk::PosisiDalamKK, Penduduk::FolderPhotoDanTTD, Penduduk::FilePhoto};
+
+// The listed followers as the grid shows them, read bare.
+struct BareListed {
+    explicit BareListed(sqlite3* c) : b(c, sql().c_str()) {}
+    static std::string sql() {
+        const auto& f = layouts::templatePindah().fields;
+        std::string columns;
+        for (int field : kFollowerColumns) columns += (columns.empty() ? "" : ", ") + quoted(f[size_t(field)].name);
+        return "SELECT " + columns + " FROM \"Template Pindah\" ORDER BY rowid";
+    }
+    std::vector<QStringList> run() {
+        const auto& f = layouts::templatePindah().fields;
+        std::vector<QStringList> rows;
+        while (b.next()) {
+            QStringList row;
+            for (int c = 0; c < int(std::size(kFollowerColumns)); ++c)
+                row << bench::gridText(b.st(), c, int(f[size_t(kFollowerColumns[c])].type));
+            rows.push_back(row);
+        }
+        b.reset();
+        return rows;
+    }
+    Statement b;
+};
+
+// The floor of a follower listed: the bare statements, then the listed rows read bare and written
+// into a plain table of the grid's size and columns by its own setters; checked on the first ten
+// followers against the rows our grid shows.
+void BM_ProsesIkut_Widgets(benchmark::State& state) {
+    const auto& r = bench::generatedRegister(int(state.range(0)));
+    const auto who = people(r);
+    QTemporaryDir d;
+    const QString path = bareRegisterCopy(r, d);
+    Frm_pindah* f = departureForm(r);
+    f->show();
+    auto pdd = db::Database::open(QStringLiteral("penduduk.mdb"));
+    sqlite3* c = bench::openBare(path);
+    {
+        BareIkut bare(c);
+        BareListed listed(c);
+        bench::ShownRows shape;
+        QString diff = bench::wholeScans({&bare.one, &bare.add});
+        for (size_t i = 0; i < 10 && diff.isEmpty(); ++i) {
+            ikutOurs(f, who[i]);
+            shape = bench::shownRows(f->DBGrid1);
+            bare.run(who[i].first);
+            diff = bench::compareRows(shape.rows, listed.run());
+            pdd->remove(QString::fromUtf8(TemplatePindah::Table), {});
+            bare.clear.exec();
+        }
+        if (!bench::differs(state, QStringLiteral("the grid and the bare rows"), diff)) {
+            bench::TableFloor table(shape.captions, shape.widths, shape.size);
+            int i = 0;
+            for (auto _ : state) {
+                bare.run(who[i++ % who.size()].first);
+                table.fill(listed.run());
+                state.PauseTiming();
+                bare.clear.exec();
+                state.ResumeTiming();
+            }
+        }
+    }
+    sqlite3_close(c);
+    forms::unloadAll();
+}
+
 struct BareUrut {
     explicit BareUrut(const bench::Register& r)
-        : b(r.path, "SELECT max(CAST(\"Urut KK\" AS INTEGER)) FROM PENDUDUK WHERE \"No.KK\" = ?1 COLLATE NOCASE "
-                    "AND \"No.KK\" = ?1") {}
+        : b(r.path, bench::registerpeers::highestOrder().c_str()) {}
     long long run(const QString& kk) {
         b.bindText(1, kk);
         const long long n = b.next() ? b.integer(0) + 1 : 1;
@@ -300,6 +392,7 @@ struct BareUrut {
 QString compareUrut(const bench::Register& r, const std::vector<std::pair<QString, QString>>& who) {
     auto d = db::Database::open(r.path);
     BareUrut bare(r);
+    if (const QString s = bench::wholeScans({&bare.b}); !s.isEmpty()) return s;
     for (const auto& p : who) {
         const long long ours = numbering::nextUrutKK(*d, p.second), theirs = bare.run(p.second);
         if (ours != theirs) return QStringLiteral("card %1: %2 against %3").arg(p.second).arg(ours).arg(theirs);
@@ -382,6 +475,17 @@ Family addFamily(db::Database& pdd, int n) {
     return f;
 }
 
+// The followers of the family listed in "Template Pindah" as the form lists them, for the bare
+// side (not timed).
+void listFollowers(db::Database& pdd, const Family& fam) {
+    for (int i = 1; i < 4; ++i) {
+        std::vector<QVariant> r(Penduduk::FieldCount);
+        const auto found = pdd.select(QString::fromUtf8(Penduduk::Table), db::Criteria::eq(Penduduk::NoInduk, fam.induk[i]), {}, 1);
+        for (int k = 0; k <= Penduduk::FilePhoto; ++k) r[k] = found.front()[k];
+        pdd.insert(QString::fromUtf8(TemplatePindah::Table), r);
+    }
+}
+
 // One commit of ours: the family's leaver looked up, the followers listed and the destination
 // typed (not timed), then "Simpan".
 Frm_pindah* prepareCommit(const Family& fam) {
@@ -403,7 +507,8 @@ Frm_pindah* prepareCommit(const Family& fam) {
     return f;
 }
 
-// The bare commit, on a connection to the office's register with the other files attached.
+// The bare commit, on a connection to the office's register with the other files attached,
+// made for each departure as the form opens and attaches them.
 struct BareCommit {
     explicit BareCommit(const QString& program) {
         c = bench::openBare(QDir(program).filePath(QStringLiteral("penduduk.mdb")));
@@ -427,7 +532,14 @@ struct BareCommit {
         const std::string pindahN = quoted(ns[NomorSurat::counter(JenisSurat::Pindah)].name),
                           skckN = quoted(ns[NomorSurat::counter(JenisSurat::SKCK)].name);
         const auto make = [&](const std::string& sql) { return std::make_unique<Statement>(c, sql.c_str()); };
-        followers = make("SELECT * FROM \"Template Pindah\"");
+        const auto& tf = layouts::templatePindah().fields;
+        followers = make("SELECT " + quoted(tf[Penduduk::NoInduk].name) + ", " + quoted(tf[Penduduk::KTP].name) +
+                         " FROM \"Template Pindah\" ORDER BY rowid");
+        const auto& ss = layouts::setingSurat().fields;
+        codes = make("SELECT " + quoted(ss[SetingSurat::indexCode(JenisSurat::Pindah)].name) + ", " +
+                     quoted(ss[SetingSurat::indexCode(JenisSurat::SKCK)].name) + ", " +
+                     quoted(ss[SetingSurat::counterChoice(JenisSurat::SKCK)].name) + " FROM desalog." +
+                     quoted(QString::fromUtf8(SetingSurat::Table)) + " LIMIT 1");
         find = make("SELECT rowid FROM PENDUDUK WHERE " + induk + " = ?1 COLLATE NOCASE AND " + induk + " = ?1 AND " + nik +
                     " = ?2 COLLATE NOCASE AND " + nik + " = ?2 AND " + kk + " = ?3 COLLATE NOCASE AND " + kk + " = ?3");
         copy = make("INSERT INTO main.Pindah SELECT " + copied + extra + " FROM PENDUDUK WHERE rowid = ?1");
@@ -438,18 +550,25 @@ struct BareCommit {
         number = make("SELECT " + pindahN + ", " + skckN + " FROM desalog.Nomorsurat");
         letter = make("INSERT INTO desalog.log VALUES (?1, ?2, ?3, ?4, ?5)");
         const auto& pid = layouts::pindah().fields;   // the departure table names its columns for the grid
-        short_ = make("INSERT INTO pendpid.Pindah (" + quoted(pid[Penduduk::NoInduk].name) + ", " +
-                      quoted(pid[Penduduk::KTP].name) + ", " + quoted(pid[Penduduk::Nama].name) + ") VALUES (?1, ?2, ?3)");
-        mergeRow = make("UPDATE merge.Office_Address_List SET F6 = ?1, F70 = ?2, F17 = ?3");
+        std::string shortColumns, shortValues;
+        for (int i = 0; i < int(kShort.size()); ++i) {
+            shortColumns += (i ? ", " : "") + quoted(pid[kShort[size_t(i)]].name);
+            shortValues += (i ? ", ?" : "?") + std::to_string(i + 1);
+        }
+        short_ = make("INSERT INTO pendpid.Pindah (" + shortColumns + ") VALUES (" + shortValues + ")");
+        const auto& of = layouts::officeAddressList().fields;
+        std::string set;
+        for (int i = 0; i < int(of.size()); ++i) set += (i ? ", " : "") + quoted(of[size_t(i)].name) + " = ?" + std::to_string(i + 1);
+        mergeFields = int(of.size());
+        mergeRow = make("UPDATE merge.Office_Address_List SET " + set);
         mergeAdd = make("INSERT INTO merge.Office_Address_List (F6) SELECT NULL WHERE NOT EXISTS "
                         "(SELECT 1 FROM merge.Office_Address_List)");
         begin = make("BEGIN IMMEDIATE");
         commit = make("COMMIT");
-        mergeAdd->exec();
     }
     ~BareCommit() {
-        for (auto* s : {&followers, &find, &copy, &drop, &change, &counters, &number, &letter, &short_, &mergeRow,
-                        &mergeAdd, &begin, &commit})
+        for (auto* s : {&followers, &codes, &find, &copy, &drop, &change, &counters, &number, &letter, &short_,
+                        &mergeRow, &mergeAdd, &begin, &commit})
             s->reset();
         sqlite3_close(c);
     }
@@ -457,14 +576,27 @@ struct BareCommit {
         const QByteArray b = v.toUtf8();
         sqlite3_bind_text(s.st(), i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
     }
-    // The family moved; the failure, empty when committed.
+    // The fields of the short copy in Pendpid.mdb.
+    static constexpr std::array<int, 14> kShort = {Penduduk::KodeRekam, Penduduk::NoInduk, Penduduk::KTP,
+                                                   Penduduk::Nama, Penduduk::Alamat, Penduduk::RT,
+                                                   Penduduk::RW, Penduduk::Dukuh, Penduduk::Desa,
+                                                   Penduduk::Kecamatan, Penduduk::Kabupaten, Penduduk::Propinsi,
+                                                   Penduduk::KodePOS, Penduduk::NoIndukAsing};
+    // The family moved (the leaver, then the followers the list holds); the failure, empty when
+    // committed.
     QString run(const Family& fam) {
-        followers->countAll();
         begin->exec();
+        QStringList induk{fam.induk[0]}, nik{fam.nik[0]};
+        while (followers->next()) {
+            induk << bench::columnText(followers->st(), 0);
+            nik << bench::columnText(followers->st(), 1);
+        }
+        followers->reset();
         QString failure;
-        for (int i = 0; i < 4; ++i) {
-            text(*find, 1, fam.induk[i]);
-            text(*find, 2, fam.nik[i]);
+        if (induk.size() != 4) failure = QStringLiteral("%1 followers listed").arg(induk.size() - 1);
+        for (int i = 0; i < induk.size(); ++i) {
+            text(*find, 1, induk[i]);
+            text(*find, 2, nik[i]);
             text(*find, 3, fam.kk);
             if (!find->next()) failure = QStringLiteral("not found");
             const long long row = find->integer(0);
@@ -487,29 +619,47 @@ struct BareCommit {
         number->next();
         const long long nomor = number->integer(0), skck = number->integer(1);
         number->reset();
-        for (const auto& [no, what] : {std::pair{nomor, "Surat Pindah Tempat "}, {skck, "SKCK Pindah tempat "}}) {
+        codes->next();
+        const QString code = bench::columnText(codes->st(), 0), codeSkck = bench::columnText(codes->st(), 1),
+                      kelompok = bench::columnText(codes->st(), 2);
+        codes->reset();
+        const struct { long long no; const char* what; QString kelompok; } letters[] = {
+            {nomor, "Surat Pindah Tempat ", QStringLiteral("3")}, {skck, "SKCK Pindah tempat ", kelompok}};
+        for (const auto& l : letters) {
             text(*letter, 1, QStringLiteral("2026-03-02"));
-            text(*letter, 2, QString::number(no));
-            text(*letter, 3, QString::fromUtf8(what));
-            text(*letter, 4, QStringLiteral("3"));
+            text(*letter, 2, QString::number(l.no));
+            text(*letter, 3, QString::fromUtf8(l.what));
+            text(*letter, 4, l.kelompok);
             text(*letter, 5, QStringLiteral("09:30:00"));
             letter->exec();
         }
-        text(*short_, 1, fam.induk[0]);
-        text(*short_, 2, fam.nik[0]);
-        text(*short_, 3, QStringLiteral("PINDAH"));
+        for (int i = 1; i <= int(kShort.size()); ++i) text(*short_, i, QStringLiteral("nilai %1").arg(i));
+        text(*short_, 2, fam.induk[0]);
+        text(*short_, 3, fam.nik[0]);
         short_->exec();
-        text(*mergeRow, 1, QString::number(nomor));
-        text(*mergeRow, 2, QStringLiteral("474.2"));
-        text(*mergeRow, 3, QStringLiteral("Ds.AYAH Kec. KROYA"));
+        mergeAdd->exec();
+        for (int i = 1; i <= mergeFields; ++i) text(*mergeRow, i, QStringLiteral("nilai %1").arg(i));
+        text(*mergeRow, 7, QString::number(nomor));
+        text(*mergeRow, 71, code);
+        text(*mergeRow, 69, codeSkck);
+        text(*mergeRow, 70, QString::number(skck));
         mergeRow->exec();
         if (!commit->exec()) failure = QString::fromUtf8(commit->error());
         return failure;
     }
+    QString scans() const { return bench::wholeScans({find.get(), copy.get(), drop.get()}); }
     sqlite3* c = nullptr;
-    std::unique_ptr<Statement> followers, find, copy, drop, change, counters, number, letter, short_, mergeRow,
+    int mergeFields = 0;
+    std::unique_ptr<Statement> followers, codes, find, copy, drop, change, counters, number, letter, short_, mergeRow,
         mergeAdd, begin, commit;
 };
+
+// Ours: the rows of the departure saved, as "Simpan" does once its checks pass.
+QString commitOurs(Frm_pindah* f) {
+    QString refusal, title;
+    if (!f->saveRows(&refusal, &title)) return refusal.isEmpty() ? QStringLiteral("not saved") : refusal;
+    return {};
+}
 
 // What a commit left in the office of the current folder: the rows of the register, the
 // departures, the short copy, the change log and the letter log, both letter counters.
@@ -540,7 +690,8 @@ QString compareCommit(int rows) {
     {
         auto pdd = db::Database::open(QStringLiteral("penduduk.mdb"));
         const Family fam = addFamily(*pdd, 1);
-        prepareCommit(fam)->Simpan_Click();
+        if (const QString failure = commitOurs(prepareCommit(fam)); !failure.isEmpty())
+            return QStringLiteral("ours: ") + failure;
         ui::flushDeletedForms();
         forms::unloadAll();
         ours = committedState();
@@ -550,7 +701,9 @@ QString compareCommit(int rows) {
     {
         auto pdd = db::Database::open(QStringLiteral("penduduk.mdb"));
         const Family fam = addFamily(*pdd, 1);
+        listFollowers(*pdd, fam);
         BareCommit bare(program);
+        if (const QString s = bare.scans(); !s.isEmpty()) return s;
         failure = bare.run(fam);
     }
     if (!failure.isEmpty()) return QStringLiteral("the bare commit failed: ") + failure;
@@ -571,8 +724,10 @@ void BM_Commit_Rukama(benchmark::State& state) {
         Frm_pindah* f = prepareCommit(fam);
         if (!f->hasFoundResident()) state.SkipWithError("not found");
         state.ResumeTiming();
-        f->Simpan_Click();
+        if (const QString failure = commitOurs(f); !failure.isEmpty()) state.SkipWithError(failure.toStdString().c_str());
         state.PauseTiming();
+        // The form closes after a departure, emptying the followers' list.
+        forms::unloadAll();
         ui::flushDeletedForms();
         if (pdd->count(QString::fromUtf8(Penduduk::Table), db::Criteria::eq(Penduduk::NoKK, fam.kk)) != 0)
             state.SkipWithError("not moved");
@@ -585,13 +740,20 @@ void BM_Commit_Sqlite(benchmark::State& state) {
     if (bench::differs(state, QStringLiteral("the commit and the bare one"), compareCommit(int(state.range(0))))) return;
     const QString program = commitOffice(int(state.range(0)));
     auto pdd = db::Database::open(QStringLiteral("penduduk.mdb"));
-    BareCommit bare(program);
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const Family fam = addFamily(*pdd, ++n);
+        listFollowers(*pdd, fam);
         state.ResumeTiming();
-        if (!bare.run(fam).isEmpty()) state.SkipWithError("not committed");
+        {
+            BareCommit bare(program);
+            if (const QString failure = bare.run(fam); !failure.isEmpty())
+                state.SkipWithError(failure.toStdString().c_str());
+        }
+        state.PauseTiming();
+        pdd->remove(QString::fromUtf8(TemplatePindah::Table), {});
+        state.ResumeTiming();
     }
 }
 
@@ -602,6 +764,7 @@ BENCHMARK(BM_PindahProses_Sqlite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMic
 BENCHMARK(BM_PindahProses_Widgets)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ProsesIkut_Rukama)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ProsesIkut_Sqlite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProsesIkut_Widgets)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NextUrutKK_Rukama)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NextUrutKK_Sqlite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Commit_Rukama)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,6 @@
 // The family card view over 10,000 and 100,000 residents, beside the bare SQLite statement that
 // does the same reading (compare "_Rukama" with "_Sqlite" of the same size), checked equal
-// before either is timed:
+// before either is timed (and the bare statement's plan: through the card's index):
 //   RinciKK  one family card loaded: its members read from the register, sorted by their order
 //            in the family, the head's header filled and the grid bound; "_Widgets": the bare
 //            statement, the view's boxes written by the widgets' own setters with what the view
@@ -89,6 +89,7 @@ QStringList shownMembers(Frm_RincianKK* v) {
 // The first fifty cards: the view holds the members the bare statement reads.
 QString compareCard(Frm_RincianKK* v, const QStringList& kk, const bench::Register& r) {
     BareCard bare(r);
+    if (const QString s = bench::wholeScans({&bare.b}); !s.isEmpty()) return s;
     for (int i = 0; i < 50 && i < kk.size(); ++i) {
         v->l_inde->setText(kk[i]);
         v->RinciKK();
@@ -139,6 +140,7 @@ void BM_RinciKK_Widgets(benchmark::State& state) {
     auto* v = cardView(r.rows, kk[0]);
     bench::WidgetsFloor floor(v);
     BareCard bare(r);
+    if (bench::differs(state, QStringLiteral("the bare statement"), bench::wholeScans({&bare.b}))) return;
     std::vector<std::vector<QStringList>> grids;
     bench::ShownRows shape;
     for (int k = 0; k < kk.size(); ++k) {

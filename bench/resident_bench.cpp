@@ -4,13 +4,18 @@
 //   ResidentLookUp  `Proses` by register number: the form is cleared, the number padded, the
 //                   row found and every box filled ("_Widgets": the bare statement and the
 //                   box writing alone, the least a look-up shown in these boxes costs)
-//   ResidentSave    `Simpandata` of one new resident: the change-log row and the register row in
-//                   one transaction, then the form cleared for the next person
+//   ResidentSave    `Simpandata` of one new resident: the still-free check of the number and the
+//                   NIK, the change-log row and the register row in one transaction, then the
+//                   form cleared for the next person (the peer: the bare statements on a
+//                   connection kept open, as the form keeps its own, then the form's boxes
+//                   written empty by the widgets' own setters, as our save leaves them)
 #include "BareSqlite.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
 
 #include "common/Layouts.h"
+#include "common/Numbering.h"
+#include "common/RegisterIndexes.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
@@ -81,24 +86,32 @@ void fill(Frm_IsiPenduduk* f, int n) {
 const char kLookUpSql[] = "SELECT rowid, * FROM PENDUDUK WHERE \"No.Induk\" = ?1 COLLATE NOCASE "
                           "AND \"No.Induk\" = ?1 ORDER BY rowid LIMIT 1";
 
-// The name the bare statement reads for a register number.
+// The number, NIK and name the bare statement reads for a register number.
 QString bareName(Statement& b, const QString& induk) {
     b.bindText(1, induk);
-    const QString name = b.next() ? bench::columnText(b.st(), 1 + Penduduk::Nama) : QString();
+    const QString name = b.next() ? bench::columnText(b.st(), 1 + Penduduk::NoInduk) + u'|' +
+                                        bench::columnText(b.st(), 1 + Penduduk::KTP) + u'|' +
+                                        bench::columnText(b.st(), 1 + Penduduk::Nama)
+                                  : QString();
     b.reset();
     return name;
+}
+
+QString shownResident(Frm_IsiPenduduk* f) {
+    return f->txt_Induk->text() + u'|' + f->txt_KTP->text() + u'|' + f->TXT_NAMA->text();
 }
 
 // The first fifty residents: the form shows the resident the bare statement reads.
 QString compareLookUp(Frm_IsiPenduduk* f, const bench::Register& r) {
     Statement b(r.path, kLookUpSql);
+    if (const QString s = bench::wholeScans({&b}); !s.isEmpty()) return s;
     for (int i = 0; i < 50; ++i) {
         f->txt_Induk->setText(r.induk[i]);
         f->txt_KTP->setText(QStringLiteral("320210"));
         f->Proses();
         const QString theirs = bareName(b, r.induk[i]);
-        if (!f->shownRowId || f->TXT_NAMA->text() != theirs || theirs.isEmpty())
-            return QStringLiteral("%1 shows \"%2\" against \"%3\"").arg(r.induk[i], f->TXT_NAMA->text(), theirs);
+        if (!f->shownRowId || shownResident(f) != theirs || theirs.isEmpty())
+            return QStringLiteral("%1 shows \"%2\" against \"%3\"").arg(r.induk[i], shownResident(f), theirs);
     }
     return {};
 }
@@ -154,8 +167,10 @@ void BM_ResidentLookUp_Widgets(benchmark::State& state) {
         f->Proses();
         floor.capture();
         const QString theirs = bareName(b, r.induk[k]);
+        const QString shown = floor.textOf(size_t(k), f->txt_Induk) + u'|' + floor.textOf(size_t(k), f->txt_KTP) + u'|' +
+                              floor.textOf(size_t(k), f->TXT_NAMA);
         if (bench::differs(state, QStringLiteral("the form and the bare statement"),
-                           f->shownRowId && floor.textOf(size_t(k), f->TXT_NAMA) == theirs && !theirs.isEmpty()))
+                           f->shownRowId && shown == theirs && !theirs.isEmpty()))
             return;
     }
     size_t i = 0;
@@ -171,8 +186,9 @@ void BM_ResidentLookUp_Widgets(benchmark::State& state) {
 
 // ---- save of one new resident
 
-// The bare save: the change-log row and the register row (every field the form writes) in one
-// transaction.
+// The bare save: the still-free check (the number by the index of its value and the NIK by its
+// index, each in the four registers by one statement), the change-log row and the register row
+// (every field the form writes) in one transaction.
 struct BareSave {
     explicit BareSave(const QString& folder) : h(bench::openBare(folder + QStringLiteral("/penduduk.mdb"))) {
         bench::attach(h, folder + QStringLiteral("/desalog.dll"), "desalog");
@@ -186,12 +202,27 @@ struct BareSave {
         const QByteArray insert = QStringLiteral("INSERT INTO PENDUDUK (%1) VALUES (%2)").arg(columns, marks).toUtf8();
         row = std::make_unique<Statement>(h, insert.constData());
         logRow = std::make_unique<Statement>(h, "INSERT INTO desalog.\"Data\" VALUES (?1, ?2, ?3, NULL, ?4)");
+        std::string numbers, niks;
+        for (const db::TableLayout* l : {&layouts::penduduk(), &layouts::meninggal(), &layouts::pindah(),
+                                         &layouts::dataYangDihapus()}) {
+            const std::string induk = bench::quoted(l->fields[Penduduk::NoInduk].name);
+            const std::string k = bench::quoted(l->fields[Penduduk::KTP].name);
+            const std::string value = registerindexes::noIndukValue(QString::fromStdString(induk)).toStdString();
+            const std::string all = numbers.empty() ? "" : " UNION ALL ";
+            numbers += all + "SELECT " + induk + " FROM " + bench::quoted(l->name) + " WHERE " + value + " = ?1";
+            niks += all + "SELECT 1 FROM " + bench::quoted(l->name) + " WHERE " + k + " = ?1 COLLATE NOCASE AND " + k +
+                    " = ?1";
+        }
+        freeNumber = std::make_unique<Statement>(h, numbers.c_str());
+        freeNik = std::make_unique<Statement>(h, niks.c_str());
         begin = std::make_unique<Statement>(h, "BEGIN IMMEDIATE");
         commit = std::make_unique<Statement>(h, "COMMIT");
     }
     ~BareSave() {
         row.reset();
         logRow.reset();
+        freeNumber.reset();
+        freeNik.reset();
         begin.reset();
         commit.reset();
         sqlite3_close(h);
@@ -201,6 +232,19 @@ struct BareSave {
         const QString induk = QStringLiteral("9%1").arg(n, 6, 10, QLatin1Char('0'));
         const QString nik = QStringLiteral("3202101508%1").arg(n, 6, 10, QLatin1Char('0'));
         begin->exec();
+        const long long value = numbering::leadingValue(induk);
+        sqlite3_bind_int64(freeNumber->st(), 1, value);
+        bool taken = false;
+        while (!taken && freeNumber->next())
+            taken = numbering::leadingValue(bench::columnText(freeNumber->st(), 0)) == value;
+        freeNumber->reset();
+        freeNik->bindText(1, nik);
+        taken = freeNik->next() || taken;
+        freeNik->reset();
+        if (taken) {
+            sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+            return false;
+        }
         logRow->bindText(1, QStringLiteral("2026-03-02"));
         logRow->bindText(2, induk + nik);
         logRow->bindText(3, QStringLiteral("Perubahan data WARGA BARU RT001/001 Dukuh 001"));
@@ -217,9 +261,10 @@ struct BareSave {
         commit->exec();
         return ok;
     }
+    QString scans() const { return bench::wholeScans({freeNumber.get(), freeNik.get()}); }
     sqlite3* h;
     std::vector<int> fields;
-    std::unique_ptr<Statement> row, logRow, begin, commit;
+    std::unique_ptr<Statement> row, logRow, freeNumber, freeNik, begin, commit;
 };
 
 // What a save left in a folder: the rows of the register and of the change log, and the saved
@@ -252,6 +297,7 @@ QString compareSave(int rows) {
     const QString bareFolder = programFolder(rows);
     {
         BareSave bare(bareFolder);
+        if (const QString s = bare.scans(); !s.isEmpty()) return s;
         if (!bare.run(999999)) return QStringLiteral("the bare insert failed");
     }
     const QString theirs = savedState(bareFolder, 999999);
@@ -285,6 +331,33 @@ void BM_ResidentSave_Sqlite(benchmark::State& state) {
         if (!bare.run(++n)) state.SkipWithError("not inserted");
 }
 
+// The floor: the bare save, then the form's boxes written as our save leaves them (taken from the
+// form after a save of its own), by the widgets' own setters; before each save the boxes are
+// written as filled (not timed).
+void BM_ResidentSave_Widgets(benchmark::State& state) {
+    const auto& r = bench::generatedRegister(int(state.range(0)));
+    if (bench::differs(state, QStringLiteral("the save and the bare insert"), compareSave(r.rows))) return;
+    auto& boxes = static_cast<ui::ScriptedDialogs&>(ui::Dialogs::instance());
+    Frm_IsiPenduduk* f = residentForm(r.rows, QStringLiteral("DataAwal"));
+    bench::WidgetsFloor floor(f);
+    fill(f, 999998);
+    floor.capture();   // 0: filled
+    boxes.clear();
+    f->Simpandata();
+    floor.capture();   // 1: as the save leaves it
+    if (bench::differs(state, QStringLiteral("our save"), boxes.boxes.empty() && f->TXT_NAMA->text().isEmpty())) return;
+    BareSave bare(programFolder(r.rows));
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        floor.show(0);
+        state.ResumeTiming();
+        if (!bare.run(++n)) state.SkipWithError("not inserted");
+        floor.show(1);
+    }
+    forms::unloadAll();
+}
+
 }  // namespace
 
 BENCHMARK(BM_ResidentLookUp_Rukama)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
@@ -292,3 +365,4 @@ BENCHMARK(BM_ResidentLookUp_Sqlite)->Arg(10000)->Arg(100000)->Unit(benchmark::kM
 BENCHMARK(BM_ResidentLookUp_Widgets)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ResidentSave_Rukama)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ResidentSave_Sqlite)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResidentSave_Widgets)->Arg(100000)->Unit(benchmark::kMicrosecond);

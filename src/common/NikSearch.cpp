@@ -10,21 +10,30 @@
 namespace nik {
 namespace {
 
-// Field values of the PENDUDUK rows whose NIK begins exactly with `front`, in register order.
-// The case-blind range lets the NIK index find the rows; the substr term keeps it exact.
-std::vector<std::vector<QVariant>> rowsWithFront(db::Database& penduduk, const QString& front,
-                                                 const std::vector<int>& fields,
-                                                 const QString& table = QString::fromLatin1(Penduduk::Table)) {
-    const db::TableLayout layout = penduduk.layout(table);
+const QString kHighest = QString::fromUcs4(U"\U0010FFFF", 1);
+
+// The rows of table whose NIK begins exactly with the front in parameter ?4 (?1 the front, ?2
+// the front and the highest character, ?3 its length): the case-blind range lets the NIK index
+// find the rows; the substr term keeps it exact.
+QString withFront(db::Database& penduduk, const QString& table, const std::vector<int>& fields) {
     QStringList columns;
-    for (int f : fields) columns << db::quotedName(layout.at(f).name);
-    const QString ktp = db::quotedName(layout.at(Penduduk::KTP).name);
-    static const QString highest = QString::fromUcs4(U"\U0010FFFF", 1);
-    return penduduk.query(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3 >= ? COLLATE NOCASE AND %3 < ? COLLATE NOCASE "
-                       "AND substr(%3, 1, ?) = ? ORDER BY rowid")
-            .arg(columns.join(QStringLiteral(", ")), db::quotedName(table), ktp),
-        {front, front + highest, qlonglong(front.size()), front});
+    for (int f : fields) columns << db::quotedName(penduduk.field(table, f).name);
+    const QString ktp = db::quotedName(penduduk.field(table, Penduduk::KTP).name);
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3 >= ?1 COLLATE NOCASE AND %3 < ?2 COLLATE NOCASE "
+                          "AND substr(%3, 1, ?3) = ?4")
+        .arg(columns.join(QStringLiteral(", ")), db::quotedName(table), ktp);
+}
+
+std::vector<QVariant> frontParams(const QString& front) {
+    return {front, front + kHighest, qlonglong(front.size()), front};
+}
+
+// Field values of the PENDUDUK rows whose NIK begins exactly with `front`, in register order.
+std::vector<std::vector<QVariant>> rowsWithFront(db::Database& penduduk, const QString& front,
+                                                 const std::vector<int>& fields) {
+    return penduduk.query(withFront(penduduk, QString::fromLatin1(Penduduk::Table), fields) +
+                              QStringLiteral(" ORDER BY rowid"),
+                          frontParams(front));
 }
 
 std::optional<QVariant> setingField(db::Database& setting, int field) {
@@ -115,15 +124,36 @@ QString birthPart(const QDate& born, bool man) {
 }
 
 long long highestSerial(db::Database& penduduk, const QString& front) {
-    long long best = 0;
-    for (const char* table : {Penduduk::Table, Meninggal::Table, Pindah::Table,
-                              DataYangDihapus::Table}) {
-        const QString name = QString::fromLatin1(table);
-        if (!penduduk.hasTable(name)) continue;
-        for (const auto& row : rowsWithFront(penduduk, front, {Penduduk::KTP}, name))
+    QStringList registers;
+    for (const char* table : {Penduduk::Table, Meninggal::Table, Pindah::Table, DataYangDihapus::Table})
+        registers << QString::fromLatin1(table);
+    const auto highestIn = [&](const QStringList& tables) {
+        QStringList parts;
+        for (const QString& t : tables) parts << withFront(penduduk, t, {Penduduk::KTP});
+        long long best = 0;
+        if (parts.isEmpty()) return best;
+        for (const auto& row : penduduk.query(parts.join(QStringLiteral(" UNION ALL ")), frontParams(front)))
             best = std::max(best, numbering::leadingValue(db::asText(row[0]).right(4)));
+        return best;
+    };
+    // The registers are read by one statement. A file that lacks one of them (an older file)
+    // is read again over those it holds, which one look at its tables finds.
+    try {
+        return highestIn(registers);
+    } catch (const db::Error&) {
+        std::vector<QVariant> names(registers.begin(), registers.end());
+        const auto present = penduduk.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                                           "name COLLATE NOCASE IN (?, ?, ?, ?)"),
+                                            names);
+        QStringList held;
+        for (const QString& t : registers)
+            for (const auto& row : present)
+                if (db::asText(row[0]).compare(t, Qt::CaseInsensitive) == 0) {
+                    held << t;
+                    break;
+                }
+        return highestIn(held);
     }
-    return best;
 }
 
 NewNik build(db::Database& penduduk, const QString& prefix, const QDate& born, bool man,

@@ -2,6 +2,7 @@
 
 #include "common/LayoutsPenduduk.h"
 #include "common/LayoutsSetting.h"
+#include "common/RegisterIndexes.h"
 #include "platform/db/Database.h"
 
 #include <limits>
@@ -42,7 +43,26 @@ long long highestIn(db::Database& d, const QString& table, int field) {
     return std::max(digits, blanks);
 }
 
-long long plusOne(long long v) { return v == kMax ? kMax : v + 1; }
+// The highest register number of the four registers through the index of the numbers' values,
+// read from its top: wherever a number's value counts (its first character after blanks a digit)
+// the engine's cast reads that very value, so the first row whose value counts as indexed is the
+// highest of its register; a text the cast reads otherwise ("+900", a tab in front) is 0 to the
+// register and passed by. One statement, which names the indexes: a file that lacks a register
+// or an index (an older one) does not take it, and is read as above.
+long long highestByValueIndex(db::Database& d, const char* const (&tables)[4]) {
+    QString parts;
+    for (const char* t : tables) {
+        const QString table = QString::fromLatin1(t);
+        const QString column = db::quotedName(d.field(table, Penduduk::NoInduk).name);
+        const QString value = registerindexes::noIndukValue(column);
+        if (!parts.isEmpty()) parts += QStringLiteral(" UNION ALL ");
+        parts += QStringLiteral("SELECT (SELECT %1 FROM %2 INDEXED BY %3 WHERE %1 > 0 AND %4 = %1 "
+                                "ORDER BY %1 DESC LIMIT 1) AS v")
+                     .arg(value, db::quotedName(table), db::quotedName(registerindexes::noIndukValueIndex(table)),
+                          leadingValueSql(column));
+    }
+    return maxOf(d, QStringLiteral("SELECT max(v) FROM (%1)").arg(parts));
+}long long plusOne(long long v) { return v == kMax ? kMax : v + 1; }
 
 }  // namespace
 
@@ -77,9 +97,13 @@ std::optional<long long> registerWidth(const db::Rows& rows) {
 }
 
 long long highestInduk(db::Database& penduduk) {
+    static const char* const tables[4] = {Penduduk::Table, Meninggal::Table, Pindah::Table, DataYangDihapus::Table};
+    try {
+        return highestByValueIndex(penduduk, tables);
+    } catch (const db::Error&) {
+    }
     long long best = 0;
-    for (const char* table : {Penduduk::Table, Meninggal::Table, Pindah::Table,
-                              DataYangDihapus::Table})
+    for (const char* table : tables)
         best = std::max(best, highestIn(penduduk, QString::fromLatin1(table), Penduduk::NoInduk));
     return best;
 }

@@ -5,7 +5,9 @@
 #include "common/RegisterIndexes.h"
 #include "platform/db/Database.h"
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace registerids {
 
@@ -31,55 +33,127 @@ QString sqlName(const QString& schema, const char* table) {
     return schema.isEmpty() ? t : db::quotedName(schema) + QLatin1Char('.') + t;
 }
 
-// The name of a row of table whose register number has the value number; nullopt when none.
-// The indexed value narrows the rows; leadingValue decides, as the register compares.
-std::optional<QString> holderOfNumber(db::Database& d, const QString& schema, const char* table,
-                                      long long number) {
-    const QString t = named(schema, table);
-    const QString col = db::quotedName(d.field(t, Penduduk::NoInduk).name);
-    const QString name = db::quotedName(d.field(t, Penduduk::Nama).name);
-    const auto rows = d.query(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?")
-                                  .arg(col, name, sqlName(schema, table),
-                                       registerindexes::noIndukValue(col)),
+// The holders the file has, in their order: the living register always (its absence is a
+// damaged file, said as such when it is read), the others when present. One look at the
+// file's tables for all of them.
+std::vector<const Holder*> presentHolders(db::Database& d, const QString& schema) {
+    QStringList others;
+    for (const Holder& h : kHolders)
+        if (&h != &kHolders[0]) others << QString::fromUtf8(h.table);
+    const auto rows = d.query(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' AND "
+                                             "name COLLATE NOCASE IN (?, ?, ?)")
+                                  .arg(db::quotedName(schema.isEmpty() ? QStringLiteral("main") : schema)),
+                              {others[0], others[1], others[2]});
+    std::vector<const Holder*> out{&kHolders[0]};
+    for (const Holder& h : kHolders) {
+        if (&h == &kHolders[0]) continue;
+        for (const auto& r : rows)
+            if (db::asText(r[0]).compare(QString::fromUtf8(h.table), Qt::CaseInsensitive) == 0) {
+                out.push_back(&h);
+                break;
+            }
+    }
+    return out;
+}
+
+// A holder's table as the statements name it: the table and its number, NIK and name fields,
+// quoted, with the holder's place in the list.
+struct Named {
+    const Holder* holder;
+    QString place, from, induk, ktp, nama;
+};
+
+std::vector<Named> namesOf(db::Database& d, const QString& schema, const std::vector<const Holder*>& holders) {
+    std::vector<Named> out;
+    for (size_t k = 0; k < holders.size(); ++k) {
+        const QString t = named(schema, holders[k]->table);
+        out.push_back({holders[k], QString::number(k), sqlName(schema, holders[k]->table),
+                       db::quotedName(d.field(t, Penduduk::NoInduk).name), db::quotedName(d.field(t, Penduduk::KTP).name),
+                       db::quotedName(d.field(t, Penduduk::Nama).name)});
+    }
+    return out;
+}
+
+// The holders' rows of one statement: each holder's part "SELECT place, <columns> FROM table
+// WHERE <condition>", a part reading as it would alone, joined by UNION ALL.
+QString unionOf(const std::vector<Named>& names, const std::function<QString(const Named&)>& part) {
+    QString sql;
+    for (const Named& n : names) {
+        if (!sql.isEmpty()) sql += QStringLiteral(" UNION ALL ");
+        sql += QStringLiteral("SELECT ") + n.place + QStringLiteral(", ") + part(n);
+    }
+    return sql;
+}
+
+// The first holder (in the holders' order) of a row whose register number has the value number,
+// and the name of its first such row; the indexed value narrows the rows, leadingValue decides,
+// as the register compares.
+std::optional<std::pair<const Holder*, QString>> holderOfNumber(db::Database& d, const std::vector<Named>& names,
+                                                                long long number) {
+    const auto rows = d.query(unionOf(names,
+                                      [](const Named& n) {
+                                          return n.induk + QStringLiteral(", ") + n.nama + QStringLiteral(" FROM ") +
+                                                 n.from + QStringLiteral(" WHERE ") +
+                                                 registerindexes::noIndukValue(n.induk) + QStringLiteral(" = ?1");
+                                      }),
                               {number});
-    for (const auto& r : rows)
-        if (numbering::leadingValue(db::asText(r[0])) == number) return db::textAt(r, 1);
-    return std::nullopt;
+    std::optional<std::pair<long long, QString>> best;
+    for (const auto& r : rows) {
+        const long long k = db::asInteger(r[0]);
+        if ((best && best->first <= k) || numbering::leadingValue(db::asText(r[1])) != number) continue;
+        best = std::make_pair(k, db::textAt(r, 2));
+    }
+    if (!best) return std::nullopt;
+    return std::make_pair(names[size_t(best->first)].holder, best->second);
 }
 
-std::optional<QString> holderOfNik(db::Database& d, const QString& schema, const char* table,
-                                   const QString& nik) {
-    const auto rows = d.select(named(schema, table), db::Criteria::eq(Penduduk::KTP, nik), {}, 1);
-    if (rows.empty()) return std::nullopt;
-    return db::textAt(rows.front().values(), Penduduk::Nama);
-}
-
-bool present(db::Database& d, const QString& schema, const Holder& h) {
-    // The living register is always looked in: its absence is a damaged file, said as such.
-    return &h == &kHolders[0] || d.hasTable(named(schema, h.table));
+// The first holder of a row with the NIK, exact, and the name of its first row (stored order).
+std::optional<std::pair<const Holder*, QString>> holderOfNik(db::Database& d, const std::vector<Named>& names,
+                                                             const QString& nik) {
+    const auto rows = d.query(unionOf(names,
+                                      [](const Named& n) {
+                                          return QStringLiteral("rowid, ") + n.nama + QStringLiteral(" FROM ") + n.from +
+                                                 QStringLiteral(" WHERE ") + n.ktp +
+                                                 QStringLiteral(" = ?1 COLLATE NOCASE AND ") + n.ktp +
+                                                 QStringLiteral(" = ?1");
+                                      }),
+                              {nik});
+    std::optional<std::pair<std::pair<long long, long long>, QString>> best;
+    for (const auto& r : rows) {
+        const std::pair<long long, long long> at{db::asInteger(r[0]), db::asInteger(r[1])};
+        if (best && best->first <= at) continue;
+        best = std::make_pair(at, db::textAt(r, 2));
+    }
+    if (!best) return std::nullopt;
+    return std::make_pair(names[size_t(best->first.first)].holder, best->second);
 }
 
 }  // namespace
 
 QString whyTaken(db::Database& d, const QString& noInduk, const QString& nik, const QString& schema) {
     const long long number = noInduk.isEmpty() ? 0 : numbering::leadingValue(noInduk);
-    if (number != 0) {
-        for (const Holder& h : kHolders) {
-            if (!present(d, schema, h)) continue;
-            if (const auto who = holderOfNumber(d, schema, h.table, number))
-                return QStringLiteral("No. Induk ") + noInduk + QStringLiteral(" sudah dipakai oleh ") +
-                       *who + QString::fromUtf8(h.where);
-        }
+    if (number == 0 && nik.isEmpty()) return {};
+    const auto why = [&](const std::vector<const Holder*>& holders) -> QString {
+        const std::vector<Named> names = namesOf(d, schema, holders);
+        if (number != 0)
+            if (const auto who = holderOfNumber(d, names, number))
+                return QStringLiteral("No. Induk ") + noInduk + QStringLiteral(" sudah dipakai oleh ") + who->second +
+                       QString::fromUtf8(who->first->where);
+        if (!nik.isEmpty())
+            if (const auto who = holderOfNik(d, names, nik))
+                return QStringLiteral("NIK ") + nik + QStringLiteral(" sudah dipakai oleh ") + who->second +
+                       QString::fromUtf8(who->first->where);
+        return {};
+    };
+    // Every holder is read at once; a file that lacks one of them (an older file) is read again
+    // over those it has.
+    std::vector<const Holder*> all;
+    for (const Holder& h : kHolders) all.push_back(&h);
+    try {
+        return why(all);
+    } catch (const db::Error&) {
+        return why(presentHolders(d, schema));
     }
-    if (!nik.isEmpty()) {
-        for (const Holder& h : kHolders) {
-            if (!present(d, schema, h)) continue;
-            if (const auto who = holderOfNik(d, schema, h.table, nik))
-                return QStringLiteral("NIK ") + nik + QStringLiteral(" sudah dipakai oleh ") + *who +
-                       QString::fromUtf8(h.where);
-        }
-    }
-    return {};
 }
 
 void ensureFree(db::Database& d, const QString& noInduk, const QString& nik, const QString& schema) {

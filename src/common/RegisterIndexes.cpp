@@ -46,10 +46,14 @@ bool present(db::Database& d, const QString& schema, const QString& index) {
                 .empty();
 }
 
+QString indexName(const QString& table, const QString& name) { return QStringLiteral("ix %1 %2").arg(table, name); }
+
+const QString kValueIndex = QStringLiteral("nilai induk");
+
 void create(db::Database& d, const QString& schema, const char* table, const QString& name,
             const QString& terms, const QString& where = {}) {
     const QString prefix = prefixOf(schema);
-    const QString index = QStringLiteral("ix %1 %2").arg(QString::fromUtf8(table), name);
+    const QString index = indexName(QString::fromUtf8(table), name);
     if (present(d, schema, index)) return;
     d.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1%2 ON %3 (%4)%5")
                .arg(prefix, db::quotedName(index), db::quotedName(QString::fromUtf8(table)), terms,
@@ -57,6 +61,8 @@ void create(db::Database& d, const QString& schema, const char* table, const QSt
 }
 
 }  // namespace
+
+QString noIndukValueIndex(const QString& table) { return indexName(table, kValueIndex); }
 
 void ensure(db::Database& d, const QString& schema) {
     const std::pair<const char*, const db::TableLayout*> tables[] = {
@@ -68,7 +74,7 @@ void ensure(db::Database& d, const QString& schema) {
     for (const auto& [table, layout] : tables) {
         const auto l = whole(d, schema, *layout);
         if (!l) continue;
-        create(d, schema, table, QStringLiteral("nilai induk"),
+        create(d, schema, table, kValueIndex,
                noIndukValue(db::quotedName(l->fields[Penduduk::NoInduk].name)));
         // The NIK, as the still-free check looks for it (the installer's index on PENDUDUK).
         const QString nik = l->fields[Penduduk::KTP].name;

@@ -27,6 +27,10 @@ QString dukuhKey(const QString& quotedColumn);
 // program can still write the register.
 QString dukuhBeyondAscii(const QString& quotedColumn);
 
+// The name of the index of a table's register numbers' values that ensure makes (a look-up
+// that must go through it names it: INDEXED BY).
+QString noIndukValueIndex(const QString& table);
+
 // Creates the missing indexes on the tables of the file that hold register numbers (PENDUDUK,
 // Meninggal, Pindah, "Data yang dihapus"), on their NIK, and the two hamlet indexes on PENDUDUK. A
 // table that is missing or lacks a field of its layout (an older or damaged file) is passed over and nothing

@@ -15,26 +15,32 @@ namespace {
 // by the program's rule (ucase), letters beyond ASCII included. A hamlet in plain ASCII is
 // found through the register index (hamlet in upper case, then RW), one with other letters
 // through the small index of such rows; a row found both ways counts once.
+//
+// Through the register index the engine's upper case decides alone: a row it finds holds the
+// hamlet ucase writes (ucase and upper agree on plain ASCII, and a letter beyond it that upper
+// leaves alone already stands as ucase writes it), and the index delivers the RWs of a hamlet
+// in order, so they are grouped as they are read instead of being sorted.
 QStringList collect(db::Database& penduduk, const QString& table, int wanted, const QString& dukuh,
                     const QString* rw) {
     const db::TableLayout layout = penduduk.layout(table);
     const auto column = [&](int f) { return db::quotedName(layout.at(f).name); };
     const QString value = column(wanted);
     const QString hamlet = column(Penduduk::Dukuh);
-    const QString same = QStringLiteral("ucase(%1) = ucase(?1)").arg(hamlet);
     QString ofRw;
     std::vector<QVariant> params{dukuh};
     if (rw) {
         ofRw = QStringLiteral(" AND %1 = ?2").arg(column(Penduduk::RW));
         params.push_back(*rw);
     }
-    const QString from = QStringLiteral("SELECT %1 AS v, rowid AS r FROM %2 WHERE ").arg(value, db::quotedName(table));
     // A row without a value, null or the empty text, offers nothing to choose.
+    const QString given = QStringLiteral("%1 IS NOT NULL AND %1 <> ''").arg(value);
     const QString sql =
-        QStringLiteral("SELECT v, min(r) AS awal FROM (%1%2 = ucase(?1) AND %3%4 UNION ALL %1%5 AND %3%4) "
-                       "WHERE v IS NOT NULL AND v <> '' GROUP BY v ORDER BY awal")
-            .arg(from, registerindexes::dukuhKey(hamlet), same, ofRw,
-                 registerindexes::dukuhBeyondAscii(hamlet));
+        QStringLiteral("SELECT v, min(r) AS awal FROM ("
+                       "SELECT %1 AS v, min(rowid) AS r FROM %2 WHERE %3 = ucase(?1)%4 AND %5 GROUP BY %1 "
+                       "UNION ALL SELECT %1, rowid FROM %2 WHERE %6 AND ucase(%7) = ucase(?1)%4 AND %5) "
+                       "GROUP BY v ORDER BY awal")
+            .arg(value, db::quotedName(table), registerindexes::dukuhKey(hamlet), ofRw, given,
+                 registerindexes::dukuhBeyondAscii(hamlet), hamlet);
     QStringList out;
     // Values the engine keeps apart but that read as one text (a number beside its digits in
     // an older file) are offered once.

@@ -218,6 +218,9 @@ private:
     void moveFocus(QWidget* target);
     void dateOfDeathKey();
     void applyEntryDefaults();
+    // The number box's text with zeros in front up to the register-number width (RubahNomor
+    // writes it into the box).
+    QString paddedNumber();
     void showRow(const std::vector<QVariant>& row);
     void showPictures();
     void endFound();

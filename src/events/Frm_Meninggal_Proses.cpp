@@ -56,7 +56,10 @@ std::optional<std::pair<long long, std::vector<QVariant>>> firstWhere(const db::
 // Register number and look-up
 
 // Zeros in front up to the register-number width, at most ten of them.
-void Frm_Meninggal::RubahNomor() {
+void Frm_Meninggal::RubahNomor() { ui::setText(txt_Induk, paddedNumber()); }
+
+QString Frm_Meninggal::paddedNumber() {
+    QString padded = txt_Induk->text();
     step([&] {
         const std::vector<QVariant> s = setingRow();
         if (int(s.size()) <= Setingan::DigitInduk || s[Setingan::DigitInduk].isNull()) return;
@@ -64,8 +67,9 @@ void Frm_Meninggal::RubahNomor() {
         if (!width) return;
         const QString t = txt_Induk->text();
         if (t.size() > *width) return;
-        txt_Induk->setText(numbering::rubahNomor(t, std::min<long long>(*width, t.size() + 10)));
+        padded = numbering::rubahNomor(t, std::min<long long>(*width, t.size() + 10));
     });
+    return padded;
 }
 
 void Frm_Meninggal::applyEntryDefaults() {
@@ -104,8 +108,9 @@ void Frm_Meninggal::Proses() {
                    QStringLiteral("PERINGATAN !"));
         return;
     }
-    // 2, 3. Zero fill and entry defaults.
-    RubahNomor();
+    // 2, 3. Zero fill and entry defaults. The filled number goes into its box with the outcome:
+    // a resident found shows his own number there (the one looked for, or his by the NIK).
+    const QString induk = paddedNumber();
     step([&] { applyEntryDefaults(); });
     // 4. The first row with the register number, or (number 0) with the NIK.
     std::optional<std::pair<long long, std::vector<QVariant>>> found;
@@ -113,7 +118,6 @@ void Frm_Meninggal::Proses() {
         db::Database* d = penduduk();
         if (!d) return;
         const db::DatabasePtr dp = penduduk_;
-        const QString induk = txt_Induk->text();
         found = firstWhere(dp, P::NoInduk, induk);
         if (numbering::leadingValue(induk) == 0) {
             const auto byNik = firstWhere(dp, P::KTP, txt_KTP->text());
@@ -128,6 +132,7 @@ void Frm_Meninggal::Proses() {
         foundKtp_ = db::textAt(found->second, P::KTP);
         c_edit->setEnabled(true);
     } else {
+        ui::setText(txt_Induk, induk);
         endFound();
     }
     // 6. Focus.
@@ -209,7 +214,10 @@ void Frm_Meninggal::showRow(const std::vector<QVariant>& row) {
         if (place >= 0 && place < txt_posisi->count()) ui::setListIndex(txt_posisi, int(place));
         else ui::setListIndex(txt_posisi, -1);
     }
-    text(txt_folder, P::FolderPhotoDanTTD);
+    // A resident without a folder of his own shows the office's photo folder (written by the
+    // look-up anyway), not an empty box in between.
+    const QString folder = db::textAt(row, P::FolderPhotoDanTTD);
+    ui::setText(txt_folder, folder.isEmpty() ? seting(Setingan::FolderPhoto) : folder);
     const auto [file, exe] = splitFile(db::textAt(row, P::FilePhoto));
     ui::setText(txt_file, file);
     ui::setComboText(txt_exe, exe);

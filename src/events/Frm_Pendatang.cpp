@@ -881,11 +881,12 @@ void Frm_Pendatang::indekKTP() {
 }
 
 void Frm_Pendatang::AUTOURUTKK() {
-    txt_urutkk->setEditText(QStringLiteral("1"));
+    // "1" unless the card's next order is read; the box written once, when it changes.
+    QString next = QStringLiteral("1");
     step([&] {
-        if (db::Database* d = penduduk())
-            txt_urutkk->setEditText(QString::number(numbering::nextUrutKK(*d, txt_nokk->text())));
+        if (db::Database* d = penduduk()) next = QString::number(numbering::nextUrutKK(*d, txt_nokk->text()));
     });
+    if (txt_urutkk->currentText() != next) txt_urutkk->setEditText(next);
     moveFocus(txt_posisi);
 }
 

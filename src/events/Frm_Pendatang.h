@@ -231,6 +231,12 @@ public:
 
     static Menu_Utama* menu();
 
+    // The rows of an arrival (the newcomer and the followers given, the change log, the counter,
+    // the copy in the move file, the emptied followers' table), written in one transaction after
+    // the checks that the numbers are free; false with the reason in *failure. Simpandata runs it
+    // after its own checks and writes the pictures and the certificate once it is true.
+    bool saveRows(const std::vector<std::vector<QVariant>>& followers, QString* failure);
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -258,7 +264,6 @@ private:
     QString parentAddressLine(const std::vector<QVariant>& row) const;
     void showPicture(ui::PictureBox* box, const QString& name, const QString& kind,
                      QString* lastPath);
-    bool saveRows(const std::vector<std::vector<QVariant>>& followers, QString* failure);
     void fillCertificate(const std::vector<std::vector<QVariant>>& followers);
     QString origin() const;
 

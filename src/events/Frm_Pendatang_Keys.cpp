@@ -266,14 +266,15 @@ void Frm_Pendatang::parentLookup(QLineEdit* box) {
     step([&] {
         if (db::Database* d = penduduk()) found = orangtua::find(*d, byInduk, box->text());
     });
+    // A box that shows its text already is left as it is.
     for (const auto& row : found) {
         step([&] {
-            induk->setText(db::textAt(row, P::NoInduk));
-            if (byInduk) ktp->setText(db::textAt(row, P::KTP));
-            if (!row[P::NoKK].isNull()) txt_nokk->setText(db::textAt(row, P::NoKK));
+            ui::setText(induk, db::textAt(row, P::NoInduk));
+            if (byInduk) ui::setText(ktp, db::textAt(row, P::KTP));
+            if (!row[P::NoKK].isNull()) ui::setText(txt_nokk, db::textAt(row, P::NoKK));
         });
-        step([&] { nama->setText(orangtua::fullName(row)); });
-        step([&] { alamat->setText(parentAddressLine(row)); });
+        step([&] { ui::setText(nama, orangtua::fullName(row)); });
+        step([&] { ui::setText(alamat, parentAddressLine(row)); });
         AUTOURUTKK();
         moveFocus(bapak ? static_cast<QWidget*>(txt_ktpibu) : txt_nokk);
     }

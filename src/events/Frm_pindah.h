@@ -175,6 +175,12 @@ public:
     Q_INVOKABLE void adKab();        // regencies of the chosen province
     Q_INVOKABLE void aDesa();        // villages of the regency and district typed or chosen
     Q_INVOKABLE void Simpandata();   // commits a departure out of the village
+    // The rows of a departure out of the village (the resident the look-up showed and the listed
+    // followers moved to Pindah, the change log, the copy in Pendpid.mdb, the letters' numbers,
+    // log rows and merge record), written in one transaction; false with the message to show
+    // and its title when nothing was written. Simpandata runs it after its checks, then shows
+    // the letter.
+    bool saveRows(QString* refusal, QString* title);
     Q_INVOKABLE void isiword();      // the departure letters (new, reprint or blank form)
 
     // The reprint hand-over of the departure list view: shows this form in reprint mode with

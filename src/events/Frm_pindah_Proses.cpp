@@ -46,17 +46,13 @@ const QString kKesalahan = QStringLiteral("KESALAHAN");
 // Register number and NIK boxes
 
 void Frm_pindah::RubahNomor() {
-    std::optional<long long> width;
-    if (db::Database* st = setting()) {
-        try {
-            width = numbering::registerWidth(*st);
-        } catch (const db::Error&) {
-        }
-    }
-    if (!width) return;
+    // The width from the settings row the form keeps (a look-up reads it once).
+    const std::vector<QVariant> s = setingRow();
+    if (int(s.size()) <= Setingan::DigitInduk || s[Setingan::DigitInduk].isNull()) return;
+    const long long width = numbering::leadingValue(db::asText(s[Setingan::DigitInduk]));
     const QString typed = txt_Induk->text();
     // At most ten zeros go in front.
-    txt_Induk->setText(numbering::rubahNomor(typed, std::min<long long>(*width, typed.size() + 10)));
+    ui::setText(txt_Induk, numbering::rubahNomor(typed, std::min<long long>(width, typed.size() + 10)));
 }
 
 void Frm_pindah::ktpKeyPress(QChar ch) {

@@ -190,15 +190,7 @@ std::vector<Person> movers(const db::DatabasePtr& d, long long leaverId, const Q
 
 }  // namespace
 
-// A departure out of the village.
-void Frm_pindah::Simpandata() {
-    saved_ = true;
-    if (refuseWithoutResident()) return;
-    const QString templ = chosenTemplate();
-    if (!common::templateReady(templ)) {
-        ui::msgBox(QString::fromUtf8(kMissing), ui::Critical | ui::OKOnly, QStringLiteral("ERROR SYSTEM"));
-        return;
-    }
+bool Frm_pindah::saveRows(QString* refusal, QString* title) {
     Menu_Utama* m = menu();
     const QDateTime now = sys::now();
     const QString pencatat = m ? m->panel(3) : QString();
@@ -269,11 +261,30 @@ void Frm_pindah::Simpandata() {
         letterRows(*d, QString::fromUtf8(kLog), QString::fromUtf8(kMerge), now);
         tx.commit();
     } catch (const Refusal& r) {
-        ui::msgBox(r.text, ui::Critical | ui::OKOnly, r.title);
-        return;
+        *refusal = r.text;
+        *title = r.title;
+        return false;
     } catch (const db::Error& e) {
-        ui::msgBox(QStringLiteral("Maaf, data pindah tidak tersimpan:\r\n") + e.message(),
-                   ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
+        *refusal = QStringLiteral("Maaf, data pindah tidak tersimpan:\r\n") + e.message();
+        *title = QStringLiteral("PERINGATAN");
+        return false;
+    }
+    return true;
+}
+
+// A departure out of the village.
+void Frm_pindah::Simpandata() {
+    saved_ = true;
+    if (refuseWithoutResident()) return;
+    const QString templ = chosenTemplate();
+    if (!common::templateReady(templ)) {
+        ui::msgBox(QString::fromUtf8(kMissing), ui::Critical | ui::OKOnly, QStringLiteral("ERROR SYSTEM"));
+        return;
+    }
+    Menu_Utama* m = menu();
+    QString refusal, title;
+    if (!saveRows(&refusal, &title)) {
+        ui::msgBox(refusal, ui::Critical | ui::OKOnly, title);
         return;
     }
 

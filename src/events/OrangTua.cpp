@@ -23,9 +23,18 @@ namespace P = Penduduk;
 QString field(const Row& row, int f) { return db::textAt(row, f); }
 
 QString kepalaKeluarga(db::Database& penduduk, const QString& noKK, long long headPlace) {
-    for (const auto& r : penduduk.select(QString::fromUtf8(P::Table), db::Criteria::eq(P::NoKK, noKK))) {
-        if (r[P::PosisiDalamKK].isNull() || db::asInteger(r[P::PosisiDalamKK]) != headPlace) continue;
-        return db::asText(r[P::Nama]);
+    // The card's members in stored order (the card compared exactly), their name and place alone.
+    const QString table = QString::fromUtf8(P::Table);
+    const QString kk = db::quotedName(penduduk.field(table, P::NoKK).name);
+    const auto members = penduduk.query(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? COLLATE NOCASE AND %4 = ? "
+                                                       "ORDER BY rowid")
+                                            .arg(db::quotedName(penduduk.field(table, P::Nama).name),
+                                                 db::quotedName(penduduk.field(table, P::PosisiDalamKK).name),
+                                                 db::quotedName(table), kk),
+                                        {noKK, noKK});
+    for (const auto& r : members) {
+        if (r[1].isNull() || db::asInteger(r[1]) != headPlace) continue;
+        return db::asText(r[0]);
     }
     return {};
 }

@@ -69,6 +69,26 @@ TEST_F(RegisterIdsTest, ANumberOnceGivenIsTakenWhereverItsPersonIsNow) {
     }
 }
 
+// A number or NIK held in several places: the living register is named before the others,
+// and within a table its first row.
+TEST_F(RegisterIdsTest, TheLivingRegisterIsNamedFirstThenATablesFirstRow) {
+    add(Pindah::Table, "0050", "3202100101900050", "PERGI DULU");
+    add(Penduduk::Table, "50", "3202100101900050", "KEMBALI");
+    add(Meninggal::Table, "60", "3202100101900060", "PERTAMA");
+    add(Meninggal::Table, "060", "3202100101900060", "KEDUA");
+    add(DataYangDihapus::Table, "60", "3202100101900060", "DIHAPUS");
+    const struct { const char* induk; const char* nik; const char* why; } cases[] = {
+        {"50", "", "No. Induk 50 sudah dipakai oleh KEMBALI"},
+        {"", "3202100101900050", "NIK 3202100101900050 sudah dipakai oleh KEMBALI"},
+        {"0060", "", "No. Induk 0060 sudah dipakai oleh PERTAMA (meninggal)"},
+        {"", "3202100101900060", "NIK 3202100101900060 sudah dipakai oleh PERTAMA (meninggal)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.induk) + " / " + c.nik);
+        EXPECT_EQ(registerids::whyTaken(*pdd, c.induk, c.nik), c.why);
+    }
+}
+
 // A save that opens another file first reaches the register through its alias; an older
 // register file without the tables of the dead and the departed still checks the living.
 TEST_F(RegisterIdsTest, TheRegisterAttachedUnderAnAliasAndAnOlderFile) {

@@ -4,6 +4,7 @@
 
 #include "birth_fixture.h"
 #include "monthly_balance.h"
+#include "events/OrangTua.h"
 
 #include <QFile>
 
@@ -32,6 +33,23 @@ protected:
     }
     std::vector<Row> letterLog() const { return log->select(QString::fromUtf8(LogSurat::Table)); }
 };
+
+// The letter's head of a card: its first member, in register order, at the head's place; the
+// card compared exactly.
+TEST_F(BirthSave, TheHeadOfACardIsItsFirstMemberAtTheHeadsPlace) {
+    addResident("000020", "", "TANPA POSISI", {{Penduduk::NoKK, "KK-7"}});
+    addResident("000021", "", "ANAK", {{Penduduk::NoKK, "KK-7"}, {Penduduk::PosisiDalamKK, 2}});
+    addResident("000022", "", "KEPALA SATU", {{Penduduk::NoKK, "KK-7"}, {Penduduk::PosisiDalamKK, 0}});
+    addResident("000023", "", "KEPALA DUA", {{Penduduk::NoKK, "KK-7"}, {Penduduk::PosisiDalamKK, 0}});
+    addResident("000024", "", "LAIN KARTU", {{Penduduk::NoKK, "kk-7"}, {Penduduk::PosisiDalamKK, 0}});
+    const struct { const char* kk; long long place; const char* head; } cases[] = {
+        {"KK-7", 0, "KEPALA SATU"}, {"KK-7", 2, "ANAK"}, {"kk-7", 0, "LAIN KARTU"},
+        {"KK-7", 5, ""}, {"KK-8", 0, ""}, {"KK-7 ", 0, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kk);
+        EXPECT_EQ(orangtua::kepalaKeluarga(*pdd, c.kk, c.place), c.head);
+    }
+}
 
 TEST_F(BirthSave, SavesFourRowsAndOpensTheNumberedLetter) {
     Frm_Kelahiran* f = ready();

@@ -298,6 +298,18 @@ TEST_F(Death, LookUpByNumberAndByNik) {
     EXPECT_EQ(f->txt_file->text(), "");
     EXPECT_EQ(f->dt_saksiTag, "");
     EXPECT_EQ(f->txt_kelamin->currentText(), "PEREMPUAN");
+    EXPECT_EQ(f->txt_folder->text(), "C:\\FOTO");
+    // A resident with a folder of his own shows it; the next without one the office's again.
+    pdd->update(QString::fromUtf8(Penduduk::Table), db::Criteria::eq(Penduduk::NoInduk, "000010"),
+                {{Penduduk::FolderPhotoDanTTD, "D:\\WARGA"}});
+    f->txt_KTP->clear();
+    f->txt_Induk->setText("10");
+    f->Proses();
+    EXPECT_EQ(f->txt_folder->text(), "D:\\WARGA");
+    f->txt_Induk->setText("11");
+    f->Proses();
+    EXPECT_EQ(f->txt_folder->text(), "C:\\FOTO");
+    EXPECT_EQ(f->txt_Induk->text(), "000011");
 
     // A NIK nobody has: no message, the found state ends, the number box empty and in focus.
     f->txt_Induk->clear();

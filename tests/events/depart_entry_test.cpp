@@ -286,6 +286,22 @@ TEST_F(DepartForm, LooksUpByPaddedNumberWholeAndPartialNik) {
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
 }
 
+// The zero fill takes the width the settings hold when it runs, changed while the form is open
+// too; at most ten zeros; no width, no zeros.
+TEST_F(DepartForm, ZeroFillFollowsTheSettingsAsTheyStand) {
+    Frm_pindah* f = form();
+    const struct { QVariant width; const char* typed; const char* padded; } cases[] = {
+        {6, "12", "000012"}, {14, "5", "00000000005"}, {6, "1234567", "1234567"}, {QVariant(), "12", "12"},
+        {4, "7", "0007"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        setSeting(Setingan::DigitInduk, c.width);
+        f->txt_Induk->setText(c.typed);
+        f->RubahNomor();
+        EXPECT_EQ(f->txt_Induk->text(), c.padded);
+    }
+}
+
 TEST_F(DepartForm, TwoCandidatesAreOnlyShownAndNothingIsLookedUp) {
     addResident("000014", "3202100101100009", "ANAK KEMBAR", depart::KK, "5", 2, QDate(2010, 1, 1));
     Frm_pindah* f = form();

@@ -157,6 +157,7 @@ TEST_F(DepartSave, PendpidWithoutItsTableLeavesEveryFileAsBefore) {
     f->Simpan_Click();
     ASSERT_EQ(boxes->boxes.size(), 1u);
     EXPECT_TRUE(boxes->last().text.startsWith("Maaf, data pindah tidak tersimpan")) << boxes->last().text.toStdString();
+    EXPECT_EQ(boxes->last().title, "PERINGATAN");
     EXPECT_EQ(snapshot(), before);
     EXPECT_TRUE(documentsOpened().isEmpty());
     // The entry stays for another try.
@@ -169,27 +170,29 @@ TEST_F(DepartSave, RefusalsWriteNothingAndTakeNoNumber) {
         const char* what;
         std::function<void(DepartSave&, Frm_pindah*)> spoil;
         QString text;
+        QString title;
     } cases[] = {
         {"restricted role", [](DepartSave&, Frm_pindah*) { forms::find<Menu_Utama>()->L_SETAKTIVE = "PENDUDUK"; },
-         "Maaf, perubahan data tidak kami izinkan"},
+         "Maaf, perubahan data tidak kami izinkan", "PERINGATAN"},
         {"number typed after the look-up",
          [](DepartSave&, Frm_pindah* f) { f->txt_Induk->setText("000013"); },
-         "Dasar Pencarian data belum ditemukan"},
+         "Dasar Pencarian data belum ditemukan", "PERINGATAN !"},
         {"resident changed meanwhile",
          [](DepartSave& t, Frm_pindah*) {
              t.pdd->update(QString::fromUtf8(P::Table), db::Criteria::eq(P::NoInduk, "000012"),
                            {{P::KTP, "3202100101100099"}});
          },
-         "Dasar Pencarian data belum ditemukan"},
+         "Dasar Pencarian data belum ditemukan", "PERINGATAN !"},
         {"follower left the card meanwhile",
          [](DepartSave& t, Frm_pindah*) {
              t.pdd->update(QString::fromUtf8(P::Table), db::Criteria::eq(P::NoInduk, "000013"),
                            {{P::NoKK, depart::KKLain}});
          },
-         "Maaf, pengikut ANAK DUA (000013) tidak lagi terdapat dalam KK 3202000000000009. Data tidak kami simpan."},
+         "Maaf, pengikut ANAK DUA (000013) tidak lagi terdapat dalam KK 3202000000000009. Data tidak kami simpan.",
+         "KESALAHAN"},
         {"template missing",
          [](DepartSave& t, Frm_pindah*) { QFile::remove(t.folder().path("2007022121.des")); },
-         "Pendukung belum ketemu"},
+         "Pendukung belum ketemu", "ERROR SYSTEM"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -201,6 +204,7 @@ TEST_F(DepartSave, RefusalsWriteNothingAndTakeNoNumber) {
         f->Simpan_Click();
         ASSERT_FALSE(boxes->boxes.empty());
         EXPECT_EQ(boxes->boxes.front().text, c.text);
+        EXPECT_EQ(boxes->boxes.front().title, c.title);
         EXPECT_EQ(snapshot(), before);
         EXPECT_TRUE(documentsOpened().isEmpty());
         forms::unloadAll();

@@ -5,6 +5,7 @@
 #include "platform/ui/Combo.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -89,6 +90,45 @@ TEST_F(ComboUiTest, TypedTextIsNoEntryOfTheList) {
     ui::setListIndex(&box, 7);   // out of range empties
     EXPECT_EQ(box.currentText(), "");
     EXPECT_EQ(ui::listIndex(&box), -1);
+}
+
+// Setting the text of an editable box ends as choosing the equal entry quietly and writing the
+// text would, from every state a box can be in, without a click; a box that shows the text
+// already is not written again (its cursor stays where it was).
+TEST_F(ComboUiTest, SettingATextEndsAsChoosingThenWritingAndWritesOnlyAChange) {
+    const QStringList entries{"A", "B", "AB"};
+    const struct { int index; const char* typed; } starts[] = {
+        {-1, ""}, {-1, "zzz"}, {1, nullptr}, {1, "Bx"}, {2, nullptr}, {-1, "B"}, {2, "B"}};
+    for (const char* value : {"", "B", "AB", "zzz", "Bx"}) {
+        for (const auto& start : starts) {
+            SCOPED_TRACE(std::string(value) + " after " + std::to_string(start.index) + " " +
+                         (start.typed ? start.typed : "-"));
+            QComboBox a, b;
+            for (QComboBox* c : {&a, &b}) {
+                ui::prepareCombo(c, ui::ComboStyle::Dropdown);
+                ui::setComboItems(c, entries);
+                ui::setListIndex(c, start.index);
+                if (start.typed) c->setEditText(start.typed);
+            }
+            int clicks = 0;
+            ui::onComboClick(&b, [&] { ++clicks; });
+            {
+                const QSignalBlocker block(&a);
+                if (const int match = a.findText(value, Qt::MatchExactly); match >= 0) a.setCurrentIndex(match);
+            }
+            a.setEditText(value);
+            // Shown already, its entry (if any) chosen already: nothing to write.
+            const int match = b.findText(value, Qt::MatchExactly);
+            const bool untouched = b.currentText() == value && (match < 0 || b.currentIndex() == match);
+            b.lineEdit()->setCursorPosition(0);
+            ui::setComboText(&b, value);
+            EXPECT_EQ(b.currentText(), a.currentText());
+            EXPECT_EQ(b.currentIndex(), a.currentIndex());
+            EXPECT_EQ(ui::listIndex(&b), ui::listIndex(&a));
+            EXPECT_EQ(clicks, 0);
+            if (untouched) EXPECT_EQ(b.lineEdit()->cursorPosition(), 0);
+        }
+    }
 }
 
 // Showing a stored value ends where emptying the box and then setting its text would, from

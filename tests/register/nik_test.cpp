@@ -90,6 +90,29 @@ TEST_F(NikDb, NewSerial) {
     EXPECT_EQ(nik::newSerial(*penduduk, "320210010101", 16), "0001");
 }
 
+// The highest serial of a front counts the serials of the dead, the departed and the deleted;
+// an older file without those tables gives the living register's.
+TEST_F(NikDb, HighestSerialInEveryRegisterTheFileHolds) {
+    const struct { const char* table; const char* nik; } moved[] = {
+        {Meninggal::Table, "3202105508850031"},
+        {Pindah::Table, "3202105508850044"},
+        {DataYangDihapus::Table, "3202105508850027"},
+        {Pindah::Table, "3202105508860099"},   // another front
+    };
+    for (const auto& m : moved) {
+        std::vector<QVariant> row(penduduk->fieldCount(QString::fromLatin1(m.table)));
+        row[Penduduk::KTP] = QString::fromLatin1(m.nik);
+        penduduk->insert(QString::fromLatin1(m.table), row);
+    }
+    EXPECT_EQ(nik::highestSerial(*penduduk, "320210550885"), 44);
+    EXPECT_EQ(nik::highestSerial(*penduduk, "320210150885"), 7);
+    EXPECT_EQ(nik::highestSerial(*penduduk, "320210010101"), 0);
+    penduduk->dropTable(QString::fromLatin1(Pindah::Table));
+    EXPECT_EQ(nik::highestSerial(*penduduk, "320210550885"), 31);
+    for (const char* t : {Meninggal::Table, DataYangDihapus::Table}) penduduk->dropTable(QString::fromLatin1(t));
+    EXPECT_EQ(nik::highestSerial(*penduduk, "320210550885"), 12);
+}
+
 TEST_F(NikDb, CandidatesTable) {
     nik::writeCandidates(*penduduk, nik::search(*penduduk, "320210550885", 16).candidates);
     const auto rows = penduduk->select(QString::fromLatin1(TemplateMeninggal::Table));

@@ -1,4 +1,5 @@
 #include "common/Numbering.h"
+#include "common/RegisterIndexes.h"
 
 #include "support/TempOffice.h"
 #include "resb_fixture.h"
@@ -98,6 +99,49 @@ TEST_F(NumberingDb, LeadingBlanksAreSkipped) {
     resb::addResident(*penduduk, "  777");
     resb::addResident(*penduduk, " x900");
     EXPECT_EQ(numbering::highestInduk(*penduduk), 777);
+}
+
+// The highest number is the same whether the file has the index of the numbers' values (read
+// from its top) or not (an older file): texts the engine's cast reads as a number but the
+// register does not (a sign, a tab in front) count as 0, a value beyond 64 bits as the largest.
+TEST_F(NumberingDb, HighestNumberWithAndWithoutTheValueIndex) {
+    const struct { std::vector<const char*> numbers; long long highest; } cases[] = {
+        {{"000100", "+900", "\t950", "-990", " 0077"}, 100},
+        {{"+900", "\t950", "A12"}, 0},
+        {{"000100", " 0400", "0300x", "12.9"}, 400},
+        {{"5", "99999999999999999999999", "+99999999999999999999999"}, 9223372036854775807LL},
+    };
+    for (const bool indexed : {true, false}) {
+        if (!indexed)
+            for (const char* t : {Penduduk::Table, Meninggal::Table, Pindah::Table, DataYangDihapus::Table})
+                penduduk->exec(QStringLiteral("DROP INDEX IF EXISTS %1")
+                                   .arg(db::quotedName(registerindexes::noIndukValueIndex(QString::fromLatin1(t)))));
+        for (const char* t : {Penduduk::Table, Meninggal::Table, Pindah::Table, DataYangDihapus::Table})
+            ASSERT_EQ(penduduk->query(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = ?"),
+                                      {registerindexes::noIndukValueIndex(QString::fromLatin1(t))})
+                          .size(),
+                      indexed ? 1u : 0u)
+                << t;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << (indexed ? "indexed " : "no index ") << c.numbers.front());
+            resb::emptyTable(*penduduk, Penduduk::Table);
+            resb::emptyTable(*penduduk, Pindah::Table);
+            for (size_t i = 0; i < c.numbers.size(); ++i) {
+                // The last number of each case is a departed resident's.
+                const char* table = i + 1 == c.numbers.size() ? Pindah::Table : Penduduk::Table;
+                std::vector<QVariant> row(penduduk->fieldCount(QString::fromLatin1(table)));
+                row[Penduduk::NoInduk] = QString::fromLatin1(c.numbers[i]);
+                penduduk->insert(QString::fromLatin1(table), row);
+            }
+            EXPECT_EQ(numbering::highestInduk(*penduduk), c.highest);
+        }
+    }
+    // The indexes back, one register gone (an older file): the others still count.
+    registerindexes::ensure(*penduduk);
+    penduduk->dropTable(QString::fromLatin1(DataYangDihapus::Table));
+    resb::emptyTable(*penduduk, Penduduk::Table);
+    resb::addResident(*penduduk, "000555");
+    EXPECT_EQ(numbering::highestInduk(*penduduk), 555);   // the departed "+999...": 0
 }
 
 TEST_F(NumberingDb, FollowerOffsetOfAnArrival) {

@@ -99,14 +99,14 @@ void setListIndex(QComboBox* box, int position) {
 void setComboText(QComboBox* box, const QString& text) {
     const int match = box->findText(text, Qt::MatchExactly);
     if (box->isEditable()) {
-        const QString before = box->currentText();
         {
             const QSignalBlocker block(box);
             if (match >= 0) box->setCurrentIndex(match);
         }
-        // Choosing the entry has just written this very text into the box; writing it again
-        // would change nothing but lay the text out once more (a look-up fills many boxes).
-        if (match >= 0 && before != text && box->currentText() == text) return;
+        // The box shows this very text already (choosing the entry has just written it, or it
+        // stood there): writing it again would change nothing but lay the text out once more
+        // (a look-up fills many boxes).
+        if (box->currentText() == text) return;
         box->setEditText(text);
         return;
     }

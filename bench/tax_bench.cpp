@@ -16,7 +16,12 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include <cstring>
 #include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include <sqlite3.h>
 #include <xlsxwriter.h>
@@ -656,46 +661,70 @@ QStringList reportGroups() {
     return g;
 }
 
-// The recap's figures by bare SQL: Baku and Dibayar per group name in capitals.
+// The recap's figures read bare: one pass over the group, amount and payment date of every bill,
+// summed by the group's name in capitals (ASCII, into a kept buffer) in a hash map: Baku and
+// Dibayar per group name in capitals. (One GROUP BY statement costs the engine more: it sorts.)
 std::map<QString, std::pair<long long, long long>> bareRecap(sqlite3* h) {
     const auto& m = layouts::spptMaster();
-    const QByteArray sql =
-        QStringLiteral("SELECT upper(%1), sum(%2), sum(CASE WHEN %3 IS NOT NULL AND %3 <> '' THEN %2 ELSE 0 END) "
-                       "FROM \"Master\" GROUP BY upper(%1)")
-            .arg(field(m, SpptMaster::Kelompok), field(m, SpptMaster::TarifPajak), field(m, SpptMaster::TglBayar))
-            .toUtf8();
+    const QByteArray sql = QStringLiteral("SELECT %1, %2, %3 FROM \"Master\"")
+                               .arg(field(m, SpptMaster::Kelompok), field(m, SpptMaster::TarifPajak), field(m, SpptMaster::TglBayar))
+                               .toUtf8();
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::pair<long long, long long>, Hash, std::equal_to<>> sums;
+    std::string key;
     Statement s(h, sql.constData());
+    while (s.next()) {
+        const char* g = reinterpret_cast<const char*>(sqlite3_column_text(s.st(), 0));
+        if (!g) continue;
+        key.assign(g, size_t(sqlite3_column_bytes(s.st(), 0)));
+        for (char& c : key)
+            if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+        auto it = sums.find(std::string_view(key));
+        if (it == sums.end()) it = sums.emplace(key, std::pair<long long, long long>{}).first;
+        const long long amount = s.integer(1);
+        it->second.first += amount;
+        if (s.textBytes(2, 2) > 0) it->second.second += amount;
+    }
     std::map<QString, std::pair<long long, long long>> out;
-    while (s.next())
-        out[QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.st(), 0)))] = {s.integer(1), s.integer(2)};
+    for (const auto& [name, figures] : sums) out[QString::fromStdString(name)] = figures;
     return out;
+}
+
+// Our figures and the bare ones, every group's Baku and Dibayar.
+QString compareRecap() {
+    auto d = sppt::open();
+    sqlite3* h = bench::openBare(reportOffice().sppt);
+    const auto bare = bareRecap(h);
+    sqlite3_close(h);
+    const auto ours = taxreports::recap(*d, reportGroups());
+    if (ours.size() != 40) return QStringLiteral("%1 groups").arg(ours.size());
+    for (const auto& f : ours) {
+        const auto it = bare.find(f.name.toUpper());
+        const QString a = QStringLiteral("%1 %2/%3").arg(f.name).arg(f.baku.wholeRupiah()).arg(f.dibayar.wholeRupiah());
+        const QString b = it == bare.end() ? QStringLiteral("none")
+                                           : QStringLiteral("%1 %2/%3").arg(f.name).arg(it->second.first).arg(it->second.second);
+        if (a != b || f.baku.isZero()) return a + QStringLiteral(" against ") + b;
+    }
+    return {};
 }
 
 void BM_TaxRecap_Rukama(benchmark::State& state) {
     reportOffice();
+    if (bench::differs(state, QStringLiteral("the recap and the bare one"), compareRecap())) return;
     auto d = sppt::open();
-    {
-        // Figures checked equal to the bare query's before timing.
-        sqlite3* h = bench::openBare(reportOffice().sppt);
-        const auto bare = bareRecap(h);
-        sqlite3_close(h);
-        for (const auto& f : taxreports::recap(taxreports::readBills(*d), reportGroups())) {
-            const auto it = bare.find(f.name.toUpper());
-            if (it == bare.end() || it->second.first != f.baku.wholeRupiah() ||
-                it->second.second != f.dibayar.wholeRupiah()) {
-                state.SkipWithError("recap differs from the bare query");
-                return;
-            }
-        }
-    }
     for (auto _ : state) {
-        const auto figures = taxreports::recap(taxreports::readBills(*d), reportGroups());
+        const auto figures = taxreports::recap(*d, reportGroups());
         benchmark::DoNotOptimize(figures.data());
     }
     rowsCounter(state, 20000 * (long long)state.iterations());
 }
 
 void BM_TaxRecap_Sqlite(benchmark::State& state) {
+    reportOffice();
+    if (bench::differs(state, QStringLiteral("the recap and the bare one"), compareRecap())) return;
     sqlite3* h = bench::openBare(reportOffice().sppt);
     for (auto _ : state) benchmark::DoNotOptimize(bareRecap(h).size());
     sqlite3_close(h);
@@ -837,69 +866,105 @@ void BM_TaxRecapWorkbook_Xlsxwriter(benchmark::State& state) {
 
 const QString kListGroup = QStringLiteral("kelompok 8");   // its bills are unpaid
 
-taxreports::ListReport unpaidOurs(db::Database& d) {
-    return taxreports::listReport(taxreports::readBills(d, {taxreports::BillScope::Kind::Group, kListGroup}), kListGroup, taxreports::ListKind::Unpaid);
+// The list with the bills it points into.
+struct OurList {
+    std::vector<taxreports::Bill> bills;
+    taxreports::ListReport report;
+};
+
+OurList unpaidOurs(db::Database& d) {
+    OurList l;
+    l.bills = taxreports::readBills(d, {taxreports::BillScope::Kind::Group, kListGroup});
+    l.report = taxreports::listReport(l.bills, kListGroup, taxreports::ListKind::Unpaid);
+    return l;
 }
 
-// The bare list: one pass over the group's bills (the group compared in capitals), their amounts
-// summed as due and paid, the unpaid ones listed with their fields.
+// A listed bill as both sides hand it to the workbook: NOP, name, address, amount.
+struct Listed {
+    QString nop, name, address;
+    long long amount = 0;
+    bool operator==(const Listed&) const = default;
+};
+
+// What a list report shows: the listed bills in order and the totals under them.
+struct ListFigures {
+    std::vector<Listed> listed;
+    long long listedTotal = 0, due = 0, paid = 0;
+};
+
+template <class Report>
+ListFigures figuresOf(const Report& r) {
+    ListFigures f;
+    for (const taxreports::Bill* b : r.listed)
+        f.listed.push_back({b->nop, b->name, b->address, taxreports::amountOf(b->tarif).wholeRupiah()});
+    f.listedTotal = r.listedTotal.wholeRupiah();
+    f.due = r.due.wholeRupiah();
+    f.paid = r.paid.wholeRupiah();
+    return f;
+}
+
+// The first difference of two reports ("" when alike, and a report that lists nothing differs).
+QString compareFigures(const ListFigures& ours, const ListFigures& theirs) {
+    const auto totals = [](const ListFigures& f) {
+        return QStringLiteral("%1 listed, %2 listed, due %3, paid %4")
+            .arg(f.listed.size()).arg(f.listedTotal).arg(f.due).arg(f.paid);
+    };
+    if (ours.listed.empty()) return QStringLiteral("our report lists nothing");
+    if (totals(ours) != totals(theirs)) return totals(ours) + QStringLiteral(" against ") + totals(theirs);
+    for (size_t i = 0; i < ours.listed.size(); ++i)
+        if (!(ours.listed[i] == theirs.listed[i]))
+            return QStringLiteral("row %1: %2 %3 %4 %5 against %6 %7 %8 %9")
+                .arg(i + 1)
+                .arg(ours.listed[i].nop, ours.listed[i].name, ours.listed[i].address)
+                .arg(ours.listed[i].amount)
+                .arg(theirs.listed[i].nop, theirs.listed[i].name, theirs.listed[i].address)
+                .arg(theirs.listed[i].amount);
+    return {};
+}
+
+// The bare list: one pass over the group's bills (the group compared without regard to letter
+// case, as the engine's NOCASE does), their amounts summed as due and paid, the unpaid ones
+// listed with their fields.
 struct BareUnpaid {
     BareUnpaid()
         : s(reportOffice().sppt,
-            QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM \"Master\" WHERE upper(%6) = ?1 ORDER BY rowid")
+            QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM \"Master\" WHERE %6 = ?1 COLLATE NOCASE ORDER BY rowid")
                 .arg(field(layouts::spptMaster(), SpptMaster::No_SPPT), field(layouts::spptMaster(), SpptMaster::Nama),
                      field(layouts::spptMaster(), SpptMaster::AlamatWP), field(layouts::spptMaster(), SpptMaster::TarifPajak),
                      field(layouts::spptMaster(), SpptMaster::TglBayar), field(layouts::spptMaster(), SpptMaster::Kelompok))
                 .toUtf8()
                 .constData()) {}
-    struct Result {
-        long long listed = 0, listedTotal = 0, due = 0, paid = 0;
-    };
-    Result run() {
-        Result r;
-        s.bindText(1, kListGroup.toUpper());
+    ListFigures run() {
+        ListFigures r;
+        s.bindText(1, kListGroup);
         while (s.next()) {
             const long long amount = s.integer(3);
-            const bool paid = s.textBytes(4, 4) > 0;
             r.due += amount;
-            if (paid) {
+            if (s.textBytes(4, 4) > 0) {
                 r.paid += amount;
                 continue;
             }
-            bytes += s.textBytes(0, 2);
-            ++r.listed;
+            r.listed.push_back({bench::columnText(s.st(), 0), bench::columnText(s.st(), 1), bench::columnText(s.st(), 2),
+                                amount});
             r.listedTotal += amount;
         }
         s.reset();
         return r;
     }
     Statement s;
-    long long bytes = 0;
 };
 
 QString compareUnpaid() {
     auto d = sppt::open();
-    const auto ours = unpaidOurs(*d);
     BareUnpaid bare;
-    const auto theirs = bare.run();
-    const QString a = QStringLiteral("%1 listed, %2 listed, due %3, paid %4")
-                          .arg(ours.listed.size())
-                          .arg(ours.listedTotal.wholeRupiah())
-                          .arg(ours.due.wholeRupiah())
-                          .arg(ours.paid.wholeRupiah());
-    const QString b = QStringLiteral("%1 listed, %2 listed, due %3, paid %4")
-                          .arg(theirs.listed)
-                          .arg(theirs.listedTotal)
-                          .arg(theirs.due)
-                          .arg(theirs.paid);
-    return a == b && theirs.listed > 0 ? QString() : a + QStringLiteral(" against ") + b;
+    return compareFigures(figuresOf(unpaidOurs(*d).report), bare.run());
 }
 
 void BM_TaxUnpaidList_Rukama(benchmark::State& state) {
     reportOffice();
     if (bench::differs(state, QStringLiteral("the list and the bare pass"), compareUnpaid())) return;
     auto d = sppt::open();
-    for (auto _ : state) benchmark::DoNotOptimize(unpaidOurs(*d).listed.data());
+    for (auto _ : state) benchmark::DoNotOptimize(unpaidOurs(*d).report.listed.data());
     rowsCounter(state, 20000 * (long long)state.iterations());
 }
 
@@ -907,7 +972,7 @@ void BM_TaxUnpaidList_Sqlite(benchmark::State& state) {
     reportOffice();
     if (bench::differs(state, QStringLiteral("the list and the bare pass"), compareUnpaid())) return;
     BareUnpaid bare;
-    for (auto _ : state) benchmark::DoNotOptimize(bare.run().listed);
+    for (auto _ : state) benchmark::DoNotOptimize(bare.run().listed.data());
     rowsCounter(state, 20000 * (long long)state.iterations());
 }
 
@@ -915,78 +980,89 @@ void BM_TaxUnpaidList_Sqlite(benchmark::State& state) {
 
 const taxreports::DatedQuery kDated{QStringLiteral("KELOMPOK 1"), QStringLiteral("PAK"), QDate(2026, 3, 1)};
 
-taxreports::DatedReport datedOurs(db::Database& d) {
-    return taxreports::datedReport(d, taxreports::readBills(d, {taxreports::BillScope::Kind::GroupPrefix, kDated.group}), kDated);
-}
+struct OurDated {
+    taxreports::DatedReport report;
+};
 
-// The bare report: the group's due and paid sums over `Master` (the group's name begins with
-// the prefix, in capitals), and the listing that joins each payment of the day by the payer to
-// the bills of its NOP paid that day (through the NOP's index).
+OurDated datedOurs(db::Database& d) { return {taxreports::datedReport(d, kDated)}; }
+
+// The bare report: one pass over the bills of the group (its name begins with the prefix, letter
+// case aside), summing the due and the paid and keeping the bills paid on the day by NOP; then
+// the payments of those NOPs through the NOP's index (the NOPs bound as one list) in payment
+// order, each of the day by the payer listing the bills of its NOP.
 struct BareDated {
-    BareDated() : sums(reportOffice().sppt, sumsSql().constData()), list(reportOffice().sppt, listSql().constData()) {}
-    static QByteArray sumsSql() {
-        const auto& m = layouts::spptMaster();
-        return QStringLiteral("SELECT total(%1), total(CASE WHEN %2 IS NOT NULL AND %2 <> '' THEN %1 END) FROM \"Master\" "
-                              "WHERE upper(substr(%3, 1, 10)) = 'KELOMPOK 1'")
-            .arg(field(m, SpptMaster::TarifPajak), field(m, SpptMaster::TglBayar), field(m, SpptMaster::Kelompok))
-            .toUtf8();
+    BareDated() : bills(reportOffice().sppt, billsSql().constData()), pays(reportOffice().sppt, paysSql().constData()) {
+        if (bench::queryPlan(pays).find("USING INDEX") == std::string::npos)
+            throw std::runtime_error("the bare payments are not read through the NOP's index: " + bench::queryPlan(pays));
     }
-    static QByteArray listSql() {
+    static QByteArray billsSql() {
         const auto& m = layouts::spptMaster();
-        const auto& b = layouts::spptBayar();
-        return QStringLiteral("SELECT m.%1, m.%2, m.%3, m.%4, m.%5 FROM \"Bayar\" AS p JOIN \"Master\" AS m "
-                              "ON m.%1 = p.%6 COLLATE NOCASE AND m.%1 = p.%6 "
-                              "WHERE p.%7 = '01-03-2026' AND upper(substr(p.%8, 1, 3)) = 'PAK' "
-                              "AND upper(substr(m.%9, 1, 10)) = 'KELOMPOK 1' AND m.%5 = '01-03-2026' "
-                              "ORDER BY p.rowid, m.rowid")
+        return QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM \"Master\" WHERE substr(%6, 1, 10) = 'KELOMPOK 1' COLLATE NOCASE "
+                              "ORDER BY rowid")
             .arg(field(m, SpptMaster::No_SPPT), field(m, SpptMaster::Nama), field(m, SpptMaster::AlamatWP),
-                 field(m, SpptMaster::TarifPajak), field(m, SpptMaster::TglBayar), field(b, SpptBayar::NOP),
-                 field(b, SpptBayar::TglBayar), field(b, SpptBayar::Penyetor), field(m, SpptMaster::Kelompok))
+                 field(m, SpptMaster::TarifPajak), field(m, SpptMaster::TglBayar), field(m, SpptMaster::Kelompok))
             .toUtf8();
     }
-    QString run() {
-        sums.next();
-        const long long due = (long long)sqlite3_column_double(sums.st(), 0),
-                        paid = (long long)sqlite3_column_double(sums.st(), 1);
-        sums.reset();
-        long long listed = 0, total = 0;
-        while (list.next()) {
-            bytes += list.textBytes(0, 2);
-            total += list.integer(3);
-            ++listed;
-        }
-        list.reset();
-        return QStringLiteral("%1 listed, %2 listed, due %3, paid %4").arg(listed).arg(total).arg(due).arg(paid);
+    static QByteArray paysSql() {
+        const auto& b = layouts::spptBayar();
+        return QStringLiteral("SELECT %1, %2, %3 FROM \"Bayar\" WHERE %1 COLLATE NOCASE IN (SELECT value FROM json_each(?1)) "
+                              "ORDER BY rowid")
+            .arg(field(b, SpptBayar::NOP), field(b, SpptBayar::TglBayar), field(b, SpptBayar::Penyetor))
+            .toUtf8();
     }
-    Statement sums, list;
-    long long bytes = 0;
+    ListFigures run() {
+        ListFigures r;
+        std::unordered_map<std::string, std::vector<Listed>> day;
+        while (bills.next()) {
+            const long long amount = bills.integer(3);
+            r.due += amount;
+            const char* paid = reinterpret_cast<const char*>(sqlite3_column_text(bills.st(), 4));
+            if (!paid || !*paid) continue;
+            r.paid += amount;
+            if (std::strcmp(paid, "01-03-2026") != 0) continue;
+            day[reinterpret_cast<const char*>(sqlite3_column_text(bills.st(), 0))].push_back(
+                {bench::columnText(bills.st(), 0), bench::columnText(bills.st(), 1), bench::columnText(bills.st(), 2), amount});
+        }
+        bills.reset();
+        std::string nops = "[";
+        for (const auto& [nop, rows] : day) nops += (nops.size() > 1 ? ",\"" : "\"") + nop + '"';
+        nops += ']';
+        sqlite3_bind_text(pays.st(), 1, nops.c_str(), int(nops.size()), SQLITE_TRANSIENT);
+        while (pays.next()) {
+            const char* date = reinterpret_cast<const char*>(sqlite3_column_text(pays.st(), 1));
+            const char* payer = reinterpret_cast<const char*>(sqlite3_column_text(pays.st(), 2));
+            if (!date || std::strcmp(date, "01-03-2026") != 0 || !payer || sqlite3_strnicmp(payer, "PAK", 3) != 0) continue;
+            const auto it = day.find(reinterpret_cast<const char*>(sqlite3_column_text(pays.st(), 0)));
+            if (it == day.end()) continue;
+            for (const Listed& l : it->second) {
+                r.listed.push_back(l);
+                r.listedTotal += l.amount;
+            }
+        }
+        pays.reset();
+        return r;
+    }
+    Statement bills, pays;
 };
 
 QString compareDated() {
     auto d = sppt::open();
-    const auto r = datedOurs(*d);
-    const QString ours = QStringLiteral("%1 listed, %2 listed, due %3, paid %4")
-                             .arg(r.listed.size())
-                             .arg(r.listedTotal.wholeRupiah())
-                             .arg(r.due.wholeRupiah())
-                             .arg(r.paid.wholeRupiah());
     BareDated bare;
-    const QString theirs = bare.run();
-    return ours == theirs && !r.listed.empty() ? QString() : ours + QStringLiteral(" against ") + theirs;
+    return compareFigures(figuresOf(datedOurs(*d).report), bare.run());
 }
 
 void BM_TaxDatedReport_Rukama(benchmark::State& state) {
     reportOffice();
     if (bench::differs(state, QStringLiteral("the dated report and the bare one"), compareDated())) return;
     auto d = sppt::open();
-    for (auto _ : state) benchmark::DoNotOptimize(datedOurs(*d).listed.data());
+    for (auto _ : state) benchmark::DoNotOptimize(datedOurs(*d).report.listed.data());
 }
 
 void BM_TaxDatedReport_Sqlite(benchmark::State& state) {
     reportOffice();
     if (bench::differs(state, QStringLiteral("the dated report and the bare one"), compareDated())) return;
     BareDated bare;
-    for (auto _ : state) benchmark::DoNotOptimize(bare.run());
+    for (auto _ : state) benchmark::DoNotOptimize(bare.run().listed.data());
 }
 
 }  // namespace
@@ -1007,3 +1083,41 @@ BENCHMARK(BM_TaxUnpaidList_Rukama)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TaxUnpaidList_Sqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TaxDatedReport_Rukama)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TaxDatedReport_Sqlite)->Unit(benchmark::kMillisecond);
+namespace {
+void BM_TmpReadBills(benchmark::State& state) {
+    reportOffice();
+    auto d = sppt::open();
+    for (auto _ : state) benchmark::DoNotOptimize(taxreports::readBills(*d, {taxreports::BillScope::Kind::GroupPrefix, kDated.group}).size());
+}
+void BM_TmpReadQuery(benchmark::State& state) {
+    reportOffice();
+    auto d = sppt::open();
+    const QString g = db::quotedName(layouts::spptMaster().fields[SpptMaster::Kelompok].name);
+    for (auto _ : state) benchmark::DoNotOptimize(d->query(QStringLiteral("SELECT \"No_SPPT\", \"Nama\", \"AlamatWP\", \"Tarif Pajak\", \"Tgl terakir Bayar\", \"Kelompok\" FROM \"Master\" WHERE %1 IS NOT NULL AND (? OR substr(%1, 1, ?) = ? COLLATE NOCASE OR length(%1) <> length(CAST(%1 AS BLOB)) OR %1 >= x'') ORDER BY rowid").arg(g), {false, 10, kDated.group}).size());
+}
+void BM_TmpReadCount(benchmark::State& state) {
+    reportOffice();
+    auto d = sppt::open();
+    const QString g = db::quotedName(layouts::spptMaster().fields[SpptMaster::Kelompok].name);
+    for (auto _ : state) benchmark::DoNotOptimize(d->query(QStringLiteral("SELECT count(*) FROM \"Master\" WHERE %1 IS NOT NULL AND (? OR substr(%1, 1, ?) = ? COLLATE NOCASE OR length(%1) <> length(CAST(%1 AS BLOB)) OR %1 >= x'') ").arg(g), {false, 10, kDated.group}).size());
+}
+void BM_TmpReadCountPeer(benchmark::State& state) {
+    reportOffice();
+    auto d = sppt::open();
+    const QString g = db::quotedName(layouts::spptMaster().fields[SpptMaster::Kelompok].name);
+    for (auto _ : state) benchmark::DoNotOptimize(d->query(QStringLiteral("SELECT count(*) FROM \"Master\" WHERE substr(%1, 1, 10) = 'KELOMPOK 1' COLLATE NOCASE").arg(g)).size());
+}
+BENCHMARK(BM_TmpReadBills)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TmpReadQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TmpReadCount)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TmpReadCountPeer)->Unit(benchmark::kMillisecond);
+}
+namespace {
+void BM_TmpDatedOnly(benchmark::State& state) {
+    reportOffice();
+    auto d = sppt::open();
+    const auto bills = taxreports::readBills(*d, {taxreports::BillScope::Kind::GroupPrefix, kDated.group});
+    for (auto _ : state) benchmark::DoNotOptimize(taxreports::datedReport(*d, bills, kDated).listed.size());
+}
+BENCHMARK(BM_TmpDatedOnly)->Unit(benchmark::kMillisecond);
+}

@@ -25,12 +25,16 @@
 
 #include <sqlite3.h>
 #include <xlsxwriter.h>
+#include <pugixml.hpp>
+#include <zip.h>
 
 #include "common/LayoutsSppt.h"
 #include "platform/db/Database.h"
+#include "platform/office/Letter.h"
 #include "common/AmountInWords.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Launcher.h"
+#include "platform/sys/Paths.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Money.h"
 #include "platform/text/Numbers.h"
@@ -429,11 +433,165 @@ void fillBatch(sqlite3* h) {
     sqlite3_exec(h, total.constData(), nullptr, nullptr, nullptr);
 }
 
+// ---- the receipt's letter and the batch's recap, written bare
+
+// The template's parts copied by libzip with its document replaced: each merge field (the runs
+// from its begin to its end mark) becomes one run of its shown text's look holding the record's
+// value (an unknown field: nothing).
+bool bareMergedLetter(const QString& templatePath, const std::map<std::string, std::string>& record, const QString& out) {
+    int err = 0;
+    zip_t* in = zip_open(QFile::encodeName(templatePath).constData(), ZIP_RDONLY, &err);
+    if (!in) return false;
+    std::string xml;
+    {
+        zip_stat_t st;
+        zip_file_t* f = zip_stat(in, "word/document.xml", 0, &st) == 0 ? zip_fopen(in, "word/document.xml", 0) : nullptr;
+        if (f) {
+            xml.resize(size_t(st.size));
+            xml.resize(size_t(std::max<zip_int64_t>(0, zip_fread(f, xml.data(), st.size))));
+            zip_fclose(f);
+        }
+    }
+    pugi::xml_document doc;
+    if (xml.empty() || !doc.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata)) {
+        zip_close(in);
+        return false;
+    }
+    std::vector<pugi::xml_node> paragraphs;
+    for (pugi::xpath_node p : doc.select_nodes("//w:p")) paragraphs.push_back(p.node());
+    for (pugi::xml_node p : paragraphs) {
+        pugi::xml_node r = p.child("w:r");
+        while (r) {
+            pugi::xml_node next = r.next_sibling("w:r");
+            if (std::strcmp(r.child("w:fldChar").attribute("w:fldCharType").value(), "begin") != 0) {
+                r = next;
+                continue;
+            }
+            std::string instr;
+            pugi::xml_node shown;
+            std::vector<pugi::xml_node> marks{r};
+            bool separated = false;
+            pugi::xml_node q = next;
+            for (; q; q = q.next_sibling("w:r")) {
+                const char* kind = q.child("w:fldChar").attribute("w:fldCharType").value();
+                if (std::strcmp(kind, "end") == 0) break;
+                if (std::strcmp(kind, "separate") == 0) separated = true;
+                else if (!separated) instr += q.child("w:instrText").text().get();
+                else if (!shown && q.child("w:t")) {
+                    shown = q;
+                    continue;
+                }
+                marks.push_back(q);
+            }
+            if (!q || !shown) break;
+            marks.push_back(q);
+            next = q.next_sibling("w:r");
+            std::string name = instr.substr(instr.find("MERGEFIELD") + 10);
+            name.erase(0, name.find_first_not_of(' '));
+            name.erase(name.find_last_not_of(' ') + 1);
+            const auto v = record.find(name);
+            pugi::xml_node t = shown.child("w:t");
+            t.text().set(v == record.end() ? "" : v->second.c_str());
+            if (!t.attribute("xml:space")) t.append_attribute("xml:space") = "preserve";
+            for (pugi::xml_node m : marks) p.remove_child(m);
+            r = next;
+        }
+    }
+    struct Writer : pugi::xml_writer {
+        std::string out;
+        void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
+    } w;
+    doc.save(w, "", pugi::format_raw);
+    zip_t* z = zip_open(QFile::encodeName(out).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    bool ok = z != nullptr;
+    for (zip_int64_t i = 0; ok && i < zip_get_num_entries(in, 0); ++i) {
+        const char* name = zip_get_name(in, zip_uint64_t(i), 0);
+        zip_source_t* src = std::strcmp(name, "word/document.xml") == 0
+                                ? zip_source_buffer(z, w.out.data(), w.out.size(), 0)
+                                : zip_source_zip(z, in, zip_uint64_t(i), 0, 0, -1);
+        ok = src && zip_file_add(z, name, src, ZIP_FL_OVERWRITE) >= 0;
+        if (!ok && src) zip_source_free(src);
+    }
+    ok = z && zip_close(z) == 0 && ok;
+    zip_close(in);
+    return ok;
+}
+
+// One line of the batch as the recap lists it.
+struct BatchLine {
+    std::string nop, name, address;
+    long long amount = 0;
+};
+
+// The recap of the batch by libxlsxwriter: the three title lines merged over A:E and centred,
+// the column widths, the bordered bold head, a bordered line per payment (its number, NOP, name,
+// address and amount as texts, the amount to the right) and the bold "JUMLAH" line.
+bool bareRecapBook(const QString& path, const QString& tmpdir, const std::vector<BatchLine>& lines, long long number,
+                   const QString& payer, const QDate& today) {
+    const QByteArray tmp = QFile::encodeName(tmpdir), file = QFile::encodeName(path);
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    options.tmpdir = const_cast<char*>(tmp.constData());
+    lxw_workbook* book = workbook_new_opt(file.constData(), &options);
+    lxw_worksheet* sheet = workbook_add_worksheet(book, "Rekap");
+    lxw_format* title = workbook_add_format(book);
+    format_set_align(title, LXW_ALIGN_CENTER);
+    lxw_format* boldTitle = workbook_add_format(book);
+    format_set_align(boldTitle, LXW_ALIGN_CENTER);
+    format_set_bold(boldTitle);
+    lxw_format* head = workbook_add_format(book);
+    format_set_align(head, LXW_ALIGN_CENTER);
+    format_set_bold(head);
+    format_set_border(head, LXW_BORDER_THIN);
+    lxw_format* cell = workbook_add_format(book);
+    format_set_border(cell, LXW_BORDER_THIN);
+    lxw_format* amount = workbook_add_format(book);
+    format_set_border(amount, LXW_BORDER_THIN);
+    format_set_align(amount, LXW_ALIGN_RIGHT);
+    lxw_format* total = workbook_add_format(book);
+    format_set_border(total, LXW_BORDER_THIN);
+    format_set_bold(total);
+    format_set_align(total, LXW_ALIGN_CENTER);
+    lxw_format* totalAmount = workbook_add_format(book);
+    format_set_border(totalAmount, LXW_BORDER_THIN);
+    format_set_bold(totalAmount);
+    format_set_align(totalAmount, LXW_ALIGN_RIGHT);
+    const double widths[] = {4, 15, 20, 20, 16};
+    for (lxw_col_t c = 0; c < 5; ++c) worksheet_set_column(sheet, c, c, widths[c], nullptr);
+    worksheet_fit_to_pages(sheet, 1, 0);
+    const QByteArray day = (QStringLiteral("Pada hari ") + text::format(today, QStringLiteral("dddd, d mmmm yyyy")) +
+                            QStringLiteral(" No. Bukti ") + QString::number(number)).toUtf8();
+    const QByteArray by = (QStringLiteral("yang dibayar oleh Sdr. ") + payer).toUtf8();
+    worksheet_merge_range(sheet, 0, 0, 0, 4, "REKAPITULASI PEMBAYARAN PBB", boldTitle);
+    worksheet_merge_range(sheet, 1, 0, 1, 4, day.constData(), title);
+    worksheet_merge_range(sheet, 2, 0, 2, 4, by.constData(), title);
+    const char* heads[] = {"No", "NJOP", "NAMA", "ALAMAT", "TAGIHAN"};
+    for (lxw_col_t c = 0; c < 5; ++c) worksheet_write_string(sheet, 4, c, heads[c], head);
+    lxw_row_t r = 5;
+    long long sum = 0;
+    const auto text = [&](lxw_row_t row, lxw_col_t c, const std::string& t, lxw_format* f) {
+        if (t.empty()) worksheet_write_blank(sheet, row, c, f);
+        else worksheet_write_string(sheet, row, c, t.c_str(), f);
+    };
+    for (const BatchLine& l : lines) {
+        sum += l.amount;
+        text(r, 0, std::to_string(r - 4), cell);
+        text(r, 1, l.nop, cell);
+        text(r, 2, l.name, cell);
+        text(r, 3, l.address, cell);
+        text(r, 4, text::groupedRupiah(*text::Money::fromRupiah(l.amount)).toStdString(), amount);
+        ++r;
+    }
+    worksheet_merge_range(sheet, r, 0, r, 3, "JUMLAH", total);
+    text(r, 4, text::groupedRupiah(*text::Money::fromRupiah(sum)).toStdString(), totalAmount);
+    return workbook_close(book) == LXW_NO_ERROR;
+}
+
 // The bare receipt: the batch read and summed, then in one transaction the receipt's record
 // written as the desk writes it (the number of the day: the last one's plus one when it was
 // given today, else 0; the date, the payer, the amount and its words, what it is for), the
-// running total set to 0 and the batch emptied. The desk then also prints the receipt and the
-// batch's recap, which this side does not.
+// running total set to 0 and the batch emptied; then, as the desk prints them, the receipt's
+// letter merged with the record and the batch's recap, each a new file.
 struct BareReceipt {
     explicit BareReceipt(sqlite3* h) {
         const Office& o = taxOffice();
@@ -453,17 +611,23 @@ struct BareReceipt {
         record = make("UPDATE kw.\"Office Address List\" SET \"Tanggal\" = ?1, \"NoBukti\" = ?2, \"Penyetor\" = ?3, "
                       "\"Jumlah\" = ?4, \"Terbilang\" = ?5, \"Keperluan\" = ?6, \"Pembayar\" = ?3 "
                       "WHERE rowid = (SELECT min(rowid) FROM kw.\"Office Address List\")");
+        merged = make("SELECT * FROM kw.\"Office Address List\" ORDER BY rowid LIMIT 1");
         total = make(zero.constData());
         clear = make("DELETE FROM \"Show\"");
     }
-    bool run(const QDate& today) {
-        long long sum = 0, bytes = 0;
+    // out: the folder of the letter and the recap; their paths are kept in letter and recap.
+    bool run(const QDate& today, const QString& out) {
+        std::vector<BatchLine> lines;
+        long long sum = 0;
         while (read->next()) {
+            const auto t = [&](int c) {
+                const char* v = reinterpret_cast<const char*>(sqlite3_column_text(read->st(), c));
+                return std::string(v ? v : "");
+            };
+            lines.push_back({t(0), t(1), t(2), read->integer(3)});
             sum += read->integer(3);
-            bytes += read->textBytes(0, 2);
         }
         read->reset();
-        benchmark::DoNotOptimize(bytes);
         const text::Money amount = *text::Money::fromRupiah(sum);
         const QString day = text::format(today, QStringLiteral("d mmmm yyyy"));
         begin->exec();
@@ -479,9 +643,23 @@ struct BareReceipt {
         record->exec();
         total->exec();
         clear->exec();
-        return commit->exec();
+        if (!commit->exec()) return false;
+        std::map<std::string, std::string> fields;
+        if (merged->next())
+            for (int c = 0; c < sqlite3_column_count(merged->st()); ++c) {
+                const char* v = reinterpret_cast<const char*>(sqlite3_column_text(merged->st(), c));
+                fields[sqlite3_column_name(merged->st(), c)] = v ? v : "";
+            }
+        merged->reset();
+        ++made;
+        letter = QDir(out).filePath(QStringLiteral("Kwitansi-%1.docx").arg(made));
+        recap = QDir(out).filePath(QStringLiteral("Rekap PBB %1.xlsx").arg(made));
+        return bareMergedLetter(sys::mapPath(QString::fromUtf8(kKwitansiDoc)), fields, letter) &&
+               (lines.size() < 2 || bareRecapBook(recap, out, lines, number, QStringLiteral("PAK RT"), today));
     }
-    std::unique_ptr<Statement> read, begin, commit, last, record, total, clear;
+    std::unique_ptr<Statement> read, begin, commit, last, record, merged, total, clear;
+    int made = 0;
+    QString letter, recap;
 };
 
 // The receipt's record, the batch rows and the running total.
@@ -524,27 +702,60 @@ void newReceiptDay() {
     sqlite3_close(k);
 }
 
+// The last file our desk printed whose name ends so.
+QString lastPrinted(const QString& suffix) {
+    auto* l = dynamic_cast<sys::RecordingLauncher*>(&sys::Launcher::instance());
+    if (!l) return {};
+    for (auto it = l->starts.rbegin(); it != l->starts.rend(); ++it)
+        if (it->kind == sys::RecordingLauncher::Start::Print && it->target.endsWith(suffix)) return it->target;
+    return {};
+}
+
+// A letter's text, or why it cannot be read; every merge field filled.
+QString letterText(const QString& path) {
+    office::Letter l;
+    if (!l.open(path)) return QStringLiteral("(no letter ") + path + u')';
+    if (l.mergeFieldCount() != 0) return QStringLiteral("(merge fields left in ") + path + u')';
+    return l.text();
+}
+
 QString compareReceipt(sqlite3* h) {
     Isi_BayarNJOP* f = receiptDesk();
     newReceiptDay();
     QStringList ours, theirs;
+    QStringList ourLetters, theirLetters;
+    std::vector<bench::Cells> ourRecaps, theirRecaps;
     for (int k = 0; k < 2; ++k) {
         fillBatch(h);
         if (!f->kWitansi()) return QStringLiteral("no receipt");
         ours << receiptState();
+        ourLetters << letterText(lastPrinted(QStringLiteral(".docx")));
+        ourRecaps.push_back(bench::sheetCells(lastPrinted(QStringLiteral(".xlsx")), QStringLiteral("Rekap")));
     }
     forms::unload<Isi_BayarNJOP>();
     newReceiptDay();
     {
+        QTemporaryDir out;
         BareReceipt bare(h);
         for (int k = 0; k < 2; ++k) {
             fillBatch(h);
-            if (!bare.run(sys::today())) return QStringLiteral("bare receipt not committed");
+            if (!bare.run(sys::today(), out.path())) return QStringLiteral("bare receipt not made");
             theirs << receiptState();
+            theirLetters << letterText(bare.letter);
+            theirRecaps.push_back(bench::sheetCells(bare.recap, QStringLiteral("Rekap")));
         }
     }
     sqlite3_exec(h, "DETACH kw", nullptr, nullptr, nullptr);
-    return ours == theirs ? QString() : ours.join(QStringLiteral(" / ")) + QStringLiteral(" against ") + theirs.join(QStringLiteral(" / "));
+    if (ours != theirs)
+        return ours.join(QStringLiteral(" / ")) + QStringLiteral(" against ") + theirs.join(QStringLiteral(" / "));
+    for (int k = 0; k < 2; ++k) {
+        if (ourLetters[k] != theirLetters[k] || !ourLetters[k].contains(QStringLiteral("PAK RT")))
+            return QStringLiteral("letter %1: \"%2\" against \"%3\"").arg(k + 1).arg(ourLetters[k], theirLetters[k]);
+        if (ourRecaps[k].size() < size_t(kBatch)) return QStringLiteral("our recap has %1 rows").arg(ourRecaps[k].size());
+        if (const QString d = bench::compareCells(ourRecaps[k], theirRecaps[k]); !d.isEmpty())
+            return QStringLiteral("recap %1: ").arg(k + 1) + d;
+    }
+    return {};
 }
 
 void BM_TaxReceiptOfABatch_Rukama(benchmark::State& state) {
@@ -568,11 +779,12 @@ void BM_TaxReceiptOfABatch_Sqlite(benchmark::State& state) {
     if (!bench::differs(state, QStringLiteral("the receipt and the bare one"), compareReceipt(h))) {
         BareReceipt bare(h);
         const QDate today = sys::today();
+        QTemporaryDir out;
         for (auto _ : state) {
             state.PauseTiming();
             fillBatch(h);
             state.ResumeTiming();
-            if (!bare.run(today)) state.SkipWithError("not committed");
+            if (!bare.run(today, out.path())) state.SkipWithError("not made");
         }
     }
     sqlite3_close(h);

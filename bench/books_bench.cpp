@@ -162,23 +162,52 @@ struct BarePost {
     std::unique_ptr<Statement> add, used, copy, grow, clear, begin, commit;
 };
 
-// One posting on each side: the same rows and sums added to the journal and to June's columns.
+// The journal rows after rowid `after`, every field with its storage kind but the voucher's
+// code and number (each side posts its own voucher).
+QStringList journalAfter(const QString& path, long long after) {
+    Statement s(path, "SELECT * FROM \"Jurnal\" WHERE rowid > ?1 ORDER BY rowid");
+    sqlite3_bind_int64(s.st(), 1, after);
+    QStringList rows;
+    while (s.next()) {
+        QStringList row;
+        for (int c = 0; c < sqlite3_column_count(s.st()); ++c)
+            if (c != JurnalLine::Bukti && c != JurnalLine::NoBukti)
+                row << QString::number(sqlite3_column_type(s.st(), c)) + u':' + bench::columnText(s.st(), c);
+        rows << row.join(u'|');
+    }
+    return rows;
+}
+
+long long lastJournalRow(const QString& path) {
+    Statement s(path, "SELECT coalesce(max(rowid), 0) FROM \"Jurnal\"");
+    return s.next() ? s.integer(0) : 0;
+}
+
+// One posting on each side: the same rows and sums added to the journal and to June's columns,
+// the journal's rows alike field by field.
 QString comparePost(int n) {
     const Books& b = generatedBooks();
     static qint64 number = 700000;
     QString before = bookState(b.path);
+    long long last = lastJournalRow(b.path);
     {
         auto d = db::Database::open(b.path);
         postOurs(*d, b, n, ++number);
     }
     const QString ours = delta(before, bookState(b.path));
+    const QStringList ourRows = journalAfter(b.path, last);
     before = bookState(b.path);
+    last = lastJournalRow(b.path);
     {
         BarePost bare(b);
         if (!bare.run(n, ++number)) return QStringLiteral("bare not posted");
     }
     const QString theirs = delta(before, bookState(b.path));
-    return ours == theirs ? QString() : ours + QStringLiteral(" against ") + theirs;
+    if (ours != theirs) return ours + QStringLiteral(" against ") + theirs;
+    const QStringList theirRows = journalAfter(b.path, last);
+    if (ourRows.size() != n || ourRows != theirRows)
+        return QStringLiteral("journal rows: %1 against %2").arg(ourRows.join(u'/'), theirRows.join(u'/'));
+    return {};
 }
 
 void BM_BooksPost_Rukama(benchmark::State& state) {
@@ -434,11 +463,17 @@ void BM_BooksMonthTotals_Sqlite(benchmark::State& state) {
 
 // ---- the voucher view rebuilt for one type
 
-// What the view holds: its rows' vouchers and amounts, in order.
+// What the view holds: every field of its rows, with its storage kind, in order.
 QString viewRows(const Books& b) {
-    Statement s(b.show, "SELECT count(*) || '/' || group_concat(\"Bukti\" || ':' || coalesce(\"Debet\", '') || ':' || "
-                        "coalesce(\"Kredit\", ''), ',') FROM (SELECT * FROM \"Transaksi\" ORDER BY rowid)");
-    return s.next() ? bench::columnText(s.st(), 0) : QString();
+    Statement s(b.show, "SELECT * FROM \"Transaksi\" ORDER BY rowid");
+    QStringList rows;
+    while (s.next()) {
+        QStringList row;
+        for (int c = 0; c < sqlite3_column_count(s.st()); ++c)
+            row << QString::number(sqlite3_column_type(s.st(), c)) + u':' + bench::columnText(s.st(), c);
+        rows << row.join(u'|');
+    }
+    return QString::number(rows.size()) + u'/' + rows.join(u',');
 }
 
 struct BareViewRebuild {

@@ -33,7 +33,8 @@ const QString kGroupWhere = QStringLiteral(
 // An amount of a row read by accountColumns (its column: the field's position less Nomor's).
 Money amountAt(const db::StatementReader& r, int field) {
     const int c = field - Perkiraan::Nomor;
-    return r.isInteger(c) ? r.integer(c) : amountOf(r.value(c));
+    if (const auto n = r.wholeNumber(c)) return *n;
+    return amountOf(r.value(c));
 }
 
 AccountMonths accountOf(const db::StatementReader& r) {

@@ -34,11 +34,10 @@ TEST_F(DbTest, StatementReaderGivesTheRowsOfQuery) {
     EXPECT_TRUE(r.isText(3));
     EXPECT_FALSE(r.isText(2)) << "a number";
     EXPECT_TRUE(r.bytes(2).isEmpty());
-    EXPECT_TRUE(r.isInteger(2));
-    EXPECT_EQ(r.integer(2), 34);
-    EXPECT_FALSE(r.isInteger(4)) << "a fraction";
-    EXPECT_EQ(r.integer(4), 0);
-    EXPECT_FALSE(r.isInteger(0)) << "a text of digits";
+    EXPECT_EQ(r.wholeNumber(2), 34);
+    EXPECT_FALSE(r.wholeNumber(4)) << "a fraction";
+    EXPECT_FALSE(r.wholeNumber(0)) << "a text of digits";
+    EXPECT_FALSE(r.wholeNumber(1)) << "a text";
     ASSERT_TRUE(r.next());
     EXPECT_TRUE(r.isNull(1));
     EXPECT_FALSE(r.isText(1));

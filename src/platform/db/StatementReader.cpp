@@ -48,11 +48,10 @@ bool StatementReader::isText(int column) const {
 
 bool StatementReader::isNull(int column) const { return !st_ || sqlite3_column_type(st_, column) == SQLITE_NULL; }
 
-bool StatementReader::isInteger(int column) const {
-    return st_ && sqlite3_column_type(st_, column) == SQLITE_INTEGER;
+std::optional<long long> StatementReader::wholeNumber(int column) const {
+    if (!st_ || sqlite3_column_type(st_, column) != SQLITE_INTEGER) return std::nullopt;
+    return sqlite3_column_int64(st_, column);
 }
-
-long long StatementReader::integer(int column) const { return isInteger(column) ? sqlite3_column_int64(st_, column) : 0; }
 
 QByteArrayView StatementReader::bytes(int column) const {
     if (!st_) return {};

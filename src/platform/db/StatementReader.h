@@ -15,6 +15,8 @@
 
 #include <QByteArrayView>
 
+#include <optional>
+
 struct sqlite3_stmt;
 
 namespace db {
@@ -33,9 +35,8 @@ public:
     // Whether it is a text or bytes (as opposed to a number or null).
     bool isText(int column) const;
     bool isNull(int column) const;
-    // Whether it is a whole number as stored, and that number (0 for anything else).
-    bool isInteger(int column) const;
-    long long integer(int column) const;
+    // The column when it is stored as a whole number; nothing for anything else.
+    std::optional<long long> wholeNumber(int column) const;
     // A text's UTF-8 bytes or a blob's bytes as stored, valid until the next row; empty for
     // anything else.
     QByteArrayView bytes(int column) const;

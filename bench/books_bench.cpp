@@ -3,7 +3,9 @@
 // equal before either is timed: posting an entry of 2 and of 10 lines, the next voucher number,
 // the used-voucher check, the account look-up totals, the month totals of every account (the
 // month columns read in one pass on both sides; the columns are checked against the journal's
-// sums once), the voucher view rebuild and the account search.
+// sums once) as the ledgers read the chart, the voucher view rebuild, and the account search
+// beside its floor ("_Widgets": the bare statement, then the same rows in a plain table of the
+// window's size, its current cell moved to the match).
 #include "BareSqlite.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
@@ -15,6 +17,7 @@
 
 #include "books/Books.h"
 #include "books/Frm_cariperk.h"
+#include "books/Ledgers.h"
 #include "common/LayoutsBooks.h"
 #include "install/Catalogue.h"
 #include "install/Delivered.h"
@@ -27,6 +30,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTableWidget>
+#include <QVBoxLayout>
 
 #include <memory>
 #include <stdexcept>
@@ -157,23 +162,52 @@ struct BarePost {
     std::unique_ptr<Statement> add, used, copy, grow, clear, begin, commit;
 };
 
-// One posting on each side: the same rows and sums added to the journal and to June's columns.
+// The journal rows after rowid `after`, every field with its storage kind but the voucher's
+// code and number (each side posts its own voucher).
+QStringList journalAfter(const QString& path, long long after) {
+    Statement s(path, "SELECT * FROM \"Jurnal\" WHERE rowid > ?1 ORDER BY rowid");
+    sqlite3_bind_int64(s.st(), 1, after);
+    QStringList rows;
+    while (s.next()) {
+        QStringList row;
+        for (int c = 0; c < sqlite3_column_count(s.st()); ++c)
+            if (c != JurnalLine::Bukti && c != JurnalLine::NoBukti)
+                row << QString::number(sqlite3_column_type(s.st(), c)) + u':' + bench::columnText(s.st(), c);
+        rows << row.join(u'|');
+    }
+    return rows;
+}
+
+long long lastJournalRow(const QString& path) {
+    Statement s(path, "SELECT coalesce(max(rowid), 0) FROM \"Jurnal\"");
+    return s.next() ? s.integer(0) : 0;
+}
+
+// One posting on each side: the same rows and sums added to the journal and to June's columns,
+// the journal's rows alike field by field.
 QString comparePost(int n) {
     const Books& b = generatedBooks();
     static qint64 number = 700000;
     QString before = bookState(b.path);
+    long long last = lastJournalRow(b.path);
     {
         auto d = db::Database::open(b.path);
         postOurs(*d, b, n, ++number);
     }
     const QString ours = delta(before, bookState(b.path));
+    const QStringList ourRows = journalAfter(b.path, last);
     before = bookState(b.path);
+    last = lastJournalRow(b.path);
     {
         BarePost bare(b);
         if (!bare.run(n, ++number)) return QStringLiteral("bare not posted");
     }
     const QString theirs = delta(before, bookState(b.path));
-    return ours == theirs ? QString() : ours + QStringLiteral(" against ") + theirs;
+    if (ours != theirs) return ours + QStringLiteral(" against ") + theirs;
+    const QStringList theirRows = journalAfter(b.path, last);
+    if (ourRows.size() != n || ourRows != theirRows)
+        return QStringLiteral("journal rows: %1 against %2").arg(ourRows.join(u'/'), theirRows.join(u'/'));
+    return {};
 }
 
 void BM_BooksPost_Rukama(benchmark::State& state) {
@@ -337,38 +371,43 @@ void BM_BooksAccountTotals_Sqlite(benchmark::State& state) {
         if (bare.run(b.accounts[(i += 7) % b.accounts.size()]).isEmpty()) state.SkipWithError("no account");
 }
 
-// ---- month totals of every account, from the month columns in one pass
+// ---- the chart with its month columns, as the ledgers read it, and the month totals
 
-// Every account's sum of its 24 month columns, summed over the chart (ours from the rows read,
-// theirs by one bare statement over the same columns).
-qint64 monthTotalsOurs(db::Database& d, long long* rows) {
+// Every account of the chart with a number, as the ledgers read the chart
+// (books::ledger::groupAccounts of the whole chart), and the sum of its month columns.
+qint64 monthTotalsOurs(db::Database& d, std::vector<books::ledger::AccountMonths>* accounts) {
+    *accounts = books::ledger::groupAccounts(d, QString());
     qint64 all = 0;
-    for (const db::Row& r : d.select(QString::fromUtf8(Perkiraan::Table))) {
-        qint64 sum = 0;
-        for (int f = Perkiraan::FirstMonth; f <= Perkiraan::LastMonth; ++f) sum += r[f].toLongLong();
-        all += sum;
-        ++*rows;
-    }
+    for (const auto& a : *accounts)
+        for (int m = 0; m < 12; ++m) all += a.debit[size_t(m)] + a.credit[size_t(m)];
     return all;
 }
 
+// The bare reading: the number, name, opening and 24 month columns of every account with a
+// number in table order, made into the same accounts, and the same sum.
 struct BareMonthTotals {
     BareMonthTotals() : s(generatedBooks().path, sql().constData()) {}
     static QByteArray sql() {
         QString cols;
         for (int f = Perkiraan::FirstMonth; f <= Perkiraan::LastMonth; ++f)
-            cols += (f > Perkiraan::FirstMonth ? QStringLiteral(", ") : QString()) +
-                    db::quotedName(layouts::perkiraan().at(f).name);
-        return ("SELECT " + cols + " FROM \"Perkiraan\" ORDER BY rowid").toUtf8();
+            cols += QStringLiteral(", ") + db::quotedName(layouts::perkiraan().at(f).name);
+        return ("SELECT \"Nomor\", \"Nama\", \"Saldo Awal\"" + cols + " FROM \"Perkiraan\" WHERE \"Nomor\" <> '' ORDER BY rowid")
+            .toUtf8();
     }
-    qint64 run(long long* rows) {
-        const int n = Perkiraan::LastMonth - Perkiraan::FirstMonth + 1;
+    qint64 run(std::vector<books::ledger::AccountMonths>* accounts) {
+        accounts->clear();
         qint64 all = 0;
         while (s.next()) {
-            qint64 sum = 0;
-            for (int c = 0; c < n; ++c) sum += s.integer(c);
-            all += sum;
-            ++*rows;
+            books::ledger::AccountMonths a;
+            a.nomor = bench::columnText(s.st(), 0);
+            a.nama = bench::columnText(s.st(), 1);
+            a.saldoAwal = s.integer(2);
+            for (int m = 0; m < 12; ++m) {
+                a.debit[size_t(m)] = s.integer(3 + 2 * m);
+                a.credit[size_t(m)] = s.integer(4 + 2 * m);
+                all += a.debit[size_t(m)] + a.credit[size_t(m)];
+            }
+            accounts->push_back(std::move(a));
         }
         s.reset();
         return all;
@@ -376,8 +415,8 @@ struct BareMonthTotals {
     Statement s;
 };
 
-// The columns hold what the journal holds (March, the generated entries), and both sides sum
-// the same.
+// The columns hold what the journal holds (March, the generated entries), and both sides read
+// the same accounts, every field of each.
 QString compareMonthTotals() {
     auto d = db::Database::open(generatedBooks().path);
     const auto cols = d->query(QStringLiteral("SELECT sum(\"Debet03\"), sum(\"Kredit03\") FROM \"Perkiraan\""));
@@ -386,35 +425,55 @@ QString compareMonthTotals() {
                                               "AND \"Bukti\" NOT LIKE 'YY%'"));
     if (cols[0][0].toLongLong() != sums[0][0].toLongLong() || cols[0][1].toLongLong() != sums[0][1].toLongLong())
         return QStringLiteral("the month columns differ from the journal");
-    long long a = 0, b = 0;
+    std::vector<books::ledger::AccountMonths> a, b;
     BareMonthTotals bare;
     const qint64 ours = monthTotalsOurs(*d, &a), theirs = bare.run(&b);
-    return ours == theirs && a == b ? QString() : QStringLiteral("%1 against %2").arg(ours).arg(theirs);
+    if (ours != theirs || a.size() != b.size() || a.size() < 400)
+        return QStringLiteral("%1 accounts, %2 against %3 accounts, %4").arg(a.size()).arg(ours).arg(b.size()).arg(theirs);
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].nomor != b[i].nomor || a[i].nama != b[i].nama || a[i].saldoAwal != b[i].saldoAwal ||
+            a[i].debit != b[i].debit || a[i].credit != b[i].credit)
+            return QStringLiteral("account %1: %2 %3 against %4 %5").arg(i).arg(a[i].nomor, a[i].nama, b[i].nomor, b[i].nama);
+    return {};
 }
 
 void BM_BooksMonthTotals_Rukama(benchmark::State& state) {
     if (bench::differs(state, QStringLiteral("the month totals and the bare ones"), compareMonthTotals())) return;
     auto d = db::Database::open(generatedBooks().path);
+    std::vector<books::ledger::AccountMonths> accounts;
     long long n = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(monthTotalsOurs(*d, &n));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(monthTotalsOurs(*d, &accounts));
+        n += (long long)accounts.size();
+    }
     rowsCounter(state, n);
 }
 
 void BM_BooksMonthTotals_Sqlite(benchmark::State& state) {
     if (bench::differs(state, QStringLiteral("the month totals and the bare ones"), compareMonthTotals())) return;
     BareMonthTotals bare;
+    std::vector<books::ledger::AccountMonths> accounts;
     long long n = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(bare.run(&n));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bare.run(&accounts));
+        n += (long long)accounts.size();
+    }
     rowsCounter(state, n);
 }
 
 // ---- the voucher view rebuilt for one type
 
-// What the view holds: its rows' vouchers and amounts, in order.
+// What the view holds: every field of its rows, with its storage kind, in order.
 QString viewRows(const Books& b) {
-    Statement s(b.show, "SELECT count(*) || '/' || group_concat(\"Bukti\" || ':' || coalesce(\"Debet\", '') || ':' || "
-                        "coalesce(\"Kredit\", ''), ',') FROM (SELECT * FROM \"Transaksi\" ORDER BY rowid)");
-    return s.next() ? bench::columnText(s.st(), 0) : QString();
+    Statement s(b.show, "SELECT * FROM \"Transaksi\" ORDER BY rowid");
+    QStringList rows;
+    while (s.next()) {
+        QStringList row;
+        for (int c = 0; c < sqlite3_column_count(s.st()); ++c)
+            row << QString::number(sqlite3_column_type(s.st(), c)) + u':' + bench::columnText(s.st(), c);
+        rows << row.join(u'|');
+    }
+    return QString::number(rows.size()) + u'/' + rows.join(u',');
 }
 
 struct BareViewRebuild {
@@ -460,19 +519,10 @@ void BM_BooksViewRebuild_Sqlite(benchmark::State& state) {
     for (auto _ : state) bare.run();
 }
 
-// ---- the account search: a prefix typed into the search window
+// ---- the account search: a prefix typed into the search window, the grid moved to the match
 
-struct BareAccountSearch {
-    BareAccountSearch()
-        : s(generatedBooks().path, "SELECT \"Nomor\" FROM \"Perkiraan\" WHERE upper(substr(\"Nama\", 1, 15)) = 'BELANJA MODAL 4' "
-                                   "ORDER BY rowid LIMIT 1") {}
-    QString run() {
-        const QString nomor = s.next() ? bench::columnText(s.st(), 0) : QString();
-        s.reset();
-        return nomor;
-    }
-    Statement s;
-};
+// Typed in turn, so that every search moves the grid: the first names beginning so are far apart.
+const char* const kSearched[] = {"Belanja Modal 4", "Belanja Modal 49"};
 
 Frm_cariperk* accountSearch() {
     generatedBooks();
@@ -480,36 +530,104 @@ Frm_cariperk* accountSearch() {
     auto* f = forms::get<Frm_cariperk>();
     f->show();
     ui::setListIndex(f->Combo1, 0);
-    f->Txt_cari->setText("Belanja Modal 4");
     return f;
 }
 
+// Our search of one text: the grid's row afterwards.
+long long searchOurs(Frm_cariperk* f, const char* text) {
+    f->Txt_cari->setText(QString::fromUtf8(text));
+    f->Txt_cari_KeyUp(Qt::Key_4);
+    return f->DBGrid1->currentRowIndex();
+}
+
+// The floor: the same box and the grid's rows in a plain QTableWidget of the grid's size, shown;
+// the typed text written into the box, the row of the first name beginning with it (letter case
+// aside) found by one bare statement, and the table's current cell moved there.
+struct AccountSearchFloor {
+    explicit AccountSearchFloor(const ui::BoundGrid* grid)
+        : h(generatedBooks().path),
+          s(h.h, "SELECT rowid FROM \"Perkiraan\" WHERE substr(\"Nama\", 1, ?2) = ?1 COLLATE NOCASE ORDER BY rowid LIMIT 1"),
+          before(h.h, "SELECT count(*) FROM \"Perkiraan\" WHERE rowid < ?1") {
+        auto* layout = new QVBoxLayout(&window);
+        box = new QLineEdit(&window);
+        const auto* m = grid->model();
+        table = new QTableWidget(int(grid->rowCount()), m->columnCount(), &window);
+        QStringList captions;
+        for (int c = 0; c < m->columnCount(); ++c) {
+            captions << m->headerData(c, Qt::Horizontal).toString();
+            table->setColumnWidth(c, grid->columnWidth(c));
+        }
+        table->setHorizontalHeaderLabels(captions);
+        for (int r = 0; r < table->rowCount(); ++r)
+            for (int c = 0; c < table->columnCount(); ++c) table->setItem(r, c, new QTableWidgetItem(grid->cellText(r, c)));
+        layout->addWidget(box);
+        layout->addWidget(table);
+        window.resize(grid->window()->size());
+        window.show();
+    }
+    long long run(const char* text) {
+        box->setText(QString::fromUtf8(text));
+        const QByteArray t = box->text().trimmed().toUtf8();
+        sqlite3_bind_text(s.st(), 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(s.st(), 2, int(t.size()));
+        long long row = -1;
+        if (s.next()) {
+            sqlite3_bind_int64(before.st(), 1, s.integer(0));
+            before.next();
+            row = before.integer(0);
+            before.reset();
+        }
+        s.reset();
+        if (row >= 0) table->setCurrentCell(int(row), std::max(0, table->currentColumn()));
+        else table->setCurrentItem(nullptr);
+        return row;
+    }
+    ~AccountSearchFloor() {
+        s.reset();
+        before.reset();
+    }
+    bench::Connection h;
+    QWidget window;
+    QLineEdit* box = nullptr;
+    QTableWidget* table = nullptr;
+    Statement s, before;
+};
+
+// Both searches of both texts: the same row, and the row's number the name's.
 QString compareAccountSearch() {
     Frm_cariperk* f = accountSearch();
-    f->Txt_cari_KeyUp(Qt::Key_4);
-    const QString ours = f->DBGrid1->currentRowIndex() < 0 ? QString() : db::asText(f->DBGrid1->currentValue(Perkiraan::Nomor));
+    AccountSearchFloor floor(f->DBGrid1);
+    QString diff;
+    for (const char* text : kSearched) {
+        const long long ours = searchOurs(f, text), theirs = floor.run(text);
+        const QString name = ours < 0 ? QString() : f->DBGrid1->cellText(ours, 1);
+        if (ours != theirs || ours < 0 || !name.startsWith(QString::fromUtf8(text)))
+            diff = QStringLiteral("%1: row %2 (%3) against %4").arg(QString::fromUtf8(text)).arg(ours).arg(name).arg(theirs);
+    }
     f->unload();
     ui::flushDeletedForms();
-    BareAccountSearch bare;
-    const QString theirs = bare.run();
-    return ours == theirs && !ours.isEmpty() ? QString() : ours + QStringLiteral(" against ") + theirs;
+    return diff;
 }
 
 void BM_BooksAccountSearch_Rukama(benchmark::State& state) {
-    if (bench::differs(state, QStringLiteral("the search and the bare statement"), compareAccountSearch())) return;
+    if (bench::differs(state, QStringLiteral("the search and the floor"), compareAccountSearch())) return;
     Frm_cariperk* f = accountSearch();
-    for (auto _ : state) {
-        f->Txt_cari_KeyUp(Qt::Key_4);
-        if (f->DBGrid1->currentRowIndex() < 0) state.SkipWithError("not found");
-    }
+    size_t i = 0;
+    for (auto _ : state)
+        if (searchOurs(f, kSearched[i++ % 2]) < 0) state.SkipWithError("not found");
     f->unload();
+    ui::flushDeletedForms();
 }
 
-void BM_BooksAccountSearch_Sqlite(benchmark::State& state) {
-    if (bench::differs(state, QStringLiteral("the search and the bare statement"), compareAccountSearch())) return;
-    BareAccountSearch bare;
+void BM_BooksAccountSearch_Widgets(benchmark::State& state) {
+    if (bench::differs(state, QStringLiteral("the search and the floor"), compareAccountSearch())) return;
+    Frm_cariperk* f = accountSearch();
+    AccountSearchFloor floor(f->DBGrid1);
+    f->unload();
+    ui::flushDeletedForms();
+    size_t i = 0;
     for (auto _ : state)
-        if (bare.run().isEmpty()) state.SkipWithError("not found");
+        if (floor.run(kSearched[i++ % 2]) < 0) state.SkipWithError("not found");
 }
 
 BENCHMARK(BM_BooksPost_Rukama)->Arg(2)->Arg(10)->Unit(benchmark::kMicrosecond);
@@ -525,6 +643,6 @@ BENCHMARK(BM_BooksMonthTotals_Sqlite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BooksViewRebuild_Rukama)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BooksViewRebuild_Sqlite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BooksAccountSearch_Rukama)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BooksAccountSearch_Sqlite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BooksAccountSearch_Widgets)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,21 +1,23 @@
 // The spreadsheet converter: a workbook of 10,000 residents (all 41 columns) added to a register of
 // 100,000, beside bare SQLite statements doing the same checks and inserts (compare "_Rukama"
 // with "_Sqlite"):
-//   ConvertImport  every row judged (widths, identity numbers, duplicates in the sheet), then in
-//                  one transaction each register number and NIK looked for in the register, the
-//                  dead, the departed and the deleted, and the row inserted
+//   ConvertImport  every row judged (widths, identity numbers, dates and numbers read, duplicates
+//                  in the sheet), then in one transaction each register number and NIK looked for
+//                  in the register, the dead, the departed and the deleted, and the row inserted;
+//                  the bare side judges and looks up the same
 //   ConvertRead    the workbook's sheet read whole, as the import reads it before judging,
 //                  beside "_Plain": the parts read by libzip and parsed whole by pugixml (the
 //                  workbook's sheet list and relations, the shared strings, the styles' date
 //                  formats, then the sheet), each cell made a text, number, truth value or date;
 //                  both readings compared cell by cell (value and kind) before timing
 // Each iteration starts from a fresh copy of the register (not timed); both sides are run once
-// first and must leave the same count.
+// first and must add the same rows, every field with its storage kind.
 #include "BareSqlite.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
 
 #include "common/Layouts.h"
+#include "common/Numbering.h"
 #include "platform/db/Database.h"
 #include "platform/office/Workbook.h"
 #include "tools/convert/Konversi.h"
@@ -26,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -141,13 +144,31 @@ long long oursOnce(benchmark::State* state) {
     return target->count(QString::fromLatin1(P::Table));
 }
 
-// Bare: the same look-ups per row and one prepared insert of the 37 columns' fields, in one
-// transaction, from the values as the sheet holds them.
+// The register's fields as the file holds them, read once.
+const db::TableLayout& registerLayout() {
+    static const db::TableLayout l = db::Database::open(files().register_)->layout(QString::fromLatin1(P::Table));
+    return l;
+}
+
+// A value as the bare side binds it: null, a whole number or a text.
+struct BareValue {
+    enum Kind { Null, Number, Text } kind = Null;
+    long long number = 0;
+    QByteArray text;
+};
+
+// Bare: every row judged first as the import judges it (the register number padded to the
+// register's width, texts within their fields' widths, identity numbers not written as numbers of
+// more than 15 digits, dates read from their cells, whole numbers from theirs, register numbers
+// and NIKs not given twice in the sheet); then in one transaction each register number and NIK
+// looked for in the register, the dead, the departed and the deleted (the number's and the
+// NIK's indexes), and the row inserted by one prepared statement of the 37 columns' fields.
 long long bareOnce(benchmark::State* state) {
     const Files& f = files();
     fresh();
     sqlite3* h = bench::openBare(f.target);
     const std::string ni = pendCol(P::NoInduk).toStdString(), nik = pendCol(P::KTP).toStdString();
+    const db::TableLayout& layout = registerLayout();
     std::vector<int> fields{P::KodeRekam};
     for (const convert::Column& c : convert::columns()) fields.push_back(c.field);
     QStringList cols, marks;
@@ -170,38 +191,77 @@ long long bareOnce(benchmark::State* state) {
                                 .toUtf8()
                                 .constData());
         if (state) state->ResumeTiming();
+        // The judging: the values of every row, refused rows left out.
+        std::vector<std::vector<BareValue>> accepted;
+        QHash<long long, int> numbers;
+        QHash<QString, int> niks;
+        for (size_t i = 1; i < f.sheet.rows.size(); ++i) {
+            const std::vector<QVariant>& cells = f.sheet.rows[i];
+            if (cells.empty() || convert::cellText(cells[0]).isEmpty()) break;
+            std::vector<BareValue> values(fields.size());
+            bool refused = false;
+            for (size_t k = 1; k < fields.size(); ++k) {
+                const int column = convert::columns()[k - 1].column;
+                const QVariant& v = column <= int(cells.size()) ? cells[size_t(column - 1)] : QVariant();
+                if (!v.isValid() || (v.typeId() == QMetaType::QString && v.toString().isEmpty())) continue;
+                const db::FieldDef& fd = layout.fields[size_t(fields[k])];
+                BareValue& out = values[k];
+                if (fd.type == db::FieldType::Date) {
+                    if (v.typeId() == QMetaType::QDate) out = {BareValue::Text, 0, v.toDate().toString(Qt::ISODate).toUtf8()};
+                } else if (fd.type == db::FieldType::Integer) {
+                    if (v.typeId() == QMetaType::Double) out = {BareValue::Number, std::llround(v.toDouble()), {}};
+                    else {
+                        bool ok = false;
+                        const long long n = convert::cellText(v).trimmed().toLongLong(&ok);
+                        if (ok) out = {BareValue::Number, n, {}};
+                    }
+                } else {
+                    const bool identity = fields[k] == P::KTP || fields[k] == P::NoKK || fields[k] == P::NoKTPBapak ||
+                                          fields[k] == P::NIKIbu;
+                    if (identity && v.typeId() == QMetaType::Double && std::fabs(v.toDouble()) >= 1e15) refused = true;
+                    QString t = convert::cellText(v);
+                    if (fields[k] == P::NoInduk) t = numbering::rubahNomor(t, 6);
+                    if (t.size() > fd.width) refused = true;
+                    out = {BareValue::Text, 0, t.toUtf8()};
+                }
+            }
+            values[0] = values[1];
+            if (values[0].text.size() > layout.fields[P::KodeRekam].width) refused = true;
+            const long long number = numbering::leadingValue(QString::fromUtf8(values[1].text));
+            const QString id = QString::fromUtf8(values[2].text).trimmed();
+            if (number > 0 && numbers.contains(number)) refused = true;
+            else if (!id.isEmpty() && niks.contains(id)) refused = true;
+            else if (!refused) {
+                if (number > 0) numbers.insert(number, int(i));
+                if (!id.isEmpty()) niks.insert(id, int(i));
+            }
+            if (!refused) accepted.push_back(std::move(values));
+        }
         long long found = 0;
         sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         bool ok = true;
-        for (size_t i = 1; i < f.sheet.rows.size() && ok; ++i) {
-            const std::vector<QVariant>& cells = f.sheet.rows[i];
-            const QString number = convert::cellText(cells[0]);
-            const QByteArray id = convert::cellText(cells[1]).toUtf8();
+        for (const std::vector<BareValue>& values : accepted) {
+            if (!ok) break;
+            const long long number = numbering::leadingValue(QString::fromUtf8(values[1].text));
+            bool taken = false;
             for (auto& s : numberIn) {
-                sqlite3_bind_int64(s->st(), 1, number.toLongLong());
-                while (s->next()) ++found;
+                sqlite3_bind_int64(s->st(), 1, number);
+                while (number != 0 && s->next()) taken = ++found > 0;
                 s->reset();
             }
             for (auto& s : nikIn) {
-                sqlite3_bind_text(s->st(), 1, id.constData(), int(id.size()), SQLITE_TRANSIENT);
-                while (s->next()) ++found;
+                sqlite3_bind_text(s->st(), 1, values[2].text.constData(), int(values[2].text.size()), SQLITE_STATIC);
+                while (!values[2].text.isEmpty() && s->next()) taken = ++found > 0;
                 s->reset();
             }
+            if (taken) continue;
             sqlite3_stmt* st = insert.st();
-            for (size_t k = 0; k < fields.size(); ++k) {
-                const int column = k == 0 ? 1 : convert::columns()[k - 1].column;
-                const QVariant& v = column <= int(cells.size()) ? cells[size_t(column - 1)] : QVariant();
+            for (size_t k = 0; k < values.size(); ++k) {
+                const BareValue& v = values[k];
                 const int place = int(k) + 1;
-                if (!v.isValid()) sqlite3_bind_null(st, place);
-                else if (v.typeId() == QMetaType::QDate) {
-                    const QByteArray d = v.toDate().toString(Qt::ISODate).toUtf8();
-                    sqlite3_bind_text(st, place, d.constData(), int(d.size()), SQLITE_TRANSIENT);
-                } else if (v.typeId() == QMetaType::Double && fields[k] == P::PosisiDalamKK)
-                    sqlite3_bind_int64(st, place, (long long)v.toDouble());
-                else {
-                    const QByteArray t = convert::cellText(v).toUtf8();
-                    sqlite3_bind_text(st, place, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-                }
+                if (v.kind == BareValue::Null) sqlite3_bind_null(st, place);
+                else if (v.kind == BareValue::Number) sqlite3_bind_int64(st, place, v.number);
+                else sqlite3_bind_text(st, place, v.text.constData(), int(v.text.size()), SQLITE_STATIC);
             }
             ok = insert.exec();
         }
@@ -217,19 +277,39 @@ long long bareOnce(benchmark::State* state) {
     return rows;
 }
 
-void sameCounts() {
-    static bool checked = false;
-    if (checked) return;
-    const long long ours = oursOnce(nullptr);
-    const long long bare = bareOnce(nullptr);
-    std::fprintf(stderr, "converter import: ours %lld rows, bare %lld\n", ours, bare);
-    if (ours != bare || ours != kRegister + kImport) throw std::runtime_error("the two sides differ");
-    checked = true;
+// The rows an import added, every field with its storage kind, in table order.
+QStringList addedRows(const QString& path) {
+    QStringList out;
+    bench::Connection h(path);
+    Statement s(h.h, "SELECT * FROM \"PENDUDUK\" WHERE rowid > (SELECT max(rowid) FROM \"PENDUDUK\") - 10000 ORDER BY rowid");
+    while (s.next()) {
+        QStringList row;
+        for (int c = 0; c < sqlite3_column_count(s.st()); ++c)
+            row << QString::number(sqlite3_column_type(s.st(), c)) + u':' + bench::columnText(s.st(), c);
+        out << row.join(u'|');
+    }
+    return out;
+}
+
+const QString& importsDiffer() {
+    static const QString why = [] {
+        const long long ours = oursOnce(nullptr);
+        const QStringList ourRows = addedRows(files().target);
+        const long long bare = bareOnce(nullptr);
+        const QStringList bareRows = addedRows(files().target);
+        std::fprintf(stderr, "converter import: ours %lld rows, bare %lld\n", ours, bare);
+        if (ours != bare || ours != kRegister + kImport) return QStringLiteral("%1 rows against %2").arg(ours).arg(bare);
+        for (qsizetype i = 0; i < ourRows.size(); ++i)
+            if (ourRows[i] != bareRows.value(i))
+                return QStringLiteral("added row %1: %2 against %3").arg(i + 1).arg(ourRows[i], bareRows.value(i));
+        return ourRows.size() == kImport ? QString() : QStringLiteral("%1 rows added").arg(ourRows.size());
+    }();
+    return why;
 }
 
 void run(benchmark::State& state, bool ours) {
     bench::ensureApplication();
-    sameCounts();
+    if (bench::differs(state, QStringLiteral("the import and the bare one"), importsDiffer())) return;
     for (auto _ : state) {
         state.PauseTiming();
         const long long rows = ours ? oursOnce(&state) : bareOnce(&state);

@@ -29,6 +29,8 @@
 #include <array>
 #include <cstdio>
 #include <optional>
+#include <tuple>
+#include <unordered_map>
 
 #include <xlsxwriter.h>
 
@@ -112,45 +114,76 @@ qint64 bareGroupBalance(sqlite3* h, const QString& prefix) {
     return v;
 }
 
+// Every row of a display table, every field, in the order written.
+std::vector<std::vector<QVariant>> displayTable(const Year& y, const char* table) {
+    auto d = db::Database::open(y.path);
+    return d->query(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(QString::fromUtf8(table)));
+}
+
+// The table our build left and the one the bare refill left, compared field by field ("" when
+// alike; a table with fewer than `least` rows differs).
+QString compareDisplays(const std::vector<std::vector<QVariant>>& ours, const std::vector<std::vector<QVariant>>& theirs,
+                        size_t least) {
+    if (ours.size() < least) return QStringLiteral("our table has %1 rows").arg(ours.size());
+    if (ours.size() != theirs.size()) return QStringLiteral("%1 rows against %2").arg(ours.size()).arg(theirs.size());
+    for (size_t r = 0; r < ours.size(); ++r)
+        for (size_t c = 0; c < ours[r].size() && c < theirs[r].size(); ++c)
+            if (ours[r][c] != theirs[r][c] || ours[r][c].typeId() != theirs[r][c].typeId())
+                return QStringLiteral("row %1 field %2: %3 against %4")
+                    .arg(r + 1).arg(c).arg(ours[r][c].toString(), theirs[r][c].toString());
+    return {};
+}
+
 // ---- day book of the busiest account
+
+// The bare day book: the display table refilled in one transaction by one insert ... select of
+// the account's lines in table order, the running balance by a window sum from the opening.
+struct BareDayBook {
+    explicit BareDayBook(sqlite3* h)
+        : clear(h, "DELETE FROM \"tranharian\""),
+          fill(h, "INSERT INTO \"tranharian\" SELECT NULL, \"Nomor\", \"Uraian\", \"Bukti\", \"NoBukti\", "
+                  "\"Tanggal\", coalesce((SELECT \"Saldo Awal\" FROM \"Perkiraan\" WHERE \"Nomor\" = ?1 ORDER BY rowid DESC "
+                  "LIMIT 1), 0) + SUM(COALESCE(\"Debet\", 0) - COALESCE(\"Kredit\", 0)) OVER (ORDER BY rowid), \"Debet\", "
+                  "\"Kredit\", NULL FROM \"Jurnal\" WHERE \"Nomor\" = ?1 ORDER BY rowid"),
+          begin(h, "BEGIN IMMEDIATE"),
+          commit(h, "COMMIT") {}
+    bool run(const QString& account) {
+        begin.exec();
+        clear.exec();
+        fill.bindText(1, account);
+        const bool ok = fill.exec();
+        return commit.exec() && ok;
+    }
+    Statement clear, fill, begin, commit;
+};
+
+QString compareDayBook() {
+    const Year& y = year();
+    {
+        auto d = db::Database::open(y.path);
+        books::ledger::buildDayBook(*d, y.busiest);
+    }
+    const auto ours = displayTable(y, Tranharian::Table);
+    bench::Connection h(y.path);
+    BareDayBook bare(h.h);
+    if (!bare.run(y.busiest)) return QStringLiteral("bare day book not written");
+    return compareDisplays(ours, displayTable(y, Tranharian::Table), 20);
+}
 
 void BM_LedgerDayBook_Rukama(benchmark::State& state) {
     const Year& y = year();
+    if (bench::differs(state, QStringLiteral("the day book and the bare refill"), compareDayBook())) return;
     auto d = db::Database::open(y.path);
     for (auto _ : state) benchmark::DoNotOptimize(books::ledger::buildDayBook(*d, y.busiest).closing);
 }
 
 void BM_LedgerDayBook_Sqlite(benchmark::State& state) {
     const Year& y = year();
-    sqlite3* h = bench::openBare(y.path);
-    Statement clear(h, "DELETE FROM \"tranharian\"");
-    Statement fill(h, "INSERT INTO \"tranharian\" SELECT NULL, \"Nomor\", \"Uraian\", \"Bukti\", \"NoBukti\", "
-                      "\"Tanggal\", (SELECT \"Saldo Awal\" FROM \"Perkiraan\" WHERE \"Nomor\" = ?1) + "
-                      "SUM(COALESCE(\"Debet\", 0) - COALESCE(\"Kredit\", 0)) OVER (ORDER BY rowid), \"Debet\", "
-                      "\"Kredit\", NULL FROM \"Jurnal\" WHERE \"Nomor\" = ?1 ORDER BY rowid");
-    Statement last(h, "SELECT \"Nilai\" FROM \"tranharian\" ORDER BY rowid DESC LIMIT 1");
-    Statement begin(h, "BEGIN IMMEDIATE"), commit(h, "COMMIT");
-    {
-        auto d = db::Database::open(y.path);
-        const qint64 ours = books::ledger::buildDayBook(*d, y.busiest).closing;
-        begin.exec();
-        clear.exec();
-        fill.bindText(1, y.busiest);
-        fill.exec();
-        commit.exec();
-        last.next();
-        const qint64 theirs = last.integer(0);
-        last.reset();
-        if (ours != theirs) state.SkipWithError("day book closing differs from the bare sum");
-    }
-    for (auto _ : state) {
-        begin.exec();
-        clear.exec();
-        fill.bindText(1, y.busiest);
-        fill.exec();
-        commit.exec();
-    }
-    sqlite3_close(h);
+    if (bench::differs(state, QStringLiteral("the day book and the bare refill"), compareDayBook())) return;
+    bench::Connection h(y.path);
+    BareDayBook bare(h.h);
+    for (auto _ : state)
+        if (!bare.run(y.busiest)) state.SkipWithError("not written");
 }
 
 // ---- general ledger of a group ("1.1") and of the whole chart ("")
@@ -197,35 +230,39 @@ struct BareGeneral {
     Statement begin, clear, fill, commit;
 };
 
-// The rows of tranbesar as the grid shows them.
-std::vector<std::vector<QVariant>> tranbesarRows(const Year& y) {
-    auto d = db::Database::open(y.path);
-    return d->query(QStringLiteral("SELECT \"Uraian\", \"Debet\", \"Kredit\", \"Nilai\" FROM \"tranbesar\" ORDER BY rowid"));
+// Our general ledger and the bare refill: the same rows, every field, and our closing balance
+// the group's bare balance.
+QString compareGeneral(const QString& prefix) {
+    const Year& y = year();
+    qint64 nilai = 0;
+    {
+        auto d = db::Database::open(y.path);
+        nilai = books::ledger::buildGeneralLedger(*d, prefix).nilai;
+    }
+    const auto ours = displayTable(y, Tranbesar::Table);
+    bench::Connection h(y.path);
+    {
+        BareGeneral bare(h.h);
+        bare.run(prefix);
+    }
+    const qint64 balance = bareGroupBalance(h.h, prefix);
+    if (nilai != balance) return QStringLiteral("closing %1 against %2").arg(nilai).arg(balance);
+    return compareDisplays(ours, displayTable(y, Tranbesar::Table), 13);
 }
 
 void BM_LedgerGeneral_Rukama(benchmark::State& state) {
     const Year& y = year();
-    auto d = db::Database::open(y.path);
     const QString prefix = QString::fromLatin1(kGroups[state.range(0)]);
-    {
-        sqlite3* h = bench::openBare(y.path);
-        const qint64 nilai = books::ledger::buildGeneralLedger(*d, prefix).nilai;
-        const auto ours = tranbesarRows(y);
-        BareGeneral bare(h);
-        bare.run(prefix);
-        const auto theirs = tranbesarRows(y);
-        const qint64 balance = bareGroupBalance(h, prefix);
-        sqlite3_close(h);
-        if (nilai != balance || ours != theirs || ours.size() != 13)
-            state.SkipWithError("general ledger differs from the bare refill");
-    }
+    if (bench::differs(state, QStringLiteral("the general ledger and the bare refill"), compareGeneral(prefix))) return;
+    auto d = db::Database::open(y.path);
     for (auto _ : state) benchmark::DoNotOptimize(books::ledger::buildGeneralLedger(*d, prefix).nilai);
 }
 
 void BM_LedgerGeneral_Sqlite(benchmark::State& state) {
     const Year& y = year();
-    sqlite3* h = bench::openBare(y.path);
     const QString prefix = QString::fromLatin1(kGroups[state.range(0)]);
+    if (bench::differs(state, QStringLiteral("the general ledger and the bare refill"), compareGeneral(prefix))) return;
+    sqlite3* h = bench::openBare(y.path);
     {
         BareGeneral bare(h);
         for (auto _ : state) bare.run(prefix);
@@ -235,38 +272,86 @@ void BM_LedgerGeneral_Sqlite(benchmark::State& state) {
 
 // ---- subsidiary ledger of the whole chart
 
+// The bare subsidiary ledger: `tranperk` refilled in one transaction with a row per account
+// (the opening on its side, the months, the totals, the running balance by a window sum), the
+// separator row and the totals row.
+struct BareSubsidiary {
+    explicit BareSubsidiary(sqlite3* h)
+        : clear(h, "DELETE FROM \"tranperk\""), fill(h, fillSql().constData()),
+          separator(h, "INSERT INTO \"tranperk\" (\"Nomor\", \"Nama\") VALUES ('----->', '----->')"),
+          totals(h, totalsSql().constData()), begin(h, "BEGIN IMMEDIATE"), commit(h, "COMMIT") {}
+    static QString months(const char* format) {
+        QString out;
+        for (int m = 1; m <= 12; ++m) out += QString::fromLatin1(format).arg(m, 2, 10, QLatin1Char('0'));
+        return out;
+    }
+    // Per account: d = the debit-side opening plus the month debits, k the same of the credits.
+    static QByteArray fillSql() {
+        const QString d = QStringLiteral("(CASE WHEN \"Saldo Awal\" >= 0 THEN \"Saldo Awal\" ELSE 0 END") +
+                          months(" + COALESCE(\"Debet%1\", 0)") + u')';
+        const QString k = QStringLiteral("(CASE WHEN \"Saldo Awal\" < 0 THEN -\"Saldo Awal\" ELSE 0 END") +
+                          months(" + COALESCE(\"Kredit%1\", 0)") + u')';
+        return QStringLiteral("INSERT INTO \"tranperk\" SELECT NULL, \"Nomor\", \"Nama\", CASE WHEN \"Saldo Awal\" < 0 THEN "
+                              "NULL ELSE COALESCE(\"Saldo Awal\", 0) END%1, %2 - %3, %2, %3, CASE WHEN \"Saldo Awal\" < 0 "
+                              "THEN -\"Saldo Awal\" END, SUM(%2 - %3) OVER (ORDER BY rowid) FROM \"Perkiraan\" "
+                              "WHERE \"Nomor\" <> '' ORDER BY rowid")
+            .arg(months(", COALESCE(\"Debet%1\", 0), COALESCE(\"Kredit%1\", 0)"), d, k)
+            .toUtf8();
+    }
+    // The totals row: the sums of the accounts' rows (the opening's two sides, the months, the
+    // balance and the two totals).
+    static QByteArray totalsSql() {
+        const auto sum = [](int f) {
+            return QStringLiteral("coalesce(sum(%1), 0)").arg(db::quotedName(layouts::tranperk().at(f).name));
+        };
+        QString cols = QStringLiteral("NULL, 'Jumlah ', NULL, ") + sum(Tranperk::SaldoAwal);
+        for (int f = Tranperk::FirstMonth; f <= Tranperk::LastMonth; ++f) cols += QStringLiteral(", ") + sum(f);
+        for (int f : {int(Tranperk::SALDO), int(Tranperk::saldodebet), int(Tranperk::saldokredit), int(Tranperk::sawal)})
+            cols += QStringLiteral(", ") + sum(f);
+        return QStringLiteral("INSERT INTO \"tranperk\" SELECT %1, NULL FROM \"tranperk\" WHERE \"Nomor\" <> '----->'")
+            .arg(cols)
+            .toUtf8();
+    }
+    bool run() {
+        begin.exec();
+        clear.exec();
+        bool ok = fill.exec();
+        ok = ok && separator.exec() && totals.exec();
+        return commit.exec() && ok;
+    }
+    Statement clear, fill, separator, totals, begin, commit;
+};
+
+QString compareSubsidiary() {
+    const Year& y = year();
+    qint64 djum = 0;
+    {
+        auto d = db::Database::open(y.path);
+        djum = books::ledger::buildSubsidiaryLedger(*d, QString()).djum;
+    }
+    const auto ours = displayTable(y, Tranperk::Table);
+    bench::Connection h(y.path);
+    const qint64 balance = bareGroupBalance(h.h, QString());
+    if (djum != balance) return QStringLiteral("balance %1 against %2").arg(djum).arg(balance);
+    BareSubsidiary bare(h.h);
+    if (!bare.run()) return QStringLiteral("bare subsidiary ledger not written");
+    return compareDisplays(ours, displayTable(y, Tranperk::Table), 400);
+}
+
 void BM_LedgerSubsidiary_Rukama(benchmark::State& state) {
     const Year& y = year();
+    if (bench::differs(state, QStringLiteral("the subsidiary ledger and the bare refill"), compareSubsidiary())) return;
     auto d = db::Database::open(y.path);
-    sqlite3* h = bench::openBare(y.path);
-    if (books::ledger::buildSubsidiaryLedger(*d, QString()).djum != bareGroupBalance(h, QString()))
-        state.SkipWithError("subsidiary ledger differs from the bare sum");
-    sqlite3_close(h);
     for (auto _ : state) benchmark::DoNotOptimize(books::ledger::buildSubsidiaryLedger(*d, QString()).djum);
 }
 
 void BM_LedgerSubsidiary_Sqlite(benchmark::State& state) {
     const Year& y = year();
-    sqlite3* h = bench::openBare(y.path);
-    Statement clear(h, "DELETE FROM \"tranperk\"");
-    QString cols, months;
-    for (int m = 1; m <= 12; ++m) {
-        cols += QStringLiteral(", \"Debet%1\", \"Kredit%1\"").arg(m, 2, 10, QLatin1Char('0'));
-        months += QStringLiteral(" + \"Debet%1\" - \"Kredit%1\"").arg(m, 2, 10, QLatin1Char('0'));
-    }
-    const QByteArray sql =
-        QStringLiteral("INSERT INTO \"tranperk\" SELECT NULL, \"Nomor\", \"Nama\", \"Saldo Awal\"%1, "
-                       "\"Saldo Awal\"%2, 0, 0, 0, SUM(\"Saldo Awal\"%2) OVER (ORDER BY rowid) FROM \"Perkiraan\" "
-                       "WHERE \"Nomor\" <> '' ORDER BY rowid").arg(cols, months).toUtf8();
-    Statement fill(h, sql.constData());
-    Statement begin(h, "BEGIN IMMEDIATE"), commit(h, "COMMIT");
-    for (auto _ : state) {
-        begin.exec();
-        clear.exec();
-        fill.exec();
-        commit.exec();
-    }
-    sqlite3_close(h);
+    if (bench::differs(state, QStringLiteral("the subsidiary ledger and the bare refill"), compareSubsidiary())) return;
+    bench::Connection h(y.path);
+    BareSubsidiary bare(h.h);
+    for (auto _ : state)
+        if (!bare.run()) state.SkipWithError("not written");
 }
 
 // ---- the windows' outputs: the subsidiary printout and the three exports (whole clicks)
@@ -961,29 +1046,234 @@ void BM_LedgerExport_Xlsxwriter(benchmark::State& state) { bareExport(state, tru
 // The values alone, without the template's formatted empty rows (what they cost both sides).
 void BM_LedgerExport_XlsxwriterValues(benchmark::State& state) { bareExport(state, false); }
 
-// ---- the reports (whole runs)
+// ---- the budget-against-actual report (whole runs), beside the same workbook by libxlsxwriter
 
-void BM_ReportBudget_Rukama(benchmark::State& state) {
-    year();
-    for (auto _ : state) {
-        auto* f = forms::get<frm_lapbk>();
-        f->show();
-        f->Proses();
-    }
+// Our run: the report's workbook written and handed to the spreadsheet program.
+QString budgetOurs() {
+    auto* f = forms::get<frm_lapbk>();
+    f->show();
+    f->Proses();
+    return lastOpened();
 }
 
-void BM_ReportBudget_Sqlite(benchmark::State& state) {
-    sqlite3* h = bench::openBare(year().path);
-    Statement s(h, "SELECT a.\"kode\", p.\"Nomor\", p.\"Rencana\", SUM(j.\"Debet\"), SUM(j.\"Kredit\") FROM "
-                   "\"Set Alokasi\" a JOIN \"Perkiraan\" p ON p.\"KategoriLaporan\" = a.\"kode\" LEFT JOIN "
-                   "\"Jurnal\" j ON j.\"Nomor\" = p.\"Nomor\" GROUP BY a.rowid, p.rowid ORDER BY a.rowid, p.rowid");
-    for (auto _ : state) {
-        long long n = 0;
-        while (s.next()) n += s.integer(3);
-        s.reset();
-        benchmark::DoNotOptimize(n);
+// The bare report: the categories and the accounts read bare, the journal's amounts summed per
+// account number in one grouped pass, and the sheet written by libxlsxwriter in constant-memory
+// mode with the template's page, widths and formats: the heading (taken from our workbook: the
+// region names and the main window's terms), the title, per category its bordered title, the
+// column titles, a bordered row per account of the category (number, account, name, budget,
+// realisation, difference) and the category's total, then the recap of receipts, expenditure
+// and their balance; and the template's formatted empty amount cells below (to row 3000).
+class BareBudget {
+public:
+    explicit BareBudget(sqlite3* h)
+        : categories_(h, "SELECT \"set Lap\", \"kode\", \"Aktive\" FROM \"Set Alokasi\" ORDER BY rowid"),
+          accounts_(h, "SELECT \"KategoriLaporan\", \"Nomor\", \"Nama\", \"Rencana\" FROM \"Perkiraan\" ORDER BY rowid"),
+          journal_(h, "SELECT \"Nomor\", SUM(\"Debet\"), SUM(\"Kredit\") FROM \"Jurnal\" WHERE \"Nomor\" IS NOT NULL "
+                      "GROUP BY \"Nomor\"") {}
+
+    bool run(const bench::Cells& head, const QString& path, const QString& tmpdir) {
+        struct Category {
+            std::string name;
+            long long kode;
+            bool receipts;
+        };
+        struct Account {
+            long long kategori;
+            bool hasKategori;
+            std::string nomor, nama;
+            long long rencana;
+        };
+        std::vector<Category> categories;
+        while (categories_.next())
+            if (sqlite3_column_type(categories_.st(), 1) != SQLITE_NULL)
+                categories.push_back({text(categories_, 0), categories_.integer(1),
+                                      sqlite3_column_type(categories_.st(), 2) != SQLITE_NULL && categories_.integer(2) != 0});
+            else
+                categories.push_back({text(categories_, 0), 0, false});
+        categories_.reset();
+        std::vector<Account> accounts;
+        while (accounts_.next())
+            accounts.push_back({accounts_.integer(0), sqlite3_column_type(accounts_.st(), 0) != SQLITE_NULL,
+                                text(accounts_, 1), text(accounts_, 2), accounts_.integer(3)});
+        accounts_.reset();
+        std::unordered_map<std::string, std::pair<long long, long long>> sums;
+        while (journal_.next()) sums[text(journal_, 0)] = {journal_.integer(1), journal_.integer(2)};
+        journal_.reset();
+
+        const QByteArray tmp = QFile::encodeName(tmpdir), file = QFile::encodeName(path);
+        lxw_workbook_options options{};
+        options.constant_memory = LXW_TRUE;
+        options.tmpdir = const_cast<char*>(tmp.constData());
+        book_ = workbook_new_opt(file.constData(), &options);
+        sheet_ = workbook_add_worksheet(book_, "BUKU");
+        worksheet_set_paper(sheet_, 9);
+        worksheet_fit_to_pages(sheet_, 1, 0);
+        worksheet_set_margins(sheet_, 0.5, 0.5, 0.6, 0.6);
+        worksheet_set_footer(sheet_, "&CHalaman &P dari &N");
+        const double widths[] = {5, 14, 36, 17, 17, 17};
+        for (lxw_col_t c = 0; c < 6; ++c) worksheet_set_column(sheet_, c, c, widths[c], nullptr);
+        lxw_format* heading = format({.bold = true, .size = 11});
+        lxw_format* title = format({.bold = true, .size = 20, .centre = true});
+        for (lxw_row_t r = 0; r < 3; ++r)
+            if (r < head.size() && !head[r].empty() && head[r][0].isValid())
+                worksheet_write_string(sheet_, r, 0, head[r][0].toString().toUtf8().constData(), heading);
+        worksheet_merge_range(sheet_, 4, 0, 4, 5, "LAPORAN KEUANGAN", title);
+        long long inBudget = 0, inReal = 0, outBudget = 0, outReal = 0;
+        filled_ = 5;
+        lxw_row_t row = 5;   // 0-based: our row 6
+        for (const Category& c : categories) {
+            row += 2;
+            outline(row, 0, 5, true, c.name);
+            ++row;
+            at(row);
+            const char* titles[] = {"NO", "NOMOR", "NAMA PERKIRAAN", "ANGGARAN", "REALISASI", "+/-"};
+            for (lxw_col_t i = 0; i < 6; ++i)
+                worksheet_write_string(sheet_, row, i, titles[i], format({.centre = true, .all = true, .amount = i >= 3}));
+            long long counter = 0, catBudget = 0, catReal = 0;
+            for (const Account& a : accounts) {
+                if (!a.hasKategori || a.kategori != c.kode) continue;
+                ++row;
+                at(row);
+                const auto it = sums.find(a.nomor);
+                const long long debit = it == sums.end() ? 0 : it->second.first, credit = it == sums.end() ? 0 : it->second.second;
+                const long long real = c.receipts ? credit - debit : debit - credit;
+                const long long diff = c.receipts ? real - a.rencana : a.rencana - real;
+                worksheet_write_number(sheet_, row, 0, double(++counter), format({.all = true}));
+                cell(row, 1, a.nomor, format({.all = true}));
+                cell(row, 2, a.nama, format({.all = true}));
+                worksheet_write_number(sheet_, row, 3, rupiah(a.rencana), format({.all = true, .amount = true}));
+                worksheet_write_number(sheet_, row, 4, rupiah(real), format({.all = true, .amount = true}));
+                worksheet_write_number(sheet_, row, 5, rupiah(diff), format({.all = true, .amount = true}));
+                catBudget += a.rencana;
+                catReal += real;
+            }
+            ++row;
+            totals(row, "JUMLAH " + c.name, catBudget, catReal, catReal - catBudget);
+            (c.receipts ? inBudget : outBudget) += catBudget;
+            (c.receipts ? inReal : outReal) += catReal;
+        }
+        row += 2;
+        outline(row, 0, 5, true, "REKAPITULASI JUMLAH ");
+        totals(row + 1, "PENERIMAAN", inBudget, inReal, inReal - inBudget);
+        totals(row + 2, "PENGELUARAN", outBudget, outReal, outReal - outBudget);
+        totals(row + 3, "JUMLAH ", inBudget - outBudget, inReal - outReal, (inReal - outReal) - (inBudget - outBudget));
+        emptyUpTo(3000);
+        formats_.clear();
+        return workbook_close(book_) == LXW_NO_ERROR;
     }
-    sqlite3_close(h);
+
+private:
+    struct Look {
+        bool bold = false;
+        double size = 0;
+        bool centre = false;
+        bool all = false;        // every border
+        int edges = 0;           // an outline's edges: 1 top, 2 bottom, 4 left, 8 right
+        bool amount = false;     // "#,##0;-#,##0;0"
+        auto key() const { return std::make_tuple(bold, size, centre, all, edges, amount); }
+    };
+    lxw_format* format(const Look& l) {
+        for (const auto& [look, f] : formats_)
+            if (look.key() == l.key()) return f;
+        lxw_format* f = workbook_add_format(book_);
+        if (l.bold) format_set_bold(f);
+        if (l.size > 0) format_set_font_size(f, l.size);
+        if (l.centre) format_set_align(f, LXW_ALIGN_CENTER);
+        if (l.all) format_set_border(f, LXW_BORDER_THIN);
+        if (l.edges & 1) format_set_top(f, LXW_BORDER_THIN);
+        if (l.edges & 2) format_set_bottom(f, LXW_BORDER_THIN);
+        if (l.edges & 4) format_set_left(f, LXW_BORDER_THIN);
+        if (l.edges & 8) format_set_right(f, LXW_BORDER_THIN);
+        if (l.amount) format_set_num_format(f, "#,##0;-#,##0;0");
+        formats_.emplace_back(l, f);
+        return f;
+    }
+    static std::string text(const Statement& s, int c) {
+        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s.st(), c));
+        return t ? t : "";
+    }
+    static double rupiah(long long units) { return double(units) / double(books::kRupiah); }
+    void cell(lxw_row_t r, lxw_col_t c, const std::string& t, lxw_format* f) {
+        if (t.empty()) worksheet_write_blank(sheet_, r, c, f);
+        else worksheet_write_string(sheet_, r, c, t.c_str(), f);
+    }
+    // The template's formatted empty amount cells (D6:F3000) of the rows before `r` not yet
+    // written (rows from 0 here).
+    void emptyUpTo(lxw_row_t r) {
+        for (; filled_ < r; ++filled_)
+            if (filled_ >= 5)
+                for (lxw_col_t c = 3; c <= 5; ++c) worksheet_write_blank(sheet_, filled_, c, format({.amount = true}));
+    }
+    // A row written from here on: the empty rows before it filled first.
+    void at(lxw_row_t r) {
+        emptyUpTo(r);
+        filled_ = std::max(filled_, r + 1);
+    }
+    // A row outlined from column `from` to `to`, its text in the first column.
+    void outline(lxw_row_t r, lxw_col_t from, lxw_col_t to, bool bold, const std::string& t) {
+        at(r);
+        for (lxw_col_t c = from; c <= to; ++c) {
+            Look l{.bold = bold && c == from, .edges = 1 | 2 | (c == from ? 4 : 0) | (c == to ? 8 : 0), .amount = c >= 3};
+            if (c == from) cell(r, c, t, format(l));
+            else worksheet_write_blank(sheet_, r, c, format(l));
+        }
+    }
+    // A total row: outlined A:C with its label in B, the three amounts bordered.
+    void totals(lxw_row_t r, const std::string& label, long long budget, long long real, long long diff) {
+        at(r);
+        worksheet_write_blank(sheet_, r, 0, format({.edges = 1 | 2 | 4}));
+        cell(r, 1, label, format({.edges = 1 | 2}));
+        worksheet_write_blank(sheet_, r, 2, format({.edges = 1 | 2 | 8}));
+        worksheet_write_number(sheet_, r, 3, rupiah(budget), format({.all = true, .amount = true}));
+        worksheet_write_number(sheet_, r, 4, rupiah(real), format({.all = true, .amount = true}));
+        worksheet_write_number(sheet_, r, 5, rupiah(diff), format({.all = true, .amount = true}));
+    }
+
+    Statement categories_, accounts_, journal_;
+    lxw_workbook* book_ = nullptr;
+    lxw_worksheet* sheet_ = nullptr;
+    std::vector<std::pair<Look, lxw_format*>> formats_;
+    lxw_row_t filled_ = 0;   // the rows before it are written
+};
+
+// Our workbook and the bare one, each written once and read back: every cell the same, its kind
+// included. `head` gets our heading rows.
+QString compareBudget(const Year& y, const QString& barePath, const QString& tmp, bench::Cells* head) {
+    const QString ours = budgetOurs();
+    const bench::Cells cells = bench::sheetCells(ours);
+    if (cells.size() < 20) return QStringLiteral("our workbook has %1 rows").arg(cells.size());
+    head->assign(cells.begin(), cells.begin() + 3);
+    bench::Connection h(y.path);
+    BareBudget bare(h.h);
+    if (!bare.run(*head, barePath, tmp)) return QStringLiteral("bare workbook not written");
+    if (const QString d = bench::compareCells(cells, bench::sheetCells(barePath)); !d.isEmpty()) return d;
+    const int ourCells = sheetCellCount(ours), theirCells = sheetCellCount(barePath);
+    return ourCells == theirCells ? QString() : QStringLiteral("cells differ: %1 against %2").arg(ourCells).arg(theirCells);
+}
+
+void BM_ReportBudget_Rukama(benchmark::State& state) {
+    const Year& y = year();
+    {
+        QTemporaryDir dir;
+        bench::Cells head;
+        if (bench::differs(state, QStringLiteral("the budget report and the bare one"),
+                           compareBudget(y, dir.filePath(QStringLiteral("bare.xlsx")), dir.path(), &head)))
+            return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(budgetOurs());
+}
+
+void BM_ReportBudget_Xlsxwriter(benchmark::State& state) {
+    const Year& y = year();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bare.xlsx"));
+    bench::Cells head;
+    if (bench::differs(state, QStringLiteral("the budget report and the bare one"), compareBudget(y, path, dir.path(), &head)))
+        return;
+    bench::Connection h(y.path);
+    BareBudget bare(h.h);
+    for (auto _ : state)
+        if (!bare.run(head, path, dir.path())) state.SkipWithError("not written");
 }
 
 // ---- the cash report, beside libxlsxwriter writing the same sheet
@@ -1058,6 +1348,6 @@ BENCHMARK(BM_LedgerExport_Rukama)->DenseRange(0, 2)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_LedgerExport_Xlsxwriter)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LedgerExport_XlsxwriterValues)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportBudget_Rukama)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReportBudget_Sqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportBudget_Xlsxwriter)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportCash_Rukama)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportCash_Xlsxwriter)->Unit(benchmark::kMillisecond);

@@ -16,16 +16,25 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include <cstring>
 #include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include <sqlite3.h>
 #include <xlsxwriter.h>
+#include <pugixml.hpp>
+#include <zip.h>
 
 #include "common/LayoutsSppt.h"
 #include "platform/db/Database.h"
+#include "platform/office/Letter.h"
 #include "common/AmountInWords.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Launcher.h"
+#include "platform/sys/Paths.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Money.h"
 #include "platform/text/Numbers.h"
@@ -424,11 +433,165 @@ void fillBatch(sqlite3* h) {
     sqlite3_exec(h, total.constData(), nullptr, nullptr, nullptr);
 }
 
+// ---- the receipt's letter and the batch's recap, written bare
+
+// The template's parts copied by libzip with its document replaced: each merge field (the runs
+// from its begin to its end mark) becomes one run of its shown text's look holding the record's
+// value (an unknown field: nothing).
+bool bareMergedLetter(const QString& templatePath, const std::map<std::string, std::string>& record, const QString& out) {
+    int err = 0;
+    zip_t* in = zip_open(QFile::encodeName(templatePath).constData(), ZIP_RDONLY, &err);
+    if (!in) return false;
+    std::string xml;
+    {
+        zip_stat_t st;
+        zip_file_t* f = zip_stat(in, "word/document.xml", 0, &st) == 0 ? zip_fopen(in, "word/document.xml", 0) : nullptr;
+        if (f) {
+            xml.resize(size_t(st.size));
+            xml.resize(size_t(std::max<zip_int64_t>(0, zip_fread(f, xml.data(), st.size))));
+            zip_fclose(f);
+        }
+    }
+    pugi::xml_document doc;
+    if (xml.empty() || !doc.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata)) {
+        zip_close(in);
+        return false;
+    }
+    std::vector<pugi::xml_node> paragraphs;
+    for (pugi::xpath_node p : doc.select_nodes("//w:p")) paragraphs.push_back(p.node());
+    for (pugi::xml_node p : paragraphs) {
+        pugi::xml_node r = p.child("w:r");
+        while (r) {
+            pugi::xml_node next = r.next_sibling("w:r");
+            if (std::strcmp(r.child("w:fldChar").attribute("w:fldCharType").value(), "begin") != 0) {
+                r = next;
+                continue;
+            }
+            std::string instr;
+            pugi::xml_node shown;
+            std::vector<pugi::xml_node> marks{r};
+            bool separated = false;
+            pugi::xml_node q = next;
+            for (; q; q = q.next_sibling("w:r")) {
+                const char* kind = q.child("w:fldChar").attribute("w:fldCharType").value();
+                if (std::strcmp(kind, "end") == 0) break;
+                if (std::strcmp(kind, "separate") == 0) separated = true;
+                else if (!separated) instr += q.child("w:instrText").text().get();
+                else if (!shown && q.child("w:t")) {
+                    shown = q;
+                    continue;
+                }
+                marks.push_back(q);
+            }
+            if (!q || !shown) break;
+            marks.push_back(q);
+            next = q.next_sibling("w:r");
+            std::string name = instr.substr(instr.find("MERGEFIELD") + 10);
+            name.erase(0, name.find_first_not_of(' '));
+            name.erase(name.find_last_not_of(' ') + 1);
+            const auto v = record.find(name);
+            pugi::xml_node t = shown.child("w:t");
+            t.text().set(v == record.end() ? "" : v->second.c_str());
+            if (!t.attribute("xml:space")) t.append_attribute("xml:space") = "preserve";
+            for (pugi::xml_node m : marks) p.remove_child(m);
+            r = next;
+        }
+    }
+    struct Writer : pugi::xml_writer {
+        std::string out;
+        void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
+    } w;
+    doc.save(w, "", pugi::format_raw);
+    zip_t* z = zip_open(QFile::encodeName(out).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    bool ok = z != nullptr;
+    for (zip_int64_t i = 0; ok && i < zip_get_num_entries(in, 0); ++i) {
+        const char* name = zip_get_name(in, zip_uint64_t(i), 0);
+        zip_source_t* src = std::strcmp(name, "word/document.xml") == 0
+                                ? zip_source_buffer(z, w.out.data(), w.out.size(), 0)
+                                : zip_source_zip(z, in, zip_uint64_t(i), 0, 0, -1);
+        ok = src && zip_file_add(z, name, src, ZIP_FL_OVERWRITE) >= 0;
+        if (!ok && src) zip_source_free(src);
+    }
+    ok = z && zip_close(z) == 0 && ok;
+    zip_close(in);
+    return ok;
+}
+
+// One line of the batch as the recap lists it.
+struct BatchLine {
+    std::string nop, name, address;
+    long long amount = 0;
+};
+
+// The recap of the batch by libxlsxwriter: the three title lines merged over A:E and centred,
+// the column widths, the bordered bold head, a bordered line per payment (its number, NOP, name,
+// address and amount as texts, the amount to the right) and the bold "JUMLAH" line.
+bool bareRecapBook(const QString& path, const QString& tmpdir, const std::vector<BatchLine>& lines, long long number,
+                   const QString& payer, const QDate& today) {
+    const QByteArray tmp = QFile::encodeName(tmpdir), file = QFile::encodeName(path);
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    options.tmpdir = const_cast<char*>(tmp.constData());
+    lxw_workbook* book = workbook_new_opt(file.constData(), &options);
+    lxw_worksheet* sheet = workbook_add_worksheet(book, "Rekap");
+    lxw_format* title = workbook_add_format(book);
+    format_set_align(title, LXW_ALIGN_CENTER);
+    lxw_format* boldTitle = workbook_add_format(book);
+    format_set_align(boldTitle, LXW_ALIGN_CENTER);
+    format_set_bold(boldTitle);
+    lxw_format* head = workbook_add_format(book);
+    format_set_align(head, LXW_ALIGN_CENTER);
+    format_set_bold(head);
+    format_set_border(head, LXW_BORDER_THIN);
+    lxw_format* cell = workbook_add_format(book);
+    format_set_border(cell, LXW_BORDER_THIN);
+    lxw_format* amount = workbook_add_format(book);
+    format_set_border(amount, LXW_BORDER_THIN);
+    format_set_align(amount, LXW_ALIGN_RIGHT);
+    lxw_format* total = workbook_add_format(book);
+    format_set_border(total, LXW_BORDER_THIN);
+    format_set_bold(total);
+    format_set_align(total, LXW_ALIGN_CENTER);
+    lxw_format* totalAmount = workbook_add_format(book);
+    format_set_border(totalAmount, LXW_BORDER_THIN);
+    format_set_bold(totalAmount);
+    format_set_align(totalAmount, LXW_ALIGN_RIGHT);
+    const double widths[] = {4, 15, 20, 20, 16};
+    for (lxw_col_t c = 0; c < 5; ++c) worksheet_set_column(sheet, c, c, widths[c], nullptr);
+    worksheet_fit_to_pages(sheet, 1, 0);
+    const QByteArray day = (QStringLiteral("Pada hari ") + text::format(today, QStringLiteral("dddd, d mmmm yyyy")) +
+                            QStringLiteral(" No. Bukti ") + QString::number(number)).toUtf8();
+    const QByteArray by = (QStringLiteral("yang dibayar oleh Sdr. ") + payer).toUtf8();
+    worksheet_merge_range(sheet, 0, 0, 0, 4, "REKAPITULASI PEMBAYARAN PBB", boldTitle);
+    worksheet_merge_range(sheet, 1, 0, 1, 4, day.constData(), title);
+    worksheet_merge_range(sheet, 2, 0, 2, 4, by.constData(), title);
+    const char* heads[] = {"No", "NJOP", "NAMA", "ALAMAT", "TAGIHAN"};
+    for (lxw_col_t c = 0; c < 5; ++c) worksheet_write_string(sheet, 4, c, heads[c], head);
+    lxw_row_t r = 5;
+    long long sum = 0;
+    const auto text = [&](lxw_row_t row, lxw_col_t c, const std::string& t, lxw_format* f) {
+        if (t.empty()) worksheet_write_blank(sheet, row, c, f);
+        else worksheet_write_string(sheet, row, c, t.c_str(), f);
+    };
+    for (const BatchLine& l : lines) {
+        sum += l.amount;
+        text(r, 0, std::to_string(r - 4), cell);
+        text(r, 1, l.nop, cell);
+        text(r, 2, l.name, cell);
+        text(r, 3, l.address, cell);
+        text(r, 4, text::groupedRupiah(*text::Money::fromRupiah(l.amount)).toStdString(), amount);
+        ++r;
+    }
+    worksheet_merge_range(sheet, r, 0, r, 3, "JUMLAH", total);
+    text(r, 4, text::groupedRupiah(*text::Money::fromRupiah(sum)).toStdString(), totalAmount);
+    return workbook_close(book) == LXW_NO_ERROR;
+}
+
 // The bare receipt: the batch read and summed, then in one transaction the receipt's record
 // written as the desk writes it (the number of the day: the last one's plus one when it was
 // given today, else 0; the date, the payer, the amount and its words, what it is for), the
-// running total set to 0 and the batch emptied. The desk then also prints the receipt and the
-// batch's recap, which this side does not.
+// running total set to 0 and the batch emptied; then, as the desk prints them, the receipt's
+// letter merged with the record and the batch's recap, each a new file.
 struct BareReceipt {
     explicit BareReceipt(sqlite3* h) {
         const Office& o = taxOffice();
@@ -448,17 +611,23 @@ struct BareReceipt {
         record = make("UPDATE kw.\"Office Address List\" SET \"Tanggal\" = ?1, \"NoBukti\" = ?2, \"Penyetor\" = ?3, "
                       "\"Jumlah\" = ?4, \"Terbilang\" = ?5, \"Keperluan\" = ?6, \"Pembayar\" = ?3 "
                       "WHERE rowid = (SELECT min(rowid) FROM kw.\"Office Address List\")");
+        merged = make("SELECT * FROM kw.\"Office Address List\" ORDER BY rowid LIMIT 1");
         total = make(zero.constData());
         clear = make("DELETE FROM \"Show\"");
     }
-    bool run(const QDate& today) {
-        long long sum = 0, bytes = 0;
+    // out: the folder of the letter and the recap; their paths are kept in letter and recap.
+    bool run(const QDate& today, const QString& out) {
+        std::vector<BatchLine> lines;
+        long long sum = 0;
         while (read->next()) {
+            const auto t = [&](int c) {
+                const char* v = reinterpret_cast<const char*>(sqlite3_column_text(read->st(), c));
+                return std::string(v ? v : "");
+            };
+            lines.push_back({t(0), t(1), t(2), read->integer(3)});
             sum += read->integer(3);
-            bytes += read->textBytes(0, 2);
         }
         read->reset();
-        benchmark::DoNotOptimize(bytes);
         const text::Money amount = *text::Money::fromRupiah(sum);
         const QString day = text::format(today, QStringLiteral("d mmmm yyyy"));
         begin->exec();
@@ -474,9 +643,23 @@ struct BareReceipt {
         record->exec();
         total->exec();
         clear->exec();
-        return commit->exec();
+        if (!commit->exec()) return false;
+        std::map<std::string, std::string> fields;
+        if (merged->next())
+            for (int c = 0; c < sqlite3_column_count(merged->st()); ++c) {
+                const char* v = reinterpret_cast<const char*>(sqlite3_column_text(merged->st(), c));
+                fields[sqlite3_column_name(merged->st(), c)] = v ? v : "";
+            }
+        merged->reset();
+        ++made;
+        letter = QDir(out).filePath(QStringLiteral("Kwitansi-%1.docx").arg(made));
+        recap = QDir(out).filePath(QStringLiteral("Rekap PBB %1.xlsx").arg(made));
+        return bareMergedLetter(sys::mapPath(QString::fromUtf8(kKwitansiDoc)), fields, letter) &&
+               (lines.size() < 2 || bareRecapBook(recap, out, lines, number, QStringLiteral("PAK RT"), today));
     }
-    std::unique_ptr<Statement> read, begin, commit, last, record, total, clear;
+    std::unique_ptr<Statement> read, begin, commit, last, record, merged, total, clear;
+    int made = 0;
+    QString letter, recap;
 };
 
 // The receipt's record, the batch rows and the running total.
@@ -519,27 +702,60 @@ void newReceiptDay() {
     sqlite3_close(k);
 }
 
+// The last file our desk printed whose name ends so.
+QString lastPrinted(const QString& suffix) {
+    auto* l = dynamic_cast<sys::RecordingLauncher*>(&sys::Launcher::instance());
+    if (!l) return {};
+    for (auto it = l->starts.rbegin(); it != l->starts.rend(); ++it)
+        if (it->kind == sys::RecordingLauncher::Start::Print && it->target.endsWith(suffix)) return it->target;
+    return {};
+}
+
+// A letter's text, or why it cannot be read; every merge field filled.
+QString letterText(const QString& path) {
+    office::Letter l;
+    if (!l.open(path)) return QStringLiteral("(no letter ") + path + u')';
+    if (l.mergeFieldCount() != 0) return QStringLiteral("(merge fields left in ") + path + u')';
+    return l.text();
+}
+
 QString compareReceipt(sqlite3* h) {
     Isi_BayarNJOP* f = receiptDesk();
     newReceiptDay();
     QStringList ours, theirs;
+    QStringList ourLetters, theirLetters;
+    std::vector<bench::Cells> ourRecaps, theirRecaps;
     for (int k = 0; k < 2; ++k) {
         fillBatch(h);
         if (!f->kWitansi()) return QStringLiteral("no receipt");
         ours << receiptState();
+        ourLetters << letterText(lastPrinted(QStringLiteral(".docx")));
+        ourRecaps.push_back(bench::sheetCells(lastPrinted(QStringLiteral(".xlsx")), QStringLiteral("Rekap")));
     }
     forms::unload<Isi_BayarNJOP>();
     newReceiptDay();
     {
+        QTemporaryDir out;
         BareReceipt bare(h);
         for (int k = 0; k < 2; ++k) {
             fillBatch(h);
-            if (!bare.run(sys::today())) return QStringLiteral("bare receipt not committed");
+            if (!bare.run(sys::today(), out.path())) return QStringLiteral("bare receipt not made");
             theirs << receiptState();
+            theirLetters << letterText(bare.letter);
+            theirRecaps.push_back(bench::sheetCells(bare.recap, QStringLiteral("Rekap")));
         }
     }
     sqlite3_exec(h, "DETACH kw", nullptr, nullptr, nullptr);
-    return ours == theirs ? QString() : ours.join(QStringLiteral(" / ")) + QStringLiteral(" against ") + theirs.join(QStringLiteral(" / "));
+    if (ours != theirs)
+        return ours.join(QStringLiteral(" / ")) + QStringLiteral(" against ") + theirs.join(QStringLiteral(" / "));
+    for (int k = 0; k < 2; ++k) {
+        if (ourLetters[k] != theirLetters[k] || !ourLetters[k].contains(QStringLiteral("PAK RT")))
+            return QStringLiteral("letter %1: \"%2\" against \"%3\"").arg(k + 1).arg(ourLetters[k], theirLetters[k]);
+        if (ourRecaps[k].size() < size_t(kBatch)) return QStringLiteral("our recap has %1 rows").arg(ourRecaps[k].size());
+        if (const QString d = bench::compareCells(ourRecaps[k], theirRecaps[k]); !d.isEmpty())
+            return QStringLiteral("recap %1: ").arg(k + 1) + d;
+    }
+    return {};
 }
 
 void BM_TaxReceiptOfABatch_Rukama(benchmark::State& state) {
@@ -563,11 +779,12 @@ void BM_TaxReceiptOfABatch_Sqlite(benchmark::State& state) {
     if (!bench::differs(state, QStringLiteral("the receipt and the bare one"), compareReceipt(h))) {
         BareReceipt bare(h);
         const QDate today = sys::today();
+        QTemporaryDir out;
         for (auto _ : state) {
             state.PauseTiming();
             fillBatch(h);
             state.ResumeTiming();
-            if (!bare.run(today)) state.SkipWithError("not committed");
+            if (!bare.run(today, out.path())) state.SkipWithError("not made");
         }
     }
     sqlite3_close(h);
@@ -656,46 +873,70 @@ QStringList reportGroups() {
     return g;
 }
 
-// The recap's figures by bare SQL: Baku and Dibayar per group name in capitals.
+// The recap's figures read bare: one pass over the group, amount and payment date of every bill,
+// summed by the group's name in capitals (ASCII, into a kept buffer) in a hash map: Baku and
+// Dibayar per group name in capitals. (One GROUP BY statement costs the engine more: it sorts.)
 std::map<QString, std::pair<long long, long long>> bareRecap(sqlite3* h) {
     const auto& m = layouts::spptMaster();
-    const QByteArray sql =
-        QStringLiteral("SELECT upper(%1), sum(%2), sum(CASE WHEN %3 IS NOT NULL AND %3 <> '' THEN %2 ELSE 0 END) "
-                       "FROM \"Master\" GROUP BY upper(%1)")
-            .arg(field(m, SpptMaster::Kelompok), field(m, SpptMaster::TarifPajak), field(m, SpptMaster::TglBayar))
-            .toUtf8();
+    const QByteArray sql = QStringLiteral("SELECT %1, %2, %3 FROM \"Master\"")
+                               .arg(field(m, SpptMaster::Kelompok), field(m, SpptMaster::TarifPajak), field(m, SpptMaster::TglBayar))
+                               .toUtf8();
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::pair<long long, long long>, Hash, std::equal_to<>> sums;
+    std::string key;
     Statement s(h, sql.constData());
+    while (s.next()) {
+        const char* g = reinterpret_cast<const char*>(sqlite3_column_text(s.st(), 0));
+        if (!g) continue;
+        key.assign(g, size_t(sqlite3_column_bytes(s.st(), 0)));
+        for (char& c : key)
+            if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+        auto it = sums.find(std::string_view(key));
+        if (it == sums.end()) it = sums.emplace(key, std::pair<long long, long long>{}).first;
+        const long long amount = s.integer(1);
+        it->second.first += amount;
+        if (s.textBytes(2, 2) > 0) it->second.second += amount;
+    }
     std::map<QString, std::pair<long long, long long>> out;
-    while (s.next())
-        out[QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.st(), 0)))] = {s.integer(1), s.integer(2)};
+    for (const auto& [name, figures] : sums) out[QString::fromStdString(name)] = figures;
     return out;
+}
+
+// Our figures and the bare ones, every group's Baku and Dibayar.
+QString compareRecap() {
+    auto d = sppt::open();
+    sqlite3* h = bench::openBare(reportOffice().sppt);
+    const auto bare = bareRecap(h);
+    sqlite3_close(h);
+    const auto ours = taxreports::recap(*d, reportGroups());
+    if (ours.size() != 40) return QStringLiteral("%1 groups").arg(ours.size());
+    for (const auto& f : ours) {
+        const auto it = bare.find(f.name.toUpper());
+        const QString a = QStringLiteral("%1 %2/%3").arg(f.name).arg(f.baku.wholeRupiah()).arg(f.dibayar.wholeRupiah());
+        const QString b = it == bare.end() ? QStringLiteral("none")
+                                           : QStringLiteral("%1 %2/%3").arg(f.name).arg(it->second.first).arg(it->second.second);
+        if (a != b || f.baku.isZero()) return a + QStringLiteral(" against ") + b;
+    }
+    return {};
 }
 
 void BM_TaxRecap_Rukama(benchmark::State& state) {
     reportOffice();
+    if (bench::differs(state, QStringLiteral("the recap and the bare one"), compareRecap())) return;
     auto d = sppt::open();
-    {
-        // Figures checked equal to the bare query's before timing.
-        sqlite3* h = bench::openBare(reportOffice().sppt);
-        const auto bare = bareRecap(h);
-        sqlite3_close(h);
-        for (const auto& f : taxreports::recap(taxreports::readBills(*d), reportGroups())) {
-            const auto it = bare.find(f.name.toUpper());
-            if (it == bare.end() || it->second.first != f.baku.wholeRupiah() ||
-                it->second.second != f.dibayar.wholeRupiah()) {
-                state.SkipWithError("recap differs from the bare query");
-                return;
-            }
-        }
-    }
     for (auto _ : state) {
-        const auto figures = taxreports::recap(taxreports::readBills(*d), reportGroups());
+        const auto figures = taxreports::recap(*d, reportGroups());
         benchmark::DoNotOptimize(figures.data());
     }
     rowsCounter(state, 20000 * (long long)state.iterations());
 }
 
 void BM_TaxRecap_Sqlite(benchmark::State& state) {
+    reportOffice();
+    if (bench::differs(state, QStringLiteral("the recap and the bare one"), compareRecap())) return;
     sqlite3* h = bench::openBare(reportOffice().sppt);
     for (auto _ : state) benchmark::DoNotOptimize(bareRecap(h).size());
     sqlite3_close(h);
@@ -837,69 +1078,105 @@ void BM_TaxRecapWorkbook_Xlsxwriter(benchmark::State& state) {
 
 const QString kListGroup = QStringLiteral("kelompok 8");   // its bills are unpaid
 
-taxreports::ListReport unpaidOurs(db::Database& d) {
-    return taxreports::listReport(taxreports::readBills(d, {taxreports::BillScope::Kind::Group, kListGroup}), kListGroup, taxreports::ListKind::Unpaid);
+// The list with the bills it points into.
+struct OurList {
+    std::vector<taxreports::Bill> bills;
+    taxreports::ListReport report;
+};
+
+OurList unpaidOurs(db::Database& d) {
+    OurList l;
+    l.bills = taxreports::readBills(d, {taxreports::BillScope::Kind::Group, kListGroup});
+    l.report = taxreports::listReport(l.bills, kListGroup, taxreports::ListKind::Unpaid);
+    return l;
 }
 
-// The bare list: one pass over the group's bills (the group compared in capitals), their amounts
-// summed as due and paid, the unpaid ones listed with their fields.
+// A listed bill as both sides hand it to the workbook: NOP, name, address, amount.
+struct Listed {
+    QString nop, name, address;
+    long long amount = 0;
+    bool operator==(const Listed&) const = default;
+};
+
+// What a list report shows: the listed bills in order and the totals under them.
+struct ListFigures {
+    std::vector<Listed> listed;
+    long long listedTotal = 0, due = 0, paid = 0;
+};
+
+template <class Report>
+ListFigures figuresOf(const Report& r) {
+    ListFigures f;
+    for (const taxreports::Bill* b : r.listed)
+        f.listed.push_back({b->nop, b->name, b->address, taxreports::amountOf(b->tarif).wholeRupiah()});
+    f.listedTotal = r.listedTotal.wholeRupiah();
+    f.due = r.due.wholeRupiah();
+    f.paid = r.paid.wholeRupiah();
+    return f;
+}
+
+// The first difference of two reports ("" when alike, and a report that lists nothing differs).
+QString compareFigures(const ListFigures& ours, const ListFigures& theirs) {
+    const auto totals = [](const ListFigures& f) {
+        return QStringLiteral("%1 listed, %2 listed, due %3, paid %4")
+            .arg(f.listed.size()).arg(f.listedTotal).arg(f.due).arg(f.paid);
+    };
+    if (ours.listed.empty()) return QStringLiteral("our report lists nothing");
+    if (totals(ours) != totals(theirs)) return totals(ours) + QStringLiteral(" against ") + totals(theirs);
+    for (size_t i = 0; i < ours.listed.size(); ++i)
+        if (!(ours.listed[i] == theirs.listed[i]))
+            return QStringLiteral("row %1: %2 %3 %4 %5 against %6 %7 %8 %9")
+                .arg(i + 1)
+                .arg(ours.listed[i].nop, ours.listed[i].name, ours.listed[i].address)
+                .arg(ours.listed[i].amount)
+                .arg(theirs.listed[i].nop, theirs.listed[i].name, theirs.listed[i].address)
+                .arg(theirs.listed[i].amount);
+    return {};
+}
+
+// The bare list: one pass over the group's bills (the group compared without regard to letter
+// case, as the engine's NOCASE does), their amounts summed as due and paid, the unpaid ones
+// listed with their fields.
 struct BareUnpaid {
     BareUnpaid()
         : s(reportOffice().sppt,
-            QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM \"Master\" WHERE upper(%6) = ?1 ORDER BY rowid")
+            QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM \"Master\" WHERE %6 = ?1 COLLATE NOCASE ORDER BY rowid")
                 .arg(field(layouts::spptMaster(), SpptMaster::No_SPPT), field(layouts::spptMaster(), SpptMaster::Nama),
                      field(layouts::spptMaster(), SpptMaster::AlamatWP), field(layouts::spptMaster(), SpptMaster::TarifPajak),
                      field(layouts::spptMaster(), SpptMaster::TglBayar), field(layouts::spptMaster(), SpptMaster::Kelompok))
                 .toUtf8()
                 .constData()) {}
-    struct Result {
-        long long listed = 0, listedTotal = 0, due = 0, paid = 0;
-    };
-    Result run() {
-        Result r;
-        s.bindText(1, kListGroup.toUpper());
+    ListFigures run() {
+        ListFigures r;
+        s.bindText(1, kListGroup);
         while (s.next()) {
             const long long amount = s.integer(3);
-            const bool paid = s.textBytes(4, 4) > 0;
             r.due += amount;
-            if (paid) {
+            if (s.textBytes(4, 4) > 0) {
                 r.paid += amount;
                 continue;
             }
-            bytes += s.textBytes(0, 2);
-            ++r.listed;
+            r.listed.push_back({bench::columnText(s.st(), 0), bench::columnText(s.st(), 1), bench::columnText(s.st(), 2),
+                                amount});
             r.listedTotal += amount;
         }
         s.reset();
         return r;
     }
     Statement s;
-    long long bytes = 0;
 };
 
 QString compareUnpaid() {
     auto d = sppt::open();
-    const auto ours = unpaidOurs(*d);
     BareUnpaid bare;
-    const auto theirs = bare.run();
-    const QString a = QStringLiteral("%1 listed, %2 listed, due %3, paid %4")
-                          .arg(ours.listed.size())
-                          .arg(ours.listedTotal.wholeRupiah())
-                          .arg(ours.due.wholeRupiah())
-                          .arg(ours.paid.wholeRupiah());
-    const QString b = QStringLiteral("%1 listed, %2 listed, due %3, paid %4")
-                          .arg(theirs.listed)
-                          .arg(theirs.listedTotal)
-                          .arg(theirs.due)
-                          .arg(theirs.paid);
-    return a == b && theirs.listed > 0 ? QString() : a + QStringLiteral(" against ") + b;
+    return compareFigures(figuresOf(unpaidOurs(*d).report), bare.run());
 }
 
 void BM_TaxUnpaidList_Rukama(benchmark::State& state) {
     reportOffice();
     if (bench::differs(state, QStringLiteral("the list and the bare pass"), compareUnpaid())) return;
     auto d = sppt::open();
-    for (auto _ : state) benchmark::DoNotOptimize(unpaidOurs(*d).listed.data());
+    for (auto _ : state) benchmark::DoNotOptimize(unpaidOurs(*d).report.listed.data());
     rowsCounter(state, 20000 * (long long)state.iterations());
 }
 
@@ -907,7 +1184,7 @@ void BM_TaxUnpaidList_Sqlite(benchmark::State& state) {
     reportOffice();
     if (bench::differs(state, QStringLiteral("the list and the bare pass"), compareUnpaid())) return;
     BareUnpaid bare;
-    for (auto _ : state) benchmark::DoNotOptimize(bare.run().listed);
+    for (auto _ : state) benchmark::DoNotOptimize(bare.run().listed.data());
     rowsCounter(state, 20000 * (long long)state.iterations());
 }
 
@@ -915,78 +1192,89 @@ void BM_TaxUnpaidList_Sqlite(benchmark::State& state) {
 
 const taxreports::DatedQuery kDated{QStringLiteral("KELOMPOK 1"), QStringLiteral("PAK"), QDate(2026, 3, 1)};
 
-taxreports::DatedReport datedOurs(db::Database& d) {
-    return taxreports::datedReport(d, taxreports::readBills(d, {taxreports::BillScope::Kind::GroupPrefix, kDated.group}), kDated);
-}
+struct OurDated {
+    taxreports::DatedReport report;
+};
 
-// The bare report: the group's due and paid sums over `Master` (the group's name begins with
-// the prefix, in capitals), and the listing that joins each payment of the day by the payer to
-// the bills of its NOP paid that day (through the NOP's index).
+OurDated datedOurs(db::Database& d) { return {taxreports::datedReport(d, kDated)}; }
+
+// The bare report: one pass over the bills of the group (its name begins with the prefix, letter
+// case aside), summing the due and the paid and keeping the bills paid on the day by NOP; then
+// the payments of those NOPs through the NOP's index (the NOPs bound as one list) in payment
+// order, each of the day by the payer listing the bills of its NOP.
 struct BareDated {
-    BareDated() : sums(reportOffice().sppt, sumsSql().constData()), list(reportOffice().sppt, listSql().constData()) {}
-    static QByteArray sumsSql() {
-        const auto& m = layouts::spptMaster();
-        return QStringLiteral("SELECT total(%1), total(CASE WHEN %2 IS NOT NULL AND %2 <> '' THEN %1 END) FROM \"Master\" "
-                              "WHERE upper(substr(%3, 1, 10)) = 'KELOMPOK 1'")
-            .arg(field(m, SpptMaster::TarifPajak), field(m, SpptMaster::TglBayar), field(m, SpptMaster::Kelompok))
-            .toUtf8();
+    BareDated() : bills(reportOffice().sppt, billsSql().constData()), pays(reportOffice().sppt, paysSql().constData()) {
+        if (bench::queryPlan(pays).find("USING INDEX") == std::string::npos)
+            throw std::runtime_error("the bare payments are not read through the NOP's index: " + bench::queryPlan(pays));
     }
-    static QByteArray listSql() {
+    static QByteArray billsSql() {
         const auto& m = layouts::spptMaster();
-        const auto& b = layouts::spptBayar();
-        return QStringLiteral("SELECT m.%1, m.%2, m.%3, m.%4, m.%5 FROM \"Bayar\" AS p JOIN \"Master\" AS m "
-                              "ON m.%1 = p.%6 COLLATE NOCASE AND m.%1 = p.%6 "
-                              "WHERE p.%7 = '01-03-2026' AND upper(substr(p.%8, 1, 3)) = 'PAK' "
-                              "AND upper(substr(m.%9, 1, 10)) = 'KELOMPOK 1' AND m.%5 = '01-03-2026' "
-                              "ORDER BY p.rowid, m.rowid")
+        return QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM \"Master\" WHERE substr(%6, 1, 10) = 'KELOMPOK 1' COLLATE NOCASE "
+                              "ORDER BY rowid")
             .arg(field(m, SpptMaster::No_SPPT), field(m, SpptMaster::Nama), field(m, SpptMaster::AlamatWP),
-                 field(m, SpptMaster::TarifPajak), field(m, SpptMaster::TglBayar), field(b, SpptBayar::NOP),
-                 field(b, SpptBayar::TglBayar), field(b, SpptBayar::Penyetor), field(m, SpptMaster::Kelompok))
+                 field(m, SpptMaster::TarifPajak), field(m, SpptMaster::TglBayar), field(m, SpptMaster::Kelompok))
             .toUtf8();
     }
-    QString run() {
-        sums.next();
-        const long long due = (long long)sqlite3_column_double(sums.st(), 0),
-                        paid = (long long)sqlite3_column_double(sums.st(), 1);
-        sums.reset();
-        long long listed = 0, total = 0;
-        while (list.next()) {
-            bytes += list.textBytes(0, 2);
-            total += list.integer(3);
-            ++listed;
-        }
-        list.reset();
-        return QStringLiteral("%1 listed, %2 listed, due %3, paid %4").arg(listed).arg(total).arg(due).arg(paid);
+    static QByteArray paysSql() {
+        const auto& b = layouts::spptBayar();
+        return QStringLiteral("SELECT %1, %2, %3 FROM \"Bayar\" WHERE %1 COLLATE NOCASE IN (SELECT value FROM json_each(?1)) "
+                              "ORDER BY rowid")
+            .arg(field(b, SpptBayar::NOP), field(b, SpptBayar::TglBayar), field(b, SpptBayar::Penyetor))
+            .toUtf8();
     }
-    Statement sums, list;
-    long long bytes = 0;
+    ListFigures run() {
+        ListFigures r;
+        std::unordered_map<std::string, std::vector<Listed>> day;
+        while (bills.next()) {
+            const long long amount = bills.integer(3);
+            r.due += amount;
+            const char* paid = reinterpret_cast<const char*>(sqlite3_column_text(bills.st(), 4));
+            if (!paid || !*paid) continue;
+            r.paid += amount;
+            if (std::strcmp(paid, "01-03-2026") != 0) continue;
+            day[reinterpret_cast<const char*>(sqlite3_column_text(bills.st(), 0))].push_back(
+                {bench::columnText(bills.st(), 0), bench::columnText(bills.st(), 1), bench::columnText(bills.st(), 2), amount});
+        }
+        bills.reset();
+        std::string nops = "[";
+        for (const auto& [nop, rows] : day) nops += (nops.size() > 1 ? ",\"" : "\"") + nop + '"';
+        nops += ']';
+        sqlite3_bind_text(pays.st(), 1, nops.c_str(), int(nops.size()), SQLITE_TRANSIENT);
+        while (pays.next()) {
+            const char* date = reinterpret_cast<const char*>(sqlite3_column_text(pays.st(), 1));
+            const char* payer = reinterpret_cast<const char*>(sqlite3_column_text(pays.st(), 2));
+            if (!date || std::strcmp(date, "01-03-2026") != 0 || !payer || sqlite3_strnicmp(payer, "PAK", 3) != 0) continue;
+            const auto it = day.find(reinterpret_cast<const char*>(sqlite3_column_text(pays.st(), 0)));
+            if (it == day.end()) continue;
+            for (const Listed& l : it->second) {
+                r.listed.push_back(l);
+                r.listedTotal += l.amount;
+            }
+        }
+        pays.reset();
+        return r;
+    }
+    Statement bills, pays;
 };
 
 QString compareDated() {
     auto d = sppt::open();
-    const auto r = datedOurs(*d);
-    const QString ours = QStringLiteral("%1 listed, %2 listed, due %3, paid %4")
-                             .arg(r.listed.size())
-                             .arg(r.listedTotal.wholeRupiah())
-                             .arg(r.due.wholeRupiah())
-                             .arg(r.paid.wholeRupiah());
     BareDated bare;
-    const QString theirs = bare.run();
-    return ours == theirs && !r.listed.empty() ? QString() : ours + QStringLiteral(" against ") + theirs;
+    return compareFigures(figuresOf(datedOurs(*d).report), bare.run());
 }
 
 void BM_TaxDatedReport_Rukama(benchmark::State& state) {
     reportOffice();
     if (bench::differs(state, QStringLiteral("the dated report and the bare one"), compareDated())) return;
     auto d = sppt::open();
-    for (auto _ : state) benchmark::DoNotOptimize(datedOurs(*d).listed.data());
+    for (auto _ : state) benchmark::DoNotOptimize(datedOurs(*d).report.listed.data());
 }
 
 void BM_TaxDatedReport_Sqlite(benchmark::State& state) {
     reportOffice();
     if (bench::differs(state, QStringLiteral("the dated report and the bare one"), compareDated())) return;
     BareDated bare;
-    for (auto _ : state) benchmark::DoNotOptimize(bare.run());
+    for (auto _ : state) benchmark::DoNotOptimize(bare.run().listed.data());
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // statements that do the same reading and writing (compare "_Rukama" with "_Sqlite"):
 //   BlankStart    the identity-card blank tool's form coming up: the RT/RW option and the
 //                 officials from the settings, the block read once, the applicant's photo
-//                 looked for by NIK (compared without outer blanks, through the NIK's index)
+//                 looked for by NIK (compared without outer blanks, through the NIK's index);
+//                 the bare side builds the same window of plain widgets, shows it and fills it
+//                 by the widgets' setters
 //   BlankLookups  the look-ups of the fill: the RT and RW heads of the applicant's hamlet among
 //                 the officials (and the captions of their positions), and the head of the
 //                 applicant's family by family-card number (compared without outer blanks,
@@ -35,7 +37,14 @@
 #include <QComboBox>
 #include <QCheckBox>
 #include <QDir>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -134,13 +143,20 @@ QString comboItems(const QComboBox* c) {
     return items.join(u',');
 }
 
-// What the form shows: the option, the officials and their staff numbers, the block's numbers
-// and the photo's state.
+// The choices the lists show and the family card's caption.
+QString shownBoxes(const QComboBox* c1, const QComboBox* c2, const QComboBox* c3, const QComboBox* c4, const QLabel* l1) {
+    return QStringLiteral("%1/%2/%3/%4/%5").arg(c1->currentText(), c2->currentText(), c3->currentText(),
+                                                c4->currentText(), l1->text());
+}
+
+// What the form shows: the option, the officials and their staff numbers, the block's numbers,
+// the photo's state and the choices and caption shown.
 QString oursStart() {
     auto* f = forms::get<blangkoktp::frm_formatktp>();
     f->show();
     const QString found = QStringList{f->Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
-                                      comboItems(f->Combo1), comboItems(f->Combo3), f->L_KK, f->L_KTP, f->l_gambar}
+                                      comboItems(f->Combo1), comboItems(f->Combo3), f->L_KK, f->L_KTP, f->l_gambar,
+                                      shownBoxes(f->Combo1, f->Combo2, f->Combo3, f->Combo4, f->Label1)}
                               .join(u'|');
     f->unload();
     ui::flushDeletedForms();
@@ -148,7 +164,94 @@ QString oursStart() {
     return found;
 }
 
-// The same reading with the files opened at each call, as the form opens them.
+// The form's window as a careful programmer builds it with plain widgets: the three kind
+// buttons in their colours, the signer's position, name and staff number lists, the family
+// card's caption and list, the registration and RT/RW boxes and the hidden picture, in the same
+// layouts, size and place; shown, then filled by the widgets' own setters from the bare reads.
+struct BlankWindow {
+    BlankWindow() {
+        window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        window.setWindowTitle(QStringLiteral("Format Blanko Pengajuan KTP"));
+        const auto kindButton = [&](const QString& text, const QColor& colour) {
+            auto* b = new QPushButton(text, &window);
+            b->setMinimumSize(120, 110);
+            QPalette p = b->palette();
+            p.setColor(QPalette::Button, colour);
+            b->setPalette(p);
+            b->setAutoFillBackground(true);
+            QFont f = b->font();
+            f.setBold(true);
+            b->setFont(f);
+            return b;
+        };
+        const auto blue = [](QWidget* w) {
+            QPalette p = w->palette();
+            for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) p.setColor(role, QColor(0, 0, 255));
+            w->setPalette(p);
+        };
+        auto* kinds = new QHBoxLayout;
+        kinds->addWidget(kindButton(QStringLiteral("PENGAJUAN\nKTP BARU"), QColor(255, 255, 0)));
+        kinds->addWidget(kindButton(QStringLiteral("PENGAJUAN\nKTP\nPERPANJANGAN"), QColor(192, 255, 192)));
+        kinds->addWidget(kindButton(QStringLiteral("PENGAJUAN\nKTP\nPENGGANTI"), QColor(255, 192, 203)));
+        position = new QComboBox(&window);
+        position->setEditable(true);
+        position->setInsertPolicy(QComboBox::NoInsert);
+        for (const char* p : {"Kepala Desa", "Sekretaris Desa", "Kaur Pemerintahan", "Kaur Keuangan", "Kaur Kesra",
+                              "Kaur Pembangunan", "Kaur Umum"})
+            position->addItem(QString::fromUtf8(p));
+        names = new QComboBox(&window);
+        names->setEnabled(false);
+        blue(names);
+        staff = new QComboBox(&window);
+        staff->setEnabled(false);
+        blue(staff);
+        family = new QLabel(QStringLiteral("Nomor KK"), &window);
+        family->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        blue(family);
+        card = new QComboBox(&window);
+        card->setEditable(true);
+        card->setInsertPolicy(QComboBox::NoInsert);
+        card->addItems({QStringLiteral("Baru / Dalam proses"), QStringLiteral("Lama / Sudah ada")});
+        blue(card);
+        auto* registration = new QCheckBox(QStringLiteral("Baru"), &window);
+        heads = new QCheckBox(QStringLiteral("Ketua RT, RW di tampilkan pada blanko Pengajuan KTP"), &window);
+        heads->setAutoFillBackground(true);
+        QPalette yellow = heads->palette();
+        yellow.setColor(QPalette::Window, QColor(255, 255, 0));
+        heads->setPalette(yellow);
+        picture = new QLabel(&window);
+        picture->hide();
+        auto* signer = new QVBoxLayout;
+        signer->addWidget(new QLabel(QStringLiteral("Penanggung jawab"), &window));
+        signer->addWidget(position);
+        signer->addWidget(names);
+        signer->addWidget(staff);
+        auto* top = new QHBoxLayout;
+        top->addLayout(kinds);
+        top->addLayout(signer);
+        auto* kk = new QHBoxLayout;
+        kk->addWidget(family, 1);
+        kk->addWidget(card);
+        auto* reg = new QHBoxLayout;
+        reg->addWidget(new QLabel(QStringLiteral("Status Pencatatan Kependudukan"), &window), 1);
+        reg->addWidget(registration);
+        auto* layout = new QVBoxLayout(&window);
+        layout->addLayout(top);
+        layout->addLayout(kk);
+        layout->addLayout(reg);
+        layout->addWidget(heads);
+        window.resize(8640 / 15, 2775 / 15);
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            window.move(screen->availableGeometry().center() - window.rect().center());
+    }
+    QWidget window;
+    QComboBox *position = nullptr, *names = nullptr, *staff = nullptr, *card = nullptr;
+    QLabel *family = nullptr, *picture = nullptr;
+    QCheckBox* heads = nullptr;
+};
+
+// The same reading with the files opened at each call, as the form opens them, into the window
+// built and shown at each call.
 struct BareStart {
     const std::string settingsSql = "SELECT * FROM \"Setingan\" LIMIT 1";
     const std::string blockSql = "SELECT * FROM \"Office_Address_List\" LIMIT 1";
@@ -156,34 +259,36 @@ struct BareStart {
                                  q(pendCol(Penduduk::FilePhoto)) + " FROM \"PENDUDUK\" WHERE " +
                                  q(blangkoktp::trimmedEquals(Penduduk::KTP)) + " ORDER BY rowid";
     QString once() const {
+        BlankWindow w;
+        w.window.show();
         QStringList out;
         {
             bench::Connection set(programFile(dbfile::Setting));
             Statement settings{set.h, settingsSql.c_str()};
             if (settings.next()) {
-                out << QString::number(sqlite3_column_int64(settings.st(), Setingan::RTRWdiBlanko) != 0 ? 1 : 0);
-                QStringList names, nips;
+                w.heads->setChecked(sqlite3_column_int64(settings.st(), Setingan::RTRWdiBlanko) != 0);
+                w.names->clear();
+                w.staff->clear();
                 for (const int o : kOfficials) {
-                    names << bench::columnText(settings.st(), o);
-                    nips << bench::columnText(settings.st(), Setingan::nipOf(o));
+                    w.names->addItem(bench::columnText(settings.st(), o));
+                    w.staff->addItem(bench::columnText(settings.st(), Setingan::nipOf(o)));
                 }
-                out << names.join(u',') << nips.join(u',');
-            } else {
-                out << QStringLiteral("0") << QString() << QString();
             }
         }
-        QString nik;
+        w.position->setCurrentIndex(0);
+        w.names->setCurrentIndex(0);
+        w.staff->setCurrentIndex(0);
+        QString kk, nik;
         {
             bench::Connection ket(programFile(dbfile::Keterangan));
             Statement block{ket.h, blockSql.c_str()};
             if (block.next()) {
-                out << bench::columnText(block.st(), 47);
+                kk = bench::columnText(block.st(), 47);
                 nik = bench::columnText(block.st(), 31);
-            } else {
-                out << QString();
             }
-            out << nik;
         }
+        w.card->setCurrentIndex(kk.toUpper().endsWith(QLatin1String("BARU")) ? 0 : 1);
+        w.family->setText(QStringLiteral("NoMOR KK ") + kk);
         QString state;
         if (!nik.trimmed().isEmpty()) {
             bench::Connection reg(programFile(dbfile::Penduduk));
@@ -197,10 +302,12 @@ struct BareStart {
                     state = QStringLiteral("RUSAK1");
                     break;
                 }
+                w.picture->setPixmap(QPixmap::fromImage(image));
                 state = QStringLiteral("ADA");
             }
         }
-        out << state;
+        out << (w.heads->isChecked() ? QStringLiteral("1") : QStringLiteral("0")) << comboItems(w.names)
+            << comboItems(w.staff) << kk << nik << state << shownBoxes(w.names, w.position, w.staff, w.card, w.family);
         return out.join(u'|');
     }
 };
@@ -398,7 +505,7 @@ void BM_BlankStart_Rukama(benchmark::State& state) {
     if (bench::differs(state, QStringLiteral("the blank's start and the bare one"), startDiffers())) return;
     for (auto _ : state) benchmark::DoNotOptimize(oursStart());
 }
-void BM_BlankStart_Sqlite(benchmark::State& state) {
+void BM_BlankStart_Widgets(benchmark::State& state) {
     if (bench::differs(state, QStringLiteral("the blank's start and the bare one"), startDiffers())) return;
     const BareStart b;
     for (auto _ : state) benchmark::DoNotOptimize(b.once());
@@ -425,7 +532,7 @@ void BM_RegionLists_Sqlite(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_BlankStart_Rukama)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BlankStart_Sqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BlankStart_Widgets)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BlankLookups_Rukama)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BlankLookups_Sqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RegionLists_Rukama)->Iterations(5)->Unit(benchmark::kMillisecond);

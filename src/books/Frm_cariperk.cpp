@@ -11,6 +11,7 @@
 #include "books/isi_jornal.h"
 #include "common/ExcelTemplate.h"
 #include "common/LayoutsBooks.h"
+#include "platform/db/StatementReader.h"
 #include "platform/office/Workbook.h"
 #include "platform/text/Money.h"
 #include "platform/ui/BoundGrid.h"
@@ -148,21 +149,49 @@ void Frm_cariperk::Txt_cari_KeyUp(int key) {
     const int n = int(typed.size());
     const bool byNumber = ui::listIndex(Combo1) == 1;
     const int field = byNumber ? Perkiraan::Nomor : Perkiraan::Nama;
-    std::vector<std::vector<QVariant>> keys;
-    try {
-        keys = books()->query(QStringLiteral("SELECT %1 FROM \"Perkiraan\" ORDER BY rowid")
-                                  .arg(db::quotedName(layouts::perkiraan().at(field).name)));
-    } catch (const std::exception&) {
-    }
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    for (size_t i = 0; i < keys.size(); ++i) {
-        const QString k = db::asText(keys[i][0]).left(n).toUpper();
-        if (k != wanted) continue;
-        DBGrid1->setCurrentRowIndex(qint64(i));
+    // The rows whose key begins with the typed text (in capitals), in table order, found in one
+    // pass before any question is asked (no statement stays open behind a message box); without
+    // Enter the first is enough. A key in plain ASCII is compared where the engine holds it.
+    struct Match {
+        qint64 row;
+        QString key;
+    };
+    std::vector<Match> matches;
+    bool ascii = true;
+    for (const QChar c : typed) ascii = ascii && c.unicode() < 0x80;
+    try {
+        db::StatementReader keys(*books(), QStringLiteral("SELECT %1 FROM \"Perkiraan\" ORDER BY rowid")
+                                               .arg(db::quotedName(layouts::perkiraan().at(field).name)));
+        for (qint64 i = 0; keys.next(); ++i) {
+            const QByteArrayView b = keys.bytes(0);
+            bool plain = ascii && keys.isText(0);
+            for (qsizetype j = 0; plain && j < std::min<qsizetype>(n, b.size()); ++j) plain = uchar(b[j]) < 0x80;
+            if (plain) {
+                if (b.size() < n) continue;
+                bool same = true;
+                for (qsizetype j = 0; same && j < n; ++j) {
+                    const char c = b[j] >= 'a' && b[j] <= 'z' ? char(b[j] - 'a' + 'A') : b[j];
+                    same = c == wanted[j].unicode();
+                }
+                if (!same) continue;
+                matches.push_back({i, wanted});
+            } else {
+                const QString k = db::asText(keys.value(0)).left(n).toUpper();
+                if (k != wanted) continue;
+                matches.push_back({i, k});
+            }
+            if (!enter) break;
+        }
+    } catch (const std::exception&) {
+        matches.clear();
+    }
+    for (const Match& m : matches) {
+        DBGrid1->setCurrentRowIndex(m.row);
         if (!enter) return;
         const QString q = (byNumber ? QStringLiteral("Ingin lihat yang nomor Perkiraan depannya ")
                                     : QStringLiteral("Ingin lihat yang nama Perkiraan depannya ")) +
-                          k + QLatin1Char('\n') + QStringLiteral(" pada data berikutnya");
+                          m.key + QLatin1Char('\n') + QStringLiteral(" pada data berikutnya");
         if (ui::msgBox(q, ui::YesNo | ui::Information, QStringLiteral("Pertanyaan")) != ui::Answer::Yes) return;
     }
     DBGrid1->setCurrentRowIndex(-1);

@@ -2,6 +2,7 @@
 
 #include "common/LayoutsBooks.h"
 #include "common/ScratchTable.h"
+#include "platform/db/StatementReader.h"
 #include "platform/text/Dates.h"
 
 namespace books::ledger {
@@ -15,12 +16,13 @@ QString quoted(const QString& table) { return u'"' + table + u'"'; }
 
 QString textOf(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
-// Every Perkiraan row with a number, all fields by position, in table order.
-std::vector<std::vector<QVariant>> chartRows(const db::Database& books, const QString& where,
-                                             const std::vector<QVariant>& params) {
-    return books.query(QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY rowid")
-                           .arg(quoted(q(Perkiraan::Table)), where),
-                       params);
+// The Perkiraan columns an account of the ledgers holds (number, name, opening and the month
+// columns, Perkiraan::Nomor to LastMonth) under the file's own names.
+QString accountColumns(const db::Database& books) {
+    QStringList c;
+    for (int f = Perkiraan::Nomor; f <= Perkiraan::LastMonth; ++f)
+        c << db::quotedName(books.field(q(Perkiraan::Table), f).name);
+    return c.join(QStringLiteral(", "));
 }
 
 // The group: a bound prefix compared as text, case-sensitively (substr counts characters).
@@ -28,14 +30,21 @@ const QString kGroupWhere = QStringLiteral(
     "\"Nomor\" IS NOT NULL AND length(\"Nomor\") > 0 AND "
     "substr(\"Nomor\", 1, length(?1)) = ?1");
 
-AccountMonths accountOf(const std::vector<QVariant>& r) {
+// An amount of a row read by accountColumns (its column: the field's position less Nomor's).
+Money amountAt(const db::StatementReader& r, int field) {
+    const int c = field - Perkiraan::Nomor;
+    if (const auto n = r.wholeNumber(c)) return *n;
+    return amountOf(r.value(c));
+}
+
+AccountMonths accountOf(const db::StatementReader& r) {
     AccountMonths a;
-    a.nomor = textOf(r.at(Perkiraan::Nomor));
-    a.nama = textOf(r.at(Perkiraan::Nama));
-    a.saldoAwal = amountOf(r.at(Perkiraan::SaldoAwal));
+    a.nomor = textOf(r.value(Perkiraan::Nomor - Perkiraan::Nomor));
+    a.nama = textOf(r.value(Perkiraan::Nama - Perkiraan::Nomor));
+    a.saldoAwal = amountAt(r, Perkiraan::SaldoAwal);
     for (int m = 1; m <= 12; ++m) {
-        a.debit[m - 1] = amountOf(r.at(Perkiraan::debitOf(m)));
-        a.credit[m - 1] = amountOf(r.at(Perkiraan::creditOf(m)));
+        a.debit[m - 1] = amountAt(r, Perkiraan::debitOf(m));
+        a.credit[m - 1] = amountAt(r, Perkiraan::creditOf(m));
     }
     return a;
 }
@@ -71,7 +80,10 @@ Money amountOf(const QVariant& stored) {
 
 std::vector<AccountMonths> groupAccounts(const db::Database& books, const QString& entry) {
     std::vector<AccountMonths> out;
-    for (const auto& r : chartRows(books, kGroupWhere, {entry})) out.push_back(accountOf(r));
+    db::StatementReader r(books, QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid")
+                                     .arg(accountColumns(books), quoted(q(Perkiraan::Table)), kGroupWhere),
+                          {entry});
+    while (r.next()) out.push_back(accountOf(r));
     return out;
 }
 

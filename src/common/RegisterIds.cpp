@@ -85,75 +85,95 @@ QString unionOf(const std::vector<Named>& names, const std::function<QString(con
     return sql;
 }
 
-// The first holder (in the holders' order) of a row whose register number has the value number,
-// and the name of its first such row; the indexed value narrows the rows, leadingValue decides,
-// as the register compares.
-std::optional<std::pair<const Holder*, QString>> holderOfNumber(db::Database& d, const std::vector<Named>& names,
-                                                                long long number) {
-    const auto rows = d.query(unionOf(names,
-                                      [](const Named& n) {
-                                          return n.induk + QStringLiteral(", ") + n.nama + QStringLiteral(" FROM ") +
-                                                 n.from + QStringLiteral(" WHERE ") +
-                                                 registerindexes::noIndukValue(n.induk) + QStringLiteral(" = ?1");
-                                      }),
-                              {number});
-    std::optional<std::pair<long long, QString>> best;
-    for (const auto& r : rows) {
-        const long long k = db::asInteger(r[0]);
-        if ((best && best->first <= k) || numbering::leadingValue(db::asText(r[1])) != number) continue;
-        best = std::make_pair(k, db::textAt(r, 2));
-    }
-    if (!best) return std::nullopt;
-    return std::make_pair(names[size_t(best->first)].holder, best->second);
-}
+// The look-ups over a file's holders: the statements, written once for the holders given.
+struct Statements {
+    std::vector<Named> names;
+    QString byNumber, byNik;
 
-// The first holder of a row with the NIK, exact, and the name of its first row (stored order).
-std::optional<std::pair<const Holder*, QString>> holderOfNik(db::Database& d, const std::vector<Named>& names,
-                                                             const QString& nik) {
-    const auto rows = d.query(unionOf(names,
-                                      [](const Named& n) {
-                                          return QStringLiteral("rowid, ") + n.nama + QStringLiteral(" FROM ") + n.from +
-                                                 QStringLiteral(" WHERE ") + n.ktp +
-                                                 QStringLiteral(" = ?1 COLLATE NOCASE AND ") + n.ktp +
-                                                 QStringLiteral(" = ?1");
-                                      }),
-                              {nik});
-    std::optional<std::pair<std::pair<long long, long long>, QString>> best;
-    for (const auto& r : rows) {
-        const std::pair<long long, long long> at{db::asInteger(r[0]), db::asInteger(r[1])};
-        if (best && best->first <= at) continue;
-        best = std::make_pair(at, db::textAt(r, 2));
+    Statements(db::Database& d, const QString& schema, const std::vector<const Holder*>& holders)
+        : names(namesOf(d, schema, holders)) {
+        // The indexed value narrows the rows; leadingValue decides, as the register compares.
+        byNumber = unionOf(names, [](const Named& n) {
+            return n.induk + QStringLiteral(", ") + n.nama + QStringLiteral(" FROM ") + n.from + QStringLiteral(" WHERE ") +
+                   registerindexes::noIndukValue(n.induk) + QStringLiteral(" = ?1");
+        });
+        // The NIK as typed, its case-blind index finding the candidates.
+        byNik = unionOf(names, [](const Named& n) {
+            return QStringLiteral("rowid, ") + n.nama + QStringLiteral(" FROM ") + n.from + QStringLiteral(" WHERE ") +
+                   n.ktp + QStringLiteral(" = ?1 COLLATE NOCASE AND ") + n.ktp + QStringLiteral(" = ?1");
+        });
     }
-    if (!best) return std::nullopt;
-    return std::make_pair(names[size_t(best->first.first)].holder, best->second);
-}
+
+    // The first holder (in the holders' order) of a row whose register number has the value
+    // number, and the name of its first such row.
+    std::optional<std::pair<const Holder*, QString>> holderOfNumber(db::Database& d, long long number) const {
+        std::optional<std::pair<long long, QString>> best;
+        for (const auto& r : d.query(byNumber, {number})) {
+            const long long k = db::asInteger(r[0]);
+            if ((best && best->first <= k) || numbering::leadingValue(db::asText(r[1])) != number) continue;
+            best = std::make_pair(k, db::textAt(r, 2));
+        }
+        if (!best) return std::nullopt;
+        return std::make_pair(names[size_t(best->first)].holder, best->second);
+    }
+
+    // The first holder of a row with the NIK, exact, and the name of its first row (stored order).
+    std::optional<std::pair<const Holder*, QString>> holderOfNik(db::Database& d, const QString& nik) const {
+        std::optional<std::pair<std::pair<long long, long long>, QString>> best;
+        for (const auto& r : d.query(byNik, {nik})) {
+            const std::pair<long long, long long> at{db::asInteger(r[0]), db::asInteger(r[1])};
+            if (best && best->first <= at) continue;
+            best = std::make_pair(at, db::textAt(r, 2));
+        }
+        if (!best) return std::nullopt;
+        return std::make_pair(names[size_t(best->first.first)].holder, best->second);
+    }
+
+    QString why(db::Database& d, const QString& noInduk, long long number, const QString& nik) const {
+        if (number != 0)
+            if (const auto who = holderOfNumber(d, number))
+                return QStringLiteral("No. Induk ") + noInduk + QStringLiteral(" sudah dipakai oleh ") + who->second +
+                       QString::fromUtf8(who->first->where);
+        if (!nik.isEmpty())
+            if (const auto who = holderOfNik(d, nik))
+                return QStringLiteral("NIK ") + nik + QStringLiteral(" sudah dipakai oleh ") + who->second +
+                       QString::fromUtf8(who->first->where);
+        return {};
+    }
+};
+
+long long numberOf(const QString& noInduk) { return noInduk.isEmpty() ? 0 : numbering::leadingValue(noInduk); }
 
 }  // namespace
 
 QString whyTaken(db::Database& d, const QString& noInduk, const QString& nik, const QString& schema) {
-    const long long number = noInduk.isEmpty() ? 0 : numbering::leadingValue(noInduk);
+    const long long number = numberOf(noInduk);
     if (number == 0 && nik.isEmpty()) return {};
-    const auto why = [&](const std::vector<const Holder*>& holders) -> QString {
-        const std::vector<Named> names = namesOf(d, schema, holders);
-        if (number != 0)
-            if (const auto who = holderOfNumber(d, names, number))
-                return QStringLiteral("No. Induk ") + noInduk + QStringLiteral(" sudah dipakai oleh ") + who->second +
-                       QString::fromUtf8(who->first->where);
-        if (!nik.isEmpty())
-            if (const auto who = holderOfNik(d, names, nik))
-                return QStringLiteral("NIK ") + nik + QStringLiteral(" sudah dipakai oleh ") + who->second +
-                       QString::fromUtf8(who->first->where);
-        return {};
-    };
     // Every holder is read at once; a file that lacks one of them (an older file) is read again
     // over those it has.
     std::vector<const Holder*> all;
     for (const Holder& h : kHolders) all.push_back(&h);
     try {
-        return why(all);
+        return Statements(d, schema, all).why(d, noInduk, number, nik);
     } catch (const db::Error&) {
-        return why(presentHolders(d, schema));
+        return Statements(d, schema, presentHolders(d, schema)).why(d, noInduk, number, nik);
     }
+}
+
+// The holders the file has are found once, with their statements, when first needed.
+struct Checker::Found : Statements {
+    using Statements::Statements;
+};
+
+Checker::Checker(db::Database& d, const QString& schema) : d_(d), schema_(schema) {}
+
+Checker::~Checker() = default;
+
+QString Checker::whyTaken(const QString& noInduk, const QString& nik) const {
+    const long long number = numberOf(noInduk);
+    if (number == 0 && nik.isEmpty()) return {};
+    if (!found_) found_ = std::make_unique<Found>(d_, schema_, presentHolders(d_, schema_));
+    return found_->why(d_, noInduk, number, nik);
 }
 
 void ensureFree(db::Database& d, const QString& noInduk, const QString& nik, const QString& schema) {

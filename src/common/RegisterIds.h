@@ -12,9 +12,27 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace db { class Database; }
 
 namespace registerids {
+
+// The check of many numbers on one connection (an import's rows, inside its write transaction,
+// where no program can add or drop a table): the tables that hold numbers are found and their
+// statements written once. whyTaken of the checker answers as whyTaken below.
+class Checker {
+public:
+    explicit Checker(db::Database& penduduk, const QString& schema = {});
+    ~Checker();
+    QString whyTaken(const QString& noInduk, const QString& nik) const;
+
+private:
+    struct Found;
+    db::Database& d_;
+    QString schema_;
+    mutable std::unique_ptr<Found> found_;
+};
 
 // Empty when both numbers are free; otherwise the reason in the office's words, naming the
 // number, the person holding it and, outside the living register, where that person is now

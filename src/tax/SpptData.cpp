@@ -85,21 +85,22 @@ std::vector<const db::TableLayout*> requiredTables() {
 
 std::vector<long long> rowsOfNop(db::Database& d, const QString& nop) {
     std::vector<long long> ids;
-    const auto rows = d.query(QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY rowid")
-                                  .arg(db::quotedName(tableName(SpptMaster::Table)), nopWhere()),
-                              {nop, nop});
+    // The statement's text made once: a look-up is a few microseconds of the engine's.
+    static const QString sql = QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY rowid")
+                                   .arg(db::quotedName(tableName(SpptMaster::Table)), nopWhere());
+    const auto rows = d.query(sql, {nop, nop});
     for (const auto& r : rows) ids.push_back(r[0].toLongLong());
     return ids;
 }
 
 std::vector<QVariant> masterRow(db::Database& d, long long rowid) {
-    const db::TableLayout& l = layouts::spptMaster();
-    QStringList cols;
-    for (const auto& f : l.fields) cols << db::quotedName(f.name);
-    const auto rows = d.query(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                  .arg(cols.join(QLatin1Char(',')),
-                                       db::quotedName(tableName(SpptMaster::Table))),
-                              {rowid});
+    static const QString sql = [] {
+        QStringList cols;
+        for (const auto& f : layouts::spptMaster().fields) cols << db::quotedName(f.name);
+        return QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+            .arg(cols.join(QLatin1Char(',')), db::quotedName(tableName(SpptMaster::Table)));
+    }();
+    const auto rows = d.query(sql, {rowid});
     if (rows.empty()) return {};
     return rows.front();
 }

@@ -1,12 +1,19 @@
 #include "tax/TaxReports.h"
 
 #include "common/LayoutsSppt.h"
+#include "platform/db/StatementReader.h"
 #include "platform/text/Dates.h"
 #include "tax/SpptData.h"
 
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace taxreports {
 
@@ -24,7 +31,7 @@ public:
     Walk(const Progress& p, size_t n) : p_(p), n_(n) {}
     void at(size_t i) {
         if (!p_ || n_ == 0) return;
-        const int pc = int((i + 1) * 100 / n_);
+        const int pc = int(std::min<size_t>(i + 1, n_) * 100 / n_);
         if (pc != last_) p_(last_ = pc);
     }
 
@@ -45,18 +52,96 @@ bool sameDay(const QVariant& stored, const std::optional<QDate>& date) {
     return d.isValid() && d == *date;
 }
 
+// The tests of a report against every bill's stored texts, each distinct text worked out once:
+// the groups and the dates of a table repeat from row to row.
+class GroupTest {
+public:
+    // prefix: the stored name begins with the box (prefixMatches); else it is the box (inGroup).
+    GroupTest(const QString& box, bool prefix) : box_(box.toUpper()), size_(box.size()), prefix_(prefix) {}
+    bool operator()(const QVariant& stored) {
+        if (stored.isNull()) return false;
+        const QString t = db::asText(stored);
+        if (const auto it = seen_.constFind(t); it != seen_.cend()) return *it;
+        const bool m = prefix_ ? t.toUpper().left(size_) == box_ : t.toUpper() == box_;
+        seen_.insert(t, m);
+        return m;
+    }
+
+private:
+    QString box_;
+    qsizetype size_;
+    bool prefix_;
+    QHash<QString, bool> seen_;
+};
+
+class DayTest {
+public:
+    explicit DayTest(const std::optional<QDate>& date) : date_(date) {}
+    bool operator()(const QVariant& stored) {
+        if (!date_ || stored.isNull()) return sameDay(stored, date_);
+        const QString t = db::asText(stored);
+        if (const auto it = seen_.constFind(t); it != seen_.cend()) return *it;
+        const bool m = sameDay(stored, date_);
+        seen_.insert(t, m);
+        return m;
+    }
+
+private:
+    std::optional<QDate> date_;
+    QHash<QString, bool> seen_;
+};
+
+// A map by stored bytes, looked up by the bytes where the engine holds them.
+struct BytesHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+template <class T>
+using BytesMap = std::unordered_map<std::string, T, BytesHash, std::equal_to<>>;
+
+// A test of a stored value worked out once per distinct stored bytes: asText reads a text and
+// bytes alike (as UTF-8), so the test of either is a function of its bytes.
+template <class Test>
+class ByBytes {
+public:
+    explicit ByBytes(Test& test) : test_(test) {}
+    bool operator()(const db::StatementReader& row, int column) {
+        if (!row.isText(column)) return test_(row.value(column));
+        const QByteArrayView b = row.bytes(column);
+        const std::string_view key(b.data(), size_t(b.size()));
+        if (const auto it = seen_.find(key); it != seen_.end()) return it->second;
+        const bool m = test_(row.value(column));
+        seen_.emplace(std::string(key), m);
+        return m;
+    }
+
+private:
+    Test& test_;
+    BytesMap<bool> seen_;
+};
+
+// Whether a bill of the current row is paid (sppt::isPaid of its stored payment date): a text or
+// bytes when not empty.
+bool paidAt(const db::StatementReader& row, int column) {
+    return row.isText(column) ? !row.bytes(column).isEmpty() : sppt::isPaid(row.value(column));
+}
+
 }  // namespace
 
 namespace {
 
+// The fields of a bill, in the order of Bill, from the rows a condition takes, in table order.
+QString billsSql(const QString& where) {
+    using namespace SpptMaster;
+    return QStringLiteral("SELECT %1 FROM %2%3 ORDER BY rowid")
+        .arg(columns(layouts::spptMaster(), {No_SPPT, Nama, AlamatWP, TarifPajak, TglBayar, Kelompok}),
+             db::quotedName(QString::fromUtf8(Table)), where);
+}
+enum BillColumn { NopColumn, NameColumn, AddressColumn, TarifColumn, PaidColumn, GroupColumn };
+
 std::vector<Bill> billsOf(db::Database& d, const QString& where, const std::vector<QVariant>& params,
                           const Progress& progress) {
-    using namespace SpptMaster;
-    const auto rows = d.query(QStringLiteral("SELECT %1 FROM %2%3 ORDER BY rowid")
-                                  .arg(columns(layouts::spptMaster(),
-                                               {No_SPPT, Nama, AlamatWP, TarifPajak, TglBayar, Kelompok}),
-                                       db::quotedName(QString::fromUtf8(Table)), where),
-                              params);
+    const auto rows = d.query(billsSql(where), params);
     std::vector<Bill> out;
     out.reserve(rows.size());
     Walk walk(progress, rows.size());
@@ -80,20 +165,33 @@ bool beyondAscii(const QString& s) {
 
 std::vector<Bill> readBills(db::Database& d, const Progress& progress) { return billsOf(d, {}, {}, progress); }
 
-std::vector<Bill> readBills(db::Database& d, const BillScope& scope, const Progress& progress) {
-    // The engine's upper() changes ASCII letters only: a group or a name beyond ASCII is let
-    // through for the reports' own test (in capitals as the program writes them).
+namespace {
+
+// The condition that narrows what a scope reads, its values appended to params.
+QString scopeWhere(const BillScope& scope, std::vector<QVariant>& params) {
+    // The engine compares ASCII letters without regard to case (NOCASE), as the program's
+    // capitals do; a stored group with a character beyond ASCII (its characters fewer than its
+    // bytes) or held as bytes, and a group typed beyond ASCII, are let through for the reports'
+    // own test (in capitals as the program writes them). Every row of the table is tested, so
+    // the tests are the engine's cheap ones, not upper() and GLOB.
     const QString g = db::quotedName(layouts::spptMaster().fields[SpptMaster::Kelompok].name);
-    const bool wide = beyondAscii(scope.group);
-    if (scope.kind == BillScope::Kind::Group)
-        return billsOf(d,
-                       QStringLiteral(" WHERE %1 IS NOT NULL AND (? OR upper(%1) = upper(?) OR %1 GLOB '*[^ -~]*')").arg(g),
-                       {wide, scope.group}, progress);
-    return billsOf(d,
-                   QStringLiteral(" WHERE %1 IS NOT NULL AND (? OR upper(substr(%1, 1, ?)) = upper(?) OR %1 GLOB "
-                                  "'*[^ -~]*')")
-                       .arg(g),
-                   {wide, int(scope.group.size()), scope.group}, progress);
+    if (beyondAscii(scope.group)) return QStringLiteral(" WHERE %1 IS NOT NULL").arg(g);
+    const QString rest = QStringLiteral(" COLLATE NOCASE OR length(%1) <> length(CAST(%1 AS BLOB)) OR %1 >= x''").arg(g);
+    if (scope.kind == BillScope::Kind::Group) {
+        params.push_back(scope.group);
+        return QStringLiteral(" WHERE %1 = ?").arg(g) + rest;
+    }
+    params.push_back(int(scope.group.size()));
+    params.push_back(scope.group);
+    return QStringLiteral(" WHERE substr(%1, 1, ?) = ?").arg(g) + rest;
+}
+
+}  // namespace
+
+std::vector<Bill> readBills(db::Database& d, const BillScope& scope, const Progress& progress) {
+    std::vector<QVariant> params;
+    const QString where = scopeWhere(scope, params);
+    return billsOf(d, where, params, progress);
 }
 
 text::Money amountOf(const QVariant& tarif) { return sppt::moneyOf(tarif); }
@@ -113,8 +211,9 @@ bool inGroup(const Bill& b, const QString& group) {
 
 ListReport listReport(const std::vector<Bill>& bills, const QString& group, ListKind kind) {
     ListReport r;
+    GroupTest inTheGroup(group, false);
     for (const Bill& b : bills) {
-        if (!inGroup(b, group)) continue;
+        if (!inTheGroup(b.group)) continue;
         const text::Money m = amountOf(b.tarif);
         const bool paid = sppt::isPaid(b.paidDate);
         r.due = add(r.due, m);
@@ -126,14 +225,64 @@ ListReport listReport(const std::vector<Bill>& bills, const QString& group, List
     return r;
 }
 
+std::vector<GroupFigures> recap(db::Database& d, const QStringList& groups, const Progress& progress) {
+    using namespace SpptMaster;
+    QHash<QString, GroupFigures> by;
+    for (const QString& g : groups) by.insert(g.toUpper(), {});
+    const auto counted = d.query(QStringLiteral("SELECT count(*) FROM %1").arg(db::quotedName(QString::fromUtf8(Table))));
+    // One pass over the groups, amounts and payment dates of every bill; each stored name is put
+    // in capitals once.
+    db::StatementReader rows(d, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+                                    .arg(columns(layouts::spptMaster(), {Kelompok, TarifPajak, TglBayar}),
+                                         db::quotedName(QString::fromUtf8(Table))));
+    const auto figuresOf = [&by](const QVariant& name) -> GroupFigures* {
+        const auto it = by.find(db::asText(name).toUpper());
+        return it == by.end() ? nullptr : &*it;
+    };
+    BytesMap<GroupFigures*> stored;
+    Walk walk(progress, size_t(counted.at(0).at(0).toLongLong()));
+    for (size_t i = 0; rows.next(); walk.at(i++)) {
+        if (rows.isNull(0)) continue;
+        GroupFigures* f = nullptr;
+        if (rows.isText(0)) {
+            const QByteArrayView b = rows.bytes(0);
+            const std::string_view key(b.data(), size_t(b.size()));
+            auto it = stored.find(key);
+            if (it == stored.end()) it = stored.emplace(std::string(key), figuresOf(rows.value(0))).first;
+            f = it->second;
+        } else {
+            f = figuresOf(rows.value(0));
+        }
+        if (!f) continue;
+        const text::Money m = amountOf(rows.value(1));
+        f->baku = add(f->baku, m);
+        if (paidAt(rows, 2)) f->dibayar = add(f->dibayar, m);
+    }
+    std::vector<GroupFigures> out;
+    for (const QString& g : groups) {
+        GroupFigures f = by.value(g.toUpper());
+        f.name = g;
+        out.push_back(f);
+    }
+    return out;
+}
+
 std::vector<GroupFigures> recap(const std::vector<Bill>& bills, const QStringList& groups) {
     // One pass over the bills: figures by the group's name in capitals.
     QHash<QString, GroupFigures> by;
     for (const QString& g : groups) by.insert(g.toUpper(), {});
+    // The stored names repeat: each is put in capitals once.
+    QHash<QString, GroupFigures*> stored;
     for (const Bill& b : bills) {
         if (b.group.isNull()) continue;
-        auto it = by.find(db::asText(b.group).toUpper());
-        if (it == by.end()) continue;
+        const QString name = db::asText(b.group);
+        auto s = stored.constFind(name);
+        if (s == stored.cend()) {
+            const auto it = by.find(name.toUpper());
+            s = stored.insert(name, it == by.end() ? nullptr : &*it);
+        }
+        GroupFigures* const it = *s;
+        if (!it) continue;
         const text::Money m = amountOf(b.tarif);
         it->baku = add(it->baku, m);
         if (sppt::isPaid(b.paidDate)) it->dibayar = add(it->dibayar, m);
@@ -152,42 +301,38 @@ bool prefixMatches(const QVariant& stored, const QString& box) {
     return db::asText(stored).toUpper().left(box.size()) == box.toUpper();
 }
 
-DatedReport datedReport(db::Database& d, const std::vector<Bill>& bills, const DatedQuery& q,
-                        const Progress& progress) {
-    DatedReport r;
-    // The group's totals, and the bills a payment can list, by NOP, in table order.
-    QHash<QString, std::vector<const Bill*>> byNop;
-    for (const Bill& b : bills) {
-        if (!prefixMatches(b.group, q.group)) continue;
-        const text::Money m = amountOf(b.tarif);
-        r.due = add(r.due, m);
-        if (!sppt::isPaid(b.paidDate)) continue;
-        r.paid = add(r.paid, m);
-        if (sameDay(b.paidDate, q.date)) byNop[b.nop].push_back(&b);
-    }
+namespace {
+
+// The payments of the day by the payer, each listing the bills of its NOP (byNop: the bills of
+// the group paid that day, by NOP, in table order).
+void listPayments(db::Database& d, const DatedQuery& q, const QHash<QString, std::vector<const Bill*>>& byNop,
+                  const Progress& progress, DatedReport& r) {
     using namespace SpptBayar;
     const QString cols = columns(layouts::spptBayar(), {NOP, TglBayar, Penyetor});
     const QString table = db::quotedName(QString::fromUtf8(Table));
     std::vector<std::vector<QVariant>> pays;
-    if (byNop.size() <= kNopLookUps) {
-        // Few NOPs: their payments through the NOP's index, put back in payment order.
+    if (byNop.isEmpty()) {
+        // No bill of the group was paid that day: no payment can list one.
+    } else if (byNop.size() <= kNopLookUps) {
+        // Few NOPs: their payments through the NOP's index, by one statement in payment order
+        // (the NOPs handed over as one list; a NOP alike but for letter case is left out below).
         const QString nop = db::quotedName(layouts::spptBayar().fields[NOP].name);
-        std::vector<std::pair<long long, std::vector<QVariant>>> found;
-        for (auto it = byNop.cbegin(); it != byNop.cend(); ++it)
-            for (auto& row : d.query(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3 = ? COLLATE NOCASE AND %3 = ?")
-                                         .arg(cols, table, nop),
-                                     {it.key(), it.key()}))
-                found.emplace_back(row[0].toLongLong(), std::vector<QVariant>(row.begin() + 1, row.end()));
-        std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (auto& f : found) pays.push_back(std::move(f.second));
+        QJsonArray nops;
+        for (auto it = byNop.cbegin(); it != byNop.cend(); ++it) nops.append(it.key());
+        pays = d.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 COLLATE NOCASE IN (SELECT value FROM json_each(?)) "
+                                      "ORDER BY rowid")
+                           .arg(cols, table, nop),
+                       {QString::fromUtf8(QJsonDocument(nops).toJson(QJsonDocument::Compact))});
     } else {
         pays = d.query(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(cols, table));
     }
     Walk walk(progress, pays.size());
+    DayTest paidThatDay(q.date);
+    GroupTest byThePayer(q.payer, true);
     for (size_t i = 0; i < pays.size(); ++i) {
         walk.at(i);
         const auto& p = pays[i];
-        if (!sameDay(p[1], q.date) || !prefixMatches(p[2], q.payer)) continue;
+        if (!paidThatDay(p[1]) || !byThePayer(p[2])) continue;
         const auto it = byNop.constFind(db::asText(p[0]));
         if (p[0].isNull() || it == byNop.constEnd()) continue;
         for (const Bill* b : *it) {
@@ -195,6 +340,57 @@ DatedReport datedReport(db::Database& d, const std::vector<Bill>& bills, const D
             r.listedTotal = add(r.listedTotal, amountOf(b->tarif));
         }
     }
+}
+
+}  // namespace
+
+DatedReport datedReport(db::Database& d, const std::vector<Bill>& bills, const DatedQuery& q,
+                        const Progress& progress) {
+    DatedReport r;
+    // The group's totals, and the bills a payment can list, by NOP, in table order.
+    QHash<QString, std::vector<const Bill*>> byNop;
+    GroupTest inTheGroup(q.group, true);
+    DayTest onTheDay(q.date);
+    for (const Bill& b : bills) {
+        if (!inTheGroup(b.group)) continue;
+        const text::Money m = amountOf(b.tarif);
+        r.due = add(r.due, m);
+        if (!sppt::isPaid(b.paidDate)) continue;
+        r.paid = add(r.paid, m);
+        if (onTheDay(b.paidDate)) byNop[b.nop].push_back(&b);
+    }
+    listPayments(d, q, byNop, progress, r);
+    return r;
+}
+
+DatedReport datedReport(db::Database& d, const DatedQuery& q, const Progress& progress) {
+    DatedReport r;
+    // One pass over the bills the group's prefix can take; a bill is made (its texts read) only
+    // when it was paid that day, the tests of the group and the day once per stored text.
+    std::vector<QVariant> params;
+    const QString where = scopeWhere({BillScope::Kind::GroupPrefix, q.group}, params);
+    db::StatementReader rows(d, billsSql(where), params);
+    auto bills = std::make_shared<std::vector<Bill>>();
+    GroupTest groupTest(q.group, true);
+    DayTest dayTest(q.date);
+    ByBytes inTheGroup(groupTest);
+    ByBytes onTheDay(dayTest);
+    while (rows.next()) {
+        if (!inTheGroup(rows, GroupColumn)) continue;
+        const QVariant tarif = rows.value(TarifColumn);
+        const text::Money m = amountOf(tarif);
+        r.due = add(r.due, m);
+        if (!paidAt(rows, PaidColumn)) continue;
+        r.paid = add(r.paid, m);
+        if (!onTheDay(rows, PaidColumn)) continue;
+        bills->push_back({db::asText(rows.value(NopColumn)), db::asText(rows.value(NameColumn)),
+                          db::asText(rows.value(AddressColumn)), tarif, rows.value(PaidColumn),
+                          rows.value(GroupColumn)});
+    }
+    QHash<QString, std::vector<const Bill*>> byNop;
+    for (const Bill& b : *bills) byNop[b.nop].push_back(&b);
+    r.bills = bills;
+    listPayments(d, q, byNop, progress, r);
     return r;
 }
 

@@ -16,6 +16,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -81,6 +82,8 @@ struct GroupFigures {
 
 // One entry per group name, in the order given (a name given twice is two entries alike).
 std::vector<GroupFigures> recap(const std::vector<Bill>& bills, const QStringList& groups);
+// The same over every bill of the file, read in one pass of the three fields it sums by.
+std::vector<GroupFigures> recap(db::Database& d, const QStringList& groups, const Progress& progress = {});
 
 // ---- the dated payment report
 
@@ -95,6 +98,8 @@ struct DatedQuery {
 };
 
 struct DatedReport {
+    // The bills listed, when the report read them itself (listed points into them).
+    std::shared_ptr<const std::vector<Bill>> bills;
     std::vector<const Bill*> listed;   // once per matching payment, in payment order
     text::Money listedTotal, due, paid;
     text::Money unpaid() const;
@@ -105,6 +110,9 @@ struct DatedReport {
 // through the NOP's index.
 DatedReport datedReport(db::Database& d, const std::vector<Bill>& bills, const DatedQuery& q,
                         const Progress& progress = {});
+// The same report reading the bills of the group's prefix itself, in one pass that makes only
+// the bills paid that day; its listed bills are its own.
+DatedReport datedReport(db::Database& d, const DatedQuery& q, const Progress& progress = {});
 
 // The payer list of a group: one name per run of payments by one payer (names compared in
 // capitals), when the first payment of the run lies in the group; in payment order. A payment

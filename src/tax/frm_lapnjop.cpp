@@ -122,8 +122,7 @@ void frm_lapnjop::Command3_Click() {
     for (int i = 0; i < groupCount_ && i < t_kelompok->count(); ++i) groups << t_kelompok->itemText(i);
     taxsheet::make(*lap, ProgressBar1, [&] {
         auto d = sppt::open();
-        const auto bills = taxreports::readBills(*d, [this](int pc) { ProgressBar1->setValue(pc); });
-        const auto figures = taxreports::recap(bills, groups);
+        const auto figures = taxreports::recap(*d, groups, [this](int pc) { ProgressBar1->setValue(pc); });
         lap->write(1, 1, QStringLiteral("Laporan Rekapitulasi NJOP"));
         const char* heads[] = {"Nomor", "Kelompok", "Baku", "Dibayar", "Sisa tagihan", "%pembayaran", "%Tagihan"};
         for (int c = 1; c <= 7; ++c) lap->write(4, c, QString::fromUtf8(heads[c - 1]));

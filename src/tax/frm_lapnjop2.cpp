@@ -108,8 +108,7 @@ void frm_lapnjop2::baYar() {
     if (!lap) return;
     taxsheet::make(*lap, ProgressBar1, [&] {
         auto d = sppt::open();
-        const auto bills = taxreports::readBills(*d, {taxreports::BillScope::Kind::GroupPrefix, group});
-        const auto r = taxreports::datedReport(*d, bills, {group, payer, date},
+        const auto r = taxreports::datedReport(*d, {group, payer, date},
                                                [this](int pc) { ProgressBar1->setValue(pc); });
         const QString total = QStringLiteral("Jumlah kelompok ") + group + QStringLiteral(" dibayar ") +
                               (payer.isEmpty() ? QString() : QStringLiteral("oleh ") + payer) +

@@ -73,6 +73,26 @@ TEST_F(Accounts, SearchByTheStartOfANameOrANumber) {
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
 }
 
+TEST_F(Accounts, SearchComparesInTheProgramsCapitalsBeyondAscii) {
+    account("6.1", "\u0131buk\u00f6ta", 0, 0);   // dotless i: its capital is a plain I
+    account("6.2", "\u00d1andu", 0, 0);
+    account("6.3", "Ibu", 0, 0);
+    Frm_cariperk* f = search();
+    struct Case { const char* text; const char* found; };
+    const Case cases[] = {{"ibu", "6.1"}, {"IBUK\u00d6", "6.1"}, {"\u00f1an", "6.2"}, {"ibu ", "6.1"},
+                          {"ibuk\u00f6tax", "-"}, {"n", "-"}};
+    for (const Case& c : cases) {
+        find(f, QString::fromUtf8(c.text));
+        EXPECT_EQ(current(f), c.found) << c.text;
+    }
+    boxes->push(ui::Answer::Yes);
+    boxes->push(ui::Answer::No);
+    find(f, "IBU", Qt::Key_Return);
+    ASSERT_EQ(boxes->boxes.size(), 2u);
+    EXPECT_EQ(boxes->boxes[0].text, "Ingin lihat yang nama Perkiraan depannya IBU\n pada data berikutnya");
+    EXPECT_EQ(current(f), "6.3");
+}
+
 TEST_F(Accounts, EnterAsksForTheNextMatch) {
     Frm_cariperk* f = search();
     boxes->push(ui::Answer::Yes);

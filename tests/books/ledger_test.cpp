@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "books/LedgerDisplay.h"
+#include "books/Ledgers.h"
 #include "books/Frm_cariperk.h"
 #include "books_fixture.h"
 #include "office/xlsx_view.h"
@@ -367,6 +368,29 @@ TEST_F(Ledgers, SubsidiaryLedgerListsTheGroup) {
     const auto none = table(Tranperk::Table);
     ASSERT_EQ(none.size(), 2u);
     EXPECT_EQ(none[1][Tranperk::saldodebet].toLongLong(), 0);
+}
+
+TEST_F(Ledgers, TheChartsAmountsReadAsStoredOrAsTheirValue) {
+    // Amounts another program left otherwise than as whole numbers: none counts 0, a fraction
+    // rounds, a word is no amount.
+    accountWith("1", "Aset", 100, {{1, 10, 0}, {12, 0, 4}});
+    account("2", "Dua", 0);
+    bk->exec(QStringLiteral("UPDATE \"Perkiraan\" SET \"Debet01\" = 'x7', \"Kredit01\" = NULL, \"Debet02\" = 2.75, "
+                            "\"Kredit12\" = -2.5, \"Saldo Awal\" = NULL, \"Nama\" = NULL WHERE \"Nomor\" = '2'"));
+    const auto a = books::ledger::groupAccounts(*bk, QString());
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[0].nomor, "1");
+    EXPECT_EQ(a[0].nama, "Aset");
+    EXPECT_EQ(a[0].saldoAwal, 100 * Rp);
+    EXPECT_EQ(a[0].debit[0], 10 * Rp);
+    EXPECT_EQ(a[0].credit[11], 4 * Rp);
+    EXPECT_EQ(a[1].nama, "");
+    EXPECT_EQ(a[1].saldoAwal, 0);
+    EXPECT_EQ(a[1].debit[0], 0);
+    EXPECT_EQ(a[1].credit[0], 0);
+    EXPECT_EQ(a[1].debit[1], 3);
+    EXPECT_EQ(a[1].credit[11], -3);
+    EXPECT_EQ(books::ledger::groupAccounts(*bk, QStringLiteral("2")).size(), 1u);
 }
 
 TEST_F(Ledgers, SubsidiaryPrintoutBlocks) {

@@ -783,6 +783,86 @@ TEST_F(WorkbookTest, ReaderReadsSharedStringsBooleansAndDates) {
     EXPECT_EQ(book.sheet("Data")->value(1, 4), QVariant(QDate(2026, 8, 17)));
 }
 
+// A workbook of one sheet "Data" with the given shared strings and sheet parts.
+static bool packageOf(const QString& path, const QByteArray& sst, const QByteArray& sheet) {
+    office::detail::Package p;
+    p.set("[Content_Types].xml",
+          "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+          "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+          "<Default Extension=\"xml\" ContentType=\"application/xml\"/></Types>");
+    p.set("_rels/.rels",
+          "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+          "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" Target=\"xl/workbook.xml\"/>"
+          "</Relationships>");
+    p.set("xl/workbook.xml",
+          "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+          "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+          "<sheets><sheet name=\"Data\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>");
+    p.set("xl/_rels/workbook.xml.rels",
+          "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+          "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" Target=\"worksheets/data.xml\"/>"
+          "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings\" Target=\"sst.xml\"/>"
+          "</Relationships>");
+    p.set("xl/sst.xml", sst);
+    p.set("xl/worksheets/data.xml", sheet);
+    return p.write(path);
+}
+
+TEST_F(WorkbookTest, ReaderReadsEveryFormOfAPartAlike) {
+    // The same parts read as a whole and, behind a document type declaration, as a stream: the
+    // same rows, whatever the references, texts, escapes and whitespace.
+    const QByteArray sst =
+        "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+        "<si><t>Satu_x000D_</t></si><si><r><t xml:space=\"preserve\"> Du</t></r> <r><t>a</t></r><rPh><t>x</t></rPh></si>"
+        "<si><t><![CDATA[a<b]]> &amp; &#x41;</t></si><si/></sst>";
+    const QByteArray sheet =
+        "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>\n"
+        "<row r=\"3\"><c r=\"A3\" t=\"s\"><v>0</v></c><c r=\"$C$3\" t=\"s\"><v> 1 </v></c><c t=\"s\"><v>2</v></c>"
+        "<c r=\"f3\" t=\"s\"><v>3</v></c><c t=\"s\"><v>9</v></c></row>\n"
+        "<row><c r=\"A4\"><v>\n12\n</v></c><c r=\"B4\"><v>abc</v></c><c r=\"C4\" t=\"e\"><v>#N/A</v></c>"
+        "<c r=\"D4\" t=\"inlineStr\"><is><t>Ka</t><rPh><t>zz</t></rPh><r><t>ta</t></r></is></c>"
+        "<c r=\"E4\" t=\"inlineStr\"><is><t> </t></is></c><c r=\"F4\" t=\"b\"><v>true</v></c>"
+        "<c r=\"G4\" t=\"str\"><f>A1</f><v>x_x0009_y</v></c></row>\n"
+        "<row r=\"2\"><c r=\"B2\"><v>5</v></c></row>\n"
+        "<row r=\"9\"><c r=\"A9\"/></row><row r=\"10\"><c r=\"B10\"><v>-1.5E3</v></c></row>\n"
+        "</sheetData></worksheet>";
+    const QByteArray doctype = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!DOCTYPE data>";
+    ASSERT_TRUE(packageOf(tmp.filePath("utuh.xlsx"), sst, sheet));
+    ASSERT_TRUE(packageOf(tmp.filePath("arus.xlsx"), doctype + sst, doctype + sheet));
+    const auto read = [](const QString& path, int stopAfter) {
+        office::SpreadsheetReader r;
+        std::vector<std::pair<int, std::vector<QVariant>>> rows;
+        EXPECT_TRUE(r.open(path)) << r.errorString().toStdString();
+        EXPECT_TRUE(r.readSheet("Data", [&](int row, const std::vector<QVariant>& values) {
+            rows.emplace_back(row, values);
+            return int(rows.size()) < stopAfter;
+        }));
+        return rows;
+    };
+    const auto whole = read(tmp.filePath("utuh.xlsx"), 100);
+    EXPECT_EQ(whole, read(tmp.filePath("arus.xlsx"), 100));
+    ASSERT_EQ(whole.size(), 4u);
+    EXPECT_EQ(whole[0].first, 3);
+    EXPECT_EQ(whole[0].second, (std::vector<QVariant>{"Satu\r", QVariant(), " Dua", "a<b & A", QVariant(), QString()}));
+    EXPECT_EQ(whole[1].first, 4);
+    EXPECT_EQ(whole[1].second, (std::vector<QVariant>{12.0, "abc", "#N/A", "Kata", " ", true, "x\ty"}));
+    EXPECT_EQ(whole[2].first, 5) << "a row numbered before the last follows it";
+    EXPECT_EQ(whole[3].first, 10);
+    EXPECT_EQ(whole[3].second, (std::vector<QVariant>{QVariant(), -1500.0}));
+    EXPECT_EQ(read(tmp.filePath("utuh.xlsx"), 2), read(tmp.filePath("arus.xlsx"), 2)) << "stopped after two rows";
+    EXPECT_EQ(read(tmp.filePath("utuh.xlsx"), 2).size(), 2u);
+
+    // A sheet that is no well-formed XML reads as the stream reads it: its rows up to the fault,
+    // then the failure.
+    ASSERT_TRUE(packageOf(tmp.filePath("rusak.xlsx"), sst, sheet.left(sheet.indexOf("<row r=\"2\">")) + "<row><c>"));
+    office::SpreadsheetReader r;
+    ASSERT_TRUE(r.open(tmp.filePath("rusak.xlsx")));
+    int rows = 0;
+    EXPECT_FALSE(r.readSheet("Data", [&](int, const std::vector<QVariant>&) { return ++rows > 0; }));
+    EXPECT_EQ(rows, 2);
+    EXPECT_TRUE(r.errorString().contains("ends too early")) << r.errorString().toStdString();
+}
+
 TEST_F(WorkbookTest, NotAWorkbook) {
     QFile f(tmp.filePath("bukan.xlsx"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -421,8 +421,32 @@ TEST_F(ReportScope, AGroupsBillsGiveTheListsOfTheWholeTable) {
                 << g.toStdString();
         EXPECT_LE(scoped.size(), all.size());
     }
-    EXPECT_EQ(taxreports::readBills(*sppt, {taxreports::BillScope::Kind::Group, s("a")}).size(), 14u)
+    EXPECT_EQ(taxreports::readBills(*sppt, {taxreports::BillScope::Kind::Group, s("a")}).size(), 10u)
         << "an ASCII group reads its own bills and those beyond ASCII only";
+}
+
+TEST_F(ReportScope, AGroupHeldAsBytesIsReadForItsGroup) {
+    // Another program may have written a group as bytes: the reports read it as its text.
+    bill(s("B1"), s("X"), 700, s("A"), s("01-03-2026"));
+    bill(s("B2"), s("X"), 900, s("kelompok ab"), s(""));
+    payment(s("B1"), s("01-03-2026"), s("PAK A"), s("A"));
+    sppt->exec(QStringLiteral("UPDATE \"Master\" SET \"Kelompok\" = CAST(\"Kelompok\" AS BLOB) "
+                              "WHERE \"No_SPPT\" IN ('B1', 'B2')"));
+    ASSERT_EQ(sppt->query(QStringLiteral("SELECT count(*) FROM \"Master\" WHERE typeof(\"Kelompok\") = 'blob'"))[0][0], 2);
+    const auto all = taxreports::readBills(*sppt);
+    for (const QString& g : {s("a"), s("KELOMPOK AB")}) {
+        const auto scoped = taxreports::readBills(*sppt, {taxreports::BillScope::Kind::Group, g});
+        EXPECT_EQ(figures(taxreports::listReport(scoped, g, taxreports::ListKind::All)),
+                  figures(taxreports::listReport(all, g, taxreports::ListKind::All)))
+            << g.toStdString();
+    }
+    EXPECT_EQ(figures(taxreports::listReport(all, s("kelompok ab"), taxreports::ListKind::All)), "B2 / 900 900 0");
+    for (const QString& g : {s("a"), s("kel")}) {
+        const taxreports::DatedQuery q{g, s(""), QDate(2026, 3, 1)};
+        const auto scoped = taxreports::readBills(*sppt, {taxreports::BillScope::Kind::GroupPrefix, g});
+        EXPECT_EQ(figures(taxreports::datedReport(*sppt, scoped, q)), figures(taxreports::datedReport(*sppt, all, q)))
+            << g.toStdString();
+    }
 }
 
 TEST_F(ReportScope, AGroupPrefixsBillsGiveTheDatedReportOfTheWholeTable) {
@@ -440,6 +464,69 @@ TEST_F(ReportScope, AGroupPrefixsBillsGiveTheDatedReportOfTheWholeTable) {
         }
     const taxreports::DatedQuery q{s("a"), s(""), QDate(2026, 3, 1)};
     EXPECT_EQ(figures(taxreports::datedReport(*sppt, all, q)), "S1,S3,S1 / 5000 36000 16000");
+}
+
+TEST_F(ReportScope, TheDatedReportReadingItsOwnBillsGivesTheReportOfTheWholeTable) {
+    payment(s("S1"), s("01-03-2026"), s("PAK A"), s("A"));
+    payment(s("S9"), s("1 Maret 2026"), s("pak b"), s("kelompok é"));
+    payment(s("S3"), s("01-03-2026"), s("PAK C"), s("a"));
+    payment(s("S1"), s("01-03-2026"), s("PAK A"), s("A"));
+    payment(s("S21"), s("01-03-2026"), s("PAK D"), s("b\tc"));
+    bill(s("S30"), s("Y"), 700, s("A"), s("1 Maret 2026"));
+    bill(s("S31"), s("Y"), 800, s("kelompok e"), s("2026-03-01"));
+    payment(s("S30"), s("01-03-2026"), s("PAK A"), s("A"));
+    payment(s("S31"), s("01/03/2026"), s("PAK A"), s("A"));
+    sppt->exec(QStringLiteral("UPDATE \"Master\" SET \"Kelompok\" = CAST(\"Kelompok\" AS BLOB) WHERE \"No_SPPT\" = 'S30'"));
+    const auto all = taxreports::readBills(*sppt);
+    int listed = 0;
+    for (const QString& g : {s("A"), s("a"), s("kel"), s("KELOMPOK É"), s("STR"), s("ſt"), s(""), s("B\t")})
+        for (const QString& payer : {s(""), s("pak"), s("PAK A")})
+            for (const std::optional<QDate>& day : {std::optional<QDate>(QDate(2026, 3, 1)), std::optional<QDate>()}) {
+                const taxreports::DatedQuery q{g, payer, day};
+                const auto own = taxreports::datedReport(*sppt, q);
+                EXPECT_EQ(figures(own), figures(taxreports::datedReport(*sppt, all, q)))
+                    << g.toStdString() << " " << payer.toStdString() << " " << day.has_value();
+                listed += int(own.listed.size());
+            }
+    EXPECT_GT(listed, 20);
+}
+
+TEST_F(ReportScope, TheRecapReadFromTheFileIsTheRecapOfItsBills) {
+    bill(s("S40"), s("Y"), 700, s("A"), s("01-03-2026"));
+    bill(s("S41"), s("Y"), QVariant(), s("KELOMPOK É"), s("01-03-2026"));
+    bill(s("S42"), s("Y"), 1, s("ab"), s("x"));
+    bill(s("S43"), s("Y"), 1, s("AB"), s(""));
+    // Held otherwise by another program: a group as bytes, an amount as a word and as a fraction.
+    sppt->exec(QStringLiteral("UPDATE \"Master\" SET \"Kelompok\" = CAST(\"Kelompok\" AS BLOB) WHERE \"No_SPPT\" = 'S40'"));
+    sppt->exec(QStringLiteral("UPDATE \"Master\" SET \"Tarif Pajak\" = 'abc' WHERE \"No_SPPT\" = 'S42'"));
+    sppt->exec(QStringLiteral("UPDATE \"Master\" SET \"Tarif Pajak\" = 2.5 WHERE \"No_SPPT\" = 'S43'"));
+    const auto text = [](const std::vector<taxreports::GroupFigures>& figures) {
+        QStringList out;
+        for (const auto& f : figures)
+            out << QStringLiteral("%1 %2 %3").arg(f.name).arg(f.baku.wholeRupiah()).arg(f.dibayar.wholeRupiah());
+        return out.join(u'|');
+    };
+    const QStringList groups = {s("a"), s("A "), s("kelompok é"), s("KELOMPOK E"), s("STRASSE"), s(""), s("b\tc"),
+                                s("AB"), s("none"), s("a")};
+    std::vector<int> seen;
+    const auto ours = taxreports::recap(*sppt, groups, [&](int pc) { seen.push_back(pc); });
+    EXPECT_EQ(text(ours), text(taxreports::recap(taxreports::readBills(*sppt), groups)));
+    EXPECT_EQ(text(ours).section(u'|', 0, 0), "a 10700 4700") << "the group held as bytes counts";
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), 100);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+}
+
+TEST_F(ReportScope, ThePaymentsOfTheDaysNopsAreThoseOfTheNopExactly) {
+    // A NOP with a quote and a backslash is looked up as it is; a payment whose NOP differs in
+    // letter case only belongs to another object.
+    const QString nop = QStringLiteral("Q\"1\\");
+    bill(nop, s("X"), 100, s("QQ"), s("01-03-2026"));
+    payment(nop, s("01-03-2026"), s("PAK"), s("QQ"));
+    payment(nop.toLower(), s("01-03-2026"), s("PAK"), s("QQ"));
+    const auto bills = taxreports::readBills(*sppt, {taxreports::BillScope::Kind::GroupPrefix, s("QQ")});
+    EXPECT_EQ(figures(taxreports::datedReport(*sppt, bills, {s("QQ"), s(""), QDate(2026, 3, 1)})),
+              nop + QStringLiteral(" / 100 100 100"));
 }
 
 TEST_F(ReportScope, ManyNopsPaidOnTheDayListAsFewDo) {

@@ -71,6 +71,21 @@ protected:
         f->show();
         return f;
     }
+    // The delivered lists changed by `sql` are refused as a row's write refuses them (the message
+    // holding `said`), and nothing is replaced.
+    void refused(const char* sql, const char* said) {
+        const auto regencies = rows(dbfile::Setting, lookup::Kabupaten::Table, 6);
+        const auto provinces = rows(dbfile::Settatik, wilayah::Propinsi::Table, 2);
+        office->open(dbfile::DesaDbsSet)->exec(QString::fromUtf8(sql));
+        open()->Command2->click();
+        auto& boxes = office->dialogs();
+        ASSERT_EQ(boxes.boxes.size(), 1u) << boxes.describe().toStdString();
+        EXPECT_TRUE(boxes.last().text.startsWith("Daftar wilayah tidak dapat diganti")) << boxes.last().text.toStdString();
+        EXPECT_TRUE(boxes.last().text.contains(QString::fromUtf8(said))) << boxes.last().text.toStdString();
+        EXPECT_TRUE(rows(dbfile::Setting, lookup::Kabupaten::Table, 6) == regencies);
+        EXPECT_TRUE(rows(dbfile::Settatik, wilayah::Propinsi::Table, 2) == provinces);
+        EXPECT_FALSE(mainStarted());
+    }
 };
 
 TEST_F(Wilset, TheTermsAreShownAgainAtEachActivationAndSimpanStoresThem) {
@@ -168,6 +183,47 @@ TEST_F(Wilset, AFailureMidwayKeepsEveryListAndStartsNothing) {
     EXPECT_GT(provinces.size(), 2u);
     EXPECT_FALSE(mainStarted());
     EXPECT_TRUE(office->launcher().ended());
+}
+
+TEST_F(Wilset, ATextWiderThanItsTargetIsRefusedAsARowsWriteRefusesIt) {
+    // In a file of another program, with wider fields.
+    refused("ALTER TABLE \"Propinsi\" RENAME TO \"lama\"; CREATE TABLE \"Propinsi\" (\"Pro_ID\" TEXT(20), "
+                  "\"Pro_Nama\" TEXT(100)); INSERT INTO \"Propinsi\" SELECT * FROM \"lama\"; DROP TABLE \"lama\"; "
+                  "UPDATE \"Propinsi\" SET \"Pro_ID\" = '12345678901' WHERE \"Pro_ID\" = '32'",
+                  "terlalu panjang");
+}
+
+TEST_F(Wilset, ValuesHeldOtherwiseAreWrittenAsARowsWriteWritesThem) {
+    // A word in a whole-number field reads as 0; bytes that are no UTF-8 and a leading byte order
+    // mark read as the program reads them.
+    auto src = office->open(dbfile::DesaDbsSet);
+    src->exec(QStringLiteral("UPDATE \"Kabupaten\" SET \"Kab_System\" = 'satu' WHERE \"Kab_ID\" = '03'"));
+    src->exec(QStringLiteral("UPDATE \"Kecamatan\" SET \"Kecamatan\" = CAST(x'41C3' AS TEXT) WHERE \"Kecamatan\" = 'CIBEBER'"));
+    src->exec(QStringLiteral("UPDATE \"Propinsi\" SET \"Pro_Nama\" = CAST(x'EFBBBF4A41574120' AS TEXT) WHERE \"Pro_ID\" = '32'"));
+    open()->Command2->click();
+    EXPECT_EQ(office->dialogs().last().title, "Pemberitahuan") << office->dialogs().describe().toStdString();
+    auto set = office->open(dbfile::Setting);
+    EXPECT_EQ(set->query(QStringLiteral("SELECT \"Kab_System\", typeof(\"Kab_System\") FROM \"Kabupaten\" "
+                                        "WHERE \"Kab_ID\" = '03'")),
+              (std::vector<std::vector<QVariant>>{{0, QStringLiteral("integer")}}));
+    EXPECT_EQ(set->query(QStringLiteral("SELECT hex(\"Kecamatan\") FROM \"Kecamatan\" WHERE \"Kunci\" = 'CIANJURCIBEBER'")),
+              (std::vector<std::vector<QVariant>>{{QStringLiteral("41EFBFBD")}}));
+    EXPECT_EQ(office->open(dbfile::Settatik)->query(QStringLiteral(
+                  "SELECT hex(\"Pro_Nama\") FROM \"Propinsi\" WHERE \"Pro_ID\" = '32'")),
+              (std::vector<std::vector<QVariant>>{{QStringLiteral("4A41574120")}}));
+    EXPECT_TRUE(mainStarted());
+}
+
+TEST_F(Wilset, CharactersBeyondAsciiWithinTheWidthAreCopied) {
+    // Longer in bytes than the width, not in characters.
+    office->open(dbfile::DesaDbsSet)->exec(QStringLiteral(
+        "UPDATE \"Propinsi\" SET \"Pro_ID\" = '\u00c9\u00c9\u00c9\u00c9\u00c9\u00c9\u00c9' WHERE \"Pro_ID\" = '32'"));
+    open()->Command2->click();
+    auto& boxes = office->dialogs();
+    EXPECT_EQ(boxes.last().title, "Pemberitahuan") << boxes.describe().toStdString();
+    EXPECT_EQ(rows(dbfile::Settatik, wilayah::Propinsi::Table, 2), rows(dbfile::DesaDbsSet, wilayah::Propinsi::Table, 2));
+    EXPECT_EQ(rows(dbfile::Settatik, wilayah::Propinsi::Table, 2).at(0).at(0).toString(), QString(7, QChar(0xc9)));
+    EXPECT_TRUE(mainStarted());
 }
 
 TEST_F(Wilset, MissingFilesAreSaidAndNothingIsReplaced) {

@@ -8,11 +8,117 @@
 #include <QFile>
 #include <QXmlStreamReader>
 
+#include <cstring>
+#include <string>
+
 #include <freexl.h>
 
 namespace office {
 
 using namespace detail;
+
+namespace {
+
+// The largest part read through a parsed tree (a few times its size in memory); a larger one is
+// read as a stream.
+constexpr qsizetype kWholePartLimit = 64 << 20;
+
+// A part the tree reads as the stream reader reads it: UTF-8 (a byte order mark aside), no
+// document type declaration (whose entities only the stream reader expands). Its text from the
+// first element on, in `body`.
+bool plainXml(const QByteArray& data, QByteArrayView* body) {
+    QByteArrayView v(data);
+    if (v.startsWith("\xEF\xBB\xBF")) v = v.sliced(3);
+    if (!v.startsWith('<')) return false;
+    if (v.startsWith("<?xml")) {
+        const qsizetype end = v.indexOf("?>");
+        if (end < 0) return false;
+        const QByteArray decl = v.first(end).toByteArray().toLower();
+        const qsizetype enc = decl.indexOf("encoding");
+        if (enc >= 0) {
+            const QByteArray rest = decl.mid(enc + 8).trimmed();
+            if (!rest.startsWith('=')) return false;
+            const QByteArray value = rest.mid(1).trimmed();
+            if (!value.startsWith("\"utf-8\"") && !value.startsWith("'utf-8'")) return false;
+        }
+    }
+    if (v.first(std::min<qsizetype>(v.size(), 4096)).indexOf("<!DOCTYPE") >= 0) return false;
+    *body = v;
+    return true;
+}
+
+// Parses a plain part into a tree keeping every text, whitespace included, as the stream reader
+// reports it; false when it is no plain part or is not well formed (then read as a stream).
+bool parseWhole(pugi::xml_document& doc, const QByteArray& data) {
+    QByteArrayView body;
+    if (!plainXml(data, &body)) return false;
+    return bool(doc.load_buffer(body.data(), size_t(body.size()),
+                                pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_utf8));
+}
+
+// The elements and texts of a tree in document order, as a stream reader meets them: start at
+// an element's opening (its local name and node), text for each text or CDATA node, end at its
+// closing. start returns false to stop.
+template <class Start, class Text, class End>
+void walk(pugi::xml_node root, Start&& start, Text&& text, End&& end) {
+    pugi::xml_node n = root.first_child();
+    while (n) {
+        bool descend = false;
+        if (n.type() == pugi::node_element) {
+            if (!start(localName(n.name()), n)) return;
+            descend = bool(n.first_child());
+            if (!descend && !end(localName(n.name()))) return;
+        } else if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) {
+            text(n.value());
+        }
+        if (descend) {
+            n = n.first_child();
+            continue;
+        }
+        while (n && !n.next_sibling()) {
+            n = n.parent();
+            if (!n || n == root) return;
+            if (n.type() == pugi::node_element && !end(localName(n.name()))) return;
+        }
+        if (n) n = n.next_sibling();
+    }
+}
+
+// A decimal attribute as QStringView::toInt reads it (digits alone read here, anything else by
+// Qt itself).
+int intOf(const char* v) {
+    int n = 0, digits = 0;
+    for (const char* c = v; *c; ++c, ++digits) {
+        if (*c < '0' || *c > '9' || digits >= 9) return QString::fromUtf8(v).toInt();
+        n = n * 10 + (*c - '0');
+    }
+    return digits ? n : QString::fromUtf8(v).toInt();
+}
+
+// The column of a cell reference ("AB12" -> 28), as the stream reader works it out.
+int columnOf(const char* ref) {
+    for (const char* c = ref; *c; ++c)
+        if (uchar(*c) >= 0x80) {
+            int col = 0;
+            for (QChar ch : QString::fromUtf8(ref)) {
+                const char16_t u = ch.toUpper().unicode();
+                if (u == '$') continue;
+                if (u < 'A' || u > 'Z') break;
+                col = col * 26 + (u - 'A' + 1);
+            }
+            return col;
+        }
+    int col = 0;
+    for (const char* c = ref; *c; ++c) {
+        char u = *c >= 'a' && *c <= 'z' ? char(*c - 'a' + 'A') : *c;
+        if (u == '$') continue;
+        if (u < 'A' || u > 'Z') break;
+        col = col * 26 + (u - 'A' + 1);
+    }
+    return col;
+}
+
+}  // namespace
 
 struct SpreadsheetReader::Impl {
     QString path;
@@ -30,6 +136,7 @@ struct SpreadsheetReader::Impl {
     bool openXlsx();
     bool openXls();
     bool readXlsx(int index, const RowFn& onRow);
+    bool readParsed(const pugi::xml_document& doc, const RowFn& onRow);
     bool readXls(int index, const RowFn& onRow);
     void close() {
         if (xls) freexl_close(xls);
@@ -111,7 +218,33 @@ bool SpreadsheetReader::Impl::openXlsx() {
 
     QString tid = rels.idOfType(QStringLiteral("sharedStrings"));
     QByteArray sst;
-    if (!tid.isEmpty() && zipRead(path, rels.targetOf(tid), &sst)) {
+    pugi::xml_document sstDoc;
+    const bool got = !tid.isEmpty() && zipRead(path, rels.targetOf(tid), &sst);
+    if (got && sst.size() <= kWholePartLimit && parseWhole(sstDoc, sst)) {
+        // Read as the stream below reads it.
+        std::string current;
+        bool inSi = false, inT = false;
+        int phonetic = 0;
+        walk(
+            sstDoc,
+            [&](const char* n, pugi::xml_node) {
+                if (!std::strcmp(n, "si")) { inSi = true; current.clear(); }
+                else if (!std::strcmp(n, "rPh")) ++phonetic;
+                else if (!std::strcmp(n, "t")) inT = inSi && !phonetic;
+                return true;
+            },
+            [&](const char* t) {
+                if (inT) current += t;
+            },
+            [&](const char* n) {
+                if (!std::strcmp(n, "si")) {
+                    strings.push_back(decodeOfficeEscapes(QString::fromStdString(current)));
+                    inSi = false;
+                } else if (!std::strcmp(n, "rPh")) --phonetic;
+                else if (!std::strcmp(n, "t")) inT = false;
+                return true;
+            });
+    } else if (got) {
         QXmlStreamReader x(sst);
         QString current;
         bool inSi = false, inT = false;
@@ -143,6 +276,21 @@ bool SpreadsheetReader::Impl::openXlsx() {
 }
 
 bool SpreadsheetReader::Impl::readXlsx(int index, const RowFn& onRow) {
+    {
+        // A part of moderate size is parsed whole, much faster than a stream reader reads it,
+        // and read the same way; a larger one, or one the tree cannot read, as a stream.
+        ZipStream zs;
+        QByteArray data;
+        bool whole = zs.open(path, parts[index]);
+        while (whole) {
+            const QByteArray chunk = zs.read();
+            if (zs.failed() || data.size() + chunk.size() > kWholePartLimit) whole = false;
+            else if (chunk.isEmpty()) break;
+            else data += chunk;
+        }
+        pugi::xml_document doc;
+        if (whole && parseWhole(doc, data)) return readParsed(doc, onRow);
+    }
     ZipStream zs;
     if (!zs.open(path, parts[index], &error)) return false;
     QXmlStreamReader x;
@@ -249,6 +397,82 @@ bool SpreadsheetReader::Impl::readXlsx(int index, const RowFn& onRow) {
         error = QStringLiteral("%1: sheet %2 ends too early").arg(path, names[index]);
         return false;
     }
+    return true;
+}
+
+// The sheet's tree read as readXlsx reads the stream: the same rows, columns, values and stop.
+bool SpreadsheetReader::Impl::readParsed(const pugi::xml_document& doc, const RowFn& onRow) {
+    int row = 0, col = 0, cellStyle = 0;
+    std::string cellType, text;
+    bool inCell = false, inValue = false, inInline = false, inT = false;
+    int phonetic = 0;
+    std::vector<QVariant> values;
+    const auto cellValue = [&]() -> QVariant {
+        if (cellType == "inlineStr") return decodeOfficeEscapes(QString::fromStdString(text));
+        if (text.empty()) return {};
+        const QString t = QString::fromStdString(text);
+        if (cellType == "s") {
+            const int i = t.trimmed().toInt();
+            return i >= 0 && i < int(strings.size()) ? QVariant(strings[size_t(i)]) : QVariant();
+        }
+        if (cellType == "str" || cellType == "e") return decodeOfficeEscapes(t);
+        if (cellType == "b") return t.trimmed() == QLatin1String("1") || t.trimmed() == QLatin1String("true");
+        bool ok = false;
+        const double n = t.trimmed().toDouble(&ok);
+        if (!ok) return t;
+        if (styles.isDate(cellStyle)) return dateOfSerial(n, date1904);
+        return n;
+    };
+    walk(
+        doc,
+        [&](const char* n, pugi::xml_node e) {
+            if (!std::strcmp(n, "row")) {
+                const int r = intOf(e.attribute("r").value());
+                row = r > row ? r : row + 1;
+                col = 0;
+                values.clear();
+            } else if (!std::strcmp(n, "c")) {
+                const int c = columnOf(e.attribute("r").value());
+                col = c > col ? c : col + 1;
+                cellType = e.attribute("t").value();
+                cellStyle = intOf(e.attribute("s").value());
+                text.clear();
+                inCell = true;
+            } else if (inCell && !std::strcmp(n, "v")) {
+                inValue = true;
+            } else if (inCell && !std::strcmp(n, "is")) {
+                inInline = true;
+            } else if (inInline && !std::strcmp(n, "rPh")) {
+                ++phonetic;
+            } else if (inInline && !std::strcmp(n, "t")) {
+                inT = !phonetic;
+            }
+            return true;
+        },
+        [&](const char* t) {
+            if (inValue || inT) text += t;
+        },
+        [&](const char* n) {
+            if (!std::strcmp(n, "c")) {
+                QVariant v = cellValue();
+                if (v.isValid() && col >= 1) {
+                    if (int(values.size()) < col) values.resize(size_t(col));
+                    values[size_t(col - 1)] = v;
+                }
+                inCell = false;
+            } else if (!std::strcmp(n, "v")) {
+                inValue = false;
+            } else if (!std::strcmp(n, "is")) {
+                inInline = false;
+            } else if (!std::strcmp(n, "rPh")) {
+                --phonetic;
+            } else if (!std::strcmp(n, "t")) {
+                inT = false;
+            } else if (!std::strcmp(n, "row")) {
+                if (!values.empty() && !onRow(row, values)) return false;   // stopped: a read that ends well
+            }
+            return true;
+        });
     return true;
 }
 

@@ -357,11 +357,11 @@ Outcome importRows(db::Database& penduduk, const SheetData& data, std::optional<
     int added = 0;
     try {
         db::Transaction tx(penduduk);
+        const registerids::Checker taken(penduduk);
         for (Judged& j : rows) {
             if (j.refusal.isEmpty()) {
                 // Numbers another program (or an earlier import) gave already.
-                j.refusal = registerids::whyTaken(penduduk, j.values[P::NoInduk].toString(),
-                                                  j.values[P::KTP].toString());
+                j.refusal = taken.whyTaken(j.values[P::NoInduk].toString(), j.values[P::KTP].toString());
             }
             if (j.refusal.isEmpty()) {
                 try {

@@ -11,6 +11,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <stdexcept>
@@ -161,6 +162,38 @@ void eachList(const QString& settingPath, int lists, Each each) {
 }
 
 }  // namespace
+
+std::vector<unsigned long long> rowDigests(const QString& path, const QString& table) {
+    Statement all(path, ("SELECT * FROM " + q(table) + " ORDER BY rowid").c_str());
+    std::vector<unsigned long long> out;
+    const int columns = sqlite3_column_count(all.st());
+    while (all.next()) {
+        // FNV-1a over each field's kind and bytes.
+        unsigned long long h = 1469598103934665603ull;
+        const auto mix = [&h](const unsigned char* p, int n) {
+            for (int i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+        };
+        for (int c = 0; c < columns; ++c) {
+            const unsigned char kind = static_cast<unsigned char>(sqlite3_column_type(all.st(), c));
+            mix(&kind, 1);
+            if (kind == SQLITE_NULL) continue;
+            const unsigned char* bytes = kind == SQLITE_BLOB ? static_cast<const unsigned char*>(sqlite3_column_blob(all.st(), c))
+                                                             : sqlite3_column_text(all.st(), c);
+            const int n = sqlite3_column_bytes(all.st(), c);
+            mix(reinterpret_cast<const unsigned char*>(&n), int(sizeof n));
+            mix(bytes, n);
+        }
+        out.push_back(h);
+    }
+    return out;
+}
+
+QString compareDigests(const std::vector<unsigned long long>& ours, const std::vector<unsigned long long>& theirs) {
+    for (size_t i = 0; i < std::min(ours.size(), theirs.size()); ++i)
+        if (ours[i] != theirs[i]) return QStringLiteral("row %1 differs").arg(i + 1);
+    if (ours.size() != theirs.size()) return QStringLiteral("%1 rows against %2").arg(ours.size()).arg(theirs.size());
+    return {};
+}
 
 QString counterState(const QString& settingPath, int lists) {
     QString out;

@@ -58,6 +58,12 @@ private:
     std::vector<std::unique_ptr<List>> lists_;
 };
 
+// Every row of a table in stored order, each as a digest of its fields (storage kind and bytes):
+// the detail rows of two runs compared in full without holding them.
+std::vector<unsigned long long> rowDigests(const QString& path, const QString& table);
+// The first row where two lists of digests differ ("" when they agree).
+QString compareDigests(const std::vector<unsigned long long>& ours, const std::vector<unsigned long long>& theirs);
+
 // The counters of the first `lists` lists as they stand: every row's three counters.
 QString counterState(const QString& settingPath, int lists = counting::kRecapBlocks);
 // Every counter of those lists set to zero (so that a run that writes nothing shows).

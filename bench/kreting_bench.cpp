@@ -103,14 +103,11 @@ QString compareRuns(const QString& path, int kind) {
     Folder f;
     auto pdd = db::Database::open(path);
     const QString set = f.setting->path();
-    const auto detailRows = [&] {
-        auto prn = db::Database::open(f.prn);
-        return prn->count(QString::fromLatin1(TemplatePenduduk::Table));
-    };
+    const auto detailRows = [&] { return bench::rowDigests(f.prn, QString::fromLatin1(TemplatePenduduk::Table)); };
     bench::zeroCounters(set, 10);
     const long long ours = counting::run(*pdd, *f.setting, f.prn, criteriaOf(kind), {10, kind == 2});
     const QString ourCounters = bench::counterState(set, 10);
-    const long long ourRows = detailRows();
+    const auto ourRows = detailRows();
     if (f.setting->isAttached(QStringLiteral("prn"))) f.setting->detach(QStringLiteral("prn"));
     bench::zeroCounters(set, 10);
     long long theirs = 0;
@@ -119,7 +116,7 @@ QString compareRuns(const QString& path, int kind) {
         theirs = bare.run();
     }
     if (ours != theirs || ours == 0) return QStringLiteral("%1 found against %2").arg(ours).arg(theirs);
-    if (detailRows() != ourRows) return QStringLiteral("%1 detail rows against %2").arg(ourRows).arg(detailRows());
+    if (const QString why = bench::compareDigests(ourRows, detailRows()); !why.isEmpty()) return why;
     if (bench::counterState(set, 10) != ourCounters) return QStringLiteral("the counters differ");
     return {};
 }

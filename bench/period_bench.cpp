@@ -168,8 +168,9 @@ void runGlobal(reports::PeriodReportForm* f) {
 
 // The period's condition, with more criteria after it.
 QString periodWhere(const PeriodMember& m, const std::string& extra) {
-    return QString::fromStdString("substr(" + col(m, m.periodField) + ", 1, 10) BETWEEN '2023-07-01' AND '2024-06-30'" +
-                                  extra);
+    // A date that is missing or no date is in no period.
+    return QString::fromStdString("date(substr(" + col(m, m.periodField) + ", 1, 10)) IS NOT NULL AND substr(" +
+                                  col(m, m.periodField) + ", 1, 10) BETWEEN '2023-07-01' AND '2024-06-30'" + extra);
 }
 
 bench::CountedSelection selectionOf(const PeriodMember& m, const std::string& extra) {
@@ -195,12 +196,13 @@ std::vector<std::string> detailSql(const PeriodMember& m) {
                 .toStdString()};
 }
 
-long long detailRows() { return db::Database::open(prnPath())->count(QString::fromLatin1(TemplatePenduduk::Table)); }
+std::vector<unsigned long long> detailRows() { return bench::rowDigests(prnPath(), QString::fromLatin1(TemplatePenduduk::Table)); }
 
 // Ours run once, then the bare side, each from counters set to zero: the same number found,
-// the same counters, as many detail rows.
+// the same counters, the same detail rows.
 // ours: runs our side and gives the number found and the detail rows it left.
-QString compareRuns(const PeriodMember& m, const std::function<std::pair<long long, long long>()>& ours,
+using Found = std::pair<long long, std::vector<unsigned long long>>;
+QString compareRuns(const PeriodMember& m, const std::function<Found()>& ours,
                     const std::string& extra, bool detail) {
     bench::zeroCounters(settingPath());
     const auto [a, rows] = ours();
@@ -212,7 +214,7 @@ QString compareRuns(const PeriodMember& m, const std::function<std::pair<long lo
         b = bare.run();
     }
     if (a != b || (a == 0 && extra.empty())) return QStringLiteral("%1 found against %2").arg(a).arg(b);
-    if (detail && detailRows() != rows) return QStringLiteral("%1 detail rows against %2").arg(rows).arg(detailRows());
+    if (const QString why = detail ? bench::compareDigests(rows, detailRows()) : QString(); !why.isEmpty()) return why;
     if (bench::counterState(settingPath()) != counters) return QStringLiteral("the counters differ");
     return {};
 }
@@ -274,14 +276,14 @@ void BM_PeriodOpen_Sqlite(benchmark::State& state) {
 }
 
 // "Hitung" of ours, with the criteria typed (or none): the number found.
-std::pair<long long, long long> globalOurs(const PeriodMember& m, bool five) {
+Found globalOurs(const PeriodMember& m, bool five) {
     auto* f = open(m);
     if (five) fiveCriteria(f);
     runGlobal(f);
     const long long n = f->l_jml->text().toLongLong();
     f->unload();
     ui::flushDeletedForms();
-    return {n, 0};
+    return {n, {}};
 }
 
 void globalPair(benchmark::State& state, bool five, bool ours) {
@@ -307,14 +309,14 @@ void BM_PeriodGlobal5_Sqlite(benchmark::State& state) { globalPair(state, true, 
 
 // The detailed run of ours: the grid's count and the detail rows (before the grid closes,
 // which empties them).
-std::pair<long long, long long> rinciOurs(const PeriodMember& m) {
+Found rinciOurs(const PeriodMember& m) {
     auto* f = open(m);
     f->txt_tgllap->setText(QStringLiteral("01 Juli 2023"));
     f->tglakir->setText(QStringLiteral("30 Juni 2024"));
     f->Command1->click();
     auto* grid = forms::find<frm_laporan>();
     const long long n = grid ? grid->jumlah().toLongLong() : -1;
-    const long long rows = detailRows();
+    auto rows = detailRows();
     if (grid) grid->unload();
     ui::flushDeletedForms();
     return {n, rows};

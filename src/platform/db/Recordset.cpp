@@ -67,6 +67,8 @@ std::vector<long long> Recordset::readIds(const QString& where, const std::vecto
     QString text = QStringLiteral("SELECT rowid FROM ") + from_;
     if (!where.isEmpty()) text += QStringLiteral(" WHERE ") + where;
     text += QStringLiteral(" ORDER BY ") + sql::orderBy(layout_, order_, reversed);
+    // The first rows of an order the engine keeps while it reads, without sorting them all.
+    if (limit > 0) text += QStringLiteral(" LIMIT ") + QString::number(limit);
     sqlite3* h = db_->db_;
     sql::Use use(db_->statement(text));
     sql::bindAll(h, use.get(), params);

@@ -179,7 +179,8 @@ frm_Caricepat* quickWindow(int rows) {
 
 // The bare list: the prefix's residents counted, the first rows of the list (in stored order)
 // read with the grid's nine columns as the grid shows their values, written into a plain table
-// of the grid's size by its own setters.
+// of the grid's size by its own setters, the table emptied first as typing the name empties
+// the window's list.
 struct BareQuick {
     BareQuick(const QString& path, long long shown)
         : c(path),
@@ -268,6 +269,8 @@ void BM_QuickSearch_QTable(benchmark::State& state) {
     int i = 0;
     long long rows = 0;
     for (auto _ : state) {
+        // The list emptied as the name is typed (as the window empties it), then filled.
+        table.fill({});
         long long n = 0;
         table.fill(bare.read(r.namePrefix[i++ % r.namePrefix.size()], &n));
         rows += n;

@@ -50,8 +50,7 @@ struct BareCounters::List {
 
 BareCounters::BareCounters(const QString& settingPath, const CountedSelection& s, const QString& prnPath,
                            const std::vector<std::string>& detailSql)
-    : s_(s), h_(openBare(settingPath)) {
-    attach(h_, s.registerPath, "reg");
+    : s_(s), h_(openBare(settingPath)), reg_(openBare(s.registerPath)), detailSql_(detailSql) {
     if (!prnPath.isEmpty()) attach(h_, prnPath, "prn");
     const db::TableLayout& layout = s.layout ? *s.layout : layouts::penduduk();
     const auto field = [&](int pos) { return q(layout.fields[size_t(pos)].name); };
@@ -74,29 +73,49 @@ BareCounters::BareCounters(const QString& settingPath, const CountedSelection& s
                                                     " = ?3 WHERE rowid = ?4").c_str());
         lists_.push_back(std::move(l));
     }
-    pass_ = std::make_unique<Statement>(
-        h_, ("SELECT " + cols + " FROM reg." + q(s.table) + " WHERE " + s.where.toStdString()).c_str());
+    if (s.passOverStage) {
+        passSql_ = "SELECT " + cols + " FROM temp.stage ORDER BY rowid";   // made at each run, after the stage
+    } else {
+        pass_ = std::make_unique<Statement>(reg_, ("SELECT " + cols + " FROM " + q(s.table) + " WHERE " + s.where.toStdString()).c_str());
+    }
     begin_ = std::make_unique<Statement>(h_, "BEGIN IMMEDIATE");
     commit_ = std::make_unique<Statement>(h_, "COMMIT");
-    for (const std::string& sql : detailSql) detail_.push_back(std::make_unique<Statement>(h_, sql.c_str()));
 }
 
 BareCounters::~BareCounters() {
     pass_.reset();
     begin_.reset();
     commit_.reset();
-    detail_.clear();
     lists_.clear();
     sqlite3_close(h_);
+    sqlite3_close(reg_);
 }
 
 long long BareCounters::run() {
+    const auto exec = [this](const std::string& sql) {
+        char* error = nullptr;
+        if (sqlite3_exec(h_, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+            const std::string why = error ? error : "failed";
+            sqlite3_free(error);
+            throw std::runtime_error(why + ": " + sql);
+        }
+    };
+    // A detailed run's rows staged first, the register attached for that alone.
+    if (!s_.stageSql.empty()) {
+        exec("DROP TABLE IF EXISTS temp.stage");
+        attach(h_, s_.registerPath, "reg");
+        exec(s_.stageSql);
+        exec("DETACH DATABASE reg");
+    }
+    std::unique_ptr<Statement> staged;
+    if (s_.passOverStage) staged = std::make_unique<Statement>(h_, passSql_.c_str());
+    Statement& pass = staged ? *staged : *pass_;
     // The pass: each list's rows by stored value, split by the exact sex.
     for (auto& l : lists_) l->byValue.clear();
     long long found = 0;
-    sqlite3_stmt* st = pass_->st();
+    sqlite3_stmt* st = pass.st();
     std::string value;
-    while (pass_->next()) {
+    while (pass.next()) {
         ++found;
         const char* sex = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
         const int kind = sqlite3_column_type(st, 0) != SQLITE_TEXT ? 2
@@ -116,7 +135,8 @@ long long BareCounters::run() {
             ++lists_[i]->byValue[value][size_t(kind)];
         }
     }
-    pass_->reset();
+    pass.reset();
+    staged.reset();
     // The counters of every row of every list, and the detail rows, in one transaction.
     if (!begin_->exec()) throw std::runtime_error(begin_->error());
     for (auto& l : lists_) {
@@ -141,9 +161,9 @@ long long BareCounters::run() {
         }
         l->rows->reset();
     }
-    for (auto& d : detail_)
-        if (!d->exec()) throw std::runtime_error(d->error());
+    for (const std::string& sql : detailSql_) exec(sql);
     if (!commit_->exec()) throw std::runtime_error(commit_->error());
+    if (!s_.stageSql.empty()) exec("DROP TABLE IF EXISTS temp.stage");
     return found;
 }
 

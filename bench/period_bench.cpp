@@ -192,14 +192,22 @@ bench::CountedSelection selectionOf(const PeriodMember& m, const std::string& ex
 QString settingPath() { return sys::mapPath(QString::fromUtf8(dbfile::Setting)); }
 QString prnPath() { return sys::mapPath(QString::fromUtf8(dbfile::PendudukPrn)); }
 
-// The detail rows: the scratch table emptied and the period's rows copied with the member's key
-// and cuts.
-std::vector<std::string> detailSql(const PeriodMember& m) {
+// The detail rows: the period's rows staged with the member's key and cuts (outside the write
+// transaction), then the scratch table emptied and the staged rows copied into it.
+std::string stageSql(const PeriodMember& m) {
     const QStringList exprs = counting::detailExpressions(m.layout(), m.detail);
-    return {"DELETE FROM prn.\"Template Penduduk\"",
-            QStringLiteral("INSERT INTO prn.\"Template Penduduk\" SELECT %1 FROM reg.%2 WHERE %3 ORDER BY rowid")
-                .arg(exprs.join(u','), db::quotedName(QString::fromUtf8(m.table)), periodWhere(m, ""))
-                .toStdString()};
+    return QStringLiteral("CREATE TEMP TABLE stage AS SELECT %1 FROM reg.%2 WHERE %3 ORDER BY rowid")
+        .arg(exprs.join(u','), db::quotedName(QString::fromUtf8(m.table)), periodWhere(m, ""))
+        .toStdString();
+}
+std::vector<std::string> detailSql(const PeriodMember&) {
+    return {"DELETE FROM prn.\"Template Penduduk\"", "INSERT INTO prn.\"Template Penduduk\" SELECT * FROM temp.stage ORDER BY rowid"};
+}
+// The selection of a detailed run: its rows staged; the pass reads the register, as ours does.
+bench::CountedSelection detailedSelectionOf(const PeriodMember& m) {
+    bench::CountedSelection s = selectionOf(m, "");
+    s.stageSql = stageSql(m);
+    return s;
 }
 
 std::vector<unsigned long long> detailRows() { return bench::rowDigests(prnPath(), QString::fromLatin1(TemplatePenduduk::Table)); }
@@ -216,7 +224,8 @@ QString compareRuns(const PeriodMember& m, const std::function<Found()>& ours,
     bench::zeroCounters(settingPath());
     long long b = 0;
     {
-        bench::BareCounters bare(settingPath(), selectionOf(m, extra), prnPath(), detail ? detailSql(m) : std::vector<std::string>{});
+        bench::BareCounters bare(settingPath(), detail ? detailedSelectionOf(m) : selectionOf(m, extra), prnPath(),
+                                 detail ? detailSql(m) : std::vector<std::string>{});
         b = bare.run();
     }
     if (a != b || (a == 0 && extra.empty())) return QStringLiteral("%1 found against %2").arg(a).arg(b);
@@ -431,7 +440,7 @@ void BM_PeriodRinci_Sqlite(benchmark::State& state) {
     if (bench::differs(state, QStringLiteral("the run and the bare pass"),
                        compareRuns(s.m, [&] { return rinciOurs(s.m); }, "", true)))
         return;
-    bench::BareCounters bare(settingPath(), selectionOf(s.m, ""), prnPath(), detailSql(s.m));
+    bench::BareCounters bare(settingPath(), detailedSelectionOf(s.m), prnPath(), detailSql(s.m));
     for (auto _ : state) benchmark::DoNotOptimize(bare.run());
 }
 

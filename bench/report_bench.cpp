@@ -51,26 +51,36 @@ std::unique_ptr<Folder> folder() {
 
 const QString kWithoutMark = QStringLiteral("(\"Tanda Cek\" IS NULL OR \"Tanda Cek\" = '')");
 
-// The statements of the detail rows: key and fields 1-55 of every selected resident, in register
-// order.
-std::vector<std::string> detailSql(bool detail) {
+// The detail rows: key and fields 1-55 of every selected resident, in register order, staged
+// first (outside the write transaction), then copied into the emptied detail table.
+std::string stageSql(bool detail) {
     if (!detail) return {};
     const db::TableLayout& pl = layouts::penduduk();
-    const db::TableLayout& tl = layouts::templatePenduduk();
-    QStringList targets, sources;
-    for (int c = 0; c <= Penduduk::Keterangan; ++c) targets << db::quotedName(tl.at(c).name);
+    QStringList sources;
     sources << "\"No.KK\" || substr('00' || CAST(CAST(\"Urut KK\" AS INTEGER) AS TEXT), -3) || \"No.Induk\"";
     for (int c = 1; c <= Penduduk::Keterangan; ++c) sources << db::quotedName(pl.at(c).name);
+    return QStringLiteral("CREATE TEMP TABLE stage AS SELECT %1 FROM reg.PENDUDUK WHERE %2 ORDER BY rowid")
+        .arg(sources.join(", "), kWithoutMark)
+        .toStdString();
+}
+std::vector<std::string> detailSql(bool detail) {
+    if (!detail) return {};
+    const db::TableLayout& tl = layouts::templatePenduduk();
+    QStringList targets;
+    for (int c = 0; c <= Penduduk::Keterangan; ++c) targets << db::quotedName(tl.at(c).name);
     return {"DELETE FROM prn.\"Template Penduduk\"",
-            QStringLiteral("INSERT INTO prn.\"Template Penduduk\" (%1) SELECT %2 FROM reg.PENDUDUK WHERE %3 ORDER BY rowid")
-                .arg(targets.join(", "), sources.join(", "), kWithoutMark)
+            QStringLiteral("INSERT INTO prn.\"Template Penduduk\" (%1) SELECT * FROM temp.stage ORDER BY rowid")
+                .arg(targets.join(", "))
                 .toStdString()};
 }
 
-bench::CountedSelection selection(const QString& path) {
+bench::CountedSelection selection(const QString& path, bool detail) {
     bench::CountedSelection s;
     s.registerPath = path;
     s.where = kWithoutMark;
+    // A detailed run counts the staged rows, as ours counts them.
+    s.stageSql = stageSql(detail);
+    s.passOverStage = detail;
     return s;
 }
 
@@ -95,7 +105,7 @@ QString compareMarkRuns(const QString& path, bool detail) {
     bench::zeroCounters(set);
     long long theirs = 0;
     {
-        bench::BareCounters bare(set, selection(path), f->prn, detailSql(detail));
+        bench::BareCounters bare(set, selection(path, detail), f->prn, detailSql(detail));
         theirs = bare.run();
     }
     if (ours != theirs || ours != pdd->count(QString::fromUtf8(Penduduk::Table)))
@@ -121,7 +131,7 @@ void BM_MarkRun_Sqlite(benchmark::State& state) {
     if (bench::differs(state, QStringLiteral("the run and the bare pass"), compareMarkRuns(path, state.range(1) != 0)))
         return;
     auto f = folder();
-    bench::BareCounters bare(f->setting->path(), selection(path), f->prn, detailSql(state.range(1) != 0));
+    bench::BareCounters bare(f->setting->path(), selection(path, state.range(1) != 0), f->prn, detailSql(state.range(1) != 0));
     for (auto _ : state) benchmark::DoNotOptimize(bare.run());
 }
 

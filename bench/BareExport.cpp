@@ -58,8 +58,8 @@ QStringList positionNames(const QString& settingPath) {
 }
 
 BareRegisterExport::BareRegisterExport(sqlite3* h, const QString& table, QStringList positions, const QString& order,
-                                       bool digitDates)
-    : positions_(std::move(positions)), digitDates_(digitDates) {
+                                       bool digitDates, bool bordered)
+    : positions_(std::move(positions)), digitDates_(digitDates), bordered_(bordered) {
     const QByteArray sql =
         QStringLiteral("SELECT * FROM \"%1\" ORDER BY %2").arg(table, order.isEmpty() ? QStringLiteral("rowid") : order).toUtf8();
     if (sqlite3_prepare_v2(h, sql.constData(), -1, &st_, nullptr) != SQLITE_OK)
@@ -76,6 +76,11 @@ long long BareRegisterExport::run(const Cells& head, const QString& sheetName, c
     options.tmpdir = const_cast<char*>(tmp.constData());
     lxw_workbook* book = workbook_new_opt(file.constData(), &options);
     lxw_worksheet* sheet = workbook_add_worksheet(book, sheetName.toUtf8().constData());
+    lxw_format* frame = nullptr;
+    if (bordered_) {
+        frame = workbook_add_format(book);
+        format_set_border(frame, LXW_BORDER_THIN);
+    }
     for (size_t r = 0; r < head.size(); ++r)
         for (size_t c = 0; c < head[r].size(); ++c)
             if (head[r][c].isValid())
@@ -89,7 +94,7 @@ long long BareRegisterExport::run(const Cells& head, const QString& sheetName, c
     char text[64];
     while (sqlite3_step(st_) == SQLITE_ROW) {
         ++n;
-        worksheet_write_string(sheet, r, 0, grouped(n).c_str(), nullptr);
+        worksheet_write_string(sheet, r, 0, grouped(n).c_str(), frame);
         lxw_col_t c = 1;
         for (int f : kColumns) {
             const char* value = nullptr;
@@ -112,7 +117,8 @@ long long BareRegisterExport::run(const Cells& head, const QString& sheetName, c
                     value = text;
                 }
             }
-            if (value && *value) worksheet_write_string(sheet, r, c, value, nullptr);
+            if (value && *value) worksheet_write_string(sheet, r, c, value, frame);
+            else if (frame) worksheet_write_blank(sheet, r, c, frame);
             ++c;
         }
         ++r;

@@ -21,9 +21,10 @@ public:
     // table: the register table of the file open on h; positions: the names of "Posisi Dalam
     // Keluarga" in stored order.
     // order: the rows' order (stored order when empty); digitDates: the birth date as
-    // "dd-mm-yyyy" (the result grid's workbook) instead of "dd mmmm yyyy".
+    // "dd-mm-yyyy" (the result grid's workbook) instead of "dd mmmm yyyy"; bordered: every cell
+    // of a row, empty ones too, framed by thin lines (the result grid's workbook).
     BareRegisterExport(sqlite3* h, const QString& table, QStringList positions, const QString& order = {},
-                       bool digitDates = false);
+                       bool digitDates = false, bool bordered = false);
     ~BareRegisterExport();
     BareRegisterExport(const BareRegisterExport&) = delete;
     BareRegisterExport& operator=(const BareRegisterExport&) = delete;
@@ -37,6 +38,7 @@ private:
     sqlite3_stmt* st_ = nullptr;
     QStringList positions_;
     bool digitDates_ = false;
+    bool bordered_ = false;
 };
 
 // The names of "Posisi Dalam Keluarga" of the settings file, in stored order.

@@ -11,6 +11,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <stdexcept>
@@ -49,8 +50,7 @@ struct BareCounters::List {
 
 BareCounters::BareCounters(const QString& settingPath, const CountedSelection& s, const QString& prnPath,
                            const std::vector<std::string>& detailSql)
-    : s_(s), h_(openBare(settingPath)) {
-    attach(h_, s.registerPath, "reg");
+    : s_(s), h_(openBare(settingPath)), reg_(openBare(s.registerPath)), detailSql_(detailSql) {
     if (!prnPath.isEmpty()) attach(h_, prnPath, "prn");
     const db::TableLayout& layout = s.layout ? *s.layout : layouts::penduduk();
     const auto field = [&](int pos) { return q(layout.fields[size_t(pos)].name); };
@@ -73,29 +73,49 @@ BareCounters::BareCounters(const QString& settingPath, const CountedSelection& s
                                                     " = ?3 WHERE rowid = ?4").c_str());
         lists_.push_back(std::move(l));
     }
-    pass_ = std::make_unique<Statement>(
-        h_, ("SELECT " + cols + " FROM reg." + q(s.table) + " WHERE " + s.where.toStdString()).c_str());
+    if (s.passOverStage) {
+        passSql_ = "SELECT " + cols + " FROM temp.stage ORDER BY rowid";   // made at each run, after the stage
+    } else {
+        pass_ = std::make_unique<Statement>(reg_, ("SELECT " + cols + " FROM " + q(s.table) + " WHERE " + s.where.toStdString()).c_str());
+    }
     begin_ = std::make_unique<Statement>(h_, "BEGIN IMMEDIATE");
     commit_ = std::make_unique<Statement>(h_, "COMMIT");
-    for (const std::string& sql : detailSql) detail_.push_back(std::make_unique<Statement>(h_, sql.c_str()));
 }
 
 BareCounters::~BareCounters() {
     pass_.reset();
     begin_.reset();
     commit_.reset();
-    detail_.clear();
     lists_.clear();
     sqlite3_close(h_);
+    sqlite3_close(reg_);
 }
 
 long long BareCounters::run() {
+    const auto exec = [this](const std::string& sql) {
+        char* error = nullptr;
+        if (sqlite3_exec(h_, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+            const std::string why = error ? error : "failed";
+            sqlite3_free(error);
+            throw std::runtime_error(why + ": " + sql);
+        }
+    };
+    // A detailed run's rows staged first, the register attached for that alone.
+    if (!s_.stageSql.empty()) {
+        exec("DROP TABLE IF EXISTS temp.stage");
+        attach(h_, s_.registerPath, "reg");
+        exec(s_.stageSql);
+        exec("DETACH DATABASE reg");
+    }
+    std::unique_ptr<Statement> staged;
+    if (s_.passOverStage) staged = std::make_unique<Statement>(h_, passSql_.c_str());
+    Statement& pass = staged ? *staged : *pass_;
     // The pass: each list's rows by stored value, split by the exact sex.
     for (auto& l : lists_) l->byValue.clear();
     long long found = 0;
-    sqlite3_stmt* st = pass_->st();
+    sqlite3_stmt* st = pass.st();
     std::string value;
-    while (pass_->next()) {
+    while (pass.next()) {
         ++found;
         const char* sex = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
         const int kind = sqlite3_column_type(st, 0) != SQLITE_TEXT ? 2
@@ -115,7 +135,8 @@ long long BareCounters::run() {
             ++lists_[i]->byValue[value][size_t(kind)];
         }
     }
-    pass_->reset();
+    pass.reset();
+    staged.reset();
     // The counters of every row of every list, and the detail rows, in one transaction.
     if (!begin_->exec()) throw std::runtime_error(begin_->error());
     for (auto& l : lists_) {
@@ -140,9 +161,9 @@ long long BareCounters::run() {
         }
         l->rows->reset();
     }
-    for (auto& d : detail_)
-        if (!d->exec()) throw std::runtime_error(d->error());
+    for (const std::string& sql : detailSql_) exec(sql);
     if (!commit_->exec()) throw std::runtime_error(commit_->error());
+    if (!s_.stageSql.empty()) exec("DROP TABLE IF EXISTS temp.stage");
     return found;
 }
 
@@ -161,6 +182,38 @@ void eachList(const QString& settingPath, int lists, Each each) {
 }
 
 }  // namespace
+
+std::vector<unsigned long long> rowDigests(const QString& path, const QString& table) {
+    Statement all(path, ("SELECT * FROM " + q(table) + " ORDER BY rowid").c_str());
+    std::vector<unsigned long long> out;
+    const int columns = sqlite3_column_count(all.st());
+    while (all.next()) {
+        // FNV-1a over each field's kind and bytes.
+        unsigned long long h = 1469598103934665603ull;
+        const auto mix = [&h](const unsigned char* p, int n) {
+            for (int i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+        };
+        for (int c = 0; c < columns; ++c) {
+            const unsigned char kind = static_cast<unsigned char>(sqlite3_column_type(all.st(), c));
+            mix(&kind, 1);
+            if (kind == SQLITE_NULL) continue;
+            const unsigned char* bytes = kind == SQLITE_BLOB ? static_cast<const unsigned char*>(sqlite3_column_blob(all.st(), c))
+                                                             : sqlite3_column_text(all.st(), c);
+            const int n = sqlite3_column_bytes(all.st(), c);
+            mix(reinterpret_cast<const unsigned char*>(&n), int(sizeof n));
+            mix(bytes, n);
+        }
+        out.push_back(h);
+    }
+    return out;
+}
+
+QString compareDigests(const std::vector<unsigned long long>& ours, const std::vector<unsigned long long>& theirs) {
+    for (size_t i = 0; i < std::min(ours.size(), theirs.size()); ++i)
+        if (ours[i] != theirs[i]) return QStringLiteral("row %1 differs").arg(i + 1);
+    if (ours.size() != theirs.size()) return QStringLiteral("%1 rows against %2").arg(ours.size()).arg(theirs.size());
+    return {};
+}
 
 QString counterState(const QString& settingPath, int lists) {
     QString out;

@@ -5,7 +5,10 @@
 // and the lists' fields), the rows counted by each list's value in hash maps, the values folded
 // into the lists' keys (letter case aside, the first letter, the place plus one, as each list
 // compares), then in one transaction every row of every list given its three counters and, for
-// a detailed run, the selected rows copied with their keys into the detail table.
+// a detailed run, the selected rows copied with their keys into the detail table. As the system
+// does, the register is only read, and read outside the write transaction (which would lock
+// every file attached to it): it has a connection of its own for the pass, and a detailed run
+// stages its rows in a temporary table first, the register attached for that alone.
 
 #include <QString>
 
@@ -23,8 +26,8 @@ namespace bench {
 
 class Statement;
 
-// What is counted: the rows of `table` (a register file, attached as "reg") that pass `where`,
-// a condition written out by hand over the table's fields.
+// What is counted: the rows of `table` of a register file that pass `where`, a condition written
+// out by hand over the table's fields.
 struct CountedSelection {
     QString registerPath;
     QString table = QStringLiteral("PENDUDUK");
@@ -33,13 +36,19 @@ struct CountedSelection {
     int sexField = Penduduk::JenisKelamin;
     int positionField = Penduduk::PosisiDalamKK;
     int lists = counting::kRecapBlocks;
+    // A detailed run: the statement that makes temp.stage from the register attached as "reg"
+    // (CREATE TEMP TABLE stage AS SELECT ...), run before the pass; the detail statements then
+    // copy from temp.stage. passOverStage: the pass reads the staged rows (which keep the
+    // register's fields at their places) instead of the register.
+    std::string stageSql;
+    bool passOverStage = false;
 };
 
 class BareCounters {
 public:
     // settingPath: the settings file holding the lists. detailSql: for a detailed run, the
-    // statements that empty the detail table and copy the selected rows into it (the detail
-    // file attached as "prn"), run inside the transaction; empty: no detail rows.
+    // statements that empty the detail table and copy the staged rows into it (the detail file
+    // attached as "prn"), run inside the transaction; empty: no detail rows.
     BareCounters(const QString& settingPath, const CountedSelection& s, const QString& prnPath = {},
                  const std::vector<std::string>& detailSql = {});
     ~BareCounters();
@@ -52,11 +61,19 @@ public:
 private:
     struct List;
     CountedSelection s_;
-    sqlite3* h_ = nullptr;
+    sqlite3* h_ = nullptr;     // the settings file, the detail file attached
+    sqlite3* reg_ = nullptr;   // the register, for the pass
+    std::string passSql_;
+    std::vector<std::string> detailSql_;
     std::unique_ptr<Statement> pass_, begin_, commit_;
-    std::vector<std::unique_ptr<Statement>> detail_;
     std::vector<std::unique_ptr<List>> lists_;
 };
+
+// Every row of a table in stored order, each as a digest of its fields (storage kind and bytes):
+// the detail rows of two runs compared in full without holding them.
+std::vector<unsigned long long> rowDigests(const QString& path, const QString& table);
+// The first row where two lists of digests differ ("" when they agree).
+QString compareDigests(const std::vector<unsigned long long>& ours, const std::vector<unsigned long long>& theirs);
 
 // The counters of the first `lists` lists as they stand: every row's three counters.
 QString counterState(const QString& settingPath, int lists = counting::kRecapBlocks);

@@ -1,15 +1,14 @@
 // The result grid over every resident as detail rows (10,000 and 100,000), driven as the user
-// drives it, beside the bare SQLite reading (compare "_Rukama" with "_Sqlite" of the same size;
-// "_Xlsxwriter" is the same rows read bare and written by libxlsxwriter in its constant-memory
-// mode, the least a workbook of them costs):
-//   GridOpen      the grid shown over the detail rows, in key order
+// drives it, each beside its peer (compare "_Rukama" with the other side of the same size):
+//   GridOpen      the grid shown over the detail rows, in key order, beside "_QTable": the rows
+//                 counted and the first ones read bare in the same order, written into a plain
+//                 table of the grid's size; the same rows counted and the same texts shown
 //   AllRowsBook   "Semua Data": every detail row as one row of the all-rows workbook, beside
 //                 "_Xlsxwriter": the same text cells written by libxlsxwriter from the detail
 //                 rows read bare in the grid's order
 //   PerFamilyBook "Per KK": the rows in family blocks with the totals below, beside
 //                 "_Xlsxwriter": the same blocks, borders and totals written by libxlsxwriter
-// Both workbook pairs are compared cell by cell (value and kind, not styles) before timing; the
-// older "GridBook" rows below pair with nothing of ours by name.
+// Both workbook pairs are compared cell by cell (value and kind, not styles) before timing.
 #include "BareExport.h"
 #include "BareSqlite.h"
 #include "Peers.h"
@@ -37,6 +36,8 @@
 #include <cctype>
 #include <cstdio>
 #include <map>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -83,11 +84,63 @@ frm_laporan* openGrid(long long count) {
 
 QString prnPath() { return sys::mapPath(QString::fromUtf8(dbfile::PendudukPrn)); }
 
-const char kSorted[] = "SELECT * FROM \"Template Penduduk\" ORDER BY KODE COLLATE NOCASE, rowid";
+// The grid's order: the key, letter case aside, then the order of addition.
+const char kGridOrder[] = "KODE COLLATE NOCASE, rowid";
+
+// What the opened grid shows: its visible rows, captions, widths and size, and its count.
+struct GridShown {
+    bench::ShownRows rows;
+    long long count = 0;
+};
+
+GridShown shownByGrid(long long n) {
+    auto* g = openGrid(n);
+    QApplication::processEvents();
+    GridShown s{bench::shownRows(g->DBGrid1), g->DBGrid1->rowCount()};
+    forms::unloadAll();   // closing empties the detail rows
+    return s;
+}
+
+// The bare opening: the scratch file opened (as the grid opens it), its detail rows counted, the
+// first `shown` in the grid's order read with fields 1-55 as the grid shows their values.
+struct BareGridOpen {
+    explicit BareGridOpen(long long shown)
+        : file(prnPath()), count(file.h, "SELECT count(*) FROM \"Template Penduduk\""),
+          first(file.h, (std::string("SELECT * FROM \"Template Penduduk\" ORDER BY ") + kGridOrder + " LIMIT " +
+                         std::to_string(shown)).c_str()) {}
+    std::vector<QStringList> read(long long* rows) {
+        count.next();
+        *rows = count.integer(0);
+        count.reset();
+        const db::TableLayout& l = layouts::templatePenduduk();
+        std::vector<QStringList> out;
+        while (first.next()) {
+            QStringList r;
+            for (int f = 1; f <= Penduduk::Keterangan; ++f) r << bench::gridText(first.st(), f, int(l.fields[size_t(f)].type));
+            out.push_back(r);
+        }
+        first.reset();
+        return out;
+    }
+    bench::Connection file;
+    Statement count, first;
+};
+
+// The grid and the plain table compared: as many rows counted, the same texts in the rows shown.
+QString compareGridOpen(const GridShown& ours) {
+    if (ours.rows.rows.empty()) return QStringLiteral("the grid shows no row");
+    BareGridOpen bare((long long)ours.rows.rows.size());
+    long long n = 0;
+    bench::PlainTable table(ours.rows.captions, ours.rows.widths, ours.rows.size);
+    table.open(bare.read(&n), QString::number(n));
+    if (n != ours.count) return QStringLiteral("%1 rows counted against %2").arg(ours.count).arg(n);
+    return bench::compareRows(ours.rows.rows, table.cells());
+}
 
 void BM_GridOpen_Rukama(benchmark::State& state) {
     filledOffice(int(state.range(0)));
-    long long n = 0;
+    long long n = fillDetail();
+    if (bench::differs(state, QStringLiteral("the grid and the plain table"), compareGridOpen(shownByGrid(n)))) return;
     for (auto _ : state) {
         state.PauseTiming();
         forms::unloadAll();   // closing empties the detail rows
@@ -100,24 +153,31 @@ void BM_GridOpen_Rukama(benchmark::State& state) {
     forms::unloadAll();
     state.counters["rows"] = double(n);
 }
-// Bare: the count and the keys in the grid's order.
-void BM_GridOpen_Sqlite(benchmark::State& state) {
+// A plain table filled with the rows the grid shows, after the bare count and first rows.
+void BM_GridOpen_QTable(benchmark::State& state) {
     filledOffice(int(state.range(0)));
+    const GridShown ours = shownByGrid(fillDetail());
     const long long n = fillDetail();
-    Statement count(prnPath(), "SELECT COUNT(*) FROM \"Template Penduduk\"");
-    Statement keys(prnPath(), "SELECT rowid FROM \"Template Penduduk\" ORDER BY KODE COLLATE NOCASE, rowid");
+    if (bench::differs(state, QStringLiteral("the grid and the plain table"), compareGridOpen(ours))) return;
     for (auto _ : state) {
-        count.countAll();
-        if (keys.countAll() != n) state.SkipWithError("rows differ");
+        bench::PlainTable table(ours.rows.captions, ours.rows.widths, ours.rows.size);
+        auto bare = std::make_unique<BareGridOpen>((long long)ours.rows.rows.size());
+        long long counted = 0;
+        table.open(bare->read(&counted), QString::number(counted));
+        QApplication::processEvents();
+        if (counted != n) state.SkipWithError("rows differ");
+        state.PauseTiming();
+        table.close();
+        bare.reset();   // closed with the window, as the grid closes its file
+        state.ResumeTiming();
     }
     state.counters["rows"] = double(n);
 }
 
 // The all-rows workbook beside the same sheet written by libxlsxwriter from the detail rows read
 // bare in the grid's order (BareRegisterExport: the running number, the fields, the age, the
-// birth date as dd-mm-yyyy and the position's name as text cells), under our title rows read back once; both
-// compared cell by cell before timing.
-const char kGridOrder[] = "KODE COLLATE NOCASE, rowid";
+// birth date as dd-mm-yyyy and the position's name as text cells, every cell of a row framed as
+// ours frames it), under our title rows read back once; both compared cell by cell before timing.
 
 QString compareAllRows(frm_laporan* g, long long n, bench::Cells* head, QString* sheetName) {
     g->Command1_Click();
@@ -133,7 +193,7 @@ QString compareAllRows(frm_laporan* g, long long n, bench::Cells* head, QString*
     bench::Connection c(prnPath());
     bench::BareRegisterExport bare(c.h, QStringLiteral("Template Penduduk"),
                                    bench::positionNames(sys::mapPath(QString::fromUtf8(dbfile::Setting))),
-                                   QString::fromLatin1(kGridOrder), true);
+                                   QString::fromLatin1(kGridOrder), true, true);
     bare.run(*head, *sheetName, barePath, QDir::currentPath());
     const QString why = bench::compareCells(ourCells, bench::sheetCells(barePath));
     QFile::remove(barePath);
@@ -191,7 +251,7 @@ void BM_AllRowsBook_Xlsxwriter(benchmark::State& state) {
     bench::Connection c(prnPath());
     bench::BareRegisterExport bare(c.h, QStringLiteral("Template Penduduk"),
                                    bench::positionNames(sys::mapPath(QString::fromUtf8(dbfile::Setting))),
-                                   QString::fromLatin1(kGridOrder), true);
+                                   QString::fromLatin1(kGridOrder), true, true);
     for (auto _ : state)
         if (bare.run(head, sheet, out, QDir::currentPath()) != n) state.SkipWithError("rows differ");
     QFile::remove(out);
@@ -362,56 +422,12 @@ void BM_PerFamilyBook_Xlsxwriter(benchmark::State& state) {
     state.counters["rows"] = double(n);
 }
 
-// Bare: the detail rows read in the grid's order (fields 0-55).
-void BM_GridBook_Sqlite(benchmark::State& state) {
-    filledOffice(int(state.range(0)));
-    const long long n = fillDetail();
-    Statement b(prnPath(), kSorted);
-    long long bytes = 0;
-    for (auto _ : state)
-        if (b.readAll(0, Penduduk::Keterangan, bytes) != n) state.SkipWithError("rows differ");
-    state.counters["rows"] = double(n);
-}
-
-// The same rows read bare and written as text cells with borders by libxlsxwriter.
-void BM_GridBook_Xlsxwriter(benchmark::State& state) {
-    filledOffice(int(state.range(0)));
-    const long long n = fillDetail();
-    Statement b(prnPath(), kSorted);
-    const QString out = QDir::current().filePath(QStringLiteral("bare.xlsx"));
-    const QByteArray tmp = QFile::encodeName(QDir::currentPath());
-    for (auto _ : state) {
-        lxw_workbook_options options{};
-        options.constant_memory = LXW_TRUE;
-        options.tmpdir = const_cast<char*>(tmp.constData());
-        lxw_workbook* book = workbook_new_opt(QFile::encodeName(out).constData(), &options);
-        lxw_worksheet* sheet = workbook_add_worksheet(book, "Laporan");
-        lxw_format* border = workbook_add_format(book);
-        format_set_border(border, LXW_BORDER_THIN);
-        lxw_row_t r = 6;
-        while (b.next()) {
-            for (int c = 1; c <= Penduduk::Keterangan && c <= 52; ++c) {
-                const char* t = reinterpret_cast<const char*>(sqlite3_column_text(b.st(), c));
-                worksheet_write_string(sheet, r, lxw_col_t(c - 1), t ? t : "", border);
-            }
-            ++r;
-        }
-        b.reset();
-        if (workbook_close(book) != LXW_NO_ERROR) state.SkipWithError("not written");
-        if ((long long)(r - 6) != n) state.SkipWithError("rows differ");
-    }
-    QFile::remove(out);
-    state.counters["rows"] = double(n);
-}
-
 }  // namespace
 
 #define GRID_SIZES(fn) BENCHMARK(fn)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2)
 GRID_SIZES(BM_GridOpen_Rukama);
-GRID_SIZES(BM_GridOpen_Sqlite);
+GRID_SIZES(BM_GridOpen_QTable);
 GRID_SIZES(BM_AllRowsBook_Rukama);
 GRID_SIZES(BM_PerFamilyBook_Rukama);
 GRID_SIZES(BM_AllRowsBook_Xlsxwriter);
 GRID_SIZES(BM_PerFamilyBook_Xlsxwriter);
-GRID_SIZES(BM_GridBook_Sqlite);
-GRID_SIZES(BM_GridBook_Xlsxwriter);

@@ -74,18 +74,29 @@ QString bareWhere(int kind) {
     return w;
 }
 
-// The statements of the detail rows: the table emptied, the selection copied with its keys.
-std::vector<std::string> detailSql(int kind) {
-    if (kind != 2) return {};
+// The detail rows: the selection staged with its keys (outside the write transaction), then the
+// table emptied and the staged rows copied into it.
+QStringList detailTargets() {
     const db::TableLayout& tl = layouts::templatePenduduk();
-    QStringList targets, sources;
+    QStringList targets;
     for (int c = 0; c <= Penduduk::Keterangan; ++c) targets << db::quotedName(tl.at(c).name);
+    return targets;
+}
+std::string stageSql(int kind) {
+    if (kind != 2) return {};
+    QStringList sources;
     sources << QStringLiteral("%1 || substr('00' || CAST(CAST(%2 AS INTEGER) AS TEXT), -3) || %3")
                    .arg(field(Penduduk::NoKK), field(Penduduk::UrutKK), field(Penduduk::NoInduk));
     for (int c = 1; c <= Penduduk::Keterangan; ++c) sources << field(c);
+    return QStringLiteral("CREATE TEMP TABLE stage AS SELECT %1 FROM reg.PENDUDUK WHERE %2 ORDER BY rowid")
+        .arg(sources.join(", "), bareWhere(kind))
+        .toStdString();
+}
+std::vector<std::string> detailSql(int kind) {
+    if (kind != 2) return {};
     return {"DELETE FROM prn.\"Template Penduduk\"",
-            QStringLiteral("INSERT INTO prn.\"Template Penduduk\" (%1) SELECT %2 FROM reg.PENDUDUK WHERE %3 ORDER BY rowid")
-                .arg(targets.join(", "), sources.join(", "), bareWhere(kind))
+            QStringLiteral("INSERT INTO prn.\"Template Penduduk\" (%1) SELECT * FROM temp.stage ORDER BY rowid")
+                .arg(detailTargets().join(", "))
                 .toStdString()};
 }
 
@@ -94,6 +105,9 @@ bench::CountedSelection selection(const QString& path, int kind) {
     s.registerPath = path;
     s.where = bareWhere(kind);
     s.lists = 10;
+    // A detailed run counts the staged rows, as ours counts them.
+    s.stageSql = stageSql(kind);
+    s.passOverStage = !s.stageSql.empty();
     return s;
 }
 
@@ -103,14 +117,11 @@ QString compareRuns(const QString& path, int kind) {
     Folder f;
     auto pdd = db::Database::open(path);
     const QString set = f.setting->path();
-    const auto detailRows = [&] {
-        auto prn = db::Database::open(f.prn);
-        return prn->count(QString::fromLatin1(TemplatePenduduk::Table));
-    };
+    const auto detailRows = [&] { return bench::rowDigests(f.prn, QString::fromLatin1(TemplatePenduduk::Table)); };
     bench::zeroCounters(set, 10);
     const long long ours = counting::run(*pdd, *f.setting, f.prn, criteriaOf(kind), {10, kind == 2});
     const QString ourCounters = bench::counterState(set, 10);
-    const long long ourRows = detailRows();
+    const auto ourRows = detailRows();
     if (f.setting->isAttached(QStringLiteral("prn"))) f.setting->detach(QStringLiteral("prn"));
     bench::zeroCounters(set, 10);
     long long theirs = 0;
@@ -119,7 +130,7 @@ QString compareRuns(const QString& path, int kind) {
         theirs = bare.run();
     }
     if (ours != theirs || ours == 0) return QStringLiteral("%1 found against %2").arg(ours).arg(theirs);
-    if (detailRows() != ourRows) return QStringLiteral("%1 detail rows against %2").arg(ourRows).arg(detailRows());
+    if (const QString why = bench::compareDigests(ourRows, detailRows()); !why.isEmpty()) return why;
     if (bench::counterState(set, 10) != ourCounters) return QStringLiteral("the counters differ");
     return {};
 }

@@ -5,7 +5,9 @@
 // same reading or writing (compare "_Rukama" with "_Sqlite"), checked equal before either is
 // timed (the same rows found, the same counters written, as many detail rows); the bare runs
 // read the period's rows in one pass and write the nine lists' counters (bench::BareCounters):
-//   Open      the form shown and activated: register counted, hamlets, the greatest age, lists
+//   Open      the form shown and activated: register counted, hamlets, the greatest age, lists;
+//             beside "_Widgets": the same reading bare and the same lists in the combo boxes of
+//             a plain window, compared box by box
 //   Global    "Hitung" for the whole year: the count and the nine lists' counters written
 //   Global5   the same with five criteria (hamlet prefix, sex, religion, status, ages 0-60)
 //   Rinci     the detailed run: counters and every detail row written, handed to the grid
@@ -18,6 +20,7 @@
 #include "common/LayoutsEvents.h"
 #include "common/LayoutsLookup.h"
 #include "platform/db/Database.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Forms.h"
@@ -27,6 +30,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,7 +39,9 @@
 #include <sqlite3.h>
 
 #include <functional>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -168,8 +174,9 @@ void runGlobal(reports::PeriodReportForm* f) {
 
 // The period's condition, with more criteria after it.
 QString periodWhere(const PeriodMember& m, const std::string& extra) {
-    return QString::fromStdString("substr(" + col(m, m.periodField) + ", 1, 10) BETWEEN '2023-07-01' AND '2024-06-30'" +
-                                  extra);
+    // A date that is missing or no date is in no period.
+    return QString::fromStdString("date(substr(" + col(m, m.periodField) + ", 1, 10)) IS NOT NULL AND substr(" +
+                                  col(m, m.periodField) + ", 1, 10) BETWEEN '2023-07-01' AND '2024-06-30'" + extra);
 }
 
 bench::CountedSelection selectionOf(const PeriodMember& m, const std::string& extra) {
@@ -185,22 +192,31 @@ bench::CountedSelection selectionOf(const PeriodMember& m, const std::string& ex
 QString settingPath() { return sys::mapPath(QString::fromUtf8(dbfile::Setting)); }
 QString prnPath() { return sys::mapPath(QString::fromUtf8(dbfile::PendudukPrn)); }
 
-// The detail rows: the scratch table emptied and the period's rows copied with the member's key
-// and cuts.
-std::vector<std::string> detailSql(const PeriodMember& m) {
+// The detail rows: the period's rows staged with the member's key and cuts (outside the write
+// transaction), then the scratch table emptied and the staged rows copied into it.
+std::string stageSql(const PeriodMember& m) {
     const QStringList exprs = counting::detailExpressions(m.layout(), m.detail);
-    return {"DELETE FROM prn.\"Template Penduduk\"",
-            QStringLiteral("INSERT INTO prn.\"Template Penduduk\" SELECT %1 FROM reg.%2 WHERE %3 ORDER BY rowid")
-                .arg(exprs.join(u','), db::quotedName(QString::fromUtf8(m.table)), periodWhere(m, ""))
-                .toStdString()};
+    return QStringLiteral("CREATE TEMP TABLE stage AS SELECT %1 FROM reg.%2 WHERE %3 ORDER BY rowid")
+        .arg(exprs.join(u','), db::quotedName(QString::fromUtf8(m.table)), periodWhere(m, ""))
+        .toStdString();
+}
+std::vector<std::string> detailSql(const PeriodMember&) {
+    return {"DELETE FROM prn.\"Template Penduduk\"", "INSERT INTO prn.\"Template Penduduk\" SELECT * FROM temp.stage ORDER BY rowid"};
+}
+// The selection of a detailed run: its rows staged; the pass reads the register, as ours does.
+bench::CountedSelection detailedSelectionOf(const PeriodMember& m) {
+    bench::CountedSelection s = selectionOf(m, "");
+    s.stageSql = stageSql(m);
+    return s;
 }
 
-long long detailRows() { return db::Database::open(prnPath())->count(QString::fromLatin1(TemplatePenduduk::Table)); }
+std::vector<unsigned long long> detailRows() { return bench::rowDigests(prnPath(), QString::fromLatin1(TemplatePenduduk::Table)); }
 
 // Ours run once, then the bare side, each from counters set to zero: the same number found,
-// the same counters, as many detail rows.
+// the same counters, the same detail rows.
 // ours: runs our side and gives the number found and the detail rows it left.
-QString compareRuns(const PeriodMember& m, const std::function<std::pair<long long, long long>()>& ours,
+using Found = std::pair<long long, std::vector<unsigned long long>>;
+QString compareRuns(const PeriodMember& m, const std::function<Found()>& ours,
                     const std::string& extra, bool detail) {
     bench::zeroCounters(settingPath());
     const auto [a, rows] = ours();
@@ -208,55 +224,127 @@ QString compareRuns(const PeriodMember& m, const std::function<std::pair<long lo
     bench::zeroCounters(settingPath());
     long long b = 0;
     {
-        bench::BareCounters bare(settingPath(), selectionOf(m, extra), prnPath(), detail ? detailSql(m) : std::vector<std::string>{});
+        bench::BareCounters bare(settingPath(), detail ? detailedSelectionOf(m) : selectionOf(m, extra), prnPath(),
+                                 detail ? detailSql(m) : std::vector<std::string>{});
         b = bare.run();
     }
     if (a != b || (a == 0 && extra.empty())) return QStringLiteral("%1 found against %2").arg(a).arg(b);
-    if (detail && detailRows() != rows) return QStringLiteral("%1 detail rows against %2").arg(rows).arg(detailRows());
+    if (const QString why = detail ? bench::compareDigests(rows, detailRows()) : QString(); !why.isEmpty()) return why;
     if (bench::counterState(settingPath()) != counters) return QStringLiteral("the counters differ");
     return {};
 }
 
-// The bare opening: the register counted, its hamlets in order of first appearance, the
-// earliest birth year.
-struct BareOpen {
-    explicit BareOpen(const PeriodMember& m)
-        : count(registerPath(m), ("SELECT COUNT(*) FROM " + tableOf(m)).c_str()),
-          hamlets(registerPath(m), ("SELECT " + col(m, Penduduk::Dukuh) + " FROM " + tableOf(m) + " WHERE " +
-                                    col(m, Penduduk::Dukuh) + " IS NOT NULL GROUP BY 1 ORDER BY MIN(rowid)").c_str()),
-          ages(registerPath(m), ("SELECT MIN(substr(" + col(m, Penduduk::TanggalLahir) + ", 1, 4)) FROM " + tableOf(m)).c_str()) {}
-    QStringList run() {
-        count.countAll();
-        ages.countAll();
-        QStringList out;
-        while (hamlets.next()) out << bench::columnText(hamlets.st(), 0);
-        hamlets.reset();
-        return out;
+// What the opened form's lists hold, box by box.
+using Lists = std::map<QString, QStringList>;
+Lists listsShown(reports::PeriodReportForm* f) {
+    Lists out;
+    for (QComboBox* c : f->findChildren<QComboBox*>()) {
+        QStringList items;
+        for (int i = 0; i < c->count(); ++i) items << c->itemText(i);
+        out[c->objectName()] = items;
     }
-    Statement count, hamlets, ages;
-};
-
-QStringList hamletsShown(reports::PeriodReportForm* f) {
-    QStringList out;
-    for (int i = 0; i < f->txt_dukuh->count(); ++i)
-        if (!f->txt_dukuh->itemText(i).isEmpty()) out << f->txt_dukuh->itemText(i);
     return out;
 }
 
+// The bare opening, with the same lists in a plain window: the register opened (as the form opens
+// it) and counted, its hamlets in order of first appearance, the earliest birth year of a date
+// (the ages up to today's year less it), the settings' lists in stored order, each written into a
+// combo box of its own by the box's own setters, the window shown.
+struct BareOpen {
+    struct List {
+        const char* box;
+        const char* table;
+        int field;
+    };
+    static constexpr List kLists[] = {
+        {"txt_kelamin", lookup::JenisKelamin::Table, lookup::JenisKelamin::Nama},
+        {"TXT_JK", lookup::JenisKelamin::Table, lookup::JenisKelamin::Kode},
+        {"txt_agama", lookup::Agama::Table, lookup::Agama::Nama},
+        {"txt_pendidikan", lookup::Sekolah::Table, lookup::Sekolah::Nama},
+        {"txt_pekerjaan", lookup::Pekerjaan::Table, lookup::Pekerjaan::Nama},
+        {"txt_status", lookup::Status::Table, lookup::Status::Nama},
+        {"txt_darah", lookup::GolonganDarah::Table, lookup::GolonganDarah::Nama},
+        {"txt_depan", lookup::GelarDepan::Table, lookup::GelarDepan::Nama},
+        {"txt_belakang", lookup::GelarBelakang::Table, lookup::GelarBelakang::Nama},
+        {"txt_kk", lookup::PosisiDalamKeluarga::Table, lookup::PosisiDalamKeluarga::Nama},
+    };
+    explicit BareOpen(const PeriodMember& m)
+        : file(registerPath(m)),
+          count(file.h, ("SELECT COUNT(*) FROM " + tableOf(m)).c_str()),
+          hamlets(file.h, ("SELECT " + col(m, Penduduk::Dukuh) + " FROM " + tableOf(m) + " WHERE " +
+                           col(m, Penduduk::Dukuh) + " IS NOT NULL GROUP BY 1 ORDER BY MIN(rowid)").c_str()),
+          ages(file.h, ("SELECT MIN(CAST(substr(" + col(m, Penduduk::TanggalLahir) + ", 1, 4) AS INTEGER)) FROM " + tableOf(m) +
+                        " WHERE date(substr(" + col(m, Penduduk::TanggalLahir) + ", 1, 10)) IS NOT NULL").c_str()) {
+        bench::attach(file.h, settingPath(), "s");
+        for (const List& l : kLists)
+            lists.push_back(std::make_unique<Statement>(file.h, ("SELECT * FROM s.\"" + std::string(l.table) + "\" ORDER BY rowid").c_str()));
+    }
+    // Shows the window with its lists; what they hold.
+    Lists run() {
+        Lists out;
+        count.countAll();
+        QStringList shown;
+        while (hamlets.next()) shown << bench::columnText(hamlets.st(), 0);
+        hamlets.reset();
+        out["txt_dukuh"] = shown;
+        const int earliest = ages.next() && sqlite3_column_type(ages.st(), 0) != SQLITE_NULL ? int(ages.integer(0)) : -1;
+        ages.reset();
+        QStringList years;
+        const int greatest = earliest < 0 ? 0 : std::max(0, sys::today().year() - earliest);
+        for (int a = 0; a <= greatest; ++a) years << QString::number(a);
+        out["txt_AKIR"] = years;
+        out["txt_awAL"] = QStringList{QStringLiteral("Semua")} + years;
+        for (size_t i = 0; i < std::size(kLists); ++i) {
+            QStringList items;
+            while (lists[i]->next()) items << bench::columnText(lists[i]->st(), kLists[i].field);
+            lists[i]->reset();
+            out[kLists[i].box] = items;
+        }
+        out["txt_rt"] = {};
+        out["txt_rw"] = {};
+        out["txt_laporan"] = {QStringLiteral("Global"), QStringLiteral("Rinci")};
+        window = std::make_unique<QWidget>();
+        auto* grid = new QGridLayout(window.get());
+        int row = 0;
+        for (const auto& [name, items] : out) {
+            auto* box = new QComboBox(window.get());
+            box->setObjectName(name);
+            box->setEditable(true);
+            box->addItems(items);
+            grid->addWidget(new QLabel(name, window.get()), row, 0);
+            grid->addWidget(box, row++, 1);
+        }
+        window->show();
+        return out;
+    }
+    bench::Connection file;
+    Statement count, hamlets, ages;
+    std::vector<std::unique_ptr<Statement>> lists;
+    std::unique_ptr<QWidget> window;
+};
+
+// Every list of the form and of the plain window, box by box.
 QString compareOpen(const PeriodMember& m) {
     auto* f = open(m);
-    const QStringList ours = hamletsShown(f);
+    const Lists ours = listsShown(f);
     f->unload();
     ui::flushDeletedForms();
     BareOpen bare(m);
-    const QStringList theirs = bare.run();
-    return ours == theirs && !ours.isEmpty() ? QString() : ours.join(u',') + QStringLiteral(" against ") + theirs.join(u',');
+    const Lists theirs = bare.run();
+    if (ours.size() != theirs.size()) return QStringLiteral("%1 lists against %2").arg(ours.size()).arg(theirs.size());
+    for (const auto& [name, items] : ours) {
+        const auto it = theirs.find(name);
+        if (it == theirs.end()) return QStringLiteral("no list %1").arg(name);
+        if (items != it->second)
+            return name + QStringLiteral(": ") + items.join(u',').left(200) + QStringLiteral(" against ") + it->second.join(u',').left(200);
+    }
+    return ours.at(QStringLiteral("txt_dukuh")).isEmpty() ? QStringLiteral("no hamlet listed") : QString();
 }
 
 
 void BM_PeriodOpen_Rukama(benchmark::State& state) {
     Session s(state);
-    if (bench::differs(state, QStringLiteral("the form's lists and the bare reading"), compareOpen(s.m))) return;
+    if (bench::differs(state, QStringLiteral("the form's lists and the plain window's"), compareOpen(s.m))) return;
     for (auto _ : state) {
         auto* f = open(s.m);
         benchmark::DoNotOptimize(f->txt_dukuh->count());
@@ -266,22 +354,28 @@ void BM_PeriodOpen_Rukama(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-void BM_PeriodOpen_Sqlite(benchmark::State& state) {
+void BM_PeriodOpen_Widgets(benchmark::State& state) {
     Session s(state);
-    if (bench::differs(state, QStringLiteral("the form's lists and the bare reading"), compareOpen(s.m))) return;
-    BareOpen bare(s.m);
-    for (auto _ : state) benchmark::DoNotOptimize(bare.run());
+    if (bench::differs(state, QStringLiteral("the form's lists and the plain window's"), compareOpen(s.m))) return;
+    for (auto _ : state) {
+        // The files opened at each opening, as the form opens them.
+        auto bare = std::make_unique<BareOpen>(s.m);
+        benchmark::DoNotOptimize(bare->run().size());
+        state.PauseTiming();
+        bare.reset();
+        state.ResumeTiming();
+    }
 }
 
 // "Hitung" of ours, with the criteria typed (or none): the number found.
-std::pair<long long, long long> globalOurs(const PeriodMember& m, bool five) {
+Found globalOurs(const PeriodMember& m, bool five) {
     auto* f = open(m);
     if (five) fiveCriteria(f);
     runGlobal(f);
     const long long n = f->l_jml->text().toLongLong();
     f->unload();
     ui::flushDeletedForms();
-    return {n, 0};
+    return {n, {}};
 }
 
 void globalPair(benchmark::State& state, bool five, bool ours) {
@@ -307,14 +401,14 @@ void BM_PeriodGlobal5_Sqlite(benchmark::State& state) { globalPair(state, true, 
 
 // The detailed run of ours: the grid's count and the detail rows (before the grid closes,
 // which empties them).
-std::pair<long long, long long> rinciOurs(const PeriodMember& m) {
+Found rinciOurs(const PeriodMember& m) {
     auto* f = open(m);
     f->txt_tgllap->setText(QStringLiteral("01 Juli 2023"));
     f->tglakir->setText(QStringLiteral("30 Juni 2024"));
     f->Command1->click();
     auto* grid = forms::find<frm_laporan>();
     const long long n = grid ? grid->jumlah().toLongLong() : -1;
-    const long long rows = detailRows();
+    auto rows = detailRows();
     if (grid) grid->unload();
     ui::flushDeletedForms();
     return {n, rows};
@@ -346,7 +440,7 @@ void BM_PeriodRinci_Sqlite(benchmark::State& state) {
     if (bench::differs(state, QStringLiteral("the run and the bare pass"),
                        compareRuns(s.m, [&] { return rinciOurs(s.m); }, "", true)))
         return;
-    bench::BareCounters bare(settingPath(), selectionOf(s.m, ""), prnPath(), detailSql(s.m));
+    bench::BareCounters bare(settingPath(), detailedSelectionOf(s.m), prnPath(), detailSql(s.m));
     for (auto _ : state) benchmark::DoNotOptimize(bare.run());
 }
 
@@ -354,7 +448,7 @@ void BM_PeriodRinci_Sqlite(benchmark::State& state) {
 
 #define PERIOD_BENCH(name) BENCHMARK(name)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(3)
 PERIOD_BENCH(BM_PeriodOpen_Rukama);
-PERIOD_BENCH(BM_PeriodOpen_Sqlite);
+PERIOD_BENCH(BM_PeriodOpen_Widgets);
 PERIOD_BENCH(BM_PeriodGlobal_Rukama);
 PERIOD_BENCH(BM_PeriodGlobal_Sqlite);
 PERIOD_BENCH(BM_PeriodGlobal5_Rukama);

@@ -6,11 +6,15 @@
 #include "common/LayoutsPenduduk.h"
 #include "common/ResultGrid.h"
 #include "platform/db/Database.h"
+#include "platform/db/TextReader.h"
 #include "platform/text/Numbers.h"
 
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include <QHash>
 
@@ -467,6 +471,15 @@ struct Pass {
     std::vector<QHash<QString, Split>> byValue;
 };
 
+// The stored texts of a list's field, with their counts: a register repeats a few hundred
+// values in every row, so the pass keeps them as the engine gives them and makes a text of
+// each once, at the end.
+struct Bytes {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using ByStored = std::unordered_map<std::string, Split, Bytes, std::equal_to<>>;
+
 Pass pass(const db::Database& conn, const QString& from, const db::TableLayout& layout,
           const Criteria& c, int lists, const Filter& w, const Progress& progress) {
     const auto& all = countedLists();
@@ -483,28 +496,37 @@ Pass pass(const db::Database& conn, const QString& from, const db::TableLayout& 
                             .arg(cols.join(QStringLiteral(", ")), from, w.where);
     std::vector<QVariant> params(2);
     params.insert(params.end(), w.params.begin(), w.params.end());
+    std::vector<ByStored> stored;
+    stored.resize(size_t(lists));
     for (long long lo = first; lo <= last; lo += kPassChunk) {
         const long long hi = std::min(last, lo + kPassChunk - 1);
         params[0] = lo;
         params[1] = hi;
-        for (const auto& r : conn.query(sql, params)) {
+        db::TextReader rows(conn, sql, params);
+        while (rows.next()) {
             ++out.found;
-            const QVariant& sex = r[0];
-            const int kind = sex.isNull() ? 2
-                             : sex.typeId() == QMetaType::QString
-                                 ? (sex.toString() == QLatin1String("L")   ? 0
-                                    : sex.toString() == QLatin1String("P") ? 1
-                                                                           : 2)
-                                 : 2;
+            // The exact sex: a text "L" or "P"; anything else, a null or a number, is neither.
+            const std::string_view sex = rows.text(0);
+            const int kind = !rows.isText(0) ? 2 : sex == "L" ? 0 : sex == "P" ? 1 : 2;
             for (int i = 0; i < lists; ++i) {
-                const QVariant& v = r[size_t(i) + 1];
-                if (v.isNull()) continue;
-                Split& sp = out.byValue[size_t(i)][db::asText(v)];
-                (kind == 0 ? sp.l : kind == 1 ? sp.p : sp.other) += 1;
+                if (rows.isNull(i + 1)) continue;
+                const std::string_view v = rows.text(i + 1);
+                ByStored& m = stored[size_t(i)];
+                auto it = m.find(v);
+                if (it == m.end()) it = m.emplace(std::string(v), Split{}).first;
+                (kind == 0 ? it->second.l : kind == 1 ? it->second.p : it->second.other) += 1;
             }
         }
         if (progress) progress(int(100 * (hi - first + 1) / (last - first + 1)));
     }
+    // Texts that differ only in bytes that do not make a character count as the one text.
+    for (int i = 0; i < lists; ++i)
+        for (const auto& [bytes, n] : stored[size_t(i)]) {
+            Split& sp = out.byValue[size_t(i)][QString::fromUtf8(bytes.data(), qsizetype(bytes.size()))];
+            sp.l += n.l;
+            sp.p += n.p;
+            sp.other += n.other;
+        }
     return out;
 }
 
@@ -554,9 +576,10 @@ std::vector<ListCount> countsOf(const db::Database& setting, const Pass& p, int 
 
 std::vector<ListCount> listCounts(const db::Database& reg, const db::Database& setting,
                                   const QString& table, const Criteria& c,
-                                  const Progress& progress, int lists) {
+                                  const Progress& progress, int lists, long long* found) {
     const db::TableLayout& layout = c.layout ? *c.layout : layouts::penduduk();
     const Pass p = pass(reg, db::quotedName(table), layout, c, lists, filterOf(c), progress);
+    if (found) *found = p.found;
     return countsOf(setting, p, lists);
 }
 

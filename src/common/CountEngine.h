@@ -187,9 +187,11 @@ struct ListCount {
     int lakiField = 0;   // the male counter; the female and other counters follow it
     long long laki = 0, perempuan = 0, lain = 0;
 };
+// found: when given, the number of rows the selection holds (the pass counts them anyway).
 std::vector<ListCount> listCounts(const db::Database& reg, const db::Database& setting,
                                   const QString& table, const Criteria& c,
-                                  const Progress& progress = {}, int lists = kRecapBlocks);
+                                  const Progress& progress = {}, int lists = kRecapBlocks,
+                                  long long* found = nullptr);
 // Writes every row's three counters; run it inside the caller's transaction on setting.
 void writeListCounts(db::Database& setting, const std::vector<ListCount>& counts);
 

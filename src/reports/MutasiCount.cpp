@@ -4,9 +4,14 @@
 #include "common/LayoutsLookup.h"
 #include "common/LayoutsMonthly.h"
 #include "platform/db/Database.h"
+#include "platform/db/TextReader.h"
 
 #include <QDateTime>
 #include <QTime>
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace mutasi {
 
@@ -198,6 +203,41 @@ int ageGroup(std::optional<int> age) {
     return *age <= 4 ? 1 : *age / 5 + 1;
 }
 
+namespace {
+
+// Text as stored, as a key of the caches below.
+struct Bytes {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+template <class T>
+using ByText = std::unordered_map<std::string, T, Bytes, std::equal_to<>>;
+
+// What a stored text means to a count, worked out the first time the text is met: a register
+// repeats a few hundred occupations, religions and sexes in every row, and each is turned to
+// upper case and looked up once, not once a row.
+template <class T, class Make>
+const T& meaning(ByText<T>& known, std::string_view stored, Make make) {
+    auto it = known.find(stored);
+    if (it == known.end()) it = known.emplace(std::string(stored), make(QString::fromUtf8(stored.data(), qsizetype(stored.size())))).first;
+    return it->second;
+}
+
+bool digit(char c) { return c >= '0' && c <= '9'; }
+
+// yearOf of a stored text: "YYYY-MM-DD" at its start read by hand, any other shape the slow way.
+std::optional<int> storedYear(std::string_view s) {
+    if (s.size() >= 10 && digit(s[0]) && digit(s[1]) && digit(s[2]) && digit(s[3]) && s[4] == '-' &&
+        digit(s[5]) && digit(s[6]) && s[7] == '-' && digit(s[8]) && digit(s[9])) {
+        const int y = (s[0] - '0') * 1000 + (s[1] - '0') * 100 + (s[2] - '0') * 10 + (s[3] - '0');
+        const int m = (s[5] - '0') * 10 + (s[6] - '0'), d = (s[8] - '0') * 10 + (s[9] - '0');
+        return QDate::isValid(y, m, d) ? std::optional<int>(y) : std::nullopt;
+    }
+    return yearOf(QString::fromUtf8(s.data(), qsizetype(s.size())));
+}
+
+}  // namespace
+
 RegisterCounts countRegister(const db::Database& penduduk, const Lists& lists, int reportYear,
                              int thisYear, const Progress& progress) {
     RegisterCounts c;
@@ -217,58 +257,88 @@ RegisterCounts countRegister(const db::Database& penduduk, const Lists& lists, i
     }
     const QString firstSekolah = lists.sekolah.isEmpty() ? QString() : lists.sekolah.front().toUpper();
 
+    // The meanings of the stored texts, each text worked out once.
+    struct Sex {
+        bool tallyMan;   // first letter "L" in any case
+        bool upperL;     // the whole field "L" in any case
+        bool exactL;     // exactly "L"
+    };
+    struct Warga {
+        bool second;     // not beginning "WNI" in any case
+        bool wni;        // "WNI" in any case
+    };
+    struct Value {
+        bool empty;
+        QList<int> rows;        // the list's category rows
+        bool firstSekolah;      // an education: the first of the list
+    };
+    ByText<Sex> sexes;
+    ByText<Warga> wargas;
+    ByText<Value> kerjas, agamas, didiks;
+    ByText<bool> heads;   // the place of a head of family
+    const auto sexOf = [](const QString& s) { return Sex{firstIsL(s), s.toUpper() == kL, s == kL}; };
+    const auto wargaOf = [](const QString& w) { return Warga{w.left(3).toUpper() != kWni, w.toUpper() == kWni}; };
+    const auto kerjaOf = [&](const QString& v) { return Value{v.isEmpty(), kerja.value(v.toUpper()), false}; };
+    const auto agamaOf = [&](const QString& v) {
+        const QString key = v.trimmed().toUpper();
+        return Value{key.isEmpty(), agama.value(key), false};
+    };
+    const auto didikOf = [&](const QString& v) {
+        return Value{v.isEmpty(), didik.value(v.toUpper()), v.toUpper() == firstSekolah};
+    };
+    const auto headOf = [&](const QString& p) { return !lists.headPosition.isEmpty() && p == lists.headPosition; };
+
     const QString table = QString::fromUtf8(Penduduk::Table);
-    const auto rows = penduduk.query(
-        QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
-            .arg(columnList(penduduk, table,
-                            {Penduduk::NoKK, Penduduk::Nama, Penduduk::TanggalLahir,
-                             Penduduk::JenisKelamin, Penduduk::Agama, Penduduk::Pendidikan,
-                             Penduduk::Pekerjaan, Penduduk::Kewargaan, Penduduk::PosisiDalamKK}),
-                 db::quotedName(table)));
-    enum { KK, Nama, Lahir, Sex, Agm, Didik, Kerja, Warga, Posisi };
-    c.residents = (long long)rows.size();
+    enum { KK, Nama, Lahir, Sx, Agm, Didik, Kerja, Warga_, Posisi };
+    // Counted first, for the progress: the pass reads the rows one by one and keeps none.
+    const long long total = progress ? penduduk.count(table) : 0;
+    db::TextReader rows(penduduk,
+                        QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+                            .arg(columnList(penduduk, table,
+                                            {Penduduk::NoKK, Penduduk::Nama, Penduduk::TanggalLahir,
+                                             Penduduk::JenisKelamin, Penduduk::Agama, Penduduk::Pendidikan,
+                                             Penduduk::Pekerjaan, Penduduk::Kewargaan, Penduduk::PosisiDalamKK}),
+                                 db::quotedName(table)));
     int shown = -1;
-    long long done = 0;
-    for (const auto& r : rows) {
+    while (rows.next()) {
+        ++c.residents;
         if (progress) {
-            const int pc = int(++done * 100 / c.residents);
+            const int pc = int(std::min<long long>(100, c.residents * 100 / std::max<long long>(1, total)));
             if (pc != shown) progress(shown = pc);
         }
-        const QString sex = text(r[Sex]);
-        const QString warga = text(r[Warga]);
-        const std::optional<int> born = yearOf(r[Lahir]);
+        const Sex& sex = meaning(sexes, rows.text(Sx), sexOf);
+        const Warga& warga = meaning(wargas, rows.text(Warga_), wargaOf);
+        const std::optional<int> born = storedYear(rows.text(Lahir));
         const std::optional<int> age = born ? std::optional<int>(reportYear - *born) : std::nullopt;
         const int band = ageBand(age);
-        const bool tallyMan = firstIsL(sex);
 
-        const QString kerjaValue = text(r[Kerja]);
-        if (!kerjaValue.isEmpty()) {
-            const bool second = warga.left(3).toUpper() != kWni;
-            for (int i : kerja.value(kerjaValue.toUpper()))
-                ++c.pekerjaan[size_t(i)].n[size_t(MutasiTally::field(band, !tallyMan, second))];
+        const Value& kerjaValue = meaning(kerjas, rows.text(Kerja), kerjaOf);
+        if (!kerjaValue.empty)
+            for (int i : kerjaValue.rows)
+                ++c.pekerjaan[size_t(i)].n[size_t(MutasiTally::field(band, !sex.tallyMan, warga.second))];
+        const Value& didikValue = meaning(didiks, rows.text(Didik), didikOf);
+        const Value& agamaValue = meaning(agamas, rows.text(Agm), agamaOf);
+        if (!agamaValue.empty) {
+            const bool second = didikValue.empty || didikValue.firstSekolah;
+            for (int i : agamaValue.rows)
+                ++c.agama[size_t(i)].n[size_t(MutasiTally::field(band, !sex.tallyMan, second))];
         }
-        const QString didikValue = text(r[Didik]);
-        const QString agamaValue = text(r[Agm]).trimmed().toUpper();
-        if (!agamaValue.isEmpty()) {
-            const bool second = didikValue.isEmpty() || didikValue.toUpper() == firstSekolah;
-            for (int i : agama.value(agamaValue))
-                ++c.agama[size_t(i)].n[size_t(MutasiTally::field(band, !tallyMan, second))];
-        }
-        if (!didikValue.isEmpty()) {
-            const bool man = sex.toUpper() == kL;
-            for (int i : didik.value(didikValue.toUpper()))
-                ++(man ? c.sekolah[size_t(i)].men : c.sekolah[size_t(i)].women);
-        }
+        if (!didikValue.empty)
+            for (int i : didikValue.rows)
+                ++(sex.upperL ? c.sekolah[size_t(i)].men : c.sekolah[size_t(i)].women);
         const int g = ageGroup(born ? std::optional<int>(thisYear - *born) : std::nullopt);
-        ++c.lain[size_t(sex == kL ? 2 * g - 1 : 2 * g)];
+        ++c.lain[size_t(sex.exactL ? 2 * g - 1 : 2 * g)];
 
-        const bool wni = warga.toUpper() == kWni;
-        ++c.groups[size_t(wni ? (tallyMan ? WniL : WniP) : (tallyMan ? LainL : LainP))];
+        ++c.groups[size_t(warga.wni ? (sex.tallyMan ? WniL : WniP) : (sex.tallyMan ? LainL : LainP))];
 
-        const QString kk = text(r[KK]);
-        if (!kk.isEmpty() && !lists.headPosition.isEmpty() && text(r[Posisi]) == lists.headPosition &&
-            !c.heads.contains(kk))
-            c.heads.insert(kk, text(r[Nama]));
+        const std::string_view kk = rows.text(KK);
+        if (!kk.empty() && meaning(heads, rows.text(Posisi), headOf)) {
+            const QString card = QString::fromUtf8(kk.data(), qsizetype(kk.size()));
+            if (!c.heads.contains(card)) {
+                const std::string_view name = rows.text(Nama);
+                c.heads.insert(card, QString::fromUtf8(name.data(), qsizetype(name.size())));
+            }
+        }
     }
     return c;
 }

@@ -462,12 +462,14 @@ void PeriodReportForm::keRja() {
                           counting::detailExpressions(member_.layout(), member_.detail), f.where,
                           f.params);
             found = stage->rows();
-        } else {
-            found = counting::countWhere(*events_, f, table);
         }
         setBars(10);
+        // The count of a global run is the pass's own: the selection is read once.
+        long long passed = 0;
         const auto counts = counting::listCounts(*events_, *setting_, table, *c,
-                                                 [this](int p) { setBars(10 + p * 8 / 10); });
+                                                 [this](int p) { setBars(10 + p * 8 / 10); },
+                                                 counting::kRecapBlocks, &passed);
+        if (!rinci) found = passed;
         const QString prn = QStringLiteral("prn");
         if (rinci && !setting_->isAttached(prn))
             setting_->attach(sys::mapPath(QString::fromUtf8(dbfile::PendudukPrn)), prn);

@@ -115,15 +115,29 @@ void frm_laporan::bind() {
     const db::TableLayout& l = layouts::templatePenduduk();
     for (int f = 1; f <= Penduduk::Keterangan; ++f) cols.push_back({f, l.at(f).name});
     try {
+        boundStamp_ = stamp();
         DBGrid1->bindTable(prn_, table(), cols, {}, {{TemplatePenduduk::Kunci}});
     } catch (const std::exception& e) {
+        boundStamp_ = -1;
         ui::reportIfDamaged(e);
     }
 }
 
+long long frm_laporan::stamp() const {
+    try {
+        return prn_ ? prn_->changeStamp() : -1;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+bool frm_laporan::gridCurrent() const { return boundStamp_ >= 0 && stamp() == boundStamp_; }
+
 long long frm_laporan::rowCount() const {
     try {
-        return prn_ ? prn_->count(table()) : 0;
+        if (!prn_) return 0;
+        // The grid counted the rows when it read them; nothing written since, that count holds.
+        return gridCurrent() ? DBGrid1->rowCount() : prn_->count(table());
     } catch (const std::exception&) {
         return 0;
     }
@@ -136,7 +150,11 @@ void frm_laporan::serahkan(const resultgrid::HandOver& h) {
     Command3->setEnabled(h.perKK);
     reportDate_ = h.reportDate;
     if (isLoaded()) {
-        DBGrid1->refresh();
+        // Rows handed over to an open grid are read again; a grid loaded just now has them.
+        if (!gridCurrent()) {
+            boundStamp_ = stamp();
+            DBGrid1->refresh();
+        }
         Label2->setText(QStringLiteral("Data ditemukan sebanyak ") + QString::number(rowCount()) +
                         QStringLiteral(" Orang"));
     }

@@ -68,6 +68,8 @@ private:
     Menu_Utama* menu() const;
     void bind();
     long long rowCount() const;
+    long long stamp() const;        // the scratch file's change stamp; -1 when unreadable
+    bool gridCurrent() const;       // the grid's rows are the table's as it stands
     QStringList positions() const;
     void setGridTwips(int twips);
     QString regionLine() const;
@@ -80,6 +82,9 @@ private:
                     FamilyTotals& totals);
 
     db::DatabasePtr prn_;
+    // The file's change stamp when the grid read its rows: while it holds, the grid's rows and
+    // count are the table's.
+    long long boundStamp_ = -1;
     QString count_ = QStringLiteral("0");
     QDate reportDate_;
     int gridTwips_ = 11880;

@@ -71,6 +71,22 @@ TEST_F(DbTest, FieldsByPositionAndSortedFilteredCursor) {
     EXPECT_EQ(names(desc), (QStringList{"Cici", "budi", "ANI", "ANI"}));
 }
 
+// A filtered cursor without a sort keeps the order of addition, also when the rows are found
+// through the index of the filtered field, whose order is another.
+TEST_F(DbTest, AFilterThroughAnIndexKeepsTheOrderOfAddition) {
+    db->createIndex(table, F::Nama);
+    add({{"000001", "NURUL"}, {"000002", "ani"}, {"000003", "NANI"}, {"000004", "BUDI"}, {"000005", "nia"},
+         {"000006", "NABILA"}});
+    Recordset n(db, table, Criteria::prefix(F::Nama, "n"));
+    EXPECT_EQ(names(n), (QStringList{"NURUL", "NANI", "nia", "NABILA"}));
+    ASSERT_TRUE(n.findFirst(Criteria::prefix(F::Nama, "NA")));
+    EXPECT_EQ(n.text(F::NoInduk), "000003");
+    n.moveLast();
+    EXPECT_EQ(n.text(F::NoInduk), "000006");
+    Recordset none(db, table, Criteria::prefix(F::Nama, "Z"));
+    EXPECT_TRUE(none.empty());
+}
+
 TEST_F(DbTest, FindsMoveInCursorOrderAndLeavePositionOnNoMatch) {
     add({{"000001", "ANI"}, {"000002", "BUDI"}, {"000003", "ANITA"}, {"000004", "CICI"},
          {"000005", "ANI'S"}, {"000006", "ANI%"}});

@@ -232,6 +232,52 @@ TEST_F(MonthlyEngine, ValuesTheListHoldsTwiceCountInBothRowsAndHeadsComeByFamily
     EXPECT_EQ(reg.residents, 4);
 }
 
+// Birth dates as the file may hold them, each resident alone: only a date at the start of the
+// text (blanks around it allowed, a time after it) gives an age; the man's age group of 2010.
+TEST_F(MonthlyEngine, BirthDatesOfEveryStoredShape) {
+    const std::pair<const char*, int> cases[] = {
+        {"1990-05-01", 9},  {" 1990-05-01 ", 9}, {"1990-05-01 08:00:00", 9}, {"1990-05-01x", 9},
+        {"2008-02-29", 1},  {"2009-02-29", 29},  {"1990-13-01", 29},         {"19900501", 29},
+        {"1990-5-1", 29},   {"abc", 29},         {"", 29},                   {"+990-05-01", 29},
+    };
+    for (const auto& [stored, field] : cases) {
+        SCOPED_TRACE(stored);
+        pdd->remove(QString::fromUtf8(Penduduk::Table), {});
+        person({{Penduduk::TanggalLahir, QVariant()}});
+        pdd->exec(QStringLiteral("UPDATE PENDUDUK SET \"Tanggal Lahir\" = ?"), {QString::fromUtf8(stored)});
+        const auto reg = mutasi::countRegister(*pdd, mutasi::listsOf(*set), 2010, 2010);
+        for (int f = 1; f <= 30; ++f) EXPECT_EQ(reg.lain[size_t(f)], f == field ? 1 : 0) << f;
+    }
+}
+
+// Many residents sharing a few values: each text counts by its own meaning, whichever rows met
+// it first, letters beyond ASCII turned to upper case as the program turns them.
+TEST_F(MonthlyEngine, RepeatedValuesCountByTheirOwnMeaning) {
+    list(lookup::Pekerjaan::Table, {{"PÉDAGANG"}, {"GURU"}});
+    const struct {
+        const char* kerja;
+        const char* sex;
+        const char* warga;
+    } rows[] = {{"pédagang", "L", "WNI"}, {"PÉDAGANG", "l", "wni"}, {"Pédagang", "P", "WNA"},
+                {"guru", "L", "WNI"},     {"GURU ", "L", "WNI"},     {"pédagang", "L", "WNI"}};
+    for (const auto& r : rows)
+        person({{Penduduk::Pekerjaan, QString::fromUtf8(r.kerja)}, {Penduduk::JenisKelamin, r.sex},
+                {Penduduk::Kewargaan, r.warga}});
+    const auto reg = mutasi::countRegister(*pdd, mutasi::listsOf(*set), 2010, 2010);
+    ASSERT_EQ(reg.pekerjaan.size(), 2u);
+    // Age 30: band 6; men of the first group in field 6, women of the second in field 36.
+    EXPECT_EQ(reg.pekerjaan[0].n[6], 3);
+    EXPECT_EQ(reg.pekerjaan[0].n[36], 1);
+    EXPECT_EQ(reg.pekerjaan[1].n[6], 1);   // "GURU " is no occupation of the list
+    long long counted = 0;
+    for (const auto& t : reg.pekerjaan)
+        for (long long n : t.n) counted += n;
+    EXPECT_EQ(counted, 5);
+    EXPECT_EQ(reg.groups[mutasi::WniL], 5);
+    EXPECT_EQ(reg.groups[mutasi::LainP], 1);
+    EXPECT_EQ(reg.residents, 6);
+}
+
 TEST_F(MonthlyEngine, MovesCountByLevelCitizenshipAndExactSex) {
     struct Case {
         const char* table;

@@ -144,6 +144,31 @@ TEST_F(PeriodEngine, ListCountsKeepTheMatchRulesAndCountThePlaceInItsOwnRow) {
     EXPECT_EQ(counters(PosisiDalamKeluarga::Table, 2, PosisiDalamKeluarga::Laki), "0/1/0");
 }
 
+// The values as the file holds them: a sex held as a blob is no "L" however it reads, letters
+// beyond ASCII match in any case, and the pass tells how many rows it read.
+TEST_F(PeriodEngine, ListCountsReadEachStoredKindAndTellTheRowsFound) {
+    list(lookup::Pekerjaan::Table, {{"PÉDAGANG"}, {"GURU"}});
+    event(Pindah::Table, {{Penduduk::Pekerjaan, QString::fromUtf8("pédagang")}});
+    event(Pindah::Table, {{Penduduk::Pekerjaan, QString::fromUtf8("PÉDAGANG")}, {Penduduk::JenisKelamin, "P"}});
+    event(Pindah::Table, {{Penduduk::Pekerjaan, "GURU"}, {Penduduk::NoInduk, "BLOB"}});
+    const db::TableLayout& l = layouts::pindah();
+    pdd->exec(QStringLiteral("UPDATE Pindah SET %1 = X'4C' WHERE %2 = 'BLOB'")
+                  .arg(db::quotedName(l.at(Penduduk::JenisKelamin).name), db::quotedName(l.at(Penduduk::NoInduk).name)));
+    event(Pindah::Table, {{Pindah::TglPindah, QDate(2009, 1, 1)}});   // outside
+    counting::Criteria c;
+    c.layout = &layouts::pindah();
+    c.period = counting::Criteria::Period{Pindah::TglPindah, QDate(2010, 1, 1), QDate(2010, 12, 31)};
+    long long found = -1;
+    const auto counts = counting::listCounts(*pdd, *set, QString::fromUtf8(Pindah::Table), c, {},
+                                             counting::kRecapBlocks, &found);
+    EXPECT_EQ(found, 3);
+    db::Transaction tx(*set);
+    counting::writeListCounts(*set, counts);
+    tx.commit();
+    EXPECT_EQ(counters(lookup::Pekerjaan::Table, 0, lookup::Pekerjaan::Laki), "1/1/0");
+    EXPECT_EQ(counters(lookup::Pekerjaan::Table, 1, lookup::Pekerjaan::Laki), "0/0/1");
+}
+
 // An empty sex code matches an empty sex (both first letters are empty), not a missing one.
 TEST_F(PeriodEngine, AnEmptySexCodeCountsTheEmptySex) {
     list(lookup::JenisKelamin::Table, {{0, "LAKI-LAKI", "L"}, {1, "PEREMPUAN", "P"}, {2, "KOSONG", ""}});

@@ -66,13 +66,20 @@ std::vector<long long> Recordset::readIds(const QString& where, const std::vecto
                                          long long limit, bool reversed) const {
     QString text = QStringLiteral("SELECT rowid FROM ") + from_;
     if (!where.isEmpty()) text += QStringLiteral(" WHERE ") + where;
-    text += QStringLiteral(" ORDER BY ") + sql::orderBy(layout_, order_, reversed);
+    // Every row of a condition in the order of addition: read as the engine finds them (from
+    // the index of a condition's field) and put in rowid order here, which costs less than the
+    // engine's sort of them.
+    const bool sortHere = order_.empty() && !where.isEmpty() && limit <= 0 && !reversed;
+    if (!sortHere) text += QStringLiteral(" ORDER BY ") + sql::orderBy(layout_, order_, reversed);
+    // The first rows of an order the engine keeps while it reads, without sorting them all.
+    if (limit > 0) text += QStringLiteral(" LIMIT ") + QString::number(limit);
     sqlite3* h = db_->db_;
     sql::Use use(db_->statement(text));
     sql::bindAll(h, use.get(), params);
     std::vector<long long> ids;
     while ((limit <= 0 || (long long)ids.size() < limit) && sql::step(h, use.get()))
         ids.push_back(sqlite3_column_int64(use.get(), 0));
+    if (sortHere) std::sort(ids.begin(), ids.end());
     return ids;
 }
 

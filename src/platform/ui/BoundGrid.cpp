@@ -248,6 +248,8 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     void setSource(std::unique_ptr<GridSource> source, std::vector<GridColumn> columns) {
+        // An empty grid emptied again stays as it is: no reset for its views to lay out.
+        if (!source && !source_ && columns.empty() && columns_.empty() && rows_ == 0) return;
         beginResetModel();
         source_ = std::move(source);
         pages_.clear();

@@ -165,7 +165,7 @@ void Frm_cariperk::Txt_cari_KeyUp(int key) {
                                                .arg(db::quotedName(layouts::perkiraan().at(field).name)));
         for (qint64 i = 0; keys.next(); ++i) {
             const QByteArrayView b = keys.bytes(0);
-            bool plain = ascii && keys.isText(0);
+            bool plain = ascii && keys.hasBytes(0);
             for (qsizetype j = 0; plain && j < std::min<qsizetype>(n, b.size()); ++j) plain = uchar(b[j]) < 0x80;
             if (plain) {
                 if (b.size() < n) continue;

@@ -6,7 +6,7 @@
 #include "common/LayoutsPenduduk.h"
 #include "common/ResultGrid.h"
 #include "platform/db/Database.h"
-#include "platform/db/TextReader.h"
+#include "platform/db/StatementReader.h"
 #include "platform/text/Numbers.h"
 
 #include <algorithm>
@@ -502,7 +502,7 @@ Pass pass(const db::Database& conn, const QString& from, const db::TableLayout& 
         const long long hi = std::min(last, lo + kPassChunk - 1);
         params[0] = lo;
         params[1] = hi;
-        db::TextReader rows(conn, sql, params);
+        db::StatementReader rows(conn, sql, params);
         while (rows.next()) {
             ++out.found;
             // The exact sex: a text "L" or "P"; anything else, a null or a number, is neither.

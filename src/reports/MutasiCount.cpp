@@ -4,7 +4,7 @@
 #include "common/LayoutsLookup.h"
 #include "common/LayoutsMonthly.h"
 #include "platform/db/Database.h"
-#include "platform/db/TextReader.h"
+#include "platform/db/StatementReader.h"
 
 #include <QDateTime>
 #include <QTime>
@@ -292,7 +292,7 @@ RegisterCounts countRegister(const db::Database& penduduk, const Lists& lists, i
     enum { KK, Nama, Lahir, Sx, Agm, Didik, Kerja, Warga_, Posisi };
     // Counted first, for the progress: the pass reads the rows one by one and keeps none.
     const long long total = progress ? penduduk.count(table) : 0;
-    db::TextReader rows(penduduk,
+    db::StatementReader rows(penduduk,
                         QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
                             .arg(columnList(penduduk, table,
                                             {Penduduk::NoKK, Penduduk::Nama, Penduduk::TanggalLahir,

@@ -106,7 +106,7 @@ class ByBytes {
 public:
     explicit ByBytes(Test& test) : test_(test) {}
     bool operator()(const db::StatementReader& row, int column) {
-        if (!row.isText(column)) return test_(row.value(column));
+        if (!row.hasBytes(column)) return test_(row.value(column));
         const QByteArrayView b = row.bytes(column);
         const std::string_view key(b.data(), size_t(b.size()));
         if (const auto it = seen_.find(key); it != seen_.end()) return it->second;
@@ -123,7 +123,7 @@ private:
 // Whether a bill of the current row is paid (sppt::isPaid of its stored payment date): a text or
 // bytes when not empty.
 bool paidAt(const db::StatementReader& row, int column) {
-    return row.isText(column) ? !row.bytes(column).isEmpty() : sppt::isPaid(row.value(column));
+    return row.hasBytes(column) ? !row.bytes(column).isEmpty() : sppt::isPaid(row.value(column));
 }
 
 }  // namespace
@@ -244,7 +244,7 @@ std::vector<GroupFigures> recap(db::Database& d, const QStringList& groups, cons
     for (size_t i = 0; rows.next(); walk.at(i++)) {
         if (rows.isNull(0)) continue;
         GroupFigures* f = nullptr;
-        if (rows.isText(0)) {
+        if (rows.hasBytes(0)) {
             const QByteArrayView b = rows.bytes(0);
             const std::string_view key(b.data(), size_t(b.size()));
             auto it = stored.find(key);

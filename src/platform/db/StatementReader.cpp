@@ -22,6 +22,8 @@ StatementReader::StatementReader(const Database& db, const QString& sql, const s
         sqlite3_finalize(st_);
         throw;
     }
+    columns_ = sqlite3_column_count(st_);
+    converted_.resize(size_t(columns_));
 }
 
 StatementReader::~StatementReader() {
@@ -40,10 +42,32 @@ bool StatementReader::next() {
 
 QVariant StatementReader::value(int column) const { return st_ ? sql::column(st_, column) : QVariant(); }
 
-bool StatementReader::isText(int column) const {
+bool StatementReader::isText(int column) const { return st_ && sqlite3_column_type(st_, column) == SQLITE_TEXT; }
+
+bool StatementReader::hasBytes(int column) const {
     if (!st_) return false;
     const int t = sqlite3_column_type(st_, column);
     return t == SQLITE_TEXT || t == SQLITE_BLOB;
+}
+
+std::string_view StatementReader::text(int column) const {
+    if (!st_) return {};
+    switch (sqlite3_column_type(st_, column)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_TEXT:
+    case SQLITE_INTEGER: {
+        // The engine writes a whole number as its digits, as asText does.
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, column));
+        return {p, size_t(sqlite3_column_bytes(st_, column))};
+    }
+    default: {
+        // Other numbers, and blobs (read as UTF-8, as asText reads them).
+        std::string& out = converted_[size_t(column)];
+        out = asText(sql::column(st_, column)).toStdString();
+        return out;
+    }
+    }
 }
 
 bool StatementReader::isNull(int column) const { return !st_ || sqlite3_column_type(st_, column) == SQLITE_NULL; }

@@ -12,6 +12,10 @@ sqlite3* openBare(const QString& path) {
     if (sqlite3_open_v2(path.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
         throw std::runtime_error("cannot open " + path.toStdString());
     sqlite3_busy_timeout(h, 5000);
+    // As on our connections, a double-quoted name is a name: a misspelt column is an error, not
+    // a text that every row compares unequal to (a peer that checks nothing).
+    sqlite3_db_config(h, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(h, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     // The page cache our connections keep (db::Database): with the default 2 MB a peer reads a
     // small register from the system at every run while ours holds it whole.
     sqlite3_exec(h, "PRAGMA cache_size=-16000", nullptr, nullptr, nullptr);

@@ -15,6 +15,7 @@
 #include "BareSqlite.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
+#include "RegisterPeers.h"
 
 #include "common/Layouts.h"
 #include "common/Numbering.h"
@@ -167,7 +168,6 @@ long long bareOnce(benchmark::State* state) {
     const Files& f = files();
     fresh();
     sqlite3* h = bench::openBare(f.target);
-    const std::string ni = pendCol(P::NoInduk).toStdString(), nik = pendCol(P::KTP).toStdString();
     const db::TableLayout& layout = registerLayout();
     std::vector<int> fields{P::KodeRekam};
     for (const convert::Column& c : convert::columns()) fields.push_back(c.field);
@@ -179,12 +179,14 @@ long long bareOnce(benchmark::State* state) {
     long long rows = 0;
     {
         std::vector<std::unique_ptr<Statement>> numberIn, nikIn;
-        for (const char* t : {P::Table, Meninggal::Table, Pindah::Table, DataYangDihapus::Table}) {
-            const std::string table = std::string("main.\"") + t + "\"";
+        // Each register by its own field names: the moved-out ones name their fields their own way.
+        for (const db::TableLayout* l : bench::registerpeers::numberRegisters()) {
+            const std::string table = "main." + bench::quoted(l->name);
+            const std::string number = bench::registerpeers::columnOf(*l, P::NoInduk), card = bench::registerpeers::columnOf(*l, P::KTP);
             numberIn.push_back(std::make_unique<Statement>(
-                h, ("SELECT " + ni + " FROM " + table + " WHERE CAST(trim(" + ni + ") AS INTEGER) = ?1").c_str()));
+                h, ("SELECT " + number + " FROM " + table + " WHERE CAST(trim(" + number + ") AS INTEGER) = ?1").c_str()));
             nikIn.push_back(std::make_unique<Statement>(
-                h, ("SELECT 1 FROM " + table + " WHERE " + nik + " = ?1 COLLATE NOCASE AND " + nik + " = ?1 LIMIT 1").c_str()));
+                h, ("SELECT 1 FROM " + table + " WHERE " + card + " = ?1 COLLATE NOCASE AND " + card + " = ?1 LIMIT 1").c_str()));
         }
         Statement insert(h, QStringLiteral("INSERT INTO main.\"PENDUDUK\" (%1) VALUES (%2)")
                                 .arg(cols.join(u','), marks.join(u','))

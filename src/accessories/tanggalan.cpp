@@ -12,6 +12,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Timer.h"
 
@@ -76,7 +77,7 @@ tanggalan::tanggalan() {
     l_bintang = named(new QLabel(this), "l_bintang");
     l_hari = named(new QLabel(this), "l_hari");
     l_tgl = named(new QLabel(this), "l_tgl");
-    l_jam = named(new QLabel(this), "l_jam");
+    l_jam = ui::FormBuilder(this).clock("l_jam", QStringLiteral("Jam "));
     lbl_statusbar = named(new QLabel(this), "lbl_statusbar");
     QFont big = Label1->font();
     big.setPointSize(big.pointSize() + 4);

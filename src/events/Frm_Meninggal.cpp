@@ -25,6 +25,7 @@
 #include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Timer.h"
@@ -91,7 +92,7 @@ void Frm_Meninggal::buildControls() {
     l_kode->hide();
     l_tanggal = label("l_tanggal", {});
     l_hari = label("l_hari", QStringLiteral("Minggu Pahing"));
-    l_jam = label("l_jam", {});
+    l_jam = ui::FormBuilder(this).clock("l_jam");
     Label35 = label("Label35", QStringLiteral("Dukuh"));
     Label37 = label("Label37", QStringLiteral("Desa"));
 

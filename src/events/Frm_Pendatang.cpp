@@ -124,7 +124,7 @@ void Frm_Pendatang::buildControls() {
     Label40 = label("Label40", QStringLiteral("Prop."));
     l_hari = label("l_hari", QStringLiteral("Minggu Pahing"));
     l_hari->setAlignment(Qt::AlignCenter);
-    l_jam = label("l_jam", {});
+    l_jam = ui::FormBuilder(this).clock("l_jam");
 
     // The newcomer.
     txt_Induk = line("txt_Induk");

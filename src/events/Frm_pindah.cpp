@@ -43,8 +43,6 @@ using events::step;
 
 namespace {
 
-QString q(const char* s) { return QString::fromUtf8(s); }
-
 // The date the form is created with; the first activation replaces it by today.
 const QDate kCreated(2009, 5, 31);
 
@@ -90,7 +88,7 @@ void Frm_pindah::buildControls() {
     Label42 = make.label("Label42", QStringLiteral("Hari ini"));
     l_hari = make.label("l_hari");
     l_tanggal = make.label("l_tanggal");
-    l_jam = make.label("l_jam");
+    l_jam = make.clock("l_jam");
     Label35 = make.label("Label35", QStringLiteral("Dukuh"));
     Label22 = make.label("Label22", QStringLiteral("Dukuh"));
     Label40 = make.label("Label40", QStringLiteral("Prop."));

@@ -101,7 +101,7 @@ void Frm_IsiPenduduk::buildControls() {
     l_info = make.label("l_info", {});
     l_info->setAutoFillBackground(true);
     l_info->setMinimumHeight(22);
-    l_jam = make.label("l_jam", {});
+    l_jam = make.clock("l_jam");
     l_hari = make.label("l_hari", {});
     l_hari->setAlignment(Qt::AlignCenter);
 

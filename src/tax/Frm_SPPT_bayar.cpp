@@ -43,7 +43,7 @@ Frm_SPPT_bayar::Frm_SPPT_bayar() {
     Combo1 = make.combo("Combo1");
     t_tugas = make.line("t_tugas", 100);
     t_tgl = make.line("t_tgl", 30);
-    l_jam = make.label("l_jam");
+    l_jam = make.clock("l_jam");
     l_Ketbyr = make.label("l_Ketbyr");
     l_layar = make.label("l_layar");
     {

@@ -182,7 +182,7 @@ void frm_isiDPT::buildControls() {
     txt_exe = make.combo("txt_exe");
     txt_ttd = make.line("txt_ttd", QStringLiteral("File Tanda tangan"));
     txt_ettd = make.combo("txt_ettd");
-    l_jam = make.label("l_jam");
+    l_jam = make.clock("l_jam");
 
     Command3 = make.button("Command3", QStringLiteral("LIHAT DAFTAR DPT"));
     Command3->setMinimumHeight(60);

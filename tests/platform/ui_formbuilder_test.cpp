@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -53,7 +54,9 @@ TEST(FormBuilderUi, ControlsCarryTheirNamesAndTheFormsCommonSettings) {
         QString text;
         if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
         if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
-        if (*c.text) EXPECT_EQ(text, c.text);
+        if (*c.text) {
+            EXPECT_EQ(text, c.text);
+        }
     }
     EXPECT_EQ(caption->parentWidget(), &form);
     EXPECT_TRUE(caption->objectName().isEmpty());
@@ -84,3 +87,30 @@ TEST(FormBuilderUi, EnterInABoxDoesNotPressAButton) {
 }
 
 }  // namespace
+
+// A clock beside buttons in a row without room to spare: its first tick moves no button (a
+// click aimed at a button just shown lands on it).
+TEST(FormBuilderUi, AClocksFirstTickMovesNothingBesideIt) {
+    for (const QString& prefix : {QString(), QStringLiteral("Jam ")}) {
+        SCOPED_TRACE(prefix.toStdString());
+        QWidget form;
+        const ui::FormBuilder make(&form);
+        auto* row = new QHBoxLayout(&form);
+        auto* box = make.line("txt_KTP");
+        QPushButton* button = make.button("CAri", QStringLiteral("Mencari"));
+        QLabel* clock = make.clock("l_jam", prefix);
+        row->addWidget(box, 1);
+        row->addWidget(button);
+        row->addWidget(clock);
+        form.resize(400, 40);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        const QRect before = button->geometry();
+        for (const char* time : {"23:59:58", "00:00:00", "18:48:08"}) {
+            clock->setText(prefix + QString::fromLatin1(time));
+            row->activate();
+            EXPECT_EQ(button->geometry(), before) << time;
+            EXPECT_GE(clock->width(), clock->QLabel::sizeHint().width()) << "the time is cut";
+        }
+    }
+}

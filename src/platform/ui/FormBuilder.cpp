@@ -1,7 +1,10 @@
 #include "platform/ui/FormBuilder.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,7 +22,31 @@ W* named(W* w, const char* name, const QString& tip = {}) {
     return w;
 }
 
+class ClockLabel final : public QLabel {
+public:
+    ClockLabel(const QString& prefix, QWidget* parent) : QLabel(parent), prefix_(prefix) {}
+    QSize sizeHint() const override { return roomy(QLabel::sizeHint()); }
+    QSize minimumSizeHint() const override { return roomy(QLabel::minimumSizeHint()); }
+
+private:
+    QSize roomy(QSize hint) const {
+        const QFontMetrics m = fontMetrics();
+        int digit = 0;
+        for (char16_t c = u'0'; c <= u'9'; ++c) digit = std::max(digit, m.horizontalAdvance(QChar(c)));
+        const QMargins margins = contentsMargins();
+        const int room = m.horizontalAdvance(prefix_) + 6 * digit + 2 * m.horizontalAdvance(u':') +
+                         margins.left() + margins.right() + 2 * margin() + std::max(indent(), 0) + 2;
+        hint.setWidth(std::max(hint.width(), room));
+        return hint;
+    }
+    QString prefix_;
+};
+
 }  // namespace
+
+QLabel* FormBuilder::clock(const char* name, const QString& prefix) const {
+    return named(new ClockLabel(prefix, form_), name);
+}
 
 QLabel* FormBuilder::label(const char* name, const QString& caption) const {
     return named(new QLabel(caption, form_), name);

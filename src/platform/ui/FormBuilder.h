@@ -36,6 +36,10 @@ public:
 
     QLabel* label(const char* name, const QString& caption = {}) const;
     QLabel* caption(const QString& text) const;   // no name: a box's caption in a layout
+    // A clock's label: it holds the room of the widest time ("00:00:00" after the prefix) from
+    // its first paint, so that the first tick does not push the buttons beside it under the
+    // pointer of someone about to click them.
+    QLabel* clock(const char* name, const QString& prefix = {}) const;
     QLineEdit* line(const char* name, int maxLength = 0) const;   // 0: the widget's own limit
     QLineEdit* line(const char* name, const QString& tip) const;
     QComboBox* combo(const char* name, ComboStyle style = ComboStyle::Dropdown) const;

@@ -114,7 +114,7 @@ PlainTable::PlainTable(QStringList captions, std::vector<int> widths, QSize size
 
 PlainTable::~PlainTable() = default;
 
-void PlainTable::open(const std::vector<QStringList>& rows, const QString& caption) {
+void PlainTable::open(const std::vector<QStringList>& rows, const QString& caption, int current) {
     window_ = std::make_unique<QWidget>();
     auto* layout = new QVBoxLayout(window_.get());
     layout->addWidget(new QLabel(caption, window_.get()));
@@ -127,7 +127,7 @@ void PlainTable::open(const std::vector<QStringList>& rows, const QString& capti
     layout->addWidget(table_);
     window_->resize(size_);
     window_->show();
-    table_->setCurrentCell(0, 0);
+    table_->setCurrentCell(current, 0);
 }
 
 std::vector<QStringList> PlainTable::cells() const {
@@ -200,6 +200,36 @@ QString compareRows(const std::vector<QStringList>& ours, const std::vector<QStr
             return QStringLiteral("row %1: %2 against %3")
                 .arg(r + 1)
                 .arg(ours[r].join(QLatin1Char('|')), theirs[r].join(QLatin1Char('|')));
+    return {};
+}
+
+// ---- what two sides wrote
+
+std::vector<QString> storedRows(sqlite3* h, const std::string& sql) {
+    sqlite3_stmt* st = nullptr;
+    std::vector<QString> out;
+    if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+        out.push_back(QStringLiteral("cannot read: ") + QString::fromUtf8(sqlite3_errmsg(h)));
+        return out;
+    }
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        QString row;
+        for (int c = 0; c < sqlite3_column_count(st); ++c) {
+            if (c) row += u'|';
+            row += QString::number(sqlite3_column_type(st, c)) + u':' + columnText(st, c);
+        }
+        out.push_back(row);
+    }
+    sqlite3_finalize(st);
+    return out;
+}
+
+QString compareStored(const std::vector<QString>& ours, const std::vector<QString>& theirs) {
+    if (ours.empty()) return QStringLiteral("our side wrote no row");
+    if (ours.size() != theirs.size())
+        return QStringLiteral("%1 rows against %2").arg(ours.size()).arg(theirs.size());
+    for (size_t r = 0; r < ours.size(); ++r)
+        if (ours[r] != theirs[r]) return QStringLiteral("row %1: %2 against %3").arg(r + 1).arg(ours[r], theirs[r]);
     return {};
 }
 

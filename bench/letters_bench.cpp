@@ -92,11 +92,14 @@ void BM_Letter_Rukama(benchmark::State& state) {
         f->Proses();
         boxes.clear();
         Frm_data* d = lettermenu::open(*f, QStringLiteral("skp_st"));
-        if (!d) state.SkipWithError("no dialog");
+        if (!d) {
+            state.SkipWithError("no dialog");
+            break;
+        }
         d->activate();
         state.ResumeTiming();
         d->Command1_Click();
-        if (!boxes.boxes.empty()) state.SkipWithError(boxes.describe().toStdString().c_str());
+        if (bench::differs(state, QStringLiteral("the letter"), boxes.describe())) break;
         state.PauseTiming();
         ui::flushDeletedForms();
         for (const QString& file : QDir::current().entryList({QStringLiteral("*.docx")}, QDir::Files))

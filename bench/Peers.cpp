@@ -233,6 +233,48 @@ QString compareStored(const std::vector<QString>& ours, const std::vector<QStrin
     return {};
 }
 
+QString compareFiles(const QString& ours, const QString& theirs, const std::string& sql, long long* rows) {
+    sqlite3* a = nullptr;
+    sqlite3* b = nullptr;
+    sqlite3_stmt* sa = nullptr;
+    sqlite3_stmt* sb = nullptr;
+    QString why;
+    const auto rowText = [](sqlite3_stmt* st) {
+        QString row;
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            row += (c ? QStringLiteral("|") : QString()) + QString::number(sqlite3_column_type(st, c)) + u':' + columnText(st, c);
+        return row;
+    };
+    long long n = 0;
+    if (sqlite3_open_v2(ours.toUtf8().constData(), &a, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
+        sqlite3_open_v2(theirs.toUtf8().constData(), &b, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(a, sql.c_str(), -1, &sa, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(b, sql.c_str(), -1, &sb, nullptr) != SQLITE_OK) {
+        why = QStringLiteral("cannot read: ") + QString::fromUtf8(sqlite3_errmsg(sa ? b : a));
+    } else {
+        while (why.isEmpty()) {
+            const bool ra = sqlite3_step(sa) == SQLITE_ROW, rb = sqlite3_step(sb) == SQLITE_ROW;
+            if (!ra && !rb) break;
+            ++n;
+            if (ra != rb) {
+                why = QStringLiteral("row %1 only on %2 side").arg(n).arg(ra ? QStringLiteral("our") : QStringLiteral("the peer's"));
+                break;
+            }
+            bool same = sqlite3_column_count(sa) == sqlite3_column_count(sb);
+            for (int c = 0; same && c < sqlite3_column_count(sa); ++c)
+                same = sqlite3_column_type(sa, c) == sqlite3_column_type(sb, c) && columnText(sa, c) == columnText(sb, c);
+            if (!same) why = QStringLiteral("row %1: %2 against %3").arg(n).arg(rowText(sa), rowText(sb));
+        }
+        if (why.isEmpty() && n == 0) why = QStringLiteral("no row on either side");
+    }
+    sqlite3_finalize(sa);
+    sqlite3_finalize(sb);
+    sqlite3_close(a);
+    sqlite3_close(b);
+    if (rows) *rows = n;
+    return why;
+}
+
 // ---- workbooks
 
 Cells sheetCells(const QString& path, const QString& sheet) {

@@ -134,6 +134,10 @@ QString compareRows(const std::vector<QStringList>& ours, const std::vector<QStr
 std::vector<QString> storedRows(sqlite3* h, const std::string& sql);
 // The first differing row of two such lists ("" when equal).
 QString compareStored(const std::vector<QString>& ours, const std::vector<QString>& theirs);
+// The same statement stepped on two database files side by side: the first row where they
+// differ in a value or its kind, or in their number of rows ("" when equal); `rows` gets the
+// rows compared. For tables too large to hold as texts.
+QString compareFiles(const QString& ours, const QString& theirs, const std::string& sql, long long* rows = nullptr);
 
 // ---- workbooks
 

@@ -1,6 +1,10 @@
 // The forms' cursor: navigation, fields by position, finds, sorting and writing.
 #include "db_fixture.h"
 
+#include <sqlite3.h>
+
+#include <algorithm>
+
 using namespace db;
 using dbtest::DbTest;
 namespace F = dbtest::F;
@@ -238,6 +242,74 @@ TEST_F(DbTest, LongScansReadTheRightRowsInBothDirections) {
     EXPECT_EQ(rs.integer(F::Umur), 14);  // the deleted row's place
     EXPECT_EQ(rs.row().size(), size_t(F::Count));
     EXPECT_EQ(rs.row()[F::Nama].toString(), "W14");
+}
+
+// A long read in stored order fetches its rows by ranges of the key, in blocks that grow as the
+// reading goes on: every row reads right, fields of every kind, with the rowids running without
+// a gap or with gaps; a row another program deletes before its block is fetched reads as deleted,
+// and one this program deletes is not read again.
+TEST_F(DbTest, ALongScanInStoredOrderReadsEveryRowOfEveryKind) {
+    const int n = 5000;
+    {
+        Transaction t(*db);
+        for (int i = 1; i <= n; ++i)
+            db->insert(table, {QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("W%1").arg(i), {},
+                               QDate(2000, 1, 1).addDays(i), {}, i, {}, {}, QStringLiteral("catatan %1").arg(i), i / 4.0});
+        t.commit();
+    }
+    const auto scan = [&](const std::vector<int>& gone) {
+        Recordset rs(db, table);
+        int i = 0, rows = 0;
+        for (; !rs.eof(); rs.moveNext()) {
+            ++rows;
+            do ++i;
+            while (std::find(gone.begin(), gone.end(), i) != gone.end());
+            ASSERT_EQ(rs.integer(F::Umur), i);
+            ASSERT_EQ(rs.text(F::Nama), QStringLiteral("W%1").arg(i));
+            ASSERT_EQ(rs.field(F::Umur).typeId(), QMetaType::LongLong);
+            ASSERT_EQ(rs.date(F::TanggalLahir), QDate(2000, 1, 1).addDays(i));
+            ASSERT_EQ(rs.number(F::Berat), i / 4.0);
+            ASSERT_EQ(rs.text(F::Catatan), QStringLiteral("catatan %1").arg(i));
+            ASSERT_TRUE(rs.isNull(F::GolDarah));
+        }
+        EXPECT_EQ(rows, n - int(gone.size()));
+        EXPECT_EQ(rs.recordCount(), rows);
+    };
+    scan({});
+    const std::vector<int> gaps = {1, 700, 701, 2048, n};
+    for (int g : gaps) db->remove(table, Criteria::eq(F::Umur, g));
+    {
+        SCOPED_TRACE("with gaps");
+        scan(gaps);
+    }
+    db->remove(table, {});
+    {
+        Transaction t(*db);
+        for (int i = 1; i <= n; ++i) db->insert(table, {QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')), {}, {}, {}, {}, i});
+        t.commit();
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path("desalog.dll").toUtf8().constData(), &other), SQLITE_OK);
+    Recordset rs(db, table);
+    int read = 0;
+    bool refused = false;
+    for (; !rs.eof(); rs.moveNext()) {
+        ++read;
+        if (read == 2100)
+            sqlite3_exec(other, "DELETE FROM \"Data yang dihapus\" WHERE \"Umur\" = 4000", nullptr, nullptr, nullptr);
+        if (read == 4000) {
+            EXPECT_THROW(rs.integer(F::Umur), Error) << "deleted by another program before its block was read";
+            refused = true;
+            continue;
+        }
+        ASSERT_EQ(rs.integer(F::Umur), read);
+    }
+    sqlite3_close(other);
+    EXPECT_TRUE(refused);
+    rs.requery();
+    EXPECT_EQ(rs.recordCount(), n - 1);
+    rs.moveTo(3999);
+    EXPECT_EQ(rs.integer(F::Umur), 4001);
 }
 
 // A stored-order cursor over the whole table knows its rowids without reading the table when

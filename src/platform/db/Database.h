@@ -425,6 +425,8 @@ private:
     // The current row holding the given field (every field when -1), fetched when needed.
     const Raw& current(int field) const;
     void fetchRows(long long first, long long count, bool allFields) const;
+    // Whether the rowids of positions first.. (count of them) run without a gap.
+    bool consecutive(long long first, long long count) const;
     void dropFetched() const;
     bool find(const Criteria& c, FindFrom from);
     long long positionOf(long long rowid) const;
@@ -454,6 +456,8 @@ private:
     mutable std::vector<Raw> fetched_;
     mutable long long fetchedChanges_ = -1;  // write generation when fetched
     mutable long long lastRead_ = -2;
+    mutable long long forwardEnd_ = -1;   // where the last block read forwards ended
+    mutable long long block_ = 64;        // rows of that block
     mutable std::vector<int> fetchedColumn_;   // field -> place in a Raw, -1 when not fetched
     mutable std::vector<bool> asked_;          // fields read so far through this cursor
     mutable sqlite3_stmt* fetchOne_ = nullptr;    // one row, every field

@@ -26,6 +26,11 @@ Recordset::Recordset(DatabasePtr db, const QString& table, const Criteria& filte
 namespace {
 // Rows fetched at once when a cursor is read row after row.
 constexpr long long kBlock = 64;
+// Where the cursor's rowids run without a gap (a whole table in stored order), rows read one
+// after another are fetched by one range of the key instead, in blocks that double while the
+// reading goes on up to this: a scan of a register starts a statement per thousand rows, not
+// per 64, and walks the table's pages in order.
+constexpr long long kLongBlock = 1024;
 // Rowids read at open of a whole table in an order: the rows a list shows first.
 constexpr long long kFirstIds = 8 * kBlock;
 }  // namespace
@@ -288,7 +293,10 @@ void Recordset::fetchRows(long long first, long long count, bool allFields) cons
         shared = db_->statement(QStringLiteral("SELECT rowid,%1 FROM %2 WHERE rowid = ?")
                                     .arg(db_->columnList(table_), from_));
     }
-    if (!one) {
+    const bool range = !one && count > 0 && consecutive(first, count);
+    if (range) {
+        shared = db_->statement(QStringLiteral("SELECT %1 FROM %2 WHERE rowid BETWEEN ? AND ?").arg(columns(), from_));
+    } else if (!one) {
         // A block of rows is read by every list that is shown (a search shows a new cursor at
         // each key): its statement is the connection's, prepared once for each set of fields.
         QString marks = QStringLiteral("?");
@@ -311,7 +319,12 @@ void Recordset::fetchRows(long long first, long long count, bool allFields) cons
     std::sort(wanted.begin(), wanted.end());
 
     sql::Use use(st);  // parameters left unbound in a short block are null and match nothing
-    for (long long i = 0; i < count; ++i) sqlite3_bind_int64(st, int(i) + 1, wanted[size_t(i)].first);
+    if (range) {
+        sqlite3_bind_int64(st, 1, wanted.front().first);
+        sqlite3_bind_int64(st, 2, wanted.back().first);
+    } else {
+        for (long long i = 0; i < count; ++i) sqlite3_bind_int64(st, int(i) + 1, wanted[size_t(i)].first);
+    }
     fetched_.assign(size_t(count), Raw{});
     const int m = int(fields.size());
     while (sql::step(h, st)) {
@@ -321,10 +334,17 @@ void Recordset::fetchRows(long long first, long long count, bool allFields) cons
         Raw& raw = fetched_[size_t(it->second)];
         raw.ends.resize(size_t(m));
         raw.types.resize(size_t(m));
+        // The kinds first (asking a value's size converts a number to text), then the room.
+        qsizetype bytes = 0;
+        for (int i = 0; i < m; ++i) {
+            const int type = sqlite3_column_type(st, i + 1);
+            raw.types[size_t(i)] = quint8(type);
+            bytes += type == SQLITE_TEXT || type == SQLITE_BLOB ? sqlite3_column_bytes(st, i + 1) : 8;
+        }
+        raw.bytes.reserve(bytes);
         for (int i = 0; i < m; ++i) {
             const int col = i + 1;
-            const int type = sqlite3_column_type(st, col);
-            raw.types[size_t(i)] = quint8(type);
+            const int type = raw.types[size_t(i)];
             if (type == SQLITE_INTEGER) {
                 const qint64 v = sqlite3_column_int64(st, col);
                 raw.bytes.append(reinterpret_cast<const char*>(&v), sizeof v);
@@ -356,7 +376,13 @@ QVariant Recordset::decode(const Raw& raw, int pos) const {
     switch (raw.types[size_t(at)]) {
     case SQLITE_INTEGER: { qint64 n; std::memcpy(&n, p, sizeof n); v = qlonglong(n); break; }
     case SQLITE_FLOAT: { double d; std::memcpy(&d, p, sizeof d); v = d; break; }
-    case SQLITE_TEXT: v = QString::fromUtf8(p, size); break;
+    case SQLITE_TEXT: {
+        // A text of a text field reads as itself (what fromStored gives it).
+        const FieldType type = layout_.fields[size_t(pos)].type;
+        if (type == FieldType::Text || type == FieldType::Memo) return QString::fromUtf8(p, size);
+        v = QString::fromUtf8(p, size);
+        break;
+    }
     case SQLITE_BLOB: v = QByteArray(p, size); break;
     default: return {};
     }
@@ -383,7 +409,12 @@ const Recordset::Raw& Recordset::current(int field) const {
         const bool forward = pos_ == lastRead_ + 1 || pos_ == lastRead_;
         const bool backward = pos_ == lastRead_ - 1;
         if (field >= 0 && forward) {
-            fetchRows(pos_, std::min(kBlock, recordCount() - pos_), false);
+            const long long left = recordCount() - pos_;
+            block_ = pos_ == forwardEnd_ ? std::min(2 * block_, kLongBlock) : kBlock;
+            long long n = std::min(block_, left);
+            if (n > kBlock && !consecutive(pos_, n)) n = std::min(kBlock, left);
+            fetchRows(pos_, n, false);
+            forwardEnd_ = pos_ + n;
         } else if (field >= 0 && backward) {
             const long long first = std::max(0LL, pos_ - kBlock + 1);
             fetchRows(first, pos_ - first + 1, false);
@@ -395,6 +426,11 @@ const Recordset::Raw& Recordset::current(int field) const {
     const Raw& row = fetched_[size_t(pos_ - fetchedFrom_)];
     if (row.missing()) throw Error(QStringLiteral("Record ini sudah dihapus dari tabel \"%1\"").arg(table_));
     return row;
+}
+
+bool Recordset::consecutive(long long first, long long count) const {
+    // Ascending rowids (stored order, all of them held) with a span of count run without a gap.
+    return idsAscending_ && count > 0 && idAt(first + count - 1) - idAt(first) == count - 1;
 }
 
 void Recordset::expectFields(const std::vector<int>& fields) {

@@ -1,7 +1,7 @@
 // The register forms' reading over 10,000 and 100,000 residents, each beside the bare SQLite
-// query that reads the same rows (compare "_Rukama" with "_Sqlite" of the same size). Before
-// timing, both sides read every key (or the whole register) once and must give the same rows
-// and fields; a difference stops the pair.
+// query that reads the same rows as texts, as our side reads its fields (compare "_Rukama" with
+// "_Sqlite" of the same size). Before timing, both sides read every key (or the whole register)
+// once and must give the same rows and fields; a difference stops the pair.
 #include "BareSqlite.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
@@ -17,6 +17,25 @@ namespace {
 using bench::generatedRegister;
 using bench::rowsCounter;
 using bench::Statement;
+
+// Columns from..to of the current row read as texts, as our side reads fields (a null as the
+// empty text): their characters.
+qsizetype texts(const Statement& b, int from, int to) {
+    qsizetype chars = 0;
+    for (int c = from; c <= to; ++c) chars += bench::columnText(b.st(), c).size();
+    return chars;
+}
+
+// Every row of a statement read so, then reset: the rows; their characters added to chars.
+long long readTexts(Statement& b, int from, int to, qsizetype& chars) {
+    long long rows = 0;
+    while (b.next()) {
+        chars += texts(b, from, to);
+        ++rows;
+    }
+    b.reset();
+    return rows;
+}
 
 const QString kTable = QString::fromLatin1(Penduduk::Table);
 
@@ -61,7 +80,7 @@ void BM_Open_Sqlite(benchmark::State& state) {
         rows += count.integer(0);
         Statement first(c.h, "SELECT \"Nama\" FROM PENDUDUK ORDER BY rowid LIMIT 1");
         first.next();
-        benchmark::DoNotOptimize(first.textBytes(0, 0));
+        benchmark::DoNotOptimize(texts(first, 0, 0));
     }
     rowsCounter(state, rows);
 }
@@ -108,9 +127,9 @@ void BM_Scan_Sqlite(benchmark::State& state) {
     Statement b(r.path, kScanSql);
     long long rows = 0;
     for (auto _ : state) {
-        long long bytes = 0;
-        rows += b.readAll(0, 2, bytes);
-        benchmark::DoNotOptimize(bytes);
+        qsizetype chars = 0;
+        rows += readTexts(b, 0, 2, chars);
+        benchmark::DoNotOptimize(chars);
     }
     rowsCounter(state, rows);
 }
@@ -158,7 +177,7 @@ void findBare(benchmark::State& state, QStringList bench::Register::*keys, const
     for (auto _ : state) {
         bind(b, k[i++ % k.size()]);
         if (!b.next()) state.SkipWithError("not found");
-        benchmark::DoNotOptimize(b.textBytes(1, 1));
+        benchmark::DoNotOptimize(texts(b, 1, 1));
         b.reset();
     }
 }
@@ -283,9 +302,9 @@ void nameRangeBare(benchmark::State& state, const char* sql, int lastColumn) {
     long long rows = 0;
     for (auto _ : state) {
         b.bindPrefix(r.namePrefix[i++ % r.namePrefix.size()]);
-        long long bytes = 0;
-        rows += b.readAll(0, lastColumn, bytes);
-        benchmark::DoNotOptimize(bytes);
+        qsizetype chars = 0;
+        rows += readTexts(b, 0, lastColumn, chars);
+        benchmark::DoNotOptimize(chars);
     }
     rowsCounter(state, rows);
 }

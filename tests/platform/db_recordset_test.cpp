@@ -312,6 +312,59 @@ TEST_F(DbTest, ALongScanInStoredOrderReadsEveryRowOfEveryKind) {
     EXPECT_EQ(rs.integer(F::Umur), 4001);
 }
 
+// A cursor's opening and its finds read under one read of the file when the connection is idle,
+// and leave no lock behind: another program writes at once afterwards. Inside a transaction of
+// the program, and while another read of the connection is under way, they read as before and
+// leave both as they were.
+TEST_F(DbTest, OpeningsAndFindsLeaveTheFileFreeAndTheConnectionAsTheyFoundIt) {
+    add({{"000001", "ANI"}, {"000002", "BUDI"}, {"000003", "CICI"}});
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path("desalog.dll").toUtf8().constData(), &other), SQLITE_OK);   // no busy wait
+    const auto otherWrites = [&] {
+        return sqlite3_exec(other, "UPDATE \"Data yang dihapus\" SET \"Gol.Darah\" = 'O'", nullptr, nullptr, nullptr) ==
+               SQLITE_OK;
+    };
+    {
+        Recordset rs(db, table);
+        EXPECT_TRUE(sqlite3_get_autocommit(db->handle()));
+        EXPECT_TRUE(otherWrites()) << "no lock left by the opening";
+        ASSERT_TRUE(rs.findFirst(Criteria::eq(F::NoInduk, "000002")));
+        EXPECT_TRUE(sqlite3_get_autocommit(db->handle()));
+        EXPECT_TRUE(otherWrites()) << "no lock left by the find";
+        EXPECT_EQ(rs.text(F::Nama), "BUDI");
+        EXPECT_EQ(rs.text(F::GolDarah), "O") << "the row as written by the other program before the find";
+        EXPECT_FALSE(rs.findFirst(Criteria::eq(F::NoInduk, "000009")));
+        EXPECT_EQ(rs.text(F::Nama), "BUDI");
+    }
+    {
+        Transaction t(*db);
+        Recordset rs(db, table);
+        ASSERT_TRUE(rs.findFirst(Criteria::eq(F::Nama, "CICI")));
+        db->update(table, Criteria::eq(F::Nama, "CICI"), {{F::GolDarah, "AB"}});
+        EXPECT_EQ(rs.text(F::GolDarah), "AB");
+        EXPECT_EQ(db->transactionDepth(), 1);
+        t.commit();
+    }
+    EXPECT_TRUE(sqlite3_get_autocommit(db->handle()));
+    EXPECT_EQ(db->select(table, Criteria::eq(F::Nama, "CICI")).front()[F::GolDarah].toString(), "AB");
+    {
+        sqlite3_stmt* reading = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db->handle(), "SELECT rowid FROM \"Data yang dihapus\" ORDER BY rowid", -1, &reading,
+                                     nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(reading), SQLITE_ROW);
+        Recordset rs(db, table);
+        ASSERT_TRUE(rs.findFirst(Criteria::eq(F::Nama, "ANI")));
+        EXPECT_EQ(rs.text(F::NoInduk), "000001");
+        EXPECT_EQ(sqlite3_step(reading), SQLITE_ROW) << "the connection's other read goes on";
+        EXPECT_EQ(sqlite3_step(reading), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_step(reading), SQLITE_DONE);
+        sqlite3_finalize(reading);
+    }
+    EXPECT_TRUE(otherWrites());
+    sqlite3_close(other);
+}
+
 // A stored-order cursor over the whole table knows its rowids without reading the table when
 // they run without a gap; with gaps it reads them. Either way it holds exactly the table's rows.
 TEST_F(DbTest, StoredOrderHoldsExactlyTheRowsWithAndWithoutGaps) {

@@ -427,6 +427,18 @@ private:
     void fetchRows(long long first, long long count, bool allFields) const;
     // Whether the rowids of positions first.. (count of them) run without a gap.
     bool consecutive(long long first, long long count) const;
+    // One read transaction around the reads of a step, when the connection has none: begun or
+    // not, and its end.
+    bool beginReads() const;
+    void endReads(bool begun) const noexcept;
+    struct ReadsTogether {
+        explicit ReadsTogether(const Recordset& rs) : rs(rs), begun(rs.beginReads()) {}
+        ~ReadsTogether() { rs.endReads(begun); }
+        ReadsTogether(const ReadsTogether&) = delete;
+        ReadsTogether& operator=(const ReadsTogether&) = delete;
+        const Recordset& rs;
+        const bool begun;
+    };
     void dropFetched() const;
     bool find(const Criteria& c, FindFrom from);
     long long positionOf(long long rowid) const;

@@ -94,6 +94,7 @@ long long Recordset::stamp() const {
 }
 
 void Recordset::load() {
+    const ReadsTogether together(*this);
     std::vector<QVariant> params;
     const QString w = sql::where(layout_, filter_, params);
     complete_ = true;
@@ -162,6 +163,31 @@ long long Recordset::idAt(long long position) const {
     }
     loadRest();
     return ids_[size_t(position)];
+}
+
+// The reads of one step (a find and the row it found; the count and rowids of an opening) under
+// one read transaction of the engine: with the rollback journal every statement that starts a
+// read locks the file and checks its header (some system calls each), here that happens once.
+// Only on a connection with no transaction and no statement under way; otherwise each reads as
+// it would alone.
+bool Recordset::beginReads() const {
+    sqlite3* h = db_->db_;
+    if (!sqlite3_get_autocommit(h)) return false;
+    for (sqlite3_stmt* s = sqlite3_next_stmt(h, nullptr); s; s = sqlite3_next_stmt(h, s))
+        if (sqlite3_stmt_busy(s)) return false;
+    sql::Use use(db_->statement(QStringLiteral("BEGIN")));
+    return sqlite3_step(use.get()) == SQLITE_DONE;
+}
+
+void Recordset::endReads(bool begun) const noexcept {
+    if (!begun) return;
+    bool done = false;
+    try {
+        sql::Use use(db_->statement(QStringLiteral("COMMIT")));
+        done = sqlite3_step(use.get()) == SQLITE_DONE;
+    } catch (...) {
+    }
+    if (!done) sqlite3_exec(db_->db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void Recordset::changed() {
@@ -570,6 +596,7 @@ bool Recordset::findLast(const Criteria& c) { return find(c, FindFrom::Last); }
 bool Recordset::find(const Criteria& c, FindFrom from) {
     leaveEdit();
     sqlite3* h = db_->db_;
+    const ReadsTogether together(*this);
     std::vector<QVariant> params;
     QStringList conds;
     const QString wf = sql::where(layout_, filter_, params);
@@ -622,6 +649,12 @@ bool Recordset::find(const Criteria& c, FindFrom from) {
     if (noMatch_) return false;
     pos_ = hit;
     onDeleted_ = false;
+    // The row found is read now, in the same read as the find: its fields are what a find is
+    // for. A row gone meanwhile is told when a field of it is read, as before.
+    try {
+        current(-1);
+    } catch (const Error&) {
+    }
     return true;
 }
 

@@ -365,6 +365,44 @@ TEST_F(DbTest, OpeningsAndFindsLeaveTheFileFreeAndTheConnectionAsTheyFoundIt) {
     sqlite3_close(other);
 }
 
+// Finds in a sorted cursor and in stored order place their matches right, whether the rowids lie
+// close together or far apart (most rows deleted), from first to last and back.
+TEST_F(DbTest, FindsPlaceTheirMatchesWithRowidsCloseTogetherOrFarApart) {
+    struct Case {
+        const char* what;
+        int keepEvery;   // rows kept: every n-th
+        bool sorted;
+    } cases[] = {{"sorted, close together", 1, true},   {"sorted, far apart", 100, true},
+                 {"stored order, close together", 1, false}, {"stored order, far apart", 100, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db->remove(table, {});
+        {
+            Transaction t(*db);
+            for (int i = 1; i <= 3000; ++i)
+                db->insert(table, {QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')),
+                                   QStringLiteral("%1%2").arg(i % 3 == 0 ? "A" : "B").arg(3000 - i, 4, 10, QLatin1Char('0')), {}, {}, {}, i});
+            t.commit();
+        }
+        if (c.keepEvery > 1) db->exec(QStringLiteral("DELETE FROM \"Data yang dihapus\" WHERE \"Umur\" % 100 <> 0"));
+        Recordset rs(db, table, {}, c.sorted ? Sort{{F::Nama, false}} : Sort{});
+        // The matches in cursor order: names beginning with A, i.e. Umur a multiple of 3.
+        QList<int> expected;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            if (rs.text(F::Nama).startsWith(u'A')) expected << int(rs.integer(F::Umur));
+        ASSERT_FALSE(expected.isEmpty());
+        const Criteria a = Criteria::prefix(F::Nama, QStringLiteral("a"));
+        QList<int> forward, backward;
+        for (bool found = rs.findFirst(a); found; found = rs.findNext(a)) forward << int(rs.integer(F::Umur));
+        for (bool found = rs.findLast(a); found; found = rs.findPrevious(a)) backward.prepend(int(rs.integer(F::Umur)));
+        EXPECT_EQ(forward, expected);
+        EXPECT_EQ(backward, expected);
+        ASSERT_TRUE(rs.findFirst(Criteria::eq(F::Umur, expected.back())));
+        EXPECT_EQ(rs.text(F::NoInduk), QStringLiteral("%1").arg(expected.back(), 6, 10, QLatin1Char('0')));
+        EXPECT_FALSE(rs.findNext(a)) << "nothing after the last match";
+    }
+}
+
 // A stored-order cursor over the whole table knows its rowids without reading the table when
 // they run without a gap; with gaps it reads them. Either way it holds exactly the table's rows.
 TEST_F(DbTest, StoredOrderHoldsExactlyTheRowsWithAndWithoutGaps) {

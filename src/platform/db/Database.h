@@ -460,6 +460,9 @@ private:
     unsigned countVersion_ = 0;            // version() when counted
     bool idsAscending_ = true;
     mutable std::vector<std::pair<long long, long long>> byId_;  // (rowid, position), sorted
+    mutable std::vector<long long> placeOf_;   // or the position of rowid placeFrom_ + i (-1: none)
+    mutable long long placeFrom_ = 0;
+    void forgetPlaces() const;
     long long pos_ = -1;
     bool onDeleted_ = false;
     // Fetched rows: positions fetchedFrom_.. of the cursor (an empty row: deleted by others),
@@ -482,6 +485,7 @@ private:
     QString findKey_;
     long long findStamp_ = -1;
     std::vector<long long> findHits_;
+    bool findSorted_ = true;
 };
 
 }  // namespace db

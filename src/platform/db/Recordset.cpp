@@ -120,7 +120,7 @@ void Recordset::load() {
     }
     if (complete_) count_ = (long long)ids_.size();
     idsAscending_ = order_.empty();
-    byId_.clear();
+    forgetPlaces();
     dropFetched();
     onDeleted_ = false;
     changed();
@@ -147,7 +147,7 @@ void Recordset::loadRest() const {
     }
     last_.clear();
     complete_ = true;
-    byId_.clear();
+    forgetPlaces();
 }
 
 long long Recordset::idAt(long long position) const {
@@ -199,17 +199,42 @@ void Recordset::changed() {
 long long Recordset::positionOf(long long rowid) const {
     loadRest();
     if (idsAscending_) {
+        // Rowids without a gap (a whole table in stored order): the place is the distance.
+        if (!ids_.empty() && ids_.back() - ids_.front() == (long long)ids_.size() - 1)
+            return rowid >= ids_.front() && rowid <= ids_.back() ? rowid - ids_.front() : -1;
         const auto it = std::lower_bound(ids_.begin(), ids_.end(), rowid);
         return it != ids_.end() && *it == rowid ? it - ids_.begin() : -1;
     }
-    if (byId_.size() != ids_.size()) {
-        byId_.clear();
-        byId_.reserve(ids_.size());
-        for (size_t i = 0; i < ids_.size(); ++i) byId_.emplace_back(ids_[i], (long long)i);
-        std::sort(byId_.begin(), byId_.end());
+    if (ids_.empty()) return -1;
+    if (byId_.size() != ids_.size() && placeOf_.empty()) {
+        forgetPlaces();
+        const auto [low, high] = std::minmax_element(ids_.begin(), ids_.end());
+        if (*high - *low < 4 * (long long)ids_.size() + 1024) {
+            // Rowids close together (a table seldom deleted from): each one's place at hand, as
+            // a search places hundreds of matches at a time.
+            placeFrom_ = *low;
+            placeOf_.assign(size_t(*high - *low + 1), -1);
+            for (size_t i = 0; i < ids_.size(); ++i) {
+                long long& place = placeOf_[size_t(ids_[i] - placeFrom_)];
+                if (place < 0) place = (long long)i;
+            }
+        } else {
+            byId_.reserve(ids_.size());
+            for (size_t i = 0; i < ids_.size(); ++i) byId_.emplace_back(ids_[i], (long long)i);
+            std::sort(byId_.begin(), byId_.end());
+        }
+    }
+    if (!placeOf_.empty()) {
+        const long long at = rowid - placeFrom_;
+        return at >= 0 && at < (long long)placeOf_.size() ? placeOf_[size_t(at)] : -1;
     }
     const auto it = std::lower_bound(byId_.begin(), byId_.end(), std::make_pair(rowid, -1LL));
     return it != byId_.end() && it->first == rowid ? it->second : -1;
+}
+
+void Recordset::forgetPlaces() const {
+    byId_.clear();
+    placeOf_.clear();
 }
 
 // ---- navigation
@@ -542,7 +567,7 @@ void Recordset::update() {
         if (idsAscending_ && !ids_.empty() && id < ids_.back()) idsAscending_ = false;
         ids_.push_back(id);
         count_ = (long long)ids_.size();
-        byId_.clear();
+        forgetPlaces();
         pos_ = recordCount() - 1;
         onDeleted_ = false;
     } else {
@@ -580,7 +605,7 @@ void Recordset::deleteCurrent() {
     }
     ids_.erase(ids_.begin() + pos_);
     count_ = (long long)ids_.size();
-    byId_.clear();
+    forgetPlaces();
     onDeleted_ = true;
     dropFetched();
     changed();
@@ -621,16 +646,20 @@ bool Recordset::find(const Criteria& c, FindFrom from) {
             const long long p = positionOf(sqlite3_column_int64(use.get(), 0));
             if (p >= 0) findHits_.push_back(p);  // rows of others not yet in the cursor are skipped
         }
-        std::sort(findHits_.begin(), findHits_.end());
+        findSorted_ = false;   // sorted when a next or previous match is asked for
         findKey_ = key;
         findStamp_ = stamp();
+    }
+    if (!findSorted_ && (from == FindFrom::After || from == FindFrom::Before)) {
+        std::sort(findHits_.begin(), findHits_.end());
+        findSorted_ = true;
     }
 
     long long hit = -1;
     if (!findHits_.empty()) {
         switch (from) {
-        case FindFrom::First: hit = findHits_.front(); break;
-        case FindFrom::Last: hit = findHits_.back(); break;
+        case FindFrom::First: hit = *std::min_element(findHits_.begin(), findHits_.end()); break;
+        case FindFrom::Last: hit = *std::max_element(findHits_.begin(), findHits_.end()); break;
         case FindFrom::After: {
             const long long start = onDeleted_ ? pos_ : pos_ + 1;
             const auto it = std::lower_bound(findHits_.begin(), findHits_.end(), start);

@@ -328,21 +328,45 @@ QString countCell(long long count) {
 
 std::vector<RecapRun> recapRuns(db::Database& dpt) {
     const auto& fields = layouts::dpt().fields;
-    const auto rows = dpt.query(QStringLiteral("SELECT ") +
-                                db::quotedName(fields.at(Dpt::TPS).name) + QLatin1Char(',') +
-                                db::quotedName(fields.at(Penduduk::JenisKelamin).name) +
-                                QStringLiteral(" FROM ") +
-                                db::quotedName(QString::fromUtf8(Dpt::Table)) +
-                                QStringLiteral(" ORDER BY rowid"));
+    const QByteArray sql = (QStringLiteral("SELECT ") + db::quotedName(fields.at(Dpt::TPS).name) + QLatin1Char(',') +
+                            db::quotedName(fields.at(Penduduk::JenisKelamin).name) + QStringLiteral(" FROM ") +
+                            db::quotedName(QString::fromUtf8(Dpt::Table)) + QStringLiteral(" ORDER BY rowid"))
+                               .toUtf8();
+    // The list stepped once, each station compared as the engine gives its text (a list of a
+    // hundred thousand voters holds a few dozen runs): the texts a value reads as, a null
+    // reading as the empty text.
+    sqlite3* h = dpt.handle();
+    sqlite3_stmt* st = nullptr;
+    const auto fail = [&] {
+        // Told as the database layer tells it (a damaged or older file in the office's words).
+        const QString why = QString::fromUtf8(sqlite3_errmsg(h));
+        sqlite3_finalize(st);
+        dpt.query(QString::fromUtf8(sql));
+        throw db::Error(why);
+    };
+    if (sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK) fail();
+    const auto text = [&](int col) {
+        if (sqlite3_column_type(st, col) == SQLITE_BLOB)
+            return db::asText(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, col)), sqlite3_column_bytes(st, col))).toUtf8();
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+        return QByteArray(p ? p : "", sqlite3_column_bytes(st, col));
+    };
     std::vector<RecapRun> runs;
-    for (const auto& r : rows) {
-        const QString station = db::asText(r[0]);
-        if (runs.empty() || runs.back().station != station) runs.push_back({station});
-        if (!r[1].isNull() && db::asText(r[1]) == QLatin1String("L"))
+    QByteArray station;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const QByteArray s = text(0);
+        if (runs.empty() || (s != station && QString::fromUtf8(s) != runs.back().station)) {
+            station = s;
+            runs.push_back({QString::fromUtf8(s)});
+        }
+        if (sqlite3_column_type(st, 1) != SQLITE_NULL && text(1) == "L")
             ++runs.back().men;
         else
             ++runs.back().women;
     }
+    if (rc != SQLITE_DONE) fail();
+    sqlite3_finalize(st);
     if (runs.empty()) runs.push_back({});
     return runs;
 }

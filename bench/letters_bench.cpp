@@ -2,7 +2,7 @@
 //   Letter      "Berlanjut" of the letter-data dialog for the resident certificate: the
 //               resident block, the number taken with its log row and the merge record in one
 //               transaction, and the merged letter written as a .docx (the launcher only
-//               records it); beside "_Libzip": the same number, log row and merge record in one
+//               records it); beside "_Plain": the same number, log row and merge record in one
 //               transaction by bare statements, and the template merged with libzip and pugixml
 //               into the same letter. Before timing ten letters are made on both sides from
 //               fresh folders at one moment of a fixed clock and compared: counters and log
@@ -401,7 +401,7 @@ void BM_Letter_Rukama(benchmark::State& state) {
     }
 }
 
-void BM_Letter_Libzip(benchmark::State& state) {
+void BM_Letter_Plain(benchmark::State& state) {
     LetterSession s(state);
     std::vector<LetterInput> inputs;
     if (bench::differs(state, QStringLiteral("the letter and the bare one"), compareLetters(s.f, s.r, s.folder, &inputs)))
@@ -519,6 +519,6 @@ void BM_TakeNumber_Sqlite(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_Letter_Rukama)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Letter_Libzip)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Letter_Plain)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TakeNumber_Rukama)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TakeNumber_Sqlite)->Arg(100000)->Unit(benchmark::kMicrosecond);

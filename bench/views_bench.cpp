@@ -618,6 +618,7 @@ void BM_DeathsFindNext_Rukama(benchmark::State& state) {
         state.ResumeTiming();
         v->LanJut();
     }
+    static_cast<ui::ScriptedDialogs&>(ui::Dialogs::instance()).clearQueue();   // answers left over
 }
 
 void BM_DeathsFindNext_QTable(benchmark::State& state) {
@@ -649,6 +650,7 @@ void BM_DeathsFindNext_QTable(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
+    boxes.clearQueue();   // answers left over
 }
 
 // ---- the display-order key of the deaths

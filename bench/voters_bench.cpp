@@ -128,6 +128,7 @@ struct Session {
         votersFolder(rows, filled);
         reg = &bench::generatedRegister(rows);
         boxes().clear();
+        boxes().clearQueue();   // no answer left by an earlier benchmark
     }
     ~Session() {
         forms::unloadAll();
@@ -386,12 +387,14 @@ QString compareTakeOver(frm_isiDPT* f, db::Database& dpt) {
     sys::Clock::install(std::make_unique<sys::TestClock>(QDateTime(QDate(2024, 7, 1), QTime(10, 20, 30))));
     dpt.remove(QString::fromLatin1(Dpt::Table), {});
     Session::boxes().clear();
+    Session::boxes().clearQueue();
     Session::boxes().expectUnanswered(1000000);
     f->C_hapus_Click();
     const std::vector<QString> ours = voterRows();
     const QStringList oursAsked = questionsAsked();
     dpt.remove(QString::fromLatin1(Dpt::Table), {});
     Session::boxes().clear();
+    Session::boxes().clearQueue();
     Session::boxes().expectUnanswered(1000000);
     BareTakeOver bare(takeOverInputs(f));
     bare.run();

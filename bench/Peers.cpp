@@ -120,7 +120,7 @@ PlainTable::PlainTable(QStringList captions, std::vector<int> widths, QSize size
 
 PlainTable::~PlainTable() = default;
 
-void PlainTable::open(const std::vector<QStringList>& rows, const QString& caption) {
+void PlainTable::open(const std::vector<QStringList>& rows, const QString& caption, int current) {
     window_ = std::make_unique<QWidget>();
     auto* layout = new QVBoxLayout(window_.get());
     layout->addWidget(new QLabel(caption, window_.get()));
@@ -133,7 +133,7 @@ void PlainTable::open(const std::vector<QStringList>& rows, const QString& capti
     layout->addWidget(table_);
     window_->resize(size_);
     window_->show();
-    table_->setCurrentCell(0, 0);
+    table_->setCurrentCell(current, 0);
 }
 
 std::vector<QStringList> PlainTable::cells() const {
@@ -207,6 +207,78 @@ QString compareRows(const std::vector<QStringList>& ours, const std::vector<QStr
                 .arg(r + 1)
                 .arg(ours[r].join(QLatin1Char('|')), theirs[r].join(QLatin1Char('|')));
     return {};
+}
+
+// ---- what two sides wrote
+
+std::vector<QString> storedRows(sqlite3* h, const std::string& sql) {
+    sqlite3_stmt* st = nullptr;
+    std::vector<QString> out;
+    if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+        out.push_back(QStringLiteral("cannot read: ") + QString::fromUtf8(sqlite3_errmsg(h)));
+        return out;
+    }
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        QString row;
+        for (int c = 0; c < sqlite3_column_count(st); ++c) {
+            if (c) row += u'|';
+            row += QString::number(sqlite3_column_type(st, c)) + u':' + columnText(st, c);
+        }
+        out.push_back(row);
+    }
+    sqlite3_finalize(st);
+    return out;
+}
+
+QString compareStored(const std::vector<QString>& ours, const std::vector<QString>& theirs) {
+    if (ours.empty()) return QStringLiteral("our side wrote no row");
+    if (ours.size() != theirs.size())
+        return QStringLiteral("%1 rows against %2").arg(ours.size()).arg(theirs.size());
+    for (size_t r = 0; r < ours.size(); ++r)
+        if (ours[r] != theirs[r]) return QStringLiteral("row %1: %2 against %3").arg(r + 1).arg(ours[r], theirs[r]);
+    return {};
+}
+
+QString compareFiles(const QString& ours, const QString& theirs, const std::string& sql, long long* rows) {
+    sqlite3* a = nullptr;
+    sqlite3* b = nullptr;
+    sqlite3_stmt* sa = nullptr;
+    sqlite3_stmt* sb = nullptr;
+    QString why;
+    const auto rowText = [](sqlite3_stmt* st) {
+        QString row;
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            row += (c ? QStringLiteral("|") : QString()) + QString::number(sqlite3_column_type(st, c)) + u':' + columnText(st, c);
+        return row;
+    };
+    long long n = 0;
+    if (sqlite3_open_v2(ours.toUtf8().constData(), &a, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
+        sqlite3_open_v2(theirs.toUtf8().constData(), &b, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(a, sql.c_str(), -1, &sa, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(b, sql.c_str(), -1, &sb, nullptr) != SQLITE_OK) {
+        why = QStringLiteral("cannot read: ") + QString::fromUtf8(sqlite3_errmsg(sa ? b : a));
+    } else {
+        while (why.isEmpty()) {
+            const bool ra = sqlite3_step(sa) == SQLITE_ROW, rb = sqlite3_step(sb) == SQLITE_ROW;
+            if (!ra && !rb) break;
+            ++n;
+            if (ra != rb) {
+                why = QStringLiteral("row %1 only on %2 side").arg(n).arg(ra ? QStringLiteral("our") : QStringLiteral("the peer's"));
+                break;
+            }
+            bool same = sqlite3_column_count(sa) == sqlite3_column_count(sb);
+            for (int c = 0; same && c < sqlite3_column_count(sa); ++c)
+                same = sqlite3_column_type(sa, c) == sqlite3_column_type(sb, c) && columnText(sa, c) == columnText(sb, c);
+            if (!same) why = QStringLiteral("row %1: %2 against %3").arg(n).arg(rowText(sa), rowText(sb));
+        }
+        if (why.isEmpty() && n == 0) why = QStringLiteral("no row on either side");
+    }
+    sqlite3_finalize(sa);
+    sqlite3_finalize(sb);
+    sqlite3_close(a);
+    sqlite3_close(b);
+    if (rows) *rows = n;
+    return why;
 }
 
 // ---- workbooks

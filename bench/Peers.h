@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QComboBox;
@@ -25,6 +26,7 @@ class QLabel;
 class QLineEdit;
 class QTableWidget;
 class QWidget;
+struct sqlite3;
 struct sqlite3_stmt;
 namespace benchmark { class State; }
 namespace ui {
@@ -91,8 +93,9 @@ class PlainTable {
 public:
     PlainTable(QStringList captions, std::vector<int> widths, QSize size);
     ~PlainTable();
-    // Makes the window, fills the table with the rows (a caption line above it) and shows it.
-    void open(const std::vector<QStringList>& rows, const QString& caption);
+    // Makes the window, fills the table with the rows (a caption line above it) and shows it;
+    // the row `current` is made current (and scrolled to).
+    void open(const std::vector<QStringList>& rows, const QString& caption, int current = 0);
     // What its cells hold (to compare with the grid's).
     std::vector<QStringList> cells() const;
     void close();
@@ -124,6 +127,18 @@ private:
 
 // The first differing row of two lists of row texts ("" when equal).
 QString compareRows(const std::vector<QStringList>& ours, const std::vector<QStringList>& theirs);
+
+// ---- what two sides wrote
+
+// Every row a statement gives, each column as its storage kind and its text ("3:abc"; 5 for a
+// null), columns joined by "|": to compare what two sides wrote, value and kind.
+std::vector<QString> storedRows(sqlite3* h, const std::string& sql);
+// The first differing row of two such lists ("" when equal).
+QString compareStored(const std::vector<QString>& ours, const std::vector<QString>& theirs);
+// The same statement stepped on two database files side by side: the first row where they
+// differ in a value or its kind, or in their number of rows ("" when equal); `rows` gets the
+// rows compared. For tables too large to hold as texts.
+QString compareFiles(const QString& ours, const QString& theirs, const std::string& sql, long long* rows = nullptr);
 
 // ---- workbooks
 

@@ -5,7 +5,8 @@
 //                     NIK free in the register, the dead, the departed and the deleted), then
 //                     the rows written and their work rows deleted in one transaction
 //   VoterTransfer     the duplicate question ticked: every row looked for among the voters by
-//                     NIK and by birth date, name and place, then written the same way
+//                     NIK and by birth date, name and place (a voter found read whole for the
+//                     question), then written the same way
 //   Handover         the chosen export put in place as the work file (copied through the engine,
 //                    its table checked), the next number read from the register, every work
 //                    row renumbered after it: beside a backup copy, the highest number of the
@@ -13,9 +14,12 @@
 //   SimadesImport    the other village system's register ("Pend" of an Access file, 100,000
 //                    rows) into an empty register: every row mapped and checked, then written in
 //                    one transaction; beside a bare libmdb walk and one prepared INSERT per row
-// Each iteration starts from fresh copies of the target and the work file (not timed); both
-// sides are run once first and must leave the same counts (the hand-over: the same numbers).
+// Each iteration starts from fresh copies of the target and the work file (not timed). Before
+// timing both sides run once from the same copies and must leave the same rows, every field in
+// value and kind: the rows added to the target and those left in the work file (the hand-over:
+// the work file).
 #include "BareSqlite.h"
+#include "Peers.h"
 #include "RegisterFixture.h"
 
 #include "common/Layouts.h"
@@ -36,6 +40,7 @@
 #include <mdbtools.h>
 #include <sqlite3.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -54,6 +59,7 @@ struct Files {
     QString target, work;                     // what an iteration works on
     QString empty;                            // the register without residents
     QString simades;                          // the other system's file
+    QString keptTarget, keptWork;             // what our side left, for the comparison
 };
 
 QString pendCol(int f) { return db::quotedName(layouts::penduduk().fields[f].name); }
@@ -94,6 +100,8 @@ const Files& files() {
     f.work = dir.filePath(QStringLiteral("work.tmp"));
     f.empty = dir.filePath(QStringLiteral("kosong.mdb"));
     f.simades = dir.filePath(QStringLiteral("simades.mdb"));
+    f.keptTarget = dir.filePath(QStringLiteral("ours-target.mdb"));
+    f.keptWork = dir.filePath(QStringLiteral("ours-work.tmp"));
     QFile::copy(QDir(f.folder).filePath(QStringLiteral("penduduk.mdb")), f.register_);
     QFile::copy(QDir(f.folder).filePath(QStringLiteral("dpt.mdb")), f.voters);
     {
@@ -170,8 +178,8 @@ long long bareOnce(bool voter, benchmark::State* state) {
         QString c = QStringLiteral("w.") + to.last();
         if (!voter && i == P::KodeRekam) c = QStringLiteral("w.") + pendCol(P::NoInduk);
         if (i == P::NamaBapak || i == P::NamaIbu) c = QStringLiteral("upper(%1)").arg(c);
-        if (i == P::FilePhoto || i == P::FileTTD)
-            c = QStringLiteral("w.%1 || coalesce(substr(%2, -4), '')").arg(to[P::NoInduk], c);
+        if (i == P::FilePhoto) c = QStringLiteral("w.%1 || coalesce(substr(%2, -4), '')").arg(to[P::NoInduk], c);
+        if (i == P::FileTTD) c = QStringLiteral("w.%1 || 'T' || coalesce(substr(%2, -4), '')").arg(to[P::NoInduk], c);
         from << c;
     }
     long long rows = 0;
@@ -188,10 +196,11 @@ long long bareOnce(bool voter, benchmark::State* state) {
                     h, ("SELECT 1 FROM " + table + " WHERE " + nik + " = ?1 COLLATE NOCASE AND " + nik + " = ?1 LIMIT 1").c_str()));
             }
         } else {
+            // A voter found is read whole: the question shows it beside the row.
             nikIn.push_back(std::make_unique<Statement>(
-                h, ("SELECT 1 FROM main.\"PENDUDUK\" WHERE " + nik + " = ?1 COLLATE NOCASE AND " + nik + " = ?1").c_str()));
+                h, ("SELECT * FROM main.\"PENDUDUK\" WHERE " + nik + " = ?1 COLLATE NOCASE AND " + nik + " = ?1").c_str()));
             nikIn.push_back(std::make_unique<Statement>(
-                h, ("SELECT 1 FROM main.\"PENDUDUK\" WHERE " + col(P::TanggalLahir) + " = ?3 AND upper(" +
+                h, ("SELECT * FROM main.\"PENDUDUK\" WHERE " + col(P::TanggalLahir) + " = ?3 AND upper(" +
                     col(P::Nama) + ") = upper(?1) AND upper(" + col(P::TempatLahir) + ") = upper(?2)").c_str()));
         }
         Statement insert(h, QStringLiteral("INSERT INTO main.\"PENDUDUK\" (%1) SELECT %2 FROM kerja.\"PENDUDUK\" w")
@@ -216,10 +225,10 @@ long long bareOnce(bool voter, benchmark::State* state) {
                 }
             } else {
                 sqlite3_bind_value(nikIn[0]->st(), 1, sqlite3_column_value(w, 2));
-                while (nikIn[0]->next()) ++found;
+                while (nikIn[0]->next()) found += nikIn[0]->textBytes(0, P::FieldCount - 1);
                 nikIn[0]->reset();
                 for (int p = 1; p <= 3; ++p) sqlite3_bind_value(nikIn[1]->st(), p, sqlite3_column_value(w, p + 2));
-                while (nikIn[1]->next()) ++found;
+                while (nikIn[1]->next()) found += nikIn[1]->textBytes(0, P::FieldCount - 1);
                 nikIn[1]->reset();
             }
         }
@@ -238,29 +247,49 @@ long long bareOnce(bool voter, benchmark::State* state) {
     return rows;
 }
 
-// Both sides once, before any timing: the same rows in the target, the work file emptied.
-void sameCounts(bool voter) {
-    static bool checked[2] = {false, false};
-    if (checked[voter]) return;
+// What is left in two work files: the same rows ("" when equal, both empty included).
+QString sameWork(const QString& ours, const QString& theirs) {
+    const long long a = rowsOf(ours), b = rowsOf(theirs);
+    if (a != b) return QStringLiteral("%1 work rows left against %2").arg(a).arg(b);
+    return a == 0 ? QString() : bench::compareFiles(ours, theirs, "SELECT * FROM \"PENDUDUK\" ORDER BY rowid");
+}
+
+// Both sides once, before any timing, from the same copies: every row each added to the target
+// the same in every field (value and kind), and the same rows left in the work file.
+const QString& transferDiffers(bool voter) {
+    static std::optional<QString> why[2];
+    if (why[voter]) return *why[voter];
+    const Files& f = files();
     const long long ours = oursOnce(voter ? importwork::Target::Voter : importwork::Target::Resident, nullptr);
-    const long long oursLeft = rowsOf(files().work);
+    QFile::remove(f.keptTarget);
+    QFile::remove(f.keptWork);
+    QFile::copy(f.target, f.keptTarget);
+    QFile::copy(f.work, f.keptWork);
     const long long bare = bareOnce(voter, nullptr);
-    const long long bareLeft = rowsOf(files().work);
-    std::fprintf(stderr, "%s transfer: ours %lld rows (%lld left in the work file), bare %lld (%lld left)\n",
-                 voter ? "voter" : "resident", ours, oursLeft, bare, bareLeft);
-    if (ours != bare || ours != kRegister + kImport || oursLeft != 0 || bareLeft != 0)
-        throw std::runtime_error("the two sides differ");
-    checked[voter] = true;
+    QString diff;
+    long long added = 0;
+    if (ours != kRegister + kImport || bare != ours)
+        diff = QStringLiteral("%1 rows against %2").arg(ours).arg(bare);
+    if (diff.isEmpty())
+        diff = bench::compareFiles(f.keptTarget, f.target,
+                                   "SELECT * FROM \"PENDUDUK\" WHERE rowid > " + std::to_string(kRegister) + " ORDER BY rowid",
+                                   &added);
+    if (diff.isEmpty()) diff = sameWork(f.keptWork, f.work);
+    why[voter] = diff;
+    return *why[voter];
 }
 
 void run(benchmark::State& state, bool voter, bool ours) {
     bench::ensureApplication();
-    sameCounts(voter);
+    if (bench::differs(state, QStringLiteral("the transfer and the bare one"), transferDiffers(voter))) return;
     const auto t = voter ? importwork::Target::Voter : importwork::Target::Resident;
     for (auto _ : state) {
         state.PauseTiming();
         const long long rows = ours ? oursOnce(t, &state) : bareOnce(voter, &state);
-        if (rows != kRegister + kImport) state.SkipWithError("counts differ");
+        if (rows != kRegister + kImport) {
+            state.SkipWithError("counts differ");
+            break;
+        }
         state.ResumeTiming();
     }
     state.counters["rows"] = kImport;
@@ -350,17 +379,22 @@ QString handoverBare(benchmark::State* state) {
 
 void handover(benchmark::State& state, bool ours) {
     bench::ensureApplication();
-    static bool checked = false;
-    if (!checked) {
-        const QString a = handoverOurs(nullptr), b = handoverBare(nullptr);
-        std::fprintf(stderr, "hand-over: ours and bare give %s numbers (%lld characters)\n",
-                     a == b ? "the same" : "DIFFERENT", (long long)a.size());
-        if (a != b || a.isEmpty()) throw std::runtime_error("the two sides differ");
-        checked = true;
-    }
+    // Both sides once: the same work file, every field of every row.
+    static const QString why = [] {
+        const Files& f = files();
+        if (handoverOurs(nullptr).isEmpty()) return QStringLiteral("our work file has no rows");
+        QFile::remove(f.keptWork);
+        QFile::copy(importwork::workPath(), f.keptWork);
+        handoverBare(nullptr);
+        return bench::compareFiles(f.keptWork, importwork::workPath(), "SELECT * FROM \"PENDUDUK\" ORDER BY rowid");
+    }();
+    if (bench::differs(state, QStringLiteral("the hand-over and the bare one"), why)) return;
     for (auto _ : state) {
         state.PauseTiming();
-        if ((ours ? handoverOurs(&state) : handoverBare(&state)).isEmpty()) state.SkipWithError("no rows");
+        if ((ours ? handoverOurs(&state) : handoverBare(&state)).isEmpty()) {
+            state.SkipWithError("no rows");
+            break;
+        }
         state.ResumeTiming();
     }
     state.counters["rows"] = kImport;
@@ -446,11 +480,18 @@ long long simadesBare(benchmark::State* state) {
     sqlite3* h = bench::openBare(f.target);
     QStringList to, values;
     std::vector<int> from;   // source position of each parameter
-    const auto add = [&](int field, int source, const QString& expr) {
+    // A field from one source column (or the settings' photo folder: -1), or two.
+    const auto add = [&](int field, int source, const QString& expr, int second = -2) {
         to << pendCol(field);
-        values << expr.arg(from.size() + 1);
+        QString e = expr.arg(from.size() + 1);
         from.push_back(source);
+        if (second != -2) {
+            e = e.arg(from.size() + 1);
+            from.push_back(second);
+        }
+        values << e;
     };
+    const QByteArray photoFolder = simadesSettings().photoFolder.toUtf8();
     add(P::KodeRekam, 0, QStringLiteral("substr('0000000' || ?%1, -7)"));
     add(P::NoInduk, 0, QStringLiteral("substr('0000000' || ?%1, -7)"));
     add(P::KTP, 3, QStringLiteral("CAST(CAST(?%1 AS INTEGER) AS TEXT)"));
@@ -459,6 +500,10 @@ long long simadesBare(benchmark::State* state) {
     add(P::PosisiDalamKK, 6, QStringLiteral("CASE upper(?%1) WHEN 'ANAK' THEN 2 ELSE -1 END"));
     for (const auto& [at, field] : kSimadesTexts) add(field, at, QStringLiteral("?%1"));
     for (const auto& [at, field] : kSimadesUpper) add(field, at, QStringLiteral("upper(?%1)"));
+    // The pictures' names after the register number, in the photo folder of the settings.
+    add(P::FolderPhotoDanTTD, -1, QStringLiteral("?%1"));
+    add(P::FilePhoto, 0, QStringLiteral("substr('0000000' || ?%1, -7) || coalesce(substr(?%2, -4), '')"), 50);
+    add(P::FileTTD, 0, QStringLiteral("substr('0000000' || ?%1, -7) || 'T' || coalesce(substr(?%2, -4), '')"), 54);
     Statement insert(h, QStringLiteral("INSERT INTO \"PENDUDUK\" (%1) VALUES (%2)")
                             .arg(to.join(u','), values.join(u','))
                             .toUtf8()
@@ -479,7 +524,8 @@ long long simadesBare(benchmark::State* state) {
     while (ok && mdb_fetch_row(def)) {
         for (size_t p = 0; p < from.size(); ++p) {
             const int at = from[p];
-            if (lengths[at] == 0) sqlite3_bind_null(insert.st(), int(p + 1));
+            if (at < 0) sqlite3_bind_text(insert.st(), int(p + 1), photoFolder.constData(), int(photoFolder.size()), SQLITE_STATIC);
+            else if (lengths[at] == 0) sqlite3_bind_null(insert.st(), int(p + 1));
             else sqlite3_bind_text(insert.st(), int(p + 1), buffers[at].data(), lengths[at], SQLITE_TRANSIENT);
         }
         ok = insert.exec();
@@ -502,16 +548,23 @@ long long simadesBare(benchmark::State* state) {
 void simadesRun(benchmark::State& state, bool ours) {
     bench::ensureApplication();
     simadesFiles();
-    static bool checked = false;
-    if (!checked) {
-        const long long a = simadesOurs(nullptr), b = simadesBare(nullptr);
-        std::fprintf(stderr, "simades import: ours %lld rows, bare %lld\n", a, b);
-        if (a != b || a != kSimades) throw std::runtime_error("the two sides differ");
-        checked = true;
-    }
+    // Both sides once into the same empty register: every field of every row the same.
+    static const QString why = [] {
+        const Files& f = files();
+        const long long a = simadesOurs(nullptr);
+        QFile::remove(f.keptTarget);
+        QFile::copy(f.target, f.keptTarget);
+        const long long b = simadesBare(nullptr);
+        if (a != kSimades || b != a) return QStringLiteral("%1 rows against %2").arg(a).arg(b);
+        return bench::compareFiles(f.keptTarget, f.target, "SELECT * FROM \"PENDUDUK\" ORDER BY rowid");
+    }();
+    if (bench::differs(state, QStringLiteral("the import and the bare one"), why)) return;
     for (auto _ : state) {
         state.PauseTiming();
-        if ((ours ? simadesOurs(&state) : simadesBare(&state)) != kSimades) state.SkipWithError("counts differ");
+        if ((ours ? simadesOurs(&state) : simadesBare(&state)) != kSimades) {
+            state.SkipWithError("counts differ");
+            break;
+        }
         state.ResumeTiming();
     }
     state.counters["rows"] = kSimades;

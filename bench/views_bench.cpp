@@ -9,8 +9,11 @@
 //               from the name's index alone, the one first in the grid's order (each row's
 //               place read once when the grid opens, as the view's cursor holds it)
 //   SearchInduk a register-number prefix typed into the search box (deaths)
-//   FindNext    one step of the find-next, answered "next" (deaths), beside the next of the
-//               prefix's matches taken once in the grid's order, as the view keeps them
+//   FindNext    one press of the find-next (deaths): the current match shown and answered
+//               "next", the next one shown and answered "stop"; beside "_QTable": the prefix's
+//               matches taken once in the grid's order (as the view keeps them), each shown by
+//               moving the current row of a plain table of the grid's size and row count, the
+//               panel's fields read by one statement into labels and the question asked
 //   Rebuild     the display-order key rewritten (one statement, one transaction)
 //   Correction  one row corrected in the grid after the password, written on leaving the row
 //   Export      the whole register into a workbook (one run), beside "_Xlsxwriter": the same
@@ -24,7 +27,9 @@
 #include "RegisterFixture.h"
 
 #include "common/Layouts.h"
+#include "common/PersonRules.h"
 #include "platform/db/Database.h"
+#include "platform/sys/Clock.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Forms.h"
@@ -42,9 +47,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
 
@@ -423,27 +432,119 @@ void searchBare(benchmark::State& state) {
 
 // ---- the find-next of the deaths
 
-// The bare find-next: the matches of the prefix taken once in the grid's order (as the view
-// keeps them while nothing is written), each step the next of them.
+// What the deaths view shows of its current row after a step of the find-next: the detail
+// panel, the navigation caption, the find-next caption and the question it asked last.
+QStringList panelOf(frm_lihatmati* v) {
+    const auto& boxes = static_cast<ui::ScriptedDialogs&>(ui::Dialogs::instance()).boxes;
+    return {v->l_nama->text(),   v->T_NIK->text(),      v->l_kelamin->text(), v->l_usia->text(),
+            v->l_ortu->text(),   v->l_kerja->text(),    v->l_alamat->text(),  v->l_agama->text(),
+            v->navCaption->text(), v->Command2->text(), boxes.empty() ? QString() : boxes.back().text};
+}
+
+// The find-next as a careful programmer writes it beside a grid: the prefix's matches taken
+// once in the grid's order (as the view keeps them while nothing is written). A step shows the
+// current match and asks whether to go on, moves to the next match, shows it and asks again
+// (answered "next", then "stop", as the bench answers ours). Showing a match: the current row
+// of a plain table of the grid's size, columns and row count moved to its place, the panel's
+// fields of the row read by one statement and written into labels and the NIK box (a text that
+// is already there left alone), the navigation and find-next captions, the photo looked for, and
+// the question asked through the dialogs.
 struct BareNext {
-    BareNext() : m(Penduduk::Nama) {}
-    // The first match; empty when none.
-    QString start(const QString& prefix) {
+    BareNext(const bench::ShownRows& grid, long long rows, const QString& column)
+        : m(Penduduk::Nama), column(column),
+          panel(m.c.h, ("SELECT " + col(Penduduk::Nama) + ", " + col(Penduduk::KTP) + ", " + col(Penduduk::JenisKelamin) +
+                        ", " + col(Penduduk::TanggalLahir) + ", " + col(Penduduk::NamaBapak) + ", " + col(Penduduk::NamaIbu) +
+                        ", " + col(Meninggal::TanggalMeninggal) + ", " + col(Meninggal::TempatMeninggal) + ", " +
+                        col(Meninggal::SebabMeninggal) + ", " + col(Penduduk::NoInduk) + ", " + col(Penduduk::FolderPhotoDanTTD) +
+                        ", " + col(Penduduk::FilePhoto) + " FROM Meninggal WHERE rowid = ?1")
+                           .c_str()),
+          window(std::make_unique<QWidget>()) {
+        auto* layout = new QHBoxLayout(window.get());
+        auto* side = new QVBoxLayout;
+        layout->addLayout(side);
+        caption = new QPushButton(window.get());
+        side->addWidget(caption);
+        navigation = new QLabel(window.get());
+        side->addWidget(navigation);
+        for (int i = 0; i < 7; ++i) {
+            labels.push_back(new QLabel(window.get()));
+            labels.back()->setWordWrap(true);
+            side->addWidget(labels.back());
+        }
+        nik = new QLineEdit(window.get());
+        nik->setReadOnly(true);
+        side->insertWidget(3, nik);
+        table = new QTableWidget(int(rows), int(grid.captions.size()), window.get());
+        table->setHorizontalHeaderLabels(grid.captions);
+        for (size_t c = 0; c < grid.widths.size(); ++c) table->setColumnWidth(int(c), grid.widths[c]);
+        table->setMinimumSize(grid.size);
+        layout->addWidget(table, 1);
+        window->show();
+        Statement first(QDir::current().filePath(QString::fromLatin1(dbfile::Setting)),
+                        ("SELECT * FROM " + tableSql(Setingan::Table) + " LIMIT 1").c_str());
+        if (first.next()) setting = bench::columnText(first.st(), Setingan::FolderPhoto);
+    }
+    static void set(QLabel* l, const QString& t) {
+        if (l->text() != t) l->setText(t);
+    }
+    // Shows match k and asks whether to go on; the register number shown.
+    QString show(size_t k) {
+        const auto [place, rowid] = matches[k];
+        table->setCurrentCell(int(place), 0);
+        sqlite3_bind_int64(panel.st(), 1, rowid);
+        QString induk;
+        if (panel.next()) {
+            const auto t = [&](int c) { return bench::columnText(panel.st(), c); };
+            const QString born = t(3), died = t(6);
+            set(labels[0], t(0));
+            if (nik->text() != t(1)) nik->setText(t(1));
+            set(labels[1], t(2));
+            const int year = born.size() >= 10 && born[4] == u'-' ? born.left(4).toInt() : 0;
+            set(labels[2], (year > 0 ? QString::number(sys::today().year() - year) : QString()) + QStringLiteral(" Tahun"));
+            set(labels[3], t(4) + QStringLiteral(" + ") + t(5));
+            set(labels[4], bench::gridText(panel.st(), 6, int(db::FieldType::Date)));
+            set(labels[5], t(7));
+            set(labels[6], t(8));
+            induk = t(9);
+            set(navigation, induk);
+            caption->setText(column + QStringLiteral(" depan \n") + typed + QStringLiteral("\nselanjutnya"));
+            benchmark::DoNotOptimize(common::photoPath(t(10), t(11), setting));
+            ui::msgBox(QStringLiteral("Ingin lihat yang ") + column + QStringLiteral(" dgn huruf depan") +
+                           t(0).left(typed.trimmed().size()).toUpper() + QStringLiteral("\r\n pada data berikutnya"),
+                       ui::YesNo | ui::Information | ui::DefaultButton1, QStringLiteral("Pertanyaan"));
+        }
+        panel.reset();
+        return induk;
+    }
+    // The first match made current (nothing shown yet); false when none.
+    bool start(const QString& prefix) {
+        typed = prefix;
         matches = m.all(prefix);
         at = 0;
-        return matches.empty() ? QString() : m.induk(matches.front().second);
+        if (!matches.empty()) table->setCurrentCell(int(matches.front().first), 0);
+        return !matches.empty();
     }
-    // The match after the current one; empty when none is left.
-    QString step(const QString&) {
-        if (at + 1 >= matches.size()) {
-            at = matches.size();
-            return {};
-        }
-        return m.induk(matches[++at].second);
+    QString current() { return at < matches.size() ? m.induk(matches[at].second) : QString(); }
+    // One press of the find-next: the current match shown and answered "next", the next one
+    // shown and answered "stop"; false when no match is left.
+    bool step() {
+        if (at >= matches.size()) return false;
+        show(at);
+        if (++at >= matches.size()) return false;
+        show(at);
+        return true;
     }
     GridMatches<frm_lihatmati> m;
+    QString column, typed, setting;
+    Statement panel;
     std::vector<std::pair<long long, long long>> matches;
     size_t at = 0;
+    std::unique_ptr<QWidget> window;
+    QTableWidget* table = nullptr;
+    QPushButton* caption = nullptr;
+    QLabel* navigation = nullptr;
+    std::vector<QLabel*> labels;
+    QLineEdit* nik = nullptr;
 };
 
 // One step of ours: the next match, the question answered "next" and then left open.
@@ -455,19 +556,47 @@ void stepOurs(frm_lihatmati* v) {
     v->LanJut();
 }
 
-// The first thirty steps visit the same rows on both sides.
-QString compareFindNext(frm_lihatmati* v, const QString& prefix) {
-    BareNext bare;
+// The peer's panel as ours lays it out: name, NIK, sex, age, parents, death date, place, cause,
+// the navigation caption, the find-next caption and the last question.
+QStringList panelOf(const BareNext& b) {
+    const auto& boxes = static_cast<ui::ScriptedDialogs&>(ui::Dialogs::instance()).boxes;
+    return {b.labels[0]->text(), b.nik->text(),       b.labels[1]->text(),  b.labels[2]->text(),
+            b.labels[3]->text(), b.labels[4]->text(), b.labels[5]->text(),  b.labels[6]->text(),
+            b.navigation->text(), b.caption->text(),  boxes.empty() ? QString() : boxes.back().text};
+}
+
+// The grid's columns, size and rows of the deaths view.
+struct FindGrid {
+    bench::ShownRows rows;
+    long long count = 0;
+    QString column;
+};
+
+// The first thirty presses visit the same rows on both sides and leave the same panel, captions
+// and question.
+QString compareFindNext(frm_lihatmati* v, const QString& prefix, const FindGrid& grid) {
+    auto& boxes = static_cast<ui::ScriptedDialogs&>(ui::Dialogs::instance());
+    BareNext bare(grid.rows, grid.count, grid.column);
     v->Txt_cari->setText(prefix);
     v->cariAwal();
-    QString theirs = bare.start(prefix);
+    if (!bare.start(prefix)) return QStringLiteral("no match of %1").arg(prefix);
     for (int i = 0; i < 30; ++i) {
-        if (currentInduk(v) != theirs || theirs.isEmpty())
-            return QStringLiteral("step %1: %2 against %3").arg(i).arg(currentInduk(v), theirs);
+        if (currentInduk(v) != bare.current() || bare.current().isEmpty())
+            return QStringLiteral("step %1: %2 against %3").arg(i).arg(currentInduk(v), bare.current());
         stepOurs(v);
-        theirs = bare.step(prefix);
+        const QStringList ours = panelOf(v);
+        boxes.clear();
+        bare.step();
+        const QStringList theirs = panelOf(bare);
+        if (ours != theirs)
+            return QStringLiteral("step %1 shows %2 against %3").arg(i).arg(ours.join(u'|'), theirs.join(u'|'));
     }
+    boxes.clear();
     return {};
+}
+
+FindGrid findGrid(frm_lihatmati* v) {
+    return {bench::shownRows(v->DBGrid1), v->DBGrid1->rowCount(), v->Combo1->currentText()};
 }
 
 void BM_DeathsFindNext_Rukama(benchmark::State& state) {
@@ -475,7 +604,8 @@ void BM_DeathsFindNext_Rukama(benchmark::State& state) {
     frm_lihatmati* v = openView<frm_lihatmati>();
     chooseColumn(v, Penduduk::Nama);
     const QString prefix = s.reg->namePrefix[0].left(2);
-    if (bench::differs(state, QStringLiteral("the find-next and the bare walk"), compareFindNext(v, prefix))) return;
+    if (bench::differs(state, QStringLiteral("the find-next and the bare walk"), compareFindNext(v, prefix, findGrid(v))))
+        return;
     v->Txt_cari->setText(prefix);
     v->cariAwal();
     for (auto _ : state) {
@@ -488,29 +618,39 @@ void BM_DeathsFindNext_Rukama(benchmark::State& state) {
         state.ResumeTiming();
         v->LanJut();
     }
+    static_cast<ui::ScriptedDialogs&>(ui::Dialogs::instance()).clearQueue();   // answers left over
 }
 
-void BM_DeathsFindNext_Sqlite(benchmark::State& state) {
+void BM_DeathsFindNext_QTable(benchmark::State& state) {
     Session s(state);
     const QString prefix = s.reg->namePrefix[0].left(2);
     GridMatches<frm_lihatmati>::makeIndex(Penduduk::Nama);
+    FindGrid grid;
     {
         frm_lihatmati* v = openView<frm_lihatmati>();
         chooseColumn(v, Penduduk::Nama);
-        const QString diff = compareFindNext(v, prefix);
+        grid = findGrid(v);
+        const QString diff = compareFindNext(v, prefix, grid);
         v->unload();
         ui::flushDeletedForms();
         if (bench::differs(state, QStringLiteral("the find-next and the bare walk"), diff)) return;
     }
-    BareNext bare;
+    BareNext bare(grid.rows, grid.count, grid.column);
     bare.start(prefix);
+    auto& boxes = static_cast<ui::ScriptedDialogs&>(ui::Dialogs::instance());
     for (auto _ : state) {
-        if (bare.step(prefix).isEmpty()) {
+        state.PauseTiming();
+        boxes.clear();
+        boxes.push(ui::Answer::Yes);
+        boxes.push(ui::Answer::No);
+        state.ResumeTiming();
+        if (!bare.step()) {
             state.PauseTiming();
             bare.start(prefix);
             state.ResumeTiming();
         }
     }
+    boxes.clearQueue();   // answers left over
 }
 
 // ---- the display-order key of the deaths
@@ -963,7 +1103,7 @@ VIEW_SIZES(BM_DeathsSearchName_Sqlite);
 VIEW_SIZES(BM_DeathsSearchInduk_Rukama);
 VIEW_SIZES(BM_DeathsSearchInduk_Sqlite);
 VIEW_SIZES(BM_DeathsFindNext_Rukama);
-VIEW_SIZES(BM_DeathsFindNext_Sqlite);
+VIEW_SIZES(BM_DeathsFindNext_QTable);
 VIEW_SIZES(BM_DeathsRebuild_Rukama);
 VIEW_SIZES(BM_DeathsRebuild_Sqlite);
 VIEW_SIZES(BM_DeathsCorrection_Rukama);

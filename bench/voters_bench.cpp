@@ -1,7 +1,9 @@
 // The voter list over a register of 100,000 residents, each beside a peer that does the same
 // reading or writing, checked equal before either is timed (compare "_Rukama" with its peer):
 //   TakeOver     the automatic take-over of the register into an empty voter list (the rules
-//                and the duplicate check in memory, then every voter in one transaction)
+//                and the duplicate check in memory, then every voter in one transaction),
+//                beside the same rules and questions over the register read bare and one
+//                prepared INSERT; every field of every voter compared
 //   IndukAkir    the next voter number of the current station
 //   CekData      the duplicate check of one entry (NIK; name, place and birth date)
 //   ListOpen     the voter list window shown and activated (key order, the last voter shown),
@@ -22,9 +24,12 @@
 #include "RegisterFixture.h"
 
 #include "common/Layouts.h"
+#include "common/Numbering.h"
 #include "common/Voters.h"
 #include "platform/db/Database.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
+#include "platform/text/Dates.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
@@ -39,8 +44,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 
 #include <QTemporaryDir>
 
@@ -50,7 +57,10 @@
 #include <sqlite3.h>
 #include <xlsxwriter.h>
 
+#include <array>
+#include <climits>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace {
@@ -118,6 +128,7 @@ struct Session {
         votersFolder(rows, filled);
         reg = &bench::generatedRegister(rows);
         boxes().clear();
+        boxes().clearQueue();   // no answer left by an earlier benchmark
     }
     ~Session() {
         forms::unloadAll();
@@ -142,69 +153,264 @@ frm_isiDPT* entryForm() {
 
 // ---- take-over
 
-// The NIKs of the voter list in stored order (to compare both sides' lists).
-QStringList voterNiks() {
-    Statement all(dptPath(), ("SELECT " + col(P::KTP) + " FROM \"PENDUDUK\" ORDER BY rowid").c_str());
+// Every field of every voter, in stored order, with its kind (to compare both sides' lists).
+std::vector<QString> voterRows() {
+    bench::Connection c(dptPath());
+    return bench::storedRows(c.h, "SELECT * FROM \"PENDUDUK\" ORDER BY rowid");
+}
+
+// What the take-over reads from the form and the main window: the voting age, the reference
+// date and the entry limit as the boxes show them, the recorder and the hamlet's term.
+struct TakeOverInputs {
+    QString usia, reference, limit, pencatat, term;
+};
+
+TakeOverInputs takeOverInputs(frm_isiDPT* f) {
+    const Menu_Utama* m = forms::find<Menu_Utama>();
+    return {f->txt_uspat->text(), f->TXT_TGLSET->text(), f->txt_btgl->text(), m ? m->panel(3) : QString(),
+            m ? m->panel(13) : QString()};
+}
+
+// The take-over as a careful programmer writes it: the settings and the lists read once (the
+// NIK prefix and the number's width of Setingan, the excluded occupations, the sex codes), the
+// register read by one statement in register order, each resident put through the same rules
+// (a birth date, the voting age at the reference date, the entry limit, the occupation, the sex
+// code, a NIK longer than the prefix, the required fields) and the duplicate question for the
+// voters of the run that look the same (the NIK, or the name and birth place in capitals and
+// the birth date, kept in hash maps), the voter's fields made as text; then every voter
+// written by one prepared INSERT in one transaction that finds the list still empty.
+struct BareTakeOver {
+    static constexpr int N = P::FieldCount;
+    struct Voter {
+        std::array<QString, N> text;
+        std::array<bool, N> null{};
+        long long posisi = -1;
+        QDate born;
+    };
+    explicit BareTakeOver(const TakeOverInputs& in) : in(in) {}
+
+    static std::string marks() {
+        std::string m;
+        for (int i = 0; i < N; ++i) m += i ? ",?" : "?";
+        return m;
+    }
+    // The voters written; -1 when the list was not empty.
+    long long run() {
+        const QDateTime now = sys::now();
+        const QString today = now.date().toString(Qt::ISODate), stamp = now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const int referenceAge = int(numbering::leadingValue(in.usia));
+        const QDate reference = text::readDate(in.reference.trimmed()), limit = text::readDate(in.limit.trimmed());
+        // Settings and lists.
+        bool hasPrefix = false;
+        QString prefix;
+        std::optional<long long> width;
+        {
+            bench::Connection set(QDir::current().filePath(QStringLiteral("setting.mdb")));
+            Statement first(set.h, "SELECT * FROM \"Setingan\" LIMIT 1");
+            if (first.next()) {
+                hasPrefix = sqlite3_column_type(first.st(), Setingan::AwalanNIK) != SQLITE_NULL;
+                prefix = bench::columnText(first.st(), Setingan::AwalanNIK);
+                if (sqlite3_column_type(first.st(), Setingan::DigitInduk) != SQLITE_NULL)
+                    width = numbering::leadingValue(bench::columnText(first.st(), Setingan::DigitInduk));
+            }
+            // The sex list: a stored code's position is the number of the last row of that
+            // code, the code written the code of the last row of that number.
+            Statement list(set.h, "SELECT * FROM \"Jenis Kelamin\" ORDER BY rowid");
+            sexes.clear();
+            while (list.next()) {
+                Sex r;
+                r.numbered = sqlite3_column_type(list.st(), lookup::JenisKelamin::Nomor) != SQLITE_NULL;
+                r.nomor = sqlite3_column_int64(list.st(), lookup::JenisKelamin::Nomor);
+                r.coded = sqlite3_column_type(list.st(), lookup::JenisKelamin::Kode) != SQLITE_NULL;
+                r.kode = bench::columnText(list.st(), lookup::JenisKelamin::Kode);
+                sexes.push_back(r);
+            }
+            sexOf.clear();
+        }
+        QSet<QString> excluded;
+        {
+            bench::Connection dll(QDir::current().filePath(QStringLiteral("setting.dll")));
+            Statement all(dll.h, "SELECT * FROM \"Pekerjaan\" ORDER BY rowid");
+            while (all.next())
+                if (sqlite3_column_type(all.st(), 0) != SQLITE_NULL) excluded.insert(bench::columnText(all.st(), 0).toUpper());
+        }
+        // The register, through the rules.
+        std::vector<Voter> accepted;
+        QHash<QString, std::vector<size_t>> byNik, byName;
+        {
+            bench::Connection reg(QDir::current().filePath(QStringLiteral("penduduk.mdb")));
+            Statement rows(reg.h, "SELECT * FROM \"PENDUDUK\" ORDER BY rowid");
+            long long counter = 0;
+            const auto empty = [](sqlite3_stmt* st, int f) { return sqlite3_column_type(st, f) == SQLITE_NULL; };
+            while (rows.next()) {
+                sqlite3_stmt* st = rows.st();
+                ++counter;
+                QString number = QString::number(counter);
+                if (width) number = numbering::rubahNomor(number, *width);
+                const auto t = [&](int f) { return bench::columnText(st, f); };
+                const QDate born = QDate::fromString(t(P::TanggalLahir).left(10), Qt::ISODate);
+                if (!born.isValid()) continue;
+                const voters::Age age = voters::ageAt(born, reference, referenceAge);
+                if (age.underAge) continue;
+                const QDate registered = QDate::fromString(t(P::TglMasukDs).left(10), Qt::ISODate);
+                if (!registered.isValid() || !limit.isValid() || limit <= registered) continue;
+                if (excluded.contains(t(P::Pekerjaan).toUpper())) continue;
+                const QString code = sexCode(t(P::JenisKelamin));
+                const QString nik = t(P::KTP);
+                if (!hasPrefix || nik.size() <= prefix.size() || code.isEmpty()) continue;
+                bool complete = true;
+                for (int f : {P::Nama, P::TempatLahir, P::Status, P::RT, P::RW, P::Dukuh})
+                    if (t(f).isEmpty()) complete = false;
+                if (!complete) continue;
+
+                Voter v;
+                v.null.fill(true);
+                for (int f = P::KTP; f <= P::TinggalSekarang; ++f) {
+                    v.text[size_t(f)] = t(f);
+                    v.null[size_t(f)] = false;
+                }
+                v.null[P::NoPaspor] = true;
+                const auto put = [&](int f, const QString& value) {
+                    v.text[size_t(f)] = value;
+                    v.null[size_t(f)] = false;
+                };
+                put(Dpt::Kunci, voters::autoOrderKey(t(P::Dukuh), t(P::RW), t(P::RT), number));
+                put(Dpt::NoDaftar, number);
+                put(P::TanggalLahir, born.toString(Qt::ISODate));
+                put(P::JenisKelamin, code);
+                put(Dpt::Umur, age.years ? QString::number(*age.years) : QString());
+                put(Dpt::TPS, QStringLiteral("1"));
+                v.posisi = empty(st, P::PosisiDalamKK) ? -1 : sqlite3_column_int64(st, P::PosisiDalamKK);
+                put(P::FolderPhotoDanTTD, t(P::FolderPhotoDanTTD));
+                // A file's name keeps its dot; a name without one gets it at its end.
+                const auto file = [](const QString& stored) { return stored.contains(u'.') ? stored : stored + u'.'; };
+                put(P::FilePhoto, file(t(P::FilePhoto)));
+                put(P::FileTTD, file(t(P::FileTTD)));
+                put(P::Keterangan, t(P::Keterangan));
+                put(P::TglMasukDs, today);
+                put(P::JamMasuk, stamp);
+                put(P::Pencatat, in.pencatat);
+                v.born = born;
+
+                std::vector<size_t> same;
+                if (const auto it = byNik.constFind(nik); it != byNik.cend()) same = *it;
+                const QString key = t(P::Nama).toUpper() + QChar(0x1f) + t(P::TempatLahir).toUpper() + QChar(0x1f) +
+                                    born.toString(Qt::ISODate);
+                if (const auto it = byName.constFind(key); it != byName.cend()) same.insert(same.end(), it->begin(), it->end());
+                std::sort(same.begin(), same.end());
+                same.erase(std::unique(same.begin(), same.end()), same.end());
+                bool declined = false;
+                for (size_t i : same)
+                    if (ask(accepted[i], v, number) == ui::Answer::Yes) declined = true;
+                if (declined) continue;
+                byNik[nik].push_back(accepted.size());
+                byName[key].push_back(accepted.size());
+                accepted.push_back(std::move(v));
+            }
+        }
+        // One transaction: the list must still be empty.
+        bench::Connection dpt(dptPath());
+        Statement begin(dpt.h, "BEGIN IMMEDIATE"), count(dpt.h, "SELECT count(*) FROM \"PENDUDUK\""),
+            insert(dpt.h, ("INSERT INTO \"PENDUDUK\" VALUES (" + marks() + ")").c_str()), commit(dpt.h, "COMMIT"),
+            rollback(dpt.h, "ROLLBACK");
+        begin.exec();
+        count.next();
+        const bool emptyList = count.integer(0) == 0;
+        count.reset();
+        if (!emptyList) {
+            rollback.exec();
+            return -1;
+        }
+        for (const Voter& v : accepted) {
+            for (int f = 0; f < N; ++f) {
+                if (f == P::PosisiDalamKK) sqlite3_bind_int64(insert.st(), f + 1, v.posisi);
+                else if (v.null[size_t(f)]) sqlite3_bind_null(insert.st(), f + 1);
+                else insert.bindText(f + 1, v.text[size_t(f)]);
+            }
+            insert.exec();
+        }
+        commit.exec();
+        return (long long)accepted.size();
+    }
+    // The duplicate question, worded as the entry form asks it.
+    ui::Answer ask(const Voter& o, const Voter& v, const QString& number) const {
+        const QString crlf = QStringLiteral("\r\n");
+        const auto& a = o.text;
+        const auto& b = v.text;
+        return ui::msgBox(
+            QStringLiteral("Maaf, data anda kok sama ya ...  ") + crlf + QStringLiteral("TPS ") + a[Dpt::TPS] +
+                QStringLiteral(", ") + a[Dpt::NoDaftar] + QStringLiteral(" yakni ") + a[P::KTP] + QStringLiteral(" , ") +
+                a[P::Nama] + QStringLiteral(" , ") + a[P::TempatLahir] + QStringLiteral(", ") + text::shortDate(o.born) +
+                QStringLiteral(" Alamat ") + in.term + u' ' + a[P::Dukuh] + QStringLiteral(" RT") + a[P::RT] +
+                QStringLiteral(" RW") + a[P::RW] + crlf + crlf + QStringLiteral("Sama dengan ") + crlf + crlf +
+                QStringLiteral("TPS 1, ") + number + QStringLiteral(" yakni ") + b[P::KTP] + QStringLiteral(", ") + b[P::Nama] +
+                QStringLiteral(", ") + b[P::TempatLahir] + QStringLiteral(", ") + text::shortDate(v.born) +
+                QStringLiteral(" Alamat ") + in.term + u' ' + b[P::Dukuh] + QStringLiteral(" RT") + b[P::RT] +
+                QStringLiteral(" RW") + b[P::RW] + crlf + crlf + crlf + QStringLiteral("Apa pingin mengulangi?") + crlf +
+                QStringLiteral("Yes = tidak kerekam dan mengulang isi data lagi") + crlf +
+                QStringLiteral("No  = Memaksa untuk di rekam"),
+            ui::YesNo | ui::Critical, QStringLiteral("PERINGATAN"));
+    }
+    // The code written for a stored code, each stored code worked out once.
+    QString sexCode(const QString& stored) {
+        if (const auto it = sexOf.constFind(stored); it != sexOf.cend()) return *it;
+        long long position = -1;
+        for (const Sex& r : sexes)
+            if (r.coded && r.kode == stored && r.numbered) position = r.nomor;
+        QString code;
+        if (position >= 0)
+            for (const Sex& r : sexes)
+                if (r.numbered && r.nomor == position) code = r.kode;
+        sexOf.insert(stored, code);
+        return code;
+    }
+    struct Sex {
+        bool numbered = false, coded = false;
+        long long nomor = 0;
+        QString kode;
+    };
+    TakeOverInputs in;
+    std::vector<Sex> sexes;
+    QHash<QString, QString> sexOf;   // stored code -> the code written
+};
+
+// The questions asked so far, their texts in order.
+QStringList questionsAsked() {
     QStringList out;
-    while (all.next()) out << bench::columnText(all.st(), 0);
+    for (const auto& b : Session::boxes().boxes) out << b.text;
     return out;
 }
 
-// Bare: the adults of the register in register order, then every one inserted in one transaction.
-struct BareTakeOver {
-    BareTakeOver() : h(bench::openBare(dptPath())) {
-        const std::string reg = QDir::current().filePath(QStringLiteral("penduduk.mdb")).toStdString();
-        sqlite3_exec(h, ("ATTACH DATABASE '" + reg + "' AS reg").c_str(), nullptr, nullptr, nullptr);
-        read = std::make_unique<Statement>(h, ("SELECT * FROM reg.\"PENDUDUK\" WHERE " + col(P::TanggalLahir) +
-                                               " <= '2007-07-15' ORDER BY rowid").c_str());
-        std::string marks;
-        for (int i = 0; i < P::FieldCount; ++i) marks += i ? ",?" : "?";
-        write = std::make_unique<Statement>(h, ("INSERT INTO main.\"PENDUDUK\" VALUES (" + marks + ")").c_str());
-    }
-    ~BareTakeOver() {
-        read.reset();
-        write.reset();
-        sqlite3_close(h);
-    }
-    void empty() { sqlite3_exec(h, "DELETE FROM main.\"PENDUDUK\"", nullptr, nullptr, nullptr); }
-    long long run() {
-        sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
-        long long written = 0;
-        while (read->next()) {
-            for (int i = 0; i < P::FieldCount; ++i)
-                sqlite3_bind_value(write->st(), i + 1, sqlite3_column_value(read->st(), i));
-            write->exec();
-            ++written;
-        }
-        read->reset();
-        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
-        return written;
-    }
-    sqlite3* h;
-    std::unique_ptr<Statement> read, write;
-};
-
-// Both sides take over the same residents in the same order.
+// Both sides take over on an empty list, at the same moment of a fixed clock: the same voters
+// in the same order, every field the same in value and kind, the same questions asked.
 QString compareTakeOver(frm_isiDPT* f, db::Database& dpt) {
+    sys::Clock::install(std::make_unique<sys::TestClock>(QDateTime(QDate(2024, 7, 1), QTime(10, 20, 30))));
     dpt.remove(QString::fromLatin1(Dpt::Table), {});
     Session::boxes().clear();
+    Session::boxes().clearQueue();
     Session::boxes().expectUnanswered(1000000);
     f->C_hapus_Click();
-    const QStringList ours = voterNiks();
-    BareTakeOver bare;
-    bare.empty();
+    const std::vector<QString> ours = voterRows();
+    const QStringList oursAsked = questionsAsked();
+    dpt.remove(QString::fromLatin1(Dpt::Table), {});
+    Session::boxes().clear();
+    Session::boxes().clearQueue();
+    Session::boxes().expectUnanswered(1000000);
+    BareTakeOver bare(takeOverInputs(f));
     bare.run();
-    const QStringList theirs = voterNiks();
-    if (ours.isEmpty()) return QStringLiteral("no voter taken over");
-    if (ours != theirs) return QStringLiteral("%1 voters against %2").arg(ours.size()).arg(theirs.size());
-    return {};
+    const std::vector<QString> theirs = voterRows();
+    const QStringList theirsAsked = questionsAsked();
+    Session::boxes().clear();
+    sys::Clock::install(nullptr);
+    if (oursAsked != theirsAsked) return QStringLiteral("%1 questions against %2").arg(oursAsked.size()).arg(theirsAsked.size());
+    return bench::compareStored(ours, theirs);
 }
 
 void BM_VotersTakeOver_Rukama(benchmark::State& state) {
     Session s(state, false);
     frm_isiDPT* f = entryForm();
     auto dpt = db::Database::open(dptPath());
-    if (bench::differs(state, QStringLiteral("the take-over and the bare copy"), compareTakeOver(f, *dpt))) return;
+    if (bench::differs(state, QStringLiteral("the take-over and the bare one"), compareTakeOver(f, *dpt))) return;
     long long written = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -222,19 +428,24 @@ void BM_VotersTakeOver_Rukama(benchmark::State& state) {
 
 void BM_VotersTakeOver_Sqlite(benchmark::State& state) {
     Session s(state, false);
+    TakeOverInputs in;
     {
         frm_isiDPT* f = entryForm();
+        in = takeOverInputs(f);
         auto dpt = db::Database::open(dptPath());
         const QString diff = compareTakeOver(f, *dpt);
         forms::unloadAll();
         ui::flushDeletedForms();
-        if (bench::differs(state, QStringLiteral("the take-over and the bare copy"), diff)) return;
+        if (bench::differs(state, QStringLiteral("the take-over and the bare one"), diff)) return;
     }
-    BareTakeOver bare;
+    BareTakeOver bare(in);
+    auto dpt = db::Database::open(dptPath());
     long long written = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        bare.empty();
+        dpt->remove(QString::fromLatin1(Dpt::Table), {});
+        s.boxes().clear();
+        s.boxes().expectUnanswered(1000000);
         state.ResumeTiming();
         written = bare.run();
     }
@@ -657,9 +868,9 @@ void BM_VotersWord_Sqlite(benchmark::State& state) {
 
 // ---- re-order, workbooks, deletion
 
-// The keys of the first thousand voters in stored order.
+// The keys of every voter in stored order.
 QStringList listKeys() {
-    Statement keys(dptPath(), ("SELECT " + col(Dpt::Kunci) + " FROM \"PENDUDUK\" ORDER BY rowid LIMIT 1000").c_str());
+    Statement keys(dptPath(), ("SELECT " + col(Dpt::Kunci) + " FROM \"PENDUDUK\" ORDER BY rowid").c_str());
     QStringList out;
     while (keys.next()) out << bench::columnText(keys.st(), 0);
     return out;

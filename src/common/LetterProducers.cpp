@@ -5,6 +5,7 @@
 #include "common/Numbering.h"
 #include "common/WordMerge.h"
 #include "platform/db/Database.h"
+#include "platform/office/MergeRecord.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Dialogs.h"
@@ -19,6 +20,20 @@ const char kPendukungSK[] = "Pendukung Surat Keterangan belum ketemu";
 
 db::DatabasePtr openLog() {
     return db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Desalog)));
+}
+
+// The merge record as the merge table holds it after the letter's write: every field of the
+// file's table by its name and type, the values written read as the file gives them back, the
+// others empty.
+office::MergeRecord recordAsWritten(db::Database& d, const residentmerge::Fields& fields) {
+    const db::TableLayout l = d.layout(QString::fromLatin1(kMerge) + u'.' + QString::fromLatin1(OfficeAddressList::Table));
+    office::MergeRecord record;
+    for (int i = 0; i < int(l.fields.size()); ++i) {
+        const db::FieldDef& f = l.fields[size_t(i)];
+        const auto it = fields.find(i);
+        record.add(f.name, it == fields.end() ? QVariant() : db::fromStored(db::toStored(it->second, f.type), f.type), f.type);
+    }
+    return record;
 }
 
 QString typeName(int type) {
@@ -91,6 +106,7 @@ bool produce(const Producer& p, const Letter& letter) {
         ui::msgBox(QString::fromUtf8(p.missing), ui::OK | ui::Critical, title);
         return false;
     }
+    office::MergeRecord record;   // as written, so that the letter does not read it back
     try {
         auto d = openLog();
         d->attach(sys::mapPath(QString::fromUtf8(dbfile::Keterangan)), QString::fromLatin1(kMerge));
@@ -117,14 +133,14 @@ bool produce(const Producer& p, const Letter& letter) {
                         : QString::number(numbering::leadingValue(letter.nosurat));
         residentmerge::write(*d, QString::fromLatin1(kMerge), fields);
         tx.commit();
+        record = recordAsWritten(*d, fields);
     } catch (const db::Error& e) {
         ui::msgBox(QStringLiteral("Nomor surat tidak dapat diambil; tidak ada yang disimpan.\n%1")
                        .arg(e.message()),
                    ui::OK | ui::Critical, title);
         return false;
     }
-    return common::wordMerge(templ, QString::fromUtf8(dbfile::Keterangan), QString::fromUtf8(p.missing),
-                             {}, true);
+    return common::wordMerge(templ, record, QString::fromUtf8(p.missing), true);
 }
 
 QString proposal(int type) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <sqlite3.h>
+
 #include "common/LayoutsBuild.h"
 #include "common/LayoutsLookup.h"
 #include "common/LayoutsPenduduk.h"
@@ -236,28 +238,68 @@ QString listKey(int order, const std::vector<QVariant>& row) {
     }
 }
 
+namespace {
+
+// Every field a key reads, by position.
+constexpr int kKeyFields[] = {Dpt::NoDaftar, Penduduk::KTP, Penduduk::Nama, Dpt::TPS, Penduduk::RT,
+                              Penduduk::RW, Penduduk::Dukuh, Penduduk::TglMasukDs, Penduduk::JamMasuk};
+constexpr char kKeyFunction[] = "voter_list_key";
+
+// A value as the engine holds it, as a query reads it.
+QVariant storedValue(sqlite3_value* v) {
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: return qlonglong(sqlite3_value_int64(v));
+    case SQLITE_FLOAT: return sqlite3_value_double(v);
+    case SQLITE_TEXT:
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v));
+    default: return {};
+    }
+}
+
+// voter_list_key(order, the key fields as stored): listKey of the row.
+void keyOfRow(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    thread_local std::vector<QVariant> row(Penduduk::FieldCount);
+    for (int i = 1; i < argc && i <= int(std::size(kKeyFields)); ++i) row[size_t(kKeyFields[i - 1])] = storedValue(argv[i]);
+    // In UTF-8 as a bound text goes in (a character cut in half by a key's length becomes the
+    // replacement character, as there).
+    const QByteArray key = listKey(sqlite3_value_int(argv[0]), row).toUtf8();
+    sqlite3_result_text(ctx, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+}
+
+// The key function on a connection while a rewrite runs.
+struct KeyFunction {
+    explicit KeyFunction(sqlite3* h) : h(h) {
+        sqlite3_create_function_v2(h, kKeyFunction, 1 + int(std::size(kKeyFields)), SQLITE_UTF8, nullptr, &keyOfRow,
+                                   nullptr, nullptr, nullptr);
+    }
+    ~KeyFunction() {
+        sqlite3_create_function_v2(h, kKeyFunction, 1 + int(std::size(kKeyFields)), SQLITE_UTF8, nullptr, nullptr,
+                                   nullptr, nullptr, nullptr);
+    }
+    sqlite3* h;
+};
+
+}  // namespace
+
 long long rewriteListKeys(db::Database& dpt, int order) {
     if (order < 0 || order >= int(listOrders().size())) return 0;
     const auto& fields = layouts::dpt().fields;
     const QString table = db::quotedName(QString::fromUtf8(Dpt::Table));
-    // Every field a key reads, by position, so that listKey reads the row as stored.
-    const int used[] = {Dpt::NoDaftar, Penduduk::KTP, Penduduk::Nama, Dpt::TPS, Penduduk::RT,
-                        Penduduk::RW, Penduduk::Dukuh, Penduduk::TglMasukDs, Penduduk::JamMasuk};
+    // One statement: the engine walks the list once, each key made by listKey from the row as
+    // stored.
     QStringList columns;
-    for (int f : used) columns << db::quotedName(fields.at(f).name);
-    const QString update = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") +
-                           db::quotedName(fields.at(Dpt::Kunci).name) +
-                           QStringLiteral(" = ? WHERE rowid = ?");
+    for (int f : kKeyFields) columns << db::quotedName(fields.at(f).name);
+    const KeyFunction function(dpt.handle());
     db::Transaction tx(dpt);
-    const auto rows = dpt.query(QStringLiteral("SELECT rowid, ") + columns.join(QLatin1Char(',')) +
-                                QStringLiteral(" FROM ") + table);
-    std::vector<QVariant> row(Penduduk::FieldCount);
-    for (const auto& r : rows) {
-        for (size_t i = 0; i < std::size(used); ++i) row[used[i]] = r[i + 1];
-        dpt.exec(update, {listKey(order, row), r[0]});
-    }
+    dpt.exec(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + db::quotedName(fields.at(Dpt::Kunci).name) +
+                 QStringLiteral(" = ") + QString::fromLatin1(kKeyFunction) + QStringLiteral("(?, ") +
+                 columns.join(QLatin1Char(',')) + QStringLiteral(")"),
+             {order});
+    const long long voters = dpt.changes();
     tx.commit();
-    return (long long)rows.size();
+    return voters;
 }
 
 // ---- workbooks
@@ -286,21 +328,45 @@ QString countCell(long long count) {
 
 std::vector<RecapRun> recapRuns(db::Database& dpt) {
     const auto& fields = layouts::dpt().fields;
-    const auto rows = dpt.query(QStringLiteral("SELECT ") +
-                                db::quotedName(fields.at(Dpt::TPS).name) + QLatin1Char(',') +
-                                db::quotedName(fields.at(Penduduk::JenisKelamin).name) +
-                                QStringLiteral(" FROM ") +
-                                db::quotedName(QString::fromUtf8(Dpt::Table)) +
-                                QStringLiteral(" ORDER BY rowid"));
+    const QByteArray sql = (QStringLiteral("SELECT ") + db::quotedName(fields.at(Dpt::TPS).name) + QLatin1Char(',') +
+                            db::quotedName(fields.at(Penduduk::JenisKelamin).name) + QStringLiteral(" FROM ") +
+                            db::quotedName(QString::fromUtf8(Dpt::Table)) + QStringLiteral(" ORDER BY rowid"))
+                               .toUtf8();
+    // The list stepped once, each station compared as the engine gives its text (a list of a
+    // hundred thousand voters holds a few dozen runs): the texts a value reads as, a null
+    // reading as the empty text.
+    sqlite3* h = dpt.handle();
+    sqlite3_stmt* st = nullptr;
+    const auto fail = [&] {
+        // Told as the database layer tells it (a damaged or older file in the office's words).
+        const QString why = QString::fromUtf8(sqlite3_errmsg(h));
+        sqlite3_finalize(st);
+        dpt.query(QString::fromUtf8(sql));
+        throw db::Error(why);
+    };
+    if (sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK) fail();
+    const auto text = [&](int col) {
+        if (sqlite3_column_type(st, col) == SQLITE_BLOB)
+            return db::asText(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, col)), sqlite3_column_bytes(st, col))).toUtf8();
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+        return QByteArray(p ? p : "", sqlite3_column_bytes(st, col));
+    };
     std::vector<RecapRun> runs;
-    for (const auto& r : rows) {
-        const QString station = db::asText(r[0]);
-        if (runs.empty() || runs.back().station != station) runs.push_back({station});
-        if (!r[1].isNull() && db::asText(r[1]) == QLatin1String("L"))
+    QByteArray station;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const QByteArray s = text(0);
+        if (runs.empty() || (s != station && QString::fromUtf8(s) != runs.back().station)) {
+            station = s;
+            runs.push_back({QString::fromUtf8(s)});
+        }
+        if (sqlite3_column_type(st, 1) != SQLITE_NULL && text(1) == "L")
             ++runs.back().men;
         else
             ++runs.back().women;
     }
+    if (rc != SQLITE_DONE) fail();
+    sqlite3_finalize(st);
     if (runs.empty()) runs.push_back({});
     return runs;
 }

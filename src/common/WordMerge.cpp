@@ -2,6 +2,7 @@
 
 #include "common/Layouts.h"
 #include "platform/office/Letter.h"
+#include "platform/office/MergeRecord.h"
 #include "platform/sys/Paths.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DamagedFiles.h"
@@ -21,8 +22,12 @@ bool templateReady(const QString& templateName) {
     return sys::fileExists(templateName) && sys::length(templateName) > 0;
 }
 
-bool wordMerge(const QString& templateName, const QString& mergeDatabase,
-               const QString& missingMessage, const QString& mergeTable, bool reportFailure) {
+namespace {
+
+// The letter from the template with its data: the record's merged in, or the merge database's
+// first record read; then shown.
+bool merged(const QString& templateName, const office::MergeRecord* record, const QString& mergeDatabase,
+            const QString& missingMessage, const QString& mergeTable, bool reportFailure) {
     if (!templateReady(templateName)) {
         ui::msgBox(missingMessage, ui::OK | ui::Critical, QStringLiteral("ERROR SYSTEM"));
         return false;
@@ -42,12 +47,26 @@ bool wordMerge(const QString& templateName, const QString& mergeDatabase,
         ui::reportDamaged(db::DamagedFile(templateName, letter.errorString()));
         return false;
     }
-    if (!letter.openDataSource(sys::mapPath(mergeDatabase), mergeTable)) {
+    if (record) {
+        letter.merge(*record);
+    } else if (!letter.openDataSource(sys::mapPath(mergeDatabase), mergeTable)) {
         if (reportFailure) return failed("merge data cannot be read:");
         qWarning() << "letter: merge data" << mergeDatabase << "cannot be read:" << letter.errorString();
     }
     if (!letter.show()) return failed("cannot be shown:");
     return true;
+}
+
+}  // namespace
+
+bool wordMerge(const QString& templateName, const QString& mergeDatabase,
+               const QString& missingMessage, const QString& mergeTable, bool reportFailure) {
+    return merged(templateName, nullptr, mergeDatabase, missingMessage, mergeTable, reportFailure);
+}
+
+bool wordMerge(const QString& templateName, const office::MergeRecord& record,
+               const QString& missingMessage, bool reportFailure) {
+    return merged(templateName, &record, {}, missingMessage, {}, reportFailure);
 }
 
 }  // namespace common

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace office { class MergeRecord; }
+
 namespace common {
 
 // templateName: the template's file name in the program folder ("2007022131.des").
@@ -22,6 +24,10 @@ namespace common {
 bool wordMerge(const QString& templateName, const QString& mergeDatabase,
                const QString& missingMessage, const QString& mergeTable = {},
                bool reportFailure = false);
+// The same with the record the caller has just written (as the merge table holds it now), so
+// that the letter does not read it back.
+bool wordMerge(const QString& templateName, const office::MergeRecord& record,
+               const QString& missingMessage, bool reportFailure = false);
 
 // The merge file of an event letter ("C:\intel\pindah.mdb"): made as a copy of Keterangan.mdb
 // when it is missing or empty, so that the letter's transaction can attach it. Throws db::Error

@@ -520,14 +520,16 @@ Result transfer(db::Database& target, const QString& path, const Options& o) {
             progress((long long)k, (long long)accepted.size(), 50, 25);
             const Planned& p = accepted[k];
             const db::Row& w = work[p.workIndex];
-            const QString folder = db::asText(w[Penduduk::FolderPhotoDanTTD]);
-            const QString sourceDir = photofolder::inside(o.chosenFolder, folder);
-            QStringList notes;
             const std::pair<int, QString> pictures[] = {{Penduduk::FilePhoto, QStringLiteral("foto")},
                                                         {Penduduk::FileTTD, QStringLiteral("tanda tangan")}};
+            // A row without pictures (the commonest) has no folders to look for.
+            if (db::asText(w[Penduduk::FilePhoto]).isEmpty() && db::asText(w[Penduduk::FileTTD]).isEmpty()) continue;
+            const QString folder = db::asText(w[Penduduk::FolderPhotoDanTTD]);
+            const QString sourceDir = photofolder::inside(o.chosenFolder, folder);
+            const QString targetDir = photofolder::officeFolder(folder);
+            QStringList notes;
             for (const auto& [field, what] : pictures) {
-                const PictureCopy c = copyPicture(sourceDir, db::asText(w[field]), photofolder::officeFolder(folder),
-                                                  db::asText(p.values[field]), &made);
+                const PictureCopy c = copyPicture(sourceDir, db::asText(w[field]), targetDir, db::asText(p.values[field]), &made);
                 if (!c.why.isEmpty()) notes << what + u' ' + c.why;
             }
             if (!notes.isEmpty())

@@ -1,6 +1,10 @@
 // The forms' cursor: navigation, fields by position, finds, sorting and writing.
 #include "db_fixture.h"
 
+#include <sqlite3.h>
+
+#include <algorithm>
+
 using namespace db;
 using dbtest::DbTest;
 namespace F = dbtest::F;
@@ -254,6 +258,165 @@ TEST_F(DbTest, LongScansReadTheRightRowsInBothDirections) {
     EXPECT_EQ(rs.integer(F::Umur), 14);  // the deleted row's place
     EXPECT_EQ(rs.row().size(), size_t(F::Count));
     EXPECT_EQ(rs.row()[F::Nama].toString(), "W14");
+}
+
+// A long read in stored order fetches its rows by ranges of the key, in blocks that grow as the
+// reading goes on: every row reads right, fields of every kind, with the rowids running without
+// a gap or with gaps; a row another program deletes before its block is fetched reads as deleted,
+// and one this program deletes is not read again.
+TEST_F(DbTest, ALongScanInStoredOrderReadsEveryRowOfEveryKind) {
+    const int n = 5000;
+    {
+        Transaction t(*db);
+        for (int i = 1; i <= n; ++i)
+            db->insert(table, {QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("W%1").arg(i), {},
+                               QDate(2000, 1, 1).addDays(i), {}, i, {}, {}, QStringLiteral("catatan %1").arg(i), i / 4.0});
+        t.commit();
+    }
+    const auto scan = [&](const std::vector<int>& gone) {
+        Recordset rs(db, table);
+        int i = 0, rows = 0;
+        for (; !rs.eof(); rs.moveNext()) {
+            ++rows;
+            do ++i;
+            while (std::find(gone.begin(), gone.end(), i) != gone.end());
+            ASSERT_EQ(rs.integer(F::Umur), i);
+            ASSERT_EQ(rs.text(F::Nama), QStringLiteral("W%1").arg(i));
+            ASSERT_EQ(rs.field(F::Umur).typeId(), QMetaType::LongLong);
+            ASSERT_EQ(rs.date(F::TanggalLahir), QDate(2000, 1, 1).addDays(i));
+            ASSERT_EQ(rs.number(F::Berat), i / 4.0);
+            ASSERT_EQ(rs.text(F::Catatan), QStringLiteral("catatan %1").arg(i));
+            ASSERT_TRUE(rs.isNull(F::GolDarah));
+        }
+        EXPECT_EQ(rows, n - int(gone.size()));
+        EXPECT_EQ(rs.recordCount(), rows);
+    };
+    scan({});
+    const std::vector<int> gaps = {1, 700, 701, 2048, n};
+    for (int g : gaps) db->remove(table, Criteria::eq(F::Umur, g));
+    {
+        SCOPED_TRACE("with gaps");
+        scan(gaps);
+    }
+    db->remove(table, {});
+    {
+        Transaction t(*db);
+        for (int i = 1; i <= n; ++i) db->insert(table, {QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')), {}, {}, {}, {}, i});
+        t.commit();
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path("desalog.dll").toUtf8().constData(), &other), SQLITE_OK);
+    Recordset rs(db, table);
+    int read = 0;
+    bool refused = false;
+    for (; !rs.eof(); rs.moveNext()) {
+        ++read;
+        if (read == 2100)
+            sqlite3_exec(other, "DELETE FROM \"Data yang dihapus\" WHERE \"Umur\" = 4000", nullptr, nullptr, nullptr);
+        if (read == 4000) {
+            EXPECT_THROW(rs.integer(F::Umur), Error) << "deleted by another program before its block was read";
+            refused = true;
+            continue;
+        }
+        ASSERT_EQ(rs.integer(F::Umur), read);
+    }
+    sqlite3_close(other);
+    EXPECT_TRUE(refused);
+    rs.requery();
+    EXPECT_EQ(rs.recordCount(), n - 1);
+    rs.moveTo(3999);
+    EXPECT_EQ(rs.integer(F::Umur), 4001);
+}
+
+// A cursor's opening and its finds read under one read of the file when the connection is idle,
+// and leave no lock behind: another program writes at once afterwards. Inside a transaction of
+// the program, and while another read of the connection is under way, they read as before and
+// leave both as they were.
+TEST_F(DbTest, OpeningsAndFindsLeaveTheFileFreeAndTheConnectionAsTheyFoundIt) {
+    add({{"000001", "ANI"}, {"000002", "BUDI"}, {"000003", "CICI"}});
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path("desalog.dll").toUtf8().constData(), &other), SQLITE_OK);   // no busy wait
+    const auto otherWrites = [&] {
+        return sqlite3_exec(other, "UPDATE \"Data yang dihapus\" SET \"Gol.Darah\" = 'O'", nullptr, nullptr, nullptr) ==
+               SQLITE_OK;
+    };
+    {
+        Recordset rs(db, table);
+        EXPECT_TRUE(sqlite3_get_autocommit(db->handle()));
+        EXPECT_TRUE(otherWrites()) << "no lock left by the opening";
+        ASSERT_TRUE(rs.findFirst(Criteria::eq(F::NoInduk, "000002")));
+        EXPECT_TRUE(sqlite3_get_autocommit(db->handle()));
+        EXPECT_TRUE(otherWrites()) << "no lock left by the find";
+        EXPECT_EQ(rs.text(F::Nama), "BUDI");
+        EXPECT_EQ(rs.text(F::GolDarah), "O") << "the row as written by the other program before the find";
+        EXPECT_FALSE(rs.findFirst(Criteria::eq(F::NoInduk, "000009")));
+        EXPECT_EQ(rs.text(F::Nama), "BUDI");
+    }
+    {
+        Transaction t(*db);
+        Recordset rs(db, table);
+        ASSERT_TRUE(rs.findFirst(Criteria::eq(F::Nama, "CICI")));
+        db->update(table, Criteria::eq(F::Nama, "CICI"), {{F::GolDarah, "AB"}});
+        EXPECT_EQ(rs.text(F::GolDarah), "AB");
+        EXPECT_EQ(db->transactionDepth(), 1);
+        t.commit();
+    }
+    EXPECT_TRUE(sqlite3_get_autocommit(db->handle()));
+    EXPECT_EQ(db->select(table, Criteria::eq(F::Nama, "CICI")).front()[F::GolDarah].toString(), "AB");
+    {
+        sqlite3_stmt* reading = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db->handle(), "SELECT rowid FROM \"Data yang dihapus\" ORDER BY rowid", -1, &reading,
+                                     nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(reading), SQLITE_ROW);
+        Recordset rs(db, table);
+        ASSERT_TRUE(rs.findFirst(Criteria::eq(F::Nama, "ANI")));
+        EXPECT_EQ(rs.text(F::NoInduk), "000001");
+        EXPECT_EQ(sqlite3_step(reading), SQLITE_ROW) << "the connection's other read goes on";
+        EXPECT_EQ(sqlite3_step(reading), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_step(reading), SQLITE_DONE);
+        sqlite3_finalize(reading);
+    }
+    EXPECT_TRUE(otherWrites());
+    sqlite3_close(other);
+}
+
+// Finds in a sorted cursor and in stored order place their matches right, whether the rowids lie
+// close together or far apart (most rows deleted), from first to last and back.
+TEST_F(DbTest, FindsPlaceTheirMatchesWithRowidsCloseTogetherOrFarApart) {
+    struct Case {
+        const char* what;
+        int keepEvery;   // rows kept: every n-th
+        bool sorted;
+    } cases[] = {{"sorted, close together", 1, true},   {"sorted, far apart", 100, true},
+                 {"stored order, close together", 1, false}, {"stored order, far apart", 100, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db->remove(table, {});
+        {
+            Transaction t(*db);
+            for (int i = 1; i <= 3000; ++i)
+                db->insert(table, {QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')),
+                                   QStringLiteral("%1%2").arg(i % 3 == 0 ? "A" : "B").arg(3000 - i, 4, 10, QLatin1Char('0')), {}, {}, {}, i});
+            t.commit();
+        }
+        if (c.keepEvery > 1) db->exec(QStringLiteral("DELETE FROM \"Data yang dihapus\" WHERE \"Umur\" % 100 <> 0"));
+        Recordset rs(db, table, {}, c.sorted ? Sort{{F::Nama, false}} : Sort{});
+        // The matches in cursor order: names beginning with A, i.e. Umur a multiple of 3.
+        QList<int> expected;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            if (rs.text(F::Nama).startsWith(u'A')) expected << int(rs.integer(F::Umur));
+        ASSERT_FALSE(expected.isEmpty());
+        const Criteria a = Criteria::prefix(F::Nama, QStringLiteral("a"));
+        QList<int> forward, backward;
+        for (bool found = rs.findFirst(a); found; found = rs.findNext(a)) forward << int(rs.integer(F::Umur));
+        for (bool found = rs.findLast(a); found; found = rs.findPrevious(a)) backward.prepend(int(rs.integer(F::Umur)));
+        EXPECT_EQ(forward, expected);
+        EXPECT_EQ(backward, expected);
+        ASSERT_TRUE(rs.findFirst(Criteria::eq(F::Umur, expected.back())));
+        EXPECT_EQ(rs.text(F::NoInduk), QStringLiteral("%1").arg(expected.back(), 6, 10, QLatin1Char('0')));
+        EXPECT_FALSE(rs.findNext(a)) << "nothing after the last match";
+    }
 }
 
 // A stored-order cursor over the whole table knows its rowids without reading the table when

@@ -104,6 +104,11 @@ TEST_F(DbTest, TooWideTextIsAnErrorNamingTheField) {
         EXPECT_TRUE(e.message().contains("10")) << e.what();
     }
     db->insert(table, {"000001", QString(10, QChar(0x00C9))});  // ten characters, twenty bytes
+    // Characters beyond the first plane are two UTF-16 units each: ten fit, eleven do not.
+    const QString face = QString::fromUcs4(U"\U0001F600", 1);
+    db->insert(table, {"000002", face.repeated(10)});
+    EXPECT_THROW(db->insert(table, {"000003", face.repeated(11)}), Error);
+    db->remove(table, Criteria::eq(F::NoInduk, "000002"));
     EXPECT_THROW(db->update(table, Criteria::eq(F::NoInduk, "000001"), {{F::GolDarah, "ABC"}}), Error);
     // The file holds other writers to the width too.
     EXPECT_THROW(db->exec(R"(INSERT INTO "Data yang dihapus" ("No.Induk") VALUES (?))", {"1234567"}), Error);

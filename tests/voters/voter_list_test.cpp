@@ -6,6 +6,7 @@
 #include <QProgressBar>
 
 #include "common/Layouts.h"
+#include "common/Voters.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Keys.h"
@@ -194,6 +195,29 @@ TEST_F(VoterList, ListKeysOfTheSevenOrders) {
     EXPECT_TRUE(voters::listKey(5, r).endsWith(QStringLiteral("D") + QString(4, QLatin1Char('N')) + "0012"));
     EXPECT_EQ(voters::listKey(2, r).size(), 50);
     EXPECT_TRUE(voters::listKey(7, r).isEmpty());
+}
+
+// Every order written over the list is the key listKey gives each voter as stored, as a text is
+// written: dates and times, empty fields and characters beyond the first plane included (one cut
+// in half by a key's length is written as the replacement character).
+TEST_F(VoterList, EveryOrderWritesTheKeyOfEachVoterAsStored) {
+    const QString face = QString::fromUcs4(U"\U0001F600", 1);
+    voter("a", {{Dpt::TPS, "10"}, {Dpt::NoDaftar, "0012"}, {P::KTP, "3202104506900001"}, {P::Nama, "ANI"},
+                {P::RT, "001"}, {P::RW, "002"}, {P::Dukuh, "KRAJAN"}, {P::TglMasukDs, QDate(2024, 7, 1)},
+                {P::JamMasuk, QDateTime(QDate(2024, 7, 1), QTime(10, 5, 9))}});
+    voter("b", {{Dpt::TPS, "2"}, {Dpt::NoDaftar, "0001"}, {P::Nama, face.repeated(30)}, {P::Dukuh, QString(40, u'D')}});
+    voter("c", {});
+    const QString table = QString::fromUtf8(Dpt::Table);
+    for (int order = 0; order < 7; ++order) {
+        SCOPED_TRACE(order);
+        EXPECT_EQ(voters::rewriteListKeys(*dpt, order), 3);
+        for (const db::Row& row : dpt->select(table)) {
+            std::vector<QVariant> r = row.values();
+            EXPECT_EQ(db::asText(r[Dpt::Kunci]), QString::fromUtf8(voters::listKey(order, r).toUtf8()));
+        }
+    }
+    EXPECT_EQ(db::asText(dpt->select(table).front()[Dpt::Kunci]), "10001201-07-202410:05:09");
+    EXPECT_EQ(voters::rewriteListKeys(*dpt, 7), 0);
 }
 
 TEST_F(VoterList, SortOrderAsksRewritesInOneTransactionAndRollsBack) {

@@ -4,6 +4,7 @@
 #include <QProgressBar>
 
 #include "common/Layouts.h"
+#include "common/Voters.h"
 #include "platform/office/SpreadsheetReader.h"
 #include "platform/sys/Paths.h"
 #include "shell/MenuTargets.h"
@@ -233,6 +234,36 @@ TEST_F(VoterRecap, AStationComingBackGetsARowOfItsOwnAndTheEmptyList) {
     s = recap();
     EXPECT_EQ(boxes->last().text, "Maaf, File TPS20070221002.dll tidak kami temukan ");
     EXPECT_TRUE(FRM_ISIPENBAR::lastWorkbook().isEmpty());
+}
+
+// The runs read a station and a sex without value as the empty text (one run for no station and
+// the empty one, a woman for no sex), compare stations as texts, and a list that lacks its table
+// is told as a damaged file.
+TEST_F(VoterRecap, RunsReadMissingValuesAsEmptyAndADamagedListIsTold) {
+    const QString table = QString::fromUtf8(Dpt::Table);
+    const struct {
+        QVariant tps, sex;
+    } rows[] = {{{}, {}}, {{}, QStringLiteral("L")}, {QStringLiteral(""), QStringLiteral("P")},
+                {QStringLiteral("\u00C9"), QStringLiteral("L")}, {QStringLiteral("\u00C9"), {}}, {QStringLiteral("1"), QStringLiteral("l")}};
+    for (const auto& r : rows) {
+        std::vector<QVariant> v(P::FieldCount);
+        v[Dpt::TPS] = r.tps;
+        v[P::JenisKelamin] = r.sex;
+        dpt->insert(table, v);
+    }
+    const std::vector<voters::RecapRun> runs = voters::recapRuns(*dpt);
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].station, "");
+    EXPECT_EQ(runs[0].men, 1);
+    EXPECT_EQ(runs[0].women, 2);
+    EXPECT_EQ(runs[1].station, QStringLiteral("\u00C9"));
+    EXPECT_EQ(runs[1].men, 1);
+    EXPECT_EQ(runs[1].women, 1);
+    EXPECT_EQ(runs[2].station, "1");
+    EXPECT_EQ(runs[2].men, 0);
+    EXPECT_EQ(runs[2].women, 1);
+    dpt->exec(QStringLiteral("DROP TABLE \"PENDUDUK\""));
+    EXPECT_THROW(voters::recapRuns(*dpt), db::DamagedFile);
 }
 
 }  // namespace

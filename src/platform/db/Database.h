@@ -425,6 +425,20 @@ private:
     // The current row holding the given field (every field when -1), fetched when needed.
     const Raw& current(int field) const;
     void fetchRows(long long first, long long count, bool allFields) const;
+    // Whether the rowids of positions first.. (count of them) run without a gap.
+    bool consecutive(long long first, long long count) const;
+    // One read transaction around the reads of a step, when the connection has none: begun or
+    // not, and its end.
+    bool beginReads() const;
+    void endReads(bool begun) const noexcept;
+    struct ReadsTogether {
+        explicit ReadsTogether(const Recordset& rs) : rs(rs), begun(rs.beginReads()) {}
+        ~ReadsTogether() { rs.endReads(begun); }
+        ReadsTogether(const ReadsTogether&) = delete;
+        ReadsTogether& operator=(const ReadsTogether&) = delete;
+        const Recordset& rs;
+        const bool begun;
+    };
     void dropFetched() const;
     bool find(const Criteria& c, FindFrom from);
     long long positionOf(long long rowid) const;
@@ -446,6 +460,9 @@ private:
     unsigned countVersion_ = 0;            // version() when counted
     bool idsAscending_ = true;
     mutable std::vector<std::pair<long long, long long>> byId_;  // (rowid, position), sorted
+    mutable std::vector<long long> placeOf_;   // or the position of rowid placeFrom_ + i (-1: none)
+    mutable long long placeFrom_ = 0;
+    void forgetPlaces() const;
     long long pos_ = -1;
     bool onDeleted_ = false;
     // Fetched rows: positions fetchedFrom_.. of the cursor (an empty row: deleted by others),
@@ -454,6 +471,8 @@ private:
     mutable std::vector<Raw> fetched_;
     mutable long long fetchedChanges_ = -1;  // write generation when fetched
     mutable long long lastRead_ = -2;
+    mutable long long forwardEnd_ = -1;   // where the last block read forwards ended
+    mutable long long block_ = 64;        // rows of that block
     mutable std::vector<int> fetchedColumn_;   // field -> place in a Raw, -1 when not fetched
     mutable std::vector<bool> asked_;          // fields read so far through this cursor
     mutable sqlite3_stmt* fetchOne_ = nullptr;    // one row, every field
@@ -466,6 +485,7 @@ private:
     QString findKey_;
     long long findStamp_ = -1;
     std::vector<long long> findHits_;
+    bool findSorted_ = true;
 };
 
 }  // namespace db

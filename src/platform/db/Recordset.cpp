@@ -26,6 +26,11 @@ Recordset::Recordset(DatabasePtr db, const QString& table, const Criteria& filte
 namespace {
 // Rows fetched at once when a cursor is read row after row.
 constexpr long long kBlock = 64;
+// Where the cursor's rowids run without a gap (a whole table in stored order), rows read one
+// after another are fetched by one range of the key instead, in blocks that double while the
+// reading goes on up to this: a scan of a register starts a statement per thousand rows, not
+// per 64, and walks the table's pages in order.
+constexpr long long kLongBlock = 1024;
 // Rowids read at open of a whole table in an order: the rows a list shows first.
 constexpr long long kFirstIds = 8 * kBlock;
 }  // namespace
@@ -96,6 +101,7 @@ long long Recordset::stamp() const {
 }
 
 void Recordset::load() {
+    const ReadsTogether together(*this);
     std::vector<QVariant> params;
     const QString w = sql::where(layout_, filter_, params);
     complete_ = true;
@@ -121,7 +127,7 @@ void Recordset::load() {
     }
     if (complete_) count_ = (long long)ids_.size();
     idsAscending_ = order_.empty();
-    byId_.clear();
+    forgetPlaces();
     dropFetched();
     onDeleted_ = false;
     changed();
@@ -148,7 +154,7 @@ void Recordset::loadRest() const {
     }
     last_.clear();
     complete_ = true;
-    byId_.clear();
+    forgetPlaces();
 }
 
 long long Recordset::idAt(long long position) const {
@@ -166,6 +172,31 @@ long long Recordset::idAt(long long position) const {
     return ids_[size_t(position)];
 }
 
+// The reads of one step (a find and the row it found; the count and rowids of an opening) under
+// one read transaction of the engine: with the rollback journal every statement that starts a
+// read locks the file and checks its header (some system calls each), here that happens once.
+// Only on a connection with no transaction and no statement under way; otherwise each reads as
+// it would alone.
+bool Recordset::beginReads() const {
+    sqlite3* h = db_->db_;
+    if (!sqlite3_get_autocommit(h)) return false;
+    for (sqlite3_stmt* s = sqlite3_next_stmt(h, nullptr); s; s = sqlite3_next_stmt(h, s))
+        if (sqlite3_stmt_busy(s)) return false;
+    sql::Use use(db_->statement(QStringLiteral("BEGIN")));
+    return sqlite3_step(use.get()) == SQLITE_DONE;
+}
+
+void Recordset::endReads(bool begun) const noexcept {
+    if (!begun) return;
+    bool done = false;
+    try {
+        sql::Use use(db_->statement(QStringLiteral("COMMIT")));
+        done = sqlite3_step(use.get()) == SQLITE_DONE;
+    } catch (...) {
+    }
+    if (!done) sqlite3_exec(db_->db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 void Recordset::changed() {
     findKey_.clear();
     findStamp_ = -1;
@@ -175,17 +206,42 @@ void Recordset::changed() {
 long long Recordset::positionOf(long long rowid) const {
     loadRest();
     if (idsAscending_) {
+        // Rowids without a gap (a whole table in stored order): the place is the distance.
+        if (!ids_.empty() && ids_.back() - ids_.front() == (long long)ids_.size() - 1)
+            return rowid >= ids_.front() && rowid <= ids_.back() ? rowid - ids_.front() : -1;
         const auto it = std::lower_bound(ids_.begin(), ids_.end(), rowid);
         return it != ids_.end() && *it == rowid ? it - ids_.begin() : -1;
     }
-    if (byId_.size() != ids_.size()) {
-        byId_.clear();
-        byId_.reserve(ids_.size());
-        for (size_t i = 0; i < ids_.size(); ++i) byId_.emplace_back(ids_[i], (long long)i);
-        std::sort(byId_.begin(), byId_.end());
+    if (ids_.empty()) return -1;
+    if (byId_.size() != ids_.size() && placeOf_.empty()) {
+        forgetPlaces();
+        const auto [low, high] = std::minmax_element(ids_.begin(), ids_.end());
+        if (*high - *low < 4 * (long long)ids_.size() + 1024) {
+            // Rowids close together (a table seldom deleted from): each one's place at hand, as
+            // a search places hundreds of matches at a time.
+            placeFrom_ = *low;
+            placeOf_.assign(size_t(*high - *low + 1), -1);
+            for (size_t i = 0; i < ids_.size(); ++i) {
+                long long& place = placeOf_[size_t(ids_[i] - placeFrom_)];
+                if (place < 0) place = (long long)i;
+            }
+        } else {
+            byId_.reserve(ids_.size());
+            for (size_t i = 0; i < ids_.size(); ++i) byId_.emplace_back(ids_[i], (long long)i);
+            std::sort(byId_.begin(), byId_.end());
+        }
+    }
+    if (!placeOf_.empty()) {
+        const long long at = rowid - placeFrom_;
+        return at >= 0 && at < (long long)placeOf_.size() ? placeOf_[size_t(at)] : -1;
     }
     const auto it = std::lower_bound(byId_.begin(), byId_.end(), std::make_pair(rowid, -1LL));
     return it != byId_.end() && it->first == rowid ? it->second : -1;
+}
+
+void Recordset::forgetPlaces() const {
+    byId_.clear();
+    placeOf_.clear();
 }
 
 // ---- navigation
@@ -295,7 +351,10 @@ void Recordset::fetchRows(long long first, long long count, bool allFields) cons
         shared = db_->statement(QStringLiteral("SELECT rowid,%1 FROM %2 WHERE rowid = ?")
                                     .arg(db_->columnList(table_), from_));
     }
-    if (!one) {
+    const bool range = !one && count > 0 && consecutive(first, count);
+    if (range) {
+        shared = db_->statement(QStringLiteral("SELECT %1 FROM %2 WHERE rowid BETWEEN ? AND ?").arg(columns(), from_));
+    } else if (!one) {
         // A block of rows is read by every list that is shown (a search shows a new cursor at
         // each key): its statement is the connection's, prepared once for each set of fields.
         QString marks = QStringLiteral("?");
@@ -318,7 +377,12 @@ void Recordset::fetchRows(long long first, long long count, bool allFields) cons
     std::sort(wanted.begin(), wanted.end());
 
     sql::Use use(st);  // parameters left unbound in a short block are null and match nothing
-    for (long long i = 0; i < count; ++i) sqlite3_bind_int64(st, int(i) + 1, wanted[size_t(i)].first);
+    if (range) {
+        sqlite3_bind_int64(st, 1, wanted.front().first);
+        sqlite3_bind_int64(st, 2, wanted.back().first);
+    } else {
+        for (long long i = 0; i < count; ++i) sqlite3_bind_int64(st, int(i) + 1, wanted[size_t(i)].first);
+    }
     fetched_.assign(size_t(count), Raw{});
     const int m = int(fields.size());
     while (sql::step(h, st)) {
@@ -328,10 +392,17 @@ void Recordset::fetchRows(long long first, long long count, bool allFields) cons
         Raw& raw = fetched_[size_t(it->second)];
         raw.ends.resize(size_t(m));
         raw.types.resize(size_t(m));
+        // The kinds first (asking a value's size converts a number to text), then the room.
+        qsizetype bytes = 0;
+        for (int i = 0; i < m; ++i) {
+            const int type = sqlite3_column_type(st, i + 1);
+            raw.types[size_t(i)] = quint8(type);
+            bytes += type == SQLITE_TEXT || type == SQLITE_BLOB ? sqlite3_column_bytes(st, i + 1) : 8;
+        }
+        raw.bytes.reserve(bytes);
         for (int i = 0; i < m; ++i) {
             const int col = i + 1;
-            const int type = sqlite3_column_type(st, col);
-            raw.types[size_t(i)] = quint8(type);
+            const int type = raw.types[size_t(i)];
             if (type == SQLITE_INTEGER) {
                 const qint64 v = sqlite3_column_int64(st, col);
                 raw.bytes.append(reinterpret_cast<const char*>(&v), sizeof v);
@@ -363,7 +434,13 @@ QVariant Recordset::decode(const Raw& raw, int pos) const {
     switch (raw.types[size_t(at)]) {
     case SQLITE_INTEGER: { qint64 n; std::memcpy(&n, p, sizeof n); v = qlonglong(n); break; }
     case SQLITE_FLOAT: { double d; std::memcpy(&d, p, sizeof d); v = d; break; }
-    case SQLITE_TEXT: v = QString::fromUtf8(p, size); break;
+    case SQLITE_TEXT: {
+        // A text of a text field reads as itself (what fromStored gives it).
+        const FieldType type = layout_.fields[size_t(pos)].type;
+        if (type == FieldType::Text || type == FieldType::Memo) return QString::fromUtf8(p, size);
+        v = QString::fromUtf8(p, size);
+        break;
+    }
     case SQLITE_BLOB: v = QByteArray(p, size); break;
     default: return {};
     }
@@ -390,7 +467,12 @@ const Recordset::Raw& Recordset::current(int field) const {
         const bool forward = pos_ == lastRead_ + 1 || pos_ == lastRead_;
         const bool backward = pos_ == lastRead_ - 1;
         if (field >= 0 && forward) {
-            fetchRows(pos_, std::min(kBlock, recordCount() - pos_), false);
+            const long long left = recordCount() - pos_;
+            block_ = pos_ == forwardEnd_ ? std::min(2 * block_, kLongBlock) : kBlock;
+            long long n = std::min(block_, left);
+            if (n > kBlock && !consecutive(pos_, n)) n = std::min(kBlock, left);
+            fetchRows(pos_, n, false);
+            forwardEnd_ = pos_ + n;
         } else if (field >= 0 && backward) {
             const long long first = std::max(0LL, pos_ - kBlock + 1);
             fetchRows(first, pos_ - first + 1, false);
@@ -402,6 +484,11 @@ const Recordset::Raw& Recordset::current(int field) const {
     const Raw& row = fetched_[size_t(pos_ - fetchedFrom_)];
     if (row.missing()) throw Error(QStringLiteral("Record ini sudah dihapus dari tabel \"%1\"").arg(table_));
     return row;
+}
+
+bool Recordset::consecutive(long long first, long long count) const {
+    // Ascending rowids (stored order, all of them held) with a span of count run without a gap.
+    return idsAscending_ && count > 0 && idAt(first + count - 1) - idAt(first) == count - 1;
 }
 
 void Recordset::expectFields(const std::vector<int>& fields) {
@@ -487,7 +574,7 @@ void Recordset::update() {
         if (idsAscending_ && !ids_.empty() && id < ids_.back()) idsAscending_ = false;
         ids_.push_back(id);
         count_ = (long long)ids_.size();
-        byId_.clear();
+        forgetPlaces();
         pos_ = recordCount() - 1;
         onDeleted_ = false;
     } else {
@@ -525,7 +612,7 @@ void Recordset::deleteCurrent() {
     }
     ids_.erase(ids_.begin() + pos_);
     count_ = (long long)ids_.size();
-    byId_.clear();
+    forgetPlaces();
     onDeleted_ = true;
     dropFetched();
     changed();
@@ -541,6 +628,7 @@ bool Recordset::findLast(const Criteria& c) { return find(c, FindFrom::Last); }
 bool Recordset::find(const Criteria& c, FindFrom from) {
     leaveEdit();
     sqlite3* h = db_->db_;
+    const ReadsTogether together(*this);
     std::vector<QVariant> params;
     QStringList conds;
     const QString wf = sql::where(layout_, filter_, params);
@@ -565,16 +653,20 @@ bool Recordset::find(const Criteria& c, FindFrom from) {
             const long long p = positionOf(sqlite3_column_int64(use.get(), 0));
             if (p >= 0) findHits_.push_back(p);  // rows of others not yet in the cursor are skipped
         }
-        std::sort(findHits_.begin(), findHits_.end());
+        findSorted_ = false;   // sorted when a next or previous match is asked for
         findKey_ = key;
         findStamp_ = stamp();
+    }
+    if (!findSorted_ && (from == FindFrom::After || from == FindFrom::Before)) {
+        std::sort(findHits_.begin(), findHits_.end());
+        findSorted_ = true;
     }
 
     long long hit = -1;
     if (!findHits_.empty()) {
         switch (from) {
-        case FindFrom::First: hit = findHits_.front(); break;
-        case FindFrom::Last: hit = findHits_.back(); break;
+        case FindFrom::First: hit = *std::min_element(findHits_.begin(), findHits_.end()); break;
+        case FindFrom::Last: hit = *std::max_element(findHits_.begin(), findHits_.end()); break;
         case FindFrom::After: {
             const long long start = onDeleted_ ? pos_ : pos_ + 1;
             const auto it = std::lower_bound(findHits_.begin(), findHits_.end(), start);
@@ -593,6 +685,12 @@ bool Recordset::find(const Criteria& c, FindFrom from) {
     if (noMatch_) return false;
     pos_ = hit;
     onDeleted_ = false;
+    // The row found is read now, in the same read as the find: its fields are what a find is
+    // for. A row gone meanwhile is told when a field of it is read, as before.
+    try {
+        current(-1);
+    } catch (const Error&) {
+    }
     return true;
 }
 

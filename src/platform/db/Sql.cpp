@@ -291,11 +291,10 @@ QString orderBy(const TableLayout& layout, const Sort& order, bool reversed) {
 
 QVariant storedFor(const FieldDef& f, const QVariant& v) {
     const QVariant s = compared(f, v);
-    if (f.type == FieldType::Text && s.typeId() == QMetaType::QString) {
-        // Width in characters, as the engine's length() counts them (never more than the
-        // text's UTF-16 units, so only a text longer than that is counted).
-        const QString t = s.toString();
-        const qsizetype n = t.size() <= f.width ? t.size() : t.toUcs4().size();
+    if (f.type == FieldType::Text && s.typeId() == QMetaType::QString && s.toString().size() > f.width) {
+        // Width in characters, as the engine's length() counts them (no more than the text's
+        // UTF-16 units, so a text of no more units than the width fits without counting).
+        const qsizetype n = s.toString().toUcs4().size();
         if (n > f.width)
             throw Error(QStringLiteral("Isian \"%1\" terlalu panjang: %2 karakter, paling banyak %3.")
                             .arg(f.name).arg(n).arg(f.width));

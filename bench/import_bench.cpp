@@ -21,6 +21,7 @@
 #include "BareSqlite.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
+#include "RegisterPeers.h"
 
 #include "common/Layouts.h"
 #include "common/Numbering.h"
@@ -188,12 +189,15 @@ long long bareOnce(bool voter, benchmark::State* state) {
                            ", " + col(P::TanggalLahir) + " FROM kerja.\"PENDUDUK\" ORDER BY rowid").c_str());
         std::vector<std::unique_ptr<Statement>> numberIn, nikIn;
         if (!voter) {
-            for (const char* t : {P::Table, Meninggal::Table, Pindah::Table, DataYangDihapus::Table}) {
-                const std::string table = std::string("main.\"") + t + "\"";
+            // Each register names its fields its own way.
+            for (const db::TableLayout* l : bench::registerpeers::numberRegisters()) {
+                const std::string table = "main." + bench::quoted(l->name);
+                const std::string number = bench::registerpeers::columnOf(*l, P::NoInduk);
+                const std::string card = bench::registerpeers::columnOf(*l, P::KTP);
                 numberIn.push_back(std::make_unique<Statement>(
-                    h, ("SELECT " + ni + " FROM " + table + " WHERE CAST(trim(" + ni + ") AS INTEGER) = ?1").c_str()));
+                    h, ("SELECT " + number + " FROM " + table + " WHERE CAST(trim(" + number + ") AS INTEGER) = ?1").c_str()));
                 nikIn.push_back(std::make_unique<Statement>(
-                    h, ("SELECT 1 FROM " + table + " WHERE " + nik + " = ?1 COLLATE NOCASE AND " + nik + " = ?1 LIMIT 1").c_str()));
+                    h, ("SELECT 1 FROM " + table + " WHERE " + card + " = ?1 COLLATE NOCASE AND " + card + " = ?1 LIMIT 1").c_str()));
             }
         } else {
             // A voter found is read whole: the question shows it beside the row.
@@ -345,8 +349,9 @@ QString handoverBare(benchmark::State* state) {
     long long next = 0;
     {
         sqlite3* reg = bench::openBare(f.register_);
-        for (const char* t : {P::Table, Meninggal::Table, Pindah::Table, DataYangDihapus::Table}) {
-            const std::string sql = "SELECT max(CAST(trim(" + pendCol(P::NoInduk).toStdString() + ") AS INTEGER)) FROM \"" + t + "\"";
+        for (const db::TableLayout* l : bench::registerpeers::numberRegisters()) {
+            const std::string sql = "SELECT max(CAST(trim(" + bench::registerpeers::columnOf(*l, P::NoInduk) +
+                                    ") AS INTEGER)) FROM " + bench::quoted(l->name);
             Statement st(reg, sql.c_str());
             if (st.next()) next = std::max(next, st.integer(0));
         }

@@ -118,7 +118,7 @@ void frm_Caricepat::prosesCari() {
     }
 }
 
-void frm_Caricepat::bersih() { DBGrid1->unbind(); }
+void frm_Caricepat::bersih() { DBGrid1->emptyRows(); }
 
 long long frm_Caricepat::rowCount() const { return DBGrid1->rowCount(); }
 

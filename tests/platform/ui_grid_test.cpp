@@ -172,6 +172,32 @@ TEST_F(GridUi, RowsReplacedOnAGridOfATableAreBoundUnderItsColumns) {
     EXPECT_EQ(grid.currentRowId(), -1);   // rows in memory now
 }
 
+// A short list reads the rows in sight, then the rest of a block as it is scrolled to, every
+// row once and in its place.
+TEST_F(GridUi, AShortListReadsWhatItShowsThenTheRestOfItsBlock) {
+    db->begin();
+    for (int i = 0; i < 300; ++i) {   // the list's rows apart in the table
+        db->insert("WARGA", {QString::number(i).rightJustified(6, '0'), QString("N%1").arg(i), QVariant(), i});
+        db->insert("WARGA", {"x", "X", QVariant(), i});
+    }
+    db->commit();
+    grid.resize(300, 8 * grid.verticalHeader()->defaultSectionSize());
+    grid.bindTable(db, "WARGA", {{Warga::NoInduk, "No"}}, db::Criteria::prefix(Warga::Nama, "N"));
+    ASSERT_EQ(grid.rowCount(), 300);
+    const long long block = ui::BoundGrid::BlockRows;
+    EXPECT_EQ(grid.cellText(0, 0), "000000");
+    const long long first = grid.rowsRead();
+    EXPECT_GE(first, 8);
+    EXPECT_LT(first, block / 2) << "a list just bound reads what it shows";
+    for (long long r = 0; r < 2 * block; ++r)
+        ASSERT_EQ(grid.cellText(r, 0), QString::number(r).rightJustified(6, '0')) << r;
+    EXPECT_EQ(grid.rowsRead(), 2 * block) << "every row read once";
+    // Far down the list, and back to a row read before.
+    EXPECT_EQ(grid.cellText(250, 0), "000250");
+    EXPECT_EQ(grid.cellText(5, 0), "000005");
+    EXPECT_LE(grid.rowsRead(), 2 * block + block);
+}
+
 TEST_F(GridUi, ManyRowsAreReadInBlocksAnywhere) {
     db->begin();
     for (int i = 0; i < 5000; ++i)
@@ -194,9 +220,12 @@ TEST_F(GridUi, ManyRowsAreReadInBlocksAnywhere) {
     EXPECT_EQ(readsOf(2600 / block * block, "002557"), 0) << "same block";
     EXPECT_EQ(readsOf(3, "000000"), 0) << "the first block is still held";
 
-    // Blocks used last are kept: after BlocksKept others, the first block is read again.
+    // Blocks used last are kept: after BlocksKept others, the first block is read again (from
+    // its first row to a screen past the row asked for).
     for (int b = 1; b <= ui::BoundGrid::BlocksKept; ++b) grid.cellText(b * block, 0);
-    EXPECT_EQ(readsOf(3, "000000"), block);
+    const long long again = readsOf(3, "000000");
+    EXPECT_GE(again, 4);
+    EXPECT_LE(again, block);
     EXPECT_LE(grid.rowsRead(), block * (ui::BoundGrid::BlocksKept + 4)) << "never the whole table";
 
     grid.setCurrentRowIndex(4000);
@@ -259,3 +288,35 @@ TEST_F(GridUi, EditableMemoryRowsChangeInPlace) {
 }
 
 }  // namespace
+
+// A list emptied before it is searched again keeps its header; the search's rows come under
+// it without a new model, and other columns still make a new one.
+TEST_F(GridUi, AnEmptiedListKeepsItsHeaderForTheNextRowsOfTheSameColumns) {
+    const std::vector<ui::GridColumn> columns{{Warga::Nama, "Nama", 120}, {Warga::NoInduk, "No", 60}};
+    grid.bindTable(db, "WARGA", columns, db::Criteria::prefix(Warga::Nama, "a"));
+    ASSERT_EQ(grid.rowCount(), 1);
+    QSignalSpy selected(&grid, &ui::BoundGrid::rowSelected);
+    QSignalSpy resets(grid.model(), &QAbstractItemModel::modelReset);
+
+    grid.emptyRows();
+    EXPECT_EQ(grid.rowCount(), 0);
+    EXPECT_EQ(grid.currentRowIndex(), -1);
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.last().at(0).toLongLong(), -1);
+    EXPECT_EQ(grid.model()->columnCount(), 2);
+    EXPECT_EQ(grid.model()->headerData(0, Qt::Horizontal).toString(), "Nama");
+
+    grid.bindTable(db, "WARGA", columns, db::Criteria::prefix(Warga::Nama, "b"));
+    EXPECT_EQ(resets.size(), 0) << "the header was made again";
+    ASSERT_EQ(grid.rowCount(), 1);
+    EXPECT_EQ(grid.cellText(0, 0), "Budi");
+    EXPECT_EQ(grid.cellText(0, 1), "000002");
+    EXPECT_EQ(grid.currentRowIndex(), 0);
+    EXPECT_EQ(grid.columnWidth(0), 120);
+
+    grid.emptyRows();
+    grid.bindTable(db, "WARGA", {{Warga::NoInduk, "No"}});
+    EXPECT_EQ(resets.size(), 1) << "other columns, another header";
+    EXPECT_EQ(grid.model()->columnCount(), 1);
+    EXPECT_EQ(grid.rowCount(), 3);
+}

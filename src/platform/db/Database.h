@@ -383,6 +383,9 @@ public:
     // Fields the caller is about to read row after row (the columns of a grid): rows read in
     // order come in blocks holding all of them from the first read on.
     void expectFields(const std::vector<int>& fields);
+    // The count rows from first (positions) read now, in one block with the fields expected,
+    // as a grid reads the rows it is about to show: reading their fields then costs nothing.
+    void readAhead(long long first, long long count) const;
 
     // Writing: addNew() or edit(), setField()..., update(); cancelUpdate() drops the buffer.
     void addNew();

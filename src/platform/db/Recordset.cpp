@@ -497,6 +497,18 @@ void Recordset::expectFields(const std::vector<int>& fields) {
         if (f >= 0 && f < fieldCount()) asked_[size_t(f)] = true;
 }
 
+void Recordset::readAhead(long long first, long long count) const {
+    if (mode_ != Mode::None || first < 0 || first >= recordCount()) return;
+    if (std::find(asked_.begin(), asked_.end(), true) == asked_.end()) return;   // nothing asked
+    count = std::min(count, recordCount() - first);
+    // A block of scattered rows is one statement of kBlock places.
+    if (!consecutive(first, count)) count = std::min(count, kBlock);
+    if (count <= 0) return;
+    fetchRows(first, count, false);
+    forwardEnd_ = first + count;
+    block_ = std::max(count, kBlock);
+}
+
 QVariant Recordset::field(int pos) const {
     layout_.at(pos);  // checked: a damaged or older file is reported, never read past
     if (mode_ != Mode::None) return buffer_[size_t(pos)];

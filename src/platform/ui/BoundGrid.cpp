@@ -63,7 +63,10 @@ public:
     void fetch(long long first, long long n, std::vector<std::vector<QVariant>>& out,
                const std::vector<int>* fields) override {
         // A register has some 60 fields and a list shows a few: only those are read, in blocks.
-        if (fields) rs_->expectFields(*fields);
+        if (fields) {
+            rs_->expectFields(*fields);
+            rs_->readAhead(first, n);
+        }
         const int width = rs_->fieldCount();
         for (long long i = first; i < first + n && i < rs_->recordCount(); ++i) {
             rs_->moveTo(i);
@@ -250,6 +253,10 @@ public:
     void setSource(std::unique_ptr<GridSource> source, std::vector<GridColumn> columns) {
         // An empty grid emptied again stays as it is: no reset for its views to lay out.
         if (!source && !source_ && columns.empty() && columns_.empty() && rows_ == 0) return;
+        if (source && rows_ == 0 && !columns.empty() && sameHeader(columns)) {
+            rowsUnderHeader(std::move(source), std::move(columns));
+            return;
+        }
         beginResetModel();
         source_ = std::move(source);
         pages_.clear();
@@ -281,6 +288,20 @@ public:
             throw;
         }
         endResetModel();
+    }
+
+    // No rows and no source; the columns stay, and with them the header's sections.
+    void emptyRows() {
+        if (rows_ > 0) {
+            beginRemoveRows(QModelIndex(), 0, int(std::min<long long>(rows_, INT_MAX) - 1));
+            rows_ = 0;
+            source_.reset();
+            endRemoveRows();
+        }
+        source_.reset();
+        editRow_ = -1;
+        pending_.clear();
+        dropCache();
     }
 
     // Other rows for a source of rows in memory, the columns kept: the rows go and come as
@@ -399,32 +420,46 @@ public:
 
     const std::vector<GridColumn>& columns() const { return columns_; }
 
+    // A page holds its rows from its first one on: up to a screen past the row first asked
+    // for (a list just bound reads what it shows), the others of the page when one of them is
+    // asked for.
     const std::vector<QVariant>* rowAt(long long r) const {
         if (r < 0 || r >= rows_ || !source_) return nullptr;
         const long long page = r / kPage;
+        const long long offset = r - page * kPage;
+        const long long pageRows = std::min(kPage, rows_ - page * kPage);
+        const auto reach = [&](long long held) {
+            return screen_ > 0 ? std::min(pageRows, std::max(offset + 1, held) + screen_) : pageRows;
+        };
         auto it = pages_.find(page);
         if (it == pages_.end()) {
             std::vector<std::vector<QVariant>> block;
-            try {
-                source_->fetch(page * kPage, kPage, block, shown_.empty() ? nullptr : &shown_);
-            } catch (const std::exception&) {
-                return nullptr;   // the rows went away under us; refresh() will tell
-            }
-            rowsRead_ += (long long)block.size();
+            if (!readInto(block, page * kPage, reach(0))) return nullptr;
             if (pages_.size() >= kMaxPages) {
                 pages_.erase(lru_.back());
                 lru_.pop_back();
             }
             it = pages_.emplace(page, std::move(block)).first;
             lru_.push_front(page);
-        } else if (lru_.front() != page) {
-            lru_.remove(page);
-            lru_.push_front(page);
+        } else {
+            if (lru_.front() != page) {
+                lru_.remove(page);
+                lru_.push_front(page);
+            }
+            auto& block = it->second;
+            const auto held = (long long)block.size();
+            if (offset >= held && held < pageRows) {
+                // A row past what the page holds: the page grows by the rows after it.
+                std::vector<std::vector<QVariant>> more;
+                if (!readInto(more, page * kPage + held, reach(held) - held)) return nullptr;
+                for (auto& row : more) block.push_back(std::move(row));
+            }
         }
         const auto& block = it->second;
-        const long long offset = r - page * kPage;
         return offset < (long long)block.size() ? &block[offset] : nullptr;
     }
+    // Rows a screen of the grid shows (0: unknown, whole pages are read).
+    void setScreenRows(long long rows) { screen_ = std::max(0LL, rows); }
 
     // Every field of a row (the pages may hold only the shown ones); the last one is kept.
     const std::vector<QVariant>* wholeRowAt(long long r) const {
@@ -536,6 +571,49 @@ public:
         }
         return true;
     }
+    // The header the columns make is the one shown: as many, with the same captions and widths.
+    bool sameHeader(const std::vector<GridColumn>& columns) const {
+        if (columns.size() != columns_.size()) return false;
+        for (size_t i = 0; i < columns.size(); ++i)
+            if (columns[i].caption != columns_[i].caption || columns[i].width != columns_[i].width) return false;
+        return true;
+    }
+    // A new source on an empty grid under the header it shows: its rows come as inserted rows.
+    void rowsUnderHeader(std::unique_ptr<GridSource> source, std::vector<GridColumn> columns) {
+        source_ = std::move(source);
+        dropCache();
+        editRow_ = -1;
+        pending_.clear();
+        long long n = 0;
+        try {
+            source_->reload();
+            n = source_->count();
+            source_->checkFields(columns);
+        } catch (...) {
+            source_.reset();
+            throw;
+        }
+        columns_ = std::move(columns);
+        shown_.clear();
+        if (source_->readsFieldsApart())
+            for (const GridColumn& c : columns_)
+                if (c.field >= 0 && std::find(shown_.begin(), shown_.end(), c.field) == shown_.end())
+                    shown_.push_back(c.field);
+        if (n > 0) {
+            beginInsertRows(QModelIndex(), 0, int(std::min<long long>(n, INT_MAX) - 1));
+            rows_ = n;
+            endInsertRows();
+        }
+    }
+    bool readInto(std::vector<std::vector<QVariant>>& block, long long first, long long n) const {
+        try {
+            source_->fetch(first, n, block, shown_.empty() ? nullptr : &shown_);
+        } catch (const std::exception&) {
+            return false;   // the rows went away under us; refresh() will tell
+        }
+        rowsRead_ += (long long)block.size();
+        return true;
+    }
     void dropCache() {
         pages_.clear();
         lru_.clear();
@@ -572,6 +650,7 @@ private:
     mutable long long wholeIndex_ = -1;
     mutable std::list<long long> lru_;
     mutable long long rowsRead_ = 0;
+    long long screen_ = 0;
     long long editRow_ = -1;
     std::map<int, QString> pending_;   // grid column -> text typed
 };
@@ -601,7 +680,27 @@ BoundGrid::BoundGrid(QWidget* parent) : QTableView(parent), model_(new GridModel
 
 BoundGrid::~BoundGrid() = default;
 
+void BoundGrid::measureScreen() {
+    // The rows in sight, a part-shown one and the next one included.
+    const int row = verticalHeader()->defaultSectionSize();
+    model_->setScreenRows(row > 0 ? viewport()->height() / row + 2 : 0);
+}
+
+void BoundGrid::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    measureScreen();
+}
+
+void BoundGrid::emptyRows() {
+    model_->emptyRows();
+    if (lastRow_ >= 0) {
+        lastRow_ = -1;
+        emit rowSelected(-1);
+    }
+}
+
 void BoundGrid::setSource(std::unique_ptr<GridSource> source, std::vector<GridColumn> columns) {
+    measureScreen();
     model_->setSource(std::move(source), std::move(columns));
     const auto& cols = model_->columns();
     for (int c = 0; c < int(cols.size()); ++c)

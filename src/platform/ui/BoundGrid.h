@@ -69,6 +69,10 @@ public:
     // becomes current. A grid bound to anything else gets the rows bound with its columns.
     void replaceRows(std::vector<std::vector<QVariant>> rows);
     void unbind();
+    // No rows, the columns and header kept (a list emptied before it is searched again). The
+    // next binding with the same captions and widths keeps the header as it is: its rows come
+    // as inserted rows, nothing of the columns is measured again.
+    void emptyRows();
 
     // Reads the rows again.
     void refresh();
@@ -132,9 +136,11 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void setSource(std::unique_ptr<class GridSource> source, std::vector<GridColumn> columns);
+    void measureScreen();
     GridModel* model_;
     long long lastRow_ = -1;
     bool editable_ = false;

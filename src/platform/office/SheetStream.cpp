@@ -142,6 +142,15 @@ void addStyle(std::string& out, int style) {
     out += '"';
 }
 
+// A cell's opening tag up to its attributes: <c r="B7" s="3"
+void openCell(std::string& out, const std::string& column, std::string_view rowNo, int style) {
+    add(out, "<c r=\"");
+    out += column;
+    out += rowNo;
+    out += '"';
+    addStyle(out, style);
+}
+
 }  // namespace
 
 const std::string& SheetStream::Impl::column(int col) {
@@ -196,11 +205,7 @@ void SheetStream::Impl::appendText(std::string_view rowNo, int col, const QStrin
     }
     // A line break shows only in a wrapped cell.
     if (lineFeed) style = book->wrappedStyle(style);
-    add(out, "<c r=\"");
-    out += column(col);
-    out += rowNo;
-    out += '"';
-    addStyle(out, style);
+    openCell(out, column(col), rowNo, style);
     if (text.isEmpty()) {
         add(out, "/>");
         return;
@@ -232,21 +237,13 @@ void SheetStream::Impl::endRow() {
 }
 
 void SheetStream::Impl::appendEmpty(std::string_view rowNo, int col, int style) {
-    add(buffer, "<c r=\"");
-    buffer += column(col);
-    buffer += rowNo;
-    buffer += '"';
-    addStyle(buffer, style);
+    openCell(buffer, column(col), rowNo, style);
     add(buffer, "/>");
 }
 
 void SheetStream::Impl::appendNumber(std::string_view rowNo, int col, double value, int style) {
     std::string& out = buffer;
-    add(out, "<c r=\"");
-    out += column(col);
-    out += rowNo;
-    out += '"';
-    addStyle(out, style);
+    openCell(out, column(col), rowNo, style);
     add(out, "><v>");
     if (std::isfinite(value)) out += numberText(value);
     else out += '0';
@@ -255,11 +252,7 @@ void SheetStream::Impl::appendNumber(std::string_view rowNo, int col, double val
 
 void SheetStream::Impl::appendBool(std::string_view rowNo, int col, bool value, int style) {
     std::string& out = buffer;
-    add(out, "<c r=\"");
-    out += column(col);
-    out += rowNo;
-    out += '"';
-    addStyle(out, style);
+    openCell(out, column(col), rowNo, style);
     if (value) add(out, " t=\"b\"><v>1</v></c>");
     else add(out, " t=\"b\"><v>0</v></c>");
 }
@@ -267,11 +260,7 @@ void SheetStream::Impl::appendBool(std::string_view rowNo, int col, bool value, 
 void SheetStream::Impl::appendFormula(std::string_view rowNo, int col, const QString& formula, double value,
                                       int style) {
     std::string& out = buffer;
-    add(out, "<c r=\"");
-    out += column(col);
-    out += rowNo;
-    out += '"';
-    addStyle(out, style);
+    openCell(out, column(col), rowNo, style);
     add(out, "><f>");
     const QStringView f = formula.startsWith(u'=') ? QStringView(formula).mid(1) : QStringView(formula);
     bool lineFeed = false;

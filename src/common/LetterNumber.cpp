@@ -51,7 +51,7 @@ std::optional<int> counterChoice(db::Database& db, const QString& alias, int typ
     if (v.isNull()) return std::nullopt;
     bool ok = false;
     const double d = db::asText(v).trimmed().toDouble(&ok);
-    if (!ok || d != double((long long)d) || d < 1 || d > JenisSurat::Count) return std::nullopt;
+    if (!ok || d != double((long long)d) || d < 1 || d > double(int(JenisSurat::Count))) return std::nullopt;
     return int(d);
 }
 

@@ -60,11 +60,6 @@ void fill(db::Database* desalog, const char* table, std::initializer_list<QActio
     }
 }
 
-void setEnabled(std::initializer_list<QAction*> items, bool enabled) {
-    for (QAction* a : items)
-        if (a) a->setEnabled(enabled);
-}
-
 void connect(QAction* item, Frm_IsiPenduduk& f, void (*handler)(Frm_IsiPenduduk&)) {
     if (!item) return;
     QObject::connect(item, &QAction::triggered, &f, [&f, handler] { handler(f); });

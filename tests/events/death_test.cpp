@@ -772,7 +772,9 @@ TEST_F(Death, RefusalsAndFailuresWriteNothing) {
             EXPECT_TRUE(saksi->select(QString::fromUtf8(SaksiMati::Table)).empty());
         else
             saksi->createTable(layouts::saksiMati());
-        if (QString(c.what) != "row gone") EXPECT_EQ(rows().size(), 2u);
+        if (QString(c.what) != "row gone") {
+            EXPECT_EQ(rows().size(), 2u);
+        }
         forms::unloadAll();
         ui::flushDeletedForms();
         forms::get<Menu_Utama>()->L_SETAKTIVE = "SEMUA";

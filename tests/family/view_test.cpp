@@ -286,7 +286,9 @@ TEST_F(View, PickerShowsTheCardOfTheChosenResident) {
         ASSERT_NE(v, nullptr) << c.induk;
         EXPECT_EQ(boxes->ofKind(ui::BoxKind::Input).size(), c.asks ? 1u : 0u) << c.induk;
         EXPECT_EQ(v->l_inde->text(), c.asks ? "KK9" : "KK1");
-        if (!c.asks) EXPECT_EQ(names(v), c.names);
+        if (!c.asks) {
+            EXPECT_EQ(names(v), c.names);
+        }
         forms::unloadAll();
     }
 }

@@ -126,7 +126,9 @@ TEST_F(ComboUiTest, SettingATextEndsAsChoosingThenWritingAndWritesOnlyAChange) {
             EXPECT_EQ(b.currentIndex(), a.currentIndex());
             EXPECT_EQ(ui::listIndex(&b), ui::listIndex(&a));
             EXPECT_EQ(clicks, 0);
-            if (untouched) EXPECT_EQ(b.lineEdit()->cursorPosition(), 0);
+            if (untouched) {
+                EXPECT_EQ(b.lineEdit()->cursorPosition(), 0);
+            }
         }
     }
 }

@@ -56,7 +56,9 @@ protected:
         boxes->push(ui::Answer::No);
         f->Command1->click();
         EXPECT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
-        if (!boxes->boxes.empty()) EXPECT_EQ(boxes->boxes.back().title, "Penawaran");
+        if (!boxes->boxes.empty()) {
+            EXPECT_EQ(boxes->boxes.back().title, "Penawaran");
+        }
         boxes->boxes.clear();
         return f->l_jml->text().toLongLong();
     }

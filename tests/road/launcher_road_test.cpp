@@ -40,7 +40,9 @@ protected:
         click(m->toolbar(1)->widgetForAction(button));
         auto* l = forms::find<frm_lapshow>();
         EXPECT_NE(l, nullptr) << "the toolbar button showed no launcher";
-        if (l) EXPECT_TRUE(road::waitFor([&] { return l->isVisible(); }));
+        if (l) {
+            EXPECT_TRUE(road::waitFor([&] { return l->isVisible(); }));
+        }
         return l;
     }
 };

@@ -185,7 +185,9 @@ protected:
         road::clickItem(m->Pop, item);
         auto* l = forms::find<frm_lapshow>();
         EXPECT_NE(l, nullptr) << "the popup showed no launcher";
-        if (l) EXPECT_TRUE(road::waitFor([&] { return l->isVisible(); }));
+        if (l) {
+            EXPECT_TRUE(road::waitFor([&] { return l->isVisible(); }));
+        }
         return l;
     }
 

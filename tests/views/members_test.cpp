@@ -324,9 +324,10 @@ TEST_F(Members, CorrectionInEveryMember) {
         EXPECT_TRUE(v->DBGrid1->rowEditing());
         EXPECT_TRUE(v->Timer1->isEnabled());
         EXPECT_EQ(v->dt_posisi->text(), "000002");
-        if (v->l_info)
+        if (v->l_info) {
             EXPECT_EQ(v->l_info->text(), "Silahkan betuli No Induk000002\r\nJika cursor dipindah ke "
                                          "data lain fasilitas pembetulan akan mati");
+        }
         EXPECT_TRUE(type(v, "NAMA", QStringLiteral("BUDIMAN")));
         EXPECT_EQ(rows(m.table), before);   // nothing written while the row is open
         v->moveTo(0);

@@ -415,7 +415,9 @@ TEST_F(VoterForm, OlderListFileFeedsThreeNiksAndThenSaysSo) {
         f->txt_KTP->setText(QStringLiteral("320210"));
         f->feed(false);
         seen << f->Label25->text();
-        if (i == 0) EXPECT_EQ(f->TXT_NAMA->text(), "ANI");
+        if (i == 0) {
+            EXPECT_EQ(f->TXT_NAMA->text(), "ANI");
+        }
     }
     EXPECT_EQ(seen, QStringList({"Jumlah data sebanyak 2", "Jumlah data sebanyak 1", "Jumlah data sebanyak 0"}));
     boxes->clear();

@@ -225,6 +225,21 @@ ListReport listReport(const std::vector<Bill>& bills, const QString& group, List
     return r;
 }
 
+namespace {
+
+// The figures of each group (kept by its name in capitals), in the order of the groups given.
+std::vector<GroupFigures> inGroupOrder(const QHash<QString, GroupFigures>& by, const QStringList& groups) {
+    std::vector<GroupFigures> out;
+    for (const QString& g : groups) {
+        GroupFigures f = by.value(g.toUpper());
+        f.name = g;
+        out.push_back(f);
+    }
+    return out;
+}
+
+}  // namespace
+
 std::vector<GroupFigures> recap(db::Database& d, const QStringList& groups, const Progress& progress) {
     using namespace SpptMaster;
     QHash<QString, GroupFigures> by;
@@ -258,13 +273,7 @@ std::vector<GroupFigures> recap(db::Database& d, const QStringList& groups, cons
         f->baku = add(f->baku, m);
         if (paidAt(rows, 2)) f->dibayar = add(f->dibayar, m);
     }
-    std::vector<GroupFigures> out;
-    for (const QString& g : groups) {
-        GroupFigures f = by.value(g.toUpper());
-        f.name = g;
-        out.push_back(f);
-    }
-    return out;
+    return inGroupOrder(by, groups);
 }
 
 std::vector<GroupFigures> recap(const std::vector<Bill>& bills, const QStringList& groups) {
@@ -287,13 +296,7 @@ std::vector<GroupFigures> recap(const std::vector<Bill>& bills, const QStringLis
         it->baku = add(it->baku, m);
         if (sppt::isPaid(b.paidDate)) it->dibayar = add(it->dibayar, m);
     }
-    std::vector<GroupFigures> out;
-    for (const QString& g : groups) {
-        GroupFigures f = by.value(g.toUpper());
-        f.name = g;
-        out.push_back(f);
-    }
-    return out;
+    return inGroupOrder(by, groups);
 }
 
 bool prefixMatches(const QVariant& stored, const QString& box) {

@@ -274,12 +274,7 @@ public:
                 source_->checkFields(columns);
                 columns_ = std::move(columns);
                 if (columns_.empty()) defaultColumns();
-                if (source_->readsFieldsApart()) {
-                    for (const GridColumn& c : columns_)
-                        if (c.field >= 0 &&
-                            std::find(shown_.begin(), shown_.end(), c.field) == shown_.end())
-                            shown_.push_back(c.field);
-                }
+                noteShownFields();
             }
         } catch (...) {
             source_.reset();
@@ -292,16 +287,8 @@ public:
 
     // No rows and no source; the columns stay, and with them the header's sections.
     void emptyRows() {
-        if (rows_ > 0) {
-            beginRemoveRows(QModelIndex(), 0, int(std::min<long long>(rows_, INT_MAX) - 1));
-            rows_ = 0;
-            source_.reset();
-            endRemoveRows();
-        }
+        removeAllRows();
         source_.reset();
-        editRow_ = -1;
-        pending_.clear();
-        dropCache();
     }
 
     // Other rows for a source of rows in memory, the columns kept: the rows go and come as
@@ -310,21 +297,9 @@ public:
     bool replaceMemoryRows(std::vector<std::vector<QVariant>>& rows) {
         auto* memory = dynamic_cast<MemorySource*>(source_.get());
         if (!memory) return false;
-        if (rows_ > 0) {
-            beginRemoveRows(QModelIndex(), 0, int(std::min<long long>(rows_, INT_MAX) - 1));
-            rows_ = 0;
-            editRow_ = -1;
-            pending_.clear();
-            dropCache();
-            endRemoveRows();
-        }
+        removeAllRows();
         memory->replace(std::move(rows));
-        const long long n = memory->count();
-        if (n > 0) {
-            beginInsertRows(QModelIndex(), 0, int(std::min<long long>(n, INT_MAX) - 1));
-            rows_ = n;
-            endInsertRows();
-        }
+        insertAll(memory->count());
         return true;
     }
 
@@ -580,10 +555,8 @@ public:
     }
     // A new source on an empty grid under the header it shows: its rows come as inserted rows.
     void rowsUnderHeader(std::unique_ptr<GridSource> source, std::vector<GridColumn> columns) {
+        removeAllRows();
         source_ = std::move(source);
-        dropCache();
-        editRow_ = -1;
-        pending_.clear();
         long long n = 0;
         try {
             source_->reload();
@@ -595,15 +568,33 @@ public:
         }
         columns_ = std::move(columns);
         shown_.clear();
-        if (source_->readsFieldsApart())
-            for (const GridColumn& c : columns_)
-                if (c.field >= 0 && std::find(shown_.begin(), shown_.end(), c.field) == shown_.end())
-                    shown_.push_back(c.field);
-        if (n > 0) {
-            beginInsertRows(QModelIndex(), 0, int(std::min<long long>(n, INT_MAX) - 1));
-            rows_ = n;
-            endInsertRows();
+        noteShownFields();
+        insertAll(n);
+    }
+    // The rows go as removed rows (the columns stay), with what is held or typed of them.
+    void removeAllRows() {
+        if (rows_ > 0) {
+            beginRemoveRows(QModelIndex(), 0, int(std::min<long long>(rows_, INT_MAX) - 1));
+            rows_ = 0;
+            endRemoveRows();
         }
+        editRow_ = -1;
+        pending_.clear();
+        dropCache();
+    }
+    // n rows of the source come as inserted rows into an empty grid.
+    void insertAll(long long n) {
+        if (n <= 0) return;
+        beginInsertRows(QModelIndex(), 0, int(std::min<long long>(n, INT_MAX) - 1));
+        rows_ = n;
+        endInsertRows();
+    }
+    // The fields the columns show, for a source that reads fields apart.
+    void noteShownFields() {
+        if (!source_->readsFieldsApart()) return;
+        for (const GridColumn& c : columns_)
+            if (c.field >= 0 && std::find(shown_.begin(), shown_.end(), c.field) == shown_.end())
+                shown_.push_back(c.field);
     }
     bool readInto(std::vector<std::vector<QVariant>>& block, long long first, long long n) const {
         try {

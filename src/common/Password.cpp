@@ -84,6 +84,8 @@ QString makeVerifier(const QString& password, int iterations) {
 bool isVerifier(const QString& stored) { return stored.startsWith(QLatin1String(Marker)); }
 
 bool matchPassword(const QString& stored, const QString& typed) {
+    // An empty stored value (NULL reads as empty) is no password: it switches off, never admits.
+    if (stored.isEmpty()) return false;
     if (!isVerifier(stored)) return stored == typed;
     Parsed p;
     if (!parse(stored, p)) return false;

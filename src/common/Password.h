@@ -31,7 +31,8 @@ QString makeVerifier(const QString& password, int iterations = 0);
 
 // True when typed is the password that stored holds: for a verifier, PBKDF2 of typed with the
 // stored salt and cost equals the stored digest; for a plain value, the two texts are equal
-// character for character. A verifier that cannot be decoded matches nothing.
+// character for character. An empty stored value, and a verifier that cannot be decoded, match
+// nothing.
 bool matchPassword(const QString& stored, const QString& typed);
 
 // True when stored begins with the marker (whether or not it can be decoded).

@@ -148,8 +148,10 @@ bool UserStore::SyncTaxPassword(const QString& taxPassword) {
     db::Recordset rs(db_, kKey);
     if (rs.empty()) return false;
     rs.moveFirst();
-    if (MatchPassword(rs.text(DesaKey::Pajak), taxPassword)) return false;
-    const QString verifier = MakeVerifier(taxPassword);
+    // An empty tax password is kept empty (off): a verifier of "" would admit an empty entry.
+    const QString stored = rs.text(DesaKey::Pajak);
+    if (taxPassword.isEmpty() ? stored.isEmpty() : MatchPassword(stored, taxPassword)) return false;
+    const QString verifier = taxPassword.isEmpty() ? QString() : MakeVerifier(taxPassword);
     rs.edit();
     rs.setField(DesaKey::Pajak, verifier);
     try {

@@ -69,7 +69,8 @@ public:
     // That field of the `Key` row := verifier of the new password.
     void SetSectionPassword(Section section, const QString& newPassword);
     // Keeps `Key` field 4 in step with the tax program's password: writes its verifier only
-    // when the stored value does not already match. Returns true when it wrote.
+    // when the stored value does not already match; an empty one is kept empty. Returns true
+    // when it wrote.
     bool SyncTaxPassword(const QString& taxPassword);
 
     // Every user row, in table order.

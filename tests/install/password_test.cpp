@@ -60,7 +60,7 @@ TEST_F(PasswordTest, PlainValuesAreComparedExactly) {
     };
     const Case cases[] = {
         {"admin", "admin", true},     {"admin", "Admin", false}, {"admin", "admin ", false},
-        {" admin", "admin", false},   {"", "", true},            {"", " ", false},
+        {" admin", "admin", false},   {"", "", false},           {"", " ", false},
         {"%71", "%71", true},         {"%71&", "%71", false},
         {"pINTU mASUKAN", "pintu masukan", false},
     };

@@ -486,6 +486,40 @@ TEST_F(Gate, UnreadableSectionPasswordLeavesOnlyTheMasterPassword) {
     EXPECT_FALSE(gate::admits(*gate::find(QStringLiteral("Lahir")), store, kPenduduk));
 }
 
+TEST_F(Gate, ANullOrEmptySectionPasswordAdmitsNothing) {
+    // A section password an old file left NULL or empty guards its codes shut: the register
+    // number alone (an empty password before it) passes no correction, an empty tax password
+    // no tax code, and the master passwords still work.
+    const QString reg = QStringLiteral("0012");
+    for (const QVariant& stored : {QVariant(), QVariant(QStringLiteral(""))}) {
+        SCOPED_TRACE(stored.isNull() ? "NULL" : "empty");
+        open(dbfile::DesaMsg)->update(QString::fromUtf8(DesaKey::Table), {},
+                                      {{DesaKey::Sistem, stored}, {DesaKey::Kependudukan, stored},
+                                       {DesaKey::Keuangan, stored}, {DesaKey::Pajak, stored}});
+        UserStore store = UserStore::open();
+        for (const auto& [code, e] : expectedCodes()) {
+            SCOPED_TRACE(code.toStdString());
+            const gate::Action& a = *gate::find(code);
+            if (e.section == 'R') {
+                EXPECT_FALSE(gate::admits(a, store, reg, reg));
+                EXPECT_FALSE(gate::admits(a, store, reg.toLower(), reg));
+            } else {
+                EXPECT_FALSE(gate::admits(a, store, QString()));
+                EXPECT_FALSE(gate::admits(a, store, QStringLiteral(" ")));
+                EXPECT_EQ(gate::admits(a, store, kUmum), e.masters.contains(kUmum));
+            }
+        }
+        for (UserStore::Section s : {UserStore::System, UserStore::Population, UserStore::Finance,
+                                     UserStore::Tax})
+            EXPECT_FALSE(store.CheckSectionPassword(s, QString()));
+        EXPECT_FALSE(store.CheckPopulationPasswordWithRegisterNumber(reg, reg));
+        // Nothing was "upgraded" into a verifier of an empty password.
+        const auto key = open(dbfile::DesaMsg)->select(QString::fromUtf8(DesaKey::Table));
+        for (int f : {DesaKey::Sistem, DesaKey::Kependudukan, DesaKey::Keuangan, DesaKey::Pajak})
+            EXPECT_TRUE(db::asText(key[0][f]).isEmpty()) << f;
+    }
+}
+
 TEST_F(Gate, PlainSectionPasswordOfAnOldFileAdmitsOnceThenIsAVerifier) {
     open(dbfile::DesaMsg)->update(QString::fromUtf8(DesaKey::Table), {},
                                   {{DesaKey::Sistem, QStringLiteral("lama")}});

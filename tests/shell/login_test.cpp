@@ -324,6 +324,33 @@ TEST_F(Login, PlainPasswordOfAnOldFileLogsInOnceThenIsAVerifier) {
     EXPECT_NE(forms::find<Wellcom>(), nullptr);
 }
 
+TEST_F(Login, ANullOrEmptyStoredPasswordAdmitsNothing) {
+    // An old desa.msg may hold users without a password: such a row is no way in, not even
+    // with an empty password, and is left as it is (no verifier of "" is made for it).
+    const QVariant stored[] = {QVariant(), QStringLiteral("")};
+    for (int i = 0; i < 2; ++i)
+        insertUser(QStringLiteral("tanpa%1").arg(i), stored[i], QStringLiteral("Op"),
+                   QStringLiteral("Semua"), QStringLiteral("Ya"));
+    for (int i = 0; i < 2; ++i) {
+        const QString user = QStringLiteral("tanpa%1").arg(i);
+        for (const QString& typed : {QString(), QStringLiteral(" "), QStringLiteral("x")}) {
+            SCOPED_TRACE(user.toStdString() + " / '" + typed.toStdString() + "'");
+            forms::unloadAll();
+            Wellcom* w = showLogin();
+            w->txt_user->setText(user);
+            w->txt_kunci->setText(typed);
+            w->Command1->click();
+            ASSERT_EQ(forms::find<Wellcom>(), w) << "refused";
+            EXPECT_EQ(w->Label3->text(), "Maaf, anda mengisikan Kata Kunci salah");
+            EXPECT_EQ(w->attempts(), 1);
+        }
+    }
+    EXPECT_TRUE(programLog().isEmpty());
+    for (const auto& row : open(dbfile::DesaMsg)->select(QString::fromUtf8(DesaSystem::Table)))
+        if (db::asText(row[DesaSystem::Pengguna]).startsWith("tanpa"))
+            EXPECT_TRUE(db::asText(row[DesaSystem::KataKunci]).isEmpty());
+}
+
 TEST_F(Login, TimerBringsTheLoginBackInFront) {
     Wellcom* w = showLogin();
     Menu_Utama* menu = forms::find<Menu_Utama>();

@@ -181,8 +181,8 @@ TEST_F(UserList, AUserWithoutANameIsNotAdded) {
 }
 
 // An empty password is refused for a new user and for a change; the boxes keep what was
-// typed. A user stored with an empty password by an older program still logs in.
-TEST_F(UserList, AnEmptyPasswordIsRefusedButAnOldEmptyOneStillLogsIn) {
+// typed. A user stored with an empty password by an older program is no way in at all.
+TEST_F(UserList, AnEmptyPasswordIsRefusedAndAnOldEmptyOneAdmitsNobody) {
     addUser(QStringLiteral("sri"), verifierOf("lama"), {}, QStringLiteral("Sri"), QStringLiteral("Semua"));
     for (const bool change : {false, true}) {
         auto* f = admittedList();
@@ -202,7 +202,7 @@ TEST_F(UserList, AnEmptyPasswordIsRefusedButAnOldEmptyOneStillLogsIn) {
     EXPECT_TRUE(matches(userRow(QStringLiteral("sri")), "lama"));
 
     addUser(QStringLiteral("lawas"), QString(), {}, QStringLiteral("Lawas"), QStringLiteral("Semua"));
-    EXPECT_TRUE(UserStore::open().FindLoginUser(QStringLiteral("lawas"), QString()));
+    EXPECT_FALSE(UserStore::open().FindLoginUser(QStringLiteral("lawas"), QString()));
     EXPECT_FALSE(UserStore::open().FindLoginUser(QStringLiteral("lawas"), QStringLiteral("x")));
 }
 

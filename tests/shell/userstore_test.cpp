@@ -35,10 +35,11 @@ TEST_F(UserStoreTest, VerifiersHaveFreshSaltsAndMatchOnlyTheirPassword) {
     EXPECT_TRUE(UserStore::MatchPassword(b, QStringLiteral("Kunci 1")));
     EXPECT_FALSE(UserStore::MatchPassword(a, QStringLiteral("kunci 1")));
     EXPECT_FALSE(UserStore::MatchPassword(a, QStringLiteral("Kunci 1 ")));
-    // Plain values compare exactly; an empty stored value is the empty password.
+    // Plain values compare exactly; an empty stored value is no password and matches nothing.
     EXPECT_TRUE(UserStore::MatchPassword(QStringLiteral("abc"), QStringLiteral("abc")));
     EXPECT_FALSE(UserStore::MatchPassword(QStringLiteral("abc"), QStringLiteral("ABC")));
-    EXPECT_TRUE(UserStore::MatchPassword(QString(), QString()));
+    EXPECT_FALSE(UserStore::MatchPassword(QString(), QString()));
+    EXPECT_FALSE(UserStore::MatchPassword(QString(), QStringLiteral(" ")));
     // A damaged verifier matches nothing, not even its own text.
     const QString damaged = QString::fromUtf8(password::Marker) + QStringLiteral("1000$@@@$###");
     EXPECT_FALSE(UserStore::MatchPassword(damaged, damaged));

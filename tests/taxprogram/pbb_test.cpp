@@ -143,6 +143,9 @@ TEST_F(Pbb, LoginCases) {
          {{s("induk"), s("rahasia")}}, true, false, 0},
         {"master login, other name", [&] { setMaster(DesaMaster::LoginPbb, DesaMaster::loginText(s("induk"), s("rahasia"))); },
          {{s("Induk"), s("rahasia")}}, false, false, 1},
+        // Last: it leaves the first row without a password, which is no way in.
+        {"first row's password empty", [&] { setFirstRow(s(TempOffice::User), s("")); },
+         {{s(TempOffice::User), QString()}}, false, false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

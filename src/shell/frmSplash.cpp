@@ -180,7 +180,9 @@ frmSplash::frmSplash() {
     outer->setContentsMargins(8, 8, 8, 8);
     outer->addWidget(Frame1);
 
-    Timer1 = new ui::Timer(this, [this] { Timer1_Timer(); }, 1000, false);
+    // Its one tick closes the splash and opens the login: a step of the start-up, so what the
+    // login's checks meet there is told as after a key.
+    Timer1 = new ui::Timer(this, [this] { Timer1_Timer(); }, 1000, false, ui::Timer::OneShot);
 
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

@@ -191,4 +191,19 @@ TEST_F(DialogsUiTest, DamageIsToldByActionsNotByTicksNorOverAnOpenBox) {
                                            "Data tersimpan"}));
 }
 
+// A one-shot timer's tick is the step it stands for: the damage it meets is told, and the timer
+// is done until it is enabled again.
+TEST_F(DialogsUiTest, DamageMetByAOneShotTickIsTold) {
+    const db::DamagedFile damage(QStringLiteral("desa.msg"), QStringLiteral("bukan berkas database"));
+    ui::forgetReportedDamage();
+    ui::Timer timer(nullptr, [&] { ui::reportDamaged(damage); }, 1000, true, ui::Timer::OneShot);
+    EXPECT_TRUE(timer.isOneShot());
+    EXPECT_TRUE(timer.isRunning());
+    timer.tick();
+    ASSERT_EQ(boxes->boxes.size(), 1u) << "expected: the damage message";
+    EXPECT_EQ(boxes->last().text, "Berkas desa.msg rusak atau versi lama: bukan berkas database");
+    EXPECT_FALSE(timer.isEnabled());
+    EXPECT_FALSE(timer.isRunning());
+}
+
 }  // namespace

@@ -10,6 +10,8 @@
 #include <sqlite3.h>
 
 #include "platform/ui/Timer.h"
+#include "platform/ui/DamagedFiles.h"
+#include "shell/Wellcom.h"
 #include "shell/frmSplash.h"
 #include "shella_office.h"
 
@@ -327,6 +329,41 @@ TEST_F(Splash, TheFirstTickClosesTheSplashAndShowsTheLogin) {
     EXPECT_EQ(s->Label1->text(), QStringLiteral("1"));
     EXPECT_EQ(logins, 1);
     EXPECT_EQ(forms::find<frmSplash>(), nullptr);
+}
+
+TEST_F(Splash, ADamagedDesaMsgIsNamedHoweverTheSplashCloses) {
+    // The login that the splash opens finds desa.msg damaged or empty: the file is named before
+    // the installation message, whether the splash closes by its own tick, a key or a click.
+    frmSplash::loginOpener() = [] { forms::get<Wellcom>()->show(); };
+    const QByteArray contents[] = {QByteArray(), QByteArray("bukan database sama sekali, rusak")};
+    for (const QByteArray& content : contents) {
+        for (int way = 0; way < 3; ++way) {
+            SCOPED_TRACE(std::to_string(way) + (content.isEmpty() ? " empty" : " damaged"));
+            forms::unloadAll();
+            ui::flushDeletedForms();
+            ui::forgetReportedDamage();
+            ui::clearProgramEnded();
+            boxes->clear();
+            {
+                QFile f(office->path(QString::fromUtf8(dbfile::DesaMsg)));
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                f.write(content);
+            }
+            auto* s = start();
+            if (way == 0)
+                s->Timer1->tick();
+            else if (way == 1)
+                QTest::keyClick(s, Qt::Key_Space);
+            else
+                s->Frame1_Click();
+            // Expected boxes: the damaged file, then the installation message.
+            ASSERT_EQ(boxes->boxes.size(), 2u) << boxes->describe().toStdString();
+            EXPECT_TRUE(boxes->boxes[0].text.startsWith("Berkas desa.msg rusak"))
+                << boxes->boxes[0].text.toStdString();
+            EXPECT_EQ(boxes->boxes[1].title, "KESALAHAN SYSTEM 12");
+            EXPECT_TRUE(ui::programEnded());
+        }
+    }
 }
 
 TEST_F(Splash, AKeyOrAFrameClickClosesItAtOnce) {

@@ -10,10 +10,10 @@
 //   try { ... } catch (...) { ui::reportIfDamaged(); }     // the exception being handled
 //
 // One action may pass several places that read the same file: the same message is shown once
-// until the program is back in its event loop. A timer's tick is no action of the user: damage
-// its handler meets is not told (a form's periodic reading would tell it every few moments; the
-// action that needs the file tells it), nor is any while a message box is open (no box is
-// stacked on another by the timers that tick behind it).
+// until the program is back in its event loop. A repeating timer's tick is no action of the
+// user: damage its handler meets is not told (a form's periodic reading would tell it every few
+// moments; the action that needs the file tells it), nor is any while a message box is open (no
+// box is stacked on another by the timers that tick behind it).
 
 #include <exception>
 
@@ -30,7 +30,7 @@ bool reportIfDamaged();
 void forgetReportedDamage();
 
 // While one lives, damage is not told (the forms still go on without the data). ui::Timer
-// runs every tick inside one.
+// runs every tick of a repeating timer inside one; a one-shot timer's tick is told.
 class QuietDamage {
 public:
     QuietDamage();

@@ -6,8 +6,9 @@
 
 namespace ui {
 
-Timer::Timer(QObject* owner, std::function<void()> handler, int intervalMs, bool enabled)
-    : QObject(owner), timer_(new QTimer(this)), handler_(std::move(handler)), enabled_(enabled) {
+Timer::Timer(QObject* owner, std::function<void()> handler, int intervalMs, bool enabled, Kind kind)
+    : QObject(owner), timer_(new QTimer(this)), handler_(std::move(handler)), enabled_(enabled),
+      kind_(kind) {
     timer_->setInterval(intervalMs);
     connect(timer_, &QTimer::timeout, this, &Timer::tick);
     sync();
@@ -35,7 +36,15 @@ bool Timer::isRunning() const {
 
 void Timer::tick() {
     ++ticks_;
-    const QuietDamage quiet;   // a tick is no action of the user
+    if (kind_ == OneShot) {
+        // It fires once and is done: the step it stands for is the action, and tells what it
+        // meets. Enabling it again arms it for one more tick.
+        enabled_ = false;
+        sync();
+        if (handler_) handler_();
+        return;
+    }
+    const QuietDamage quiet;   // a repeating tick is no action of the user
     if (handler_) handler_();
 }
 

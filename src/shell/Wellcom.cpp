@@ -311,9 +311,10 @@ void Wellcom::accepted(const std::vector<QVariant>& u) {
     menu->show();
     if (menu->Image1) menu->Image1->resize(menu->width(), menu->height());
 
-    // The village identity.
+    // The village identity. A damaged setting.mdb is named; the program opens without it.
     try {
         auto setting = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
+        setting->field(QString::fromUtf8(Setingan::Table), Setingan::Propinsi);   // all four there
         db::Recordset dt(setting, QString::fromUtf8(Setingan::Table));
         if (dt.hasCurrent()) {
             menu->sys_desa = dt.text(Setingan::Desa);
@@ -322,6 +323,7 @@ void Wellcom::accepted(const std::vector<QVariant>& u) {
             menu->sys_prop = dt.text(Setingan::Propinsi);
         }
     } catch (...) {
+        ui::reportIfDamaged();
     }
     menu->sys_negara = QStringLiteral("Indonesia");
 
@@ -360,8 +362,12 @@ void Wellcom::accepted(const std::vector<QVariant>& u) {
     if (identity) {
         const QString vezi = sys::mapPath(QString::fromUtf8(dbfile::VeziZode));
         if (sys::fileExists(vezi)) {
+            // A damaged VeziZode.dll is named; the design's words stay.
             try {
-                db::Recordset rs(db::Database::open(vezi), QString::fromUtf8(IsdlmDesa::Table));
+                auto words = db::Database::open(vezi);
+                // Every field read below is there, or the file is told as damaged.
+                words->field(QString::fromUtf8(IsdlmDesa::Table), IsdlmDesa::DesaSingkat);
+                db::Recordset rs(words, QString::fromUtf8(IsdlmDesa::Table));
                 if (rs.hasCurrent()) {
                     menu->setPanel(13, rs.text(IsdlmDesa::Dusun));
                     menu->setPanel(14, rs.text(IsdlmDesa::Desa));
@@ -375,6 +381,7 @@ void Wellcom::accepted(const std::vector<QVariant>& u) {
                     for (int i = 0; i < 9; ++i) menu->setToolbar4(i + 1, rs.text(toolbar4Fields[i]));
                 }
             } catch (...) {
+                ui::reportIfDamaged();
             }
         }
         title = menu->panel(14) + QLatin1Char(' ') + menu->sys_desa + QStringLiteral("\r\n") +

@@ -10,6 +10,7 @@
 #include "accessories/frmAbout.h"
 #include "platform/sys/Launcher.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Timer.h"
@@ -349,6 +350,53 @@ TEST_F(Login, ANullOrEmptyStoredPasswordAdmitsNothing) {
     for (const auto& row : open(dbfile::DesaMsg)->select(QString::fromUtf8(DesaSystem::Table)))
         if (db::asText(row[DesaSystem::Pengguna]).startsWith("tanpa"))
             EXPECT_TRUE(db::asText(row[DesaSystem::KataKunci]).isEmpty());
+}
+
+TEST_F(Login, ADamagedSettingOrRegionWordsFileIsNamedOnceAndTheLoginGoesOn) {
+    // The village names (setting.mdb) and the region words (VeziZode.dll) the accepted login
+    // reads for the title: a damaged file is named, once, and the program still opens.
+    struct Case {
+        const char* file;
+        const char* table;   // nullptr: the whole file is no database
+    };
+    const Case cases[] = {
+        {dbfile::Setting, nullptr},
+        {dbfile::Setting, Setingan::Table},
+        {dbfile::VeziZode, nullptr},
+        {dbfile::VeziZode, IsdlmDesa::Table},
+    };
+    const QString setting = office->path(QString::fromUtf8(dbfile::Setting));
+    const QString vezi = office->path(QString::fromUtf8(dbfile::VeziZode));
+    ASSERT_TRUE(QFile::copy(setting, setting + ".baik"));
+    ASSERT_TRUE(QFile::copy(vezi, vezi + ".baik"));
+    for (const Case& c : cases) {
+        const QString path = office->path(QString::fromUtf8(c.file));
+        SCOPED_TRACE(std::string(c.file) + " " + (c.table ? c.table : "no database"));
+        forms::unloadAll();
+        ui::flushDeletedForms();
+        ui::forgetReportedDamage();
+        boxes->clear();
+        for (const QString& p : {setting, vezi}) {
+            QFile::remove(p);
+            ASSERT_TRUE(QFile::copy(p + ".baik", p));
+        }
+        if (c.table) {
+            open(c.file)->dropTable(QString::fromUtf8(c.table));
+        } else {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("bukan database sama sekali, rusak");
+        }
+        typeLogin(showLogin(), adminUser(), adminPassword());
+        EXPECT_EQ(forms::find<Wellcom>(), nullptr) << "the login is accepted";
+        // Expected: one box, naming the file.
+        EXPECT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+        if (!boxes->boxes.empty()) {
+            EXPECT_TRUE(boxes->boxes[0].text.startsWith(QStringLiteral("Berkas %1 rusak").arg(c.file)))
+                << boxes->boxes[0].text.toStdString();
+        }
+        EXPECT_EQ(programLog().last(), expectedSukses("ADMIN", adminOperator()));
+    }
 }
 
 TEST_F(Login, TimerBringsTheLoginBackInFront) {

@@ -12,7 +12,8 @@ namespace db::sql {
 QString quoted(const QString& name);
 
 // Throws the engine's last error of the connection. A file that is no database or is damaged,
-// and a table or field missing from a file, are a DamagedFile naming the file; anything else an
+// and a table or field missing from a file, are a DamagedFile naming the file, a file locked by
+// another program past the busy timeout a FileInUse naming the connection's files; anything else an
 // Error with the engine's words (after context, when given).
 [[noreturn]] void fail(sqlite3* db, const QString& context = QString());
 // The same for an error code and message of the engine already taken from the connection.

@@ -108,6 +108,14 @@ DamagedFile::DamagedFile(const QString& file, const QString& missing)
     : Error(QStringLiteral("Berkas %1 rusak atau versi lama: %2").arg(file, missing)),
       file_(file), missing_(missing) {}
 
+DamagedFile::DamagedFile(const QString& file, const QString& missing, const QString& message)
+    : Error(message), file_(file), missing_(missing) {}
+
+FileInUse::FileInUse(const QString& file)
+    : DamagedFile(file, QStringLiteral("sedang dipakai program lain"),
+                  QStringLiteral("Berkas %1 sedang dipakai program lain: tunggu sampai program itu selesai, "
+                                 "lalu ulangi").arg(file)) {}
+
 namespace {
 
 [[noreturn]] void noField(const TableLayout& layout, int pos, size_t count) {

@@ -393,7 +393,7 @@ Rows Database::select(const QString& table, const Criteria& where, const Sort& o
     const int n = int(l.fields.size());
     while (sql::step(db_, use.get())) {
         std::vector<QVariant> row(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i) row[size_t(i)] = sql::typedColumn(use.get(), i, l.fields[size_t(i)].type);
+        for (int i = 0; i < n; ++i) row[size_t(i)] = sql::typedColumn(use.get(), i, l, i);
         rows.push_back(Row(std::move(row), shared));
     }
     return rows;
@@ -419,7 +419,7 @@ std::optional<std::pair<long long, Row>> Database::first(const QString& table, c
     const int n = int(l.fields.size());
     std::vector<QVariant> row(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
-        row[size_t(i)] = sql::typedColumn(use.get(), i + 1, l.fields[size_t(i)].type);
+        row[size_t(i)] = sql::typedColumn(use.get(), i + 1, l, i);
     return std::make_pair((long long)sqlite3_column_int64(use.get(), 0), Row(std::move(row), shared));
 }
 

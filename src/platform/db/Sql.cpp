@@ -164,7 +164,8 @@ QVariant column(sqlite3_stmt* st, int col) {
     }
 }
 
-QVariant typedColumn(sqlite3_stmt* st, int col, FieldType type) {
+QVariant typedColumn(sqlite3_stmt* st, int col, const TableLayout& layout, int pos) {
+    const FieldType type = layout.fields[size_t(pos)].type;
     const int kind = sqlite3_column_type(st, col);
     if (kind == SQLITE_NULL) return {};
     if (kind == SQLITE_TEXT && (type == FieldType::Text || type == FieldType::Memo)) {
@@ -173,7 +174,7 @@ QVariant typedColumn(sqlite3_stmt* st, int col, FieldType type) {
     }
     if (kind == SQLITE_INTEGER && type == FieldType::Integer)
         return qlonglong(sqlite3_column_int64(st, col));
-    return fromStored(column(st, col), type);
+    return fromStoredIn(column(st, col), layout, pos);
 }
 
 namespace {

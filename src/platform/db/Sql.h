@@ -23,9 +23,14 @@ void check(sqlite3* db, int rc, const QString& context = QString());
 void bind(sqlite3* db, sqlite3_stmt* st, int index, const QVariant& value);
 void bindAll(sqlite3* db, sqlite3_stmt* st, const std::vector<QVariant>& values);
 QVariant column(sqlite3_stmt* st, int col);
-// A column converted for a field of the given type: fromStored(column(st, col), type), with
-// texts of text fields and whole numbers of number fields taken over directly.
-QVariant typedColumn(sqlite3_stmt* st, int col, FieldType type);
+// A value of field pos of a table of a file, as fromStored gives it; a text that does not read
+// as the field's kind (a number, yes/no, a date) is a DamagedFile naming the file, the table and
+// the field (an Error when the layout is the program's own). A null or blank text reads as a
+// null does.
+QVariant fromStoredIn(const QVariant& v, const TableLayout& layout, int pos);
+// A column converted for field pos of the layout: fromStoredIn(column(st, col), layout, pos),
+// with texts of text fields and whole numbers of number fields taken over directly.
+QVariant typedColumn(sqlite3_stmt* st, int col, const TableLayout& layout, int pos);
 
 // Resets and clears a (cached) statement when it goes out of scope, so that no statement ever
 // keeps a read lock on a file between calls.

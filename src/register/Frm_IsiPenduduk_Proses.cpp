@@ -510,9 +510,15 @@ void Frm_IsiPenduduk::indukAkir() {
     if (l_kode->text() == QLatin1String("DATANG"))
         offset = numbering::leadingValue(Command3->text());
     long long next = 1 + offset;
+    bool read = false;
     step([&] {
-        if (db::Database* d = penduduk()) next = numbering::nextInduk(*d, offset);
+        if (db::Database* d = penduduk()) {
+            next = numbering::nextInduk(*d, offset);
+            read = true;
+        }
     });
+    // A register that could not be read proposes no number: the first one may long be given.
+    if (!read) return;
     txt_Induk->setText(QString::number(next));
     Label43->setText(txt_Induk->text());
     step([&] { RubahNomor(); });

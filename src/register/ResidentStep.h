@@ -6,12 +6,15 @@
 
 namespace resident {
 
+// True when the step ran through.
 template <class F>
-void step(F&& f) {
+bool step(F&& f) {
     try {
         f();
+        return true;
     } catch (...) {
         ui::reportIfDamaged();
+        return false;
     }
 }
 

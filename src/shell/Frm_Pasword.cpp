@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "platform/db/Database.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
@@ -239,6 +241,19 @@ void Frm_Pasword::keRja() {
             registerNumber = action->registerNumber();
         UserStore store = UserStore::open();
         admitted = gate::admits(*action, store, typed, registerNumber);
+    } catch (const db::DamagedFile& e) {
+        // The passwords cannot be read (damaged, or held by another program that is writing
+        // them): nobody typed a wrong one. The file is told; the gate stays with its code and
+        // the typed text.
+        ui::reportDamaged(e);
+        backToTheBox();
+        return;
+    } catch (const std::exception& e) {
+        // Nor when the check could not be carried out at all: it admits nothing.
+        ui::msgBox(QStringLiteral("Kata kunci tidak dapat diperiksa: %1").arg(QString::fromUtf8(e.what())),
+                   ui::Critical, QStringLiteral("Salah isi"));
+        backToTheBox();
+        return;
     } catch (...) {
         admitted = false;   // a check that cannot be carried out refuses
     }

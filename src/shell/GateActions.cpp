@@ -1,5 +1,6 @@
 #include "shell/GateActions.h"
 
+#include "platform/db/Database.h"
 #include "common/LayoutsDesaMsg.h"
 
 namespace gate {
@@ -208,6 +209,8 @@ bool admits(const Action& action, UserStore& store, const QString& typed,
         } else {
             ok = store.CheckSectionPassword(action.section, typed);
         }
+    } catch (const db::DamagedFile&) {
+        throw;   // no wrong password: the gate tells the file
     } catch (...) {
         ok = false;
     }
@@ -215,6 +218,8 @@ bool admits(const Action& action, UserStore& store, const QString& typed,
     for (const QString& master : action.masters) {
         try {
             if (store.CheckMasterPassword(master, typed)) return true;
+        } catch (const db::DamagedFile&) {
+            throw;
         } catch (...) {
         }
     }

@@ -80,7 +80,8 @@ void setWiring(std::function<void(std::vector<Action>&)> wire);
 
 // Whether the typed text admits the action: its section password (with the register number when
 // the row asks for it) or one of its master passwords. A check that cannot be carried out (file
-// or row unreadable) admits nothing. An empty typed text never admits.
+// or row unreadable) admits nothing; a users' file that is damaged or held by another program
+// throws its db::DamagedFile (it is no wrong password). An empty typed text never admits.
 bool admits(const Action& action, UserStore& store, const QString& typed,
             const std::optional<QString>& registerNumber = std::nullopt);
 

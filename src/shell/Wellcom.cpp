@@ -286,12 +286,20 @@ void Wellcom::benar() {
         UserStore store = UserStore::open();
         user = store.FindLoginUser(txt_user->text(), txt_kunci->text());
     } catch (const db::DamagedFile& e) {
-        // The users cannot be read: nobody's password was wrong. The office is told which file
-        // and what is wrong with it; no attempt counts and the boxes keep what was typed.
+        // The users cannot be read (damaged, or held by another program that is writing them):
+        // nobody's password was wrong. The office is told which file and what is wrong with it;
+        // no attempt counts and the boxes keep what was typed.
         ui::reportDamaged(e);
         return;
+    } catch (const std::exception& e) {
+        // Nor when the check could not be carried out at all: it admits nobody, but it is no
+        // wrong password either.
+        ui::msgBox(QStringLiteral("Kata Kunci tidak dapat diperiksa: %1").arg(QString::fromUtf8(e.what())),
+                   ui::Critical, QStringLiteral("Kata Kunci"));
+        return;
     } catch (...) {
-        user.reset();   // a check that cannot be carried out refuses
+        ui::msgBox(QStringLiteral("Kata Kunci tidak dapat diperiksa"), ui::Critical, QStringLiteral("Kata Kunci"));
+        return;
     }
     ++attempts_;
     if (user) {

@@ -1,6 +1,7 @@
 #include "tax/SpptData.h"
 
 #include "common/LayoutsSppt.h"
+#include "platform/db/FieldKinds.h"
 #include "platform/sys/FileUse.h"
 #include "platform/sys/Paths.h"
 
@@ -102,6 +103,9 @@ std::vector<QVariant> masterRow(db::Database& d, long long rowid) {
     }();
     const auto rows = d.query(sql, {rowid});
     if (rows.empty()) return {};
+    // A bill's amount that is no number is damage of the tax file, never a bill of Rp 0.
+    const db::TableLayout file = d.layout(tableName(SpptMaster::Table));
+    for (size_t i = 0; i < rows.front().size(); ++i) db::requireKind(rows.front()[i], file, int(i));
     return rows.front();
 }
 

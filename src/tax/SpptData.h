@@ -47,7 +47,8 @@ std::vector<const db::TableLayout*> requiredTables();
 
 // Rowids of the `Master` rows of a NOP, in table order.
 std::vector<long long> rowsOfNop(db::Database& d, const QString& nop);
-// The `Master` row of a rowid (all fields by position); empty when it is gone.
+// The `Master` row of a rowid (all fields by position, as the file holds them); empty when it
+// is gone. A field that does not read as its kind (an amount "abc") is a db::DamagedFile.
 std::vector<QVariant> masterRow(db::Database& d, long long rowid);
 
 // Group names (`Kelompok` field 1), in table order; a row without a name adds nothing.

@@ -28,14 +28,19 @@ namespace {
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
-// The office's master login of the tax program; false when it is not set or cannot be read.
+// The office's master login of the tax program; false when it is not set (no users' file of the
+// main program either). A check that cannot be carried out throws: a users' file that is damaged
+// or held by another program its db::DamagedFile; that is no wrong password.
 bool masterLoginMatches(const QString& user, const QString& pass) {
-    try {
-        UserStore store = UserStore::open();
-        return store.CheckMasterPassword(QString::fromUtf8(DesaMaster::LoginPbb), masterLoginText(user, pass));
-    } catch (const std::exception&) {
-        return false;
-    }
+    if (!sys::fileExists(sys::mapPath(QString::fromUtf8(kDesaMsgFile)))) return false;
+    UserStore store = UserStore::open();
+    return store.CheckMasterPassword(QString::fromUtf8(DesaMaster::LoginPbb), masterLoginText(user, pass));
+}
+
+void couldNotCheck(const QString& why) {
+    ui::msgBox(why.isEmpty() ? QStringLiteral("Kata Kunci tidak dapat diperiksa")
+                             : QStringLiteral("Kata Kunci tidak dapat diperiksa: %1").arg(why),
+               ui::OKOnly | ui::Critical, QStringLiteral("Error Pasword"));
 }
 
 }  // namespace
@@ -141,19 +146,34 @@ void Kunci::Lanjutno() {
             first.assign(rows.front().begin() + 1, rows.front().end());
         }
     } catch (const db::DamagedFile& e) {
-        // The users cannot be read: nobody's password was wrong. The office is told which file
-        // and what is wrong with it; no attempt counts and the boxes keep what was typed.
+        // The users cannot be read (damaged, or held by another program that is writing them):
+        // nobody's password was wrong. The office is told which file and what is wrong with it;
+        // no attempt counts and the boxes keep what was typed.
         ui::reportDamaged(e);
         return;
-    } catch (const std::exception&) {
-        first.clear();   // no row matches
+    } catch (const std::exception& e) {
+        // Nor when the check could not be carried out at all.
+        couldNotCheck(QString::fromUtf8(e.what()));
+        return;
     }
-    ++attempts_;
     const bool haveFirst = !first.empty();
     const bool rowMatches = haveFirst && !first[NjopSystem::User].isNull() && !first[NjopSystem::Code].isNull() &&
                             db::asText(first[NjopSystem::User]) == user &&
                             password::matchPassword(db::asText(first[NjopSystem::Code]), pass);
-    if (!rowMatches && !masterLoginMatches(user, pass)) {
+    bool masterMatches = false;
+    if (!rowMatches) {
+        try {
+            masterMatches = masterLoginMatches(user, pass);
+        } catch (const db::DamagedFile& e) {
+            ui::reportDamaged(e);
+            return;
+        } catch (const std::exception& e) {
+            couldNotCheck(QString::fromUtf8(e.what()));
+            return;
+        }
+    }
+    ++attempts_;
+    if (!rowMatches && !masterMatches) {
         if (attempts_ == 3) {
             ui::endProgram();
             return;

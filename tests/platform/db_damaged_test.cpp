@@ -3,6 +3,8 @@
 // reads past the end of a row.
 #include "db_fixture.h"
 
+#include "platform/db/RowReader.h"
+
 #include <QFile>
 
 #include <functional>
@@ -182,3 +184,73 @@ TEST_F(DamagedDbTest, AFieldOfAShortRowAsTextIsADamagedFileNeverAnEmptyText) {
     EXPECT_EQ(textAt(Row(), 5), "");
     EXPECT_EQ(textAt(std::vector<QVariant>{QString("a")}, 5), "");
 }
+
+namespace {
+
+// A text where a number or a date belongs that does not read as one (written by another
+// program, or by hand): every reading path says which file, table and field, never 0, false or
+// no date; a null or blank field reads as before.
+TEST_F(DamagedDbTest, ATextThatIsNotItsFieldsKindIsADamagedFileOnEveryReadingPath) {
+    const TableLayout l{"Tagihan",
+                        {{"Nama", FieldType::Text, 20},
+                         {"Posisi", FieldType::Integer, 0},
+                         {"Pajak", FieldType::Currency, 0},
+                         {"Luas", FieldType::Double, 0},
+                         {"Lunas", FieldType::Bool, 0},
+                         {"Tanggal Lahir", FieldType::Date, 0},
+                         {"Dibayar", FieldType::DateTime, 0}}};
+    pdd->createTable(l);
+    const std::vector<std::tuple<int, const char*, const char*>> cases = {
+        {1, "abc", "angka"}, {2, "abc", "angka"}, {3, "1,5x", "angka"}, {4, "mungkin", "ya/tidak"},
+        {5, "xyz", "tanggal"}, {6, "kemarin", "tanggal dan jam"}};
+    for (const auto& [field, stored, kind] : cases) {
+        SCOPED_TRACE(l.fields[size_t(field)].name.toStdString());
+        pdd->exec("DELETE FROM \"Tagihan\"");
+        // Another program's write: the text goes in as it is, past the program's own checks.
+        pdd->exec(QStringLiteral("INSERT INTO \"Tagihan\" (\"Nama\", %1) VALUES ('BUDI', ?)")
+                      .arg(quotedName(l.fields[size_t(field)].name)),
+                  {QString::fromLatin1(stored)});
+        const std::pair<QString, QString> want{
+            "penduduk.mdb", QStringLiteral("tabel \"Tagihan\": isi field \"%1\" bukan %2")
+                                .arg(l.fields[size_t(field)].name, QString::fromLatin1(kind))};
+        EXPECT_EQ(damaged([&] { pdd->select("Tagihan"); }), want);
+        EXPECT_EQ(damaged([&] { pdd->first("Tagihan", {}); }), want);
+        EXPECT_EQ(damaged([&] { Recordset rs(pdd, "Tagihan"); rs.field(field); }), want);
+        EXPECT_EQ(damaged([&] { Recordset rs(pdd, "Tagihan"); rs.number(field); }), want);
+        EXPECT_EQ(damaged([&] { Recordset rs(pdd, "Tagihan"); rs.row(); }), want);
+        EXPECT_EQ(damaged([&] { Recordset rs(pdd, "Tagihan"); rs.edit(); }), want) << "nothing saved from it";
+        EXPECT_EQ(damaged([&] {
+                      RowReader rows(*pdd, "Tagihan");
+                      std::vector<QVariant> row;
+                      while (rows.next(row)) {}
+                  }),
+                  want);
+        // The other fields of the row still read.
+        Recordset rs(pdd, "Tagihan");
+        EXPECT_EQ(rs.text(0), "BUDI");
+    }
+    // A null and a blank read as 0, false and no date, as always; good values as their kind.
+    pdd->exec("DELETE FROM \"Tagihan\"");
+    pdd->insert("Tagihan", {"KOSONG"});
+    pdd->exec("INSERT INTO \"Tagihan\" VALUES ('SPASI', ' ', '', ' ', '', '', ' ')");
+    pdd->exec("INSERT INTO \"Tagihan\" VALUES ('ISI', '3', '1500.5', 2, 'True', '2026-03-02', "
+              "'2026-03-02 10:00:00')");
+    const Rows rows = pdd->select("Tagihan");
+    ASSERT_EQ(rows.size(), 3u);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(asInteger(rows[size_t(i)][1]), 0);
+        EXPECT_EQ(asNumber(rows[size_t(i)][2]), 0);
+        EXPECT_FALSE(rows[size_t(i)][5].toDate().isValid());
+    }
+    EXPECT_EQ(rows[2][1].toLongLong(), 3);
+    EXPECT_EQ(rows[2][2].toDouble(), 1500.5);
+    EXPECT_EQ(rows[2][4].toBool(), true);
+    EXPECT_EQ(rows[2][5].toDate(), QDate(2026, 3, 2));
+    EXPECT_EQ(rows[2][6].toDateTime(), QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
+    Recordset rs(pdd, "Tagihan");
+    rs.moveLast();
+    EXPECT_EQ(rs.date(5), QDate(2026, 3, 2));
+    EXPECT_EQ(rs.integer(1), 3);
+}
+
+}  // namespace

@@ -7,6 +7,10 @@
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Timer.h"
 
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+
 using namespace uitest;
 using ui::Answer;
 using ui::BoxKind;
@@ -204,6 +208,31 @@ TEST_F(DialogsUiTest, DamageMetByAOneShotTickIsTold) {
     EXPECT_EQ(boxes->last().text, "Berkas desa.msg rusak atau versi lama: bukan berkas database");
     EXPECT_FALSE(timer.isEnabled());
     EXPECT_FALSE(timer.isRunning());
+}
+
+}  // namespace
+
+namespace {
+
+// A real message box runs an event loop of its own while it is shown: the rest of the action that
+// opened it still tells the same damage once, and the next action tells it again.
+TEST_F(DialogsUiTest, DamageIsToldOnceInAnActionWhoseBoxRunsAnEventLoop) {
+    const db::DamagedFile damage(QStringLiteral("desalog.dll"), QStringLiteral("bukan berkas database"));
+    ui::forgetReportedDamage();
+    boxes->whileOpen = [](const ui::ScriptedDialogs::Box&) {
+        QEventLoop loop;
+        QTimer::singleShot(60, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    // One look-up: four places read the file.
+    for (int i = 0; i < 4; ++i) ui::reportDamaged(damage);
+    EXPECT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    // Back in the program's loop: the next action tells it again.
+    QTest::qWait(80);
+    ui::reportDamaged(damage);
+    EXPECT_EQ(boxes->boxes.size(), 2u) << boxes->describe().toStdString();
+    boxes->whileOpen = {};
+    ui::forgetReportedDamage();
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // Every kind of damaged data file (a file that is no database, a table missing, a table cut
-// short of the fields a form reads) met by the forms that read it: the logins of the main
+// short of the fields a form reads, a file another program holds locked while it writes) met by
+// the forms that read it: the logins of the main
 // program and of the tax payment program, the resident look-up and its notes, the account grid,
 // the journal's voucher number and its posting, and the search's column list. Each says which
 // file is damaged in the office's words (never the engine's), shows no blank or zero as data,
-// writes nothing, and a login counts no failed attempt for it.
+// writes nothing, and a login counts no failed attempt for it (the right password typed again
+// and again is never a wrong one).
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -32,20 +34,24 @@
 #include "register/Frm_IsiPenduduk.h"
 #include "register/Frm_cari.h"
 #include "shell/Menu_Utama.h"
+#include "shell/ProgramLog.h"
+#include "common/LayoutsDesalog.h"
 #include "shell/TaxHost.h"
 #include "shell/Wellcom.h"
+#include "support/HeldLock.h"
 #include "support/TempOffice.h"
 #include "taxprogram/Kunci.h"
 
 namespace {
 
-enum class Damage { NotADatabase, NoTable, ShortTable };
+enum class Damage { NotADatabase, NoTable, ShortTable, Locked };
 
 const char* nameOf(Damage d) {
     switch (d) {
     case Damage::NotADatabase: return "not a database";
     case Damage::NoTable: return "table missing";
     case Damage::ShortTable: return "table cut short";
+    case Damage::Locked: return "held by another program";
     }
     return "";
 }
@@ -110,6 +116,10 @@ protected:
         case Damage::NoTable:
             db::Database::open(path)->dropTable(table);
             break;
+        case Damage::Locked:
+            lock = std::make_unique<HeldLock>(path);
+            ASSERT_TRUE(lock->held());
+            break;
         case Damage::ShortTable: {
             auto d = db::Database::open(path);
             db::TableLayout l = d->layout(table);
@@ -130,7 +140,7 @@ protected:
 
     // Runs every case on every kind of damage, each in a fresh office folder.
     void run(const std::vector<Case>& cases) {
-        for (Damage kind : {Damage::NotADatabase, Damage::NoTable, Damage::ShortTable}) {
+        for (Damage kind : {Damage::NotADatabase, Damage::NoTable, Damage::ShortTable, Damage::Locked}) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(std::string(c.name) + ", " + c.file + " " + nameOf(kind));
                 freshOffice();
@@ -141,14 +151,19 @@ protected:
                 const Snapshot before = snapshot();
                 c.act();
                 // Which file, in the office's words.
-                const QString told = QStringLiteral("Berkas %1 rusak atau versi lama: ").arg(onDisk(c.file));
+                const QString told =
+                    kind == Damage::Locked
+                        ? QStringLiteral("Berkas %1 sedang dipakai program lain: ").arg(onDisk(c.file))
+                        : QStringLiteral("Berkas %1 rusak atau versi lama: ").arg(onDisk(c.file));
                 EXPECT_FALSE(boxes->boxes.empty()) << "nothing said";
                 for (const auto& b : boxes->boxes) {
                     EXPECT_TRUE(b.text.startsWith(told)) << b.text.toStdString();
-                    for (const char* engine : {"no such", "not a database", "malformed", "SQL"})
+                    for (const char* engine : {"no such", "not a database", "malformed", "SQL", "locked"})
                         EXPECT_FALSE(b.text.contains(QLatin1String(engine))) << b.text.toStdString();
                     if (kind == Damage::NotADatabase)
                         EXPECT_EQ(b.text, told + QStringLiteral("bukan berkas database"));
+                    else if (kind == Damage::Locked)
+                        EXPECT_EQ(b.text, told + QStringLiteral("tunggu sampai program itu selesai, lalu ulangi"));
                     else
                         EXPECT_TRUE(b.text.contains(QStringLiteral("\"%1\"").arg(QString::fromUtf8(c.table))) ||
                                     b.text.contains(QLatin1String("field")))
@@ -156,6 +171,7 @@ protected:
                 }
                 EXPECT_FALSE(ui::programEnded());
                 c.check();
+                lock.reset();
                 closeAll();
                 expectUnchanged(before, snapshot());
             }
@@ -225,6 +241,7 @@ protected:
     }
 
     Wellcom* login = nullptr;
+    std::unique_ptr<HeldLock> lock;   // Damage::Locked
     ui::ScriptedDialogs* boxes = nullptr;
     bool pbbStarted = false;
     std::unique_ptr<taxhost::Host> previousHost;
@@ -255,6 +272,8 @@ TEST_F(DamagedKinds, EachFormSaysWhichFileWritesNothingAndShowsNoBlankAsData) {
              EXPECT_NE(login->Label3->text(), QStringLiteral("Maaf, anda mengisikan Kata Kunci salah"));
              EXPECT_EQ(login->txt_kunci->text(), password) << "what was typed stays";
              EXPECT_FALSE(forms::find<Menu_Utama>()->isEnabled());
+             for (const db::Row& r : open(dbfile::Desalog)->select(QString::fromUtf8(LogProgram::Table)))
+                 EXPECT_NE(db::asText(r[LogProgram::Uraian]), QString::fromUtf8(programlog::kPasswordSalah));
          }},
         {"tax payment program login", dbfile::NjopSystem, NjopSystem::Table, NjopSystem::Code,
          [&] {

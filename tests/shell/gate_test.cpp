@@ -22,6 +22,13 @@
 #include "shell/UserStore.h"
 #include "shell/frm_User.h"
 #include "shellb_office.h"
+#include "support/HeldLock.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/DamagedFiles.h"
+
+#include <QFile>
+#include <functional>
+#include <memory>
 
 namespace shellb {
 namespace {
@@ -517,6 +524,64 @@ TEST_F(Gate, ANullOrEmptySectionPasswordAdmitsNothing) {
         const auto key = open(dbfile::DesaMsg)->select(QString::fromUtf8(DesaKey::Table));
         for (int f : {DesaKey::Sistem, DesaKey::Kependudukan, DesaKey::Keuangan, DesaKey::Pajak})
             EXPECT_TRUE(db::asText(key[0][f]).isEmpty()) << f;
+    }
+}
+
+// The passwords' file held by another program that is writing it, or damaged: the right password
+// is no wrong one. The gate tells the file, stays with its code and the typed text, and admits
+// once the file can be read again.
+TEST_F(Gate, ALockedOrDamagedPasswordFileIsToldNeverAWrongPassword) {
+    const QString desaMsg = sys::mapPath(QString::fromUtf8(dbfile::DesaMsg));
+    std::unique_ptr<HeldLock> lock;
+    QByteArray kept;
+    struct Case {
+        const char* name;
+        QString told;                      // the box
+        std::function<void()> spoil, mend;
+    };
+    const std::vector<Case> cases = {
+        {"held by another program",
+         QStringLiteral("Berkas desa.msg sedang dipakai program lain: tunggu sampai program itu selesai, lalu ulangi"),
+         [&] { lock = std::make_unique<HeldLock>(desaMsg); ASSERT_TRUE(lock->held()); },
+         [&] { lock.reset(); }},
+        {"no database",
+         QStringLiteral("Berkas desa.msg rusak atau versi lama: bukan berkas database"),
+         [&] {
+             QFile f(desaMsg);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             kept = f.readAll();
+             f.resize(0);
+             f.write(QByteArray("Bukan database.\r\n").repeated(64));
+         },
+         [&] {
+             QFile f(desaMsg);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             f.write(kept);
+         }},
+    };
+    for (const Case& c : cases) {
+        // A common refusal and an own one (which would close the gate).
+        for (const auto& [code, password] : {std::pair{QStringLiteral("Suntingsurat"), kSistem},
+                                             std::pair{QStringLiteral("USER"), kSistem}}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + code.toStdString());
+            boxes->clear();
+            ui::forgetReportedDamage();
+            Frm_Pasword* g = ask(code);
+            c.spoil();
+            EXPECT_FALSE(enter(g, password)) << "admitted";
+            c.mend();
+            ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+            EXPECT_EQ(boxes->boxes[0].text, c.told);
+            ASSERT_EQ(forms::find<Frm_Pasword>(), g) << "the gate stays";
+            EXPECT_EQ(g->txt_pasword->text(), password) << "what was typed stays";
+            EXPECT_EQ(g->l_index->text(), code);
+            // The file readable again: the same entry admits.
+            boxes->clear();
+            ui::forgetReportedDamage();
+            g->C_OK->click();
+            EXPECT_EQ(forms::find<Frm_Pasword>(), nullptr) << boxes->describe().toStdString();
+            forms::unloadAll();
+        }
     }
 }
 

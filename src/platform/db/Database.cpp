@@ -12,6 +12,7 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -103,6 +104,17 @@ Database::~Database() {
     if (db_) sqlite3_close_v2(db_);
 }
 
+namespace {
+std::atomic<int> busyWait{Database::busyTimeoutMs};
+}  // namespace
+
+int Database::busyTimeout() { return busyWait.load(); }
+void Database::setBusyTimeout(int ms) {
+    busyWait.store(ms < 0 ? 0 : ms);
+    std::lock_guard lock(registryMutex());
+    for (Database* d : registry()) sqlite3_busy_timeout(d->db_, busyWait.load());
+}
+
 DatabasePtr Database::open(const QString& path, bool create) {
     const QFileInfo fi(path);
     if (fi.exists() && !fi.isFile())
@@ -118,7 +130,7 @@ DatabasePtr Database::open(const QString& path, bool create) {
                                    : QString::fromUtf8(sqlite3_errstr(rc));
         throw Error(QStringLiteral("%1: %2").arg(path, msg));
     }
-    sqlite3_busy_timeout(d->db_, busyTimeoutMs);
+    sqlite3_busy_timeout(d->db_, busyTimeout());
     strictQuotes(d->db_);
     sqlite3_create_function_v2(d->db_, "ucase", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
                                nullptr, &ucase, nullptr, nullptr, nullptr);
@@ -129,6 +141,8 @@ DatabasePtr Database::open(const QString& path, bool create) {
         d->execPlain("PRAGMA cache_size=-16000");
         // Reads the header now, so that a file that is no database fails at open.
         d->execPlain("SELECT count(*) FROM sqlite_master");
+    } catch (const FileInUse&) {
+        throw FileInUse(fi.fileName());
     } catch (const DamagedFile& e) {
         throw DamagedFile(fi.fileName(), e.missing());   // no database: told as a damaged file
     } catch (const Error& e) {
@@ -379,7 +393,7 @@ Rows Database::select(const QString& table, const Criteria& where, const Sort& o
     const int n = int(l.fields.size());
     while (sql::step(db_, use.get())) {
         std::vector<QVariant> row(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i) row[size_t(i)] = sql::typedColumn(use.get(), i, l.fields[size_t(i)].type);
+        for (int i = 0; i < n; ++i) row[size_t(i)] = sql::typedColumn(use.get(), i, l, i);
         rows.push_back(Row(std::move(row), shared));
     }
     return rows;
@@ -405,7 +419,7 @@ std::optional<std::pair<long long, Row>> Database::first(const QString& table, c
     const int n = int(l.fields.size());
     std::vector<QVariant> row(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
-        row[size_t(i)] = sql::typedColumn(use.get(), i + 1, l.fields[size_t(i)].type);
+        row[size_t(i)] = sql::typedColumn(use.get(), i + 1, l, i);
     return std::make_pair((long long)sqlite3_column_int64(use.get(), 0), Row(std::move(row), shared));
 }
 
@@ -616,6 +630,7 @@ void Database::attach(const QString& path, const QString& alias) {
             const int code = sqlite3_extended_errcode(db_);
             const QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
             const int primary = code & 0xFF;
+            if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) throw FileInUse(fi.fileName());
             if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
                 throw DamagedFile(fi.fileName(), primary == SQLITE_NOTADB ? QStringLiteral("bukan berkas database")
                                                                           : QStringLiteral("isi berkas rusak"));
@@ -627,7 +642,8 @@ void Database::attach(const QString& path, const QString& alias) {
         execPlain(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(quoted(alias)).toUtf8().constData());
     } catch (const Error& e) {
         try { execPlain(QStringLiteral("DETACH DATABASE %1").arg(quoted(alias)).toUtf8().constData()); } catch (...) {}
-        // No database: told as a damaged file, named by its own name.
+        // No database, or locked by another program: told by its own name.
+        if (dynamic_cast<const FileInUse*>(&e)) throw FileInUse(fi.fileName());
         if (const auto* damaged = dynamic_cast<const DamagedFile*>(&e))
             throw DamagedFile(fi.fileName(), damaged->missing());
         throw Error(QStringLiteral("%1: %2").arg(path, e.message()));
@@ -726,13 +742,14 @@ void Database::copyFile(const QString& from, const QString& to, bool overwrite) 
     sqlite3* s = nullptr;
     sqlite3* d = nullptr;
     QString failure;
+    bool inUse = false;   // another program held the source locked past the busy timeout
     if (sqlite3_open_v2(from.toUtf8().constData(), &s, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         failure = QString::fromUtf8(s ? sqlite3_errmsg(s) : "open");
     } else if (sqlite3_open_v2(partPath.toUtf8().constData(), &d, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         failure = QString::fromUtf8(d ? sqlite3_errmsg(d) : "open");
     } else {
-        sqlite3_busy_timeout(s, busyTimeoutMs);
-        sqlite3_busy_timeout(d, busyTimeoutMs);
+        sqlite3_busy_timeout(s, busyTimeout());
+        sqlite3_busy_timeout(d, busyTimeout());
         strictQuotes(s);
         strictQuotes(d);
         sqlite3_backup* b = sqlite3_backup_init(d, "main", s, "main");
@@ -744,16 +761,16 @@ void Database::copyFile(const QString& from, const QString& to, bool overwrite) 
             int rc;
             while (true) {
                 rc = sqlite3_backup_step(b, -1);
-                if ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && waited.elapsed() < busyTimeoutMs) {
+                if ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && waited.elapsed() < busyTimeout()) {
                     sqlite3_sleep(50);
                     continue;
                 }
                 break;
             }
             sqlite3_backup_finish(b);
+            inUse = rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
             if (rc != SQLITE_DONE)
-                failure = QString::fromUtf8(rc == SQLITE_BUSY || rc == SQLITE_LOCKED ? sqlite3_errstr(rc)
-                                                                                     : sqlite3_errmsg(d));
+                failure = QString::fromUtf8(inUse ? sqlite3_errstr(rc) : sqlite3_errmsg(d));
         }
     }
     if (failure.isEmpty() && s) {
@@ -765,6 +782,7 @@ void Database::copyFile(const QString& from, const QString& to, bool overwrite) 
     if (s) sqlite3_close_v2(s);
     if (!failure.isEmpty()) {
         discard();
+        if (inUse) throw FileInUse(fi.fileName());
         throw Error(QStringLiteral("%1: %2").arg(from, failure));
     }
     // A journal left beside the old target belongs to the old file and must never be played
@@ -788,6 +806,7 @@ void copyInto(const QString& from, const QString& to) {
     sqlite3* s = nullptr;
     sqlite3* d = nullptr;
     QString failure;
+    bool inUse = false;   // the target (a shared file) held locked past the busy timeout
     if (sqlite3_open_v2(from.toUtf8().constData(), &s, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         failure = QString::fromUtf8(s ? sqlite3_errmsg(s) : "open");
     } else if (sqlite3_exec(s, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -795,8 +814,8 @@ void copyInto(const QString& from, const QString& to) {
     } else if (sqlite3_open_v2(to.toUtf8().constData(), &d, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         failure = QString::fromUtf8(d ? sqlite3_errmsg(d) : "open");
     } else {
-        sqlite3_busy_timeout(s, Database::busyTimeoutMs);
-        sqlite3_busy_timeout(d, Database::busyTimeoutMs);
+        sqlite3_busy_timeout(s, Database::busyTimeout());
+        sqlite3_busy_timeout(d, Database::busyTimeout());
         sqlite3_backup* b = sqlite3_backup_init(d, "main", s, "main");
         if (!b) {
             failure = QString::fromUtf8(sqlite3_errmsg(d));
@@ -807,20 +826,21 @@ void copyInto(const QString& from, const QString& to) {
             int rc;
             while (true) {
                 rc = sqlite3_backup_step(b, -1);
-                if ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && waited.elapsed() < Database::busyTimeoutMs) {
+                if ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && waited.elapsed() < Database::busyTimeout()) {
                     sqlite3_sleep(50);
                     continue;
                 }
                 break;
             }
             sqlite3_backup_finish(b);
+            inUse = rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
             if (rc != SQLITE_DONE)
-                failure = QString::fromUtf8(rc == SQLITE_BUSY || rc == SQLITE_LOCKED ? sqlite3_errstr(rc)
-                                                                                     : sqlite3_errmsg(d));
+                failure = QString::fromUtf8(inUse ? sqlite3_errstr(rc) : sqlite3_errmsg(d));
         }
     }
     if (d) sqlite3_close_v2(d);
     if (s) sqlite3_close_v2(s);
+    if (inUse) throw FileInUse(QFileInfo(to).fileName());
     if (!failure.isEmpty()) throw Error(QStringLiteral("%1: %2").arg(from, failure));
 }
 

@@ -42,9 +42,22 @@ public:
     DamagedFile(const QString& file, const QString& missing);
     const QString& file() const { return file_; }        // the file's name, without folders
     const QString& missing() const { return missing_; }  // what it lacks
+protected:
+    // A message of its own (a file in use is not damaged).
+    DamagedFile(const QString& file, const QString& missing, const QString& message);
 private:
     QString file_;
     QString missing_;
+};
+
+// A data file another program holds locked past the busy timeout (it is writing it): what was
+// asked of the file could not be done now, and nothing of it was read or written. Told as a
+// damaged file is (the same catch serves both, a login counts no attempt for it), in its own
+// words: "Berkas desa.msg sedang dipakai program lain: tunggu sampai program itu selesai, lalu
+// ulangi".
+class FileInUse : public DamagedFile {
+public:
+    explicit FileInUse(const QString& file);
 };
 
 enum class FieldType {
@@ -159,9 +172,15 @@ public:
     // Opens an existing database file (Error when it does not exist; DamagedFile when it is no
     // database),
     // or creates it when create is true. Rollback journal (never WAL) and a busy timeout of
-    // busyTimeoutMs so that two programs can share the file.
+    // busyTimeout() so that two programs can share the file; a file still locked by another
+    // program after it is a FileInUse, on every read and write of the API.
     static DatabasePtr open(const QString& path, bool create = false);
     static constexpr int busyTimeoutMs = 5000;
+    // The wait for a file another program holds locked, of every connection of the program
+    // (busyTimeoutMs unless set; tests that hold a file locked wait less). Set it from the
+    // thread that uses the connections.
+    static int busyTimeout();
+    static void setBusyTimeout(int ms);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;

@@ -444,7 +444,7 @@ QVariant Recordset::decode(const Raw& raw, int pos) const {
     case SQLITE_BLOB: v = QByteArray(p, size); break;
     default: return {};
     }
-    return fromStored(v, layout_.fields[size_t(pos)].type);
+    return sql::fromStoredIn(v, layout_, pos);
 }
 
 const Recordset::Raw& Recordset::current(int field) const {

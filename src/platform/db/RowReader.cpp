@@ -65,14 +65,14 @@ bool RowReader::next(std::vector<QVariant>& row) {
             }
             last.assign(p, bytes);
             QVariant v = QString::fromUtf8(p, qsizetype(bytes));
-            if (values_ == Values::Decoded) v = fromStored(v, layout_.fields[i].type);
+            if (values_ == Values::Decoded) v = sql::fromStoredIn(v, layout_, col);
             lastValue_[i] = v;
             known_[i] = 1;
             row[i] = std::move(v);
             continue;
         }
         row[i] = sql::column(st_, col);
-        if (values_ == Values::Decoded) row[i] = fromStored(row[i], layout_.fields[i].type);
+        if (values_ == Values::Decoded) row[i] = sql::fromStoredIn(row[i], layout_, col);
     }
     return true;
 }

@@ -59,10 +59,17 @@ QString fileOfMissingTable(sqlite3* db, const QString& name, QString& table) {
 }  // namespace
 
 void failWith(sqlite3* db, int rc, const QString& message, const QString& context) {
-    // A file that is no database, a damaged one, or one that lacks a table or field the
-    // program's statements name, is told as a damaged file in the office's words.
+    // A file that is no database, a damaged one, one that lacks a table or field the program's
+    // statements name, or one held locked by another program, is told as a damaged file in the
+    // office's words.
     if (db) {
         const int primary = rc & 0xFF;
+        // Still locked after the busy timeout: another program is writing the file. The engine
+        // does not say which of the connection's files it met.
+        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
+            const QString file = filesOf(db);
+            if (!file.isEmpty()) throw FileInUse(file);
+        }
         if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) {
             const QString file = filesOf(db);
             if (!file.isEmpty())
@@ -157,7 +164,8 @@ QVariant column(sqlite3_stmt* st, int col) {
     }
 }
 
-QVariant typedColumn(sqlite3_stmt* st, int col, FieldType type) {
+QVariant typedColumn(sqlite3_stmt* st, int col, const TableLayout& layout, int pos) {
+    const FieldType type = layout.fields[size_t(pos)].type;
     const int kind = sqlite3_column_type(st, col);
     if (kind == SQLITE_NULL) return {};
     if (kind == SQLITE_TEXT && (type == FieldType::Text || type == FieldType::Memo)) {
@@ -166,7 +174,7 @@ QVariant typedColumn(sqlite3_stmt* st, int col, FieldType type) {
     }
     if (kind == SQLITE_INTEGER && type == FieldType::Integer)
         return qlonglong(sqlite3_column_int64(st, col));
-    return fromStored(column(st, col), type);
+    return fromStoredIn(column(st, col), layout, pos);
 }
 
 namespace {

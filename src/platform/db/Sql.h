@@ -12,7 +12,8 @@ namespace db::sql {
 QString quoted(const QString& name);
 
 // Throws the engine's last error of the connection. A file that is no database or is damaged,
-// and a table or field missing from a file, are a DamagedFile naming the file; anything else an
+// and a table or field missing from a file, are a DamagedFile naming the file, a file locked by
+// another program past the busy timeout a FileInUse naming the connection's files; anything else an
 // Error with the engine's words (after context, when given).
 [[noreturn]] void fail(sqlite3* db, const QString& context = QString());
 // The same for an error code and message of the engine already taken from the connection.
@@ -22,9 +23,14 @@ void check(sqlite3* db, int rc, const QString& context = QString());
 void bind(sqlite3* db, sqlite3_stmt* st, int index, const QVariant& value);
 void bindAll(sqlite3* db, sqlite3_stmt* st, const std::vector<QVariant>& values);
 QVariant column(sqlite3_stmt* st, int col);
-// A column converted for a field of the given type: fromStored(column(st, col), type), with
-// texts of text fields and whole numbers of number fields taken over directly.
-QVariant typedColumn(sqlite3_stmt* st, int col, FieldType type);
+// A value of field pos of a table of a file, as fromStored gives it; a text that does not read
+// as the field's kind (a number, yes/no, a date) is a DamagedFile naming the file, the table and
+// the field (an Error when the layout is the program's own). A null or blank text reads as a
+// null does.
+QVariant fromStoredIn(const QVariant& v, const TableLayout& layout, int pos);
+// A column converted for field pos of the layout: fromStoredIn(column(st, col), layout, pos),
+// with texts of text fields and whole numbers of number fields taken over directly.
+QVariant typedColumn(sqlite3_stmt* st, int col, const TableLayout& layout, int pos);
 
 // Resets and clears a (cached) statement when it goes out of scope, so that no statement ever
 // keeps a read lock on a file between calls.

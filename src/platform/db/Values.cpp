@@ -1,5 +1,7 @@
 // Conversions between the values the forms use and the values stored in the files.
 #include "platform/db/Database.h"
+#include "platform/db/FieldKinds.h"
+#include "platform/db/Sql.h"
 
 #include <QFileInfo>
 
@@ -107,6 +109,14 @@ QString isoDateTime(const QDateTime& dt) { return isoDate(dt.date()) + u' ' + is
 DamagedFile::DamagedFile(const QString& file, const QString& missing)
     : Error(QStringLiteral("Berkas %1 rusak atau versi lama: %2").arg(file, missing)),
       file_(file), missing_(missing) {}
+
+DamagedFile::DamagedFile(const QString& file, const QString& missing, const QString& message)
+    : Error(message), file_(file), missing_(missing) {}
+
+FileInUse::FileInUse(const QString& file)
+    : DamagedFile(file, QStringLiteral("sedang dipakai program lain"),
+                  QStringLiteral("Berkas %1 sedang dipakai program lain: tunggu sampai program itu selesai, "
+                                 "lalu ulangi").arg(file)) {}
 
 namespace {
 
@@ -241,6 +251,70 @@ QVariant fromStored(const QVariant& v, FieldType type) {
     }
     }
     return v;
+}
+
+namespace {
+
+// A text the file holds where a number or a date belongs, that does not read as one: the file
+// is damaged (another program wrote it, or it was edited by hand). It is never read as 0, as
+// the first entry of a list or as no date.
+[[noreturn]] void notOfKind(const TableLayout& layout, int pos, const char* kind) {
+    const QString what = QStringLiteral("tabel \"%1\": isi field \"%2\" bukan %3")
+                             .arg(layout.name, layout.fields[size_t(pos)].name, QString::fromLatin1(kind));
+    if (layout.file.isEmpty()) throw Error(what);
+    throw DamagedFile(QFileInfo(layout.file).fileName(), what);
+}
+
+}  // namespace
+
+namespace sql {
+
+QVariant fromStoredIn(const QVariant& v, const TableLayout& layout, int pos) {
+    const FieldType type = layout.fields[size_t(pos)].type;
+    if (type == FieldType::Text || type == FieldType::Memo) return fromStored(v, type);
+    // Numbers the engine holds as numbers need no look; only a text is checked for its kind.
+    if (v.typeId() != QMetaType::QString && v.typeId() != QMetaType::QByteArray) return fromStored(v, type);
+    const QString s = asText(v).trimmed();
+    if (s.isEmpty()) return fromStored(v, type);   // as a null: 0, no date
+    switch (type) {
+    case FieldType::Integer:
+    case FieldType::Double:
+    case FieldType::Currency: {
+        bool ok = false;
+        const double d = s.toDouble(&ok);
+        if (!ok || !std::isfinite(d)) notOfKind(layout, pos, "angka");
+        break;
+    }
+    case FieldType::Bool: {
+        bool ok = false;
+        const double d = s.toDouble(&ok);
+        if (ok && std::isfinite(d)) return d != 0;
+        const QString w = s.toLower();
+        if (w == u"true" || w == u"ya") return true;
+        if (w == u"false" || w == u"tidak") return false;
+        notOfKind(layout, pos, "ya/tidak");
+    }
+    case FieldType::Date: {
+        const QDate d = parseDate(s);
+        if (!d.isValid()) notOfKind(layout, pos, "tanggal");
+        return d;
+    }
+    case FieldType::DateTime: {
+        const QDateTime dt = parseDateTime(s);
+        if (!dt.isValid()) notOfKind(layout, pos, "tanggal dan jam");
+        return dt;
+    }
+    default:
+        break;
+    }
+    return fromStored(v, type);
+}
+
+}  // namespace sql
+
+void requireKind(const QVariant& stored, const TableLayout& fileLayout, int pos) {
+    fileLayout.at(pos);   // checked: a position past a short table is damage too
+    sql::fromStoredIn(stored, fileLayout, pos);
 }
 
 QString textAt(const std::vector<QVariant>& row, int pos) {

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <QThread>
 #include <QTimer>
 
 namespace ui {
@@ -21,6 +22,18 @@ int& quietDepth() {
     return depth;
 }
 
+// The messages are forgotten once the program is back in the event loop the action ran from.
+// A message box runs a loop of its own: the box of the first report is no end of the action,
+// so the places after it that read the same file tell nothing again.
+void forgetWhenBack(int level) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && (QThread::currentThread()->loopLevel() > level || boxOpen())) {
+        QTimer::singleShot(20, app, [level] { forgetWhenBack(level); });
+        return;
+    }
+    shownThisTurn().clear();
+}
+
 }  // namespace
 
 QuietDamage::QuietDamage() { ++quietDepth(); }
@@ -31,8 +44,10 @@ void reportDamaged(const db::DamagedFile& e) {
     const QString text = e.message();
     QStringList& shown = shownThisTurn();
     if (shown.contains(text)) return;
-    if (shown.isEmpty() && QCoreApplication::instance())
-        QTimer::singleShot(0, QCoreApplication::instance(), [] { shownThisTurn().clear(); });
+    if (shown.isEmpty() && QCoreApplication::instance()) {
+        const int level = QThread::currentThread()->loopLevel();
+        QTimer::singleShot(0, QCoreApplication::instance(), [level] { forgetWhenBack(level); });
+    }
     shown << text;
     msgBox(text, Critical, QStringLiteral("Berkas data"));
 }

@@ -2,8 +2,10 @@
 // A data file that is no database, or lacks a table or a field the program expects (damaged, or
 // made by an older version), is reported the same way by every form: one message box with the
 // file and what is wrong with it ("Berkas penduduk.mdb rusak atau versi lama: ..."), never the
-// engine's own words. The form goes on without that data, shows no blank or zero in its place,
-// ends nothing and writes nothing to the file; a login counts no failed attempt for it.
+// engine's own words. A file another program holds locked (db::FileInUse) is told the same way,
+// in its own words ("Berkas desa.msg sedang dipakai program lain: ..."). The form goes on without
+// that data, shows no blank or zero in its place, ends nothing and writes nothing to the file; a
+// login counts no failed attempt for it.
 //
 //   try { ... } catch (const db::DamagedFile& e) { ui::reportDamaged(e); return; }
 //   try { ... } catch (const std::exception& e) { if (!ui::reportIfDamaged(e)) fallback(); }

@@ -1,6 +1,7 @@
 #include "accessories/Frm_ramalan.h"
 
 #include "accessories/tanggalan.h"
+#include "common/ExcelTemplate.h"
 #include "common/LayoutsAccessories.h"
 #include "common/LayoutsRegion.h"
 #include "platform/db/Database.h"
@@ -170,7 +171,9 @@ QString Frm_ramalan::Command1_Click() {
     const QString path = sys::mapPath(QStringLiteral("DataLaporan")) + QStringLiteral("/Ramalan ") +
                          text::format(sys::now(), QStringLiteral("yyyymmdd-hhnnss")) +
                          QStringLiteral(".xlsx");
-    return book.show(path) ? path : QString();
+    if (book.show(path)) return path;
+    if (QFileInfo::exists(path)) common::tellNotOpened(path, QStringLiteral("Ramalan"));
+    return {};
 }
 
 void Frm_ramalan::Command2_Click() {

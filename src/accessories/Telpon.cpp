@@ -1,6 +1,7 @@
 #include "accessories/Telpon.h"
 
 #include "accessories/Telpon_isi.h"
+#include "common/ExcelTemplate.h"
 #include "common/LayoutsSmall.h"
 #include "common/Layouts.h"
 #include "platform/db/Database.h"
@@ -420,5 +421,7 @@ QString Telpon::Picture2_Click() {
     const QString path = sys::mapPath(QStringLiteral("DataLaporan")) + QStringLiteral("/No.Telp ") +
                          text::format(sys::now(), QStringLiteral("yyyymmdd-hhnnss")) +
                          QStringLiteral(".xlsx");
-    return book.show(path) ? path : QString();
+    if (book.show(path)) return path;
+    if (QFileInfo::exists(path)) common::tellNotOpened(path, QStringLiteral("Telepon"));
+    return {};
 }

@@ -98,9 +98,7 @@ void DocRegisterForm::openAsDocument(const QString& lokasi, const QString& path)
                    ui::OK | ui::Critical, kErrorTitle);
         return;
     }
-    if (!sys::Launcher::instance().openDocument(copy))
-        ui::msgBox(QStringLiteral("Dokumen tidak dapat dibuka:\n") + QDir::toNativeSeparators(copy),
-                   ui::OK | ui::Critical, kErrorTitle);
+    if (!sys::Launcher::instance().openDocument(copy)) common::tellNotOpened(copy, kErrorTitle);
 }
 
 void DocRegisterForm::openAsWorkbook(const QString& lokasi, const QString& path,

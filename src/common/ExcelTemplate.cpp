@@ -193,8 +193,13 @@ Tampil lap_tampil(LapExcel& lap) {
 }
 
 void tellNotOpened(const QString& path, const QString& title) {
-    ui::msgBox(QStringLiteral("Lembar kerja sudah dibuat di ") + QDir::toNativeSeparators(path) +
-                   QStringLiteral(", tetapi tidak ada program lembar kerja yang dapat membukanya."),
+    const QString kind = QFileInfo(path).suffix().toLower();
+    const bool workbook = kind == QLatin1String("xlsx") || kind == QLatin1String("xls");
+    const QString where = QDir::toNativeSeparators(path);
+    ui::msgBox(workbook ? QStringLiteral("Lembar kerja sudah dibuat di ") + where +
+                              QStringLiteral(", tetapi tidak ada program lembar kerja yang dapat membukanya.")
+                        : QStringLiteral("Dokumen sudah dibuat di ") + where +
+                              QStringLiteral(", tetapi tidak ada program di komputer ini yang dapat membukanya."),
                ui::Information | ui::OKOnly, title);
 }
 

@@ -105,8 +105,11 @@ LapExcel lap_template();
 // for "Laporan.xls", "LapGlobal.xlsx" for "LapGlobal"), both in the program folder.
 Tampil lap_tampil(LapExcel& lap);
 
+// The one message for a file the program made that no program on this computer opened,
+// under the title given, information icon: the file was made. A workbook (.xlsx, .xls):
 // "Lembar kerja sudah dibuat di <path>, tetapi tidak ada program lembar kerja yang dapat
-// membukanya." under the title given, information icon: the report was made.
+// membukanya."; any other document (a letter, an archive copy): "Dokumen sudah dibuat di
+// <path>, tetapi tidak ada program di komputer ini yang dapat membukanya."
 void tellNotOpened(const QString& path, const QString& title);
 
 // The password of every workbook sheet the system protects: Setingan field 48 of setting.mdb

@@ -1,5 +1,6 @@
 #include "common/WordMerge.h"
 
+#include "common/ExcelTemplate.h"
 #include "common/Layouts.h"
 #include "platform/office/Letter.h"
 #include "platform/office/MergeRecord.h"
@@ -53,7 +54,16 @@ bool merged(const QString& templateName, const office::MergeRecord* record, cons
         if (reportFailure) return failed("merge data cannot be read:");
         qWarning() << "letter: merge data" << mergeDatabase << "cannot be read:" << letter.errorString();
     }
-    if (!letter.show()) return failed("cannot be shown:");
+    if (!letter.show()) {
+        // Made but not opened: the letter is there all the same, and the clerk is told where
+        // it is. A caller that asked for failures still hears it as one and keeps its data.
+        if (!letter.path().isEmpty() && sys::fileExists(letter.path())) {
+            qWarning() << "letter:" << templateName << "not opened:" << letter.errorString();
+            tellNotOpened(letter.path(), QStringLiteral("ERROR SYSTEM"));
+            return !reportFailure;
+        }
+        return failed("cannot be shown:");
+    }
     return true;
 }
 

@@ -20,7 +20,8 @@ namespace common {
 // Returns false when the template test failed. Later steps that fail are passed over without a
 // message, as the word processor's steps are, unless reportFailure is set: then a letter that
 // cannot be made, merged or shown is reported under "ERROR SYSTEM" and false is returned, so
-// that the caller keeps what it would clear after a made letter.
+// that the caller keeps what it would clear after a made letter. A letter made but opened by
+// no program is always told, where it is (tellNotOpened), under "ERROR SYSTEM".
 bool wordMerge(const QString& templateName, const QString& mergeDatabase,
                const QString& missingMessage, const QString& mergeTable = {},
                bool reportFailure = false);

@@ -470,5 +470,9 @@ void frm_mutasi::letter() {
                            doc.errorString(),
                        ui::OK | ui::Critical, QStringLiteral("ERROR FILE..."));
     }
-    if (!doc.show()) qWarning() << "monthly report: the letter cannot be shown:" << doc.errorString();
+    if (!doc.show()) {
+        qWarning() << "monthly report: the letter cannot be shown:" << doc.errorString();
+        if (!doc.path().isEmpty() && QFileInfo::exists(doc.path()))
+            common::tellNotOpened(doc.path(), QStringLiteral("Laporan Mutasi"));
+    }
 }

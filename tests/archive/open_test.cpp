@@ -127,6 +127,36 @@ TEST_F(OpenEntry, OtherDocumentsAreOpenedAsACopy) {
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
 }
 
+// A desktop with no program for the kind: the clerk hears that the document was made, where
+// it is, and that nothing here opens it.
+TEST_F(OpenEntry, ADocumentNoProgramOpensIsToldWithWhereItWasMade) {
+    office->launcher().succeed = false;
+    const struct {
+        const char* form;
+        const char* table;
+        QString path;
+    } cases[] = {
+        {"frm_docund", "Undangan", docx("undangan.docx")},
+        {"frm_doclain", "DocLain", file("surat.rtf", "{\\rtf1 Surat}")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        add(c.table, {"", "Surat", c.path, ""});
+        archive::DocRegisterForm* f = open(c.form);
+        boxes->clear();
+        office->launcher().starts.clear();
+        f->openButton()->click();
+        ASSERT_EQ(opened().size(), 1u);
+        const QString made = opened()[0];
+        EXPECT_TRUE(QFileInfo::exists(made));
+        ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+        EXPECT_EQ(boxes->last().text, "Dokumen sudah dibuat di " + QDir::toNativeSeparators(made) +
+                                          ", tetapi tidak ada program di komputer ini yang dapat membukanya.");
+        EXPECT_EQ(boxes->last().title, "ERROR SYSTEM");
+        EXPECT_EQ(boxes->last().icon, ui::Information);
+    }
+}
+
 TEST_F(OpenEntry, AnOlderDriveLetterPathIsReadThroughTheDriveMapping) {
     QDir().mkpath(office->driveC() + "/Arsip");
     QFile f(office->driveC() + "/Arsip/lama.txt");

@@ -190,6 +190,8 @@ TEST_F(ProducerTest, ALetterThatCannotBeOpenedIsReportedAndTheResidentStays) {
     EXPECT_FALSE(f->produce(QStringLiteral("S_Penduduk")));
     ASSERT_EQ(boxes->boxes.size(), 1u);
     EXPECT_EQ(boxes->last().title, "ERROR SYSTEM");
+    EXPECT_TRUE(boxes->last().text.startsWith("Dokumen sudah dibuat di ")) << boxes->last().text.toStdString();
+    EXPECT_TRUE(boxes->last().text.endsWith(", tetapi tidak ada program di komputer ini yang dapat membukanya."));
     EXPECT_EQ(counter(9), 42) << "the number is taken with its log row";
     EXPECT_EQ(f->TXT_NAMA->text(), "Budi Santoso");
 }

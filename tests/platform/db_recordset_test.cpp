@@ -91,6 +91,35 @@ TEST_F(DbTest, AFilterThroughAnIndexKeepsTheOrderOfAddition) {
     EXPECT_TRUE(none.empty());
 }
 
+// Letters beyond ASCII are matched without regard to case as well, by the one upper-case rule.
+TEST_F(DbTest, PrefixIgnoresCaseOfLettersBeyondAscii) {
+    db->createIndex(table, F::Nama);
+    add({{"000001", "ÑOÑO"}, {"000002", "MUÑOZ"}, {"000003", "NONO"}, {"000004", "élise"},
+         {"000005", "Mulyadi"}});
+    const struct {
+        const char* typed;
+        QStringList found;
+    } cases[] = {
+        {"ñoño", {"ÑOÑO"}},
+        {"Ñ", {"ÑOÑO"}},
+        {"muñ", {"MUÑOZ"}},
+        {"mu", {"MUÑOZ", "Mulyadi"}},
+        {"ÉLI", {"élise"}},
+        {"no", {"NONO"}},
+        {"ño", {"ÑOÑO"}},
+        {"mux", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Recordset rs(db, table, Criteria::prefix(F::Nama, QString::fromUtf8(c.typed)));
+        EXPECT_EQ(names(rs), c.found);
+        EXPECT_EQ(db->count(table, Criteria::prefix(F::Nama, QString::fromUtf8(c.typed))), c.found.size());
+    }
+    Recordset all(db, table);
+    ASSERT_TRUE(all.findFirst(Criteria::prefix(F::Nama, QStringLiteral("ñoñ"))));
+    EXPECT_EQ(all.text(F::NoInduk), "000001");
+}
+
 TEST_F(DbTest, FindsMoveInCursorOrderAndLeavePositionOnNoMatch) {
     add({{"000001", "ANI"}, {"000002", "BUDI"}, {"000003", "ANITA"}, {"000004", "CICI"},
          {"000005", "ANI'S"}, {"000006", "ANI%"}});

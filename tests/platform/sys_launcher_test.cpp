@@ -269,6 +269,55 @@ TEST_F(RealLauncher, OpenAndPrintGoThroughDesktopCommands) {
     EXPECT_EQ(waitForLines(root + "/lp.out"), QStringList{prog + "/Surat.pdf"});
 }
 
+// The opener's own answer decides: one that finds no program for the kind (xdg-open exits 3)
+// is a failure; one that stays with the opened program is a success and is left running.
+TEST_F(RealLauncher, OpenerThatFindsNoProgramIsAFailure) {
+    const struct {
+        const char* what;
+        const char* body;   // after the arguments are written
+        bool opened;
+    } cases[] = {
+        {"no program for the kind", "echo 'xdg-open: no method available for opening' >&2\nexit 3\n", false},
+        {"opened at once", "exit 0\n", true},
+        {"stays with the opened program", "/bin/sleep 2\necho SHOWN >> '%OUT%'\nexit 0\n", true},
+    };
+    QFile doc(prog + "/Surat.docx");
+    ASSERT_TRUE(doc.open(QIODevice::WriteOnly));
+    doc.write(QByteArray("PK\x03\x04", 4));
+    doc.close();
+    launcher.setAnswerWait(500);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString out = root + "/open.out";
+        QFile::remove(out);
+        QFile f(bin + "/xdg-open");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(("#!/bin/sh\n{ for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > '" + out + "'\n" +
+                 QString::fromLatin1(c.body).replace("%OUT%", out) + "").toLocal8Bit());
+        f.close();
+        QFile::setPermissions(bin + "/xdg-open", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_EQ(launcher.openDocument("surat.docx"), c.opened);
+        if (QString::fromLatin1(c.body).contains("SHOWN")) {
+            // Not killed when the wait was over: it goes on to the end.
+            QStringList lines;
+            for (int i = 0; i < 200 && !lines.contains("SHOWN"); ++i) {
+                QTest::qWait(50);
+                QFile o(out);
+                if (o.open(QIODevice::ReadOnly)) lines = QString::fromLocal8Bit(o.readAll()).split('\n');
+            }
+            EXPECT_EQ(lines.value(0), prog + "/Surat.docx");
+            EXPECT_TRUE(lines.contains("SHOWN"));
+        }
+    }
+    // The word processor's print switch answers the same way.
+    QFile office(bin + "/soffice");
+    ASSERT_TRUE(office.open(QIODevice::WriteOnly));
+    office.write("#!/bin/sh\necho 'Error: no printer' >&2\nexit 1\n");
+    office.close();
+    QFile::setPermissions(bin + "/soffice", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_FALSE(launcher.printDocument("surat.docx"));
+}
+
 TEST_F(RealLauncher, SpoolerRefusingAJobIsAFailure) {
     QFile lp(bin + "/lp");
     ASSERT_TRUE(lp.open(QIODevice::WriteOnly));

@@ -94,8 +94,9 @@ struct TableLayout {
 // One condition on one field, by position. Values are always bound parameters.
 //  Eq, Ne, Lt..Ge  compare as SQL does (text case-sensitive); Eq with a null value is IsNull,
 //                  Ne with a null value is NotNull; Ne never matches a null field.
-//  Prefix          text begins with the value, letter case ignored (as LIKE 'x*'); "%", "_",
-//                  "*", "?" and quotes in the value are plain characters.
+//  Prefix          text begins with the value, letter case ignored (as LIKE 'x*'), letters
+//                  beyond ASCII too (by upperText); "%", "_", "*", "?" and quotes in the
+//                  value are plain characters.
 //  Contains        text holds the value anywhere, letter case ignored, same escaping.
 //  EqNoCase        equal, letter case ignored (ASCII letters, as SQLite's NOCASE).
 // Date and DateTime values compare as their ISO text, so QDate values work with Lt..Ge.

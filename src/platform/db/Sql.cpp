@@ -253,11 +253,21 @@ QString where(const TableLayout& layout, const Criteria& c, std::vector<QVariant
             if (isTextual(f.type)) {
                 // A range in the case-blind order: served by the field's index, and unlike a
                 // bound LIKE it does not make the engine prepare the query again on each use.
-                parts << QStringLiteral("(%1 >= ? COLLATE NOCASE AND %1 < ? COLLATE NOCASE)").arg(col);
+                // The case-blind order folds ASCII letters only: a prefix with other letters
+                // ("ñoño") takes its range from its ASCII head and is matched by the one
+                // upper-case rule (ucase) that the counts use, so "ñoño" finds "ÑOÑO".
                 static const QString highest = QString::fromUcs4(U"\U0010FFFF", 1);
                 const QString p = asText(cond.value);
-                params.push_back(p);
-                params.push_back(p + highest);
+                qsizetype head = 0;
+                while (head < p.size() && p[head].unicode() < 0x80) ++head;
+                parts << QStringLiteral("(%1 >= ? COLLATE NOCASE AND %1 < ? COLLATE NOCASE)").arg(col);
+                params.push_back(p.left(head));
+                params.push_back(p.left(head) + highest);
+                if (head < p.size()) {
+                    parts << QStringLiteral("ucase(substr(%1, 1, ?)) = ucase(?)").arg(col);
+                    params.push_back(qlonglong(p.toUcs4().size()));
+                    params.push_back(p);
+                }
                 break;
             }
             [[fallthrough]];

@@ -13,8 +13,16 @@
 #include <QThread>
 #include <QUrl>
 
+#include <QElapsedTimer>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <thread>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace sys {
 
@@ -156,6 +164,43 @@ bool detach(const QString& program, const QStringList& args) {
     return QProcess::startDetached(program, args, programDir());
 }
 
+// Starts an opener (xdg-open, the word processor's print switch) and waits a short while for
+// its answer: one that cannot do the job says so at once with its exit code. One still running
+// after the wait has found its program (some openers stay until the document is closed); it
+// is left running, never killed, and reaped when it ends.
+bool answered(const QString& program, const QStringList& args, int waitMs) {
+    std::vector<QByteArray> held;
+    held.push_back(QFile::encodeName(program));
+    for (const QString& a : args) held.push_back(QFile::encodeName(a));
+    std::vector<char*> argv;
+    for (QByteArray& b : held) argv.push_back(b.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const QByteArray dir = QFile::encodeName(programDir());
+    if (!dir.isEmpty()) posix_spawn_file_actions_addchdir_np(&actions, dir.constData());
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) return false;
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        int status = 0;
+        const pid_t done = ::waitpid(pid, &status, WNOHANG);
+        if (done == pid) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (done < 0) return errno == ECHILD;   // reaped elsewhere: it did start
+        if (clock.elapsed() >= waitMs) break;
+        QThread::msleep(20);
+    }
+    std::thread([pid] {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+    return true;
+}
+
 // Hands a file to the print spooler and waits for its answer: a job it refuses (no printer,
 // the spooler stopped) is a failure, not a job sent.
 bool spool(const QString& lp, const QString& path) {
@@ -282,6 +327,8 @@ std::optional<Tool> toolForWindowsProgram(const QString& program) {
 
 // ---- the real launcher ----
 
+void Launcher::setAnswerWait(int ms) { answerWaitMs_ = std::max(0, ms); }
+
 bool Launcher::startProgram(const QString& program, const QStringList& args, WindowStyle) {
     if (program.trimmed().isEmpty()) return false;
     const QString mapped = mapPath(program);
@@ -307,7 +354,7 @@ bool Launcher::openDocument(const QString& path) {
     const QString mapped = mapPath(path);
     if (mapped.isEmpty() || !QFileInfo::exists(mapped)) return false;
     const QString opener = QStandardPaths::findExecutable(u"xdg-open"_s);
-    if (!opener.isEmpty()) return detach(opener, {mapped});
+    if (!opener.isEmpty()) return answered(opener, {mapped}, answerWaitMs_);
     return QDesktopServices::openUrl(QUrl::fromLocalFile(mapped));
 }
 
@@ -317,9 +364,10 @@ bool Launcher::printDocument(const QString& path) {
     const QString lp = firstExecutable({"lp"});
     const QString office = firstExecutable({"libreoffice", "soffice"});
     // The print spooler cannot lay out letters and workbooks; the word processor can.
-    if (isOfficeDocument(mapped) && !office.isEmpty()) return detach(office, {u"-p"_s, mapped});
+    if (isOfficeDocument(mapped) && !office.isEmpty())
+        return answered(office, {u"-p"_s, mapped}, answerWaitMs_);
     if (!lp.isEmpty()) return spool(lp, mapped);
-    if (!office.isEmpty()) return detach(office, {u"-p"_s, mapped});
+    if (!office.isEmpty()) return answered(office, {u"-p"_s, mapped}, answerWaitMs_);
     return false;
 }
 

@@ -44,12 +44,18 @@ public:
     // equivalent (see startTool).
     virtual bool startProgram(const QString& program, const QStringList& args = {},
                               WindowStyle style = WindowStyle::Normal);
-    // Opens a document in the desktop's application for its kind.
+    // Opens a document in the desktop's application for its kind. The opener's quick answer
+    // is awaited (see setAnswerWait): false when it says at once that no program opens the
+    // document; the opened program itself is never waited for.
     virtual bool openDocument(const QString& path);
     // Prints a document through the desktop's print command. A file the spooler takes is
     // handed over and its answer awaited (false when it refuses the job); letters and
-    // workbooks go to the word processor's print switch, which is not awaited.
+    // workbooks go to the word processor's print switch, whose quick answer is awaited as
+    // the opener's is.
     virtual bool printDocument(const QString& path);
+    // How long an opener or print switch is given to say that it cannot do the job, in ms.
+    // One still running after it is taken to have found its program and is left running.
+    void setAnswerWait(int ms);
     // The desktop program standing for a Windows tool; empty when none is installed.
     virtual QString toolProgram(Tool tool) const;
     // The whole command for a tool: the program, then its own fixed arguments (such as
@@ -65,6 +71,9 @@ public:
 
     static Launcher& instance();
     static void install(std::unique_ptr<Launcher> launcher);  // nullptr restores the real one
+
+private:
+    int answerWaitMs_ = 2000;
 };
 
 // Records every request; performs none. toolProgram answers from `installedTools`.

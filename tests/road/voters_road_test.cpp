@@ -55,7 +55,10 @@ TEST_F(VotersRoad, VotersTakenByNikAndPickerFoundInTheListAndAStationPrinted) {
     EXPECT_EQ(f->TXT_NAMA->text(), "AHMAD");
     EXPECT_EQ(f->txt_Induk->text(), "000001");   // the first voter number of station 3
     shot(f, QStringLiteral("road_frm_isiDPT"));
-    click(f->Simpan);
+    // The lookup puts the cursor on "Simpan"; the Enter that did it saved nothing, the next saves.
+    EXPECT_EQ(focused(), "Simpan");
+    EXPECT_EQ(dpt->count(QString::fromUtf8(Dpt::Table)), 0);
+    key(Qt::Key_Return);
     ASSERT_EQ(dpt->count(QString::fromUtf8(Dpt::Table)), 1) << boxes->describe().toStdString();
 
     // The second through the picker: found by name, handed over after the question.

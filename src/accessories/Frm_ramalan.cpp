@@ -13,6 +13,7 @@
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/GridKeys.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -49,6 +50,7 @@ Frm_ramalan::Frm_ramalan() {
     for (QLabel* l : {l_hari, l_tgl, l_wuku, l_bintang}) l->setFont(bold);
     DBGrid1 = new QTableWidget(0, 1, this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    ui::tabLeavesView(DBGrid1);
     DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Ramalan")});
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -31,7 +31,6 @@ int px(int twips) { return (twips + 7) / 15; }
 QPushButton* bigButton(QWidget* parent, const char* name, const QString& caption, int left) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(u(name));
-    b->setAutoDefault(false);
     QFont f = b->font();
     f.setBold(true);
     f.setPointSize(10);
@@ -75,7 +74,6 @@ void DocRegisterForm::build() {
 
     Command5 = new QPushButton(QStringLiteral(">"), this);
     Command5->setObjectName(QStringLiteral("Command5"));
-    Command5->setAutoDefault(false);
     Command5->setGeometry(px(6600), px(3840), px(255), px(855));
 
     buildChooser(px(member_.chooserLeftTwips));

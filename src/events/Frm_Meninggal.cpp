@@ -84,7 +84,6 @@ void Frm_Meninggal::buildControls() {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(q(name));
         if (!tip.isEmpty()) b->setToolTip(tip);
-        b->setAutoDefault(false);
         return b;
     };
 

@@ -81,7 +81,6 @@ frm_lihatpindahed::frm_lihatpindahed() {
     t_pos7an = line("t_pos7an");
     Command3 = new QPushButton(QStringLiteral("OK"), this);
     Command3->setObjectName(QStringLiteral("Command3"));
-    Command3->setAutoDefault(false);
 
     auto* g = new QGridLayout(this);
     int r = 0;

@@ -89,7 +89,6 @@ void Frm_meninggalket::buildControls() {
     auto button = [this](const char* name, const QString& caption) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(q(name));
-        b->setAutoDefault(false);
         return b;
     };
     auto label = [this](const char* name, const QString& caption) {

@@ -86,7 +86,6 @@ void frm_datan::buildControls() {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(q(name));
         if (!tip.isEmpty()) b->setToolTip(tip);
-        b->setAutoDefault(false);
         return b;
     };
     QLineEdit** names[] = {&txt_nama1, &txt_nama2, &txt_nama3, &txt_nama4};

@@ -57,6 +57,20 @@ Frm_SPPT_master::Frm_SPPT_master() {
         {rec->t_rwobj, rec->t_obj[0]}, {rec->t_tbayar, Command1}};
     for (const auto& [from, to] : chain) onEnter(from, [to] { taxforms::focus(to); });
     onEnter(rec->t_tempo, [this] { t_tempo_Enter(); });
+
+    // Tab follows the entry of a record; the region boxes, filled from the settings, and the
+    // street address come last.
+    QList<QWidget*> order{rec->txt_nosppt, rec->t_namawp, rec->t_dukuhwp, rec->t_rtwp, rec->t_rwwp,
+                          rec->t_tahunsppt, rec->t_npwp, rec->t_persil, rec->t_dukuhobj, rec->t_rtobj,
+                          rec->t_rwobj};
+    for (size_t k = 0; k < rec->t_obj.size(); ++k)
+        order << rec->t_obj[k] << rec->t_luas[k] << rec->t_kelas[k] << rec->t_njop[k] << rec->t_jnjop[k];
+    QWidget* const amounts[] = {rec->t_dasarpbb, rec->t_njoptkp, rec->t_njoppbb, rec->t_njkp,
+                                rec->t_pajakterhutang};
+    for (size_t k = 0; k < rec->Text.size(); ++k) order << rec->Text[k] << amounts[k];
+    order << rec->t_pajak << rec->Text22 << rec->t_tempo << rec->t_tbayar << rec->c_kelompok << Command1
+          << rec->txt_desa << rec->txt_kec << rec->t_alamat << rec->txt_kab;
+    setEntryOrder(order);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 

@@ -1,7 +1,12 @@
 // Bound grid over a table, a query and memory rows.
 #include "platform/ui/BoundGrid.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -320,3 +325,34 @@ TEST_F(GridUi, AnEmptiedListKeepsItsHeaderForTheNextRowsOfTheSameColumns) {
     EXPECT_EQ(grid.model()->columnCount(), 1);
     EXPECT_EQ(grid.rowCount(), 3);
 }
+
+namespace {
+
+// Tab, Shift+Tab, Ctrl+Tab and Ctrl+Shift+Tab leave a grid for the controls beside it; the
+// current cell stays where it was.
+TEST(GridKeys, TabLeavesTheGridForTheNextControl) {
+    QWidget form;
+    auto* layout = new QVBoxLayout(&form);
+    auto* before = new QLineEdit(&form);
+    auto* grid = new ui::BoundGrid(&form);
+    auto* after = new QPushButton(QStringLiteral("Hapus"), &form);
+    for (QWidget* w : {static_cast<QWidget*>(before), static_cast<QWidget*>(grid), static_cast<QWidget*>(after)})
+        layout->addWidget(w);
+    grid->bindRows({{"1", "A"}, {"2", "B"}}, {{0, "No"}, {1, "Nama"}});
+    form.show();
+    QApplication::setActiveWindow(&form);
+    const struct { Qt::KeyboardModifiers mods; QWidget* to; } cases[] = {
+        {Qt::NoModifier, after}, {Qt::ShiftModifier, before},
+        {Qt::ControlModifier, after}, {Qt::ControlModifier | Qt::ShiftModifier, before}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.mods));
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        ASSERT_EQ(QApplication::focusWidget(), grid);
+        QTest::keyClick(grid, Qt::Key_Tab, c.mods);
+        EXPECT_EQ(QApplication::focusWidget(), c.to);
+        EXPECT_EQ(grid->currentIndex(), grid->model()->index(0, 0));
+    }
+}
+
+}  // namespace

@@ -2,10 +2,13 @@
 // comes up.
 #include "uitest_fixture.h"
 
+#include "platform/ui/FormBuilder.h"
 #include "platform/ui/Keys.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -153,6 +156,71 @@ TEST_F(KeysUiTest, APreviewingFormSeesKeysBeforeItsControls) {
                                 QStringLiteral("A.down %1").arg(Qt::Key_F5),
                                 QStringLiteral("form.down %1").arg(Qt::Key_F5),
                                 QStringLiteral("A.down %1").arg(Qt::Key_F5)}));
+}
+
+}  // namespace
+
+namespace {
+
+// A form with a box and two buttons, one made by the form builder and one plain.
+struct BoxAndButtons : ui::Form {
+    BoxAndButtons() {
+        auto* layout = new QVBoxLayout(this);
+        const ui::FormBuilder make(this);
+        txt_A = make.line("txt_A");
+        Simpan = make.button("Simpan", QStringLiteral("Simpan"));
+        Batal = new QPushButton(QStringLiteral("Batal"), this);
+        layout->addWidget(txt_A);
+        layout->addWidget(Simpan);
+        layout->addWidget(Batal);
+    }
+    QLineEdit* txt_A;
+    QPushButton* Simpan;
+    QPushButton* Batal;
+};
+
+class ButtonKeysTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        f = forms::get<BoxAndButtons>();
+        f->show();
+    }
+    BoxAndButtons* f = nullptr;
+};
+
+// Enter and the keypad's Enter on a focused button press it, once per key.
+TEST_F(ButtonKeysTest, EnterOnAFocusedButtonPressesIt) {
+    for (QPushButton* b : {f->Simpan, f->Batal})
+        for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+            SCOPED_TRACE(b->objectName().toStdString() + " " + std::to_string(key));
+            QSignalSpy clicked(b, &QPushButton::clicked);
+            b->setFocus();
+            ASSERT_EQ(ui::keyTarget(), b);
+            ui::sendKey(key);
+            EXPECT_EQ(clicked.count(), 1);
+        }
+}
+
+// The Enter a box takes to move the focus to a button comes up in the button and presses nothing;
+// a button's own key-down handler that swallows Enter keeps it from the button.
+TEST_F(ButtonKeysTest, EnterThatMovedTheFocusOrWasSwallowedPressesNothing) {
+    QSignalSpy clicked(f->Simpan, &QPushButton::clicked);
+    ui::KeyHandlers::of(f->txt_A)->onKeyDown([this](int& key, int) {
+        if (key == Qt::Key_Return) f->Simpan->setFocus();
+    });
+    f->txt_A->setFocus();
+    ui::sendKey(Qt::Key_Return);
+    EXPECT_EQ(ui::keyTarget(), f->Simpan);
+    EXPECT_EQ(clicked.count(), 0);
+
+    ui::KeyHandlers::of(f->Simpan)->onKeyDown([](int& key, int) {
+        if (key == Qt::Key_Return) key = 0;
+    });
+    ui::sendKey(Qt::Key_Return);
+    EXPECT_EQ(clicked.count(), 0);
+    ui::sendKey(Qt::Key_Enter);
+    EXPECT_EQ(clicked.count(), 1);
 }
 
 }  // namespace

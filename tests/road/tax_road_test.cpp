@@ -173,12 +173,18 @@ TEST_F(TaxRoad, ABillEnteredPaidAtBothDesksAndTheBatchZeroedWithItsReceipt) {
     ASSERT_EQ(boxes->boxes.size(), 1u);
     EXPECT_EQ(boxes->boxes[0].text, "Telah dibayar pada tanggal 02-03-2026\r\ndibayar oleh PAK RT");
     boxes->clear();
-    for (const char* n : {"33.01.001.002-0001.0", "33.01.001.002-0002.0"}) {
+    // The NOP's Enter puts the cursor on "Bayar" and pays nothing; Enter there pays (the main
+    // keyboard's for the first bill, the keypad's for the second).
+    size_t shown = 0;
+    for (const auto& [n, pay] : {std::pair{"33.01.001.002-0001.0", int(Qt::Key_Return)},
+                                 std::pair{"33.01.001.002-0002.0", int(Qt::Key_Enter)}}) {
         EXPECT_EQ(focused(), "t_njop");
         enter(QString::fromUtf8(n));
         EXPECT_EQ(focused(), "cmd_simpan") << n;
+        EXPECT_EQ(sp->select(SpptShow::Table).size(), shown) << n;
         if (QString::fromUtf8(n).endsWith("1.0")) shot(c, QStringLiteral("road_Isi_BayarNJOP"));
-        key(Qt::Key_Space);
+        key(pay);
+        EXPECT_EQ(sp->select(SpptShow::Table).size(), ++shown) << n;
     }
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
     EXPECT_EQ(c->l_jalan->text(), "2.100.000") << "the desk's batch on top of the other payment";

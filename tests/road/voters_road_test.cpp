@@ -11,12 +11,14 @@
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Controls.h"
 #include "voters/FRM_CARITPS.h"
+#include "voters/frm_hapusdpt.h"
 #include "voters/frm_isiDPT.h"
 
 namespace {
 
 using road::at;
 using road::Road;
+using road::Row;
 
 class VotersRoad : public Road {
 protected:
@@ -55,7 +57,10 @@ TEST_F(VotersRoad, VotersTakenByNikAndPickerFoundInTheListAndAStationPrinted) {
     EXPECT_EQ(f->TXT_NAMA->text(), "AHMAD");
     EXPECT_EQ(f->txt_Induk->text(), "000001");   // the first voter number of station 3
     shot(f, QStringLiteral("road_frm_isiDPT"));
-    click(f->Simpan);
+    // The lookup puts the cursor on "Simpan"; the Enter that did it saved nothing, the next saves.
+    EXPECT_EQ(focused(), "Simpan");
+    EXPECT_EQ(dpt->count(QString::fromUtf8(Dpt::Table)), 0);
+    key(Qt::Key_Return);
     ASSERT_EQ(dpt->count(QString::fromUtf8(Dpt::Table)), 1) << boxes->describe().toStdString();
 
     // The second through the picker: found by name, handed over after the question.
@@ -108,6 +113,47 @@ TEST_F(VotersRoad, VotersTakenByNikAndPickerFoundInTheListAndAStationPrinted) {
     EXPECT_EQ(forms::find<FRM_CARITPS>(), nullptr);
     EXPECT_EQ(f->formState(), ui::WindowState::Normal);
     EXPECT_EQ(focused(), "txt_KTP");
+}
+
+// The deletion form from the menu: Tab, Shift+Tab and Ctrl+Tab leave its grid for "Hapus" (and
+// back) instead of walking the cells, and Enter there asks for the password.
+TEST_F(VotersRoad, TabLeavesTheDeletionGridForHapus) {
+    for (const char* no : {"000001", "000002"}) {
+        Row r(Penduduk::FieldCount);
+        r[Dpt::Kunci] = QStringLiteral("3") + QString::fromUtf8(no);
+        r[Dpt::NoDaftar] = QString::fromUtf8(no);
+        r[Dpt::TPS] = QStringLiteral("3");
+        dpt->insert(QString::fromUtf8(Dpt::Table), r);
+    }
+    Menu_Utama* m = logIn();
+    ASSERT_NE(m, nullptr);
+    boxes->push(ui::Answer::No);   // not in doubt: go on to the deletion
+    chooseWithMouse(m, {"menu1000_st", "menu1004_st"});   // "Pe&milih" > "Meng&osongkan daftar pemilih"
+    auto* f = forms::find<frm_hapusdpt>();
+    ASSERT_NE(f, nullptr) << boxes->describe().toStdString();
+    ASSERT_TRUE(road::waitFor([f] { return QApplication::activeWindow() == f; }));
+    ASSERT_EQ(f->DBGrid1->rowCount(), 2);
+    road::clickCell(f->DBGrid1, 0, 1);
+    ASSERT_EQ(focused(), "DBGrid1");
+    const struct { int key; Qt::KeyboardModifiers mods; const char* to; } steps[] = {
+        {Qt::Key_Tab, Qt::NoModifier, "Command1"},
+        {Qt::Key_Tab, Qt::ShiftModifier, "DBGrid1"},
+        {Qt::Key_Tab, Qt::ControlModifier, "Command1"},
+        {Qt::Key_Tab, Qt::NoModifier, "DBGrid1"},
+        {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, "Command1"},
+    };
+    for (const auto& s : steps) {
+        key(s.key, s.mods);
+        EXPECT_EQ(focused(), s.to) << QKeySequence(int(s.mods) | s.key).toString().toStdString();
+    }
+    EXPECT_EQ(f->DBGrid1->currentIndex().row(), 0);
+    EXPECT_EQ(f->DBGrid1->currentIndex().column(), 1) << "no Tab walked the cells";
+    ASSERT_EQ(focused(), "Command1");
+    key(Qt::Key_Return);
+    auto* gate = forms::find<Frm_Pasword>();
+    ASSERT_NE(gate, nullptr) << "Enter on \"Hapus\" asked no password";
+    EXPECT_EQ(gate->l_index->text(), "HapusDPT");
+    EXPECT_EQ(dpt->count(QString::fromUtf8(Dpt::Table)), 2) << "nothing deleted before the password";
 }
 
 }  // namespace

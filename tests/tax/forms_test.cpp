@@ -178,6 +178,28 @@ TEST_F(Master, LoadsTheLaterRowAndOverwritesEveryRowMakingItUnpaid) {
     }
 }
 
+// Tab walks the record in its entry order, the region boxes and the street address last, and
+// comes round to the NOP again.
+TEST_F(Master, TabWalksTheRecordInItsEntryOrder) {
+    auto* f = open();
+    QStringList order{"txt_nosppt", "t_namawp", "t_dukuhwp", "t_rtwp", "t_rwwp", "t_tahunsppt",
+                      "t_npwp", "t_persil", "t_dukuhobj", "t_rtobj", "t_rwobj"};
+    for (int k = 1; k <= 4; ++k)
+        for (const char* box : {"t_obj", "t_luas", "t_kelas", "t_njop", "t_jnjop"})
+            order << QString::fromLatin1(box) + QString::number(k);
+    const char* amounts[] = {"t_dasarpbb", "t_njoptkp", "t_njoppbb", "t_njkp", "t_pajakterhutang"};
+    for (int k = 0; k < 5; ++k) order << s("Text") + QString::number(12 + k) << s(amounts[k]);
+    order << "t_pajak" << "Text22" << "t_tempo" << "t_tbayar" << "c_kelompok" << "Command1"
+          << "txt_desa" << "txt_kec" << "t_alamat" << "txt_kab" << "txt_nosppt";
+    f->rec->txt_nosppt->setFocus();
+    QStringList walked{ui::keyTarget()->objectName()};
+    for (int i = 1; i < order.size(); ++i) {
+        ui::sendKey(Qt::Key_Tab);
+        walked << ui::keyTarget()->objectName();
+    }
+    EXPECT_EQ(walked, order);
+}
+
 TEST_F(Master, RefusalsAndANewRecord) {
     addBill(s("N1"), s("ADA"));
     auto* f = open();

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 
 #include "platform/text/Dates.h"
+#include "platform/ui/GridKeys.h"
 
 #include <algorithm>
 #include <climits>
@@ -652,6 +653,7 @@ BoundGrid::BoundGrid(QWidget* parent) : QTableView(parent), model_(new GridModel
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabLeavesView(this);   // Tab goes on to the form's next control
     // Fixed row heights: the view never measures 100,000 rows.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);

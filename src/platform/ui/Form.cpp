@@ -14,6 +14,7 @@
 
 #include "platform/ui/Combo.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/TabOrder.h"
 #include "platform/ui/Timer.h"
 
@@ -138,6 +139,7 @@ void ActiveForm::platformActivated(Form* form) {
 
 Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    pressButtonsWithEnter();
 }
 
 Form::~Form() {

@@ -74,6 +74,8 @@ QComboBox* FormBuilder::combo(const char* name, ComboStyle style) const {
 
 QPushButton* FormBuilder::button(const char* name, const QString& caption, const QString& tip) const {
     auto* b = named(new QPushButton(caption, form_), name, tip);
+    // Not auto-default: in a dialog that would press it on an Enter typed in any box. Forms press
+    // a focused button with Enter anyway (ui::pressButtonsWithEnter).
     b->setAutoDefault(false);
     return b;
 }

@@ -1,7 +1,9 @@
 #include "platform/ui/Keys.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QWidget>
 
 #include <map>
@@ -107,7 +109,43 @@ private:
     const QEvent* lastDirect_ = nullptr;
 };
 
+// Enter and the keypad's Enter on a focused push button of a form press it, as on the desktop
+// (Qt's buttons take only Space outside dialogs). The button takes the key as a dialog's
+// auto-default button does: on its press, after the form's and the button's own key handlers
+// (which may swallow it), so the Enter a box takes to move the focus onto a button, whose release
+// then comes up in the button, presses nothing. Dialogs keep Qt's rule: there an auto-default
+// button would also take the Enter typed in any box.
+class EnterOnButtons : public QObject {
+public:
+    static void install() {
+        static EnterOnButtons* filter = [] {
+            auto* f = new EnterOnButtons;
+            f->setParent(qApp);
+            qApp->installEventFilter(f);
+            return f;
+        }();
+        (void)filter;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::FocusIn && type != QEvent::KeyPress) return false;
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (!button || qobject_cast<QDialog*>(button->window())) return false;
+        if (type == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+        }
+        // On focus as well, so that the focused button shows it takes Enter.
+        if (!button->autoDefault()) button->setAutoDefault(true);
+        return false;
+    }
+};
+
 }  // namespace
+
+void pressButtonsWithEnter() { EnterOnButtons::install(); }
 
 bool pressedIn(QWidget* widget, int key) {
     QWidget* at = PressWatch::instance().pressedAt(key);

@@ -76,6 +76,10 @@ bool pressedIn(QWidget* widget, int key);
 // down in another window (a message box the press closed) runs no key-up handler.
 bool pressedInWindowOf(QWidget* widget, int key);
 
+// Enter and the keypad's Enter on a focused push button of a form press it (on the key's press,
+// after the key handlers, which may swallow it). Every ui::Form switches it on.
+void pressButtonsWithEnter();
+
 // For tests and for code that "types" keys: sends the key's press to whatever has the focus,
 // then its release to whatever has the focus at that moment (which the press may have moved).
 // The focus is the application's focus widget, else the focus widget of the active form.

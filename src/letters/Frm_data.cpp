@@ -115,8 +115,11 @@ Frm_data::Frm_data() {
     txt_catatan->setObjectName(QStringLiteral("txt_catatan"));
     keperluanPlace_ = new QWidget(this);
     catatanPlace_ = new QWidget(this);
+    // The places only hold the boxes' room in the layout: a click goes through them to the box.
     for (QWidget* place : {keperluanPlace_, catatanPlace_}) {
         place->setFixedHeight(twips(this, kBoxTwips));
+        place->setAttribute(Qt::WA_TransparentForMouseEvents);
+        place->lower();
         place->installEventFilter(this);
     }
     for (QPlainTextEdit* t : {txt_keperluan, txt_catatan}) {

@@ -8,6 +8,8 @@
 
 #include <QPlainTextEdit>
 
+#include <map>
+
 #include "common/LayoutsDesalog.h"
 #include "common/LayoutsSmall.h"
 #include "letters/Frm_data.h"
@@ -85,6 +87,44 @@ TEST_F(LetterRoad, AGeneralCertificateFromTheLetterMenu) {
     const QString text = letterText(docs[0]);
     for (const char* part : {"AHMAD", "3202101508850003", "Melamar pekerjaan", "benar-benar penduduk"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+    EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
+}
+
+TEST_F(LetterRoad, EveryBoxOfTheLetterDialogTakesAClickAndTheKeysTypedAfterIt) {
+    Menu_Utama* m = logIn();
+    ASSERT_NE(m, nullptr);
+    Frm_IsiPenduduk* f = residentShown(m, "1", "AHMAD");
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(road::choose(f->MenuBar, {f->sur1->menuAction(), f->sur2}));
+    auto* d = forms::find<Frm_data>();
+    ASSERT_NE(d, nullptr) << "the letter menu opened no letter dialog";
+    ASSERT_TRUE(road::waitFor([d] { return QApplication::activeWindow() == d; }));
+
+    // Each box clicked in turn, the keyboard elsewhere before each click, and a word typed: it
+    // lands in the box clicked, and only there.
+    const auto textOf = [](QWidget* w) {
+        if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
+        return static_cast<QLineEdit*>(w)->text();
+    };
+    const std::vector<std::pair<QWidget*, QString>> order = {
+        {d->txt_nosurat, QStringLiteral("7")},     {d->txt_catatan, QStringLiteral("NOTE")},
+        {d->txt_hari, QStringLiteral("9")},        {d->txt_keperluan, QStringLiteral("UNTUK")},
+        {d->txt_catatan, QStringLiteral("LAGI")},  {d->txt_nosurat, QStringLiteral("8")}};
+    for (const auto& [box, word] : order) {
+        std::map<QWidget*, QString> before;
+        for (const auto& [other, unused] : order) before[other] = textOf(other);
+        click(box);
+        EXPECT_EQ(focused(), box->objectName()) << "the click on " << box->objectName().toStdString();
+        type(word);
+        // The caret stands where the click put it: the word is somewhere in the box's text.
+        const QString now = textOf(box);
+        EXPECT_TRUE(now.size() == before[box].size() + word.size() && now.contains(word))
+            << box->objectName().toStdString() << " holds \"" << textOf(box).toStdString() << "\"";
+        for (const auto& [other, text] : before)
+            if (other != box) {
+                EXPECT_EQ(textOf(other), text) << word.toStdString() << " went into " << other->objectName().toStdString();
+            }
+    }
     EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
 }
 

@@ -1,6 +1,8 @@
 // Bound grid over a table, a query and memory rows.
 #include "platform/ui/BoundGrid.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -319,4 +321,15 @@ TEST_F(GridUi, AnEmptiedListKeepsItsHeaderForTheNextRowsOfTheSameColumns) {
     EXPECT_EQ(resets.size(), 1) << "other columns, another header";
     EXPECT_EQ(grid.model()->columnCount(), 1);
     EXPECT_EQ(grid.rowCount(), 3);
+}
+
+// A column left at the default width still shows its whole caption, in the header's own type.
+TEST(GridHeadings, DefaultColumnsHoldTheirWholeCaption) {
+    ui::BoundGrid grid;
+    QFont big = grid.font();
+    big.setPointSize(20);
+    grid.horizontalHeader()->setFont(big);
+    grid.bindRows({{"a", "b"}}, {{0, "Jumlah Kreteria Seluruhnya"}, {1, "Nama", 60}});
+    EXPECT_GE(grid.columnWidth(0), QFontMetrics(big).horizontalAdvance("Jumlah Kreteria Seluruhnya"));
+    EXPECT_EQ(grid.columnWidth(1), 60);
 }

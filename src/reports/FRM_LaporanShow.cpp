@@ -1,6 +1,7 @@
 #include "reports/FRM_LaporanShow.h"
 
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -70,6 +71,10 @@ FRM_LaporanShow::FRM_LaporanShow() {
     QFont cells(QStringLiteral("Arial"));
     cells.setPointSize(12);
     DBGrid1->setFont(cells);
+    // The headings keep the small type of the window's own, above the large cells.
+    QFont headings(QStringLiteral("Arial"));
+    headings.setPointSizeF(8.25);
+    DBGrid1->horizontalHeader()->setFont(headings);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 100);

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -356,3 +358,14 @@ TEST(GridKeys, TabLeavesTheGridForTheNextControl) {
 }
 
 }  // namespace
+
+// A column left at the default width still shows its whole caption, in the header's own type.
+TEST(GridHeadings, DefaultColumnsHoldTheirWholeCaption) {
+    ui::BoundGrid grid;
+    QFont big = grid.font();
+    big.setPointSize(20);
+    grid.horizontalHeader()->setFont(big);
+    grid.bindRows({{"a", "b"}}, {{0, "Jumlah Kreteria Seluruhnya"}, {1, "Nama", 60}});
+    EXPECT_GE(grid.columnWidth(0), QFontMetrics(big).horizontalAdvance("Jumlah Kreteria Seluruhnya"));
+    EXPECT_EQ(grid.columnWidth(1), 60);
+}

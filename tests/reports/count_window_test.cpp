@@ -2,7 +2,10 @@
 #include "reports_fixture.h"
 
 #include <QFile>
+#include <QApplication>
+#include <QHeaderView>
 #include <QImage>
+#include <QStyle>
 
 #include "platform/sys/Paths.h"
 #include "reports/FRM_LaporanShow.h"
@@ -128,4 +131,24 @@ TEST_F(CountWindow, VillageAgeRow) {
     w->L_Rinci();
     auto show = office->open(QString::fromUtf8(dbfile::Show));
     EXPECT_EQ(show->count(QString::fromUtf8(ShowPenduduk::Table)), 2);
+}
+
+// The headings stand in their own small type above the large cells, each whole over its column.
+TEST_F(CountWindow, HeadingsSmallAndWholeOverTheirColumns) {
+    person({{Penduduk::Status, "KAWIN"}});
+    auto* w = countInto("Status");
+    ASSERT_NE(w, nullptr);
+    w->show();
+    QApplication::processEvents();
+    QHeaderView* h = w->DBGrid1->horizontalHeader();
+    EXPECT_DOUBLE_EQ(h->font().pointSizeF(), 8.25);
+    EXPECT_EQ(w->DBGrid1->font().pointSize(), 12);
+    ASSERT_EQ(w->DBGrid1->model()->columnCount(), 6);
+    for (int c = 0; c < 6; ++c) {
+        const QString heading = w->DBGrid1->model()->headerData(c, Qt::Horizontal).toString();
+        // The heading's text and the section's own margins.
+        const int needed = QFontMetrics(h->font()).horizontalAdvance(heading) +
+                           2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+        EXPECT_GE(w->DBGrid1->columnWidth(c), needed) << heading.toStdString();
+    }
 }

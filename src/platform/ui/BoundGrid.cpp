@@ -696,8 +696,15 @@ void BoundGrid::setSource(std::unique_ptr<GridSource> source, std::vector<GridCo
     measureScreen();
     model_->setSource(std::move(source), std::move(columns));
     const auto& cols = model_->columns();
-    for (int c = 0; c < int(cols.size()); ++c)
-        if (cols[c].width > 0) setColumnWidth(c, cols[c].width);
+    // A column of the default width still shows its whole heading; one the user widened under a
+    // header that stayed keeps its width.
+    QHeaderView* header = horizontalHeader();
+    for (int c = 0; c < int(cols.size()); ++c) {
+        if (cols[c].width > 0)
+            setColumnWidth(c, cols[c].width);
+        else if (columnWidth(c) < header->sectionSizeHint(c))
+            setColumnWidth(c, header->sectionSizeHint(c));
+    }
     if (lastRow_ >= 0 && model_->rows() == 0) {
         lastRow_ = -1;
         emit rowSelected(-1);

@@ -34,7 +34,7 @@ namespace ui {
 struct GridColumn {
     int field = 0;
     QString caption;
-    int width = -1;                                    // pixels; -1 = default
+    int width = -1;                                    // pixels; -1 = default, never narrower than the caption
     std::function<QString(const QVariant&)> format = {};   // empty = default text
     // Editable mode: the value a typed text is written as (an amount read by the amount
     // reader); it throws to refuse the text, whose message writeFailed tells. Empty: the text.

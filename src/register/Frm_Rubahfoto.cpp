@@ -160,7 +160,7 @@ void Frm_Rubahfoto::c_simseting_Click() {
 }
 
 QString Frm_Rubahfoto::withKind(const QString& file, const QString& kind) {
-    if (file.isEmpty()) return file;
+    if (file.size() < 4) return file;
     const int dot = file.lastIndexOf(u'.');
     return (dot < 0 ? file : file.left(dot)) + u'.' + kind;
 }

@@ -134,6 +134,9 @@ TEST_F(RubahfotoTest, FileKindSplit) {
     EXPECT_EQ(Frm_Rubahfoto::withKind("a.b.jpg", "gif"), "a.b.gif");
     EXPECT_EQ(Frm_Rubahfoto::withKind("foto", "gif"), "foto.gif");
     EXPECT_EQ(Frm_Rubahfoto::withKind("", "gif"), "");
+    // Too short to carry a name and a kind: left as it is.
+    EXPECT_EQ(Frm_Rubahfoto::withKind("abc", "gif"), "abc");
+    EXPECT_EQ(Frm_Rubahfoto::withKind("a.b", "gif"), "a.b");
 }
 
 TEST_F(RubahfotoTest, SystemPhotoFolderSwitch) {

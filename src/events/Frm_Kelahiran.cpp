@@ -585,9 +585,8 @@ void Frm_Kelahiran::Timer1_Timer() {
         Command2->setEnabled(induk);
     });
     step([&] {
-        const QString base = c_utofile->value() == 1 ? txt_Induk->text() : txt_KTP->text();
-        txt_file->setText(base);
-        txt_ttd->setText(base + QLatin1Char('T'));
+        events::photoFileNames({c_utofile, txt_file, txt_ttd, txt_exe, txt_ettd}, txt_Induk->text(),
+                               txt_KTP->text());
     });
     step([&] {
         const bool complete = !txt_nama->text().isEmpty() && !txt_namabpk->text().isEmpty() &&

@@ -773,9 +773,8 @@ void Frm_Pendatang::Timer1_Timer() {
     Command8->setEnabled(!Simpan->isEnabled());
     // 2. File names.
     step([&] {
-        const QString base = c_utofile->value() == 1 ? txt_Induk->text() : txt_KTP->text();
-        txt_file->setText(base);
-        txt_ttd->setText(base + QLatin1Char('T'));
+        events::photoFileNames({c_utofile, txt_file, txt_ttd, txt_exe, txt_ettd}, txt_Induk->text(),
+                               txt_KTP->text());
     });
     // 3. Clock.
     l_jam->setText(sys::now().time().toString(QStringLiteral("HH:mm:ss")));

@@ -44,4 +44,25 @@ void photoFileModeClick(const PhotoFileBoxes& b, QString& frame1Caption, bool fr
     });
 }
 
+namespace {
+
+// The name this rule last put into a box, kept on the box itself.
+constexpr char kMadeName[] = "photoFileMadeName";
+
+void putName(QLineEdit* box, const QString& name, bool open) {
+    if (open && !box->text().isEmpty() && box->text() != box->property(kMadeName).toString())
+        return;   // typed by the clerk
+    box->setText(name);
+    box->setProperty(kMadeName, name);
+}
+
+}  // namespace
+
+void photoFileNames(const PhotoFileBoxes& b, const QString& induk, const QString& nik) {
+    const int mode = b.mode->value();
+    const QString base = mode == 1 ? induk : nik;
+    putName(b.file, base, mode == 0);
+    putName(b.ttd, base + QLatin1Char('T'), mode == 0);
+}
+
 }  // namespace events

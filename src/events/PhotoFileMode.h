@@ -31,4 +31,10 @@ struct PhotoFileBoxes {
 void photoFileModeClick(const PhotoFileBoxes& boxes, QString& frame1Caption, bool fromSetting,
                         const std::function<db::Database*()>& setting);
 
+// The naming rule of the form timer: the photo name is the register number (mode 1) or the NIK
+// (modes 0 and 2), the signature name the same with "T" after it. In mode 0 the boxes are open
+// for typing: a name the clerk typed stays; a box still empty or holding the name the rule made
+// last goes on following the NIK.
+void photoFileNames(const PhotoFileBoxes& boxes, const QString& induk, const QString& nik);
+
 }  // namespace events

@@ -9,7 +9,8 @@
 //
 // Entry from the main menu: "Data Pendudu&k" shows it as it opens (mode empty, pattern
 // "*.dsa"); "&Import Daftar Pemilih" sets File1's "pattern" to "*.mdb", shows it, then writes
-// "DPT" into l_index; "Data &Simades" shows it and writes "SIMADES".
+// "DPT" into l_index; "Data &Simades" sets the pattern "*.mdb" as well, shows it and writes
+// "SIMADES".
 
 #include <QString>
 

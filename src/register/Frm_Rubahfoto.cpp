@@ -88,8 +88,9 @@ QString Frm_Rubahfoto::dir1Path() const { return Dir1->path(); }
 
 void Frm_Rubahfoto::setDir1Path(const QString& path) { Dir1->setPath(path); }
 
-// The folder list follows the drive through the linked lists; the label follows the folder.
-void Frm_Rubahfoto::Dir1_Change() { Label3->setText(Dir1->path()); }
+// The folder list follows the drive through the linked lists; the label follows the folder, in
+// the form the system stores and shows ("C:\FOTO"), not as this machine places it.
+void Frm_Rubahfoto::Dir1_Change() { Label3->setText(sys::systemPath(Dir1->path())); }
 
 void Frm_Rubahfoto::Form_Activate() {
     if (Menu_Utama* menu = forms::find<Menu_Utama>()) {
@@ -108,7 +109,8 @@ void Frm_Rubahfoto::Form_Activate() {
             Label3->setText(folder);
             // The folder list follows the stored folder when it exists; Label3 then shows the
             // path the list took.
-            if (!folder.isEmpty() && Dir1->setPath(sys::mapPath(folder))) Label3->setText(Dir1->path());
+            if (!folder.isEmpty() && Dir1->setPath(sys::mapPath(folder)))
+                Label3->setText(sys::systemPath(Dir1->path()));
         }
     } catch (const std::exception& e) {
         // An unreadable settings file leaves the form as it is; a damaged one is told.
@@ -158,7 +160,7 @@ void Frm_Rubahfoto::c_simseting_Click() {
 }
 
 QString Frm_Rubahfoto::withKind(const QString& file, const QString& kind) {
-    if (file.isEmpty()) return file;
+    if (file.size() < 4) return file;
     const int dot = file.lastIndexOf(u'.');
     return (dot < 0 ? file : file.left(dot)) + u'.' + kind;
 }
@@ -166,7 +168,7 @@ QString Frm_Rubahfoto::withKind(const QString& file, const QString& kind) {
 void Frm_Rubahfoto::Simpan_Click() {
     const bool folder = Check1->isChecked(), kind = Check2->isChecked();
     if (!folder && !kind) return;
-    const QString path = Dir1->path();
+    const QString path = sys::systemPath(Dir1->path());
     const QString chosen = Combo1->currentText();
     try {
         auto penduduk = open(QString::fromLatin1(dbfile::Penduduk));

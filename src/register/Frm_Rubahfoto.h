@@ -51,7 +51,8 @@ public:
     void Command4_Click();
 
     // File name with its kind replaced: the kind is what follows the last dot ("foto.jpeg" with
-    // "gif" gives "foto.gif"); a name without a dot gets the kind added; an empty name stays.
+    // "gif" gives "foto.gif"); a name without a dot gets the kind added; a name of fewer than
+    // four characters (no room for a name, a dot and a kind) stays as it is.
     static QString withKind(const QString& file, const QString& kind);
 
 protected:

@@ -948,11 +948,12 @@ void Menu_Utama::runDialogItem(const QString& name) {
         openForm(QStringLiteral("frm_importpnddk"));
         mode->setText(QStringLiteral("DPT"));
     } else if (name == QLatin1String("pend163")) {
-        // The other village system's register: the chooser in its mode "SIMADES", with the
-        // pattern it opens with.
+        // The other village system's register: the chooser in its mode "SIMADES", listing the
+        // Access files that system exports (the chooser opens on its own exports, "*.dsa").
         ui::Form* f = menutargets::get(QStringLiteral("frm_importpnddk"));
+        QObject* files = f ? f->findChild<QObject*>(QStringLiteral("File1")) : nullptr;
         QLabel* mode = f ? f->findChild<QLabel*>(QStringLiteral("l_index")) : nullptr;
-        if (!mode) {
+        if (!files || !mode || !files->setProperty("pattern", QStringLiteral("*.mdb"))) {
             ui::msgBox(QStringLiteral("File tidak diketemukan"), ui::OKOnly);
             return;
         }

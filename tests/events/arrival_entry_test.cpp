@@ -451,15 +451,20 @@ TEST_F(ArrivalForm, TimerRulesDateKeysAndTheNamingQuestion) {
     EXPECT_TRUE(f->Simpan->isEnabled());
     EXPECT_TRUE(f->Command5->isEnabled());
     EXPECT_FALSE(f->Command8->isEnabled());
-    // Empty number boxes get their defaults back; file names follow the NIK (not ticked).
+    // Empty number boxes get their defaults back; the naming is off (not ticked): the names
+    // the clerk typed stay through the ticks.
+    EXPECT_EQ(f->c_utofile->value(), 0);
     f->txt_KTP->clear();
     f->txt_nokk->clear();
+    f->txt_file->setText("FOTOBARU");
+    f->txt_ttd->setText("TTDBARU");
     f->Timer1_Timer();
-    f->Timer1_Timer();   // the names are taken before the defaults: one tick later
+    f->Timer1_Timer();
     EXPECT_EQ(f->txt_KTP->text(), "320210");
     EXPECT_EQ(f->txt_nokk->text(), "3202");
-    EXPECT_EQ(f->txt_file->text(), "320210");
-    EXPECT_EQ(f->txt_ttd->text(), "320210T");
+    EXPECT_EQ(f->txt_file->text(), "FOTOBARU");
+    EXPECT_EQ(f->txt_ttd->text(), "TTDBARU");
+    f->txt_file->setText("320210");
     // A photo file in the folder shows, and is read again only when its name changes.
     QImage img(6, 6, QImage::Format_RGB32);
     img.fill(Qt::blue);
@@ -473,7 +478,7 @@ TEST_F(ArrivalForm, TimerRulesDateKeysAndTheNamingQuestion) {
     red.fill(Qt::red);
     clipboard->put(red);
     f->popi2_Click();
-    f->txt_KTP->setText(QStringLiteral("3202109999"));
+    f->txt_file->setText(QStringLiteral("3202109999"));
     f->Timer1_Timer();
     EXPECT_EQ(f->Image1->picture().pixelColor(1, 1), QColor(Qt::red));
     f->popi3_Click();

@@ -288,6 +288,17 @@ TEST_F(BirthForm, TimerKeepsButtonsPrefixesNamesAndTheMarketDay) {
     EXPECT_EQ(f->l_nam->text(), "Ayu");
     EXPECT_EQ(f->l_pasaran->text(), "Legi");
     EXPECT_EQ(f->Label50->text(), "Lahir pada hari\r\nJum'at Legi\r\n17 Agustus 1945");
+    // Naming off: the name boxes are the clerk's, what was typed stays through the ticks.
+    EXPECT_EQ(f->c_utofile->value(), 0);
+    f->txt_file->setText("BAYI01");
+    f->txt_ttd->setText("BAYI01TTD");
+    f->Timer1_Timer();
+    EXPECT_EQ(f->txt_file->text(), "BAYI01");
+    EXPECT_EQ(f->txt_ttd->text(), "BAYI01TTD");
+    // Names by NIK (the first switch-on asks nothing): the next tick makes them.
+    f->c_utofile->setValue(2);
+    f->txt_KTP->clear();
+    f->Timer1_Timer();
     // The names follow the NIK box as the tick found it; the next tick sees the prefix.
     EXPECT_EQ(f->txt_ttd->text(), "T");
     f->Timer1_Timer();

@@ -6,6 +6,7 @@
 #include "exchange/frm_importsimades.h"
 #include "platform/db/AccessFile.h"
 #include "shell/MenuTargets.h"
+#include "shell/Menu_Utama.h"
 #include "support/AccessWriter.h"
 
 using namespace exch;
@@ -48,10 +49,13 @@ protected:
         accesswriter::write(path, table, columns(), rows);
         return path;
     }
-    // The run as the chooser starts it in the mode "SIMADES".
+    // The run as the main menu's item "Data &Simades" opens the chooser in the mode "SIMADES".
     frm_importsimades* run(const QString& file) {
-        auto* c = chooser({}, QStringLiteral("SIMADES"));
-        c->File1->setPattern(QStringLiteral("*.mdb"));
+        forms::get<Menu_Utama>()->mnu_Click(QStringLiteral("pend163"));
+        auto* c = forms::find<frm_importpnddk>();
+        EXPECT_NE(c, nullptr);
+        if (!c) return nullptr;
+        EXPECT_EQ(c->l_index->text(), "SIMADES");
         pick(c, QFileInfo(file).absolutePath(), QFileInfo(file).fileName());
         c->Command1->click();
         EXPECT_EQ(forms::find<frm_importpnddk>(), nullptr);

@@ -117,6 +117,28 @@ TEST_F(OfficeFolder, AbsolutePathsInsideTheOfficeResolveCaseOthersStay) {
     EXPECT_EQ(sys::mapPath("/nonexistent/Foo/Bar"), "/nonexistent/Foo/Bar");
 }
 
+TEST_F(OfficeFolder, MachinePathsTurnBackIntoTheSystemsForm) {
+    QDir().mkpath(drive + "/FOTO/Baru");
+    const struct { QString machine; const char* system; } cases[] = {
+        {drive + "/FOTO", "C:\\FOTO"},
+        {drive + "/FOTO/Baru", "C:\\FOTO\\Baru"},
+        {drive, "C:\\"},
+        {root + "/drive_d/Foto", "D:\\Foto"},
+        {prog + "/FOTO", "FOTO"},
+        {prog + "/Backup/x", "Backup\\x"},
+        {prog, "."},
+        {"/etc/passwd", "/etc/passwd"},              // not the office's: as it is
+        {root + "/drive_xy/a", nullptr},             // no drive letter: as it is
+    };
+    for (const auto& c : cases) {
+        const QString expected = c.system ? QString::fromLatin1(c.system) : c.machine;
+        EXPECT_EQ(sys::systemPath(c.machine), expected) << c.machine.toStdString();
+        // What the system stores leads back to the same folder.
+        if (c.system) EXPECT_EQ(QDir::cleanPath(sys::mapPath(expected)), c.machine);
+    }
+    EXPECT_EQ(sys::systemPath(QString()), QString());
+}
+
 TEST_F(OfficeFolder, ExactSpellingWinsOverOtherCase) {
     writeFile(prog + "/Data.mdb", "upper");
     writeFile(prog + "/data.mdb", "lower");

@@ -29,8 +29,10 @@ protected:
         resb::emptyTable(*penduduk, Penduduk::Table);
         kinds = residentphoto::fileKinds();
         ASSERT_GE(kinds.size(), 2);
-        folder = QDir::cleanPath(office->path("FOTO"));
-        QDir().mkpath(folder);
+        // The system names the folder as on Windows; the folder list shows where it lies here.
+        folder = QStringLiteral("C:\\FOTO");
+        machineFolder = QDir::cleanPath(office->driveC() + "/FOTO");
+        QDir().mkpath(machineFolder);
         resb::setSeting(*setting, Setingan::FolderPhoto, folder);
         resb::setSeting(*setting, Setingan::ExistensiPhoto, 1);
         resb::setSeting(*setting, Setingan::ExistensiTTD, 1);
@@ -63,13 +65,13 @@ protected:
     ui::FormTestScope scope;
     db::DatabasePtr penduduk, setting;
     QStringList kinds;
-    QString folder;
+    QString folder, machineFolder;
     Frm_Rubahfoto* f = nullptr;
 };
 
 TEST_F(RubahfotoTest, OpensOnTheStoredFolderAndKind) {
     EXPECT_EQ(f->Label3->text(), folder);
-    EXPECT_EQ(f->dir1Path(), folder);
+    EXPECT_EQ(f->dir1Path(), machineFolder);
     EXPECT_EQ(ui::listIndex(f->Combo1), 1);
     EXPECT_FALSE(f->c_simseting->isEnabled());
     EXPECT_FALSE(f->Simpan->isEnabled());
@@ -87,15 +89,24 @@ TEST_F(RubahfotoTest, OnlyTheFirstTwoBoxesEnableTheButtons) {
 }
 
 TEST_F(RubahfotoTest, StoresTheFolderAndTheSignatureKind) {
-    const QString other = QDir::cleanPath(office->path("FOTOBARU"));
-    QDir().mkpath(other);
-    f->setDir1Path(other);
-    EXPECT_EQ(f->Label3->text(), other);
+    // A folder chosen in the list on drive C: or in the program folder is stored and shown as
+    // the system names it, the way every other form reads it back.
+    const struct { QString chosen; const char* stored; } cases[] = {
+        {office->driveC() + "/FOTOBARU", "C:\\FOTOBARU"},
+        {office->driveC() + "/FOTOBARU/2026", "C:\\FOTOBARU\\2026"},
+        {office->programDir() + "/FOTOKU", "FOTOKU"},
+    };
     ui::setListIndex(f->Combo1, 0);
     tick(f->Check1);
     f->Check3->setChecked(true);
-    f->c_simseting_Click();
-    EXPECT_EQ(resb::seting(*setting, Setingan::FolderPhoto), other);
+    for (const auto& c : cases) {
+        QDir().mkpath(c.chosen);
+        f->setDir1Path(c.chosen);
+        EXPECT_EQ(f->Label3->text(), c.stored);
+        f->c_simseting_Click();
+        EXPECT_EQ(resb::seting(*setting, Setingan::FolderPhoto), c.stored);
+        EXPECT_EQ(QDir::cleanPath(sys::mapPath(c.stored)), QDir::cleanPath(c.chosen));
+    }
     EXPECT_EQ(resb::seting(*setting, Setingan::ExistensiTTD), "0");
     EXPECT_EQ(resb::seting(*setting, Setingan::ExistensiPhoto), "1");
 }
@@ -123,6 +134,9 @@ TEST_F(RubahfotoTest, FileKindSplit) {
     EXPECT_EQ(Frm_Rubahfoto::withKind("a.b.jpg", "gif"), "a.b.gif");
     EXPECT_EQ(Frm_Rubahfoto::withKind("foto", "gif"), "foto.gif");
     EXPECT_EQ(Frm_Rubahfoto::withKind("", "gif"), "");
+    // Too short to carry a name and a kind: left as it is.
+    EXPECT_EQ(Frm_Rubahfoto::withKind("abc", "gif"), "abc");
+    EXPECT_EQ(Frm_Rubahfoto::withKind("a.b", "gif"), "a.b");
 }
 
 TEST_F(RubahfotoTest, SystemPhotoFolderSwitch) {

@@ -180,7 +180,9 @@ TEST_F(ImportRoad, TheOtherVillageSystemsRegisterIntoAnEmptyRegister) {
     b[3] = 111111110008.0;
     b[4] = "IMAS";
     b[8] = QDate(1975, 6, 2);
-    accesswriter::write(folder + QStringLiteral("/desa.dsa"), QStringLiteral("Pend"), columns, {a, b});
+    // The Access file that system exports, beside one of this system's own exports.
+    accesswriter::write(folder + QStringLiteral("/desa.mdb"), QStringLiteral("Pend"), columns, {a, b});
+    accesswriter::write(folder + QStringLiteral("/sendiri.dsa"), QStringLiteral("Pend"), columns, {});
     QDir().mkpath(office->path(QStringLiteral("fotodesa")));
     QImage face(60, 80, QImage::Format_RGB32);
     face.fill(Qt::darkGreen);
@@ -193,7 +195,8 @@ TEST_F(ImportRoad, TheOtherVillageSystemsRegisterIntoAnEmptyRegister) {
     ASSERT_NE(c, nullptr) << "the menu opened no chooser";
     EXPECT_EQ(c->l_index->text(), "SIMADES");
     walkTo(c->Dir1, folder);
-    road::clickEntry(c->File1, QStringLiteral("desa.dsa"));
+    EXPECT_EQ(c->File1->fileNames(), QStringList{QStringLiteral("desa.mdb")});
+    road::clickEntry(c->File1, QStringLiteral("desa.mdb"));
     shot(c, QStringLiteral("road_frm_importpnddk_simades"));
     // "Berlanjut" starts the import at once; every row went in: the closing message.
     boxes->push(ui::Answer::Ok);

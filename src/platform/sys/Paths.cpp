@@ -128,6 +128,32 @@ QString mapPathInOffice(const QString& systemPath) {
     return {};
 }
 
+QString systemPath(const QString& machinePath) {
+    if (machinePath.isEmpty()) return {};
+    const QString path = clean(QDir(programDir()).absoluteFilePath(machinePath));
+    const QString c = clean(driveC());
+    const QString p = clean(programDir());
+    const auto windows = [](const QString& rest) { return QString(rest).replace(u'/', u'\\'); };
+    // The deeper root first, in case one lies inside the other.
+    const bool cDeeper = c.size() >= p.size();
+    for (int i = 0; i < 2; ++i) {
+        const bool drive = (i == 0) == cDeeper;
+        QString rest;
+        if (!below(path, drive ? c : p, rest)) continue;
+        if (drive) return u"C:\\"_s + windows(rest);
+        return rest.isEmpty() ? u"."_s : windows(rest);
+    }
+    // Another drive of the office: drive_<letter> beside drive C:.
+    const QString besideC = clean(c + u"/.."_s);
+    QString rest;
+    if (below(path, besideC, rest)) {
+        const QString top = rest.section(u'/', 0, 0);
+        if (top.size() == 7 && top.startsWith(u"drive_"_s) && isDriveLetter(top[6]))
+            return QString(top[6].toUpper()) + u":\\"_s + windows(rest.section(u'/', 1));
+    }
+    return machinePath;
+}
+
 bool exists(const QString& systemPath) {
     const QString p = mapPath(systemPath);
     return !p.isEmpty() && QFileInfo::exists(p);

@@ -26,6 +26,13 @@ QString mapPath(const QString& systemPath);
 // lead out of them ("..\..\etc", "/etc", another drive).
 QString mapPathInOffice(const QString& systemPath);
 
+// The reverse of mapPath, for a folder or file chosen on this machine (a folder list) that the
+// system stores or shows as it names paths: under the folder standing for drive C: (or beside
+// it as drive_<letter>) "C:\FOTO"; under the program folder the relative name ("FOTO",
+// "Backup\x"; the program folder itself "."), which mapPath reads back. Any other path of this
+// machine is returned as it is.
+QString systemPath(const QString& machinePath);
+
 // Same as mapPath; named for readers who only look a file up.
 inline QString findFile(const QString& systemPath) { return mapPath(systemPath); }
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/ExportFile.h"
 #include "common/Layouts.h"
 #include "exchange/SimadesImport.h"
 #include "platform/db/Database.h"
@@ -53,10 +54,9 @@ void frm_importsimades::refuse() {
                ui::Critical);
     unload();
     // As the export item of the main menu: an empty export file, then the export window.
-    if (!sys::copyFile(QString::fromLatin1(dbfile::PendudukKosong), QStringLiteral("Penduduk.des"), true)) {
-        ui::msgBox(QStringLiteral("File Penduduk.des tidak dapat disiapkan dari ") +
-                       QString::fromLatin1(dbfile::PendudukKosong) + QStringLiteral(": data tidak dieksport"),
-                   ui::Critical, QStringLiteral("PENENTUAN"));
+    QString why;
+    if (!exportfile::prepare(&why)) {
+        ui::msgBox(why + QStringLiteral(": data tidak dieksport"), ui::Critical, QStringLiteral("PENENTUAN"));
         return;
     }
     if (ui::Form* f = menutargets::get(QStringLiteral("frm_exportshow"))) f->show();

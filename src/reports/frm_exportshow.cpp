@@ -8,9 +8,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "common/ExportFile.h"
 #include "common/Layouts.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/WholeFile.h"
 #include "platform/text/Dates.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/DamagedFiles.h"
@@ -23,15 +25,9 @@
 
 namespace {
 
-const char kExport[] = "Penduduk.des";
+constexpr const char* kExport = exportfile::Name;
 
 QString pendudukTable() { return db::quotedName(QString::fromUtf8(Penduduk::Table)); }
-
-bool sameBytes(const QString& a, const QString& b) {
-    QFile fa(a), fb(b);
-    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly)) return false;
-    return fa.size() == fb.size() && fa.readAll() == fb.readAll();
-}
 
 // One photo or signature to move: where it is and where its copy goes.
 struct Move {
@@ -128,10 +124,9 @@ bool frm_exportshow::writeDatedCopy() {
     const QDateTime now = sys::now();
     const QString name = now.toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral(".dsa");
     try {
-        db::Database::copyFile(sys::mapPath(QString::fromUtf8(kExport)), sys::mapPath(name), true);
-        // The copy is a whole database: opened and counted.
-        db::Database::open(sys::mapPath(name))->count(QString::fromUtf8(Penduduk::Table));
-        datedCopy_ = name;
+        // A byte-for-byte copy, on disk under its name before the main window may delete the
+        // export file.
+        datedCopy_ = exportfile::writeDatedCopy(now);
         return true;
     } catch (const std::exception& e) {
         ui::msgBox(QStringLiteral("Salinan ") + name + QStringLiteral(" tidak dapat dibuat: ") +
@@ -210,16 +205,17 @@ void frm_exportshow::Proses() {
                 Move m{source, targetDir + QLatin1Char('/') + name};
                 if (QFileInfo::exists(m.to)) {
                     // An earlier export's file of that name is kept; the same file is fine.
-                    if (!sameBytes(m.from, m.to)) {
+                    if (!sys::sameBytes(m.from, m.to)) {
                         leftBehind_ << folderText + QStringLiteral("\\") + name;
                         continue;
                     }
                 } else {
-                    if (!QFile::copy(m.from, m.to) || !sameBytes(m.from, m.to)) {
+                    if (!QFile::copy(m.from, m.to) || !sys::sameBytes(m.from, m.to)) {
                         QFile::remove(m.to);
                         throw db::Error(QStringLiteral("%1 tidak dapat disalin").arg(name));
                     }
                     m.copied = true;
+                    sys::reachedStep("photo copied");
                 }
                 moves.push_back(m);
             }
@@ -229,6 +225,7 @@ void frm_exportshow::Proses() {
         db::Transaction tx(*penduduk_);
         registerexport::transfer(*penduduk_, QString::fromUtf8(kExport));
         tx.commit();
+        sys::reachedStep("export committed");
     } catch (const std::exception& e) {
         cleanUp();
         Progres1->setValue(0);
@@ -242,7 +239,10 @@ void frm_exportshow::Proses() {
     // The moves end now that the rows are in the export: each original goes once its copy is
     // verified.
     for (const Move& m : moves)
-        if (sameBytes(m.from, m.to)) QFile::remove(m.from);
+        if (sys::sameBytes(m.from, m.to)) {
+            QFile::remove(m.from);
+            sys::reachedStep("photo removed");
+        }
     Progres1->setValue(0);
     DBGrid1->refresh();
     if (Menu_Utama* mu = menu()) mu->L_BANTU = folder;

@@ -20,12 +20,15 @@
 
 #include <map>
 
+#include "common/BackupSet.h"
+#include "common/ExportFile.h"
 #include "common/HariPasaran.h"
 #include "common/Layouts.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Launcher.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/WholeFile.h"
 #include "platform/text/Dates.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DamagedFiles.h"
@@ -450,6 +453,10 @@ void Menu_Utama::Form_Load() {
     dt_seting_ = openTable(dbfile::Setting, Setingan::Table);
     dt_log_ = openTable(dbfile::Desalog, LogProgram::Table);
     dt_docdllset_ = openTable(dbfile::Doc, DocSeting::Table);
+    // Hidden files of copies that a power cut or a crash cut off (the dated copies of the
+    // export, the start-up backup, the tax file's copies) go at the start.
+    sys::removeLeftCopies(sys::programDir(), false);
+    sys::removeLeftCopies(sys::mapPath(QString::fromUtf8(backupset::Folder)), true);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -586,8 +593,20 @@ void Menu_Utama::refreshCaption() {
 }
 
 void Menu_Utama::removeExportFile() {
-    const QString file = QStringLiteral("Penduduk.des");
-    if (sys::length(file) > 0) sys::removeFile(file);
+    const QString file = QString::fromUtf8(exportfile::Name);
+    if (sys::length(file) <= 0) return;
+    // After a transfer the export file may hold the only copy of the residents: it goes only
+    // once a whole dated copy of it exists.
+    QString why;
+    if (exportfile::secure(&why)) {
+        sys::removeFile(file);
+        return;
+    }
+    // Told once a run: the file stays until a later activation can copy it.
+    if (exportFileKept_) return;
+    exportFileKept_ = true;
+    ui::msgBox(why + QStringLiteral(": file Penduduk.des tidak dihapus"), ui::Critical,
+               QStringLiteral("PEMBERITAHUAN"));
 }
 
 void Menu_Utama::refreshDatePanels() {
@@ -829,12 +848,10 @@ void Menu_Utama::runDialogItem(const QString& name) {
                 kCrLf + QStringLiteral("Yakinkah data akan di eksport ?"),
             ui::YesNo | ui::Exclamation, QStringLiteral("PENENTUAN"));
         if (a != ui::Answer::Yes) return;
-        if (!sys::copyFile(QString::fromUtf8(dbfile::PendudukKosong), QStringLiteral("Penduduk.des"),
-                           true)) {
-            ui::msgBox(QStringLiteral("File Penduduk.des tidak dapat disiapkan dari ") +
-                           QString::fromUtf8(dbfile::PendudukKosong) +
-                           QStringLiteral(": data tidak dieksport"),
-                       ui::Critical, QStringLiteral("PENENTUAN"));
+        // An earlier export still lying there keeps a whole dated copy before it is replaced.
+        QString why;
+        if (!exportfile::prepare(&why)) {
+            ui::msgBox(why + QStringLiteral(": data tidak dieksport"), ui::Critical, QStringLiteral("PENENTUAN"));
             return;
         }
         openForm(QStringLiteral("frm_exportshow"));

@@ -161,6 +161,7 @@ private:
     std::array<QString, 16> panels_;     // index 1..15
     std::array<QString, 11> toolbar4_;   // index 1..10
     std::unique_ptr<db::Recordset> dt_seting_, dt_log_, dt_docdllset_;
+    bool exportFileKept_ = false;   // the office was told the export file could not be copied
     struct Ui;
     std::unique_ptr<Ui> ui_;
 };

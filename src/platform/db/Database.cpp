@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/CopyInto.h"
 #include "platform/db/Sql.h"
+#include "platform/sys/WholeFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -727,18 +728,10 @@ void Database::copyFile(const QString& from, const QString& to, bool overwrite) 
     if (!QFileInfo(ti.absolutePath()).isDir())
         throw Error(QStringLiteral("Folder tujuan tidak ada: %1").arg(ti.absolutePath()));
 
-    // The copy is written beside the target and renamed over it once whole.
-    QString partPath;
-    {
-        QTemporaryFile part(ti.absolutePath() + QStringLiteral("/.") + ti.fileName() + QStringLiteral(".XXXXXX"));
-        part.setAutoRemove(false);
-        if (!part.open()) throw Error(QStringLiteral("Tidak dapat menulis di %1").arg(ti.absolutePath()));
-        partPath = part.fileName();
-    }
-    auto discard = [&] {
-        QFile::remove(partPath);
-        QFile::remove(partPath + QStringLiteral("-journal"));
-    };
+    // The copy is written beside the target and renamed over it once whole and on disk.
+    sys::FileBeside part(ti.absoluteFilePath());
+    if (!part.ok()) throw Error(QStringLiteral("Tidak dapat menulis di %1").arg(ti.absolutePath()));
+    const QString partPath = part.path();
     sqlite3* s = nullptr;
     sqlite3* d = nullptr;
     QString failure;
@@ -781,7 +774,6 @@ void Database::copyFile(const QString& from, const QString& to, bool overwrite) 
     if (d) sqlite3_close_v2(d);
     if (s) sqlite3_close_v2(s);
     if (!failure.isEmpty()) {
-        discard();
         if (inUse) throw FileInUse(fi.fileName());
         throw Error(QStringLiteral("%1: %2").arg(from, failure));
     }
@@ -789,13 +781,8 @@ void Database::copyFile(const QString& from, const QString& to, bool overwrite) 
     // into the copy.
     QFile::remove(ti.absoluteFilePath() + QStringLiteral("-journal"));
     QFile::setPermissions(partPath, fi.permissions());
-    std::error_code ec;
-    std::filesystem::rename(std::filesystem::path(partPath.toStdString()),
-                            std::filesystem::path(ti.absoluteFilePath().toStdString()), ec);
-    if (ec) {
-        discard();
-        throw Error(QStringLiteral("%1: %2").arg(to, QString::fromStdString(ec.message())));
-    }
+    QString why;
+    if (!part.putInPlace(&why)) throw Error(why);
 }
 
 void copyInto(const QString& from, const QString& to) {

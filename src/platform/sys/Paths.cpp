@@ -1,4 +1,5 @@
 #include "platform/sys/Paths.h"
+#include "platform/sys/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -186,22 +187,9 @@ bool copyFile(const QString& from, const QString& to, bool overwrite) {
         // Copying a file onto itself would destroy it before it is read.
         if (srcInfo.canonicalFilePath() == dstInfo.canonicalFilePath()) return false;
     }
-    // Copy beside the target, then move it in place in one step: a reader never sees half a
-    // database, and a failed copy leaves the old target as it was.
-    const QString tmp = dst + u".~copy"_s;
-    QFile::remove(tmp);
-    if (!QFile::copy(src, tmp)) {
-        QFile::remove(tmp);
-        return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(QFile::encodeName(tmp).toStdString(),
-                            QFile::encodeName(dst).toStdString(), ec);
-    if (ec) {
-        QFile::remove(tmp);
-        return false;
-    }
-    return true;
+    // Written beside the target and moved in place once whole and on disk: a reader never sees
+    // half a database, and a failed or killed copy leaves the old target as it was.
+    return copyWhole(src, dst, overwrite);
 }
 
 bool renameFile(const QString& from, const QString& to) {

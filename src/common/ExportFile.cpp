@@ -1,0 +1,85 @@
+#include "common/ExportFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "common/Layouts.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Paths.h"
+#include "platform/sys/WholeFile.h"
+
+namespace exportfile {
+
+namespace {
+
+QString exportPath() { return sys::mapPath(QString::fromUtf8(Name)); }
+
+// A journal left by a transfer that was cut off is played back first, so that the bytes copied
+// are those of the last finished transfer. A file that is not a database is copied as it is.
+void settle(const QString& path) {
+    try {
+        db::Database::open(path)->query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace
+
+QString writeDatedCopy(const QDateTime& now) {
+    const QString from = exportPath();
+    if (!QFileInfo(from).isFile()) throw db::Error(QStringLiteral("file %1 tidak ada").arg(QString::fromUtf8(Name)));
+    settle(from);
+    const QString dated = now.toString(QStringLiteral("yyyyMMddHHmmss"));
+    QString name = dated + QStringLiteral(".dsa");
+    for (int n = 2; sys::exists(name); ++n) {
+        // The same export copied twice within a second is one copy.
+        if (sys::sameBytes(from, sys::mapPath(name))) return name;
+        name = dated + QStringLiteral("-%1.dsa").arg(n);
+    }
+    const QString to = sys::mapPath(name);
+    QString why;
+    if (!sys::copyWhole(from, to, false, &why)) throw db::Error(why);
+    // Read back: only a copy with every byte counts.
+    if (!sys::sameBytes(from, to)) throw db::Error(QStringLiteral("%1 tidak sama dengan %2").arg(name, QString::fromUtf8(Name)));
+    return name;
+}
+
+QString wholeCopy() {
+    const QString from = exportPath();
+    const QFileInfo fi(from);
+    if (!fi.isFile()) return {};
+    // Newest first: the copy of this export is normally the last one written.
+    const QFileInfoList copies = QDir(sys::programDir())
+                                     .entryInfoList({QStringLiteral("*.dsa")}, QDir::Files, QDir::Time);
+    for (const QFileInfo& c : copies)
+        if (c.size() == fi.size() && sys::sameBytes(from, c.absoluteFilePath())) return c.fileName();
+    return {};
+}
+
+bool secure(QString* why) {
+    if (sys::length(QString::fromUtf8(Name)) <= 0) return true;
+    settle(exportPath());
+    if (!wholeCopy().isEmpty()) return true;
+    try {
+        writeDatedCopy(sys::now());
+        return true;
+    } catch (const std::exception& e) {
+        if (why)
+            *why = QStringLiteral("Salinan file Penduduk.des tidak dapat dibuat (") +
+                   QString::fromUtf8(e.what()) + QStringLiteral(")");
+        return false;
+    }
+}
+
+bool prepare(QString* why) {
+    if (!secure(why)) return false;
+    if (!sys::copyFile(QString::fromUtf8(dbfile::PendudukKosong), QString::fromUtf8(Name), true)) {
+        if (why) *why = QStringLiteral("File Penduduk.des tidak dapat disiapkan dari ") +
+                        QString::fromUtf8(dbfile::PendudukKosong);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace exportfile

@@ -1,0 +1,58 @@
+#pragma once
+// A file written whole or not at all: the new content goes into a hidden file beside its target
+// (".<name>.XXXXXX"), which is synced to disk, renamed over the target and the folder synced in
+// turn. After a power cut or a killed program the target is either the old file or the whole
+// new one; a hidden file left by a killed copy is removed at the next start.
+//
+//   sys::FileBeside part(target);
+//   ... write part.path() ...
+//   if (!part.putInPlace(&why)) ...          // otherwise the hidden file goes with `part`
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace sys {
+
+class FileBeside {
+public:
+    // Makes the empty hidden file beside targetPath (a path of this machine) and marks it in
+    // use for as long as this object lives, so that a start-up of another program leaves it.
+    explicit FileBeside(const QString& targetPath);
+    ~FileBeside();   // removes the hidden file (and a journal beside it) unless put in place
+    FileBeside(const FileBeside&) = delete;
+    FileBeside& operator=(const FileBeside&) = delete;
+
+    bool ok() const { return !path_.isEmpty(); }
+    const QString& path() const { return path_; }
+    // Syncs the file, renames it over the target and syncs the folder. False with the reason.
+    bool putInPlace(QString* why = nullptr);
+
+private:
+    QString target_;
+    QString path_;
+    std::shared_ptr<void> inUse_;
+    bool placed_ = false;
+};
+
+// Copies the bytes of `from` whole to `to` (paths of this machine) through a FileBeside, with
+// the permissions of `from`. An existing `to` is replaced only when overwrite is set.
+bool copyWhole(const QString& from, const QString& to, bool overwrite, QString* why = nullptr);
+
+// Whether two files hold the same bytes (both readable, same length, same content).
+bool sameBytes(const QString& a, const QString& b);
+
+// Whether a file name is one of the hidden files a FileBeside makes.
+bool isLeftCopy(const QString& fileName);
+// Removes the hidden files that killed copies left in `dir` (a path of this machine), and in
+// its sub-folders when recursive; one that another copy is still writing stays. Returns how
+// many were removed.
+int removeLeftCopies(const QString& dir, bool recursive);
+
+// The named file steps of long runs (a copy written, a copy in place, a transfer committed).
+// Tests set a hook to stop the program at a chosen step; the program sets none.
+void setStepHook(std::function<void(const char* step)> hook);
+void reachedStep(const char* step);
+
+}  // namespace sys

@@ -1,0 +1,64 @@
+// Files written whole: the hidden file beside the target, put in place or gone; the hidden
+// files a killed copy leaves, removed at a start unless another copy is still writing them.
+#include "platform/sys/WholeFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& content) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+QStringList hidden(const QString& dir) {
+    return QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+}  // namespace
+
+TEST(WholeFile, CopyIsPutInPlaceOrLeavesNothing) {
+    QTemporaryDir tmp;
+    const QString dir = tmp.path();
+    writeFile(dir + "/a.mdb", "new");
+    writeFile(dir + "/b.mdb", "old");
+    EXPECT_FALSE(sys::copyWhole(dir + "/a.mdb", dir + "/b.mdb", false));
+    ASSERT_TRUE(sys::copyWhole(dir + "/a.mdb", dir + "/b.mdb", true));
+    EXPECT_TRUE(sys::sameBytes(dir + "/a.mdb", dir + "/b.mdb"));
+    // Cut off before the rename: the target keeps its old bytes and no hidden file stays.
+    writeFile(dir + "/a.mdb", "newer");
+    sys::setStepHook([](const char* step) {
+        if (QByteArray(step) == "copy written") throw std::runtime_error("cut");
+    });
+    EXPECT_THROW(sys::copyWhole(dir + "/a.mdb", dir + "/b.mdb", true), std::runtime_error);
+    sys::setStepHook({});
+    QFile b(dir + "/b.mdb");
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(b.readAll(), "new");
+    EXPECT_EQ(hidden(dir), (QStringList{"a.mdb", "b.mdb"}));
+}
+
+TEST(WholeFile, LeftCopiesGoUnlessStillBeingWritten) {
+    QTemporaryDir tmp;
+    const QString dir = tmp.path();
+    for (const char* name : {".20261219101500.dsa.Ab12Cd", ".20261219101500.dsa.Ab12Cd-journal",
+                             "Backup/2026-12-19/.DataDesal.dbd.x9Y8z7", "Backup/.sppt-20261219-101500.mdb.QwErTy",
+                             ".config", "Penduduk.des", ".hidden.txt"})
+        writeFile(dir + "/" + name, "x");
+    sys::FileBeside busy(dir + "/Backup/dpt-20261219-101500.mdb");
+    ASSERT_TRUE(busy.ok());
+    EXPECT_TRUE(sys::isLeftCopy(QFileInfo(busy.path()).fileName()));
+    EXPECT_EQ(sys::removeLeftCopies(dir, false), 2);
+    EXPECT_EQ(hidden(dir), (QStringList{".config", ".hidden.txt", "Penduduk.des"}));
+    EXPECT_EQ(sys::removeLeftCopies(dir + "/Backup", true), 2);
+    EXPECT_EQ(hidden(dir + "/Backup"), QStringList{QFileInfo(busy.path()).fileName()});
+    EXPECT_EQ(hidden(dir + "/Backup/2026-12-19"), QStringList());
+}

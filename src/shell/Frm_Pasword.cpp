@@ -176,6 +176,9 @@ void Frm_Pasword::Form_Activate() {
 
 void Frm_Pasword::Form_Unload(int&) {
     Timer1->setEnabled(false);
+    // Closed another way than OK or cancel (the window manager's close, Alt+F4): the request
+    // is cancelled as on "Batal", so its caller is never left disabled behind a gone gate.
+    if (!closing_) cancelRequest();
 }
 
 bool Frm_Pasword::eventFilter(QObject* watched, QEvent* event) {
@@ -294,15 +297,19 @@ void Frm_Pasword::keRja() {
 
 void Frm_Pasword::tutup() {
     if (closing_) return;
+    cancelRequest();
+    Timer1->setEnabled(false);
+    unload();
+}
+
+void Frm_Pasword::cancelRequest() {
+    closing_ = true;
     if (const gate::Action* action = gate::find(l_index->text()); action && action->cancel) {
         try {
             action->cancel();
         } catch (...) {
         }
     }
-    closing_ = true;
-    Timer1->setEnabled(false);
-    unload();
 }
 
 void Frm_Pasword::refuse() {

@@ -16,7 +16,8 @@
 // second one.
 //
 // keRja() is OK (also Enter in the box and a click on the OK picture); tutup() is cancel (also
-// Escape, the "X" and "Batal").
+// Escape, the "X" and "Batal"). A gate closed any other way without admitting (the window
+// manager's close, Alt+F4) cancels as tutup() does.
 
 #include <QLabel>
 #include <QString>
@@ -76,5 +77,6 @@ private:
     void codeWritten(const QString& previous, const QString& code);
     void refuse();
     void backToTheBox();
+    void cancelRequest();   // the caller of the code in l_index restored, once
     bool closing_ = false;
 };

@@ -5,6 +5,8 @@
 #include "resb_fixture.h"
 #include "shell/Frm_Pasword.h"
 
+#include <QPointer>
+
 namespace {
 
 using resa::ResidentForm;
@@ -92,6 +94,36 @@ TEST_F(ResidentForm, CorrectionRewritesOnlyTheRowThatWasShown) {
     EXPECT_EQ(db::asText(all[1][Penduduk::Nama]), "KEMBAR");       // untouched
     EXPECT_EQ(dataLog().size(), 1u);
     (void)first;
+}
+
+TEST_F(ResidentForm, AGateClosedByTheWindowManagerGivesTheCorrectionBack) {
+    // The gate of a correction closed with the window's own close (Alt+F4, the close box): the
+    // resident form is usable again with what was typed, and saves it at the next Simpan.
+    addResident("000020", "3202101508850020", "LAMA");
+    auto* f = form("DataAwal");
+    lookUp(f, "20");
+    fillNew(f, "000020", "3202101508850020");
+    f->TXT_NAMA->setText("Nama Baru");
+    f->MENUSIMPAN();
+    QPointer<Frm_Pasword> gate = forms::find<Frm_Pasword>();
+    ASSERT_NE(gate, nullptr);
+    ASSERT_FALSE(f->isEnabled());
+    gate->txt_pasword->setText(resa::kPopulationPassword + "000020");
+    EXPECT_TRUE(gate->close());   // what the window manager's close does
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<Frm_Pasword>(), nullptr);
+    EXPECT_TRUE(f->isEnabled()) << "the resident form is left disabled";
+    EXPECT_EQ(f->TXT_NAMA->text(), "Nama Baru");
+    EXPECT_EQ(db::asText(rows()[0][Penduduk::Nama]), "LAMA") << "nothing saved without the gate";
+
+    f->MENUSIMPAN();
+    gate = forms::find<Frm_Pasword>();
+    ASSERT_NE(gate, nullptr);
+    gate->txt_pasword->setText(resa::kPopulationPassword + "000020");
+    gate->keRja();
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_EQ(db::asText(rows()[0][Penduduk::Nama]), "NAMA BARU");
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
 }
 
 TEST_F(ResidentForm, AFailedRegisterWriteWritesNothingAndKeepsTheForm) {

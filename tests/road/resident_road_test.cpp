@@ -157,6 +157,60 @@ TEST_F(ResidentRoad, DataAwalANewResidentByEnterFromBoxToBoxSavedFoundAndDeleted
     EXPECT_EQ(at(gone[0], Penduduk::Nama), "DEWI KARTIKA");
 }
 
+// A correction in "Data Awal": the resident found by NIK, her address changed, Simpan; the gate
+// closed with Alt+F4 (the window manager's close) gives the form back with the change in it, and
+// the next Simpan through the gate saves it.
+TEST_F(ResidentRoad, AGateClosedWithAltF4GivesTheCorrectionBack) {
+    using namespace Penduduk;
+    addResident("000004", "3202104512920004", "RATNA",
+                {{NoKK, "3202000000000004"}, {UrutKK, "1"}, {PosisiDalamKK, 0},
+                 {JenisKelamin, "P"}, {TempatLahir, "SUKABUMI"}, {TanggalLahir, QDate(1992, 12, 5)},
+                 {Kewargaan, "WNI"}, {Pekerjaan, "PEDAGANG"}, {Status, "KAWIN"}, {Pendidikan, "SLTA"},
+                 {NamaBapak, "DARMA"}, {NamaIbu, "ENTIN"}, {RT, "003"}, {RW, "001"},
+                 {Dukuh, "KRAJAN"}, {Desa, "SUKAMAJU"}, {Kecamatan, "CIREUNGHAS"},
+                 {Kabupaten, "SUKABUMI"}, {Propinsi, "JAWA BARAT"}, {Suku, "SUNDA"}});
+    Menu_Utama* m = logIn();
+    ASSERT_NE(m, nullptr);
+    chooseWithMouse(m, {"pndk1", "mskdt_st", "pda_st"});   // "Kependudukan" > "Masukan Data" > "Data Awal"
+    passGate("DataAwal");
+    auto* f = forms::find<Frm_IsiPenduduk>();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(road::waitFor([f] { return QApplication::activeWindow() == f; }));
+    retype(f->txt_KTP, QStringLiteral("3202104512920004"));
+    key(Qt::Key_Return);
+    ASSERT_EQ(f->TXT_NAMA->text(), "RATNA");
+    retype(f->TXT_ALAMAT, QStringLiteral("Jl. Kenanga 7"));
+    ASSERT_TRUE(road::waitFor([f] { return f->Simpan->isEnabled(); }));
+    boxes->clear();
+    click(f->Simpan);
+
+    QPointer<Frm_Pasword> gate = forms::find<Frm_Pasword>();
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(gate->l_index->text(), "savePenduduk");
+    ASSERT_TRUE(road::waitFor([gate] { return gate && QApplication::activeWindow() == gate; }));
+    EXPECT_FALSE(f->isEnabled());
+    key(Qt::Key_F4, Qt::AltModifier);
+    ASSERT_TRUE(road::waitFor([gate] { return !gate || !gate->isVisible(); })) << "Alt+F4 left the gate";
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<Frm_Pasword>(), nullptr);
+    ASSERT_TRUE(road::waitFor([f] { return f->isEnabled(); })) << "the resident form stays grey";
+    EXPECT_EQ(f->TXT_ALAMAT->text(), "Jl. Kenanga 7");
+    EXPECT_EQ(at(rows()[3], Alamat), "") << "nothing saved without the gate";
+    EXPECT_EQ(forms::find<Menu_Utama>(), m);
+
+    // Simpan again: the gate, the population password and her number.
+    click(f->Simpan);
+    gate = forms::find<Frm_Pasword>();
+    ASSERT_NE(gate, nullptr);
+    ASSERT_TRUE(road::waitFor([gate] { return gate && QApplication::activeWindow() == gate; }));
+    enter(QString::fromUtf8(TempOffice::Password) + QStringLiteral("000004"));
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<Frm_Pasword>(), nullptr);
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_EQ(at(rows()[3], Alamat), "Jl. Kenanga 7") << boxes->describe().toStdString();
+    EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
+}
+
 // A resident called up from the main window (F3, the form's mode "New") and her name retyped: the
 // question about the quick search answered from the keyboard, Enter goes on through the titles,
 // the birth place and the birth date to the hamlet, and nothing typed lands where it should not.

@@ -404,8 +404,9 @@ TEST_F(Gate, UserListAdmittedEnablesItsButtons) {
 }
 
 TEST_F(Gate, UserListRefusedOrCancelledClosesTheList) {
-    for (int way = 0; way < 2; ++way) {
-        SCOPED_TRACE(way == 0 ? "refused" : "cancelled");
+    // Cancelled: "Batal", or the gate's window closed by the window manager (Alt+F4).
+    for (int way = 0; way < 3; ++way) {
+        SCOPED_TRACE(way == 0 ? "refused" : way == 1 ? "cancelled" : "window closed");
         boxes->clear();
         frm_User* list = forms::get<frm_User>();
         list->show();
@@ -414,8 +415,12 @@ TEST_F(Gate, UserListRefusedOrCancelledClosesTheList) {
         if (way == 0) {
             EXPECT_TRUE(enter(g, kUmum)) << "\"%71\" alone does not admit the user list";
             EXPECT_EQ(boxes->last().text, "Kode Kunci anda salah");
-        } else {
+        } else if (way == 1) {
             g->tutup();
+        } else {
+            g->txt_pasword->setText(kSistem);   // typed, but never admitted
+            EXPECT_TRUE(g->close());
+            EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
         }
         EXPECT_EQ(forms::find<Frm_Pasword>(), nullptr);
         EXPECT_EQ(forms::find<frm_User>(), nullptr);

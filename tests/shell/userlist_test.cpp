@@ -37,10 +37,14 @@ protected:
     static void admit(frm_User* f) {
         for (QPushButton* b : {f->Command2, f->Command1, f->Command3, f->Command4}) b->setEnabled(true);
     }
+    // The list as the gate leaves it once the system password was given.
     frm_User* admittedList() {
         auto* f = openList();
+        if (auto* gate = forms::find<Frm_Pasword>()) {
+            gate->txt_pasword->setText(QString::fromUtf8(TempOffice::Password));
+            gate->keRja();
+        }
         admit(f);
-        if (auto* gate = forms::find<Frm_Pasword>()) gate->unload();
         boxes->clear();
         return f;
     }

@@ -139,6 +139,17 @@ TEST_F(UserStoreTest, TaxPasswordSyncWritesOnlyWhenItNoLongerMatches) {
     EXPECT_FALSE(store->CheckSectionPassword(UserStore::Tax, QStringLiteral("pajak lama")));
 }
 
+TEST_F(UserStoreTest, AnEmptyTaxPasswordIsKeptInStepAsEmptyNotAsAPassword) {
+    // The tax program without a password switches the tax section off; it never becomes a
+    // verifier that an empty entry would pass.
+    setKey(DesaKey::Pajak, UserStore::MakeVerifier(QStringLiteral("pajak lama")));
+    EXPECT_TRUE(store->SyncTaxPassword(QString()));
+    EXPECT_TRUE(db::asText(keyRow()[DesaKey::Pajak]).isEmpty());
+    EXPECT_FALSE(store->SyncTaxPassword(QString())) << "no second write";
+    EXPECT_FALSE(store->CheckSectionPassword(UserStore::Tax, QString()));
+    EXPECT_FALSE(store->CheckSectionPassword(UserStore::Tax, QStringLiteral("pajak lama")));
+}
+
 TEST_F(UserStoreTest, AFailedRandomSourceWritesNothing) {
     const QString before = db::asText(keyRow()[DesaKey::Sistem]);
     password::setRandomSource([](unsigned char*, int) { return false; });

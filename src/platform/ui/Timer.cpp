@@ -6,7 +6,8 @@
 
 namespace ui {
 
-Timer::Timer(QObject* owner, std::function<void()> handler, int intervalMs, bool enabled, Kind kind)
+Timer::Timer(QObject* owner, std::function<void()> handler, int intervalMs, bool enabled,
+             Kind kind)
     : QObject(owner), timer_(new QTimer(this)), handler_(std::move(handler)), enabled_(enabled),
       kind_(kind) {
     timer_->setInterval(intervalMs);

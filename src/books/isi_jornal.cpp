@@ -84,6 +84,8 @@ isi_jornal::isi_jornal() {
     setCaption(QStringLiteral("Transaksi memasukkan journal"));
     buildControls();
     wireKeys();
+    // The entry fields one after the other; the buttons beside the account box follow them.
+    setEntryOrder({Txt_tgl, Txt_bukti, txt_nombuk, txt_perk, txt_uraian, txt_alokasi, txt_nilai});
 }
 
 isi_jornal::~isi_jornal() = default;

@@ -161,6 +161,22 @@ TEST_F(Journal, AUsedVoucherIsRefusedOnceAndTheFocusGoesBackToItsNumber) {
     EXPECT_EQ(boxCount(), 2);
 }
 
+// Tab walks the entry fields in their order, from the date to the amount, with no button between.
+TEST_F(Journal, TabWalksTheEntryFieldsInTheirOrder) {
+    isi_jornal* j = open();
+    ASSERT_NE(j, nullptr);
+    const QList<QWidget*> order{j->Txt_tgl, j->Txt_bukti, j->txt_nombuk, j->txt_perk,
+                                j->txt_uraian, j->txt_alokasi, j->txt_nilai};
+    j->Txt_tgl->setFocus();
+    QStringList walked{ui::keyTarget()->objectName()}, wanted{order.front()->objectName()};
+    for (int i = 1; i < order.size(); ++i) {
+        ui::sendKey(Qt::Key_Tab);
+        walked << ui::keyTarget()->objectName();
+        wanted << order[i]->objectName();
+    }
+    EXPECT_EQ(walked, wanted);
+}
+
 TEST_F(Journal, LookUpShowsTheAccountTotalsAndAnUnknownNumberIsEmptied) {
     isi_jornal* j = open();
     ASSERT_NE(j, nullptr);

@@ -353,6 +353,52 @@ TEST_F(ArrivalForm, PickerHandOversFillTheFormAndItsClosingGivesItBack) {
     ASSERT_EQ(boxes->boxes.size(), 1u);
 }
 
+// "Panggil no.KK": the picked resident's family card joins the arrival, which takes the card's
+// next order; nothing else of the form changes, and the picker's closing gives the form back.
+// A resident without a card empties the card box (a hand-over writes every value, empty ones too).
+TEST_F(ArrivalForm, FamilyCardCallTakesThePickedResidentsCardAndItsNextOrder) {
+    addResident("000012", "3202100101700001", "KARTA", {{Penduduk::NoKK, "3202000000000055"}, {Penduduk::UrutKK, "1"}});
+    addResident("000013", "3202104101700002", "SUMI", {{Penduduk::NoKK, "3202000000000055"}, {Penduduk::UrutKK, "2"}});
+    addResident("000014", "3202100101800003", "TANPA KK", {{Penduduk::NoKK, QVariant()}});
+    addResident("000015", "3202100101800004", "LAMA", {{Penduduk::NoKK, "3202000000000077"}, {Penduduk::UrutKK, "4"}});
+    Frm_Pendatang* f = arrivalForm();
+    f->txt_namabpk->setText(QStringLiteral("AYAH"));
+    const QString induk = f->txt_Induk->text();
+    f->Command7->click();
+    auto* picker = menutargets::get(QStringLiteral("Frm_cari"));
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->findChild<QLabel*>(QStringLiteral("l_index"))->text(), "Pendatangnokk");
+    EXPECT_FALSE(f->isEnabled());
+    const agi::Mode* mode = agi::find(QStringLiteral("Pendatangnokk"));
+    ASSERT_TRUE(mode && mode->branch);
+    const auto setingan = set->select(QString::fromUtf8(Setingan::Table)).front();
+    const auto resident = [&](const char* no) {
+        return agi::residentOf(
+            pdd->select(QString::fromUtf8(Penduduk::Table), db::Criteria::eq(Penduduk::NoInduk, QString::fromUtf8(no)))
+                .front(),
+            setingan);
+    };
+    mode->branch(resident("000013"));
+    EXPECT_EQ(f->txt_nokk->text(), "3202000000000055");
+    EXPECT_EQ(f->txt_urutkk->currentText(), "3");
+    EXPECT_EQ(f->txt_namabpk->text(), "AYAH");
+    EXPECT_EQ(f->txt_Induk->text(), induk);
+    EXPECT_FALSE(f->isEnabled()) << "the hand-over does not show the form itself";
+    picker->unload();
+    ui::flushDeletedForms();
+    EXPECT_TRUE(f->isEnabled());
+
+    // Another card: its next order. A resident without a card leaves no earlier card behind: the
+    // card box is emptied and the order starts at 1.
+    mode->branch(resident("000015"));
+    EXPECT_EQ(f->txt_nokk->text(), "3202000000000077");
+    EXPECT_EQ(f->txt_urutkk->currentText(), "5");
+    mode->branch(resident("000014"));
+    EXPECT_EQ(f->txt_nokk->text(), "");
+    EXPECT_EQ(f->txt_urutkk->currentText(), "1");
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+}
+
 TEST_F(ArrivalForm, FollowerProposalsCountTheHeadTheWaitingFollowersAndTheCard) {
     addResident("000125", "3202100101700001", "LAMA", {{Penduduk::NoKK, "3202000000000099"}, {Penduduk::UrutKK, "4"}});
     Frm_Pendatang* f = arrivalForm();

@@ -148,15 +148,18 @@ TEST_F(Browser, NoRowNoModeAndFormNotBuilt) {
     EXPECT_EQ(forms::find<Frm_Carikata>(), nullptr);
     EXPECT_EQ(boxes->boxes.size(), 1u);
 
-    // A mode whose form is not built says so.
-    const agi::Mode* unbuilt = nullptr;
-    for (const auto& m : agi::modes())
-        if (!m.branch && !unbuilt && m.text != QLatin1String("Pendatangnokk")) unbuilt = &m;
-    if (!unbuilt) return;
+    // A mode whose form is not built says so and hands nothing over. The program wires every
+    // mode, so one is unwired here (the tear-down wires it again).
+    ASSERT_TRUE(agi::wire(QStringLiteral("Data Bapak"), {}));
+    const agi::Mode* unbuilt = agi::find(QStringLiteral("Data Bapak"));
+    ASSERT_TRUE(unbuilt && !unbuilt->branch);
     addHit({{P::NoInduk, "000001"}});
     b = openBrowser(unbuilt->text);
+    b->moveTo(0);
     b->Agi();
+    ASSERT_EQ(boxes->boxes.size(), 2u) << boxes->describe().toStdString();
     EXPECT_EQ(boxes->last().text, "Maaf, " + unbuilt->target + " belum tersedia");
+    EXPECT_TRUE(ran.isEmpty());
 }
 
 TEST_F(Browser, DivorceHitLeavesTheFamilyCardBoxes) {

@@ -18,6 +18,7 @@
 
 #include "common/HariPasaran.h"
 #include "common/EntryDefaults.h"
+#include "common/IdBoxes.h"
 #include "common/Layouts.h"
 #include "common/LayoutsLookup.h"
 #include "common/Lists.h"
@@ -165,6 +166,8 @@ void Frm_Kelahiran::buildControls() {
     txt_namasaksi1 = make.line("txt_namasaksi1", max50);
     txt_niksaksi2 = make.line("txt_niksaksi2", max50);
     txt_namasaksi2 = make.line("txt_namasaksi2", max50);
+    idboxes::nik({txt_KTP, txt_nokk, txt_ktpbpk, txt_ktpibu, txt_nikpelapor, txt_niksaksi1, txt_niksaksi2});
+    idboxes::photoFiles({txt_file, txt_ttd});
     // A whole NIK stays readable in the narrow reporter column.
     for (QLineEdit* nik : {txt_nikpelapor, txt_niksaksi1, txt_niksaksi2}) nik->setMinimumWidth(150);
 

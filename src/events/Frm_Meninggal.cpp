@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "common/FormFiles.h"
+#include "common/IdBoxes.h"
 #include "common/Layouts.h"
 #include "common/Lists.h"
 #include "events/EventKeys.h"
@@ -189,6 +190,8 @@ void Frm_Meninggal::buildControls() {
     txt_namasaksi1 = line("txt_namasaksi1");
     txt_niksaksi2 = line("txt_niksaksi2");
     txt_namasaksi2 = line("txt_namasaksi2");
+    idboxes::nik({txt_KTP, txt_nokk, txt_ktpbpk, txt_ktpibu, txt_nikpelapor, txt_niksaksi1, txt_niksaksi2});
+    idboxes::photoFiles({txt_file, txt_ttd});
     Command1 = button("Command1", QStringLiteral("Pelapor"), QStringLiteral("Cari data Pelapor"));
     Command6 = button("Command6", QStringLiteral("Saksi 1"), QStringLiteral("Cari data Saksi ke-1"));
     Command7 = button("Command7", QStringLiteral("Saksi 2"), QStringLiteral("Cari data Saksi ke-2"));

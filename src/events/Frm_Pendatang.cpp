@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "common/FormFiles.h"
+#include "common/IdBoxes.h"
 #include "common/PersonLists.h"
 #include "common/Layouts.h"
 #include "common/LayoutsLookup.h"
@@ -190,6 +191,8 @@ void Frm_Pendatang::buildControls() {
     txt_exe = combo("txt_exe");
     txt_ttd = line("txt_ttd", QStringLiteral("File Tanda tangan"));
     txt_ettd = combo("txt_ettd");
+    idboxes::nik({txt_KTP, txt_ktpbpk, txt_ktpibu, txt_nokk});
+    idboxes::photoFiles({txt_file, txt_ttd});
     c_utofile = make.check3("c_utofile", QStringLiteral("Nama File Foto dan ttd Automatis"),
                             QStringLiteral("Memerintah file pengisian file photo"));
     Image1 = picture("Image1", QStringLiteral("Klik sini untuk mengisi photo"));
@@ -411,12 +414,16 @@ void Frm_Pendatang::buildControls() {
         add(l, r++, label("Label20", QStringLiteral("Folder Photo")), txt_folder);
         l->addWidget(cap(QStringLiteral("File Photo / TTD")), r, 0);
         {
-            auto* h = new QHBoxLayout;
+            // The photo's file above the signature's: each name (a whole NIK) shows beside its
+            // kind within the frame's width.
+            auto* h = new QGridLayout;
             h->setContentsMargins(0, 0, 0, 0);
-            h->addWidget(txt_file, 2);
-            h->addWidget(txt_exe, 1);
-            h->addWidget(txt_ttd, 2);
-            h->addWidget(txt_ettd, 1);
+            h->addWidget(txt_file, 0, 0);
+            h->addWidget(txt_exe, 0, 1);
+            h->addWidget(txt_ttd, 1, 0);
+            h->addWidget(txt_ettd, 1, 1);
+            h->setColumnStretch(0, 2);
+            h->setColumnStretch(1, 1);
             l->addLayout(h, r++, 1, 1, 2);
         }
         l->addWidget(c_utofile, r++, 0, 1, 3);
@@ -457,8 +464,7 @@ void Frm_Pendatang::buildControls() {
         // of sixteen digits shows on one line.
         for (QLabel* c : org->findChildren<QLabel*>())
             if (c->text().size() > 20) c->setWordWrap(true);
-        const int digits = t_kkasal->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000000")) + 16;
-        for (QWidget* w : std::initializer_list<QWidget*>{t_kkasal, nik_kkASAL}) w->setMinimumWidth(digits);
+        idboxes::nik({t_kkasal, nik_kkASAL});
     }
     auto* right = new QVBoxLayout;
     right->addWidget(org, 1);

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "common/FormFiles.h"
+#include "common/IdBoxes.h"
 #include "common/PersonLists.h"
 #include "common/Layouts.h"
 #include "common/LayoutsLookup.h"
@@ -162,6 +163,8 @@ void Frm_pindah::buildControls() {
     txt_file = make.line("txt_file");
     txt_exe = combo("txt_exe");
     txt_ttd = make.line("txt_ttd");
+    idboxes::nik({txt_KTP, txt_nokk, txt_ktpbpk, txt_ktpibu});
+    idboxes::photoFiles({txt_file, txt_ttd});
     txt_ettd = combo("txt_ettd");
     for (QWidget* w : std::initializer_list<QWidget*>{txt_alamatbpk, txt_alamatibu, txt_kelainan,
                                                        txt_ket1, txt_folder, txt_file, txt_exe,

@@ -16,6 +16,7 @@
 
 #include "common/HariPasaran.h"
 #include "common/EntryDefaults.h"
+#include "common/IdBoxes.h"
 #include "common/Layouts.h"
 #include "common/LayoutsLookup.h"
 #include "common/Lists.h"
@@ -127,6 +128,7 @@ void frm_Kelahiranmati::buildControls() {
     for (ui::PictureBox* p : {Image1, Image2}) p->setFixedSize(90, 110);
 
     txt_nokk = make.line("txt_nokk");
+    idboxes::nik({txt_ktpbpk, txt_ktpibu, txt_nokk});
     txt_urutkk = make.combo("txt_urutkk");
     txt_urutkk->setToolTip(QStringLiteral("Nomor urut dalam nomor KK "));
     txt_posisi = make.combo("txt_posisi");

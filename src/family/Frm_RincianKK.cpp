@@ -18,6 +18,7 @@
 
 #include <algorithm>
 
+#include "common/IdBoxes.h"
 #include "common/KtpApplication.h"
 #include "common/Layouts.h"
 #include "common/Numbering.h"
@@ -187,6 +188,8 @@ void Frm_RincianKK::buildControls() {
     auto* pg = new QGridLayout(panel);
     l_nama = box(panel, "l_nama");
     l_kelamin = box(panel, "l_kelamin");
+    l_kelamin = box(panel, "l_kelamin");   // the NIK
+    idboxes::nik({l_kelamin});
     Text6 = box(panel, "Text6");
     Text5 = box(panel, "Text5");
     l_usia = box(panel, "l_usia");

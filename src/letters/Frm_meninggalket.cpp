@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/IdBoxes.h"
 #include "common/Layouts.h"
 #include "common/LetterNumber.h"
 #include "common/Lists.h"
@@ -125,6 +126,7 @@ void Frm_meninggalket::buildControls() {
     txt_pekerjaan1 = combo("txt_pekerjaan1");
     txt_nama2 = line("txt_nama2");
     TXT_NIK2 = line("TXT_NIK2");
+    idboxes::nik({txt_KTP, TXT_NIK1, TXT_NIK2});
     txt_tempat2 = combo("txt_tempat2");
     txt_tgl2 = date("txt_tgl2");
     txt_dukuh2 = combo("txt_dukuh2");

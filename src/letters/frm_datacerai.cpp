@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/IdBoxes.h"
 #include "common/Layouts.h"
 #include "common/LayoutsLookup.h"
 #include "common/LetterProducers.h"
@@ -86,6 +87,7 @@ frm_datacerai::frm_datacerai() {
     txt_kerja2 = combo("txt_kerja2");
     txt_alamat2 = edit("txt_alamat2");
     txt_nokk2 = edit("txt_nokk2");
+    idboxes::nik({TXT_NIK1, txt_nokk1, TXT_NIK2, txt_nokk2});
     Command4 = button("Command4", QStringLiteral("Panggil data Suami"));
     Command3 = button("Command3", QStringLiteral("Panggil data Istri"));
     Text1 = edit("Text1");

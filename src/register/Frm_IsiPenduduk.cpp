@@ -20,6 +20,7 @@
 
 #include "common/Layouts.h"
 #include "common/HariPasaran.h"
+#include "common/IdBoxes.h"
 #include "platform/db/Database.h"
 #include "platform/db/RowCache.h"
 #include "platform/sys/Clock.h"
@@ -171,6 +172,8 @@ void Frm_IsiPenduduk::buildControls() {
     txt_exe = make.combo("txt_exe");
     txt_ttd = make.line("txt_ttd");
     txt_ettd = make.combo("txt_ettd");
+    idboxes::nik({txt_KTP, txt_nokk, txt_ktpbpk, txt_ktpibu});
+    idboxes::photoFiles({txt_file, txt_ttd});
     txt_ket1 = make.line("txt_ket1", 50);   // the remark never keeps more than 50
     txt_ket1->setToolTip(QStringLiteral("Keterangan diisi maksimal 50 carakter"));
 

@@ -1,12 +1,14 @@
 #include "tax/Isi_BayarNJOP.h"
 
 #include "common/AmountInWords.h"
+#include "common/IdBoxes.h"
 #include "common/Layouts.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Money.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Fit.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
@@ -40,6 +42,7 @@ Isi_BayarNJOP::Isi_BayarNJOP() {
     Combo1 = make.combo("Combo1");
     t_tgl = make.line("t_tgl", 30);
     t_njop = make.line("t_njop", 30);
+    idboxes::nop({t_njop});
     t_nama = make.line("t_nama", 100);
     t_alamat = make.line("t_alamat", 255);
     t_kelompok = make.combo("t_kelompok");
@@ -48,22 +51,30 @@ Isi_BayarNJOP::Isi_BayarNJOP() {
     cmd_simpan = make.button("cmd_simpan", QStringLiteral("Bayar"));
     Frame1 = new QGroupBox(QStringLiteral("Tagihan Pajak"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Label7 = make.label("Label7");
+    // The large figures keep a room of their own: a bill or a total of any size never moves the
+    // boxes beside them, and one wider than its room is drawn whole in a smaller type.
+    auto* bill = new ui::ShrinkLabel(this);
+    bill->setObjectName(QStringLiteral("Label7"));
     QFont big(QStringLiteral("Arial Black"));
     big.setPointSize(72);
-    Label7->setFont(big);
-    Label7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    bill->setFont(big);
+    bill->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    bill->setRoom(QStringLiteral("Rp 10.000.000"));
+    Label7 = bill;
     (new QVBoxLayout(Frame1))->addWidget(Label7);
     Frame2 = new QGroupBox(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     c_kwi = make.check("c_kwi", QStringLiteral("Cetak Kwitansi"),
                        QStringLiteral("Seting Cetak Kwitansi saat Memory di kosongkan"));
     Command1 = make.button("Command1", QStringLiteral("Mengenolkan memory"));
-    l_jalan = make.label("l_jalan");
+    auto* total = new ui::ShrinkLabel(this);
+    total->setObjectName(QStringLiteral("l_jalan"));
     QFont running(QStringLiteral("Arial"));
     running.setPointSize(48);
     running.setBold(true);
-    l_jalan->setFont(running);
+    total->setFont(running);
+    total->setRoom(QStringLiteral("999.999.999"));
+    l_jalan = total;
     l_jalan->setToolTip(QStringLiteral("Memori Jumlah jalan atas pembayaran "));
     e_tung = make.label("e_tung");
     e_tung->setWordWrap(true);
@@ -100,7 +111,7 @@ Isi_BayarNJOP::Isi_BayarNJOP() {
     auto* all = new QHBoxLayout(this);
     all->addLayout(left, 1);
     all->addLayout(right, 1);
-    resize(900, 380);
+    resize(1200, 380);   // the boxes get the room the large figures leave on the screen
 
     ui::KeyHandlers::of(t_stor)->onKeyDown([this](int& key, int) {
         if (isEnter(key)) taxforms::focus(t_njop);

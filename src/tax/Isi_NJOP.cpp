@@ -1,5 +1,6 @@
 #include "tax/Isi_NJOP.h"
 
+#include "common/IdBoxes.h"
 #include "common/LayoutsSppt.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Dialogs.h"
@@ -24,6 +25,7 @@ Isi_NJOP::Isi_NJOP() {
     setCaption(QStringLiteral("Mengisi besarnya Wajib Pakak"));
     ui::FormBuilder make(this);
     t_njop = make.line("t_njop", 30);
+    idboxes::nop({t_njop});
     t_nama = make.line("t_nama", 100);
     t_alamat = make.line("t_alamat", 255);
     t_kelompok = make.combo("t_kelompok", ui::ComboStyle::Dropdown);

@@ -1,5 +1,6 @@
 #include "tax/SpptRecordPanel.h"
 
+#include "common/IdBoxes.h"
 #include "common/Layouts.h"
 #include "common/LayoutsLookup.h"
 #include "platform/sys/Paths.h"
@@ -22,6 +23,7 @@ SpptRecordPanel::SpptRecordPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("SpptRecordPanel"));
     ui::FormBuilder make(this);
     txt_nosppt = make.line("txt_nosppt", 30);
+    idboxes::nop({txt_nosppt});
     t_namawp = make.line("t_namawp", 100);
     t_alamat = make.line("t_alamat", 255);
     t_dukuhwp = make.combo("t_dukuhwp");

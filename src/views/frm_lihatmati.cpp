@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/IdBoxes.h"
 #include "common/Layouts.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
@@ -53,6 +54,7 @@ frm_lihatmati::frm_lihatmati() : views::EventList(memberParams()) {
     T_NIK = new QLineEdit(this);
     T_NIK->setObjectName(QStringLiteral("T_NIK"));
     T_NIK->setReadOnly(true);
+    idboxes::nik({T_NIK});
     arrangePanel({{QStringLiteral("Nama"), l_nama},
                   {QStringLiteral("NIK"), T_NIK},
                   {QStringLiteral("Kelamin"), l_kelamin},

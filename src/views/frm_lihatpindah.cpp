@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/IdBoxes.h"
 #include "common/Layouts.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
@@ -55,6 +56,7 @@ frm_lihatpindah::frm_lihatpindah() : views::EventList(memberParams()) {
     T_NIK = new QLineEdit(this);
     T_NIK->setObjectName(QStringLiteral("T_NIK"));
     T_NIK->setReadOnly(true);
+    idboxes::nik({T_NIK});
     arrangePanel({{QStringLiteral("NIK"), T_NIK},
                   {QStringLiteral("Nama"), l_nama},
                   {QStringLiteral("Kelamin"), l_kelamin},

@@ -21,6 +21,7 @@
 #include "common/PersonLists.h"
 #include "common/EntryDefaults.h"
 #include "common/HariPasaran.h"
+#include "common/IdBoxes.h"
 #include "common/Layouts.h"
 #include "common/LayoutsLookup.h"
 #include "common/Lists.h"
@@ -181,6 +182,8 @@ void frm_isiDPT::buildControls() {
     txt_file = make.line("txt_file", QStringLiteral("File Photo"));
     txt_exe = make.combo("txt_exe");
     txt_ttd = make.line("txt_ttd", QStringLiteral("File Tanda tangan"));
+    idboxes::nik({txt_KTP, txt_ktpbpk, txt_ktpibu, txt_nokk});
+    idboxes::photoFiles({txt_file, txt_ttd});
     txt_ettd = make.combo("txt_ettd");
     l_jam = make.clock("l_jam");
 

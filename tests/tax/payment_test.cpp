@@ -4,6 +4,7 @@
 #include "tax/frm_carisppt.h"
 #include "tax_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include "platform/office/Workbook.h"
 #include "platform/ui/BoundGrid.h"
 #include <QTest>
+#include "platform/ui/Fit.h"
 #include "platform/ui/Timer.h"
 
 namespace {
@@ -308,3 +310,45 @@ TEST_F(Payment, GroupKeyQuestionAndTheListsHandOver) {
 }
 
 }  // namespace
+
+// The bill's figure never moves or squeezes the boxes: the NOP, the name, the address and the
+// buttons stand where they stood whatever amount is shown, the NOP whole.
+TEST_F(Payment, TheFigureNeverMovesTheBoxes) {
+    auto* f = open();
+    const QString nop = s("33.00.006.002-0062.0");
+    f->t_njop->setText(nop);
+    f->t_alamat->setText(s("JL. MELATI RT 001 RW 001"));
+    auto where = [f] {
+        QStringList at;
+        for (QWidget* w : std::initializer_list<QWidget*>{f->t_njop, f->t_nama, f->t_alamat, f->t_nwp,
+                                                           f->cmd_cari, f->cmd_simpan, f->Frame1}) {
+            const QPoint p = w->mapTo(f, QPoint(0, 0));
+            at << QStringLiteral("%1 %2,%3 %4x%5").arg(w->objectName()).arg(p.x()).arg(p.y()).arg(w->width()).arg(w->height());
+        }
+        return at.join(QStringLiteral("; ")).toStdString();
+    };
+    auto* figure = dynamic_cast<ui::ShrinkLabel*>(f->Label7);
+    ASSERT_NE(figure, nullptr);
+    auto show = [f](const char* amount) {
+        f->t_nwp->setText(QString::fromLatin1(amount));
+        f->Timer1->tick();
+        QApplication::processEvents();
+    };
+    show("75.000");
+    const std::string first = where();
+    for (const char* amount : {"1.000.000", "25.000.000", "1.000.000.000", "", "150.000"}) {
+        show(amount);
+        EXPECT_EQ(where(), first) << amount;
+        // The figure stands whole, in its large type while it fits.
+        const QFont shown = figure->shownFont();
+        EXPECT_LE(QFontMetrics(shown).horizontalAdvance(figure->text()), figure->contentsRect().width()) << amount;
+        if (QFontMetrics(figure->font()).horizontalAdvance(figure->text()) <= figure->contentsRect().width()) {
+            EXPECT_EQ(shown.pointSize(), 72) << amount;
+        }
+    }
+    show("10.000.000");
+    EXPECT_EQ(figure->shownFont().pointSize(), 72);
+    show("1.000.000");
+    EXPECT_GE(f->t_njop->width(), QFontMetrics(f->t_njop->font()).horizontalAdvance(nop));
+    EXPECT_LE(f->width(), 1366);
+}

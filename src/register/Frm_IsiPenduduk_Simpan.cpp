@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "common/IdNumbers.h"
 #include "common/Layouts.h"
 #include "common/Numbering.h"
 #include "common/RegisterIds.h"
@@ -99,6 +100,17 @@ void Frm_IsiPenduduk::Simpandata() {
         ui::msgBox(QStringLiteral("Dasar Pencarian data belum ditemukan"), ui::Critical | ui::OKOnly,
                    QStringLiteral("PERINGATAN !"));
         return;
+    }
+    // The NIK and the family-card number are digits, at most sixteen: nothing else is saved.
+    for (const auto& [box, what] : {std::pair{txt_KTP, QStringLiteral("NIK")},
+                                    std::pair{txt_nokk, QStringLiteral("No. KK")}}) {
+        if (box == txt_nokk && box->text().isEmpty()) continue;   // no family card yet
+        if (!common::isIdNumber(box->text())) {
+            ui::msgBox(common::idNumberRefusal(what), ui::Critical | ui::OKOnly,
+                       QStringLiteral("PERINGATAN !"));
+            box->setFocus();
+            return;
+        }
     }
     // 3. Completeness.
     {

@@ -294,6 +294,8 @@ void Frm_IsiPenduduk::showRow(const std::vector<QVariant>& row) {
     text(txt_Induk, NoInduk);
     text(txt_KTP, KTP);
     text(txt_nokk, NoKK);
+    shownKtp_ = txt_KTP->text();
+    shownNoKK_ = txt_nokk->text();
     combo(txt_urutkk, UrutKK);
     text(TXT_NAMA, Nama);
     combo(txt_gelardpn, GelarDepan);

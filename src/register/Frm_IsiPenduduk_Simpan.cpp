@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <tuple>
+
 #include "common/IdNumbers.h"
 #include "common/Layouts.h"
 #include "common/Numbering.h"
@@ -101,10 +103,13 @@ void Frm_IsiPenduduk::Simpandata() {
                    QStringLiteral("PERINGATAN !"));
         return;
     }
-    // The NIK and the family-card number are digits, at most sixteen: nothing else is saved.
-    for (const auto& [box, what] : {std::pair{txt_KTP, QStringLiteral("NIK")},
-                                    std::pair{txt_nokk, QStringLiteral("No. KK")}}) {
+    // The NIK and the family-card number are digits, at most sixteen: nothing else typed is
+    // saved. A shown resident's own value, left as it was, is not the clerk's slip.
+    for (const auto& [box, what, shown] :
+         {std::tuple{txt_KTP, QStringLiteral("NIK"), shownKtp_},
+          std::tuple{txt_nokk, QStringLiteral("No. KK"), shownNoKK_}}) {
         if (box == txt_nokk && box->text().isEmpty()) continue;   // no family card yet
+        if (shownRowId && box->text() == shown) continue;
         if (!common::isIdNumber(box->text())) {
             ui::msgBox(common::idNumberRefusal(what), ui::Critical | ui::OKOnly,
                        QStringLiteral("PERINGATAN !"));

@@ -8,11 +8,13 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Launcher.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/AccessibilityGuard.h"
 #include "platform/ui/OfficeStyle.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ui::installOfficeStyle();
+    ui::installAccessibilityGuard();
     QApplication::setApplicationName(QStringLiteral("PBB"));
     QApplication::setApplicationDisplayName(QStringLiteral("PBB"));
     QApplication::setApplicationVersion(QStringLiteral("1.1.4"));

@@ -11,11 +11,13 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "shell/frmSplash.h"
+#include "platform/ui/AccessibilityGuard.h"
 #include "platform/ui/OfficeStyle.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ui::installOfficeStyle();
+    ui::installAccessibilityGuard();
     QApplication::setApplicationName(QStringLiteral("Rukama"));
     QApplication::setApplicationDisplayName(QStringLiteral("Rukama"));
     QApplication::setApplicationVersion(QStringLiteral("1.1.4"));

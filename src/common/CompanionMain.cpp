@@ -6,6 +6,7 @@
 
 #include "platform/sys/Clock.h"
 #include "platform/sys/Launcher.h"
+#include "platform/ui/AccessibilityGuard.h"
 #include "platform/ui/Dialogs.h"
 
 namespace companion {
@@ -16,6 +17,7 @@ int run(QApplication& app, const QString& title, const std::function<void()>& st
     // A tool ends through ui::endProgram() (its start form closing, or the end of its run), not
     // because one form closed before the next one shows.
     QApplication::setQuitOnLastWindowClosed(false);
+    ui::installAccessibilityGuard();
     ui::Dialogs::install(std::make_unique<ui::QtDialogs>());
     sys::Clock::install(nullptr);
     sys::Launcher::install(nullptr);

@@ -378,6 +378,9 @@ private:
     // row again by its rowid.
     int shownField_ = -1;
     QString shownValue_;
+    // The NIK and family-card number as the shown row holds them: a value kept from an older
+    // register passes the save's digits check unchanged; a typed one is checked.
+    QString shownKtp_, shownNoKK_;
     db::DatabasePtr penduduk_, setting_, desalog_;
     db::DatabasePtr catatan_;   // the notes file, opened at the first look-up that shows notes
     std::unique_ptr<db::RowCache> settingRows_;

@@ -17,6 +17,7 @@
 
 #include "common/EntryDefaults.h"
 #include "common/HariPasaran.h"
+#include "common/IdNumbers.h"
 #include "common/Layouts.h"
 #include "common/Numbering.h"
 #include "platform/db/Database.h"
@@ -95,6 +96,14 @@ QString kategoriCatatan(long long k) {
 // Proses: look up the resident of the number boxes and show the whole record.
 
 void Frm_IsiPenduduk::Proses() {
+    // A NIK that cannot be one (letters, too long) is neither looked up nor given a number.
+    if (txt_Induk->text().isEmpty() && txt_KTP->text().size() > awalanNIK().size() &&
+        !common::isIdNumber(txt_KTP->text())) {
+        ui::msgBox(common::idNumberRefusal(QStringLiteral("NIK")), ui::Critical | ui::OKOnly,
+                   QStringLiteral("PERINGATAN !"));
+        txt_KTP->setFocus();
+        return;
+    }
     // The settings and lists read while one resident is shown are one state of setting.mdb:
     // its change stamp is asked once, not at every read.
     std::optional<db::RowCache::Hold> oneState;
@@ -285,6 +294,8 @@ void Frm_IsiPenduduk::showRow(const std::vector<QVariant>& row) {
     text(txt_Induk, NoInduk);
     text(txt_KTP, KTP);
     text(txt_nokk, NoKK);
+    shownKtp_ = txt_KTP->text();
+    shownNoKK_ = txt_nokk->text();
     combo(txt_urutkk, UrutKK);
     text(TXT_NAMA, Nama);
     combo(txt_gelardpn, GelarDepan);

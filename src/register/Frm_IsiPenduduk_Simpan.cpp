@@ -9,6 +9,9 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <tuple>
+
+#include "common/IdNumbers.h"
 #include "common/Layouts.h"
 #include "common/Numbering.h"
 #include "common/RegisterIds.h"
@@ -99,6 +102,20 @@ void Frm_IsiPenduduk::Simpandata() {
         ui::msgBox(QStringLiteral("Dasar Pencarian data belum ditemukan"), ui::Critical | ui::OKOnly,
                    QStringLiteral("PERINGATAN !"));
         return;
+    }
+    // The NIK and the family-card number are digits, at most sixteen: nothing else typed is
+    // saved. A shown resident's own value, left as it was, is not the clerk's slip.
+    for (const auto& [box, what, shown] :
+         {std::tuple{txt_KTP, QStringLiteral("NIK"), shownKtp_},
+          std::tuple{txt_nokk, QStringLiteral("No. KK"), shownNoKK_}}) {
+        if (box == txt_nokk && box->text().isEmpty()) continue;   // no family card yet
+        if (shownRowId && box->text() == shown) continue;
+        if (!common::isIdNumber(box->text())) {
+            ui::msgBox(common::idNumberRefusal(what), ui::Critical | ui::OKOnly,
+                       QStringLiteral("PERINGATAN !"));
+            box->setFocus();
+            return;
+        }
     }
     // 3. Completeness.
     {

@@ -1,5 +1,6 @@
 // Indonesian day and month names, date patterns, the typed date form and the date reader.
 #include "platform/text/Dates.h"
+#include "platform/sys/Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,9 @@ TEST(TypedDate, Table) {
         {"00-01-2020", QDate()},
         {"01-13-2020", QDate()},
         {"01-01-0000", QDate()},
+        {"01-01-0001", QDate()},
+        {"31-12-1899", QDate()},
+        {"05-03-9999", QDate()},
         {"5-3-2026", QDate()},
         {"05/03/2026", QDate()},
         {"05.03.2026", QDate()},
@@ -162,6 +166,10 @@ TEST(ReadDate, Table) {
         {"05 13 2026", QDate()},
         {"Maret 2026", QDate()},
         {"05-03-2026 10:00", QDate()},
+        {"01-01-0001", QDate()},
+        {"0001-01-01", QDate()},
+        {"31 Desember 1899", QDate()},
+        {"05-03-9999", QDate()},
         {"", QDate()},
     };
     for (const auto& c : cases) EXPECT_EQ(text::readDate(c.written), c.expected) << c.written;
@@ -195,3 +203,14 @@ TEST(ReadTime, HoursAndMinutesWithOptionalSeconds) {
 }
 
 }  // namespace
+
+// "Far ahead" is counted from the program's today, so a test clock moves it.
+TEST(TypedDate, YearsAheadCountFromToday) {
+    sys::Clock::install(std::make_unique<sys::TestClock>(QDateTime(QDate(2026, 1, 15), QTime(9, 0))));
+    EXPECT_EQ(text::parseDate("31-12-2126"), QDate(2126, 12, 31));
+    EXPECT_EQ(text::parseDate("01-01-2127"), QDate());
+    EXPECT_EQ(text::readDate("1 Januari 2127"), QDate());
+    EXPECT_FALSE(text::withinDateYears(QDate(1, 1, 1)));
+    EXPECT_TRUE(text::withinDateYears(QDate(1900, 1, 1)));
+    sys::Clock::install(nullptr);
+}

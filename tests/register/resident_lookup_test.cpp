@@ -89,6 +89,23 @@ TEST_F(ResidentForm, LookUpByNikWhenTheNumberBoxIsEmpty) {
     EXPECT_EQ(f->txt_Induk->text(), "000002");
 }
 
+// A NIK box holding what no NIK can be is told; nothing is looked up and no number proposed.
+TEST_F(ResidentForm, ANikWithLettersOrTooLongIsToldAndGetsNoNumber) {
+    addResident("000001", "3202101508850007", "BUDI");
+    auto* f = form("DataAwal");
+    for (const char* typed : {"3202BUDI", "32021015088500073202101508", "3202 10150885000"}) {
+        SCOPED_TRACE(typed);
+        boxes->clear();
+        f->txt_Induk->clear();
+        f->txt_KTP->setText(QString::fromLatin1(typed));
+        f->Proses();
+        ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+        EXPECT_EQ(boxes->last().text, "NIK hanya boleh berisi angka, paling banyak 16 angka");
+        EXPECT_EQ(f->txt_Induk->text(), "") << "no register number proposed";
+        EXPECT_EQ(f->TXT_NAMA->text(), "");
+    }
+}
+
 TEST_F(ResidentForm, ARegisterNumberOfValueZeroNeverMatches) {
     // A resident recorded without a register number is found by his NIK only, and gets the
     // next number proposed.

@@ -225,6 +225,14 @@ TEST_F(ResidentForm, ChecksStopBeforeAnythingIsWritten) {
         {[](Frm_IsiPenduduk* f) { f->txt_KTP->setText("320210"); },
          "Dasar Pencarian data belum ditemukan"},
         {[](Frm_IsiPenduduk* f) { f->txt_namaibu->clear(); }, "Pengisian data belum komplit"},
+        {[](Frm_IsiPenduduk* f) { f->txt_KTP->setText("3202BUDI SANTOSO"); },
+         "NIK hanya boleh berisi angka, paling banyak 16 angka"},
+        {[](Frm_IsiPenduduk* f) { f->txt_KTP->setText("32021015088500513202101508"); },
+         "NIK hanya boleh berisi angka, paling banyak 16 angka"},
+        {[](Frm_IsiPenduduk* f) { f->txt_nokk->setText("3202-10"); },
+         "No. KK hanya boleh berisi angka, paling banyak 16 angka"},
+        {[](Frm_IsiPenduduk* f) { f->txt_nokk->setText("32021015088500510"); },
+         "No. KK hanya boleh berisi angka, paling banyak 16 angka"},
     };
     auto* f = form("DataAwal");
     for (const Case& c : cases) {

@@ -328,10 +328,19 @@ TEST_F(TaxForms, MainProgramDeskPassesTheGateShowsTheChangeAndRecordsOfficerAndC
     EXPECT_EQ(bayar[0][SpptBayar::UangBayar].toLongLong(), 200000);
     EXPECT_EQ(bayar[0][SpptBayar::BesarBayar].toLongLong(), 150000);
     EXPECT_TRUE(rowsOf(SpptShow::Table).empty()) << "this desk adds nothing to the batch";
-    // A bad date saves nothing; "mem 0" zeroes the total only.
-    f->t_tgl->setText(s("kemarin"));
-    f->Command1_Click();
-    EXPECT_EQ(boxes->last().text, " Pengisian data tanggal salah");
+    // A bad date saves nothing, an impossible year as much as a word; "mem 0" zeroes the
+    // total only.
+    for (const char* bad : {"kemarin", "01-01-0001", "31-12-1899", "09-03-9999"}) {
+        SCOPED_TRACE(bad);
+        boxes->clear();
+        f->Command1->setEnabled(true);
+        f->t_tgl->setText(s(bad));
+        f->Command1_Click();
+        ASSERT_EQ(boxes->boxes.size(), 1u) << shown().toStdString();
+        EXPECT_EQ(boxes->last().text, " Pengisian data tanggal salah");
+        EXPECT_EQ(rowsOf(SpptBayar::Table).size(), 1u);
+        EXPECT_EQ(total(), 150000);
+    }
     f->Command2_Click();
     EXPECT_EQ(total(), 0);
     EXPECT_EQ(f->l_jalan->text(), "0");

@@ -441,6 +441,65 @@ TEST_F(Convert, RefusedRowsOfASheetAndTheRegisterNumbersPadded) {
     EXPECT_EQ((*r)[P::Nama].toString(), "ENAM PULUH");
 }
 
+// Values go in by position: a sheet whose headers name other columns is said first, and the
+// clerk may stop; going on, a name where the NIK belongs is refused, not stored as the NIK.
+TEST_F(Convert, HeadersOutOfTheLayoutAreSaidFirstAndNonDigitNumbersRefused) {
+    QDir().mkpath(data());
+    office::Workbook wb;
+    office::Sheet* s = wb.addSheet(QStringLiteral("Tukar"));
+    for (const convert::Column& c : convert::columns()) s->setText(1, c.column, QString::fromUtf8(c.label));
+    s->setText(1, 2, QStringLiteral("Nama"));         // B and E swapped
+    s->setText(1, 5, QStringLiteral(" nik/no.ktp "));
+    s->setText(1, 3, QStringLiteral("NO.  kk"));      // case and blanks aside, the same: not said
+    s->setText(2, 1, QStringLiteral("000080"));
+    s->setText(2, 2, QStringLiteral("SITI AMINAH"));
+    s->setText(2, 5, QStringLiteral("3302155708800009"));
+    s->setText(3, 1, QStringLiteral("000081"));
+    s->setText(3, 2, QStringLiteral("3302155708800010"));
+    s->setText(3, 3, QStringLiteral("3302-15"));
+    s->setText(3, 5, QStringLiteral("BUDI"));
+    s->setText(4, 1, QStringLiteral("000082"));
+    s->setText(4, 2, QStringLiteral("3302155708800011"));
+    s->setText(4, 5, QStringLiteral("ANI"));
+    const QString book = data() + QStringLiteral("/tukar.xlsx");
+    ASSERT_TRUE(wb.saveAs(book));
+    const QString question =
+        "Judul kolom berikut tidak sesuai dengan susunan data yang diharapkan:\n"
+        "Kolom B: \"Nama\", seharusnya \"NIK/No.KTP\"\n"
+        "Kolom E: \"nik/no.ktp\", seharusnya \"Nama\"\n\n"
+        "Data dimasukkan menurut letak kolomnya. Tetap dilanjutkan?";
+
+    // Stopped: nothing written, the mapping form stays.
+    FRM_DEPAN* f = start();
+    proses(f, book, "Tukar");
+    auto* m = forms::find<frm_pilihan1>();
+    ASSERT_TRUE(m && m->isVisible());
+    office->dialogs().clear();
+    office->dialogs().push(ui::Answer::No);
+    m->Command1_Click();
+    ASSERT_EQ(office->dialogs().boxes.size(), 1u) << office->dialogs().describe().toStdString();
+    EXPECT_EQ(office->dialogs().last().text, question);
+    EXPECT_EQ(office->dialogs().last().buttons & 7, int(ui::YesNo));
+    EXPECT_FALSE(ui::programEnded());
+    EXPECT_EQ(residents().size(), 1u);
+
+    // Gone on: the rows with a name as NIK or a card number with a dash are refused by row.
+    office->dialogs().clear();
+    office->dialogs().push(ui::Answer::Yes);
+    m->Command1_Click();
+    ASSERT_EQ(office->dialogs().boxes.size(), 2u) << office->dialogs().describe().toStdString();
+    const QString report = office->dialogs().last().text;
+    EXPECT_TRUE(report.startsWith("1 data penduduk ditambahkan ke data Rukama dari 3 baris.")) << report.toStdString();
+    EXPECT_TRUE(report.contains("Baris 2 (000080): NIK/No.KTP hanya boleh berisi angka, paling banyak 16 angka "
+                                "(tertulis \"SITI AMINAH\")")) << report.toStdString();
+    EXPECT_TRUE(report.contains("Baris 3 (000081): No. KK hanya boleh berisi angka, paling banyak 16 angka "
+                                "(tertulis \"3302-15\")")) << report.toStdString();
+    EXPECT_FALSE(resident("000080"));
+    EXPECT_FALSE(resident("000081"));
+    ASSERT_TRUE(resident("000082"));
+    EXPECT_EQ(db::asText((*resident("000082"))[P::KTP]), "3302155708800011");
+}
+
 TEST_F(Convert, AnOldXlsImportsAsTheXlsxDoes) {
     const QString xls = writeXlsFixture();
     if (xls.isEmpty()) GTEST_SKIP() << "no office suite to write an .xls";

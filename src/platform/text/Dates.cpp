@@ -1,5 +1,7 @@
 #include "platform/text/Dates.h"
 
+#include "platform/sys/Clock.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -265,6 +267,15 @@ QString generalDate(const QDateTime& value) {
     return format(value, u"c"_s);
 }
 
+bool withinDateYears(const QDate& date) {
+    return date.isValid() && date.year() >= kFirstDateYear &&
+           date.year() <= sys::today().year() + kYearsAhead;
+}
+
+namespace {
+QDate withinYears(const QDate& date) { return withinDateYears(date) ? date : QDate(); }
+}  // namespace
+
 QDate parseDate(const QString& text) {
     // "dd-mm-yyyy" exactly (blanks around it aside). Read by hand: a shown resident asks it of
     // several fields.
@@ -281,7 +292,7 @@ QDate parseDate(const QString& text) {
     };
     const int d = number(0, 2), m = number(3, 2), y = number(6, 4);
     if (d < 0 || m < 0 || y < 0) return {};
-    return QDate(y, m, d);
+    return withinYears(QDate(y, m, d));
 }
 
 QDate readDate(const QString& text) {
@@ -294,7 +305,7 @@ QDate readDate(const QString& text) {
     }
     static const QRegularExpression iso(u"^([0-9]{4})-([0-9]{1,2})-([0-9]{1,2})$"_s);
     if (const auto m = iso.match(t); m.hasMatch())
-        return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+        return withinYears(QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()));
 
     static const QRegularExpression dmy(
         u"^([0-9]{1,2})(?: ?[-/.] ?| )([A-Za-z]+|[0-9]{1,2})(?: ?[-/.] ?| )([0-9]{4})$"_s);
@@ -303,7 +314,7 @@ QDate readDate(const QString& text) {
     const QString monthText = m.captured(2);
     const int month = monthText[0].isDigit() ? monthText.toInt() : monthByName(monthText);
     if (month == 0) return {};
-    return QDate(m.captured(3).toInt(), month, m.captured(1).toInt());
+    return withinYears(QDate(m.captured(3).toInt(), month, m.captured(1).toInt()));
 }
 
 }  // namespace text

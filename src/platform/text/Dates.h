@@ -54,16 +54,23 @@ QString typedTimeText(const QTime& time);
 // The general date: the short date, followed by a blank and the time unless it is midnight.
 QString generalDate(const QDateTime& value);
 
+// The years a date of the office may have: from 1900 to a hundred years after today
+// (sys::today). A date outside them (01-01-0001, a slip of the year's digits) is a bad date
+// wherever one is typed or read back, as an impossible date is.
+inline constexpr int kFirstDateYear = 1900;
+inline constexpr int kYearsAhead = 100;
+bool withinDateYears(const QDate& date);
+
 // The typed form: exactly "DD-MM-YYYY" (two-digit day and month, four-digit year, "-"
-// between them; blanks around the whole are ignored). Anything else, and impossible dates
-// such as 31-02-2020, give an invalid date.
+// between them; blanks around the whole are ignored). Anything else, impossible dates such
+// as 31-02-2020 and dates outside the years above give an invalid date.
 QDate parseDate(const QString& text);
 
 // Reads a date the system itself wrote as text: the typed form, the day and month with one or
 // two digits, "-", "/", "." or a blank between the parts, the month as a number or by its
 // Indonesian name (full or short, any case, also "Pebruari" and "Nopember"), an optional day
 // name and comma before it ("Senin, 05 Januari 2026"), and ISO "yyyy-mm-dd". The year always
-// has four digits. Anything else gives an invalid date.
+// has four digits. Anything else, and a date outside the years above, gives an invalid date.
 QDate readDate(const QString& text);
 
 }  // namespace text

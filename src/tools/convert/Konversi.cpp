@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "common/IdNumbers.h"
 #include "common/Layouts.h"
 #include "common/Numbering.h"
 #include "common/RegisterIds.h"
@@ -159,6 +160,10 @@ Judged judge(int sheetRow, const std::vector<QVariant>& cells, const db::TableLa
                                       "hilang); tulis sebagai teks")
                            .arg(label));
             QString text = cellText(cell);
+            // A NIK or family-card number is digits: a name or a word in its column means the
+            // columns are not where the layout has them.
+            if ((c.field == P::KTP || c.field == P::NoKK) && !common::isIdNumber(text.trimmed()))
+                refuse(common::idNumberRefusal(label) + QStringLiteral(" (tertulis \"%1\")").arg(text));
             if (c.field == P::NoInduk && width) text = numbering::rubahNomor(text, *width);
             if (f.type == db::FieldType::Text && text.size() > f.width)
                 refuse(QStringLiteral("%1 terlalu panjang (%2 huruf, paling banyak %3)")
@@ -217,6 +222,20 @@ const std::vector<Column>& columns() {
         {41, P::AnakYangKe, "Anak yang ke"},
     };
     return c;
+}
+
+QStringList headerMismatches(const SheetData& data) {
+    QStringList out;
+    const std::vector<QVariant> row1 = data.rows.empty() ? std::vector<QVariant>() : data.rows.front();
+    const auto plain = [](const QString& s) { return s.simplified().toUpper(); };
+    for (const Column& c : columns()) {
+        const QString found = cellText(cellAt(row1, c.column)).simplified();
+        const QString expected = QString::fromUtf8(c.label).trimmed();
+        if (found.isEmpty() || plain(found) == plain(expected)) continue;
+        out << QStringLiteral("Kolom %1: \"%2\", seharusnya \"%3\"")
+                   .arg(columnLetter(c.column), found, expected);
+    }
+    return out;
 }
 
 QString columnLetter(int column) {

@@ -10,7 +10,8 @@
 // so the register is locked only for the writing. Each row gets a verdict:
 //   refused  a register number or non-empty NIK already in the register (or given to an earlier
 //            row of the sheet), a value too long for its field, an identity number written as a
-//            number cell of more than 15 digits (its last digits are lost in the cell);
+//            number cell of more than 15 digits (its last digits are lost in the cell), a NIK
+//            or family-card number that is not digits only, at most 16;
 //   noted    stored, with a field left empty because its value could not be read (a date).
 // Number cells become whole digits ("1", never "1.0" or "3.2E+15"); the register number is
 // padded with zeros to the register's width, as the resident form looks numbers up.
@@ -56,6 +57,11 @@ SheetData readSheet(const QString& path, const QString& sheet, bool headerOnly =
 
 // The header texts of row 1 from column A rightwards, up to the first empty cell.
 QStringList headerTexts(const SheetData& data);
+
+// The columns read whose header text in row 1 is not the label the layout expects there
+// (letter case and blanks aside), one line each: Kolom B: "Nama", seharusnya "NIK/No.KTP".
+// An empty header cell says nothing and is passed over.
+QStringList headerMismatches(const SheetData& data);
 
 // Writes the header list into "Template Kelahiran" of penduduk.mdb under the run's time
 // ("hhmmss") and the column number padded to 7 digits, making the table when an older file

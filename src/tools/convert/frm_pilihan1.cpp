@@ -109,12 +109,25 @@ void frm_pilihan1::Form_Unload(int&) {
 }
 
 void frm_pilihan1::Command1_Click() {
+    // The sheet is read and judged whole before the register is locked for the writing.
+    const SheetData data = readSheet(file_, sheet_);
+    // Values go in by column position: headers that name other data than the layout's are
+    // said before anything is written, and the clerk chooses.
+    if (data.error.isEmpty()) {
+        const QStringList differ = headerMismatches(data);
+        if (!differ.isEmpty() &&
+            ui::msgBox(QStringLiteral("Judul kolom berikut tidak sesuai dengan susunan data yang "
+                                      "diharapkan:\n") +
+                           differ.join(u'\n') +
+                           QStringLiteral("\n\nData dimasukkan menurut letak kolomnya. Tetap "
+                                          "dilanjutkan?"),
+                       ui::YesNo | ui::Exclamation, caption()) != ui::Answer::Yes)
+            return;
+    }
     Tunggu_Sebentar* wait = forms::get<Tunggu_Sebentar>();
     wait->show();
     wait->repaint();
 
-    // The sheet is read and judged whole before the register is locked for the writing.
-    const SheetData data = readSheet(file_, sheet_);
     Outcome outcome;
     try {
         db::DatabasePtr penduduk = openPenduduk();

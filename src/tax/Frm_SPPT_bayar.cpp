@@ -180,7 +180,12 @@ void Frm_SPPT_bayar::Proses() {
                 rec->showRecord(row);
             }
         } catch (const std::exception& e) {
+            // A bill that cannot be read is told, never shown as Rp 0 nor said to be missing.
             taxforms::reportFailure(e, false);
+            rec->t_pajak->clear();
+            rec->t_namawp->clear();
+            L_DATA->setText(QString());
+            return;
         }
     }
     const QString key = Combo1->currentText();

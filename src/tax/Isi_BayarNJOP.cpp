@@ -228,6 +228,7 @@ void Isi_BayarNJOP::Proses() {
     taxforms::focus(t_njop);
     const QString nop = t_njop->text();
     bool found = false;
+    bool unreadable = false;
     if (db_) {
         try {
             for (long long id : sppt::rowsOfNop(*db_, nop)) {
@@ -252,10 +253,17 @@ void Isi_BayarNJOP::Proses() {
                 taxforms::focus(cmd_simpan);
             }
         } catch (const std::exception& e) {
+            // A bill that cannot be read is neither shown nor "not found": nothing of it stays
+            // in the boxes to be paid, and the NOP stays as typed.
             taxforms::reportFailure(e, false);
+            unreadable = true;
+            t_nama->clear();
+            t_alamat->clear();
+            t_nwp->clear();
+            cmd_simpan->setEnabled(false);
         }
     }
-    if (!found) {
+    if (!found && !unreadable) {
         ui::msgBox(QStringLiteral("Maaf NOP ") + nop + QStringLiteral(" tidak ditemukan"),
                    ui::OKOnly | ui::Critical);
         bersih();

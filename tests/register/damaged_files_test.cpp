@@ -2,6 +2,7 @@
 // a settings file without Setingan, and truncated templates. The resident form, the search,
 // the quick search and the settings form each say which file lacks what, never end the
 // program, and leave every file of the folder as it was.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -85,6 +86,7 @@ protected:
         f->txt_Induk->setText(QStringLiteral("000001"));
         f->txt_KTP->setText(QStringLiteral("320210"));
         f->Proses();
+        QCoreApplication::processEvents();   // back in the event loop: the next action
         f->txt_nokk->setText(QStringLiteral("3202100001"));
         f->AUTOURUTKK();   // the next place in the family card
     }

@@ -2,7 +2,9 @@
 // that is no number or date (another program's write), and a register another program holds
 // locked. The form says which file, shows nothing of the resident as if read, and proposes no
 // register number it could not count.
+#include <QEventLoop>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <tuple>
 
@@ -63,6 +65,32 @@ TEST_F(ResidentForm, ARegisterThatCannotBeReadProposesNoNumber) {
     ui::forgetReportedDamage();
     f->indukAkir();
     EXPECT_EQ(f->txt_Induk->text(), "000013");
+}
+
+}  // namespace
+
+namespace {
+
+// The log of a look-up damaged: several places of one look-up read it (the recent items, the
+// program log), each box runs an event loop of its own as a real one does, and the file is told
+// once.
+TEST_F(ResidentForm, ADamagedLogIsToldOnceInALookUp) {
+    addResident("000012", "3202101508850007", "BUDI");
+    auto* f = form();
+    for (const char* t : {LogSurat::Table, LogData::Table, LogProgram::Table}) log->dropTable(QString::fromUtf8(t));
+    boxes->clear();
+    ui::forgetReportedDamage();
+    boxes->whileOpen = [](const ui::ScriptedDialogs::Box&) {
+        QEventLoop loop;
+        QTimer::singleShot(30, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    lookUp(f, "12");
+    boxes->whileOpen = {};
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_TRUE(boxes->boxes[0].text.startsWith("Berkas desalog.dll rusak atau versi lama: "))
+        << boxes->boxes[0].text.toStdString();
+    EXPECT_EQ(f->TXT_NAMA->text(), "BUDI") << "the register is sound";
 }
 
 }  // namespace

@@ -475,8 +475,10 @@ TEST_F(Kreting, LockedSettingsWriteNothing) {
     f->Command1->click();
     other->rollback();
     ASSERT_EQ(boxes->boxes.size(), 1u);
-    EXPECT_TRUE(boxes->boxes[0].text.startsWith("Hasil perhitungan tidak dapat disimpan ke setting.mdb"))
-        << boxes->boxes[0].text.toStdString();
+    // In the office's words, naming the files of the run (the engine does not say which of them
+    // it found locked), never the engine's "database is locked".
+    EXPECT_EQ(boxes->boxes[0].text, "Berkas setting.mdb, penduduk.prn sedang dipakai program lain: tunggu sampai "
+                                    "program itu selesai, lalu ulangi");
     EXPECT_EQ(counters(lookup::JenisKelamin::Table, 0, lookup::JenisKelamin::Laki), "1/0/0");
     EXPECT_EQ(detailRows(), 1);
     EXPECT_EQ(forms::find<frm_laporan>(), nullptr);

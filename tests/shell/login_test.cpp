@@ -166,6 +166,27 @@ TEST_F(Login, FourthRefusalWritesItsRowAndEnds) {
     EXPECT_EQ(programLog(), QStringList{"Membuka dengan pasword salah"});
 }
 
+// A check that cannot be carried out at all (the users' file gone): no wrong password, no
+// attempt counted, nothing logged, the program goes on and what was typed stays.
+TEST_F(Login, ACheckThatCannotRunIsNoWrongPassword) {
+    Wellcom* w = showLogin();
+    ASSERT_TRUE(QFile::remove(office->path(QString::fromUtf8(dbfile::DesaMsg))));
+    for (int i = 0; i < 5; ++i) {
+        boxes->clear();
+        w->txt_user->setText(adminUser());
+        w->txt_kunci->setText(QStringLiteral("rahasia"));
+        w->Command1->click();
+        ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+        EXPECT_TRUE(boxes->boxes[0].text.startsWith("Kata Kunci tidak dapat diperiksa: "))
+            << boxes->boxes[0].text.toStdString();
+    }
+    EXPECT_FALSE(ui::programEnded());
+    EXPECT_EQ(w->attempts(), 0);
+    EXPECT_NE(w->Label3->text(), "Maaf, anda mengisikan Kata Kunci salah");
+    EXPECT_EQ(w->txt_kunci->text(), "rahasia");
+    EXPECT_FALSE(programLog().contains("Membuka dengan pasword salah"));
+}
+
 TEST_F(Login, AFourthCheckThatIsRightIsAccepted) {
     Wellcom* w = showLogin();
     for (int i = 0; i < 3; ++i) typeLogin(w, adminUser(), QStringLiteral("x"));

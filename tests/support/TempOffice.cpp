@@ -6,6 +6,7 @@
 #include "platform/office/Templates.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Launcher.h"
+#include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScriptedDialogs.h"
@@ -110,5 +111,10 @@ sys::TestClock& TempOffice::clock() const { return *clock_; }
 sys::RecordingLauncher& TempOffice::launcher() const { return *launcher_; }
 ui::ScriptedDialogs& TempOffice::dialogs() const { return *dialogs_; }
 
-void OfficeTest::SetUp() { office = std::make_unique<TempOffice>(); }
+void OfficeTest::SetUp() {
+    // Each test is an action of its own: damage told by the one before (no event loop ran
+    // between them) is told again.
+    ui::forgetReportedDamage();
+    office = std::make_unique<TempOffice>();
+}
 void OfficeTest::TearDown() { office.reset(); }

@@ -278,6 +278,27 @@ TEST_F(TaxForms, ResetAsksKeepsADatedCopyAndActsInOneGo) {
     EXPECT_TRUE(window->isEnabled());
 }
 
+// A bill whose tax is a word (another program's write) at the main program's desk: the tax file
+// is told, no bill of Rp 0 shown, no "no data" said of it.
+TEST_F(TaxForms, MainProgramDeskTellsABillWhoseTaxIsNoNumberAsDamage) {
+    addGroup(1, s("KELOMPOK I"), s("PAK RT"));
+    addBill(s("N1"), s("ANI"), 150000, s("KELOMPOK I"));
+    sppt->exec(QStringLiteral("UPDATE \"Master\" SET %1 = 'abc'")
+                   .arg(db::quotedName(layouts::spptMaster().fields[SpptMaster::TarifPajak].name)));
+    auto* f = forms::get<Frm_SPPT_bayar>();
+    f->l_ckun->setText(s("Bayar pajak"));
+    f->show();
+    boxes->clear();
+    f->rec->txt_nosppt->setText(s("N1"));
+    f->Proses();
+    ASSERT_EQ(boxes->boxes.size(), 1u) << shown().toStdString();
+    EXPECT_TRUE(boxes->boxes[0].text.startsWith("Berkas sppt.mdb rusak atau versi lama: tabel \"Master\": isi field"))
+        << shown().toStdString();
+    EXPECT_NE(f->L_DATA->text(), "EDIT");
+    EXPECT_EQ(f->rec->t_pajak->text(), "") << "the box of an empty desk, not a bill of 0";
+    EXPECT_EQ(total(), 0);
+}
+
 TEST_F(TaxForms, MainProgramDeskPassesTheGateShowsTheChangeAndRecordsOfficerAndCash) {
     addGroup(1, s("KELOMPOK I"), s("PAK RT"));
     addBill(s("N1"), s("ANI"), 150000, s("KELOMPOK I"));

@@ -187,6 +187,30 @@ TEST_F(Payment, RefusalsAtTheDesk) {
     EXPECT_EQ(total(), 0);
 }
 
+// A bill whose tax is a word (another program's write): the tax file is told, no bill of Rp 0 is
+// shown or can be paid, and the NOP is not said to be missing.
+TEST_F(Payment, ABillWhoseTaxIsNoNumberIsToldAsDamageNeverAsRpZero) {
+    sppt->exec(QStringLiteral("UPDATE \"%1\" SET \"%2\" = 'abc' WHERE \"%3\" = 'N2'")
+                   .arg(s(SpptMaster::Table), layouts::spptMaster().fields[SpptMaster::TarifPajak].name,
+                        layouts::spptMaster().fields[SpptMaster::No_SPPT].name));
+    auto* f = open();
+    f->t_stor->setEditText(s("Budi"));
+    boxes->clear();
+    f->t_njop->setText(s("N2"));
+    f->Proses();
+    ASSERT_EQ(boxes->boxes.size(), 1u) << shown().toStdString();
+    EXPECT_EQ(boxes->boxes[0].text,
+              QStringLiteral("Berkas sppt.mdb rusak atau versi lama: tabel \"Master\": isi field \"%1\" bukan angka")
+                  .arg(layouts::spptMaster().fields[SpptMaster::TarifPajak].name));
+    EXPECT_EQ(f->t_nwp->text(), "");
+    EXPECT_EQ(f->t_nama->text(), "");
+    EXPECT_FALSE(f->cmd_simpan->isEnabled());
+    EXPECT_EQ(f->t_njop->text(), "N2") << "what was typed stays";
+    f->cmd_simpan_Click();
+    EXPECT_TRUE(rowsOf(SpptBayar::Table).empty());
+    EXPECT_EQ(total(), 0);
+}
+
 // The payment records what the boxes hold: a NOP edited after the search to one that is not in
 // Master still gets its Bayar and Show rows and its amount; no Master row changes. A bill paid
 // meanwhile at another desk is still refused.

@@ -193,19 +193,28 @@ TEST_F(Wilset, ATextWiderThanItsTargetIsRefusedAsARowsWriteRefusesIt) {
                   "terlalu panjang");
 }
 
+TEST_F(Wilset, AWordInAWholeNumberFieldIsDamageOfTheListsAndNothingIsReplaced) {
+    const auto regencies = rows(dbfile::Setting, lookup::Kabupaten::Table, 6);
+    office->open(dbfile::DesaDbsSet)
+        ->exec(QStringLiteral("UPDATE \"Kabupaten\" SET \"Kab_System\" = 'satu' WHERE \"Kab_ID\" = '03'"));
+    open()->Command2->click();
+    auto& boxes = office->dialogs();
+    ASSERT_EQ(boxes.boxes.size(), 1u) << boxes.describe().toStdString();
+    EXPECT_TRUE(boxes.last().text.contains(
+        "Berkas DesaDbsSet.dll rusak atau versi lama: tabel \"Kabupaten\": isi field \"Kab_System\" bukan angka"))
+        << boxes.describe().toStdString();
+    EXPECT_TRUE(rows(dbfile::Setting, lookup::Kabupaten::Table, 6) == regencies) << "no 0 written in its place";
+    EXPECT_FALSE(mainStarted());
+}
+
 TEST_F(Wilset, ValuesHeldOtherwiseAreWrittenAsARowsWriteWritesThem) {
-    // A word in a whole-number field reads as 0; bytes that are no UTF-8 and a leading byte order
-    // mark read as the program reads them.
+    // Bytes that are no UTF-8 and a leading byte order mark read as the program reads them.
     auto src = office->open(dbfile::DesaDbsSet);
-    src->exec(QStringLiteral("UPDATE \"Kabupaten\" SET \"Kab_System\" = 'satu' WHERE \"Kab_ID\" = '03'"));
     src->exec(QStringLiteral("UPDATE \"Kecamatan\" SET \"Kecamatan\" = CAST(x'41C3' AS TEXT) WHERE \"Kecamatan\" = 'CIBEBER'"));
     src->exec(QStringLiteral("UPDATE \"Propinsi\" SET \"Pro_Nama\" = CAST(x'EFBBBF4A41574120' AS TEXT) WHERE \"Pro_ID\" = '32'"));
     open()->Command2->click();
     EXPECT_EQ(office->dialogs().last().title, "Pemberitahuan") << office->dialogs().describe().toStdString();
     auto set = office->open(dbfile::Setting);
-    EXPECT_EQ(set->query(QStringLiteral("SELECT \"Kab_System\", typeof(\"Kab_System\") FROM \"Kabupaten\" "
-                                        "WHERE \"Kab_ID\" = '03'")),
-              (std::vector<std::vector<QVariant>>{{0, QStringLiteral("integer")}}));
     EXPECT_EQ(set->query(QStringLiteral("SELECT hex(\"Kecamatan\") FROM \"Kecamatan\" WHERE \"Kunci\" = 'CIANJURCIBEBER'")),
               (std::vector<std::vector<QVariant>>{{QStringLiteral("41EFBFBD")}}));
     EXPECT_EQ(office->open(dbfile::Settatik)->query(QStringLiteral(

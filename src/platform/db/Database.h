@@ -218,7 +218,9 @@ public:
 
     // Reads and counts without a cursor.
     long long count(const QString& table, const Criteria& where = {}) const;
-    // Rows of a table (all fields, by position, converted as fromStored) matching a criterion,
+    // Rows of a table (all fields, by position, converted as fromStored; a text in a number,
+    // yes/no or date field that does not read as one is a DamagedFile naming file, table and
+    // field, a null or blank one reads as a null) matching a criterion,
     // in the given order (order of addition when empty); limit < 0 means all.
     Rows select(const QString& table, const Criteria& where = {}, const Sort& order = {},
                 long long limit = -1) const;
@@ -390,7 +392,8 @@ public:
     bool hasCurrent() const;           // on a row (not bof/eof, not deleted)
     long long currentId() const;       // rowid of the current row; Error when none
 
-    // Fields of the current row (or of the edit buffer while adding/editing).
+    // Fields of the current row (or of the edit buffer while adding/editing), read as select
+    // reads them: a field that does not read as its kind is a DamagedFile, never 0 or no date.
     QVariant field(int pos) const;
     QString text(int pos) const { return asText(field(pos)); }
     double number(int pos) const { return asNumber(field(pos)); }

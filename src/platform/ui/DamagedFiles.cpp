@@ -11,7 +11,7 @@
 namespace ui {
 namespace {
 
-// Messages shown since the program last returned to its event loop.
+// The files told since the program last returned to its event loop.
 QStringList& shownThisTurn() {
     static QStringList shown;
     return shown;
@@ -41,14 +41,16 @@ QuietDamage::~QuietDamage() { --quietDepth(); }
 
 void reportDamaged(const db::DamagedFile& e) {
     if (quietDepth() > 0 || boxOpen()) return;
+    // One message per file in one action: the places after the first that read the same file
+    // (other tables of it, too) tell nothing new.
     const QString text = e.message();
     QStringList& shown = shownThisTurn();
-    if (shown.contains(text)) return;
+    if (shown.contains(e.file(), Qt::CaseInsensitive)) return;
     if (shown.isEmpty() && QCoreApplication::instance()) {
         const int level = QThread::currentThread()->loopLevel();
         QTimer::singleShot(0, QCoreApplication::instance(), [level] { forgetWhenBack(level); });
     }
-    shown << text;
+    shown << e.file();
     msgBox(text, Critical, QStringLiteral("Berkas data"));
 }
 

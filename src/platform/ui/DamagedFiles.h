@@ -11,11 +11,12 @@
 //   try { ... } catch (const std::exception& e) { if (!ui::reportIfDamaged(e)) fallback(); }
 //   try { ... } catch (...) { ui::reportIfDamaged(); }     // the exception being handled
 //
-// One action may pass several places that read the same file: the same message is shown once
-// until the program is back in its event loop. A repeating timer's tick is no action of the
-// user: damage its handler meets is not told (a form's periodic reading would tell it every few
-// moments; the action that needs the file tells it), nor is any while a message box is open (no
-// box is stacked on another by the timers that tick behind it).
+// One action may pass several places that read the same file: the file is told once (its first
+// message) until the program is back in the event loop the action ran from, a message box's own
+// loop not counted. A repeating timer's tick is no action of the user: damage its handler meets
+// is not told (a form's periodic reading would tell it every few moments; the action that needs
+// the file tells it), nor is any while a message box is open (no box is stacked on another by the
+// timers that tick behind it).
 
 #include <exception>
 

@@ -326,7 +326,7 @@ TEST_F(MonthlyForm, YearAndUnattendedRunsAndAPeriodsReportIsKept) {
     EXPECT_EQ(bytes(office->path(QStringLiteral("DataLaporan/Pengantar Lapor bulan.doc"))), letter);
     QStringList started;
     for (const auto& st : office->launcher().starts) started << QFileInfo(st.target).fileName();
-    EXPECT_TRUE(started.contains(QStringLiteral("Laporan1.xlsx"))) << started.join(u',').toStdString();
+    EXPECT_TRUE(started.contains(QStringLiteral("Laporan.xlsx"))) << started.join(u',').toStdString();
 
     // The launcher's unattended run: no warning, the month as listed in the name.
     boxes->clear();
@@ -454,7 +454,7 @@ TEST_F(MonthlyForm, AFailedSaveIsSaidAndTheReportStillShown) {
     // The report is still shown from a copy in the program folder; the month's counts are stored.
     QStringList started;
     for (const auto& st : office->launcher().starts) started << QFileInfo(st.target).fileName();
-    EXPECT_TRUE(started.contains(QStringLiteral("Laporan1.xlsx"))) << started.join(u',').toStdString();
+    EXPECT_TRUE(started.contains(QStringLiteral("Laporan.xlsx"))) << started.join(u',').toStdString();
     EXPECT_EQ(lapmutasi(6, 2, 2), "1");
     ui::flushDeletedForms();
     EXPECT_EQ(forms::find<frm_mutasi>(), nullptr);

@@ -1,0 +1,88 @@
+// Every merge field a letter template asks for is written by the letter's producer: each «Fn»
+// of the template sources in data/templates must be a field of the merge record that the
+// producer sets (an empty value counts as written). A field nobody writes would print empty,
+// or whatever the record held before, in every letter of that template.
+
+#include "letters_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <set>
+
+#include "letters/Frm_data.h"
+#include "letters/LetterMenu.h"
+
+namespace letters_test {
+namespace {
+
+// The field numbers of the «Fn» merge fields of a template source.
+std::set<int> askedFields(const QString& templ) {
+    QFile f(QStringLiteral(RUKAMA_SOURCE_DATA "/templates/") + templ + QStringLiteral(".xml"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << templ.toStdString();
+    std::set<int> out;
+    const QRegularExpression field(QString::fromUtf8("\u00ABF([0-9]+)\u00BB"));
+    for (auto it = field.globalMatch(QString::fromUtf8(f.readAll())); it.hasNext();)
+        out.insert(it.next().captured(1).toInt());
+    return out;
+}
+
+// The fields of the one merge record that the last write set: a field left out is NULL.
+std::set<int> writtenFields(db::Database& merge) {
+    std::set<int> out;
+    const auto rows = merge.select(QString::fromUtf8(OfficeAddressList::Table));
+    if (rows.empty()) return out;
+    for (int i = 0; i < int(rows[0].size()); ++i)
+        if (rows[0][size_t(i)].isValid() && !rows[0][size_t(i)].isNull()) out.insert(i);
+    return out;
+}
+
+QString missing(const std::set<int>& asked, const std::set<int>& written) {
+    QStringList out;
+    for (int n : asked)
+        if (!written.count(n)) out << QStringLiteral("F%1").arg(n);
+    return out.join(u' ');
+}
+
+class MergeFields : public LetterTest {};
+
+TEST_F(MergeFields, EachResidentLetterOfTheDialogWritesEveryFieldItsTemplateAsks) {
+    struct Row { const char* item; const char* templ; };
+    const Row table[] = {
+        {"sur2", "2007022101.des"},     {"sur4", "2007022104.des"},     {"skp_st", "2007022107.des"},
+        {"sur1013", "2007022113.des"},  {"sur1036", "2007022138.des"},  {"sktm_st", "2007022109.des"},
+        {"skj_st", "2007022108.des"},   {"sur1014", "2007022114.des"},  {"SKPK_st", "2007022106.des"},
+        {"sur1035b", "2007022136.des"}, {"si_st", "2007022110.des"},    {"sur3", "2007022100.des"},
+        {"sur1011", "2007022111.des"},  {"sur1012", "2007022112.des"},  {"sur1039", "2007022139.des"},
+    };
+    EXPECT_EQ(std::size(table), lettermenu::dialogEntries().size()) << "every dialog letter in the table";
+    for (const Row& r : table) {
+        SCOPED_TRACE(r.item);
+        // A record full of what an earlier letter left: nothing of it may be printed.
+        ket->remove(QString::fromUtf8(OfficeAddressList::Table), {});
+        Frm_IsiPenduduk* f = shown();
+        f->txt_alamatbpk->setText(QStringLiteral("KRAJAN"));   // the birth letter asks otherwise
+        f->txt_alamatibu->setText(QStringLiteral("KRAJAN"));
+        Frm_data* d = lettermenu::open(*f, QString::fromLatin1(r.item));
+        ASSERT_NE(d, nullptr);
+        d->activate();
+        d->txt_keperluan->setPlainText(QStringLiteral("Keperluan"));
+        d->txt_catatan->setPlainText(QStringLiteral("Catatan"));
+        int i = 0;
+        for (QLineEdit* row : {d->tpas1, d->tpas2, d->tpas3, d->tpas4, d->tpas5, d->tpas6})
+            row->setText(QStringLiteral("isian %1").arg(++i));
+        boxes->clear();
+        if (QString::fromLatin1(r.item) == "sur1039") boxes->pushText(QStringLiteral("Sabtu, 14 Maret 2026"));
+        d->Command1_Click();
+        ASSERT_FALSE(opened().empty()) << boxes->describe().toStdString();
+        const std::set<int> asked = askedFields(QString::fromLatin1(r.templ));
+        ASSERT_FALSE(asked.empty());
+        EXPECT_EQ(missing(asked, writtenFields(*ket)), QString()) << r.templ;
+        forms::unloadAll();
+        ui::flushDeletedForms();
+    }
+}
+
+}  // namespace
+}  // namespace letters_test

@@ -9,9 +9,11 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <functional>
 #include <set>
 
 #include "letters/Frm_data.h"
+#include "letters/frm_datacerai.h"
 #include "letters/LetterMenu.h"
 
 namespace letters_test {
@@ -79,6 +81,32 @@ TEST_F(MergeFields, EachResidentLetterOfTheDialogWritesEveryFieldItsTemplateAsks
         const std::set<int> asked = askedFields(QString::fromLatin1(r.templ));
         ASSERT_FALSE(asked.empty());
         EXPECT_EQ(missing(asked, writtenFields(*ket)), QString()) << r.templ;
+        forms::unloadAll();
+        ui::flushDeletedForms();
+    }
+}
+
+TEST_F(MergeFields, TheLettersWithoutTheDialogWriteEveryFieldTheirTemplateAsks) {
+    struct Row { const char* what; const char* templ; std::function<void(Frm_IsiPenduduk*)> make; };
+    const Row table[] = {
+        {"wali hakim", "2007022137.des", [](Frm_IsiPenduduk* f) { f->sur1035a_Click(); }},
+        {"cerai", "20090515001.des", [](Frm_IsiPenduduk* f) {
+             frm_datacerai::sur5001_Click(*f);
+             auto* c = forms::find<frm_datacerai>();
+             ASSERT_NE(c, nullptr);
+             c->txt_nama2->setText(QStringLiteral("SITI AMINAH"));
+             c->TXT_NIK2->setText(QStringLiteral("3202104101870002"));
+             c->Text1->setText(QStringLiteral("Sering bertengkar"));
+             c->Command1_Click();
+         }},
+    };
+    for (const Row& r : table) {
+        SCOPED_TRACE(r.what);
+        ket->remove(QString::fromUtf8(OfficeAddressList::Table), {});
+        office->launcher().starts.clear();
+        r.make(shown());
+        ASSERT_FALSE(opened().empty()) << boxes->describe().toStdString();
+        EXPECT_EQ(missing(askedFields(QString::fromLatin1(r.templ)), writtenFields(*ket)), QString()) << r.templ;
         forms::unloadAll();
         ui::flushDeletedForms();
     }

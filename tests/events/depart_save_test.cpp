@@ -2,6 +2,7 @@
 // refusals, the departure letters read back, and the reprint road.
 
 #include "depart_fixture.h"
+#include "support/TemplateFields.h"
 #include "monthly_balance.h"
 
 #include <QFile>
@@ -145,6 +146,16 @@ TEST_F(DepartSave, AMemberLeavingAloneClosesTheFormWithTheMenuMinimised) {
     Menu_Utama* m = forms::find<Menu_Utama>();
     EXPECT_TRUE(m->isEnabled());
     EXPECT_EQ(m->formState(), ui::WindowState::Minimized);
+}
+
+TEST_F(DepartSave, TheLetterWritesEveryFieldItsTemplateAsks) {
+    // The whole card to another district: the letter for a move out of the district.
+    Frm_pindah* f = leaving();
+    for (const char* induk : {"000011", "000012", "000013"}) follow(f, induk);
+    f->Simpan_Click();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    auto m = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::PindahMerge)));
+    EXPECT_EQ(templatefields::missing(templatefields::asked("2007022121.des"), templatefields::written(*m)), "");
 }
 
 TEST_F(DepartSave, PendpidWithoutItsTableLeavesEveryFileAsBefore) {

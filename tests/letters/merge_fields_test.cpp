@@ -5,47 +5,16 @@
 
 #include "letters_fixture.h"
 
-#include <QDir>
-#include <QFile>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <functional>
-#include <set>
 
 #include "letters/Frm_data.h"
 #include "letters/frm_datacerai.h"
 #include "letters/LetterMenu.h"
+#include "support/TemplateFields.h"
 
 namespace letters_test {
 namespace {
-
-// The field numbers of the «Fn» merge fields of a template source.
-std::set<int> askedFields(const QString& templ) {
-    QFile f(QStringLiteral(RUKAMA_SOURCE_DATA "/templates/") + templ + QStringLiteral(".xml"));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << templ.toStdString();
-    std::set<int> out;
-    const QRegularExpression field(QString::fromUtf8("\u00ABF([0-9]+)\u00BB"));
-    for (auto it = field.globalMatch(QString::fromUtf8(f.readAll())); it.hasNext();)
-        out.insert(it.next().captured(1).toInt());
-    return out;
-}
-
-// The fields of the one merge record that the last write set: a field left out is NULL.
-std::set<int> writtenFields(db::Database& merge) {
-    std::set<int> out;
-    const auto rows = merge.select(QString::fromUtf8(OfficeAddressList::Table));
-    if (rows.empty()) return out;
-    for (int i = 0; i < int(rows[0].size()); ++i)
-        if (rows[0][size_t(i)].isValid() && !rows[0][size_t(i)].isNull()) out.insert(i);
-    return out;
-}
-
-QString missing(const std::set<int>& asked, const std::set<int>& written) {
-    QStringList out;
-    for (int n : asked)
-        if (!written.count(n)) out << QStringLiteral("F%1").arg(n);
-    return out.join(u' ');
-}
 
 class MergeFields : public LetterTest {};
 
@@ -78,9 +47,9 @@ TEST_F(MergeFields, EachResidentLetterOfTheDialogWritesEveryFieldItsTemplateAsks
         if (QString::fromLatin1(r.item) == "sur1039") boxes->pushText(QStringLiteral("Sabtu, 14 Maret 2026"));
         d->Command1_Click();
         ASSERT_FALSE(opened().empty()) << boxes->describe().toStdString();
-        const std::set<int> asked = askedFields(QString::fromLatin1(r.templ));
+        const std::set<int> asked = templatefields::asked(QString::fromLatin1(r.templ));
         ASSERT_FALSE(asked.empty());
-        EXPECT_EQ(missing(asked, writtenFields(*ket)), QString()) << r.templ;
+        EXPECT_EQ(templatefields::missing(asked, templatefields::written(*ket)), QString()) << r.templ;
         forms::unloadAll();
         ui::flushDeletedForms();
     }
@@ -106,7 +75,7 @@ TEST_F(MergeFields, TheLettersWithoutTheDialogWriteEveryFieldTheirTemplateAsks) 
         office->launcher().starts.clear();
         r.make(shown());
         ASSERT_FALSE(opened().empty()) << boxes->describe().toStdString();
-        EXPECT_EQ(missing(askedFields(QString::fromLatin1(r.templ)), writtenFields(*ket)), QString()) << r.templ;
+        EXPECT_EQ(templatefields::missing(templatefields::asked(QString::fromLatin1(r.templ)), templatefields::written(*ket)), QString()) << r.templ;
         forms::unloadAll();
         ui::flushDeletedForms();
     }

@@ -1,0 +1,21 @@
+#pragma once
+// The merge fields a letter template asks for (each «Fn» of its source in data/templates) and
+// the fields of a one-row merge record that the last write set (a field left out is NULL), so
+// that a test can see that a letter's producer writes every field its template prints.
+
+#include <QString>
+
+#include <set>
+
+namespace db { class Database; }
+
+namespace templatefields {
+
+// Field numbers of the «Fn» of the template source "<name>.xml" ("2007022131.des").
+std::set<int> asked(const QString& templateName);
+// Fields of the first row of `table` (Office_Address_List when empty) that are not NULL.
+std::set<int> written(db::Database& merge, const QString& table = {});
+// The asked fields not written, as "F5 F29"; empty when none.
+QString missing(const std::set<int>& asked, const std::set<int>& written);
+
+}  // namespace templatefields

@@ -1,6 +1,7 @@
 // The monthly report form and its run: activation, "Batal", refusals, the workbook read back
 // sheet by sheet, the month's counts in Lapmutasi, the saved files, the letter, the bars.
 #include "monthly_fixture.h"
+#include "support/TemplateFields.h"
 
 #include "platform/office/Letter.h"
 #include "platform/text/Dates.h"
@@ -257,6 +258,8 @@ TEST_F(MonthlyForm, TheCoveringLetterCarriesEachFieldFromItsSource) {
     const auto rows = ket->select(record);
     ASSERT_EQ(rows.size(), 1u);
     const auto field = [&](int n) { return db::asText(rows.front()[n]); };
+    EXPECT_EQ(templatefields::missing(templatefields::asked("LapBlnPenduduk.doc"), templatefields::written(*ket)), "")
+        << "every field the letter prints is written";
     struct Source {
         int field;
         const char* value;

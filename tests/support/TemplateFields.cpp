@@ -7,15 +7,21 @@
 #include "common/LayoutsSmall.h"
 #include "platform/db/Database.h"
 
+#include <gtest/gtest.h>
+
 namespace templatefields {
 
 std::set<int> asked(const QString& templateName) {
     QFile f(QStringLiteral(RUKAMA_SOURCE_DATA "/templates/") + templateName + QStringLiteral(".xml"));
     std::set<int> out;
-    if (!f.open(QIODevice::ReadOnly)) return out;
+    if (!f.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "no template source " << f.fileName().toStdString();
+        return out;
+    }
     const QRegularExpression field(QString::fromUtf8("\u00ABF([0-9]+)\u00BB"));
     for (auto it = field.globalMatch(QString::fromUtf8(f.readAll())); it.hasNext();)
         out.insert(it.next().captured(1).toInt());
+    if (out.empty()) ADD_FAILURE() << "no merge field in " << f.fileName().toStdString();
     return out;
 }
 

@@ -11,7 +11,8 @@ namespace db { class Database; }
 
 namespace templatefields {
 
-// Field numbers of the «Fn» of the template source "<name>.xml" ("2007022131.des").
+// Field numbers of the «Fn» of the template source "<name>.xml" ("2007022131.des"); a source
+// that cannot be read or asks for no field fails the test.
 std::set<int> asked(const QString& templateName);
 // Fields of the first row of `table` (Office_Address_List when empty) that are not NULL.
 std::set<int> written(db::Database& merge, const QString& table = {});

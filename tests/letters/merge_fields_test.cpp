@@ -81,5 +81,29 @@ TEST_F(MergeFields, TheLettersWithoutTheDialogWriteEveryFieldTheirTemplateAsks) 
     }
 }
 
+// Where each letter template's fields are checked against what its producer writes; a new
+// template with merge fields needs its check too.
+TEST(TemplateFieldChecks, EveryTemplateWithMergeFieldsIsChecked) {
+    const QStringList checked = {
+        // the dialog letters and the two without it (this file)
+        "2007022100.des", "2007022101.des", "2007022104.des", "2007022106.des", "2007022107.des",
+        "2007022108.des", "2007022109.des", "2007022110.des", "2007022111.des", "2007022112.des",
+        "2007022113.des", "2007022114.des", "2007022136.des", "2007022137.des", "2007022138.des",
+        "2007022139.des", "20090515001.des",
+        "2007022103.des", "2007022135.des",   // model N, death certificate: death_marriage_test
+        "2007022105.des",                     // travel: travel_test
+        "2007022120.des", "2007022121.des",   // departures: events depart_save_test
+        "2007022131.des", "2007022133.des", "2009071001.des",   // birth, death, stillbirth: events
+        "20091020001.des",                    // identity-card blank: family ktp_test
+        "Kwitansi Kasdesa.doc",               // cash receipt: books receipt_test
+        "LapBlnPenduduk.doc",                 // monthly covering letter: reports monthly_form_test
+    };
+    QStringList unchecked;
+    for (const QString& t : templatefields::withFields())
+        if (!checked.contains(t)) unchecked << t;
+    EXPECT_EQ(unchecked.join(u' '), QString());
+    EXPECT_GE(templatefields::withFields().size(), checked.size());
+}
+
 }  // namespace
 }  // namespace letters_test

@@ -1,5 +1,6 @@
 #include "support/TemplateFields.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
@@ -22,6 +23,17 @@ std::set<int> asked(const QString& templateName) {
     for (auto it = field.globalMatch(QString::fromUtf8(f.readAll())); it.hasNext();)
         out.insert(it.next().captured(1).toInt());
     if (out.empty()) ADD_FAILURE() << "no merge field in " << f.fileName().toStdString();
+    return out;
+}
+
+QStringList withFields() {
+    const QDir dir(QStringLiteral(RUKAMA_SOURCE_DATA "/templates"));
+    QStringList out;
+    for (const QString& e : dir.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name)) {
+        QFile f(dir.filePath(e));
+        if (f.open(QIODevice::ReadOnly) && QString::fromUtf8(f.readAll()).contains(QString::fromUtf8("\u00ABF")))
+            out << e.chopped(4);
+    }
     return out;
 }
 

@@ -4,6 +4,7 @@
 // that a test can see that a letter's producer writes every field its template prints.
 
 #include <QString>
+#include <QStringList>
 
 #include <set>
 
@@ -14,6 +15,8 @@ namespace templatefields {
 // Field numbers of the «Fn» of the template source "<name>.xml" ("2007022131.des"); a source
 // that cannot be read or asks for no field fails the test.
 std::set<int> asked(const QString& templateName);
+// Names of the template sources that ask for a merge field ("2007022131.des"), sorted.
+QStringList withFields();
 // Fields of the first row of `table` (Office_Address_List when empty) that are not NULL.
 std::set<int> written(db::Database& merge, const QString& table = {});
 // The asked fields not written, as "F5 F29"; empty when none.

@@ -39,7 +39,9 @@ QFont arial(int points) {
 frm_Kalkulator::frm_Kalkulator() {
     setObjectName(QStringLiteral("frm_Kalkulator"));
     setCaption(QStringLiteral("Kalkulator"));
-    setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // Sizable, with the close box only: no minimise and no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     txt_play = new QLineEdit(this);   // first in the tab order
     txt_play->setObjectName(QStringLiteral("txt_play"));
@@ -98,8 +100,11 @@ void frm_Kalkulator::resizeEvent(QResizeEvent* event) {
 // ---- reading -------------------------------------------------------------------------------
 
 std::optional<Decimal> frm_Kalkulator::entry() const {
-    const QString t = txt_play->text();
+    QString t = txt_play->text();
     if (shownValue_ && t == shownText_) return shownValue_;
+    // The decimal key types "."; a keyed-in number with one "." and no "," has its decimals
+    // after it. Results are written as the office writes numbers ("1.234,5") and read so.
+    if (t.count(QLatin1Char('.')) == 1 && !t.contains(QLatin1Char(','))) t.replace(QLatin1Char('.'), QLatin1Char(','));
     return read(t);
 }
 
@@ -159,7 +164,7 @@ void frm_Kalkulator::press(const QString& key) {
     if (key.size() <= 2 && key[0].isDigit()) {
         append(key);
     } else if (key == QLatin1String(".")) {
-        append(QStringLiteral(","));   // the decimal key
+        append(QStringLiteral("."));   // the decimal key
     } else if (key == QLatin1String("+/-")) {
         if (shownValue_ && txt_play->text() == shownText_) showResult(negate(*shownValue_), {});
         else if (const auto e = entry()) setEntry(plainText(negate(*e)));
@@ -207,7 +212,8 @@ bool frm_Kalkulator::eventFilter(QObject* watched, QEvent* event) {
     if (t.size() != 1) return false;
     const QChar c = t[0];
     if (c.isDigit()) press(QString(c));
-    else if (c == QLatin1Char('.') || c == QLatin1Char(',')) press(QStringLiteral("."));
+    else if (c == QLatin1Char('.')) press(QStringLiteral("."));
+    else if (c == QLatin1Char(',')) append(QStringLiteral(","));   // the office's own decimal comma
     else if (c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('%')) press(QString(c));
     else if (c == QLatin1Char('*') || c == QLatin1Char('x') || c == QLatin1Char('X')) press(QStringLiteral("X"));
     else if (c == QLatin1Char('/') || c == QLatin1Char(':')) press(QStringLiteral(":"));

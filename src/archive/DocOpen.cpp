@@ -11,6 +11,7 @@
 #include "common/Layouts.h"
 #include "common/WordMerge.h"
 #include "platform/db/Database.h"
+#include "platform/office/WorkingCopy.h"
 #include "platform/sys/Launcher.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Dialogs.h"
@@ -24,26 +25,14 @@ const QString kErrorTitle = QStringLiteral("ERROR SYSTEM");
 // The working copy of the spreadsheet entries, shared with the period-report recaps.
 const QString kWorkingCopy = QStringLiteral("Laporan.xls");
 
-// A document the word processor cannot merge is copied under a new name in the program folder
-// ("<name>-<n>.<kind>"), so that what the user changes never reaches the registered file.
+// A document the word processor cannot merge is opened as a copy in the program folder, so
+// that what the user changes never reaches the registered file: one working copy per kind
+// ("Dokumen.rtf"), overwritten at every opening (a numbered one while it is still open).
 QString copyBesideLetters(const QString& path) {
-    const QFileInfo fi(path);
-    const QDir dir(sys::programDir());
-    const QString suffix = fi.suffix().isEmpty() ? QString() : QLatin1Char('.') + fi.suffix();
-    for (int n = 1; n < 100000; ++n) {
-        const QString candidate =
-            dir.filePath(QStringLiteral("%1-%2%3").arg(fi.completeBaseName()).arg(n).arg(suffix));
-        QFile f(candidate);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (QFileInfo::exists(candidate)) continue;
-            return {};
-        }
-        f.close();
-        if (sys::copyFile(path, candidate, true)) return candidate;
-        QFile::remove(candidate);
-        return {};
-    }
-    return {};
+    const QString suffix = QFileInfo(path).suffix();
+    const QString copy = office::workingCopy(sys::programDir(), QStringLiteral("Dokumen"), suffix);
+    if (copy.isEmpty() || !sys::copyFile(path, copy, true)) return {};
+    return copy;
 }
 
 }  // namespace

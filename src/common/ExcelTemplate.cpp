@@ -3,6 +3,7 @@
 #include "common/Layouts.h"
 #include "platform/db/Database.h"
 #include "platform/office/Workbook.h"
+#include "platform/office/WorkingCopy.h"
 #include "platform/sys/Launcher.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Dialogs.h"
@@ -87,6 +88,15 @@ bool isOldWorkbook(const QString& path) {
     return f.open(QIODevice::ReadOnly) && f.read(8) == QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
 }
 
+QString asWorkbookName(const QString& workingName) {
+    QString path = sys::mapPath(workingName);
+    QFileInfo fi(path);
+    if (fi.suffix().compare(QStringLiteral("xlsx"), Qt::CaseInsensitive) == 0) return path;
+    if (fi.suffix().compare(QStringLiteral("xls"), Qt::CaseInsensitive) == 0)
+        return fi.dir().filePath(fi.completeBaseName() + QStringLiteral(".xlsx"));
+    return path + QStringLiteral(".xlsx");
+}
+
 }  // namespace
 
 LapExcel lap_template(const QString& templateFile, const QString& workingName, OpenMode mode,
@@ -94,11 +104,14 @@ LapExcel lap_template(const QString& templateFile, const QString& workingName, O
     LapExcel lap;
     lap.mode_ = mode;
     lap.workingName_ = workingName;
-    const QString working = sys::mapPath(workingName);
+    QString working = sys::mapPath(workingName);
     // A failed copy leaves an earlier working copy in use, as the reports expect.
     lap.copied_ = sys::copyFile(templateFile, workingName, true);
     if (!lap.copied_)
         qWarning() << "report: template" << templateFile << "not copied to" << workingName;
+    // The copy itself of an earlier run lives on as the workbook it was shown as.
+    if (!lap.copied_ && mode == OpenMode::CopyItself && !QFileInfo::exists(working))
+        working = asWorkbookName(workingName);
     auto book = std::make_unique<office::Workbook>();
     if (!book->open(working)) {
         if (mode == OpenMode::CopyItself && isOldWorkbook(working)) {
@@ -122,30 +135,6 @@ LapExcel lap_template() {
     return lap;
 }
 
-namespace {
-
-// "Laporan" -> "<program folder>/Laporan1.xlsx", the first number not taken yet.
-QString freshName(const QString& base) {
-    QDir dir(sys::programDir());
-    for (int n = 1; n < 100000; ++n) {
-        QString candidate = dir.filePath(QStringLiteral("%1%2.xlsx").arg(base).arg(n));
-        QFile f(candidate);
-        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return candidate;
-        if (!QFileInfo::exists(candidate)) break;
-    }
-    return {};
-}
-
-QString asWorkbookName(const QString& workingName) {
-    QString path = sys::mapPath(workingName);
-    QFileInfo fi(path);
-    if (fi.suffix().compare(QStringLiteral("xlsx"), Qt::CaseInsensitive) == 0) return path;
-    if (fi.suffix().compare(QStringLiteral("xls"), Qt::CaseInsensitive) == 0)
-        return fi.dir().filePath(fi.completeBaseName() + QStringLiteral(".xlsx"));
-    return path + QStringLiteral(".xlsx");
-}
-
-}  // namespace
 
 Tampil lap_tampil(LapExcel& lap) {
     Tampil result = Tampil::NotWritten;
@@ -162,13 +151,17 @@ Tampil lap_tampil(LapExcel& lap) {
         lap.oldWorkbook_.clear();
     }
     if (lap.book_) {
+        // One working copy of the report's name, overwritten each time ("CTPS.xlsx", "Laporan.xlsx"
+        // for "Laporan.xls"); a numbered one only while the user still has it open.
         QString target;
-        if (lap.mode_ == OpenMode::CopyItself && !lap.workingName_.isEmpty()) {
-            target = asWorkbookName(lap.workingName_);
+        if (!lap.workingName_.isEmpty()) {
+            const QFileInfo named(asWorkbookName(lap.workingName_));
+            target = office::workingCopy(named.absolutePath(), named.completeBaseName(),
+                                         QStringLiteral("xlsx"));
         } else {
-            QString base = lap.workingName_.isEmpty() ? (lap.sheet_ ? lap.sheet_->name() : QStringLiteral("Buku"))
-                                                      : QFileInfo(sys::mapPath(lap.workingName_)).completeBaseName();
-            target = freshName(base);
+            target = office::workingCopy(sys::programDir(),
+                                         lap.sheet_ ? lap.sheet_->name() : QStringLiteral("Buku"),
+                                         QStringLiteral("xlsx"));
         }
         // Written first, then opened: a desktop without a spreadsheet program still gets the file.
         if (target.isEmpty() || !lap.book_->saveAs(target)) {
@@ -177,6 +170,14 @@ Tampil lap_tampil(LapExcel& lap) {
             if (!target.isEmpty() && QFileInfo(target).size() == 0) QFile::remove(target);
         } else {
             lap.written_ = lap.book_->path();
+            // The copy itself is now the workbook shown: the template's copy under the old
+            // kind's name ("Lapbkbsr.xls") would only lie beside it.
+            if (lap.mode_ == OpenMode::CopyItself && !lap.workingName_.isEmpty()) {
+                const QString copy = sys::mapPath(lap.workingName_);
+                if (QFileInfo(copy).isFile() && QFileInfo(copy).absoluteFilePath() != QFileInfo(lap.written_).absoluteFilePath() &&
+                    !isOldWorkbook(copy))
+                    QFile::remove(copy);
+            }
             if (sys::Launcher::instance().openDocument(lap.written_)) {
                 lap.shown_ = lap.written_;
                 result = Tampil::Opened;

@@ -100,9 +100,10 @@ LapExcel lap_template();
 // sheet handle, and lap_tampil opens the working copy as it is.
 //
 // Writes the workbook and opens it in the desktop's spreadsheet program, then lets go of it.
-// A new workbook from the copy is written under the working name and the first free number
-// ("Laporan1.xlsx"); the copy itself under the working name as a workbook ("Laporan.xlsx"
-// for "Laporan.xls", "LapGlobal.xlsx" for "LapGlobal"), both in the program folder.
+// It is written under the working name as a workbook ("Laporan.xlsx" for "Laporan" or
+// "Laporan.xls"), overwriting the one of the run before (office::workingCopy: a numbered name
+// only while that one is still open); a workbook without a template under its sheet's name.
+// The copy itself replaces the template's copy under the old kind's name.
 Tampil lap_tampil(LapExcel& lap);
 
 // The one message for a file the program made that no program on this computer opened,

@@ -78,7 +78,8 @@ Fields isiword(const Resident& r, const Terms& t, const Slots& given, const QStr
     f[169] = t.istilahKecamatan;
     f[170] = t.istilahKabupaten;
     f[171] = t.istilahPropinsi;
-    if (hamletHead) f[172] = *hamletHead;
+    // No hamlet head known: written empty, never what an earlier letter left there.
+    f[172] = hamletHead ? *hamletHead : QString();
     f[173] = t.istilahDukuh;
     f[174] = t.istilahDesa;
     f[175] = t.judulKepalaDesa;

@@ -52,7 +52,7 @@ QString addressLine(const Resident& r, const Terms& t);
 std::optional<QDate> validUntil(const QDate& today, const QString& hari);
 
 // The fields `isiword` writes. setingan is the first row of Setingan (empty when unreadable);
-// hamletHead is the result of hamletHead() (nullopt: field 172 is not written).
+// hamletHead is the result of hamletHead() (nullopt: field 172 is written empty).
 Fields isiword(const Resident& r, const Terms& t, const Slots& given, const QString& indexCode,
                const std::vector<QVariant>& setingan, const QDate& today,
                const std::optional<QString>& hamletHead);

@@ -343,9 +343,14 @@ void frm_datapergi::keRja() {
 
     residentmerge::Fields fields;
     fields[5] = Combo1->currentText();
-    for (long long i = 0; i < n; ++i) {
-        const int k = int(i) + 1;
-        const std::vector<QVariant> c = companion(i);
+    // Five companion slots; those of companions not there are written empty, so the letter
+    // never shows a companion of an earlier letter.
+    for (int k = 1; k <= 5; ++k) {
+        if (k > n) {
+            for (int f = 28; f <= 33; ++f) fields[f + 6 * k] = QString();
+            continue;
+        }
+        const std::vector<QVariant> c = companion(k - 1);
         fields[28 + 6 * k] = QString::number(k);
         fields[29 + 6 * k] = db::asText(c[Penduduk::KTP]);
         fields[30 + 6 * k] = db::asText(c[Penduduk::Nama]);
@@ -354,7 +359,7 @@ void frm_datapergi::keRja() {
         fields[33 + 6 * k] = db::asText(c[Hubungan]);
     }
     fields[28] = txt_hari->text();
-    if (n > 0) fields[65] = QString::number(n);
+    fields[65] = n > 0 ? QString::number(n) : QString();
     if (Combo2->currentIndex() == 0) {
         fields[29] = db::textAt(setinganRow(), Setingan::AwalanKepalaDesa);
         fields[30] = QString();

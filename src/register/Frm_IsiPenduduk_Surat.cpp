@@ -158,6 +158,12 @@ void Frm_IsiPenduduk::sur1035a_Click() {
     beginLetter();
     const QString code = letterproducers::indexCode(p->type);
     if (!code.isNull()) l_surset->setText(code);
+    // No dialog chooses a signer: the village head signs, as on the other letters he signs.
+    residentmerge::Fields& f = residentmerge::inHand().fields;
+    f[5] = seting(Setingan::KepalaDesa);
+    f[71] = seting(Setingan::NIPKepalaDesa);
+    f[29] = seting(Setingan::AwalanKepalaDesa);
+    f[30] = QString();
     isiword();
     s_ketwalihakim();
 }

@@ -20,6 +20,7 @@
 #include "platform/db/Database.h"
 #include "platform/office/Letter.h"
 #include "platform/office/Workbook.h"
+#include "platform/office/WorkingCopy.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Launcher.h"
 #include "platform/sys/Paths.h"
@@ -414,11 +415,9 @@ bool frm_mutasi::report(const mutasi::Period& p) {
     }
     QString show = saved_;
     if (show.isEmpty()) {
-        const QDir dir(sys::programDir());
-        for (int n = 1; n < 100000 && show.isEmpty(); ++n)
-            if (!QFileInfo::exists(dir.filePath(QStringLiteral("Laporan%1.xlsx").arg(n))))
-                show = dir.filePath(QStringLiteral("Laporan%1.xlsx").arg(n));
-        if (!book.saveAs(show)) show.clear();
+        // The reports' one working copy, overwritten (numbered only while it is still open).
+        show = office::workingCopy(sys::programDir(), QString::fromUtf8(kWorking), QStringLiteral("xlsx"));
+        if (show.isEmpty() || !book.saveAs(show)) show.clear();
     }
     if (!show.isEmpty()) {
         shown_ = show;

@@ -157,6 +157,33 @@ TEST_F(OpenEntry, ADocumentNoProgramOpensIsToldWithWhereItWasMade) {
     }
 }
 
+TEST_F(OpenEntry, OpeningAgainOverwritesTheOneCopyUnlessItIsStillOpen) {
+    const QString rtf = file("surat.rtf", "{\\rtf1 Surat}");
+    add("DocLain", {"", "Surat", rtf, ""});
+    archive::DocRegisterForm* f = open("frm_doclain");
+    const auto copies = [this] {
+        return QDir(office->programDir()).entryList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Name);
+    };
+    f->openButton()->click();
+    f->openButton()->click();
+    ASSERT_EQ(opened().size(), 2u);
+    EXPECT_EQ(opened()[0], opened()[1]);
+    EXPECT_EQ(copies(), QStringList{"Dokumen.rtf"});
+    // Still open in the word processor (its lock mark beside it): the next opening takes a
+    // numbered copy, which goes once nothing holds it.
+    const QString lock = office->path(".~lock.Dokumen.rtf#");
+    { QFile mark(lock); ASSERT_TRUE(mark.open(QIODevice::WriteOnly)); }
+    f->openButton()->click();
+    ASSERT_EQ(opened().size(), 3u);
+    EXPECT_EQ(QFileInfo(opened()[2]).fileName(), "Dokumen1.rtf");
+    EXPECT_EQ(bytes(opened()[2]), "{\\rtf1 Surat}");
+    QFile::remove(lock);
+    f->openButton()->click();
+    EXPECT_EQ(QFileInfo(opened()[3]).fileName(), "Dokumen.rtf");
+    EXPECT_EQ(copies(), QStringList{"Dokumen.rtf"});
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+}
+
 TEST_F(OpenEntry, AnOlderDriveLetterPathIsReadThroughTheDriveMapping) {
     QDir().mkpath(office->driveC() + "/Arsip");
     QFile f(office->driveC() + "/Arsip/lama.txt");
@@ -235,7 +262,7 @@ TEST_F(OpenEntry, MixedGroupsChooseTheRoadByTheExactKind) {
         ASSERT_EQ(opened().size(), 1u);
         // The document road opens a copy of the file; the spreadsheet road the working copy.
         EXPECT_EQ(QFileInfo(opened()[0]).fileName() == "Laporan.xlsx", !c.asDocument);
-        EXPECT_EQ(QFileInfo(opened()[0]).fileName().startsWith("data-"), c.asDocument);
+        EXPECT_EQ(QFileInfo(opened()[0]).fileName().startsWith("Dokumen."), c.asDocument);
         f->unload();
     }
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();

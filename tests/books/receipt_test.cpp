@@ -2,6 +2,7 @@
 // nothing is printed.
 
 #include "books_fixture.h"
+#include "support/TemplateFields.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -82,6 +83,25 @@ TEST_F(Receipt, TheFirstLineIsPrintedWithItsAmountInWords) {
     office::Letter copy;
     ASSERT_TRUE(copy.open(office->path("Kwitansi")));
     EXPECT_GT(copy.mergeFieldCount(), 10);
+}
+
+TEST_F(Receipt, EveryFieldTheReceiptPrintsIsWrittenByIt) {
+    entry();
+    ASSERT_TRUE(receipt::print("KK").printed);
+    // What an earlier receipt left in every field: none of it may be printed again.
+    {
+        auto r = db::Database::open(sys::mapPath("C:\\Intel\\Kwitansi.mdb"));
+        const QString table = QStringLiteral("Office_Address_List");
+        std::vector<std::pair<int, QVariant>> set;
+        for (int f = 0; f < r->fieldCount(table); ++f) set.push_back({f, QStringLiteral("keep")});
+        r->update(table, {}, set);
+    }
+    ASSERT_TRUE(receipt::print("KK").printed);
+    const auto r = record();
+    QStringList left;
+    for (int n : templatefields::asked(QString::fromUtf8(receipt::Template)))
+        if (n >= int(r.size()) || db::asText(r[size_t(n)]) == "keep") left << QStringLiteral("F%1").arg(n);
+    EXPECT_EQ(left.join(u' '), "");
 }
 
 TEST_F(Receipt, NothingIsPrintedWithoutAKKEntryOrATemplate) {

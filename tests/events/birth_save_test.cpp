@@ -3,6 +3,7 @@
 // from the letter the word processor was given.
 
 #include "birth_fixture.h"
+#include "support/TemplateFields.h"
 #include "monthly_balance.h"
 #include "events/OrangTua.h"
 
@@ -217,6 +218,14 @@ TEST_F(BirthSave, FailingWriteLeavesNoRowInAnyFileAndTheEntryStays) {
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
     EXPECT_EQ(rows().size(), 3u);
     EXPECT_EQ(counter(), 42);
+}
+
+TEST_F(BirthSave, TheLetterWritesEveryFieldItsTemplateAsks) {
+    Frm_Kelahiran* f = ready();
+    f->Simpan_Click();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    auto lair = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Lair)));
+    EXPECT_EQ(templatefields::missing(templatefields::asked("2007022131.des"), templatefields::written(*lair)), "");
 }
 
 TEST_F(BirthSave, LetterClearsWhatAnEarlierLetterLeft) {

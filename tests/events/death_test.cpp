@@ -3,6 +3,7 @@
 // hand-overs, and the recording with its letter, read back from the files.
 
 #include "birth_fixture.h"
+#include "support/TemplateFields.h"
 #include "monthly_balance.h"
 
 #include <QApplication>
@@ -627,6 +628,17 @@ TEST_F(Death, RecordingMovesTheRowAndMakesTheLetter) {
     EXPECT_EQ(counter(), 8);
     EXPECT_EQ(at(matiRecord(), 6), "8");
     EXPECT_EQ(documentsOpened().size(), 2);
+}
+
+TEST_F(Death, TheLetterWritesEveryFieldItsTemplateAsks) {
+    setSeting(Setingan::PosisiKepalaKeluarga, 5);   // nobody heads a family here
+    Frm_Meninggal* f = found("10");
+    fillDeath(f);
+    f->txt_jammati->setText("04:15");
+    f->Simpan->click();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    auto mati = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Mati)));
+    EXPECT_EQ(templatefields::missing(templatefields::asked("2007022133.des"), templatefields::written(*mati)), "");
 }
 
 TEST_F(Death, AgesCountCalendarYears) {

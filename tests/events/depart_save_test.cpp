@@ -2,6 +2,7 @@
 // refusals, the departure letters read back, and the reprint road.
 
 #include "depart_fixture.h"
+#include "support/TemplateFields.h"
 #include "monthly_balance.h"
 
 #include <QFile>
@@ -146,6 +147,30 @@ TEST_F(DepartSave, AMemberLeavingAloneClosesTheFormWithTheMenuMinimised) {
     EXPECT_TRUE(m->isEnabled());
     EXPECT_EQ(m->formState(), ui::WindowState::Minimized);
 }
+
+// The whole card away, to another district or to a village of this one: each letter writes
+// every field its template asks.
+class DepartLetter : public DepartSave {
+protected:
+    void expectEveryFieldWritten(bool sameDistrict) {
+        Frm_pindah* f = leaving();
+        for (const char* induk : {"000011", "000012", "000013"}) follow(f, induk);
+        if (sameDistrict)
+            destination(f, f->txt_propinsi->text(), f->txt_kabupaten->text(), f->txt_kecamatan->text(), "LAIN");
+        const QString templ = sameDistrict ? "2007022120.des" : "2007022121.des";
+        f->Simpan_Click();
+        EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+        const auto moved = rows(Pindah::Table);
+        ASSERT_FALSE(moved.empty());
+        EXPECT_EQ(db::asInteger(moved[0][Pindah::TingkatPindah]), sameDistrict ? 1 : 2);   // the letter's level
+        auto m = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::PindahMerge)));
+        EXPECT_EQ(templatefields::missing(templatefields::asked(templ), templatefields::written(*m)), "");
+    }
+};
+
+TEST_F(DepartLetter, OutOfTheDistrictWritesEveryFieldItsTemplateAsks) { expectEveryFieldWritten(false); }
+
+TEST_F(DepartLetter, WithinTheDistrictWritesEveryFieldItsTemplateAsks) { expectEveryFieldWritten(true); }
 
 TEST_F(DepartSave, PendpidWithoutItsTableLeavesEveryFileAsBefore) {
     auto pp = office->open(QString::fromUtf8(dbfile::Pendpid));

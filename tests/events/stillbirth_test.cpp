@@ -2,6 +2,7 @@
 // with its letter in one transaction, and the number shared with the birth letters.
 
 #include "birth_fixture.h"
+#include "support/TemplateFields.h"
 
 #include <QDir>
 #include <QFile>
@@ -194,6 +195,16 @@ TEST_F(Stillbirth, SaveWritesTheRegisterTheLogAndTheLetterTogether) {
     ASSERT_TRUE(letter.open(documentsOpened()[0]));
     EXPECT_TRUE(letter.text().contains("474.1/42/512.71/03/2026"));
     EXPECT_TRUE(letter.text().contains("SAKIT"));
+}
+
+TEST_F(Stillbirth, TheLetterWritesEveryFieldItsTemplateAsks) {
+    frm_Kelahiranmati* f = stillForm();
+    fillStill(f);
+    ui::setListIndex(f->txt_posisi, 1);
+    f->Simpan->click();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    auto ket = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Keterangan)));
+    EXPECT_EQ(templatefields::missing(templatefields::asked("2009071001.des"), templatefields::written(*ket)), "");
 }
 
 TEST_F(Stillbirth, SexCodes) {

@@ -302,6 +302,8 @@ TEST_F(KtpForm, WithoutTheToolTheBlankFormOpens) {
             for (const char* part : {"SITI AMINAH", "3202100000000001", "3202105503800007", "SUKAMAJU"})
                 EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
             EXPECT_FALSE(text.contains(QChar(0xAB)));
+            // Every field the blank prints comes from this resident, none left by a letter.
+            EXPECT_FALSE(text.contains(QStringLiteral("keep"))) << "a field of the blank not written";
         }
     }
 }

@@ -3,6 +3,7 @@
 // the letter the word processor was given.
 
 #include "letters_fixture.h"
+#include "support/TemplateFields.h"
 
 #include "letters/Frm_meninggalket.h"
 #include "letters/frm_datan.h"
@@ -126,6 +127,8 @@ TEST_F(DeathCertificate, OpeningLookUpWitnessesAndTheCertificate) {
     EXPECT_EQ(merge(44), "0");               // the second picker still holds today
     EXPECT_EQ(merge(70), "474.3");
     EXPECT_EQ(merge(30), "");                // cleared, not left by an earlier letter
+    EXPECT_EQ(templatefields::missing(templatefields::asked("2007022135.des"), templatefields::written(*ket)), "")
+        << "every field the certificate prints is written";
     const QString text = lastLetter();
     for (const char* part : {"474.3/5/2002/2026", "Budi Santoso", "Hj. SITI, S.Pd", "Mengurus warisan"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
@@ -227,6 +230,8 @@ TEST_F(DeathCertificate, ModelNForAMarriedManThroughTheResidentForm) {
     EXPECT_EQ(merge(77), "Istri");
     EXPECT_EQ(merge(78), "Suami");
     EXPECT_EQ(merge(2), "SUKAMAJU");          // the resident block of the opening stays
+    EXPECT_EQ(templatefields::missing(templatefields::asked("2007022103.des"), templatefields::written(*ket)), "")
+        << "every field the model N prints is written";
     const QString text = lastLetter();
     for (const char* part : {"474.2/42/2026", "Budi Santoso", "12 SEPTEMBER 2026", "ANI"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;

@@ -2,6 +2,7 @@
 // the signer, the companions handed over by the picker, and the letter read back.
 
 #include "letters_fixture.h"
+#include "support/TemplateFields.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -198,6 +199,8 @@ TEST_F(Travel, LetterNamesUpToFiveCompanionsAndPrintsTheNumberItTook) {
     EXPECT_EQ(merge(29), "an");
     EXPECT_EQ(merge(30), "Kaur Umum");
     EXPECT_EQ(merge(71), "19800404");
+    EXPECT_EQ(templatefields::missing(templatefields::asked("2007022105.des"), templatefields::written(*ket)), "")
+        << "every field the letter prints is written, the slots of companions not there too";
     EXPECT_EQ(merge(70), "474.1");
     const char* const names[] = {"SITI AMINAH", "ANDI", "RINA"};
     for (int k = 1; k <= 5; ++k) {

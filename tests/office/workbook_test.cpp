@@ -63,7 +63,7 @@ TEST_F(WorkbookTest, ReportKeepsTheTemplateAndHoldsWhatWasWritten) {
 
     ASSERT_EQ(opened().size(), 1u);
     const QString out = opened()[0];
-    EXPECT_EQ(QFileInfo(out).fileName(), "Laporan1.xlsx");
+    EXPECT_EQ(QFileInfo(out).fileName(), "Laporan.xlsx");
     EXPECT_TRUE(badXmlParts(out).isEmpty()) << badXmlParts(out).join("\n").toStdString();
 
     // Values, read as the import converter reads them.
@@ -446,11 +446,13 @@ TEST_F(WorkbookTest, EachRunStartsFromAFreshCopyOfItsTemplate) {
     first.write(11, 1, "pertama");
     common::lap_tampil(first);
     ASSERT_EQ(opened().size(), 1u);
-    {   // the user changes the shown workbook and saves it
+    {   // the user changes the shown workbook and saves it, and still has it open
         office::Workbook shown;
         ASSERT_TRUE(shown.open(opened()[0]));
         shown.sheet("Penduduk")->setText(12, 1, "diubah");
         ASSERT_TRUE(shown.save());
+        QFile mark(inProgram(".~lock.Laporan.xlsx#"));
+        ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
     }
     common::LapExcel second = common::lap_template("2000080200.dll", "Laporan", common::OpenMode::NewFromCopy, "Penduduk");
     second.write(11, 2, "kedua");
@@ -524,6 +526,47 @@ TEST_F(WorkbookTest, CopyItselfMissingSheetAndMissingTemplate) {
     EXPECT_EQ(opened().size(), 2u);
 }
 
+TEST_F(WorkbookTest, EachRunOverwritesTheOneWorkingCopy) {
+    const auto files = [this](const QString& pattern) {
+        return QDir(inProgram(".")).entryList({pattern}, QDir::Files, QDir::Name);
+    };
+    const auto run = [](const char* working, common::OpenMode mode, const char* text) {
+        common::LapExcel lap = common::lap_template("2000080200.dll", working, mode, "Penduduk");
+        lap.write(11, 1, text);
+        EXPECT_EQ(common::lap_tampil(lap), common::Tampil::Opened);
+        return lap.writtenPath();
+    };
+    // A new workbook from the copy and the copy itself: run twice, one workbook each.
+    struct Case { const char* working; common::OpenMode mode; const char* pattern; QStringList left; };
+    const Case cases[] = {
+        {"CTPS", common::OpenMode::NewFromCopy, "CTPS*", {"CTPS", "CTPS.xlsx"}},
+        {"Lapbkbsr.xls", common::OpenMode::CopyItself, "Lapbkbsr*", {"Lapbkbsr.xlsx"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.working);
+        const QString first = run(c.working, c.mode, "pertama");
+        const QString second = run(c.working, c.mode, "kedua");
+        EXPECT_EQ(first, second);
+        EXPECT_EQ(files(c.pattern), c.left);
+        office::SpreadsheetReader r;
+        ASSERT_TRUE(r.open(second));
+        EXPECT_EQ(r.readAll("Penduduk")[10][0], QVariant("kedua"));
+    }
+    // While the spreadsheet program holds the working copy, a numbered one is written; it goes
+    // at a later run once nothing holds it, and the plain name is used again.
+    const QString lock = inProgram(".~lock.CTPS.xlsx#");
+    { QFile mark(lock); ASSERT_TRUE(mark.open(QIODevice::WriteOnly)); }
+    EXPECT_EQ(QFileInfo(run("CTPS", common::OpenMode::NewFromCopy, "ketiga")).fileName(), "CTPS1.xlsx");
+    QFile::remove(lock);
+    EXPECT_EQ(QFileInfo(run("CTPS", common::OpenMode::NewFromCopy, "keempat")).fileName(), "CTPS.xlsx");
+    EXPECT_EQ(files("CTPS*"), (QStringList{"CTPS", "CTPS.xlsx"}));
+    // A missing template: the copy itself of the run before is shown again.
+    QFile::remove(inProgram("2000080200.dll"));
+    common::LapExcel again = common::lap_template("2000080200.dll", "Lapbkbsr.xls", common::OpenMode::CopyItself, "Penduduk");
+    ASSERT_NE(again.sheet(), nullptr);
+    EXPECT_EQ(again.sheet()->value(11, 1).toString(), "kedua");
+}
+
 TEST_F(WorkbookTest, WorkbookWithoutTemplateGetsItsSheetNamedAtTheEnd) {
     common::LapExcel lap = common::lap_template();
     ASSERT_NE(lap.sheet(), nullptr);
@@ -532,7 +575,7 @@ TEST_F(WorkbookTest, WorkbookWithoutTemplateGetsItsSheetNamedAtTheEnd) {
     lap.nameSheet("LapKas");
     common::lap_tampil(lap);
     ASSERT_EQ(opened().size(), 1u);
-    EXPECT_EQ(QFileInfo(opened()[0]).fileName(), "LapKas1.xlsx");
+    EXPECT_EQ(QFileInfo(opened()[0]).fileName(), "LapKas.xlsx");
     office::SpreadsheetReader r;
     ASSERT_TRUE(r.open(opened()[0]));
     EXPECT_EQ(r.sheetNames(), QStringList{"LapKas"});

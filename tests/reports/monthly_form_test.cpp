@@ -1,6 +1,7 @@
 // The monthly report form and its run: activation, "Batal", refusals, the workbook read back
 // sheet by sheet, the month's counts in Lapmutasi, the saved files, the letter, the bars.
 #include "monthly_fixture.h"
+#include "support/TemplateFields.h"
 
 #include "platform/office/Letter.h"
 #include "platform/text/Dates.h"
@@ -257,6 +258,8 @@ TEST_F(MonthlyForm, TheCoveringLetterCarriesEachFieldFromItsSource) {
     const auto rows = ket->select(record);
     ASSERT_EQ(rows.size(), 1u);
     const auto field = [&](int n) { return db::asText(rows.front()[n]); };
+    EXPECT_EQ(templatefields::missing(templatefields::asked("LapBlnPenduduk.doc"), templatefields::written(*ket)), "")
+        << "every field the letter prints is written";
     struct Source {
         int field;
         const char* value;
@@ -326,7 +329,7 @@ TEST_F(MonthlyForm, YearAndUnattendedRunsAndAPeriodsReportIsKept) {
     EXPECT_EQ(bytes(office->path(QStringLiteral("DataLaporan/Pengantar Lapor bulan.doc"))), letter);
     QStringList started;
     for (const auto& st : office->launcher().starts) started << QFileInfo(st.target).fileName();
-    EXPECT_TRUE(started.contains(QStringLiteral("Laporan1.xlsx"))) << started.join(u',').toStdString();
+    EXPECT_TRUE(started.contains(QStringLiteral("Laporan.xlsx"))) << started.join(u',').toStdString();
 
     // The launcher's unattended run: no warning, the month as listed in the name.
     boxes->clear();
@@ -454,7 +457,7 @@ TEST_F(MonthlyForm, AFailedSaveIsSaidAndTheReportStillShown) {
     // The report is still shown from a copy in the program folder; the month's counts are stored.
     QStringList started;
     for (const auto& st : office->launcher().starts) started << QFileInfo(st.target).fileName();
-    EXPECT_TRUE(started.contains(QStringLiteral("Laporan1.xlsx"))) << started.join(u',').toStdString();
+    EXPECT_TRUE(started.contains(QStringLiteral("Laporan.xlsx"))) << started.join(u',').toStdString();
     EXPECT_EQ(lapmutasi(6, 2, 2), "1");
     ui::flushDeletedForms();
     EXPECT_EQ(forms::find<frm_mutasi>(), nullptr);

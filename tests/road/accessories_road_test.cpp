@@ -13,6 +13,7 @@
 #include "accessories/Frm_ramalan.h"
 #include "accessories/Telpon.h"
 #include "accessories/Telpon_isi.h"
+#include "accessories/frm_Kalkulator.h"
 #include "accessories/frm_picture.h"
 #include "accessories/tanggalan.h"
 #include "common/LayoutsSmall.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/FileLists.h"
 #include "register/Frm_IsiPenduduk.h"
 #include "register/ResidentPhoto.h"
+#include "support/XInput.h"
 
 namespace {
 
@@ -154,4 +156,32 @@ TEST_F(AccessoriesRoad, PhoneCalendarAndAResidentsPhoto) {
     EXPECT_TRUE(QFileInfo::exists(camera + QStringLiteral("/ahmad.jpg")));
     EXPECT_TRUE(p->Image1->hasPicture());
     keep(p, QStringLiteral("resident-with-photo"));
+}
+
+TEST_F(AccessoriesRoad, TheCalculatorFromItsToolbarButtonTakesTheDecimalKey) {
+    Menu_Utama* m = logIn();
+    ASSERT_NE(m, nullptr);
+    QAction* button = nullptr;
+    QToolBar* bar = nullptr;
+    for (int n = 1; n <= 3 && !button; ++n)
+        if ((button = m->toolbarButton(n, QStringLiteral("barkalkulator")))) bar = m->toolbar(n);
+    ASSERT_NE(button, nullptr) << "no calculator button";
+    click(bar->widgetForAction(button));
+    auto* k = forms::find<frm_Kalkulator>();
+    ASSERT_NE(k, nullptr) << "no calculator";
+    ASSERT_TRUE(road::waitFor([k] { return QApplication::activeWindow() == k; }));
+    road::settle();
+    // Sizable, the close box only.
+    EXPECT_FALSE(xinput::asksForMinimiseOrMaximise(k));
+
+    // "1.5" from the keyboard, then the keypad's "X", "2", "=".
+    road::keys(QStringLiteral("1.5"));
+    EXPECT_TRUE(road::waitFor([k] { return k->txt_play->text() == QStringLiteral("1.5"); }))
+        << k->txt_play->text().toStdString();
+    click(k->Command[14]);
+    click(k->Command[7]);
+    click(k->Command[20]);
+    EXPECT_EQ(k->txt_play->text(), "3");
+    keep(k, QStringLiteral("road_frm_Kalkulator"));
+    EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
 }

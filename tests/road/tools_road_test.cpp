@@ -9,6 +9,7 @@
 // opens the tool's start form from its library as the tool's main() does.
 
 #include "road_fixture.h"
+#include "support/XInput.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -219,6 +220,11 @@ TEST_F(ToolsRoad, ANewTitleLookShowsOnTheMainMenu) {
     // The tool: a font and a shadow colour chosen in their dialogs, the top typed.
     auto* f = forms::get<tampilset::Frm_setmenu1>();
     start(f);
+    // A tool window (which task bars leave out), no minimise or maximise asked for.
+    road::settle();
+    EXPECT_FALSE(xinput::asksForMinimiseOrMaximise(f));
+    EXPECT_TRUE(xinput::atomsOf(f, "_NET_WM_WINDOW_TYPE").contains(QStringLiteral("_NET_WM_WINDOW_TYPE_UTILITY")))
+        << xinput::atomsOf(f, "_NET_WM_WINDOW_TYPE").join(' ').toStdString();
     QFont serif(QStringLiteral("DejaVu Serif"));
     serif.setPointSizeF(28);
     serif.setBold(false);

@@ -114,16 +114,21 @@ TEST_F(Export, AnEmptyRegisterGivesTheHeaderOnly) {
     EXPECT_EQ(cell(rows, 4, 2), "No.Induk");
 }
 
-TEST_F(Export, TwoExportsLeaveTwoWorkbooks) {
+TEST_F(Export, ASecondExportOverwritesTheFirstUnlessItIsStillOpen) {
     addResident({{P::NoInduk, "000001"}, {P::Nama, "BUDI"}});
     Frm_cari* f = openCari();
     f->Command1->click();
     const QString first = f->lastExport;
     f->Command1->click();
+    EXPECT_EQ(f->lastExport, first);   // one working copy, overwritten
+    // The first still open in the spreadsheet program: the second beside it, both kept.
+    const QString lock = QFileInfo(first).absolutePath() + "/.~lock." + QFileInfo(first).fileName() + "#";
+    { QFile mark(lock); ASSERT_TRUE(mark.open(QIODevice::WriteOnly)); }
+    f->Command1->click();
     EXPECT_NE(f->lastExport, first);
     EXPECT_TRUE(QFileInfo::exists(first));
     EXPECT_TRUE(QFileInfo::exists(f->lastExport));
-    EXPECT_EQ(office->launcher().starts.size(), 2u);
+    EXPECT_EQ(office->launcher().starts.size(), 3u);
     // The list keeps its current resident.
     EXPECT_EQ(currentInduk(f), "000001");
 }

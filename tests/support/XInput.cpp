@@ -309,4 +309,57 @@ Frame frameOf(QWidget* window) {
     return f;
 }
 
+QStringList atomsOf(QWidget* window, const char* property) {
+    QStringList out;
+    Display* d = display();
+    if (!d || !window->windowHandle()) return out;
+    XSync(d, False);
+    const Atom name = XInternAtom(d, property, True);
+    if (name == None) return out;
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(d, ::Window(window->winId()), name, 0, 64, False, XA_ATOM, &type,
+                           &format, &items, &after, &data) == Success &&
+        type == XA_ATOM && data) {
+        const auto* atoms = reinterpret_cast<const Atom*>(data);
+        for (unsigned long i = 0; i < items; ++i) {
+            if (char* n = XGetAtomName(d, atoms[i])) {
+                out << QString::fromLatin1(n);
+                XFree(n);
+            }
+        }
+    }
+    if (data) XFree(data);
+    return out;
+}
+
+bool asksForMinimiseOrMaximise(QWidget* window) {
+    Display* d = display();
+    if (!d || !window->windowHandle()) return true;
+    XSync(d, False);
+    const Atom name = XInternAtom(d, "_MOTIF_WM_HINTS", True);
+    if (name == None) return true;
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool asks = true;
+    if (XGetWindowProperty(d, ::Window(window->winId()), name, 0, 5, False, AnyPropertyType, &type,
+                           &format, &items, &after, &data) == Success &&
+        format == 32 && items >= 3 && data) {
+        // flags, functions, decorations; bit 0 of the latter two means "all".
+        const auto* v = reinterpret_cast<const unsigned long*>(data);
+        constexpr unsigned long kFunctions = 1, kDecorations = 2, kAll = 1;
+        constexpr unsigned long kFuncMinimize = 8, kFuncMaximize = 16;
+        constexpr unsigned long kDecorMinimize = 32, kDecorMaximize = 64;
+        const bool funcs = !(v[0] & kFunctions) || (v[1] & kAll) || (v[1] & (kFuncMinimize | kFuncMaximize));
+        const bool decor = !(v[0] & kDecorations) || (v[2] & kAll) || (v[2] & (kDecorMinimize | kDecorMaximize));
+        asks = funcs || decor;
+    }
+    if (data) XFree(data);
+    return asks;
+}
+
 }  // namespace xinput

@@ -14,6 +14,7 @@
 //   xinput::click(list->viewport(), rect.center());
 
 #include <QPoint>
+#include <QStringList>
 #include <QString>
 #include <Qt>
 
@@ -48,5 +49,14 @@ struct Frame {
     int left = 0, top = 0, right = 0, bottom = 0;   // widths of the frame's sides
 };
 Frame frameOf(QWidget* window);
+
+// The names in an atom-list property of the window as the X server holds it, e.g. the actions
+// the window manager offers on its frame ("_NET_WM_ALLOWED_ACTIONS": "_NET_WM_ACTION_MAXIMIZE_HORZ",
+// ...) or the window's type ("_NET_WM_WINDOW_TYPE"). Empty when the property is not set.
+QStringList atomsOf(QWidget* window, const char* property);
+// True when the window asks the window manager for a minimise or a maximise button or action
+// (its _MOTIF_WM_HINTS; none set asks for all of them). Some managers add them all the same:
+// this is what the program asks for, the same hints a Windows frame follows.
+bool asksForMinimiseOrMaximise(QWidget* window);
 
 }  // namespace xinput

@@ -70,7 +70,8 @@ db::DatabasePtr openLook() {
 Frm_setmenu1::Frm_setmenu1() {
     setObjectName(QStringLiteral("Frm_setmenu1"));
     setCaption(QStringLiteral("Seting Menu Utama"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // A tool window: fixed, the close box only, and no entry on the task bar.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 
     label1 = previewLabel(this, "label1", QColor(255, 0, 0));

@@ -330,4 +330,12 @@ void Form::fitOnScreen() {
     }
 }
 
+void centreOnScreen(QWidget* window) {
+    QScreen* s = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!s) return;
+    const QSize size = window->size().expandedTo(window->minimumSizeHint());
+    const QRect area = s->availableGeometry();
+    window->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+}
+
 }  // namespace ui

@@ -131,6 +131,10 @@ private:
     QColor seeThrough_;
 };
 
+// Puts the window in the middle of the screen's work area (the room the desktop's panels
+// leave), at the size it will show with (at least what its layout needs).
+void centreOnScreen(QWidget* window);
+
 // The program-wide active form. Form::show()/hide()/activate() keep it; tests may read it.
 class ActiveForm {
 public:

@@ -4,8 +4,11 @@
 
 #include "road_fixture.h"
 
+#include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 
+#include "platform/ui/Dialogs.h"
 #include "shell/MenuTargets.h"
 #include "support/XInput.h"
 #include "support/XSession.h"
@@ -96,6 +99,49 @@ TEST_F(Windows, EveryFormStandsWholeOnTheScreen) {
         road::settle();
     }
     EXPECT_TRUE(misfits.isEmpty()) << "windows that do not fit 1366x768:\n" << misfits.join('\n').toStdString();
+}
+
+// A message box stands at least as wide as its title in the title bar's bold face with the frame's
+// icon and buttons beside it (each about as wide as the bar is high): a short text under a long
+// title ("KESALAHAN SYSTEM 11", where the step's number tells which file is missing) shows the
+// whole title.
+TEST_F(Windows, MessageBoxesShowTheirWholeTitle) {
+    struct Case {
+        const char* text;
+        int style;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"File tidak ada", ui::OKOnly | ui::Critical, "KESALAHAN SYSTEM 11"},
+        {"Isi Nama", ui::OKOnly | ui::Exclamation, "PERINGATAN"},
+        {"Hapus?", ui::YesNo | ui::Question, "Pertanyaan"},
+        {"", ui::OKOnly, "KESALAHAN SYSTEM 11"},
+    };
+    for (const Case& c : cases) {
+        const QString title = QString::fromUtf8(c.title);
+        QString misfit;
+        bool seen = false;
+        QTimer look;
+        look.setInterval(20);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || QApplication::activeWindow() != box) return;
+            look.stop();
+            road::settle(100);   // framed by the window manager
+            const xinput::Frame f = xinput::frameOf(box);
+            QFont bar = box->font();
+            bar.setBold(true);
+            const int need = QFontMetrics(bar).horizontalAdvance(title) + 4 * std::max(f.top, 16);
+            const int width = box->width() + f.left + f.right;
+            if (width < need) misfit = QStringLiteral("%1 wide, its title needs %2").arg(width).arg(need);
+            seen = true;
+            xinput::key(Qt::Key_Return);
+        });
+        look.start();
+        ui::QtDialogs().message(QString::fromUtf8(c.text), c.style, title);
+        EXPECT_TRUE(seen) << c.title << ": the box did not come to the front";
+        EXPECT_TRUE(misfit.isEmpty()) << c.title << " over \"" << c.text << "\": " << misfit.toStdString();
+    }
 }
 
 }  // namespace

@@ -7,9 +7,13 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
+
+#include <xcb/xcb.h>
 #include <vector>
 
 #include "platform/ui/Combo.h"
@@ -18,6 +22,31 @@
 #include "platform/ui/Timer.h"
 
 namespace ui {
+
+bool desktopComposites() {
+    // Other platforms compose every window (or draw none, offscreen); an X desktop composes
+    // only while a compositing manager holds its screen's selection.
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return true;
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c) return false;
+    const int screens = xcb_setup_roots_length(xcb_get_setup(c));
+    for (int i = 0; i < screens; ++i) {
+        const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(i);
+        xcb_intern_atom_reply_t* atom =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, uint16_t(name.size()), name.constData()), nullptr);
+        if (!atom) continue;
+        const xcb_atom_t selection = atom->atom;
+        free(atom);
+        if (selection == XCB_ATOM_NONE) continue;
+        xcb_get_selection_owner_reply_t* owner =
+            xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
+        const bool owned = owner && owner->owner != XCB_WINDOW_NONE;
+        free(owner);
+        if (owned) return true;
+    }
+    return false;
+}
 
 namespace {
 
@@ -273,9 +302,12 @@ void Form::setOpacity(double opacity) {
 void Form::setSeeThroughColor(const QColor& key) {
     seeThrough_ = key;
     // Qt has no colour key: the form's own background (the key colour in the system's use)
-    // is left unpainted so the desktop shows through it; controls are still drawn.
-    setAttribute(Qt::WA_TranslucentBackground, key.isValid());
-    setAutoFillBackground(!key.isValid());
+    // is left unpainted so the desktop shows through it; controls are still drawn. A desktop
+    // that composes no windows would show the unpainted background black: there the form
+    // keeps its background colour.
+    const bool through = key.isValid() && desktopComposites();
+    setAttribute(Qt::WA_TranslucentBackground, through);
+    setAutoFillBackground(!through);
 }
 
 void Form::setEntryOrder(const QList<QWidget*>& order) {

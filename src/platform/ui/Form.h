@@ -131,6 +131,9 @@ private:
     QColor seeThrough_;
 };
 
+// Whether the desktop draws see-through windows (a compositing manager runs).
+bool desktopComposites();
+
 // Puts the window in the middle of the screen's work area (the room the desktop's panels
 // leave), at the size it will show with (at least what its layout needs).
 void centreOnScreen(QWidget* window);

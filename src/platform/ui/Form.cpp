@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -352,6 +354,7 @@ void Form::fitOnScreen() {
     const QRect room = s->availableGeometry();
     const QMargins frame = window->frameMargins();
     const QSize most(room.width() - frame.left() - frame.right(), room.height() - frame.top() - frame.bottom());
+    if (minimumSizeHint().height() > most.height()) tightenRows(most.height());
     if (width() > most.width() || height() > most.height())
         resize(std::min(width(), most.width()), std::min(height(), most.height()));
     const QRect outer = frameGeometry();
@@ -359,6 +362,31 @@ void Form::fitOnScreen() {
         const int x = std::clamp(outer.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width()));
         const int y = std::clamp(outer.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height()));
         if (x != outer.x() || y != outer.y()) move(x, y);
+    }
+}
+
+void Form::tightenRows(int room) {
+    // A tall form on a short work area (a laptop screen above a task bar): the rows move closer
+    // together, step by step, until the form fits; nothing is left out.
+    QLayout* top = layout();
+    if (!top) return;
+    const QList<QLayout*> all = findChildren<QLayout*>();
+    for (const auto& [spacing, margin] : {std::pair{4, 6}, std::pair{2, 4}, std::pair{1, 2}, std::pair{0, 1}}) {
+        for (QLayout* l : all) {
+            if (auto* grid = qobject_cast<QGridLayout*>(l)) {
+                grid->setVerticalSpacing(std::min(grid->verticalSpacing(), spacing));
+            } else if (auto* box = qobject_cast<QBoxLayout*>(l)) {
+                if (box->direction() == QBoxLayout::TopToBottom || box->direction() == QBoxLayout::BottomToTop)
+                    box->setSpacing(std::min(box->spacing(), spacing));
+            }
+            QMargins m = l->contentsMargins();
+            m.setTop(std::min(m.top(), margin));
+            m.setBottom(std::min(m.bottom(), margin));
+            l->setContentsMargins(m);
+            l->invalidate();
+        }
+        top->activate();
+        if (minimumSizeHint().height() <= room) return;
     }
 }
 

@@ -121,6 +121,7 @@ protected:
 private:
     friend class ActiveForm;
     void fitOnScreen();
+    void tightenRows(int room);
     bool loaded_ = false;
     bool unloading_ = false;
     bool closing_ = false;   // closing handlers running

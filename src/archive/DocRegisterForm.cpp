@@ -1,5 +1,7 @@
 #include "archive/DocRegisterForm.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QScreen>
@@ -80,7 +82,11 @@ void DocRegisterForm::build() {
 
     if (member_.family == Family::Program) setCaption(QStringLiteral("Memanggil File Program"));
     setFixedHeight(px(member_.clientHeightTwips));
-    resize(px(member_.narrowTwips), px(member_.clientHeightTwips));
+    // The lists end within the window: a design taller than the window would cut their bottom
+    // rows and scroll bar off.
+    for (QWidget* list : {static_cast<QWidget*>(DBGrid1), static_cast<QWidget*>(File1)})
+        list->resize(list->width(), std::min(list->height(), height() - list->y()));
+    setWide(false);
     // Opens centred on the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -249,7 +255,17 @@ void DocRegisterForm::Command4_Click() { unload(); }
 void DocRegisterForm::Command5_Click() {
     const bool widen = Command5->text() == QLatin1String(">");
     Command5->setText(widen ? QStringLiteral("<") : QStringLiteral(">"));
-    resize(px(widen ? member_.wideTwips : member_.narrowTwips), height());
+    setWide(widen);
+}
+
+void DocRegisterForm::setWide(bool wide) {
+    // Narrow, the chooser is out of sight and out of the keyboard's way; the toggle button
+    // stays whole.
+    for (QWidget* w : {static_cast<QWidget*>(Drive1), static_cast<QWidget*>(Dir1),
+                       static_cast<QWidget*>(Combo1), static_cast<QWidget*>(File1)})
+        if (w) w->setVisible(wide);
+    const int narrow = std::max(px(member_.narrowTwips), Command5->geometry().right() + 1);
+    resize(wide ? px(member_.wideTwips) : narrow, height());
 }
 
 QString DocRegisterForm::pattern() const {

@@ -128,6 +128,7 @@ protected:
 private:
     void build();
     void buildChooser(int leftPx);
+    void setWide(bool wide);
     void openData();
     void refreshList(bool keepCurrent);
     void gridRowSelected(long long index);

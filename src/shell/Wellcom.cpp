@@ -233,10 +233,7 @@ bool Wellcom::eventFilter(QObject* watched, QEvent* event) {
 
 void Wellcom::Form_Load() {
     attempts_ = 0;
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(kWidth / 2, kHeight / 2));
-    }
+    ui::centreOnScreen(this);
 }
 
 void Wellcom::Form_Activate() {

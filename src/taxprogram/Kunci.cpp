@@ -7,6 +7,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
@@ -119,7 +120,10 @@ Kunci::Kunci() {
     connect(Image3, &QPushButton::clicked, this, [] { ui::endProgram(); });
 }
 
-void Kunci::Form_Load() { attempts_ = 1; }
+void Kunci::Form_Load() {
+    attempts_ = 1;
+    ui::centreOnScreen(this);
+}
 
 void Kunci::Form_Activate() {
     taxhost::holdMainWindow();

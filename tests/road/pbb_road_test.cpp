@@ -13,6 +13,7 @@
 #include "platform/office/Workbook.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/BoundGrid.h"
+#include "support/XInput.h"
 #include "tax/frm_dialogcopi.h"
 #include "tax/frm_klmSPPT.h"
 #include "tax/frm_lapnjop.h"
@@ -226,6 +227,31 @@ TEST_F(PbbRoad, TheCollectorsProgramFromLoginToItsReportsAndTheTaxFileCopied) {
     click(copy->C_simpan);
     EXPECT_EQ(boxes->last().text, "File PBB telah berhasil diganti") << boxes->describe().toStdString();
     EXPECT_EQ(db::asText(sp->select(SpptMaster::Table)[0][SpptMaster::Nama]), "DARI FLASHDISK");
+}
+
+// Both programs' logins open in the middle of the screen's work area, where the eye looks first.
+TEST_F(PbbRoad, TheLoginsOfBothProgramsStandInTheMiddleOfTheScreen) {
+    const std::vector<std::pair<const char*, std::function<ui::Form*()>>> logins = {
+        {"Wellcom", [] { return forms::get<Wellcom>(); }},
+        {"pbb_Kunci", [] { return forms::get<taxprogram::Kunci>(); }},
+    };
+    for (const auto& [name, make] : logins) {
+        ui::Form* login = make();
+        login->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(login)) << name;
+        road::settle(100);   // the window manager places it
+        const QPoint at = xinput::screenPosition(login);
+        const xinput::Frame f = xinput::frameOf(login);
+        const QRect frame(at.x() - f.left, at.y() - f.top, login->width() + f.left + f.right,
+                          login->height() + f.top + f.bottom);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QPoint off = frame.center() - area.center();
+        EXPECT_TRUE(std::abs(off.x()) <= 1 + f.left + f.right && std::abs(off.y()) <= 1 + f.top + f.bottom)
+            << name << " stands at " << frame.x() << "," << frame.y() << " (" << frame.width() << "x"
+            << frame.height() << "), its middle " << off.x() << "," << off.y() << " off the work area's";
+        forms::unloadAll();
+        road::settle();
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -141,5 +142,77 @@ bool startIfAsked(int argc, char** argv) {
 }
 
 bool running() { return own; }
+
+namespace {
+
+Display* panelDisplay = nullptr;
+::Window panel = 0;
+
+// The height of the work area the window manager announces on the root window (0: none).
+long workAreaHeight(Display* d) {
+    const Atom area = XInternAtom(d, "_NET_WORKAREA", True);
+    if (area == None) return 0;
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    long height = 0;
+    if (XGetWindowProperty(d, DefaultRootWindow(d), area, 0, 4, False, XA_CARDINAL, &type, &format, &items,
+                           &after, &data) == Success && items >= 4)
+        height = reinterpret_cast<long*>(data)[3];
+    if (data) XFree(data);
+    return height;
+}
+
+}  // namespace
+
+bool reservePanel(int height) {
+    if (!own || panel) return panel != 0;
+    panelDisplay = XOpenDisplay(nullptr);
+    if (!panelDisplay) return false;
+    Display* d = panelDisplay;
+    const int top = ScreenHeight - height;
+    XSetWindowAttributes attrs{};
+    attrs.background_pixel = 0x404040;
+    panel = XCreateWindow(d, DefaultRootWindow(d), 0, top, ScreenWidth, unsigned(height), 0, CopyFromParent,
+                          InputOutput, CopyFromParent, CWBackPixel, &attrs);
+    const Atom cardinal = XA_CARDINAL;
+    const long strut[4] = {0, 0, 0, height};
+    XChangeProperty(d, panel, XInternAtom(d, "_NET_WM_STRUT", False), cardinal, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(strut), 4);
+    const long partial[12] = {0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, ScreenWidth - 1};
+    XChangeProperty(d, panel, XInternAtom(d, "_NET_WM_STRUT_PARTIAL", False), cardinal, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(partial), 12);
+    const Atom dock = XInternAtom(d, "_NET_WM_WINDOW_TYPE_DOCK", False);
+    XChangeProperty(d, panel, XInternAtom(d, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&dock), 1);
+    // Where it stands is its own: the manager would otherwise place it like a window.
+    XSizeHints hints{};
+    hints.flags = USPosition | PPosition | PSize | PMinSize | PMaxSize;
+    hints.x = 0;
+    hints.y = top;
+    hints.width = hints.min_width = hints.max_width = ScreenWidth;
+    hints.height = hints.min_height = hints.max_height = height;
+    XSetWMNormalHints(d, panel, &hints);
+    XMapWindow(d, panel);
+    XFlush(d);
+    for (int i = 0; i < 500; ++i) {
+        if (workAreaHeight(d) == top) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    removePanel();
+    return false;
+}
+
+void removePanel() {
+    if (!panelDisplay) return;
+    if (panel) XDestroyWindow(panelDisplay, panel);
+    panel = 0;
+    XSync(panelDisplay, False);
+    for (int i = 0; i < 500 && workAreaHeight(panelDisplay) != ScreenHeight; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    XCloseDisplay(panelDisplay);
+    panelDisplay = nullptr;
+}
 
 }  // namespace xsession

@@ -23,4 +23,11 @@ bool startIfAsked(int argc, char** argv);
 // Whether this process runs on a display of its own.
 bool running();
 
+// A desktop panel (a task bar) along the bottom of the screen, `height` pixels high: a dock
+// window that reserves its strip (_NET_WM_STRUT), so the window manager's work area, and the
+// screen's available geometry in Qt, end above it. Gone again with removePanel() or the process.
+// false when there is no display of our own or the manager does not take the strip in time.
+bool reservePanel(int height);
+void removePanel();
+
 }  // namespace xsession

@@ -4,9 +4,14 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
+
+#include <algorithm>
 
 #include "platform/ui/Form.h"
 
@@ -38,6 +43,27 @@ QMessageBox::ButtonRole roleOf(Answer a) {
     case Answer::Ignore: return QMessageBox::DestructiveRole;
     default: return QMessageBox::ActionRole;
     }
+}
+
+// The width a window needs for its whole title on the desktop's title bar: the caption in a bold
+// face (title bars draw it bold) beside the frame's icon and its three buttons, each about as wide
+// as the bar is high.
+int titleBarWidth(const QWidget* window, const QString& title) {
+    QFont bold = window->font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
+    const int bar = std::max(fm.height() + 10, 24);
+    return fm.horizontalAdvance(title) + 4 * bar + 16;
+}
+
+// A message box is laid out by its text and buttons alone; a row as wide as the title keeps a
+// short text under a long title from cutting the title off.
+void widenToTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    const int need = titleBarWidth(&box, box.windowTitle());
+    grid->addItem(new QSpacerItem(need, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
 }
 
 }  // namespace
@@ -109,6 +135,7 @@ Answer QtDialogs::message(const QString& text, int style, const QString& title) 
     // Escape closes only a box that has a Cancel button or just OK.
     for (size_t i = 0; i < answers.size(); ++i)
         if (answers[i] == Answer::Cancel || answers.size() == 1) box.setEscapeButton(buttons[i]);
+    widenToTitle(box);
     box.exec();
     for (size_t i = 0; i < buttons.size(); ++i)
         if (box.clickedButton() == buttons[i]) return answers[i];

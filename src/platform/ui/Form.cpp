@@ -4,12 +4,18 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
+
+#include <xcb/xcb.h>
 #include <vector>
 
 #include "platform/ui/Combo.h"
@@ -19,6 +25,31 @@
 #include "platform/ui/Timer.h"
 
 namespace ui {
+
+bool desktopComposites() {
+    // Other platforms compose every window (or draw none, offscreen); an X desktop composes
+    // only while a compositing manager holds its screen's selection.
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return true;
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c) return false;
+    const int screens = xcb_setup_roots_length(xcb_get_setup(c));
+    for (int i = 0; i < screens; ++i) {
+        const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(i);
+        xcb_intern_atom_reply_t* atom =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, uint16_t(name.size()), name.constData()), nullptr);
+        if (!atom) continue;
+        const xcb_atom_t selection = atom->atom;
+        free(atom);
+        if (selection == XCB_ATOM_NONE) continue;
+        xcb_get_selection_owner_reply_t* owner =
+            xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
+        const bool owned = owner && owner->owner != XCB_WINDOW_NONE;
+        free(owner);
+        if (owned) return true;
+    }
+    return false;
+}
 
 namespace {
 
@@ -275,9 +306,12 @@ void Form::setOpacity(double opacity) {
 void Form::setSeeThroughColor(const QColor& key) {
     seeThrough_ = key;
     // Qt has no colour key: the form's own background (the key colour in the system's use)
-    // is left unpainted so the desktop shows through it; controls are still drawn.
-    setAttribute(Qt::WA_TranslucentBackground, key.isValid());
-    setAutoFillBackground(!key.isValid());
+    // is left unpainted so the desktop shows through it; controls are still drawn. A desktop
+    // that composes no windows would show the unpainted background black: there the form
+    // keeps its background colour.
+    const bool through = key.isValid() && desktopComposites();
+    setAttribute(Qt::WA_TranslucentBackground, through);
+    setAutoFillBackground(!through);
 }
 
 void Form::setEntryOrder(const QList<QWidget*>& order) {
@@ -322,6 +356,7 @@ void Form::fitOnScreen() {
     const QRect room = s->availableGeometry();
     const QMargins frame = window->frameMargins();
     const QSize most(room.width() - frame.left() - frame.right(), room.height() - frame.top() - frame.bottom());
+    if (minimumSizeHint().height() > most.height()) tightenRows(most.height());
     if (width() > most.width() || height() > most.height())
         resize(std::min(width(), most.width()), std::min(height(), most.height()));
     const QRect outer = frameGeometry();
@@ -330,6 +365,39 @@ void Form::fitOnScreen() {
         const int y = std::clamp(outer.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height()));
         if (x != outer.x() || y != outer.y()) move(x, y);
     }
+}
+
+void Form::tightenRows(int room) {
+    // A tall form on a short work area (a laptop screen above a task bar): the rows move closer
+    // together, step by step, until the form fits; nothing is left out.
+    QLayout* top = layout();
+    if (!top) return;
+    const QList<QLayout*> all = findChildren<QLayout*>();
+    for (const auto& [spacing, margin] : {std::pair{4, 6}, std::pair{2, 4}, std::pair{1, 2}, std::pair{0, 1}}) {
+        for (QLayout* l : all) {
+            if (auto* grid = qobject_cast<QGridLayout*>(l)) {
+                grid->setVerticalSpacing(std::min(grid->verticalSpacing(), spacing));
+            } else if (auto* box = qobject_cast<QBoxLayout*>(l)) {
+                if (box->direction() == QBoxLayout::TopToBottom || box->direction() == QBoxLayout::BottomToTop)
+                    box->setSpacing(std::min(box->spacing(), spacing));
+            }
+            QMargins m = l->contentsMargins();
+            m.setTop(std::min(m.top(), margin));
+            m.setBottom(std::min(m.bottom(), margin));
+            l->setContentsMargins(m);
+            l->invalidate();
+        }
+        top->activate();
+        if (minimumSizeHint().height() <= room) return;
+    }
+}
+
+void centreOnScreen(QWidget* window) {
+    QScreen* s = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!s) return;
+    const QSize size = window->size().expandedTo(window->minimumSizeHint());
+    const QRect area = s->availableGeometry();
+    window->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
 }
 
 }  // namespace ui

@@ -121,6 +121,7 @@ protected:
 private:
     friend class ActiveForm;
     void fitOnScreen();
+    void tightenRows(int room);
     bool loaded_ = false;
     bool unloading_ = false;
     bool closing_ = false;   // closing handlers running
@@ -130,6 +131,13 @@ private:
     double opacity_ = 1.0;
     QColor seeThrough_;
 };
+
+// Whether the desktop draws see-through windows (a compositing manager runs).
+bool desktopComposites();
+
+// Puts the window in the middle of the screen's work area (the room the desktop's panels
+// leave), at the size it will show with (at least what its layout needs).
+void centreOnScreen(QWidget* window);
 
 // The program-wide active form. Form::show()/hide()/activate() keep it; tests may read it.
 class ActiveForm {

@@ -17,6 +17,7 @@
 #include "taxprogram/Menu_Utama.h"
 
 #include <QGridLayout>
+#include <functional>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +43,22 @@ void couldNotCheck(const QString& why) {
     ui::msgBox(why.isEmpty() ? QStringLiteral("Kata Kunci tidak dapat diperiksa")
                              : QStringLiteral("Kata Kunci tidak dapat diperiksa: %1").arg(why),
                ui::OKOnly | ui::Critical, QStringLiteral("Error Pasword"));
+}
+
+// Runs one step of the check; false once the office has been told why it could not be carried
+// out. The users cannot be read (damaged, or held by another program that is writing them): the
+// office is told which file and what is wrong with it. Nobody's password was wrong then: no attempt
+// counts and the boxes keep what was typed.
+bool checkRan(const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const db::DamagedFile& e) {
+        ui::reportDamaged(e);
+    } catch (const std::exception& e) {
+        couldNotCheck(QString::fromUtf8(e.what()));
+    }
+    return false;
 }
 
 }  // namespace
@@ -140,42 +157,23 @@ void Kunci::Lanjutno() {
     db::DatabasePtr njop;
     std::vector<QVariant> first;
     long long firstId = -1;
-    try {
-        njop = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::NjopSystem)));
-        njop->require(layouts::njopSystem());
-        const auto rows = njop->query(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid LIMIT 1")
-                                          .arg(db::quotedName(QString::fromUtf8(NjopSystem::Table))));
-        if (!rows.empty()) {
-            firstId = rows.front()[0].toLongLong();
-            first.assign(rows.front().begin() + 1, rows.front().end());
-        }
-    } catch (const db::DamagedFile& e) {
-        // The users cannot be read (damaged, or held by another program that is writing them):
-        // nobody's password was wrong. The office is told which file and what is wrong with it;
-        // no attempt counts and the boxes keep what was typed.
-        ui::reportDamaged(e);
+    if (!checkRan([&] {
+            njop = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::NjopSystem)));
+            njop->require(layouts::njopSystem());
+            const auto rows = njop->query(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid LIMIT 1")
+                                              .arg(db::quotedName(QString::fromUtf8(NjopSystem::Table))));
+            if (!rows.empty()) {
+                firstId = rows.front()[0].toLongLong();
+                first.assign(rows.front().begin() + 1, rows.front().end());
+            }
+        }))
         return;
-    } catch (const std::exception& e) {
-        // Nor when the check could not be carried out at all.
-        couldNotCheck(QString::fromUtf8(e.what()));
-        return;
-    }
     const bool haveFirst = !first.empty();
     const bool rowMatches = haveFirst && !first[NjopSystem::User].isNull() && !first[NjopSystem::Code].isNull() &&
                             db::asText(first[NjopSystem::User]) == user &&
                             password::matchPassword(db::asText(first[NjopSystem::Code]), pass);
     bool masterMatches = false;
-    if (!rowMatches) {
-        try {
-            masterMatches = masterLoginMatches(user, pass);
-        } catch (const db::DamagedFile& e) {
-            ui::reportDamaged(e);
-            return;
-        } catch (const std::exception& e) {
-            couldNotCheck(QString::fromUtf8(e.what()));
-            return;
-        }
-    }
+    if (!rowMatches && !checkRan([&] { masterMatches = masterLoginMatches(user, pass); })) return;
     ++attempts_;
     if (!rowMatches && !masterMatches) {
         if (attempts_ == 3) {

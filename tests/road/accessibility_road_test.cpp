@@ -184,13 +184,16 @@ TEST_F(AccessibilityRoad, GetAllFromTheLoginToTheMainMenuLeavesTheProgramRunning
     if (HasFatalFailure()) return;
 
     // The clerk logs in at the keyboard; the login window has the user box focused. The keys
-    // go to the program's window, not to one of this process, so their answer says "not
-    // here": the main menu coming up is what tells that they arrived.
-    QTest::qWait(500);
-    xinput::type(QString::fromUtf8(TempOffice::User));
-    xinput::key(Qt::Key_Tab);
-    xinput::type(QString::fromUtf8(TempOffice::Password));
-    xinput::key(Qt::Key_Return);
+    // go to the program's window, which the server has focused, not to one of this process; the
+    // main menu coming up tells that the program took them.
+    const qint64 pid = program.processId();
+    EXPECT_FALSE(xinput::keyTo(QCoreApplication::applicationPid(), Qt::Key_Shift))
+        << "a key went to a process whose window the server has not focused";
+    ASSERT_TRUE(xinput::typeTo(pid, QString::fromUtf8(TempOffice::User)))
+        << "the server never focused a window of the program";
+    ASSERT_TRUE(xinput::keyTo(pid, Qt::Key_Tab));
+    ASSERT_TRUE(xinput::typeTo(pid, QString::fromUtf8(TempOffice::Password)));
+    ASSERT_TRUE(xinput::keyTo(pid, Qt::Key_Return));
     const QString menu = windowNamed(QStringLiteral("Versi"));
     ASSERT_FALSE(menu.isEmpty()) << "the main menu did not come up after the login";
     askAllAt({kRoot, menu});

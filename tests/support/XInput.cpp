@@ -187,15 +187,47 @@ std::vector<KeyCode> modifierKeys(Display* d, Qt::KeyboardModifiers m, bool shif
     return keys;
 }
 
+// The process whose window has the server's keyboard focus (the window's or an ancestor's
+// _NET_WM_PID), 0 when none does.
+qint64 focusedProcess(Display* d) {
+    ::Window w = None;
+    int revert = 0;
+    XGetInputFocus(d, &w, &revert);
+    const Atom pidAtom = XInternAtom(d, "_NET_WM_PID", True);
+    if (pidAtom == None) return 0;
+    while (w != None && w != PointerRoot && w != DefaultRootWindow(d)) {
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        qint64 pid = 0;
+        if (XGetWindowProperty(d, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
+                               &after, &data) == Success &&
+            type == XA_CARDINAL && items == 1 && data)
+            pid = qint64(*reinterpret_cast<const unsigned long*>(data));
+        if (data) XFree(data);
+        if (pid) return pid;
+        ::Window root = None, parent = None, *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(d, w, &root, &parent, &children, &count)) return 0;
+        if (children) XFree(children);
+        w = parent;
+    }
+    return 0;
+}
+
 enum class Stroke { Both, Down, Up };
 
-// One key through the server; waits until the program took it.
-bool stroke(KeySym sym, Qt::KeyboardModifiers mods, Stroke what) {
+// One key through the server; waits until the program took it. For a program of its own process
+// (pid), whose events this one never sees, the key goes only once the server has one of its
+// windows focused: the server hands a key to the focused window, in the order sent.
+bool stroke(KeySym sym, Qt::KeyboardModifiers mods, Stroke what, qint64 pid = 0) {
     Display* d = display();
     if (!d || sym == NoSymbol) return false;
     Arrivals& seen = Arrivals::instance();
     const KeyOnBoard k = keyFor(d, sym);
     if (k.code == 0) return false;
+    if (pid && !QTest::qWaitFor([&] { return focusedProcess(d) == pid; }, 4000)) return false;
     const std::vector<KeyCode> held = modifierKeys(d, mods, k.shift);
     const int presses = seen.keyPresses, releases = seen.keyReleases;
     if (what != Stroke::Up) {
@@ -207,6 +239,7 @@ bool stroke(KeySym sym, Qt::KeyboardModifiers mods, Stroke what) {
         for (auto m = held.rbegin(); m != held.rend(); ++m) fake(d, *m, false);
     }
     XSync(d, False);
+    if (pid) return true;
     bool took = true;
     if (what != Stroke::Up) took = arrived(seen.keyPresses, presses, 4000);
     // The release goes where the focus is once the press is done; it may reach no window of the
@@ -245,6 +278,17 @@ bool type(const QString& text) {
     bool all = true;
     for (const QChar ch : text) all = stroke(symOfChar(ch), Qt::NoModifier, Stroke::Both) && all;
     return all;
+}
+
+bool keyTo(qint64 pid, int qtKey, Qt::KeyboardModifiers modifiers) {
+    if (qtKey == Qt::Key_Backtab) modifiers |= Qt::ShiftModifier;
+    return stroke(symOfKey(qtKey), modifiers, Stroke::Both, pid);
+}
+
+bool typeTo(qint64 pid, const QString& text) {
+    for (const QChar ch : text)
+        if (!stroke(symOfChar(ch), Qt::NoModifier, Stroke::Both, pid)) return false;
+    return true;
 }
 
 void moveTo(QWidget* widget, QPoint at) {

@@ -4,8 +4,8 @@
 // real key goes through (the window manager, Qt's shortcut override, focus proxies, propagation to
 // parents, message boxes with their own event loops). Nothing is handed to a widget.
 //
-// Each call returns once the program has taken the events in (or after a second when no window
-// of the program got them). Needs a display with XTest (xsession::startIfAsked).
+// Each call returns once the program has taken the events in (or after four seconds when no
+// window of the program got them). Needs a display with XTest (xsession::startIfAsked).
 //
 //   xinput::key(Qt::Key_Return);
 //   xinput::key(Qt::Key_A, Qt::ControlModifier);
@@ -34,6 +34,13 @@ bool release(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Each character as a key (with Shift where the keyboard needs it; "\r" and "\n" are Enter,
 // "\t" Tab). false when a key reached no window of the program.
 bool type(const QString& text);
+
+// The same for a program running as a process of its own (pid), whose events this process never
+// sees: each key goes once the server has a window of that process focused (up to four seconds),
+// which is where the server delivers it. false, and nothing more sent, when none of its windows
+// got the focus.
+bool keyTo(qint64 pid, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+bool typeTo(qint64 pid, const QString& text);
 
 // The pointer moved over the point (widget coordinates; default: the middle) and a button pressed
 // and released there. false when no window of the program took the press.

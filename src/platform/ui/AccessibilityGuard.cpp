@@ -1,12 +1,12 @@
 #include "platform/ui/AccessibilityGuard.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
 #include <QPointer>
-#include <QTimer>
 
 namespace ui {
 namespace {
@@ -60,14 +60,27 @@ bool guardAccessibilityBus() {
     return false;
 }
 
+namespace {
+
+// The toolkit tells its observers that accessibility is on just before it makes and registers its
+// adaptor, in the same call: the look goes once that call is over. Nothing runs while it is off.
+class Activation : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override {
+        if (!active || !QCoreApplication::instance()) return;
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { guardAccessibilityBus(); },
+                                  Qt::QueuedConnection);
+    }
+};
+
+}  // namespace
+
 void installAccessibilityGuard() {
-    static QPointer<QTimer> timer;
-    if (timer || !QCoreApplication::instance()) return;
-    timer = new QTimer(QCoreApplication::instance());
-    timer->setInterval(100);
-    QObject::connect(timer, &QTimer::timeout, [] { guardAccessibilityBus(); });
-    timer->start();
-    guardAccessibilityBus();
+    static Activation* activation = nullptr;
+    if (activation || !QCoreApplication::instance()) return;
+    activation = new Activation;
+    QAccessible::installActivationObserver(activation);
+    if (QAccessible::isActive()) guardAccessibilityBus();
 }
 
 }  // namespace ui

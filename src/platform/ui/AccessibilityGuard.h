@@ -5,15 +5,15 @@
 // adaptor on that bus: a properties call without a property name is answered with an error
 // (the tool asks for each property with Get, which works), everything else goes on to the
 // adaptor untouched. The adaptor appears when the desktop turns accessibility on, possibly
-// long after start-up, and again when it is turned on anew; the guard looks for it on a short
-// timer and steps in front of each new one.
+// long after start-up; the guard looks for it each time accessibility is turned on and steps in
+// front of each new one. While accessibility is off it does nothing.
 
 namespace ui {
 
 // Starts the guard for the program; call once, after the QApplication is made.
 void installAccessibilityGuard();
 
-// One look for a new adaptor (the timer's tick); true when the guard stands in front of the
+// One look for a new adaptor (after each turning on); true when the guard stands in front of the
 // adaptor after it, false when there is no accessibility bus or no adaptor on it yet.
 bool guardAccessibilityBus();
 

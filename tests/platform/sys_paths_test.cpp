@@ -134,7 +134,9 @@ TEST_F(OfficeFolder, MachinePathsTurnBackIntoTheSystemsForm) {
         const QString expected = c.system ? QString::fromLatin1(c.system) : c.machine;
         EXPECT_EQ(sys::systemPath(c.machine), expected) << c.machine.toStdString();
         // What the system stores leads back to the same folder.
-        if (c.system) EXPECT_EQ(QDir::cleanPath(sys::mapPath(expected)), c.machine);
+        if (c.system) {
+            EXPECT_EQ(QDir::cleanPath(sys::mapPath(expected)), c.machine);
+        }
     }
     EXPECT_EQ(sys::systemPath(QString()), QString());
 }

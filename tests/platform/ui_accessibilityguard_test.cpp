@@ -79,7 +79,7 @@ TEST(AccessibilityGuard, TurnedOnItStandsBeforeTheAdaptorAndAnswersGetAll) {
                                                             QStringLiteral("org.freedesktop.DBus.Properties"), member);
             m.setArguments(args);
             QDBusPendingCall call = tool.asyncCall(m, 5000);
-            QTest::qWaitFor([&] { return call.isFinished(); }, 6000);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return call.isFinished(); }, 6000)) << "no answer";
             return call.reply();
         };
         const QDBusMessage all = ask(QStringLiteral("GetAll"), {QStringLiteral("org.a11y.atspi.Accessible")});

@@ -43,6 +43,20 @@ protected:
         EXPECT_EQ(f->TXT_NAMA->text(), QString::fromUtf8(name));
         return f;
     }
+    // Logged in, Ahmad on the resident form, "Surat Menyurat" > "Surat Keterangan": the letter's
+    // dialog holding the keys. f is the resident form behind it.
+    Frm_data* generalLetterDialog(Frm_IsiPenduduk*& f) {
+        Menu_Utama* m = logIn();
+        EXPECT_NE(m, nullptr);
+        f = m ? residentShown(m, "1", "AHMAD") : nullptr;
+        if (!f) return nullptr;
+        EXPECT_TRUE(road::choose(f->MenuBar, {f->sur1->menuAction(), f->sur2}));
+        auto* d = forms::find<Frm_data>();
+        EXPECT_NE(d, nullptr) << "the letter menu opened no letter dialog";
+        if (!d) return nullptr;
+        EXPECT_TRUE(road::waitFor([d] { return QApplication::activeWindow() == d; })) << "the dialog does not take the keys";
+        return d;
+    }
     std::vector<road::Row> letterLog() const { return rows(LogSurat::Table, log); }
     QString merge(int field) const {
         return db::asText(ket->select(QString::fromUtf8(OfficeAddressList::Table))[0][field]);
@@ -52,16 +66,10 @@ protected:
 };
 
 TEST_F(LetterRoad, AGeneralCertificateFromTheLetterMenu) {
-    Menu_Utama* m = logIn();
-    ASSERT_NE(m, nullptr);
-    Frm_IsiPenduduk* f = residentShown(m, "1", "AHMAD");
-    ASSERT_NE(f, nullptr);
-
-    // "Surat Menyurat" > "Surat Keterangan": the letter's dialog, its number proposed.
-    ASSERT_TRUE(road::choose(f->MenuBar, {f->sur1->menuAction(), f->sur2}));
-    auto* d = forms::find<Frm_data>();
-    ASSERT_NE(d, nullptr) << "the letter menu opened no letter dialog";
-    ASSERT_TRUE(road::waitFor([d] { return QApplication::activeWindow() == d; })) << "the dialog does not take the keys";
+    // The letter's dialog, its number proposed.
+    Frm_IsiPenduduk* f = nullptr;
+    Frm_data* d = generalLetterDialog(f);
+    ASSERT_NE(d, nullptr);
     EXPECT_FALSE(f->isEnabled()) << "the resident form waits for the dialog";
     EXPECT_EQ(d->caption(), "Surat Keterangan Umum");
     EXPECT_EQ(d->txt_nosurat->text(), "1");
@@ -91,14 +99,9 @@ TEST_F(LetterRoad, AGeneralCertificateFromTheLetterMenu) {
 }
 
 TEST_F(LetterRoad, EveryBoxOfTheLetterDialogTakesAClickAndTheKeysTypedAfterIt) {
-    Menu_Utama* m = logIn();
-    ASSERT_NE(m, nullptr);
-    Frm_IsiPenduduk* f = residentShown(m, "1", "AHMAD");
-    ASSERT_NE(f, nullptr);
-    ASSERT_TRUE(road::choose(f->MenuBar, {f->sur1->menuAction(), f->sur2}));
-    auto* d = forms::find<Frm_data>();
-    ASSERT_NE(d, nullptr) << "the letter menu opened no letter dialog";
-    ASSERT_TRUE(road::waitFor([d] { return QApplication::activeWindow() == d; }));
+    Frm_IsiPenduduk* f = nullptr;
+    Frm_data* d = generalLetterDialog(f);
+    ASSERT_NE(d, nullptr);
 
     // Each box clicked in turn, the keyboard elsewhere before each click, and a word typed: it
     // lands in the box clicked, and only there.

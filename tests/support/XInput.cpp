@@ -303,7 +303,7 @@ void moveTo(QWidget* widget, QPoint at) {
 bool click(QWidget* widget, QPoint at, Qt::MouseButton button) {
     Display* d = display();
     if (!d || !widget) return false;
-    QTest::qWaitForWindowExposed(widget->window(), 8000);
+    (void)QTest::qWaitForWindowExposed(widget->window(), 8000);   // the click below tells whether it arrived
     moveTo(widget, at);
     Arrivals& seen = Arrivals::instance();
     const int presses = seen.buttonPresses, releases = seen.buttonReleases;

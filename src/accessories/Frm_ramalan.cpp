@@ -1,7 +1,7 @@
 #include "accessories/Frm_ramalan.h"
 
 #include "accessories/tanggalan.h"
-#include "common/ExcelTemplate.h"
+#include "common/NotOpened.h"
 #include "common/LayoutsAccessories.h"
 #include "common/LayoutsRegion.h"
 #include "platform/db/Database.h"

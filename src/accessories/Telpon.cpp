@@ -1,7 +1,7 @@
 #include "accessories/Telpon.h"
 
 #include "accessories/Telpon_isi.h"
-#include "common/ExcelTemplate.h"
+#include "common/NotOpened.h"
 #include "common/LayoutsSmall.h"
 #include "common/Layouts.h"
 #include "platform/db/Database.h"

@@ -193,17 +193,6 @@ Tampil lap_tampil(LapExcel& lap) {
     return result;
 }
 
-void tellNotOpened(const QString& path, const QString& title) {
-    const QString kind = QFileInfo(path).suffix().toLower();
-    const bool workbook = kind == QLatin1String("xlsx") || kind == QLatin1String("xls");
-    const QString where = QDir::toNativeSeparators(path);
-    ui::msgBox(workbook ? QStringLiteral("Lembar kerja sudah dibuat di ") + where +
-                              QStringLiteral(", tetapi tidak ada program lembar kerja yang dapat membukanya.")
-                        : QStringLiteral("Dokumen sudah dibuat di ") + where +
-                              QStringLiteral(", tetapi tidak ada program di komputer ini yang dapat membukanya."),
-               ui::Information | ui::OKOnly, title);
-}
-
 QString sheetPassword() {
     try {
         const auto db = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));

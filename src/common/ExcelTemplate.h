@@ -17,6 +17,8 @@
 
 #include <memory>
 
+#include "common/NotOpened.h"   // tellNotOpened, for the reports that show a workbook
+
 namespace office {
 class Workbook;
 class Sheet;
@@ -105,13 +107,6 @@ LapExcel lap_template();
 // only while that one is still open); a workbook without a template under its sheet's name.
 // The copy itself replaces the template's copy under the old kind's name.
 Tampil lap_tampil(LapExcel& lap);
-
-// The one message for a file the program made that no program on this computer opened,
-// under the title given, information icon: the file was made. A workbook (.xlsx, .xls):
-// "Lembar kerja sudah dibuat di <path>, tetapi tidak ada program lembar kerja yang dapat
-// membukanya."; any other document (a letter, an archive copy): "Dokumen sudah dibuat di
-// <path>, tetapi tidak ada program di komputer ini yang dapat membukanya."
-void tellNotOpened(const QString& path, const QString& title);
 
 // The password of every workbook sheet the system protects: Setingan field 48 of setting.mdb
 // (delivered "q7"). The delivered value when the setting cannot be read. The protection only

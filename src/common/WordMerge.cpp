@@ -1,6 +1,6 @@
 #include "common/WordMerge.h"
 
-#include "common/ExcelTemplate.h"
+#include "common/NotOpened.h"
 #include "common/Layouts.h"
 #include "platform/office/Letter.h"
 #include "platform/office/MergeRecord.h"

@@ -253,8 +253,7 @@ void Frm_Pasword::keRja() {
         return;
     } catch (const std::exception& e) {
         // Nor when the check could not be carried out at all: it admits nothing.
-        ui::msgBox(QStringLiteral("Kata kunci tidak dapat diperiksa: %1").arg(QString::fromUtf8(e.what())),
-                   ui::Critical, QStringLiteral("Salah isi"));
+        tellPasswordNotChecked(QString::fromUtf8(e.what()), QStringLiteral("Salah isi"));
         backToTheBox();
         return;
     } catch (...) {

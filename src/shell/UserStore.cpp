@@ -4,6 +4,7 @@
 #include "common/Password.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Paths.h"
+#include "platform/ui/Dialogs.h"
 
 namespace {
 
@@ -172,4 +173,10 @@ std::vector<UserStore::User> UserStore::users() const {
 
 long long UserStore::userCount() const {
     return db_->count(kSystem);
+}
+
+void tellPasswordNotChecked(const QString& why, const QString& title) {
+    ui::msgBox(why.isEmpty() ? QStringLiteral("Kata Kunci tidak dapat diperiksa")
+                             : QStringLiteral("Kata Kunci tidak dapat diperiksa: %1").arg(why),
+               ui::Critical, title);
 }

@@ -82,3 +82,8 @@ private:
     void setUserField(long long userId, int field, const QString& value);
     db::DatabasePtr db_;
 };
+
+// A password check that could not be carried out for another reason than a damaged or held
+// file (those are told by ui::reportDamaged): it admits nobody, but nobody typed a wrong
+// password either. "Kata Kunci tidak dapat diperiksa: <why>" under the caller's title.
+void tellPasswordNotChecked(const QString& why, const QString& title);

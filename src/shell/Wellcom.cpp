@@ -291,11 +291,10 @@ void Wellcom::benar() {
     } catch (const std::exception& e) {
         // Nor when the check could not be carried out at all: it admits nobody, but it is no
         // wrong password either.
-        ui::msgBox(QStringLiteral("Kata Kunci tidak dapat diperiksa: %1").arg(QString::fromUtf8(e.what())),
-                   ui::Critical, QStringLiteral("Kata Kunci"));
+        tellPasswordNotChecked(QString::fromUtf8(e.what()), QStringLiteral("Kata Kunci"));
         return;
     } catch (...) {
-        ui::msgBox(QStringLiteral("Kata Kunci tidak dapat diperiksa"), ui::Critical, QStringLiteral("Kata Kunci"));
+        tellPasswordNotChecked(QString(), QStringLiteral("Kata Kunci"));
         return;
     }
     ++attempts_;

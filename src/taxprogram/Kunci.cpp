@@ -39,12 +39,6 @@ bool masterLoginMatches(const QString& user, const QString& pass) {
     return store.CheckMasterPassword(QString::fromUtf8(DesaMaster::LoginPbb), masterLoginText(user, pass));
 }
 
-void couldNotCheck(const QString& why) {
-    ui::msgBox(why.isEmpty() ? QStringLiteral("Kata Kunci tidak dapat diperiksa")
-                             : QStringLiteral("Kata Kunci tidak dapat diperiksa: %1").arg(why),
-               ui::OKOnly | ui::Critical, QStringLiteral("Error Pasword"));
-}
-
 // Runs one step of the check; false once the office has been told why it could not be carried
 // out. The users cannot be read (damaged, or held by another program that is writing them): the
 // office is told which file and what is wrong with it. Nobody's password was wrong then: no attempt
@@ -56,7 +50,7 @@ bool checkRan(const std::function<void()>& step) {
     } catch (const db::DamagedFile& e) {
         ui::reportDamaged(e);
     } catch (const std::exception& e) {
-        couldNotCheck(QString::fromUtf8(e.what()));
+        tellPasswordNotChecked(QString::fromUtf8(e.what()), QStringLiteral("Error Pasword"));
     }
     return false;
 }

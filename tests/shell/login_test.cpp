@@ -368,9 +368,11 @@ TEST_F(Login, ANullOrEmptyStoredPasswordAdmitsNothing) {
         }
     }
     EXPECT_TRUE(programLog().isEmpty());
-    for (const auto& row : open(dbfile::DesaMsg)->select(QString::fromUtf8(DesaSystem::Table)))
-        if (db::asText(row[DesaSystem::Pengguna]).startsWith("tanpa"))
+    for (const auto& row : open(dbfile::DesaMsg)->select(QString::fromUtf8(DesaSystem::Table))) {
+        if (db::asText(row[DesaSystem::Pengguna]).startsWith("tanpa")) {
             EXPECT_TRUE(db::asText(row[DesaSystem::KataKunci]).isEmpty());
+        }
+    }
 }
 
 TEST_F(Login, ADamagedSettingOrRegionWordsFileIsNamedOnceAndTheLoginGoesOn) {

@@ -1,0 +1,16 @@
+#pragma once
+// A file the program made that no program on this computer opened (the desktop has no
+// spreadsheet program or word processor for its kind): the file is there all the same, and the
+// clerk is told where.
+
+#include <QString>
+
+namespace common {
+
+// The one message for it, under the title given, information icon: the file was made. A
+// workbook (.xlsx, .xls): "Lembar kerja sudah dibuat di <path>, tetapi tidak ada program lembar
+// kerja yang dapat membukanya."; any other document (a letter, an archive copy): "Dokumen sudah
+// dibuat di <path>, tetapi tidak ada program di komputer ini yang dapat membukanya."
+void tellNotOpened(const QString& path, const QString& title);
+
+}  // namespace common

@@ -1,7 +1,10 @@
 // Date box that can be empty, three-state tick box, plain rich text box, picture box.
 #include "platform/ui/Controls.h"
 
+#include "platform/sys/Clock.h"
+
 #include <QFile>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -43,6 +46,146 @@ TEST(DatePickerUi, DigitsTypedIntoAnEmptyBoxAreTheDate) {
         QTest::keyClicks(&d, typed);
         EXPECT_EQ(d.value(), QDate(1985, 8, 15)) << typed << ": " << d.text().toStdString();
     }
+}
+
+// A date box on a window with a box after it, as on a form: Tab must reach the next box.
+class DateTyping : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto* lay = new QHBoxLayout(&window);
+        before = new QLineEdit(&window);
+        picker = new ui::DatePicker(&window);
+        after = new QLineEdit(&window);
+        lay->addWidget(before);
+        lay->addWidget(picker);
+        lay->addWidget(after);
+        picker->setValue(QDate(2025, 2, 20));
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    // A click on the character at `at` of the text (0 the day's first digit).
+    void clickAt(int at) {
+        QLineEdit* line = picker->findChild<QLineEdit*>();
+        const int y = line->height() / 2;
+        for (int x = 0; x < line->width(); ++x) {
+            if (line->cursorPositionAt(QPoint(x, y)) == at) {
+                QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(x + 1, y));
+                return;
+            }
+        }
+        FAIL() << "no place in the box for character " << at;
+    }
+    QString shown() const { return picker->text(); }
+
+    QWidget window;
+    QLineEdit* before = nullptr;
+    ui::DatePicker* picker = nullptr;
+    QLineEdit* after = nullptr;
+};
+
+// A click selects the part under it and digits replace that part; a full part moves on to the
+// next; Ctrl+A and a whole date, with or without separators, replaces the date.
+TEST_F(DateTyping, EachPartTakesTheDigitsTypedOverIt) {
+    struct Case {
+        const char* what;
+        int click;              // character clicked (-1: none, Ctrl+A first)
+        const char* typed;
+        QDate expected;
+    };
+    const Case cases[] = {
+        {"click on the day", 0, "15", QDate(2025, 2, 15)},
+        {"click just right of the day", 2, "15", QDate(2025, 2, 15)},
+        {"click on the month", 4, "11", QDate(2025, 11, 20)},
+        {"month of one digit moves on to the year", 3, "31990", QDate(1990, 3, 20)},
+        {"click on the year", 8, "1985", QDate(1985, 2, 20)},
+        {"day of one digit moves on", 1, "407", QDate(2025, 7, 4)},
+        {"day, month and year in a row", 0, "05031990", QDate(1990, 3, 5)},
+        {"whole date", -1, "03122025", QDate(2025, 12, 3)},
+        {"whole date with dashes", -1, "15-12-2026", QDate(2026, 12, 15)},
+        {"short parts with slashes", -1, "5/3/1990", QDate(1990, 3, 5)},
+        {"a day of one digit ended by its separator", -1, "1-3-1990", QDate(1990, 3, 1)},
+        {"the 31st over February, then December", -1, "31122024", QDate(2024, 12, 31)},
+        {"the 29th in a year without it", -1, "29022023", QDate(2023, 2, 28)},
+        {"no such day begins anew", 0, "35", QDate(2025, 2, 5)},
+        {"a day of 4 or more moves on at once", 0, "45", QDate(2025, 5, 4)},
+        {"letters are not taken", 0, "x1y2", QDate(2025, 2, 12)},
+    };
+    for (const Case& c : cases) {
+        picker->setValue(QDate(2025, 2, 20));
+        picker->setFocus();
+        if (c.click >= 0) clickAt(c.click);
+        else QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(picker, QString::fromLatin1(c.typed));
+        QTest::keyClick(picker, Qt::Key_Tab);
+        EXPECT_EQ(picker->value(), c.expected) << c.what << ": shows " << shown().toStdString();
+    }
+}
+
+// Tab and Shift+Tab leave the box at once, whatever part is selected; Left, Right and the
+// separators move between the parts.
+TEST_F(DateTyping, TabLeavesTheBoxAndTheArrowsMoveBetweenTheParts) {
+    for (int click : {0, 4, 8}) {
+        picker->setFocus();
+        clickAt(click);
+        QTest::keyClick(picker, Qt::Key_Tab);
+        EXPECT_TRUE(after->hasFocus()) << "Tab from character " << click;
+        picker->setFocus();
+        clickAt(click);
+        QTest::keyClick(picker, Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_TRUE(before->hasFocus()) << "Shift+Tab from character " << click;
+    }
+    // Entered with Tab the day is selected.
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_TRUE(picker->hasFocus());
+    QTest::keyClicks(picker, "07");
+    QTest::keyClick(picker, Qt::Key_Right);
+    QTest::keyClicks(picker, "2030");
+    QTest::keyClick(picker, Qt::Key_Left);
+    QTest::keyClick(picker, Qt::Key_Left);
+    QTest::keyClicks(picker, "9");
+    QTest::keyClick(picker, Qt::Key_End);
+    QTest::keyClick(picker, Qt::Key_Home);
+    QTest::keyClicks(picker, "1");
+    QTest::keyClick(picker, Qt::Key_Tab);
+    EXPECT_EQ(picker->value(), QDate(2030, 2, 1)) << shown().toStdString();
+    EXPECT_TRUE(after->hasFocus());
+}
+
+// A year of two digits is taken when the clerk moves on; one of one or three digits is not, and
+// leaves the year the box had. Up and Down step the selected part.
+TEST_F(DateTyping, AShortYearIsTakenOrLeftAndTheArrowsStep) {
+    struct Case { const char* typed; QDate expected; };
+    const QByteArray thisYear = QByteArray::number(sys::today().year() % 100).rightJustified(2, '0');
+    const Case cases[] = {
+        {"85", QDate(1985, 2, 20)},
+        {"2", QDate(2025, 2, 20)},
+        {"198", QDate(2025, 2, 20)},
+        {thisYear.constData(), QDate(sys::today().year(), 2, 20)},
+    };
+    for (const Case& c : cases) {
+        picker->setValue(QDate(2025, 2, 20));
+        picker->setFocus();
+        clickAt(8);
+        QTest::keyClicks(picker, QString::fromLatin1(c.typed));
+        QTest::keyClick(picker, Qt::Key_Tab);
+        EXPECT_EQ(picker->value(), c.expected) << c.typed << ": shows " << shown().toStdString();
+        EXPECT_EQ(shown(), picker->value().toString("dd-MM-yyyy")) << c.typed;
+    }
+    picker->setValue(QDate(2025, 2, 20));
+    picker->setFocus();
+    clickAt(4);
+    QTest::keyClick(picker, Qt::Key_Up);
+    QTest::keyClick(picker, Qt::Key_Up);
+    clickAt(0);
+    QTest::keyClick(picker, Qt::Key_Down);
+    EXPECT_EQ(picker->value(), QDate(2025, 4, 19));
+    // Delete empties the box; a digit then starts from today, day first.
+    QTest::keyClick(picker, Qt::Key_Delete);
+    EXPECT_TRUE(picker->isEmpty());
+    QTest::keyClicks(picker, "09");
+    EXPECT_EQ(picker->value(), QDate(sys::today().year(), sys::today().month(), 9));
 }
 
 TEST(DatePickerUi, WithoutEmptyStateAnInvalidDateChangesNothing) {

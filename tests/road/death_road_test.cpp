@@ -134,4 +134,58 @@ TEST_F(DeathRoad, TheDeathOfAHeadOfFamilyItsLetterTheFamilyCardAndTheCertificate
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
 }
 
+// The date of death as a clerk types it: a click on a part and the digits replace it, a click
+// just right of the day is still the day, Ctrl+A and a whole date replace the date, and Tab
+// leaves the box at once, so the time typed next lands in its own box.
+TEST_F(DeathRoad, TheDateOfDeathTakesWhatTheClerkTypesAndTabLeavesIt) {
+    Menu_Utama* m = logIn();
+    ASSERT_NE(m, nullptr);
+    shortcut(m, Qt::Key_F5);
+    auto* f = forms::find<Frm_Meninggal>();
+    ASSERT_NE(f, nullptr) << "F5 opened no death form";
+    passGate("Mati");
+    ASSERT_EQ(f->txt_tglmati->value(), QDate(2026, 3, 2));
+    QLineEdit* line = f->txt_tglmati->findChild<QLineEdit*>();
+    ASSERT_NE(line, nullptr);
+    // Where character n of "dd-MM-yyyy" stands in the box.
+    const auto charAt = [line](int n) {
+        const int y = line->height() / 2;
+        for (int x = 0; x < line->width(); ++x)
+            if (line->cursorPositionAt(QPoint(x, y)) == n) return QPoint(x + 1, y);
+        return QPoint(-1, -1);
+    };
+    struct Step { const char* what; int click; bool all; const char* typed; QDate expected; };
+    const Step steps[] = {
+        {"a click on the day", 0, false, "15", QDate(2026, 3, 15)},
+        {"a click on the year", 8, false, "2025", QDate(2025, 3, 15)},
+        {"a click on the month", 4, false, "11", QDate(2025, 11, 15)},
+        {"a click just right of the day", 2, false, "07", QDate(2025, 11, 7)},
+        {"Ctrl+A and a whole date", 1, true, "03122025", QDate(2025, 12, 3)},
+        {"Ctrl+A and a date with dashes", 6, true, "15-12-2024", QDate(2024, 12, 15)},
+    };
+    for (const Step& s : steps) {
+        const QPoint p = charAt(s.click);
+        ASSERT_GE(p.x(), 0) << s.what;
+        road::click(line, p);
+        if (s.all) key(Qt::Key_A, Qt::ControlModifier);
+        type(QString::fromLatin1(s.typed));
+        EXPECT_EQ(f->txt_tglmati->value(), s.expected) << s.what << ": the box shows " << f->txt_tglmati->text().toStdString();
+    }
+    // Tab from the middle of the date goes on to the time at once.
+    road::click(line, charAt(4));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "txt_jammati");
+    type(QStringLiteral("04:15"));
+    EXPECT_EQ(f->txt_jammati->text(), "04:15");
+    EXPECT_EQ(f->txt_tglmati->value(), QDate(2024, 12, 15));
+    // Shift+Tab comes back to it, day first.
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), "txt_tglmati");
+    type(QStringLiteral("2"));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(f->txt_tglmati->value(), QDate(2024, 12, 2));
+    EXPECT_EQ(focused(), "txt_jammati");
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+}
+
 }  // namespace

@@ -248,9 +248,7 @@ bool pick(QComboBox* box, const QString& entry) {
 }
 
 void date(const QString& digits) {
-    key(Qt::Key_Home);
-    key(Qt::Key_Right, ui::ShiftKey);
-    key(Qt::Key_Right, ui::ShiftKey);
+    key(Qt::Key_A, ui::CtrlKey);
     keys(digits);
 }
 

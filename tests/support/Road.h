@@ -60,7 +60,7 @@ void key(int key, int shift = 0);   // shift: ui::ShiftKey, CtrlKey, AltKey
 // Fails the test when the entry is not listed.
 bool pick(QComboBox* box, const QString& entry);
 // Types a date into a date box that has the focus, day, month and year as digits ("05031990"):
-// Home and Shift+Right select the day, the digits replace it and go on into month and year.
+// Ctrl+A selects the whole date, the digits replace it, day, month and year in turn.
 void date(const QString& digits);
 // The window brought to the front with a click on its title bar (the window manager's frame).
 void toFront(QWidget* window);

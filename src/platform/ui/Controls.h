@@ -3,7 +3,16 @@
 //
 //   DatePicker   a date box that can also hold no date: value() is an invalid QDate when
 //                empty; shows "dd-MM-yyyy"; setValue(QDate()) or clear() empties it; with
-//                setAllowEmpty(true) (default) the user empties it with Delete.
+//                setAllowEmpty(true) (default) the user empties it with Delete. It takes a date
+//                as the desktop's date box does: day, month and year are its parts; a click
+//                selects the part under it; digits replace the selected part and move on to the
+//                next when it is full ("4" in the day is the 4th, "1" waits for a second digit);
+//                Left/Right, "-", "/" and "." move between the parts; Ctrl+A selects the whole
+//                date, so that "15122026" or "15-12-2026" typed after it is the date; Tab and
+//                Shift+Tab leave the box at once. A day too large for the month shows the
+//                month's last day and comes back when the month typed next can hold it; a year
+//                typed with two digits is the one of this century or the last that lies within
+//                twenty years from now, one of one or three digits is not taken.
 //   CheckBox3    three-state tick box with the system's values: 0 unchecked, 1 checked,
 //                2 grayed. Only code sets grayed; a click on a grayed box checks it, otherwise
 //                a click toggles checked/unchecked.
@@ -55,11 +64,27 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    enum Part { Day, Month, Year };
+    void selectPart(Part part);
+    void moveTo(Part part);
+    void typeDigit(QKeyEvent* event, int digit);
+    void showDate(int day, int month, int year);
+    void settleYear();          // a year partly typed is taken or given up
+    Part partAt(int cursor) const;
+
     bool allowEmpty_ = true;
     QDate last_;
+    Part part_ = Day;
+    QString typed_;             // the digits typed into the selected part so far
+    int wantedDay_ = 0;         // the day typed, kept while a shorter month shows less
+    QDate beforeYear_;          // the date while its year is being typed
+    bool movedOn_ = false;      // the last digit filled its part and moved to the next
 };
 
 class CheckBox3 : public QCheckBox {

@@ -187,7 +187,8 @@ void frm_dialogcopi::C_simpan_Click() {
 bool frm_dialogcopi::copyIn() {
     const QString source = taxFileIn(QDir::fromNativeSeparators(Text3->text()));
     const QString target = sys::mapPath(QString::fromUtf8(dbfile::Sppt));
-    if (source.isEmpty() || !QFileInfo(target).isFile()) return false;
+    if (source.isEmpty()) return false;
+    if (QFileInfo::exists(target) && !QFileInfo(target).isFile()) return false;
     // A snapshot of the chosen file beside ours, checked to be a whole tax file.
     QString part;
     {
@@ -209,10 +210,16 @@ bool frm_dialogcopi::copyIn() {
             auto check = db::Database::open(part);
             for (const db::TableLayout* l : sppt::requiredTables()) check->require(*l);
         }
-        // Only while nobody works on the tax file; the mark is held until it is written.
-        const std::shared_ptr<void> alone = sys::takeAlone(target);
-        if (!alone) return false;
-        db::copyInto(part, target);
+        if (QFileInfo(target).isFile()) {
+            // Only while nobody works on the tax file; the mark is held until it is written.
+            const std::shared_ptr<void> alone = sys::takeAlone(target);
+            if (!alone) return false;
+            db::copyInto(part, target);
+        } else {
+            // Ours is missing (lost, or deleted by hand): nobody can have it open, so the checked
+            // copy is put in its place whole, written beside it and renamed.
+            db::Database::copyFile(part, target, false);
+        }
     } catch (const std::exception&) {
         return false;
     }

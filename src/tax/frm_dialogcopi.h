@@ -4,7 +4,8 @@
 // new folder named after the date and time under the chosen folder. The file is copied whole
 // or not at all: a copy out is a snapshot through the database engine; a file taken in must be
 // a tax file and is written into sppt.mdb by the engine in one transaction, and only while no
-// form of either program has sppt.mdb open.
+// form of either program has sppt.mdb open; when sppt.mdb is missing, the checked file is put
+// in its place whole (written beside it, synced and renamed).
 //
 // Entry from the menu: write the mode into `l_indek`, then show the dialog (its activation
 // reads the mode).

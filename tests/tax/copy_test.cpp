@@ -118,6 +118,58 @@ TEST_F(TaxCopy, InRefusesMissingForeignAndIncompleteFilesLeavingOursAsItWas) {
     refused("a database without the tax tables");
 }
 
+// The office that lost its tax file brings its copy back: the chosen file is put in place
+// whole; a file that is no tax file is refused and nothing is put there.
+TEST_F(TaxCopy, InBringsTheTaxFileBackWhenOursIsMissing) {
+    const QString theirs = elsewhere.path() + s("/SPPT.mdb");
+    db::Database::copyFile(taxFile(), theirs);
+    {
+        auto d = db::Database::open(theirs);
+        d->update(SpptMaster::Table, {}, {{SpptMaster::Nama, s("DARI SALINAN")}});
+    }
+    sppt.reset();
+    ASSERT_TRUE(QFile::remove(taxFile()));
+    const auto nothingLeftBeside = [&] {
+        return QDir(office->programDir()).entryList({s(".*sppt*")}, QDir::Hidden | QDir::Files).isEmpty();
+    };
+    auto* f = open("masuk pbb");
+
+    // Not tax files: told, and still no tax file.
+    const QString damaged = elsewhere.path() + s("/rusak");
+    ASSERT_TRUE(QDir().mkpath(damaged));
+    {
+        QFile foreign(damaged + s("/SPPT.mdb"));
+        ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
+        foreign.write("Standard Jet DB, bukan database ini");
+    }
+    const QString incomplete = elsewhere.path() + s("/kurang");
+    ASSERT_TRUE(QDir().mkpath(incomplete));
+    db::Database::open(incomplete + s("/SPPT.mdb"), true)->createTable(layouts::spptMaster());
+    const QString empty = elsewhere.path() + s("/kosong");
+    ASSERT_TRUE(QDir().mkpath(empty));
+    for (const QString& folder : {damaged, incomplete, empty}) {
+        boxes->clear();
+        f->setDirPath(folder);
+        f->C_simpan_Click();
+        ASSERT_EQ(boxes->boxes.size(), 1u) << folder.toStdString();
+        EXPECT_EQ(boxes->last().text, failure()) << folder.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(taxFile())) << folder.toStdString();
+        EXPECT_TRUE(nothingLeftBeside()) << folder.toStdString();
+    }
+
+    // The office's own copy.
+    boxes->clear();
+    f->setDirPath(elsewhere.path());
+    f->C_simpan_Click();
+    ASSERT_EQ(boxes->boxes.size(), 1u) << shown().toStdString();
+    EXPECT_EQ(boxes->last().text, "File PBB telah berhasil diganti");
+    EXPECT_EQ(boxes->last().icon, ui::Exclamation);
+    ASSERT_TRUE(QFileInfo(taxFile()).isFile());
+    sppt = office->open(QString::fromUtf8(dbfile::Sppt));
+    EXPECT_EQ(namesIn(s("N1")), QStringList{"DARI SALINAN"});
+    EXPECT_TRUE(nothingLeftBeside());
+}
+
 TEST_F(TaxCopy, InIsRefusedWhileAFormOfEitherProgramHasTheTaxFileOpen) {
     const QString theirs = elsewhere.path() + s("/SPPT.mdb");
     db::Database::copyFile(taxFile(), theirs);

@@ -124,11 +124,7 @@ void DocRegisterForm::buildChooser(int left) {
     File1->setGeometry(left, px(fileTop), width, px(8850 - fileTop));
 
     connect(Drive1, &DriveList::changed, this, [this](const QString&) { Drive1_Change(); });
-    connect(Drive1, &DriveList::unreadable, this, [](const QString& root) {
-        ui::msgBox(QStringLiteral("Drive ") + QDir::toNativeSeparators(root) +
-                       QStringLiteral(" tidak dapat dibaca"),
-                   ui::OK | ui::Exclamation, QStringLiteral("PERINGATAN"));
-    });
+    ui::tellUnreadable(Drive1);
     connect(Dir1, &FolderList::changed, this, [this](const QString&) { Dir1_Change(); });
     connect(File1, &FileList::chosen, this, [this](const QString&) { File1_DblClick(); });
 }

@@ -12,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -33,6 +32,7 @@
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FileLists.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Timer.h"
@@ -143,9 +143,14 @@ void frm_isiDPT::buildControls() {
     txt_btgl = make.line("txt_btgl");
     DBGrid1 = new ui::BoundGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    Dir1 = make.line("Dir1", QStringLiteral("File yang terlihat adalah yang huruf depannya CALON"));
-    File1 = new QListWidget(this);
+    Drive1 = new ui::DriveList(this);
+    Drive1->setObjectName(QStringLiteral("Drive1"));
+    Dir1 = new ui::FolderList(this);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    Dir1->setToolTip(QStringLiteral("File yang terlihat adalah yang huruf depannya CALON"));
+    File1 = new ui::FileList(this);
     File1->setObjectName(QStringLiteral("File1"));
+    File1->setPattern(QStringLiteral("calon*.mdb"));
     File1->setToolTip(QStringLiteral(
         "Pilih File dbase (Calon DPT.mdb) [untuk masukkan data tekan + di No.KTP'/klik proses]"));
     Label34 = make.label("Label34");
@@ -276,11 +281,14 @@ void frm_isiDPT::buildControls() {
         ex->addWidget(DBGrid1);
         DBGrid1->setMaximumHeight(110);
         g->addLayout(ex, 0, 2, k, 1);
-        g->addWidget(Dir1, k, 0, 1, 2);
-        g->addWidget(Label34, k, 2, 2, 1);
-        g->addWidget(File1, k + 1, 0, 1, 2);
-        File1->setMaximumHeight(80);
-        g->addWidget(Check2, k + 2, 0, 1, 3);
+        // The older list chooser under the settings, its instructions beside it.
+        g->addWidget(Drive1, k, 0, 1, 2);
+        g->addWidget(Dir1, k + 1, 0, 1, 2);
+        g->addWidget(File1, k + 2, 0, 1, 2);
+        g->addWidget(Label34, k, 2, 3, 1);
+        Dir1->setMaximumHeight(64);
+        File1->setMaximumHeight(64);
+        g->addWidget(Check2, k + 3, 0, 1, 3);
     }
     right->addWidget(Frame3);
 
@@ -329,18 +337,13 @@ void frm_isiDPT::wireEvents() {
     connect(Command6, &QPushButton::clicked, this, [this] { AUTOURUTKK(); });
     connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
     connect(Check3, &QCheckBox::clicked, this, [this] { Check3_Click(); });
-    connect(File1, &QListWidget::itemClicked, this, [this] { File1_Click(); });
-    connect(Dir1, &QLineEdit::editingFinished, this, [this] {
-        // A change of folder lists its older list files and forgets the chosen one.
-        l_file->clear();
-        File1->clear();
-        step([&] {
-            const QDir d(Dir1->text());
-            if (!d.exists()) return;
-            File1->addItems(d.entryList({QStringLiteral("calon*.mdb")}, QDir::Files,
-                                        QDir::Name | QDir::IgnoreCase));
-        });
-    });
+    // The lists start at the program's folder; the folder list follows the drive and the file
+    // list the folder, then this form's steps.
+    ui::linkLists(Drive1, Dir1, File1, sys::programDir());
+    connect(Drive1, &ui::DriveList::changed, this, [this] { Drive1_Change(); });
+    ui::tellUnreadable(Drive1);
+    connect(Dir1, &ui::FolderList::changed, this, [this] { Dir1_Change(); });
+    connect(File1, &ui::FileList::clicked, this, [this] { File1_Click(); });
     ui::onComboClick(txt_dukuh, [this] { moveFocus(txt_rt); });
     ui::onComboClick(txt_pekerjaan, [this] { moveFocus(txt_tempatkerja); });
     ui::onComboClick(txt_status, [this] { moveFocus(txt_kelamin); });
@@ -606,11 +609,7 @@ void frm_isiDPT::Timer1_Timer() {
                          m->toolbar4(3) + QLatin1Char(' ') + m->sys_kec);
     // 2. The NIK box's tip names the older list file.
     step([&] {
-        QString folder = Dir1->text();
-        const QString file = File1->currentItem() ? File1->currentItem()->text() : QString();
-        const QString p = folder.size() == 3 || folder.endsWith(QLatin1Char('/'))
-                              ? folder + file
-                              : folder + QLatin1Char('/') + file;
+        const QString p = ui::joinPath(Dir1->path(), File1->fileName());
         txt_KTP->setToolTip(QStringLiteral("+ untuk input data ") + p + QStringLiteral(" [data file ") +
                             p + QStringLiteral(" yang dimasukkan/diproses akan dihapus]"));
     });

@@ -30,7 +30,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QProgressBar;
 class QPushButton;
 class Menu_Utama;
@@ -39,6 +38,9 @@ namespace ui {
 class BoundGrid;
 class CheckBox3;
 class DatePicker;
+class DriveList;
+class FileList;
+class FolderList;
 class PictureBox;
 class Timer;
 }  // namespace ui
@@ -113,8 +115,9 @@ public:
     QLineEdit* TPS = nullptr;         // the polling station
     QLineEdit* txt_btgl = nullptr;    // `IKET2`
     ui::BoundGrid* DBGrid1 = nullptr; // the exclusion list
-    QLineEdit* Dir1 = nullptr;        // folder of the older list files
-    QListWidget* File1 = nullptr;     // "calon*.mdb" in that folder
+    ui::DriveList* Drive1 = nullptr;  // drive of the older list files
+    ui::FolderList* Dir1 = nullptr;   // folder of the older list files
+    ui::FileList* File1 = nullptr;    // "calon*.mdb" in that folder
     QLabel* Label34 = nullptr;
     QCheckBox* Check2 = nullptr;      // check the deceased and departed
 
@@ -175,6 +178,8 @@ public:
     void Command3_Click();
     void Check1_Click();
     void Check3_Click();
+    void Drive1_Change();
+    void Dir1_Change();
     void File1_Click();
     void feed(bool byKey);            // the older list feed (l_ktplen click / keypad "+")
 

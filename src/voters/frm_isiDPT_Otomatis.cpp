@@ -7,7 +7,6 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -20,6 +19,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/text/Dates.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FileLists.h"
 #include "platform/ui/Timer.h"
 #include "shell/Menu_Utama.h"
 #include "voters/VoterStep.h"
@@ -210,13 +210,15 @@ void frm_isiDPT::C_hapus_Click() {
 // ---------------------------------------------------------------------------------------------
 // Older list file
 
+// A change of drive or folder forgets the chosen file (the lists follow by themselves).
+void frm_isiDPT::Drive1_Change() { l_file->clear(); }
+
+void frm_isiDPT::Dir1_Change() { l_file->clear(); }
+
 void frm_isiDPT::File1_Click() {
-    QListWidgetItem* item = File1->currentItem();
-    if (!item) return;
-    const QString folder = Dir1->text();
-    l_file->setText(folder.size() == 3 || folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'))
-                        ? folder + item->text()
-                        : folder + QLatin1Char('/') + item->text());
+    const QString name = File1->fileName();
+    if (name.isEmpty()) return;
+    l_file->setText(ui::joinPath(Dir1->path(), name));   // a root already ends in its separator
     step([&] {
         auto f = db::Database::open(l_file->text());
         const long long n = f->count(QStringLiteral("Data"));

@@ -8,8 +8,10 @@
 #include "common/Voters.h"
 
 #include "platform/office/SpreadsheetReader.h"
+#include "platform/sys/Paths.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FileLists.h"
 #include "voters/FRM_CARITPS.h"
 #include "voters/frm_hapusdpt.h"
 #include "voters/frm_isiDPT.h"
@@ -113,6 +115,47 @@ TEST_F(VotersRoad, VotersTakenByNikAndPickerFoundInTheListAndAStationPrinted) {
     EXPECT_EQ(forms::find<FRM_CARITPS>(), nullptr);
     EXPECT_EQ(f->formState(), ui::WindowState::Normal);
     EXPECT_EQ(focused(), "txt_KTP");
+}
+
+// An older list taken as a clerk does: drive C picked in the drive list, its folders opened by
+// double-clicks, the file clicked; a click on the NIK count then feeds the list's first NIK.
+TEST_F(VotersRoad, AnOlderListChosenInTheDriveFolderAndFileListsFeedsItsFirstNik) {
+    const QString folder = QDir::cleanPath(sys::driveC()) + QStringLiteral("/PEMILU/2019");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString older = folder + QStringLiteral("/calonDPT.mdb");
+    {
+        auto c = db::Database::open(older, true);
+        c->createTable({QStringLiteral("Data"), {{QStringLiteral("No")}, {QStringLiteral("NIK")}}});
+        c->insert(QStringLiteral("Data"), {QStringLiteral("1"), QStringLiteral("3202101508850003")});
+        c->insert(QStringLiteral("Data"), {QStringLiteral("2"), QStringLiteral("3202105508900004")});
+    }
+    Menu_Utama* m = logIn();
+    ASSERT_NE(m, nullptr);
+    chooseWithMouse(m, {"menu1000_st", "menu1001_st"});
+    auto* f = forms::find<frm_isiDPT>();
+    ASSERT_NE(f, nullptr);
+    passGate("isiDPT");
+    ASSERT_TRUE(f->isEnabled());
+
+    const int c = f->Drive1->findData(QDir::cleanPath(sys::driveC()));
+    ASSERT_GE(c, 0) << "drive C is not listed";
+    ASSERT_TRUE(road::pick(f->Drive1, f->Drive1->itemText(c)));
+    EXPECT_TRUE(road::waitFor([f] { return f->Dir1->path() == QDir::cleanPath(sys::driveC()); }));
+    walkTo(f->Dir1, folder);
+    ASSERT_EQ(f->File1->fileNames(), QStringList{"calonDPT.mdb"});
+    ASSERT_TRUE(road::clickEntry(f->File1, QStringLiteral("calonDPT.mdb")));
+    EXPECT_EQ(f->l_file->text(), older);
+    EXPECT_EQ(f->Label25->text(), "Terdapat data sebanyak 2");
+    EXPECT_EQ(boxes->last().title, "Pemberitahuan");
+    shot(f, QStringLiteral("road_frm_isiDPT_older_list"));
+
+    // The NIK box holds the region prefix: a click on the count beside it feeds.
+    EXPECT_TRUE(road::waitFor([f] { return f->txt_KTP->text() == "320210"; })) << f->txt_KTP->text().toStdString();
+    click(f->l_ktplen);
+    EXPECT_TRUE(road::waitFor([f] { return f->TXT_NAMA->text() == "AHMAD"; })) << boxes->describe().toStdString();
+    EXPECT_EQ(f->txt_KTP->text(), "3202101508850003");
+    EXPECT_EQ(f->Label25->text(), "Jumlah data sebanyak 1");
+    EXPECT_EQ(db::Database::open(older)->count(QStringLiteral("Data")), 1);
 }
 
 // The deletion form from the menu: Tab, Shift+Tab and Ctrl+Tab leave its grid for "Hapus" (and

@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include "platform/ui/FileLists.h"
+
 #include "register/Agi.h"
 #include "register/frm_isipendudukktp.h"
 
@@ -402,10 +404,9 @@ TEST_F(VoterForm, OlderListFileFeedsThreeNiksAndThenSaysSo) {
             c->insert(QStringLiteral("Data"), {QStringLiteral("1"), QString::fromUtf8(nik)});
     }
     frm_isiDPT* f = form();
-    f->Dir1->setText(office->programDir());
-    emit f->Dir1->editingFinished();
-    ASSERT_EQ(f->File1->count(), 1);
-    f->File1->setCurrentRow(0);
+    f->Dir1->setPath(office->programDir());
+    ASSERT_EQ(f->File1->fileNames(), QStringList{"calonDPT.mdb"});
+    ASSERT_TRUE(f->File1->setFileName(QStringLiteral("calonDPT.mdb")));
     f->File1_Click();
     EXPECT_EQ(f->Label25->text(), "Terdapat data sebanyak 3");
     ASSERT_EQ(boxes->boxes.size(), 1u);

@@ -7,6 +7,7 @@
 #include <QStorageInfo>
 
 #include "platform/sys/Paths.h"
+#include "platform/ui/Dialogs.h"
 
 namespace ui {
 
@@ -287,6 +288,13 @@ void linkLists(DriveList* drive, FolderList* folder, FileList* files, const QStr
         folder->setPath(drive->drive());
     }
     if (files && folder && files->path().isEmpty()) files->setPath(folder->path());
+}
+
+void tellUnreadable(DriveList* drive) {
+    QObject::connect(drive, &DriveList::unreadable, drive, [](const QString& root) {
+        ui::msgBox(QStringLiteral("Drive ") + QDir::toNativeSeparators(root) + QStringLiteral(" tidak dapat dibaca"),
+                   ui::OK | ui::Exclamation, QStringLiteral("PERINGATAN"));
+    });
 }
 
 }  // namespace ui

@@ -134,4 +134,8 @@ private:
 // change signal, so the form's handlers still run.
 void linkLists(DriveList* drive, FolderList* folder, FileList* files, const QString& start = {});
 
+// A drive chosen that cannot be read is told ("Drive X tidak dapat dibaca", titled PERINGATAN);
+// the list has gone back to the drive it showed.
+void tellUnreadable(DriveList* drive);
+
 }  // namespace ui

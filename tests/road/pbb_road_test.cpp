@@ -75,9 +75,9 @@ protected:
     static void chooseIn(taxprogram::Menu_Utama* m, const char* menuName, const char* itemName) {
         road::choose(m->MenuBar, {m->item(QString::fromUtf8(menuName)), m->item(QString::fromUtf8(itemName))});
     }
-    // The folder tree walked from its current folder to `folder` from the keyboard: Left up to
-    // the folder above (a first Left closes an open folder), then Right to open a folder and
-    // again to its first sub-folder, whose name is typed to take it.
+    // The folder tree walked from its current folder to `folder`: Left up to the folder above (a
+    // first Left closes an open folder), then Right to open a folder and a click on the
+    // sub-folder to take.
     static void walkTree(QTreeView* tree, const QString& folder) {
         auto* model = qobject_cast<QFileSystemModel*>(tree->model());
         ASSERT_NE(model, nullptr);
@@ -95,9 +95,17 @@ protected:
             key(Qt::Key_Right);   // opens the folder; its sub-folders are read in a moment
             ASSERT_TRUE(road::waitFor([&] { return tree->isExpanded(at) && model->rowCount(at) > 0; }))
                 << here().toStdString() << " does not open";
-            key(Qt::Key_Right);
-            type(name);
-            ASSERT_TRUE(road::waitFor([&] { return tree->currentIndex().data().toString() == name; }))
+            // The sub-folder clicked: a name typed into the tree is looked for only while its
+            // keys come quickly, which a loaded machine does not promise. The folder's entries
+            // are read and sorted in the background, so an entry may move under the pointer:
+            // a person who hit the wrong one clicks again.
+            const auto taken = [&] { return tree->currentIndex().data().toString() == name; };
+            for (int attempt = 0; attempt < 3 && !taken(); ++attempt) {
+                road::settle(200);
+                ASSERT_TRUE(road::clickEntry(tree, at, name)) << here().toStdString();
+                road::waitFor(taken, 500);
+            }
+            ASSERT_TRUE(road::waitFor(taken))
                 << name.toStdString() << " is not taken: " << here().toStdString();
         }
     }

@@ -362,10 +362,14 @@ bool clickIndex(QAbstractItemView* list, const QModelIndex& index, bool twice) {
 }  // namespace
 
 bool clickEntry(QAbstractItemView* list, const QString& text, bool twice) {
+    return clickEntry(list, list->rootIndex(), text, twice);
+}
+
+bool clickEntry(QAbstractItemView* list, const QModelIndex& parent, const QString& text, bool twice) {
     QAbstractItemModel* model = list->model();
     QStringList listed;
-    for (int r = 0; model && r < model->rowCount(list->rootIndex()); ++r) {
-        const QModelIndex i = model->index(r, 0, list->rootIndex());
+    for (int r = 0; model && r < model->rowCount(parent); ++r) {
+        const QModelIndex i = model->index(r, 0, parent);
         const QString shown = i.data().toString();
         if (shown == text) return clickIndex(list, i, twice);
         listed << shown;

@@ -21,6 +21,7 @@
 
 class Menu_Utama;
 class QAbstractItemView;
+class QModelIndex;
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -73,6 +74,8 @@ void closeWindow(QWidget* window);
 // the entry whose text in column 0 is `text`, else row `row`. An entry out of sight is brought
 // into view with the scroll bars first, as a person scrolls. Fails the test when none is listed.
 bool clickEntry(QAbstractItemView* list, const QString& text, bool twice = false);
+// The same among the entries below `parent` of a tree (the sub-folders of a folder opened).
+bool clickEntry(QAbstractItemView* list, const QModelIndex& parent, const QString& text, bool twice = false);
 bool clickCell(QAbstractItemView* grid, int row, int column, bool twice = false);
 // A tab of a tab widget clicked.
 void clickTab(QTabWidget* tabs, int index);

@@ -1110,26 +1110,36 @@ bool Menu_Utama::CARIFILE() {
     }
 
     // The stored display options of the games and applications toolbars.
-    try {
-        db::Recordset key(db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::DesaMsg))),
-                          QString::fromUtf8(DesaKey::Table));
-        if (!key.hasCurrent()) return fail(12);
-        const bool games = key.number(DesaKey::HiburanTampil) == 1;
-        Toolbar2->setVisible(games);
-        menuItem(QStringLiteral("aplbarhib"))->setChecked(games);
-        const bool apps = key.number(DesaKey::AplikasiTampil) == 1;
-        Toolbar3->setVisible(apps);
-        menuItem(QStringLiteral("aplbar_apl"))->setChecked(apps);
-        // An empty position keeps the design place; one outside 0-4 is not applied.
-        const QString gamesAt = key.text(DesaKey::HiburanLetak);
-        if (!gamesAt.isEmpty()) setToolbarAlign(2, toolbars::alignFromText(gamesAt));
-        const QString appsAt = key.text(DesaKey::AplikasiLetak);
-        if (!appsAt.isEmpty()) setToolbarAlign(3, toolbars::alignFromText(appsAt));
-    } catch (const std::exception& e) {
-        // A damaged desa.msg is named first: the installation message alone does not say which
-        // file or what is wrong with it.
-        ui::reportIfDamaged(e);
-        return fail(12);
+    for (;;) {
+        try {
+            db::Recordset key(db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::DesaMsg))),
+                              QString::fromUtf8(DesaKey::Table));
+            if (!key.hasCurrent()) return fail(12);
+            const bool games = key.number(DesaKey::HiburanTampil) == 1;
+            Toolbar2->setVisible(games);
+            menuItem(QStringLiteral("aplbarhib"))->setChecked(games);
+            const bool apps = key.number(DesaKey::AplikasiTampil) == 1;
+            Toolbar3->setVisible(apps);
+            menuItem(QStringLiteral("aplbar_apl"))->setChecked(apps);
+            // An empty position keeps the design place; one outside 0-4 is not applied.
+            const QString gamesAt = key.text(DesaKey::HiburanLetak);
+            if (!gamesAt.isEmpty()) setToolbarAlign(2, toolbars::alignFromText(gamesAt));
+            const QString appsAt = key.text(DesaKey::AplikasiLetak);
+            if (!appsAt.isEmpty()) setToolbarAlign(3, toolbars::alignFromText(appsAt));
+            return true;
+        } catch (const db::FileInUse& e) {
+            // Another program is writing desa.msg at this moment: nothing of the installation is
+            // missing. The clerk tries again once it is done, or goes on with the toolbars as
+            // they were designed.
+            if (ui::msgBox(e.message(), ui::Critical | ui::RetryCancel, QStringLiteral("Berkas data")) ==
+                ui::Answer::Retry)
+                continue;
+            return true;
+        } catch (const std::exception& e) {
+            // A damaged desa.msg is named first: the installation message alone does not say
+            // which file or what is wrong with it.
+            ui::reportIfDamaged(e);
+            return fail(12);
+        }
     }
-    return true;
 }

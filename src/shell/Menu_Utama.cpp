@@ -464,11 +464,13 @@ void Menu_Utama::Form_Load() {
 
 void Menu_Utama::Form_Activate() {
     refreshEnabled();
-    // Every step by itself: a step that fails is passed over and the next one runs.
+    // Every step by itself: a step that fails is passed over and the next one runs; a damaged
+    // file it met is named.
     auto step = [](auto&& f) {
         try {
             f();
         } catch (...) {
+            ui::reportIfDamaged();
         }
     };
     step([this] { refreshListCaptions(); });
@@ -513,7 +515,8 @@ void Menu_Utama::refreshArchiveItems() {
         try {
             const QVariant v = dt_docdllset_->field(a.field);
             if (!v.isNull()) item->setText(db::asText(v));
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            ui::reportIfDamaged(e);
         }
     }
     // Hidden once, an item stays hidden for the run.
@@ -576,6 +579,7 @@ void Menu_Utama::refreshTitle() {
         ui_->titleTop = top;
         ui_->shadowTop = top + kShadowOffsetTwips;
     } catch (...) {
+        ui::reportIfDamaged();
     }
     ui_->shadowLeft = kShadowOffsetTwips;   // in any case
     layoutTitle();

@@ -14,6 +14,7 @@
 #include "platform/office/WorkingCopy.h"
 #include "platform/sys/Launcher.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/WriteFault.h"
 #include "platform/ui/Dialogs.h"
 
 namespace archive {
@@ -28,10 +29,14 @@ const QString kWorkingCopy = QStringLiteral("Laporan.xls");
 // A document the word processor cannot merge is opened as a copy in the program folder, so
 // that what the user changes never reaches the registered file: one working copy per kind
 // ("Dokumen.rtf"), overwritten at every opening (a numbered one while it is still open).
-QString copyBesideLetters(const QString& path) {
+QString copyBesideLetters(const QString& path, sys::WriteFailure* why) {
     const QString suffix = QFileInfo(path).suffix();
     const QString copy = office::workingCopy(sys::programDir(), QStringLiteral("Dokumen"), suffix);
-    if (copy.isEmpty() || !sys::copyFile(path, copy, true)) return {};
+    if (copy.isEmpty()) {
+        *why = {sys::WriteFault::Held, QDir(sys::programDir()).filePath(QStringLiteral("Dokumen.") + suffix)};
+        return {};
+    }
+    if (!sys::copyFile(path, copy, true, why)) return {};
     return copy;
 }
 
@@ -80,10 +85,11 @@ void DocRegisterForm::openAsDocument(const QString& lokasi, const QString& path)
         return;
     }
     // Other kinds (.doc, .rtf, .txt) cannot be merged here: a copy is opened as it is.
-    const QString copy = copyBesideLetters(path);
+    sys::WriteFailure why;
+    const QString copy = copyBesideLetters(path, &why);
     if (copy.isEmpty()) {
         ui::msgBox(QStringLiteral("Dokumen tidak dapat disalin ke folder program:\n") +
-                       QDir::toNativeSeparators(path),
+                       QDir::toNativeSeparators(path) + (why ? QStringLiteral("\n") + why.reason() : QString()),
                    ui::OK | ui::Critical, kErrorTitle);
         return;
     }
@@ -95,8 +101,10 @@ void DocRegisterForm::openAsWorkbook(const QString& lokasi, const QString& path,
     common::LapExcel lap =
         common::lap_template(path, kWorkingCopy, common::OpenMode::CopyItself, lembar);
     if (!lap.templateCopied()) {
-        // The working copy is held (still open) or cannot be written: showing it would show
-        // another file than the one chosen.
+        // Showing the working copy would show another file than the one chosen. A copy the
+        // disk or the folder refused has been told with its reason; otherwise the working copy
+        // is held (still open).
+        if (lap.failureTold()) return;
         ui::msgBox(QStringLiteral("Lembar kerja ") + lokasi +
                        QStringLiteral(" tidak dapat disalin ke ") + kWorkingCopy +
                        QStringLiteral(".\nTutup dulu lembar kerja yang masih terbuka, lalu ulangi."),
@@ -107,6 +115,7 @@ void DocRegisterForm::openAsWorkbook(const QString& lokasi, const QString& path,
     case common::Tampil::Opened: break;
     case common::Tampil::NotOpened: common::tellNotOpened(lap.writtenPath(), kErrorTitle); break;
     case common::Tampil::NotWritten:
+        if (lap.failureTold()) break;
         ui::msgBox(QStringLiteral("Lembar kerja ") + lokasi + QStringLiteral(" tidak dapat dibuka."),
                    ui::OK | ui::Critical, kErrorTitle);
         break;

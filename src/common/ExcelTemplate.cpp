@@ -6,6 +6,7 @@
 #include "platform/office/WorkingCopy.h"
 #include "platform/sys/Launcher.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/WriteFault.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QDebug>
@@ -99,16 +100,29 @@ QString asWorkbookName(const QString& workingName) {
 
 }  // namespace
 
+// Once per report: a full disk that refused the template's copy refuses the workbook too.
+void tellNotWritten(LapExcel& lap, const QString& path, const QString& reason) {
+    if (lap.told_) return;
+    lap.told_ = true;
+    QString text = QStringLiteral("Lembar kerja tidak dapat ditulis ke ") + QDir::toNativeSeparators(path);
+    if (!reason.isEmpty()) text += QStringLiteral(": ") + reason;
+    ui::msgBox(text + QLatin1Char('.'), ui::Critical | ui::OKOnly, QStringLiteral("Lembar kerja"));
+}
+
 LapExcel lap_template(const QString& templateFile, const QString& workingName, OpenMode mode,
                       const QString& sheetName) {
     LapExcel lap;
     lap.mode_ = mode;
     lap.workingName_ = workingName;
     QString working = sys::mapPath(workingName);
-    // A failed copy leaves an earlier working copy in use, as the reports expect.
-    lap.copied_ = sys::copyFile(templateFile, workingName, true);
-    if (!lap.copied_)
+    // A failed copy leaves an earlier working copy in use, as the reports expect; one the disk
+    // or the folder refused is told.
+    sys::WriteFailure why;
+    lap.copied_ = sys::copyFile(templateFile, workingName, true, &why);
+    if (!lap.copied_) {
         qWarning() << "report: template" << templateFile << "not copied to" << workingName;
+        if (why) tellNotWritten(lap, working, why.reason());
+    }
     // The copy itself of an earlier run lives on as the workbook it was shown as.
     if (!lap.copied_ && mode == OpenMode::CopyItself && !QFileInfo::exists(working))
         working = asWorkbookName(workingName);
@@ -153,21 +167,23 @@ Tampil lap_tampil(LapExcel& lap) {
     if (lap.book_) {
         // One working copy of the report's name, overwritten each time ("CTPS.xlsx", "Laporan.xlsx"
         // for "Laporan.xls"); a numbered one only while the user still has it open.
-        QString target;
-        if (!lap.workingName_.isEmpty()) {
-            const QFileInfo named(asWorkbookName(lap.workingName_));
-            target = office::workingCopy(named.absolutePath(), named.completeBaseName(),
-                                         QStringLiteral("xlsx"));
-        } else {
-            target = office::workingCopy(sys::programDir(),
-                                         lap.sheet_ ? lap.sheet_->name() : QStringLiteral("Buku"),
-                                         QStringLiteral("xlsx"));
-        }
+        const QFileInfo named = !lap.workingName_.isEmpty()
+                                    ? QFileInfo(asWorkbookName(lap.workingName_))
+                                    : QFileInfo(QDir(sys::programDir()).filePath(
+                                          (lap.sheet_ ? lap.sheet_->name() : QStringLiteral("Buku")) +
+                                          QStringLiteral(".xlsx")));
+        const QString target = office::workingCopy(named.absolutePath(), named.completeBaseName(),
+                                                   QStringLiteral("xlsx"));
         // Written first, then opened: a desktop without a spreadsheet program still gets the file.
-        if (target.isEmpty() || !lap.book_->saveAs(target)) {
+        if (target.isEmpty()) {
+            // Every name of the working copy is held open by another program.
+            qWarning() << "report: no name free for the workbook" << named.filePath();
+            tellNotWritten(lap, named.filePath(), sys::WriteFailure{sys::WriteFault::Held, named.filePath()}.reason());
+        } else if (!lap.book_->saveAs(target)) {
             qWarning() << "report: the workbook cannot be written:" << lap.book_->errorString();
             // The name taken for it goes back when nothing could be written there.
-            if (!target.isEmpty() && QFileInfo(target).size() == 0) QFile::remove(target);
+            if (QFileInfo(target).size() == 0) QFile::remove(target);
+            tellNotWritten(lap, target, lap.book_->writeFailure().reason());
         } else {
             lap.written_ = lap.book_->path();
             // The copy itself is now the workbook shown: the template's copy under the old

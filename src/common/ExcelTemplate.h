@@ -10,7 +10,10 @@
 //
 // As in the spreadsheet program's automation, a step that fails is passed over: a missing
 // template leaves the working copy of an earlier run in use, a missing sheet leaves every
-// cell operation without effect, and nothing is reported.
+// cell operation without effect, and nothing is reported. A file that cannot be written (the
+// template's copy, the workbook) is told once, here, with its reason: "Lembar kerja tidak
+// dapat ditulis ke <file>: disk penuh." (or that the folder takes no writing, or that another
+// program holds the file); the caller then tells nothing more of it (failureTold).
 
 #include <QString>
 #include <QVariant>
@@ -76,11 +79,16 @@ public:
     // Whether lap_template replaced the working copy with the template. A caller that must
     // never show an earlier run's working copy stops when it is false.
     bool templateCopied() const { return copied_; }
+    // Whether a file of this report could not be written and the clerk has been told so
+    // (the template's copy or the workbook). A caller's own message for a report not written
+    // is for the other cases.
+    bool failureTold() const { return told_; }
 
 private:
     friend LapExcel lap_template(const QString&, const QString&, OpenMode, const QString&);
     friend LapExcel lap_template();
     friend Tampil lap_tampil(LapExcel&);
+    friend void tellNotWritten(LapExcel&, const QString&, const QString&);
     std::unique_ptr<office::Workbook> book_;
     office::Sheet* sheet_ = nullptr;
     QString oldWorkbook_;   // a working copy in the old .xls form, shown as it is
@@ -89,6 +97,7 @@ private:
     QString shown_;
     QString written_;
     bool copied_ = false;
+    bool told_ = false;
 };
 
 // templateFile: a name in the program folder ("BUKU.dll") or a full path (an archived file).

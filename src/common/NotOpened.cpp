@@ -3,9 +3,38 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "platform/ui/AfterAction.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
 
 namespace common {
+
+namespace {
+
+// Whether a form other than the main window is there for the clerk to work in.
+bool anotherFormInFront(const ui::Form* menu) {
+    for (const ui::Form* f : forms::all())
+        if (f != menu && f->isVisible() && f->isEnabled() && f->formState() != ui::WindowState::Minimized)
+            return true;
+    return false;
+}
+
+// A letter or a report takes the main window out of the way for the program that shows the
+// file; with none to show it, the clerk would face an empty desktop. Once the action is over
+// (the form that printed has closed and taken the main window away as it does), the main
+// window comes back, unless another form of the program is still there to work in.
+void bringBackMainWindow() {
+    ui::afterAction([] {
+        ui::Form* menu = forms::findNamed("Menu_Utama");
+        if (!menu || !menu->isVisible() || ui::programEnded() || anotherFormInFront(menu)) return;
+        menu->setEnabled(true);
+        menu->setFormState(ui::WindowState::Maximized);
+        menu->show();
+        menu->activate();
+    });
+}
+
+}  // namespace
 
 void tellNotOpened(const QString& path, const QString& title) {
     const QString kind = QFileInfo(path).suffix().toLower();
@@ -16,6 +45,7 @@ void tellNotOpened(const QString& path, const QString& title) {
                         : QStringLiteral("Dokumen sudah dibuat di ") + where +
                               QStringLiteral(", tetapi tidak ada program di komputer ini yang dapat membukanya."),
                ui::Information | ui::OKOnly, title);
+    bringBackMainWindow();
 }
 
 }  // namespace common

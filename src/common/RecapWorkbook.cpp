@@ -182,7 +182,7 @@ RecapResult lap_excel(const RecapMember& member, const RecapInput& in) {
     result.path = lap.writtenPath();
     if (result.shown == Tampil::NotOpened)
         tellNotOpened(result.path, in.title);
-    else if (result.shown == Tampil::NotWritten)
+    else if (result.shown == Tampil::NotWritten && !lap.failureTold())
         ui::msgBox(QStringLiteral("Lembar kerja tidak dapat ditulis"), ui::Critical, in.title);
     return result;
 }

@@ -6,6 +6,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/DamagedFiles.h"
 
 #include <cmath>
 
@@ -95,14 +96,16 @@ std::optional<QString> hamletHead(const QString& dukuh) {
         if (rows.empty()) return std::nullopt;
         std::optional<QString> found;
         for (const auto& row : rows) {
-            if (int(row.size()) <= Perangkat::Dukuh) continue;
             const QString code = db::asText(row[Perangkat::KodeJabatan]).trimmed();
             if (code != QString::number(Perangkat::KepalaDukuh)) continue;
             if (db::asText(row[Perangkat::Dukuh]) != dukuh) continue;
             found = db::asText(row[Perangkat::Nama]);   // the last match counts
         }
         return found ? found : std::optional<QString>(kNoHamletHead);
-    } catch (const db::Error&) {
+    } catch (const db::Error& e) {
+        // A damaged file is named before the letter is made without its hamlet head; a file
+        // that is not there is no fault.
+        ui::reportIfDamaged(e);
         return std::nullopt;
     }
 }

@@ -58,8 +58,8 @@ Fields isiword(const Resident& r, const Terms& t, const Slots& given, const QStr
                const std::optional<QString>& hamletHead);
 
 // Name of the last official in Perangkat.mdb whose position code is 2 and whose hamlet equals
-// dukuh exactly; 28 dots when the table has rows but none matches; nullopt when the table is
-// empty or cannot be read.
+// dukuh exactly; 28 dots when the table has rows but none matches; nullopt when the file is
+// missing, the table is empty or cannot be read. A damaged file is told (ui::reportDamaged).
 std::optional<QString> hamletHead(const QString& dukuh);
 inline const QString kNoHamletHead = QStringLiteral("............................");
 

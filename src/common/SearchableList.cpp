@@ -505,6 +505,7 @@ QString SearchableList::exportTable(const ExportPlan& plan,
         tellNotOpened(lap.writtenPath(), QStringLiteral("Transfer Excel"));
         return lap.writtenPath();
     case Tampil::NotWritten:
+        if (lap.failureTold()) return {};
         break;
     }
     return fail(QStringLiteral("lembar kerja tidak dapat disimpan di ") +

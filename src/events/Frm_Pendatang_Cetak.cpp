@@ -235,7 +235,7 @@ void Frm_Pendatang::fillCertificate(const std::vector<std::vector<QVariant>>& fo
     lastCertificate_ = lap.writtenPath();
     if (shown == common::Tampil::NotOpened)
         common::tellNotOpened(lastCertificate_, QStringLiteral("Keterangan Datang"));
-    else if (shown == common::Tampil::NotWritten)
+    else if (shown == common::Tampil::NotWritten && !lap.failureTold())
         ui::msgBox(QStringLiteral("Maaf, Keterangan Datang tidak dapat dibuat"),
                    ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
 }

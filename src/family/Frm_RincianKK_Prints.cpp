@@ -91,7 +91,7 @@ void finishPrint(common::LapExcel& lap, const QString& title, const QString& not
                  const std::function<void()>& printed = {}) {
     const common::Tampil shown = common::lap_tampil(lap);
     if (shown == common::Tampil::NotWritten) {
-        workbookFailed(title, notWritten);
+        if (!lap.failureTold()) workbookFailed(title, notWritten);
         return;
     }
     if (printed) printed();

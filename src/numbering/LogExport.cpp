@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/office/Workbook.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/WriteFault.h"
 #include "platform/text/Dates.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
@@ -68,8 +69,10 @@ QString run(const LogSheet& sheet) {
     if (!QFileInfo(templ).isFile() || QFileInfo(templ).size() <= 0)
         return fail(QStringLiteral("templat ") + kTemplate + QStringLiteral(" tidak ada"));
     // The working copy is replaced first: an export never shows an earlier one.
-    if (!sys::copyFile(kTemplate, kWorking, true))
-        return fail(kWorking + QStringLiteral(" tidak dapat diganti; tutup dulu lembar kerja yang masih terbuka"));
+    sys::WriteFailure why;
+    if (!sys::copyFile(kTemplate, kWorking, true, &why))
+        return fail(kWorking + (why ? QStringLiteral(" tidak dapat diganti: ") + why.reason()
+                                    : QStringLiteral(" tidak dapat diganti; tutup dulu lembar kerja yang masih terbuka")));
     std::vector<db::Row> rows;
     try {
         auto d = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Desalog)));
@@ -95,7 +98,9 @@ QString run(const LogSheet& sheet) {
     case common::Tampil::NotOpened:
         common::tellNotOpened(lap.writtenPath(), kTitle);
         return lap.writtenPath();
-    case common::Tampil::NotWritten: break;
+    case common::Tampil::NotWritten:
+        if (lap.failureTold()) return {};
+        break;
     }
     return fail(QStringLiteral("lembar kerja tidak dapat ditulis di ") +
                 QDir::toNativeSeparators(sys::programDir()));

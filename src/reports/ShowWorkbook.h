@@ -12,7 +12,7 @@ inline void showWorkbook(common::LapExcel& lap, QString& last, const QString& ti
     last = lap.writtenPath();
     if (shown == common::Tampil::NotOpened)
         common::tellNotOpened(lap.writtenPath(), title);
-    else if (shown == common::Tampil::NotWritten)
+    else if (shown == common::Tampil::NotWritten && !lap.failureTold())
         ui::msgBox(QStringLiteral("Lembar kerja tidak dapat ditulis"), ui::Critical, title);
 }
 

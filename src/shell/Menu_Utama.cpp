@@ -464,11 +464,13 @@ void Menu_Utama::Form_Load() {
 
 void Menu_Utama::Form_Activate() {
     refreshEnabled();
-    // Every step by itself: a step that fails is passed over and the next one runs.
+    // Every step by itself: a step that fails is passed over and the next one runs; a damaged
+    // file it met is named.
     auto step = [](auto&& f) {
         try {
             f();
         } catch (...) {
+            ui::reportIfDamaged();
         }
     };
     step([this] { refreshListCaptions(); });
@@ -513,7 +515,8 @@ void Menu_Utama::refreshArchiveItems() {
         try {
             const QVariant v = dt_docdllset_->field(a.field);
             if (!v.isNull()) item->setText(db::asText(v));
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            ui::reportIfDamaged(e);
         }
     }
     // Hidden once, an item stays hidden for the run.
@@ -576,6 +579,7 @@ void Menu_Utama::refreshTitle() {
         ui_->titleTop = top;
         ui_->shadowTop = top + kShadowOffsetTwips;
     } catch (...) {
+        ui::reportIfDamaged();
     }
     ui_->shadowLeft = kShadowOffsetTwips;   // in any case
     layoutTitle();
@@ -1110,26 +1114,36 @@ bool Menu_Utama::CARIFILE() {
     }
 
     // The stored display options of the games and applications toolbars.
-    try {
-        db::Recordset key(db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::DesaMsg))),
-                          QString::fromUtf8(DesaKey::Table));
-        if (!key.hasCurrent()) return fail(12);
-        const bool games = key.number(DesaKey::HiburanTampil) == 1;
-        Toolbar2->setVisible(games);
-        menuItem(QStringLiteral("aplbarhib"))->setChecked(games);
-        const bool apps = key.number(DesaKey::AplikasiTampil) == 1;
-        Toolbar3->setVisible(apps);
-        menuItem(QStringLiteral("aplbar_apl"))->setChecked(apps);
-        // An empty position keeps the design place; one outside 0-4 is not applied.
-        const QString gamesAt = key.text(DesaKey::HiburanLetak);
-        if (!gamesAt.isEmpty()) setToolbarAlign(2, toolbars::alignFromText(gamesAt));
-        const QString appsAt = key.text(DesaKey::AplikasiLetak);
-        if (!appsAt.isEmpty()) setToolbarAlign(3, toolbars::alignFromText(appsAt));
-    } catch (const std::exception& e) {
-        // A damaged desa.msg is named first: the installation message alone does not say which
-        // file or what is wrong with it.
-        ui::reportIfDamaged(e);
-        return fail(12);
+    for (;;) {
+        try {
+            db::Recordset key(db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::DesaMsg))),
+                              QString::fromUtf8(DesaKey::Table));
+            if (!key.hasCurrent()) return fail(12);
+            const bool games = key.number(DesaKey::HiburanTampil) == 1;
+            Toolbar2->setVisible(games);
+            menuItem(QStringLiteral("aplbarhib"))->setChecked(games);
+            const bool apps = key.number(DesaKey::AplikasiTampil) == 1;
+            Toolbar3->setVisible(apps);
+            menuItem(QStringLiteral("aplbar_apl"))->setChecked(apps);
+            // An empty position keeps the design place; one outside 0-4 is not applied.
+            const QString gamesAt = key.text(DesaKey::HiburanLetak);
+            if (!gamesAt.isEmpty()) setToolbarAlign(2, toolbars::alignFromText(gamesAt));
+            const QString appsAt = key.text(DesaKey::AplikasiLetak);
+            if (!appsAt.isEmpty()) setToolbarAlign(3, toolbars::alignFromText(appsAt));
+            return true;
+        } catch (const db::FileInUse& e) {
+            // Another program is writing desa.msg at this moment: nothing of the installation is
+            // missing. The clerk tries again once it is done, or goes on with the toolbars as
+            // they were designed.
+            if (ui::msgBox(e.message(), ui::Critical | ui::RetryCancel, QStringLiteral("Berkas data")) ==
+                ui::Answer::Retry)
+                continue;
+            return true;
+        } catch (const std::exception& e) {
+            // A damaged desa.msg is named first: the installation message alone does not say
+            // which file or what is wrong with it.
+            ui::reportIfDamaged(e);
+            return fail(12);
+        }
     }
-    return true;
 }

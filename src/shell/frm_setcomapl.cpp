@@ -10,6 +10,7 @@
 #include "common/LayoutsSmall.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Paths.h"
+#include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
 
 namespace {
@@ -75,6 +76,9 @@ void frm_setcomapl::Form_Load() {
         auto database = db::Database::open(sys::mapPath(QStringLiteral("comapl.dll")));
         data1_ = std::make_unique<db::Recordset>(database, QString::fromUtf8(ComaplMenu::Table));
     } catch (const std::exception& e) {
+        // A damaged file is named (the main window loads this form at login to read its
+        // caption); a missing one leaves the form without rows, as it always did.
+        ui::reportIfDamaged(e);
         data1_.reset();
         loadFailure_ = QString::fromUtf8(e.what());
     }
@@ -90,7 +94,8 @@ std::optional<QString> frm_setcomapl::menuCaption() const {
     try {
         if (data1_ && data1_->hasCurrent() && !data1_->isNull(ComaplMenu::Istilah))
             return data1_->text(ComaplMenu::Istilah);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        ui::reportIfDamaged(e);
     }
     return std::nullopt;
 }
@@ -98,7 +103,8 @@ std::optional<QString> frm_setcomapl::menuCaption() const {
 void frm_setcomapl::requery() {
     try {
         if (data1_ && !data1_->editing()) data1_->requery();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        ui::reportIfDamaged(e);
     }
 }
 
@@ -108,7 +114,8 @@ void frm_setcomapl::showRow() {
         try {
             Text[1]->setText(data1_->text(ComaplMenu::Istilah));
             Text[2]->setText(data1_->text(ComaplMenu::Perintah));
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            ui::reportIfDamaged(e);
         }
     }
     shownTerm_ = Text[1]->text();

@@ -118,6 +118,7 @@ void show(common::LapExcel& lap) {
         common::tellNotOpened(lap.writtenPath(), QStringLiteral("Laporan"));
         break;
     case common::Tampil::NotWritten:
+        if (lap.failureTold()) break;
         ui::msgBox(QStringLiteral("Maaf, laporan tidak dapat ditulis"), ui::OKOnly | ui::Critical,
                    QStringLiteral("PERINGATAN....!!!"));
         break;

@@ -37,7 +37,7 @@ Result shown(common::LapExcel& lap, long long rows, const QString& title) {
     r.rows = rows;
     r.tampil = common::lap_tampil(lap);
     r.path = lap.writtenPath();
-    if (r.tampil == common::Tampil::NotWritten) {
+    if (r.tampil == common::Tampil::NotWritten && !lap.failureTold()) {
         r.message = QStringLiteral("Lembar kerja tidak dapat disimpan di ") +
                     QDir::toNativeSeparators(sys::programDir()) + QStringLiteral(":\n") +
                     lap.workbook()->errorString();

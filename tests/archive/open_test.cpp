@@ -14,6 +14,7 @@
 #include "platform/office/TemplateBuilder.h"
 #include "platform/office/Workbook.h"
 #include "register/Frm_IsiPenduduk.h"
+#include "support/DiskRefusal.h"
 
 namespace archivetest {
 namespace {
@@ -225,6 +226,44 @@ TEST_F(OpenEntry, AWorkingCopyThatCannotBeReplacedIsToldAndNothingOpens) {
     EXPECT_TRUE(boxes->last().text.contains("Laporan.xls"));
     EXPECT_EQ(boxes->last().title, "ERROR SYSTEM");
     EXPECT_TRUE(office->launcher().starts.empty());
+}
+
+// Nothing is open: the disk is full or the folder takes no writing, and the clerk hears that,
+// not that a workbook should be closed first.
+TEST_F(OpenEntry, AWorkingCopyTheDiskRefusesIsToldWithItsReason) {
+    const QString path = xlsx("hadir.xlsx", "BARU");
+    add("File_ex", {"", "Data", path, "Data"});
+    const QString working = QDir::toNativeSeparators(office->path("Laporan.xls"));
+    const struct {
+        const char* what;
+        bool full;
+        QString reason;
+    } cases[] = {
+        {"disk full", true, QStringLiteral("disk penuh")},
+        {"read-only folder", false,
+         "folder " + QDir::toNativeSeparators(office->programDir()) + " tidak dapat ditulisi"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        archive::DocRegisterForm* f = open("frm_excellain");
+        boxes->clear();
+        office->launcher().starts.clear();
+        {
+            std::unique_ptr<FileSizeLimit> limit;
+            std::unique_ptr<ReadOnlyFolder> folder;
+            if (c.full) limit = std::make_unique<FileSizeLimit>(QFileInfo(path).size() / 2);
+            else {
+                folder = std::make_unique<ReadOnlyFolder>(office->programDir());
+                ASSERT_TRUE(folder->refuses());
+            }
+            f->openButton()->click();
+        }
+        ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+        EXPECT_EQ(boxes->last().text, "Lembar kerja tidak dapat ditulis ke " + working + ": " + c.reason + ".");
+        EXPECT_FALSE(boxes->last().text.contains("Tutup dulu"));
+        EXPECT_EQ(boxes->last().icon, ui::Critical);
+        EXPECT_TRUE(office->launcher().starts.empty());
+    }
 }
 
 TEST_F(OpenEntry, AProgramIsStartedItselfWithoutArguments) {

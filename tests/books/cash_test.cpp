@@ -1,6 +1,6 @@
 // The cash report: its sheet writer alone (opening line, balance formulas, month and year
 // closing), and the run of frm_lapkas over a journal (numbering modes, month and year changes,
-// the stored remainder, undated lines).
+// the stored remainder, undated lines, a disk that refuses the workbook).
 
 #include "books/CashSheet.h"
 #include "books/frm_lapkas.h"
@@ -10,6 +10,9 @@
 #include "platform/office/Workbook.h"
 #include "platform/sys/Launcher.h"
 #include "shell/Menu_Utama.h"
+#include "support/DiskRefusal.h"
+
+#include <QDir>
 
 #include <limits>
 #include <utility>
@@ -279,6 +282,29 @@ TEST_F(CashRun, EmptyJournalAndTheMenu) {
     EXPECT_EQ(num(s, 8, 9), 25000);      // the year's payments start at the shortfall
     EXPECT_TRUE(text(s, 10, 8).endsWith("31 Januari 2024")) << text(s, 10, 8).toStdString();
     EXPECT_TRUE(text(s, 21, 1).startsWith("Output data "));
+}
+
+TEST_F(CashRun, AFullDiskIsToldWithItsReasonAndNothingIsShown) {
+    setting(QVariant::fromValue<qint64>(1000 * Rp), "2024");
+    posted("KM-000001", 1, QDate(2024, 3, 2), "1.1", 0, 200 * Rp);
+    office->launcher().starts.clear();
+    boxes->push(ui::Answer::Abort);
+    auto* f = forms::get<frm_lapkas>();
+    f->show();
+    {
+        FileSizeLimit full(4096);
+        f->Proses();
+    }
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<frm_lapkas>(), nullptr);
+    ASSERT_EQ(boxes->boxes.size(), 2u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->boxes[1].text, "Lembar kerja tidak dapat ditulis ke " +
+                                        QDir::toNativeSeparators(office->path(QStringLiteral("LapKas.xlsx"))) +
+                                        ": disk penuh.");
+    EXPECT_EQ(boxes->boxes[1].icon, ui::Critical);
+    for (const auto& st : office->launcher().starts)
+        EXPECT_NE(st.kind, sys::RecordingLauncher::Start::Document) << st.target.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(office->path(QStringLiteral("LapKas.xlsx"))));
 }
 
 }  // namespace

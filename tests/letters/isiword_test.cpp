@@ -1,9 +1,13 @@
 // The resident block of the merge record: titles, address line, dates, validity, the head of
-// the resident's hamlet, the region terms, and a letter started without a dialog.
+// the resident's hamlet (a damaged officials file named before the letter), the region terms,
+// and a letter started without a dialog.
 
 #include "letters_fixture.h"
 
 #include "platform/text/Dates.h"
+#include "platform/ui/DamagedFiles.h"
+
+#include <functional>
 
 namespace letters_test {
 namespace {
@@ -94,6 +98,67 @@ TEST_F(IsiwordTest, ALetterWithoutADialogGetsNoPurposeOfAnEarlierOne) {
     f->beginLetter();
     f->isiword();
     EXPECT_EQ(merge(5), "") << "the record is cleared for each letter";
+}
+
+// The officials file that gives the hamlet head: a damaged one is named before the letter is
+// made from the record (once, though the letter goes on without the name); a missing one is
+// no fault and the field stays empty, as it did.
+TEST_F(IsiwordTest, ADamagedOfficialsFileIsNamedOnceBeforeTheLetter) {
+    const QString path = office->path(QString::fromUtf8(dbfile::Perangkat));
+    ASSERT_TRUE(QFile::copy(path, path + ".baik"));
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+        QString told;   // empty: no box
+    } cases[] = {
+        {"no database",
+         [&] {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             f.write(QByteArray("bukan database\n").repeated(100));
+         },
+         QStringLiteral("Berkas Perangkat.mdb rusak atau versi lama: bukan berkas database")},
+        {"no table",
+         [&] { office->open(QString::fromUtf8(dbfile::Perangkat))->dropTable(QString::fromUtf8(Perangkat::Table)); },
+         QStringLiteral("Berkas Perangkat.mdb rusak atau versi lama: tabel \"Perangkat\" tidak ada")},
+        {"a table of an older version",
+         [&] {
+             auto d = office->open(QString::fromUtf8(dbfile::Perangkat));
+             d->dropTable(QString::fromUtf8(Perangkat::Table));
+             d->exec(QStringLiteral("CREATE TABLE \"Perangkat\" (\"Kode\" TEXT(10), \"Nama\" TEXT(50))"));
+             d->exec(QStringLiteral("INSERT INTO \"Perangkat\" VALUES ('1', 'WARSITO')"));
+         },
+         QStringLiteral("Berkas Perangkat.mdb rusak atau versi lama: tabel \"Perangkat\" tidak punya field ke-5 (hanya 2 field)")},
+        {"missing", [&] { ASSERT_TRUE(QFile::remove(path)); }, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::copy(path + ".baik", path));
+        officials({{"WARSITO", "2", "KRAJAN"}});
+        c.spoil();
+        ui::forgetReportedDamage();
+        boxes->clear();
+        office->launcher().starts.clear();
+        size_t lettersAtTheBox = 99;
+        boxes->whileOpen = [&](const ui::ScriptedDialogs::Box&) { lettersAtTheBox = opened().size(); };
+        Frm_IsiPenduduk* f = shown();
+        f->beginLetter();
+        f->isiword();
+        ASSERT_TRUE(f->produce(QStringLiteral("S_Penduduk"))) << boxes->describe().toStdString();
+        boxes->whileOpen = {};
+        EXPECT_EQ(opened().size(), 1u) << "the letter is made all the same";
+        EXPECT_EQ(merge(172), "") << "no hamlet head, and none left from before";
+        if (c.told.isEmpty()) {
+            EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+        } else {
+            ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+            EXPECT_EQ(boxes->boxes[0].text, c.told);
+            EXPECT_EQ(boxes->boxes[0].title, "Berkas data");
+            EXPECT_EQ(lettersAtTheBox, 0u) << "named before the letter was shown";
+        }
+        forms::unloadAll();
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "resa_fixture.h"
 #include "resb_fixture.h"
 #include "shell/Frm_Pasword.h"
+#include "support/DiskRefusal.h"
 
 #include <QPointer>
 
@@ -138,6 +139,23 @@ TEST_F(ResidentForm, AFailedRegisterWriteWritesNothingAndKeepsTheForm) {
     EXPECT_TRUE(dataLog().empty());   // the change-log row went back with it
     EXPECT_EQ(f->TXT_NAMA->text(), "Budi Santoso");
     EXPECT_EQ(f->txt_Induk->text(), "000051");
+}
+
+TEST_F(ResidentForm, AFullDiskIsToldInTheOfficesWordsAndWritesNothing) {
+    auto* f = form("DataAwal");
+    fillNew(f, "000051", "3202101508850051");
+    {
+        FileSizeLimit full(1024);   // not even the journal of the save fits
+        f->MENUSIMPAN();
+    }
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    const QString told = boxes->last().text;
+    EXPECT_TRUE(told.startsWith("Maaf, data tidak tersimpan:\r\nBerkas penduduk.mdb")) << told.toStdString();
+    EXPECT_TRUE(told.endsWith(" tidak dapat ditulis: disk penuh")) << told.toStdString();
+    EXPECT_FALSE(told.contains("full") || told.contains("I/O")) << told.toStdString();
+    EXPECT_TRUE(rows().empty());
+    EXPECT_TRUE(dataLog().empty());
+    EXPECT_EQ(f->TXT_NAMA->text(), "Budi Santoso");
 }
 
 TEST_F(ResidentForm, ACorrectionWhoseRowIsGoneWritesNothing) {

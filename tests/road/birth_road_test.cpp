@@ -4,6 +4,8 @@
 
 #include "road_fixture.h"
 
+#include <QTemporaryDir>
+
 #include "events/Frm_Kelahiran.h"
 #include "events/frm_Kelahiranmati.h"
 #include "platform/ui/Controls.h"
@@ -169,6 +171,64 @@ TEST_F(BirthRoad, AStillbirthFromTheMainMenuToItsRowAndLetter) {
     // The stillbirth letter names the parents, not the child.
     for (const char* part : {"/42/", "AHMAD", "SITI", "27 Februari 2026"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
+}
+
+// A desktop where nothing opens the letter: the opener on the search path answers at once that
+// it has no program for the kind (as xdg-open does, exit 3). The letter is told as made, and
+// the main window, which the letter took away for the word processor, comes back to the keys.
+TEST_F(BirthRoad, AStillbirthLetterThatNothingOpensGivesTheMainWindowBack) {
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    {
+        QFile opener(bin.filePath(QStringLiteral("xdg-open")));
+        ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+        opener.write("#!/bin/sh\necho 'xdg-open: no method available for opening' >&2\nexit 3\n");
+        opener.close();
+        opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    struct SearchPath {
+        QByteArray before = qgetenv("PATH");
+        ~SearchPath() { qputenv("PATH", before); }
+    } searchPath;
+    qputenv("PATH", QFile::encodeName(bin.path()));
+    sys::Launcher::install(std::make_unique<sys::Launcher>());
+
+    Menu_Utama* m = logIn();
+    ASSERT_NE(m, nullptr);
+    chooseWithMouse(m, {"pndk1", "mskdt_st", "pndk11a"});
+    auto* f = forms::find<frm_Kelahiranmati>();
+    ASSERT_NE(f, nullptr) << "the menu opened no stillbirth form";
+    passGate("Lahirmati");
+    EXPECT_EQ(focused(), "TXT_NAMA");
+    enter(QStringLiteral("Bayi Ny. Siti"));
+    retype(f->txt_tgllhr, QStringLiteral("27022026"));
+    pick(f->txt_kelamin, f->txt_kelamin->itemText(0));
+    pick(f->txt_lamamati, QStringLiteral("07"));
+    click(f->txt_indukibu);
+    enter(QStringLiteral("2"));
+    EXPECT_EQ(f->txt_namaibu->text(), "SITI");
+    pickResident(f->Command1, QStringLiteral("Data Lahir Mati Bapak"), QStringLiteral("AHMAD"));
+    click(f->txt_pelapor);
+    type(QStringLiteral("AHMAD"));
+    road::settle(300);   // the form's timer turns the save on
+
+    click(f->Simpan);
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<frm_Kelahiranmati>(), nullptr) << "the form closes after the save";
+    EXPECT_EQ(counter(JenisSurat::Kelahiran), 42) << "the letter took its number";
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_TRUE(boxes->boxes[0].text.startsWith("Dokumen sudah dibuat di ")) << boxes->boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes->boxes[0].text.endsWith(", tetapi tidak ada program di komputer ini yang dapat membukanya."));
+
+    // The main window is back in front of the clerk, and the keys reach it where they land.
+    EXPECT_TRUE(road::waitFor([m] {
+        return m->formState() != ui::WindowState::Minimized && m->isEnabled() && QApplication::activeWindow() == m;
+    })) << "the main window stays away: state " << int(m->formState()) << ", enabled " << m->isEnabled();
+    EXPECT_EQ(m->formState(), ui::WindowState::Maximized);
+    road::key(Qt::Key_F3);
+    EXPECT_TRUE(road::waitFor([] { return forms::find<Frm_IsiPenduduk>() != nullptr; }))
+        << "F3 did not reach the main window";
+    EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
 }
 
 }  // namespace

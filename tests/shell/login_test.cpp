@@ -7,7 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <functional>
+
 #include "accessories/frmAbout.h"
+#include "common/LayoutsSmall.h"
 #include "platform/sys/Launcher.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DamagedFiles.h"
@@ -417,6 +420,57 @@ TEST_F(Login, ADamagedSettingOrRegionWordsFileIsNamedOnceAndTheLoginGoesOn) {
         if (!boxes->boxes.empty()) {
             EXPECT_TRUE(boxes->boxes[0].text.startsWith(QStringLiteral("Berkas %1 rusak").arg(c.file)))
                 << boxes->boxes[0].text.toStdString();
+        }
+        EXPECT_EQ(programLog().last(), expectedSukses("ADMIN", adminOperator()));
+    }
+}
+
+TEST_F(Login, ADamagedComaplIsNamedOnceAtLoginAndAMissingOneIsNot) {
+    // The command file of the general administration program gives the letters item its
+    // caption: the main window reads it at every activation, the first one right after the login.
+    const struct {
+        const char* what;
+        std::function<void(const QString&)> spoil;
+        QString told;   // empty: no box
+    } cases[] = {
+        {"no database",
+         [](const QString& path) {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             f.write(QByteArray("bukan database sama sekali, rusak\n").repeated(50));
+         },
+         QStringLiteral("Berkas comapl.dll rusak atau versi lama: bukan berkas database")},
+        {"no table",
+         [this](const QString&) { open("comapl.dll")->dropTable(QString::fromUtf8(ComaplMenu::Table)); },
+         QStringLiteral("Berkas comapl.dll rusak atau versi lama: tabel \"%1\" tidak ada").arg(ComaplMenu::Table)},
+        {"missing", [](const QString& path) { ASSERT_TRUE(QFile::remove(path)); }, QString()},
+    };
+    const QString comapl = office->path(QStringLiteral("comapl.dll"));
+    ASSERT_TRUE(QFile::copy(comapl, comapl + ".baik"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        forms::unloadAll();
+        ui::flushDeletedForms();
+        ui::forgetReportedDamage();
+        boxes->clear();
+        QFile::remove(comapl);
+        ASSERT_TRUE(QFile::copy(comapl + ".baik", comapl));
+        c.spoil(comapl);
+        typeLogin(showLogin(), adminUser(), adminPassword());
+        EXPECT_EQ(forms::find<Wellcom>(), nullptr) << "the login is accepted";
+        Menu_Utama* m = forms::find<Menu_Utama>();
+        ASSERT_NE(m, nullptr);
+        // Every return to the main window reads the caption again, a new action each: named once
+        // all the same.
+        QCoreApplication::processEvents();
+        ui::ActiveForm::activate(nullptr);
+        m->activate();
+        if (c.told.isEmpty()) {
+            EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+        } else {
+            ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+            EXPECT_EQ(boxes->boxes[0].text, c.told);
+            EXPECT_EQ(boxes->boxes[0].title, "Berkas data");
         }
         EXPECT_EQ(programLog().last(), expectedSukses("ADMIN", adminOperator()));
     }

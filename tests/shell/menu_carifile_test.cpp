@@ -1,11 +1,13 @@
 // The installation check CARIFILE: the required files with their step numbers, the leftover
-// workbook, and the stored options of the games and applications toolbars.
+// workbook, the stored options of the games and applications toolbars, and a desa.msg held by
+// another program at that moment (no installation fault).
 #include <QFile>
 #include <QToolBar>
 
 #include <functional>
 
 #include "platform/ui/DamagedFiles.h"
+#include "support/HeldLock.h"
 
 #include "menu_office.h"
 #include "shell/Toolbars.h"
@@ -147,6 +149,57 @@ TEST_F(MenuCarifile, ADamagedDesaMsgIsNamedBeforeTheProgramEnds) {
         ui::clearProgramEnded();
         QFile::remove(path);
         ASSERT_TRUE(QFile::rename(path + QStringLiteral(".sehat"), path));
+    }
+}
+
+// Another program writes desa.msg at the moment of the check: the clerk hears that it is in use
+// and tries again once it is free (the options are then read), or goes on without them; the
+// program never ends for it.
+TEST_F(MenuCarifile, ADesaMsgHeldForAMomentIsWaitedForAndTheProgramGoesOn) {
+    setFirstRow(dbfile::DesaMsg, DesaKey::Table,
+                {{DesaKey::HiburanTampil, 0}, {DesaKey::AplikasiTampil, 0}});   // both hidden
+    const QString inUse = QStringLiteral(
+        "Berkas desa.msg sedang dipakai program lain: tunggu sampai program itu selesai, lalu ulangi");
+    const struct {
+        const char* what;
+        std::vector<ui::Answer> answers;
+        bool optionsRead;
+    } cases[] = {
+        {"retried once it is free", {ui::Answer::Retry}, true},
+        {"retried while still held, then once it is free", {ui::Answer::Retry, ui::Answer::Retry}, true},
+        {"the clerk goes on without the options", {ui::Answer::Cancel}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        forms::unloadAll();
+        ui::clearProgramEnded();
+        Menu_Utama* m = menu();
+        const bool gamesAsDesigned = !m->Toolbar2->isHidden(), appsAsDesigned = !m->Toolbar3->isHidden();
+        boxes->clear();
+        launcher->starts.clear();
+        ui::forgetReportedDamage();
+        auto lock = std::make_unique<HeldLock>(sys::mapPath(QStringLiteral("Desa.msg")));
+        ASSERT_TRUE(lock->held());
+        for (ui::Answer a : c.answers) boxes->push(a);
+        // The other program is done while the last message is open.
+        size_t shown = 0;
+        boxes->whileOpen = [&](const ui::ScriptedDialogs::Box&) {
+            if (++shown == c.answers.size()) lock->release();
+        };
+        EXPECT_TRUE(m->CARIFILE());
+        boxes->whileOpen = {};
+        lock.reset();
+        EXPECT_FALSE(launcher->ended()) << boxes->describe().toStdString();
+        ASSERT_EQ(boxes->boxes.size(), c.answers.size()) << boxes->describe().toStdString();
+        for (const auto& box : boxes->boxes) {
+            EXPECT_EQ(box.text, inUse);
+            EXPECT_EQ(box.buttons, ui::RetryCancel);
+            EXPECT_EQ(box.icon, ui::Critical);
+            EXPECT_FALSE(box.title.startsWith("KESALAHAN SYSTEM"));
+        }
+        ASSERT_TRUE(gamesAsDesigned && appsAsDesigned) << "both toolbars are shown by design";
+        EXPECT_EQ(m->Toolbar2->isHidden(), c.optionsRead);
+        EXPECT_EQ(m->Toolbar3->isHidden(), c.optionsRead);
     }
 }
 

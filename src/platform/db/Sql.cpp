@@ -1,6 +1,8 @@
 // Identifier quoting, binding and criteria for the database files of this folder.
 #include "platform/db/Sql.h"
 
+#include "platform/sys/WriteFault.h"
+
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
@@ -75,6 +77,18 @@ void failWith(sqlite3* db, int rc, const QString& message, const QString& contex
             if (!file.isEmpty())
                 throw DamagedFile(file, primary == SQLITE_NOTADB ? QStringLiteral("bukan berkas database")
                                                                  : QStringLiteral("isi berkas rusak"));
+        }
+        // A write the disk or the folder refused: its reason in the office's words, never the
+        // engine's ("database or disk is full", "disk I/O error").
+        const sys::WriteFault fault = primary == SQLITE_FULL       ? sys::WriteFault::DiskFull
+                                      : primary == SQLITE_READONLY ? sys::WriteFault::NotWritable
+                                      : primary == SQLITE_IOERR    ? sys::faultOf(sqlite3_system_errno(db))
+                                                                   : sys::WriteFault::None;
+        if (fault == sys::WriteFault::DiskFull || fault == sys::WriteFault::NotWritable) {
+            const char* main = sqlite3_db_filename(db, "main");
+            const sys::WriteFailure why{fault, main ? QString::fromUtf8(main) : QString()};
+            const QString file = filesOf(db);
+            throw Error(QStringLiteral("Berkas %1 tidak dapat ditulis: %2").arg(file, why.reason()));
         }
         static const QLatin1String noTable("no such table: "), noColumn("no such column: ");
         if (message.startsWith(noTable)) {

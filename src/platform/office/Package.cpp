@@ -312,14 +312,16 @@ QStringList Package::names() const {
     return out;
 }
 
-bool Package::write(const QString& path, QString* error) const {
+bool Package::write(const QString& path, QString* error, sys::WriteFailure* failure) const {
     QFileInfo target(path);
     QString tmp = target.absolutePath() + QStringLiteral("/.~") + target.fileName() +
                   QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0'));
     int code = 0;
     zip_t* z = zip_open(QFile::encodeName(tmp).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     if (!z) {
-        setError(error, QStringLiteral("%1: %2").arg(path, zipErrorText(code)));
+        const sys::WriteFailure why = code == ZIP_ER_OPEN ? sys::writeFailure(errno, path) : sys::WriteFailure{};
+        if (failure) *failure = why;
+        setError(error, QStringLiteral("%1: %2").arg(path, why ? why.reason() : zipErrorText(code)));
         return false;
     }
     for (const Entry& e : entries_) {
@@ -352,13 +354,23 @@ bool Package::write(const QString& path, QString* error) const {
         if (!e.deflated) zip_set_file_compression(z, zip_uint64_t(idx), ZIP_CM_DEFLATE, large ? 1 : 0);
     }
     if (zip_close(z) != 0) {
-        setError(error, QStringLiteral("%1: %2").arg(path, QString::fromUtf8(zip_strerror(z))));
+        // The system's own reason, when writing the file is what failed (a full disk, a folder
+        // that takes no writing).
+        zip_error_t* ze = zip_get_error(z);
+        const sys::WriteFailure why = zip_error_system_type(ze) == ZIP_ET_SYS
+                                          ? sys::writeFailure(zip_error_code_system(ze), path)
+                                          : sys::WriteFailure{};
+        if (failure) *failure = why;
+        setError(error, QStringLiteral("%1: %2").arg(path, why ? why.reason() : QString::fromUtf8(zip_strerror(z))));
         zip_discard(z);
         QFile::remove(tmp);
         return false;
     }
     if (std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(path).constData()) != 0) {
-        setError(error, QStringLiteral("%1: cannot replace the file").arg(path));
+        const sys::WriteFailure why = sys::writeFailure(errno, path);
+        if (failure) *failure = why;
+        setError(error, why ? QStringLiteral("%1: %2").arg(path, why.reason())
+                            : QStringLiteral("%1: cannot replace the file").arg(path));
         QFile::remove(tmp);
         return false;
     }

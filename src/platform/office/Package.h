@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sys/WriteFault.h"
+
 namespace office::detail {
 
 // The largest part of a package that is read into memory. No document of the office comes
@@ -36,8 +38,9 @@ public:
     QString find(const QString& name) const;
 
     // Writes the package to a temporary file beside `path` and moves it over `path`, so that a
-    // failed write never leaves half a document behind.
-    bool write(const QString& path, QString* error = nullptr) const;
+    // failed write never leaves half a document behind. What kept it from being written, when
+    // the system says, goes into `failure`.
+    bool write(const QString& path, QString* error = nullptr, sys::WriteFailure* failure = nullptr) const;
 
 private:
     struct Entry {

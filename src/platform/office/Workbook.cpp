@@ -466,7 +466,7 @@ bool Workbook::Impl::write(const QString& target) {
     wbChanged = false;
     rels->save(pkg);
     types.save(pkg);
-    if (!pkg.write(target, &error)) return false;
+    if (!pkg.write(target, &error, &writeFailure)) return false;
     path = target;
     return true;
 }
@@ -592,6 +592,7 @@ int Workbook::style(const CellStyle& style) {
 
 bool Workbook::saveAs(const QString& path) {
     d->error.clear();
+    d->writeFailure = {};
     if (d->sheets.empty()) addSheet();
     return d->write(QFileInfo(path).absoluteFilePath());
 }
@@ -616,5 +617,7 @@ bool Workbook::show(const QString& path) {
 }
 
 QString Workbook::errorString() const { return d->error; }
+
+sys::WriteFailure Workbook::writeFailure() const { return d->writeFailure; }
 
 }  // namespace office

@@ -14,6 +14,7 @@
 // are never held in memory.
 
 #include "platform/office/Cells.h"
+#include "platform/sys/WriteFault.h"
 
 #include <QDate>
 #include <QString>
@@ -239,6 +240,9 @@ public:
     bool show(const QString& path = {});
 
     QString errorString() const;
+    // Why the last save could not write the file, when the system said (disk full, folder not
+    // writable); no fault otherwise.
+    sys::WriteFailure writeFailure() const;
 
     struct Impl;
 private:

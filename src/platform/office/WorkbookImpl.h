@@ -160,6 +160,7 @@ struct Workbook::Impl {
     detail::Package pkg;
     QString path;
     QString error;
+    sys::WriteFailure writeFailure;   // of the last write
     QString workbookPart;
     pugi::xml_document wb;
     detail::Ns ns;

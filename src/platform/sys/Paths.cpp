@@ -175,7 +175,7 @@ QDateTime lastWrite(const QString& systemPath) {
     return fi.exists() ? fi.lastModified() : QDateTime();
 }
 
-bool copyFile(const QString& from, const QString& to, bool overwrite) {
+bool copyFile(const QString& from, const QString& to, bool overwrite, WriteFailure* failure) {
     const QString src = mapPath(from);
     const QString dst = mapPath(to);
     if (src.isEmpty() || dst.isEmpty()) return false;
@@ -189,7 +189,7 @@ bool copyFile(const QString& from, const QString& to, bool overwrite) {
     }
     // Written beside the target and moved in place once whole and on disk: a reader never sees
     // half a database, and a failed or killed copy leaves the old target as it was.
-    return copyWhole(src, dst, overwrite);
+    return copyWhole(src, dst, overwrite, nullptr, failure);
 }
 
 bool renameFile(const QString& from, const QString& to) {

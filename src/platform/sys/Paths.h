@@ -7,6 +7,8 @@
 
 namespace sys {
 
+struct WriteFailure;   // WriteFault.h
+
 // The program folder: the current folder, where every program of the system is started.
 QString programDir();
 
@@ -40,7 +42,10 @@ bool exists(const QString& systemPath);            // a file or folder
 bool fileExists(const QString& systemPath);        // a regular file
 qint64 length(const QString& systemPath);          // -1 when missing
 QDateTime lastWrite(const QString& systemPath);    // invalid when missing
-bool copyFile(const QString& from, const QString& to, bool overwrite = true);
+// A copy whose writing failed for a reason the clerk can act on (disk full, folder not
+// writable) puts it into `failure`.
+bool copyFile(const QString& from, const QString& to, bool overwrite = true,
+              WriteFailure* failure = nullptr);
 bool renameFile(const QString& from, const QString& to);
 bool removeFile(const QString& systemPath);
 bool makeDir(const QString& systemPath);           // with parents; true when it exists after

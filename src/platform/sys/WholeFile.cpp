@@ -4,12 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/sys/FileUse.h"
 
@@ -41,11 +43,15 @@ const QString kJournal = QStringLiteral("-journal");
 
 FileBeside::FileBeside(const QString& targetPath) : target_(QFileInfo(targetPath).absoluteFilePath()) {
     const QFileInfo ti(target_);
-    QTemporaryFile part(ti.absolutePath() + QStringLiteral("/.") + ti.fileName() + QStringLiteral(".XXXXXX"));
-    part.setAutoRemove(false);
-    if (!part.open()) return;
-    path_ = part.fileName();
-    part.close();
+    QByteArray name = QFile::encodeName(ti.absolutePath() + QStringLiteral("/.") + ti.fileName() +
+                                        QStringLiteral(".XXXXXX"));
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) {
+        failure_ = writeFailure(errno, target_);
+        return;
+    }
+    ::close(fd);
+    path_ = QFile::decodeName(name);
     inUse_ = markInUse(path_);
 }
 
@@ -55,23 +61,27 @@ FileBeside::~FileBeside() {
     QFile::remove(path_ + kJournal);
 }
 
-bool FileBeside::putInPlace(QString* why) {
+bool FileBeside::putInPlace(QString* why, WriteFailure* failure) {
     if (path_.isEmpty()) {
         tell(why, QStringLiteral("Tidak dapat menulis di %1").arg(QFileInfo(target_).absolutePath()));
+        if (failure) *failure = failure_;
         return false;
     }
     if (!syncPath(path_, false)) {
+        if (failure) *failure = writeFailure(errno, target_);
         tell(why, QStringLiteral("%1 tidak dapat ditulis ke disk").arg(target_));
         return false;
     }
     reachedStep("copy written");
     if (std::rename(QFile::encodeName(path_).constData(), QFile::encodeName(target_).constData()) != 0) {
+        if (failure) *failure = writeFailure(errno, target_);
         tell(why, QStringLiteral("%1 tidak dapat diganti").arg(target_));
         return false;
     }
     placed_ = true;
     // The new name is on disk only once its folder is.
     if (!syncPath(QFileInfo(target_).absolutePath(), true)) {
+        if (failure) *failure = writeFailure(errno, target_);
         tell(why, QStringLiteral("%1 tidak dapat ditulis ke disk").arg(target_));
         return false;
     }
@@ -79,7 +89,7 @@ bool FileBeside::putInPlace(QString* why) {
     return true;
 }
 
-bool copyWhole(const QString& from, const QString& to, bool overwrite, QString* why) {
+bool copyWhole(const QString& from, const QString& to, bool overwrite, QString* why, WriteFailure* failure) {
     const QFileInfo fi(from);
     const QFileInfo ti(to);
     if (!fi.isFile()) {
@@ -98,26 +108,57 @@ bool copyWhole(const QString& from, const QString& to, bool overwrite, QString* 
         }
     }
     FileBeside part(to);
-    QFile in(from);
-    QFile out(part.path());
-    if (!part.ok() || !in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!part.ok()) {
+        if (failure) *failure = part.failure();
         tell(why, QStringLiteral("%1 tidak dapat disalin ke %2").arg(from, to));
         return false;
     }
-    QByteArray chunk;
-    while (!(chunk = in.read(1 << 20)).isEmpty()) {
-        if (out.write(chunk) != chunk.size()) {
-            tell(why, QStringLiteral("%1 tidak dapat ditulis: %2").arg(to, out.errorString()));
-            return false;
+    // The bytes through the system's own calls, so that a failed write says why (a full disk).
+    const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        tell(why, QStringLiteral("%1 tidak dapat disalin ke %2").arg(from, to));
+        return false;
+    }
+    const int out = ::open(QFile::encodeName(part.path()).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (out < 0) {
+        if (failure) *failure = writeFailure(errno, to);
+        ::close(in);
+        tell(why, QStringLiteral("%1 tidak dapat disalin ke %2").arg(from, to));
+        return false;
+    }
+    QByteArray chunk(1 << 20, Qt::Uninitialized);
+    qint64 copied = 0;
+    bool readFailed = false;
+    int writeError = 0;
+    while (true) {
+        const ssize_t n = ::read(in, chunk.data(), size_t(chunk.size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) readFailed = true;
+        if (n <= 0) break;
+        for (ssize_t done = 0; done < n && !writeError;) {
+            const ssize_t w = ::write(out, chunk.constData() + done, size_t(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) writeError = w < 0 ? errno : ENOSPC;
+            else done += w;
         }
+        if (writeError) break;
+        copied += n;
     }
-    if (in.error() != QFileDevice::NoError || !out.flush() || out.size() != fi.size()) {
+    ::close(in);
+    if (::close(out) != 0 && !writeError) writeError = errno;
+    if (writeError) {
+        const WriteFailure f = writeFailure(writeError, to);
+        if (failure) *failure = f;
+        const QString reason = f ? f.reason() : QString::fromLocal8Bit(std::strerror(writeError));
+        tell(why, QStringLiteral("%1 tidak dapat ditulis: %2").arg(to, reason));
+        return false;
+    }
+    if (readFailed || copied != fi.size()) {
         tell(why, QStringLiteral("%1 tidak dapat disalin ke %2").arg(from, to));
         return false;
     }
-    out.close();
     QFile::setPermissions(part.path(), fi.permissions());
-    return part.putInPlace(why);
+    return part.putInPlace(why, failure);
 }
 
 bool sameBytes(const QString& a, const QString& b) {

@@ -11,6 +11,8 @@
 #include <QString>
 
 #include <functional>
+
+#include "platform/sys/WriteFault.h"
 #include <memory>
 
 namespace sys {
@@ -26,19 +28,26 @@ public:
 
     bool ok() const { return !path_.isEmpty(); }
     const QString& path() const { return path_; }
-    // Syncs the file, renames it over the target and syncs the folder. False with the reason.
-    bool putInPlace(QString* why = nullptr);
+    // Why the hidden file could not be made (when !ok()).
+    const WriteFailure& failure() const { return failure_; }
+    // Syncs the file, renames it over the target and syncs the folder. False with the reason,
+    // and what kept it from being written when the system says.
+    bool putInPlace(QString* why = nullptr, WriteFailure* failure = nullptr);
 
 private:
     QString target_;
     QString path_;
     std::shared_ptr<void> inUse_;
+    WriteFailure failure_;
     bool placed_ = false;
 };
 
 // Copies the bytes of `from` whole to `to` (paths of this machine) through a FileBeside, with
-// the permissions of `from`. An existing `to` is replaced only when overwrite is set.
-bool copyWhole(const QString& from, const QString& to, bool overwrite, QString* why = nullptr);
+// the permissions of `from`. An existing `to` is replaced only when overwrite is set. A write
+// that failed for a reason the clerk can act on (disk full, folder not writable) is put into
+// `failure`.
+bool copyWhole(const QString& from, const QString& to, bool overwrite, QString* why = nullptr,
+               WriteFailure* failure = nullptr);
 
 // Whether two files hold the same bytes (both readable, same length, same content).
 bool sameBytes(const QString& a, const QString& b);

@@ -1,12 +1,10 @@
 #include "platform/ui/DamagedFiles.h"
 
 #include "platform/db/Database.h"
+#include "platform/ui/AfterAction.h"
 #include "platform/ui/Dialogs.h"
 
-#include <QCoreApplication>
 #include <QStringList>
-#include <QThread>
-#include <QTimer>
 
 namespace ui {
 namespace {
@@ -22,18 +20,6 @@ int& quietDepth() {
     return depth;
 }
 
-// The messages are forgotten once the program is back in the event loop the action ran from.
-// A message box runs a loop of its own: the box of the first report is no end of the action,
-// so the places after it that read the same file tell nothing again.
-void forgetWhenBack(int level) {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (app && (QThread::currentThread()->loopLevel() > level || boxOpen())) {
-        QTimer::singleShot(20, app, [level] { forgetWhenBack(level); });
-        return;
-    }
-    shownThisTurn().clear();
-}
-
 }  // namespace
 
 QuietDamage::QuietDamage() { ++quietDepth(); }
@@ -46,10 +32,10 @@ void reportDamaged(const db::DamagedFile& e) {
     const QString text = e.message();
     QStringList& shown = shownThisTurn();
     if (shown.contains(e.file(), Qt::CaseInsensitive)) return;
-    if (shown.isEmpty() && QCoreApplication::instance()) {
-        const int level = QThread::currentThread()->loopLevel();
-        QTimer::singleShot(0, QCoreApplication::instance(), [level] { forgetWhenBack(level); });
-    }
+    // The messages are forgotten once the action is over. A message box runs a loop of its own:
+    // the box of the first report is no end of the action, so the places after it that read the
+    // same file tell nothing again.
+    if (shown.isEmpty()) afterAction([] { shownThisTurn().clear(); });
     shown << e.file();
     msgBox(text, Critical, QStringLiteral("Berkas data"));
 }

@@ -158,9 +158,11 @@ void frm_formatktp::Proses() {
     // 12. Shown; the tool ends.
     const common::Tampil shown = common::lap_tampil(lap);
     if (shown == common::Tampil::NotWritten || !ktp) {
-        ui::msgBox(QStringLiteral("Blanko pengajuan KTP tidak dapat dibuat: ") + QString::fromUtf8(kTemplate) +
-                       QStringLiteral(" tidak ada atau rusak."),
-                   ui::Critical, QStringLiteral("Format Blanko Pengajuan KTP"));
+        // A file the disk refused has been told with its reason.
+        if (!lap.failureTold())
+            ui::msgBox(QStringLiteral("Blanko pengajuan KTP tidak dapat dibuat: ") + QString::fromUtf8(kTemplate) +
+                           QStringLiteral(" tidak ada atau rusak."),
+                       ui::Critical, QStringLiteral("Format Blanko Pengajuan KTP"));
     } else if (shown == common::Tampil::NotOpened) {
         common::tellNotOpened(lap.writtenPath(), QStringLiteral("Format Blanko Pengajuan KTP"));
     }

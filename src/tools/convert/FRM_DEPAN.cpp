@@ -124,6 +124,7 @@ void FRM_DEPAN::Command2_Click() {
         common::tellNotOpened(lap.writtenPath(), caption());
         break;
     case common::Tampil::NotWritten:
+        if (lap.failureTold()) break;
         ui::msgBox(QStringLiteral("Blanko Excel tidak dapat dibuat"), ui::Critical);
         break;
     }

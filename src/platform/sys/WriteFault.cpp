@@ -1,0 +1,45 @@
+#include "platform/sys/WriteFault.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
+
+namespace sys {
+
+WriteFault faultOf(int errorNumber) {
+    switch (errorNumber) {
+    case 0: return WriteFault::None;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return WriteFault::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS: return WriteFault::NotWritable;
+    case EBUSY:
+    case ETXTBSY: return WriteFault::Held;
+    default: return WriteFault::Other;
+    }
+}
+
+WriteFailure writeFailure(int errorNumber, const QString& path) {
+    return WriteFailure{faultOf(errorNumber), path};
+}
+
+QString WriteFailure::reason() const {
+    const QFileInfo fi(path);
+    switch (fault) {
+    case WriteFault::DiskFull: return QStringLiteral("disk penuh");
+    case WriteFault::NotWritable:
+        // A file of its own that takes no writing, else its folder.
+        if (fi.isFile() && !fi.isWritable())
+            return QStringLiteral("berkas %1 hanya dapat dibaca").arg(fi.fileName());
+        return QStringLiteral("folder %1 tidak dapat ditulisi").arg(QDir::toNativeSeparators(fi.absolutePath()));
+    case WriteFault::Held: return QStringLiteral("berkas %1 sedang dipakai program lain").arg(fi.fileName());
+    case WriteFault::None:
+    case WriteFault::Other: break;
+    }
+    return {};
+}
+
+}  // namespace sys

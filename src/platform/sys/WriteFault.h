@@ -1,0 +1,42 @@
+#pragma once
+// Why a file could not be written, as the clerk can act on it: the disk is full, the folder
+// takes no writing (read-only), or another program holds the file. The places that write a
+// file (the whole-file copy, a document's package, a database) find it out from the system's
+// error number; the forms tell it in the office's words.
+//
+//   sys::WriteFailure why;
+//   if (!sys::copyFile(from, to, true, &why) && why) ui::msgBox(... + why.reason() ...);
+
+#include <QString>
+
+namespace sys {
+
+enum class WriteFault {
+    None,          // nothing failed, or the failure was no write (a file to read is missing)
+    DiskFull,      // no room left (the disk, the user's share of it, or the largest file allowed)
+    NotWritable,   // the folder (or the disk) takes no writing
+    Held,          // another program holds the file
+    Other,         // any other failure of the system
+};
+
+struct WriteFailure {
+    WriteFault fault = WriteFault::None;
+    QString path;   // the file being written, a path of this machine
+
+    // True when a write failed for a reason the clerk can act on (disk full, not writable,
+    // held).
+    explicit operator bool() const {
+        return fault == WriteFault::DiskFull || fault == WriteFault::NotWritable || fault == WriteFault::Held;
+    }
+    // The reason in the office's words: "disk penuh", "folder /srv/kantor/program tidak dapat
+    // ditulisi" ("berkas penduduk.mdb hanya dapat dibaca" for a file that itself takes no
+    // writing), "berkas Laporan.xlsx sedang dipakai program lain"; empty when none of these.
+    QString reason() const;
+};
+
+// The fault a system error number (errno) stands for; Other for any other number, None for 0.
+WriteFault faultOf(int errorNumber);
+// The failure of writing `path` with that error number.
+WriteFailure writeFailure(int errorNumber, const QString& path);
+
+}  // namespace sys

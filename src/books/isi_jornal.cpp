@@ -351,9 +351,9 @@ void isi_jornal::Form_Activate() {
         }
     } catch (const std::exception&) {
     }
-    // 2. The main menu steps aside.
-    menuState(ui::WindowState::Minimized);
-    // 3. The gate.
+    // 2, 3. The gate before the main menu steps aside: closing for the gate gives the main menu
+    // back at once, and a window manager may carry out a minimising sent just before after that
+    // maximising, which would leave the desktop empty behind the gate and after it.
     if (l_ckun->text().isEmpty()) {
         unload();
         auto* gate = forms::get<Frm_Pasword>();
@@ -361,6 +361,7 @@ void isi_jornal::Form_Activate() {
         gate->l_index->setText(QStringLiteral("isijornal"));
         return;
     }
+    menuState(ui::WindowState::Minimized);
     Timer1->setEnabled(true);
     // 4. Today's date for a new entry.
     if (Txt_tgl->text().isEmpty()) Txt_tgl->setText(text::shortDate(sys::today()));

@@ -74,7 +74,8 @@ struct PostOutcome {
 // Moves the open entry into Jurnal and adds each line to the month columns of its accounts for
 // the month of `boxDate`; stamps the lines from `now`. One transaction: the date is checked, no
 // voucher code of the entry may be posted already, then the rows are copied, the month columns
-// grown and the copied rows deleted. Any failure writes nothing.
+// grown and the copied rows deleted. A line with 0 on both sides is deleted without being
+// posted (nor does its voucher code count). Any failure writes nothing.
 PostOutcome post(db::Database& books, const QDate& boxDate, const QDateTime& now);
 // The posting stamp: "yyyymmdd" + "hh:mm:ss" + account number.
 QString postingStamp(const QDateTime& now, const QString& nomor);

@@ -238,6 +238,35 @@ TEST_F(Journal, LinesFromTheKeyboardWithTheirTotalsAndThePostingThatFollows) {
     EXPECT_EQ(again->Txt_tgl->text(), "05-03-2024");
 }
 
+// A line with neither debit nor credit (Enter in an empty amount box, or 0 typed) stays in the
+// open entry as the form adds it, but "Simpan" posts only the lines with an amount.
+TEST_F(Journal, ALineWithoutAnAmountIsNotPosted) {
+    isi_jornal* j = open();
+    ASSERT_NE(j, nullptr);
+    j->Txt_tgl->setText("20-03-2024");
+    ui::setListIndex(j->Txt_bukti, 4);   // MM: no receipt question
+    line(j, "5.2.01", "Beli ATK", "d", "750");
+    for (const char* none : {"", "0"}) line(j, "1.1.01", "tanpa nilai", "k", none);
+    line(j, "1.1.01", "Beli ATK", "k", "750");
+    ASSERT_EQ(books::entryLineCount(*bk), 4);
+    ASSERT_TRUE(j->Simpan->isEnabled());
+
+    j->Simpan->click();
+    ui::flushDeletedForms();
+    EXPECT_EQ(boxCount(), 0) << boxes->describe().toStdString();
+    const auto posted = rows(Jurnal::Table);
+    ASSERT_EQ(posted.size(), 2u);
+    for (const auto& r : posted) {
+        EXPECT_EQ(db::asText(r[L::Uraian]), "Beli ATK");
+        EXPECT_NE(r[L::Debet].toLongLong() + r[L::Kredit].toLongLong(), 0);
+    }
+    EXPECT_EQ(books::entryLineCount(*bk), 0) << "the lines without an amount leave the entry too";
+    EXPECT_EQ(accountRow("5.2.01")[Perkiraan::debitOf(3)].toLongLong(), 750 * Rp);
+    EXPECT_EQ(accountRow("1.1.01")[Perkiraan::creditOf(3)].toLongLong(), 750 * Rp);
+    ASSERT_NE(forms::find<isi_jornal>(), nullptr);
+    EXPECT_EQ(forms::find<isi_jornal>()->DBGrid1->rowCount(), 0);
+}
+
 TEST_F(Journal, LineRules) {
     isi_jornal* j = open();
     ASSERT_NE(j, nullptr);

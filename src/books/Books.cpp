@@ -121,12 +121,21 @@ void addLine(db::Database& books, const Line& line) {
 
 Totals entryTotals(const db::Database& books) {
     const db::TableLayout& l = layouts::transaksi();
-    const auto r = books.query(QStringLiteral("SELECT coalesce(sum(%1), 0), coalesce(sum(%2), 0) FROM %3")
-                                   .arg(col(l, L::Debet), col(l, L::Kredit), from(Transaksi::Table)));
+    // Summed here, not by the database: a sum past what an amount holds is told, never wrapped
+    // or turned into an error that reads like a damaged file.
+    const auto rows = books.query(QStringLiteral("SELECT %1, %2 FROM %3")
+                                      .arg(col(l, L::Debet), col(l, L::Kredit), from(Transaksi::Table)));
     Totals t;
-    if (!r.empty()) {
-        t.debit = r.front()[0].toLongLong();
-        t.credit = r.front()[1].toLongLong();
+    for (const auto& r : rows) {
+        const auto debit = added(t.debit, r[0].toLongLong());
+        const auto credit = added(t.credit, r[1].toLongLong());
+        if (!debit || !credit) {
+            t = Totals{};
+            t.tooLarge = true;
+            return t;
+        }
+        t.debit = *debit;
+        t.credit = *credit;
     }
     return t;
 }
@@ -159,7 +168,9 @@ PostOutcome post(db::Database& books, const QDate& boxDate, const QDateTime& now
         // A line with nothing on either side (an Enter in an empty amount box adds one) is no
         // posting: it leaves the open entry with the others but reaches neither the journal nor
         // the month columns.
-        const auto amountOf = [](const std::vector<QVariant>& row, int f) { return row[size_t(1 + f)].toLongLong(); };
+        const auto amountOf = [](const std::vector<QVariant>& row, int f) {
+            return row[size_t(1 + f)].toLongLong();
+        };
         const auto posted = [&amountOf](const std::vector<QVariant>& row) {
             return amountOf(row, L::Debet) != 0 || amountOf(row, L::Kredit) != 0;
         };

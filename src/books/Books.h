@@ -59,6 +59,7 @@ void addLine(db::Database& books, const Line& line);
 struct Totals {
     Money debit = 0;
     Money credit = 0;
+    bool tooLarge = false;   // a side's sum is past what an amount holds: no total to show
 };
 Totals entryTotals(const db::Database& books);
 long long entryLineCount(const db::Database& books);

@@ -121,12 +121,21 @@ void addLine(db::Database& books, const Line& line) {
 
 Totals entryTotals(const db::Database& books) {
     const db::TableLayout& l = layouts::transaksi();
-    const auto r = books.query(QStringLiteral("SELECT coalesce(sum(%1), 0), coalesce(sum(%2), 0) FROM %3")
-                                   .arg(col(l, L::Debet), col(l, L::Kredit), from(Transaksi::Table)));
+    // Summed here, not by the database: a sum past what an amount holds is told, never wrapped
+    // or turned into an error that reads like a damaged file.
+    const auto rows = books.query(QStringLiteral("SELECT %1, %2 FROM %3")
+                                      .arg(col(l, L::Debet), col(l, L::Kredit), from(Transaksi::Table)));
     Totals t;
-    if (!r.empty()) {
-        t.debit = r.front()[0].toLongLong();
-        t.credit = r.front()[1].toLongLong();
+    for (const auto& r : rows) {
+        const auto debit = added(t.debit, r[0].toLongLong());
+        const auto credit = added(t.credit, r[1].toLongLong());
+        if (!debit || !credit) {
+            t = Totals{};
+            t.tooLarge = true;
+            return t;
+        }
+        t.debit = *debit;
+        t.credit = *credit;
     }
     return t;
 }
@@ -156,14 +165,29 @@ PostOutcome post(db::Database& books, const QDate& boxDate, const QDateTime& now
         db::Transaction tx(books);
         const auto lines = books.query(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid")
                                            .arg(from(Transaksi::Table)));
+        // A line with nothing on either side (an Enter in an empty amount box adds one) is no
+        // posting: it leaves the open entry with the others but reaches neither the journal nor
+        // the month columns.
+        const auto amountOf = [](const std::vector<QVariant>& row, int f) {
+            return row[size_t(1 + f)].toLongLong();
+        };
+        const auto posted = [&amountOf](const std::vector<QVariant>& row) {
+            return amountOf(row, L::Debet) != 0 || amountOf(row, L::Kredit) != 0;
+        };
         std::set<QString> codes;
-        for (const auto& row : lines) codes.insert(db::asText(row[1 + L::Bukti]));
+        for (const auto& row : lines)
+            if (posted(row)) codes.insert(db::asText(row[1 + L::Bukti]));
         for (const QString& code : codes)
             if (voucherUsed(books, code)) {
                 out.result = PostResult::VoucherTaken;
                 return out;   // rolled back: nothing written
             }
+        const QString drop = QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(from(Transaksi::Table));
         for (const auto& row : lines) {
+            if (!posted(row)) {
+                books.exec(drop, {row[0]});
+                continue;
+            }
             auto field = [&row](int f) { return row[size_t(1 + f)]; };
             const QString nomor = db::asText(field(L::Nomor));
             std::vector<QVariant> j(L::FieldCount);
@@ -171,14 +195,13 @@ PostOutcome post(db::Database& books, const QDate& boxDate, const QDateTime& now
             for (int f : {int(L::Nomor), int(L::Uraian), int(L::Bukti), int(L::NoBukti),
                           int(L::Tanggal)})
                 j[f] = field(f);
-            const qint64 debit = field(L::Debet).toLongLong();
-            const qint64 credit = field(L::Kredit).toLongLong();
+            const qint64 debit = amountOf(row, L::Debet);
+            const qint64 credit = amountOf(row, L::Kredit);
             j[L::Debet] = debit;
             j[L::Kredit] = credit;
             books.insert(table(Jurnal::Table), j);
             books.exec(grow, {debit, credit, nomor, nomor});
-            books.exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(from(Transaksi::Table)),
-                       {row[0]});
+            books.exec(drop, {row[0]});
             ++out.lines;
         }
         tx.commit();

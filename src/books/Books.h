@@ -59,6 +59,7 @@ void addLine(db::Database& books, const Line& line);
 struct Totals {
     Money debit = 0;
     Money credit = 0;
+    bool tooLarge = false;   // a side's sum is past what an amount holds: no total to show
 };
 Totals entryTotals(const db::Database& books);
 long long entryLineCount(const db::Database& books);
@@ -74,7 +75,8 @@ struct PostOutcome {
 // Moves the open entry into Jurnal and adds each line to the month columns of its accounts for
 // the month of `boxDate`; stamps the lines from `now`. One transaction: the date is checked, no
 // voucher code of the entry may be posted already, then the rows are copied, the month columns
-// grown and the copied rows deleted. Any failure writes nothing.
+// grown and the copied rows deleted. A line with 0 on both sides is deleted without being
+// posted (nor does its voucher code count). Any failure writes nothing.
 PostOutcome post(db::Database& books, const QDate& boxDate, const QDateTime& now);
 // The posting stamp: "yyyymmdd" + "hh:mm:ss" + account number.
 QString postingStamp(const QDateTime& now, const QString& nomor);

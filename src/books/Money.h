@@ -5,12 +5,21 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 #include "platform/text/Money.h"
 
 namespace books {
 
 using Money = qint64;   // text::Money units
 inline constexpr Money kRupiah = text::Money::kUnitsPerRupiah;
+
+// a + b, or nullopt when the sum is past what an amount can hold.
+inline std::optional<Money> added(Money a, Money b) {
+    Money sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) return std::nullopt;
+    return sum;
+}
 
 // "#,#": whole rupiah, thousands grouped; 0 gives "".
 inline QString formatAmount(Money v) { return text::groupedRupiah(text::Money::fromUnits(v)); }

@@ -39,6 +39,8 @@ namespace L = JurnalLine;
 
 const QString kTaken = QStringLiteral("Maaf, data telah ada transaksi tidak bisa");
 const QString kDateWrong = QStringLiteral("Pengisian format Tanggal salah");
+const QString kLineTooLarge = QStringLiteral("Jumlah terlalu besar, baris tidak bisa ditambahkan");
+const QString kTotalTooLarge = QStringLiteral("Jumlah terlalu besar, periksa nilai baris transaksi");
 
 Menu_Utama* mainMenu() { return forms::find<Menu_Utama>(); }
 void menuState(ui::WindowState s) {
@@ -351,9 +353,9 @@ void isi_jornal::Form_Activate() {
         }
     } catch (const std::exception&) {
     }
-    // 2. The main menu steps aside.
-    menuState(ui::WindowState::Minimized);
-    // 3. The gate.
+    // 2, 3. The gate before the main menu steps aside: closing for the gate gives the main menu
+    // back at once, and a window manager may carry out a minimising sent just before after that
+    // maximising, which would leave the desktop empty behind the gate and after it.
     if (l_ckun->text().isEmpty()) {
         unload();
         auto* gate = forms::get<Frm_Pasword>();
@@ -361,6 +363,7 @@ void isi_jornal::Form_Activate() {
         gate->l_index->setText(QStringLiteral("isijornal"));
         return;
     }
+    menuState(ui::WindowState::Minimized);
     Timer1->setEnabled(true);
     // 4. Today's date for a new entry.
     if (Txt_tgl->text().isEmpty()) Txt_tgl->setText(text::shortDate(sys::today()));
@@ -547,13 +550,27 @@ void isi_jornal::is_Benar() {
         }
         amount = m->units();
     }
+    const bool debitSide = txt_alokasi->currentText().startsWith(QLatin1Char('D'));
+    // The entry's total on the line's side must still be countable with the line in it.
+    try {
+        const books::Totals t = books::entryTotals(*books());
+        if (t.tooLarge || !books::added(debitSide ? t.debit : t.credit, amount)) {
+            ui::msgBox(kLineTooLarge, ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
+            txt_nilai->setFocus();
+            return;
+        }
+    } catch (const std::exception& e) {
+        ui::msgBox(QStringLiteral("Baris transaksi tidak tersimpan:\n") + QString::fromUtf8(e.what()),
+                   ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
+        return;
+    }
     books::Line line;
     line.nomor = txt_perk->text();
     line.uraian = txt_uraian->text();
     line.bukti = books::voucherCode(Txt_bukti->currentText(), txt_nombuk->text());
     line.noBukti = leadingNumber(txt_nombuk->text());
     line.tanggal = date;
-    line.debit = txt_alokasi->currentText().startsWith(QLatin1Char('D'));
+    line.debit = debitSide;
     line.amount = amount;
     try {
         books::addLine(*books(), line);
@@ -564,7 +581,7 @@ void isi_jornal::is_Benar() {
     }
     refreshTotals();
     DBGrid1->refresh();
-    if (debit_ == credit_ && amount > 0) {
+    if (totalsKnown_ && debit_ == credit_ && amount > 0) {
         Simpan->setEnabled(true);
         Simpan->setFocus();
     } else {
@@ -578,12 +595,12 @@ void isi_jornal::is_Benar() {
 void isi_jornal::Timer1_Timer() {
     const auto m = text::readAmount(txt_nilai->text());
     cmd_benar->setEnabled(m && m->units() > 0 && !txt_nombuk->text().isEmpty() && !txt_perk->text().isEmpty());
-    Simpan->setEnabled(debit_ > 0 || credit_ > 0);
+    Simpan->setEnabled(totalsKnown_ && (debit_ > 0 || credit_ > 0));
     Com_cetak->setEnabled(Txt_bukti->currentText() == QLatin1String("KK"));
 }
 
 void isi_jornal::leaveWithEsc() {
-    if (debit_ != 0 || credit_ != 0) {
+    if (totalsTooLarge_ || debit_ != 0 || credit_ != 0) {
         ui::msgBox(QStringLiteral("Maaf, data anda belum balance, silahkan batalkan lewat menu batal"), ui::OKOnly);
         return;
     }
@@ -600,19 +617,28 @@ void isi_jornal::openPicker() {
 // --- Totals of the open entry ---
 
 void isi_jornal::refreshTotals() {
+    // Totals that cannot be counted are shown as none, never as a number they are not.
+    const bool toldBefore = totalsTooLarge_;
+    totalsTooLarge_ = false;
     try {
         const books::Totals t = books::entryTotals(*books());
+        totalsTooLarge_ = t.tooLarge;
+        totalsKnown_ = !t.tooLarge;
         debit_ = t.debit;
         credit_ = t.credit;
     } catch (const std::exception&) {
+        totalsKnown_ = false;
         debit_ = credit_ = 0;
     }
     showTotals();
+    // Told when the lines come to it (an amount changed in the grid, lines left so), once.
+    if (totalsTooLarge_ && !toldBefore)
+        ui::msgBox(kTotalTooLarge, ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
 }
 
 void isi_jornal::showTotals() {
-    Jdebet->setText(books::plainAmount(debit_));
-    JKredit->setText(books::plainAmount(credit_));
+    Jdebet->setText(totalsKnown_ ? books::plainAmount(debit_) : QString());
+    JKredit->setText(totalsKnown_ ? books::plainAmount(credit_) : QString());
 }
 
 void isi_jornal::DBGrid1_AfterUpdate() { refreshTotals(); }
@@ -650,6 +676,11 @@ bool isi_jornal::checkedBeforePosting() {
     }
     try {
         auto& d = *books();
+        // An entry without countable totals is not posted: its sums would not fit the accounts.
+        if (books::entryTotals(d).tooLarge) {
+            ui::msgBox(kTotalTooLarge, ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
+            return false;
+        }
         const auto codes = d.query(QStringLiteral("SELECT DISTINCT \"Bukti\" FROM \"Transaksi\""));
         for (const auto& c : codes)
             if (books::voucherUsed(d, db::asText(c[0]))) {

@@ -86,7 +86,8 @@ public:
     void CAri_Click();
     void DBGrid1_AfterUpdate();
 
-    // The running totals of the open entry (what Jdebet / JKredit show).
+    // The running totals of the open entry (what Jdebet / JKredit show; nothing while they
+    // cannot be counted).
     books::Money totalDebit() const { return debit_; }
     books::Money totalCredit() const { return credit_; }
 
@@ -117,4 +118,6 @@ private:
     db::DatabasePtr show_;
     books::Money debit_ = 0;
     books::Money credit_ = 0;
+    bool totalsKnown_ = true;      // false: too large, or the lines could not be read
+    bool totalsTooLarge_ = false;  // a side's sum is past what an amount holds
 };

@@ -8,9 +8,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaObject>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "common/Layouts.h"
 #include "common/LetterProducers.h"
@@ -125,6 +128,9 @@ Frm_data::Frm_data() {
     for (QPlainTextEdit* t : {txt_keperluan, txt_catatan}) {
         t->setTabChangesFocus(true);
         t->installEventFilter(this);
+        // A press on the grown part of the box may be meant for a box it covers.
+        t->viewport()->installEventFilter(this);
+        t->verticalScrollBar()->installEventFilter(this);
         // The caret and the selection move with the user's work in the box (a text that the
         // letter menu writes into it does not open it).
         const auto working = [this, t] {
@@ -267,6 +273,11 @@ bool Frm_data::eventFilter(QObject* watched, QEvent* event) {
         (t == QEvent::Move || t == QEvent::Resize)) {
         QPlainTextEdit* box = watched == keperluanPlace_ ? txt_keperluan : txt_catatan;
         placeBox(box, box->property("grown").toBool());
+    } else if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick) {
+        for (QPlainTextEdit* box : {txt_keperluan, txt_catatan})
+            if ((watched == box->viewport() || watched == box->verticalScrollBar()) &&
+                giveWay(box, static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event)))
+                return true;
     } else if ((watched == txt_keperluan || watched == txt_catatan) && t == QEvent::FocusOut) {
         placeBox(static_cast<QPlainTextEdit*>(watched), false);
     } else if (watched == Label3 && (t == QEvent::Resize || t == QEvent::Show)) {
@@ -281,6 +292,31 @@ void Frm_data::placeBox(QPlainTextEdit* box, bool grown) {
     box->setGeometry(place->x(), place->y(), place->width(),
                      grown ? twips(this, kGrownTwips) : place->height());
     if (grown) box->raise();
+}
+
+QWidget* Frm_data::coveredTaker(QPlainTextEdit* box, QPoint at) {
+    const QWidget* place = box == txt_keperluan ? keperluanPlace_ : catatanPlace_;
+    if (!box->property("grown").toBool() || place->geometry().contains(at)) return nullptr;
+    // What lies under the box at that point, as if the box were not there.
+    box->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    QWidget* under = childAt(at);
+    box->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    for (QWidget* w = under; w && w != this; w = w->parentWidget())
+        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus)) return w;
+    return nullptr;
+}
+
+bool Frm_data::giveWay(QPlainTextEdit* box, QWidget* pressed, QMouseEvent* press) {
+    const QPoint at = pressed->mapTo(this, press->position().toPoint());
+    QWindow* window = windowHandle();
+    if (!window || !coveredTaker(box, at)) return false;
+    // The box gives way, and the press goes through the window again, to the box it was meant
+    // for (which so also receives the release and takes the focus).
+    placeBox(box, false);
+    QMouseEvent again(QEvent::MouseButtonPress, QPointF(at), QPointF(at), press->globalPosition(),
+                      press->button(), press->buttons(), press->modifiers(), press->pointingDevice());
+    QCoreApplication::sendEvent(window, &again);
+    return true;
 }
 
 void Frm_data::placeValidity() {

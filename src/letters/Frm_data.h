@@ -23,6 +23,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMouseEvent;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
@@ -90,6 +91,10 @@ private:
     // The purpose and notes boxes stand over places of the layout 495 twips high; while the
     // user works in one it is 1500 twips high, over the rows below it.
     void placeBox(QPlainTextEdit* box, bool grown);
+    // A press on the grown part of a box, over a box it covers (`at` in the dialog): that box,
+    // else none. The grown box gives way to it and hands it the press.
+    QWidget* coveredTaker(QPlainTextEdit* box, QPoint at);
+    bool giveWay(QPlainTextEdit* box, QWidget* pressed, QMouseEvent* press);
     // The day box and the first day stand over the blanks of the validity prompt.
     void placeValidity();
     void enterIn(QWidget* box);

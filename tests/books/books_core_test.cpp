@@ -142,6 +142,25 @@ TEST_F(BooksCore, PostingKeepsTheEdgeCasesOfAnUnbalancedEntry) {
     EXPECT_EQ(db::asText(rows(Jurnal::Table)[0][L::KodeJurnal]), db::asText(rows(Jurnal::Table)[1][L::KodeJurnal]));
 }
 
+// A line with 0 on both sides leaves the open entry unposted; its voucher code is not checked.
+TEST_F(BooksCore, PostingLeavesOutLinesWithoutAnAmount) {
+    account("5.1", "Belanja");
+    books::addLine(*bk, {"5.1", "a", "MM-000002", 2, QDate(2024, 3, 4), true, 100 * Rp});
+    books::addLine(*bk, {"5.1", "kosong", "MM-000001", 1, QDate(2024, 3, 4), true, 0});
+    books::addLine(*bk, {"5.1", "kosong", "MM-000002", 2, QDate(2024, 3, 4), false, 0});
+    std::vector<QVariant> v(L::FieldCount);
+    v[L::Bukti] = QStringLiteral("MM-000001");   // posted before
+    bk->insert(QString::fromUtf8(Jurnal::Table), v);
+    const auto out = books::post(*bk, QDate(2024, 3, 4), QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    ASSERT_EQ(out.result, books::PostResult::Posted) << out.message.toStdString();
+    EXPECT_EQ(out.lines, 1);
+    const auto j = rows(Jurnal::Table);
+    ASSERT_EQ(j.size(), 2u);
+    EXPECT_EQ(db::asText(j[1][L::Uraian]), "a");
+    EXPECT_EQ(books::entryLineCount(*bk), 0);
+    EXPECT_EQ(accountRow("5.1")[8].toLongLong(), 100 * Rp);
+}
+
 TEST_F(BooksCore, PostingRefusesWithoutWritingAnything) {
     account("5.1", "Belanja");
     books::addLine(*bk, {"5.1", "a", "KK-000007", 7, QDate(2024, 3, 4), true, 100 * Rp});

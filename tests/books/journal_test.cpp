@@ -238,6 +238,109 @@ TEST_F(Journal, LinesFromTheKeyboardWithTheirTotalsAndThePostingThatFollows) {
     EXPECT_EQ(again->Txt_tgl->text(), "05-03-2024");
 }
 
+// A line with neither debit nor credit (Enter in an empty amount box, or 0 typed) stays in the
+// open entry as the form adds it, but "Simpan" posts only the lines with an amount.
+TEST_F(Journal, ALineWithoutAnAmountIsNotPosted) {
+    isi_jornal* j = open();
+    ASSERT_NE(j, nullptr);
+    j->Txt_tgl->setText("20-03-2024");
+    ui::setListIndex(j->Txt_bukti, 4);   // MM: no receipt question
+    line(j, "5.2.01", "Beli ATK", "d", "750");
+    for (const char* none : {"", "0"}) line(j, "1.1.01", "tanpa nilai", "k", none);
+    line(j, "1.1.01", "Beli ATK", "k", "750");
+    ASSERT_EQ(books::entryLineCount(*bk), 4);
+    ASSERT_TRUE(j->Simpan->isEnabled());
+
+    j->Simpan->click();
+    ui::flushDeletedForms();
+    EXPECT_EQ(boxCount(), 0) << boxes->describe().toStdString();
+    const auto posted = rows(Jurnal::Table);
+    ASSERT_EQ(posted.size(), 2u);
+    for (const auto& r : posted) {
+        EXPECT_EQ(db::asText(r[L::Uraian]), "Beli ATK");
+        EXPECT_NE(r[L::Debet].toLongLong() + r[L::Kredit].toLongLong(), 0);
+    }
+    EXPECT_EQ(books::entryLineCount(*bk), 0) << "the lines without an amount leave the entry too";
+    EXPECT_EQ(accountRow("5.2.01")[Perkiraan::debitOf(3)].toLongLong(), 750 * Rp);
+    EXPECT_EQ(accountRow("1.1.01")[Perkiraan::creditOf(3)].toLongLong(), 750 * Rp);
+    ASSERT_NE(forms::find<isi_jornal>(), nullptr);
+    EXPECT_EQ(forms::find<isi_jornal>()->DBGrid1->rowCount(), 0);
+}
+
+// The total of a side holds at most what an amount holds (922.337.203.685.477,5807): a line that
+// would carry it past that is refused with a message, and the totals stay true.
+TEST_F(Journal, ALineThatWouldCarryATotalPastWhatAnAmountHoldsIsRefused) {
+    const QString tooLarge = QStringLiteral("Jumlah terlalu besar, baris tidak bisa ditambahkan");
+    isi_jornal* j = open();
+    ASSERT_NE(j, nullptr);
+    ui::setListIndex(j->Txt_bukti, 4);
+    line(j, "5.2.01", "a", "d", "900.000.000.000.000");
+    // The second one of the issue: refused, nothing written, the amount kept to be corrected.
+    line(j, "5.2.01", "b", "d", "900.000.000.000.000");
+    ASSERT_EQ(boxCount(), 1) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text, tooLarge);
+    EXPECT_EQ(boxes->last().icon, ui::Critical);
+    EXPECT_EQ(books::entryLineCount(*bk), 1);
+    EXPECT_EQ(j->Jdebet->text(), "900000000000000");
+    EXPECT_EQ(j->JKredit->text(), "0");
+    EXPECT_EQ(ui::keyTarget(), j->txt_nilai);
+    EXPECT_EQ(j->txt_nilai->text(), "900.000.000.000.000");
+    // Up to the last whole rupiah that fits, taken; one rupiah more, refused.
+    type(j->txt_nilai, "22.337.203.685.477");
+    EXPECT_EQ(boxCount(), 1) << boxes->describe().toStdString();
+    EXPECT_EQ(j->Jdebet->text(), "922337203685477");
+    line(j, "5.2.01", "c", "d", "1");
+    ASSERT_EQ(boxCount(), 2);
+    EXPECT_EQ(boxes->last().text, tooLarge);
+    EXPECT_EQ(books::entryLineCount(*bk), 2);
+    EXPECT_EQ(j->Jdebet->text(), "922337203685477");
+    // The other side has a total of its own.
+    line(j, "1.1.01", "d", "k", "900.000.000.000.000");
+    EXPECT_EQ(boxCount(), 2) << boxes->describe().toStdString();
+    EXPECT_EQ(j->JKredit->text(), "900000000000000");
+    EXPECT_EQ(books::entryLineCount(*bk), 3);
+}
+
+// Lines whose sum an amount cannot hold (an amount changed in the grid, lines left so) show no
+// total at all, never 0 or a wrapped number, and cannot be posted until an amount is corrected.
+TEST_F(Journal, TotalsPastWhatAnAmountHoldsShowNoNumber) {
+    const QString tooLarge = QStringLiteral("Jumlah terlalu besar, periksa nilai baris transaksi");
+    const books::Money big = 900000000000000LL * Rp;
+    books::addLine(*bk, {"5.2.01", "a", "MM-000001", 1, QDate(2024, 3, 5), true, big});
+    books::addLine(*bk, {"5.2.01", "b", "MM-000001", 1, QDate(2024, 3, 5), true, big});
+    books::addLine(*bk, {"1.1.01", "c", "MM-000001", 1, QDate(2024, 3, 5), false, 5 * Rp});
+    isi_jornal* j = open();
+    ASSERT_NE(j, nullptr);
+    ASSERT_EQ(boxCount(), 1) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text, tooLarge);
+    EXPECT_EQ(j->Jdebet->text(), "");
+    EXPECT_EQ(j->JKredit->text(), "");
+    j->Timer1_Timer();
+    EXPECT_FALSE(j->Simpan->isEnabled());
+    j->Save();
+    EXPECT_EQ(boxes->last().text, tooLarge);
+    EXPECT_EQ(rows(Jurnal::Table).size(), 0u);
+    EXPECT_EQ(books::entryLineCount(*bk), 3);
+    // Esc does not take the entry for a balanced one.
+    press(j->Txt_tgl, Qt::Key_Escape);
+    EXPECT_EQ(boxes->last().text, "Maaf, data anda belum balance, silahkan batalkan lewat menu batal");
+    EXPECT_NE(forms::find<isi_jornal>(), nullptr);
+
+    // Corrected in the grid: the totals come back.
+    EXPECT_TRUE(j->DBGrid1->setCellText(1, 4, "5"));
+    EXPECT_EQ(j->Jdebet->text(), "900000000000005");
+    EXPECT_EQ(j->JKredit->text(), "5");
+    j->Timer1_Timer();
+    EXPECT_TRUE(j->Simpan->isEnabled());
+    // Changed in the grid past what a total holds: told once more, no number shown.
+    const int before = boxCount();
+    EXPECT_TRUE(j->DBGrid1->setCellText(1, 4, "900.000.000.000.000"));
+    ASSERT_EQ(boxCount(), before + 1);
+    EXPECT_EQ(boxes->last().text, tooLarge);
+    EXPECT_EQ(j->Jdebet->text(), "");
+    EXPECT_EQ(j->JKredit->text(), "");
+}
+
 TEST_F(Journal, LineRules) {
     isi_jornal* j = open();
     ASSERT_NE(j, nullptr);

@@ -5,6 +5,7 @@
 #include "road_fixture.h"
 
 #include <QLabel>
+#include <QPointer>
 
 #include "books/Books.h"
 #include "books/Frm_cariperk.h"
@@ -118,6 +119,53 @@ TEST_F(BooksRoad, ACashOutEntryByKeyboardPostedWithItsReceipt) {
     EXPECT_EQ(j->txt_nombuk->text(), "2");
     EXPECT_EQ(j->DBGrid2->rowCount(), 2);
     shot(j, "books_journal_after");
+}
+
+
+// Leaving the finance gate that the journal asked for, each way a person leaves it: the main
+// window comes back on the screen, with no journal behind the gate.
+TEST_F(BooksRoad, LeavingTheJournalsGateBringsTheMainWindowBack) {
+    Menu_Utama* m = logIn();
+    ASSERT_NE(m, nullptr);
+    enum class Way { Escape, CloseBox, AltF4, WrongPassword };
+    for (const auto& [way, name] : std::vector<std::pair<Way, const char*>>{
+             {Way::Escape, "Escape"}, {Way::CloseBox, "the close box"}, {Way::AltF4, "Alt+F4"},
+             {Way::WrongPassword, "a wrong password"}}) {
+        SCOPED_TRACE(name);
+        // A way that failed left the main window on the task bar: it is brought up for the next.
+        if (m->isMinimized()) road::fromTaskbar(m);
+        ASSERT_TRUE(road::waitFor([m] { return !m->isMinimized() && QApplication::activeWindow() == m; }));
+        chooseWithMouse(m, {"uang1000", "uang10010", "uang1001"});
+        ui::flushDeletedForms();
+        QPointer<Frm_Pasword> gate = forms::find<Frm_Pasword>();
+        ASSERT_NE(gate, nullptr) << "no password gate";
+        EXPECT_EQ(gate->l_index->text(), "isijornal");
+        ASSERT_TRUE(road::waitFor([gate] { return gate && QApplication::activeWindow() == gate; }))
+            << "the gate is not the window the keyboard reaches";
+        switch (way) {
+        case Way::Escape: key(Qt::Key_Escape); break;
+        case Way::CloseBox: click(gate->LblClose); break;   // its "X"
+        case Way::AltF4: key(Qt::Key_F4, Qt::AltModifier); break;
+        case Way::WrongPassword:
+            // Refused: the gate stays, in front of the main window, until it is left.
+            boxes->push(ui::Answer::Ok);
+            click(gate->txt_pasword);
+            enter(QStringLiteral("salah"));
+            EXPECT_EQ(boxes->last().text, "Pengisian kata kunci salah tuh");
+            ASSERT_TRUE(road::waitFor([gate] { return gate && QApplication::activeWindow() == gate; }));
+            EXPECT_FALSE(m->isMinimized()) << "the gate stands over an empty desktop";
+            click(gate->txt_pasword);
+            key(Qt::Key_Escape);
+            break;
+        }
+        ASSERT_TRUE(road::waitFor([gate] { return !gate || !gate->isVisible(); })) << "the gate stays";
+        ui::flushDeletedForms();
+        EXPECT_EQ(forms::find<isi_jornal>(), nullptr);
+        EXPECT_TRUE(road::waitFor([m] { return m->isVisible() && !m->isMinimized(); }))
+            << "nothing on the screen: the main window stays minimised";
+        EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
+        boxes->clear();
+    }
 }
 
 }  // namespace

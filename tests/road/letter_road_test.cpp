@@ -131,6 +131,74 @@ TEST_F(LetterRoad, EveryBoxOfTheLetterDialogTakesAClickAndTheKeysTypedAfterIt) {
     EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
 }
 
+// The box the clerk works in grows over the rows below it. A click on a box it covers (the
+// day count under the purpose) reaches that box, and the keys typed after it go there; a click
+// on its grown part where no box lies beneath puts the caret into the grown box.
+TEST_F(LetterRoad, AClickOnABoxUnderTheGrownBoxReachesThatBox) {
+    Frm_IsiPenduduk* f = nullptr;
+    Frm_data* d = generalLetterDialog(f);
+    ASSERT_NE(d, nullptr);
+    const auto grownOver = [d](QPlainTextEdit* box) {
+        // The rectangles of the dialog's boxes that the grown box stands over, in the dialog.
+        std::vector<std::pair<QWidget*, QRect>> under;
+        const QRect grown(box->mapTo(d, QPoint(0, 0)), box->size());
+        for (QWidget* w : d->findChildren<QWidget*>()) {
+            if (w == box || box->isAncestorOf(w) || !w->isVisible() || !w->isEnabled() ||
+                !(w->focusPolicy() & Qt::ClickFocus))
+                continue;
+            const QRect r = QRect(w->mapTo(d, QPoint(0, 0)), w->size()) & grown;
+            if (!r.isEmpty()) under.push_back({w, r});
+        }
+        return under;
+    };
+    int covered = 0;
+    for (QPlainTextEdit* box : {d->txt_keperluan, d->txt_catatan}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        const int small = box->height();
+        click(box);
+        type(QStringLiteral(" CATATAN"));
+        const QString written = box->toPlainText();
+        ASSERT_TRUE(written.contains(" CATATAN"));
+        ASSERT_TRUE(road::waitFor([box, small] { return box->height() > small; })) << "the box does not grow";
+        for (const auto& [under, overlap] : grownOver(box)) {
+            ++covered;
+            SCOPED_TRACE(under->objectName().toStdString());
+            // Clicked where the grown box stands over it, its text selected and typed over.
+            ASSERT_TRUE(road::waitFor([box, small] { return box->height() > small; }));
+            road::click(d, overlap.center());
+            EXPECT_EQ(focused(), under->objectName()) << "the click went to " << focused().toStdString();
+            key(Qt::Key_A, Qt::ControlModifier);
+            type(QStringLiteral("14"));
+            EXPECT_EQ(box->toPlainText(), written) << "the keys went into the grown box";
+            if (auto* line = qobject_cast<QLineEdit*>(under)) EXPECT_EQ(line->text(), "14");
+            EXPECT_EQ(box->height(), small) << "the grown box does not give way";
+            click(box);
+            type(QStringLiteral("."));
+            ASSERT_EQ(box->toPlainText().size(), written.size() + 1);
+            box->setPlainText(written);
+        }
+        // Its grown part where no box lies beneath: the caret goes into the grown box.
+        ASSERT_TRUE(road::waitFor([box, small] { return box->height() > small; }));
+        const QRect grown(box->mapTo(d, QPoint(0, 0)), box->size());
+        QPoint free;
+        for (int y = grown.bottom() - 2; y > grown.top() + small && free.isNull(); y -= 3)
+            for (int x = grown.left() + 4; x < grown.right() - 20 && free.isNull(); x += 5) {
+                bool clear = true;
+                for (const auto& [under, overlap] : grownOver(box)) clear = clear && !overlap.contains(x, y);
+                if (clear) free = QPoint(x, y);
+            }
+        ASSERT_FALSE(free.isNull());
+        road::click(d, free);
+        EXPECT_EQ(focused(), box->objectName());
+        type(QStringLiteral("!"));
+        EXPECT_EQ(box->toPlainText().size(), written.size() + 1);
+        EXPECT_TRUE(box->toPlainText().contains("!"));
+    }
+    // The purpose box stands over the day count: there is something to click through.
+    EXPECT_GT(covered, 0);
+    EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
+}
+
 TEST_F(LetterRoad, ATravelCertificateWithTwoCompanionsPickedThroughThePicker) {
     // Their son travels with them; companions come from the traveller's family card.
     addResident("000004", "3202101010100004", "ANDI",

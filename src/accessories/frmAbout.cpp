@@ -17,11 +17,14 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QRegularExpression>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -77,6 +80,25 @@ QLabel* label(QWidget* parent, const char* name, const QColor& colour, double po
     l->setAutoFillBackground(false);
     l->setAlignment(align);
     return l;
+}
+
+// The label's lines wrap at word breaks within its box; a face too large for the whole text (the
+// longest region names run to some thirty letters each) steps down until every word and every
+// line stands inside it.
+void fitWhole(QLabel* l) {
+    QFont f = l->font();
+    const QRect room = l->contentsRect();
+    const QStringList words = l->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    for (qreal points = f.pointSizeF(); points > 6; points -= 0.5) {
+        f.setPointSizeF(points);
+        const QFontMetrics fm(f);
+        const QRect need = fm.boundingRect(room, int(l->alignment()) | Qt::TextWordWrap, l->text());
+        const bool wordsFit = std::all_of(words.begin(), words.end(), [&](const QString& w) {
+            return fm.horizontalAdvance(w) <= room.width();
+        });
+        if (wordsFit && need.height() <= room.height()) break;
+    }
+    l->setFont(f);
 }
 
 // --- The pictures stored with the form ---
@@ -220,7 +242,9 @@ void frmAbout::buildMain() {
     lblDescription->setGeometry(px(600), px(1800), px(5070), px(1700));
     lblDescription->setToolTip(tip);
     lblTitle = label(this, "lblTitle", QColor(255, 0, 255), 12, true, Qt::AlignLeft | Qt::AlignTop);
-    lblTitle->setGeometry(px(360), px(480), px(4200), px(1200));
+    // Down to just above the description.
+    lblTitle->setGeometry(px(360), px(480), px(4200), px(1300));
+    lblTitle->setWordWrap(true);
     lblTitle->setToolTip(tip);
     lblVersion = label(this, "lblVersion", QColor(0, 192, 0), 9.75, true, Qt::AlignLeft | Qt::AlignTop);
     lblVersion->setGeometry(px(4560), px(480), px(1400), px(300));
@@ -375,6 +399,7 @@ void frmAbout::Form_Load() {
                               (m ? m->sys_kec : QString()) + b + (m ? m->toolbar4(6) : QString()) +
                               b + (m ? m->sys_kab : QString());
         lblTitle->setText(QStringLiteral("Program Rukama") + crlf() + second + crlf() + third);
+        fitWhole(lblTitle);
     });
     lblDescription->setText(QStringList{QStringLiteral("Program ini dibuat Oleh"), spaced(author),
                                         address, QStringLiteral("email:") + email, QString(),

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QEvent>
+
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -254,23 +256,33 @@ void frm_picture::resizeEvent(QResizeEvent* event) {
     placeControls();
 }
 
+// A list that widened to its longest entry asks for room: the controls are placed again.
+bool frm_picture::event(QEvent* event) {
+    if (event->type() == QEvent::LayoutRequest && Drive1) placeControls();
+    return ui::Form::event(event);
+}
+
 void frm_picture::placeControls() {
     const int w = std::max(width(), px(kClientWidth) / 2);
     const int h = height();
+    // The lists' column, widened where the drive list needs more than the system gives it; the
+    // path box and the preview stand to its right.
+    const int left = std::max({px(2175), Drive1->minimumSizeHint().width(), Drive1->minimumWidth()});
+    const int right = left + px(105);
     Toolbar1->setGeometry(0, 0, w, px(840));
-    Drive1->setGeometry(0, px(960), px(2175), px(315));
-    Dir1->setGeometry(0, px(1320), px(2175), px(2115));
-    Frame1->setGeometry(0, px(3480), px(2175), px(615));
+    Drive1->setGeometry(0, px(960), left, px(315));
+    Dir1->setGeometry(0, px(1320), left, px(2115));
+    Frame1->setGeometry(0, px(3480), left, px(615));
     Cmd_Hidup->setGeometry(px(60), px(240), px(990), px(345));
     Cmd_tutup->setGeometry(px(1080), px(240), px(1050), px(345));
-    Combo1->setGeometry(0, px(4080), px(2175), px(315));
-    File1->setGeometry(0, px(4440), px(2175), std::max(px(600), px(h * kTwips - 4800)));
+    Combo1->setGeometry(0, px(4080), left, px(315));
+    File1->setGeometry(0, px(4440), left, std::max(px(600), px(h * kTwips - 4800)));
     // The two labels sit below the file list as the system places them; when the window is
     // small they keep to its lower edge.
-    l_index->setGeometry(0, std::min(px(8280), h - px(840)), px(2175), px(375));
-    l_file->setGeometry(0, std::min(px(8760), h - px(420)), px(2175), px(375));
-    Text1->setGeometry(px(2280), px(840), std::min(px(9135), w - px(2280)), px(360));
-    Image1->move(px(2280), px(1200));
+    l_index->setGeometry(0, std::min(px(8280), h - px(840)), left, px(375));
+    l_file->setGeometry(0, std::min(px(8760), h - px(420)), left, px(375));
+    Text1->setGeometry(right, px(840), std::min(px(9135), w - right), px(360));
+    Image1->move(right, px(1200));
 }
 
 void frm_picture::setPreviewTwips(int width, int height) {

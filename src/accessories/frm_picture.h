@@ -98,6 +98,7 @@ protected:
     void Form_Activate() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void Dir1_Change();

@@ -86,7 +86,8 @@ void frm_docseting::build() {
         }
         auto* t = new QLineEdit(this);
         t->setObjectName(QStringLiteral("Text%1").arg(g));
-        t->setGeometry(px(3480), px(rowTop(g)), px(3495), px(375));
+        // One row's height, so that a box does not stand over the edge of the box below.
+        t->setGeometry(px(3480), px(rowTop(g)), px(3495), px(360));
         connect(t, &QLineEdit::editingFinished, this, [this, g] { Text_LostFocus(g); });
         Text[size_t(g)] = t;
         chain(t);

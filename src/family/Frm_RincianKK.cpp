@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -187,7 +188,6 @@ void Frm_RincianKK::buildControls() {
     auto* panel = new QGroupBox(this);
     auto* pg = new QGridLayout(panel);
     l_nama = box(panel, "l_nama");
-    l_kelamin = box(panel, "l_kelamin");
     l_kelamin = box(panel, "l_kelamin");   // the NIK
     idboxes::nik({l_kelamin});
     Text6 = box(panel, "Text6");
@@ -494,9 +494,27 @@ void Frm_RincianKK::bindGrid() {
     } else {
         DBGrid1->bindRows(rows_, gridColumns());
         gridBound_ = true;
+        widenGridToTheName();
     }
     syncing_ = false;
     setCurrentIndex(rows_.empty() ? -1 : 0);
+}
+
+// The grid is wide enough to show its columns up to the whole of the member's name; the window
+// grows with it as far as the screen lets it.
+void Frm_RincianKK::widenGridToTheName() {
+    const auto* model = DBGrid1->model();
+    int last = -1;
+    for (int c = 0; c < model->columnCount(); ++c)
+        if (model->headerData(c, Qt::Horizontal).toString() == QLatin1String("NAMA")) last = c;
+    if (last < 0) return;
+    int need = 2 * DBGrid1->frameWidth() + DBGrid1->verticalScrollBar()->sizeHint().width();
+    if (!DBGrid1->verticalHeader()->isHidden()) need += DBGrid1->verticalHeader()->sizeHint().width();
+    for (int c = 0; c <= last; ++c)
+        if (!DBGrid1->isColumnHidden(c)) need += DBGrid1->columnWidth(c);
+    DBGrid1->setMinimumWidth(std::max(DBGrid1->minimumWidth(), need));
+    const QSize wanted = sizeHint();
+    if (width() < wanted.width()) resize(wanted.width(), height());
 }
 
 void Frm_RincianKK::setCurrentIndex(long long index) {

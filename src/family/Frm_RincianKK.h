@@ -146,6 +146,7 @@ private:
     void buildControls();
     void wireEvents();
     void bindGrid();
+    void widenGridToTheName();
     void clearRows();
     void clearHeader();
     void showHead(const std::vector<QVariant>& row);

@@ -14,6 +14,7 @@
 #include "shell/Frm_Pasword.h"
 #include "shell/TaxHost.h"
 #include "tax/SpptData.h"
+#include "platform/ui/Fit.h"
 #include "tax/SpptRecordPanel.h"
 #include "tax/TaxForms.h"
 
@@ -89,7 +90,13 @@ Frm_SPPT_bayar::Frm_SPPT_bayar() {
     below->addWidget(L_DATA, r, 0);
     below->addWidget(l_jam, r, 1);
     below->addWidget(Command1, r, 3);
+    // Beside the record the boxes share the room with the display: the date and the amount show
+    // whole, the payer's name takes what is left.
+    below->setColumnStretch(1, 2);
     below->setColumnStretch(2, 1);
+    ui::fitWidthForText(t_tgl, QStringLiteral("00-00-0000"));
+    ui::fitWidthForText(t_bayar, QStringLiteral("000.000.000.000"));
+    rec->putExtraBeside();   // below the record the form would stand taller than the screen
     (new QVBoxLayout(this))->addWidget(rec);
 
     ui::KeyHandlers::of(rec->txt_nosppt)->onKeyDown([this](int& key, int) {

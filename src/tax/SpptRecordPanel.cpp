@@ -125,6 +125,7 @@ SpptRecordPanel::SpptRecordPanel(QWidget* parent) : QWidget(parent) {
             a->addWidget(lines[k].second, k, 3);
         }
     }
+    assessRow_ = r;
     g->addWidget(assess, r++, 0, 1, 6);
     g->addWidget(make.caption(QStringLiteral("Pajak Bumi dan Bangunan yang harus dibayar (Rp)")), r, 0, 1, 3);
     g->addWidget(t_pajak, r++, 3, 1, 2);
@@ -136,7 +137,14 @@ SpptRecordPanel::SpptRecordPanel(QWidget* parent) : QWidget(parent) {
     g->addWidget(make.caption(QStringLiteral("Kelompok pengelola")), r, 0);
     g->addWidget(c_kelompok, r++, 1, 1, 2);
     extra = new QWidget(this);
+    extraRow_ = r;
     g->addWidget(extra, r++, 0, 1, 6);
+    grid_ = g;
+}
+
+void SpptRecordPanel::putExtraBeside() {
+    grid_->removeWidget(extra);
+    grid_->addWidget(extra, assessRow_, 6, extraRow_ - assessRow_, 1, Qt::AlignTop);
 }
 
 void SpptRecordPanel::showRecord(const std::vector<QVariant>& row) {

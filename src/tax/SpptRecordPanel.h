@@ -11,6 +11,7 @@
 #include <vector>
 
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -50,6 +51,10 @@ public:
     QGroupBox* Frame1 = nullptr;         // "Letak Obyek pajak"
     QWidget* extra = nullptr;            // a place for the form's own controls under the record
 
+    // Moves `extra` beside the lower half of the record (the assessment down), for a form whose
+    // own controls would make the record too tall for the screen.
+    void putExtraBeside();
+
     // Fills the boxes from a `Master` row (fields 1-5, 7-11, 13-35, 37; 6, 12 and 36 are not
     // shown). A field without a value leaves its box empty.
     void showRecord(const std::vector<QVariant>& row);
@@ -60,4 +65,9 @@ public:
     void fillLists(db::Database* sppt, bool hamlets);
     // "Desa " + village + " Kec. " + district + " Kab. " + regency.
     QString regionText() const;
+
+private:
+    QGridLayout* grid_ = nullptr;
+    int assessRow_ = 0;
+    int extraRow_ = 0;
 };

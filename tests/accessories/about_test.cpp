@@ -50,6 +50,41 @@ protected:
     Menu_Utama* menu = nullptr;
 };
 
+// The title holds its whole text at the longest names of the delivered region lists: every word
+// and every line stands inside the label, none cut at its edge.
+TEST_F(About, TheTitleHoldsTheLongestRegionNamesWhole) {
+    menu->setPanel(14, QStringLiteral("Desa"));
+    menu->setToolbar4(3, QStringLiteral("Kec."));
+    menu->setToolbar4(6, QStringLiteral("Kab."));
+    const struct {
+        const char* desa;
+        const char* kec;
+        const char* kab;
+    } cases[] = {
+        {"KAMPUANG TANJUANG KOTO MAMBANG SUNGAI DURIAN", "BUAY PEMATANG RIBU RANAU TENGAH",
+         "KOTA ADMINISTRASI JAKARTA SELATAN"},
+        {"SUKAMAJU", "CIKEMBAR", "KEPULAUAN SIAU TAGULANDANG BIARO"},
+        {"SUKAMAJU", "CIKEMBAR", "SUKABUMI"},
+    };
+    for (const auto& c : cases) {
+        menu->sys_desa = QString::fromUtf8(c.desa);
+        menu->sys_kec = QString::fromUtf8(c.kec);
+        menu->sys_kab = QString::fromUtf8(c.kab);
+        frmAbout* f = open();
+        QLabel* t = f->lblTitle;
+        ASSERT_TRUE(t->text().endsWith(QString::fromUtf8(c.kab)));
+        const QFontMetrics fm(t->font());
+        const QRect room = t->contentsRect();
+        const int flags = int(t->alignment()) | (t->wordWrap() ? int(Qt::TextWordWrap) : 0);
+        const QRect need = fm.boundingRect(room, flags, t->text());
+        EXPECT_TRUE(room.contains(need)) << c.kab << ": the title needs " << need.width() << "x"
+                                         << need.height() << " in " << room.width() << "x" << room.height();
+        EXPECT_GE(t->font().pointSizeF(), 7.0) << c.kab << ": still readable";
+        f->Image1_Click();
+        ASSERT_FALSE(loaded());
+    }
+}
+
 TEST_F(About, NamesTheProgramTheVillageAndTheMakerAndHoldsTheMainWindow) {
     menu->setPanel(14, QStringLiteral("Desa"));
     menu->setToolbar4(3, QStringLiteral("Kec."));

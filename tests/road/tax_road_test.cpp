@@ -123,6 +123,7 @@ TEST_F(TaxRoad, ABillEnteredPaidAtBothDesksAndTheBatchZeroedWithItsReceipt) {
     auto* d = forms::find<Frm_SPPT_bayar>();
     ASSERT_TRUE(d && d->isVisible());
     EXPECT_EQ(d->t_tgl->text(), "02-03-2026");
+    EXPECT_EQ(focused(), "txt_nosppt") << "the first box of the payment takes the keys";
     click(d->rec->txt_nosppt);
     enter(nop);
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();

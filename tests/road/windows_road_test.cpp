@@ -10,12 +10,21 @@
 #include <QAbstractSpinBox>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTimer>
+
+#include <functional>
+#include <map>
+#include <set>
 
 #include "accessories/Telpon_isi.h"
 #include "accessories/frmAbout.h"
+#include "common/ExcelTemplate.h"
 #include "common/Tunggu_Sebentar.h"
 #include "platform/ui/Dialogs.h"
+#include "reports/PeriodReportForm.h"
+#include "tools/convert/frm_pilihan1.h"
 #include "shell/MenuTargets.h"
 #include "support/OtherForms.h"
 #include "support/XInput.h"
@@ -48,10 +57,7 @@ protected:
         QStringList cut;
         for (QWidget* w : form->findChildren<QWidget*>()) {
             if (!w->isVisibleTo(form) || w->isWindow()) continue;
-            const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
-                                 qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
-                                 qobject_cast<QAbstractScrollArea*>(w);
-            if (!control) continue;
+            if (!isControl(w)) continue;
             bool scrolled = false;
             for (QWidget* up = w->parentWidget(); up && up != form && !scrolled; up = up->parentWidget()) {
                 auto* area = qobject_cast<QAbstractScrollArea*>(up->parentWidget());
@@ -60,33 +66,99 @@ protected:
             if (scrolled) continue;
             const QRect whole(w->mapTo(form, QPoint(0, 0)), w->size());
             const QRect seen = whole & form->rect();
-            // A control wholly past the edges stands there by the form's design (a key catcher,
-            // a button pressed from the keyboard only): out of sight on purpose, not cut off.
-            if (!seen.isEmpty() && seen != whole)
+            // A control wholly past the edges is cut off as well (a window the window manager
+            // shrank to the screen hides its lowest rows whole), unless the form keeps it out of
+            // sight on purpose (a key catcher, a button pressed from the keyboard only): those
+            // are named here.
+            if (seen.isEmpty() && keptOutOfSight.count(form->objectName() + QLatin1Char('.') + nameOf(w))) continue;
+            if (seen != whole)
                 cut << QStringLiteral("%1 (%2x%3, %4x%5 in sight)")
-                           .arg(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName())
+                           .arg(nameOf(w))
                            .arg(w->width()).arg(w->height()).arg(seen.width()).arg(seen.height());
         }
         return cut;
     }
 
-    // Shows the form, keeps its picture and says where it stands when it does not fit.
+    // Controls that forms place past their edges by design: the gate's OK and Cancel serve Enter
+    // and Escape, the calculator's entry takes the keys its display shows.
+    inline static const std::set<QString> keptOutOfSight = {
+        QStringLiteral("Frm_Pasword.C_OK"), QStringLiteral("Frm_Pasword.Command1"),
+        QStringLiteral("frm_Kalkulator.txt_play")};
+
+    // Starters that close as they open the window they hand on to.
+    const std::map<QString, const char*> handsOn = {{QStringLiteral("frm_cekdt"), "FRM_DEPAN"}};
+
+    // The boxes, buttons, check boxes, grids and lists a person clicks; the parts a control is
+    // made of (a combo box's line, a grid's headers and scroll bars) are the control's own.
+    static bool isControl(const QWidget* w) {
+        return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+               qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+               qobject_cast<const QAbstractScrollArea*>(w);
+    }
+    static QString nameOf(const QWidget* w) {
+        return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    }
+
+    // Pairs of shown controls of which one covers part of the other.
+    static QStringList overlaps(QWidget* form) {
+        std::vector<std::pair<QWidget*, QRect>> shown;
+        for (QWidget* w : form->findChildren<QWidget*>()) {
+            if (!isControl(w) || w->isWindow() || !w->isVisibleTo(form)) continue;
+            bool part = false;   // inside another control: that control's own part
+            for (QWidget* up = w->parentWidget(); up && up != form && !part; up = up->parentWidget())
+                part = isControl(up);
+            if (part) continue;
+            QRect seen(w->mapTo(form, QPoint(0, 0)), w->size());   // as far as its frames show it
+            for (QWidget* up = w->parentWidget(); up && up != form; up = up->parentWidget())
+                seen &= QRect(up->mapTo(form, QPoint(0, 0)), up->size());
+            if (!seen.isEmpty()) shown.push_back({w, seen});
+        }
+        QStringList found;
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                const QRect both = shown[i].second & shown[j].second;
+                if (both.isEmpty()) continue;
+                found << QStringLiteral("%1 over %2 (%3x%4 at %5,%6)")
+                             .arg(nameOf(shown[i].first), nameOf(shown[j].first))
+                             .arg(both.width()).arg(both.height()).arg(both.x()).arg(both.y());
+            }
+        return found;
+    }
+
+    // Shows the form, keeps its picture and says where it stands when it does not fit, which of
+    // its controls cover each other, or that it could not be opened and measured.
     QString misfit(const QString& name, ui::Form* shown) {
         QPointer<ui::Form> form = shown;   // a form may close itself as it opens
-        if (!form) return {};
+        if (!form) return name + QStringLiteral(": no form to open");
         form->show();
         road::settle();
-        road::waitFor([form] { return !form || !form->isVisible() || QTest::qWaitForWindowExposed(form, 50); });
-        if (!form || !form->isVisible()) return {};
-        // A form behind the password gate fills its lists once admitted: it is measured then.
-        if (auto* gate = forms::find<Frm_Pasword>(); gate && gate->isVisible()) {
+        const auto gateShown = [] {
+            auto* gate = forms::find<Frm_Pasword>();
+            return gate && gate->isVisible();
+        };
+        road::waitFor([&] {
+            return gateShown() || !form || !form->isVisible() || QTest::qWaitForWindowExposed(form, 50);
+        });
+        // A form behind the password gate steps aside for it; admitted, the gate shows the form
+        // (or a new instance of it), which fills its lists then and is measured then.
+        if (gateShown()) {
+            auto* gate = forms::find<Frm_Pasword>();
             road::waitFor([gate] { return QApplication::activeWindow() == gate; });
             road::click(gate->txt_pasword);
             road::keys(QString::fromUtf8(TempOffice::Password));
             road::enter();
             ui::flushDeletedForms();
-            if (!form || !form->isVisible()) return {};
+            form = forms::findNamed(name.toLatin1().constData());
+            road::waitFor([&] { return !form || !form->isVisible() || QTest::qWaitForWindowExposed(form, 50); });
+            if (!form || !form->isVisible())
+                return name + QStringLiteral(": not in sight after its gate was answered, not measured");
         }
+        // A starter that hands on to the window it opens: that window is measured.
+        if (const auto on = handsOn.find(name); on != handsOn.end() && (!form || !form->isVisible())) {
+            form = forms::findNamed(on->second);
+            road::waitFor([&] { return !form || !form->isVisible() || QTest::qWaitForWindowExposed(form, 50); });
+        }
+        if (!form || !form->isVisible()) return name + QStringLiteral(": not in sight after it was opened, not measured");
         road::settle(100);   // the window manager frames and places it
         const QPoint at = xinput::screenPosition(form);
         const xinput::Frame f = xinput::frameOf(form);
@@ -96,36 +168,89 @@ protected:
         QDir().mkpath(dir);
         QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
         const QStringList cut = cutControls(form);
-        if (workArea().contains(frame) && cut.isEmpty()) return {};
-        return QStringLiteral("%1 %2x%3 at %4,%5 (title bar %6)%7")
+        const QStringList over = overlaps(form);
+        if (workArea().contains(frame) && cut.isEmpty() && over.isEmpty()) return {};
+        return QStringLiteral("%1 %2x%3 at %4,%5 (title bar %6)%7%8")
             .arg(name)
             .arg(frame.width())
             .arg(frame.height())
             .arg(frame.x())
             .arg(frame.y())
             .arg(f.top)
-            .arg(cut.isEmpty() ? QString() : QStringLiteral(", cut: ") + cut.join(QStringLiteral(", ")));
+            .arg(cut.isEmpty() ? QString() : QStringLiteral(", cut: ") + cut.join(QStringLiteral(", ")))
+            .arg(over.isEmpty() ? QString() : QStringLiteral(", covering: ") + over.join(QStringLiteral(", ")));
     }
 };
 
 TEST_F(Windows, EveryFormStandsWholeOnTheScreen) {
-    // Forms open here without the state their callers give them; whatever they say is answered.
+    // Forms open here as their menu item opens them; whatever else they say is answered.
     boxes->onUnexpected = nullptr;
+    // What the callers of some forms give them first, given here the same way: the card the
+    // clerk types at the family card's prompt; an event of each kind for the period reports,
+    // which open only over events; the workbook and sheet the converter's first window chose.
+    for (const reports::PeriodMember& m : reports::periodMembers()) {
+        auto events = office->open(QString::fromUtf8(m.file));
+        std::vector<QVariant> row(m.layout().fields.size());
+        row[size_t(m.periodField)] = QDate(2026, 2, 10);
+        events->insert(QString::fromUtf8(m.table), row);
+    }
+    common::LapExcel lap = common::lap_template("Convertxls.dll", "Isian Warga",
+                                                common::OpenMode::CopyItself, "Penduduk");
+    ASSERT_TRUE(lap.templateCopied());
+    lap.write(2, 5, "DEWI LESTARI");
+    ASSERT_EQ(common::lap_tampil(lap), common::Tampil::Opened);
+    const QString workbook = lap.writtenPath();
+    const std::map<QString, std::function<void(ui::Form*)>> given = {
+        {QStringLiteral("Frm_RincianKK"), [this](ui::Form*) { boxes->pushText(QStringLiteral("3202000000000009")); }},
+        {QStringLiteral("frm_pilihan1"),
+         [workbook](ui::Form* f) { static_cast<convert::frm_pilihan1*>(f)->setSource(workbook, QStringLiteral("Penduduk")); }},
+    };
+    // Windows that show only while they work and close themselves when done: nothing stays on
+    // the screen to be measured.
+    const std::map<QString, const char*> passing = {
+        {QStringLiteral("FRM_ISIPENBAR"), "writes the voters' recap under its progress bar and closes"},
+        {QStringLiteral("Menu_Seting"), "replaces the region lists under its progress bar and ends its program"},
+    };
     QStringList misfits;
-    for (const QString& name : menutargets::wired()) {
-        const QString m = misfit(name, menutargets::get(name));
+    const auto walk = [&](const QString& name, const std::function<ui::Form*()>& make) {
+        if (passing.count(name)) return;
+        ui::Form* f = make();
+        if (const auto g = given.find(name); f && g != given.end()) g->second(f);
+        const QString m = misfit(name, f);
         if (!m.isEmpty()) misfits << m;
         forms::unloadAll();
+        ui::clearProgramEnded();
         road::settle();
-    }
-    const auto others = support::formsOutsideTheMenus();
-    for (const auto& [name, make] : others) {
-        const QString m = misfit(QString::fromLatin1(name), make());
-        if (!m.isEmpty()) misfits << m;
-        forms::unloadAll();
-        road::settle();
-    }
-    EXPECT_TRUE(misfits.isEmpty()) << "windows that do not fit the work area of 1366x768 above a 40 px panel:\n" << misfits.join('\n').toStdString();
+    };
+    for (const QString& name : menutargets::wired()) walk(name, [name] { return menutargets::get(name); });
+    for (const auto& [name, make] : support::formsOutsideTheMenus()) walk(QString::fromLatin1(name), make);
+    EXPECT_TRUE(misfits.isEmpty())
+        << "windows that do not stand whole in the work area of 1366x768 above a 40 px panel, "
+           "that cover part of each other's controls, or that could not be measured:\n"
+        << misfits.join('\n').toStdString();
+}
+
+// The family card view opened from the menu on the office screen shows its members' names whole
+// in the grid: the columns up to "NAMA" stand inside the grid's visible part.
+TEST_F(Windows, TheFamilyCardGridShowsTheMembersNamesWhole) {
+    boxes->pushText(QStringLiteral("3202000000000009"));
+    QPointer<ui::Form> form = menutargets::get(QStringLiteral("Frm_RincianKK"));
+    ASSERT_TRUE(form);
+    form->show();
+    ASSERT_TRUE(road::waitFor([&] { return form && form->isVisible() && QTest::qWaitForWindowExposed(form, 50); }))
+        << boxes->describe().toStdString();
+    road::settle(100);
+    auto* grid = form->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+    ASSERT_TRUE(grid);
+    int name = -1;
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        if (grid->model()->headerData(c, Qt::Horizontal).toString() == QLatin1String("NAMA")) name = c;
+    ASSERT_GE(name, 0);
+    EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
+    const int right = grid->columnViewportPosition(name) + grid->columnWidth(name);
+    EXPECT_LE(right, grid->viewport()->width()) << "the name column ends at " << right << " of a grid "
+                                                << grid->viewport()->width() << " wide";
+    EXPECT_TRUE(workArea().contains(form->frameGeometry())) << "the window stands on the screen";
 }
 
 // A message box stands at least as wide as its title in the title bar's bold face with the frame's

@@ -249,13 +249,8 @@ TEST_F(OpenEntry, AWorkingCopyTheDiskRefusesIsToldWithItsReason) {
         boxes->clear();
         office->launcher().starts.clear();
         {
-            std::unique_ptr<FileSizeLimit> limit;
-            std::unique_ptr<ReadOnlyFolder> folder;
-            if (c.full) limit = std::make_unique<FileSizeLimit>(QFileInfo(path).size() / 2);
-            else {
-                folder = std::make_unique<ReadOnlyFolder>(office->programDir());
-                ASSERT_TRUE(folder->refuses());
-            }
+            const DiskRefusal refusal(c.full, QFileInfo(path).size() / 2, office->programDir());
+            ASSERT_TRUE(refusal.refuses());
             f->openButton()->click();
         }
         ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();

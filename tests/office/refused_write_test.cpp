@@ -66,13 +66,8 @@ TEST_F(RefusedWriteTest, AWorkbookTheDiskRefusesIsToldOnceWithItsReason) {
         dialogs->clear();
         common::Tampil shown;
         {
-            std::unique_ptr<FileSizeLimit> limit;
-            std::unique_ptr<ReadOnlyFolder> folder;
-            if (c.full) limit = std::make_unique<FileSizeLimit>(4096);
-            else {
-                folder = std::make_unique<ReadOnlyFolder>(programDir);
-                ASSERT_TRUE(folder->refuses());
-            }
+            const DiskRefusal refusal(c.full, 4096, programDir);
+            ASSERT_TRUE(refusal.refuses());
             shown = common::lap_tampil(lap);
         }
         EXPECT_EQ(shown, common::Tampil::NotWritten);
@@ -101,13 +96,8 @@ TEST_F(RefusedWriteTest, ATemplateCopyTheDiskRefusesIsToldOnceForTheWholeReport)
         common::Tampil shown;
         bool copied = true, told = false;
         {
-            std::unique_ptr<FileSizeLimit> limit;
-            std::unique_ptr<ReadOnlyFolder> folder;
-            if (c.full) limit = std::make_unique<FileSizeLimit>(4096);
-            else {
-                folder = std::make_unique<ReadOnlyFolder>(programDir);
-                ASSERT_TRUE(folder->refuses());
-            }
+            const DiskRefusal refusal(c.full, 4096, programDir);
+            ASSERT_TRUE(refusal.refuses());
             common::LapExcel lap =
                 common::lap_template("2000080200.dll", "Laporan.xls", common::OpenMode::CopyItself, "Penduduk");
             copied = lap.templateCopied();

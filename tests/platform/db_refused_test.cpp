@@ -33,13 +33,8 @@ TEST_F(RefusedTest, AWriteTheDiskRefusesSaysWhichFileAndWhy) {
         SCOPED_TRACE(c.what);
         QString told;
         {
-            std::unique_ptr<FileSizeLimit> limit;
-            std::unique_ptr<ReadOnlyFolder> ro;
-            if (c.full) limit = std::make_unique<FileSizeLimit>(QFileInfo(path("desalog.dll")).size());
-            else {
-                ro = std::make_unique<ReadOnlyFolder>(dir.path());
-                ASSERT_TRUE(ro->refuses());
-            }
+            const DiskRefusal refusal(c.full, QFileInfo(path("desalog.dll")).size(), dir.path());
+            ASSERT_TRUE(refusal.refuses());
             try {
                 Transaction tx(*db);
                 std::vector<QVariant> row(dbtest::F::Count);

@@ -5,12 +5,15 @@
 //                                       // on a full disk (EFBIG), for as long as it lives
 //   { ReadOnlyFolder ro(dir); ... }     // nothing new can be made in dir (its files stay
 //                                       // writable), also when the tests run as root
+//   { DiskRefusal r(full, bytes, dir); } // one or the other, as a table of cases chooses
 //
 // Both act on the whole process (the limit) or the calling thread (root's override of file
 // permissions, dropped while the folder is read-only), and put everything back when they go.
 #include <QString>
 
 #include <sys/resource.h>
+
+#include <memory>
 
 class FileSizeLimit {
 public:
@@ -38,4 +41,19 @@ private:
     unsigned int previousPermissions_ = 0;
     bool capsDropped_ = false;
     bool refuses_ = false;
+};
+
+// A full disk (files limited to `bytes`) or a read-only `dir`, for the cases of a table.
+class DiskRefusal {
+public:
+    DiskRefusal(bool full, long long bytes, const QString& dir) {
+        if (full) limit_ = std::make_unique<FileSizeLimit>(bytes);
+        else folder_ = std::make_unique<ReadOnlyFolder>(dir);
+    }
+    // A full disk always refuses; a folder, when making a file in it failed.
+    bool refuses() const { return !folder_ || folder_->refuses(); }
+
+private:
+    std::unique_ptr<FileSizeLimit> limit_;
+    std::unique_ptr<ReadOnlyFolder> folder_;
 };

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include <set>
+#include <stdexcept>
 
 #include "common/LayoutsBooks.h"
 #include "platform/sys/Paths.h"
@@ -161,6 +162,12 @@ PostOutcome post(db::Database& books, const QDate& boxDate, const QDateTime& now
                              .arg(from(Perkiraan::Table), col(p, Perkiraan::debitOf(boxDate.month())),
                                   col(p, Perkiraan::creditOf(boxDate.month()))) +
                          kExact.arg(col(p, Perkiraan::Nomor));
+    // The account's month sums as they stand, read before each line adds to them: a sum that
+    // would pass what an amount holds refuses the whole posting rather than be stored wrong.
+    const QString sums = QStringLiteral("SELECT coalesce(%2, 0), coalesce(%3, 0) FROM %1 WHERE ")
+                             .arg(from(Perkiraan::Table), col(p, Perkiraan::debitOf(boxDate.month())),
+                                  col(p, Perkiraan::creditOf(boxDate.month()))) +
+                         kExact.arg(col(p, Perkiraan::Nomor));
     try {
         db::Transaction tx(books);
         const auto lines = books.query(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid")
@@ -199,6 +206,10 @@ PostOutcome post(db::Database& books, const QDate& boxDate, const QDateTime& now
             const qint64 credit = amountOf(row, L::Kredit);
             j[L::Debet] = debit;
             j[L::Kredit] = credit;
+            for (const auto& sum : books.query(sums, {nomor, nomor}))
+                if (!added(sum[0].toLongLong(), debit) || !added(sum[1].toLongLong(), credit))
+                    throw std::runtime_error(
+                        QStringLiteral("Jumlah perkiraan %1 bulan ini terlalu besar").arg(nomor).toStdString());
             books.insert(table(Jurnal::Table), j);
             books.exec(grow, {debit, credit, nomor, nomor});
             books.exec(drop, {row[0]});

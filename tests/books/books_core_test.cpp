@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <limits>
+
 #include "common/LayoutsRegion.h"
 #include "platform/sys/Paths.h"
 
@@ -159,6 +161,20 @@ TEST_F(BooksCore, PostingLeavesOutLinesWithoutAnAmount) {
     EXPECT_EQ(db::asText(j[1][L::Uraian]), "a");
     EXPECT_EQ(books::entryLineCount(*bk), 0);
     EXPECT_EQ(accountRow("5.1")[8].toLongLong(), 100 * Rp);
+}
+
+// An account whose month sum would pass what an amount holds refuses the posting: nothing is
+// written and the entry stays open, the account named.
+TEST_F(BooksCore, PostingThatWouldCarryAMonthSumPastAnAmountWritesNothing) {
+    account("5.1", "Belanja");
+    bk->update(QString::fromUtf8(Perkiraan::Table), {}, {{Perkiraan::debitOf(3), std::numeric_limits<qint64>::max() - Rp}});
+    books::addLine(*bk, {"5.1", "a", "KK-000007", 7, QDate(2024, 3, 4), true, 2 * Rp});
+    const auto out = books::post(*bk, QDate(2024, 3, 4), QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    EXPECT_EQ(out.result, books::PostResult::Failed);
+    EXPECT_EQ(out.message, "Jumlah perkiraan 5.1 bulan ini terlalu besar");
+    EXPECT_TRUE(rows(Jurnal::Table).empty());
+    EXPECT_EQ(books::entryLineCount(*bk), 1);
+    EXPECT_EQ(accountRow("5.1")[8].toLongLong(), std::numeric_limits<qint64>::max() - Rp);
 }
 
 TEST_F(BooksCore, PostingRefusesWithoutWritingAnything) {

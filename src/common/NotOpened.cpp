@@ -48,4 +48,11 @@ void tellNotOpened(const QString& path, const QString& title) {
     bringBackMainWindow();
 }
 
+void tellLetterNotWritten(const QString& path, const QString& reason) {
+    QString text = QStringLiteral("Surat tidak dapat ditulis ke ") + QDir::toNativeSeparators(path);
+    if (!reason.isEmpty()) text += QStringLiteral(": ") + reason;
+    ui::msgBox(text + QLatin1Char('.'), ui::Critical | ui::OKOnly, QStringLiteral("Surat"));
+    bringBackMainWindow();
+}
+
 }  // namespace common

@@ -16,4 +16,8 @@ namespace common {
 // maximised, unless another form of the program is still there for the clerk to work in.
 void tellNotOpened(const QString& path, const QString& title);
 
+// A letter the disk refused (full, read-only folder, file held): "Surat tidak dapat ditulis ke
+// <path>: <reason>." under "Surat", critical icon; the main window comes back as above.
+void tellLetterNotWritten(const QString& path, const QString& reason);
+
 }  // namespace common

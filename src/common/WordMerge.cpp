@@ -62,6 +62,12 @@ bool merged(const QString& templateName, const office::MergeRecord* record, cons
             tellNotOpened(letter.path(), QStringLiteral("ERROR SYSTEM"));
             return !reportFailure;
         }
+        // Refused by the disk: told with its reason whoever asked, for nothing was made.
+        if (const sys::WriteFailure why = letter.writeFailure()) {
+            qWarning() << "letter:" << templateName << "not written:" << letter.errorString();
+            tellLetterNotWritten(why.path, why.reason());
+            return false;
+        }
         return failed("cannot be shown:");
     }
     return true;

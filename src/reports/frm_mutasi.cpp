@@ -461,17 +461,22 @@ void frm_mutasi::letter() {
     doc.openDataSource(sys::mapPath(QString::fromUtf8(dbfile::Keterangan)));
     // The first covering letter is kept; later ones are shown unsaved.
     const QString target = sys::mapPath(QString::fromUtf8(kFolder) + u'/' + QString::fromUtf8(kLetter));
+    bool told = false;   // a disk that refused the kept letter is told once
     if (!QFileInfo::exists(target)) {
-        if (doc.saveAs(target))
+        if (doc.saveAs(target)) {
             letter_ = target;
-        else
+        } else {
             ui::msgBox(QStringLiteral("Surat pengantar tidak dapat disimpan di ") + target + QStringLiteral(": ") +
                            doc.errorString(),
                        ui::OK | ui::Critical, QStringLiteral("ERROR FILE..."));
+            told = bool(doc.writeFailure());
+        }
     }
     if (!doc.show()) {
         qWarning() << "monthly report: the letter cannot be shown:" << doc.errorString();
         if (!doc.path().isEmpty() && QFileInfo::exists(doc.path()))
             common::tellNotOpened(doc.path(), QStringLiteral("Laporan Mutasi"));
+        else if (const sys::WriteFailure why = doc.writeFailure(); why && !told)
+            common::tellLetterNotWritten(why.path, why.reason());
     }
 }

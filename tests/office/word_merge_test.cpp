@@ -11,6 +11,8 @@
 
 #include <QFile>
 
+#include "support/DiskRefusal.h"
+
 namespace {
 
 class WordMergeTest : public OfficeFolderTest {};
@@ -73,6 +75,39 @@ TEST_F(WordMergeTest, BirthLetterIsMergedWithTheFirstRecordOfItsMergeFile) {
     office::Letter again;
     ASSERT_TRUE(again.open(inProgram("2007022131.des")));
     EXPECT_GT(again.mergeFieldCount(), 50);
+}
+
+// A letter the disk refuses (full, or the program folder read-only) is told with its reason,
+// once, whoever asked; nothing is left behind and nothing is opened.
+TEST_F(WordMergeTest, ALetterTheDiskRefusesIsToldWithItsReason) {
+    const QString templates = office::templatesDir();
+    ASSERT_FALSE(templates.isEmpty()) << "the build made no templates";
+    ASSERT_TRUE(QFile::copy(templates + "/2007022131.des", inProgram("2007022131.des")));
+    const struct {
+        const char* what;
+        bool full;
+    } cases[] = {{"disk full", true}, {"read-only folder", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList before = programFiles();
+        dialogs->clear();
+        bool made = true;
+        {
+            const DiskRefusal refusal(c.full, 512, programDir);
+            ASSERT_TRUE(refusal.refuses());
+            made = common::wordMerge("2007022131.des", "C:\\intel\\lair.mdb", "Pendukung Lampiran A-3 belum ketemu");
+        }
+        EXPECT_FALSE(made);
+        ASSERT_EQ(dialogs->boxes.size(), 1u) << dialogs->describe();
+        const QString reason = c.full ? QStringLiteral("disk penuh")
+                                      : "folder " + QDir::toNativeSeparators(programDir) + " tidak dapat ditulisi";
+        EXPECT_EQ(dialogs->last().text, "Surat tidak dapat ditulis ke " +
+                                            QDir::toNativeSeparators(inProgram("2007022131-1.docx")) + ": " + reason + ".");
+        EXPECT_EQ(dialogs->last().title, "Surat");
+        EXPECT_EQ(dialogs->last().icon, ui::Critical);
+        EXPECT_EQ(programFiles(), before);
+        EXPECT_TRUE(opened().empty());
+    }
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <cerrno>
+
 namespace office {
 
 using namespace detail;
@@ -32,6 +34,7 @@ struct Letter::Impl {
     QString base;          // name of new files: the template's name without its kind
     QString mainPart;
     QString error;
+    sys::WriteFailure failure;   // of the last write
 
     bool load(const QString& file);
     QStringList textParts() const;
@@ -106,6 +109,7 @@ void Letter::Impl::dropDataSource() {
 }
 
 bool Letter::Impl::write(const QString& target) {
+    failure = {};
     if (!open) {
         error = QStringLiteral("no document is open");
         return false;
@@ -123,7 +127,7 @@ bool Letter::Impl::write(const QString& target) {
         }
         if (changed) pkg.set(QStringLiteral("[Content_Types].xml"), writeXml(types));
     }
-    if (!pkg.write(target, &error)) return false;
+    if (!pkg.write(target, &error, &failure)) return false;
     path = QFileInfo(target).absoluteFilePath();
     return true;
 }
@@ -188,9 +192,13 @@ QString Letter::saveNew(const QString& folder, const QString& baseName) {
         QString candidate = QDir(dir).filePath(QStringLiteral("%1-%2.docx").arg(base).arg(n));
         // Taking the name first keeps two letters made at once from sharing it.
         QFile f(candidate);
+        errno = 0;
         if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            const int cause = errno;
             if (QFileInfo::exists(candidate)) continue;
-            d->error = QStringLiteral("%1 cannot be written").arg(candidate);
+            d->failure = sys::writeFailure(cause, candidate);
+            d->error = d->failure ? QStringLiteral("%1: %2").arg(candidate, d->failure.reason())
+                                  : QStringLiteral("%1 cannot be written").arg(candidate);
             return {};
         }
         f.close();
@@ -244,6 +252,7 @@ void Letter::close() {
 bool Letter::isOpen() const { return d->open; }
 QString Letter::path() const { return d->path; }
 QString Letter::errorString() const { return d->error; }
+sys::WriteFailure Letter::writeFailure() const { return d->failure; }
 
 QString Letter::text() const {
     if (!d->open) return {};

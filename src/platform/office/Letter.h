@@ -15,6 +15,8 @@
 
 #include <QString>
 
+#include "platform/sys/WriteFault.h"
+
 #include <memory>
 
 namespace office {
@@ -55,6 +57,8 @@ public:
     QString text() const;          // the text of the body, paragraphs joined by "\n"
     int mergeFieldCount() const;   // merge fields left in the document
     QString errorString() const;
+    // Why the last write failed, when the disk refused it (full, read-only, held); none else.
+    sys::WriteFailure writeFailure() const;
 
 private:
     struct Impl;

@@ -147,8 +147,15 @@ void Frm_SPPT_bayar::Form_Activate() {
     }
     Combo1->setCurrentIndex(-1);
     Combo1->setEditText(QString());
+    if (admitted && firstBoxNext_) {
+        // Shown by the gate: the clerk begins with the tax number, whichever box had the focus
+        // when the form stepped aside.
+        firstBoxNext_ = false;
+        taxforms::focus(rec->txt_nosppt);
+    }
     if (!admitted) {
         // Every fresh opening asks the tax password first; the gate shows the form.
+        firstBoxNext_ = true;
         hide();
         auto* gate = forms::get<Frm_Pasword>();
         gate->show();

@@ -57,4 +57,5 @@ protected:
 private:
     db::DatabasePtr db_;
     bool hamletsFilled_ = false;
+    bool firstBoxNext_ = false;   // the gate admitted: the tax number takes the keys first
 };

@@ -150,6 +150,8 @@ Frm_data::Frm_data() {
     txt_hari->setParent(Label3);
     l_awal->setParent(Label3);
     Label3->setMinimumHeight(txt_hari->sizeHint().height());
+    // One box high: the days box inside it takes the label's height.
+    Label3->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     Label3->installEventFilter(this);
     Label6 = label("Label6", QStringLiteral("s.d"));
     l_akir = label("l_akir", {});
@@ -241,6 +243,7 @@ Frm_data::Frm_data() {
     all->addLayout(number);
     all->addLayout(signer);
     all->addWidget(personSection);
+    all->addStretch(1);   // a window taller than its rows keeps them together above the buttons
     all->addLayout(buttons);
     setPersonRows(0);
     resize(820, 280);

@@ -146,6 +146,10 @@ TEST_F(LetterRoad, AClickOnABoxUnderTheGrownBoxReachesThatBox) {
             if (w == box || box->isAncestorOf(w) || !w->isVisible() || !w->isEnabled() ||
                 !(w->focusPolicy() & Qt::ClickFocus))
                 continue;
+            bool part = false;   // a list box's own line is the list box
+            for (QWidget* up = w->parentWidget(); up && up != d && !part; up = up->parentWidget())
+                part = qobject_cast<QComboBox*>(up) != nullptr;
+            if (part) continue;
             const QRect r = QRect(w->mapTo(d, QPoint(0, 0)), w->size()) & grown;
             if (!r.isEmpty()) under.push_back({w, r});
         }
@@ -166,6 +170,20 @@ TEST_F(LetterRoad, AClickOnABoxUnderTheGrownBoxReachesThatBox) {
             // Clicked where the grown box stands over it, its text selected and typed over.
             ASSERT_TRUE(road::waitFor([box, small] { return box->height() > small; }));
             road::click(d, overlap.center());
+            if (auto* list = qobject_cast<QComboBox*>(under)) {
+                // A list box takes the click in its own line, and the keys typed after it.
+                QWidget* now = road::focus();
+                EXPECT_TRUE(now && (now == list || list->isAncestorOf(now))) << "the click went to " << focused().toStdString();
+                const int was = list->currentIndex();
+                key(Qt::Key_A, Qt::ControlModifier);
+                type(QStringLiteral("14"));
+                EXPECT_EQ(box->toPlainText(), written) << "the keys went into the grown box";
+                EXPECT_EQ(list->currentText(), "14");
+                EXPECT_EQ(box->height(), small) << "the grown box does not give way";
+                list->setCurrentIndex(was);
+                click(box);
+                continue;
+            }
             EXPECT_EQ(focused(), under->objectName()) << "the click went to " << focused().toStdString();
             key(Qt::Key_A, Qt::ControlModifier);
             type(QStringLiteral("14"));

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTest>
 
 using namespace uitest;
 using ui::ActiveForm;
@@ -129,6 +130,29 @@ TEST_F(FormUiTest, HidingTheActiveFormActivatesTheMostRecentUsableForm) {
     c->show();
     a->hide();
     EXPECT_TRUE(c->isActiveForm());
+}
+
+// A key that reaches a form waiting disabled behind another (the window system gave its window
+// the keyboard for a moment) goes to the box in front, where the user types.
+TEST_F(FormUiTest, KeysThatReachAWaitingFormGoToTheFormInFront) {
+    FormA* waiting = forms::get<FormA>();
+    FilledForm* front = forms::get<FilledForm>();
+    waiting->show();
+    waiting->setEnabled(false);
+    front->show();
+    front->txt_Nama->clear();
+    front->txt_Nama->setFocus();
+    ASSERT_TRUE(front->isActiveForm());
+    ASSERT_NE(waiting->windowHandle(), nullptr);
+    for (char c : {'R', 'a'}) QTest::keyClick(waiting->windowHandle(), c);
+    EXPECT_EQ(front->txt_Nama->text(), "Ra");
+    // Keys of an enabled form stay with it.
+    waiting->setEnabled(true);
+    auto* own = new QLineEdit(waiting);
+    own->show();
+    own->setFocus();
+    QTest::keyClick(waiting->windowHandle(), 'x');
+    EXPECT_EQ(front->txt_Nama->text(), "Ra");
 }
 
 TEST_F(FormUiTest, ActivatingAnotherVisibleFormSwitchesTheActiveForm) {

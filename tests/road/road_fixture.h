@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -214,9 +215,17 @@ protected:
         EXPECT_TRUE(road::waitFor([gate] { return QApplication::activeWindow() == gate; }))
             << "the gate is not the window the keyboard reaches";
         click(gate->txt_pasword);
+        const QPointer<Frm_Pasword> still = gate;   // admitted, it goes away
         enter(QString::fromUtf8(TempOffice::Password));
+        const QString typed = still ? still->txt_pasword->text() : QString();
         ui::flushDeletedForms();
-        EXPECT_EQ(forms::find<Frm_Pasword>(), nullptr) << "the gate did not admit";
+        const QString wanted = QString::fromUtf8(TempOffice::Password);
+        int from = 0;   // where the box first differs from what was typed
+        while (from < typed.size() && from < wanted.size() && typed[from] == wanted[from]) ++from;
+        EXPECT_EQ(forms::find<Frm_Pasword>(), nullptr)
+            << "the gate did not admit; its box holds " << typed.size() << " characters of "
+            << wanted.size() << ", differing from character " << from + 1 << ", the keys went to "
+            << focused().toStdString();
     }
 
     // The documents handed to the word processor, oldest first.

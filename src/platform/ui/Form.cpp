@@ -7,6 +7,7 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 #include <xcb/xcb.h>
 #include <vector>
@@ -78,6 +80,38 @@ void dropFromHistory(Form* form) {
                            [form](const QPointer<Form>& p) { return p.isNull() || p == form; }),
             h.end());
 }
+
+// Keys that reach a form waiting behind another (its window took the keyboard for the moment
+// before it hands it on to the form in front, see platformActivated) go to the form in front,
+// where the user types: a key typed in that moment is not lost.
+class KeysToTheFront : public QObject {
+public:
+    static void install() {
+        static KeysToTheFront* filter = [] {
+            auto* f = new KeysToTheFront;
+            f->setParent(qApp);
+            qApp->installEventFilter(f);
+            return f;
+        }();
+        (void)filter;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) || !event->spontaneous())
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        auto* waiting = widget ? qobject_cast<Form*>(widget->window()) : nullptr;
+        if (!waiting || waiting->isEnabled()) return false;
+        Form* front = ActiveForm::current();
+        if (!front || front == waiting || !front->isVisible() || !front->isEnabled()) return false;
+        QWidget* to = front->focusWidget() ? front->focusWidget() : front;
+        std::unique_ptr<QEvent> copy(event->clone());
+        QCoreApplication::sendEvent(to, copy.get());
+        event->accept();   // taken: not offered to the waiting form's parents as well
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -169,6 +203,7 @@ void ActiveForm::platformActivated(Form* form) {
 // ---- Form --------------------------------------------------------------------------------
 
 Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
+    KeysToTheFront::install();
     setAttribute(Qt::WA_DeleteOnClose, false);
     pressButtonsWithEnter();
 }

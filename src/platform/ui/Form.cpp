@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/ui/Combo.h"
+#include "platform/ui/AppFilter.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/TabOrder.h"
@@ -85,17 +86,6 @@ void dropFromHistory(Form* form) {
 // before it hands it on to the form in front, see platformActivated) go to the form in front,
 // where the user types: a key typed in that moment is not lost.
 class KeysToTheFront : public QObject {
-public:
-    static void install() {
-        static KeysToTheFront* filter = [] {
-            auto* f = new KeysToTheFront;
-            f->setParent(qApp);
-            qApp->installEventFilter(f);
-            return f;
-        }();
-        (void)filter;
-    }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) || !event->spontaneous())
@@ -203,7 +193,7 @@ void ActiveForm::platformActivated(Form* form) {
 // ---- Form --------------------------------------------------------------------------------
 
 Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
-    KeysToTheFront::install();
+    installAppFilterOnce<KeysToTheFront>();
     setAttribute(Qt::WA_DeleteOnClose, false);
     pressButtonsWithEnter();
 }

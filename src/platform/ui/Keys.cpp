@@ -8,6 +8,7 @@
 
 #include <map>
 
+#include "platform/ui/AppFilter.h"
 #include "platform/ui/Form.h"
 
 namespace ui {
@@ -116,17 +117,6 @@ private:
 // then comes up in the button, presses nothing. Dialogs keep Qt's rule: there an auto-default
 // button would also take the Enter typed in any box.
 class EnterOnButtons : public QObject {
-public:
-    static void install() {
-        static EnterOnButtons* filter = [] {
-            auto* f = new EnterOnButtons;
-            f->setParent(qApp);
-            qApp->installEventFilter(f);
-            return f;
-        }();
-        (void)filter;
-    }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
@@ -145,7 +135,7 @@ protected:
 
 }  // namespace
 
-void pressButtonsWithEnter() { EnterOnButtons::install(); }
+void pressButtonsWithEnter() { installAppFilterOnce<EnterOnButtons>(); }
 
 bool pressedIn(QWidget* widget, int key) {
     QWidget* at = PressWatch::instance().pressedAt(key);

@@ -3,6 +3,7 @@
 #include "common/Layouts.h"
 #include "platform/db/Database.h"
 #include "platform/office/Workbook.h"
+#include "common/NotOpened.h"
 #include "platform/office/WorkingCopy.h"
 #include "platform/sys/Launcher.h"
 #include "platform/sys/Paths.h"
@@ -104,9 +105,7 @@ QString asWorkbookName(const QString& workingName) {
 void tellNotWritten(LapExcel& lap, const QString& path, const QString& reason) {
     if (lap.told_) return;
     lap.told_ = true;
-    QString text = QStringLiteral("Lembar kerja tidak dapat ditulis ke ") + QDir::toNativeSeparators(path);
-    if (!reason.isEmpty()) text += QStringLiteral(": ") + reason;
-    ui::msgBox(text + QLatin1Char('.'), ui::Critical | ui::OKOnly, QStringLiteral("Lembar kerja"));
+    common::tellNotWritten(QStringLiteral("Lembar kerja"), path, reason, QStringLiteral("Lembar kerja"));
 }
 
 LapExcel lap_template(const QString& templateFile, const QString& workingName, OpenMode mode,

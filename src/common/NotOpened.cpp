@@ -48,10 +48,14 @@ void tellNotOpened(const QString& path, const QString& title) {
     bringBackMainWindow();
 }
 
-void tellLetterNotWritten(const QString& path, const QString& reason) {
-    QString text = QStringLiteral("Surat tidak dapat ditulis ke ") + QDir::toNativeSeparators(path);
+void tellNotWritten(const QString& what, const QString& path, const QString& reason, const QString& title) {
+    QString text = what + QStringLiteral(" tidak dapat ditulis ke ") + QDir::toNativeSeparators(path);
     if (!reason.isEmpty()) text += QStringLiteral(": ") + reason;
-    ui::msgBox(text + QLatin1Char('.'), ui::Critical | ui::OKOnly, QStringLiteral("Surat"));
+    ui::msgBox(text + QLatin1Char('.'), ui::Critical | ui::OKOnly, title);
+}
+
+void tellLetterNotWritten(const QString& path, const QString& reason) {
+    tellNotWritten(QStringLiteral("Surat"), path, reason, QStringLiteral("Surat"));
     bringBackMainWindow();
 }
 

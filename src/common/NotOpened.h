@@ -16,8 +16,12 @@ namespace common {
 // maximised, unless another form of the program is still there for the clerk to work in.
 void tellNotOpened(const QString& path, const QString& title);
 
-// A letter the disk refused (full, read-only folder, file held): "Surat tidak dapat ditulis ke
-// <path>: <reason>." under "Surat", critical icon; the main window comes back as above.
+// A file the disk refused (full, read-only folder, file held): "<what> tidak dapat ditulis ke
+// <path>: <reason>." under `title`, critical icon ("Lembar kerja" for a workbook).
+void tellNotWritten(const QString& what, const QString& path, const QString& reason, const QString& title);
+
+// A letter the disk refused: "Surat tidak dapat ditulis ke <path>: <reason>." under "Surat";
+// the main window comes back as above.
 void tellLetterNotWritten(const QString& path, const QString& reason);
 
 }  // namespace common

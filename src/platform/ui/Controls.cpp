@@ -111,11 +111,13 @@ bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
         const QPoint at = e->position().toPoint();
         // The part under the click is selected, so that the digits typed next replace it. The
         // line edit's own release changes no selection (its text cannot be dragged).
-        if (!isEmpty() && lineEdit()->rect().contains(at)) {
-            settleYear();
-            selectPart(partAt(lineEdit()->cursorPositionAt(at)));
+        if (lineEdit()->rect().contains(at)) {
+            if (!isEmpty()) {
+                settleYear();
+                selectPart(partAt(lineEdit()->cursorPositionAt(at)));
+            }
+            emit clicked();
         }
-        if (lineEdit()->rect().contains(at)) emit clicked();
     }
     return QDateEdit::eventFilter(watched, event);
 }

@@ -113,7 +113,7 @@ TEST_F(BookSettings, LastYearsRemainder) {
 TEST_F(BookSettings, EachResetAsksMakesACopyAndSaysItIsDone) {
     account("1.1", "Kas", -500 * Rp, 900 * Rp);
     posted("KK-000001", 1, QDate(2024, 3, 2));
-    books::addLine(*bk, {"1.1", "a", "KK-000002", 2, QDate(2024, 3, 4), true, Rp});
+    entry().add(*bk, {"1.1", "a", "KK-000002", 2, QDate(2024, 3, 4), true, Rp});
     auto* f = forms::get<frm_perkreset>();
     f->show();
     // No: nothing changes, no copy.

@@ -16,6 +16,7 @@
 #include <sqlite3.h>
 
 #include "books/Books.h"
+#include "books/OpenEntry.h"
 #include "books/Frm_cariperk.h"
 #include "books/Ledgers.h"
 #include "common/LayoutsBooks.h"
@@ -77,11 +78,12 @@ const Books& generatedBooks() {
         install::JournalGenerator g;
         g.fillAccounts(*d);
         out.accounts = g.accounts();
+        books::OpenEntry entry;
         for (const install::GeneratedEntry& e : g.entries()) {
             const QString code = books::voucherCode(e.type, books::runom(e.number));
             for (const auto& l : e.lines)
-                books::addLine(*d, {l.nomor, l.uraian, code, e.number, e.date, l.debit, l.amount});
-            const auto posted = books::post(*d, e.date, QDateTime(e.date, QTime(10, 0)));
+                entry.add(*d, {l.nomor, l.uraian, code, e.number, e.date, l.debit, l.amount});
+            const auto posted = entry.post(*d, e.date, QDateTime(e.date, QTime(10, 0)));
             if (posted.result != books::PostResult::Posted)
                 qFatal("generated entry %s not posted (%d): %s", qPrintable(code), int(posted.result),
                        qPrintable(posted.message));
@@ -111,11 +113,12 @@ QString delta(const QString& before, const QString& after) {
 }
 
 void postOurs(db::Database& d, const Books& b, int n, qint64 number) {
+    static books::OpenEntry entry;   // one journal posting entry after entry
     const QString code = books::voucherCode("ZZ", books::runom(number));
     for (int i = 0; i < n; ++i)
-        books::addLine(d, {b.accounts[size_t(i * 37) % b.accounts.size()], "bench", code, number, QDate(2024, 6, 1),
+        entry.add(d, {b.accounts[size_t(i * 37) % b.accounts.size()], "bench", code, number, QDate(2024, 6, 1),
                            i % 2 == 0, 1000 * books::kRupiah});
-    const auto out = books::post(d, QDate(2024, 6, 1), QDateTime(QDate(2024, 6, 1), QTime(9, 0)));
+    const auto out = entry.post(d, QDate(2024, 6, 1), QDateTime(QDate(2024, 6, 1), QTime(9, 0)));
     if (out.result != books::PostResult::Posted) throw std::runtime_error(("not posted: " + out.message).toStdString());
 }
 

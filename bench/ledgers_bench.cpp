@@ -37,6 +37,7 @@
 #include <sqlite3.h>
 
 #include "books/Books.h"
+#include "books/OpenEntry.h"
 #include "books/LedgerDisplay.h"
 #include "books/Ledgers.h"
 #include "books/frm_lapbk.h"
@@ -79,11 +80,12 @@ const Year& year() {
         d->exec(QStringLiteral("DELETE FROM \"Perkiraan\"; DELETE FROM \"Jurnal\"; DELETE FROM \"Transaksi\""));
         install::JournalGenerator g;
         g.fillAccounts(*d);
+        books::OpenEntry entry;
         for (const install::GeneratedEntry& e : g.entries()) {
             const QString code = books::voucherCode(e.type, books::runom(e.number));
             for (const auto& l : e.lines)
-                books::addLine(*d, {l.nomor, l.uraian, code, e.number, e.date, l.debit, l.amount});
-            if (books::post(*d, e.date, QDateTime(e.date, QTime(10, 0))).result != books::PostResult::Posted)
+                entry.add(*d, {l.nomor, l.uraian, code, e.number, e.date, l.debit, l.amount});
+            if (entry.post(*d, e.date, QDateTime(e.date, QTime(10, 0))).result != books::PostResult::Posted)
                 qFatal("generated entry %s not posted", qPrintable(code));
         }
         d->update(QString::fromUtf8(BukuSetting::Table), {},

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include "books/Books.h"
@@ -226,24 +227,36 @@ void Frm_Saldokas::Form_Load() {
 
 bool Frm_Saldokas::writeBack() {
     if (Text1->text() == storedYear_ && Text2->text() == storedUser_) return true;
+    // The book year is a year of four digits: the cash report takes the year before it and the
+    // dates of its signatures from it. An amount typed there ("1.500.000") is refused.
+    static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
+    const QString year = Text1->text().trimmed();
+    if (!fourDigits.match(year).hasMatch()) {
+        ui::msgBox(QStringLiteral("Tahun Buku harus diisi tahun empat angka, misalnya %1").arg(sys::today().year()),
+                   ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
+        Text1->setFocus();
+        return false;
+    }
     books::Money user = 0;
     if (!Text2->text().trimmed().isEmpty()) {
         const auto m = text::readAmount(Text2->text(), true);
         if (!m) {
             ui::msgBox(text::amountRefusedMessage(Text2->text()), ui::OKOnly | ui::Critical,
                        QStringLiteral("PERINGATAN"));
+            Text2->setFocus();
             return false;
         }
         user = m->units();
     }
     try {
         auto d = books::openBooks();
-        setSettingFields(*d, {{BukuSetting::TahunBuku, Text1->text()}, {BukuSetting::User, user}});
+        setSettingFields(*d, {{BukuSetting::TahunBuku, year}, {BukuSetting::User, user}});
     } catch (const std::exception& e) {
         tellFailure(QStringLiteral("Seting saldo tidak tersimpan:"), e);
         return false;
     }
-    storedYear_ = Text1->text();
+    if (Text1->text() != year) Text1->setText(year);
+    storedYear_ = year;
     storedUser_ = Text2->text();
     return true;
 }

@@ -3,8 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <set>
-#include <stdexcept>
 
 #include "common/LayoutsBooks.h"
 #include "platform/sys/Paths.h"
@@ -108,121 +106,12 @@ bool voucherUsed(const db::Database& books, const QString& code) {
 
 // --- The open entry ---
 
-void addLine(db::Database& books, const Line& line) {
-    std::vector<QVariant> v(L::FieldCount);
-    v[L::Nomor] = line.nomor;
-    v[L::Uraian] = line.uraian;
-    v[L::Bukti] = line.bukti;
-    v[L::NoBukti] = line.noBukti;
-    v[L::Tanggal] = line.tanggal.isValid() ? QVariant(line.tanggal) : QVariant();
-    v[L::Debet] = line.debit ? line.amount : 0;
-    v[L::Kredit] = line.debit ? 0 : line.amount;
-    books.insert(table(Transaksi::Table), v);
-}
-
-Totals entryTotals(const db::Database& books) {
-    const db::TableLayout& l = layouts::transaksi();
-    // Summed here, not by the database: a sum past what an amount holds is told, never wrapped
-    // or turned into an error that reads like a damaged file.
-    const auto rows = books.query(QStringLiteral("SELECT %1, %2 FROM %3")
-                                      .arg(col(l, L::Debet), col(l, L::Kredit), from(Transaksi::Table)));
-    Totals t;
-    for (const auto& r : rows) {
-        const auto debit = added(t.debit, r[0].toLongLong());
-        const auto credit = added(t.credit, r[1].toLongLong());
-        if (!debit || !credit) {
-            t = Totals{};
-            t.tooLarge = true;
-            return t;
-        }
-        t.debit = *debit;
-        t.credit = *credit;
-    }
-    return t;
-}
-
 long long entryLineCount(const db::Database& books) { return books.count(table(Transaksi::Table)); }
-
-void clearEntry(db::Database& books) { books.remove(table(Transaksi::Table), {}); }
 
 // --- Posting ---
 
 QString postingStamp(const QDateTime& now, const QString& nomor) {
     return now.date().toString(QStringLiteral("yyyyMMdd")) + text::timeText(now.time()) + nomor;
-}
-
-PostOutcome post(db::Database& books, const QDate& boxDate, const QDateTime& now) {
-    PostOutcome out;
-    if (!boxDate.isValid()) {
-        out.result = PostResult::NoDate;
-        return out;
-    }
-    const db::TableLayout& p = layouts::perkiraan();
-    const QString grow = QStringLiteral("UPDATE %1 SET %2 = coalesce(%2, 0) + ?, %3 = coalesce(%3, 0) + ? WHERE ")
-                             .arg(from(Perkiraan::Table), col(p, Perkiraan::debitOf(boxDate.month())),
-                                  col(p, Perkiraan::creditOf(boxDate.month()))) +
-                         kExact.arg(col(p, Perkiraan::Nomor));
-    // The account's month sums as they stand, read before each line adds to them: a sum that
-    // would pass what an amount holds refuses the whole posting rather than be stored wrong.
-    const QString sums = QStringLiteral("SELECT coalesce(%2, 0), coalesce(%3, 0) FROM %1 WHERE ")
-                             .arg(from(Perkiraan::Table), col(p, Perkiraan::debitOf(boxDate.month())),
-                                  col(p, Perkiraan::creditOf(boxDate.month()))) +
-                         kExact.arg(col(p, Perkiraan::Nomor));
-    try {
-        db::Transaction tx(books);
-        const auto lines = books.query(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid")
-                                           .arg(from(Transaksi::Table)));
-        // A line with nothing on either side (an Enter in an empty amount box adds one) is no
-        // posting: it leaves the open entry with the others but reaches neither the journal nor
-        // the month columns.
-        const auto amountOf = [](const std::vector<QVariant>& row, int f) {
-            return row[size_t(1 + f)].toLongLong();
-        };
-        const auto posted = [&amountOf](const std::vector<QVariant>& row) {
-            return amountOf(row, L::Debet) != 0 || amountOf(row, L::Kredit) != 0;
-        };
-        std::set<QString> codes;
-        for (const auto& row : lines)
-            if (posted(row)) codes.insert(db::asText(row[1 + L::Bukti]));
-        for (const QString& code : codes)
-            if (voucherUsed(books, code)) {
-                out.result = PostResult::VoucherTaken;
-                return out;   // rolled back: nothing written
-            }
-        const QString drop = QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(from(Transaksi::Table));
-        for (const auto& row : lines) {
-            if (!posted(row)) {
-                books.exec(drop, {row[0]});
-                continue;
-            }
-            auto field = [&row](int f) { return row[size_t(1 + f)]; };
-            const QString nomor = db::asText(field(L::Nomor));
-            std::vector<QVariant> j(L::FieldCount);
-            j[L::KodeJurnal] = postingStamp(now, nomor);
-            for (int f : {int(L::Nomor), int(L::Uraian), int(L::Bukti), int(L::NoBukti),
-                          int(L::Tanggal)})
-                j[f] = field(f);
-            const qint64 debit = amountOf(row, L::Debet);
-            const qint64 credit = amountOf(row, L::Kredit);
-            j[L::Debet] = debit;
-            j[L::Kredit] = credit;
-            for (const auto& sum : books.query(sums, {nomor, nomor}))
-                if (!added(sum[0].toLongLong(), debit) || !added(sum[1].toLongLong(), credit))
-                    throw std::runtime_error(
-                        QStringLiteral("Jumlah perkiraan %1 bulan ini terlalu besar").arg(nomor).toStdString());
-            books.insert(table(Jurnal::Table), j);
-            books.exec(grow, {debit, credit, nomor, nomor});
-            books.exec(drop, {row[0]});
-            ++out.lines;
-        }
-        tx.commit();
-        out.result = PostResult::Posted;
-    } catch (const std::exception& e) {
-        out.result = PostResult::Failed;
-        out.message = QString::fromUtf8(e.what());
-        out.lines = 0;
-    }
-    return out;
 }
 
 // --- Voucher view ---

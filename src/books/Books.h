@@ -1,7 +1,8 @@
 #pragma once
 // The steps of the village books over pembukuan.mdb that the journal and the account forms
-// share: account totals, voucher numbers and the used-voucher check, adding a line to the open
-// entry, posting the entry, the monthly voucher view and the year-end resets.
+// share: account totals, voucher numbers and the used-voucher check, the lines of the open
+// entry (kept per journal by OpenEntry.h, which posts them), the monthly voucher view and the
+// year-end resets.
 //
 // Numbers and used vouchers are found by indexed queries; posting and every reset are one
 // transaction each: when a write fails nothing is written.
@@ -46,6 +47,7 @@ qint64 nextVoucherNumberByLast(const db::Database& books, const QString& type);
 bool voucherUsed(const db::Database& books, const QString& code);
 
 // --- The open entry (Transaksi) ---
+// A journal's own lines are kept by books::OpenEntry (OpenEntry.h); these are what its lines are.
 struct Line {
     QString nomor;
     QString uraian;
@@ -55,29 +57,22 @@ struct Line {
     bool debit = true;
     Money amount = 0;
 };
-void addLine(db::Database& books, const Line& line);
 struct Totals {
     Money debit = 0;
     Money credit = 0;
     bool tooLarge = false;   // a side's sum is past what an amount holds: no total to show
 };
-Totals entryTotals(const db::Database& books);
+// Every line of the table, of every journal.
 long long entryLineCount(const db::Database& books);
-void clearEntry(db::Database& books);
 
 // --- Posting ---
-enum class PostResult { Posted, NoDate, VoucherTaken, Failed };
+enum class PostResult { Posted, NoDate, VoucherTaken, NothingToPost, LinesGone, Failed };
 struct PostOutcome {
     PostResult result = PostResult::Failed;
     QString message;     // what failed (Failed)
     int lines = 0;       // lines posted
+    int gone = 0;        // lines of the journal no longer there (LinesGone)
 };
-// Moves the open entry into Jurnal and adds each line to the month columns of its accounts for
-// the month of `boxDate`; stamps the lines from `now`. One transaction: the date is checked, no
-// voucher code of the entry may be posted already, then the rows are copied, the month columns
-// grown and the copied rows deleted. A line with 0 on both sides is deleted without being
-// posted (nor does its voucher code count). Any failure writes nothing.
-PostOutcome post(db::Database& books, const QDate& boxDate, const QDateTime& now);
 // The posting stamp: "yyyymmdd" + "hh:mm:ss" + account number.
 QString postingStamp(const QDateTime& now, const QString& nomor);
 

@@ -183,8 +183,14 @@ void Frm_cariperk::Txt_cari_KeyUp(int key) {
             }
             if (!enter) break;
         }
-    } catch (const std::exception&) {
-        matches.clear();
+    } catch (const std::exception& e) {
+        // A search that could not read the accounts found nothing: it is told (a damaged file,
+        // or one another program holds, in the office's words), never shown as no match, and
+        // the list stays where it was.
+        if (!ui::reportIfDamaged(e))
+            ui::msgBox(QStringLiteral("Perkiraan tidak dapat dicari:\n") + QString::fromUtf8(e.what()),
+                       ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
+        return;
     }
     for (const Match& m : matches) {
         DBGrid1->setCurrentRowIndex(m.row);

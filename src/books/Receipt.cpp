@@ -1,6 +1,7 @@
 #include "books/Receipt.h"
 
 #include "books/Books.h"
+#include "books/OpenEntry.h"
 #include "common/AmountInWords.h"
 #include "common/Layouts.h"
 #include "common/LayoutsBooks.h"
@@ -18,7 +19,7 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 
-Outcome print(const QString& type) {
+Outcome print(const QString& type, const books::OpenEntry& entry) {
     Outcome out;
     // The working folder and the merge record, for every voucher type.
     const QString merge = sys::mapPath(u(dbfile::KwitansiIntel));
@@ -41,14 +42,14 @@ Outcome print(const QString& type) {
         return out;
     }
     try {
-        // The first line of the open entry.
+        // The first line of the journal's entry.
         auto bk = books::openBooks();
-        const auto lines = bk->query(QStringLiteral("SELECT * FROM \"Transaksi\" ORDER BY rowid LIMIT 1"));
-        if (lines.empty()) {
+        const auto firstLine = entry.firstLine(*bk);
+        if (!firstLine) {
             out.message = QStringLiteral("Kwitansi tidak dapat dicetak: belum ada baris transaksi");
             return out;
         }
-        const auto& line = lines.front();
+        const auto& line = *firstLine;
         const books::Money amount = line[JurnalLine::Debet].toLongLong() + line[JurnalLine::Kredit].toLongLong();
         const text::Money money = text::Money::fromUnits(amount);
         out.amountText = (amount < 0 ? QString() : QStringLiteral(" ")) + books::plainAmount(amount);

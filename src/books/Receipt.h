@@ -1,11 +1,13 @@
 #pragma once
 // The cash-out receipt of a journal entry: the merge record C:\Intel\Kwitansi.mdb (a copy of
 // the shipped Kwitansi.mdb, made when missing) gets the village's identity, the signatories and
-// the first line of the open entry with its amount in figures and in words; the template
+// the first line of the journal's own open entry with its amount in figures and in words; the template
 // "Kwitansi Kasdesa.doc" is copied over its working copy `Kwitansi`, merged into a new
 // document and printed. Only the voucher type "KK" has a receipt.
 
 #include <QString>
+
+namespace books { class OpenEntry; }
 
 namespace receipt {
 
@@ -20,7 +22,8 @@ struct Outcome {
     QString document;     // the printed document
 };
 
-// `type`: the voucher type of the entry (compared exactly with "KK").
-Outcome print(const QString& type);
+// `type`: the voucher type of the entry (compared exactly with "KK"); `entry`: the journal's
+// lines (never another journal's).
+Outcome print(const QString& type, const books::OpenEntry& entry);
 
 }  // namespace receipt

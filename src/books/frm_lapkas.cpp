@@ -102,11 +102,14 @@ frm_lapkas::frm_lapkas() {
 frm_lapkas::~frm_lapkas() = default;
 
 void frm_lapkas::Proses() {
+    // Each choice is explained under the word its button shows.
     const ui::Answer mode = ui::msgBox(
         QStringLiteral("Nomor Bukti apa pingin diganti otomatis\r\n\r\n"
-                       "Ignore = Bukti diganti dengan bukti baru dengan berkelanjutan secara otomatis \r\n"
-                       "Retry  = Bukti diganti dengan bukti baru tiap bulan dengan otomatis \r\n"
-                       "Abort  = Bukti sesuai dengan data yang kerekam "),
+                       "%1 = Bukti diganti dengan bukti baru dengan berkelanjutan secara otomatis \r\n"
+                       "%2 = Bukti diganti dengan bukti baru tiap bulan dengan otomatis \r\n"
+                       "%3 = Bukti sesuai dengan data yang kerekam ")
+            .arg(ui::answerText(ui::Answer::Ignore), ui::answerText(ui::Answer::Retry),
+                 ui::answerText(ui::Answer::Abort)),
         ui::AbortRetryIgnore, QStringLiteral("Tentukan Penomoran"));
     Check1->setCheckState(mode == ui::Answer::Ignore  ? Qt::Checked
                           : mode == ui::Answer::Retry ? Qt::PartiallyChecked

@@ -14,6 +14,7 @@
 #include "books/Books.h"
 #include "books/Frm_IsiPerk.h"
 #include "books/Frm_cariperk.h"
+#include "books/OpenEntry.h"
 #include "books/Receipt.h"
 #include "common/LayoutsBooks.h"
 #include "common/LayoutsRegion.h"
@@ -323,19 +324,31 @@ db::DatabasePtr isi_jornal::showDb() {
     return show_;
 }
 
-void isi_jornal::Form_Load() {
-    // Loading does nothing of its own: all set-up happens at activation. The grids are bound
-    // here so that they show what the files hold.
+books::OpenEntry& isi_jornal::entry() {
+    if (entry_) return *entry_;
+    // The form's own lines, from its first opening past the gate (a journal of this program
+    // closed with lines open hands them on to it); the entry grid shows them alone.
+    entry_ = std::make_unique<books::OpenEntry>();
     try {
-        DBGrid1->bindTable(books(), QString::fromUtf8(Transaksi::Table), lineColumns());
+        entry_->forgetGone(*books());   // handed-on lines deleted while no journal showed them
+    } catch (const std::exception&) {
+    }
+    try {
+        DBGrid1->bindTable(books(), QString::fromUtf8(Transaksi::Table), lineColumns(), entry_->lines());
         DBGrid1->setEditable(true);
         connect(DBGrid1->model(), &QAbstractItemModel::dataChanged, this, [this] { DBGrid1_AfterUpdate(); });
     } catch (const std::exception& e) {
         if (!ui::reportIfDamaged(e))
             ui::msgBox(QString::fromUtf8(e.what()), ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
     }
-    // The view grid takes changes of its cells through the same checked write; they reach only
-    // the display copy, which the next rebuild replaces.
+    return *entry_;
+}
+
+void isi_jornal::Form_Load() {
+    // Loading does nothing of its own: all set-up happens at activation. The entry grid is
+    // bound with the form's own lines (entry()); the view grid here, so that it shows what the
+    // display copy holds. It takes changes of its cells through the same checked write; they
+    // reach only the display copy, which the next rebuild replaces.
     try {
         DBGrid2->bindTable(showDb(), QString::fromUtf8(Transaksi::Table), lineColumns());
         DBGrid2->setEditable(true);
@@ -365,6 +378,7 @@ void isi_jornal::Form_Activate() {
     }
     menuState(ui::WindowState::Minimized);
     Timer1->setEnabled(true);
+    entry();
     // 4. Today's date for a new entry.
     if (Txt_tgl->text().isEmpty()) Txt_tgl->setText(text::shortDate(sys::today()));
     // 5, 6. The voucher types; an open entry keeps its type.
@@ -389,7 +403,12 @@ void isi_jornal::Form_Activate() {
     lbl_kop1->setText(QStringLiteral("Administrasi Keuangan Pemerintah Desa ") + (m ? m->sys_desa : QString()));
     Lbl_Kop2->setText(QStringLiteral(" Kec. ") + (m ? m->sys_kec : QString()) + QStringLiteral(" Kab. ") +
                       (m ? m->sys_kab : QString()));
-    // Lines left by an earlier close show with their totals.
+    // The lines of other journals, once per opening; then the form's own lines (those left by
+    // an earlier close of this program's journal among them) show with their totals.
+    if (!othersTold_) {
+        othersTold_ = true;
+        otherLines();
+    }
     refreshTotals();
     DBGrid1->refresh();
     // 8. No entry open: the first voucher type proposes its next number.
@@ -406,6 +425,7 @@ void isi_jornal::Form_Activate() {
 
 void isi_jornal::Form_Unload(int&) {
     Timer1->setEnabled(false);
+    entry_.reset();   // lines still open stay this program's, for its next journal
     menuState(ui::WindowState::Maximized);
 }
 
@@ -553,7 +573,7 @@ void isi_jornal::is_Benar() {
     const bool debitSide = txt_alokasi->currentText().startsWith(QLatin1Char('D'));
     // The entry's total on the line's side must still be countable with the line in it.
     try {
-        const books::Totals t = books::entryTotals(*books());
+        const books::Totals t = entry().totals(*books());
         if (t.tooLarge || !books::added(debitSide ? t.debit : t.credit, amount)) {
             ui::msgBox(kLineTooLarge, ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
             txt_nilai->setFocus();
@@ -573,7 +593,7 @@ void isi_jornal::is_Benar() {
     line.debit = debitSide;
     line.amount = amount;
     try {
-        books::addLine(*books(), line);
+        entry().add(*books(), line);
     } catch (const std::exception& e) {
         ui::msgBox(QStringLiteral("Baris transaksi tidak tersimpan:\n") + QString::fromUtf8(e.what()),
                    ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
@@ -621,7 +641,7 @@ void isi_jornal::refreshTotals() {
     const bool toldBefore = totalsTooLarge_;
     totalsTooLarge_ = false;
     try {
-        const books::Totals t = books::entryTotals(*books());
+        const books::Totals t = entry().totals(*books());
         totalsTooLarge_ = t.tooLarge;
         totalsKnown_ = !t.tooLarge;
         debit_ = t.debit;
@@ -676,14 +696,24 @@ bool isi_jornal::checkedBeforePosting() {
     }
     try {
         auto& d = *books();
+        // Refused before the receipt is offered: what the receipt and the posting would read is
+        // not the entry on the screen, or there is nothing to post.
+        if (const long long gone = entry().missing(d)) {
+            tellLinesGone(gone);
+            return false;
+        }
+        const books::Totals t = entry().totals(d);
+        if (!t.tooLarge && t.debit == 0 && t.credit == 0) {
+            tellNothingToPost();
+            return false;
+        }
         // An entry without countable totals is not posted: its sums would not fit the accounts.
-        if (books::entryTotals(d).tooLarge) {
+        if (t.tooLarge) {
             ui::msgBox(kTotalTooLarge, ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
             return false;
         }
-        const auto codes = d.query(QStringLiteral("SELECT DISTINCT \"Bukti\" FROM \"Transaksi\""));
-        for (const auto& c : codes)
-            if (books::voucherUsed(d, db::asText(c[0]))) {
+        for (const QString& code : entry().voucherCodes(d))
+            if (books::voucherUsed(d, code)) {
                 ui::msgBox(kTaken, ui::OKOnly | ui::Critical);
                 txt_nombuk->setFocus();
                 return false;
@@ -696,6 +726,28 @@ bool isi_jornal::checkedBeforePosting() {
     return true;
 }
 
+// No line with an amount: nothing is posted, and the form does not start afresh as after a save.
+void isi_jornal::tellNothingToPost() {
+    ui::msgBox(QStringLiteral("Transaksi tidak tersimpan: jurnal ini belum punya baris transaksi yang bernilai"),
+               ui::OKOnly | ui::Exclamation, QStringLiteral("PERINGATAN"));
+    refreshTotals();
+    DBGrid1->refresh();
+}
+
+// Lines deleted outside this journal: what is left is shown, to be checked before a new save.
+void isi_jornal::tellLinesGone(long long gone) {
+    try {
+        entry().forgetGone(*books());
+    } catch (const std::exception&) {
+    }
+    ui::msgBox(QStringLiteral("Transaksi tidak tersimpan: %1 baris transaksi jurnal ini telah dihapus di luar "
+                              "jurnal ini. Periksa baris yang tersisa, lalu simpan lagi.")
+                   .arg(gone),
+               ui::OKOnly | ui::Exclamation, QStringLiteral("PERINGATAN"));
+    refreshTotals();
+    DBGrid1->refresh();
+}
+
 void isi_jornal::Save() {
     if (!checkedBeforePosting()) return;
     if (Txt_bukti->currentText() == QLatin1String("KK") &&
@@ -703,9 +755,15 @@ void isi_jornal::Save() {
                    QStringLiteral("CETAK BUKTI")) == ui::Answer::Yes)
         kWitansi();
     Simpan->setEnabled(false);
-    const books::PostOutcome out = books::post(*books(), text::readDate(Txt_tgl->text()), sys::now());
+    const books::PostOutcome out = entry().post(*books(), text::readDate(Txt_tgl->text()), sys::now());
     switch (out.result) {
     case books::PostResult::Posted: break;
+    case books::PostResult::NothingToPost:
+        tellNothingToPost();
+        return;
+    case books::PostResult::LinesGone:
+        tellLinesGone(out.gone);
+        return;
     case books::PostResult::NoDate:
         ui::msgBox(kDateWrong, ui::OKOnly | ui::Critical, QStringLiteral("Date Error"));
         Simpan->setEnabled(true);
@@ -723,12 +781,13 @@ void isi_jornal::Save() {
     // Opened again past the gate, for the next entry.
     unload();
     auto* fresh = forms::get<isi_jornal>();
+    fresh->knownOpen_ = knownOpen_;
     fresh->l_ckun->setText(QStringLiteral("ISIJORNAL"));
     fresh->show();
 }
 
 void isi_jornal::kWitansi() {
-    const receipt::Outcome out = receipt::print(Txt_bukti->currentText());
+    const receipt::Outcome out = receipt::print(Txt_bukti->currentText(), entry());
     dsr_etung->setText(out.amountText);
     e_tung->setText(out.words);
     if (!out.message.isEmpty())
@@ -737,7 +796,7 @@ void isi_jornal::kWitansi() {
 
 void isi_jornal::Batal_Click() {
     try {
-        books::clearEntry(*books());
+        entry().clear(*books());
     } catch (const std::exception& e) {
         ui::msgBox(QString::fromUtf8(e.what()), ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
         return;
@@ -752,7 +811,7 @@ void isi_jornal::keluar_Click() {
                    QStringLiteral("Meyakinkan")) != ui::Answer::Yes)
         return;
     try {
-        books::clearEntry(*books());
+        entry().clear(*books());
     } catch (const std::exception& e) {
         ui::msgBox(QString::fromUtf8(e.what()), ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
         return;
@@ -767,3 +826,57 @@ void isi_jornal::baru_Click() {
 }
 
 void isi_jornal::CAri_Click() { openPicker(); }
+
+// --- Lines of other journals ---
+
+void isi_jornal::otherLines() {
+    books::OpenEntry::Others o;
+    try {
+        o = entry().others(*books());
+    } catch (const std::exception& e) {
+        ui::reportIfDamaged(e);
+        return;
+    }
+    if (o.left > 0) {
+        // Lines nobody will post or cancel: the clerk takes them on, removes them or leaves them.
+        const QString q =
+            QStringLiteral("Ada %1 baris transaksi yang belum disimpan, ditinggalkan jurnal yang programnya sudah "
+                           "berhenti sebelum transaksinya selesai.\n\n"
+                           "%2 = ambil alih baris itu ke jurnal ini\n%3 = hapus baris itu\n%4 = biarkan baris itu")
+                .arg(o.left)
+                .arg(ui::answerText(ui::Answer::Yes), ui::answerText(ui::Answer::No),
+                     ui::answerText(ui::Answer::Cancel));
+        const ui::Answer a = ui::msgBox(q, ui::YesNoCancel | ui::Question, QStringLiteral("Baris Transaksi Tertinggal"));
+        try {
+            if (a == ui::Answer::Yes && entry().takeOverLeft(*books()) > 0) continueVoucher();
+            else if (a == ui::Answer::No) entry().removeLeft(*books());
+        } catch (const std::exception& e) {
+            if (!ui::reportIfDamaged(e))
+                ui::msgBox(QStringLiteral("Baris transaksi yang tertinggal tidak dapat diubah:\n") +
+                               QString::fromUtf8(e.what()),
+                           ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
+        }
+    }
+    // Told when there are such lines, unless the journal reopened after a save knows of them.
+    const long long known = knownOpen_;
+    knownOpen_ = o.open;
+    if (o.open > 0 && o.open != known)
+        ui::msgBox(QStringLiteral("Ada %1 baris transaksi yang sedang diisi di jurnal program lain yang masih berjalan. "
+                                  "Baris itu tidak tampil di sini, dan tidak ikut disimpan, dibatalkan atau dicetak "
+                                  "dari jurnal ini.")
+                       .arg(o.open),
+                   ui::OKOnly | ui::Information, QStringLiteral("PERHATIAN"));
+}
+
+// Lines taken over carry on their voucher when no entry is open here: its type and number are
+// those of the new lines, and the receipt question follows its type.
+void isi_jornal::continueVoucher() {
+    if (!txt_nombuk->text().isEmpty()) return;
+    const QStringList codes = entry().voucherCodes(*books());
+    if (codes.isEmpty() || !codes.front().contains(QLatin1Char('-'))) return;
+    const QString type = codes.front().section(QLatin1Char('-'), 0, 0);
+    l_cbuk->setText(type);
+    const QSignalBlocker block(Txt_bukti);
+    Txt_bukti->setEditText(type);
+    txt_nombuk->setText(codes.front().section(QLatin1Char('-'), 1));
+}

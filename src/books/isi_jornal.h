@@ -5,11 +5,17 @@
 // accounts by "Simpan"; a receipt can be printed for a cash-out ("KK") entry; the second grid
 // lists the posted lines of the voucher type.
 //
+// The form works on its own lines only (books::OpenEntry): lines of a journal of another program
+// still open are left alone and told once at the opening; lines left by a journal whose program
+// ended can be taken over or removed.
+//
 // Entry: the menu only shows the form; its activation sends the user through the password gate
 // (code "isijornal") unless `l_ckun` holds the gate's mark, which the gate (and posting, before
 // it shows the form again) writes before showing it.
 
 #include "platform/ui/Form.h"
+
+#include <memory>
 
 #include "books/Money.h"
 #include "platform/db/Database.h"
@@ -20,6 +26,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace books {
+class OpenEntry;
+}
 namespace ui {
 class BoundGrid;
 class Timer;
@@ -111,11 +120,19 @@ private:
     void refreshTotals();
     void showTotals();
     bool checkedBeforePosting();
+    void tellNothingToPost();
+    void tellLinesGone(long long gone);
+    books::OpenEntry& entry();
+    void otherLines();
+    void continueVoucher();
     db::DatabasePtr books();
     db::DatabasePtr showDb();
 
     db::DatabasePtr books_;
     db::DatabasePtr show_;
+    std::unique_ptr<books::OpenEntry> entry_;   // from the first opening past the gate
+    bool othersTold_ = false;      // the other journals' lines are looked at once per opening
+    long long knownOpen_ = 0;      // lines of other open journals the clerk was told of
     books::Money debit_ = 0;
     books::Money credit_ = 0;
     bool totalsKnown_ = true;      // false: too large, or the lines could not be read

@@ -3,6 +3,7 @@
 #include "books_fixture.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,8 @@
 #include "platform/ui/Timer.h"
 #include "shell/Frm_Pasword.h"
 #include "shell/UserStore.h"
+#include "support/HeldLock.h"
+#include "platform/ui/DamagedFiles.h"
 
 namespace {
 
@@ -111,6 +114,64 @@ TEST_F(Accounts, EnterAsksForTheNextMatch) {
     f->DBGrid1->setFocus();
     ui::sendKey(Qt::Key_A, 0, "a");
     EXPECT_NE(forms::find<Frm_cariperk>(), nullptr);
+}
+
+// A search that cannot read the accounts (the books damaged or held by another program after the
+// window opened) says which file and why, by the rule every form keeps, and is never shown as
+// "no match": the list stays on the row it was on.
+TEST_F(Accounts, ASearchThatCannotReadTheAccountsIsToldNotShownAsNoMatch) {
+    const QString path = office->path("pembukuan.mdb");
+    const QString whole = path + ".utuh";
+    ASSERT_TRUE(QFile::copy(path, whole));
+    bk.reset();
+    enum class Damage { Held, NoTable, ShortTable, NotADatabase };
+    struct Case { const char* name; Damage damage; const char* told; };
+    const Case cases[] = {
+        {"held by another program", Damage::Held,
+         "Berkas pembukuan.mdb sedang dipakai program lain: tunggu sampai program itu selesai, lalu ulangi"},
+        {"table missing", Damage::NoTable, "Berkas pembukuan.mdb rusak atau versi lama: "},
+        {"table cut short", Damage::ShortTable, "Berkas pembukuan.mdb rusak atau versi lama: "},
+        {"no database", Damage::NotADatabase, "Berkas pembukuan.mdb rusak atau versi lama: bukan berkas database"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        forms::unloadAll();
+        ui::flushDeletedForms();
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QFile::copy(whole, path));
+        Frm_cariperk* f = search();
+        f->DBGrid1->setCurrentRowIndex(2);
+        std::unique_ptr<HeldLock> held;
+        switch (c.damage) {
+        case Damage::Held:
+            held = std::make_unique<HeldLock>(path);
+            ASSERT_TRUE(held->held());
+            break;
+        case Damage::NoTable:
+            db::Database::open(path)->dropTable(QString::fromUtf8(Perkiraan::Table));
+            break;
+        case Damage::ShortTable: {
+            auto d = db::Database::open(path);
+            d->dropTable(QString::fromUtf8(Perkiraan::Table));
+            d->exec(QStringLiteral("CREATE TABLE \"Perkiraan\" (\"KategoriLaporan\" INTEGER)"));
+            break;
+        }
+        case Damage::NotADatabase: {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QByteArray("Ini catatan biasa, bukan database.\r\n").repeated(64));
+            break;
+        }
+        }
+        boxes->clear();
+        ui::forgetReportedDamage();
+        find(f, "kas");
+        ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+        EXPECT_TRUE(boxes->last().text.startsWith(QString::fromUtf8(c.told))) << boxes->last().text.toStdString();
+        EXPECT_EQ(f->DBGrid1->currentRowIndex(), 2) << "no \"no match\"";
+    }
+    forms::unloadAll();
+    ui::flushDeletedForms();
 }
 
 TEST_F(Accounts, CorrectionCoversTheOneAccountAdmittedByThePassword) {

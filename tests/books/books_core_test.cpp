@@ -101,13 +101,13 @@ TEST_F(BooksCore, NextVoucherNumbers) {
 TEST_F(BooksCore, PostingMovesTheEntryIntoTheJournalAndTheMonthColumns) {
     account("5.1", "Belanja");
     account("1.1", "Kas");
-    books::addLine(*bk, {"5.1", "Beli ATK", "KK-000001", 1, QDate(2024, 3, 4), true, 750 * Rp});
-    books::addLine(*bk, {"1.1", "Beli ATK", "KK-000001", 1, QDate(2024, 3, 4), false, 750 * Rp});
-    const auto totals = books::entryTotals(*bk);
+    entry().add(*bk, {"5.1", "Beli ATK", "KK-000001", 1, QDate(2024, 3, 4), true, 750 * Rp});
+    entry().add(*bk, {"1.1", "Beli ATK", "KK-000001", 1, QDate(2024, 3, 4), false, 750 * Rp});
+    const auto totals = entry().totals(*bk);
     EXPECT_EQ(totals.debit, 750 * Rp);
     EXPECT_EQ(totals.credit, 750 * Rp);
 
-    const auto out = books::post(*bk, QDate(2024, 3, 20), QDateTime(QDate(2024, 3, 5), QTime(14, 5, 9)));
+    const auto out = entry().post(*bk, QDate(2024, 3, 20), QDateTime(QDate(2024, 3, 5), QTime(14, 5, 9)));
     ASSERT_EQ(out.result, books::PostResult::Posted) << out.message.toStdString();
     EXPECT_EQ(out.lines, 2);
     const auto j = rows(Jurnal::Table);
@@ -131,10 +131,10 @@ TEST_F(BooksCore, PostingKeepsTheEdgeCasesOfAnUnbalancedEntry) {
     // the lines are dated March.
     account("5.1", "Belanja");
     account("5.1", "Belanja (dua kali)");
-    books::addLine(*bk, {"5.1", "a", "MM-000001", 1, QDate(2024, 3, 4), true, 100 * Rp});
-    books::addLine(*bk, {"5.1", "b", "MM-000001", 1, QDate(2024, 3, 4), true, 50 * Rp});
-    books::addLine(*bk, {"9.9", "c", "MM-000001", 1, QDate(2024, 3, 4), false, 20 * Rp});
-    const auto out = books::post(*bk, QDate(2024, 12, 1), QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    entry().add(*bk, {"5.1", "a", "MM-000001", 1, QDate(2024, 3, 4), true, 100 * Rp});
+    entry().add(*bk, {"5.1", "b", "MM-000001", 1, QDate(2024, 3, 4), true, 50 * Rp});
+    entry().add(*bk, {"9.9", "c", "MM-000001", 1, QDate(2024, 3, 4), false, 20 * Rp});
+    const auto out = entry().post(*bk, QDate(2024, 12, 1), QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
     ASSERT_EQ(out.result, books::PostResult::Posted);
     EXPECT_EQ(rows(Jurnal::Table).size(), 3u);
     for (const auto& r : bk->select(QString::fromUtf8(Perkiraan::Table))) {
@@ -147,13 +147,13 @@ TEST_F(BooksCore, PostingKeepsTheEdgeCasesOfAnUnbalancedEntry) {
 // A line with 0 on both sides leaves the open entry unposted; its voucher code is not checked.
 TEST_F(BooksCore, PostingLeavesOutLinesWithoutAnAmount) {
     account("5.1", "Belanja");
-    books::addLine(*bk, {"5.1", "a", "MM-000002", 2, QDate(2024, 3, 4), true, 100 * Rp});
-    books::addLine(*bk, {"5.1", "kosong", "MM-000001", 1, QDate(2024, 3, 4), true, 0});
-    books::addLine(*bk, {"5.1", "kosong", "MM-000002", 2, QDate(2024, 3, 4), false, 0});
+    entry().add(*bk, {"5.1", "a", "MM-000002", 2, QDate(2024, 3, 4), true, 100 * Rp});
+    entry().add(*bk, {"5.1", "kosong", "MM-000001", 1, QDate(2024, 3, 4), true, 0});
+    entry().add(*bk, {"5.1", "kosong", "MM-000002", 2, QDate(2024, 3, 4), false, 0});
     std::vector<QVariant> v(L::FieldCount);
     v[L::Bukti] = QStringLiteral("MM-000001");   // posted before
     bk->insert(QString::fromUtf8(Jurnal::Table), v);
-    const auto out = books::post(*bk, QDate(2024, 3, 4), QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    const auto out = entry().post(*bk, QDate(2024, 3, 4), QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
     ASSERT_EQ(out.result, books::PostResult::Posted) << out.message.toStdString();
     EXPECT_EQ(out.lines, 1);
     const auto j = rows(Jurnal::Table);
@@ -168,8 +168,8 @@ TEST_F(BooksCore, PostingLeavesOutLinesWithoutAnAmount) {
 TEST_F(BooksCore, PostingThatWouldCarryAMonthSumPastAnAmountWritesNothing) {
     account("5.1", "Belanja");
     bk->update(QString::fromUtf8(Perkiraan::Table), {}, {{Perkiraan::debitOf(3), std::numeric_limits<qint64>::max() - Rp}});
-    books::addLine(*bk, {"5.1", "a", "KK-000007", 7, QDate(2024, 3, 4), true, 2 * Rp});
-    const auto out = books::post(*bk, QDate(2024, 3, 4), QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    entry().add(*bk, {"5.1", "a", "KK-000007", 7, QDate(2024, 3, 4), true, 2 * Rp});
+    const auto out = entry().post(*bk, QDate(2024, 3, 4), QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
     EXPECT_EQ(out.result, books::PostResult::Failed);
     EXPECT_EQ(out.message, "Jumlah perkiraan 5.1 bulan ini terlalu besar");
     EXPECT_TRUE(rows(Jurnal::Table).empty());
@@ -179,10 +179,10 @@ TEST_F(BooksCore, PostingThatWouldCarryAMonthSumPastAnAmountWritesNothing) {
 
 TEST_F(BooksCore, PostingRefusesWithoutWritingAnything) {
     account("5.1", "Belanja");
-    books::addLine(*bk, {"5.1", "a", "KK-000007", 7, QDate(2024, 3, 4), true, 100 * Rp});
+    entry().add(*bk, {"5.1", "a", "KK-000007", 7, QDate(2024, 3, 4), true, 100 * Rp});
     const QDateTime now(QDate(2024, 3, 5), QTime(9, 0));
     // No date in the date box.
-    EXPECT_EQ(books::post(*bk, QDate(), now).result, books::PostResult::NoDate);
+    EXPECT_EQ(entry().post(*bk, QDate(), now).result, books::PostResult::NoDate);
     // The voucher posted meanwhile by another program.
     {
         auto other = db::Database::open(office->path(QString::fromUtf8(dbfile::Pembukuan)));
@@ -191,16 +191,16 @@ TEST_F(BooksCore, PostingRefusesWithoutWritingAnything) {
         v[L::NoBukti] = 7;
         other->insert(QString::fromUtf8(Jurnal::Table), v);
     }
-    EXPECT_EQ(books::post(*bk, QDate(2024, 3, 4), now).result, books::PostResult::VoucherTaken);
+    EXPECT_EQ(entry().post(*bk, QDate(2024, 3, 4), now).result, books::PostResult::VoucherTaken);
     EXPECT_EQ(rows(Jurnal::Table).size(), 1u);
     EXPECT_EQ(books::entryLineCount(*bk), 1);
     EXPECT_EQ(accountRow("5.1")[8].toLongLong(), 0);
     // A write that fails midway (the second line's journal row is refused): nothing stays.
     bk->remove(QString::fromUtf8(Jurnal::Table), {});
-    books::addLine(*bk, {"999", "b", "KK-000007", 7, QDate(2024, 3, 4), false, 100 * Rp});
+    entry().add(*bk, {"999", "b", "KK-000007", 7, QDate(2024, 3, 4), false, 100 * Rp});
     bk->exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON \"Jurnal\" WHEN NEW.\"Nomor\" LIKE '999%' "
                             "BEGIN SELECT RAISE(ABORT, 'ditolak'); END"));
-    const auto out = books::post(*bk, QDate(2024, 3, 4), now);
+    const auto out = entry().post(*bk, QDate(2024, 3, 4), now);
     EXPECT_EQ(out.result, books::PostResult::Failed);
     EXPECT_TRUE(out.message.contains("ditolak")) << out.message.toStdString();
     EXPECT_EQ(rows(Jurnal::Table).size(), 0u);
@@ -216,9 +216,9 @@ TEST_F(BooksCore, MonthColumnsEqualJournalSumsAfterAGeneratedYear) {
         const QDate d(2024, 1 + std::rand() % 12, 1 + std::rand() % 28);
         const QString code = books::voucherCode("MM", books::runom(e));
         const books::Money amount = (1 + std::rand() % 100000) * Rp + std::rand() % Rp;
-        books::addLine(*bk, {accounts[std::rand() % 4], "x", code, e, d, true, amount});
-        books::addLine(*bk, {accounts[std::rand() % 4], "x", code, e, d, false, amount});
-        ASSERT_EQ(books::post(*bk, d, QDateTime(d, QTime(10, 0))).result, books::PostResult::Posted);
+        entry().add(*bk, {accounts[std::rand() % 4], "x", code, e, d, true, amount});
+        entry().add(*bk, {accounts[std::rand() % 4], "x", code, e, d, false, amount});
+        ASSERT_EQ(entry().post(*bk, d, QDateTime(d, QTime(10, 0))).result, books::PostResult::Posted);
     }
     for (const QString& a : accounts)
         for (int m = 1; m <= 12; ++m) {
@@ -268,7 +268,7 @@ TEST_F(BooksCore, ResetsEachTouchOnlyTheirFields) {
     account("1.1", "Kas", -500 * Rp, 900 * Rp);
     bk->update(QString::fromUtf8(Perkiraan::Table), {}, {{5, 7 * Rp}, {28, 3}, {32, 4}});
     posted("KK-000001", 1, QDate(2024, 3, 2));
-    books::addLine(*bk, {"1.1", "a", "KK-000002", 2, QDate(2024, 3, 4), true, Rp});
+    entry().add(*bk, {"1.1", "a", "KK-000002", 2, QDate(2024, 3, 4), true, Rp});
 
     books::resetBudgets(*bk);
     auto r = accountRow("1.1");

@@ -4,9 +4,12 @@
 
 #include <QVariant>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "books/Books.h"
+#include "books/OpenEntry.h"
 #include "common/LayoutsBooks.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
@@ -28,6 +31,7 @@ protected:
     }
     void TearDown() override {
         forms::unloadAll();
+        entry_.reset();
         bk.reset();
         OfficeTest::TearDown();
     }
@@ -60,12 +64,21 @@ protected:
         bk->insert(QString::fromUtf8(Jurnal::Table), v);
     }
     db::Rows rows(const char* table) const { return bk->select(QString::fromUtf8(table)); }
+    // The open entry of a journal of this program, made at its first use (after the office
+    // folder is in place).
+    books::OpenEntry& entry() {
+        if (!entry_) entry_ = std::make_unique<books::OpenEntry>();
+        return *entry_;
+    }
+    // Its journal closes with its lines open: they are the program's next journal's.
+    void leaveEntry() { entry_.reset(); }
     db::Row accountRow(const QString& nomor) const {
         return bk->select(QString::fromUtf8(Perkiraan::Table), db::Criteria::eq(Perkiraan::Nomor, nomor)).at(0);
     }
 
     ui::ScriptedDialogs* boxes = nullptr;
     db::DatabasePtr bk;
+    std::unique_ptr<books::OpenEntry> entry_;
 };
 
 }  // namespace bookstest

@@ -30,7 +30,7 @@ TEST_F(BooksShots, ScreenshotsOfTheBooks) {
     account("4.1.01", "Pendapatan Asli Desa", 0, 12000000 * Rp);
     posted("KK-000001", 1, QDate(2024, 3, 1), "5.2.01", 250000 * Rp, 0);
     posted("KK-000001", 1, QDate(2024, 3, 1), "1.1.01", 0, 250000 * Rp);
-    books::addLine(*bk, {"5.2.01", "Beli kertas dan tinta", "KK-000002", 2, QDate(2024, 3, 5), true, 1500000 * Rp});
+    entry().add(*bk, {"5.2.01", "Beli kertas dan tinta", "KK-000002", 2, QDate(2024, 3, 5), true, 1500000 * Rp});
     auto* m = forms::get<Menu_Utama>();
     m->sys_desa = "SUKAMAJU";
     m->sys_kec = "CIKEMBAR";
@@ -72,7 +72,7 @@ TEST_F(BooksShots, ScreenshotsOfTheBooks) {
     EXPECT_TRUE(d->grab().save(dir + "/digits.png"));
     s->Text2->setText("-2500000");
     // The receipt of the open entry, for a look through the word processor.
-    const receipt::Outcome out = receipt::print("KK");
+    const receipt::Outcome out = receipt::print("KK", entry());
     ASSERT_TRUE(out.printed) << out.message.toStdString();
     QFile::remove(dir + "/receipt.docx");
     EXPECT_TRUE(QFile::copy(out.document, dir + "/receipt.docx"));

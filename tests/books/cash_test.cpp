@@ -13,8 +13,10 @@
 #include "support/DiskRefusal.h"
 
 #include <QDir>
+#include <QSet>
 
 #include <limits>
+#include <map>
 #include <utility>
 
 namespace {
@@ -246,6 +248,42 @@ TEST_F(CashRun, NumberingMonthsAndRemainder) {
         EXPECT_EQ(num(s, 36, 11), 1500130);
         boxes->clear();
     }
+}
+
+// The clerk reads the numbering question and presses the button it names for the numbering he
+// wants: each explanation stands under the word its button shows, and that button gives it.
+TEST_F(CashRun, TheNumberingQuestionExplainsEachButtonUnderItsOwnWord) {
+    setting(QVariant::fromValue<qint64>(1500000 * Rp), "2024");
+    posted("KM-000007", 7, QDate(2024, 3, 2), "1.1", 0, 200 * Rp);
+    posted("KK-000009", 9, QDate(2024, 3, 1), "5.1", 50 * Rp, 0);
+    posted("KX-000001", 1, QDate(2024, 4, 1), "5.1", 30 * Rp, 10 * Rp);
+    ASSERT_NE(run(ui::Answer::Abort), nullptr);
+    ASSERT_FALSE(boxes->boxes.empty());
+    const ui::ScriptedDialogs::Box question = boxes->boxes.front();
+    ASSERT_EQ(question.title, "Tentukan Penomoran");
+    std::map<QString, ui::Answer> buttonOf;   // the word a button shows
+    for (ui::Answer a : ui::answersOf(question.buttons)) buttonOf[ui::answerText(a)] = a;
+    struct Case { const char* explanation; QStringList receipts; };
+    const Case cases[] = {
+        {"berkelanjutan secara otomatis", {"KM-1", "KM-2"}},
+        {"tiap bulan", {"KM-1", "KM-1"}},
+        {"sesuai dengan data yang kerekam", {"KM-000007", "KX-000001"}},
+    };
+    QSet<QString> named;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.explanation);
+        QString word;
+        for (const QString& l : question.text.split(QStringLiteral("\r\n")))
+            if (l.contains(QString::fromUtf8(c.explanation))) word = l.section(QLatin1Char('='), 0, 0).trimmed();
+        ASSERT_TRUE(buttonOf.count(word)) << "no button reads \"" << word.toStdString() << "\"";
+        named << word;
+        boxes->clear();
+        office::Sheet* s = run(buttonOf[word]);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(text(s, 21, 3), c.receipts[0]);
+        EXPECT_EQ(text(s, 35, 3), c.receipts[1]);
+    }
+    EXPECT_EQ(named.size(), 3) << "each button explained once";
 }
 
 TEST_F(CashRun, YearChangeAndUndatedLines) {

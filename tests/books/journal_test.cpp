@@ -98,7 +98,8 @@ TEST_F(Journal, TheGateStandsInFrontAndCancellingLeavesNoJournal) {
     EXPECT_EQ(j->l_ckun->text(), "isijornal");
     EXPECT_TRUE(j->Timer1->isEnabled());
     // Batal empties the entry and asks for the password again.
-    books::addLine(*bk, {"5.2.01", "x", "KK-000001", 1, QDate(2024, 3, 5), true, Rp});
+    line(j, "5.2.01", "x", "D", "1");
+    ASSERT_EQ(books::entryLineCount(*bk), 1);
     j->Batal_Click();
     ui::flushDeletedForms();
     EXPECT_EQ(books::entryLineCount(*bk), 0);
@@ -306,9 +307,10 @@ TEST_F(Journal, ALineThatWouldCarryATotalPastWhatAnAmountHoldsIsRefused) {
 TEST_F(Journal, TotalsPastWhatAnAmountHoldsShowNoNumber) {
     const QString tooLarge = QStringLiteral("Jumlah terlalu besar, periksa nilai baris transaksi");
     const books::Money big = 900000000000000LL * Rp;
-    books::addLine(*bk, {"5.2.01", "a", "MM-000001", 1, QDate(2024, 3, 5), true, big});
-    books::addLine(*bk, {"5.2.01", "b", "MM-000001", 1, QDate(2024, 3, 5), true, big});
-    books::addLine(*bk, {"1.1.01", "c", "MM-000001", 1, QDate(2024, 3, 5), false, 5 * Rp});
+    entry().add(*bk, {"5.2.01", "a", "MM-000001", 1, QDate(2024, 3, 5), true, big});
+    entry().add(*bk, {"5.2.01", "b", "MM-000001", 1, QDate(2024, 3, 5), true, big});
+    entry().add(*bk, {"1.1.01", "c", "MM-000001", 1, QDate(2024, 3, 5), false, 5 * Rp});
+    leaveEntry();
     isi_jornal* j = open();
     ASSERT_NE(j, nullptr);
     ASSERT_EQ(boxCount(), 1) << boxes->describe().toStdString();
@@ -386,8 +388,9 @@ TEST_F(Journal, LineRules) {
 }
 
 TEST_F(Journal, LinesLeftByAnEarlierCloseShowWithTheirTotals) {
-    books::addLine(*bk, {"5.2.01", "x", "KK-000001", 1, QDate(2024, 3, 5), true, 750 * Rp});
-    books::addLine(*bk, {"1.1.01", "x", "KK-000001", 1, QDate(2024, 3, 5), false, 250 * Rp});
+    entry().add(*bk, {"5.2.01", "x", "KK-000001", 1, QDate(2024, 3, 5), true, 750 * Rp});
+    entry().add(*bk, {"1.1.01", "x", "KK-000001", 1, QDate(2024, 3, 5), false, 250 * Rp});
+    leaveEntry();
     isi_jornal* j = open();
     ASSERT_NE(j, nullptr);
     EXPECT_EQ(j->Jdebet->text(), "750");

@@ -40,17 +40,17 @@ protected:
                 l.bukti = code;
                 l.noBukti = no;
                 l.tanggal = date;
-                books::addLine(*bk, l);
+                entry().add(*bk, l);
             }
-            ASSERT_EQ(books::post(*bk, date, QDateTime(date, QTime(10, 0))).result, books::PostResult::Posted);
+            ASSERT_EQ(entry().post(*bk, date, QDateTime(date, QTime(10, 0))).result, books::PostResult::Posted);
         };
         post("MM-900001", 900001, QDate(2024, 2, 10),
              {{"1.10", "setor", "", 0, {}, true, 400 * Rp}, {"1.1.01", "ambil", "", 0, {}, false, 400 * Rp}});
         for (const install::GeneratedEntry& e : g.entries()) {
             const QString code = books::voucherCode(e.type, books::runom(e.number));
             for (const auto& l : e.lines)
-                books::addLine(*bk, {l.nomor, l.uraian, code, e.number, e.date, l.debit, l.amount});
-            ASSERT_EQ(books::post(*bk, e.date, QDateTime(e.date, QTime(10, 0))).result, books::PostResult::Posted);
+                entry().add(*bk, {l.nomor, l.uraian, code, e.number, e.date, l.debit, l.amount});
+            ASSERT_EQ(entry().post(*bk, e.date, QDateTime(e.date, QTime(10, 0))).result, books::PostResult::Posted);
         }
         accounts.push_back("1.10");
         accounts.push_back("1.1.01");

@@ -174,7 +174,7 @@ TEST_F(Ledgers, DayBookWithoutLinesAndNumberOutsideTheChart) {
 TEST_F(Ledgers, OpenJournalEntryStaysThroughBuildsAndExits) {
     account("1.1", "Kas", 100 * Rp);
     posted("KK-000001", 1, QDate(2024, 2, 1), "1.1", 40 * Rp, 0);
-    books::addLine(*bk, {"1.1", "Beli kertas", "KK-000002", 2, QDate(2024, 3, 5), true, 15 * Rp});
+    entry().add(*bk, {"1.1", "Beli kertas", "KK-000002", 2, QDate(2024, 3, 5), true, 15 * Rp});
     const auto entry = table(Transaksi::Table);
     auto* d = open<Frm_Dispbkharian>();
     enter(d, "1.1");

@@ -15,6 +15,7 @@
 #include "platform/office/Letter.h"
 #include "platform/sys/Launcher.h"
 #include "platform/sys/Paths.h"
+#include "platform/ui/BoundGrid.h"
 #include "platform/ui/Forms.h"
 
 namespace {
@@ -31,9 +32,10 @@ protected:
                          {Setingan::KabagKeuangan, "Siti Aminah"}, {Setingan::KodePos, "43161"},
                          {Setingan::DesaKop4, "Jl. Raya Sukamaju 1"}, {Setingan::AlamatDesa, "telp 123"}});
     }
-    void entry() const {
-        books::addLine(*bk, {"5.2.01", "Beli kertas", "KK-000012", 12, QDate(2024, 3, 4), true, 1500000 * Rp});
-        books::addLine(*bk, {"1.1.01", "Beli kertas", "KK-000012", 12, QDate(2024, 3, 4), false, 1500000 * Rp});
+    // A cash-out entry of two lines in the journal's open entry.
+    void kkEntry() {
+        entry().add(*bk, {"5.2.01", "Beli kertas", "KK-000012", 12, QDate(2024, 3, 4), true, 1500000 * Rp});
+        entry().add(*bk, {"1.1.01", "Beli kertas", "KK-000012", 12, QDate(2024, 3, 4), false, 1500000 * Rp});
     }
     std::vector<QVariant> record() const {
         auto r = db::Database::open(sys::mapPath("C:\\Intel\\Kwitansi.mdb"));
@@ -48,8 +50,8 @@ protected:
 };
 
 TEST_F(Receipt, TheFirstLineIsPrintedWithItsAmountInWords) {
-    entry();
-    const receipt::Outcome out = receipt::print("KK");
+    kkEntry();
+    const receipt::Outcome out = receipt::print("KK", entry());
     ASSERT_TRUE(out.printed) << out.message.toStdString();
     EXPECT_EQ(out.amountText, " 1500000");
     const auto r = record();
@@ -86,8 +88,8 @@ TEST_F(Receipt, TheFirstLineIsPrintedWithItsAmountInWords) {
 }
 
 TEST_F(Receipt, EveryFieldTheReceiptPrintsIsWrittenByIt) {
-    entry();
-    ASSERT_TRUE(receipt::print("KK").printed);
+    kkEntry();
+    ASSERT_TRUE(receipt::print("KK", entry()).printed);
     // What an earlier receipt left in every field: none of it may be printed again.
     {
         auto r = db::Database::open(sys::mapPath("C:\\Intel\\Kwitansi.mdb"));
@@ -96,7 +98,7 @@ TEST_F(Receipt, EveryFieldTheReceiptPrintsIsWrittenByIt) {
         for (int f = 0; f < r->fieldCount(table); ++f) set.push_back({f, QStringLiteral("keep")});
         r->update(table, {}, set);
     }
-    ASSERT_TRUE(receipt::print("KK").printed);
+    ASSERT_TRUE(receipt::print("KK", entry()).printed);
     const auto r = record();
     QStringList left;
     for (int n : templatefields::asked(QString::fromUtf8(receipt::Template)))
@@ -106,33 +108,33 @@ TEST_F(Receipt, EveryFieldTheReceiptPrintsIsWrittenByIt) {
 
 TEST_F(Receipt, NothingIsPrintedWithoutAKKEntryOrATemplate) {
     // Another type: no receipt and no message, but the merge file is made.
-    entry();
+    kkEntry();
     EXPECT_FALSE(QFile::exists(sys::mapPath("C:\\Intel\\Kwitansi.mdb")));
-    auto out = receipt::print("kk");
+    auto out = receipt::print("kk", entry());
     EXPECT_FALSE(out.printed);
     EXPECT_TRUE(out.message.isEmpty());
     EXPECT_TRUE(QFile::exists(sys::mapPath("C:\\Intel\\Kwitansi.mdb")));
     // No lines.
-    books::clearEntry(*bk);
-    out = receipt::print("KK");
+    entry().clear(*bk);
+    out = receipt::print("KK", entry());
     EXPECT_FALSE(out.printed);
     EXPECT_TRUE(out.message.contains("belum ada baris")) << out.message.toStdString();
     // Neither the template nor the working copy.
-    entry();
+    kkEntry();
     QFile::remove(office->path("Kwitansi Kasdesa.doc"));
     QFile::remove(office->path("Kwitansi"));
-    out = receipt::print("KK");
+    out = receipt::print("KK", entry());
     EXPECT_FALSE(out.printed);
     EXPECT_TRUE(out.message.contains("Kwitansi Kasdesa.doc"));
     EXPECT_TRUE(prints().empty());
 }
 
 TEST_F(Receipt, AWorkingCopyLeftServesWhenTheTemplateIsGone) {
-    entry();
-    ASSERT_TRUE(receipt::print("KK").printed);
+    kkEntry();
+    ASSERT_TRUE(receipt::print("KK", entry()).printed);
     QFile::remove(office->path("Kwitansi Kasdesa.doc"));
     bk->update(QString::fromUtf8(Transaksi::Table), {}, {{JurnalLine::Uraian, "Beli tinta"}});
-    const auto out = receipt::print("KK");
+    const auto out = receipt::print("KK", entry());
     ASSERT_TRUE(out.printed) << out.message.toStdString();
     EXPECT_EQ(db::asText(record()[14]), "Beli tinta");
     ASSERT_EQ(prints().size(), 2u);
@@ -142,8 +144,8 @@ TEST_F(Receipt, AWorkingCopyLeftServesWhenTheTemplateIsGone) {
 }
 
 TEST_F(Receipt, AZeroLineReadsNull) {
-    books::addLine(*bk, {"5.2.01", "nol", "KK-000001", 1, QDate(2024, 3, 4), true, 0});
-    const auto out = receipt::print("KK");
+    entry().add(*bk, {"5.2.01", "nol", "KK-000001", 1, QDate(2024, 3, 4), true, 0});
+    const auto out = receipt::print("KK", entry());
     ASSERT_TRUE(out.printed);
     EXPECT_EQ(db::asText(record()[12]), "");
     EXPECT_EQ(db::asText(record()[13]), "NULL");
@@ -152,7 +154,8 @@ TEST_F(Receipt, AZeroLineReadsNull) {
 TEST_F(Receipt, PostingAKKEntryAsksForTheReceiptFirst) {
     account("5.2.01", "Belanja");
     account("1.1.01", "Kas");
-    entry();
+    kkEntry();
+    leaveEntry();   // the journal's lines, left by its earlier close
     auto* j = forms::get<isi_jornal>();
     j->l_ckun->setText("isijornal");
     j->show();
@@ -167,10 +170,16 @@ TEST_F(Receipt, PostingAKKEntryAsksForTheReceiptFirst) {
     EXPECT_EQ(db::asText(record()[11]), "5.2.01");   // read before the lines left
     ui::flushDeletedForms();
     // No: posted without a receipt.
-    entry();
+    ASSERT_NE(forms::find<isi_jornal>(), nullptr);
+    forms::find<isi_jornal>()->unload();
+    ui::flushDeletedForms();
+    kkEntry();
+    leaveEntry();
     bk->update(QString::fromUtf8(Transaksi::Table), {}, {{JurnalLine::Bukti, "KK-000013"}});
-    j = forms::find<isi_jornal>();
-    ASSERT_NE(j, nullptr);
+    j = forms::get<isi_jornal>();
+    j->l_ckun->setText("isijornal");
+    j->show();
+    ASSERT_EQ(j->DBGrid1->rowCount(), 2);
     boxes->push(ui::Answer::No);
     j->Save();
     EXPECT_EQ(prints().size(), 1u);

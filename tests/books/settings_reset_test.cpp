@@ -110,10 +110,53 @@ TEST_F(BookSettings, LastYearsRemainder) {
     EXPECT_TRUE(menu->isEnabled());
 }
 
+// The book year is a year of four digits and the remainder an amount: anything else is refused
+// with a message and nothing of the two is written; the year is stored as text.
+TEST_F(BookSettings, LastYearsRemainderRefusesAYearThatIsNoYear) {
+    auto* f = forms::get<Frm_Saldokas>();
+    f->show();
+    f->Text1->setText("2023");
+    f->Text2->setText("100");
+    ASSERT_TRUE(f->writeBack());
+    const QString noYear = QStringLiteral("Tahun Buku harus diisi tahun empat angka, misalnya 2024");
+    struct Case { const char* year; const char* remainder; const char* told; const char* stored; qint64 user; };
+    const Case cases[] = {
+        {"1.500.000", "100", "year", nullptr, 0},
+        {"24", "100", "year", nullptr, 0},
+        {"20245", "100", "year", nullptr, 0},
+        {"2O24", "100", "year", nullptr, 0},
+        {"", "100", "year", nullptr, 0},
+        {"2024", "1,500,000", "amount", nullptr, 0},
+        {"2024", "1.500.000", nullptr, "2024", 1500000},
+        {" 2025 ", "-250", nullptr, "2025", -250},
+    };
+    QString year = "2023";
+    qint64 user = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.year) + " / " + c.remainder);
+        boxes->clear();
+        f->Text1->setText(c.year);
+        f->Text2->setText(c.remainder);
+        EXPECT_EQ(f->writeBack(), c.told == nullptr);
+        if (c.told) {
+            ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+            EXPECT_EQ(boxes->last().title, "PERINGATAN");
+            EXPECT_EQ(boxes->last().text,
+                      QString::fromUtf8(c.told) == "year" ? noYear : text::amountRefusedMessage(c.remainder));
+        } else {
+            EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+            year = QString::fromUtf8(c.stored);
+            user = c.user;
+        }
+        EXPECT_EQ(setting()[BukuSetting::TahunBuku], QVariant(year)) << "the year as text";
+        EXPECT_EQ(setting()[BukuSetting::User].toLongLong(), user * Rp);
+    }
+}
+
 TEST_F(BookSettings, EachResetAsksMakesACopyAndSaysItIsDone) {
     account("1.1", "Kas", -500 * Rp, 900 * Rp);
     posted("KK-000001", 1, QDate(2024, 3, 2));
-    books::addLine(*bk, {"1.1", "a", "KK-000002", 2, QDate(2024, 3, 4), true, Rp});
+    entry().add(*bk, {"1.1", "a", "KK-000002", 2, QDate(2024, 3, 4), true, Rp});
     auto* f = forms::get<frm_perkreset>();
     f->show();
     // No: nothing changes, no copy.

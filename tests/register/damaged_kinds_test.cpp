@@ -17,6 +17,7 @@
 #include "app/Wiring.h"
 #include "books/Books.h"
 #include "books/Frm_cariperk.h"
+#include "books/OpenEntry.h"
 #include "books/isi_jornal.h"
 #include "common/Layouts.h"
 #include "common/LayoutsAccessories.h"
@@ -330,8 +331,10 @@ TEST_F(DamagedKinds, EachFormSaysWhichFileWritesNothingAndShowsNoBlankAsData) {
         {"journal posting", dbfile::Pembukuan, Jurnal::Table, JurnalLine::Bukti,
          [&] {
              books();
-             books::addLine(*open(dbfile::Pembukuan),
-                            {"1.1.01", "kas", "KK-000008", 8, QDate(2026, 3, 2), true, books::kRupiah});
+             // A line of this program's journal, left open by its earlier close.
+             books::OpenEntry left;
+             left.add(*open(dbfile::Pembukuan),
+                      {"1.1.01", "kas", "KK-000008", 8, QDate(2026, 3, 2), true, books::kRupiah});
          },
          [&] {
              isi_jornal* j = journal();

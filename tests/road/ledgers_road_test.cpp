@@ -119,6 +119,13 @@ TEST_F(LedgersRoad, EachLedgerBuiltPrintedAndExportedAndBothReportsRun) {
     chooseWithMouse(m, {"uang1000", "uang1003", "Uang1006a"});
     ui::flushDeletedForms();
     EXPECT_EQ(forms::find<frm_lapkas>(), nullptr);
+    // The button pressed for the running numbering is the one its explanation names.
+    bool explained = false;
+    for (const auto& b : boxes->boxes)
+        if (b.title == "Tentukan Penomoran")
+            explained = b.text.contains("\r\n" + ui::answerText(ui::Answer::Ignore) +
+                                        " = Bukti diganti dengan bukti baru dengan berkelanjutan");
+    EXPECT_TRUE(explained) << boxes->describe().toStdString();
     EXPECT_EQ(count(K::Document), 5);
     EXPECT_EQ(boxes->pending(), 0u);
 }

@@ -457,6 +457,7 @@ void Menu_Utama::Form_Load() {
     // export, the start-up backup, the tax file's copies) go at the start.
     sys::removeLeftCopies(sys::programDir(), false);
     sys::removeLeftCopies(sys::mapPath(QString::fromUtf8(backupset::Folder)), true);
+    exportfile::removeLeftCopies();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,7 +1,10 @@
 #include "common/ExportFile.h"
 
 #include <QDir>
+#include <QDateTime>
 #include <QFileInfo>
+
+#include <algorithm>
 
 #include "common/Layouts.h"
 #include "platform/db/Database.h"
@@ -26,11 +29,14 @@ void settle(const QString& path) {
 
 }  // namespace
 
-QString writeDatedCopy(const QDateTime& now) {
+QString writeDatedCopy(const QDateTime& now, const QString& folder) {
     const QString from = exportPath();
     if (!QFileInfo(from).isFile()) throw db::Error(QStringLiteral("file %1 tidak ada").arg(QString::fromUtf8(Name)));
     settle(from);
-    const QString dated = now.toString(QStringLiteral("yyyyMMddHHmmss"));
+    if (!folder.isEmpty() && !sys::makeDir(folder))
+        throw db::Error(QStringLiteral("folder %1 tidak dapat dibuat").arg(folder));
+    const QString dated = (folder.isEmpty() ? QString() : folder + QLatin1Char('/')) +
+                          now.toString(QStringLiteral("yyyyMMddHHmmss"));
     QString name = dated + QStringLiteral(".dsa");
     for (int n = 2; sys::exists(name); ++n) {
         // The same export copied twice within a second is one copy.
@@ -49,12 +55,24 @@ QString wholeCopy() {
     const QString from = exportPath();
     const QFileInfo fi(from);
     if (!fi.isFile()) return {};
-    // Newest first: the copy of this export is normally the last one written.
-    const QFileInfoList copies = QDir(sys::programDir())
-                                     .entryInfoList({QStringLiteral("*.dsa")}, QDir::Files, QDir::Time);
+    // The program folder and its folders (a transfer writes its copy into its month folder);
+    // newest first, as the copy of this export is normally the last one written.
+    const QDir program(sys::programDir());
+    QFileInfoList copies = program.entryInfoList({QStringLiteral("*.dsa")}, QDir::Files);
+    for (const QFileInfo& sub : program.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+        copies += QDir(sub.absoluteFilePath()).entryInfoList({QStringLiteral("*.dsa")}, QDir::Files);
+    std::stable_sort(copies.begin(), copies.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        return a.lastModified() > b.lastModified();
+    });
     for (const QFileInfo& c : copies)
-        if (c.size() == fi.size() && sys::sameBytes(from, c.absoluteFilePath())) return c.fileName();
+        if (c.size() == fi.size() && sys::sameBytes(from, c.absoluteFilePath()))
+            return program.relativeFilePath(c.absoluteFilePath());
     return {};
+}
+
+void removeLeftCopies() {
+    for (const QFileInfo& sub : QDir(sys::programDir()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+        sys::removeLeftCopies(sub.absoluteFilePath(), false);
 }
 
 bool secure(QString* why) {

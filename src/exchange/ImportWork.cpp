@@ -158,10 +158,12 @@ long long renumber(db::Database& work, long long next, std::optional<long long> 
     return (long long)rows.size();
 }
 
-QString newPhotoName(const QString& number, const QString& stored) { return number + lastFour(stored); }
+QString newPhotoName(const QString& number, const QString& stored) {
+    return stored.isEmpty() ? QString() : number + lastFour(stored);
+}
 
 QString newSignatureName(const QString& number, const QString& stored) {
-    return number + u'T' + lastFour(stored);
+    return stored.isEmpty() ? QString() : number + u'T' + lastFour(stored);
 }
 
 PictureCopy copyPicture(const QString& sourceDir, const QString& stored, const QString& targetDir,
@@ -207,7 +209,7 @@ RowCheck::RowCheck(db::Database& target, bool numbers, QString nikPrefix)
     : target_(target), numbers_(numbers), nikPrefix_(std::move(nikPrefix)) {
     const db::TableLayout l = target.layout(kTable);
     l.at(WorkFields - 1);   // a register without the fields names what it lacks
-    fields_.assign(l.fields.begin(), l.fields.begin() + WorkFields);
+    fields_ = l.fields;
 }
 
 namespace {
@@ -257,7 +259,8 @@ void RowCheck::expect(const std::vector<std::vector<QVariant>>& rows) {
 }
 
 QString RowCheck::why(const std::vector<QVariant>& row) {
-    for (int f = 0; f < WorkFields; ++f) {
+    for (int f = 0; f < int(fields_.size()); ++f) {
+        if (f >= WorkFields && f >= int(row.size())) break;   // fields the row leaves to the table
         const QString why = refusedValue(fields_[size_t(f)], f < int(row.size()) ? row[size_t(f)] : QVariant());
         if (!why.isEmpty()) return why;
     }
@@ -431,6 +434,11 @@ Result transfer(db::Database& target, const QString& path, const Options& o) {
         if (ids.size() != work.size()) throw db::Error(QStringLiteral("berkas kerja berubah selama dibaca"));
         const long long all = (long long)work.size();
         RowCheck check(target, !voter, o.nikPrefix);
+        // A resident also takes the fields after 55 (the validation mark, "Anak yang ke") that
+        // both the work file and the register have: an export of this system carries them.
+        const size_t fieldsTaken =
+            voter ? size_t(WorkFields)
+                  : std::max<size_t>(WorkFields, std::min(workLayout.fields.size(), target.layout(kTable).fields.size()));
 
         // The register is held from the first look-up to the commit: a number found free stays
         // free. The voter list is held only while it is read, not while a question waits.
@@ -449,13 +457,16 @@ Result transfer(db::Database& target, const QString& path, const Options& o) {
         for (long long i = 0; i < all; ++i) {
             const db::Row& w = work[size_t(i)];
             std::vector<QVariant>& row = rows[size_t(i)];
-            row.assign(w.begin(), w.begin() + WorkFields);
+            row.assign(w.begin(), w.begin() + std::min(fieldsTaken, w.size()));
             if (!voter) row[Penduduk::KodeRekam] = w[Penduduk::NoInduk];
             row[Penduduk::NamaBapak] = w[Penduduk::NamaBapak].isNull() ? QVariant() : QVariant(upper(w[Penduduk::NamaBapak]));
             row[Penduduk::NamaIbu] = w[Penduduk::NamaIbu].isNull() ? QVariant() : QVariant(upper(w[Penduduk::NamaIbu]));
+            // A resident without a photo or signature keeps the field as it was (empty).
             const QString number = db::asText(w[Penduduk::NoInduk]);
-            row[Penduduk::FilePhoto] = newPhotoName(number, db::asText(w[Penduduk::FilePhoto]));
-            row[Penduduk::FileTTD] = newSignatureName(number, db::asText(w[Penduduk::FileTTD]));
+            if (!db::asText(w[Penduduk::FilePhoto]).isEmpty())
+                row[Penduduk::FilePhoto] = newPhotoName(number, db::asText(w[Penduduk::FilePhoto]));
+            if (!db::asText(w[Penduduk::FileTTD]).isEmpty())
+                row[Penduduk::FileTTD] = newSignatureName(number, db::asText(w[Penduduk::FileTTD]));
         }
         check.expect(rows);
         std::optional<ListedVoters> listed;
@@ -518,7 +529,7 @@ Result transfer(db::Database& target, const QString& path, const Options& o) {
         // The pictures, before the rows: a failed write removes them again.
         for (size_t k = 0; k < accepted.size(); ++k) {
             progress((long long)k, (long long)accepted.size(), 50, 25);
-            const Planned& p = accepted[k];
+            Planned& p = accepted[k];
             const db::Row& w = work[p.workIndex];
             const std::pair<int, QString> pictures[] = {{Penduduk::FilePhoto, QStringLiteral("foto")},
                                                         {Penduduk::FileTTD, QStringLiteral("tanda tangan")}};
@@ -530,7 +541,11 @@ Result transfer(db::Database& target, const QString& path, const Options& o) {
             QStringList notes;
             for (const auto& [field, what] : pictures) {
                 const PictureCopy c = copyPicture(sourceDir, db::asText(w[field]), targetDir, db::asText(p.values[field]), &made);
-                if (!c.why.isEmpty()) notes << what + u' ' + c.why;
+                if (c.why.isEmpty()) continue;
+                notes << what + u' ' + c.why;
+                // The row names only a picture that came: a new name without its file would
+                // show no photo, or another resident's file of that name.
+                p.values[size_t(field)] = QVariant();
             }
             if (!notes.isEmpty())
                 result.rows[p.verdict].outcome += QStringLiteral("; tidak disalin: ") + notes.join(QStringLiteral("; "));

@@ -82,7 +82,8 @@ struct Options {
 class RowCheck {
 public:
     RowCheck(db::Database& target, bool numbers, QString nikPrefix = {});
-    // Empty when the row (fields 0-55 of the target) is accepted; it is then remembered.
+    // Empty when the row (fields 0-55 of the target, and those after them that the row holds)
+    // is accepted; it is then remembered.
     QString why(const std::vector<QVariant>& row);
 
     // Reads at once, by index, which register numbers and NIKs of the rows to come the register
@@ -107,7 +108,8 @@ private:
 Result transfer(db::Database& target, const QString& workPath, const Options& options);
 
 // The new picture names: number + the last four characters of the stored name (the whole
-// name when shorter; nothing when empty); a signature has "T" after the number.
+// name when shorter); a signature has "T" after the number. An empty stored name stays empty:
+// a resident without a photo gets none. A picture that is not copied leaves its field empty.
 QString newPhotoName(const QString& number, const QString& stored);
 QString newSignatureName(const QString& number, const QString& stored);
 

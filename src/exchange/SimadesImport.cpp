@@ -175,15 +175,22 @@ importwork::Result run(db::Database& penduduk, const QString& sourceFile, const 
         const QString photoDir = set.photoFolder.isEmpty() ? QString() : QDir::cleanPath(sys::mapPath(set.photoFolder));
         for (size_t k = 0; k < accepted.size(); ++k) {
             if (progress) progress(50 + int(25 * k / accepted.size()));
-            const Planned& p = accepted[k];
+            Planned& p = accepted[k];
             const QString sourceDir = photofolder::inside(programFolder, p.folder);
             QStringList notes;
+            // The row names only a picture that came, as the import of an export does.
             const importwork::PictureCopy photo = importwork::copyPicture(
                 sourceDir, p.photo, photoDir, text(p.row[P::FilePhoto]), &made);
-            if (!photo.why.isEmpty()) notes << QStringLiteral("foto ") + photo.why;
+            if (!photo.why.isEmpty()) {
+                notes << QStringLiteral("foto ") + photo.why;
+                p.row[P::FilePhoto] = QVariant();
+            }
             const importwork::PictureCopy sign = importwork::copyPicture(
                 sourceDir, p.sign, photoDir, text(p.row[P::FileTTD]), &made);
-            if (!sign.why.isEmpty()) notes << QStringLiteral("tanda tangan ") + sign.why;
+            if (!sign.why.isEmpty()) {
+                notes << QStringLiteral("tanda tangan ") + sign.why;
+                p.row[P::FileTTD] = QVariant();
+            }
             if (!notes.isEmpty())
                 result.rows[p.verdict].outcome += QStringLiteral("; tidak disalin: ") + notes.join(QStringLiteral("; "));
         }

@@ -376,6 +376,9 @@ bool frm_datan::writeLetter(QString* failure) {
         put(13, txt_kerja1->currentText());
         put(15, txt_alamat1->text());
         put(29, db::textAt(s, Setingan::AwalanKepalaDesa));
+        // The number's area code and year as the form shows them beside the number.
+        put(19, now.date().year());
+        put(33, db::textAt(s, Setingan::KodeSurat));
         for (int g = 2; g <= 4; ++g) {
             const int base = 34 + (g - 2) * 6;   // 34, 40, 46
             put(base, nama(g)->text());

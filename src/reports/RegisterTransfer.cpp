@@ -8,11 +8,13 @@ namespace registerexport {
 long long transfer(db::Database& d, const QString& exportName) {
     const db::TableLayout& pl = layouts::penduduk();
     const QString table = db::quotedName(QString::fromUtf8(Penduduk::Table));
+    // Fields 0-55 where every reader of an export file looks for them; the validation mark and
+    // "Anak yang ke" in their own places after them, so that an import gives back every field.
     QStringList targets, sources;
-    for (int f = 0; f <= Penduduk::Keterangan; ++f) targets << db::quotedName(pl.at(f).name);
+    for (int f = 0; f < Penduduk::FieldCount; ++f) targets << db::quotedName(pl.at(f).name);
     sources << QStringLiteral("NULLIF(coalesce(%1, '') || coalesce(%2, ''), '')")
                    .arg(db::quotedName(pl.at(Penduduk::NoKK).name), db::quotedName(pl.at(Penduduk::Nama).name));
-    for (int f = 1; f <= Penduduk::Keterangan; ++f) sources << db::quotedName(pl.at(f).name);
+    for (int f = 1; f < Penduduk::FieldCount; ++f) sources << db::quotedName(pl.at(f).name);
     const QString targetList = targets.join(QStringLiteral(", ")), sourceList = sources.join(QStringLiteral(", "));
 
     const auto last = d.query(QStringLiteral("SELECT COUNT(*), MAX(rowid) FROM main.%1").arg(table));

@@ -115,9 +115,12 @@ void frm_exportshow::Form_Unload(int&) {
     penduduk_.reset();
     if (Menu_Utama* m = menu()) m->setEnabled(true);
     if (sys::length(QString::fromUtf8(kExport)) <= 0) return;
-    ui::msgBox(QStringLiteral("Data export berada pada ") + (menu() ? menu()->L_BANTU : QString()),
+    // The copy first, so that the message names the folder that holds it (a failed copy tells
+    // its own reason instead).
+    if (!transferred_ && !writeDatedCopy()) return;
+    ui::msgBox(QStringLiteral("Data export berada pada ") +
+                   QDir::toNativeSeparators(QFileInfo(sys::mapPath(datedCopy_)).absolutePath()),
                ui::Critical, QStringLiteral("PEMBERITAHUAN"));
-    if (!transferred_) writeDatedCopy();
 }
 
 bool frm_exportshow::writeDatedCopy() {
@@ -125,8 +128,9 @@ bool frm_exportshow::writeDatedCopy() {
     const QString name = now.toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral(".dsa");
     try {
         // A byte-for-byte copy, on disk under its name before the main window may delete the
-        // export file.
-        datedCopy_ = exportfile::writeDatedCopy(now);
+        // export file. A transfer's copy goes beside the photos it moved: the import looks for
+        // them below the folder of the file it reads.
+        datedCopy_ = exportfile::writeDatedCopy(now, copyFolder_);
         return true;
     } catch (const std::exception& e) {
         ui::msgBox(QStringLiteral("Salinan ") + name + QStringLiteral(" tidak dapat dibuat: ") +
@@ -246,5 +250,6 @@ void frm_exportshow::Proses() {
     Progres1->setValue(0);
     DBGrid1->refresh();
     if (Menu_Utama* mu = menu()) mu->L_BANTU = folder;
+    copyFolder_ = folder;
     transferred_ = writeDatedCopy();
 }

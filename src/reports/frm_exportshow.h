@@ -1,8 +1,11 @@
 #pragma once
 // "Penampilan data Expsort Penduduk": moves the whole register into the export file
 // Penduduk.des (Proses), the residents' photo and signature files into a folder named after
-// the month, and leaves a dated copy of the export (".dsa") that an installation's data
-// import reads back. The caller has copied the empty resident database over Penduduk.des.
+// the month, and leaves a dated copy of the export (".dsa") beside them in that folder, from
+// which an installation's data import reads the rows and finds the photos again. Closing
+// without a transfer leaves the copy in the program folder; the closing message names the
+// folder that holds the copy. The caller has copied the empty resident database over
+// Penduduk.des.
 //
 // One transaction fills the export, reads it back and empties the register; files are copied
 // before it and the originals deleted only after it, each once its copy is verified.
@@ -45,7 +48,8 @@ public:
     // Files that stayed where they were in the last transfer (unsafe names, missing sources,
     // a different file of that name in the month folder), one line each.
     const QStringList& leftBehind() const { return leftBehind_; }
-    // The dated copy written last; empty when none.
+    // The dated copy written last, relative to the program folder ("Juni 2010/x.dsa"); empty
+    // when none.
     const QString& datedCopy() const { return datedCopy_; }
 
 protected:
@@ -60,5 +64,6 @@ private:
     db::DatabasePtr penduduk_;
     QStringList leftBehind_;
     QString datedCopy_;
+    QString copyFolder_;   // where the dated copy goes: the month folder after a transfer
     bool transferred_ = false;
 };

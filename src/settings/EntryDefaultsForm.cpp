@@ -9,6 +9,7 @@
 #include "common/Layouts.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Paths.h"
+#include "platform/ui/Combo.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Timer.h"
 #include "settings/EntryDefaults.h"
@@ -46,11 +47,15 @@ void EntryDefaultsForm::finishForm(const Column& left, const Column& right) {
     auto* root = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     int row = 0;
-    for (const auto& [label, box] : left)
+    for (const auto& [label, box] : left) {
         entrydefaults::addRow(grid, row++, 0, QString::fromUtf8(label), box);
+        labels_.emplace_back(box, QString::fromUtf8(label));
+    }
     row = 0;
-    for (const auto& [label, box] : right)
+    for (const auto& [label, box] : right) {
         entrydefaults::addRow(grid, row++, 2, QString::fromUtf8(label), box);
+        labels_.emplace_back(box, QString::fromUtf8(label));
+    }
     root->addLayout(grid);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -76,7 +81,35 @@ void EntryDefaultsForm::Form_Activate() {
     }
 }
 
+// A default is a place in its list: a typed text that is no entry of the list would be stored
+// as no place at all, and the entry forms would start with an empty box.
+bool EntryDefaultsForm::takeEntries() {
+    std::vector<QComboBox*> saved;
+    for (const entrydefaults::Box& b : defaultBoxes()) saved.push_back(b.box);
+    for (QComboBox* b : moreSavedBoxes()) saved.push_back(b);
+    for (QComboBox* box : saved) {
+        const QString shown = box->currentText();
+        if (shown.isEmpty() || ui::listIndex(box) >= 0) continue;
+        // The very text of an entry, typed rather than picked, is that entry.
+        const int entry = box->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (entry >= 0) {
+            ui::setListIndex(box, entry);
+            continue;
+        }
+        QString label = box->objectName();
+        for (const auto& [b, l] : labels_)
+            if (b == box) label = l;
+        ui::msgBox(QStringLiteral("\"%1\" tidak ada dalam daftar %2.").arg(shown, label) + QStringLiteral("\r\n") +
+                       QStringLiteral("Pilih dari daftarnya atau kosongkan isinya; tidak ada yang disimpan."),
+                   ui::Exclamation, QStringLiteral("Kesalahan"));
+        if (box->isEnabled()) box->setFocus();
+        return false;
+    }
+    return true;
+}
+
 void EntryDefaultsForm::Simpan_Click() {
+    if (!takeEntries()) return;
     // The defaults row and what the form keeps beside it are written together.
     try {
         auto setting = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));

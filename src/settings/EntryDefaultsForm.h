@@ -35,6 +35,8 @@ public:
 
     // The boxes of the defaults row, in field order.
     virtual std::vector<entrydefaults::Box> defaultBoxes() const = 0;
+    // The boxes saved beside the defaults row (positions in their lists too).
+    virtual std::vector<QComboBox*> moreSavedBoxes() const { return {}; }
 
 protected:
     using Column = std::vector<std::pair<const char*, QComboBox*>>;
@@ -54,5 +56,9 @@ protected:
     virtual void saveMore(const std::shared_ptr<db::Database>&) {}
 
 private:
+    // A saved box that shows a text: its entry of that text, else the refusal told (false).
+    bool takeEntries();
+
     const char* defaultsTable_;
+    std::vector<std::pair<QComboBox*, QString>> labels_;   // each box and the label beside it
 };

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "common/Layouts.h"
+#include "common/ListCarriers.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Paths.h"
 #include "platform/text/Numbers.h"
@@ -239,7 +240,7 @@ void LookupListForm::cmd_betul_Click() {
 void LookupListForm::cmd_hapus_Click() {
     if (!member_.canDelete || !hasCurrent()) return;
     const QString value = current(member_.valueField);
-    if (ui::msgBox(QStringLiteral("Apakah \"%1\" akan dihapus dari daftar ?").arg(value),
+    if (ui::msgBox(carriersNote(value) + QStringLiteral("Apakah \"%1\" akan dihapus dari daftar ?").arg(value),
                    ui::YesNo | ui::Question | ui::DefaultButton2,
                    QStringLiteral("PERTANYAAN")) != ui::Answer::Yes)
         return;
@@ -250,6 +251,28 @@ void LookupListForm::cmd_hapus_Click() {
                    QStringLiteral("KESALAHAN"));
     }
     refreshGrid();
+}
+
+// What the deletion leaves behind in the register: the residents who carry the entry keep its
+// text, which no entry of the list then stands for. Empty when no one carries it.
+QString LookupListForm::carriersNote(const QString& value) const {
+    const QString crlf = QStringLiteral("\r\n");
+    std::vector<QVariant> entry;
+    try {
+        for (int f = 0; f < dt_->fieldCount(); ++f) entry.push_back(dt_->field(f));
+        auto penduduk = db::Database::open(sys::mapPath(u(dbfile::Penduduk)));
+        const auto c = listcarriers::ofEntry(*penduduk, *db_, u(member_.table), entry);
+        if (!c || c->residents == 0 || c->keptByAnother) return {};
+        QString note = QStringLiteral("\"%1\" tercatat pada %2 penduduk; data mereka tidak berubah.")
+                           .arg(value, text::formatNumber(double(c->residents), QStringLiteral("#,#")));
+        if (c->recap)
+            note += crlf + QStringLiteral("Sesudah dihapus, mereka dihitung sebagai \"Data Kosong / salah\" "
+                                          "pada rekapitulasi laporan.");
+        return note + crlf;
+    } catch (const std::exception& e) {
+        return QStringLiteral("Jumlah penduduk yang tercatat dengan \"%1\" tidak dapat dihitung: ").arg(value) +
+               QString::fromUtf8(e.what()) + crlf;
+    }
 }
 
 void LookupListForm::Cmd_Keluar_Click() { unload(); }

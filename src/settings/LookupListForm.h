@@ -125,6 +125,7 @@ private:
     void addPosisi();
     void editPosisi();
 
+    QString carriersNote(const QString& value) const;
     static QString ask(const QString& prompt, const QString& defaultText = {});
     QString dusunTerm() const;
 

@@ -20,6 +20,7 @@ public:
 
     // The boxes of "Set Penduduk" fields 1 to 18, in field order.
     std::vector<entrydefaults::Box> defaultBoxes() const override;
+    std::vector<QComboBox*> moreSavedBoxes() const override { return {txt_dkk, txt_dcari}; }
 
 protected:
     void fillLists(const db::Database& setting) override;

@@ -457,6 +457,7 @@ void Menu_Utama::Form_Load() {
     // export, the start-up backup, the tax file's copies) go at the start.
     sys::removeLeftCopies(sys::programDir(), false);
     sys::removeLeftCopies(sys::mapPath(QString::fromUtf8(backupset::Folder)), true);
+    exportfile::removeLeftCopies();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -850,7 +851,8 @@ void Menu_Utama::runDialogItem(const QString& name) {
             QStringLiteral("Semua data akan dieksport/dipindahkan dan data kependudukan akan "
                            "kosong kembali") +
                 kCrLf + QStringLiteral("Yakinkah data akan di eksport ?"),
-            ui::YesNo | ui::Exclamation, QStringLiteral("PENENTUAN"));
+            // Emptying the register is never the answer of a hurried Enter.
+            ui::YesNo | ui::Exclamation | ui::DefaultButton2, QStringLiteral("PENENTUAN"));
         if (a != ui::Answer::Yes) return;
         // An earlier export still lying there keeps a whole dated copy before it is replaced.
         QString why;

@@ -148,7 +148,7 @@ TEST_F(Simades, NumbersOfWidth25AndThePrefixesAlone) {
 
 // The pictures below the program folder's source folder are copied into the photo folder under
 // the register number's names, one pair per resident even when they share their entry date; the
-// stored names lead to the copies.
+// stored names lead to the copies, and a picture that did not come is not named.
 TEST_F(Simades, PicturesGoIntoThePhotoFolderUnderTheNumber) {
     bytes(sys::mapPath("foto\\x.jpg"), "foto x");
     bytes(sys::mapPath("foto\\y.bmp"), "ttd y");
@@ -175,6 +175,8 @@ TEST_F(Simades, PicturesGoIntoThePhotoFolderUnderTheNumber) {
     EXPECT_EQ(read(sys::mapPath("C:\\FOTO\\000007.jpg")), "foto x");
     EXPECT_EQ(read(sys::mapPath("C:\\FOTO\\000007T.bmp")), "ttd y");
     EXPECT_EQ(read(sys::mapPath("C:\\FOTO\\000008.jpg")), "foto z");
+    EXPECT_EQ(db::asText(r[1][Penduduk::FilePhoto]), "000008.jpg");
+    EXPECT_TRUE(r[1][Penduduk::FileTTD].isNull());   // the missing signature is named nowhere
     EXPECT_EQ(read(sys::mapPath("foto\\x.jpg")), "foto x");
     ASSERT_EQ(w->lastResult().rows.size(), 2u);
     EXPECT_TRUE(w->lastResult().rows[1].outcome.contains("hilang.bmp tidak ada"));

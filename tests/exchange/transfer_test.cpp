@@ -19,8 +19,9 @@ protected:
     QString photo(const QString& systemPath) { return sys::mapPath(systemPath); }
 };
 
-// The Part's example: number 0000123, folder Foto, photo lama.jpg, signature ttdlama.bmp; a
-// photo foto.jpeg; a row without photo name. Names, stamp and fields 56/57 as the mapping says.
+// Number 0000123, folder Foto, photo lama.jpg, signature ttdlama.bmp; a photo foto.jpeg; a row
+// without photo name, which keeps it empty. Names and stamp as the mapping says; the validation
+// mark and "Anak yang ke" come along with the other fields.
 TEST_F(Transfer, MovesRowsWithTheirPictures) {
     ResidentRow("0000122").insertInto(*pdd);
     bytes(folder + "/Foto/lama.jpg", "foto lama");
@@ -61,11 +62,11 @@ TEST_F(Transfer, MovesRowsWithTheirPictures) {
     EXPECT_EQ(a[Penduduk::JamMasuk].toDateTime(), jam);
     EXPECT_EQ(db::asText(a[Penduduk::Pencatat]), "ANI");
     EXPECT_EQ(db::asText(a[Penduduk::Keterangan]), "catatan");
-    EXPECT_TRUE(a[Penduduk::TandaCek].isNull());
-    EXPECT_TRUE(a[Penduduk::AnakYangKe].isNull());
+    EXPECT_EQ(db::asText(a[Penduduk::TandaCek]), "V");
+    EXPECT_EQ(db::asText(a[Penduduk::AnakYangKe]), "2");
     EXPECT_EQ(db::asText(r[2][Penduduk::FilePhoto]), "0000124jpeg");
-    EXPECT_EQ(db::asText(r[3][Penduduk::FilePhoto]), "0000125");
-    EXPECT_EQ(db::asText(r[3][Penduduk::FileTTD]), "0000125T");
+    EXPECT_TRUE(r[3][Penduduk::FilePhoto].isNull());
+    EXPECT_TRUE(r[3][Penduduk::FileTTD].isNull());
     // Copies below the program folder; the chosen folder keeps its files.
     EXPECT_EQ(read(photo("Foto\\0000123.jpg")), "foto lama");
     EXPECT_EQ(read(photo("Foto\\0000123T.bmp")), "ttd lama");
@@ -168,7 +169,8 @@ TEST_F(Transfer, TheCheckReadInBulkGivesEveryRowTheSameVerdict) {
 }
 
 // Pictures that would be read from outside the chosen folder or written outside the office's
-// folders, missing ones, and a target that exists already: left out and noted; the row goes in.
+// folders, missing ones, and a target that exists already: left out and noted; the row goes in
+// without their names.
 TEST_F(Transfer, UnsafeAndMissingPicturesAreLeftOutAndNoted) {
     bytes(office->dir() + "/rahasia.jpg", "luar");
     bytes(folder + "/etc/a.jpg", "a");
@@ -192,6 +194,11 @@ TEST_F(Transfer, UnsafeAndMissingPicturesAreLeftOutAndNoted) {
     EXPECT_FALSE(QFile::exists(sys::mapPath("0000001.jpg")));
     EXPECT_FALSE(QFile::exists("/etc/0000002.jpg"));
     EXPECT_EQ(read(photo("Foto\\0000004.jpg")), "sudah ada");
+    // A row names no picture that did not come: not the other file of that name either.
+    for (const auto& r : rows(*pdd)) {
+        EXPECT_TRUE(r[Penduduk::FilePhoto].isNull()) << db::asText(r[Penduduk::FilePhoto]).toStdString();
+        EXPECT_TRUE(r[Penduduk::FileTTD].isNull()) << db::asText(r[Penduduk::FileTTD]).toStdString();
+    }
 }
 
 // A write that fails leaves the register, the work file and the folders as they were.

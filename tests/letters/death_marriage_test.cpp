@@ -130,7 +130,9 @@ TEST_F(DeathCertificate, OpeningLookUpWitnessesAndTheCertificate) {
     EXPECT_EQ(templatefields::missing(templatefields::asked("2007022135.des"), templatefields::written(*ket)), "")
         << "every field the certificate prints is written";
     const QString text = lastLetter();
-    for (const char* part : {"474.3/5/2002/2026", "Budi Santoso", "Hj. SITI, S.Pd", "Mengurus warisan"})
+    // The number with the month of the letter, as the other letters print it.
+    EXPECT_TRUE(text.contains(QStringLiteral("Nomor : 474.3/5/2002/03/2026"))) << text.toStdString();
+    for (const char* part : {"Budi Santoso", "Hj. SITI, S.Pd", "Mengurus warisan"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
     ui::flushDeletedForms();
     EXPECT_EQ(forms::find<Frm_meninggalket>(), nullptr);
@@ -177,6 +179,7 @@ TEST_F(DeathCertificate, ModelNForAMarriedManThroughTheResidentForm) {
     EXPECT_EQ(f->txt_nama1->text(), "Budi Santoso");
     EXPECT_EQ(f->txt_ttl1->text(), "SUKABUMI, 15 Agustus 1985");
     EXPECT_EQ(f->txt_nosurat->text(), "42");
+    EXPECT_EQ(f->l_kodesurat->text(), "474.2");
     EXPECT_EQ(f->Label27->text(), "2002 /2026");
     EXPECT_EQ(f->txt_agama2->count(), 2);
 
@@ -233,7 +236,9 @@ TEST_F(DeathCertificate, ModelNForAMarriedManThroughTheResidentForm) {
     EXPECT_EQ(templatefields::missing(templatefields::asked("2007022103.des"), templatefields::written(*ket)), "")
         << "every field the model N prints is written";
     const QString text = lastLetter();
-    for (const char* part : {"474.2/42/2026", "Budi Santoso", "12 SEPTEMBER 2026", "ANI"})
+    // The number as the form showed it: index code / number, the area code and the year.
+    EXPECT_TRUE(text.contains(QStringLiteral("Nomor : 474.2/42/2002/2026"))) << text.toStdString();
+    for (const char* part : {"Budi Santoso", "12 SEPTEMBER 2026", "ANI"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
     ui::flushDeletedForms();
     EXPECT_EQ(forms::find<frm_datan>(), nullptr);

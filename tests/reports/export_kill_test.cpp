@@ -104,11 +104,15 @@ protected:
         return out;
     }
 
-    // Where each resident is now: the register, the export file, the dated copies.
+    // Where each resident is now: the register, the export file, the dated copies (in the
+    // program folder, and a transfer's in its month folder).
     QStringList everywhere() {
         QStringList found = names(office->path(QString::fromUtf8(dbfile::Penduduk)));
         if (QFile::exists(office->path("Penduduk.des"))) found << names(office->path("Penduduk.des"));
-        for (const QString& copy : QDir(office->path(".")).entryList({"*.dsa"}, QDir::Files)) {
+        QStringList copies = QDir(office->path(".")).entryList({"*.dsa"}, QDir::Files);
+        for (const QString& copy : QDir(office->path("Juni 2010")).entryList({"*.dsa"}, QDir::Files))
+            copies << "Juni 2010/" + copy;
+        for (const QString& copy : copies) {
             try {
                 found << names(office->path(copy));
             } catch (const std::exception& e) {

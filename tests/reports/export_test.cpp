@@ -72,16 +72,18 @@ TEST_F(Export, TransferMovesRowsAndFiles) {
     EXPECT_TRUE(QFile::exists(sys::mapPath("C:\\FOTO\\b.jpg")));
     EXPECT_TRUE(QFile::exists(sys::mapPath("C:\\WINDOWS\\win.ini")));
     EXPECT_EQ(f->leftBehind().size(), 2);
-    // The dated copy right after the commit, a whole database.
-    EXPECT_EQ(f->datedCopy(), "20100615093015.dsa");
+    // The dated copy right after the commit, a whole database, beside the photos it moved.
+    EXPECT_EQ(f->datedCopy(), month + "/20100615093015.dsa");
     EXPECT_EQ(db::Database::open(office->path(f->datedCopy()))->count(QString::fromUtf8(Penduduk::Table)), 3);
     // Closing tells where the export lies and writes no second copy.
     boxes->push(ui::Answer::Ok);
     office->clock().set(QDateTime(QDate(2010, 6, 15), QTime(9, 31)));
     f->Command4->click();
     ASSERT_EQ(boxes->boxes.size(), 1u);
-    EXPECT_EQ(boxes->boxes[0].text, "Data export berada pada " + month);
+    EXPECT_EQ(boxes->boxes[0].text,
+              "Data export berada pada " + QDir::toNativeSeparators(QDir::cleanPath(office->path(month))));
     EXPECT_FALSE(QFile::exists(office->path("20100615093100.dsa")));
+    EXPECT_FALSE(QFile::exists(office->path(month + "/20100615093100.dsa")));
     EXPECT_TRUE(menu()->isEnabled());
 }
 
@@ -164,14 +166,16 @@ TEST_F(Export, EarlierExportsFileIsKept) {
     EXPECT_EQ(f->leftBehind().size(), 1);
 }
 
-// Closing by the close box without a transfer: the message and one dated copy of the empty file.
+// Closing by the close box without a transfer: one dated copy of the empty file in the program
+// folder, and the message names that folder (not what the main window's mailbox holds).
 TEST_F(Export, CloseBoxWithoutTransfer) {
     person({});
     auto* f = open();
     boxes->push(ui::Answer::Ok);
     f->close();
     ASSERT_EQ(boxes->boxes.size(), 1u);
-    EXPECT_EQ(boxes->boxes[0].text, "Data export berada pada 1");
+    EXPECT_EQ(boxes->boxes[0].text,
+              "Data export berada pada " + QDir::toNativeSeparators(QDir::cleanPath(office->path("."))));
     EXPECT_TRUE(QFile::exists(office->path("20100615093015.dsa")));
     EXPECT_EQ(residents(), 1);
     EXPECT_TRUE(menu()->isEnabled());

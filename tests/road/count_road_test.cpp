@@ -1,6 +1,7 @@
 // The roads of the counting reports: a count by criterion from the report menu into the count
 // result window and its workbook, the validation-mark report into the result grid and both of
-// its workbooks, and the register export from "&Eksport". The report launcher that opens the
+// its workbooks, and the register export from "&Eksport" (whose question, answered with Enter
+// alone, empties nothing). The report launcher that opens the
 // mark report in the finished program is stood in here by the form it hands over to.
 
 #include "road_fixture.h"
@@ -19,6 +20,7 @@
 #include "reports/frm_kreteria.h"
 #include "reports/frm_laporan.h"
 #include "shell/MenuTargets.h"
+#include "support/RoadDialogs.h"
 
 namespace {
 
@@ -162,5 +164,22 @@ TEST_F(CountRoad, TheRegisterExportedFromTheExportMenu) {
     EXPECT_TRUE(boxes->boxes[1].text.startsWith("Data export berada pada "));
     ui::flushDeletedForms();
     EXPECT_EQ(forms::find<frm_exportshow>(), nullptr);
+    EXPECT_TRUE(m->isEnabled());
+}
+
+// The question before the export empties the register: Enter alone answers "Tidak".
+TEST_F(CountRoad, EnterAtTheExportQuestionEmptiesNothing) {
+    auto* keys = dynamic_cast<road::RoadDialogs*>(boxes);
+    ASSERT_NE(keys, nullptr) << "the road answers its boxes through the keyboard";
+    Menu_Utama* m = logIn();
+    ASSERT_NE(m, nullptr);
+    keys->closeWith(Qt::Key_Return);
+    chooseWithMouse(m, {"pndk1", "pen17", "pend171"});
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_TRUE(boxes->boxes[0].text.endsWith("Yakinkah data akan di eksport ?"));
+    EXPECT_EQ(boxes->boxes[0].answer, ui::Answer::No);
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<frm_exportshow>(), nullptr);
+    EXPECT_EQ(pdd->count(QString::fromUtf8(Penduduk::Table)), 3);
     EXPECT_TRUE(m->isEnabled());
 }

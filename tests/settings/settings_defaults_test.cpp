@@ -68,7 +68,6 @@ TEST_F(EntryDefaults, ResidentDefaultsStoreAndReadBackPositionsOfTheSharedLists)
     ui::setListIndex(f->txt_agama, 1);
     ui::setListIndex(f->txt_tempatlhr, kab.indexOf(QStringLiteral("SUKABUMI")));
     ui::setListIndex(f->txt_dukuh, tengah);
-    f->txt_suku->setEditText(QStringLiteral("KETIK SENDIRI"));   // no entry of the list
     f->txt_status->setCurrentIndex(-1);                        // empty: no default
     f->Simpan_Click();
 
@@ -77,18 +76,75 @@ TEST_F(EntryDefaults, ResidentDefaultsStoreAndReadBackPositionsOfTheSharedLists)
     EXPECT_EQ(agama.at(db::asText(stored[SetPenduduk::Agama]).toInt()), f->txt_agama->currentText());
     EXPECT_EQ(kab.at(db::asText(stored[SetPenduduk::TempatLahir]).toInt()), "SUKABUMI");
     EXPECT_EQ(hamlets.at(db::asText(stored[SetPenduduk::Dukuh]).toInt()), "TENGAH");
-    EXPECT_EQ(db::asText(stored[SetPenduduk::Suku]), "-1");
     EXPECT_EQ(db::asText(stored[SetPenduduk::Status]), "");
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
 
-    // A fresh form shows the stored choices; the typed text (-1) leaves its box empty.
+    // A fresh form shows the stored choices; a -1 of an older save leaves its box empty.
     f->unload();
+    open(dbfile::Setting)->update(QString::fromUtf8(SetPenduduk::Table), {}, {{SetPenduduk::Suku, QStringLiteral("-1")}});
     f = openForm<SET_DefaPddk>();
     EXPECT_EQ(f->txt_agama->currentText(), agama.at(1));
     EXPECT_EQ(f->txt_tempatlhr->currentText(), "SUKABUMI");
     EXPECT_EQ(f->txt_dukuh->currentText(), "TENGAH");
     EXPECT_EQ(f->txt_suku->currentText(), "");
     EXPECT_EQ(ui::listIndex(f->txt_status), -1);
+}
+
+// A default is a place in its list: a typed text that is no entry is refused with a word and
+// nothing is saved; the very text of an entry, typed, is that entry.
+TEST_F(EntryDefaults, ATextThatIsNoEntryOfItsListIsRefused) {
+    auto* f = openForm<SET_DefaPddk>();
+    ui::setListIndex(f->txt_pekerjaan, 2);
+    f->Simpan_Click();
+    const auto saved = row(SetPenduduk::Table);
+    const auto savedSeting = row(Setingan::Table);
+    const struct Case {
+        const char* what;
+        QComboBox* box;
+        QString label;
+    } cases[] = {{"ethnic group", f->txt_suku, "Suku"},
+                 {"occupation", f->txt_pekerjaan, "Pekerjaan"},
+                 {"way of burial", f->txt_kubur, "Cara Penguburan"},
+                 {"search column of the settings row", f->txt_dcari, "Default Pencarian"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes->clear();
+        const int before = ui::listIndex(c.box);
+        c.box->setEditText(QStringLiteral("KETIK SENDIRI"));
+        boxes->push(ui::Answer::Ok);
+        f->Simpan_Click();
+        ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+        EXPECT_EQ(boxes->last().text, "\"KETIK SENDIRI\" tidak ada dalam daftar " + c.label +
+                                          ".\r\nPilih dari daftarnya atau kosongkan isinya; tidak ada yang disimpan.");
+        EXPECT_EQ(boxes->last().title, "Kesalahan");
+        EXPECT_EQ(row(SetPenduduk::Table), saved);
+        EXPECT_EQ(row(Setingan::Table), savedSeting);
+        ui::setListIndex(c.box, before);
+    }
+
+    // Typed as the list holds it: saved as that entry's place.
+    boxes->clear();
+    const QStringList agama = entries(lists::agama());
+    f->txt_agama->setCurrentIndex(-1);
+    f->txt_agama->setEditText(agama.at(2));
+    ASSERT_EQ(ui::listIndex(f->txt_agama), -1);
+    f->Simpan_Click();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(db::asText(row(SetPenduduk::Table)[SetPenduduk::Agama]), "2");
+    EXPECT_EQ(db::asText(row(SetPenduduk::Table)[SetPenduduk::Pekerjaan]), "2");
+}
+
+// The birth defaults are saved the same way.
+TEST_F(EntryDefaults, TheBirthDefaultsRefuseATextThatIsNoEntryToo) {
+    auto* f = openForm<Set_defaultlair>();
+    const auto saved = row(SetKelahiran::Table);
+    f->c_penolong->setEditText(QStringLiteral("TETANGGA"));
+    boxes->push(ui::Answer::Ok);
+    f->Simpan_Click();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->last().text, "\"TETANGGA\" tidak ada dalam daftar Penolong Kelahiran."
+                                  "\r\nPilih dari daftarnya atau kosongkan isinya; tidak ada yang disimpan.");
+    EXPECT_EQ(row(SetKelahiran::Table), saved);
 }
 
 // The village renamed in the system settings after login: the main window still carries the

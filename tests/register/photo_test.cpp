@@ -99,6 +99,21 @@ TEST_F(PhotoTest, NewEntryAttachesUnderTheResidentsName) {
     EXPECT_TRUE(QFile::exists(source));
 }
 
+// A kind stored in lower case is the list's own: "jpg" is "JPG".
+TEST_F(PhotoTest, AKindInLowerCaseIsTheListsOwn) {
+    ASSERT_TRUE(kinds.contains("JPG"));
+    f->txt_exe->setEditText("jpg");
+    f->txt_ettd->setEditText("Png");
+    residentphoto::setpoto(*f);
+    EXPECT_TRUE(office->dialogs().boxes.empty()) << office->dialogs().describe().toStdString();
+    auto* b = forms::find<frm_picture>();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->l_file->text(), folder + "/000123.jpg");
+    residentphoto::setttd(*f);
+    EXPECT_TRUE(office->dialogs().boxes.empty()) << office->dialogs().describe().toStdString();
+    EXPECT_EQ(b->l_file->text(), folder + "/000123T.Png");
+}
+
 TEST_F(PhotoTest, UnsafeNamesAreRefused) {
     struct Case { const char* name; const char* kind; const char* folder; };
     const Case cases[] = {
@@ -186,6 +201,8 @@ TEST(PhotoPath, TargetInsideTheFolder) {
     EXPECT_TRUE(residentphoto::targetPath(dir, "..", "JPG", {"JPG"}, &why).isEmpty());
     EXPECT_TRUE(residentphoto::targetPath(dir, "a b", "JPG", {"JPG"}, &why).isEmpty());
     EXPECT_TRUE(residentphoto::targetPath(dir, "x", "PNG", {"JPG"}, &why).isEmpty());
+    EXPECT_EQ(residentphoto::targetPath(dir, "000123", "jpg", {"JPG", "BMP"}, &why),
+              QDir::cleanPath(dir + "/000123.jpg"));
 }
 
 TEST(PhotoPath, TheFolderStaysInTheOfficesDriveC) {

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
@@ -16,6 +17,8 @@
 #include <QTimer>
 
 #include "platform/sys/Clock.h"
+#include "platform/sys/Paths.h"
+#include "platform/sys/WholeFile.h"
 #include "platform/ui/Dialogs.h"
 
 namespace ui {
@@ -520,6 +523,48 @@ QImage PictureBox::readImage(const QString& path) {
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
     return reader.read();
+}
+
+namespace {
+
+// One name for each kind, as the writers know them ("jpg", "png", "bmp", "tiff").
+QByteArray kindName(QByteArray kind) {
+    kind = kind.toLower();
+    if (kind == "jpeg") return "jpg";
+    if (kind == "tif") return "tiff";
+    return kind;
+}
+
+// The writer's format for the kind a file name says; empty when nothing here writes it.
+QByteArray writerFor(const QString& path) {
+    const QByteArray kind = kindName(QFileInfo(path).suffix().toLatin1());
+    return QImageWriter::supportedImageFormats().contains(kind) ? kind : QByteArray();
+}
+
+// The kind a file's content is ("jpg", "png", ...); empty when it is no picture.
+QByteArray contentKind(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return kindName(QImageReader::imageFormat(&file));
+}
+
+}  // namespace
+
+bool PictureBox::writeImage(const QImage& image, const QString& path) {
+    if (image.isNull() || path.isEmpty()) return false;
+    QByteArray format = writerFor(path);
+    if (format.isEmpty()) format = "bmp";
+    sys::FileBeside part(path);
+    return part.ok() && image.save(part.path(), format.constData()) && part.putInPlace();
+}
+
+bool PictureBox::copyPicture(const QString& from, const QString& to) {
+    const QByteArray kind = writerFor(to);
+    // Bytes already of the named kind are kept as they are: a JPEG is not compressed again.
+    if (kind.isEmpty() || contentKind(from) == kind) return sys::copyFile(from, to, true);
+    const QImage image = readImage(from);
+    if (image.isNull()) return sys::copyFile(from, to, true);
+    return writeImage(image, to);
 }
 
 bool PictureBox::load(const QString& path) {

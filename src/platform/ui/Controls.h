@@ -23,7 +23,8 @@
 //   RichTextBox  a multi-line text box used as plain text: text() / setText(), locked.
 //   PictureBox   shows a picture read by its content, whatever the file's extension (a JPEG
 //                named ".gbr" shows); load() returns false and clears the box when the file
-//                cannot be read as a picture. Stretch scales it to the box.
+//                cannot be read as a picture. Stretch scales it to the box. Pictures are
+//                written (writeImage, copyPicture) in the kind their file name says.
 
 #include <QCheckBox>
 #include <QDate>
@@ -147,6 +148,14 @@ public:
 
     // Reads a picture by content (shared with code that needs the image without a box).
     static QImage readImage(const QString& path);
+    // Writes the picture, whole or not at all, in the kind its file name says (".PNG" a PNG,
+    // ".jpg" a JPEG, whatever the letter case); a kind nothing here writes (".gbr", ".gif") as
+    // a bitmap, which every reader takes by its content.
+    static bool writeImage(const QImage& image, const QString& path);
+    // Copies a picture file to `to` in the kind that name says: its bytes as they are when it
+    // is of that kind already (or the kind is one nothing writes), else the picture written
+    // anew in that kind. Paths of this machine.
+    static bool copyPicture(const QString& from, const QString& to);
 
 private:
     void showImage();

@@ -488,9 +488,11 @@ void frm_picture::residentPicture(bool photo) {
     const QString target = l_file->text();
     ui::Form* resident = forms::findNamed("Frm_IsiPenduduk");
     const bool same = sameFile(chosen, target);
-    // A copy that fails is said; the resident's box and the chosen file stay as they were.
+    // The copy is in the kind the target's name says (a JPEG chosen for a ".PNG" name is
+    // written as a PNG). A copy that fails is said; the resident's box and the chosen file stay
+    // as they were.
     if (!same && (!QFileInfo(chosen).isFile() || target.isEmpty() ||
-                  !sys::copyFile(chosen, target, true))) {
+                  !ui::PictureBox::copyPicture(chosen, target))) {
         ui::msgBox(QStringLiteral("File tidak dapat disalin ke ") + target, ui::Critical,
                    QStringLiteral("Seting Photo"));
         return;
@@ -507,12 +509,14 @@ void frm_picture::residentPicture(bool photo) {
             chosen + QStringLiteral(")dipindah ke folder ") + backupFolder + QStringLiteral("?");
         if (ui::msgBox(question, ui::YesNo | ui::Information,
                        QStringLiteral("Tawaran Hapus File")) == ui::Answer::Yes) {
+            // The original itself goes to the backup: the resident's copy may be of another
+            // kind than the file chosen.
             QString name = File1->fileName();
             if (name.isEmpty()) name = QFileInfo(chosen).fileName();
-            const QString backup = backupName(backupFolder, name, target);
-            const bool kept = (QFileInfo::exists(backup) && sameContent(backup, target)) ||
-                              sys::copyFile(target, backup, true);
-            if (kept && sameContent(backup, target)) sys::removeFile(chosen);
+            const QString backup = backupName(backupFolder, name, chosen);
+            const bool kept = (QFileInfo::exists(backup) && sameContent(backup, chosen)) ||
+                              sys::copyFile(chosen, backup, true);
+            if (kept && sameContent(backup, chosen)) sys::removeFile(chosen);
             File1->refresh();
         }
     }
@@ -534,7 +538,8 @@ void frm_picture::simpan() {
     const bool resident = m == Mode::ResidentPhoto || m == Mode::ResidentSignature;
     const QString path = resident ? l_file->text() : savedPictureName();
     const QImage picture = Image1->picture();
-    if (path.isEmpty() || picture.isNull() || !picture.save(path, "BMP")) {
+    // Saved in the kind its name says.
+    if (path.isEmpty() || picture.isNull() || !ui::PictureBox::writeImage(picture, path)) {
         ui::msgBox(QStringLiteral("Gambar tidak dapat disimpan ke ") + path, ui::Critical,
                    QStringLiteral("Simpan"));
         return;

@@ -18,8 +18,8 @@
 // Files written: the resident's target `l_file`; the folders "Backupfoto" / "Backupttd" of the
 // program folder, which receive a chosen original the user agrees to move (under a free name
 // when an earlier backup of that name holds another picture); a clipboard picture saved by
-// "Simpan" outside the resident modes, as program folder + "yyyymmddhhmmss.jpg" in the bitmap
-// format.
+// "Simpan" outside the resident modes, as program folder + "yyyymmddhhmmss.jpg". Every picture
+// written is of the kind its name says (a chosen JPEG copied to a ".PNG" target is a PNG).
 
 #include "platform/ui/Form.h"
 

@@ -39,7 +39,8 @@ QString targetPath(const QString& folder, const QString& name, const QString& ki
     if (!plainName(name))
         return refuse(QStringLiteral("Nama file \"") + name +
                       QStringLiteral("\" hanya boleh berisi huruf, angka, \"-\" dan \"_\""));
-    if (!plainName(kind) || !kinds.contains(kind))
+    // File kinds are matched without regard to case: "jpg" is the list's "JPG".
+    if (!plainName(kind) || !kinds.contains(kind, Qt::CaseInsensitive))
         return refuse(QStringLiteral("Jenis file \"") + kind +
                       QStringLiteral("\" tidak ada dalam daftar Existensi File"));
     if (folder.trimmed().isEmpty())

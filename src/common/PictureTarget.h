@@ -1,8 +1,9 @@
 #pragma once
 // Where a person's photo or signature file is written and read: a folder, a file name and a
 // kind typed or stored in boxes. The name may hold letters, digits, "-" and "_" only, the kind
-// must be an entry of the list "Existensi File", the folder must lie in the office's drive C:
-// (or its program folder), and the path must stay inside the photo folder.
+// must be an entry of the list "Existensi File" (in any letter case), the folder must lie in
+// the office's drive C: (or its program folder), and the path must stay inside the photo
+// folder.
 // Shared by the resident form and the arrival form.
 
 #include <QString>

@@ -404,7 +404,9 @@ void Frm_Kelahiran::wireEvents() {
 
 bool Frm_Kelahiran::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut && isVisible() && !isUnloading()) {
-        if (watched == txt_tgllhr || watched == txt_kelamin) indekKTP();
+        // A day its month does not have builds no NIK: the date box says so itself.
+        if ((watched == txt_tgllhr || watched == txt_kelamin) && !txt_tgllhr->isImpossible())
+            indekKTP();
     }
     if (event->type() == QEvent::MouseButtonPress && watched == txt_namabpk)
         txt_pelapor->setText(txt_namabpk->text());

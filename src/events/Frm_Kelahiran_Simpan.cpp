@@ -54,8 +54,10 @@ QString withAge(const QString& place, const QString& born, int thisYear) {
 // Save
 
 void Frm_Kelahiran::Simpan_Click() {
-    // 1. No register number: nothing to save.
+    // 1. No register number: nothing to save. Nor without a birth date (the button is off
+    // then; a press that came first saves nothing): a day its month does not have is said.
     if (txt_Induk->text().isEmpty()) return;
+    if (txt_tgllhr->refuseImpossible() || !txt_tgllhr->value().isValid()) return;
     // 2. The mother's marriage date must have been entered.
     const QDateTime now = sys::now();
     if (tgl_nikah->value() == now.date()) {

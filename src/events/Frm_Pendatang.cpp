@@ -506,9 +506,10 @@ void Frm_Pendatang::wireEvents() {
     connect(popi3, &QAction::triggered, this, [this] { popi3_Click(); });
     connect(popa2, &QAction::triggered, this, [this] { popa2_Click(); });
     connect(popa3, &QAction::triggered, this, [this] { popa3_Click(); });
-    // A change of the birth date, and a click on its box, build the NIK.
+    // A change of the birth date, and a click on its box, build the NIK; a day its month does
+    // not have builds none (the date box says so itself).
     const auto birthDate = [this] {
-        if (isVisible() && !isUnloading()) indekKTP();
+        if (isVisible() && !isUnloading() && !txt_tgllhr->isImpossible()) indekKTP();
     };
     connect(txt_tgllhr, &ui::DatePicker::valueChanged, this, birthDate);
     connect(txt_tgllhr, &ui::DatePicker::clicked, this, birthDate);

@@ -6,7 +6,6 @@
 
 #include <QComboBox>
 #include <QImage>
-#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,14 +42,11 @@ const char kLog[] = "desalog";
 const char kPid[] = "pendpid";
 const QString kTempel = QStringLiteral("tempel");
 
-// Writes a picture in the format its kind names, else as a bitmap.
-bool writePicture(const QImage& image, const QString& path, const QString& kind) {
+// Writes a picture in the kind its name says, else as a bitmap.
+bool writePicture(const QImage& image, const QString& path) {
     if (image.isNull()) return true;   // a mark without a picture writes no file
-    QByteArray format = kind.toLower().toLatin1();
-    if (format == "jpeg") format = "jpg";
-    if (!QImageWriter::supportedImageFormats().contains(format)) format = "bmp";
     if (!sys::makeDir(QFileInfo(path).absolutePath())) return false;
-    return image.save(path, format.constData());
+    return ui::PictureBox::writeImage(image, path);
 }
 
 }  // namespace
@@ -124,9 +120,9 @@ void Frm_Pendatang::Simpandata() {
     }
     // The pictures, once the rows are there.
     QStringList unsaved;
-    if (!photoPath.isEmpty() && !writePicture(Image1->picture(), photoPath, txt_exe->currentText()))
+    if (!photoPath.isEmpty() && !writePicture(Image1->picture(), photoPath))
         unsaved << photoPath;
-    if (!ttdPath.isEmpty() && !writePicture(Image2->picture(), ttdPath, txt_ettd->currentText()))
+    if (!ttdPath.isEmpty() && !writePicture(Image2->picture(), ttdPath))
         unsaved << ttdPath;
     if (!unsaved.isEmpty())
         ui::msgBox(QStringLiteral("Data tersimpan, tetapi gambar tidak dapat ditulis:\r\n") +

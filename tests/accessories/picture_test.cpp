@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,6 +63,8 @@ protected:
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    // What a file holds, by its content ("jpeg", "png", "bmp").
+    static QByteArray kindOf(const QString& path) { return QImageReader::imageFormat(path); }
     // The browser as the main menu shows it, or as a caller with a mode does.
     frm_picture* fromMenu() {
         auto* b = static_cast<frm_picture*>(menutargets::get("frm_picture"));
@@ -285,7 +288,9 @@ TEST_F(PictureBrowser, ResidentPhotoIsCopiedAndTheOriginalMovedOnlyOnYes) {
                                           ui::joinPath(sys::programDir(), "Backupfoto") + "?");
         EXPECT_EQ(boxes->last().title, "Tawaran Hapus File");
         EXPECT_EQ(boxes->last().icon, ui::Information);
-        EXPECT_EQ(bytes(target("000123")), content);
+        // The ".JPG" target holds the chosen picture as a JPEG; the backup is the original.
+        EXPECT_EQ(kindOf(target("000123")), "jpeg");
+        EXPECT_EQ(ui::PictureBox::readImage(target("000123")).size(), QSize(30, 40));
         EXPECT_TRUE(f->Image1->hasPicture());
         EXPECT_TRUE(QFileInfo(office->path("Backupfoto")).isDir());
         EXPECT_EQ(QFileInfo::exists(chosen), !c.moved);
@@ -293,6 +298,61 @@ TEST_F(PictureBrowser, ResidentPhotoIsCopiedAndTheOriginalMovedOnlyOnYes) {
         EXPECT_EQ(forms::find<frm_picture>(), nullptr);   // closed on Yes and on No
         boxes->boxes.clear();
     }
+}
+
+// The resident's file is of the kind its name says, whatever the file chosen: a JPEG chosen
+// for a ".PNG" name becomes a PNG; a file of that kind already, or of a kind nothing here
+// writes (GIF), is copied byte for byte. The kind box's letter case does not matter.
+TEST_F(PictureBrowser, TheResidentsFileIsOfTheKindItsNameSays) {
+    struct Case { const char* chosen; const char* format; const char* kind; const char* holds; bool same; };
+    const Case cases[] = {
+        {"budi.jpg", "JPG", "PNG", "png", false},
+        {"budi.png", "PNG", "JPG", "jpeg", false},
+        {"budi.png", "PNG", "png", "png", true},
+        {"budi.bmp", "BMP", "BMP", "bmp", true},
+        {"budi.jpg", "JPG", "GIF", "jpeg", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.chosen) + " as " + c.kind);
+        forms::unloadAll();
+        QImage img(24, 18, QImage::Format_RGB32);
+        img.fill(Qt::darkCyan);
+        const QString chosen = pictures + "/" + c.chosen;
+        ASSERT_TRUE(img.save(chosen, c.format));
+        Frm_IsiPenduduk* f = resident();
+        for (QComboBox* box : {f->txt_exe, f->txt_ettd}) box->setEditText(QString::fromLatin1(c.kind));
+        residentphoto::setpoto(*f);
+        frm_picture* b = forms::find<frm_picture>();
+        ASSERT_NE(b, nullptr) << boxes->describe().toStdString();
+        const QString stored = photos + "/000123." + c.kind;
+        EXPECT_EQ(b->l_file->text(), stored);
+        clickFile(b, chosen);
+        boxes->push(ui::Answer::No);
+        b->aset_a3->trigger();
+        EXPECT_EQ(kindOf(stored), c.holds);
+        EXPECT_EQ(ui::PictureBox::readImage(stored).size(), QSize(24, 18));
+        if (c.same) {
+            EXPECT_EQ(bytes(stored), bytes(chosen));
+        }
+        EXPECT_TRUE(QFileInfo::exists(chosen));   // No: the original stays
+        QFile::remove(stored);
+    }
+
+    // A pasted picture saved for a ".PNG" name is a PNG.
+    QImage pasted(10, 12, QImage::Format_RGB32);
+    pasted.fill(Qt::magenta);
+    clipboard->put(pasted);
+    forms::unloadAll();
+    Frm_IsiPenduduk* f = resident();
+    f->txt_exe->setEditText("PNG");
+    residentphoto::setpoto(*f);
+    frm_picture* b = forms::find<frm_picture>();
+    ASSERT_NE(b, nullptr);
+    b->aset_a6->trigger();
+    boxes->expectUnanswered(3);   // the register's own messages of Proses, if any
+    b->aset_a7->trigger();
+    EXPECT_EQ(kindOf(photos + "/000123.PNG"), "png");
+    EXPECT_EQ(ui::PictureBox::readImage(photos + "/000123.PNG").size(), QSize(10, 12));
 }
 
 TEST_F(PictureBrowser, AnEarlierBackupWhoseOriginalIsGoneKeepsItsName) {
@@ -314,7 +374,8 @@ TEST_F(PictureBrowser, AnEarlierBackupWhoseOriginalIsGoneKeepsItsName) {
     EXPECT_EQ(bytes(office->path("Backupttd/ttd.png")), kept);
     EXPECT_EQ(bytes(office->path("Backupttd/ttd_1.png")), content);
     EXPECT_FALSE(QFileInfo::exists(chosen));
-    EXPECT_EQ(bytes(target("000123T")), content);
+    EXPECT_EQ(kindOf(target("000123T")), "jpeg");
+    EXPECT_EQ(ui::PictureBox::readImage(target("000123T")).size(), QSize(30, 12));
     EXPECT_TRUE(f->Image2->hasPicture());
 }
 
@@ -351,7 +412,7 @@ TEST_F(PictureBrowser, TheResidentsOwnFileChosenAgainStaysWhereItIs) {
     EXPECT_TRUE(f->Image1->hasPicture());
 }
 
-TEST_F(PictureBrowser, SimpanWritesTheClipboardPictureAsABitmap) {
+TEST_F(PictureBrowser, SimpanWritesTheClipboardPictureInTheKindOfItsName) {
     QImage pasted(50, 60, QImage::Format_RGB32);
     pasted.fill(Qt::magenta);
     clipboard->put(pasted);
@@ -365,7 +426,7 @@ TEST_F(PictureBrowser, SimpanWritesTheClipboardPictureAsABitmap) {
     ASSERT_TRUE(b->aset_a7->isEnabled());
     boxes->expectUnanswered(3);   // the register's own messages of Proses, if any
     b->aset_a7->trigger();
-    EXPECT_TRUE(bytes(target("000123")).startsWith("BM"));
+    EXPECT_EQ(kindOf(target("000123")), "jpeg");   // the ".JPG" target
     EXPECT_EQ(ui::PictureBox::readImage(target("000123")).size(), QSize(50, 60));
     EXPECT_EQ(forms::find<frm_picture>(), nullptr);
     for (const auto& box : boxes->boxes) EXPECT_FALSE(box.text.startsWith("Gambar tidak dapat"));
@@ -379,7 +440,7 @@ TEST_F(PictureBrowser, SimpanWritesTheClipboardPictureAsABitmap) {
     b->aset_a7->trigger();
     EXPECT_FALSE(b->aset_a7->isEnabled());
     const QString first = office->path("20260304130509.jpg");
-    EXPECT_TRUE(bytes(first).startsWith("BM"));
+    EXPECT_EQ(kindOf(first), "jpeg");
     b->aset_a6->trigger();
     b->aset_a7->trigger();
     office->clock().set(QDateTime(QDate(2026, 3, 4), QTime(13, 5, 10)));

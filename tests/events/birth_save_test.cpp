@@ -8,6 +8,9 @@
 #include "events/OrangTua.h"
 
 #include <QFile>
+#include <QTest>
+
+#include "platform/ui/Keys.h"
 
 namespace {
 
@@ -190,6 +193,54 @@ TEST_F(BirthSave, RefusalsWriteNothing) {
         QFile::copy(TempOffice::templateOffice() + "/program/2007022131.des",
                     office->path("2007022131.des"));
     }
+}
+
+// A birth date its month does not have is said, builds no NIK and is never saved as another
+// date: the box holds no date until the clerk types a real one.
+TEST_F(BirthSave, AnImpossibleBirthDateBuildsNoNikAndIsNotSaved) {
+    Frm_Kelahiran* f = ready();
+    f->activateWindow();   // the clerk's window: leaving a box is a change of focus
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    f->txt_KTP->setText("320210");   // the prefix: leaving the date box builds the rest
+    boxes->clear();
+    f->txt_tgllhr->setFocus();
+    ui::sendKey(Qt::Key_A, ui::CtrlKey);
+    ui::typeText("31022026");
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text, "Format tanggal salah\r\nIsikan dengan format TANGGAL-BULAN-TAHUN");
+    EXPECT_EQ(boxes->last().title, "Kesalahan Tanggal");
+    EXPECT_EQ(f->txt_tgllhr->text(), "31-02-2026");
+    EXPECT_FALSE(f->txt_tgllhr->value().isValid());
+
+    // Leaving the box is said once more; the clerk stays, and no NIK is built.
+    f->txt_kelamin->setFocus();
+    EXPECT_EQ(boxes->boxes.size(), 2u) << boxes->describe().toStdString();
+    EXPECT_EQ(ui::keyTarget(), f->txt_tgllhr);
+    EXPECT_EQ(f->txt_KTP->text(), "320210");
+
+    // The save is off; a press that came before the timer turned it off saves nothing.
+    f->Timer1_Timer();
+    EXPECT_FALSE(f->Simpan->isEnabled());
+    f->Simpan_Click();
+    EXPECT_EQ(rows().size(), 2u);
+    EXPECT_TRUE(rows(Kelahiran::Table).empty());
+    EXPECT_TRUE(log->select(QString::fromUtf8(LogData::Table)).empty());
+    EXPECT_EQ(counter(), 41);
+    EXPECT_TRUE(documentsOpened().isEmpty());
+    EXPECT_NE(forms::find<Frm_Kelahiran>(), nullptr);
+
+    // The day typed again is the date; leaving builds its NIK and the save takes it.
+    ui::typeText("28");
+    f->txt_kelamin->setFocus();
+    EXPECT_EQ(f->txt_tgllhr->value(), QDate(2026, 2, 28));
+    EXPECT_EQ(f->txt_KTP->text(), "3202106802260001");
+    f->Timer1_Timer();
+    ASSERT_TRUE(f->Simpan->isEnabled());
+    boxes->clear();
+    f->Simpan_Click();
+    const auto kel = rows(Kelahiran::Table);
+    ASSERT_EQ(kel.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(kel[0][Kelahiran::TanggalLahir].toDate(), QDate(2026, 2, 28));
 }
 
 TEST_F(BirthSave, FailingWriteLeavesNoRowInAnyFileAndTheEntryStays) {

@@ -2,6 +2,7 @@
 #include "platform/ui/Controls.h"
 
 #include "platform/sys/Clock.h"
+#include "platform/ui/ScriptedDialogs.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -106,7 +107,7 @@ TEST_F(DateTyping, EachPartTakesTheDigitsTypedOverIt) {
         {"short parts with slashes", -1, "5/3/1990", QDate(1990, 3, 5)},
         {"a day of one digit ended by its separator", -1, "1-3-1990", QDate(1990, 3, 1)},
         {"the 31st over February, then December", -1, "31122024", QDate(2024, 12, 31)},
-        {"the 29th in a year without it", -1, "29022023", QDate(2023, 2, 28)},
+        {"the 29th of February in a leap year", -1, "29022024", QDate(2024, 2, 29)},
         {"no such day begins anew", 0, "35", QDate(2025, 2, 5)},
         {"a day of 4 or more moves on at once", 0, "45", QDate(2025, 5, 4)},
         {"letters are not taken", 0, "x1y2", QDate(2025, 2, 12)},
@@ -120,6 +121,107 @@ TEST_F(DateTyping, EachPartTakesTheDigitsTypedOverIt) {
         QTest::keyClick(picker, Qt::Key_Tab);
         EXPECT_EQ(picker->value(), c.expected) << c.what << ": shows " << shown().toStdString();
     }
+}
+
+// A day the month does not have shows as typed and is no date: when the year is finished, or
+// the clerk leaves the box, it is said once and the day is selected for typing again; the box
+// never holds another date in its place.
+TEST_F(DateTyping, ADayTheMonthDoesNotHaveIsSaidAndNeverTakenForAnother) {
+    auto& boxes = static_cast<ui::ScriptedDialogs&>(ui::Dialogs::instance());
+    struct Case {
+        const char* what;
+        QDate from;             // the date the box held
+        int click;              // character clicked (-1: none, Ctrl+A first)
+        const char* typed;
+        bool tab;               // Tab pressed after the digits
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"the 31st of February, the year finished", QDate(2025, 2, 20), -1, "31022026", false, "31-02-2026"},
+        {"the 29th of February of a year without it", QDate(2025, 2, 20), -1, "29022023", false, "29-02-2023"},
+        {"the 31st and then April, Tab", QDate(2025, 2, 20), -1, "3104", true, "31-04-2025"},
+        {"a year of two digits, Tab", QDate(2025, 2, 20), -1, "310226", true, "31-02-2026"},
+        {"a month typed under a day it lacks", QDate(2025, 1, 31), 4, "02", true, "31-02-2025"},
+        {"a year typed under the 29th of February", QDate(2024, 2, 29), 8, "2025", false, "29-02-2025"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        picker->setValue(c.from);
+        picker->setFocus();
+        if (c.click >= 0) clickAt(c.click);
+        else QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
+        QSignalSpy changed(picker, &ui::DatePicker::valueChanged);
+        boxes.clear();
+        QTest::keyClicks(picker, QString::fromLatin1(c.typed));
+        if (c.tab) QTest::keyClick(picker, Qt::Key_Tab);
+        EXPECT_EQ(shown(), c.shown);
+        EXPECT_FALSE(picker->value().isValid()) << picker->value().toString().toStdString();
+        ASSERT_EQ(boxes.boxes.size(), 1u) << boxes.describe().toStdString();
+        EXPECT_EQ(boxes.last().text, "Format tanggal salah\r\nIsikan dengan format TANGGAL-BULAN-TAHUN");
+        EXPECT_EQ(boxes.last().title, "Kesalahan Tanggal");
+        EXPECT_EQ(boxes.last().icon, ui::Critical);
+        EXPECT_TRUE(picker->hasFocus());
+        EXPECT_EQ(picker->findChild<QLineEdit*>()->selectedText(), QString::fromLatin1(c.shown).left(2));
+        // The month's last day in its place was never given to the form.
+        const QDate held = QDate::fromString(QString::fromLatin1(c.shown).mid(3), "MM-yyyy");
+        const QDate lastDay(held.year(), held.month(), held.daysInMonth());
+        for (const auto& signal : changed) EXPECT_NE(signal.at(0).toDate(), lastDay);
+        // The day typed again makes it a date, and Tab leaves.
+        QTest::keyClicks(picker, "28");
+        EXPECT_EQ(picker->value().day(), 28);
+        EXPECT_EQ(shown(), QStringLiteral("28") + QString::fromLatin1(c.shown).mid(2));
+        QTest::keyClick(picker, Qt::Key_Tab);
+        EXPECT_TRUE(after->hasFocus());
+        EXPECT_EQ(boxes.boxes.size(), 1u) << boxes.describe().toStdString();
+    }
+}
+
+// Leaving the box for another by the keyboard or by a click is said once, and the clerk comes
+// back to the day; a date set by code replaces the day typed.
+TEST_F(DateTyping, LeavingADayTheMonthLacksBringsTheClerkBack) {
+    auto& boxes = static_cast<ui::ScriptedDialogs&>(ui::Dialogs::instance());
+    picker->setFocus();
+    clickAt(0);
+    QTest::keyClick(picker, Qt::Key_3);
+    QSignalSpy changed(picker, &ui::DatePicker::valueChanged);
+    QTest::keyClick(picker, Qt::Key_0);
+    EXPECT_EQ(shown(), "30-02-2025");
+    EXPECT_EQ(changed.count(), 0);   // no 28th of February meanwhile
+    after->setFocus();
+    ASSERT_EQ(boxes.boxes.size(), 1u) << boxes.describe().toStdString();
+    EXPECT_TRUE(picker->hasFocus());
+    EXPECT_EQ(shown(), "30-02-2025");
+
+    boxes.clear();
+    QTest::mouseClick(after, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.boxes.empty(); }, 2000));
+    EXPECT_EQ(boxes.boxes.size(), 1u) << boxes.describe().toStdString();
+    EXPECT_TRUE(picker->hasFocus());
+    EXPECT_EQ(picker->findChild<QLineEdit*>()->selectedText(), "30");
+
+    // Enter takes nothing from it either.
+    QTest::keyClick(picker, Qt::Key_Return);
+    EXPECT_EQ(shown(), "30-02-2025");
+    EXPECT_FALSE(picker->value().isValid());
+    // The month stepped keeps the day: March has it.
+    clickAt(4);
+    QTest::keyClick(picker, Qt::Key_Up);
+    EXPECT_EQ(picker->value(), QDate(2025, 3, 30));
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toDate(), QDate(2025, 3, 30));
+
+    clickAt(4);
+    QTest::keyClicks(picker, "02");
+    EXPECT_FALSE(picker->value().isValid());
+    picker->setValue(QDate(2025, 2, 28));
+    EXPECT_EQ(shown(), "28-02-2025");
+    EXPECT_EQ(picker->value(), QDate(2025, 2, 28));
+    ASSERT_EQ(changed.count(), 2);
+    EXPECT_EQ(changed.at(1).at(0).toDate(), QDate(2025, 2, 28));
+    boxes.clear();
+    QTest::keyClick(picker, Qt::Key_Tab);
+    EXPECT_TRUE(after->hasFocus());
+    EXPECT_TRUE(boxes.boxes.empty()) << boxes.describe().toStdString();
 }
 
 // Tab and Shift+Tab leave the box at once, whatever part is selected; Left, Right and the

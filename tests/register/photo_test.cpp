@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -74,6 +75,11 @@ protected:
         (photo ? b->aset_a3 : b->aset_a4)->trigger();
         EXPECT_EQ(forms::find<frm_picture>(), nullptr);
     }
+    // The ".JPG" target holds the chosen picture, as a JPEG.
+    void expectChosenPicture(const QString& path) {
+        EXPECT_EQ(QImageReader::imageFormat(path), "jpeg") << path.toStdString();
+        EXPECT_EQ(ui::PictureBox::readImage(path).size(), QSize(4, 4));
+    }
     QByteArray bytes(const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -89,14 +95,29 @@ protected:
 TEST_F(PhotoTest, NewEntryAttachesUnderTheResidentsName) {
     residentphoto::Image1_Click(*f);
     takeInBrowser(true);
-    EXPECT_EQ(bytes(target("000123")), bytes(source));
+    expectChosenPicture(target("000123"));
     EXPECT_TRUE(f->Image1->hasPicture());
     EXPECT_EQ(forms::find<Frm_Pasword>(), nullptr);
 
     residentphoto::Image2_Click(*f);
     takeInBrowser(false);
-    EXPECT_EQ(bytes(target("000123T")), bytes(source));
+    expectChosenPicture(target("000123T"));
     EXPECT_TRUE(QFile::exists(source));
+}
+
+// A kind stored in lower case is the list's own: "jpg" is "JPG".
+TEST_F(PhotoTest, AKindInLowerCaseIsTheListsOwn) {
+    ASSERT_TRUE(kinds.contains("JPG"));
+    f->txt_exe->setEditText("jpg");
+    f->txt_ettd->setEditText("Png");
+    residentphoto::setpoto(*f);
+    EXPECT_TRUE(office->dialogs().boxes.empty()) << office->dialogs().describe().toStdString();
+    auto* b = forms::find<frm_picture>();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->l_file->text(), folder + "/000123.jpg");
+    residentphoto::setttd(*f);
+    EXPECT_TRUE(office->dialogs().boxes.empty()) << office->dialogs().describe().toStdString();
+    EXPECT_EQ(b->l_file->text(), folder + "/000123T.Png");
 }
 
 TEST_F(PhotoTest, UnsafeNamesAreRefused) {
@@ -159,7 +180,7 @@ TEST_F(PhotoTest, ThePopulationPasswordAtTheGateAttachesThePhoto) {
     gate->txt_pasword->setText("kunci-pdk");
     gate->C_OK->click();
     takeInBrowser(true);
-    EXPECT_EQ(bytes(target("000123")), bytes(source));
+    expectChosenPicture(target("000123"));
 }
 
 TEST_F(PhotoTest, ShownResidentAsksTheGateExceptInInitialEntry) {
@@ -186,6 +207,8 @@ TEST(PhotoPath, TargetInsideTheFolder) {
     EXPECT_TRUE(residentphoto::targetPath(dir, "..", "JPG", {"JPG"}, &why).isEmpty());
     EXPECT_TRUE(residentphoto::targetPath(dir, "a b", "JPG", {"JPG"}, &why).isEmpty());
     EXPECT_TRUE(residentphoto::targetPath(dir, "x", "PNG", {"JPG"}, &why).isEmpty());
+    EXPECT_EQ(residentphoto::targetPath(dir, "000123", "jpg", {"JPG", "BMP"}, &why),
+              QDir::cleanPath(dir + "/000123.jpg"));
 }
 
 TEST(PhotoPath, TheFolderStaysInTheOfficesDriveC) {

@@ -120,6 +120,90 @@ TEST_F(BirthRoad, ABirthFromTheMainMenuToTheRegisterAndItsLetter) {
 
 namespace {
 
+// The birth date as a clerk types it when the day is one its month does not have: the box
+// shows what was typed and says so once, when the year is finished or the box is left (Tab or a
+// click elsewhere), and the clerk stays with the day selected to type it again; no NIK is built
+// from another date. While the clerk is still typing, the day waits for its month: the 31st and
+// then December is the 31st of December.
+TEST_F(BirthRoad, ADayTheMonthDoesNotHaveIsSaidAndTheClerkTypesTheDayAgain) {
+    Menu_Utama* m = logIn();
+    ASSERT_NE(m, nullptr);
+    shortcut(m, Qt::Key_F4);
+    auto* f = forms::find<Frm_Kelahiran>();
+    ASSERT_NE(f, nullptr) << "F4 opened no birth form";
+    passGate("Lahir");
+    QLineEdit* line = f->txt_tgllhr->findChild<QLineEdit*>();
+    ASSERT_NE(line, nullptr);
+    const auto shown = [f] { return f->txt_tgllhr->text().toStdString(); };
+    const auto selected = [line] { return line->selectedText().toStdString(); };
+    const QString wrong = QStringLiteral("Format tanggal salah\r\nIsikan dengan format TANGGAL-BULAN-TAHUN");
+    const auto saidOnce = [&](size_t before) {
+        EXPECT_TRUE(road::waitFor([&] { return boxes->boxes.size() > before; })) << "nothing was said";
+        road::settle(100);
+        ASSERT_EQ(boxes->boxes.size(), before + 1) << boxes->describe().toStdString();
+        EXPECT_EQ(boxes->last().text, wrong);
+        EXPECT_EQ(boxes->last().title, "Kesalahan Tanggal");
+        EXPECT_TRUE(road::waitFor([&] { return focused() == "txt_tgllhr"; })) << focused().toStdString();
+    };
+    const QString nikBefore = f->txt_KTP->text();
+
+    // The 31st of February: said when the year is finished; the day is typed again.
+    click(f->txt_tgllhr);
+    key(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("31022026"));
+    saidOnce(0);
+    EXPECT_EQ(shown(), "31-02-2026");
+    EXPECT_EQ(selected(), "31");
+    EXPECT_FALSE(f->txt_tgllhr->value().isValid());
+    EXPECT_EQ(f->txt_KTP->text(), nikBefore) << "a NIK from another date";
+    type(QStringLiteral("28"));
+    EXPECT_EQ(f->txt_tgllhr->value(), QDate(2026, 2, 28));
+
+    // The 31st and then April: said at Tab, which stays; the 30th then leaves.
+    key(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("3104"));
+    EXPECT_EQ(shown(), "31-04-2026");
+    key(Qt::Key_Tab);
+    saidOnce(1);
+    EXPECT_EQ(selected(), "31");
+    type(QStringLiteral("30"));
+    key(Qt::Key_Tab);
+    EXPECT_NE(focused(), "txt_tgllhr");
+    EXPECT_EQ(f->txt_tgllhr->value(), QDate(2026, 4, 30));
+    const QString nik = f->txt_KTP->text();
+    EXPECT_TRUE(nik.mid(6, 6) == "300426" || nik.mid(6, 6) == "700426") << nik.toStdString();
+
+    // Still typing: the 31st waits for December, and nothing is said.
+    click(f->txt_tgllhr);
+    key(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("3112"));
+    key(Qt::Key_Tab);
+    EXPECT_NE(focused(), "txt_tgllhr");
+    EXPECT_EQ(f->txt_tgllhr->value(), QDate(2026, 12, 31));
+    EXPECT_EQ(boxes->boxes.size(), 2u) << boxes->describe().toStdString();
+
+    // The 29th of February of a year without it; a click on another box brings the clerk back.
+    click(f->txt_tgllhr);
+    key(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("29022025"));
+    saidOnce(2);
+    EXPECT_EQ(shown(), "29-02-2025");
+    const QString name = f->txt_nama->text();
+    click(f->txt_nama);
+    saidOnce(3);
+    EXPECT_EQ(selected(), "29");
+    EXPECT_EQ(f->txt_nama->text(), name);
+    EXPECT_FALSE(f->txt_tgllhr->value().isValid());
+    EXPECT_EQ(f->txt_KTP->text().mid(6, 6), nik.mid(6, 4) == "3004" ? QString("311226") : QString("711226"))
+        << f->txt_KTP->text().toStdString();
+    type(QStringLiteral("28"));
+    key(Qt::Key_Tab);
+    EXPECT_NE(focused(), "txt_tgllhr");
+    EXPECT_EQ(f->txt_tgllhr->value(), QDate(2025, 2, 28));
+    EXPECT_EQ(boxes->boxes.size(), 4u) << boxes->describe().toStdString();
+    EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
+}
+
 TEST_F(BirthRoad, AStillbirthFromTheMainMenuToItsRowAndLetter) {
     Menu_Utama* m = logIn();
     ASSERT_NE(m, nullptr);

@@ -4,7 +4,9 @@
 
 #include <QCalendarWidget>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
@@ -15,6 +17,9 @@
 #include <QTimer>
 
 #include "platform/sys/Clock.h"
+#include "platform/sys/Paths.h"
+#include "platform/sys/WholeFile.h"
+#include "platform/ui/Dialogs.h"
 
 namespace ui {
 
@@ -73,10 +78,15 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
     setDate(kEmpty);
     last_ = QDate();
     connect(this, &QDateEdit::dateChanged, this, [this] {
-        const QDate v = value();
-        if (v == last_) return;
-        last_ = v;
-        emit valueChanged(v);
+        // The box's own typing says what it changed once it is done (noteValue).
+        if (typing_) return;
+        // A date set from elsewhere (code, the calendar, the wheel) is shown as it is: a day
+        // kept from the typing does not come back over it.
+        if (wantedDay_ != 0 && date() != heldWith_) {
+            wantedDay_ = 0;
+            if (text() != textFromDateTime(dateTime())) setShown(date());
+        }
+        noteValue();
     });
     // A click in the text lands on the box's own line edit.
     lineEdit()->installEventFilter(this);
@@ -139,14 +149,34 @@ void DatePicker::moveTo(Part part) {
     selectPart(part);
 }
 
+// The box holds the nearest real date (the month's last day) while it shows a day the month
+// does not have; the text shows the day typed, and value() reads no date.
 void DatePicker::showDate(int day, int month, int year) {
     const QDate first(year, month, 1);
     if (!first.isValid()) return;
     const QDate shown(year, month, std::min(day, first.daysInMonth()));
     if (shown <= kEmpty) return;
-    if (shown != date()) setDate(shown);
-    else if (text() != textFromDateTime(dateTime())) setDate(shown);   // a year left half typed
+    wantedDay_ = day;
+    // The same date again still lays out the text anew: a year left half typed, or the day
+    // shown changed while the date held stays.
+    if (shown != date() || text() != textFromDateTime(dateTime())) setShown(shown);
+    heldWith_ = date();
     setSelectedSection(kSections[part_]);
+    noteValue();
+}
+
+void DatePicker::setShown(const QDate& date) {
+    typing_ = true;
+    setDate(date);
+    typing_ = false;
+}
+
+void DatePicker::noteValue() {
+    if (isImpossible()) return;
+    const QDate v = value();
+    if (v == last_) return;
+    last_ = v;
+    emit valueChanged(v);
 }
 
 void DatePicker::settleYear() {
@@ -158,11 +188,53 @@ void DatePicker::settleYear() {
     else if (digits.size() == 2) year = yearOfTwoDigits(digits.toInt());
     const int day = wantedDay_ > 0 ? wantedDay_ : beforeYear_.day();
     showDate(day, beforeYear_.month(), year);
-    // A year the box cannot hold (before its first date) leaves the one it had.
-    if (text() != textFromDateTime(dateTime())) {
-        setDate(beforeYear_);
-        setSelectedSection(QDateTimeEdit::YearSection);
+    // A year the box cannot hold (before its first date) leaves the one it had. Either way the
+    // text is the box's own again, not the digits typed into it.
+    setShown(text() != textFromDateTime(dateTime()) ? beforeYear_ : date());
+    if (part_ == Year) setSelectedSection(QDateTimeEdit::YearSection);
+    noteValue();
+}
+
+bool DatePicker::isImpossible() const {
+    return wantedDay_ > 0 && !isEmpty() && wantedDay_ > date().daysInMonth();
+}
+
+bool DatePicker::refuseImpossible() {
+    if (!isImpossible() || refusing_) return false;
+    refusing_ = true;
+    ui::msgBox(QStringLiteral("Format tanggal salah\r\nIsikan dengan format TANGGAL-BULAN-TAHUN"),
+               ui::Critical, QStringLiteral("Kesalahan Tanggal"));
+    refusing_ = false;
+    if (!hasFocus() && isVisible() && isEnabled()) setFocus(Qt::OtherFocusReason);
+    selectPart(Day);
+    return true;
+}
+
+QValidator::State DatePicker::validate(QString& input, int& pos) const {
+    // While the box types a year, or shows a day its month lacks, the text is no date to be
+    // taken as it stands: the box's own parser would cut the day to the month and take the
+    // date at once. The box takes the date itself (settleYear); the parser only says whether
+    // the text can still become one, reading a kept day as the day the box holds.
+    if (!typing_ && !isImpossible()) return QDateEdit::validate(input, pos);
+    const auto twoDigits = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    QString held = input;
+    if (isImpossible() && held.startsWith(twoDigits(wantedDay_)))
+        held.replace(0, 2, twoDigits(date().day()));
+    int at = pos;
+    return QDateEdit::validate(held, at) == QValidator::Invalid ? QValidator::Invalid
+                                                                : QValidator::Intermediate;
+}
+
+QString DatePicker::textFromDateTime(const QDateTime& dateTime) const {
+    const QDate d = dateTime.date();
+    if (wantedDay_ > d.daysInMonth() && d == date() && d != kEmpty) {
+        const QLatin1Char zero('0');
+        return QStringLiteral("%1-%2-%3")
+            .arg(wantedDay_, 2, 10, zero)
+            .arg(d.month(), 2, 10, zero)
+            .arg(d.year(), 4, 10, zero);
     }
+    return QDateEdit::textFromDateTime(dateTime);
 }
 
 void DatePicker::typeDigit(QKeyEvent* event, int digit) {
@@ -182,8 +254,13 @@ void DatePicker::typeDigit(QKeyEvent* event, int digit) {
         typed_ += c;
         // The box shows the year's digits as they come; it is taken once the fourth is there
         // (or, with two, when the clerk moves on).
+        typing_ = true;
         QDateEdit::keyPressEvent(event);
-        if (typed_.size() == 4) settleYear();   // the next digit starts a new year
+        typing_ = false;
+        if (typed_.size() == 4) {
+            settleYear();   // the next digit starts a new year
+            refuseImpossible();   // the date is finished: a day its month lacks is said now
+        }
         return;
     }
     const int most = part_ == Day ? 31 : 12;
@@ -196,12 +273,8 @@ void DatePicker::typeDigit(QKeyEvent* event, int digit) {
     }
     const bool full = typed_.size() == 2 || v * 10 > most;
     if (v > 0) {
-        if (part_ == Day) {
-            wantedDay_ = v;
-            showDate(v, date().month(), date().year());
-        } else {
-            showDate(wantedDay_ > 0 ? wantedDay_ : date().day(), v, date().year());
-        }
+        if (part_ == Day) showDate(v, date().month(), date().year());
+        else showDate(wantedDay_ > 0 ? wantedDay_ : date().day(), v, date().year());
     }
     if (full) {
         selectPart(part_ == Day ? Month : Year);
@@ -210,7 +283,8 @@ void DatePicker::typeDigit(QKeyEvent* event, int digit) {
 }
 
 QDate DatePicker::value() const {
-    return date() == kEmpty ? QDate() : date();
+    // A day the month does not have is no date: never the month's last day held meanwhile.
+    return isEmpty() || isImpossible() ? QDate() : date();
 }
 
 void setText(QLineEdit* box, const QString& text) {
@@ -224,12 +298,12 @@ void DatePicker::setValue(const QDate& date) {
     typed_.clear();
     wantedDay_ = 0;
     // The same date shown as it is stored: writing it again would only lay the text out anew.
-    if (QDateEdit::date() == target && text() == textFromDateTime(dateTime())) return;
-    setDate(target);
+    if (QDateEdit::date() != target || text() != textFromDateTime(dateTime())) setDate(target);
+    noteValue();   // a day the month lacked, replaced by the date it held
 }
 
 bool DatePicker::isEmpty() const {
-    return !value().isValid();
+    return date() == kEmpty;
 }
 
 void DatePicker::clear() {
@@ -242,13 +316,15 @@ void DatePicker::setAllowEmpty(bool allow) {
 }
 
 QString DatePicker::displayedText() const {
-    return isEmpty() ? QString() : value().toString(displayFormat());
+    return isEmpty() ? QString() : textFromDateTime(dateTime());
 }
 
 void DatePicker::focusInEvent(QFocusEvent* event) {
     QDateEdit::focusInEvent(event);
     typed_.clear();
-    wantedDay_ = 0;
+    // A day the month lacks stays until the clerk types another (the box came back after
+    // saying so, or after a window or a box took the focus meanwhile).
+    if (!isImpossible()) wantedDay_ = 0;
     movedOn_ = false;
     // Entered from the keyboard, the day is ready to be typed over; a click selects the part
     // it lands on when it is released.
@@ -258,12 +334,39 @@ void DatePicker::focusInEvent(QFocusEvent* event) {
 void DatePicker::focusOutEvent(QFocusEvent* event) {
     settleYear();
     QDateEdit::focusOutEvent(event);
+    // Leaving with a day the month does not have: said, and the clerk comes back to the box.
+    // A window, a menu or a message box that takes the keyboard meanwhile is no leaving.
+    const Qt::FocusReason why = event->reason();
+    if (!isImpossible() || why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason ||
+        why == Qt::MenuBarFocusReason)
+        return;
+    if (why == Qt::MouseFocusReason) refuseAfterClick();
+    else if (!leftAlready()) refuseImpossible();
+}
+
+// A box opened in the middle of a click would take the button's release, and the button
+// clicked would stay pressed: the box says so once the click is done.
+void DatePicker::refuseAfterClick() {
+    QTimer::singleShot(10, this, [this] {
+        if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+            refuseAfterClick();
+            return;
+        }
+        // A click that opened another window, or whose step has told the clerk and brought
+        // the focus back already, leaves nothing to say.
+        if (!leftAlready() && window()->isActiveWindow()) refuseImpossible();
+    });
+}
+
+bool DatePicker::leftAlready() const {
+    return !isImpossible() || ui::boxOpen() || hasFocus() || !isVisible();
 }
 
 bool DatePicker::focusNextPrevChild(bool next) {
     // Tab and Shift+Tab leave the box: the parts are reached with Left, Right and the
-    // separators, as in the desktop's date box.
+    // separators, as in the desktop's date box. A day the month lacks keeps the clerk here.
     settleYear();
+    if (refuseImpossible()) return true;
     return QWidget::focusNextPrevChild(next);
 }
 
@@ -324,8 +427,9 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
         // Gives up a year being typed; the parts are replaced, not rubbed out.
         if (part_ == Year && !typed_.isEmpty()) {
             typed_.clear();
-            setDate(beforeYear_);
+            setShown(beforeYear_);
             selectPart(Year);
+            noteValue();
         }
         event->accept();
         return;
@@ -338,10 +442,18 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
             setDate(sys::today());
             selectPart(Day);
         } else {
-            setSelectedSection(kSections[part_]);
-            QDateEdit::keyPressEvent(event);
+            // A step of the month or the year keeps the day shown, as typing does; a step of
+            // the day goes from the day the box holds.
+            const int day = wantedDay_ > 0 ? wantedDay_ : date().day();
             wantedDay_ = 0;
+            setSelectedSection(kSections[part_]);
+            typing_ = true;
+            QDateEdit::keyPressEvent(event);
+            typing_ = false;
+            if (part_ != Day) showDate(day, date().month(), date().year());
+            else if (text() != textFromDateTime(dateTime())) setShown(date());
             selectPart(part_);
+            noteValue();
         }
         event->accept();
         return;
@@ -411,6 +523,48 @@ QImage PictureBox::readImage(const QString& path) {
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
     return reader.read();
+}
+
+namespace {
+
+// One name for each kind, as the writers know them ("jpg", "png", "bmp", "tiff").
+QByteArray kindName(QByteArray kind) {
+    kind = kind.toLower();
+    if (kind == "jpeg") return "jpg";
+    if (kind == "tif") return "tiff";
+    return kind;
+}
+
+// The writer's format for the kind a file name says; empty when nothing here writes it.
+QByteArray writerFor(const QString& path) {
+    const QByteArray kind = kindName(QFileInfo(path).suffix().toLatin1());
+    return QImageWriter::supportedImageFormats().contains(kind) ? kind : QByteArray();
+}
+
+// The kind a file's content is ("jpg", "png", ...); empty when it is no picture.
+QByteArray contentKind(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return kindName(QImageReader::imageFormat(&file));
+}
+
+}  // namespace
+
+bool PictureBox::writeImage(const QImage& image, const QString& path) {
+    if (image.isNull() || path.isEmpty()) return false;
+    QByteArray format = writerFor(path);
+    if (format.isEmpty()) format = "bmp";
+    sys::FileBeside part(path);
+    return part.ok() && image.save(part.path(), format.constData()) && part.putInPlace();
+}
+
+bool PictureBox::copyPicture(const QString& from, const QString& to) {
+    const QByteArray kind = writerFor(to);
+    // Bytes already of the named kind are kept as they are: a JPEG is not compressed again.
+    if (kind.isEmpty() || contentKind(from) == kind) return sys::copyFile(from, to, true);
+    const QImage image = readImage(from);
+    if (image.isNull()) return sys::copyFile(from, to, true);
+    return writeImage(image, to);
 }
 
 bool PictureBox::load(const QString& path) {

@@ -83,15 +83,15 @@ void Frm_pindah::LisKTP() {
     if (!box.startsWith(prefix)) box = prefix + box.left(std::max<int>(0, box.size() - prefix.size()));
     txt_KTP->setText(box);
     nik::SearchResult found;
-    long long listed = 0;
+    std::vector<long long> written;
     try {
         found = nik::search(*d, box, length);
-        nik::writeCandidates(*d, found.candidates);
-        listed = d->count(QString::fromUtf8(TemplateMeninggal::Table));
+        written = nik::writeCandidates(*d, found.candidates);
     } catch (const db::Error&) {
         return;
     }
-    if (listed >= 2) {
+    // This search's candidates: the table also holds what look-ups of other programs wrote.
+    if (found.candidates.size() >= 2) {
         // The candidates are only shown: the user types the NIK wanted.
         step([&] {
             ui::Form* list = menutargets::get(QStringLiteral("frm_isipendudukktp"));
@@ -102,13 +102,12 @@ void Frm_pindah::LisKTP() {
         return;
     }
     txt_KTP->setText(nik::completed(box, found));
+    // The candidate row this search wrote goes again (another program's stay).
     step([&] {
-        const auto first = d->query(QStringLiteral("SELECT min(rowid) FROM %1")
-                                        .arg(db::quotedName(QString::fromUtf8(TemplateMeninggal::Table))));
-        if (!first.empty() && !first.front().front().isNull())
+        for (long long id : written)
             d->exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?")
                         .arg(db::quotedName(QString::fromUtf8(TemplateMeninggal::Table))),
-                    {first.front().front()});
+                    {id});
     });
     Proses();
 }

@@ -192,4 +192,26 @@ TEST_F(DepartTwoClerks, TheRowsCarryTheNumberTakenAtTheSave) {
     EXPECT_EQ(at(mergeRecord(), 6), "43");   // A's letter
 }
 
+// A partial NIK that finds one resident completes the box and looks the resident up, whatever
+// candidates a look-up of another program left in the shared candidates table; those stay.
+TEST_F(DepartTwoClerks, CandidatesOfAnotherProgramsLookUpAreNoCandidatesHere) {
+    for (const char* induk : {"000020", "000021"}) {
+        const Row r = pdd->select(QString::fromUtf8(P::Table), db::Criteria::eq(P::NoInduk, induk)).front().values();
+        Row c(pdd->fieldCount(QString::fromUtf8(TemplateMeninggal::Table)));
+        c[0] = at(r, P::KTP) + at(r, P::Nama);
+        c[P::NoInduk] = r[P::NoInduk];
+        c[P::KTP] = r[P::KTP];
+        c[P::Nama] = r[P::Nama];
+        pdd->insert(QString::fromUtf8(TemplateMeninggal::Table), c);
+    }
+    Frm_pindah* f = form();
+    f->txt_KTP->setText("320210010110");
+    f->LisKTP();
+    EXPECT_EQ(forms::findNamed("frm_isipendudukktp"), nullptr) << "no list for one candidate";
+    EXPECT_EQ(f->txt_KTP->text(), "3202100101100003");
+    EXPECT_EQ(f->TXT_NAMA->text(), "ANAK SATU");
+    EXPECT_EQ(rows(TemplateMeninggal::Table).size(), 2u) << "the other program's candidates stay";
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+}
+
 }  // namespace

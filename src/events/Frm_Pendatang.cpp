@@ -752,6 +752,10 @@ void Frm_Pendatang::TemBersih() {
 }
 
 void Frm_Pendatang::takeFollower(qlonglong rowId) {
+    // Held by this form before it counts as its own (an opening that could not take it).
+    step([&] {
+        if (db::Database* d = penduduk(); d && !followers_.taken()) followers_.take(*d);
+    });
     followers_.own(rowId);
     showFollowers();
 }

@@ -33,7 +33,7 @@ void setCalendarEnabled(bool on) {
 
 }  // namespace
 
-Frm_ramalan::Frm_ramalan() {
+Frm_ramalan::Frm_ramalan() : shown_(showTable()) {
     setObjectName(QStringLiteral("Frm_ramalan"));
     setCaption(QStringLiteral("Ramalan"));
     auto label = [this](const char* name) {
@@ -114,7 +114,7 @@ void Frm_ramalan::lookUp() {
     const QString stamp = text::shortDate(sys::today()) + text::timeText(sys::now().time());
     auto add = [&](const QVariant& key, const QVariant& fortune) {
         try {
-            db_->insert(showTable(), {db::asText(key) + stamp, fortune});
+            shown_.add(*db_, {db::asText(key) + stamp, fortune});
             ++count;
         } catch (...) {
         }
@@ -156,7 +156,8 @@ QStringList Frm_ramalan::fortunes() const {
     QStringList out;
     if (!db_) return out;
     try {
-        for (const auto& r : db_->select(showTable())) out << db::asText(r[RamalanShow::Ramalan]);
+        // This window's rows: a fortune table open in another program lists its own.
+        for (const auto& r : shown_.values(db_)) out << db::textAt(r, RamalanShow::Ramalan);
     } catch (...) {
     }
     return out;
@@ -199,11 +200,6 @@ void Frm_ramalan::Command2_Click() {
 }
 
 void Frm_ramalan::Form_Unload(int&) {
-    if (db_) {
-        try {
-            db_->remove(showTable(), {});
-        } catch (...) {
-        }
-    }
+    shown_.release(db_.get());
     setCalendarEnabled(true);
 }

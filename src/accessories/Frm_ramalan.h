@@ -2,9 +2,11 @@
 // The fortune table (objectName "Frm_ramalan", caption "Ramalan"): the fortunes stored for the
 // calendar's chosen day (weekday and market day) and for its zodiac sign, listed through the
 // scratch table "Ramalan Show" of settatik.mdb, which it fills at its first activation and
-// empties when it closes. The calendar opens it and then writes the four labels; while it is
-// open the calendar is disabled.
+// empties of its own rows when it closes (the fortune table of another program on the same
+// folder keeps its rows there too). The calendar opens it and then writes the four labels;
+// while it is open the calendar is disabled.
 
+#include "common/WorkRows.h"
 #include "platform/ui/Form.h"
 
 #include <memory>
@@ -44,5 +46,6 @@ private:
     void lookUp();
     void showRows();
     std::shared_ptr<db::Database> db_;
+    mutable common::WorkRows shown_;   // this window's rows of "Ramalan Show"
     bool lookedUp_ = false;
 };

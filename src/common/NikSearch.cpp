@@ -84,10 +84,18 @@ QString completed(const QString& text, const SearchResult& result) {
     return text.left(result.compared) + serialText(result.lastSerial);
 }
 
-void writeCandidates(db::Database& penduduk, const std::vector<Candidate>& candidates) {
+namespace {
+std::vector<Candidate>& written() {
+    static std::vector<Candidate> candidates;
+    return candidates;
+}
+}  // namespace
+
+std::vector<long long> writeCandidates(db::Database& penduduk, const std::vector<Candidate>& candidates) {
     const QString table = QString::fromLatin1(TemplateMeninggal::Table);
     const int count = penduduk.fieldCount(table);
     for (int f : {Penduduk::NoInduk, Penduduk::KTP, Penduduk::Nama}) penduduk.field(table, f);  // checked
+    std::vector<long long> ids;
     db::Transaction tx(penduduk);
     for (const Candidate& c : candidates) {
         std::vector<QVariant> row(count);
@@ -95,14 +103,19 @@ void writeCandidates(db::Database& penduduk, const std::vector<Candidate>& candi
         row[Penduduk::NoInduk] = c.induk;
         row[Penduduk::KTP] = c.ktp;
         row[Penduduk::Nama] = c.nama;
-        penduduk.insert(table, row);
+        ids.push_back(penduduk.insert(table, row));
     }
     tx.commit();
+    written() = candidates;
+    return ids;
 }
 
 void clearCandidates(db::Database& penduduk) {
+    written().clear();
     penduduk.remove(QString::fromLatin1(TemplateMeninggal::Table), {});
 }
+
+const std::vector<Candidate>& writtenCandidates() { return written(); }
 
 QString newSerial(db::Database& penduduk, const QString& front,
                   std::optional<long long> nikLength) {

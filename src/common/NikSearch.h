@@ -48,9 +48,13 @@ QString serialText(long long serial);
 QString completed(const QString& text, const SearchResult& result);
 
 // The candidates table "Template Meninggal" of penduduk.mdb: field 0 NIK + name, 1 register
-// number, 2 NIK, 5 name.
-void writeCandidates(db::Database& penduduk, const std::vector<Candidate>& candidates);
+// number, 2 NIK, 5 name. writeCandidates returns the rowids of the rows it wrote.
+std::vector<long long> writeCandidates(db::Database& penduduk, const std::vector<Candidate>& candidates);
 void clearCandidates(db::Database& penduduk);
+// The candidates this program wrote last, which its NIK match list shows: the table is shared
+// with the look-ups of other programs on the folder, and what they write there is never this
+// program's list. Emptied with clearCandidates.
+const std::vector<Candidate>& writtenCandidates();
 
 // Serial of a new NIK: among the living residents whose NIK begins with `front` (at most its
 // first nikLength - 4 characters), the highest value of the last four characters + 1, padded to

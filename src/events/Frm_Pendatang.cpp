@@ -61,7 +61,7 @@ constexpr int kMaxZeros = 10;
 
 }  // namespace
 
-Frm_Pendatang::Frm_Pendatang() {
+Frm_Pendatang::Frm_Pendatang() : followers_(QString::fromUtf8(TemplatePendatang::Table)) {
     setObjectName(QStringLiteral("Frm_Pendatang"));
     setCaption(QStringLiteral("Warga Pendatang "));
     buildControls();
@@ -555,6 +555,13 @@ QString Frm_Pendatang::seting(int field) { return formfiles::setinganText(settin
 
 void Frm_Pendatang::Form_Load() {
     resize(1280, 780);
+    // The followers table is taken for this arrival: the form keeps only the followers parked
+    // for it, so an arrival open in another program keeps its own. Rows of an earlier run that
+    // ended without closing the form are nobody's followers; they go when no program has an
+    // arrival open.
+    step([&] {
+        if (db::Database* d = penduduk()) followers_.take(*d);
+    });
 }
 
 void Frm_Pendatang::Form_Activate() {
@@ -598,6 +605,7 @@ void Frm_Pendatang::Form_Activate() {
             const auto n = log->select(QString::fromUtf8(NomorSurat::Table), {}, {}, 1);
             if (!n.empty())
                 l_ud->setText(db::asText(n.front()[NomorSurat::counter(JenisSurat::Pendatang)]));
+            proposedUd_ = l_ud->text();
         }
         const auto k = log->select(QString::fromUtf8(SetingSurat::Table), {}, {}, 1);
         const QString code =
@@ -683,18 +691,7 @@ void Frm_Pendatang::Form_Activate() {
         });
     }
     // The followers waiting for this arrival.
-    step([&] {
-        if (DBGrid1->model() == nullptr || DBGrid1->model()->columnCount() == 0) {
-            if (penduduk())
-                DBGrid1->bindTable(penduduk_, QString::fromUtf8(TemplatePendatang::Table),
-                                   {{Penduduk::NoInduk, QStringLiteral("No. Induk")},
-                                    {Penduduk::KTP, QStringLiteral("NIK")},
-                                    {Penduduk::Nama, QStringLiteral("Nama")},
-                                    {Penduduk::UrutKK, QStringLiteral("Urut")}});
-        } else {
-            DBGrid1->refresh();
-        }
-    });
+    showFollowers();
     // 19. Focus.
     if (TXT_NAMA->text().isEmpty()) moveFocus(TXT_NAMA);
 }
@@ -741,13 +738,45 @@ void Frm_Pendatang::Form_Unload(int&) {
         m->setFormState(ui::WindowState::Maximized);
     }
     TemBersih();
+    followers_.release(penduduk_.get());
 }
 
+// Only this arrival's followers: an arrival open in another program keeps its own.
 void Frm_Pendatang::TemBersih() {
     step([&] {
-        if (db::Database* d = penduduk()) d->remove(QString::fromUtf8(TemplatePendatang::Table), {});
+        if (db::Database* d = penduduk()) {
+            followers_.removeAll(*d);
+            followers_.forgetAll();
+        }
     });
-    step([&] { DBGrid1->refresh(); });
+    showFollowers();
+}
+
+void Frm_Pendatang::takeFollower(qlonglong rowId) {
+    // Held by this form before it counts as its own (an opening that could not take it).
+    step([&] {
+        if (db::Database* d = penduduk(); d && !followers_.taken()) followers_.take(*d);
+    });
+    followers_.own(rowId);
+    showFollowers();
+}
+
+std::vector<std::vector<QVariant>> Frm_Pendatang::followers() {
+    std::vector<std::vector<QVariant>> rows;
+    step([&] {
+        if (penduduk()) rows = followers_.values(penduduk_);
+    });
+    return rows;
+}
+
+void Frm_Pendatang::showFollowers() {
+    if (isUnloading()) return;
+    step([&] {
+        DBGrid1->bindRows(followers(), {{Penduduk::NoInduk, QStringLiteral("No. Induk")},
+                                        {Penduduk::KTP, QStringLiteral("NIK")},
+                                        {Penduduk::Nama, QStringLiteral("Nama")},
+                                        {Penduduk::UrutKK, QStringLiteral("Urut")}});
+    });
 }
 
 void Frm_Pendatang::moveFocus(QWidget* target) {

@@ -25,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/WorkRows.h"
 #include "platform/ui/Form.h"
 
 class QComboBox;
@@ -185,7 +186,7 @@ public:
 
     // --- Public procedures ---
     Q_INVOKABLE void Proses();       // duplicate check of the typed numbers
-    Q_INVOKABLE void TemBersih();    // empties "Template Pendatang"
+    Q_INVOKABLE void TemBersih();    // deletes this arrival's followers from "Template Pendatang"
     Q_INVOKABLE void RubahNomor();   // pads txt_Induk (at most ten zeros)
     Q_INVOKABLE void indukAkir();    // next free register number
     Q_INVOKABLE void indekKTP();     // proposed NIK while the NIK mark is "1"
@@ -205,6 +206,13 @@ public:
     void serahOrangTua(bool bapak, const std::vector<QVariant>& row, const QString& nameWithTitles,
                        const QString& addressLine, const QString& prefixKK);
     void restoreFromPicker();
+
+    // The resident form parked a follower of this arrival: the row of "Template Pendatang" it
+    // appended becomes one of this form's followers and the grid shows it. Rows that another
+    // program's arrival form keeps there are never this form's.
+    Q_INVOKABLE void takeFollower(qlonglong rowId);
+    // This arrival's followers as they stand, in the order they were entered.
+    std::vector<std::vector<QVariant>> followers();
 
     // --- Event handlers (tests call them as clicks and ticks would) ---
     void Simpan_Click();
@@ -267,10 +275,17 @@ private:
     void fillCertificate(const std::vector<std::vector<QVariant>>& followers);
     QString origin() const;
 
+    void showFollowers();
+
     db::DatabasePtr penduduk_, setting_;
+    common::WorkRows followers_;
     bool listsFilled_ = false;
     bool utofileSetting_ = false;   // the activation puts the stored mode into c_utofile
     bool clearing_ = false;         // bersih empties the birth date before the defaults
     QString shownPhoto_, shownTTD_, shownBapak_, shownIbu_;   // previews reload only on change
     QString lastCertificate_;
+    // The running number the form put into l_ud from the counter. While l_ud still reads it the
+    // save takes the counter as it stands then (another program may have taken that number);
+    // a number the clerk typed over it is the clerk's.
+    QString proposedUd_;
 };

@@ -57,11 +57,7 @@ QString Frm_Pendatang::certificateTemplate() const {
 }
 
 void Frm_Pendatang::ketDatang() {
-    std::vector<std::vector<QVariant>> followers;
-    step([&] {
-        if (db::Database* d = penduduk()) followers = d->select(QString::fromUtf8(TemplatePendatang::Table));
-    });
-    fillCertificate(followers);
+    fillCertificate(followers());
 }
 
 void Frm_Pendatang::fillCertificate(const std::vector<std::vector<QVariant>>& followers) {

@@ -346,10 +346,8 @@ void Frm_Pendatang::Command9_Click() {
     // 2. Show it.
     r->show();
     // 3, 4. The follower's place in the arrival.
-    std::vector<std::vector<QVariant>> waiting;
-    step([&] {
-        if (db::Database* d = penduduk()) waiting = d->select(QString::fromUtf8(TemplatePendatang::Table));
-    });
+    // The followers of this arrival (an arrival open in another program counts its own).
+    const std::vector<std::vector<QVariant>> waiting = followers();
     const long long c = 1 + (long long)waiting.size();
     step([&] { child<QPushButton>(r, "Command3")->setText(QString::number(c)); });
     // 5. The register number: one above every number given, the head's and the waiting

@@ -107,10 +107,8 @@ void Frm_Pendatang::Simpandata() {
         if (d.isValid()) txt_tglnikah->setText(text::format(d, QStringLiteral("dd-mm-yyyy")));
     }
 
-    std::vector<std::vector<QVariant>> followers;
-    step([&] {
-        if (db::Database* d = penduduk()) followers = d->select(QString::fromUtf8(TemplatePendatang::Table));
-    });
+    // The followers parked for this arrival, not those of an arrival open in another program.
+    const std::vector<std::vector<QVariant>> followers = this->followers();
     QString failure;
     if (!saveRows(followers, &failure)) {
         if (!failure.isEmpty())
@@ -131,8 +129,9 @@ void Frm_Pendatang::Simpandata() {
     // 12. The certificate lists the followers just written.
     fillCertificate(followers);
     // 13-15. Ready for the next arrival, with the next letter number.
-    step([&] { DBGrid1->refresh(); });
+    showFollowers();
     l_ud->setText(QString::number(numbering::leadingValue(l_ud->text()) + 1));
+    proposedUd_ = l_ud->text();
     bersih();
     moveFocus(txt_tglSurat);
 }
@@ -164,11 +163,21 @@ bool Frm_Pendatang::saveRows(const std::vector<std::vector<QVariant>>& followers
         if (pid) d->attach(sys::mapPath(QString::fromUtf8(dbfile::Pendpid)), QString::fromUtf8(kPid));
         db::Transaction tx(*d);
 
-        // The letter number's parts, read in the transaction.
+        // The letter number's parts, read in the transaction. The running number is the counter
+        // as it stands now, unless the clerk typed one of their own: two arrivals saved by two
+        // programs never get one number.
         const auto seting = d->select(attachedTable(kLog, SetingSurat::Table), {}, {}, 1);
         const QString indexCode =
             seting.empty() ? QString() : db::textAt(seting.front(), SetingSurat::indexCode(JenisSurat::Pendatang));
-        const QString noSuratDatang = letternumber::numberText(indexCode, l_ud->text(),
+        QString nomor = l_ud->text();
+        if (nomor == proposedUd_) {
+            const auto counter = d->select(attachedTable(kLog, NomorSurat::Table), {}, {}, 1);
+            if (counter.empty())
+                throw db::Error(QStringLiteral("Tabel Nomorsurat pada ") + QString::fromUtf8(dbfile::Desalog) +
+                                QStringLiteral(" tidak berisi baris"));
+            nomor = db::textAt(counter.front(), NomorSurat::counter(JenisSurat::Pendatang));
+        }
+        const QString noSuratDatang = letternumber::numberText(indexCode, nomor,
                                                                db::textAt(s, Setingan::KodeSurat), now.date().year());
 
         // Nobody of the group may hold a number already given, in the register or in the group.
@@ -219,8 +228,10 @@ bool Frm_Pendatang::saveRows(const std::vector<std::vector<QVariant>>& followers
                        .left(150),
                    QVariant(), now.time()});
         // 7. The arrival letter counter.
-        d->update(attachedTable(kLog, NomorSurat::Table), {},
-                  {{NomorSurat::counter(JenisSurat::Pendatang), numbering::leadingValue(l_ud->text()) + 1}});
+        if (d->update(attachedTable(kLog, NomorSurat::Table), {},
+                      {{NomorSurat::counter(JenisSurat::Pendatang), numbering::leadingValue(nomor) + 1}}) == 0)
+            throw db::Error(QStringLiteral("Tabel Nomorsurat pada ") + QString::fromUtf8(dbfile::Desalog) +
+                            QStringLiteral(" tidak berisi baris"));
 
         // 8, 9. The newcomer's register row and arrival row.
         std::vector<QVariant> r(D::FieldCount);
@@ -346,9 +357,12 @@ bool Frm_Pendatang::saveRows(const std::vector<std::vector<QVariant>>& followers
             d->insert(t, c);
         }
 
-        // 13. The followers are residents now.
-        d->remove(QString::fromUtf8(TemplatePendatang::Table), {});
+        // 13. The followers are residents now: this arrival's list goes.
+        followers_.removeAll(*d);
         tx.commit();
+        followers_.forgetAll();
+        // The form shows the number taken (the certificate prints it).
+        l_ud->setText(nomor);
         return true;
     } catch (const db::Error& e) {
         *failure = e.message();

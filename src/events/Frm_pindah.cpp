@@ -53,7 +53,7 @@ constexpr int kAlOpen = 104;
 
 }  // namespace
 
-Frm_pindah::Frm_pindah() {
+Frm_pindah::Frm_pindah() : followers_(QString::fromUtf8(TemplatePindah::Table)) {
     setObjectName(QStringLiteral("Frm_pindah"));
     setCaption(QStringLiteral("Warga Pindah Tempat"));
     buildControls();
@@ -406,10 +406,13 @@ QString Frm_pindah::seting(int field) { return db::textAt(setingRow(), field); }
 
 void Frm_pindah::Form_Load() {
     resize(1180, 780);
-    // The followers of an earlier run that ended without closing the form are no followers of
-    // this departure; a register whose departure tables cannot be read keeps them (it is told).
+    // The followers table is taken for this departure: the form lists only the followers it
+    // adds, so a departure open in another program keeps its own. Rows of an earlier run that
+    // ended without closing the form are no followers of anybody; they go when no program has
+    // a departure open. A register whose departure tables cannot be read is left as it is (it
+    // is told).
     if (!registerSound()) return;
-    clearTemplate();
+    step([&] { followers_.take(*penduduk()); });
     refreshFollowers();
 }
 
@@ -585,14 +588,13 @@ void Frm_pindah::Form_Unload(int&) {
         m->setFormState(saved_ ? ui::WindowState::Minimized : ui::WindowState::Maximized);
     }
     DBGrid1->unbind();
-    clearTemplate();
+    releaseFollowers();
 }
 
-void Frm_pindah::clearTemplate() {
-    if (registerDamaged_) return;
-    step([&] {
-        if (db::Database* d = penduduk()) d->remove(QString::fromUtf8(TemplatePindah::Table), {});
-    });
+// This form's followers go with it; another program's departure keeps its own.
+void Frm_pindah::releaseFollowers() {
+    followers_.release(registerDamaged_ ? nullptr : penduduk());
+    shownFollowers_.clear();
 }
 
 // ---------------------------------------------------------------------------------------------

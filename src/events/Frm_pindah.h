@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "common/FormFiles.h"
+#include "common/WorkRows.h"
 #include "platform/ui/Form.h"
 
 class QComboBox;
@@ -234,7 +235,7 @@ private:
 
     void fillLists();
     void fillProvinces();
-    void clearTemplate();
+    void releaseFollowers();
     void refreshFollowers();
     // Whether the register holds the departure's tables whole; a damaged one is told once
     // and the form writes nothing to it.
@@ -252,7 +253,9 @@ private:
     };
     bool refuseWithoutResident();
     void pindahDalamDesa();
-    void letterRows(db::Database& d, const QString& log, const QString& merge, const QDateTime& now);
+    // Takes the letter's numbers in the caller's transaction; returns the departure letter's
+    // number as the departure rows store it.
+    QString letterRows(db::Database& d, const QString& log, const QString& merge, const QDateTime& now);
     std::vector<std::pair<int, QVariant>> mergeFields(const MergeNumbers& n, const QDateTime& now);
     void showLetter(const QString& templ);
     void startCompanion();
@@ -260,6 +263,10 @@ private:
     QString chosenTemplate() const;
 
     db::DatabasePtr penduduk_, setting_;
+    // This form's followers in "Template Pindah" (another program's departure keeps its own
+    // there), and their rowids in the order the grid shows them.
+    common::WorkRows followers_;
+    std::vector<long long> shownFollowers_;
     formfiles::SettingRows settingRows_;   // the settings and lists a look-up reads
     bool listsFilled_ = false;
     bool provincesFilled_ = false;

@@ -83,15 +83,15 @@ void Frm_pindah::LisKTP() {
     if (!box.startsWith(prefix)) box = prefix + box.left(std::max<int>(0, box.size() - prefix.size()));
     txt_KTP->setText(box);
     nik::SearchResult found;
-    long long listed = 0;
+    std::vector<long long> written;
     try {
         found = nik::search(*d, box, length);
-        nik::writeCandidates(*d, found.candidates);
-        listed = d->count(QString::fromUtf8(TemplateMeninggal::Table));
+        written = nik::writeCandidates(*d, found.candidates);
     } catch (const db::Error&) {
         return;
     }
-    if (listed >= 2) {
+    // This search's candidates: the table also holds what look-ups of other programs wrote.
+    if (found.candidates.size() >= 2) {
         // The candidates are only shown: the user types the NIK wanted.
         step([&] {
             ui::Form* list = menutargets::get(QStringLiteral("frm_isipendudukktp"));
@@ -102,13 +102,12 @@ void Frm_pindah::LisKTP() {
         return;
     }
     txt_KTP->setText(nik::completed(box, found));
+    // The candidate row this search wrote goes again (another program's stay).
     step([&] {
-        const auto first = d->query(QStringLiteral("SELECT min(rowid) FROM %1")
-                                        .arg(db::quotedName(QString::fromUtf8(TemplateMeninggal::Table))));
-        if (!first.empty() && !first.front().front().isNull())
+        for (long long id : written)
             d->exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?")
                         .arg(db::quotedName(QString::fromUtf8(TemplateMeninggal::Table))),
-                    {first.front().front()});
+                    {id});
     });
     Proses();
 }
@@ -351,9 +350,12 @@ void Frm_pindah::prosesIkut() {
         ui::msgBox(QStringLiteral("Maaf, ini orang yang minta pindah"), ui::Critical | ui::OKOnly, kKesalahan);
         return;
     }
-    const QString table = QString::fromUtf8(TemplatePindah::Table);
     try {
-        if (d->count(table, db::Criteria::eq(P::NoInduk, induk)) > 0) {
+        // Listed once in this departure's list (a departure open in another program has its own).
+        bool listed = false;
+        for (const auto& f : followers_.values(penduduk_))
+            if (db::textAt(f, P::NoInduk) == induk) listed = true;
+        if (listed) {
             ui::msgBox(QStringLiteral("Maaf, ") + db::textAt(row, P::Nama) +
                            QStringLiteral(" sudah terdaftar sebagai pengikut"),
                        ui::Critical | ui::OKOnly, kKesalahan);
@@ -367,7 +369,7 @@ void Frm_pindah::prosesIkut() {
         Menu_Utama* m = menu();
         r[P::Pencatat] = m ? m->panel(3) : QString();
         r[P::FileTTD] = db::textAt(row, P::FileTTD);
-        d->insert(table, r);
+        followers_.add(*d, r);
     } catch (const db::Error& e) {
         ui::msgBox(QStringLiteral("Maaf, pengikut tidak dapat didaftar:\r\n") + e.message(),
                    ui::Critical | ui::OKOnly, kKesalahan);
@@ -399,7 +401,16 @@ void Frm_pindah::refreshFollowers() {
     };
     std::vector<ui::GridColumn> cols;
     for (const auto& [field, caption] : columns) cols.push_back({field, QString::fromUtf8(caption)});
-    step([&] { DBGrid1->bindTable(penduduk_, QString::fromUtf8(TemplatePindah::Table), cols); });
+    // The followers this form listed, as they stand in the table.
+    step([&] {
+        std::vector<std::vector<QVariant>> shown;
+        shownFollowers_.clear();
+        for (const auto& [id, row] : followers_.rows(penduduk_)) {
+            shownFollowers_.push_back(id);
+            shown.push_back(row.values());
+        }
+        DBGrid1->bindRows(std::move(shown), cols);
+    });
 }
 
 void Frm_pindah::DBGrid1_Click() {
@@ -409,13 +420,12 @@ void Frm_pindah::DBGrid1_Click() {
 
 void Frm_pindah::Command7_Click() {
     Command7->setEnabled(false);
-    const long long id = DBGrid1->currentRowId();
+    const long long at = DBGrid1->currentRowIndex();
+    const long long id = at >= 0 && at < (long long)shownFollowers_.size() ? shownFollowers_[size_t(at)] : -1;
     step([&] {
         db::Database* d = penduduk();
         if (!d || id < 0) return;
-        d->exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?")
-                    .arg(db::quotedName(QString::fromUtf8(TemplatePindah::Table))),
-                {id});
+        followers_.remove(*d, id);
     });
     refreshFollowers();
 }

@@ -153,19 +153,20 @@ bool Frm_pindah::refuseWithoutResident() {
 
 namespace {
 
-// The leaving resident and the listed followers, found again inside the save's transaction:
-// a follower must still be in the register with the number and NIK listed, on the leaving
-// resident's family card, and is never the leaving resident; each moves once.
+// The leaving resident and the followers this form listed, found again inside the save's
+// transaction: a follower must still be in the register with the number and NIK listed, on the
+// leaving resident's family card, and is never the leaving resident; each moves once.
 std::vector<Person> movers(const db::DatabasePtr& d, long long leaverId, const QString& induk,
-                           const QString& ktp, const QString& noKK) {
+                           const QString& ktp, const QString& noKK,
+                           const std::vector<std::vector<QVariant>>& followers) {
     std::vector<Person> out;
     Person leaver{leaverId, registerRow(d, leaverId, induk, ktp)};
     if (leaver.row.empty()) throw noBasis();
     out.push_back(std::move(leaver));
     std::set<long long> taken{leaverId};
-    for (const auto& f : d->select(QString::fromUtf8(TemplatePindah::Table))) {
-        const QString fInduk = db::asText(f[P::NoInduk]);
-        const QString fKtp = db::asText(f[P::KTP]);
+    for (const auto& f : followers) {
+        const QString fInduk = db::textAt(f, P::NoInduk);
+        const QString fKtp = db::textAt(f, P::KTP);
         Person p;
         db::Recordset rs(d, QString::fromUtf8(P::Table),
                          db::Criteria{{P::NoInduk, db::Op::Eq, fInduk}, {P::KTP, db::Op::Eq, fKtp},
@@ -177,7 +178,7 @@ std::vector<Person> movers(const db::DatabasePtr& d, long long leaverId, const Q
             break;
         }
         if (p.rowId < 0)
-            throw Refusal{QStringLiteral("Maaf, pengikut ") + db::asText(f[P::Nama]) +
+            throw Refusal{QStringLiteral("Maaf, pengikut ") + db::textAt(f, P::Nama) +
                               QStringLiteral(" (") + fInduk +
                               QStringLiteral(") tidak lagi terdapat dalam KK ") + noKK +
                               QStringLiteral(". Data tidak kami simpan."),
@@ -207,7 +208,11 @@ bool Frm_pindah::saveRows(QString* refusal, QString* title) {
         if (copy) d->attach(sys::mapPath(QString::fromUtf8(dbfile::Pendpid)), QString::fromUtf8(kPendpid));
         db::Transaction tx(*d);
 
-        const std::vector<Person> people = movers(d, foundRowId_, induk, ktp, txt_nokk->text());
+        const std::vector<Person> people =
+            movers(d, foundRowId_, induk, ktp, txt_nokk->text(), followers_.values(d));
+        // The letter's number is taken here, so that the departure rows carry the number the
+        // letter prints even when another program made a departure since this form opened.
+        const QString nomorSurat = letterRows(*d, QString::fromUtf8(kLog), QString::fromUtf8(kMerge), now);
 
         // Change log: one row, the leaving resident's.
         const QString uraian = QStringLiteral("Pindahnya ") + TXT_NAMA->text() + QStringLiteral(" RT") +
@@ -225,7 +230,7 @@ bool Frm_pindah::saveRows(QString* refusal, QString* title) {
             r[Pindah::Pencatat] = pencatat;
             r[P::FileTTD] = db::textAt(p.row, P::FileTTD);
             r[Pindah::TglPindah] = txt_tglpindah->value();
-            r[Pindah::NoSuratPindah] = L_Nosur->text();
+            r[Pindah::NoSuratPindah] = nomorSurat;
             r[Pindah::Tujuan] = txt_tujuan->text();
             r[Pindah::AlasanPindah] = txt_sebab->currentText();
             // Followers carry the level too: the monthly report counts every person by it.
@@ -258,8 +263,11 @@ bool Frm_pindah::saveRows(QString* refusal, QString* title) {
             d->insert(table, c);
         }
 
-        letterRows(*d, QString::fromUtf8(kLog), QString::fromUtf8(kMerge), now);
+        // The followers moved with the departure; their list goes with it.
+        followers_.removeAll(*d);
         tx.commit();
+        followers_.forgetAll();
+        L_Nosur->setText(nomorSurat);
     } catch (const Refusal& r) {
         *refusal = r.text;
         *title = r.title;
@@ -338,7 +346,8 @@ void Frm_pindah::pindahDalamDesa() {
         d->attach(sys::mapPath(QString::fromUtf8(dbfile::Desalog)), QString::fromUtf8(kLog));
         d->attach(sys::mapPath(QString::fromUtf8(dbfile::PindahMerge)), QString::fromUtf8(kMerge));
         db::Transaction tx(*d);
-        const std::vector<Person> people = movers(d, foundRowId_, txt_Induk->text(), txt_KTP->text(), oldKK);
+        const std::vector<Person> people =
+            movers(d, foundRowId_, txt_Induk->text(), txt_KTP->text(), oldKK, followers_.values(d));
         // One order number for everybody, worked out before any row changes.
         const long long urut = numbering::nextUrutKK(*d, target);
         std::vector<std::pair<int, QVariant>> set = {
@@ -358,8 +367,10 @@ void Frm_pindah::pindahDalamDesa() {
                 break;
             }
         }
-        letterRows(*d, QString::fromUtf8(kLog), QString::fromUtf8(kMerge), now);
+        L_Nosur->setText(letterRows(*d, QString::fromUtf8(kLog), QString::fromUtf8(kMerge), now));
+        followers_.removeAll(*d);
         tx.commit();
+        followers_.forgetAll();
     } catch (const Refusal& r) {
         ui::msgBox(r.text, ui::Critical | ui::OKOnly, r.title);
         return;
@@ -391,8 +402,8 @@ void Frm_pindah::openFamilyCard(const QString& noKK) {
 // Letters
 
 // The counters, log rows and merge record of a new letter, in the caller's transaction.
-void Frm_pindah::letterRows(db::Database& d, const QString& log, const QString& merge,
-                           const QDateTime& now) {
+QString Frm_pindah::letterRows(db::Database& d, const QString& log, const QString& merge,
+                              const QDateTime& now) {
     const QString nama = TXT_NAMA->text();
     const long long nomor = letternumber::take(d, log, JenisSurat::Pindah,
                                                QStringLiteral("Surat Pindah Tempat ") + nama,
@@ -417,6 +428,7 @@ void Frm_pindah::letterRows(db::Database& d, const QString& log, const QString& 
     n.kodeSkck = letternumber::indexCode(d, log, JenisSurat::SKCK);
     n.nomorSkck = QString::number(skck);
     letternumber::writeMergeRecord(d, merge, mergeFields(n, now));
+    return letternumber::numberText(n.kode, nomor, n.desa, now.date().year());
 }
 
 std::vector<std::pair<int, QVariant>> Frm_pindah::mergeFields(const MergeNumbers& n, const QDateTime& now) {
@@ -491,15 +503,15 @@ std::vector<std::pair<int, QVariant>> Frm_pindah::mergeFields(const MergeNumbers
     for (int i = 34; i <= 63; ++i) f[i] = QStringLiteral("-");
     int count = 0;
     step([&] {
-        db::Database* d = penduduk();
         db::Database* st = setting();
-        if (!d) return;
+        if (!penduduk()) return;
         std::vector<std::vector<QVariant>> posisi;
         if (st) step([&] {
             for (const auto& r : st->select(QString::fromUtf8(lookup::PosisiDalamKeluarga::Table)))
                 posisi.push_back(r.values());
         });
-        for (const auto& r : d->select(QString::fromUtf8(TemplatePindah::Table))) {
+        // The followers this form listed.
+        for (const auto& [id, r] : followers_.rows(penduduk_)) {
             if (count < 5) {
                 const int b = 34 + 6 * count;
                 const QVariant bornV = r[P::TanggalLahir];

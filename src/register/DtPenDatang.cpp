@@ -8,13 +8,13 @@
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
-#include "platform/ui/BoundGrid.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "register/Frm_IsiPenduduk.h"
+#include "shell/MenuTargets.h"
 #include "shell/Menu_Utama.h"
 
 namespace residentarrival {
@@ -105,19 +105,21 @@ std::vector<QVariant> followerRow(Frm_IsiPenduduk& f) {
 }
 
 bool DtPenDatang(Frm_IsiPenduduk& f) {
+    // The arrival form the resident form goes back to: the follower is one of its own, and an
+    // arrival open in another program never takes it.
+    ui::Form* arrival = menutargets::get(QStringLiteral("Frm_Pendatang"));
+    long long rowId = -1;
     try {
         auto penduduk = open(dbfile::Penduduk);
-        penduduk->insert(QString::fromLatin1(TemplatePendatang::Table), followerRow(f));
+        rowId = penduduk->insert(QString::fromLatin1(TemplatePendatang::Table), followerRow(f));
     } catch (const std::exception& e) {
         ui::msgBox(QStringLiteral("Data pengikut tidak dapat disimpan:\n") +
                        QString::fromUtf8(e.what()),
                    ui::Critical, QStringLiteral("KESALAHAN !"));
         return false;
     }
-    // The arrival form's follower list shows the new row.
-    if (ui::Form* arrival = forms::findNamed("Frm_Pendatang"))
-        if (auto* grid = arrival->findChild<ui::BoundGrid*>(QStringLiteral("DBGrid1")))
-            grid->refresh();
+    if (arrival)
+        QMetaObject::invokeMethod(arrival, "takeFollower", Qt::DirectConnection, Q_ARG(qlonglong, rowId));
     f.unload();
     return true;
 }

@@ -14,8 +14,8 @@ namespace residentarrival {
 // The follower row (Pendatang layout; PENDUDUK positions 0-55) from the form's boxes.
 std::vector<QVariant> followerRow(Frm_IsiPenduduk& form);
 
-// `DtPenDatang`: appends the row, refreshes the arrival form's follower list and closes the
-// resident form. A row that cannot be stored is reported and the form stays open with what was
+// `DtPenDatang`: appends the row, hands it to this program's arrival form as one of its
+// followers (its list shows it) and closes the resident form. A row that cannot be stored is reported and the form stays open with what was
 // typed. Returns whether the row was stored.
 bool DtPenDatang(Frm_IsiPenduduk& form);
 

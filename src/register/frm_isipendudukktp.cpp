@@ -63,15 +63,16 @@ frm_isipendudukktp::~frm_isipendudukktp() = default;
 void frm_isipendudukktp::Form_Load() { refresh(); }
 
 void frm_isipendudukktp::refresh() {
-    db::DatabasePtr d = openPenduduk();
-    if (!d) return;
-    // A copy in memory: the scratch table is shared with the other look-ups.
+    // The candidates this program's look-up wrote, kept in memory: the scratch table is shared
+    // with the other look-ups, of this program and of the others on the folder.
     std::vector<std::vector<QVariant>> rows;
-    try {
-        for (const auto& r : d->select(QString::fromLatin1(TemplateMeninggal::Table))) rows.push_back(r.values());
-    } catch (const db::Error& e) {
-        if (!ui::reportIfDamaged(e)) ui::msgBox(e.message(), ui::OK | ui::Critical);
-        return;
+    for (const nik::Candidate& c : nik::writtenCandidates()) {
+        std::vector<QVariant> r(Penduduk::Nama + 1);
+        r[0] = c.ktp + c.nama;
+        r[Penduduk::NoInduk] = c.induk;
+        r[Penduduk::KTP] = c.ktp;
+        r[Penduduk::Nama] = c.nama;
+        rows.push_back(std::move(r));
     }
     DBGrid1->bindRows(std::move(rows), {{Penduduk::NoInduk, QStringLiteral("INDUK"), 110},
                                         {Penduduk::KTP, QStringLiteral("NO KTP"), 150},

@@ -4,8 +4,9 @@
 // compared in upper case). An opener that only shows the numbers (the death and departure
 // forms) opens it in the mode "mati" and "Masukkan" stays disabled.
 //
-// The opener writes its candidates into "Template Meninggal" and calls showFor: the list takes
-// its own copy, so what another look-up writes there later changes nothing here. The list
+// The opener writes its candidates into "Template Meninggal" and calls showFor: the list shows
+// the candidates this program wrote (nik::writtenCandidates), so what a look-up of another
+// program on the folder writes there, or a later look-up, changes nothing here. The list
 // serves one opener at a time: a look-up by another form takes it over, and the form that was
 // waiting for it is enabled again (its look-up has ended). Closing, by any means, enables the
 // form that opened the list and empties the scratch table.

@@ -264,3 +264,36 @@ TEST_F(Calendar, SignFoundInAnyCaseDayKeyOnlyExactlyNoneSaysSo) {
 }
 
 }  // namespace
+
+// The fortune window of another program on the same folder (a second window with a connection
+// of its own) lists its own day, and its closing leaves this window's list as it was; a row left
+// by a program that was killed with its window open shows in neither and goes once neither is
+// open.
+TEST_F(Calendar, TheFortuneWindowOfAnotherProgramKeepsToItsOwnRows) {
+    tanggalan* t = open();
+    choose(t, QStringLiteral("17-08-1945"));
+    t->Command1->click();
+    Frm_ramalan* a = forms::find<Frm_ramalan>();
+    ASSERT_NE(a, nullptr);
+    const QStringList mine = a->fortunes();
+    ASSERT_EQ(mine.size(), 2);
+    // A row as a killed program's window left it.
+    office->open(QString::fromUtf8(dbfile::Settatik))
+        ->insert(QString::fromUtf8(RamalanShow::Table), {QStringLiteral("Senin Pon01-01-202609:00:00"),
+                                                         QStringLiteral("ramalan yang tertinggal")});
+
+    auto* b = new Frm_ramalan();
+    b->l_hari->setText(QStringLiteral("Jum'at Legi"));
+    b->l_bintang->setText(QStringLiteral("Naga"));
+    b->show();
+    EXPECT_EQ(b->fortunes().size(), 1);
+    EXPECT_EQ(a->fortunes(), mine);
+    EXPECT_EQ(shown(), 4);
+    b->unload();
+    ui::flushDeletedForms();
+    EXPECT_EQ(a->fortunes(), mine);
+    EXPECT_EQ(shown(), 3);
+    a->unload();
+    EXPECT_EQ(shown(), 0);
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+}

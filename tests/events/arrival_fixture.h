@@ -106,9 +106,10 @@ public:
         f->Timer1_Timer();
     }
 
-    // A follower waiting in "Template Pendatang", as the resident form parks one.
+    // A follower waiting in "Template Pendatang", as the resident form parks one: the row
+    // appended and handed to the arrival form (the open one unless another is named).
     void addFollower(const QString& induk, const QString& nik, const QString& nama,
-                     const QString& urut = QStringLiteral("2")) {
+                     const QString& urut = QStringLiteral("2"), Frm_Pendatang* to = nullptr) {
         Row r(pdd->fieldCount(QString::fromUtf8(TemplatePendatang::Table)));
         r[Penduduk::KodeRekam] = induk;
         r[Penduduk::NoInduk] = induk;
@@ -118,7 +119,9 @@ public:
         r[Penduduk::NoKK] = QStringLiteral("old card");
         r[Penduduk::Keterangan] = QStringLiteral("own remark");
         r[Penduduk::Pencatat] = QStringLiteral("PETUGAS LAIN");
-        pdd->insert(QString::fromUtf8(TemplatePendatang::Table), r);
+        const long long id = pdd->insert(QString::fromUtf8(TemplatePendatang::Table), r);
+        if (!to) to = forms::find<Frm_Pendatang>();
+        if (to) to->takeFollower(id);
     }
 
     ui::MemoryPictureClipboard* clipboard = nullptr;

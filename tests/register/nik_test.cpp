@@ -136,6 +136,23 @@ protected:
     ui::FormTestScope scope;
 };
 
+// Candidates that a look-up of another program on the folder wrote into the shared table (its
+// list still open) are not this program's: the list shows this program's look-up only.
+TEST_F(NikListTest, CandidatesAnotherProgramWroteAreNotListed) {
+    for (const char* other : {"3202101508850007BUDI", "3202111508850001EKO"}) {
+        std::vector<QVariant> row(penduduk->fieldCount(QString::fromLatin1(TemplateMeninggal::Table)));
+        row[0] = QString::fromLatin1(other);
+        row[Penduduk::KTP] = QString::fromLatin1(other).left(16);
+        row[Penduduk::Nama] = QString::fromLatin1(other).mid(16);
+        penduduk->insert(QString::fromLatin1(TemplateMeninggal::Table), row);
+    }
+    auto* list = forms::get<frm_isipendudukktp>();
+    list->show();
+    ASSERT_EQ(list->DBGrid1->rowCount(), 2);
+    EXPECT_EQ(list->DBGrid1->cellText(0, 2), "SITI");
+    EXPECT_EQ(list->DBGrid1->cellText(1, 2), "ANI");
+}
+
 TEST_F(NikListTest, ShowsTheCandidatesAndWaitsForAClick) {
     auto* list = forms::get<frm_isipendudukktp>();
     list->show();

@@ -10,6 +10,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace xinput {
@@ -216,6 +217,58 @@ qint64 focusedProcess(Display* d) {
     return 0;
 }
 
+// The process of a window (_NET_WM_PID), 0 when it names none.
+qint64 processOf(Display* d, ::Window w) {
+    const Atom pidAtom = XInternAtom(d, "_NET_WM_PID", True);
+    if (pidAtom == None) return 0;
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    qint64 pid = 0;
+    if (XGetWindowProperty(d, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
+                           &data) == Success &&
+        type == XA_CARDINAL && items == 1 && data)
+        pid = qint64(*reinterpret_cast<const unsigned long*>(data));
+    if (data) XFree(data);
+    return pid;
+}
+
+QString titleOf(Display* d, ::Window w) {
+    const Atom name = XInternAtom(d, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    QString title;
+    if (XGetWindowProperty(d, w, name, 0, 1024, False, utf8, &type, &format, &items, &after, &data) ==
+            Success &&
+        data && format == 8)
+        title = QString::fromUtf8(reinterpret_cast<const char*>(data), int(items));
+    if (data) XFree(data);
+    return title;
+}
+
+// The client windows of the window manager's list.
+std::vector<::Window> clients(Display* d) {
+    std::vector<::Window> out;
+    const Atom list = XInternAtom(d, "_NET_CLIENT_LIST", True);
+    if (list == None) return out;
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(d, DefaultRootWindow(d), list, 0, 4096, False, XA_WINDOW, &type, &format,
+                           &items, &after, &data) == Success &&
+        data && format == 32) {
+        const auto* w = reinterpret_cast<const unsigned long*>(data);
+        out.assign(w, w + items);
+    }
+    if (data) XFree(data);
+    return out;
+}
+
 enum class Stroke { Both, Down, Up };
 
 // One key through the server; waits until the program took it. For a program of its own process
@@ -289,6 +342,34 @@ bool typeTo(qint64 pid, const QString& text) {
     for (const QChar ch : text)
         if (!stroke(symOfChar(ch), Qt::NoModifier, Stroke::Both, pid)) return false;
     return true;
+}
+
+std::vector<ForeignWindow> windowsOf(qint64 pid) {
+    std::vector<ForeignWindow> out;
+    Display* d = display();
+    if (!d) return out;
+    for (::Window w : clients(d))
+        if (processOf(d, w) == pid) out.push_back({w, titleOf(d, w)});
+    return out;
+}
+
+ForeignWindow focusedWindowOf(qint64 pid) {
+    Display* d = display();
+    if (!d || focusedProcess(d) != pid) return {};
+    ::Window w = None;
+    int revert = 0;
+    XGetInputFocus(d, &w, &revert);
+    // The focus may rest on a child of the program's window: the window listed is its top-level.
+    const std::vector<::Window> listed = clients(d);
+    while (w != None && w != PointerRoot && w != DefaultRootWindow(d)) {
+        if (std::find(listed.begin(), listed.end(), w) != listed.end()) return {w, titleOf(d, w)};
+        ::Window root = None, parent = None, *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(d, w, &root, &parent, &children, &count)) break;
+        if (children) XFree(children);
+        w = parent;
+    }
+    return {};
 }
 
 void moveTo(QWidget* widget, QPoint at) {

@@ -18,6 +18,8 @@
 #include <QString>
 #include <Qt>
 
+#include <vector>
+
 class QWidget;
 
 namespace xinput {
@@ -41,6 +43,15 @@ bool type(const QString& text);
 // got the focus.
 bool keyTo(qint64 pid, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 bool typeTo(qint64 pid, const QString& text);
+// The windows of that process the window manager lists (_NET_CLIENT_LIST), with their titles as
+// the server holds them (_NET_WM_NAME), and the one of them the server has focused (id 0 when
+// none has): what a person sees of another program on the screen.
+struct ForeignWindow {
+    unsigned long id = 0;
+    QString title;
+};
+std::vector<ForeignWindow> windowsOf(qint64 pid);
+ForeignWindow focusedWindowOf(qint64 pid);
 
 // The pointer moved over the point (widget coordinates; default: the middle) and a button pressed
 // and released there. false when no window of the program took the press.

@@ -231,15 +231,24 @@ void Telpon::Txt_cari_KeyUp(int key) {
 
 // ---- correction and deletion -------------------------------------------------------------
 
+// The row comes back as it is stored now, for the clerk to see it again after a refusal.
+void Telpon::showAgain(long long at) {
+    DBGrid1->refresh();
+    if (DBGrid1->rowCount() > 0) DBGrid1->setCurrentRowIndex(std::min(at, DBGrid1->rowCount() - 1));
+}
+
 void Telpon::Command2_Click() {
-    const long long id = DBGrid1->currentRowId();
-    const std::vector<QVariant> row = DBGrid1->currentRow();
-    if (!db_ || id < 0 || row.empty()) {
+    // The row as the grid shows it: its answers are offered, and it is written back only while
+    // it holds them still (another clerk may have corrected or deleted it meanwhile).
+    const long long at = DBGrid1->currentRowIndex();
+    const db::ShownRow shown = DBGrid1->shownRow(at);
+    if (!db_ || shown.empty()) {
         ui::msgBox(QStringLiteral("Manakah yang akan dibetuli"), ui::OK);
         return;
     }
+    const std::vector<QVariant>& row = shown.values;
     auto ask = [&](const QString& prompt, const QString& title, int field) {
-        return ui::inputBoxOrCancel(prompt, title, db::asText(row[field])).value_or(QString());
+        return ui::inputBoxOrCancel(prompt, title, db::textAt(row, field)).value_or(QString());
     };
     const QString nomor = ask(QStringLiteral("Betulkan Nomor Telponnya"), QStringLiteral("NOMOR"), Telepon::Nomor);
     const QString nama =
@@ -257,29 +266,44 @@ void Telpon::Command2_Click() {
         if (!value.isEmpty()) set.push_back({field, value});
     set.push_back({Telepon::Kunci, nama + nomor});
     try {
-        updateRow(*db_, id, set);
+        db::Transaction tx(*db_);
+        db_->requireShown(table(), shown);
+        updateRow(*db_, shown.rowid, set);
+        tx.commit();
+    } catch (const db::RowChanged& e) {
+        ui::msgBox(e.message(), ui::OK | ui::Critical, QStringLiteral("PERINGATAN"));
+        showAgain(at);
+        return;
     } catch (...) {
         ui::msgBox(QStringLiteral("Manakah yang akan dibetuli"), ui::OK);
         return;
     }
-    const long long at = DBGrid1->currentRowIndex();
     DBGrid1->refresh();
     DBGrid1->setCurrentRowIndex(at);
 }
 
 void Telpon::Command1_Click() {
-    const long long id = DBGrid1->currentRowId();
-    const std::vector<QVariant> row = DBGrid1->currentRow();
-    if (!db_ || id < 0 || row.empty()) return;   // no current row: nothing to delete
+    const long long at = DBGrid1->currentRowIndex();
+    const db::ShownRow shown = DBGrid1->shownRow(at);
+    if (!db_ || shown.empty()) return;   // no current row: nothing to delete
+    const std::vector<QVariant>& row = shown.values;
     const ui::Answer a = ui::msgBox(
-        QStringLiteral("Yakin data ") + db::asText(row[Telepon::Nomor]) + kCrLf + QStringLiteral("Nama ") +
-            db::asText(row[Telepon::Nama]) + kCrLf + QStringLiteral("Benar akan dihapus"),
+        QStringLiteral("Yakin data ") + db::textAt(row, Telepon::Nomor) + kCrLf + QStringLiteral("Nama ") +
+            db::textAt(row, Telepon::Nama) + kCrLf + QStringLiteral("Benar akan dihapus"),
         ui::YesNo | ui::Critical, QStringLiteral("PERINGATAN"));
     if (a == ui::Answer::No) return;
-    const long long at = DBGrid1->currentRowIndex();
-    step([&] { deleteRow(*db_, id); });
-    DBGrid1->refresh();
-    if (DBGrid1->rowCount() > 0) DBGrid1->setCurrentRowIndex(std::min(at, DBGrid1->rowCount() - 1));
+    // Only the entry the clerk was asked about goes: a rowid given meanwhile to a new entry
+    // deletes nothing.
+    try {
+        db::Transaction tx(*db_);
+        db_->requireShown(table(), shown);
+        deleteRow(*db_, shown.rowid);
+        tx.commit();
+    } catch (const db::RowChanged& e) {
+        ui::msgBox(e.message(), ui::OK | ui::Critical, QStringLiteral("PERINGATAN"));
+    } catch (...) {
+    }
+    showAgain(at);
 }
 
 void Telpon::Command3_Click() {

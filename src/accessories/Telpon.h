@@ -58,5 +58,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showAgain(long long at);
     std::shared_ptr<db::Database> db_;
 };

@@ -320,12 +320,19 @@ void DocRegisterForm::File1_DblClick() {
 
 void DocRegisterForm::benerKe() {
     if (!dt_ || !dt_->hasCurrent()) return;   // nothing to correct
+    // The entry as the question offers it; it is written back only while it holds that still
+    // (another computer may correct or delete it while the question waits).
+    db::ShownRow shown;
+    try {
+        shown = dt_->shown();
+    } catch (const db::Error&) {
+    }
     const QString lokasi = field(DocGroup::Lokasi);
     const QString answer = ui::inputBox(QStringLiteral("Isikan Keterangan untuk panggil file ") + lokasi,
                                         QStringLiteral("Pengenal"), field(DocGroup::Uraian));
     if (answer.isEmpty()) return;
     try {
-        dt_->edit();
+        dt_->edit(shown);
         dt_->setField(DocGroup::Uraian, answer);   // as typed: blanks and case kept
         dt_->update();
     } catch (const db::Error& e) {

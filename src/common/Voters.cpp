@@ -136,6 +136,28 @@ long long highestNumber(db::Database& dpt, const QString& tps) {
     return best;
 }
 
+QString takeNumber(db::Database& dpt, const QString& tps, const QString& proposed,
+                   std::optional<long long> width) {
+    const long long wanted = numbering::leadingValue(proposed);
+    if (tps.isEmpty() || wanted == 0) return proposed;
+    const auto rows = dpt.query(QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"%3\" = ?")
+                                    .arg(layouts::dpt().fields.at(Dpt::NoDaftar).name,
+                                         QString::fromUtf8(Dpt::Table),
+                                         layouts::dpt().fields.at(Dpt::TPS).name),
+                                {tps});
+    long long best = 0;
+    bool held = false;
+    for (const auto& r : rows) {
+        if (r.empty() || r[0].isNull()) continue;
+        const long long n = numbering::leadingValue(db::asText(r[0]));
+        held = held || n == wanted;
+        best = std::max(best, n);
+    }
+    if (!held) return proposed;
+    const QString next = QString::number(best + 1);
+    return width ? numbering::rubahNomor(next, *width) : next;
+}
+
 std::vector<std::vector<QVariant>> duplicates(db::Database& dpt, const Entry& e) {
     using P = std::vector<QVariant>;
     const QString table = QString::fromUtf8(Dpt::Table);

@@ -87,6 +87,14 @@ int sexPosition(db::Database& setting, const QString& code);
 // compared exactly; 0 when there are none. An empty station never matches.
 long long highestNumber(db::Database& dpt, const QString& tps);
 
+// The voter list number a save stores, taken inside the save's transaction (so two computers
+// never both store the number they were both shown): the number proposed while no voter of
+// the station holds its value; otherwise one more than the station's highest, padded to the
+// width (numbering::rubahNomor) when one is known. A proposal of value 0 and a voter without
+// a station are taken as they are.
+QString takeNumber(db::Database& dpt, const QString& tps, const QString& proposed,
+                   std::optional<long long> width);
+
 // The voters that look like the entry: the same NIK, or the same name and birth place (letter
 // case ignored) and the same birth date. A field without value is unequal. In table order.
 struct Entry {

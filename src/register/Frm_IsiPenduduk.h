@@ -28,10 +28,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/ui/Form.h"
 
@@ -378,6 +380,9 @@ private:
     // row again by its rowid.
     int shownField_ = -1;
     QString shownValue_;
+    // Every field of the shown row as it was read: the correction writes only while the row
+    // still holds them.
+    std::vector<QVariant> shownValues_;
     // The NIK and family-card number as the shown row holds them: a value kept from an older
     // register passes the save's digits check unchanged; a typed one is checked.
     QString shownKtp_, shownNoKK_;

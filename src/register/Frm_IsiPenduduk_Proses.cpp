@@ -251,6 +251,7 @@ void Frm_IsiPenduduk::Proses() {
     shownRowId = hit->first;
     shownField_ = byInduk ? Penduduk::NoInduk : Penduduk::KTP;
     shownValue_ = byInduk ? induk : nik;
+    shownValues_ = hit->second.values();
     if (l_kode->text() == QLatin1String("gantikk") && gantikkInduk.isEmpty())
         gantikkInduk = db::textAt(hit->second, Penduduk::NoInduk);
 

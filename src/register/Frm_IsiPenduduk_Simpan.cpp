@@ -246,23 +246,23 @@ void Frm_IsiPenduduk::Simpandata() {
                        txt_dukuh->currentText(),
                    QVariant(), now.time()});
         if (koreksi) {
-            // The correction rewrites the one row that was shown, found again by its rowid.
+            // The correction rewrites the one row that was shown, found again by its rowid, and
+            // only while it holds still what was shown: a change saved elsewhere meanwhile is
+            // not wiped out.
             bool found = false;
             if (shownRowId && shownField_ >= 0) {
                 db::Recordset rs(penduduk_, QString::fromUtf8(Table),
                                  db::Criteria::eq(shownField_, shownValue_));
                 for (; !rs.eof(); rs.moveNext()) {
                     if (rs.currentId() != *shownRowId) continue;
-                    rs.edit();
+                    rs.edit(db::ShownRow{*shownRowId, shownValues_, {}});
                     for (const auto& [pos, v] : values) rs.setField(pos, v);
                     rs.update();
                     found = true;
                     break;
                 }
             }
-            if (!found)
-                throw db::Error(QStringLiteral(
-                    "data yang dibetulkan tidak ada lagi di daftar penduduk"));
+            if (!found) throw db::RowChanged();
         } else {
             // Another program may have given these numbers away since they were proposed.
             registerids::ensureFree(*d, txt_Induk->text(), txt_KTP->text());
@@ -352,6 +352,7 @@ void Frm_IsiPenduduk::bersihFor(bool residentFollows) {
     shownRowId.reset();
     shownField_ = -1;
     shownValue_.clear();
+    shownValues_.clear();
     // A resident shown next locks the number keys and opens the correction again at once:
     // those stay as they are until then, instead of being switched twice.
     if (!residentFollows) {

@@ -191,7 +191,7 @@ void LookupListForm::write(bool adding, const std::vector<std::pair<int, QVarian
     if (!adding && !dt_->hasCurrent()) return;
     try {
         if (adding) dt_->addNew();
-        else dt_->edit();
+        else dt_->edit(shown_);
         for (const auto& [field, value] : fields) dt_->setField(field, value);
         dt_->update();
     } catch (const db::Error& e) {
@@ -224,6 +224,13 @@ void LookupListForm::cmd_betul_Click() {
     // A correction needs a row to correct: on an empty list (or after a deletion) nothing
     // is asked and nothing changes.
     if (!hasCurrent()) return;
+    // The questions offer the row as it reads now; a change saved elsewhere before the answers
+    // refuses the correction instead of being written over.
+    try {
+        shown_ = dt_->shown();
+    } catch (const db::Error&) {
+        shown_ = {};
+    }
     switch (member_.kind) {
     case LookupKind::OneValue: editOneValue(); break;
     case LookupKind::Dukuh: editDukuh(); break;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/db/ShownRow.h"
 #include "platform/ui/Form.h"
 
 class QPushButton;
@@ -133,6 +134,9 @@ private:
     std::shared_ptr<db::Database> db_;
     std::unique_ptr<db::Recordset> dt_;
     bool syncing_ = false;   // the grid follows the data source, not the other way
+    // The row a correction's questions were offered from: it is written back only while it
+    // holds that still.
+    db::ShownRow shown_;
 };
 
 }  // namespace settings

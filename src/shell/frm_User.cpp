@@ -419,6 +419,7 @@ void frm_User::c_batal_Click() {
 void frm_User::bersih() {
     for (QLineEdit* b : {txt_user, txt_new, txt_kunci, Txt_old, txt_file, txt_kasir}) b->clear();
     rowLoaded_ = false;
+    shownUsers_.clear();
     if (Command1->isEnabled() && Command1->isVisible()) Command1->setFocus();
 }
 
@@ -427,11 +428,16 @@ void frm_User::edit_pas() {
     const QString user = txt_user->text();
     const QString old = Txt_old->text();
     bool found = false;
+    shownUsers_.clear();
     try {
         for (const UserStore::User& u : store_->users()) {
             if (u.text(DesaSystem::Pengguna) != user) continue;
             if (!UserStore::MatchPassword(u.text(DesaSystem::KataKunci), old)) continue;
             found = true;
+            db::ShownRow shown = store_->database().shownRow(kSystem, u.id);
+            shown.fields = {DesaSystem::Pengguna, DesaSystem::KataKunci, DesaSystem::Gambar, DesaSystem::Identitas,
+                            DesaSystem::Operator, DesaSystem::Peran};
+            shownUsers_.push_back(std::move(shown));
             for (QWidget* w : std::initializer_list<QWidget*>{txt_file, c_pil, txt_kasir}) w->setEnabled(true);
             txt_file->setText(u.text(DesaSystem::Gambar));
             ui::setComboText(c_pil, identityEntry(u));
@@ -491,6 +497,16 @@ void frm_User::new_PAS() {
         }
         try {
             db::Transaction tx(database);
+            // The boxes showed the user's rows: a row changed elsewhere since (its password
+            // too) is not written over.
+            if (rowLoaded_) {
+                for (long long id : ids) {
+                    const auto shown = std::find_if(shownUsers_.begin(), shownUsers_.end(),
+                                                    [id](const db::ShownRow& r) { return r.rowid == id; });
+                    if (shown == shownUsers_.end()) throw db::RowChanged();
+                    database.requireShown(kSystem, *shown);
+                }
+            }
             for (long long id : ids) store_->SetUserPassword(id, password);
             db::Recordset rs(store_->databasePtr(), kSystem);
             for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/db/ShownRow.h"
 #include "platform/ui/Form.h"
 
 class QComboBox;
@@ -86,4 +87,6 @@ private:
     std::unique_ptr<UserStore> store_;
     QString lastPicture_;          // the path last chosen in the picture dialog
     bool rowLoaded_ = false;       // edit_pas filled the boxes from the user's row
+    // The user's rows as edit_pas showed them: the change writes them only while they hold that.
+    std::vector<db::ShownRow> shownUsers_;
 };

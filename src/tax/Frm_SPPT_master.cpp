@@ -107,6 +107,7 @@ void Frm_SPPT_master::t_tempo_Enter() {
 void Frm_SPPT_master::Proses() {
     Command1->setEnabled(true);
     L_DATA->setText(QStringLiteral("BARU"));
+    shown_.clear();
     if (db_) {
         try {
             // The last row of the NOP in table order is the one shown.
@@ -114,6 +115,7 @@ void Frm_SPPT_master::Proses() {
             if (!ids.empty()) {
                 const auto row = sppt::masterRow(*db_, ids.back());
                 if (!row.empty()) {
+                    for (long long id : ids) shown_.push_back(db_->shownRow(SpptMaster::Table, id));
                     taxforms::focus(rec->t_pajak);
                     L_DATA->setText(QStringLiteral("EDIT"));
                     rec->showRecord(row);
@@ -155,6 +157,12 @@ void Frm_SPPT_master::Command1_Click() {
                            ui::OKOnly | ui::Critical);
                 return;
             }
+            // Overwritten are the rows loaded, as they were loaded: a record changed, deleted
+            // or given another row elsewhere meanwhile is refused.
+            std::vector<long long> loaded;
+            for (const db::ShownRow& row : shown_) loaded.push_back(row.rowid);
+            if (ids != loaded) throw db::RowChanged();
+            for (const db::ShownRow& row : shown_) db_->requireShown(SpptMaster::Table, row);
             // An overwritten record is unpaid again.
             values[SpptMaster::TglBayar] = QStringLiteral("");
             std::vector<std::pair<int, QVariant>> set;

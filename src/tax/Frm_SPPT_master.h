@@ -1,7 +1,8 @@
 #pragma once
 // The tax master form of the main program: the whole tax record of a NOP. Enter in the NOP box
 // loads it (`Proses`: "EDIT" when found, "BARU" otherwise); "Simpan" overwrites every row of
-// the NOP ("EDIT") or adds one, in one transaction.
+// the NOP ("EDIT") or adds one, in one transaction. A record changed or deleted elsewhere since
+// it was loaded is not overwritten.
 
 #include "platform/db/Database.h"
 #include "platform/ui/Form.h"
@@ -31,4 +32,7 @@ protected:
 private:
     db::DatabasePtr db_;
     bool hamletsFilled_ = false;
+    // The rows of the loaded NOP as loaded ("EDIT"): "Simpan" overwrites them only while the
+    // NOP still has exactly these rows, each as it was.
+    std::vector<db::ShownRow> shown_;
 };

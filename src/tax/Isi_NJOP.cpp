@@ -116,6 +116,7 @@ void Isi_NJOP::bersih() {
     t_nwp->clear();
     l_nop->clear();
     mode_ = QStringLiteral("baru");
+    shown_.clear();
     cmd_simpan->setEnabled(false);
     taxforms::focus(t_njop);
 }
@@ -132,6 +133,15 @@ void Isi_NJOP::pCari() {
         if (ids.empty()) return;
         const auto row = sppt::masterRow(*d, ids.back());
         if (row.empty()) return;
+        std::vector<db::ShownRow> shown;
+        for (long long id : ids) {
+            db::ShownRow r = d->shownRow(SpptMaster::Table, id);
+            if (r.empty()) continue;
+            r.fields = {SpptMaster::No_SPPT, SpptMaster::Nama, SpptMaster::AlamatWP, SpptMaster::TarifPajak,
+                        SpptMaster::Kelompok};
+            shown.push_back(std::move(r));
+        }
+        shown_ = std::move(shown);
         l_nop->setText(db::asText(row[SpptMaster::No_SPPT]));
         mode_ = QStringLiteral("ada");
         t_nama->setText(db::asText(row[SpptMaster::Nama]));
@@ -164,10 +174,13 @@ void Isi_NJOP::cmd_simpan_Click() {
     };
     try {
         db::Transaction tx(*d);
-        long long changed = 0;
         if (mode_ == QLatin1String("ada")) {
-            // Every row of the loaded NOP; the payment date and the other fields stay.
-            for (long long id : sppt::rowsOfNop(*d, l_nop->text())) {
+            // Every row of the loaded NOP as it was loaded; the payment date and the other
+            // fields stay. A bill changed or deleted elsewhere since is refused, never written
+            // over or added again.
+            if (shown_.empty()) throw db::RowChanged();
+            for (const db::ShownRow& row : shown_) {
+                d->requireShown(SpptMaster::Table, row);
                 QStringList set;
                 std::vector<QVariant> params;
                 for (const auto& [field, value] : values) {
@@ -175,15 +188,13 @@ void Isi_NJOP::cmd_simpan_Click() {
                                QStringLiteral(" = ?");
                     params.push_back(value);
                 }
-                params.push_back(id);
+                params.push_back(row.rowid);
                 d->exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
                             .arg(db::quotedName(QString::fromUtf8(SpptMaster::Table)),
                                  set.join(QStringLiteral(", "))),
                         params);
-                changed += d->changes();
             }
-        }
-        if (changed == 0) {
+        } else {
             std::vector<QVariant> row(SpptMaster::FieldCount);
             for (const auto& [field, value] : values) row[field] = value;
             d->insert(SpptMaster::Table, row);

@@ -52,5 +52,8 @@ protected:
 private:
     db::DatabasePtr database();
     QString mode_ = QStringLiteral("baru");
+    // The rows of the loaded NOP with the five values the form works on, as loaded: "Simpan"
+    // writes these rows, and only while they hold those values still.
+    std::vector<db::ShownRow> shown_;
     db::DatabasePtr db_;
 };

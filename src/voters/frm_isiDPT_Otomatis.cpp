@@ -64,6 +64,16 @@ void frm_isiDPT::C_hapus_Click() {
         else ui::msgBox(QStringLiteral("File daftar pemilih tidak dapat dibaca"), ui::Critical);
         return;
     }
+    // Nobody passes the entry limit rule without a limit date: say so instead of a run that
+    // takes nobody.
+    if (!text::readDate(txt_btgl->text().trimmed()).isValid()) {
+        ui::msgBox(QStringLiteral("Tidak ada pemilih yang diambil: Batas Tgl Adm masuk desa belum diisi "
+                                  "dengan tanggal, jadi tidak ada penduduk yang memenuhi batas pendaftaran.") +
+                       QStringLiteral("\r\nIsikan tanggalnya, lalu ulangi."),
+                   ui::Exclamation, QStringLiteral("Pemberitahuan"));
+        txt_btgl->setFocus();
+        return;
+    }
     Timer1->setEnabled(false);
     progressTop = 3720;
     ProgressBar1->setValue(0);
@@ -97,6 +107,8 @@ void frm_isiDPT::C_hapus_Click() {
     const long long total = reg->count(QString::fromUtf8(P::Table));
     long long counter = 0;
     bool failed = false;
+    // Why residents were not taken, for the closing message.
+    long long noBirthDate = 0, underAge = 0, pastLimit = 0, excludedJob = 0, incomplete = 0, declinedSame = 0;
     try {
         const auto rows = reg->query(QStringLiteral("SELECT * FROM \"PENDUDUK\" ORDER BY rowid"));
         for (auto row : rows) {
@@ -110,11 +122,23 @@ void frm_isiDPT::C_hapus_Click() {
 
             // The rules: age, entry limit, exclusion.
             const QDate born = dateOf(row[P::TanggalLahir]);
-            if (!born.isValid()) continue;
+            if (!born.isValid()) {
+                ++noBirthDate;
+                continue;
+            }
             const voters::Age age = voters::ageAt(born, reference, referenceAge);
-            if (age.underAge) continue;
-            if (voters::pastEntryLimit(row[P::TglMasukDs], limit)) continue;
-            if (excluded.contains(db::textAt(row, P::Pekerjaan).toUpper())) continue;
+            if (age.underAge) {
+                ++underAge;
+                continue;
+            }
+            if (voters::pastEntryLimit(row[P::TglMasukDs], limit)) {
+                ++pastLimit;
+                continue;
+            }
+            if (excluded.contains(db::textAt(row, P::Pekerjaan).toUpper())) {
+                ++excludedJob;
+                continue;
+            }
 
             // The sex as the box shows it and the save writes it back.
             const QString code = db::textAt(row, P::JenisKelamin);
@@ -127,11 +151,13 @@ void frm_isiDPT::C_hapus_Click() {
 
             // Completeness, as the save asks it.
             const QString nik = db::textAt(row, P::KTP);
-            if (!hasPrefix || nik.size() <= prefix.size()) continue;
-            bool complete = !sex.isEmpty();
+            bool complete = hasPrefix && nik.size() > prefix.size() && !sex.isEmpty();
             for (int f : {P::Nama, P::TempatLahir, P::Status, P::RT, P::RW, P::Dukuh})
                 if (db::textAt(row, f).isEmpty()) complete = false;
-            if (!complete) continue;
+            if (!complete) {
+                ++incomplete;
+                continue;
+            }
 
             std::vector<QVariant> v(P::FieldCount);
             for (int f = P::KTP; f <= P::TinggalSekarang; ++f) v[f] = row[f].isNull() ? QVariant(QString()) : row[f];
@@ -181,7 +207,10 @@ void frm_isiDPT::C_hapus_Click() {
                     ui::YesNo | ui::Critical, QStringLiteral("PERINGATAN"));
                 if (a == ui::Answer::Yes) declined = true;
             }
-            if (declined) continue;
+            if (declined) {
+                ++declinedSame;
+                continue;
+            }
             byNik[nik].push_back(accepted.size());
             byName[key].push_back(accepted.size());
             accepted.push_back(std::move(v));
@@ -205,6 +234,29 @@ void frm_isiDPT::C_hapus_Click() {
     Timer1->setEnabled(true);
     progressTop = 4090;
     ProgressBar1->hide();
+    if (failed) return;
+    // How many were taken, and why the others were not.
+    const QString crlf = QStringLiteral("\r\n");
+    QString text = QStringLiteral("Pengambilan otomatis selesai: ") + QString::number(accepted.size()) +
+                   QStringLiteral(" dari ") + QString::number(counter) +
+                   QStringLiteral(" penduduk diambil sebagai pemilih.");
+    const std::pair<long long, QString> reasons[] = {
+        {underAge, QStringLiteral("belum cukup umur pada tanggal ") + TXT_TGLSET->text().trimmed()},
+        {pastLimit, QStringLiteral("tercatat masuk desa pada atau sesudah Batas Tgl Adm ") + limit.trimmed()},
+        {excludedJob, QStringLiteral("pekerjaannya dikecualikan")},
+        {noBirthDate, QStringLiteral("tanggal lahirnya belum diisi")},
+        {incomplete, QStringLiteral("datanya belum lengkap (NIK, nama, tempat lahir, jenis kelamin, status, RT, RW atau ") +
+                         (term.isEmpty() ? QStringLiteral("Dukuh") : term) + QStringLiteral(")")},
+        {declinedSame, QStringLiteral("tidak direkam karena sama dengan pemilih lain")},
+    };
+    bool any = false;
+    for (const auto& [n, why] : reasons) {
+        if (n == 0) continue;
+        if (!any) text += crlf + crlf + QStringLiteral("Tidak diambil:");
+        any = true;
+        text += crlf + QStringLiteral("- ") + QString::number(n) + QLatin1Char(' ') + why;
+    }
+    ui::msgBox(text, accepted.empty() ? ui::Exclamation : ui::Information, QStringLiteral("Pemberitahuan"));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -528,16 +528,35 @@ void frm_isiDPT::Simpandata() {
     r[P::FileTTD] = txt_ttd->text() + QLatin1Char('.') + txt_ettd->currentText();
     r[P::Keterangan] = txt_ket1->text();
     db::Database* d = dpt();
+    const QString proposed = txt_Induk->text();
+    QString taken = proposed;
     try {
         if (!d) throw db::Error(QStringLiteral("File ") + QString::fromUtf8(dbfile::Dpt) +
                                 QStringLiteral(" tidak dapat dibuka"));
+        std::optional<long long> width;
+        step([&] {
+            if (db::Database* st = setting()) width = numbering::registerWidth(*st);
+        });
+        // The number is taken in the transaction that stores it: another computer may have
+        // stored the one proposed here since it was proposed.
+        db::Transaction tx(*d);
+        taken = voters::takeNumber(*d, TPS->text(), proposed, width);
+        r[Dpt::NoDaftar] = taken;
+        r[Dpt::Kunci] = oto ? voters::autoOrderKey(txt_dukuh->currentText(), txt_rw->text(), txt_rt->text(), taken)
+                            : voters::orderKey(TPS->text(), taken);
         d->insert(QString::fromUtf8(Dpt::Table), r);
+        tx.commit();
     } catch (const db::Error& e) {
         // The voter stays on screen, so nothing typed is lost.
         ui::msgBox(QStringLiteral("Data pemilih gagal disimpan") + kCrLf + e.message(), ui::Critical,
                    QStringLiteral("PERINGATAN !"));
         return;
     }
+    if (taken != proposed)
+        ui::msgBox(QStringLiteral("No. Daftar ") + proposed + QStringLiteral(" TPS ") + TPS->text() +
+                       QStringLiteral(" sudah dipakai dari komputer lain.") + kCrLf + TXT_NAMA->text() +
+                       QStringLiteral(" disimpan dengan No. Daftar ") + taken,
+                   ui::Information, QStringLiteral("Pemberitahuan"));
     // 6. The next voter.
     bersih();
     step([&] { indukAkir(); });

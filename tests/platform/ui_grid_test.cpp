@@ -279,6 +279,60 @@ TEST_F(GridUi, EditableTableWritesEachEditDeletesAndAddsRows) {
     EXPECT_EQ(db->count("WARGA"), 3);
 }
 
+// Another program changes or deletes rows the grid shows: an edit or a deletion of such a row
+// is refused (nothing written, the grid says why) and the grid shows the row as stored again.
+TEST_F(GridUi, EditsOfARowChangedOrDeletedElsewhereAreRefused) {
+    QSignalSpy failed(&grid, &ui::BoundGrid::writeFailed);
+    QSignalSpy refused(&grid, &ui::BoundGrid::editRefused);
+    grid.bindTable(db, "WARGA", {{Warga::NoInduk, "No"}, {Warga::Nama, "Nama"}, {Warga::Lahir, "Lahir"}});
+    grid.setEditable(true);
+    EXPECT_EQ(grid.cellText(0, 1), "Citra");
+    EXPECT_EQ(grid.shownRow(0).rowid, ids[0]);
+    EXPECT_EQ(grid.shownRow(0).fields, (std::vector<int>{Warga::NoInduk, Warga::Nama, Warga::Lahir}));
+    auto elsewhere = db::Database::open(dir.filePath("penduduk.mdb"));
+
+    // An edit of another cell of a row corrected elsewhere.
+    elsewhere->update("WARGA", db::Criteria::eq(Warga::NoInduk, "000003"), {{Warga::Nama, "Citra Ayu"}});
+    EXPECT_FALSE(grid.setCellText(0, 2, "17-08-1995"));
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_TRUE(failed.last().at(0).toString().contains("sudah diubah atau dihapus dari komputer lain"));
+    EXPECT_TRUE(db->select("WARGA")[0][Warga::Lahir].toDate() == QDate(1990, 3, 4));
+    EXPECT_EQ(grid.cellText(0, 1), "Citra Ayu");   // shown again
+    EXPECT_TRUE(grid.setCellText(0, 2, "17-08-1995"));   // and now written
+    EXPECT_EQ(db->select("WARGA")[0][Warga::Lahir].toDate(), QDate(1995, 8, 17));
+
+    // A change of a field no column shows is no change of what was shown.
+    elsewhere->update("WARGA", db::Criteria::eq(Warga::NoInduk, "000001"), {{Warga::Umur, 40}});
+    EXPECT_TRUE(grid.setCellText(1, 1, "Adi Putra"));
+    EXPECT_EQ(db->select("WARGA")[1][Warga::Umur].toInt(), 40);
+
+    // The row opened for editing, committed after it was corrected elsewhere.
+    grid.setCurrentRowIndex(1);
+    EXPECT_EQ(grid.cellText(1, 1), "Adi Putra");   // what the row shows
+    ASSERT_TRUE(grid.beginRowEdit());
+    grid.model()->setData(grid.model()->index(1, 1), "Adi Saja", Qt::EditRole);
+    elsewhere->update("WARGA", db::Criteria::eq(Warga::NoInduk, "000001"), {{Warga::Nama, "Adi Baru"}});
+    EXPECT_FALSE(grid.commitRowEdit());
+    EXPECT_EQ(refused.count(), 1);
+    EXPECT_EQ(db::asText(db->select("WARGA")[1][Warga::Nama]), "Adi Baru");
+    grid.endRowEdit();
+
+    // The last row deleted and its rowid given to a new row: neither edited nor deleted.
+    EXPECT_EQ(grid.cellText(2, 1), "Budi");
+    elsewhere->remove("WARGA", db::Criteria::eq(Warga::NoInduk, "000002"));
+    ASSERT_EQ(elsewhere->insert("WARGA", {"000009", "Eka"}), ids[2]);
+    EXPECT_FALSE(grid.setCellText(2, 1, "Budi Santoso"));
+    grid.refresh();
+    EXPECT_EQ(grid.cellText(2, 1), "Eka");
+    elsewhere->update("WARGA", db::Criteria::eq(Warga::NoInduk, "000009"), {{Warga::Nama, "Eka Putri"}});
+    grid.setCurrentRowIndex(2);
+    EXPECT_FALSE(grid.deleteCurrentRow());
+    EXPECT_EQ(db->count("WARGA"), 3);
+    EXPECT_EQ(grid.cellText(2, 1), "Eka Putri");   // shown again
+    EXPECT_TRUE(grid.deleteCurrentRow());
+    EXPECT_EQ(db->count("WARGA"), 2);
+}
+
 TEST_F(GridUi, EditableMemoryRowsChangeInPlace) {
     grid.bindRows({{"a", "Adi"}, {"b", "Budi"}}, {{0, "Kode"}, {1, "Nama"}});
     grid.setEditable(true);

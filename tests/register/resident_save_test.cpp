@@ -8,6 +8,9 @@
 
 #include <QPointer>
 
+#include <functional>
+#include <memory>
+
 namespace {
 
 using resa::ResidentForm;
@@ -166,10 +169,93 @@ TEST_F(ResidentForm, ACorrectionWhoseRowIsGoneWritesNothing) {
     pdd->exec(QStringLiteral("DELETE FROM \"PENDUDUK\" WHERE rowid = ?"), {id});
     f->Simpandata();
     ASSERT_EQ(boxes->boxes.size(), 1u);
-    EXPECT_TRUE(boxes->last().text.contains("tidak ada lagi di daftar penduduk"));
+    EXPECT_TRUE(boxes->last().text.contains("sudah diubah atau dihapus dari komputer lain sejak ditampilkan"));
     EXPECT_TRUE(rows().empty());
     EXPECT_TRUE(dataLog().empty());
     EXPECT_EQ(f->TXT_NAMA->text(), "Budi Santoso");
+}
+
+// Two clerks show the same resident, each in a resident form of their own over its own
+// connection, and the second one saves first: a correction, or the deletion into "Data yang
+// dihapus". The first clerk's correction is refused, since the row is no longer as it was
+// shown: nothing is written (no log row either) and the form keeps what was typed. Shown
+// again, the correction is saved over the second clerk's.
+TEST_F(ResidentForm, ACorrectionOfAResidentChangedElsewhereSinceItWasShownIsRefused) {
+    struct Case {
+        const char* what;
+        std::function<void(Frm_IsiPenduduk*)> elsewhere;
+        const char* storedName;   // after the refusal; empty: the row is gone
+        size_t logRows;           // the second clerk's
+    };
+    const Case cases[] = {
+        {"corrected elsewhere",
+         [&](Frm_IsiPenduduk* b) {
+             fillNew(b, "000020", "3202101508850020");
+             b->TXT_NAMA->setText(QStringLiteral("Lama"));
+             b->txt_pekerjaan->setEditText(QStringLiteral("PEDAGANG"));
+             b->Simpandata();
+         },
+         "LAMA", 1},
+        {"deleted elsewhere",
+         [&](Frm_IsiPenduduk* b) {
+             boxes->push(ui::Answer::Yes);
+             b->hAPUSDATA();
+         },
+         "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pdd->remove(QString::fromUtf8(Penduduk::Table), {});
+        pdd->remove(QString::fromUtf8(DataYangDihapus::Table), {});
+        log->remove(QString::fromUtf8(LogData::Table), {});
+        addResident("000020", "3202101508850020", "LAMA");
+        auto* a = form("DataAwal");
+        lookUp(a, "20");
+        ASSERT_EQ(a->TXT_NAMA->text(), "LAMA");
+        fillNew(a, "000020", "3202101508850020");   // the first clerk's correction, typed
+
+        auto b = std::make_unique<Frm_IsiPenduduk>();
+        b->l_kode->setText(QStringLiteral("DataAwal"));
+        b->show();
+        lookUp(b.get(), "20");
+        ASSERT_EQ(b->TXT_NAMA->text(), "LAMA");
+        c.elsewhere(b.get());
+        EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
+        if (*c.storedName) EXPECT_EQ(db::asText(rows()[0][Penduduk::Pekerjaan]), "PEDAGANG") << boxes->describe().toStdString();
+        boxes->clear();
+
+        a->Simpandata();
+        ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+        EXPECT_EQ(boxes->last().text,
+                  "Maaf, data tidak tersimpan:\r\nData ini sudah diubah atau dihapus dari komputer lain sejak "
+                  "ditampilkan, jadi tidak ada yang disimpan.\r\nTampilkan lagi datanya, lalu ulangi.");
+        const auto stored = rows();
+        if (*c.storedName) {
+            ASSERT_EQ(stored.size(), 1u);
+            EXPECT_EQ(db::asText(stored[0][Penduduk::Nama]), c.storedName);
+            EXPECT_EQ(db::asText(stored[0][Penduduk::Pekerjaan]), "PEDAGANG");
+        } else {
+            EXPECT_TRUE(stored.empty());
+            EXPECT_EQ(rows(DataYangDihapus::Table).size(), 1u);
+        }
+        EXPECT_EQ(dataLog().size(), c.logRows);
+        EXPECT_EQ(a->TXT_NAMA->text(), "Budi Santoso");   // kept as typed
+
+        if (*c.storedName) {
+            // Shown again, the correction goes through.
+            a->RESIK();
+            lookUp(a, "20");
+            ASSERT_EQ(a->txt_pekerjaan->currentText(), "PEDAGANG");
+            fillNew(a, "000020", "3202101508850020");
+            boxes->clear();
+            a->Simpandata();
+            EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+            EXPECT_EQ(db::asText(rows()[0][Penduduk::Nama]), "BUDI SANTOSO");
+            EXPECT_EQ(db::asText(rows()[0][Penduduk::Pekerjaan]), "PEDAGANG");
+        }
+        b->unload();
+        a->unload();
+    }
 }
 
 // Another program saved a person with the proposed register number, or the same NIK, after

@@ -255,6 +255,30 @@ TEST_F(UserList, AChangeSavedStraightAwayKeepsWhatWasNotTyped) {
     EXPECT_TRUE(row[DesaSystem::Identitas].isNull());
 }
 
+// The boxes showed the user's row after the old password was checked; another computer's user
+// list changed that row before the save: the change is refused and writes nothing, the
+// password included.
+TEST_F(UserList, AChangeOfAUserChangedElsewhereSinceItWasShownIsRefused) {
+    addUser(QStringLiteral("sri"), verifierOf("lama"), QStringLiteral("/p/sri.jpg"), QStringLiteral("Sri Rahayu"),
+            QStringLiteral("Semua"), QStringLiteral("Ya"));
+    auto* f = admittedList();
+    f->Command4_Click();
+    type(f, QStringLiteral("sri"), QStringLiteral("lama"), QStringLiteral("baru"), QStringLiteral("baru"));
+    QTest::keyClick(f->txt_kunci, Qt::Key_Return);   // checks the old password, shows the row
+    ASSERT_EQ(f->txt_kasir->text(), QStringLiteral("Sri Rahayu"));
+    open(dbfile::DesaMsg)->update(QString::fromUtf8(DesaSystem::Table),
+                                  db::Criteria::eq(DesaSystem::Pengguna, QStringLiteral("sri")),
+                                  {{DesaSystem::Operator, QStringLiteral("Sri R.")}});
+    f->txt_kasir->setText(QStringLiteral("Sri Rahayu, S.Pd"));
+    f->C_OK_Click();
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_TRUE(boxes->last().text.startsWith(QStringLiteral("Maaf, data pemakai gagal disimpan\nData ini sudah "
+                                                             "diubah atau dihapus dari komputer lain")));
+    const auto row = userRow(QStringLiteral("sri"));
+    EXPECT_TRUE(matches(row, "lama"));
+    EXPECT_EQ(db::asText(row[DesaSystem::Operator]), QStringLiteral("Sri R."));
+}
+
 TEST_F(UserList, AWrongOldPasswordIsRefused) {
     addUser(QStringLiteral("sri"), verifierOf("lama"), {}, QStringLiteral("Sri"), QStringLiteral("Semua"));
     auto* f = admittedList();

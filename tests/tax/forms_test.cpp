@@ -15,6 +15,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <functional>
+#include <memory>
+
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Timer.h"
 #include "shell/Frm_Pasword.h"
@@ -175,6 +178,61 @@ TEST_F(Master, LoadsTheLaterRowAndOverwritesEveryRowMakingItUnpaid) {
         EXPECT_EQ(txt(r[SpptMaster::WilayahWP]), "Desa SUKAMAJU Kec. CIKEMBAR Kab. SUKABUMI");
         EXPECT_EQ(txt(r[SpptMaster::TglBayar]), "");
         EXPECT_FALSE(r[SpptMaster::TglBayar].isNull());
+    }
+}
+
+// Two clerks load the same record, each in a master form of their own over its own connection;
+// the second one saves first (a correction, or a payment that the desk stored). The first one's
+// save would overwrite it and make a paid bill unpaid again: it is refused and writes nothing.
+TEST_F(Master, ASaveOfARecordChangedElsewhereSinceItWasLoadedIsRefused) {
+    struct Case {
+        const char* what;
+        std::function<void(Frm_SPPT_master*)> elsewhere;
+        const char* name;
+        const char* paid;
+    };
+    const Case cases[] = {
+        {"corrected elsewhere",
+         [&](Frm_SPPT_master* b) {
+             b->rec->t_namawp->setText(s("KEDUA"));
+             b->Command1_Click();
+         },
+         "KEDUA", ""},
+        {"paid at the desk meanwhile",
+         [&](Frm_SPPT_master*) {
+             sppt->update(SpptMaster::Table, db::Criteria::eq(SpptMaster::No_SPPT, s("N1")),
+                          {{SpptMaster::TglBayar, s("09-03-2026")}});
+         },
+         "PERTAMA", "09-03-2026"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sppt->remove(SpptMaster::Table, {});
+        addBill(s("N1"), s("PERTAMA"), 150000);
+        auto* a = open();
+        auto b = std::make_unique<Frm_SPPT_master>();
+        b->show();
+        for (Frm_SPPT_master* f : {a, b.get()}) {
+            f->rec->txt_nosppt->setText(s("N1"));
+            f->Proses();
+            ASSERT_EQ(f->L_DATA->text(), "EDIT");
+            f->rec->t_tempo->setText(s("30-09-2026"));
+            f->rec->c_kelompok->setEditText(s("KELOMPOK I"));
+        }
+        c.elsewhere(b.get());
+        boxes->clear();
+        a->rec->t_pajak->setText(s("200000"));
+        a->Command1_Click();
+        ASSERT_EQ(boxes->boxes.size(), 1u) << shown().toStdString();
+        EXPECT_TRUE(boxes->last().text.contains(s("sudah diubah atau dihapus dari komputer lain sejak ditampilkan")))
+            << shown().toStdString();
+        const auto rows = billsOf(s("N1"));
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(txt(rows[0][SpptMaster::Nama]), c.name);
+        EXPECT_EQ(rows[0][SpptMaster::TarifPajak].toLongLong(), 150000);
+        EXPECT_EQ(txt(rows[0][SpptMaster::TglBayar]), c.paid);
+        b->unload();
+        a->unload();
     }
 }
 

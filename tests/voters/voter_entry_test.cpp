@@ -123,6 +123,45 @@ TEST_F(VoterForm, NumbersRunPerStationPaddedToTheRegisterWidth) {
     EXPECT_EQ(f->txt_Induk->text().size(), 21);
 }
 
+// Two clerks, each with a voter form of their own over its own connection, both shown number
+// 0001 of polling station 3. The second to save takes the next free number inside the save,
+// stores it (number and order key) and says so; the form then proposes the one after it.
+TEST_F(VoterForm, TwoFormsShownTheSameNumberStoreTwoNumbers) {
+    addResident("0005", "3202104506900001", "ANI", QDate(1990, 6, 5));
+    addResident("0006", "3202104506900002", "BUDI", QDate(1988, 2, 1));
+    frm_isiDPT* a = form();
+    auto b = std::make_unique<frm_isiDPT>();
+    b->l_kode->setText(QStringLiteral("OK"));   // past its gate
+    b->show();
+    b->admit();
+    take(a, QStringLiteral("3202104506900001"));
+    take(b.get(), QStringLiteral("3202104506900002"));
+    ASSERT_EQ(a->txt_Induk->text(), "0001");
+    ASSERT_EQ(b->txt_Induk->text(), "0001");
+    b->Simpan_Click();
+    a->Simpan_Click();
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text, "No. Daftar 0001 TPS 3 sudah dipakai dari komputer lain.\r\n"
+                                  "ANI disimpan dengan No. Daftar 0002");
+    EXPECT_EQ(boxes->last().title, "Pemberitahuan");
+    const auto v = voters();
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_EQ(s(v[0], P::Nama), "BUDI");
+    EXPECT_EQ(s(v[0], Dpt::NoDaftar), "0001");
+    EXPECT_EQ(s(v[1], P::Nama), "ANI");
+    EXPECT_EQ(s(v[1], Dpt::NoDaftar), "0002");
+    EXPECT_EQ(s(v[1], Dpt::Kunci), "30002");
+    EXPECT_EQ(a->txt_Induk->text(), "0003");
+    // A number typed by hand that no voter of the station holds is stored as typed.
+    boxes->clear();
+    take(a, QStringLiteral("3202104506900001"));
+    a->txt_Induk->setText(QStringLiteral("0010"));
+    a->Simpandata();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(s(voters().back(), Dpt::NoDaftar), "0010");
+    b->unload();
+}
+
 TEST_F(VoterForm, TakingAResidentAndSavingWritesTheVoterRecord) {
     addResident("0005", "3202104506900001", "ANI", QDate(1990, 6, 5),
                 {{P::FileTTD, QStringLiteral("ttd.png")}, {P::Keterangan, QStringLiteral("catatan")}});
@@ -363,7 +402,11 @@ TEST_F(VoterForm, AutomaticTakeOverWritesAllOrNothing) {
                     {{P::GolDarah, QVariant()}, {P::Alamat, QVariant()}});
     frm_isiDPT* f = form();
     f->C_hapus_Click();
-    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    // How many were taken, and why not the others.
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text, "Pengambilan otomatis selesai: 4 dari 5 penduduk diambil sebagai pemilih.\r\n\r\n"
+                                  "Tidak diambil:\r\n- 1 belum cukup umur pada tanggal 15-07-2024");
+    EXPECT_EQ(boxes->last().title, "Pemberitahuan");
     auto v = voters();
     ASSERT_EQ(v.size(), 4u);
     const QStringList numbers = {s(v[0], Dpt::NoDaftar), s(v[1], Dpt::NoDaftar), s(v[2], Dpt::NoDaftar),
@@ -378,6 +421,7 @@ TEST_F(VoterForm, AutomaticTakeOverWritesAllOrNothing) {
     EXPECT_TRUE(f->Timer1->isEnabled());
 
     // A second run adds nothing.
+    boxes->clear();
     f->C_hapus_Click();
     ASSERT_EQ(boxes->boxes.size(), 1u);
     EXPECT_EQ(boxes->last().text, "Hapus dulu data Daftar Pemilih");
@@ -392,6 +436,55 @@ TEST_F(VoterForm, AutomaticTakeOverWritesAllOrNothing) {
     ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
     EXPECT_TRUE(boxes->last().text.startsWith("Pengambilan otomatis gagal"));
     EXPECT_TRUE(voters().empty());
+}
+
+// The automatic take-over says how many residents it took and why it took none: an empty
+// "Batas Tgl Adm" stops it at once, every other run ends with its count and its reasons.
+TEST_F(VoterForm, AutomaticTakeOverSaysHowManyItTookAndWhyNotTheOthers) {
+    addResident("0001", "3202104506900001", "ANI", QDate(1990, 6, 5));
+    addResident("0002", "3202104506900002", "BUDI", QDate(1985, 1, 1), {{P::Pekerjaan, QStringLiteral("TNI")}});
+    addResident("0003", "3202104506900003", "CICI", QDate(1980, 1, 1), {{P::Status, QVariant()}});
+    dll->remove(QString::fromUtf8(Pengecualian::Table), {});
+    dll->insert(QString::fromUtf8(Pengecualian::Table), {QStringLiteral("tni")});
+    frm_isiDPT* f = form();
+    struct Case {
+        const char* limit;
+        const char* text;
+        int icon;
+        size_t taken;
+    };
+    const Case cases[] = {
+        {"",
+         "Tidak ada pemilih yang diambil: Batas Tgl Adm masuk desa belum diisi dengan tanggal, jadi tidak ada "
+         "penduduk yang memenuhi batas pendaftaran.\r\nIsikan tanggalnya, lalu ulangi.",
+         ui::Exclamation, 0},
+        {"bukan tanggal",
+         "Tidak ada pemilih yang diambil: Batas Tgl Adm masuk desa belum diisi dengan tanggal, jadi tidak ada "
+         "penduduk yang memenuhi batas pendaftaran.\r\nIsikan tanggalnya, lalu ulangi.",
+         ui::Exclamation, 0},
+        {"01-01-2019",
+         "Pengambilan otomatis selesai: 0 dari 3 penduduk diambil sebagai pemilih.\r\n\r\nTidak diambil:\r\n"
+         "- 3 tercatat masuk desa pada atau sesudah Batas Tgl Adm 01-01-2019",
+         ui::Exclamation, 0},
+        {"01-06-2024",
+         "Pengambilan otomatis selesai: 1 dari 3 penduduk diambil sebagai pemilih.\r\n\r\nTidak diambil:\r\n"
+         "- 1 pekerjaannya dikecualikan\r\n"
+         "- 1 datanya belum lengkap (NIK, nama, tempat lahir, jenis kelamin, status, RT, RW atau Dukuh)",
+         ui::Information, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.limit);
+        dpt->remove(QString::fromUtf8(Dpt::Table), {});
+        boxes->clear();
+        f->txt_btgl->setText(QString::fromUtf8(c.limit));
+        f->C_hapus_Click();
+        ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+        EXPECT_EQ(boxes->last().text, QString::fromUtf8(c.text));
+        EXPECT_EQ(boxes->last().title, "Pemberitahuan");
+        EXPECT_EQ(boxes->last().icon, c.icon);
+        EXPECT_EQ(voters().size(), c.taken);
+    }
+    EXPECT_EQ(s(voters().front(), P::Nama), "ANI");
 }
 
 TEST_F(VoterForm, OlderListFileFeedsThreeNiksAndThenSaysSo) {

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "platform/db/ShownRow.h"
+
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -58,6 +60,14 @@ private:
 class FileInUse : public DamagedFile {
 public:
     explicit FileInUse(const QString& file);
+};
+
+// A row a form showed and is about to write back was changed or deleted elsewhere (another
+// program, another computer, another window) since it was shown: nothing of the write was done.
+// Its message says so in the office's words and asks for the row to be shown again.
+class RowChanged : public Error {
+public:
+    RowChanged();
 };
 
 enum class FieldType {
@@ -236,6 +246,16 @@ public:
                      const std::vector<std::pair<int, QVariant>>& set);
     long long remove(const QString& table, const Criteria& where);
 
+    // The write-back guard of every form that shows a row and writes it back. shownRow reads
+    // the row with the rowid as select reads it (every field), for the form to show and keep;
+    // an empty ShownRow when there is none. requireShown, called inside the transaction that
+    // writes the row and before it writes it, throws RowChanged unless the row is still there
+    // and holds the shown values in the shown fields (texts exactly, numbers by value, dates
+    // by their day and time): so a change made elsewhere meanwhile is never written over, and
+    // a row deleted meanwhile (its rowid perhaps given to a new row) is never written at all.
+    ShownRow shownRow(const QString& table, long long rowid) const;
+    void requireShown(const QString& table, const ShownRow& shown) const;
+
     // SQL written by the program itself (never built from typed or stored text); values bound.
     // exec without parameters may hold several statements separated by ";".
     void exec(const QString& sql, const std::vector<QVariant>& params = {});
@@ -411,8 +431,16 @@ public:
     void readAhead(long long first, long long count) const;
 
     // Writing: addNew() or edit(), setField()..., update(); cancelUpdate() drops the buffer.
+    // An edit's update is guarded (Database::requireShown, in one transaction with the write,
+    // a savepoint of the caller's): edit() expects the fields it writes to hold still what the
+    // cursor read of them at edit; edit(shown) expects the current row to hold still what a
+    // form showed of it (its values are the buffer: fields it does not hold read empty). A row
+    // changed or deleted meanwhile is a RowChanged: nothing written, the buffer kept.
     void addNew();
     void edit();
+    void edit(const ShownRow& shown);
+    // The current row as a form shows it (every field), for edit(shown) later.
+    ShownRow shown() const;
     void setField(int pos, const QVariant& value);   // Error when too wide for a text field
     void update();                                    // Error from the engine; buffer kept
     void cancelUpdate();
@@ -504,6 +532,8 @@ private:
     mutable sqlite3_stmt* fetchOne_ = nullptr;    // one row, every field
     std::vector<QVariant> buffer_;
     std::vector<bool> dirty_;
+    ShownRow expected_;            // what the edited row must still hold at update
+    bool expectShown_ = false;     // edit(shown): the shown fields; edit(): the fields written
     Mode mode_ = Mode::None;
     bool noMatch_ = false;
     // Result of the last find: its query and values, the write stamp it was taken at, and the

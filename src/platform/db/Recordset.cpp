@@ -250,6 +250,8 @@ void Recordset::leaveEdit() {
     mode_ = Mode::None;
     buffer_.clear();
     dirty_.clear();
+    expected_ = {};
+    expectShown_ = false;
 }
 
 void Recordset::moveFirst() {
@@ -543,8 +545,27 @@ void Recordset::addNew() {
 void Recordset::edit() {
     leaveEdit();
     buffer_ = row();
+    expected_ = {currentId(), buffer_, {}};
+    expectShown_ = false;
     mode_ = Mode::Editing;
     dirty_.assign(layout_.fields.size(), false);
+}
+
+void Recordset::edit(const ShownRow& shown) {
+    leaveEdit();
+    // A row shown from another place than the current one is not this row as shown.
+    if (shown.empty() || shown.rowid != currentId()) throw RowChanged();
+    buffer_ = shown.values;
+    buffer_.resize(layout_.fields.size());
+    expected_ = shown;
+    expectShown_ = true;
+    mode_ = Mode::Editing;
+    dirty_.assign(layout_.fields.size(), false);
+}
+
+ShownRow Recordset::shown() const {
+    const Row r = row();
+    return {currentId(), r.values(), {}};
 }
 
 void Recordset::setField(int pos, const QVariant& value) {
@@ -592,16 +613,29 @@ void Recordset::update() {
     } else {
         const long long id = currentId();
         if (!cols.isEmpty()) {
+            // The row must hold still what was read or shown of it, checked in the transaction
+            // that writes it: a change made elsewhere meanwhile is refused, not written over.
+            ShownRow expected = expected_;
+            expected.rowid = id;
+            if (!expectShown_) {
+                expected.fields.clear();
+                for (size_t i = 0; i < dirty_.size(); ++i)
+                    if (dirty_[i]) expected.fields.push_back(int(i));
+            }
+            Transaction tx(*db_);
+            db_->requireShown(table_, expected);
             QStringList assigns;
             for (const QString& c : std::as_const(cols)) assigns << c + QStringLiteral(" = ?");
             params.push_back(qlonglong(id));
-            sql::wrote();
-            sql::Use use(db_->statement(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                            .arg(from_, assigns.join(u','))));
-            sql::bindAll(h, use.get(), params);
-            sql::step(h, use.get());
-            if (sqlite3_changes64(h) == 0)
-                throw Error(QStringLiteral("Record ini sudah dihapus dari tabel \"%1\"").arg(table_));
+            {
+                sql::wrote();
+                sql::Use use(db_->statement(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                                .arg(from_, assigns.join(u','))));
+                sql::bindAll(h, use.get(), params);
+                sql::step(h, use.get());
+                if (sqlite3_changes64(h) == 0) throw RowChanged();
+            }
+            tx.commit();
         }
     }
     dropFetched();

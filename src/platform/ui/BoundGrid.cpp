@@ -36,15 +36,20 @@ public:
     // The fields the columns show must be there: a table of a file with fewer fields than a
     // column reads is a DamagedFile, never a column of blanks or zeros shown as data.
     virtual void checkFields(const std::vector<GridColumn>&) const {}
-    // Editing: whether rows can be written, the type of a field, and one write of a row.
+    // Editing: whether rows can be written, the type of a field, and one write of a row. A
+    // write is of the row as the grid shows it (`shown`): a table refuses it (db::RowChanged)
+    // when the stored row no longer holds what was shown.
     virtual bool writable() const { return false; }
     virtual db::FieldType fieldType(int field) const { return db::FieldType::Text; }
-    virtual void writeRow(long long index, const std::vector<std::pair<int, QVariant>>& set) {
+    virtual void writeRow(long long index, const std::vector<std::pair<int, QVariant>>& set,
+                          const db::ShownRow& shown) {
         throw db::Error(QStringLiteral("Baris ini tidak dapat diubah"));
     }
     // Writing (table sources); throw db::Error when refused.
-    virtual void setValue(long long, int, const QVariant&) { throw db::Error(QStringLiteral("read-only")); }
-    virtual void removeRow(long long) { throw db::Error(QStringLiteral("read-only")); }
+    virtual void setValue(long long, int, const QVariant&, const db::ShownRow&) {
+        throw db::Error(QStringLiteral("read-only"));
+    }
+    virtual void removeRow(long long, const db::ShownRow&) { throw db::Error(QStringLiteral("read-only")); }
     virtual void appendRow(const std::vector<QVariant>&) { throw db::Error(QStringLiteral("read-only")); }
 };
 
@@ -104,14 +109,15 @@ public:
                                                               : db::FieldType::Text;
     }
     // One update of the row by its rowid, in a transaction of its own (or a savepoint of the
-    // caller's): all its fields or none.
-    void writeRow(long long index, const std::vector<std::pair<int, QVariant>>& set) override {
+    // caller's): all its fields or none, and only while it holds what the grid showed.
+    void writeRow(long long index, const std::vector<std::pair<int, QVariant>>& set,
+                  const db::ShownRow& shown) override {
         if (!rs_ || index < 0 || index >= rs_->recordCount())
             throw db::Error(QStringLiteral("Baris yang diubah tidak ada lagi"));
         rs_->moveTo(index);
         db::Transaction tx(rs_->database());
         try {
-            rs_->edit();
+            rs_->edit(shown);
             for (const auto& [field, value] : set) rs_->setField(field, value);
             rs_->update();
             tx.commit();
@@ -139,10 +145,10 @@ public:
             return v;
         }
     }
-    void setValue(long long index, int field, const QVariant& v) override {
+    void setValue(long long index, int field, const QVariant& v, const db::ShownRow& shown) override {
         rs_->moveTo(index);
         if (!rs_->hasCurrent()) throw db::Error(QStringLiteral("no row %1").arg(index));
-        rs_->edit();
+        rs_->edit(shown);
         try {
             rs_->setField(field, typed(field, v));
             rs_->update();
@@ -151,10 +157,17 @@ public:
             throw;
         }
     }
-    void removeRow(long long index) override {
+    // Only the row the grid shows goes: one deleted and its rowid given to a new row
+    // meanwhile, or changed elsewhere, is refused.
+    void removeRow(long long index, const db::ShownRow& shown) override {
         rs_->moveTo(index);
         if (!rs_->hasCurrent()) throw db::Error(QStringLiteral("no row %1").arg(index));
-        rs_->deleteCurrent();
+        {
+            db::Transaction tx(rs_->database());
+            rs_->database().requireShown(table_, shown);
+            rs_->deleteCurrent();
+            tx.commit();
+        }
         rs_->requery();
     }
     void appendRow(const std::vector<QVariant>& values) override {
@@ -222,13 +235,13 @@ public:
     }
     QStringList fieldNames() const override { return {}; }
     bool writable() const override { return true; }
-    void setValue(long long index, int field, const QVariant& v) override {
+    void setValue(long long index, int field, const QVariant& v, const db::ShownRow&) override {
         if (index < 0 || index >= count() || field < 0) throw db::Error(QStringLiteral("no row %1").arg(index));
         auto& row = rows_[size_t(index)];
         if (field >= int(row.size())) row.resize(size_t(field) + 1);
         row[size_t(field)] = v;
     }
-    void removeRow(long long index) override {
+    void removeRow(long long index, const db::ShownRow&) override {
         if (index < 0 || index >= count()) throw db::Error(QStringLiteral("no row %1").arg(index));
         rows_.erase(rows_.begin() + index);
     }
@@ -382,10 +395,21 @@ public:
             set.emplace_back(col.field, value);
         }
         if (!set.empty()) {
-            source_->writeRow(editRow_, set);
+            source_->writeRow(editRow_, set, shownRow(editRow_));
             dropRow(editRow_);
         }
         pending_.clear();
+    }
+    // A row as the grid shows it: the values read for its columns and those fields (every
+    // field read when the source reads whole rows); empty when it cannot be read.
+    db::ShownRow shownRow(long long r) const {
+        db::ShownRow out;
+        const auto* row = rowAt(r);
+        if (!row) return out;
+        out.rowid = rowId(r);
+        out.values = *row;
+        out.fields = shown_;
+        return out;
     }
     // Forgets what is held of a row so that it is read again.
     void dropRow(long long r) {
@@ -506,7 +530,8 @@ public:
             const QString why = lastError;
             lastError.clear();
             if (onFailure) onFailure(why);
-            emit dataChanged(index, index);   // the stored value again
+            // The row as stored again (changed elsewhere, it shows the change).
+            emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
             return false;
         }
         emit dataChanged(index, index);
@@ -517,8 +542,8 @@ public:
                const std::function<QVariant(const QString&)>& parse = {}) {
         if (!source_ || !source_->writable() || r < 0 || r >= rows_) return false;
         try {
-            source_->setValue(r, field, parse ? parse(value)
-                                              : value.isEmpty() ? QVariant() : QVariant(value));
+            source_->setValue(r, field, parse ? parse(value) : value.isEmpty() ? QVariant() : QVariant(value),
+                              shownRow(r));
         } catch (const std::exception& e) {
             lastError = QString::fromUtf8(e.what());
             dropCache();
@@ -530,7 +555,7 @@ public:
     bool remove(long long r) {
         if (!source_ || !source_->writable() || r < 0 || r >= rows_) return false;
         try {
-            source_->removeRow(r);
+            source_->removeRow(r, shownRow(r));
         } catch (const std::exception& e) {
             lastError = QString::fromUtf8(e.what());
             return false;
@@ -801,6 +826,10 @@ long long BoundGrid::currentRowId() const {
     return rowId(currentRowIndex());
 }
 
+db::ShownRow BoundGrid::shownRow(long long index) const {
+    return model_->shownRow(index);
+}
+
 QString BoundGrid::cellText(long long row, int column) const {
     return model_->text(row, column);
 }
@@ -872,6 +901,7 @@ bool BoundGrid::deleteCurrentRow() {
         const QString why = model_->lastError;
         model_->lastError.clear();
         emit writeFailed(why);
+        refresh();   // the rows as stored: one changed or deleted elsewhere shows so
         return false;
     }
     refresh();

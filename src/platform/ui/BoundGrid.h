@@ -18,7 +18,8 @@
 // Editable mode (setEditable(true); tables and memory rows): a cell edited in the grid is written
 // to its row at once (the value as typed, into the column's field); Delete removes the current
 // row, addRow() appends one. A write the database refuses changes nothing and is told through
-// writeFailed(); the grid then shows the stored value again.
+// writeFailed(); the grid then shows the stored value again. So is a write into a row that was
+// changed or deleted elsewhere since the grid showed it (db::RowChanged).
 
 #include <QTableView>
 #include <QVariant>
@@ -94,6 +95,11 @@ public:
     std::vector<QVariant> currentRow() const;
     QVariant currentValue(int field) const;     // null when no current row
     long long currentRowId() const;
+    // A table row as the grid shows it (the values read for its columns, other fields empty,
+    // and the fields its columns show), for a correction that writes it back only while the
+    // stored row still holds them (db::Database::requireShown, db::Recordset::edit(shown)).
+    // Every write of the grid itself is guarded so. Empty when out of range.
+    db::ShownRow shownRow(long long index) const;
 
     // Text shown in a cell (grid row, grid column).
     QString cellText(long long row, int column) const;

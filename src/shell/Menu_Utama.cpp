@@ -829,8 +829,8 @@ void Menu_Utama::runDialogItem(const QString& name) {
     const auto callProcedure = [](ui::Form* f, const char* procedure) {
         if (f) QMetaObject::invokeMethod(f, procedure, Qt::DirectConnection);
     };
-    const auto warnThenGate = [this](const QString& question, const QString& code) {
-        if (ui::msgBox(question, ui::YesNo | ui::Critical, QStringLiteral("AWAS BAHAYA")) ==
+    const auto warnThenGate = [this](const QString& question, const QString& code, int defaultButton) {
+        if (ui::msgBox(question, ui::YesNo | ui::Critical | defaultButton, QStringLiteral("AWAS BAHAYA")) ==
             ui::Answer::Yes)
             showGate(code);
     };
@@ -866,10 +866,11 @@ void Menu_Utama::runDialogItem(const QString& name) {
         callProcedure(menutargets::get(form), "Proses");
     } else if (name == QLatin1String("uang1005")) {
         warnThenGate(QStringLiteral("Sebaiknya silahkan backup/copy file PEMBUKUAN.MDB dulu"),
-                     QStringLiteral("Anggarnol"));
+                     QStringLiteral("Anggarnol"), ui::DefaultButton1);
     } else if (name == QLatin1String("pbb5_st")) {
+        // The way to wiping the tax data stands on "Tidak".
         warnThenGate(QStringLiteral("Sebaiknya silahkan backup/copy file SPPT.MDB dulu"),
-                     QStringLiteral("resetsppt"));
+                     QStringLiteral("resetsppt"), ui::DefaultButton2);
     } else if (name == QLatin1String("apl7_st_2") || name == QLatin1String("apl8_st2")) {
         // The mode first: the dialog's activation reads it.
         setCaptionOf(menutargets::get(QStringLiteral("frm_dialogcopi")), "l_indek",

@@ -454,9 +454,12 @@ void Menu_Utama::Form_Load() {
     dt_log_ = openTable(dbfile::Desalog, LogProgram::Table);
     dt_docdllset_ = openTable(dbfile::Doc, DocSeting::Table);
     // Hidden files of copies that a power cut or a crash cut off (the dated copies of the
-    // export, the start-up backup, the tax file's copies) go at the start.
+    // export, the start-up backup, the tax file's copies, workbooks and letters) go at the
+    // start, in every folder the program writes whole files into.
     sys::removeLeftCopies(sys::programDir(), false);
     sys::removeLeftCopies(sys::mapPath(QString::fromUtf8(backupset::Folder)), true);
+    for (const char* folder : {"DataLaporan", "C:\\", dbfile::Intel, "C:\\WINDOWS"})
+        sys::removeLeftCopies(sys::mapPath(QString::fromUtf8(folder)), false);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileUse.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/WholeFile.h"
 #include "platform/text/Dates.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBuilder.h"
@@ -25,7 +26,6 @@
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QStyle>
-#include <QTemporaryFile>
 #include <QScrollBar>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -189,23 +189,14 @@ bool frm_dialogcopi::copyIn() {
     const QString target = sys::mapPath(QString::fromUtf8(dbfile::Sppt));
     if (source.isEmpty()) return false;
     if (QFileInfo::exists(target) && !QFileInfo(target).isFile()) return false;
-    // A snapshot of the chosen file beside ours, checked to be a whole tax file.
-    QString part;
-    {
-        QTemporaryFile t(QFileInfo(target).absolutePath() + QStringLiteral("/.sppt-masuk-XXXXXX.mdb"));
-        t.setAutoRemove(false);
-        if (!t.open()) return false;
-        part = t.fileName();
-    }
-    struct Remove {
-        QString path;
-        ~Remove() {
-            QFile::remove(path);
-            QFile::remove(path + QStringLiteral("-journal"));
-        }
-    } remove{part};
+    // A snapshot of the chosen file beside ours, checked to be a whole tax file: the program's
+    // hidden file, gone when this ends and swept at the next start when the program is killed.
+    sys::FileBeside snapshot(target);
+    if (!snapshot.ok()) return false;
+    const QString part = snapshot.path();
     try {
         db::Database::copyFile(source, part);
+        snapshot.markAgain();   // the copy was renamed over it
         {
             auto check = db::Database::open(part);
             for (const db::TableLayout* l : sppt::requiredTables()) check->require(*l);

@@ -9,6 +9,7 @@
 #include "platform/sys/WholeFile.h"
 #include "platform/text/Dates.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FileLists.h"
 #include "platform/ui/FormBuilder.h"
 #include "tax/SpptData.h"
 
@@ -167,25 +168,29 @@ void frm_dialogcopi::Drive1_Change() {
 
 void frm_dialogcopi::C_simpan_Click() {
     const QString mode = l_indek->text();
+    if (mode != kIn && mode != kOut) return;
+    // The typed path is mapped as every path of the system is ("C:\PBB2026" on the folder that
+    // stands for drive C:); a drive that is not there has been told.
+    const QString typed = Text3->text();
+    const QString place = ui::typedPath(typed);
+    if (!typed.isEmpty() && place.isEmpty()) return;
     bool done = false;
     if (mode == kIn) {
-        done = copyIn();
+        done = copyIn(place);
         if (done) ui::msgBox(QStringLiteral("File PBB telah berhasil diganti"), ui::OKOnly | ui::Exclamation);
-    } else if (mode == kOut) {
-        done = copyOut();
-        if (done)
-            ui::msgBox(QStringLiteral("Mengkopi File PBB ke ") + Text3->text() + QStringLiteral(" telah berhasil"),
-                       ui::OKOnly | ui::Information);
     } else {
-        return;
+        done = copyOut(place);
+        if (done)
+            ui::msgBox(QStringLiteral("Mengkopi File PBB ke ") + typed + QStringLiteral(" telah berhasil"),
+                       ui::OKOnly | ui::Information);
     }
     if (!done)
         ui::msgBox(QStringLiteral("Maaf, perintah tidak berhasil dilakukan.\r\nSilahkan cek ulang"),
                    ui::OKOnly | ui::Critical);
 }
 
-bool frm_dialogcopi::copyIn() {
-    const QString source = taxFileIn(QDir::fromNativeSeparators(Text3->text()));
+bool frm_dialogcopi::copyIn(const QString& folder) {
+    const QString source = folder.isEmpty() ? QString() : taxFileIn(folder);
     const QString target = sys::mapPath(QString::fromUtf8(dbfile::Sppt));
     if (source.isEmpty()) return false;
     if (QFileInfo::exists(target) && !QFileInfo(target).isFile()) return false;
@@ -217,8 +222,7 @@ bool frm_dialogcopi::copyIn() {
     return true;
 }
 
-bool frm_dialogcopi::copyOut() {
-    const QString folder = QDir::fromNativeSeparators(Text3->text());
+bool frm_dialogcopi::copyOut(const QString& folder) {
     if (folder.isEmpty() || QFileInfo::exists(folder)) return false;
     if (!QDir().mkdir(folder)) return false;   // one level: its parent must exist
     const QString target = folder + QLatin1Char('/') + kFile;

@@ -1120,6 +1120,8 @@ bool Menu_Utama::CARIFILE() {
     // The stored display options of the games and applications toolbars.
     for (;;) {
         try {
+            // Held by another program, it is told at once, not after the busy timeout.
+            const db::BriefWait brief;
             db::Recordset key(db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::DesaMsg))),
                               QString::fromUtf8(DesaKey::Table));
             if (!key.hasCurrent()) return fail(12);

@@ -454,10 +454,13 @@ void Menu_Utama::Form_Load() {
     dt_log_ = openTable(dbfile::Desalog, LogProgram::Table);
     dt_docdllset_ = openTable(dbfile::Doc, DocSeting::Table);
     // Hidden files of copies that a power cut or a crash cut off (the dated copies of the
-    // export, the start-up backup, the tax file's copies) go at the start.
+    // export, the start-up backup, the tax file's copies, workbooks and letters) go at the
+    // start, in every folder the program writes whole files into.
     sys::removeLeftCopies(sys::programDir(), false);
     sys::removeLeftCopies(sys::mapPath(QString::fromUtf8(backupset::Folder)), true);
-    exportfile::removeLeftCopies();
+    exportfile::removeLeftCopies();   // the program folder's own folders (month folders, DataLaporan)
+    for (const char* folder : {"C:\\", dbfile::Intel, "C:\\WINDOWS"})
+        sys::removeLeftCopies(sys::mapPath(QString::fromUtf8(folder)), false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -830,8 +833,8 @@ void Menu_Utama::runDialogItem(const QString& name) {
     const auto callProcedure = [](ui::Form* f, const char* procedure) {
         if (f) QMetaObject::invokeMethod(f, procedure, Qt::DirectConnection);
     };
-    const auto warnThenGate = [this](const QString& question, const QString& code) {
-        if (ui::msgBox(question, ui::YesNo | ui::Critical, QStringLiteral("AWAS BAHAYA")) ==
+    const auto warnThenGate = [this](const QString& question, const QString& code, int defaultButton) {
+        if (ui::msgBox(question, ui::YesNo | ui::Critical | defaultButton, QStringLiteral("AWAS BAHAYA")) ==
             ui::Answer::Yes)
             showGate(code);
     };
@@ -868,10 +871,11 @@ void Menu_Utama::runDialogItem(const QString& name) {
         callProcedure(menutargets::get(form), "Proses");
     } else if (name == QLatin1String("uang1005")) {
         warnThenGate(QStringLiteral("Sebaiknya silahkan backup/copy file PEMBUKUAN.MDB dulu"),
-                     QStringLiteral("Anggarnol"));
+                     QStringLiteral("Anggarnol"), ui::DefaultButton1);
     } else if (name == QLatin1String("pbb5_st")) {
+        // The way to wiping the tax data stands on "Tidak".
         warnThenGate(QStringLiteral("Sebaiknya silahkan backup/copy file SPPT.MDB dulu"),
-                     QStringLiteral("resetsppt"));
+                     QStringLiteral("resetsppt"), ui::DefaultButton2);
     } else if (name == QLatin1String("apl7_st_2") || name == QLatin1String("apl8_st2")) {
         // The mode first: the dialog's activation reads it.
         setCaptionOf(menutargets::get(QStringLiteral("frm_dialogcopi")), "l_indek",
@@ -1118,6 +1122,8 @@ bool Menu_Utama::CARIFILE() {
     // The stored display options of the games and applications toolbars.
     for (;;) {
         try {
+            // Held by another program, it is told at once, not after the busy timeout.
+            const db::BriefWait brief;
             db::Recordset key(db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::DesaMsg))),
                               QString::fromUtf8(DesaKey::Table));
             if (!key.hasCurrent()) return fail(12);

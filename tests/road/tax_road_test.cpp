@@ -14,10 +14,12 @@
 #include "common/LayoutsSppt.h"
 #include "platform/office/Workbook.h"
 #include "platform/sys/Paths.h"
+#include "support/RoadDialogs.h"
 #include "tax/Frm_SPPT_bayar.h"
 #include "tax/Isi_BayarNJOP.h"
 #include "tax/Isi_NJOP.h"
 #include "tax/SpptRecordPanel.h"
+#include "tax/frm_resetSPPT.h"
 
 namespace {
 
@@ -217,6 +219,47 @@ TEST_F(TaxRoad, ABillEnteredPaidAtBothDesksAndTheBatchZeroedWithItsReceipt) {
     EXPECT_EQ(db::asText(s->value(8, 5)), "600.000");
     shot(c, QStringLiteral("road_Isi_BayarNJOP_zeroed"));
     road::closeWindow(c);
+    ui::flushDeletedForms();
+    EXPECT_TRUE(m->isEnabled());
+}
+
+// A clerk in a hurry on the tax reset: its warning passed, the gate too, then Enter on the first
+// button and Enter again on its question. The questions that lead to wiping the tax data stand
+// on "Tidak": every bill and payment stays, and no copy is made for a wipe that did not happen.
+TEST_F(TaxRoad, EnterEnterOnTheTaxResetLeavesEveryBill) {
+    auto* keys = dynamic_cast<road::RoadDialogs*>(boxes);
+    ASSERT_NE(keys, nullptr) << "the boxes are not answered from the keyboard";
+    sp->insert(SpptBayar::Table, {QStringLiteral("33.01.001.002-0001.0"), QStringLiteral("01-03-2026"),
+                                  QStringLiteral("08:00:00"), 525000, QStringLiteral("PAK RT")});
+    const auto before = sp->select(SpptMaster::Table);
+    Menu_Utama* m = logIn();
+    ASSERT_NE(m, nullptr);
+    // The warning of the menu item, hurried through with Enter: it stands on "Tidak".
+    keys->closeWith(Qt::Key_Return);
+    chooseWithMouse(m, {"pbb00", "pbb1m_st", "pbb5_st"});
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().title, "AWAS BAHAYA");
+    EXPECT_EQ(boxes->last().answer, ui::Answer::No);
+    EXPECT_EQ(forms::find<Frm_Pasword>(), nullptr) << "Enter went on to the gate";
+    // Chosen again and answered "Ya" on purpose.
+    boxes->push(ui::Answer::Yes);
+    chooseWithMouse(m, {"pbb00", "pbb1m_st", "pbb5_st"});
+    passGate("resetsppt");
+    auto* f = forms::find<frm_resetSPPT>();
+    ASSERT_TRUE(f && f->isVisible());
+    ASSERT_TRUE(road::waitFor([f] { return QApplication::activeWindow() == f; }));
+    EXPECT_EQ(focused(), "Command1") << "the form opens on its first button";
+    boxes->clear();
+    keys->closeWith(Qt::Key_Return);
+    key(Qt::Key_Return);
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().title, "AWAS BAHAYA");
+    EXPECT_EQ(boxes->last().answer, ui::Answer::No);
+    EXPECT_EQ(sp->select(SpptMaster::Table), before) << "every bill stays as it was";
+    EXPECT_EQ(sp->select(SpptBayar::Table).size(), 1u);
+    EXPECT_TRUE(f->lastBackup().isEmpty());
+    EXPECT_TRUE(QDir(sys::mapPath(QStringLiteral("Backup"))).entryList({QStringLiteral("sppt*")}).isEmpty());
+    road::closeWindow(f);
     ui::flushDeletedForms();
     EXPECT_TRUE(m->isEnabled());
 }

@@ -56,10 +56,12 @@ bool merged(const QString& templateName, const office::MergeRecord* record, cons
     }
     if (!letter.show()) {
         // Made but not opened: the letter is there all the same, and the clerk is told where
-        // it is. A caller that asked for failures still hears it as one and keeps its data.
+        // it is, under the name of what was made as a workbook's notice is (no system error:
+        // the letter stands written). A caller that asked for failures still hears it as one
+        // and keeps its data.
         if (!letter.path().isEmpty() && sys::fileExists(letter.path())) {
             qWarning() << "letter:" << templateName << "not opened:" << letter.errorString();
-            tellNotOpened(letter.path(), QStringLiteral("ERROR SYSTEM"));
+            tellNotOpened(letter.path(), QStringLiteral("Surat"));
             return !reportFailure;
         }
         // Refused by the disk: told with its reason whoever asked, for nothing was made.

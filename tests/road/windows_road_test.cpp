@@ -39,6 +39,7 @@ protected:
     // An office desktop has a task bar: the forms are measured against the room it leaves.
     void SetUp() override {
         Road::SetUp();
+        if (panel() == 0) return;
         ASSERT_TRUE(xsession::reservePanel(kPanel)) << "the window manager took no room for a panel";
         ASSERT_TRUE(road::waitFor([] { return QGuiApplication::primaryScreen()->availableGeometry() == workArea(); }))
             << "the program does not see the panel's room taken";
@@ -49,7 +50,10 @@ protected:
         Road::TearDown();
     }
     static constexpr int kPanel = 40;
-    static QRect workArea() { return QRect(0, 0, xsession::ScreenWidth, xsession::ScreenHeight - kPanel); }
+    // The laptop's screen of 768 rows has the panel along its bottom; the screen of 728 rows is the
+    // same room without one (the window manager then has no strip to keep free).
+    static int panel() { return xsession::screenHeight() > 728 ? kPanel : 0; }
+    static QRect workArea() { return QRect(0, 0, xsession::screenWidth(), xsession::screenHeight() - panel()); }
 
     // The controls of the form that stand partly past its edges (a window shrunk to the work area
     // cuts them off); controls in a scrolled list or view scroll into sight and are left.
@@ -253,47 +257,62 @@ TEST_F(Windows, TheFamilyCardGridShowsTheMembersNamesWhole) {
     EXPECT_TRUE(workArea().contains(form->frameGeometry())) << "the window stands on the screen";
 }
 
-// A message box stands at least as wide as its title in the title bar's bold face with the frame's
-// icon and buttons beside it (each about as wide as the bar is high): a short text under a long
-// title ("KESALAHAN SYSTEM 11", where the step's number tells which file is missing) shows the
-// whole title.
-TEST_F(Windows, MessageBoxesShowTheirWholeTitle) {
+// A message box and an input box stand at least as wide as the title their title bar shows (the
+// box's own followed by the program's name, as in "TANGGAL LAPORAN — Rukama") in the bar's bold
+// face with the frame's icon and buttons beside it (each about as wide as the bar is high): a
+// short text under a long title ("KESALAHAN SYSTEM 11", where the step's number tells which file is
+// missing) shows the whole title.
+TEST_F(Windows, MessageAndInputBoxesShowTheirWholeTitle) {
+    // The program's name, as the program sets it: the window manager shows it after every title.
+    const QString programName = QGuiApplication::applicationDisplayName();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Rukama"));
     struct Case {
+        bool input;
         const char* text;
         int style;
         const char* title;
     };
     const Case cases[] = {
-        {"File tidak ada", ui::OKOnly | ui::Critical, "KESALAHAN SYSTEM 11"},
-        {"Isi Nama", ui::OKOnly | ui::Exclamation, "PERINGATAN"},
-        {"Hapus?", ui::YesNo | ui::Question, "Pertanyaan"},
-        {"", ui::OKOnly, "KESALAHAN SYSTEM 11"},
+        {false, "File tidak ada", ui::OKOnly | ui::Critical, "KESALAHAN SYSTEM 11"},
+        {false, "Isi Nama", ui::OKOnly | ui::Exclamation, "PERINGATAN"},
+        {false, "Hapus?", ui::YesNo | ui::Question, "Pertanyaan"},
+        {false, "", ui::OKOnly, "KESALAHAN SYSTEM 11"},
+        {false, "Masak sih mau kawin lagi....?\nCek Status AHMAD", ui::YesNo, "Chek data"},
+        {true, "Isikan tanggal awal pelaporan", 0, "TANGGAL LAPORAN"},
+        {true, "Nomor", 0, "Nomor Surat Keterangan Pindah"},
     };
     for (const Case& c : cases) {
         const QString title = QString::fromUtf8(c.title);
+        const QString shown = title + QStringLiteral(" \u2014 Rukama");
         QString misfit;
         bool seen = false;
         QTimer look;
         look.setInterval(20);
         QObject::connect(&look, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QWidget* box = QApplication::activeModalWidget();
             if (!box || QApplication::activeWindow() != box) return;
             look.stop();
             road::settle(100);   // framed by the window manager
             const xinput::Frame f = xinput::frameOf(box);
             QFont bar = box->font();
             bar.setBold(true);
-            const int need = QFontMetrics(bar).horizontalAdvance(title) + 4 * std::max(f.top, 16);
+            const int need = QFontMetrics(bar).horizontalAdvance(shown) + 4 * std::max(f.top, 16);
             const int width = box->width() + f.left + f.right;
-            if (width < need) misfit = QStringLiteral("%1 wide, its title needs %2").arg(width).arg(need);
+            if (box->windowTitle() != title) misfit = QStringLiteral("titled \"%1\"").arg(box->windowTitle());
+            else if (width < need) misfit = QStringLiteral("%1 wide, its title needs %2").arg(width).arg(need);
+            const QString dir = TempOffice::buildDir() + QStringLiteral("/screens/boxes");
+            QDir().mkpath(dir);
+            QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + title + QStringLiteral(".png"));
             seen = true;
             xinput::key(Qt::Key_Return);
         });
         look.start();
-        ui::QtDialogs().message(QString::fromUtf8(c.text), c.style, title);
+        if (c.input) ui::QtDialogs().input(QString::fromUtf8(c.text), title, QStringLiteral("01-03-2026"));
+        else ui::QtDialogs().message(QString::fromUtf8(c.text), c.style, title);
         EXPECT_TRUE(seen) << c.title << ": the box did not come to the front";
         EXPECT_TRUE(misfit.isEmpty()) << c.title << " over \"" << c.text << "\": " << misfit.toStdString();
     }
+    QGuiApplication::setApplicationDisplayName(programName);
 }
 
 // The forms whose background is see-through on a composited desktop show their own background

@@ -45,25 +45,38 @@ QMessageBox::ButtonRole roleOf(Answer a) {
     }
 }
 
-// The width a window needs for its whole title on the desktop's title bar: the caption in a bold
-// face (title bars draw it bold) beside the frame's icon and its three buttons, each about as wide
-// as the bar is high.
+// The title the desktop's title bar shows: the window's own followed by the program's name
+// ("TANGGAL LAPORAN — Rukama"), as the toolkit hands titles to the window manager.
+QString shownTitle(const QString& title) {
+    const QString name = QGuiApplication::applicationDisplayName();
+    if (name.isEmpty() || title.endsWith(name)) return title.isEmpty() ? name : title;
+    return title.isEmpty() ? name : title + QStringLiteral(" \u2014 ") + name;
+}
+
+// The width a window needs for its whole title on the desktop's title bar: the shown title in a
+// bold face (title bars draw it bold) beside the frame's icon and its three buttons, each about as
+// wide as the bar is high.
 int titleBarWidth(const QWidget* window, const QString& title) {
     QFont bold = window->font();
     bold.setBold(true);
     const QFontMetrics fm(bold);
     const int bar = std::max(fm.height() + 10, 24);
-    return fm.horizontalAdvance(title) + 4 * bar + 16;
+    return fm.horizontalAdvance(shownTitle(title)) + 4 * bar + 16;
 }
 
-// A message box is laid out by its text and buttons alone; a row as wide as the title keeps a
-// short text under a long title from cutting the title off.
-void widenToTitle(QMessageBox& box) {
-    auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    if (!grid) return;
+// A box is laid out by its text, entry and buttons alone; a row as wide as the title keeps a short
+// text under a long title from cutting the title off.
+void widenToTitle(QWidget& box) {
     const int need = titleBarWidth(&box, box.windowTitle());
-    grid->addItem(new QSpacerItem(need, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
-                  grid->columnCount());
+    auto* spacer = new QSpacerItem(need, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(spacer, grid->rowCount(), 0, 1, grid->columnCount());
+    else if (box.layout())
+        box.layout()->addItem(spacer);
+    else {
+        delete spacer;
+        box.setMinimumWidth(std::max(box.minimumWidth(), need));
+    }
 }
 
 }  // namespace
@@ -151,6 +164,7 @@ std::optional<QString> QtDialogs::input(const QString& prompt, const QString& ti
     dlg.setTextValue(defaultText);
     dlg.setOkButtonText(answerText(Answer::Ok));
     dlg.setCancelButtonText(answerText(Answer::Cancel));
+    widenToTitle(dlg);
     if (dlg.exec() != QDialog::Accepted) return std::nullopt;
     return dlg.textValue();
 }

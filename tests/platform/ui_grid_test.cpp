@@ -10,7 +10,10 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QTemporaryDir>
+#include <QScreen>
 #include <gtest/gtest.h>
+
+#include "support/GridSight.h"
 
 namespace {
 
@@ -295,6 +298,68 @@ TEST_F(GridUi, EditableMemoryRowsChangeInPlace) {
 }
 
 }  // namespace
+
+// Each column shows the widest value of the rows in sight whole, the rows out of sight unread and
+// unmeasured; a row scrolled into sight widens its column, which does not narrow again when the
+// wide row goes, nor when the rows are read again.
+TEST_F(GridUi, ColumnsGrowToTheWidestValueInSightAsRowsComeIntoSight) {
+    const QString nearName = QStringLiteral("SITI AMINAH BINTI ABDULLAH");
+    const QString farName = QStringLiteral("MUHAMMAD RIZKY PRATAMA WIBOWO");
+    db->begin();
+    for (int i = 0; i < 2000; ++i)
+        db->insert("WARGA", {QString::number(10 + i).rightJustified(6, '0'),
+                             i == 1 ? nearName : i == 1500 ? farName : QString("N%1").arg(i), QVariant(), i});
+    db->commit();
+    grid.resize(400, 10 * grid.verticalHeader()->defaultSectionSize());
+    grid.show();
+    // The name column is given a width far too small for the names; the number column none.
+    grid.bindTable(db, "WARGA", {{Warga::NoInduk, "No"}, {Warga::Nama, "Nama", ui::widthForChars(3)}},
+                   {}, {{Warga::Umur}});
+    QApplication::processEvents();
+    ASSERT_EQ(grid.rowCount(), 2003);
+    EXPECT_TRUE(support::cutInSight(&grid).isEmpty()) << support::cutInSight(&grid).join('\n').toStdString();
+    EXPECT_GE(grid.columnWidth(1), support::wholeWidth(&grid, nearName));
+    EXPECT_LT(grid.columnWidth(1), support::wholeWidth(&grid, farName)) << "a row out of sight was measured";
+    EXPECT_LE(grid.rowsRead(), ui::BoundGrid::BlockRows) << "only the rows in sight are read";
+
+    // Far down the register: the wide name comes into sight and its column takes it whole.
+    const long long before = grid.rowsRead();
+    grid.setCurrentRowIndex(1500 + 3);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.cellText(1503, 1), farName);
+    EXPECT_TRUE(support::cutInSight(&grid).isEmpty()) << support::cutInSight(&grid).join('\n').toStdString();
+    EXPECT_GE(grid.columnWidth(1), support::wholeWidth(&grid, farName));
+    EXPECT_LE(grid.rowsRead() - before, 2 * ui::BoundGrid::BlockRows) << "the register was walked to measure it";
+
+    // Back at the top, and the rows read again: the column stays as wide.
+    const int wide = grid.columnWidth(1);
+    grid.setCurrentRowIndex(0);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.columnWidth(1), wide);
+    grid.refresh();
+    QApplication::processEvents();
+    EXPECT_EQ(grid.columnWidth(1), wide) << "reading the rows again narrowed the column";
+}
+
+// A width set from outside the grid (a drag on the header, a form's own choice) is kept whatever
+// comes into sight; no column grows past the screen's width, whatever its values.
+TEST_F(GridUi, AWidthSetFromOutsideStaysAndNoColumnIsWiderThanTheScreen) {
+    grid.resize(500, 300);
+    grid.show();
+    const QString endless(3000, QLatin1Char('W'));
+    grid.bindRows({{"a", endless, "b"}, {"c", "d", "e"}}, {{0, "Satu"}, {1, "Dua"}, {2, "Tiga"}});
+    QApplication::processEvents();
+    const int screen = grid.screen()->availableGeometry().width();
+    EXPECT_LE(grid.columnWidth(1), screen);
+    EXPECT_GT(grid.columnWidth(1), screen / 2) << "the long value was not measured";
+
+    grid.setColumnWidth(0, 40);   // as the user drags the column narrower
+    grid.replaceRows({{QString(200, QLatin1Char('X')), "d", QString(100, QLatin1Char('Y'))}});
+    QApplication::processEvents();
+    EXPECT_EQ(grid.columnWidth(0), 40) << "the user's width was undone";
+    EXPECT_GE(grid.columnWidth(2), support::wholeWidth(&grid, QString(100, QLatin1Char('Y'))))
+        << "the column nobody sized did not take its value in";
+}
 
 // A list emptied before it is searched again keeps its header; the search's rows come under
 // it without a new model, and other columns still make a new one.

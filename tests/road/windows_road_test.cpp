@@ -26,6 +26,7 @@
 #include "reports/PeriodReportForm.h"
 #include "tools/convert/frm_pilihan1.h"
 #include "shell/MenuTargets.h"
+#include "support/GridSight.h"
 #include "support/OtherForms.h"
 #include "support/XInput.h"
 #include "support/XSession.h"
@@ -255,6 +256,9 @@ TEST_F(Windows, TheFamilyCardGridShowsTheMembersNamesWhole) {
     EXPECT_LE(right, grid->viewport()->width()) << "the name column ends at " << right << " of a grid "
                                                 << grid->viewport()->width() << " wide";
     EXPECT_TRUE(workArea().contains(form->frameGeometry())) << "the window stands on the screen";
+    // Every value of the members stands whole in its column, the identity numbers too.
+    const QStringList cut = support::cutInSight(grid);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
 }
 
 // A message box and an input box stand at least as wide as the title their title bar shows (the

@@ -8,6 +8,12 @@
 //   connect(grid, &ui::BoundGrid::rowSelected, this, [this](int row) { ... });
 //   QString nik = db::asText(grid->currentValue(Penduduk::NoInduk));
 //
+// Each column is as wide as its caption (or the width it is given) and grows to show the widest
+// value of the rows in sight, as they come into sight (shown, bound, scrolled, grown, read again),
+// never wider than the screen; only those rows are measured, so a grid over a whole register
+// measures a screenful. A column never narrows under the same header, and one whose width was set
+// from outside the grid (the user drags it, a form sets it) keeps that width.
+//
 // Rows are read lazily, a window at a time (only the rowids of a table are held), so a grid
 // over 100,000 rows opens and scrolls without reading them all. refresh() reads again (after
 // writes); the current row stays at its position when it still exists.
@@ -34,7 +40,9 @@ namespace ui {
 struct GridColumn {
     int field = 0;
     QString caption;
-    int width = -1;                                    // pixels; -1 = default, never narrower than the caption
+    // Pixels: the column's least width; -1 = as wide as its caption. Either way the column grows
+    // to the widest value in sight (see BoundGrid).
+    int width = -1;
     std::function<QString(const QVariant&)> format = {};   // empty = default text
     // Editable mode: the value a typed text is written as (an amount read by the amount
     // reader); it throws to refuse the text, whose message writeFailed tells. Empty: the text.
@@ -137,13 +145,24 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void setSource(std::unique_ptr<class GridSource> source, std::vector<GridColumn> columns);
     void measureScreen();
+    // Widens the columns to the widest value of the rows in sight, up to the screen's width (a
+    // grid not shown has none in sight).
+    void fitColumnsToRowsInSight();
+    void fitSoon();   // the same once the events at hand are done (coalesced)
+    void setOwnWidth(int column, int width);
+    int widestColumn() const;
     GridModel* model_;
     long long lastRow_ = -1;
     bool editable_ = false;
+    bool sizing_ = false;                 // the grid itself is setting a width
+    bool fitQueued_ = false;              // a fit waits for the scrolled rows to stand
+    std::vector<bool> setOutside_;        // column widths set from outside the grid
+    std::vector<int> widths_;             // the widths the grid gave its columns
 };
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -341,11 +342,12 @@ TEST_F(GridUi, ColumnsGrowToTheWidestValueInSightAsRowsComeIntoSight) {
     EXPECT_EQ(grid.columnWidth(1), wide) << "reading the rows again narrowed the column";
 }
 
-// A width set from outside the grid (a drag on the header, a form's own choice) is kept whatever
-// comes into sight; no column grows past the screen's width, whatever its values.
-TEST_F(GridUi, AWidthSetFromOutsideStaysAndNoColumnIsWiderThanTheScreen) {
+// A width the user drags a column to on the header stays whatever comes into sight; a width a
+// form sets is only the least its values start from. No column grows past the screen's width.
+TEST_F(GridUi, AWidthTheUserDragsStaysAndNoColumnIsWiderThanTheScreen) {
     grid.resize(500, 300);
     grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
     const QString endless(3000, QLatin1Char('W'));
     grid.bindRows({{"a", endless, "b"}, {"c", "d", "e"}}, {{0, "Satu"}, {1, "Dua"}, {2, "Tiga"}});
     QApplication::processEvents();
@@ -353,12 +355,25 @@ TEST_F(GridUi, AWidthSetFromOutsideStaysAndNoColumnIsWiderThanTheScreen) {
     EXPECT_LE(grid.columnWidth(1), screen);
     EXPECT_GT(grid.columnWidth(1), screen / 2) << "the long value was not measured";
 
-    grid.setColumnWidth(0, 40);   // as the user drags the column narrower
+    // The user drags the first column's right edge to the left, to 40 pixels.
+    QHeaderView* header = grid.horizontalHeader();
+    const int edge = header->sectionViewportPosition(0) + header->sectionSize(0) - 1;
+    const int y = header->height() / 2;
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(edge, y));
+    QMouseEvent move(QEvent::MouseMove, QPointF(edge - (header->sectionSize(0) - 40), y),
+                     header->viewport()->mapToGlobal(QPointF(edge - (header->sectionSize(0) - 40), y)),
+                     Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(header->viewport(), &move);
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(edge - (header->sectionSize(0) - 40), y));
+    QApplication::processEvents();
+    ASSERT_EQ(grid.columnWidth(0), 40) << "the drag did not size the column";
+    // A form sets the third column narrower than its values.
+    grid.setColumnWidth(2, 20);
     grid.replaceRows({{QString(200, QLatin1Char('X')), "d", QString(100, QLatin1Char('Y'))}});
     QApplication::processEvents();
     EXPECT_EQ(grid.columnWidth(0), 40) << "the user's width was undone";
     EXPECT_GE(grid.columnWidth(2), support::wholeWidth(&grid, QString(100, QLatin1Char('Y'))))
-        << "the column nobody sized did not take its value in";
+        << "the width the form set kept the value cut";
 }
 
 // A list emptied before it is searched again keeps its header; the search's rows come under

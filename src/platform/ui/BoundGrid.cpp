@@ -674,13 +674,13 @@ BoundGrid::BoundGrid(QWidget* parent) : QTableView(parent), model_(new GridModel
             });
     connect(this, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { emit rowChosen(index.row()); });
-    // A width set from outside the grid (a drag on the header, a form's own width) is kept; a
-    // stretched last column and a hidden one are the header's own doing.
+    // A width the user gives a column on the header (dragging its edge, a double click on it) is
+    // kept; a width a form sets is the least the column has, as a given one is.
+    horizontalHeader()->viewport()->installEventFilter(this);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
-        if (sizing_ || column < 0 || size == 0) return;
-        if (horizontalHeader()->stretchLastSection() && column == horizontalHeader()->count() - 1) return;
-        if (size_t(column) >= setOutside_.size()) setOutside_.resize(size_t(column) + 1, false);
-        setOutside_[size_t(column)] = true;
+        if (sizing_ || !headerHeld_ || column < 0 || size == 0) return;
+        if (size_t(column) >= userSized_.size()) userSized_.resize(size_t(column) + 1, false);
+        userSized_[size_t(column)] = true;
     });
     // Rows scrolled into sight, and values edited, are measured once the view stands on them.
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { fitSoon(); });
@@ -699,6 +699,16 @@ void BoundGrid::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
     measureScreen();
     if (event->size().height() > event->oldSize().height()) fitSoon();   // more rows in sight
+}
+
+bool BoundGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == horizontalHeader()->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            headerHeld_ = true;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            QTimer::singleShot(0, this, [this] { headerHeld_ = false; });   // after the double click's own sizing
+    }
+    return QTableView::eventFilter(watched, event);
 }
 
 void BoundGrid::showEvent(QShowEvent* event) {
@@ -764,7 +774,7 @@ void BoundGrid::fitColumnsToRowsInSight() {
         return sum + 4;   // room for kerning the sum does not know
     };
     for (int c = 0; c < columns; ++c) {
-        if (isColumnHidden(c) || (size_t(c) < setOutside_.size() && setOutside_[size_t(c)])) continue;
+        if (isColumnHidden(c) || (size_t(c) < userSized_.size() && userSized_[size_t(c)])) continue;
         int widest = columnWidth(c) - around;
         for (long long r = first; r <= last; ++r) {
             const QString text = model_->text(r, c);
@@ -790,14 +800,14 @@ void BoundGrid::setSource(std::unique_ptr<GridSource> source, std::vector<GridCo
     model_->setSource(std::move(source), std::move(columns));
     const auto& cols = model_->columns();
     if (!kept) {
-        setOutside_.assign(cols.size(), false);
+        userSized_.assign(cols.size(), false);
         widths_.assign(cols.size(), 0);
     }
     // A column is at least its given width, or its whole heading; under a header that stayed a
     // column keeps what it was widened to, by the values shown before or by the user.
     QHeaderView* header = horizontalHeader();
     for (int c = 0; c < int(cols.size()); ++c) {
-        if (kept && size_t(c) < setOutside_.size() && setOutside_[size_t(c)]) continue;
+        if (kept && size_t(c) < userSized_.size() && userSized_[size_t(c)]) continue;
         const int least = cols[c].width > 0 ? cols[c].width : header->sectionSizeHint(c);
         const int width = kept || cols[c].width <= 0 ? std::max(columnWidth(c), least) : least;
         if (width != columnWidth(c) || !kept) setOwnWidth(c, width);

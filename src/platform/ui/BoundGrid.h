@@ -11,8 +11,8 @@
 // Each column is as wide as its caption (or the width it is given) and grows to show the widest
 // value of the rows in sight, as they come into sight (shown, bound, scrolled, grown, read again),
 // never wider than the screen; only those rows are measured, so a grid over a whole register
-// measures a screenful. A column never narrows under the same header, and one whose width was set
-// from outside the grid (the user drags it, a form sets it) keeps that width.
+// measures a screenful. A column never narrows under the same header; a width a form sets is its
+// least, as a given one is; a width the user sets on the header (dragging a column's edge) stays.
 //
 // Rows are read lazily, a window at a time (only the rowids of a table are held), so a grid
 // over 100,000 rows opens and scrolls without reading them all. refresh() reads again (after
@@ -146,6 +146,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void setSource(std::unique_ptr<class GridSource> source, std::vector<GridColumn> columns);
@@ -161,7 +162,8 @@ private:
     bool editable_ = false;
     bool sizing_ = false;                 // the grid itself is setting a width
     bool fitQueued_ = false;              // a fit waits for the scrolled rows to stand
-    std::vector<bool> setOutside_;        // column widths set from outside the grid
+    bool headerHeld_ = false;             // the user presses on the header
+    std::vector<bool> userSized_;         // column widths the user set on the header
     std::vector<int> widths_;             // the widths the grid gave its columns
 };
 

@@ -7,8 +7,12 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpacerItem>
 
 #include <algorithm>
@@ -77,6 +81,34 @@ void widenToTitle(QWidget& box) {
         delete spacer;
         box.setMinimumWidth(std::max(box.minimumWidth(), need));
     }
+}
+
+// A text too long for the screen (a list of many lines) scrolls inside the box: the box stays
+// within the work area with its buttons in sight, and every line can be read.
+void keepWithinScreen(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    if (!grid || !label || !screen) return;
+    const int text = label->sizeHint().height();
+    // The room the text may take: the work area less the title bar and the rest of the box.
+    const int titleBar = std::max(QFontMetrics(box.font()).height() + 12, 30);
+    const int rest = std::max(0, grid->sizeHint().height() - text);
+    const int most = screen->availableGeometry().height() - titleBar - rest - 2 * titleBar;
+    if (text <= most || most <= 0) return;
+    const int at = grid->indexOf(label);
+    if (at < 0) return;
+    int row = 0, column = 0, rows = 1, columns = 1;
+    grid->getItemPosition(at, &row, &column, &rows, &columns);
+    grid->removeWidget(label);
+    auto* scroll = new QScrollArea(&box);
+    scroll->setObjectName(QStringLiteral("teks"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(label);
+    scroll->setMinimumSize(label->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width() + 4, most);
+    grid->addWidget(scroll, row, column, rows, columns);
 }
 
 }  // namespace
@@ -149,6 +181,7 @@ Answer QtDialogs::message(const QString& text, int style, const QString& title) 
     for (size_t i = 0; i < answers.size(); ++i)
         if (answers[i] == Answer::Cancel || answers.size() == 1) box.setEscapeButton(buttons[i]);
     widenToTitle(box);
+    keepWithinScreen(box);
     box.exec();
     for (size_t i = 0; i < buttons.size(); ++i)
         if (box.clickedButton() == buttons[i]) return answers[i];

@@ -739,8 +739,6 @@ void BoundGrid::setOwnWidth(int column, int width) {
     sizing_ = true;
     setColumnWidth(column, width);
     sizing_ = false;
-    if (size_t(column) >= widths_.size()) widths_.resize(size_t(column) + 1, 0);
-    widths_[size_t(column)] = width;
 }
 
 void BoundGrid::fitColumnsToRowsInSight() {
@@ -799,10 +797,7 @@ void BoundGrid::setSource(std::unique_ptr<GridSource> source, std::vector<GridCo
     const bool kept = source && model_->rows() == 0 && !columns.empty() && model_->sameHeader(columns);
     model_->setSource(std::move(source), std::move(columns));
     const auto& cols = model_->columns();
-    if (!kept) {
-        userSized_.assign(cols.size(), false);
-        widths_.assign(cols.size(), 0);
-    }
+    if (!kept) userSized_.assign(cols.size(), false);
     // A column is at least its given width, or its whole heading; under a header that stayed a
     // column keeps what it was widened to, by the values shown before or by the user.
     QHeaderView* header = horizontalHeader();

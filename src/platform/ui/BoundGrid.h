@@ -164,7 +164,6 @@ private:
     bool fitQueued_ = false;              // a fit waits for the scrolled rows to stand
     bool headerHeld_ = false;             // the user presses on the header
     std::vector<bool> userSized_;         // column widths the user set on the header
-    std::vector<int> widths_;             // the widths the grid gave its columns
 };
 
 }  // namespace ui

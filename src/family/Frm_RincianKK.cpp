@@ -71,14 +71,9 @@ std::vector<ui::GridColumn> gridColumns() {
         {AlamatIbu, "Alamat Ibu"}, {PosisiDalamKK, "Posisi di KK"},
         {FolderPhotoDanTTD, "Folder Photo"}, {FilePhoto, "File Photo"},
     };
+    // Each column takes the widest value of the members in sight (the grid's own sizing).
     std::vector<ui::GridColumn> out;
-    for (const auto& [field, caption] : c) {
-        int width = -1;
-        if (field == KTP || field == NoKTPBapak || field == NIKIbu) width = ui::widthForChars(17);
-        else if (field == Nama || field == NamaBapak || field == NamaIbu) width = ui::widthForChars(24);
-        else if (field == UrutKK) width = ui::widthForChars(9);
-        out.push_back({field, QString::fromUtf8(caption), width});
-    }
+    for (const auto& [field, caption] : c) out.push_back({field, QString::fromUtf8(caption)});
     return out;
 }
 
@@ -300,6 +295,10 @@ void Frm_RincianKK::wireEvents() {
     connect(Command3, &QPushButton::clicked, this, [this] { PROFILe(); });
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    // A column that widens to a member's value widens the grid with it, up to the name.
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (gridBound_) widenGridToTheName();
+    });
     connect(DBGrid1, &QAbstractItemView::clicked, this, [this] { DBGrid1_Click(); });
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1_DblClick(); });
     connect(DBGrid1, &ui::BoundGrid::rowSelected, this, [this](long long index) {

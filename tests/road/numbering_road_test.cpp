@@ -14,6 +14,7 @@
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Timer.h"
 #include "settings/frm_setsystem.h"
+#include "support/XInput.h"
 
 namespace {
 
@@ -55,6 +56,15 @@ TEST_F(NumberingRoad, AFreshOfficeFirstLoginShowsBothSettingsAndTheCountersFollo
     // The letter-number settings disabled the main window as they opened; the about box the
     // login loads and unloads just before showing the main window enables it again.
     EXPECT_TRUE(m->isEnabled());
+    // They minimised it too: once the window manager has the settings in front, the main window
+    // waits on the task bar, and the login's showing it last did not bring it back over them.
+    ASSERT_TRUE(road::waitFor([&] {
+        QWidget* front = QApplication::activeWindow();
+        return front == s || front == sys;
+    })) << "neither settings form took the keyboard";
+    EXPECT_TRUE(road::waitFor([m] { return xinput::atomsOf(m, "_NET_WM_STATE").contains("_NET_WM_STATE_HIDDEN"); }))
+        << "the main window stands on the screen in front of the settings";
+    EXPECT_TRUE(m->isMinimized());
     EXPECT_EQ(db::asInteger(log->select(QString::fromUtf8(NomorSurat::Table))[0][NomorSurat::Tahun]), 2026);
     shot(sys, QStringLiteral("road_frm_setsystem_first"));
     shot(s, QStringLiteral("road_frm_setSurat_first"));

@@ -82,6 +82,22 @@ void dropFromHistory(Form* form) {
             h.end());
 }
 
+// The form the window system is asked to give the keyboard to when the one that had it goes: the
+// program's active form, else the most recently active one, still on the screen and usable. A
+// minimised form is passed over: on an X desktop the request would bring it back from the task
+// bar, which only a change of its own window state does (the system's minimised forms stay
+// there when another form hands back).
+Form* keyboardTaker(const Form* except) {
+    const auto takes = [except](Form* f) {
+        return f && f != except && f->isVisible() && f->isEnabled() && !f->isMinimized();
+    };
+    if (Form* f = ActiveForm::current(); takes(f)) return f;
+    const auto& h = tracker().history;
+    for (auto it = h.rbegin(); it != h.rend(); ++it)
+        if (takes(it->data())) return it->data();
+    return nullptr;
+}
+
 // Keys that reach a form waiting behind another (its window took the keyboard for the moment
 // before it hands it on to the form in front, see platformActivated) go to the form in front,
 // where the user types: a key typed in that moment is not lost.
@@ -178,7 +194,9 @@ void ActiveForm::platformActivated(Form* form) {
             // A form waiting behind another (a gate, a picker) keeps no keyboard: it goes on to
             // the program's active form, which a late activation of the waiting one would leave
             // deaf.
-            if (Form* front = current(); front && front != f && front->isVisible() && front->isEnabled())
+            // A minimised one is left on the task bar (see keyboardTaker).
+            if (Form* front = current(); front && front != f && front->isVisible() && front->isEnabled() &&
+                                         !front->isMinimized())
                 front->activateWindow();
             return;
         }
@@ -217,8 +235,7 @@ void Form::setVisible(bool visible) {
         // The keyboard goes back to the program's active form: a desktop without a window manager
         // would hand it to nobody, and the form would take no key until clicked.
         if (hadKeyboard && ActiveForm::followsPlatform())
-            if (Form* f = ActiveForm::current(); f && f != this && f->isVisible() && f->isEnabled())
-                f->activateWindow();
+            if (Form* f = keyboardTaker(this)) f->activateWindow();
         return;
     }
     if (unloading_) return;
@@ -234,7 +251,10 @@ void Form::setVisible(bool visible) {
     }
     QWidget::setVisible(true);
     if (!isEnabled()) return;   // a disabled window cannot become the active one
-    if (ActiveForm::followsPlatform()) {
+    // A minimised form shown again stays on the task bar, as the system's forms do (the login
+    // shows the main window last, after the first login's settings minimised it): asking the
+    // window manager for the keyboard would bring it back over the forms in front.
+    if (ActiveForm::followsPlatform() && !isMinimized()) {
         raise();
         activateWindow();
         if (QApplication::activeWindow() != this) {

@@ -3,6 +3,7 @@
 
 #include "platform/ui/Timer.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
@@ -293,6 +294,22 @@ TEST_F(FormUiTest, WindowStateOpacityAndSeeThroughColourReadBack) {
     EXPECT_TRUE(a->testAttribute(Qt::WA_TranslucentBackground));
     a->setSeeThroughColor(QColor());
     EXPECT_FALSE(a->testAttribute(Qt::WA_TranslucentBackground));
+}
+
+// A screen reader and the task bar name a minimised window by its icon text: a minimised form is
+// still named by its caption, also by one written while it is minimised.
+TEST_F(FormUiTest, AMinimisedFormIsStillNamedByItsCaption) {
+    FormA* a = forms::get<FormA>();
+    a->setCaption("Program Rukama Versi 1.1.4");
+    a->show();
+    QAccessibleInterface* named = QAccessible::queryAccessibleInterface(a);
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(named->text(QAccessible::Name), "Program Rukama Versi 1.1.4");
+    a->setFormState(ui::WindowState::Minimized);
+    ASSERT_TRUE(a->isMinimized());
+    EXPECT_EQ(named->text(QAccessible::Name), "Program Rukama Versi 1.1.4");
+    a->setCaption("Program Rukama Versi 1.1.4 untuk Desa SUKAMAJU");
+    EXPECT_EQ(named->text(QAccessible::Name), "Program Rukama Versi 1.1.4 untuk Desa SUKAMAJU");
 }
 
 }  // namespace

@@ -185,7 +185,9 @@ TEST_F(AccessibilityRoad, GetAllFromTheLoginToTheMainMenuLeavesTheProgramRunning
 
     // The clerk logs in at the keyboard; the login window has the user box focused. The keys
     // go to the program's window, which the server has focused, not to one of this process; the
-    // main menu coming up tells that the program took them.
+    // main menu coming up tells that the program took them. The office is new: its first login
+    // shows the letter-number settings, which minimise the main menu; minimised, it is still
+    // named by its caption.
     const qint64 pid = program.processId();
     EXPECT_FALSE(xinput::keyTo(QCoreApplication::applicationPid(), Qt::Key_Shift))
         << "a key went to a process whose window the server has not focused";

@@ -323,6 +323,9 @@ bool Form::isActiveForm() const {
 
 void Form::setCaption(const QString& caption) {
     setWindowTitle(caption);
+    // A minimised window is named by its icon text (on the task bar and to a screen reader):
+    // the form keeps its caption there too, as on the system's own desktop.
+    setWindowIconText(caption);
 }
 
 QString Form::caption() const {

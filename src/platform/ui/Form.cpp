@@ -196,6 +196,7 @@ Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
     installAppFilterOnce<KeysToTheFront>();
     setAttribute(Qt::WA_DeleteOnClose, false);
     pressButtonsWithEnter();
+    clicksPassOpenLists();
 }
 
 Form::~Form() {

@@ -58,5 +58,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool opened_ = false;   // the search field has been proposed once
     std::shared_ptr<db::Database> db_;
 };

@@ -485,9 +485,9 @@ void Frm_Kelahiran::Form_Activate() {
         listsFilled_ = true;
     }
     // The file kinds and the citizenship of the settings, for boxes that show none.
-    proposals::listEntry(txt_exe, s, Setingan::ExistensiPhoto);
-    proposals::listEntry(txt_ettd, s, Setingan::ExistensiTTD);
-    proposals::listEntry(txt_warga, s, Setingan::WargaAwal);
+    step([&] { proposals::listEntry(txt_exe, s, Setingan::ExistensiPhoto); });
+    step([&] { proposals::listEntry(txt_ettd, s, Setingan::ExistensiTTD); });
+    step([&] { proposals::listEntry(txt_warga, s, Setingan::WargaAwal); });
     // 12. Postcode.
     proposals::intoEmpty({txt_kodepos}, set(Setingan::KodePos));
     // 13. Entry defaults, once per opening.

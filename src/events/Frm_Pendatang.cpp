@@ -643,16 +643,10 @@ void Frm_Pendatang::Form_Activate() {
         listsFilled_ = true;
     }
     // 14. File kinds and citizenship take their default only when the user chose none.
-    const auto defaultAt = [&](QComboBox* c, int field) {
-        step([&] {
-            if (!c->currentText().isEmpty() || field >= int(s.size()) || s[field].isNull()) return;
-            const long long pos = db::asInteger(s[field]);
-            if (pos >= 0 && pos < c->count()) ui::setListIndex(c, int(pos));
-        });
-    };
-    defaultAt(txt_exe, Setingan::ExistensiPhoto);
-    defaultAt(txt_ettd, Setingan::ExistensiTTD);
-    defaultAt(txt_warga, Setingan::WargaAwal);
+    for (const auto& [c, field] : {std::pair{txt_exe, int(Setingan::ExistensiPhoto)},
+                                   std::pair{txt_ettd, int(Setingan::ExistensiTTD)},
+                                   std::pair{txt_warga, int(Setingan::WargaAwal)}})
+        step([&] { proposals::listEntry(c, s, field); });
     // 15. Postcode and photo folder.
     proposals::intoEmpty({txt_kodepos}, set(Setingan::KodePos));
     proposals::intoEmpty({txt_folder}, set(Setingan::FolderPhoto));

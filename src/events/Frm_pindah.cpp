@@ -506,7 +506,7 @@ void Frm_pindah::Form_Activate() {
     // 14. Photo folder, default citizenship, postcode.
     if (!hasFoundResident() && !reprintMode_) {
         proposals::intoEmpty({txt_folder}, set(Setingan::FolderPhoto));
-        proposals::listEntry(txt_warga, s, Setingan::WargaAwal);
+        step([&] { proposals::listEntry(txt_warga, s, Setingan::WargaAwal); });
         proposals::intoEmpty({txt_kodepos}, set(Setingan::KodePos));
     }
     // 15. A whole NIK handed over is looked up once the gate has admitted the form.

@@ -503,7 +503,7 @@ void frm_isiDPT::Form_Activate() {
     if (txt_tgllhr->value() == QDate(2009, 5, 31)) txt_tgllhr->setValue(sys::now().date());
     // 14. Citizenship, postcode, photo folder, file naming.
     // Each a proposal for a box that shows none.
-    proposals::listEntry(txt_warga, s, Setingan::WargaAwal);
+    step([&] { proposals::listEntry(txt_warga, s, Setingan::WargaAwal); });
     proposals::intoEmpty({txt_kodepos}, set(Setingan::KodePos));
     proposals::intoEmpty({txt_folder}, set(Setingan::FolderPhoto));
     step([&] { c_utofile->setValue(int(db::asInteger(s.at(Setingan::FileOtomatis)))); });
@@ -512,8 +512,8 @@ void frm_isiDPT::Form_Activate() {
     for (QWidget* w : std::initializer_list<QWidget*>{txt_file, txt_ttd, txt_exe, txt_ettd})
         w->setEnabled(!auto_);
     if (auto_) {
-        proposals::listEntry(txt_exe, s, Setingan::ExistensiPhoto);
-        proposals::listEntry(txt_ettd, s, Setingan::ExistensiTTD);
+        step([&] { proposals::listEntry(txt_exe, s, Setingan::ExistensiPhoto); });
+        step([&] { proposals::listEntry(txt_ettd, s, Setingan::ExistensiTTD); });
     }
     // 16. Entry defaults, once.
     if (l_kode->text() == QLatin1String("OK")) {

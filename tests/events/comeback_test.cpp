@@ -32,14 +32,6 @@ public:
         passGate(QStringLiteral("pend123"));
         return f;
     }
-    // Another form of the program comes to the front, and the clerk comes back.
-    static void awayAndBack(ui::Form* f) {
-        auto* other = new ui::Form;
-        other->show();
-        f->activate();
-        other->unload();
-        ui::flushDeletedForms();
-    }
 };
 
 TEST_F(ComeBack, WhatTheClerkTypedOnAnEventFormStays) {

@@ -95,11 +95,7 @@ protected:
         QPointer<ui::Form> form = opened(made);
         if (!form) return;
         const std::vector<Typed> typed = type(form);
-        // Another form comes to the front, and the clerk comes back.
-        QPointer<ui::Form> other = new ui::Form;
-        other->show();
-        if (form) form->activate();
-        if (other) other->unload();
+        awayAndBack(form);
         if (!form || form->isUnloading()) return;
         ++forms;
         for (const Typed& t : typed) {

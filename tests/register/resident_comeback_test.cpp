@@ -9,16 +9,6 @@ namespace {
 
 using resa::ResidentForm;
 
-// Another form of the program comes to the front (the photo dialog, say), and the clerk comes
-// back.
-void awayAndBack(Frm_IsiPenduduk* f) {
-    auto* other = new ui::Form;
-    other->show();
-    f->activate();
-    other->unload();
-    ui::flushDeletedForms();
-}
-
 TEST_F(ResidentForm, AShownResidentStaysAsShownWhenTheClerkComesBack) {
     setSeting(Setingan::FileOtomatis, 2);        // photos named by NIK, kinds locked
     setSeting(Setingan::ExistensiPhoto, 0);      // "jpg"

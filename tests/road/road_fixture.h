@@ -133,13 +133,10 @@ protected:
     }
     // A click into a box (which gives it the focus) or on a button.
     static void click(QWidget* w) { road::click(w); }
-    // A click into a box, its text selected and typed over.
-    static void retype(QWidget* box, const QString& text) {
-        click(box);
-        key(Qt::Key_A, Qt::ControlModifier);
-        key(Qt::Key_Delete);
-        type(text);
-    }
+    // A click into a box, its text selected and typed over (an empty text deletes it). The box is
+    // never empty in between: a form's timer puts its default back into an emptied box at its
+    // next tick (the NIK boxes their prefix), as it would during a person's pause after a Delete.
+    static void retype(QWidget* box, const QString& text) { road::type(box, text); }
     static QString focused() {
         QWidget* w = road::focus();
         return w ? w->objectName() : QStringLiteral("<nothing>");

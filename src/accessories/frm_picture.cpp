@@ -116,7 +116,7 @@ ui::PictureBox* pictureOf(ui::Form* form, bool photo) {
 
 frm_picture::frm_picture() {
     setObjectName(QStringLiteral("frm_picture"));
-    setWindowTitle(QStringLiteral("Beground Desktop"));
+    setCaption(QStringLiteral("Beground Desktop"));
     resize(px(kClientWidth), px(kClientHeight));
 
     Toolbar1 = new QToolBar(this);

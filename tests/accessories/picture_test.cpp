@@ -124,6 +124,7 @@ protected:
 TEST_F(PictureBrowser, OpensFreshWithItsKindsToolbarAndBuiltInPicture) {
     frm_picture* b = fromMenu();
     EXPECT_EQ(b->windowTitle(), "Beground Desktop");
+    EXPECT_EQ(b->windowIconText(), "Beground Desktop");   // its name when minimised
     EXPECT_EQ(b->Combo1->currentText(), "*.jpg");
     EXPECT_EQ(b->File1->pattern(), "*.jpg");
     ASSERT_EQ(b->Combo1->count(), 13);

@@ -129,6 +129,11 @@ TEST_F(AccessoriesRoad, PhoneCalendarAndAResidentsPhoto) {
     enter(QStringLiteral("1"));
     ASSERT_EQ(p->TXT_NAMA->text(), "AHMAD");
     EXPECT_FALSE(p->Image1->hasPicture());
+    // "Automatis" is not ticked: the form names his photo after his NIK at its next moment, in
+    // place of the stored name it showed first. The person sees it in "File foto" before he
+    // clicks the photo (a click sooner than the form's moment took the stored name).
+    EXPECT_TRUE(road::waitFor([&] { return p->txt_file->text() == "3202101508850003"; }))
+        << "the photo's file name stayed " << p->txt_file->text().toStdString();
     click(p->Image1);
     passGate("foto1");
     auto* b = forms::find<frm_picture>();

@@ -2,6 +2,8 @@
 // address choosers, the criteria line, the runs with their counters and detail rows, the
 // hand-over to the result grid, and the refusals that change nothing.
 #include "period_fixture.h"
+#include "common/ResultGrid.h"
+#include "support/SharedRows.h"
 
 #include <QAction>
 #include <QFile>
@@ -448,7 +450,9 @@ TEST_F(PeriodForm, AFailingWriteChangesNothing) {
     narrow.fields[0].width = 4;
     prn = db::Database::open(prnPath, true);
     prn->createTable(narrow);
-    prn->insert(QString::fromUtf8(TemplatePenduduk::Table), {QStringLiteral("old")});
+    // The detail row of this program's earlier run.
+    support::appendOwned(*resultgrid::detailRows(), *prn, QString::fromUtf8(TemplatePenduduk::Table),
+                         {QStringLiteral("old")});
     event(Kelahiran::Table, {{Penduduk::Agama, "ISLAM"}});
     set->update(QString::fromUtf8(lookup::Agama::Table), {}, {{lookup::Agama::Laki, 9}});
     auto* f = open<frm_LapLair>();

@@ -304,13 +304,13 @@ TEST_F(LogViews, TheGroupViewOfAnotherProgramKeepsToItsOwnCopy) {
         frm_logkusus* other = nullptr;
         c.meanwhile(other);
         k->reload();
-        ASSERT_EQ(k->DBGrid1->rowCount(), 2);
+        EXPECT_EQ(k->DBGrid1->rowCount(), 2);
         EXPECT_EQ(k->DBGrid1->cellText(0, 3), "Surat Keterangan Penduduk ANI NIK.3202");
         EXPECT_EQ(k->DBGrid1->cellText(1, 3), "Surat Keterangan Penduduk CICI NIK.3204");
         EXPECT_TRUE(k->DBGrid1->setCellText(1, 2, QStringLiteral("2a")));
         k->Command1_Click();
         const auto rows = exported();
-        ASSERT_EQ(rows.size(), 6u) << "the head and its two rows";
+        EXPECT_EQ(rows.size(), 6u) << "the head and its two rows";
         EXPECT_EQ(cell(rows, 5, 3), "Surat Keterangan Penduduk ANI NIK.3202");
         EXPECT_EQ(cell(rows, 6, 2), "2a");
         k->unload(ui::UnloadMode::ControlMenu);

@@ -333,19 +333,22 @@ TEST_F(Browser, AnotherProgramsSearchAndBrowserLeaveThisBrowsersHits) {
         c.meanwhile(other);
         ui::flushDeletedForms();
         b->Timer1->tick();   // rows written meanwhile are read in
-        ASSERT_EQ(b->DBGrid1->rowCount(), 2);
+        EXPECT_EQ(b->DBGrid1->rowCount(), 2);
         EXPECT_EQ(b->DBGrid1->cellText(1, 5), "SRIYANI");
         // The search and the find-next keep to its rows.
         b->Txt_cari->setText(QStringLiteral("SRI"));
         b->cariAwal();
-        EXPECT_EQ(b->dt_penduduk()->text(P::Nama), "SRI");
+        EXPECT_TRUE(b->hasCurrent());
+        if (b->hasCurrent()) EXPECT_EQ(b->dt_penduduk()->text(P::Nama), "SRI");
         b->Command1->click();
         office::SpreadsheetReader reader;
-        ASSERT_TRUE(reader.open(b->lastExport));
+        EXPECT_TRUE(reader.open(b->lastExport));
         const auto rows = reader.readAll(QStringLiteral("Hasil Pencarian"));
-        ASSERT_EQ(rows.size(), 6u) << "the titles and its two hits";
-        EXPECT_EQ(rows[4][6].toString(), "SRI");
-        EXPECT_EQ(rows[5][6].toString(), "SRIYANI");
+        EXPECT_EQ(rows.size(), 6u) << "the titles and its two hits";
+        if (rows.size() >= 6) {
+            EXPECT_EQ(rows[4][6].toString(), "SRI");
+            EXPECT_EQ(rows[5][6].toString(), "SRIYANI");
+        }
         // Its last hit handed over, then its closing.
         ran.clear();
         b->moveTo(1);

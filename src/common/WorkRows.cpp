@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "platform/db/Database.h"
 #include "platform/sys/FileUse.h"
@@ -109,7 +110,9 @@ QString statementName(const db::Database& d, const QString& table) {
 db::RowIds WorkRows::appended(db::Database& d, const QString& table,
                               const std::function<long long()>& append) {
     const QString from = statementName(d, table);
-    db::Transaction tx(d);
+    // The caller's transaction holds the write lock already; otherwise one of its own.
+    std::optional<db::Transaction> tx;
+    if (d.transactionDepth() == 0) tx.emplace(d);
     const auto highest = [&] {
         const auto r = d.query(QStringLiteral("SELECT max(rowid) FROM ") + from);
         return r.empty() || r[0].empty() || r[0][0].isNull() ? 0LL : r[0][0].toLongLong();
@@ -128,7 +131,7 @@ db::RowIds WorkRows::appended(db::Database& d, const QString& table,
                 ids.add(r[0].toLongLong());
         }
     }
-    tx.commit();
+    if (tx) tx->commit();
     return ids;
 }
 
@@ -167,18 +170,26 @@ void WorkRows::remove(db::Database& d, long long rowId) {
 
 void WorkRows::removeRows(db::Database& d, const QString& table, const db::Criteria& mine) {
     if (!mine.rows || mine.rows->empty()) return;
-    // Under the write lock: no row of another program comes between the look and the delete.
-    db::Transaction tx(d);
+    if (!mine.all.empty() || mine.rows->runs().size() != 1) {
+        d.remove(table, mine);
+        return;
+    }
+    // Under the write lock (the caller's, or a transaction of its own): no row of another
+    // program comes between the look and the delete.
+    std::optional<db::Transaction> tx;
+    if (d.transactionDepth() == 0) tx.emplace(d);
     bool alone = false;
-    if (mine.all.empty() && mine.rows->runs().size() == 1) {
+    {
         // One run holding the table's first and last rowid holds every row of it.
         const auto [first, last] = mine.rows->runs().front();
-        const auto r = d.query(QStringLiteral("SELECT min(rowid), max(rowid) FROM ") + statementName(d, table));
-        alone = !r.empty() && !r[0][0].isNull() && r[0][0].toLongLong() >= first &&
-                r[0][1].toLongLong() <= last;
+        // Apart: the engine looks up one end of the key for a bare min() or max() only.
+        const auto lowest = d.query(QStringLiteral("SELECT min(rowid) FROM ") + statementName(d, table));
+        const auto highest = d.query(QStringLiteral("SELECT max(rowid) FROM ") + statementName(d, table));
+        alone = !lowest.empty() && !lowest[0][0].isNull() && lowest[0][0].toLongLong() >= first &&
+                highest[0][0].toLongLong() <= last;
     }
     d.remove(table, alone ? db::Criteria{} : mine);
-    tx.commit();
+    if (tx) tx->commit();
 }
 
 void WorkRows::removeAll(db::Database& d) { removeRows(d, table_, criteria()); }

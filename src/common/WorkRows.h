@@ -81,8 +81,8 @@ public:
     static db::RowIds appended(db::Database& d, const QString& table,
                                const std::function<long long()>& append);
     // Deletes the rows a form's criteria() lets through from `table` (its name on d), in the
-    // caller's transaction or one of its own; a table that holds no other row is emptied at
-    // once, which for a whole register of rows costs a fraction of deleting them one by one.
+    // caller's transaction or one of its own; a table that holds no other row is emptied in one
+    // step, which costs a fraction of deleting its rows one by one.
     static void removeRows(db::Database& d, const QString& table, const db::Criteria& mine);
 
     // This form's rows as they stand, in the order they were added, each with its rowid; a row

@@ -132,3 +132,34 @@ TEST_F(DbTest, TheRowFilterKeepsEveryReadAndWriteToItsRows) {
     EXPECT_EQ(db->count(table), 194);
     EXPECT_EQ(db->count(table, Criteria::eq(F::Nama, QStringLiteral("N41"))), 1);
 }
+
+// A cursor in an order over a form's own rows that are, at its opening, every row of the table
+// opens as a whole table does (the first rows now, the others when needed); a row another
+// program appends meanwhile, sorting among them, never joins it.
+TEST_F(DbTest, OwnRowsThatAreTheWholeTableOpenAsItAndTakeNoRowOfAnother) {
+    {
+        Transaction tx(*db);
+        for (int i = 1; i <= 3000; ++i) db->insert(table, {QString::number(i), QStringLiteral("N%1").arg(i, 5, 10, QLatin1Char('0'))});
+        tx.commit();
+    }
+    auto mine = std::make_shared<RowIds>();
+    mine->add(1, 3000);
+    Recordset rs(db, table, Criteria::ofRows(mine), {{F::Nama}});
+    EXPECT_EQ(rs.recordCount(), 3000);
+    EXPECT_EQ(rs.text(F::Nama), "N00001");
+    auto other = Database::open(db->path());
+    other->insert(table, {QStringLiteral("x"), QStringLiteral("N01500a")});   // sorts in the middle
+    other->insert(table, {QStringLiteral("y"), QStringLiteral("N99999")});    // and at the end
+    rs.moveLast();
+    EXPECT_EQ(rs.text(F::Nama), "N03000");
+    long long n = 0;
+    bool foreign = false;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        ++n;
+        const QString name = rs.text(F::Nama);
+        foreign = foreign || name == "N01500a" || name == "N99999";
+    }
+    EXPECT_EQ(n, 3000);
+    EXPECT_FALSE(foreign);
+    EXPECT_FALSE(rs.findFirst(Criteria::eq(F::Nama, QStringLiteral("N01500a"))));
+}

@@ -395,7 +395,8 @@ QString upperText(const QString& s);
 //
 // Behaviour, as the forms rely on it:
 //  - The cursor holds only the rowids of its rows; a field read fetches the current row once.
-//    A whole table in an order is counted at open and its first rowids read (a list shows its
+//    A whole table in an order (or a filter of a form's own rows that are every row of it) is
+//    counted at open and its first rowids read (a list shows its
 //    first rows), its last ones when first moved there; the others when a move, a find or a
 //    write first needs them. Written in between, the cursor keeps the rows it counted: those
 //    read first and last as they were, the others as they are now, cut to the count or ended
@@ -503,6 +504,8 @@ private:
     std::vector<long long> readIds(const QString& where, const std::vector<QVariant>& params,
                                    long long limit, bool reversed = false) const;
     void loadRest() const;   // every rowid of the cursor, when only the first or last are read
+    // Whether the filter is a form's own rows only and they hold every row of the table now.
+    bool holdsEveryRow() const;
     long long idAt(long long position) const;
     long long stamp() const;     // this program's writes and the file's data version
     unsigned version() const;    // the file's data version as of this connection's last read

@@ -88,8 +88,10 @@ void WorkRows::own(long long rowId) {
 void WorkRows::own(const db::RowIds& rowIds) {
     ids_.reserve(ids_.size() + size_t(rowIds.count()));
     for (const auto& [first, last] : rowIds.runs())
-        for (long long id = first; id <= last; ++id)
+        for (long long id = first;; ++id) {   // no id past last: the highest rowid ends a run
             if (!set_->contains(id)) ids_.push_back(id);
+            if (id == last) break;
+        }
     set_->add(rowIds);
 }
 

@@ -252,9 +252,10 @@ QString rowidsWhere(const RowIds& ids, std::vector<QVariant>& params) {
     list.reserve(qsizetype(ids.count()) * 8 + 2);
     list += '[';
     for (const auto& [first, last] : runs)
-        for (long long id = first; id <= last; ++id) {
+        for (long long id = first;; ++id) {   // no id past last: the highest rowid ends a run
             if (list.size() > 1) list += ',';
             list += QByteArray::number(id);
+            if (id == last) break;
         }
     list += ']';
     params.push_back(QString::fromLatin1(list));

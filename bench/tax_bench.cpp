@@ -1198,8 +1198,8 @@ struct OurDated {
 
 OurDated datedOurs(db::Database& d) { return {taxreports::datedReport(d, kDated)}; }
 
-// The bare report: one pass over the bills of the group (its name begins with the prefix, letter
-// case aside), summing the due and the paid and keeping the bills paid on the day by NOP; then
+// The bare report: one pass over the bills of the group (its whole name, letter case aside),
+// summing the due and the paid and keeping the bills paid on the day by NOP; then
 // the payments of those NOPs through the NOP's index (the NOPs bound as one list) in payment
 // order, each of the day by the payer listing the bills of its NOP.
 struct BareDated {
@@ -1209,7 +1209,7 @@ struct BareDated {
     }
     static QByteArray billsSql() {
         const auto& m = layouts::spptMaster();
-        return QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM \"Master\" WHERE substr(%6, 1, 10) = 'KELOMPOK 1' COLLATE NOCASE "
+        return QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM \"Master\" WHERE %6 = 'KELOMPOK 1' COLLATE NOCASE "
                               "ORDER BY rowid")
             .arg(field(m, SpptMaster::No_SPPT), field(m, SpptMaster::Nama), field(m, SpptMaster::AlamatWP),
                  field(m, SpptMaster::TarifPajak), field(m, SpptMaster::TglBayar), field(m, SpptMaster::Kelompok))

@@ -245,7 +245,10 @@ void frm_picture::Form_Load() {
 }
 
 void frm_picture::Form_Activate() {
-    Text1->setText(Dir1->path());
+    // The folder shown, when the browser opens (and in an empty path box); a path typed or a
+    // picture chosen stays when the clerk comes back to the browser.
+    if (!opened_ || Text1->text().isEmpty()) Text1->setText(Dir1->path());
+    opened_ = true;
     l_file->setToolTip(l_file->text());   // a long target path shows in full
     setPreviewTwips(windowWidthTwips() - 2500, windowHeightTwips() - 1000);
     placeControls();
@@ -395,7 +398,10 @@ void frm_picture::Text1_Enter() {
     Cmd_tutup->setEnabled(true);
     Cmd_Hidup->setEnabled(true);
     if (mode() == Mode::Desktop) aset_a2->setEnabled(true);
-    const QString typed = Text1->text();
+    // The typed path is mapped as every path of the system is ("C:\FOTO" on the folder that
+    // stands for drive C:); a drive that is not there is told and nothing moves.
+    const QString typed = ui::typedPath(Text1->text());
+    if (typed.isEmpty() && !Text1->text().isEmpty()) return;
     bool ok = Drive1->setDrive(typed);
     if (ok) {
         if (typed.endsWith(QLatin1String("*.*"))) {
@@ -422,7 +428,7 @@ void frm_picture::aku() {
     if (!pattern.isEmpty()) File1->setPattern(pattern);
     if (at >= 0) {
         const QString folder = at == 0 ? path.left(1) : path.left(at);
-        if (Dir1->setPath(folder)) File1->setPath(Dir1->path());
+        if (Dir1->setPath(sys::mapTypedPath(folder).path)) File1->setPath(Dir1->path());
     }
 }
 
@@ -480,11 +486,17 @@ void frm_picture::setbegP() {
         return;
     }
     if (!aset_a2->isEnabled()) return;
+    // A picture on a drive that is not there is told, not stored.
+    if (!path.isEmpty() && ui::typedPath(path).isEmpty()) return;
     storeDesktopPicture(path);
 }
 
 void frm_picture::residentPicture(bool photo) {
-    const QString chosen = Text1->text();
+    // The path box as typed, for the question; the file it names on this machine (a drive that
+    // is not there is told).
+    const QString typed = Text1->text();
+    const QString chosen = ui::typedPath(typed);
+    if (chosen.isEmpty() && !typed.isEmpty()) return;
     const QString target = l_file->text();
     ui::Form* resident = forms::findNamed("Frm_IsiPenduduk");
     const bool same = sameFile(chosen, target);
@@ -506,7 +518,7 @@ void frm_picture::residentPicture(bool photo) {
         const QString question =
             (photo ? QStringLiteral("Apakah File foto asli (")
                    : QStringLiteral("Apakah File tanda tangan asli (")) +
-            chosen + QStringLiteral(")dipindah ke folder ") + backupFolder + QStringLiteral("?");
+            typed + QStringLiteral(")dipindah ke folder ") + backupFolder + QStringLiteral("?");
         if (ui::msgBox(question, ui::YesNo | ui::Information,
                        QStringLiteral("Tawaran Hapus File")) == ui::Answer::Yes) {
             // The original itself goes to the backup: the resident's copy may be of another

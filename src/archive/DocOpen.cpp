@@ -81,7 +81,7 @@ void DocRegisterForm::openAsDocument(const QString& lokasi, const QString& path)
         // the registered file is only read.
         common::wordMerge(path, QString::fromUtf8(dbfile::Keterangan),
                           QStringLiteral("Pendukung ") + lokasi + QStringLiteral(" belum ketemu"),
-                          {}, true);
+                          {}, true, kErrorTitle);
         return;
     }
     // Other kinds (.doc, .rtf, .txt) cannot be merged here: a copy is opened as it is.

@@ -28,7 +28,8 @@ namespace {
 // The letter from the template with its data: the record's merged in, or the merge database's
 // first record read; then shown.
 bool merged(const QString& templateName, const office::MergeRecord* record, const QString& mergeDatabase,
-            const QString& missingMessage, const QString& mergeTable, bool reportFailure) {
+            const QString& missingMessage, const QString& mergeTable, bool reportFailure,
+            const QString& notOpenedTitle) {
     if (!templateReady(templateName)) {
         ui::msgBox(missingMessage, ui::OK | ui::Critical, QStringLiteral("ERROR SYSTEM"));
         return false;
@@ -56,10 +57,12 @@ bool merged(const QString& templateName, const office::MergeRecord* record, cons
     }
     if (!letter.show()) {
         // Made but not opened: the letter is there all the same, and the clerk is told where
-        // it is. A caller that asked for failures still hears it as one and keeps its data.
+        // it is, under the name of what was made as a workbook's notice is (no system error:
+        // the letter stands written). A caller that asked for failures still hears it as one
+        // and keeps its data.
         if (!letter.path().isEmpty() && sys::fileExists(letter.path())) {
             qWarning() << "letter:" << templateName << "not opened:" << letter.errorString();
-            tellNotOpened(letter.path(), QStringLiteral("ERROR SYSTEM"));
+            tellNotOpened(letter.path(), notOpenedTitle);
             return !reportFailure;
         }
         // Refused by the disk: told with its reason whoever asked, for nothing was made.
@@ -76,13 +79,14 @@ bool merged(const QString& templateName, const office::MergeRecord* record, cons
 }  // namespace
 
 bool wordMerge(const QString& templateName, const QString& mergeDatabase,
-               const QString& missingMessage, const QString& mergeTable, bool reportFailure) {
-    return merged(templateName, nullptr, mergeDatabase, missingMessage, mergeTable, reportFailure);
+               const QString& missingMessage, const QString& mergeTable, bool reportFailure,
+               const QString& notOpenedTitle) {
+    return merged(templateName, nullptr, mergeDatabase, missingMessage, mergeTable, reportFailure, notOpenedTitle);
 }
 
 bool wordMerge(const QString& templateName, const office::MergeRecord& record,
                const QString& missingMessage, bool reportFailure) {
-    return merged(templateName, &record, {}, missingMessage, {}, reportFailure);
+    return merged(templateName, &record, {}, missingMessage, {}, reportFailure, QStringLiteral("Surat"));
 }
 
 }  // namespace common

@@ -21,10 +21,12 @@ namespace common {
 // message, as the word processor's steps are, unless reportFailure is set: then a letter that
 // cannot be made, merged or shown is reported under "ERROR SYSTEM" and false is returned, so
 // that the caller keeps what it would clear after a made letter. A letter made but opened by
-// no program is always told, where it is (tellNotOpened), under "ERROR SYSTEM".
+// no program is always told, where it is (tellNotOpened), under `notOpenedTitle`: "Surat", as
+// a workbook's notice names what was made; a caller whose notices carry a title of their own
+// (the archive's documents) gives it.
 bool wordMerge(const QString& templateName, const QString& mergeDatabase,
                const QString& missingMessage, const QString& mergeTable = {},
-               bool reportFailure = false);
+               bool reportFailure = false, const QString& notOpenedTitle = QStringLiteral("Surat"));
 // The same with the record the caller has just written (as the merge table holds it now), so
 // that the letter does not read it back.
 bool wordMerge(const QString& templateName, const office::MergeRecord& record,

@@ -30,6 +30,7 @@
 #include "platform/text/Dates.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/BoundGrid.h"
+#include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
@@ -71,14 +72,9 @@ std::vector<ui::GridColumn> gridColumns() {
         {AlamatIbu, "Alamat Ibu"}, {PosisiDalamKK, "Posisi di KK"},
         {FolderPhotoDanTTD, "Folder Photo"}, {FilePhoto, "File Photo"},
     };
+    // Each column takes the widest value of the members in sight (the grid's own sizing).
     std::vector<ui::GridColumn> out;
-    for (const auto& [field, caption] : c) {
-        int width = -1;
-        if (field == KTP || field == NoKTPBapak || field == NIKIbu) width = ui::widthForChars(17);
-        else if (field == Nama || field == NamaBapak || field == NamaIbu) width = ui::widthForChars(24);
-        else if (field == UrutKK) width = ui::widthForChars(9);
-        out.push_back({field, QString::fromUtf8(caption), width});
-    }
+    for (const auto& [field, caption] : c) out.push_back({field, QString::fromUtf8(caption)});
     return out;
 }
 
@@ -300,6 +296,10 @@ void Frm_RincianKK::wireEvents() {
     connect(Command3, &QPushButton::clicked, this, [this] { PROFILe(); });
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    // A column that widens to a member's value widens the grid with it, up to the name.
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (gridBound_) widenGridToTheName();
+    });
     connect(DBGrid1, &QAbstractItemView::clicked, this, [this] { DBGrid1_Click(); });
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1_DblClick(); });
     connect(DBGrid1, &ui::BoundGrid::rowSelected, this, [this](long long index) {
@@ -401,7 +401,10 @@ void Frm_RincianKK::Form_Activate() {
         if (isUnloading()) return;
         Timer1->setEnabled(true);
     }
-    // 5. Search columns, the default one chosen.
+    // 5. Search columns, the default one chosen when the view opens; coming back to it keeps
+    // the column and the person responsible the clerk chose.
+    const int chosenColumn = opened_ ? Combo1->currentIndex() : -1;
+    const QString chosenSigner = opened_ ? Combo4->currentText() : QString();
     Combo1->blockSignals(true);
     Combo1->clear();
     Combo2->clear();
@@ -423,7 +426,7 @@ void Frm_RincianKK::Form_Activate() {
     Combo2->setCurrentIndex(-1);
     Combo1->blockSignals(false);
     const QVariant kolom = at(set, Setingan::KolomCari);
-    const long long k = kolom.isNull() ? -1 : db::asInteger(kolom);
+    const long long k = chosenColumn >= 0 ? chosenColumn : kolom.isNull() ? -1 : db::asInteger(kolom);
     if (k >= 0 && k < Combo1->count()) Combo1->setCurrentIndex(int(k));
     // 6. The persons responsible for the prints; the village head first.
     Combo4->clear();
@@ -433,6 +436,8 @@ void Frm_RincianKK::Form_Activate() {
                       int(Setingan::KaurUmum)})
         Combo4->addItem(db::textAt(set, field));
     Combo4->setCurrentIndex(0);
+    if (opened_) ui::showComboText(Combo4, chosenSigner);
+    opened_ = true;
 }
 
 void Frm_RincianKK::Form_Unload(int&) {

@@ -34,6 +34,7 @@
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/LabelFit.h"
 #include "platform/ui/Timer.h"
 #include "shell/Frm_Pasword.h"
 #include "shell/GateActions.h"
@@ -138,6 +139,9 @@ struct Menu_Utama::Ui {
     int titleTop = kTitleTopTwips;
     int shadowTop = kShadowTopTwips;
     int shadowLeft = 0;
+    // The title's face as designed or as the display settings give it; the title shows it
+    // stepped down where its text would not stand whole.
+    QFont titleFace;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -202,9 +206,12 @@ Menu_Utama::Menu_Utama() : ui_(std::make_unique<Ui>()) {
         l->setAttribute(Qt::WA_TranslucentBackground);
         l->setAutoFillBackground(false);
         l->setTextFormat(Qt::PlainText);
-        l->setWordWrap(false);
+        // A long region name wraps, and the face steps down, rather than running off the
+        // window's edges.
+        l->setWordWrap(true);
         l->setFont(titleFont);
     }
+    ui_->titleFace = titleFont;
     setForeground(l_tdes, QColor(255, 0, 0));
     setForeground(l_layar1, QColor(255, 255, 0));
     l_layar1->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -454,10 +461,13 @@ void Menu_Utama::Form_Load() {
     dt_log_ = openTable(dbfile::Desalog, LogProgram::Table);
     dt_docdllset_ = openTable(dbfile::Doc, DocSeting::Table);
     // Hidden files of copies that a power cut or a crash cut off (the dated copies of the
-    // export, the start-up backup, the tax file's copies) go at the start.
+    // export, the start-up backup, the tax file's copies, workbooks and letters) go at the
+    // start, in every folder the program writes whole files into.
     sys::removeLeftCopies(sys::programDir(), false);
     sys::removeLeftCopies(sys::mapPath(QString::fromUtf8(backupset::Folder)), true);
-    exportfile::removeLeftCopies();
+    exportfile::removeLeftCopies();   // the program folder's own folders (month folders, DataLaporan)
+    for (const char* folder : {"C:\\", dbfile::Intel, "C:\\WINDOWS"})
+        sys::removeLeftCopies(sys::mapPath(QString::fromUtf8(folder)), false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -551,6 +561,16 @@ void Menu_Utama::layoutTitle() {
     const int h = kTitleHeightTwips / kTwipsPerPixel;
     l_tdes->setGeometry(0, ui_->titleTop / kTwipsPerPixel, w, h);
     l_layar1->setGeometry(ui_->shadowLeft / kTwipsPerPixel, ui_->shadowTop / kTwipsPerPixel, w, h);
+    // The title and its shadow in one face: the largest at which the title stands whole.
+    const QFont face = ui::fittingFace(l_tdes, ui_->titleFace);
+    for (QLabel* l : {l_tdes, l_layar1})
+        if (l->font() != face) l->setFont(face);
+}
+
+void Menu_Utama::setTitleText(const QString& text) {
+    l_tdes->setText(text);
+    l_layar1->setText(text);
+    layoutTitle();
 }
 
 void Menu_Utama::refreshTitle() {
@@ -559,7 +579,10 @@ void Menu_Utama::refreshTitle() {
         if (!sys::fileExists(file)) throw std::runtime_error("no title settings");
         db::Recordset rs(db::Database::open(file), QString::fromUtf8(DesaTampil::Table));
         if (!rs.hasCurrent()) throw std::runtime_error("no row");
-        // In this order; the first value that cannot be applied ends the step.
+        // In this order; the first value that cannot be applied ends the step. The settings
+        // apply to the face of the design or of the settings read before, not to a face the
+        // title stepped down to.
+        for (QLabel* l : {l_tdes, l_layar1}) l->setFont(ui_->titleFace);
         for (QLabel* l : {l_tdes, l_layar1}) {
             QFont f = l->font();
             f.setFamily(nonNullText(rs.field(DesaTampil::JenisHuruf)));
@@ -582,6 +605,7 @@ void Menu_Utama::refreshTitle() {
     } catch (...) {
         ui::reportIfDamaged();
     }
+    ui_->titleFace = l_tdes->font();
     ui_->shadowLeft = kShadowOffsetTwips;   // in any case
     layoutTitle();
 }
@@ -830,8 +854,8 @@ void Menu_Utama::runDialogItem(const QString& name) {
     const auto callProcedure = [](ui::Form* f, const char* procedure) {
         if (f) QMetaObject::invokeMethod(f, procedure, Qt::DirectConnection);
     };
-    const auto warnThenGate = [this](const QString& question, const QString& code) {
-        if (ui::msgBox(question, ui::YesNo | ui::Critical, QStringLiteral("AWAS BAHAYA")) ==
+    const auto warnThenGate = [this](const QString& question, const QString& code, int defaultButton) {
+        if (ui::msgBox(question, ui::YesNo | ui::Critical | defaultButton, QStringLiteral("AWAS BAHAYA")) ==
             ui::Answer::Yes)
             showGate(code);
     };
@@ -868,10 +892,11 @@ void Menu_Utama::runDialogItem(const QString& name) {
         callProcedure(menutargets::get(form), "Proses");
     } else if (name == QLatin1String("uang1005")) {
         warnThenGate(QStringLiteral("Sebaiknya silahkan backup/copy file PEMBUKUAN.MDB dulu"),
-                     QStringLiteral("Anggarnol"));
+                     QStringLiteral("Anggarnol"), ui::DefaultButton1);
     } else if (name == QLatin1String("pbb5_st")) {
+        // The way to wiping the tax data stands on "Tidak".
         warnThenGate(QStringLiteral("Sebaiknya silahkan backup/copy file SPPT.MDB dulu"),
-                     QStringLiteral("resetsppt"));
+                     QStringLiteral("resetsppt"), ui::DefaultButton2);
     } else if (name == QLatin1String("apl7_st_2") || name == QLatin1String("apl8_st2")) {
         // The mode first: the dialog's activation reads it.
         setCaptionOf(menutargets::get(QStringLiteral("frm_dialogcopi")), "l_indek",
@@ -1118,6 +1143,8 @@ bool Menu_Utama::CARIFILE() {
     // The stored display options of the games and applications toolbars.
     for (;;) {
         try {
+            // Held by another program, it is told at once, not after the busy timeout.
+            const db::BriefWait brief;
             db::Recordset key(db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::DesaMsg))),
                               QString::fromUtf8(DesaKey::Table));
             if (!key.hasCurrent()) return fail(12);

@@ -204,6 +204,9 @@ void frmSplash::Form_Activate() {
     activated_ = true;
 
     if (!clockCheck()) return;
+    // A data file another program holds at this moment is passed over at once, not after the
+    // busy timeout (its copy is made at the next start): the splash does not stand black.
+    const db::BriefWait brief;
     lblCompanyProduct->setText(QStringLiteral("CompanyProduct"));
     lblProductName->setText(QString::fromUtf8(kCompany));
 

@@ -56,13 +56,22 @@ bool sameDay(const QVariant& stored, const std::optional<QDate>& date) {
 // the groups and the dates of a table repeat from row to row.
 class GroupTest {
 public:
-    // prefix: the stored name begins with the box (prefixMatches); else it is the box (inGroup).
-    GroupTest(const QString& box, bool prefix) : box_(box.toUpper()), size_(box.size()), prefix_(prefix) {}
+    enum class Rule {
+        Whole,          // the stored name is the box (inGroup)
+        WholeOrEvery,   // the same, an empty box taking every name (groupMatches)
+        Prefix,         // the stored name begins with the box (prefixMatches)
+    };
+    GroupTest(const QString& box, Rule rule) : box_(box.toUpper()), size_(box.size()), rule_(rule) {}
     bool operator()(const QVariant& stored) {
         if (stored.isNull()) return false;
         const QString t = db::asText(stored);
         if (const auto it = seen_.constFind(t); it != seen_.cend()) return *it;
-        const bool m = prefix_ ? t.toUpper().left(size_) == box_ : t.toUpper() == box_;
+        bool m = false;
+        switch (rule_) {
+        case Rule::Whole: m = t.toUpper() == box_; break;
+        case Rule::WholeOrEvery: m = box_.isEmpty() || t.toUpper() == box_; break;
+        case Rule::Prefix: m = t.toUpper().left(size_) == box_; break;
+        }
         seen_.insert(t, m);
         return m;
     }
@@ -70,9 +79,15 @@ public:
 private:
     QString box_;
     qsizetype size_;
-    bool prefix_;
+    Rule rule_;
     QHash<QString, bool> seen_;
 };
+
+// What the dated report reads of `Master` for its group: the group's own bills, or every bill
+// with a group when the box is empty (every stored text begins with the empty text).
+BillScope datedScope(const QString& group) {
+    return group.isEmpty() ? BillScope{BillScope::Kind::GroupPrefix, group} : BillScope{BillScope::Kind::Group, group};
+}
 
 class DayTest {
 public:
@@ -211,7 +226,7 @@ bool inGroup(const Bill& b, const QString& group) {
 
 ListReport listReport(const std::vector<Bill>& bills, const QString& group, ListKind kind) {
     ListReport r;
-    GroupTest inTheGroup(group, false);
+    GroupTest inTheGroup(group, GroupTest::Rule::Whole);
     for (const Bill& b : bills) {
         if (!inTheGroup(b.group)) continue;
         const text::Money m = amountOf(b.tarif);
@@ -304,6 +319,11 @@ bool prefixMatches(const QVariant& stored, const QString& box) {
     return db::asText(stored).toUpper().left(box.size()) == box.toUpper();
 }
 
+bool groupMatches(const QVariant& stored, const QString& box) {
+    if (stored.isNull()) return false;
+    return box.isEmpty() || sppt::inGroup(stored, box);
+}
+
 namespace {
 
 // The payments of the day by the payer, each listing the bills of its NOP (byNop: the bills of
@@ -331,7 +351,7 @@ void listPayments(db::Database& d, const DatedQuery& q, const QHash<QString, std
     }
     Walk walk(progress, pays.size());
     DayTest paidThatDay(q.date);
-    GroupTest byThePayer(q.payer, true);
+    GroupTest byThePayer(q.payer, GroupTest::Rule::Prefix);
     for (size_t i = 0; i < pays.size(); ++i) {
         walk.at(i);
         const auto& p = pays[i];
@@ -352,7 +372,7 @@ DatedReport datedReport(db::Database& d, const std::vector<Bill>& bills, const D
     DatedReport r;
     // The group's totals, and the bills a payment can list, by NOP, in table order.
     QHash<QString, std::vector<const Bill*>> byNop;
-    GroupTest inTheGroup(q.group, true);
+    GroupTest inTheGroup(q.group, GroupTest::Rule::WholeOrEvery);
     DayTest onTheDay(q.date);
     for (const Bill& b : bills) {
         if (!inTheGroup(b.group)) continue;
@@ -368,13 +388,13 @@ DatedReport datedReport(db::Database& d, const std::vector<Bill>& bills, const D
 
 DatedReport datedReport(db::Database& d, const DatedQuery& q, const Progress& progress) {
     DatedReport r;
-    // One pass over the bills the group's prefix can take; a bill is made (its texts read) only
-    // when it was paid that day, the tests of the group and the day once per stored text.
+    // One pass over the bills the group can take; a bill is made (its texts read) only when it
+    // was paid that day, the tests of the group and the day once per stored text.
     std::vector<QVariant> params;
-    const QString where = scopeWhere({BillScope::Kind::GroupPrefix, q.group}, params);
+    const QString where = scopeWhere(datedScope(q.group), params);
     db::StatementReader rows(d, billsSql(where), params);
     auto bills = std::make_shared<std::vector<Bill>>();
-    GroupTest groupTest(q.group, true);
+    GroupTest groupTest(q.group, GroupTest::Rule::WholeOrEvery);
     DayTest dayTest(q.date);
     ByBytes inTheGroup(groupTest);
     ByBytes onTheDay(dayTest);
@@ -409,7 +429,7 @@ QStringList payersOf(db::Database& d, const QString& group) {
         const QString payer = db::asText(p[0]);
         if (payer.toUpper() == previous.toUpper()) continue;
         previous = payer;
-        if (prefixMatches(p[1], group)) out << payer;
+        if (groupMatches(p[1], group)) out << payer;
     }
     return out;
 }

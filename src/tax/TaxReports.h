@@ -91,8 +91,13 @@ std::vector<GroupFigures> recap(db::Database& d, const QStringList& groups, cons
 // box in capitals. An empty box matches every stored text; a null never matches.
 bool prefixMatches(const QVariant& stored, const QString& box);
 
+// A stored group against the dated report's group box: a group named there is that group, its
+// whole name alike in capitals ("KELOMPOK I" takes no bill of "KELOMPOK II"); an empty box takes
+// every group. A null never matches.
+bool groupMatches(const QVariant& stored, const QString& box);
+
 struct DatedQuery {
-    QString group;               // prefix of the bill's group
+    QString group;               // the bill's group, whole (groupMatches); empty: every group
     QString payer;               // prefix of the payment's payer
     std::optional<QDate> date;   // none: every date
 };
@@ -105,18 +110,18 @@ struct DatedReport {
     text::Money unpaid() const;
 };
 
-// bills: readBills of the same file (the whole table or the group's prefix scope); the payments
+// bills: readBills of the same file (the whole table, or a scope that holds the group's bills); the payments
 // are read from `Bayar` once, or, when few NOPs have bills paid that day, those NOPs' payments
 // through the NOP's index.
 DatedReport datedReport(db::Database& d, const std::vector<Bill>& bills, const DatedQuery& q,
                         const Progress& progress = {});
-// The same report reading the bills of the group's prefix itself, in one pass that makes only
-// the bills paid that day; its listed bills are its own.
+// The same report reading the bills of the group itself, in one pass that makes only the bills
+// paid that day; its listed bills are its own.
 DatedReport datedReport(db::Database& d, const DatedQuery& q, const Progress& progress = {});
 
 // The payer list of a group: one name per run of payments by one payer (names compared in
-// capitals), when the first payment of the run lies in the group; in payment order. A payment
-// without a payer adds nothing.
+// capitals), when the first payment of the run lies in the group (groupMatches); in payment
+// order. A payment without a payer adds nothing.
 QStringList payersOf(db::Database& d, const QString& group);
 
 }  // namespace taxreports

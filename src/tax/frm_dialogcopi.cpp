@@ -6,8 +6,10 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileUse.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/WholeFile.h"
 #include "platform/text/Dates.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FileLists.h"
 #include "platform/ui/FormBuilder.h"
 #include "tax/SpptData.h"
 
@@ -25,7 +27,6 @@
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QStyle>
-#include <QTemporaryFile>
 #include <QScrollBar>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -138,7 +139,9 @@ void frm_dialogcopi::setDirPath(const QString& path) {
 
 void frm_dialogcopi::Form_Activate() {
     Dir1->scrollTo(Dir1->currentIndex());
-    Text3->setText(stamp());
+    // The dated name is proposed into an empty box; a folder the clerk typed or chose stays when
+    // he comes back to the dialog.
+    if (Text3->text().isEmpty()) Text3->setText(stamp());
     const QString mode = l_indek->text();
     if (mode == kIn) {
         C_simpan->setText(QStringLiteral("Masukan File"));
@@ -167,45 +170,40 @@ void frm_dialogcopi::Drive1_Change() {
 
 void frm_dialogcopi::C_simpan_Click() {
     const QString mode = l_indek->text();
+    if (mode != kIn && mode != kOut) return;
+    // The typed path is mapped as every path of the system is ("C:\PBB2026" on the folder that
+    // stands for drive C:); a drive that is not there has been told.
+    const QString typed = Text3->text();
+    const QString place = ui::typedPath(typed);
+    if (!typed.isEmpty() && place.isEmpty()) return;
     bool done = false;
     if (mode == kIn) {
-        done = copyIn();
+        done = copyIn(place);
         if (done) ui::msgBox(QStringLiteral("File PBB telah berhasil diganti"), ui::OKOnly | ui::Exclamation);
-    } else if (mode == kOut) {
-        done = copyOut();
-        if (done)
-            ui::msgBox(QStringLiteral("Mengkopi File PBB ke ") + Text3->text() + QStringLiteral(" telah berhasil"),
-                       ui::OKOnly | ui::Information);
     } else {
-        return;
+        done = copyOut(place);
+        if (done)
+            ui::msgBox(QStringLiteral("Mengkopi File PBB ke ") + typed + QStringLiteral(" telah berhasil"),
+                       ui::OKOnly | ui::Information);
     }
     if (!done)
         ui::msgBox(QStringLiteral("Maaf, perintah tidak berhasil dilakukan.\r\nSilahkan cek ulang"),
                    ui::OKOnly | ui::Critical);
 }
 
-bool frm_dialogcopi::copyIn() {
-    const QString source = taxFileIn(QDir::fromNativeSeparators(Text3->text()));
+bool frm_dialogcopi::copyIn(const QString& folder) {
+    const QString source = folder.isEmpty() ? QString() : taxFileIn(folder);
     const QString target = sys::mapPath(QString::fromUtf8(dbfile::Sppt));
     if (source.isEmpty()) return false;
     if (QFileInfo::exists(target) && !QFileInfo(target).isFile()) return false;
-    // A snapshot of the chosen file beside ours, checked to be a whole tax file.
-    QString part;
-    {
-        QTemporaryFile t(QFileInfo(target).absolutePath() + QStringLiteral("/.sppt-masuk-XXXXXX.mdb"));
-        t.setAutoRemove(false);
-        if (!t.open()) return false;
-        part = t.fileName();
-    }
-    struct Remove {
-        QString path;
-        ~Remove() {
-            QFile::remove(path);
-            QFile::remove(path + QStringLiteral("-journal"));
-        }
-    } remove{part};
+    // A snapshot of the chosen file beside ours, checked to be a whole tax file: the program's
+    // hidden file, gone when this ends and swept at the next start when the program is killed.
+    sys::FileBeside snapshot(target);
+    if (!snapshot.ok()) return false;
+    const QString part = snapshot.path();
     try {
         db::Database::copyFile(source, part);
+        snapshot.markAgain();   // the copy was renamed over it
         {
             auto check = db::Database::open(part);
             for (const db::TableLayout* l : sppt::requiredTables()) check->require(*l);
@@ -226,8 +224,7 @@ bool frm_dialogcopi::copyIn() {
     return true;
 }
 
-bool frm_dialogcopi::copyOut() {
-    const QString folder = QDir::fromNativeSeparators(Text3->text());
+bool frm_dialogcopi::copyOut(const QString& folder) {
     if (folder.isEmpty() || QFileInfo::exists(folder)) return false;
     if (!QDir().mkdir(folder)) return false;   // one level: its parent must exist
     const QString target = folder + QLatin1Char('/') + kFile;

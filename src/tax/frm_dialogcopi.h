@@ -46,8 +46,9 @@ protected:
     void Form_Activate() override;
 
 private:
-    bool copyIn();
-    bool copyOut();
+    // folder: the place on this machine of the typed path.
+    bool copyIn(const QString& folder);
+    bool copyOut(const QString& folder);
     QString stamp() const;
     QFileSystemModel* model_ = nullptr;
     bool followCurrent_ = true;   // the tree keeps its current folder in sight

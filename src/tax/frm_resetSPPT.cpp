@@ -48,9 +48,10 @@ void frm_resetSPPT::Form_Unload(int&) { taxhost::releaseMainWindow(); }
 
 bool frm_resetSPPT::confirmAndBackup(const QString& what) {
     lastBackup_.clear();
+    // The question stands on "Tidak": Enter twice on the form wipes nothing.
     if (ui::msgBox(QStringLiteral("Yakin akan ") + what + QStringLiteral("?\r\n"
                    "Salinan SPPT.mdb yang sekarang disimpan dulu di folder Backup."),
-                   ui::YesNo | ui::Critical, QStringLiteral("AWAS BAHAYA")) != ui::Answer::Yes)
+                   ui::YesNo | ui::Critical | ui::DefaultButton2, QStringLiteral("AWAS BAHAYA")) != ui::Answer::Yes)
         return false;
     // Two actions in one second keep two copies.
     QString copy;

@@ -191,7 +191,8 @@ void Menu_Utama::choose(const QString& name) {
         if (!keyWordPassed()) return;
         if (ui::msgBox(QStringLiteral("Yakinkah anda ingin menghapus beberapa data?\r\n"
                                       "Sebaiknya backup/copy file SPPT.mdb dulu"),
-                       ui::YesNo | ui::Critical, QStringLiteral("AWAS BAHAYA...!!")) == ui::Answer::Yes)
+                       ui::YesNo | ui::Critical | ui::DefaultButton2, QStringLiteral("AWAS BAHAYA...!!")) ==
+            ui::Answer::Yes)
             open(QStringLiteral("frm_reset"));
         return;
     }

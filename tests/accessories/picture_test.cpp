@@ -246,6 +246,36 @@ TEST_F(PictureBrowser, KindsAndThePathBox) {
     EXPECT_FALSE(b->Cmd_tutup->isEnabled());
 }
 
+// A Windows path typed into the path box is read as the system's paths are: C: is the folder
+// that stands for drive C:; a drive that is not there is told and the lists stay where they are.
+TEST_F(PictureBrowser, ATypedWindowsPathOpensThatFolderAndAMissingDriveIsTold) {
+    const QString foto = office->driveC() + "/FOTO";
+    ASSERT_TRUE(QDir().mkpath(foto));
+    QImage img(5, 5, QImage::Format_RGB32);
+    img.fill(Qt::green);
+    ASSERT_TRUE(img.save(foto + "/a.png", "PNG"));
+    frm_picture* b = fromMenu();
+    b->Text1->setText("C:\\FOTO\\*.*");
+    b->Text1_Enter();
+    EXPECT_EQ(b->Dir1->path(), foto);
+    EXPECT_EQ(b->File1->fileNames(), QStringList{"a.png"});
+    b->Dir1->setPath(office->driveC());
+    b->Text1->setText("c:\\foto\\a.png");
+    b->Text1_Enter();
+    EXPECT_EQ(b->Dir1->path(), foto);
+    EXPECT_EQ(b->File1->fileNames(), QStringList{"a.png"});
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+
+    b->Dir1->setPath(sys::programDir());
+    boxes->push(ui::Answer::Ok);
+    b->Text1->setText("D:\\FOTO\\*.*");
+    b->Text1_Enter();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->last().text, "Drive D: tidak ada di komputer ini:\r\nD:\\FOTO\\*.*");
+    EXPECT_EQ(boxes->last().title, "PERINGATAN");
+    EXPECT_EQ(b->Dir1->path(), sys::programDir());
+}
+
 // --- The resident's photo and signature -----------------------------------------------------
 
 TEST_F(PictureBrowser, TheResidentFormShowsTheBrowserWithItsModeAndTarget) {
@@ -353,6 +383,32 @@ TEST_F(PictureBrowser, TheResidentsFileIsOfTheKindItsNameSays) {
     b->aset_a7->trigger();
     EXPECT_EQ(kindOf(photos + "/000123.PNG"), "png");
     EXPECT_EQ(ui::PictureBox::readImage(photos + "/000123.PNG").size(), QSize(10, 12));
+}
+
+// A photo named by a Windows path typed into the path box is the file on drive C:.
+TEST_F(PictureBrowser, AResidentPhotoTypedAsAWindowsPathIsCopied) {
+    const QString foto = office->driveC() + "/FOTO";
+    ASSERT_TRUE(QDir().mkpath(foto));
+    QImage img(30, 40, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    ASSERT_TRUE(img.save(foto + "/budi.png", "PNG"));
+    const QByteArray content = bytes(foto + "/budi.png");
+    Frm_IsiPenduduk* f = resident();
+    f->txt_exe->setEditText("PNG");   // the kind of the file typed: copied byte for byte
+    residentphoto::setpoto(*f);
+    frm_picture* b = forms::find<frm_picture>();
+    ASSERT_NE(b, nullptr);
+    // A picture clicked, then the path box typed over with the file meant.
+    clickFile(b, picture("lain.png", 30, 40, Qt::red));
+    ASSERT_TRUE(b->aset_a3->isEnabled());
+    b->Text1->setText("C:\\FOTO\\budi.png");
+    boxes->push(ui::Answer::No);
+    b->aset_a3->trigger();
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text, "Apakah File foto asli (C:\\FOTO\\budi.png)dipindah ke folder " +
+                                      ui::joinPath(sys::programDir(), "Backupfoto") + "?");
+    EXPECT_EQ(bytes(photos + "/000123.PNG"), content);
+    EXPECT_TRUE(f->Image1->hasPicture());
 }
 
 TEST_F(PictureBrowser, AnEarlierBackupWhoseOriginalIsGoneKeepsItsName) {

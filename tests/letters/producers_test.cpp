@@ -189,7 +189,10 @@ TEST_F(ProducerTest, ALetterThatCannotBeOpenedIsReportedAndTheResidentStays) {
     f->beginLetter();
     EXPECT_FALSE(f->produce(QStringLiteral("S_Penduduk")));
     ASSERT_EQ(boxes->boxes.size(), 1u);
-    EXPECT_EQ(boxes->last().title, "ERROR SYSTEM");
+    // Told as a workbook that no program opens is told: under the name of what was made, with
+    // the information icon, never as a system error.
+    EXPECT_EQ(boxes->last().title, "Surat");
+    EXPECT_EQ(boxes->last().icon, ui::Information);
     EXPECT_TRUE(boxes->last().text.startsWith("Dokumen sudah dibuat di ")) << boxes->last().text.toStdString();
     EXPECT_TRUE(boxes->last().text.endsWith(", tetapi tidak ada program di komputer ini yang dapat membukanya."));
     EXPECT_EQ(counter(9), 42) << "the number is taken with its log row";

@@ -141,6 +141,32 @@ TEST_F(OfficeFolder, MachinePathsTurnBackIntoTheSystemsForm) {
     EXPECT_EQ(sys::systemPath(QString()), QString());
 }
 
+// What a clerk types into a folder or file box is read as the system writes paths; a drive
+// letter other than C: is a drive only while its folder stands beside drive C:.
+TEST_F(OfficeFolder, TypedPathsMapAsTheSystemsPathsAndADriveThatIsNotThereMapsNowhere) {
+    QDir().mkpath(drive + "/PBB");
+    QDir().mkpath(root + "/drive_e");
+    const struct { const char* typed; QString path; char missing; } cases[] = {
+        {"C:\\PBB2026", drive + "/PBB2026", 0},
+        {"c:\\pbb\\20260309", drive + "/PBB/20260309", 0},
+        {"C:\\", drive, 0},
+        {"E:\\PBB", root + "/drive_e/PBB", 0},
+        {"D:\\PBB2026", QString(), 'D'},
+        {"d:pbb", QString(), 'D'},
+        {"Z:\\", QString(), 'Z'},
+        {"Backup\\x", prog + "/Backup/x", 0},
+        {"", QString(), 0},
+    };
+    for (const auto& c : cases) {
+        const sys::TypedPath p = sys::mapTypedPath(QString::fromUtf8(c.typed));
+        EXPECT_EQ(p.path, c.path) << c.typed;
+        EXPECT_EQ(p.missingDrive, c.missing ? QChar(c.missing) : QChar()) << c.typed;
+    }
+    // A folder of this machine, as the folder lists give it, stays as it is.
+    EXPECT_EQ(sys::mapTypedPath(root + "/elsewhere/PBB").path, root + "/elsewhere/PBB");
+    EXPECT_EQ(sys::mapTypedPath(prog + "/backup").path, prog + "/backup");
+}
+
 TEST_F(OfficeFolder, ExactSpellingWinsOverOtherCase) {
     writeFile(prog + "/Data.mdb", "upper");
     writeFile(prog + "/data.mdb", "lower");

@@ -56,9 +56,15 @@ TEST(WholeFile, LeftCopiesGoUnlessStillBeingWritten) {
     sys::FileBeside busy(dir + "/Backup/dpt-20261219-101500.mdb");
     ASSERT_TRUE(busy.ok());
     EXPECT_TRUE(sys::isLeftCopy(QFileInfo(busy.path()).fileName()));
+    // The archive library's own file beside a hidden file still being written stays with it;
+    // beside a hidden file nobody writes any more it goes.
+    writeFile(busy.path() + ".Zx98Yw", "x");
+    writeFile(dir + "/Backup/.x.xlsx.Ab12Cd", "x");
+    writeFile(dir + "/Backup/.x.xlsx.Ab12Cd.Zx98Yw", "x");
     EXPECT_EQ(sys::removeLeftCopies(dir, false), 2);
     EXPECT_EQ(hidden(dir), (QStringList{".config", ".hidden.txt", "Penduduk.des"}));
-    EXPECT_EQ(sys::removeLeftCopies(dir + "/Backup", true), 2);
-    EXPECT_EQ(hidden(dir + "/Backup"), QStringList{QFileInfo(busy.path()).fileName()});
+    EXPECT_EQ(sys::removeLeftCopies(dir + "/Backup", true), 4);
+    EXPECT_EQ(hidden(dir + "/Backup"),
+              (QStringList{QFileInfo(busy.path()).fileName(), QFileInfo(busy.path()).fileName() + ".Zx98Yw"}));
     EXPECT_EQ(hidden(dir + "/Backup/2026-12-19"), QStringList());
 }

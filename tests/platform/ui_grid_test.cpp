@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -10,7 +11,10 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QTemporaryDir>
+#include <QScreen>
 #include <gtest/gtest.h>
+
+#include "support/GridSight.h"
 
 namespace {
 
@@ -349,6 +353,82 @@ TEST_F(GridUi, EditableMemoryRowsChangeInPlace) {
 }
 
 }  // namespace
+
+// Each column shows the widest value of the rows in sight whole, the rows out of sight unread and
+// unmeasured; a row scrolled into sight widens its column, which does not narrow again when the
+// wide row goes, nor when the rows are read again.
+TEST_F(GridUi, ColumnsGrowToTheWidestValueInSightAsRowsComeIntoSight) {
+    const QString nearName = QStringLiteral("SITI AMINAH BINTI ABDULLAH");
+    const QString farName = QStringLiteral("MUHAMMAD RIZKY PRATAMA WIBOWO");
+    db->begin();
+    for (int i = 0; i < 2000; ++i)
+        db->insert("WARGA", {QString::number(10 + i).rightJustified(6, '0'),
+                             i == 1 ? nearName : i == 1500 ? farName : QString("N%1").arg(i), QVariant(), i});
+    db->commit();
+    grid.resize(400, 10 * grid.verticalHeader()->defaultSectionSize());
+    grid.show();
+    // The name column is given a width far too small for the names; the number column none.
+    grid.bindTable(db, "WARGA", {{Warga::NoInduk, "No"}, {Warga::Nama, "Nama", ui::widthForChars(3)}},
+                   {}, {{Warga::Umur}});
+    QApplication::processEvents();
+    ASSERT_EQ(grid.rowCount(), 2003);
+    EXPECT_TRUE(support::cutInSight(&grid).isEmpty()) << support::cutInSight(&grid).join('\n').toStdString();
+    EXPECT_GE(grid.columnWidth(1), support::wholeWidth(&grid, nearName));
+    EXPECT_LT(grid.columnWidth(1), support::wholeWidth(&grid, farName)) << "a row out of sight was measured";
+    EXPECT_LE(grid.rowsRead(), ui::BoundGrid::BlockRows) << "only the rows in sight are read";
+
+    // Far down the register: the wide name comes into sight and its column takes it whole.
+    const long long before = grid.rowsRead();
+    grid.setCurrentRowIndex(1500 + 3);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.cellText(1503, 1), farName);
+    EXPECT_TRUE(support::cutInSight(&grid).isEmpty()) << support::cutInSight(&grid).join('\n').toStdString();
+    EXPECT_GE(grid.columnWidth(1), support::wholeWidth(&grid, farName));
+    EXPECT_LE(grid.rowsRead() - before, 2 * ui::BoundGrid::BlockRows) << "the register was walked to measure it";
+
+    // Back at the top, and the rows read again: the column stays as wide.
+    const int wide = grid.columnWidth(1);
+    grid.setCurrentRowIndex(0);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.columnWidth(1), wide);
+    grid.refresh();
+    QApplication::processEvents();
+    EXPECT_EQ(grid.columnWidth(1), wide) << "reading the rows again narrowed the column";
+}
+
+// A width the user drags a column to on the header stays whatever comes into sight; a width a
+// form sets is only the least its values start from. No column grows past the screen's width.
+TEST_F(GridUi, AWidthTheUserDragsStaysAndNoColumnIsWiderThanTheScreen) {
+    grid.resize(500, 300);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    const QString endless(3000, QLatin1Char('W'));
+    grid.bindRows({{"a", endless, "b"}, {"c", "d", "e"}}, {{0, "Satu"}, {1, "Dua"}, {2, "Tiga"}});
+    QApplication::processEvents();
+    const int screen = grid.screen()->availableGeometry().width();
+    EXPECT_LE(grid.columnWidth(1), screen);
+    EXPECT_GT(grid.columnWidth(1), screen / 2) << "the long value was not measured";
+
+    // The user drags the first column's right edge to the left, to 40 pixels.
+    QHeaderView* header = grid.horizontalHeader();
+    const int edge = header->sectionViewportPosition(0) + header->sectionSize(0) - 1;
+    const int y = header->height() / 2;
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(edge, y));
+    QMouseEvent move(QEvent::MouseMove, QPointF(edge - (header->sectionSize(0) - 40), y),
+                     header->viewport()->mapToGlobal(QPointF(edge - (header->sectionSize(0) - 40), y)),
+                     Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(header->viewport(), &move);
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(edge - (header->sectionSize(0) - 40), y));
+    QApplication::processEvents();
+    ASSERT_EQ(grid.columnWidth(0), 40) << "the drag did not size the column";
+    // A form sets the third column narrower than its values.
+    grid.setColumnWidth(2, 20);
+    grid.replaceRows({{QString(200, QLatin1Char('X')), "d", QString(100, QLatin1Char('Y'))}});
+    QApplication::processEvents();
+    EXPECT_EQ(grid.columnWidth(0), 40) << "the user's width was undone";
+    EXPECT_GE(grid.columnWidth(2), support::wholeWidth(&grid, QString(100, QLatin1Char('Y'))))
+        << "the width the form set kept the value cut";
+}
 
 // A list emptied before it is searched again keeps its header; the search's rows come under
 // it without a new model, and other columns still make a new one.

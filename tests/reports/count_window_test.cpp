@@ -10,6 +10,7 @@
 #include "platform/sys/Paths.h"
 #include "reports/FRM_LaporanShow.h"
 #include "reports/frm_kreteria.h"
+#include "support/GridSight.h"
 
 using namespace rpt;
 
@@ -151,4 +152,21 @@ TEST_F(CountWindow, HeadingsSmallAndWholeOverTheirColumns) {
                            2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
         EXPECT_GE(w->DBGrid1->columnWidth(c), needed) << heading.toStdString();
     }
+}
+
+// The counted values, the empty ones' line and the totals stand whole in their columns, however
+// long a job's name.
+TEST_F(CountWindow, TheCountedValuesStandWholeInTheirColumns) {
+    list(lookup::Pekerjaan::Table, {{"KARYAWAN SWASTA", true}, {"PETANI/PEKEBUN", true}, {"BURUH HARIAN LEPAS", true}});
+    person({{Penduduk::Pekerjaan, "KARYAWAN SWASTA"}});
+    person({{Penduduk::Pekerjaan, "PETANI/PEKEBUN"}});
+    person({{Penduduk::Pekerjaan, "BURUH HARIAN LEPAS"}});
+    person({{Penduduk::Pekerjaan, QVariant()}});
+    auto* w = countInto("Pekerjaan");
+    ASSERT_NE(w, nullptr);
+    w->show();
+    QApplication::processEvents();
+    ASSERT_GT(w->DBGrid1->rowCount(), 3);
+    const QStringList cut = support::cutInSight(w->DBGrid1);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
 }

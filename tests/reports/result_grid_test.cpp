@@ -15,6 +15,7 @@
 #include "platform/ui/Controls.h"
 #include "reports/frm_laporan.h"
 #include "common/Tunggu_Sebentar.h"
+#include "support/GridSight.h"
 
 using namespace rpt;
 
@@ -105,6 +106,22 @@ TEST_F(Grid, HandOverAndClose) {
     EXPECT_EQ(prn->count(QString::fromUtf8(TemplatePenduduk::Table)), 0);
     EXPECT_TRUE(menu()->isEnabled());
     EXPECT_EQ(menu()->formState(), ui::WindowState::Maximized);
+}
+
+// The names and identity numbers of the rows in sight stand whole in their columns.
+TEST_F(Grid, NamesAndNumbersInSightStandWhole) {
+    resultgrid::replaceDetailRows(
+        *prn, {detail({{Penduduk::Nama, "SITI NURHALIZAH BINTI ABDURRAHMAN"}, {Penduduk::KTP, "3202106009850004"},
+                       {Penduduk::NoKK, "3202100101090012"}, {Penduduk::Pekerjaan, "KARYAWAN SWASTA"}}),
+               detail({{Penduduk::Nama, "AHMAD"}, {Penduduk::KTP, "3202101508850003"}})});
+    resultgrid::HandOver h;
+    h.count = 2;
+    h.criteria = QStringLiteral("Data berdasarkan chek validasi ");
+    ASSERT_TRUE(resultgrid::show(h));
+    ASSERT_NE(grid(), nullptr);
+    QApplication::processEvents();
+    const QStringList cut = support::cutInSight(grid()->DBGrid1);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
 }
 
 TEST_F(Grid, ListingKinds) {

@@ -1,7 +1,8 @@
 // Every window of the programs on the common office laptop's screen (1366x768) above a task bar of
 // 40 px: opened as the menu opens it, each stands whole in the work area with its title bar and
-// every control in sight, so that every box and button can be reached. A picture of each is kept
-// in the build folder's screens/forms/ to be looked at.
+// every control in sight, so that every box and button can be reached; and the same on the screen
+// of 1366x728 without a panel (ctest runs the walks once more with RUKAMA_SCREEN=1366x728). A
+// picture of each is kept in the build folder's screens/forms-768/ (or -728/) to be looked at.
 
 #include "road_fixture.h"
 
@@ -19,6 +20,12 @@
 #include <set>
 
 #include "accessories/Telpon_isi.h"
+#include "exchange/ImportWindow.h"
+#include "exchange/frm_importpnddk.h"
+#include "numbering/LogViews.h"
+#include "register/Frm_IsiPenduduk.h"
+#include "shell/PictureBrowser.h"
+#include "support/ResidentRow.h"
 #include "accessories/frmAbout.h"
 #include "common/ExcelTemplate.h"
 #include "common/Tunggu_Sebentar.h"
@@ -26,6 +33,7 @@
 #include "reports/PeriodReportForm.h"
 #include "tools/convert/frm_pilihan1.h"
 #include "shell/MenuTargets.h"
+#include "support/GridSight.h"
 #include "support/OtherForms.h"
 #include "support/XInput.h"
 #include "support/XSession.h"
@@ -39,6 +47,7 @@ protected:
     // An office desktop has a task bar: the forms are measured against the room it leaves.
     void SetUp() override {
         Road::SetUp();
+        if (panel() == 0) return;
         ASSERT_TRUE(xsession::reservePanel(kPanel)) << "the window manager took no room for a panel";
         ASSERT_TRUE(road::waitFor([] { return QGuiApplication::primaryScreen()->availableGeometry() == workArea(); }))
             << "the program does not see the panel's room taken";
@@ -49,7 +58,10 @@ protected:
         Road::TearDown();
     }
     static constexpr int kPanel = 40;
-    static QRect workArea() { return QRect(0, 0, xsession::ScreenWidth, xsession::ScreenHeight - kPanel); }
+    // The laptop's screen of 768 rows has the panel along its bottom; the screen of 728 rows is the
+    // same room without one (the window manager then has no strip to keep free).
+    static int panel() { return xsession::screenHeight() > 728 ? kPanel : 0; }
+    static QRect workArea() { return QRect(0, 0, xsession::screenWidth(), xsession::screenHeight() - panel()); }
 
     // The controls of the form that stand partly past its edges (a window shrunk to the work area
     // cuts them off); controls in a scrolled list or view scroll into sight and are left.
@@ -159,16 +171,32 @@ protected:
             road::waitFor([&] { return !form || !form->isVisible() || QTest::qWaitForWindowExposed(form, 50); });
         }
         if (!form || !form->isVisible()) return name + QStringLiteral(": not in sight after it was opened, not measured");
+        return standing(name, form);
+    }
+
+    // Where a window in sight stands, as the X server has it once the window manager has framed
+    // and placed it: nothing when it stands whole in the work area with its controls in sight and
+    // apart; else what is wrong. A picture of the screen is kept under the window's name.
+    QString standing(const QString& name, QWidget* window) {
         road::settle(100);   // the window manager frames and places it
-        const QPoint at = xinput::screenPosition(form);
-        const xinput::Frame f = xinput::frameOf(form);
-        const QRect frame(at.x() - f.left, at.y() - f.top, form->width() + f.left + f.right,
-                          form->height() + f.top + f.bottom);
-        const QString dir = TempOffice::buildDir() + QStringLiteral("/screens/forms");
+        // A window that moves on its own (fitted to the screen) has its last place.
+        QPoint at = xinput::screenPosition(window);
+        road::waitFor([&] {
+            road::settle(50);
+            const QPoint now = xinput::screenPosition(window);
+            const bool still = now == at;
+            at = now;
+            return still;
+        }, 2000);
+        const xinput::Frame f = xinput::frameOf(window);
+        const QRect frame(at.x() - f.left, at.y() - f.top, window->width() + f.left + f.right,
+                          window->height() + f.top + f.bottom);
+        const QString dir = TempOffice::buildDir() + QStringLiteral("/screens/forms-") +
+                            QString::number(xsession::screenHeight());
         QDir().mkpath(dir);
         QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-        const QStringList cut = cutControls(form);
-        const QStringList over = overlaps(form);
+        const QStringList cut = cutControls(window);
+        const QStringList over = overlaps(window);
         if (workArea().contains(frame) && cut.isEmpty() && over.isEmpty()) return {};
         return QStringLiteral("%1 %2x%3 at %4,%5 (title bar %6)%7%8")
             .arg(name)
@@ -225,8 +253,157 @@ TEST_F(Windows, EveryFormStandsWholeOnTheScreen) {
     for (const QString& name : menutargets::wired()) walk(name, [name] { return menutargets::get(name); });
     for (const auto& [name, make] : support::formsOutsideTheMenus()) walk(QString::fromLatin1(name), make);
     EXPECT_TRUE(misfits.isEmpty())
-        << "windows that do not stand whole in the work area of 1366x768 above a 40 px panel, "
-           "that cover part of each other's controls, or that could not be measured:\n"
+        << "windows that do not stand whole in the work area of " << xsession::screenWidth() << "x"
+        << xsession::screenHeight() << (panel() ? " above a 40 px panel" : "")
+        << ", that cover part of each other's controls, or that could not be measured:\n"
+        << misfits.join('\n').toStdString();
+}
+
+// The dialogs and previews as the clerk meets them, each opened over the form that opens it and in
+// the state its work leaves it, stand whole in the work area: the resident form with a resident,
+// its letter dialogs (the general certificate, the divorce application), the picture browser it
+// opens for the photo, its message, input and file boxes, the import preview after a transfer
+// with its list of verdicts, and the group view of the letter log.
+TEST_F(Windows, EveryDialogAndPreviewStandsWholeOnTheScreen) {
+    boxes->onUnexpected = nullptr;
+    QStringList misfits;
+    const auto measure = [&](const QString& name, QWidget* w) {
+        if (!w || !w->isVisible()) {
+            misfits << name + QStringLiteral(": not in sight, not measured");
+            return;
+        }
+        QTest::qWaitForWindowExposed(w);
+        if (const QString m = standing(name, w); !m.isEmpty()) misfits << m;
+    };
+    // A box of the program's own (not a form): measured while it is open, then answered.
+    const auto measureBox = [&](const QString& name, const std::function<void()>& open, int answer = Qt::Key_Escape) {
+        bool seen = false;
+        QTimer look;
+        look.setInterval(20);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box || QApplication::activeWindow() != box) return;
+            look.stop();
+            seen = true;
+            measure(name, box);
+            xinput::key(answer);
+        });
+        look.start();
+        open();
+        if (!seen) misfits << name + QStringLiteral(": did not come to the front, not measured");
+    };
+
+    // The letter log's rows and another office's export, for the views that show them.
+    log->remove(QString::fromUtf8(LogSurat::Table), {});
+    for (int i = 0; i < 30; ++i)
+        log->insert(QString::fromUtf8(LogSurat::Table),
+                    {QDate(2026, 1, 5).addDays(i), QString::number(i + 1),
+                     QStringLiteral("Surat Keterangan Penduduk AHMAD NIK.3202101508850003"), 9, QTime(8, 5)});
+    const QString folder = office->path(QStringLiteral("kiriman"));
+    QDir().mkpath(folder);
+    {
+        auto d = db::Database::open(folder + QStringLiteral("/kiriman.dsa"), true);
+        d->createTable(layouts::penduduk());
+        for (int i = 1; i <= 12; ++i)
+            ResidentRow(QString::number(i).rightJustified(6, QLatin1Char('0')))
+                .set(Penduduk::Nama, QStringLiteral("WARGA KIRIMAN %1").arg(i))
+                .set(Penduduk::KTP, QStringLiteral("32021111111100") + QString::number(i).rightJustified(2, QLatin1Char('0')))
+                .insertInto(*d);
+    }
+
+    Menu_Utama* m = logIn();
+    ASSERT_NE(m, nullptr);
+    road::shortcut(m, Qt::Key_F3);
+    auto* f = forms::find<Frm_IsiPenduduk>();
+    ASSERT_NE(f, nullptr) << "F3 opened no resident form";
+    road::click(f->txt_Induk);
+    road::keys(QStringLiteral("1"));
+    road::enter();
+    ASSERT_EQ(f->TXT_NAMA->text(), "AHMAD");
+    measure(QStringLiteral("Frm_IsiPenduduk with a resident"), f);
+
+    // Its letter dialogs, from its letter menu.
+    const std::pair<const char*, QAction*> letters[] = {{"Frm_data", f->sur2}, {"frm_datacerai", f->sur5001}};
+    for (const auto& [name, item] : letters) {
+        ASSERT_TRUE(road::choose(f->MenuBar, {f->sur1->menuAction(), item}));
+        ui::Form* d = forms::findNamed(name);
+        measure(QString::fromUtf8(name) + QStringLiteral(" over the resident form"), d);
+        if (d) d->unload();
+        ui::flushDeletedForms();
+        f->setEnabled(true);
+        f->activate();
+        road::settle();
+    }
+
+    // The picture browser for the resident's photo, as the resident form opens it.
+    ASSERT_TRUE(picturebrowser::open(QStringLiteral("foto"), office->path(QStringLiteral("program/foto.jpg"))));
+    ui::Form* picture = forms::findNamed("frm_picture");
+    measure(QStringLiteral("frm_picture over the resident form"), picture);
+    if (picture) picture->unload();
+    ui::flushDeletedForms();
+    f->activate();
+    road::settle();
+
+    // The boxes of the program over the resident form.
+    measureBox(QStringLiteral("message box"), [] {
+        ui::QtDialogs().message(QStringLiteral("Data tidak dimasukkan:\nNIK sudah ada"), ui::OKOnly | ui::Critical,
+                                QStringLiteral("PERINGATAN"));
+    });
+    // The converter's question over headers that all differ from the layout: a line for each.
+    measureBox(QStringLiteral("message box of many lines"), [] {
+        QStringList differ;
+        for (int c = 1; c <= 55; ++c)
+            differ << QStringLiteral("Kolom %1: \"KOLOM %1\", seharusnya \"Nama Kolom %1\"").arg(c);
+        ui::QtDialogs().message(QStringLiteral("Judul kolom berikut tidak sesuai dengan susunan data yang diharapkan:\n") +
+                                    differ.join(u'\n') +
+                                    QStringLiteral("\n\nData dimasukkan menurut letak kolomnya. Tetap dilanjutkan?"),
+                                ui::YesNo | ui::Exclamation, QStringLiteral("Konversi"));
+    }, Qt::Key_Return);
+    measureBox(QStringLiteral("input box"), [] {
+        ui::QtDialogs().input(QStringLiteral("Isikan tanggal awal pelaporan"), QStringLiteral("TANGGAL LAPORAN"),
+                              QStringLiteral("01-03-2026"));
+    });
+    measureBox(QStringLiteral("file chooser"), [this] {
+        ui::QtDialogs().openFileName(QStringLiteral("Pilih gambar"), office->programDir(), QStringLiteral("Gambar (*.jpg)"));
+    });
+    f->unload();
+    ui::flushDeletedForms();
+    road::settle();
+
+    // The import preview after a transfer, its verdicts listed.
+    m->setEnabled(true);
+    m->activate();
+    road::choose(m, {"pndk1", "pend16", "pend161"});   // "&Kependudukan" > "&Import" > "Data Pendudu&k"
+    auto* chooser = forms::find<frm_importpnddk>();
+    ASSERT_NE(chooser, nullptr) << "the menu opened no chooser";
+    walkTo(chooser->Dir1, folder);
+    road::clickEntry(chooser->File1, QStringLiteral("kiriman.dsa"));
+    road::click(chooser->Command1);
+    auto* preview = forms::find<frm_importshow>();
+    ASSERT_NE(preview, nullptr) << boxes->describe().toStdString();
+    measure(QStringLiteral("frm_importshow before the transfer"), preview);
+    road::click(preview->Command1);
+    ASSERT_TRUE(road::waitFor([preview] { return preview->DBGrid2->isVisible(); })) << "no verdicts listed";
+    measure(QStringLiteral("frm_importshow after the transfer"), preview);
+    forms::unloadAll();
+    ui::flushDeletedForms();
+    road::settle();
+
+    // The letter log and the group view of a letter's group over it.
+    m = logIn();
+    ASSERT_NE(m, nullptr);
+    road::choose(m, {"aptam_st", "mp11000", "mp11001"});   // Tambahan > Log > Surat - menyurat
+    auto* letterLog = forms::find<frm_log>();
+    ASSERT_NE(letterLog, nullptr);
+    measure(QStringLiteral("frm_log"), letterLog);
+    road::clickCell(letterLog->DBGrid1, 2, 0);
+    ASSERT_TRUE(road::waitFor([&] { return letterLog->Command5->isEnabled(); }));
+    road::click(letterLog->Command5);
+    measure(QStringLiteral("frm_logkusus over the letter log"), forms::find<frm_logkusus>());
+
+    EXPECT_TRUE(misfits.isEmpty())
+        << "dialogs and previews that do not stand whole in the work area of " << xsession::screenWidth() << "x"
+        << xsession::screenHeight() << (panel() ? " above a 40 px panel" : "") << ":\n"
         << misfits.join('\n').toStdString();
 }
 
@@ -251,49 +428,67 @@ TEST_F(Windows, TheFamilyCardGridShowsTheMembersNamesWhole) {
     EXPECT_LE(right, grid->viewport()->width()) << "the name column ends at " << right << " of a grid "
                                                 << grid->viewport()->width() << " wide";
     EXPECT_TRUE(workArea().contains(form->frameGeometry())) << "the window stands on the screen";
+    // Every value of the members stands whole in its column, the identity numbers too.
+    const QStringList cut = support::cutInSight(grid);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
 }
 
-// A message box stands at least as wide as its title in the title bar's bold face with the frame's
-// icon and buttons beside it (each about as wide as the bar is high): a short text under a long
-// title ("KESALAHAN SYSTEM 11", where the step's number tells which file is missing) shows the
-// whole title.
-TEST_F(Windows, MessageBoxesShowTheirWholeTitle) {
+// A message box and an input box stand at least as wide as the title their title bar shows (the
+// box's own followed by the program's name, as in "TANGGAL LAPORAN — Rukama") in the bar's bold
+// face with the frame's icon and buttons beside it (each about as wide as the bar is high): a
+// short text under a long title ("KESALAHAN SYSTEM 11", where the step's number tells which file is
+// missing) shows the whole title.
+TEST_F(Windows, MessageAndInputBoxesShowTheirWholeTitle) {
+    // The program's name, as the program sets it: the window manager shows it after every title.
+    const QString programName = QGuiApplication::applicationDisplayName();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Rukama"));
     struct Case {
+        bool input;
         const char* text;
         int style;
         const char* title;
     };
     const Case cases[] = {
-        {"File tidak ada", ui::OKOnly | ui::Critical, "KESALAHAN SYSTEM 11"},
-        {"Isi Nama", ui::OKOnly | ui::Exclamation, "PERINGATAN"},
-        {"Hapus?", ui::YesNo | ui::Question, "Pertanyaan"},
-        {"", ui::OKOnly, "KESALAHAN SYSTEM 11"},
+        {false, "File tidak ada", ui::OKOnly | ui::Critical, "KESALAHAN SYSTEM 11"},
+        {false, "Isi Nama", ui::OKOnly | ui::Exclamation, "PERINGATAN"},
+        {false, "Hapus?", ui::YesNo | ui::Question, "Pertanyaan"},
+        {false, "", ui::OKOnly, "KESALAHAN SYSTEM 11"},
+        {false, "Masak sih mau kawin lagi....?\nCek Status AHMAD", ui::YesNo, "Chek data"},
+        {true, "Isikan tanggal awal pelaporan", 0, "TANGGAL LAPORAN"},
+        {true, "Nomor", 0, "Nomor Surat Keterangan Pindah"},
     };
     for (const Case& c : cases) {
         const QString title = QString::fromUtf8(c.title);
+        const QString shown = title + QStringLiteral(" \u2014 Rukama");
         QString misfit;
         bool seen = false;
         QTimer look;
         look.setInterval(20);
         QObject::connect(&look, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QWidget* box = QApplication::activeModalWidget();
             if (!box || QApplication::activeWindow() != box) return;
             look.stop();
             road::settle(100);   // framed by the window manager
             const xinput::Frame f = xinput::frameOf(box);
             QFont bar = box->font();
             bar.setBold(true);
-            const int need = QFontMetrics(bar).horizontalAdvance(title) + 4 * std::max(f.top, 16);
+            const int need = QFontMetrics(bar).horizontalAdvance(shown) + 4 * std::max(f.top, 16);
             const int width = box->width() + f.left + f.right;
-            if (width < need) misfit = QStringLiteral("%1 wide, its title needs %2").arg(width).arg(need);
+            if (box->windowTitle() != title) misfit = QStringLiteral("titled \"%1\"").arg(box->windowTitle());
+            else if (width < need) misfit = QStringLiteral("%1 wide, its title needs %2").arg(width).arg(need);
+            const QString dir = TempOffice::buildDir() + QStringLiteral("/screens/boxes");
+            QDir().mkpath(dir);
+            QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + title + QStringLiteral(".png"));
             seen = true;
             xinput::key(Qt::Key_Return);
         });
         look.start();
-        ui::QtDialogs().message(QString::fromUtf8(c.text), c.style, title);
+        if (c.input) ui::QtDialogs().input(QString::fromUtf8(c.text), title, QStringLiteral("01-03-2026"));
+        else ui::QtDialogs().message(QString::fromUtf8(c.text), c.style, title);
         EXPECT_TRUE(seen) << c.title << ": the box did not come to the front";
         EXPECT_TRUE(misfit.isEmpty()) << c.title << " over \"" << c.text << "\": " << misfit.toStdString();
     }
+    QGuiApplication::setApplicationDisplayName(programName);
 }
 
 // The forms whose background is see-through on a composited desktop show their own background

@@ -100,10 +100,11 @@ TEST_F(MenuDialogs, WarningsBeforeTheYearEndAndTaxRateResets) {
         const char* item;
         const char* question;
         const char* code;
+        int defaultButton;   // the tax reset's warning stands on "Tidak"
     };
     const Case cases[] = {
-        {"uang1005", "Sebaiknya silahkan backup/copy file PEMBUKUAN.MDB dulu", "Anggarnol"},
-        {"pbb5_st", "Sebaiknya silahkan backup/copy file SPPT.MDB dulu", "resetsppt"},
+        {"uang1005", "Sebaiknya silahkan backup/copy file PEMBUKUAN.MDB dulu", "Anggarnol", 0},
+        {"pbb5_st", "Sebaiknya silahkan backup/copy file SPPT.MDB dulu", "resetsppt", 1},
     };
     Menu_Utama* m = menu();
     activate();
@@ -115,6 +116,7 @@ TEST_F(MenuDialogs, WarningsBeforeTheYearEndAndTaxRateResets) {
         EXPECT_EQ(boxes->last().title, "AWAS BAHAYA");
         EXPECT_EQ(boxes->last().buttons, ui::YesNo);
         EXPECT_EQ(boxes->last().icon, ui::Critical);
+        EXPECT_EQ(boxes->last().defaultButton, c.defaultButton);
         EXPECT_EQ(gateShown(), nullptr);
         boxes->push(ui::Answer::Yes);
         m->mnu_Click(QString::fromLatin1(c.item));

@@ -5,7 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <QElapsedTimer>
 #include <QTest>
+
+#include <memory>
 
 #include <sqlite3.h>
 
@@ -13,6 +16,7 @@
 #include "platform/ui/DamagedFiles.h"
 #include "shell/Wellcom.h"
 #include "shell/frmSplash.h"
+#include "support/HeldLock.h"
 #include "shella_office.h"
 
 namespace shella {
@@ -364,6 +368,49 @@ TEST_F(Splash, ADamagedDesaMsgIsNamedHoweverTheSplashCloses) {
             EXPECT_TRUE(ui::programEnded());
         }
     }
+}
+
+// Another program holds desa.msg for the whole start: the splash passes over its copies of it,
+// and the login says at once that it is in use. Neither waits for the busy timeout (set long
+// here, so that one wait of it stands out from the start's own time), at the first try or after
+// "Coba lagi"; once the other program is done, the options are read and the login goes on.
+TEST_F(Splash, ADesaMsgHeldForTheWholeStartIsToldAtOnce) {
+    frmSplash::loginOpener() = [] { forms::get<Wellcom>()->show(); };
+    setMode(4);
+    constexpr int kBusyWait = 20000;
+    auto lock = std::make_unique<HeldLock>(office->path(QString::fromUtf8(dbfile::DesaMsg)), kBusyWait);
+    ASSERT_TRUE(lock->held());
+    ASSERT_EQ(db::Database::busyTimeout(), kBusyWait);
+    QElapsedTimer since;
+    std::vector<qint64> toldAfter;
+    std::vector<int> waitWhileTold;
+    boxes->whileOpen = [&](const ui::ScriptedDialogs::Box&) {
+        toldAfter.push_back(since.restart());
+        waitWhileTold.push_back(db::Database::busyTimeout());
+        if (toldAfter.size() == 2) lock->release();   // the other program is done meanwhile
+    };
+    boxes->push(ui::Answer::Retry);
+    boxes->push(ui::Answer::Retry);
+    since.start();
+    start()->Timer1->tick();
+    boxes->whileOpen = {};
+    ASSERT_EQ(boxes->boxes.size(), 2u) << boxes->describe().toStdString();
+    for (const auto& box : boxes->boxes) {
+        EXPECT_EQ(box.text, "Berkas desa.msg sedang dipakai program lain: tunggu sampai program itu selesai, lalu ulangi");
+        EXPECT_EQ(box.buttons, ui::RetryCancel);
+    }
+    ASSERT_EQ(toldAfter.size(), 2u);
+    EXPECT_LT(toldAfter[0], kBusyWait) << "the start waited for the busy timeout before it told";
+    EXPECT_LT(toldAfter[1], kBusyWait) << "\"Coba lagi\" waited for the busy timeout";
+    EXPECT_EQ(waitWhileTold, (std::vector<int>{kBusyWait, kBusyWait})) << "the wait in force comes back";
+    EXPECT_FALSE(ui::programEnded());
+    auto* login = forms::find<Wellcom>();
+    ASSERT_NE(login, nullptr);
+    EXPECT_TRUE(login->isVisible());
+    // The backup of the day holds every file but the one that was held; the next start takes it.
+    QStringList withoutDesaMsg = kBackupNames;
+    withoutDesaMsg.removeAll(QStringLiteral("DtDesamsg.syd"));
+    EXPECT_EQ(filesIn(QStringLiteral("2026-03-02")), sorted(withoutDesaMsg));
 }
 
 TEST_F(Splash, AKeyOrAFrameClickClosesItAtOnce) {

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace xsession {
@@ -88,6 +89,14 @@ bool managerRunning(Display* d) {
     return there;
 }
 
+// The size RUKAMA_SCREEN asks for ("WIDTHxHEIGHT"); the default where it is unset or unreadable.
+std::pair<int, int> askedSize() {
+    const char* asked = std::getenv("RUKAMA_SCREEN");
+    int w = 0, h = 0;
+    if (asked && std::sscanf(asked, "%dx%d", &w, &h) == 2 && w >= 640 && h >= 480) return {w, h};
+    return {ScreenWidth, ScreenHeight};
+}
+
 bool fail(const char* why) {
     std::fprintf(stderr, "own display: %s\n", why);
     stop();
@@ -107,7 +116,7 @@ bool startIfAsked(int argc, char** argv) {
 
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return fail("no pipe");
-    const std::string width = std::to_string(ScreenWidth), height = std::to_string(ScreenHeight);
+    const std::string width = std::to_string(screenWidth()), height = std::to_string(screenHeight());
     server = spawn({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
                     width + "x" + height + "x24", "-dpi", "96", "-nolisten", "tcp", "-noreset"},
                    pipeFds[1]);
@@ -143,6 +152,9 @@ bool startIfAsked(int argc, char** argv) {
 
 bool running() { return own; }
 
+int screenWidth() { return askedSize().first; }
+int screenHeight() { return askedSize().second; }
+
 namespace {
 
 Display* panelDisplay = nullptr;
@@ -171,16 +183,16 @@ bool reservePanel(int height) {
     panelDisplay = XOpenDisplay(nullptr);
     if (!panelDisplay) return false;
     Display* d = panelDisplay;
-    const int top = ScreenHeight - height;
+    const int top = screenHeight() - height;
     XSetWindowAttributes attrs{};
     attrs.background_pixel = 0x404040;
-    panel = XCreateWindow(d, DefaultRootWindow(d), 0, top, ScreenWidth, unsigned(height), 0, CopyFromParent,
+    panel = XCreateWindow(d, DefaultRootWindow(d), 0, top, unsigned(screenWidth()), unsigned(height), 0, CopyFromParent,
                           InputOutput, CopyFromParent, CWBackPixel, &attrs);
     const Atom cardinal = XA_CARDINAL;
     const long strut[4] = {0, 0, 0, height};
     XChangeProperty(d, panel, XInternAtom(d, "_NET_WM_STRUT", False), cardinal, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(strut), 4);
-    const long partial[12] = {0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, ScreenWidth - 1};
+    const long partial[12] = {0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, screenWidth() - 1};
     XChangeProperty(d, panel, XInternAtom(d, "_NET_WM_STRUT_PARTIAL", False), cardinal, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(partial), 12);
     const Atom dock = XInternAtom(d, "_NET_WM_WINDOW_TYPE_DOCK", False);
@@ -191,7 +203,7 @@ bool reservePanel(int height) {
     hints.flags = USPosition | PPosition | PSize | PMinSize | PMaxSize;
     hints.x = 0;
     hints.y = top;
-    hints.width = hints.min_width = hints.max_width = ScreenWidth;
+    hints.width = hints.min_width = hints.max_width = screenWidth();
     hints.height = hints.min_height = hints.max_height = height;
     XSetWMNormalHints(d, panel, &hints);
     XMapWindow(d, panel);
@@ -209,7 +221,7 @@ void removePanel() {
     if (panel) XDestroyWindow(panelDisplay, panel);
     panel = 0;
     XSync(panelDisplay, False);
-    for (int i = 0; i < 500 && workAreaHeight(panelDisplay) != ScreenHeight; ++i)
+    for (int i = 0; i < 500 && workAreaHeight(panelDisplay) != screenHeight(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     XCloseDisplay(panelDisplay);
     panelDisplay = nullptr;

@@ -15,6 +15,12 @@ namespace xsession {
 inline constexpr int ScreenWidth = 1366;
 inline constexpr int ScreenHeight = 768;
 
+// The size of the screen the X server is started with: 1366x768, or the size RUKAMA_SCREEN gives
+// ("1366x728": the same laptop's screen with the task bar's strip cut off), for roads that measure
+// windows on another screen.
+int screenWidth();
+int screenHeight();
+
 // Starts the X server and the window manager and points DISPLAY and QT_QPA_PLATFORM (xcb) at
 // them, when RUKAMA_OWN_DISPLAY is 1 or bare and the program is not only listing its tests. false (with
 // the reason on standard error) when they could not be started; true otherwise.

@@ -70,6 +70,61 @@ TEST_F(TaxCopy, OutMakesADatedFolderWithAWholeCopyOnceASecond) {
     EXPECT_FALSE(QFileInfo::exists(elsewhere.path() + s("/tidak-ada")));
 }
 
+// A Windows path typed into the box goes where the system's paths go (drive C: is the folder
+// that stands for it); a drive that is not there is told and nothing is written anywhere.
+TEST_F(TaxCopy, OutToATypedWindowsPathGoesToThatDriveAndAMissingDriveIsTold) {
+    auto* f = open("keluar pbb");
+    const QStringList programBefore = QDir(office->programDir()).entryList(QDir::AllEntries | QDir::Hidden);
+    f->Text3->setText(s("C:\\PBB2026"));
+    f->C_simpan_Click();
+    ASSERT_EQ(boxes->boxes.size(), 1u) << shown().toStdString();
+    EXPECT_EQ(boxes->last().text, "Mengkopi File PBB ke C:\\PBB2026 telah berhasil");
+    auto copy = db::Database::open(office->driveC() + s("/PBB2026/SPPT.mdb"));
+    EXPECT_EQ(copy->select(SpptMaster::Table).size(), 1u);
+    EXPECT_EQ(QDir(office->programDir()).entryList(QDir::AllEntries | QDir::Hidden), programBefore)
+        << "nothing new in the program folder";
+
+    const QStringList officeBefore = QDir(office->dir()).entryList(QDir::AllEntries | QDir::Hidden);
+    boxes->clear();
+    boxes->push(ui::Answer::Ok);
+    f->Text3->setText(s("D:\\PBB2026"));
+    f->C_simpan_Click();
+    ASSERT_EQ(boxes->boxes.size(), 1u) << shown().toStdString();
+    EXPECT_EQ(boxes->last().text, "Drive D: tidak ada di komputer ini:\r\nD:\\PBB2026");
+    EXPECT_EQ(boxes->last().title, "PERINGATAN");
+    EXPECT_EQ(QDir(office->dir()).entryList(QDir::AllEntries | QDir::Hidden), officeBefore)
+        << "no drive folder made for it";
+    EXPECT_EQ(QDir(office->programDir()).entryList(QDir::AllEntries | QDir::Hidden), programBefore);
+
+    // A drive the office has (its folder beside drive C:) takes the copy.
+    ASSERT_TRUE(QDir().mkpath(office->dir() + s("/drive_d")));
+    boxes->clear();
+    f->C_simpan_Click();
+    ASSERT_EQ(boxes->boxes.size(), 1u) << shown().toStdString();
+    EXPECT_EQ(boxes->last().text, "Mengkopi File PBB ke D:\\PBB2026 telah berhasil");
+    EXPECT_TRUE(QFileInfo(office->dir() + s("/drive_d/PBB2026/SPPT.mdb")).isFile());
+}
+
+TEST_F(TaxCopy, InFromATypedWindowsPathTakesThatFolderAndAMissingDriveIsTold) {
+    const QString theirs = office->driveC() + s("/KIRIMAN/SPPT.mdb");
+    ASSERT_TRUE(QDir().mkpath(office->driveC() + s("/KIRIMAN")));
+    db::Database::copyFile(taxFile(), theirs);
+    db::Database::open(theirs)->update(SpptMaster::Table, {}, {{SpptMaster::Nama, s("DARI C")}});
+    auto* f = open("masuk pbb");
+    boxes->push(ui::Answer::Ok);
+    f->Text3->setText(s("E:\\KIRIMAN"));
+    f->C_simpan_Click();
+    ASSERT_EQ(boxes->boxes.size(), 1u) << shown().toStdString();
+    EXPECT_EQ(boxes->last().text, "Drive E: tidak ada di komputer ini:\r\nE:\\KIRIMAN");
+    EXPECT_EQ(namesIn(s("N1")), QStringList{"AMIN"});
+    boxes->clear();
+    f->Text3->setText(s("c:\\kiriman"));
+    f->C_simpan_Click();
+    ASSERT_EQ(boxes->boxes.size(), 1u) << shown().toStdString();
+    EXPECT_EQ(boxes->last().text, "File PBB telah berhasil diganti");
+    EXPECT_EQ(namesIn(s("N1")), QStringList{"DARI C"});
+}
+
 TEST_F(TaxCopy, InReplacesTheTaxFileWithAChosenTaxFile) {
     // A tax file of another office, its name in other letter case.
     const QString theirs = elsewhere.path() + s("/sppt.MDB");
@@ -89,7 +144,7 @@ TEST_F(TaxCopy, InReplacesTheTaxFileWithAChosenTaxFile) {
     EXPECT_EQ(boxes->last().text, "File PBB telah berhasil diganti");
     EXPECT_EQ(boxes->last().icon, ui::Exclamation);
     EXPECT_EQ(namesIn(s("N1")), QStringList{"DARI LUAR"}) << "our open connection sees the new content";
-    EXPECT_TRUE(QDir(office->path(s(""))).entryList({s(".sppt-masuk-*")}, QDir::Hidden | QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(office->path(s(""))).entryList({s(".sppt*")}, QDir::Hidden | QDir::Files).isEmpty());
 }
 
 TEST_F(TaxCopy, InRefusesMissingForeignAndIncompleteFilesLeavingOursAsItWas) {
@@ -186,7 +241,7 @@ TEST_F(TaxCopy, InIsRefusedWhileAFormOfEitherProgramHasTheTaxFileOpen) {
     EXPECT_EQ(namesIn(s("N1")), QStringList{"AMIN"});
     forms::unload<Isi_NJOP>();
     ui::flushDeletedForms();
-    EXPECT_EQ(f->Text3->text(), "20260309101500") << "the dialog active again: its path box starts anew";
+    EXPECT_EQ(f->Text3->text(), elsewhere.path()) << "the dialog active again: the folder typed stays";
     f->Text3->setText(elsewhere.path());
     // The other program, a process of its own holding the file open.
     QProcess other;

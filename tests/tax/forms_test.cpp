@@ -66,10 +66,10 @@ TEST_F(TaxForms, ListFindsByPrefixAndWalksTheMatchesOnEnter) {
         f->Txt_cari_KeyUp(Qt::Key_0);
         EXPECT_EQ(f->currentNop(), c.nop) << c.typed;
     }
-    // Every activation sets the column back to the name.
+    // Coming back to the list keeps the column the clerk chose.
     ui::ActiveForm::activate(nullptr);
     f->activate();
-    EXPECT_EQ(f->Combo1->currentText(), "Nama");
+    EXPECT_EQ(f->Combo1->currentText(), "Tarif");
 }
 
 TEST_F(TaxForms, CorrectionNeedsTheKeyWordExactly) {
@@ -304,9 +304,10 @@ TEST_F(TaxForms, ResetAsksKeepsADatedCopyAndActsInOneGo) {
     f->show();
     EXPECT_FALSE(window->isEnabled());
     EXPECT_EQ(f->Command1->text(), "Menghapus semua data WP");
-    // No changes nothing.
+    // No changes nothing; each question stands on "Tidak".
     boxes->push(ui::Answer::No);
     f->Command2_Click();
+    EXPECT_EQ(boxes->last().defaultButton, 1);
     EXPECT_EQ(rowsOf(SpptBayar::Table).size(), 1u);
     EXPECT_TRUE(f->lastBackup().isEmpty());
     // Yes: a copy with the old rows, then every payment gone, the bills kept.

@@ -14,6 +14,7 @@
 #include "platform/office/Workbook.h"
 #include "tax/TaxReports.h"
 #include "platform/sys/Paths.h"
+#include "platform/ui/Combo.h"
 
 namespace {
 
@@ -249,7 +250,9 @@ TEST_F(GroupReports, RecapOfEveryGroupWithTheVillageTotal) {
     addGroup(3, s("A"));
     f->hide();
     f->show();
-    EXPECT_EQ(f->t_kelompok->currentText(), "") << "activation empties the choice";
+    EXPECT_EQ(f->t_kelompok->currentText(), "B") << "coming back keeps the choice";
+    EXPECT_EQ(f->t_kelompok->count(), 3) << "the group added since is offered";
+    ui::clearCombo(f->t_kelompok);
     f->Command3_Click();
     b = lastBook();
     ASSERT_TRUE(b);
@@ -309,18 +312,17 @@ TEST_F(DatedReport, HandOverListsTheGroupsPaymentsOfTheDayByThePayer) {
     ASSERT_TRUE(b);
     EXPECT_EQ(b->at(1, 1), "Laporan NJOP yang sudah bayar oleh bu");
     EXPECT_EQ(b->at(2, 1), "Kelompok KEL 1");
-    // "KEL 1" also takes "KEL 10"; P1 paid twice on the day is listed twice.
-    EXPECT_EQ(rowsOf(*b, 5, 12, 6),
-              (QStringList{"1|P1|AMIN|RT 01|10.000|09-03-2026", "2|P2|BUDI|RT 01|20.000|09-03-2026",
-                           "3|P1|AMIN|RT 01|10.000|09-03-2026",
-                           "Jumlah kelompok KEL 1 dibayar oleh bu tanggal 09-03-2026||||40.000|",
+    // "KEL 1" is that group, not "KEL 10" (P2); P1 paid twice on the day is listed twice.
+    EXPECT_EQ(rowsOf(*b, 5, 11, 6),
+              (QStringList{"1|P1|AMIN|RT 01|10.000|09-03-2026", "2|P1|AMIN|RT 01|10.000|09-03-2026",
+                           "Jumlah kelompok KEL 1 dibayar oleh bu tanggal 09-03-2026||||20.000|",
                            "|||||",
-                           "Jumlah kelompok KEL 1 yang seharusnya dibayar||||120.000|",
-                           "Jumlah kelompok KEL 1 yang telah dibayar||||70.000|58,333%",
-                           "Jumlah kelompok KEL 1 yang belum dibayar||||50.000|41,667%"}));
+                           "Jumlah kelompok KEL 1 yang seharusnya dibayar||||100.000|",
+                           "Jumlah kelompok KEL 1 yang telah dibayar||||50.000|50,%",
+                           "Jumlah kelompok KEL 1 yang belum dibayar||||50.000|50,%"}));
     XlsxView x(b->path);
-    EXPECT_TRUE(x.merges().contains("A8:D8"));
-    EXPECT_TRUE(x.bold("E8"));
+    EXPECT_TRUE(x.merges().contains("A7:D7"));
+    EXPECT_TRUE(x.bold("E7"));
     f->unload();
     EXPECT_EQ(r->formState(), ui::WindowState::Normal);
     EXPECT_TRUE(rowsOf(SpptTampilBayar::Table).empty());
@@ -339,9 +341,9 @@ TEST_F(DatedReport, DateQuestionAndRefusal) {
     auto b = lastBook();
     ASSERT_TRUE(b);
     EXPECT_EQ(b->at(1, 1), "Laporan NJOP yang sudah bayar oleh ");
-    // Every payer with a name, every day: P1, P2, P4, P1, P2.
-    EXPECT_EQ(rowsOf(*b, 5, 10, 2),
-              (QStringList{"1|P1", "2|P2", "3|P4", "4|P1", "5|P2", "Jumlah kelompok KEL 1 dibayar  tanggal |"}));
+    // Every payer with a name, every day, the group's bills only: P1, P4, P1.
+    EXPECT_EQ(rowsOf(*b, 5, 8, 2),
+              (QStringList{"1|P1", "2|P4", "3|P1", "Jumlah kelompok KEL 1 dibayar  tanggal |"}));
     boxes->clear();
     f->txt_tgl->setText(s("31-02-2026"));
     f->baYar();
@@ -373,6 +375,66 @@ TEST_F(DatedReport, PayerListFollowsTheGroupOnePerRunOfAPayer) {
     f->t_kelompok->setEditText(s(""));
     EXPECT_EQ(items(), (QStringList{"Ani", "Budi", "Ani", "Cici"}));
     EXPECT_TRUE(rowsOf(SpptTampilBayar::Table).empty()) << "the list is built in memory";
+}
+
+// A group chosen from the list is that group: "KELOMPOK I" takes no bill, no payment and no
+// payer of "KELOMPOK II" or "KELOMPOK III", in the listing, the totals and the payer list.
+TEST_F(Reports, TheDatedReportOfAGroupTakesThatGroupWhole) {
+    for (const char* g : {"KELOMPOK I", "KELOMPOK II", "KELOMPOK III"}) addGroup(1, s(g));
+    bill(s("K1"), s("AMIN"), 1000000, s("KELOMPOK I"), s("09-03-2026"));
+    bill(s("K2"), s("BUDI"), 1268500, s("kelompok i"), s(""));
+    bill(s("K3"), s("CICI"), 2000000, s("KELOMPOK II"), s("09-03-2026"));
+    bill(s("K4"), s("DEDI"), 2400000, s("KELOMPOK III"), s("09-03-2026"));
+    bill(s("K5"), s("EKO"), 100, s("KELOMPOK I "), s("09-03-2026"));
+    payment(s("K1"), s("09-03-2026"), s("PAK RT I"), s("KELOMPOK I"));
+    payment(s("K3"), s("09-03-2026"), s("PAK RT II"), s("KELOMPOK II"));
+    payment(s("K4"), s("09-03-2026"), s("PAK RT III"), s("KELOMPOK III"));
+    payment(s("K5"), s("09-03-2026"), s("PAK RT V"), s("KELOMPOK I "));
+    auto* r = open();
+    choose(r->t_kelompok, s("KELOMPOK I"));
+    r->Command4_Click();
+    auto* f = forms::find<frm_lapnjop2>();
+    ASSERT_TRUE(f && f->isVisible());
+    QStringList payers;
+    for (int i = 0; i < f->t_pembayar->count(); ++i) payers << f->t_pembayar->itemText(i);
+    EXPECT_EQ(payers, QStringList{"PAK RT I"});
+    f->txt_tgl->setText(s("09-03-2026"));
+    f->baYar();
+    EXPECT_TRUE(boxes->boxes.empty()) << shown().toStdString();
+    auto b = lastBook();
+    ASSERT_TRUE(b);
+    EXPECT_EQ(rowsOf(*b, 5, 10, 6),
+              (QStringList{"1|K1|AMIN|RT 01|1.000.000|09-03-2026",
+                           "Jumlah kelompok KELOMPOK I dibayar  tanggal 09-03-2026||||1.000.000|", "|||||",
+                           "Jumlah kelompok KELOMPOK I yang seharusnya dibayar||||2.268.500|",
+                           "Jumlah kelompok KELOMPOK I yang telah dibayar||||1.000.000|44,082%",
+                           "Jumlah kelompok KELOMPOK I yang belum dibayar||||1.268.500|55,918%"}));
+    // An empty group box still takes every group.
+    f->t_kelompok->setEditText(s(""));
+    f->baYar();
+    b = lastBook();
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->at(5 + 4 + 2, 5), "6.668.600") << rowsOf(*b, 5, 14, 6).join('\n').toStdString();
+}
+
+// The group test of the dated report and its payer list.
+TEST(DatedReportGroup, AGroupNamedIsThatGroupAnEmptyBoxEveryGroup) {
+    const struct {
+        QVariant stored;
+        const char* box;
+        bool matches;
+    } cases[] = {
+        {s("KELOMPOK I"), "KELOMPOK I", true},     {s("kelompok i"), "KELOMPOK I", true},
+        {s("KELOMPOK II"), "KELOMPOK I", false},   {s("KELOMPOK III"), "KELOMPOK I", false},
+        {s("KELOMPOK I "), "KELOMPOK I", false},   {s("KELOMPOK"), "KELOMPOK I", false},
+        {s("KEL 10"), "KEL 1", false},             {s("kelompok é"), "KELOMPOK É", true},
+        {s("KELOMPOK II"), "", true},              {s(""), "", true},
+        {s(""), "KELOMPOK I", false},              {QVariant(), "", false},
+        {QVariant(), "KELOMPOK I", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(taxreports::groupMatches(c.stored, s(c.box)), c.matches)
+            << txt(c.stored).toStdString() << " / " << c.box;
 }
 
 // The bills a group's report reads (readBills with its scope) give the figures of the whole
@@ -462,8 +524,9 @@ TEST_F(ReportScope, AGroupPrefixsBillsGiveTheDatedReportOfTheWholeTable) {
             EXPECT_EQ(figures(taxreports::datedReport(*sppt, scoped, q)), figures(taxreports::datedReport(*sppt, all, q)))
                 << g.toStdString() << " " << payer.toStdString();
         }
+    // "a" is the group "A" in any letter case, not "A " nor "Ab".
     const taxreports::DatedQuery q{s("a"), s(""), QDate(2026, 3, 1)};
-    EXPECT_EQ(figures(taxreports::datedReport(*sppt, all, q)), "S1,S3,S1 / 5000 36000 16000");
+    EXPECT_EQ(figures(taxreports::datedReport(*sppt, all, q)), "S1,S3,S1 / 5000 10000 4000");
 }
 
 TEST_F(ReportScope, TheDatedReportReadingItsOwnBillsGivesTheReportOfTheWholeTable) {

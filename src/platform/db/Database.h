@@ -350,6 +350,24 @@ private:
     friend class Recordset;
 };
 
+// A short wait for a file another program holds, in place of the busy timeout, while it lives
+// (for every connection, and the copies made meanwhile; never longer than the wait in force): a
+// step of the start-up that had rather pass over a held file, or say at once that it is held,
+// than keep the clerk before a window that shows nothing. The wait in force comes back after.
+class BriefWait {
+public:
+    static constexpr int defaultMs = 250;   // longer than another program's ordinary write
+    explicit BriefWait(int ms = defaultMs) : previous_(Database::busyTimeout()) {
+        if (ms < previous_) Database::setBusyTimeout(ms);
+    }
+    ~BriefWait() { Database::setBusyTimeout(previous_); }
+    BriefWait(const BriefWait&) = delete;
+    BriefWait& operator=(const BriefWait&) = delete;
+
+private:
+    int previous_;
+};
+
 // Commits on commit(); rolls back when it goes out of scope uncommitted.
 class Transaction {
 public:

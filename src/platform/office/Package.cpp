@@ -2,11 +2,13 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QTemporaryFile>
 
+#include <sys/stat.h>
 #include <zip.h>
 #include <zlib.h>
+
+#include "platform/sys/WholeFile.h"
 
 #include <algorithm>
 #include <atomic>
@@ -21,6 +23,16 @@
 namespace office::detail {
 
 namespace {
+
+// The permissions a new file of this program gets (0666 less the umask).
+mode_t newFileMode() {
+    static const mode_t mode = [] {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return mode_t(0666 & ~mask);
+    }();
+    return mode;
+}
 
 QString zipErrorText(int code) {
     zip_error_t e;
@@ -313,9 +325,19 @@ QStringList Package::names() const {
 }
 
 bool Package::write(const QString& path, QString* error, sys::WriteFailure* failure) const {
-    QFileInfo target(path);
-    QString tmp = target.absolutePath() + QStringLiteral("/.~") + target.fileName() +
-                  QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0'));
+    // Written into the program's hidden file beside the target (removed here when the write
+    // fails, by the start-up sweep when the program is killed) and moved in place once whole.
+    sys::FileBeside part(path);
+    if (!part.ok()) {
+        const sys::WriteFailure why = part.failure();
+        if (failure) *failure = why;
+        setError(error, why ? QStringLiteral("%1: %2").arg(path, why.reason())
+                            : QStringLiteral("%1: cannot write beside it").arg(path));
+        return false;
+    }
+    const QString tmp = part.path();
+    // The archive library keeps the permissions of the file it replaces: those of a new file.
+    ::chmod(QFile::encodeName(tmp).constData(), newFileMode());
     int code = 0;
     zip_t* z = zip_open(QFile::encodeName(tmp).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     if (!z) {
@@ -363,15 +385,14 @@ bool Package::write(const QString& path, QString* error, sys::WriteFailure* fail
         if (failure) *failure = why;
         setError(error, QStringLiteral("%1: %2").arg(path, why ? why.reason() : QString::fromUtf8(zip_strerror(z))));
         zip_discard(z);
-        QFile::remove(tmp);
         return false;
     }
-    if (std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(path).constData()) != 0) {
-        const sys::WriteFailure why = sys::writeFailure(errno, path);
+    part.markAgain();   // the library renamed its own file over ours
+    QString placeFailed;
+    sys::WriteFailure why;
+    if (!part.putInPlace(&placeFailed, &why)) {
         if (failure) *failure = why;
-        setError(error, why ? QStringLiteral("%1: %2").arg(path, why.reason())
-                            : QStringLiteral("%1: cannot replace the file").arg(path));
-        QFile::remove(tmp);
+        setError(error, why ? QStringLiteral("%1: %2").arg(path, why.reason()) : placeFailed);
         return false;
     }
     return true;

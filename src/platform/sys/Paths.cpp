@@ -119,6 +119,20 @@ QString mapPath(const QString& systemPath) {
     return resolveAbsolute(clean(programDir() + u'/' + p));
 }
 
+TypedPath mapTypedPath(const QString& typed) {
+    TypedPath r;
+    if (typed.isEmpty()) return r;
+    if (typed.size() >= 2 && typed[1] == u':' && isDriveLetter(typed[0])) {
+        const QChar letter = typed[0].toLower();
+        if (letter != u'c' && !QFileInfo(clean(driveC() + u"/../drive_"_s + letter)).isDir()) {
+            r.missingDrive = letter.toUpper();
+            return r;
+        }
+    }
+    r.path = mapPath(typed);
+    return r;
+}
+
 QString mapPathInOffice(const QString& systemPath) {
     const QString mapped = mapPath(systemPath);
     if (mapped.isEmpty()) return {};

@@ -23,6 +23,17 @@ QString driveC();
 // Each existing component is matched without regard to case; missing ones keep their spelling.
 QString mapPath(const QString& systemPath);
 
+// A folder or file a clerk typed into a box, in the system's form ("C:\PBB2026", "Backup\x")
+// or as a path of this machine, mapped as mapPath maps it: the one reading of every such box.
+// A drive other than C: is a drive of the office only while its folder stands beside drive C:
+// (drive_d for D:, as the drive lists show it); a path on a drive that is not there maps
+// nowhere, so that nothing is written in its stead.
+struct TypedPath {
+    QString path;        // the place on this machine; empty when nothing was typed or no drive
+    QChar missingDrive;  // the letter (in capitals) of a drive that is not there; null otherwise
+};
+TypedPath mapTypedPath(const QString& typed);
+
 // mapPath for a folder typed or stored in the office's data (a photo folder): only a place
 // inside the folder standing for drive C: or the program folder; empty when the path would
 // lead out of them ("..\..\etc", "/etc", another drive).

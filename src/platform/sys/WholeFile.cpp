@@ -39,12 +39,17 @@ void tell(QString* why, const QString& text) {
 
 const QString kJournal = QStringLiteral("-journal");
 
+// The form of every hidden file made beside a file; mkostemp puts six letters or digits in
+// place of the X's.
+QByteArray hiddenTemplate(const QFileInfo& target) {
+    return QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                             QStringLiteral(".XXXXXX"));
+}
+
 }  // namespace
 
 FileBeside::FileBeside(const QString& targetPath) : target_(QFileInfo(targetPath).absoluteFilePath()) {
-    const QFileInfo ti(target_);
-    QByteArray name = QFile::encodeName(ti.absolutePath() + QStringLiteral("/.") + ti.fileName() +
-                                        QStringLiteral(".XXXXXX"));
+    QByteArray name = hiddenTemplate(QFileInfo(target_));
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) {
         failure_ = writeFailure(errno, target_);
@@ -53,6 +58,10 @@ FileBeside::FileBeside(const QString& targetPath) : target_(QFileInfo(targetPath
     ::close(fd);
     path_ = QFile::decodeName(name);
     inUse_ = markInUse(path_);
+}
+
+void FileBeside::markAgain() {
+    if (!path_.isEmpty() && !placed_) inUse_ = markInUse(path_);
 }
 
 FileBeside::~FileBeside() {
@@ -178,6 +187,21 @@ bool isLeftCopy(const QString& fileName) {
     return hidden.match(fileName).hasMatch();
 }
 
+namespace {
+
+// Whether a hidden file is still being written: marked in use, or made beside a hidden file
+// that is (the archive library writes its own file beside the one it is given, then renames it
+// over that one).
+bool stillWritten(const QString& copy) {
+    const auto alone = takeAlone(copy);
+    if (QFileInfo::exists(copy) && !alone) return true;
+    const QString beside = copy.left(copy.size() - 7);   // without its last ".XXXXXX"
+    if (!isLeftCopy(QFileInfo(beside).fileName())) return false;
+    return QFileInfo::exists(beside) && !takeAlone(beside);
+}
+
+}  // namespace
+
 int removeLeftCopies(const QString& dir, bool recursive) {
     int removed = 0;
     QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System,
@@ -187,9 +211,8 @@ int removeLeftCopies(const QString& dir, bool recursive) {
         if (!isLeftCopy(f.fileName())) continue;
         QString copy = f.absoluteFilePath();
         if (copy.endsWith(kJournal)) copy.chop(kJournal.size());
-        // A copy still being written (by another program) is marked in use.
-        const auto alone = takeAlone(copy);
-        if (QFileInfo::exists(copy) && !alone) continue;
+        // A copy still being written (by another program) stays.
+        if (stillWritten(copy)) continue;
         if (QFile::remove(f.absoluteFilePath())) ++removed;
     }
     return removed;

@@ -4,6 +4,11 @@
 // turn. After a power cut or a killed program the target is either the old file or the whole
 // new one; a hidden file left by a killed copy is removed at the next start.
 //
+// FileBeside is the one maker of the program's hidden files beside a file: the copies, the
+// workbooks and letters being written, the scratch snapshot of the tax file copy-in. Their one
+// form, "." + the target's name + "." + six letters or digits (a database's "-journal" beside
+// it), is exactly what isLeftCopy and the start-up sweep take.
+//
 //   sys::FileBeside part(target);
 //   ... write part.path() ...
 //   if (!part.putInPlace(&why)) ...          // otherwise the hidden file goes with `part`
@@ -28,6 +33,9 @@ public:
 
     bool ok() const { return !path_.isEmpty(); }
     const QString& path() const { return path_; }
+    // Marks the hidden file in use again after another write put a new file under its name (a
+    // copy or an archive renamed over it): the mark belongs to the file it was taken on.
+    void markAgain();
     // Why the hidden file could not be made (when !ok()).
     const WriteFailure& failure() const { return failure_; }
     // Syncs the file, renames it over the target and syncs the folder. False with the reason,
@@ -52,11 +60,12 @@ bool copyWhole(const QString& from, const QString& to, bool overwrite, QString* 
 // Whether two files hold the same bytes (both readable, same length, same content).
 bool sameBytes(const QString& a, const QString& b);
 
-// Whether a file name is one of the hidden files a FileBeside makes.
+// Whether a file name is of the form of the hidden files a FileBeside makes, or of a journal
+// beside one.
 bool isLeftCopy(const QString& fileName);
 // Removes the hidden files that killed copies left in `dir` (a path of this machine), and in
-// its sub-folders when recursive; one that another copy is still writing stays. Returns how
-// many were removed.
+// its sub-folders when recursive; one that another copy is still writing stays (it is marked in
+// use, or it is made beside a hidden file that is). Returns how many were removed.
 int removeLeftCopies(const QString& dir, bool recursive);
 
 // The named file steps of long runs (a copy written, a copy in place, a transfer committed).

@@ -5,6 +5,11 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
 
 #include "platform/text/Dates.h"
 #include "platform/ui/GridKeys.h"
@@ -694,6 +699,17 @@ BoundGrid::BoundGrid(QWidget* parent) : QTableView(parent), model_(new GridModel
             });
     connect(this, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { emit rowChosen(index.row()); });
+    // A width the user gives a column on the header (dragging its edge, a double click on it) is
+    // kept; a width a form sets is the least the column has, as a given one is.
+    horizontalHeader()->viewport()->installEventFilter(this);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
+        if (sizing_ || !headerHeld_ || column < 0 || size == 0) return;
+        if (size_t(column) >= userSized_.size()) userSized_.resize(size_t(column) + 1, false);
+        userSized_[size_t(column)] = true;
+    });
+    // Rows scrolled into sight, and values edited, are measured once the view stands on them.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { fitSoon(); });
+    connect(model_, &QAbstractItemModel::dataChanged, this, [this] { fitSoon(); });
 }
 
 BoundGrid::~BoundGrid() = default;
@@ -707,6 +723,89 @@ void BoundGrid::measureScreen() {
 void BoundGrid::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
     measureScreen();
+    if (event->size().height() > event->oldSize().height()) fitSoon();   // more rows in sight
+}
+
+bool BoundGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == horizontalHeader()->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            headerHeld_ = true;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            QTimer::singleShot(0, this, [this] { headerHeld_ = false; });   // after the double click's own sizing
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+void BoundGrid::showEvent(QShowEvent* event) {
+    QTableView::showEvent(event);
+    fitSoon();   // the rows in sight once the form is laid out
+}
+
+void BoundGrid::fitSoon() {
+    if (fitQueued_) return;
+    fitQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        fitQueued_ = false;
+        fitColumnsToRowsInSight();
+    });
+}
+
+int BoundGrid::widestColumn() const {
+    // No column wider than the screen's room beside the grid's frame and its scroll bar: a long
+    // value shows as much as a screen can show.
+    const QScreen* s = screen();
+    const int room = s ? s->availableGeometry().width() : 1366;
+    int around = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    if (!verticalHeader()->isHidden()) around += verticalHeader()->width();
+    return std::max(widthForChars(4), room - around);
+}
+
+void BoundGrid::setOwnWidth(int column, int width) {
+    sizing_ = true;
+    setColumnWidth(column, width);
+    sizing_ = false;
+}
+
+void BoundGrid::fitColumnsToRowsInSight() {
+    const int columns = model_->columnCount();
+    const long long rows = model_->rows();
+    // Nothing is in sight of a grid not shown: it is measured when it shows.
+    if (columns == 0 || rows == 0 || !isVisible()) return;
+    // The rows in sight: a screenful, never the register.
+    const long long first = std::max(0, rowAt(0));
+    const int bottom = rowAt(std::max(0, viewport()->height() - 1));
+    const long long last = std::min<long long>(bottom < 0 ? rows - 1 : bottom, first + 255);
+    // A cell draws its text in the grid's type between the style's text margins, inside its grid
+    // line: the values are plain text, so their advance is what they need.
+    const QFontMetrics fm(font());
+    const int around = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) +
+                       (showGrid() ? 1 : 0);
+    const int most = widestColumn();
+    // The advances of the letters, summed, tell the many values that fit from the few that may
+    // not; only those are laid out whole (a screenful of a register's 55 columns stays quick).
+    int letter[256];
+    std::fill(std::begin(letter), std::end(letter), -1);
+    const auto roughly = [&](const QString& text) {
+        int sum = 0;
+        for (QChar ch : text) {
+            const char16_t u = ch.unicode();
+            if (u >= 256) return INT_MAX / 2;   // beyond Latin-1: laid out
+            int& a = letter[u];
+            if (a < 0) a = fm.horizontalAdvance(ch);
+            sum += a;
+        }
+        return sum + 4;   // room for kerning the sum does not know
+    };
+    for (int c = 0; c < columns; ++c) {
+        if (isColumnHidden(c) || (size_t(c) < userSized_.size() && userSized_[size_t(c)])) continue;
+        int widest = columnWidth(c) - around;
+        for (long long r = first; r <= last; ++r) {
+            const QString text = model_->text(r, c);
+            if (roughly(text) > widest) widest = std::max(widest, fm.horizontalAdvance(text));
+        }
+        const int need = std::min(widest + around, most);
+        if (need > columnWidth(c)) setOwnWidth(c, need);
+    }
 }
 
 void BoundGrid::emptyRows() {
@@ -719,17 +818,21 @@ void BoundGrid::emptyRows() {
 
 void BoundGrid::setSource(std::unique_ptr<GridSource> source, std::vector<GridColumn> columns) {
     measureScreen();
+    // The header stays when the new rows come under the same columns (see GridModel::setSource).
+    const bool kept = source && model_->rows() == 0 && !columns.empty() && model_->sameHeader(columns);
     model_->setSource(std::move(source), std::move(columns));
     const auto& cols = model_->columns();
-    // A column of the default width still shows its whole heading; one the user widened under a
-    // header that stayed keeps its width.
+    if (!kept) userSized_.assign(cols.size(), false);
+    // A column is at least its given width, or its whole heading; under a header that stayed a
+    // column keeps what it was widened to, by the values shown before or by the user.
     QHeaderView* header = horizontalHeader();
     for (int c = 0; c < int(cols.size()); ++c) {
-        if (cols[c].width > 0)
-            setColumnWidth(c, cols[c].width);
-        else if (columnWidth(c) < header->sectionSizeHint(c))
-            setColumnWidth(c, header->sectionSizeHint(c));
+        if (kept && size_t(c) < userSized_.size() && userSized_[size_t(c)]) continue;
+        const int least = cols[c].width > 0 ? cols[c].width : header->sectionSizeHint(c);
+        const int width = kept || cols[c].width <= 0 ? std::max(columnWidth(c), least) : least;
+        if (width != columnWidth(c) || !kept) setOwnWidth(c, width);
     }
+    fitColumnsToRowsInSight();
     if (lastRow_ >= 0 && model_->rows() == 0) {
         lastRow_ = -1;
         emit rowSelected(-1);
@@ -757,6 +860,7 @@ void BoundGrid::replaceRows(std::vector<std::vector<QVariant>> rows) {
         bindRows(std::move(rows), model_->columns());
         return;
     }
+    fitColumnsToRowsInSight();
     if (lastRow_ >= 0 && model_->rows() == 0) {
         lastRow_ = -1;
         emit rowSelected(-1);
@@ -772,7 +876,15 @@ void BoundGrid::unbind() {
 
 void BoundGrid::refresh() {
     const long long old = currentRowIndex();
+    // The rows are read anew under the same columns: every column keeps its width.
+    std::vector<int> widths;
+    for (int c = 0; c < model_->columnCount(); ++c) widths.push_back(columnWidth(c));
     model_->reload();
+    sizing_ = true;
+    for (int c = 0; c < int(widths.size()) && c < model_->columnCount(); ++c)
+        if (columnWidth(c) != widths[size_t(c)]) setColumnWidth(c, widths[size_t(c)]);
+    sizing_ = false;
+    fitColumnsToRowsInSight();
     const long long n = model_->rows();
     if (n == 0) {
         if (lastRow_ >= 0) {

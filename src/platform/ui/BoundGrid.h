@@ -8,6 +8,12 @@
 //   connect(grid, &ui::BoundGrid::rowSelected, this, [this](int row) { ... });
 //   QString nik = db::asText(grid->currentValue(Penduduk::NoInduk));
 //
+// Each column is as wide as its caption (or the width it is given) and grows to show the widest
+// value of the rows in sight, as they come into sight (shown, bound, scrolled, grown, read again),
+// never wider than the screen; only those rows are measured, so a grid over a whole register
+// measures a screenful. A column never narrows under the same header; a width a form sets is its
+// least, as a given one is; a width the user sets on the header (dragging a column's edge) stays.
+//
 // Rows are read lazily, a window at a time (only the rowids of a table are held), so a grid
 // over 100,000 rows opens and scrolls without reading them all. refresh() reads again (after
 // writes); the current row stays at its position when it still exists.
@@ -35,7 +41,9 @@ namespace ui {
 struct GridColumn {
     int field = 0;
     QString caption;
-    int width = -1;                                    // pixels; -1 = default, never narrower than the caption
+    // Pixels: the column's least width; -1 = as wide as its caption. Either way the column grows
+    // to the widest value in sight (see BoundGrid).
+    int width = -1;
     std::function<QString(const QVariant&)> format = {};   // empty = default text
     // Editable mode: the value a typed text is written as (an amount read by the amount
     // reader); it throws to refuse the text, whose message writeFailed tells. Empty: the text.
@@ -143,13 +151,25 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void setSource(std::unique_ptr<class GridSource> source, std::vector<GridColumn> columns);
     void measureScreen();
+    // Widens the columns to the widest value of the rows in sight, up to the screen's width (a
+    // grid not shown has none in sight).
+    void fitColumnsToRowsInSight();
+    void fitSoon();   // the same once the events at hand are done (coalesced)
+    void setOwnWidth(int column, int width);
+    int widestColumn() const;
     GridModel* model_;
     long long lastRow_ = -1;
     bool editable_ = false;
+    bool sizing_ = false;                 // the grid itself is setting a width
+    bool fitQueued_ = false;              // a fit waits for the scrolled rows to stand
+    bool headerHeld_ = false;             // the user presses on the header
+    std::vector<bool> userSized_;         // column widths the user set on the header
 };
 
 }  // namespace ui

@@ -7,8 +7,12 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpacerItem>
 
 #include <algorithm>
@@ -45,25 +49,66 @@ QMessageBox::ButtonRole roleOf(Answer a) {
     }
 }
 
-// The width a window needs for its whole title on the desktop's title bar: the caption in a bold
-// face (title bars draw it bold) beside the frame's icon and its three buttons, each about as wide
-// as the bar is high.
+// The title the desktop's title bar shows: the window's own followed by the program's name
+// ("TANGGAL LAPORAN — Rukama"), as the toolkit hands titles to the window manager.
+QString shownTitle(const QString& title) {
+    const QString name = QGuiApplication::applicationDisplayName();
+    if (name.isEmpty() || title.endsWith(name)) return title.isEmpty() ? name : title;
+    return title.isEmpty() ? name : title + QStringLiteral(" \u2014 ") + name;
+}
+
+// The width a window needs for its whole title on the desktop's title bar: the shown title in a
+// bold face (title bars draw it bold) beside the frame's icon and its three buttons, each about as
+// wide as the bar is high.
 int titleBarWidth(const QWidget* window, const QString& title) {
     QFont bold = window->font();
     bold.setBold(true);
     const QFontMetrics fm(bold);
     const int bar = std::max(fm.height() + 10, 24);
-    return fm.horizontalAdvance(title) + 4 * bar + 16;
+    return fm.horizontalAdvance(shownTitle(title)) + 4 * bar + 16;
 }
 
-// A message box is laid out by its text and buttons alone; a row as wide as the title keeps a
-// short text under a long title from cutting the title off.
-void widenToTitle(QMessageBox& box) {
-    auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    if (!grid) return;
+// A box is laid out by its text, entry and buttons alone; a row as wide as the title keeps a short
+// text under a long title from cutting the title off.
+void widenToTitle(QWidget& box) {
     const int need = titleBarWidth(&box, box.windowTitle());
-    grid->addItem(new QSpacerItem(need, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
-                  grid->columnCount());
+    auto* spacer = new QSpacerItem(need, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(spacer, grid->rowCount(), 0, 1, grid->columnCount());
+    else if (box.layout())
+        box.layout()->addItem(spacer);
+    else {
+        delete spacer;
+        box.setMinimumWidth(std::max(box.minimumWidth(), need));
+    }
+}
+
+// A text too long for the screen (a list of many lines) scrolls inside the box: the box stays
+// within the work area with its buttons in sight, and every line can be read.
+void keepWithinScreen(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    if (!grid || !label || !screen) return;
+    const int text = label->sizeHint().height();
+    // The room the text may take: the work area less the title bar and the rest of the box.
+    const int titleBar = std::max(QFontMetrics(box.font()).height() + 12, 30);
+    const int rest = std::max(0, grid->sizeHint().height() - text);
+    const int most = screen->availableGeometry().height() - titleBar - rest - 2 * titleBar;
+    if (text <= most || most <= 0) return;
+    const int at = grid->indexOf(label);
+    if (at < 0) return;
+    int row = 0, column = 0, rows = 1, columns = 1;
+    grid->getItemPosition(at, &row, &column, &rows, &columns);
+    grid->removeWidget(label);
+    auto* scroll = new QScrollArea(&box);
+    scroll->setObjectName(QStringLiteral("teks"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(label);
+    scroll->setMinimumSize(label->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width() + 4, most);
+    grid->addWidget(scroll, row, column, rows, columns);
 }
 
 }  // namespace
@@ -136,6 +181,7 @@ Answer QtDialogs::message(const QString& text, int style, const QString& title) 
     for (size_t i = 0; i < answers.size(); ++i)
         if (answers[i] == Answer::Cancel || answers.size() == 1) box.setEscapeButton(buttons[i]);
     widenToTitle(box);
+    keepWithinScreen(box);
     box.exec();
     for (size_t i = 0; i < buttons.size(); ++i)
         if (box.clickedButton() == buttons[i]) return answers[i];
@@ -151,6 +197,7 @@ std::optional<QString> QtDialogs::input(const QString& prompt, const QString& ti
     dlg.setTextValue(defaultText);
     dlg.setOkButtonText(answerText(Answer::Ok));
     dlg.setCancelButtonText(answerText(Answer::Cancel));
+    widenToTitle(dlg);
     if (dlg.exec() != QDialog::Accepted) return std::nullopt;
     return dlg.textValue();
 }

@@ -297,4 +297,12 @@ void tellUnreadable(DriveList* drive) {
     });
 }
 
+QString typedPath(const QString& typed) {
+    const sys::TypedPath p = sys::mapTypedPath(typed);
+    if (!p.missingDrive.isNull())
+        ui::msgBox(QStringLiteral("Drive %1: tidak ada di komputer ini:\r\n%2").arg(p.missingDrive).arg(typed),
+                   ui::OK | ui::Exclamation, QStringLiteral("PERINGATAN"));
+    return p.path;
+}
+
 }  // namespace ui

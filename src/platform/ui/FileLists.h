@@ -138,4 +138,9 @@ void linkLists(DriveList* drive, FolderList* folder, FileList* files, const QStr
 // the list has gone back to the drive it showed.
 void tellUnreadable(DriveList* drive);
 
+// The place on this machine of a folder or file the clerk typed into a box (sys::mapTypedPath).
+// A drive that is not there is told ("Drive D: tidak ada ...", titled PERINGATAN) and gives an
+// empty path, as does an empty box (which tells nothing).
+QString typedPath(const QString& typed);
+
 }  // namespace ui

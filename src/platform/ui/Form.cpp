@@ -1,5 +1,6 @@
 #include "platform/ui/Form.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -8,6 +9,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScreen>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
@@ -25,6 +27,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/TabOrder.h"
+#include "platform/ui/TextFromStart.h"
 #include "platform/ui/Timer.h"
 
 namespace ui {
@@ -196,6 +199,7 @@ Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
     installAppFilterOnce<KeysToTheFront>();
     setAttribute(Qt::WA_DeleteOnClose, false);
     pressButtonsWithEnter();
+    clicksPassOpenLists();
 }
 
 Form::~Form() {
@@ -231,6 +235,8 @@ void Form::setVisible(bool visible) {
             if (w) first << w.data();
         applyTabOrder(this, first);
         for (QComboBox* box : findChildren<QComboBox*>()) fitLongestEntry(box);
+        for (QLineEdit* box : findChildren<QLineEdit*>())
+            if (!qobject_cast<QAbstractSpinBox*>(box->parentWidget())) showTextFromStart(box);
     }
     QWidget::setVisible(true);
     if (!isEnabled()) return;   // a disabled window cannot become the active one

@@ -1,0 +1,177 @@
+// The hidden files the program writes beside a file (a copy, a database copy, a workbook, a
+// letter, the tax file copy-in's snapshot), left behind when the program is killed while writing
+// them: each writer is killed at each of its file steps, and the next start takes away every
+// hidden file it left.
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QThread>
+
+#include <csignal>
+#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "common/Layouts.h"
+#include "platform/db/Database.h"
+#include "platform/office/Letter.h"
+#include "platform/office/Workbook.h"
+#include "platform/sys/Paths.h"
+#include "platform/sys/WholeFile.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "shell/Menu_Utama.h"
+#include "support/TempOffice.h"
+#include "tax/frm_dialogcopi.h"
+
+namespace {
+
+class LeftCopies : public OfficeTest {
+protected:
+    void SetUp() override {
+        OfficeTest::SetUp();
+        // The tax file another office sent, for the copy-in.
+        elsewhere = office->dir() + QStringLiteral("/kiriman");
+        ASSERT_TRUE(QDir().mkpath(elsewhere));
+        const QString theirs = elsewhere + QStringLiteral("/SPPT.mdb");
+        db::Database::copyFile(sys::mapPath(QString::fromUtf8(dbfile::Sppt)), theirs);
+        std::vector<QVariant> bill(SpptMaster::FieldCount);
+        bill[SpptMaster::No_SPPT] = QStringLiteral("KIRIMAN");
+        db::Database::open(theirs)->insert(SpptMaster::Table, bill);
+        ASSERT_TRUE(QDir().mkpath(sys::mapPath(QStringLiteral("Backup"))));
+        before = hidden();
+    }
+    void TearDown() override {
+        sys::setStepHook({});
+        forms::unloadAll();
+        OfficeTest::TearDown();
+    }
+
+    // Runs `write` in a child process killed at its n-th file step. True when it was killed
+    // there, false when it ran to its end first.
+    bool killedAt(int n, const std::function<void()>& write) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            int seen = 0;
+            sys::setStepHook([&](const char*) {
+                if (++seen == n) ::kill(::getpid(), SIGKILL);
+            });
+            write();
+            ::_exit(0);
+        }
+        int status = 0;
+        for (int waited = 0; ::waitpid(pid, &status, WNOHANG) == 0; ++waited) {
+            if (waited > 1200) {   // a child that hangs is a failure, not a wait forever
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+                ADD_FAILURE() << "the writer hung at step " << n;
+                return false;
+            }
+            QThread::msleep(50);
+        }
+        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return true;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "step " << n;
+        return false;
+    }
+
+    // The hidden files (a name beginning with ".") of the office folder: the program folder, the
+    // folder standing for drive C: and their sub-folders.
+    QStringList hidden() const {
+        QStringList out;
+        QDirIterator it(office->dir(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo f = it.nextFileInfo();
+            if (f.fileName().startsWith(u'.')) out << QDir(office->dir()).relativeFilePath(f.filePath());
+        }
+        out.sort();
+        return out;
+    }
+
+    // The next start of the program: the main window loaded.
+    static void start() {
+        forms::unloadAll();
+        forms::get<Menu_Utama>();
+        forms::unloadAll();
+    }
+
+    QString elsewhere;
+    QStringList before;
+};
+
+struct Writer {
+    const char* what;
+    std::function<void()> write;
+    std::function<bool()> written;   // what the write did, once it ran to its end
+};
+
+TEST_F(LeftCopies, EveryHiddenFileAKilledWriteLeavesGoesAtTheNextStart) {
+    const Writer writers[] = {
+        {"a file copied (the start-up backup)",
+         [] { sys::copyFile(QStringLiteral("Telepon.mdb"), QStringLiteral("Backup\\Telepon.syd")); },
+         [] { return sys::fileExists(QStringLiteral("Backup\\Telepon.syd")); }},
+        {"a database copied through the engine (the dated copy before a reset)",
+         [] {
+             db::Database::copyFile(sys::mapPath(QString::fromUtf8(dbfile::Sppt)),
+                                    sys::programDir() + QStringLiteral("/Backup/sppt-20260309-101500.mdb"));
+         },
+         [] { return sys::fileExists(QStringLiteral("Backup\\sppt-20260309-101500.mdb")); }},
+        {"a working copy on drive C: (the start-up's merge files)",
+         [] {
+             QFile::remove(sys::mapPath(QString::fromUtf8(dbfile::Lair)));
+             db::Database::copyFile(sys::mapPath(QString::fromUtf8(dbfile::KeteranganWindows)),
+                                    sys::mapPath(QString::fromUtf8(dbfile::Lair)));
+         },
+         [] { return sys::fileExists(QString::fromUtf8(dbfile::Lair)); }},
+        {"a workbook saved (a report's)",
+         [] {
+             office::Workbook book;
+             book.addSheet(QStringLiteral("Laporan"))->setText(1, 1, QStringLiteral("Laporan"));
+             sys::makeDir(QStringLiteral("DataLaporan"));
+             book.saveAs(sys::mapPath(QStringLiteral("DataLaporan")) + QStringLiteral("/Laporan.xlsx"));
+         },
+         [] { return office::Workbook().open(sys::mapPath(QStringLiteral("DataLaporan\\Laporan.xlsx"))); }},
+        {"a letter saved",
+         [] {
+             office::Letter letter;
+             if (letter.addFromTemplate(sys::mapPath(QStringLiteral("2007022131.des"))))
+                 letter.saveAs(sys::programDir() + QStringLiteral("/Surat.docx"));
+         },
+         [] { return office::Letter().open(sys::mapPath(QStringLiteral("Surat.docx"))); }},
+        {"the tax file copied in",
+         [this] {
+             auto* f = forms::get<frm_dialogcopi>();
+             f->l_indek->setText(QStringLiteral("masuk pbb"));
+             f->show();
+             f->Text3->setText(elsewhere);
+             office->dialogs().push(ui::Answer::Ok);
+             f->C_simpan_Click();
+         },
+         [this] {
+             return office->open(QString::fromUtf8(dbfile::Sppt))
+                        ->count(SpptMaster::Table, db::Criteria::eq(SpptMaster::No_SPPT, QStringLiteral("KIRIMAN"))) == 1;
+         }},
+    };
+    for (const Writer& w : writers) {
+        SCOPED_TRACE(w.what);
+        int leftAtSomeStep = 0;
+        int n = 1;
+        for (; n < 20 && killedAt(n, w.write); ++n) {
+            SCOPED_TRACE(n);
+            QStringList left = hidden();
+            for (const QString& b : before) left.removeAll(b);
+            for (const QString& f : left)
+                EXPECT_TRUE(sys::isLeftCopy(QFileInfo(f).fileName())) << f.toStdString() << ": not of the sweep's form";
+            if (!left.isEmpty()) ++leftAtSomeStep;
+            start();
+            EXPECT_EQ(hidden(), before) << "left after the start: " << left.join(u' ').toStdString();
+        }
+        EXPECT_LT(n, 20) << "the writer never ran to its end";
+        EXPECT_TRUE(w.written()) << "the writer run to its end did not write";
+        EXPECT_GT(leftAtSomeStep, 0) << "no step of the writer had a hidden file to leave";
+        EXPECT_EQ(hidden(), before) << "the writer run to its end leaves nothing hidden";
+    }
+}
+
+}  // namespace

@@ -162,7 +162,9 @@ TEST_F(WorkRowsTest, AppendedRowsAreOwnedAndTheFilterKeepsToThem) {
         };
         EXPECT_EQ(append(c.mine, "a"), c.mine);
         for (int i = 0; i < c.between; ++i) other.add(*dother, row("o"));
-        if (c.between) EXPECT_EQ(append(1, "b"), 1);
+        if (c.between) {
+            EXPECT_EQ(append(1, "b"), 1);
+        }
         for (int i = 0; i < c.after; ++i) other.add(*dother, row("o"));
         const int mine = c.mine + (c.between ? 1 : 0);
         EXPECT_EQ(a.count(), mine);

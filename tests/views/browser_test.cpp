@@ -339,7 +339,9 @@ TEST_F(Browser, AnotherProgramsSearchAndBrowserLeaveThisBrowsersHits) {
         b->Txt_cari->setText(QStringLiteral("SRI"));
         b->cariAwal();
         EXPECT_TRUE(b->hasCurrent());
-        if (b->hasCurrent()) EXPECT_EQ(b->dt_penduduk()->text(P::Nama), "SRI");
+        if (b->hasCurrent()) {
+            EXPECT_EQ(b->dt_penduduk()->text(P::Nama), "SRI");
+        }
         b->Command1->click();
         office::SpreadsheetReader reader;
         EXPECT_TRUE(reader.open(b->lastExport));

@@ -365,14 +365,18 @@ TEST_F(VoterList, TheWordSearchHandsItsOwnHitsToTheBrowser) {
     };
     for (bool before : {true, false}) {
         SCOPED_TRACE(before ? "the other search first" : "the other search while the browser is open");
-        if (before) EXPECT_EQ(otherSearch(), 1);
+        if (before) {
+            EXPECT_EQ(otherSearch(), 1);
+        }
         FRM_CARITPS* w = openList(QStringLiteral("DPT"));
         w->Txt_cari->setText(QStringLiteral("sri"));
         w->Command3_Click();
         EXPECT_EQ(w->lastWordHits, 2);
         auto* b = static_cast<common::SearchableList*>(forms::findNamed("Frm_Carikata"));
         ASSERT_NE(b, nullptr);
-        if (!before) EXPECT_EQ(otherSearch(), 1);
+        if (!before) {
+            EXPECT_EQ(otherSearch(), 1);
+        }
         b->Timer1_Timer();
         QStringList listed;
         for (long long i = 0; i < b->DBGrid1->rowCount(); ++i) listed << db::asText(b->DBGrid1->row(i)[P::Nama]);

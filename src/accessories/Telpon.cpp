@@ -158,7 +158,10 @@ void Telpon::Form_Activate() {
             Combo1->clear();
             Combo1->addItems(objects);
         }
-        Combo1->setCurrentIndex(1);
+        // "Nama" when the book comes up; a search field chosen since stays when the clerk comes
+        // back to the book.
+        if (!opened_ || Combo1->currentIndex() < 0) Combo1->setCurrentIndex(1);
+        opened_ = true;
     });
     step([this] { Txt_cari->setFocus(); });
     step([this] {

@@ -59,5 +59,6 @@ protected:
 
 private:
     void showAgain(long long at);
+    bool opened_ = false;   // the search field has been proposed once
     std::shared_ptr<db::Database> db_;
 };

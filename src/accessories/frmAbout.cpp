@@ -5,6 +5,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/LabelFit.h"
 #include "platform/ui/Timer.h"
 #include "common/DrawnPicture.h"
 #include "shell/Menu_Utama.h"
@@ -17,14 +18,12 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
-#include <QRegularExpression>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
 
-#include <algorithm>
 
 namespace {
 
@@ -80,25 +79,6 @@ QLabel* label(QWidget* parent, const char* name, const QColor& colour, double po
     l->setAutoFillBackground(false);
     l->setAlignment(align);
     return l;
-}
-
-// The label's lines wrap at word breaks within its box; a face too large for the whole text (the
-// longest region names run to some thirty letters each) steps down until every word and every
-// line stands inside it.
-void fitWhole(QLabel* l) {
-    QFont f = l->font();
-    const QRect room = l->contentsRect();
-    const QStringList words = l->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    for (qreal points = f.pointSizeF(); points > 6; points -= 0.5) {
-        f.setPointSizeF(points);
-        const QFontMetrics fm(f);
-        const QRect need = fm.boundingRect(room, int(l->alignment()) | Qt::TextWordWrap, l->text());
-        const bool wordsFit = std::all_of(words.begin(), words.end(), [&](const QString& w) {
-            return fm.horizontalAdvance(w) <= room.width();
-        });
-        if (wordsFit && need.height() <= room.height()) break;
-    }
-    l->setFont(f);
 }
 
 // --- The pictures stored with the form ---
@@ -399,7 +379,7 @@ void frmAbout::Form_Load() {
                               (m ? m->sys_kec : QString()) + b + (m ? m->toolbar4(6) : QString()) +
                               b + (m ? m->sys_kab : QString());
         lblTitle->setText(QStringLiteral("Program Rukama") + crlf() + second + crlf() + third);
-        fitWhole(lblTitle);
+        ui::fitWhole(lblTitle, lblTitle->font());
     });
     lblDescription->setText(QStringList{QStringLiteral("Program ini dibuat Oleh"), spaced(author),
                                         address, QStringLiteral("email:") + email, QString(),

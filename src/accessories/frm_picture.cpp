@@ -245,7 +245,10 @@ void frm_picture::Form_Load() {
 }
 
 void frm_picture::Form_Activate() {
-    Text1->setText(Dir1->path());
+    // The folder shown, when the browser opens (and in an empty path box); a path typed or a
+    // picture chosen stays when the clerk comes back to the browser.
+    if (!opened_ || Text1->text().isEmpty()) Text1->setText(Dir1->path());
+    opened_ = true;
     l_file->setToolTip(l_file->text());   // a long target path shows in full
     setPreviewTwips(windowWidthTwips() - 2500, windowHeightTwips() - 1000);
     placeControls();

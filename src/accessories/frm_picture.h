@@ -101,6 +101,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    bool opened_ = false;   // the path box has shown the folder once
     void Dir1_Change();
     bool applyKind();              // steps shared by the kind's change and click handlers
     void residentPicture(bool photo);

@@ -81,6 +81,9 @@ Frm_Setdigitbuku::Frm_Setdigitbuku() {
 }
 
 void Frm_Setdigitbuku::Form_Activate() {
+    // The stored digits when the form opens; what the clerk typed since stays when he comes back.
+    if (opened_) return;
+    opened_ = true;
     try {
         const db::Rows r = books::openBooks()->select(u(BukuSetting::Table), {}, {}, 1);
         if (r.empty()) return;

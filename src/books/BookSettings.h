@@ -28,6 +28,9 @@ public:
 
 protected:
     void Form_Activate() override;
+
+private:
+    bool opened_ = false;
 };
 
 // "Seting Perkiraan": the categories of "Set Alokasi" in a grid, edited in place.

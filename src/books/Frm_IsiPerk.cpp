@@ -155,10 +155,10 @@ bool Frm_IsiPerk::journalMode() const { return Frame1->title() == QLatin1String(
 void Frm_IsiPerk::Form_Activate() {
     Simpan->setEnabled(false);
     Batal->setEnabled(false);
-    ui::clearCombo(txt_laporan);
-    txt_laporan->clear();
+    // The categories afresh; the one chosen for the account being entered stays (the clerk comes
+    // back from the account search, for one).
     try {
-        ui::fillCombo(txt_laporan, *books(), QString::fromUtf8(SetAlokasi::Table), SetAlokasi::SetLap);
+        ui::refillCombo(txt_laporan, ui::listEntries(*books(), {QString::fromUtf8(SetAlokasi::Table), SetAlokasi::SetLap}));
     } catch (const std::exception& e) {
         ui::msgBox(QStringLiteral("Kategori laporan tidak dapat dibaca:\n") + QString::fromUtf8(e.what()),
                    ui::OKOnly | ui::Exclamation, QStringLiteral("PERINGATAN"));

@@ -117,6 +117,12 @@ void Frm_cariperk::Form_Load() {
 
 void Frm_cariperk::Form_Activate() {
     Combo1->setFocus();
+    // "Nama Perkiraan" when the search comes up; a field chosen since stays when the clerk
+    // comes back, and the keys go to the search box as after a choice.
+    if (Combo1->count() > 0 && Combo1->currentIndex() >= 0) {
+        Txt_cari->setFocus();
+        return;
+    }
     ui::setComboItems(Combo1, {QStringLiteral("Nama Perkiraan"), QStringLiteral("Nomor Perkiraan")});
     ui::setListIndex(Combo1, 0);
 }

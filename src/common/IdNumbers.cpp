@@ -13,4 +13,8 @@ QString idNumberRefusal(const QString& what) {
     return what + QStringLiteral(" hanya boleh berisi angka, paling banyak %1 angka").arg(kIdNumberDigits);
 }
 
+QString typedNumber(const QString& box, const QString& prefix) {
+    return !prefix.isEmpty() && box.trimmed() == prefix.trimmed() ? QString() : box;
+}
+
 }  // namespace common

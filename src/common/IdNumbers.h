@@ -16,4 +16,8 @@ bool isIdNumber(const QString& text);
 // "No. KK"): "NIK hanya boleh berisi angka, paling banyak 16 angka".
 QString idNumberRefusal(const QString& what);
 
+// A NIK or family-card box holds the region prefix the form proposes before anything is typed:
+// a box holding that prefix and nothing more holds no number, and is stored empty.
+QString typedNumber(const QString& box, const QString& prefix);
+
 }  // namespace common

@@ -267,6 +267,7 @@ void SearchableList::Form_Unload(int& cancel) {
 // ---- column chooser
 
 void SearchableList::fillChooser() {
+    chosenColumn_ = columnProposed_ ? Combo1->currentIndex() : -1;
     const QSignalBlocker b1(Combo1), b2(Combo2);
     Combo1->clear();
     Combo2->clear();
@@ -282,6 +283,15 @@ void SearchableList::fillChooser() {
 }
 
 void SearchableList::selectDefaultColumn() {
+    if (columnProposed_ && chosenColumn_ >= 0 && chosenColumn_ < Combo1->count()) {
+        // Coming back: the column chosen stands again, as it stood; nothing of a choice runs
+        // (no order question, the search text as typed).
+        const QSignalBlocker b1(Combo1), b2(Combo2);
+        Combo1->setCurrentIndex(chosenColumn_);
+        if (chosenColumn_ < Combo2->count()) Combo2->setCurrentIndex(chosenColumn_);
+        return;
+    }
+    columnProposed_ = true;
     const int pos = int(text::val(setingText(Setingan::KolomCari)));
     const bool inList = !setingText(Setingan::KolomCari).trimmed().isEmpty() && pos >= 0 &&
                         pos < Combo1->count();

@@ -164,7 +164,9 @@ protected:
     // the value labels of the design that are not named are hidden.
     void arrangePanel(const std::vector<std::pair<QString, QWidget*>>& rows);
 
-    // Selects the default column (Setingan field 27) after fillChooser.
+    // Selects the default column (Setingan field 27) after fillChooser, when the list opens; on
+    // coming back to it, the column the clerk had chosen before the chooser was filled again
+    // stands again, quietly.
     void selectDefaultColumn();
     // The criterion of the prefix test for typed text (empty criterion for blank text).
     db::Criteria prefixCriteria(const QString& typed) const;
@@ -178,6 +180,8 @@ protected:
     static QDate birthDate(const db::Recordset& rs);
 
 private:
+    int chosenColumn_ = -1;       // the column chosen when fillChooser filled the lists again
+    bool columnProposed_ = false; // the default column has been chosen once
     void buildControls();
     void openSources();
     void ensureIndex(int field);

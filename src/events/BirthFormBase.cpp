@@ -7,6 +7,7 @@
 
 #include "common/FormFiles.h"
 #include "common/HariPasaran.h"
+#include "common/IdNumbers.h"
 #include "common/Layouts.h"
 #include "common/WordMerge.h"
 #include "events/EventStep.h"
@@ -52,6 +53,10 @@ std::vector<QVariant> BirthFormBase::setingRow() {
 }
 
 QString BirthFormBase::seting(int f) { return orangtua::field(setingRow(), f); }
+
+QString BirthFormBase::parentNik(const QLineEdit* box) {
+    return common::typedNumber(box->text(), seting(Setingan::AwalanNIK));
+}
 
 // ---------------------------------------------------------------------------------------------
 // Activation
@@ -268,7 +273,7 @@ static_assert(int(Lahirmati::NoKK) == int(Kelahiran::NoKK) && int(Lahirmati::Tan
               int(Lahirmati::HubunganPelapor) == int(Kelahiran::HubunganPelapor) &&
               int(Lahirmati::AnakKe) == int(Kelahiran::AnakKe));
 
-void BirthFormBase::writeSharedFields(std::vector<QVariant>& r, int posisi, const QDateTime& now) const {
+void BirthFormBase::writeSharedFields(std::vector<QVariant>& r, int posisi, const QDateTime& now) {
     namespace K = Kelahiran;
     Menu_Utama* m = menu();
     r[K::NoKK] = txt_nokk->text();
@@ -288,14 +293,14 @@ void BirthFormBase::writeSharedFields(std::vector<QVariant>& r, int posisi, cons
     r[K::TempatBersalin] = c_bersalin->currentText();
     r[K::Penolong] = c_penolong->currentText();
     r[K::NoIndukBapak] = txt_indukbpk->text();
-    r[K::NIKBapak] = txt_ktpbpk->text();
+    r[K::NIKBapak] = parentNik(txt_ktpbpk);
     r[K::NamaBapak] = txt_namabpk->text().toUpper();
     r[K::WargaBapak] = txt_wargabpk->currentText();
     r[K::TempatLahirBapak] = txt_tempatbpk->currentText();
     r[K::TanggalLahirBapak] = txt_tanggalbpk->text();
     r[K::AlamatBapak] = txt_alamatbpk->text();
     r[K::NoIndukIbu] = txt_indukibu->text();
-    r[K::NIKIbu] = txt_ktpibu->text();
+    r[K::NIKIbu] = parentNik(txt_ktpibu);
     r[K::NamaIbu] = txt_namaibu->text().toUpper();
     r[K::WargaIbu] = txt_wargaibu->currentText();
     r[K::TempatLahirIbu] = txt_tempatibu->currentText();

@@ -199,7 +199,9 @@ protected:
     // family card, kind and order of birth, place and date of birth, address, delivery, both
     // parents, the place in the whole position list (posisi), the registration stamp (now, the
     // operator of the main window), the reporter's relation and which child of the family.
-    void writeSharedFields(std::vector<QVariant>& row, int posisi, const QDateTime& now) const;
+    void writeSharedFields(std::vector<QVariant>& row, int posisi, const QDateTime& now);
+    // A parent's NIK as stored: the region prefix alone proposed in the box is no NIK.
+    QString parentNik(const QLineEdit* box);
 
     db::DatabasePtr penduduk_, setting_;
     formfiles::SettingRows settingRows_;   // Setingan, read again when the file changed

@@ -23,6 +23,7 @@
 #include "common/LayoutsLookup.h"
 #include "common/Lists.h"
 #include "common/NikSearch.h"
+#include "common/Proposals.h"
 #include "common/Numbering.h"
 #include "common/RwRtLists.h"
 #include "events/EventStep.h"
@@ -440,18 +441,13 @@ void Frm_Kelahiran::Form_Activate() {
         txt_tgllhr->setValue(sys::now().date());
         tgl_nikah->setValue(sys::now().date());
     }
+    // Coming back to the form changes nothing the clerk typed or a parent's look-up showed: the
+    // settings' values below go only into boxes that are empty or that nobody typed in.
     // 5, 6. Number prefixes.
-    if (txt_nokk->text().isEmpty()) txt_nokk->setText(set(Setingan::AwalanKK));
-    if (txt_KTP->text().isEmpty()) {
-        txt_KTP->setText(set(Setingan::AwalanNIK));
-        txt_ktpbpk->setText(set(Setingan::AwalanNIK));
-        txt_ktpibu->setText(set(Setingan::AwalanNIK));
-    }
+    proposals::intoEmpty({txt_nokk}, set(Setingan::AwalanKK));
+    proposals::intoEmpty({txt_KTP, txt_ktpbpk, txt_ktpibu}, set(Setingan::AwalanNIK));
     // 7. The child's address carries the village's own region.
-    txt_desa->setText(set(Setingan::Desa));
-    txt_kecamatan->setText(set(Setingan::Kecamatan));
-    txt_kabupaten->setText(set(Setingan::Kabupaten));
-    txt_propinsi->setText(set(Setingan::Propinsi));
+    proposals::region(txt_desa, txt_kecamatan, txt_kabupaten, txt_propinsi, s);
 
     // 8. The gate, at the first activation of each opening.
     if (putGateUp(QStringLiteral("Lahir"),
@@ -478,7 +474,7 @@ void Frm_Kelahiran::Form_Activate() {
             refill(c, lists::kabupaten());
     }
     // 10. Photo folder and naming mode.
-    txt_folder->setText(set(Setingan::FolderPhoto));
+    proposals::intoEmpty({txt_folder}, set(Setingan::FolderPhoto));
     step([&] {
         utofileSetting_ = true;
         c_utofile->setValue(int(db::asInteger(Setingan::FileOtomatis < int(s.size())
@@ -490,15 +486,12 @@ void Frm_Kelahiran::Form_Activate() {
         fillOncePerOpening();
         listsFilled_ = true;
     }
-    step([&] { ui::setListIndex(txt_exe, int(db::asInteger(s.at(Setingan::ExistensiPhoto)))); });
-    step([&] { ui::setListIndex(txt_ettd, int(db::asInteger(s.at(Setingan::ExistensiTTD)))); });
-    step([&] {
-        const QVariant w = s.at(Setingan::WargaAwal);
-        if (!w.isNull() && db::asInteger(w) < txt_warga->count())
-            ui::setListIndex(txt_warga, int(db::asInteger(w)));
-    });
+    // The file kinds and the citizenship of the settings, for boxes that show none.
+    step([&] { proposals::listEntry(txt_exe, s, Setingan::ExistensiPhoto); });
+    step([&] { proposals::listEntry(txt_ettd, s, Setingan::ExistensiTTD); });
+    step([&] { proposals::listEntry(txt_warga, s, Setingan::WargaAwal); });
     // 12. Postcode.
-    txt_kodepos->setText(set(Setingan::KodePos));
+    proposals::intoEmpty({txt_kodepos}, set(Setingan::KodePos));
     // 13. Entry defaults, once per opening.
     applyDefaultsOnce();
     // 14. The next register number for an empty box, which keeps the focus with the proposal

@@ -183,10 +183,10 @@ bool Frm_Kelahiran::saveRows(QString* failure) {
             r[P::KelainanKhusus] = txt_kelainan->currentText();
             r[P::NamaBapak] = txt_namabpk->text().toUpper();
             r[P::NoIndukBapak] = txt_indukbpk->text();
-            r[P::NoKTPBapak] = txt_ktpbpk->text();
+            r[P::NoKTPBapak] = parentNik(txt_ktpbpk);
             r[P::AlamatBapak] = txt_alamatbpk->text();
             r[P::NamaIbu] = txt_namaibu->text().toUpper();
-            r[P::NIKIbu] = txt_ktpibu->text();
+            r[P::NIKIbu] = parentNik(txt_ktpibu);
             r[P::NoIndukIbu] = txt_indukibu->text();
             r[P::AlamatIbu] = txt_alamatibu->text();
             r[P::PosisiDalamKK] = posisi;
@@ -265,8 +265,8 @@ bool Frm_Kelahiran::saveRows(QString* failure) {
             {53, txt_namasaksi1->text()},
             {54, txt_niksaksi2->text()},
             {55, txt_namasaksi2->text()},
-            {56, txt_ktpibu->text()},
-            {69, txt_ktpbpk->text()},
+            {56, parentNik(txt_ktpibu)},
+            {69, parentNik(txt_ktpbpk)},
             {70, indexCode},
             {71, ktp},
             {72, txt_kodepos->text()},

@@ -17,6 +17,7 @@
 #include "common/IdBoxes.h"
 #include "common/Layouts.h"
 #include "common/Lists.h"
+#include "common/Proposals.h"
 #include "events/EventKeys.h"
 #include "events/EventStep.h"
 #include "platform/db/Database.h"
@@ -436,18 +437,17 @@ void Frm_Meninggal::Form_Activate() {
     }
     const std::vector<QVariant> s = setingRow();
     const auto set = [&](int f) { return f < int(s.size()) ? db::asText(s[f]) : QString(); };
+    // Coming back to the form changes nothing the clerk typed nor what the deceased's record
+    // shows: the settings' values below go only into empty boxes, and none at all while a
+    // resident is shown.
+    const bool proposes = !foundRowId_;
     // 8. Number prefixes.
-    if (txt_nokk->text().isEmpty()) txt_nokk->setText(set(Setingan::AwalanKK));
-    if (txt_KTP->text().isEmpty()) {
-        txt_KTP->setText(set(Setingan::AwalanNIK));
-        txt_ktpbpk->setText(set(Setingan::AwalanNIK));
-        txt_ktpibu->setText(set(Setingan::AwalanNIK));
+    if (proposes) {
+        proposals::intoEmpty({txt_nokk}, set(Setingan::AwalanKK));
+        proposals::intoEmpty({txt_KTP, txt_ktpbpk, txt_ktpibu}, set(Setingan::AwalanNIK));
+        // 9. The village's own region.
+        proposals::region(txt_desa, txt_kecamatan, txt_kabupaten, txt_propinsi, s);
     }
-    // 9. The village's own region.
-    txt_desa->setText(set(Setingan::Desa));
-    txt_kecamatan->setText(set(Setingan::Kecamatan));
-    txt_kabupaten->setText(set(Setingan::Kabupaten));
-    txt_propinsi->setText(set(Setingan::Propinsi));
     // 10. The relation box offers its rows whenever a death is entered.
     if (st && txt_hubungan->count() == 0) {
         step([&] {
@@ -458,12 +458,16 @@ void Frm_Meninggal::Form_Activate() {
     }
     // 11, 12. Person boxes locked; photo folder and postcode.
     isMati();
-    txt_folder->setText(set(Setingan::FolderPhoto));
-    txt_kodepos->setText(set(Setingan::KodePos));
-    // 13. A full NIK in the box brings its resident back.
+    if (proposes) {
+        proposals::intoEmpty({txt_folder}, set(Setingan::FolderPhoto));
+        proposals::intoEmpty({txt_kodepos}, set(Setingan::KodePos));
+    }
+    // 13. A full NIK in the box brings its resident: one handed over by the picker; the
+    // resident shown already is not looked up again over what the clerk typed.
     step([&] {
         const long long length = set(Setingan::PanjangNIK).toLongLong();
-        if (length > 0 && txt_KTP->text().size() == length) Proses();
+        if (length > 0 && txt_KTP->text().size() == length && !(foundRowId_ && txt_KTP->text() == foundKtp_))
+            Proses();
     });
 }
 

@@ -25,6 +25,7 @@
 #include "common/NikSearch.h"
 #include "common/Numbering.h"
 #include "common/PictureTarget.h"
+#include "common/Proposals.h"
 #include "events/EventStep.h"
 #include "events/HamletLists.h"
 #include "events/NewResidentNik.h"
@@ -621,18 +622,13 @@ void Frm_Pendatang::Form_Activate() {
         l_hari->setText(QStringLiteral("Pada hari ini \r\n") + m->panel(4) + QLatin1Char(' ') +
                         m->panel(5) + QStringLiteral("\r\n") +
                         text::format(sys::now().date(), QStringLiteral("dd mmm yyyy")));
+    // Coming back to the form changes nothing the clerk typed or a look-up showed: the
+    // settings' values below go only into boxes that are empty or that nobody typed in.
     // 9. Prefixes.
-    if (txt_nokk->text().isEmpty()) txt_nokk->setText(set(Setingan::AwalanKK));
-    if (txt_KTP->text().isEmpty()) {
-        txt_KTP->setText(set(Setingan::AwalanNIK));
-        txt_ktpbpk->setText(set(Setingan::AwalanNIK));
-        txt_ktpibu->setText(set(Setingan::AwalanNIK));
-    }
+    proposals::intoEmpty({txt_nokk}, set(Setingan::AwalanKK));
+    proposals::intoEmpty({txt_KTP, txt_ktpbpk, txt_ktpibu}, set(Setingan::AwalanNIK));
     // 10. The village's own region.
-    txt_desa->setText(set(Setingan::Desa));
-    txt_kecamatan->setText(set(Setingan::Kecamatan));
-    txt_kabupaten->setText(set(Setingan::Kabupaten));
-    txt_propinsi->setText(set(Setingan::Propinsi));
+    proposals::region(txt_desa, txt_kecamatan, txt_kabupaten, txt_propinsi, s);
     // 11. The gate, at the first activation of each opening.
     if (l_kode->text() == QLatin1String("New")) {
         auto* gate = forms::get<Frm_Pasword>();
@@ -656,19 +652,13 @@ void Frm_Pendatang::Form_Activate() {
         listsFilled_ = true;
     }
     // 14. File kinds and citizenship take their default only when the user chose none.
-    const auto defaultAt = [&](QComboBox* c, int field) {
-        step([&] {
-            if (!c->currentText().isEmpty() || field >= int(s.size()) || s[field].isNull()) return;
-            const long long pos = db::asInteger(s[field]);
-            if (pos >= 0 && pos < c->count()) ui::setListIndex(c, int(pos));
-        });
-    };
-    defaultAt(txt_exe, Setingan::ExistensiPhoto);
-    defaultAt(txt_ettd, Setingan::ExistensiTTD);
-    defaultAt(txt_warga, Setingan::WargaAwal);
+    for (const auto& [c, field] : {std::pair{txt_exe, int(Setingan::ExistensiPhoto)},
+                                   std::pair{txt_ettd, int(Setingan::ExistensiTTD)},
+                                   std::pair{txt_warga, int(Setingan::WargaAwal)}})
+        step([&] { proposals::listEntry(c, s, field); });
     // 15. Postcode and photo folder.
-    txt_kodepos->setText(set(Setingan::KodePos));
-    txt_folder->setText(set(Setingan::FolderPhoto));
+    proposals::intoEmpty({txt_kodepos}, set(Setingan::KodePos));
+    proposals::intoEmpty({txt_folder}, set(Setingan::FolderPhoto));
     // 16. The stored naming mode, once set up.
     if (l_kode->text() == QLatin1String("UNLOAD")) {
         step([&] {

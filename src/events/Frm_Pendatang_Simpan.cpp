@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/IdNumbers.h"
 #include "common/Layouts.h"
 #include "common/LetterNumber.h"
 #include "common/MoveLevel.h"
@@ -273,10 +274,10 @@ bool Frm_Pendatang::saveRows(const std::vector<std::vector<QVariant>>& followers
         r[P::StatusTinggal] = QStringLiteral("Asal");
         r[P::NamaBapak] = txt_namabpk->text().toUpper();
         r[P::NoIndukBapak] = txt_indukbpk->text();
-        r[P::NoKTPBapak] = txt_ktpbpk->text();
+        r[P::NoKTPBapak] = common::typedNumber(txt_ktpbpk->text(), prefix);
         r[P::AlamatBapak] = txt_alamatbpk->text();
         r[P::NamaIbu] = txt_namaibu->text().toUpper();
-        r[P::NIKIbu] = txt_ktpibu->text();
+        r[P::NIKIbu] = common::typedNumber(txt_ktpibu->text(), prefix);
         r[P::NoIndukIbu] = txt_indukibu->text();
         r[P::AlamatIbu] = txt_alamatibu->text();
         r[P::PosisiDalamKK] = ui::listIndex(txt_posisi);

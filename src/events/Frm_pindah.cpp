@@ -21,6 +21,7 @@
 #include "common/LetterNumber.h"
 #include "common/Lists.h"
 #include "common/Numbering.h"
+#include "common/Proposals.h"
 #include "events/EventStep.h"
 #include "events/PindahText.h"
 #include "platform/db/Database.h"
@@ -488,21 +489,16 @@ void Frm_pindah::Form_Activate() {
         l_kode->setText(QStringLiteral("OK"));
         gated = true;
     }
-    // 9. Number prefixes.
-    if (txt_nokk->text().isEmpty()) txt_nokk->setText(set(Setingan::AwalanKK));
-    if (txt_KTP->text().isEmpty()) {
-        txt_KTP->setText(set(Setingan::AwalanNIK));
-        txt_ktpbpk->setText(set(Setingan::AwalanNIK));
-        txt_ktpibu->setText(set(Setingan::AwalanNIK));
+    // 9. Number prefixes, into the empty boxes of a form that shows nobody: coming back changes
+    // nothing typed or shown.
+    if (!hasFoundResident() && !reprintMode_) {
+        proposals::intoEmpty({txt_nokk}, set(Setingan::AwalanKK));
+        proposals::intoEmpty({txt_KTP, txt_ktpbpk, txt_ktpibu}, set(Setingan::AwalanNIK));
     }
     // 10. - 12. The village's own region (a found resident's is shown again by the look-up), the
     // lists once per loaded form.
-    if (!hasFoundResident() && !reprintMode_) {
-        txt_desa->setText(set(Setingan::Desa));
-        txt_kecamatan->setText(set(Setingan::Kecamatan));
-        txt_kabupaten->setText(set(Setingan::Kabupaten));
-        txt_propinsi->setText(set(Setingan::Propinsi));
-    }
+    if (!hasFoundResident() && !reprintMode_)
+        proposals::region(txt_desa, txt_kecamatan, txt_kabupaten, txt_propinsi, s);
     if (!listsFilled_) {
         fillLists();
         listsFilled_ = true;
@@ -512,13 +508,9 @@ void Frm_pindah::Form_Activate() {
     Command6->setText(QStringLiteral("Hidupkan Kolom"));
     // 14. Photo folder, default citizenship, postcode.
     if (!hasFoundResident() && !reprintMode_) {
-        txt_folder->setText(set(Setingan::FolderPhoto));
-        step([&] {
-            const QVariant w = s.at(Setingan::WargaAwal);
-            if (!w.isNull() && db::asInteger(w) < txt_warga->count())
-                ui::setListIndex(txt_warga, int(db::asInteger(w)));
-        });
-        txt_kodepos->setText(set(Setingan::KodePos));
+        proposals::intoEmpty({txt_folder}, set(Setingan::FolderPhoto));
+        step([&] { proposals::listEntry(txt_warga, s, Setingan::WargaAwal); });
+        proposals::intoEmpty({txt_kodepos}, set(Setingan::KodePos));
     }
     // 15. A whole NIK handed over is looked up once the gate has admitted the form.
     if (gated) return;

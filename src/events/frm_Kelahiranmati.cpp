@@ -22,6 +22,7 @@
 #include "common/Lists.h"
 #include "common/Numbering.h"
 #include "common/RwRtLists.h"
+#include "common/Proposals.h"
 #include "events/EventStep.h"
 #include "events/OrangTua.h"
 #include "platform/db/Database.h"
@@ -280,11 +281,10 @@ void frm_Kelahiranmati::Form_Activate() {
     const auto s = setingRow();
     // Today's date at the first activation only: a date the user picked stays.
     if (l_kode->text() == QLatin1String("New")) txt_tgllhr->setValue(sys::now().date());
-    if (txt_nokk->text().isEmpty()) txt_nokk->setText(field(s, Setingan::AwalanKK));
-    txt_desa->setText(field(s, Setingan::Desa));
-    txt_kecamatan->setText(field(s, Setingan::Kecamatan));
-    txt_kabupaten->setText(field(s, Setingan::Kabupaten));
-    txt_propinsi->setText(field(s, Setingan::Propinsi));
+    // Coming back to the form changes nothing the clerk typed: the settings' values go only
+    // into boxes that are empty or that nobody typed in.
+    proposals::intoEmpty({txt_nokk}, field(s, Setingan::AwalanKK));
+    proposals::region(txt_desa, txt_kecamatan, txt_kabupaten, txt_propinsi, s);
 
     if (putGateUp(QStringLiteral("Lahirmati"),
                   {txt_kelamin, txt_dukuh, txt_posisi, txt_tempatlhr, txt_tempatbpk, txt_tempatibu,
@@ -296,7 +296,7 @@ void frm_Kelahiranmati::Form_Activate() {
         fillLists();
         listsFilled_ = true;
     }
-    txt_kodepos->setText(field(s, Setingan::KodePos));
+    proposals::intoEmpty({txt_kodepos}, field(s, Setingan::KodePos));
     if (applyDefaultsOnce()) moveFocus(TXT_NAMA);   // the entry starts with the child's name
 }
 

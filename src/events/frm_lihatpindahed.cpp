@@ -137,14 +137,14 @@ frm_lihatpindahed::~frm_lihatpindahed() = default;
 
 void frm_lihatpindahed::Form_Activate() {
     if (Menu_Utama* m = forms::find<Menu_Utama>()) Label22->setText(m->panel(13));
-    empty(t_prop7);
+    // The provinces afresh; a province typed or chosen stays when the clerk comes back, with the
+    // regencies it offered.
     step([&] {
         auto st = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Settatik)));
-        const QSignalBlocker quiet(t_prop7);
+        QStringList names;
         for (const auto& row : st->select(QString::fromUtf8(wilayah::Propinsi::Table)))
-            t_prop7->addItem(db::asText(row[wilayah::Propinsi::Nama]));
-        t_prop7->setCurrentIndex(-1);
-        t_prop7->setEditText(QString());
+            names << db::asText(row[wilayah::Propinsi::Nama]);
+        ui::refillCombo(t_prop7, names);
     });
 }
 

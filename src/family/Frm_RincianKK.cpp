@@ -30,6 +30,7 @@
 #include "platform/text/Dates.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/BoundGrid.h"
+#include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
@@ -400,7 +401,10 @@ void Frm_RincianKK::Form_Activate() {
         if (isUnloading()) return;
         Timer1->setEnabled(true);
     }
-    // 5. Search columns, the default one chosen.
+    // 5. Search columns, the default one chosen when the view opens; coming back to it keeps
+    // the column and the person responsible the clerk chose.
+    const int chosenColumn = opened_ ? Combo1->currentIndex() : -1;
+    const QString chosenSigner = opened_ ? Combo4->currentText() : QString();
     Combo1->blockSignals(true);
     Combo1->clear();
     Combo2->clear();
@@ -422,7 +426,7 @@ void Frm_RincianKK::Form_Activate() {
     Combo2->setCurrentIndex(-1);
     Combo1->blockSignals(false);
     const QVariant kolom = at(set, Setingan::KolomCari);
-    const long long k = kolom.isNull() ? -1 : db::asInteger(kolom);
+    const long long k = chosenColumn >= 0 ? chosenColumn : kolom.isNull() ? -1 : db::asInteger(kolom);
     if (k >= 0 && k < Combo1->count()) Combo1->setCurrentIndex(int(k));
     // 6. The persons responsible for the prints; the village head first.
     Combo4->clear();
@@ -432,6 +436,8 @@ void Frm_RincianKK::Form_Activate() {
                       int(Setingan::KaurUmum)})
         Combo4->addItem(db::textAt(set, field));
     Combo4->setCurrentIndex(0);
+    if (opened_) ui::showComboText(Combo4, chosenSigner);
+    opened_ = true;
 }
 
 void Frm_RincianKK::Form_Unload(int&) {

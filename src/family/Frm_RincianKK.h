@@ -143,6 +143,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool opened_ = false;   // the search column and the signer have been proposed once
     void buildControls();
     void wireEvents();
     void bindGrid();

@@ -370,10 +370,16 @@ void Frm_data::Form_Load() {
 
 void Frm_data::Form_Activate() {
     const std::vector<QVariant> s = setinganRow();
-    Combo1->clear();
-    for (int f : kSignerNames) Combo1->addItem(db::textAt(s, f));
-    Combo3->clear();
-    for (int f : kSignerNips) Combo3->addItem(db::textAt(s, f));
+    // The officials' names and staff numbers as the settings hold them now; a name or number
+    // shown stays. The signer and the day count are proposed when the dialog opens; coming back
+    // to it (from the picker) keeps what the clerk chose and typed.
+    QStringList names, nips;
+    for (int f : kSignerNames) names << db::textAt(s, f);
+    for (int f : kSignerNips) nips << db::textAt(s, f);
+    ui::refillCombo(Combo1, names);
+    ui::refillCombo(Combo3, nips);
+    if (opened_) return;
+    opened_ = true;
     Combo2->setCurrentIndex(0);
     Combo2_Click();
     txt_hari->setText(db::textAt(s, Setingan::MasaBerlakuSurat));

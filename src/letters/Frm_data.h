@@ -102,6 +102,7 @@ private:
     void openPicker(const char* mode);
     QLineEdit* row(int n) const;
     int personRows_ = 0;
+    bool opened_ = false;   // the first activation of this opening has proposed the defaults
     QDate start_;
     QWidget* keperluanPlace_ = nullptr;
     QWidget* catatanPlace_ = nullptr;

@@ -18,6 +18,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/text/Dates.h"
 #include "platform/ui/BoundGrid.h"
+#include "platform/ui/Combo.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
@@ -180,15 +181,27 @@ void frm_datapergi::Form_Load() {
 
 void frm_datapergi::Form_Activate() {
     const std::vector<QVariant> s = setinganRow();
-    Combo1->clear();
-    for (int f : kSignerNames) Combo1->addItem(db::textAt(s, f));
+    // The officials' names and staff numbers as the settings hold them now, each list at the
+    // entry it stood on. The signer and the day count are proposed when the dialog opens; coming
+    // back to it (from the companion picker) keeps what the clerk chose and typed.
+    const int name = Combo1->currentIndex(), nip = Combo3->currentIndex();
+    QStringList names, nips;
+    for (int f : kSignerNames) names << db::textAt(s, f);
+    for (int f : kSignerNips) nips << db::textAt(s, f);
+    ui::setComboItems(Combo1, names);
+    ui::setComboItems(Combo3, nips);
+    if (opened_) {
+        Combo1->setCurrentIndex(name);
+        Combo3->setCurrentIndex(nip);
+        return;
+    }
+    opened_ = true;
     Combo1->setCurrentIndex(0);
     Combo2->setCurrentIndex(0);
     Combo2_Click();
-    Combo3->clear();
-    for (int f : kSignerNips) Combo3->addItem(db::textAt(s, f));
     Combo3->setCurrentIndex(0);
     txt_hari->setText(db::textAt(s, Setingan::MasaBerlakuSurat));
+    txt_hari_KeyUp();   // the end date of the days proposed
 }
 
 void frm_datapergi::Form_Unload(int&) {

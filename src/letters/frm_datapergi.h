@@ -74,6 +74,7 @@ protected:
 
 private:
     void clearCompanions();
+    bool opened_ = false;   // the first activation of this opening has proposed the defaults
     // The register and the names of the positions in the family, read at the first hand-over
     // and kept while the dialog is open (one opening of the register costs more than the
     // look-up itself).

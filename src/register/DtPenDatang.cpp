@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "common/IdNumbers.h"
 #include "common/Layouts.h"
 #include "common/LayoutsLookup.h"
 #include "platform/db/Database.h"
@@ -42,6 +43,19 @@ QVariant sexCode(int place) {
 QString text(const QLineEdit* box) { return box ? box->text() : QString(); }
 QString text(const QComboBox* box) { return box ? box->currentText() : QString(); }
 
+// What a number box holds once the region prefix proposed for it (Setingan field 24 for the
+// family card, 25 for a NIK) is no number: that prefix alone is stored empty.
+QString number(const QLineEdit* box, int prefixField) {
+    QString prefix;
+    try {
+        const auto rows = open(dbfile::Setting)->select(QString::fromLatin1(Setingan::Table), {}, {}, 1);
+        if (!rows.empty()) prefix = db::textAt(rows.front(), prefixField);
+    } catch (const std::exception& e) {
+        ui::reportIfDamaged(e);
+    }
+    return common::typedNumber(text(box), prefix);
+}
+
 }  // namespace
 
 std::vector<QVariant> followerRow(Frm_IsiPenduduk& f) {
@@ -50,7 +64,7 @@ std::vector<QVariant> followerRow(Frm_IsiPenduduk& f) {
     r[KodeRekam] = text(f.txt_Induk);
     r[NoInduk] = text(f.txt_Induk);
     r[KTP] = text(f.txt_KTP);
-    r[NoKK] = text(f.txt_nokk);
+    r[NoKK] = number(f.txt_nokk, Setingan::AwalanKK);
     r[UrutKK] = text(f.txt_urutkk);
     r[Nama] = text(f.TXT_NAMA).toUpper();
     r[GelarDepan] = text(f.txt_gelardpn);
@@ -85,10 +99,10 @@ std::vector<QVariant> followerRow(Frm_IsiPenduduk& f) {
     r[KelainanKhusus] = text(f.txt_kelainan);
     r[NamaBapak] = text(f.txt_namabpk).toUpper();
     r[NoIndukBapak] = text(f.txt_indukbpk);
-    r[NoKTPBapak] = text(f.txt_ktpbpk);
+    r[NoKTPBapak] = number(f.txt_ktpbpk, Setingan::AwalanNIK);
     r[AlamatBapak] = text(f.txt_alamatbpk);
     r[NamaIbu] = text(f.txt_namaibu).toUpper();
-    r[NIKIbu] = text(f.txt_ktpibu);
+    r[NIKIbu] = number(f.txt_ktpibu, Setingan::AwalanNIK);
     r[NoIndukIbu] = text(f.txt_indukibu);
     r[AlamatIbu] = text(f.txt_alamatibu);
     r[PosisiDalamKK] = ui::listIndex(f.txt_posisi);

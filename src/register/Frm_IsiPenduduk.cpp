@@ -748,16 +748,21 @@ void Frm_IsiPenduduk::Form_Activate() {
     });
     auto sf = [&](int f) { return f < int(set.size()) ? db::asText(set[f]) : QString(); };
     const bool haveSet = !set.empty();
+    // Coming back to the form changes nothing a shown resident holds, nor what the clerk typed:
+    // the defaults below go only into the boxes of a form that shows nobody, and a region
+    // typed there stays.
+    const bool proposes = haveSet && !shownRowId;
     // 10. Default prefixes into empty boxes.
-    if (haveSet) {
+    if (proposes) {
         if (txt_nokk->text().isEmpty()) txt_nokk->setText(sf(Setingan::AwalanKK));
         for (QLineEdit* e : {txt_KTP, txt_ktpbpk, txt_ktpibu})
             if (e->text().isEmpty()) e->setText(sf(Setingan::AwalanNIK));
-        // 11. The village's own region, always.
-        txt_desa->setText(sf(Setingan::Desa));
-        txt_kecamatan->setText(sf(Setingan::Kecamatan));
-        txt_kabupaten->setText(sf(Setingan::Kabupaten));
-        txt_propinsi->setText(sf(Setingan::Propinsi));
+        // 11. The village's own region.
+        for (const auto& [box, field] : {std::pair{txt_desa, int(Setingan::Desa)},
+                                         std::pair{txt_kecamatan, int(Setingan::Kecamatan)},
+                                         std::pair{txt_kabupaten, int(Setingan::Kabupaten)},
+                                         std::pair{txt_propinsi, int(Setingan::Propinsi)}})
+            if (!box->isModified()) ui::setText(box, sf(field));
     }
     db::Database* s = setting();
     // 12. Places of birth, rebuilt keeping the text shown.
@@ -798,14 +803,14 @@ void Frm_IsiPenduduk::Form_Activate() {
     }
     if (haveSet) {
         // 15. Citizenship default.
-        if (txt_warga->currentText().isEmpty()) {
+        if (proposes && txt_warga->currentText().isEmpty()) {
             const int pos = int(text::val(sf(Setingan::WargaAwal)));
             if (!sf(Setingan::WargaAwal).isEmpty() && pos >= 0 && pos < txt_warga->count())
                 ui::setListIndex(txt_warga, pos);
         }
         // 16.
-        if (txt_kodepos->text().isEmpty()) txt_kodepos->setText(sf(Setingan::KodePos));
-        if (txt_folder->text().isEmpty()) txt_folder->setText(sf(Setingan::FolderPhoto));
+        if (proposes && txt_kodepos->text().isEmpty()) txt_kodepos->setText(sf(Setingan::KodePos));
+        if (proposes && txt_folder->text().isEmpty()) txt_folder->setText(sf(Setingan::FolderPhoto));
         // 17. Automatic photo naming.
         const int auto21 = int(text::val(sf(Setingan::FileOtomatis)));
         c_utofile->setValue(auto21);
@@ -814,7 +819,9 @@ void Frm_IsiPenduduk::Form_Activate() {
         const bool automatic = c_utofile->value() == 1 || c_utofile->value() == 2;
         for (QWidget* w : std::initializer_list<QWidget*>{txt_file, txt_ttd, txt_exe, txt_ettd})
             w->setEnabled(!automatic);
-        if (automatic) {
+        // The file kinds of automatic names, for a resident still to be entered: a shown
+        // resident's photo keeps its own kind.
+        if (automatic && proposes) {
             auto select = [&](QComboBox* box, int field) {
                 if (sf(field).isEmpty()) return;
                 const int pos = int(text::val(sf(field)));

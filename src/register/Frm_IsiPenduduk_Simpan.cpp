@@ -105,10 +105,14 @@ void Frm_IsiPenduduk::Simpandata() {
     }
     // The NIK and the family-card number are digits, at most sixteen: nothing else typed is
     // saved. A shown resident's own value, left as it was, is not the clerk's slip.
+    // A number box holding only the region prefix proposed for it holds no number.
+    const QString noKK = common::typedNumber(txt_nokk->text(), seting(Setingan::AwalanKK));
+    const QString nikBapak = common::typedNumber(txt_ktpbpk->text(), awalanNIK());
+    const QString nikIbu = common::typedNumber(txt_ktpibu->text(), awalanNIK());
     for (const auto& [box, what, shown] :
          {std::tuple{txt_KTP, QStringLiteral("NIK"), shownKtp_},
           std::tuple{txt_nokk, QStringLiteral("No. KK"), shownNoKK_}}) {
-        if (box == txt_nokk && box->text().isEmpty()) continue;   // no family card yet
+        if (box == txt_nokk && noKK.isEmpty()) continue;   // no family card yet
         if (shownRowId && box->text() == shown) continue;
         if (!common::isIdNumber(box->text())) {
             ui::msgBox(common::idNumberRefusal(what), ui::Critical | ui::OKOnly,
@@ -169,7 +173,7 @@ void Frm_IsiPenduduk::Simpandata() {
         {KodeRekam, txt_Induk->text()},
         {NoInduk, txt_Induk->text()},
         {KTP, txt_KTP->text()},
-        {NoKK, txt_nokk->text()},
+        {NoKK, noKK},
         {UrutKK, txt_urutkk->currentText()},
         {Nama, koreksi ? TXT_NAMA->text().toUpper() : TXT_NAMA->text()},
         {GelarDepan, txt_gelardpn->currentText()},
@@ -206,10 +210,10 @@ void Frm_IsiPenduduk::Simpandata() {
         {TinggalSekarang, txt_tempatskrg->text()},
         {NamaBapak, txt_namabpk->text().toUpper()},
         {NoIndukBapak, txt_indukbpk->text()},
-        {NoKTPBapak, txt_ktpbpk->text()},
+        {NoKTPBapak, nikBapak},
         {AlamatBapak, txt_alamatbpk->text()},
         {NamaIbu, txt_namaibu->text().toUpper()},
-        {NIKIbu, txt_ktpibu->text()},
+        {NIKIbu, nikIbu},
         {NoIndukIbu, txt_indukibu->text()},
         {AlamatIbu, txt_alamatibu->text()},
         {PosisiDalamKK, ui::listIndex(txt_posisi)},

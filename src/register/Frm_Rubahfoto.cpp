@@ -97,6 +97,10 @@ void Frm_Rubahfoto::Form_Activate() {
         menu->setFormState(ui::WindowState::Minimized);
         menu->setEnabled(false);
     }
+    // The photo kind and folder of the settings when the form opens; coming back to it keeps
+    // the kind and the folder the clerk chose since.
+    if (opened_) return;
+    opened_ = true;
     try {
         auto setting = open(QString::fromLatin1(dbfile::Setting));
         ui::fillCombo(Combo1, *setting, lists::existensiFile());

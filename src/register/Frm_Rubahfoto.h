@@ -60,5 +60,6 @@ protected:
     void Form_Unload(int& cancel) override;
 
 private:
+    bool opened_ = false;   // the settings' kind and folder have been proposed once
     void buttonRule();
 };

@@ -96,6 +96,13 @@ void Frm_SetingKK::Form_Unload(int&) { enableMenu(true); }
 
 void Frm_SetingKK::Form_Activate() {
     const QString m = mode();
+    // The stored values of the mode the menu asked for; coming back to the form keeps what the
+    // clerk typed since.
+    if (loaded_ == m) {
+        setSeeThroughColor(kYellow);
+        return;
+    }
+    loaded_ = m;
     try {
         const auto rows = openSetting()->select(QString::fromLatin1(Setingan::Table), {}, {}, 1);
         if (!rows.empty()) {

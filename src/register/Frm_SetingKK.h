@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include "platform/ui/Form.h"
 
 class QLabel;
@@ -42,4 +44,7 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int& cancel) override;
+
+private:
+    std::optional<QString> loaded_;   // the mode whose stored values the boxes were given
 };

@@ -227,6 +227,10 @@ void FRM_KRETING::Form_Unload(int&) {
 }
 
 void FRM_KRETING::Form_Activate() {
+    Menu_Utama* m = menu();
+    // A search set up already keeps the criteria typed into it when the clerk comes back (from
+    // the result grid, another window); only a hand-over to the criterion form still goes on.
+    if (setUp_ && !(m && m->L_BANTU == QLatin1String("KRETERIA"))) return;
     for (QComboBox* b : {txt_rt, txt_rw, txt_dukuh, txt_kelamin, txt_agama, txt_pendidikan,
                          txt_pekerjaan, txt_status, txt_darah, txt_depan, txt_belakang, txt_kk,
                          txt_awAL}) {
@@ -234,7 +238,6 @@ void FRM_KRETING::Form_Activate() {
         b->setEditText(QString());
     }
     txt_awAL->addItem(QStringLiteral("Semua"));
-    Menu_Utama* m = menu();
     if (m) Label3->setText(m->panel(13));
     const QString logo = QString::fromUtf8(common::kRecapLogo);
     if (sys::fileExists(logo)) {
@@ -257,6 +260,7 @@ void FRM_KRETING::Form_Activate() {
     }
     if (m) m->L_BANTU = QStringLiteral("1");
     setUp();
+    setUp_ = true;
 }
 
 void FRM_KRETING::setUp() {
@@ -511,5 +515,6 @@ void FRM_KRETING::Command2_Click() {
     // The one-criterion count over the whole register; this window stays beneath.
     auto* f = forms::get<frm_kreteria>();
     f->show();
+    f->setDefaults();   // every criterion for the whole village, whatever was chosen there
     f->keRja();
 }

@@ -93,6 +93,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool setUp_ = false;   // this instance set itself up as the search
     void LISUMUR();
     void setUp();
     void fillLists();

@@ -206,6 +206,9 @@ void PeriodReportForm::Form_Unload(int&) {
 }
 
 void PeriodReportForm::Form_Activate() {
+    // The lists and the defaults when the form opens; the criteria typed since stay when the
+    // clerk comes back (from the list view, another window).
+    if (opened_) return;
     long long events = 0;
     if (ready()) {
         try {
@@ -220,6 +223,7 @@ void PeriodReportForm::Form_Activate() {
         unload();
         return;
     }
+    opened_ = true;
     for (QComboBox* c : {txt_rt, txt_rw, txt_dukuh, txt_kelamin, TXT_JK, txt_agama, txt_pendidikan,
                          txt_pekerjaan, txt_status, txt_darah, txt_depan, txt_belakang, txt_kk,
                          txt_awAL})

@@ -118,6 +118,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool opened_ = false;   // the lists and defaults have been set once
     void build();
     Menu_Utama* menu() const;
     bool ready() const { return events_ && setting_; }

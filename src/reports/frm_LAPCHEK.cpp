@@ -57,6 +57,10 @@ Menu_Utama* frm_LAPCHEK::menu() const { return forms::find<Menu_Utama>(); }
 
 void frm_LAPCHEK::Form_Activate() {
     if (Menu_Utama* m = menu()) m->setFormState(ui::WindowState::Minimized);
+    // The marks and the report kind when the form opens; a mark typed and a kind chosen since
+    // stay when the clerk comes back.
+    if (opened_) return;
+    opened_ = true;
     // The marks of the register, each once, in the order first met; kept in memory.
     QStringList marks;
     try {

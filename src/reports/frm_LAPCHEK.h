@@ -36,6 +36,7 @@ protected:
     void Form_Unload(int& cancel) override;
 
 private:
+    bool opened_ = false;
     Menu_Utama* menu() const;
     void run(bool withoutMark);
 };

@@ -162,6 +162,12 @@ void frm_kreteria::Form_Unload(int&) {
 }
 
 void frm_kreteria::Form_Activate() {
+    if (opened_) return;   // the choices of the clerk stay when he comes back
+    opened_ = true;
+    setDefaults();
+}
+
+void frm_kreteria::setDefaults() {
     txt_tgllap->setValue(sys::today());
     c_dukuh->clear();
     c_dukuh->addItem(villageEntry());

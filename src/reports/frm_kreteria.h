@@ -3,8 +3,10 @@
 // value of one criterion (or of all eleven, "Semua"), split by sex, up to a report date, and
 // hands the count result rows with their title line to the result window FRM_LaporanShow.
 //
-// A caller shows the form (not modal) and may call keRja() at once: the activation has set the
-// defaults by then (village entry, "Semua", today, ages "0" to "0", "Tahun").
+// A caller shows the form (not modal) and may call keRja() at once: the first activation has set
+// the defaults by then (village entry, "Semua", today, ages "0" to "0", "Tahun"); a caller that
+// wants them whatever the clerk chose since calls setDefaults() first. Coming back to the form
+// keeps what the clerk chose.
 
 #include <QString>
 
@@ -61,6 +63,8 @@ public:
     const counting::CountRows& rows() const { return rows_; }
 
     Q_INVOKABLE void keRja();
+    // The scope, criterion, report date and age defaults, over whatever the boxes hold.
+    void setDefaults();
     void semUa();
     void Satu();
     void Jrec();
@@ -91,6 +95,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool opened_ = false;   // the defaults have been set once
     Menu_Utama* menu() const;
     void setHeightTwips(int twips);
     void member(counting::Member m);

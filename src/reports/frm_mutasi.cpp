@@ -117,8 +117,13 @@ void frm_mutasi::Form_Activate() {
     // month's counts just stored stay.
     if (running_) return;
     const QDate today = sys::today();
-    txt_tahun->setText(QString::number(today.year()));
-    ui::setListIndex(Combo1, today.month());
+    // Today's period and year are proposed when the form opens; coming back to it keeps the
+    // period and year the clerk set.
+    if (!opened_) {
+        opened_ = true;
+        txt_tahun->setText(QString::number(today.year()));
+        ui::setListIndex(Combo1, today.month());
+    }
     if (today.month() != 1) return;
     // January starts the year's table of monthly counts afresh.
     try {

@@ -76,5 +76,6 @@ private:
     void letter();
 
     bool running_ = false;
+    bool opened_ = false;   // the period of today has been proposed
     QString saved_, shown_, letter_;
 };

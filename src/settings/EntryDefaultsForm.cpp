@@ -71,9 +71,12 @@ void EntryDefaultsForm::Form_Activate() {
     // A settings file that cannot be read leaves the boxes as they are: the form stays usable.
     try {
         const bool first = l_kode->text() == QLatin1String("New");
-        if (first) l_kode->setText(QStringLiteral("OK"));
+        // The stored defaults when the form opens; what the clerk chose since stays when he
+        // comes back to it.
+        if (!first) return;
+        l_kode->setText(QStringLiteral("OK"));
         auto setting = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
-        if (first) fillLists(*setting);
+        fillLists(*setting);
         const auto defaults = setting->select(QString::fromUtf8(defaultsTable_), {}, {}, 1);
         if (!defaults.empty()) entrydefaults::apply(defaults.front(), defaultBoxes());
         readMore(*setting);

@@ -68,6 +68,9 @@ frm_Setbackupfile::frm_Setbackupfile() {
 frm_Setbackupfile::~frm_Setbackupfile() = default;
 
 void frm_Setbackupfile::Form_Activate() {
+    // The stored mode when the form opens; a mode chosen since stays when the clerk comes back.
+    if (opened_) return;
+    opened_ = true;
     // Unreadable file or a value outside the list: the list stays as it was.
     try {
         const auto rows = openDesaMsg()->select(QString::fromUtf8(DesaKey::Table), {}, {}, 1);

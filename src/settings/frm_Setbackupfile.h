@@ -31,4 +31,7 @@ public:
 
 protected:
     void Form_Activate() override;
+
+private:
+    bool opened_ = false;
 };

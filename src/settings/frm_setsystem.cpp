@@ -346,6 +346,10 @@ void frm_setsystem::Form_Activate() {
         setText(Combo1, menu->panel(14));
         setText(Combo3, menu->panel(13));
     }
+    // The region codes follow the names shown when the form opens; afterwards every change of
+    // a name brings its code, and coming back to the form keeps a code the clerk typed.
+    if (codesShown_) return;
+    codesShown_ = true;
     KodLok();
 }
 

@@ -69,6 +69,7 @@ protected:
     void Form_Unload(int& cancel) override;
 
 private:
+    bool codesShown_ = false;   // KodLok has given the codes of the names shown
     std::vector<std::pair<QWidget*, int>> bound() const;
     void showRow();
     bool haveKodeWilayah() const;

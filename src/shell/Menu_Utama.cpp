@@ -34,6 +34,7 @@
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/LabelFit.h"
 #include "platform/ui/Timer.h"
 #include "shell/Frm_Pasword.h"
 #include "shell/GateActions.h"
@@ -138,6 +139,9 @@ struct Menu_Utama::Ui {
     int titleTop = kTitleTopTwips;
     int shadowTop = kShadowTopTwips;
     int shadowLeft = 0;
+    // The title's face as designed or as the display settings give it; the title shows it
+    // stepped down where its text would not stand whole.
+    QFont titleFace;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -202,9 +206,12 @@ Menu_Utama::Menu_Utama() : ui_(std::make_unique<Ui>()) {
         l->setAttribute(Qt::WA_TranslucentBackground);
         l->setAutoFillBackground(false);
         l->setTextFormat(Qt::PlainText);
-        l->setWordWrap(false);
+        // A long region name wraps, and the face steps down, rather than running off the
+        // window's edges.
+        l->setWordWrap(true);
         l->setFont(titleFont);
     }
+    ui_->titleFace = titleFont;
     setForeground(l_tdes, QColor(255, 0, 0));
     setForeground(l_layar1, QColor(255, 255, 0));
     l_layar1->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -554,6 +561,16 @@ void Menu_Utama::layoutTitle() {
     const int h = kTitleHeightTwips / kTwipsPerPixel;
     l_tdes->setGeometry(0, ui_->titleTop / kTwipsPerPixel, w, h);
     l_layar1->setGeometry(ui_->shadowLeft / kTwipsPerPixel, ui_->shadowTop / kTwipsPerPixel, w, h);
+    // The title and its shadow in one face: the largest at which the title stands whole.
+    const QFont face = ui::fittingFace(l_tdes, ui_->titleFace);
+    for (QLabel* l : {l_tdes, l_layar1})
+        if (l->font() != face) l->setFont(face);
+}
+
+void Menu_Utama::setTitleText(const QString& text) {
+    l_tdes->setText(text);
+    l_layar1->setText(text);
+    layoutTitle();
 }
 
 void Menu_Utama::refreshTitle() {
@@ -562,7 +579,10 @@ void Menu_Utama::refreshTitle() {
         if (!sys::fileExists(file)) throw std::runtime_error("no title settings");
         db::Recordset rs(db::Database::open(file), QString::fromUtf8(DesaTampil::Table));
         if (!rs.hasCurrent()) throw std::runtime_error("no row");
-        // In this order; the first value that cannot be applied ends the step.
+        // In this order; the first value that cannot be applied ends the step. The settings
+        // apply to the face of the design or of the settings read before, not to a face the
+        // title stepped down to.
+        for (QLabel* l : {l_tdes, l_layar1}) l->setFont(ui_->titleFace);
         for (QLabel* l : {l_tdes, l_layar1}) {
             QFont f = l->font();
             f.setFamily(nonNullText(rs.field(DesaTampil::JenisHuruf)));
@@ -585,6 +605,7 @@ void Menu_Utama::refreshTitle() {
     } catch (...) {
         ui::reportIfDamaged();
     }
+    ui_->titleFace = l_tdes->font();
     ui_->shadowLeft = kShadowOffsetTwips;   // in any case
     layoutTitle();
 }

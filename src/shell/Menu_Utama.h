@@ -104,6 +104,9 @@ public:
     void showWideToolbars();
     // The colour of the title (l_tdes).
     void setTitleColor(const QColor& color);
+    // The title's text, into the title and its shadow; it wraps and its face steps down where
+    // it would not stand whole.
+    void setTitleText(const QString& text);
     QColor titleColor() const;
 
     // --- Event handlers (tests call them as the clicks would) ---

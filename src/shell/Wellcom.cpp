@@ -393,8 +393,7 @@ void Wellcom::accepted(const std::vector<QVariant>& u) {
                 menu->toolbar4(5) + QLatin1Char(' ') + menu->sys_kab + QStringLiteral("\r\n") +
                 menu->toolbar4(7) + QLatin1Char(' ') + menu->sys_prop;
     }
-    if (menu->l_tdes) menu->l_tdes->setText(title);
-    if (menu->l_layar1) menu->l_layar1->setText(title);
+    menu->setTitleText(title);
 
     // Operator name; a null field leaves the panel as it was.
     if (!isNull(u, DesaSystem::Operator)) menu->setPanel(3, db::textAt(u, DesaSystem::Operator).toUpper());

@@ -6,6 +6,7 @@
 #include "platform/text/Dates.h"
 #include "platform/text/Money.h"
 #include "platform/ui/Combo.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
@@ -125,28 +126,28 @@ void Frm_SPPT_bayar::Form_Load() {
 
 void Frm_SPPT_bayar::Form_Activate() {
     const bool admitted = !l_ckun->text().isEmpty();
+    // Coming back to the desk changes nothing the clerk typed or the bill shows: the NOP prefix
+    // and today's date go only into empty boxes, the lists are renewed keeping their texts.
     if (db_) {
         try {
             const auto seting = db_->select(SpptSeting::Table, {}, {}, 1);
             if (!seting.empty()) {
                 l_jalan->setText(QString::number(sppt::moneyOf(seting.front()[SpptSeting::JumlahJalan]).wholeRupiah()));
-                rec->txt_nosppt->setText(db::asText(seting.front()[SpptSeting::KodeWilayah]));
+                if (rec->txt_nosppt->text().isEmpty())
+                    rec->txt_nosppt->setText(db::asText(seting.front()[SpptSeting::KodeWilayah]));
             }
         } catch (const std::exception&) {
         }
     }
-    t_tgl->setText(text::shortDate(sys::today()));
+    if (t_tgl->text().isEmpty()) t_tgl->setText(text::shortDate(sys::today()));
     rec->fillLists(db_.get(), !hamletsFilled_);
     hamletsFilled_ = true;
-    Combo1->clear();
     if (db_) {
         try {
-            Combo1->addItems(sppt::groupNames(*db_));
+            ui::refillCombo(Combo1, sppt::groupNames(*db_));
         } catch (const std::exception&) {
         }
     }
-    Combo1->setCurrentIndex(-1);
-    Combo1->setEditText(QString());
     if (admitted && firstBoxNext_) {
         // Shown by the gate: the clerk begins with the tax number, whichever box had the focus
         // when the form stepped aside.
@@ -308,6 +309,9 @@ void Frm_SPPT_bayar::Command1_Click() {
         break;
     }
     if (r.hasTotal) l_jalan->setText(QString::number(r.runningTotal.wholeRupiah()));
+    // The paid bill goes from the desk whole, its payer's address and group too: nothing of it
+    // is offered with the next bill. The payer, the officer, the date and the group key stay.
+    rec->clearRecord();
     bersih();
     taxforms::focus(rec->txt_nosppt);
 }
@@ -324,7 +328,11 @@ void Frm_SPPT_bayar::Command2_Click() {
     }
 }
 
-void Frm_SPPT_bayar::etung() { e_tung->setText(common::etungText(rec->t_pajak->text())); }
+void Frm_SPPT_bayar::etung() {
+    // A desk without a bill has no amount to write out.
+    const auto bill = text::readAmount(rec->t_pajak->text(), /*allowSign=*/true);
+    ui::setText(e_tung, bill && !bill->isZero() ? common::etung(*bill) : QString());
+}
 
 void Frm_SPPT_bayar::Timer1_Timer() {
     l_jam->setText(text::timeText(sys::now().time()));

@@ -86,6 +86,9 @@ void Frm_SPPT_master::Form_Activate() {
     rec->fillLists(db_.get(), !hamletsFilled_);
     hamletsFilled_ = true;
     if (!db_) return;
+    // The NOP prefix for an empty box: a NOP typed, or the record's shown, stays when the clerk
+    // comes back.
+    if (!rec->txt_nosppt->text().isEmpty()) return;
     try {
         const auto seting = db_->select(SpptSeting::Table, {}, {}, 1);
         if (!seting.empty()) rec->txt_nosppt->setText(db::asText(seting.front()[SpptSeting::KodeWilayah]));

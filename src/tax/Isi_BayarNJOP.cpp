@@ -159,7 +159,8 @@ QStringList Isi_BayarNJOP::payers() const {
 }
 
 void Isi_BayarNJOP::Form_Activate() {
-    t_tgl->setText(text::shortDate(sys::today()));
+    // Today's date for a desk that has none; a date typed stays when the clerk comes back.
+    if (t_tgl->text().isEmpty()) t_tgl->setText(text::shortDate(sys::today()));
     taxhost::holdMainWindow();
     if (db_) {
         try {

@@ -4,6 +4,8 @@
 #include "common/Layouts.h"
 #include "common/LayoutsLookup.h"
 #include "platform/sys/Paths.h"
+#include "platform/ui/Combo.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/FormBuilder.h"
 #include "tax/SpptData.h"
 
@@ -215,41 +217,49 @@ std::vector<QVariant> SpptRecordPanel::record() const {
     return r;
 }
 
-void SpptRecordPanel::fillLists(db::Database* sppt, bool hamlets) {
+void SpptRecordPanel::fillLists(db::Database* sppt, bool opening) {
+    // Lists are renewed keeping what their boxes show: the bill's group and hamlets, a regency
+    // typed, stay as they are.
     if (sppt) {
         try {
-            c_kelompok->clear();
-            c_kelompok->addItems(sppt::groupNames(*sppt));
-            c_kelompok->setCurrentIndex(-1);
-            c_kelompok->setEditText(QString());
+            ui::refillCombo(c_kelompok, sppt::groupNames(*sppt));
         } catch (const std::exception&) {
         }
     }
     try {
         auto s = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
-        QString kab;
         const auto set = s->select(Setingan::Table, {}, {}, 1);
-        if (!set.empty()) {
-            txt_desa->setText(db::asText(set.front()[Setingan::Desa]));
-            txt_kec->setText(db::asText(set.front()[Setingan::Kecamatan]));
-            kab = db::asText(set.front()[Setingan::Kabupaten]);
-        }
-        if (hamlets) {
+        // The region of the settings and the village's hamlets, when the form opens; what the
+        // boxes hold afterwards is the clerk's.
+        if (opening) {
+            if (!set.empty()) {
+                txt_desa->setText(db::asText(set.front()[Setingan::Desa]));
+                txt_kec->setText(db::asText(set.front()[Setingan::Kecamatan]));
+            }
             const QString village = txt_desa->text().toUpper();
+            QStringList hamlets;
             for (const auto& row : s->select(lookup::Dukuh::Table)) {
                 if (row[lookup::Dukuh::Nama].isNull()) continue;
                 if (db::asText(row[lookup::Dukuh::NamaDesa]).toUpper() != village) continue;
-                t_dukuhwp->addItem(db::asText(row[lookup::Dukuh::Nama]));
-                t_dukuhobj->addItem(db::asText(row[lookup::Dukuh::Nama]));
+                hamlets << db::asText(row[lookup::Dukuh::Nama]);
             }
-            t_dukuhwp->setCurrentIndex(-1);
-            t_dukuhobj->setCurrentIndex(-1);
+            ui::refillCombo(t_dukuhwp, hamlets);
+            ui::refillCombo(t_dukuhobj, hamlets);
         }
-        txt_kab->clear();
+        QStringList regencies;
         for (const auto& row : s->select(lookup::Kabupaten::Table))
-            if (!row[lookup::Kabupaten::Nama].isNull()) txt_kab->addItem(db::asText(row[lookup::Kabupaten::Nama]));
-        txt_kab->setCurrentIndex(-1);
-        txt_kab->setEditText(kab);
+            if (!row[lookup::Kabupaten::Nama].isNull()) regencies << db::asText(row[lookup::Kabupaten::Nama]);
+        ui::refillCombo(txt_kab, regencies);
+        if (opening && !set.empty()) ui::showComboText(txt_kab, db::asText(set.front()[Setingan::Kabupaten]));
     } catch (const std::exception&) {
     }
+}
+
+void SpptRecordPanel::clearRecord() {
+    for (QLineEdit* e : {t_namawp, t_alamat, t_rtwp, t_rwwp, t_npwp, t_persil, t_rtobj, t_rwobj,
+                         t_njoptkp, t_njoppbb, t_njkp, t_pajakterhutang, t_pajak, t_tempo, t_tbayar})
+        ui::setText(e, {});
+    for (int k = 0; k < 4; ++k)
+        for (QLineEdit* e : {t_obj[k], t_luas[k], t_kelas[k], t_njop[k]}) ui::setText(e, {});
+    for (QComboBox* c : {t_dukuhwp, t_dukuhobj, c_kelompok}) ui::clearCombo(c);
 }

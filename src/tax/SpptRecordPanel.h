@@ -60,9 +60,12 @@ public:
     void showRecord(const std::vector<QVariant>& row);
     // The record as the boxes hold it, fields 0-37 (36 left null for the caller).
     std::vector<QVariant> record() const;
-    // The activation's lists: the village and district of the settings, the hamlets of the
-    // village (once), the regencies, the payment groups. Failing reads are passed over.
-    void fillLists(db::Database* sppt, bool hamlets);
+    // Empties the boxes showRecord fills (the bill shown, its group included).
+    void clearRecord();
+    // The activation's lists: the regencies and the payment groups, renewed keeping what their
+    // boxes show; at the form's opening also the village and district of the settings, the
+    // hamlets of the village and the regency of the settings. Failing reads are passed over.
+    void fillLists(db::Database* sppt, bool opening);
     // "Desa " + village + " Kec. " + district + " Kab. " + regency.
     QString regionText() const;
 

@@ -75,7 +75,11 @@ void frm_carisppt::Form_Load() {
     }
 }
 
-void frm_carisppt::Form_Activate() { Combo1->setCurrentIndex(1); }
+void frm_carisppt::Form_Activate() {
+    // "Nama" when the list comes up; a search field chosen since stays when the clerk comes back.
+    if (!opened_ || Combo1->currentIndex() < 0) Combo1->setCurrentIndex(1);
+    opened_ = true;
+}
 
 std::optional<QString> frm_carisppt::currentNop() const {
     if (DBGrid1->currentRowIndex() < 0) return std::nullopt;

@@ -40,6 +40,7 @@ protected:
     void Form_Activate() override;
 
 private:
+    bool opened_ = false;   // the search field has been proposed once
     void goTo(long long rowid);
     db::DatabasePtr db_;
     std::unique_ptr<db::Recordset> Data1;

@@ -139,7 +139,9 @@ void frm_dialogcopi::setDirPath(const QString& path) {
 
 void frm_dialogcopi::Form_Activate() {
     Dir1->scrollTo(Dir1->currentIndex());
-    Text3->setText(stamp());
+    // The dated name is proposed into an empty box; a folder the clerk typed or chose stays when
+    // he comes back to the dialog.
+    if (Text3->text().isEmpty()) Text3->setText(stamp());
     const QString mode = l_indek->text();
     if (mode == kIn) {
         C_simpan->setText(QStringLiteral("Masukan File"));

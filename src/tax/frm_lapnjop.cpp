@@ -3,6 +3,7 @@
 #include "platform/office/Workbook.h"
 #include "platform/text/Money.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/Combo.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
@@ -60,13 +61,9 @@ frm_lapnjop::frm_lapnjop() {
 
 void frm_lapnjop::Form_Activate() {
     taxhost::holdMainWindow();
-    // The groups, here and in the dated report's box (that form is made, not shown).
+    // The groups, here and in the dated report's box (that form is made, not shown), renewed
+    // keeping the group chosen in each.
     frm_lapnjop2* dated = forms::get<frm_lapnjop2>();
-    t_kelompok->clear();
-    {
-        const QSignalBlocker quiet(dated->t_kelompok);
-        dated->t_kelompok->clear();
-    }
     QStringList groups;
     try {
         auto d = sppt::open();
@@ -74,14 +71,9 @@ void frm_lapnjop::Form_Activate() {
     } catch (const std::exception& e) {
         taxforms::reportFailure(e, false);
     }
-    t_kelompok->addItems(groups);
-    {
-        const QSignalBlocker quiet(dated->t_kelompok);
-        dated->t_kelompok->addItems(groups);
-        dated->t_kelompok->setCurrentIndex(-1);
-    }
+    ui::refillCombo(t_kelompok, groups);
+    ui::refillCombo(dated->t_kelompok, groups);
     groupCount_ = int(groups.size());
-    t_kelompok->setCurrentIndex(-1);
 }
 
 void frm_lapnjop::Form_Unload(int&) { taxhost::releaseMainWindow(); }

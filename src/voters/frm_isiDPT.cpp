@@ -26,6 +26,7 @@
 #include "common/Lists.h"
 #include "common/Numbering.h"
 #include "common/Voters.h"
+#include "common/Proposals.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
 #include "platform/text/Dates.h"
@@ -478,11 +479,9 @@ void frm_isiDPT::Form_Activate() {
     if (txt_nokk->text().isEmpty()) txt_nokk->setText(set(Setingan::AwalanKK));
     for (QLineEdit* e : {txt_KTP, txt_ktpbpk, txt_ktpibu})
         if (e->text().isEmpty()) e->setText(set(Setingan::AwalanNIK));
-    // 10. The village's region.
-    txt_desa->setText(set(Setingan::Desa));
-    txt_kecamatan->setText(set(Setingan::Kecamatan));
-    txt_kabupaten->setText(set(Setingan::Kabupaten));
-    txt_propinsi->setText(set(Setingan::Propinsi));
+    // 10. The village's region, into boxes nobody typed in: coming back to the form changes
+    // nothing the clerk typed.
+    proposals::region(txt_desa, txt_kecamatan, txt_kabupaten, txt_propinsi, s);
     // 11. The gate, at the first activation.
     if (l_kode->text() == QLatin1String("New")) {
         auto* gate = forms::get<Frm_Pasword>();
@@ -503,20 +502,18 @@ void frm_isiDPT::Form_Activate() {
     // 13. The design date stands for no date.
     if (txt_tgllhr->value() == QDate(2009, 5, 31)) txt_tgllhr->setValue(sys::now().date());
     // 14. Citizenship, postcode, photo folder, file naming.
-    step([&] {
-        const QVariant w = s.at(Setingan::WargaAwal);
-        if (!w.isNull()) ui::setListIndex(txt_warga, int(db::asInteger(w)));
-    });
-    txt_kodepos->setText(set(Setingan::KodePos));
-    txt_folder->setText(set(Setingan::FolderPhoto));
+    // Each a proposal for a box that shows none.
+    step([&] { proposals::listEntry(txt_warga, s, Setingan::WargaAwal); });
+    proposals::intoEmpty({txt_kodepos}, set(Setingan::KodePos));
+    proposals::intoEmpty({txt_folder}, set(Setingan::FolderPhoto));
     step([&] { c_utofile->setValue(int(db::asInteger(s.at(Setingan::FileOtomatis)))); });
     // 15. Automatic names lock the four file boxes.
     const bool auto_ = c_utofile->value() == 1 || c_utofile->value() == 2;
     for (QWidget* w : std::initializer_list<QWidget*>{txt_file, txt_ttd, txt_exe, txt_ettd})
         w->setEnabled(!auto_);
     if (auto_) {
-        step([&] { ui::setListIndex(txt_exe, int(db::asInteger(s.at(Setingan::ExistensiPhoto)))); });
-        step([&] { ui::setListIndex(txt_ettd, int(db::asInteger(s.at(Setingan::ExistensiTTD)))); });
+        step([&] { proposals::listEntry(txt_exe, s, Setingan::ExistensiPhoto); });
+        step([&] { proposals::listEntry(txt_ettd, s, Setingan::ExistensiTTD); });
     }
     // 16. Entry defaults, once.
     if (l_kode->text() == QLatin1String("OK")) {

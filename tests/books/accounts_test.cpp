@@ -66,13 +66,15 @@ TEST_F(Accounts, SearchByTheStartOfANameOrANumber) {
         find(f, c.text);
         EXPECT_EQ(current(f), c.found) << c.text;
     }
-    // Activating again keeps two entries and goes back to the name.
+    // Activating again keeps two entries and the field the clerk chose last.
+    const QString chosen = f->Combo1->currentText();
     for (int i = 0; i < 3; ++i) {
         ui::ActiveForm::activate(nullptr);
         f->activate();
     }
     EXPECT_EQ(f->Combo1->count(), 2);
-    EXPECT_EQ(f->Combo1->currentText(), "Nama Perkiraan");
+    EXPECT_EQ(f->Combo1->currentText(), chosen);
+    EXPECT_EQ(f->focusWidget(), f->Txt_cari);
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
 }
 

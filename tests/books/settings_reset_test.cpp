@@ -22,18 +22,17 @@ protected:
     db::Row setting() const { return bk->select(QString::fromUtf8(BukuSetting::Table)).at(0); }
 };
 
-TEST_F(BookSettings, DigitSettingsAreReadAtActivationAndStoredAsTyped) {
+TEST_F(BookSettings, DigitSettingsAreReadWhenTheFormOpensAndStoredAsTyped) {
     auto* f = forms::get<Frm_Setdigitbuku>();
     f->show();
     EXPECT_EQ(f->Text1->text(), "0");
     f->Text1->setText("3");
     f->Text2->setText("x5");
-    // Leaving and coming back before "Simpan" shows the stored values again.
+    // Leaving and coming back before "Simpan" keeps what was typed.
     ui::ActiveForm::activate(nullptr);
     f->activate();
-    EXPECT_EQ(f->Text1->text(), "0");
-    f->Text1->setText("3");
-    f->Text2->setText("x5");
+    EXPECT_EQ(f->Text1->text(), "3");
+    EXPECT_EQ(f->Text2->text(), "x5");
     f->Command1->click();
     EXPECT_EQ(db::asText(setting()[BukuSetting::DigitGlobal]), "3");
     EXPECT_EQ(db::asText(setting()[BukuSetting::DigitBagian]), "x5");

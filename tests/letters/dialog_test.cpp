@@ -105,7 +105,7 @@ TEST_F(DialogTest, ATypeWithoutACounterOpensWithAnEmptyNumberBox) {
     EXPECT_EQ(d->txt_nosurat->text(), "");
 }
 
-TEST_F(DialogTest, SignerFollowsThePositionAndActivationResetsItAndTheValidity) {
+TEST_F(DialogTest, SignerFollowsThePositionAndComingBackKeepsItAndTheValidity) {
     Frm_data* d = openLetter("skp_st");
     EXPECT_EQ(d->Combo1->currentText(), "H. ENDANG");
     EXPECT_EQ(d->Combo3->currentText(), "19650101");
@@ -114,10 +114,14 @@ TEST_F(DialogTest, SignerFollowsThePositionAndActivationResetsItAndTheValidity) 
     EXPECT_EQ(d->Combo1->currentText(), "DEDI") << "Kaur Keuangan signs with field 7";
     EXPECT_EQ(d->Combo3->currentText(), "19750303");
     d->txt_hari->setText(QStringLiteral("5"));
+    d->updateEnd();
     ui::ActiveForm::activate(nullptr);   // away (the picker, say) and back
     d->activate();
-    EXPECT_EQ(d->Combo2->currentIndex(), 0);
-    EXPECT_EQ(d->txt_hari->text(), "30");
+    EXPECT_EQ(d->Combo2->currentIndex(), 3);
+    EXPECT_EQ(d->Combo1->currentText(), "DEDI");
+    EXPECT_EQ(d->Combo3->currentText(), "19750303");
+    EXPECT_EQ(d->txt_hari->text(), "5");
+    EXPECT_EQ(d->l_akir->text(), "Sabtu, 07 Maret 2026") << "the end of the days typed";
 }
 
 // The stored prompts, and the purpose and notes boxes that grow over the rows below them while

@@ -73,7 +73,7 @@ TEST_F(Travel, OpensForTheResidentShownWithTheSignerAndDefaultDays) {
     EXPECT_FALSE(resident->isEnabled());
     EXPECT_EQ(d->l_awal->text(), "Senin, 02 Maret 2026");
     EXPECT_EQ(d->txt_hari->text(), "30");
-    EXPECT_EQ(d->l_akir->text(), "") << "the end date follows typing only";
+    EXPECT_EQ(d->l_akir->text(), "Rabu, 01 April 2026") << "the end of the days proposed";
     EXPECT_EQ(d->Combo2->currentText(), "Kepala Desa");
     EXPECT_EQ(d->Combo1->currentText(), "H. ENDANG");
     EXPECT_EQ(d->Combo3->currentText(), "19650101");
@@ -83,18 +83,28 @@ TEST_F(Travel, OpensForTheResidentShownWithTheSignerAndDefaultDays) {
     d->Combo2_Click();
     EXPECT_EQ(d->Combo1->currentText(), "UJANG");
     EXPECT_EQ(d->Combo3->currentText(), "19800404");
-    // Back from the picker: signer and day count as at the start.
+    // Back from the picker: the signer and the day count the clerk chose stay.
     d->txt_hari->setText("5");
+    d->txt_hari_KeyUp();
     handOver("000102");
     EXPECT_EQ(d->Combo2->currentText(), "Kaur Umum") << "a hand-over alone changes nothing";
     forms::get<Frm_cari>()->show();
     d->show();
     d->activate();
-    EXPECT_EQ(d->Combo2->currentText(), "Kepala Desa");
-    EXPECT_EQ(d->Combo1->currentText(), "H. ENDANG");
-    EXPECT_EQ(d->txt_hari->text(), "30");
+    EXPECT_EQ(d->Combo2->currentText(), "Kaur Umum");
+    EXPECT_EQ(d->Combo1->currentText(), "UJANG");
+    EXPECT_EQ(d->Combo3->currentText(), "19800404");
+    EXPECT_EQ(d->txt_hari->text(), "5");
+    EXPECT_EQ(d->l_akir->text(), "Sabtu, 07 Maret 2026");
     EXPECT_EQ(d->Label4->text(), "1 Orang");
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    // The letter says what the dialog showed.
+    d->Command1_Click();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(merge(28), "5");
+    EXPECT_EQ(merge(21), "Sabtu, 07 Maret 2026");
+    EXPECT_EQ(merge(5), "UJANG");
+    EXPECT_EQ(merge(71), "19800404");
 }
 
 TEST_F(Travel, DayCountGivesTheEndDateAndNeverStopsTheProgram) {

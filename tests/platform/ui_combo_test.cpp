@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 using namespace uitest;
 
 namespace {
@@ -195,6 +197,99 @@ TEST_F(ComboUiTest, FillsFromOneFieldInStoredOrderWithFilterAndOrder) {
     QStringList refilled;
     for (int i = 0; i < box.count(); ++i) refilled << box.itemText(i);
     EXPECT_EQ(refilled, ui::listEntries(*db, byCode));
+}
+
+// Entries added or removed by hand, in every way a form does it, choose nothing and run no
+// handler: a box that stood on no entry still does and shows the text it showed; a box on an
+// entry keeps it. A bare box given a handler is kept so too.
+TEST_F(ComboUiTest, FillingByHandSelectsNothingAndRunsNoHandler) {
+    struct Case {
+        const char* name;
+        ui::ComboStyle style;
+        bool prepared;
+        const char* shown;   // the text the box shows before the fill ("" none)
+        std::function<void(QComboBox&)> fill;
+    };
+    const auto addItems = [](QComboBox& b) { b.addItems({"Islam", "Kristen"}); };
+    const auto oneByOne = [](QComboBox& b) {
+        b.addItem("Islam");
+        b.addItem("Kristen");
+    };
+    const auto clearAndAdd = [](QComboBox& b) {
+        b.clear();
+        b.addItems({"Islam", "Kristen"});
+    };
+    const auto insertFirst = [](QComboBox& b) { b.insertItem(0, "Islam"); };
+    const Case cases[] = {
+        {"pick-only, addItems", ui::ComboStyle::DropdownList, true, "", addItems},
+        {"pick-only, addItem", ui::ComboStyle::DropdownList, true, "", oneByOne},
+        {"pick-only, clear and add", ui::ComboStyle::DropdownList, true, "", clearAndAdd},
+        {"editable, typed, addItems", ui::ComboStyle::Dropdown, true, "Kris", addItems},
+        {"editable, typed, addItem", ui::ComboStyle::Dropdown, true, "Kris", oneByOne},
+        {"editable, typed, insert", ui::ComboStyle::Dropdown, true, "Hin", insertFirst},
+        {"bare box with a handler", ui::ComboStyle::DropdownList, false, "", addItems},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QComboBox b;
+        int ran = 0;
+        if (c.prepared) ui::prepareCombo(&b, c.style);
+        ui::onComboClick(&b, [&] { ++ran; });
+        if (b.isEditable()) b.setEditText(QString::fromUtf8(c.shown));
+        int changes = 0;
+        QObject::connect(&b, &QComboBox::currentIndexChanged, [&] { ++changes; });
+        c.fill(b);
+        EXPECT_GT(b.count(), 0);
+        EXPECT_EQ(b.currentIndex(), -1);
+        EXPECT_EQ(b.currentText(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(ran, 0);
+        EXPECT_EQ(changes, 0) << "a fill says nothing of a choice";
+        // A choice made by code afterwards is a choice.
+        ui::setListIndex(&b, b.count() - 1);
+        EXPECT_EQ(ran, 1);
+    }
+    // A box on an entry keeps that entry when entries go in before it or go out, and no handler
+    // runs for either.
+    ui::prepareCombo(&box, ui::ComboStyle::DropdownList);
+    ui::onComboClick(&box, [this] { ++clicks; });
+    ui::setComboItems(&box, {"Islam", "Kristen", "Hindu"});
+    ui::setListIndex(&box, 1);
+    EXPECT_EQ(clicks, 1);
+    box.insertItem(0, "Budha");
+    EXPECT_EQ(box.currentText(), "Kristen");
+    box.removeItem(0);
+    EXPECT_EQ(box.currentText(), "Kristen");
+    box.removeItem(1);   // the entry chosen goes: the box moves on, which is no choice
+    EXPECT_EQ(clicks, 1);
+}
+
+// Renewing a list keeps what the box shows: a text typed, an entry chosen (chosen again,
+// quietly), an entry gone from a pick-only box empties it.
+TEST_F(ComboUiTest, RefillKeepsWhatTheBoxShows) {
+    ui::prepareCombo(&box, ui::ComboStyle::Dropdown);
+    ui::onComboClick(&box, [this] { ++clicks; });
+    ui::setComboItems(&box, {"KELOMPOK I", "KELOMPOK II"});
+    ui::setListIndex(&box, 1);
+    EXPECT_EQ(clicks, 1);
+    ui::refillCombo(&box, {"KELOMPOK I", "KELOMPOK II", "KELOMPOK III"});
+    EXPECT_EQ(box.count(), 3);
+    EXPECT_EQ(box.currentText(), "KELOMPOK II");
+    EXPECT_EQ(ui::listIndex(&box), 1);
+    box.setEditText("KEL");
+    ui::refillCombo(&box, {"KELOMPOK I"});
+    EXPECT_EQ(box.currentText(), "KEL");
+    EXPECT_EQ(ui::listIndex(&box), -1);
+    EXPECT_EQ(clicks, 1);
+
+    QComboBox pick;
+    ui::prepareCombo(&pick, ui::ComboStyle::DropdownList);
+    ui::setComboItems(&pick, {"A", "B"});
+    ui::setListIndex(&pick, 1);
+    ui::refillCombo(&pick, {"B", "C"});
+    EXPECT_EQ(pick.currentText(), "B");
+    ui::refillCombo(&pick, {"C"});
+    EXPECT_EQ(pick.currentText(), "");
+    EXPECT_EQ(pick.currentIndex(), -1);
 }
 
 TEST_F(ComboUiTest, OnePassFillsSeveralBoxesFromTheirFields) {

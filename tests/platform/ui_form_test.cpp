@@ -315,3 +315,39 @@ TEST(FormTestScopeUi, LeavesNoFormAndPutsTheRealServicesBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// A box filled by the program shows its text from the beginning; the keys, coming to the box,
+// find the cursor after the text (a NIK typed after its prefix); the clerk's own typing keeps
+// his cursor; a click puts it where it was clicked.
+TEST_F(FormUiTest, ABoxFilledByTheProgramShowsItsTextFromTheBeginning) {
+    FilledForm* f = forms::get<FilledForm>();
+    auto* other = new QLineEdit(f);
+    f->txt_Nama->setFixedWidth(60);
+    const QString longName = QStringLiteral("AMAJU KIDUL WETAN SEBERANG");
+    f->txt_Nama->setText(longName);   // before the form is first shown
+    f->show();
+    other->setFocus();
+    const auto cursorX = [&] {
+        f->txt_Nama->grab();   // the box scrolls its text as it paints
+        return f->txt_Nama->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+    };
+    EXPECT_EQ(f->txt_Nama->cursorPosition(), 0);
+    EXPECT_LT(cursorX(), 10) << "the beginning in sight";
+    f->txt_Nama->setText(QStringLiteral("JHANRATU SELATAN"));   // shown by a look-up
+    EXPECT_EQ(f->txt_Nama->cursorPosition(), 0);
+    // The keys come to the box: the cursor after the text, typing goes on after it.
+    f->txt_Nama->setText(QStringLiteral("320210"));
+    f->txt_Nama->setFocus();
+    QTest::keyClicks(f->txt_Nama, QStringLiteral("15"));
+    EXPECT_EQ(f->txt_Nama->text(), "32021015");
+    // Typing into a box the keys do not stand in (as a test hands keys over) keeps its order.
+    other->setFocus();
+    f->txt_Nama->clear();
+    QTest::keyClicks(f->txt_Nama, QStringLiteral("abc"));
+    EXPECT_EQ(f->txt_Nama->text(), "abc");
+    f->unload();
+}
+
+}  // namespace

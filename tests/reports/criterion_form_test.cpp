@@ -63,8 +63,9 @@ TEST_F(Criterion, ActivationSetsTheDefaults) {
     EXPECT_EQ(f->l_JumlahRec->text(), "4");   // every row of the register for the village
     EXPECT_FALSE(menu()->isEnabled());
     EXPECT_EQ(menu()->formState(), ui::WindowState::Minimized);
-    // A hamlet named "Desa ..." is a hamlet; a second activation lists everything once.
+    // A hamlet named "Desa ..." is a hamlet; coming back to the form keeps it, each list once.
     pick(f->c_dukuh, "Desa Baru");
+    pick(f->c_ria, "Agama");
     EXPECT_EQ(f->scopeFlag(), "Desa Baru");
     EXPECT_EQ(f->l_JumlahRec->text(), "1");
     auto* other = new ui::Form();
@@ -73,7 +74,14 @@ TEST_F(Criterion, ActivationSetsTheDefaults) {
     other->unload();
     EXPECT_EQ(f->c_ria->count(), 11);
     EXPECT_EQ(f->c_dukuh->count(), 3);
+    EXPECT_EQ(f->c_dukuh->currentText(), "Desa Baru");
+    EXPECT_EQ(f->c_ria->currentText(), "Agama");
+    EXPECT_EQ(f->scopeFlag(), "Desa Baru");
+    // The defaults once more on request (the multi-criteria search's "Jml Semua").
+    f->setDefaults();
     EXPECT_EQ(f->c_dukuh->currentText(), "Desa SUKAMAJU");
+    EXPECT_EQ(f->c_ria->currentText(), "Semua");
+    EXPECT_EQ(f->scopeFlag(), "");
 }
 
 TEST_F(Criterion, AgeListsReachTheOldestResident) {

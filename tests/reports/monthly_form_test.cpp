@@ -65,11 +65,16 @@ TEST_F(MonthlyForm, ActivationSetsTodayAndClearsLapmutasiOnlyInJanuary) {
     EXPECT_EQ(f->txt_tahun->text(), "2011");
     EXPECT_EQ(lapmutasi(3, 1, 3), "0|0|0");
     EXPECT_EQ(lapmutasi(12, 54, 56), "0|0|0");
-    // Every activation in January, also on coming back from another window.
+    // Every activation in January, also on coming back from another window, which keeps the
+    // period and year the clerk set.
     fillLapmutasi(7);
+    ui::setListIndex(f->Combo1, 12);
+    f->txt_tahun->setText(QStringLiteral("2010"));
     menu()->activate();
     f->activate();
     EXPECT_EQ(lapmutasi(5, 20, 20), "0");
+    EXPECT_EQ(ui::listIndex(f->Combo1), 12);
+    EXPECT_EQ(f->txt_tahun->text(), "2010");
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
 }
 

@@ -12,6 +12,10 @@
 #include "platform/office/Workbook.h"
 #include "register/Frm_IsiPenduduk.h"
 #include "support/Road.h"
+#include "support/XInput.h"
+
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace {
 
@@ -250,6 +254,64 @@ TEST_F(ArrivalRoad, AFamilyArrivesFromTheMainMenu) {
     EXPECT_TRUE(f->TXT_NAMA->text().isEmpty());
     EXPECT_EQ(f->l_ud->text(), "8");
     road::shot(f, "road-arrival-6-saved");
+}
+
+// A list's entries open (F4 after typing, or its arrow), and a click elsewhere: the click closes
+// the list and reaches what was clicked, so the next keys go there; a click on another list's
+// arrow opens that list; a click on the list box itself only closes its list.
+TEST_F(ArrivalRoad, AClickWhileAListIsOpenReachesWhatWasClicked) {
+    Menu_Utama* m = shownMenu();
+    ASSERT_TRUE(road::choose(m, {"pndk1", "mskdt_st", "pndk12"}));
+    Frm_Pendatang* f = forms::find<Frm_Pendatang>();
+    ASSERT_NE(f, nullptr);
+    auto* gate = forms::find<Frm_Pasword>();
+    ASSERT_NE(gate, nullptr);
+    road::type(gate->txt_pasword, QStringLiteral("pend123"));
+    road::enter();
+    ui::flushDeletedForms();
+    ASSERT_TRUE(f->isEnabled());
+    ASSERT_TRUE(road::pick(f->t_prop7, QStringLiteral("JAWA BARAT")));
+    QAbstractItemView* list = f->t_kab7->view();
+
+    // Typed into the list box, its entries opened with F4, then a click into another box.
+    road::type(f->t_kab7, QStringLiteral("CI"));
+    road::key(Qt::Key_F4);
+    ASSERT_TRUE(road::waitFor([list] { return list->isVisible(); })) << "F4 opens the entries";
+    road::shot(f, "road-arrival-list-open");
+    road::click(f->TXT_ALAMAT);
+    ASSERT_TRUE(road::waitFor([list] { return !list->isVisible(); }));
+    EXPECT_TRUE(road::waitFor([f] { return road::focus() == f->TXT_ALAMAT; }))
+        << "the keys reach " << (road::focus() ? road::focus()->objectName().toStdString() : std::string("nothing"));
+    road::keys(QStringLiteral("Jl. Mawar"));
+    EXPECT_EQ(f->TXT_ALAMAT->text(), "Jl. Mawar");
+    EXPECT_EQ(f->t_kab7->currentText(), "CI") << "the list box keeps what was typed";
+
+    // The entries open, and a click on the arrow of another list: that list opens.
+    road::click(f->t_kab7);
+    road::key(Qt::Key_F4);
+    ASSERT_TRUE(road::waitFor([list] { return list->isVisible(); }));
+    QStyleOptionComboBox opt;
+    opt.initFrom(f->txt_alasan);
+    opt.editable = f->txt_alasan->isEditable();
+    const QRect arrow =
+        f->txt_alasan->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, f->txt_alasan);
+    xinput::click(f->txt_alasan, arrow.center());
+    QAbstractItemView* reasons = f->txt_alasan->view();
+    EXPECT_TRUE(road::waitFor([reasons] { return reasons->isVisible(); })) << "the other list opens";
+    EXPECT_FALSE(list->isVisible());
+    road::key(Qt::Key_Escape);
+    ASSERT_TRUE(road::waitFor([reasons] { return !reasons->isVisible(); }));
+
+    // A click on the list box itself only closes its list.
+    road::click(f->t_kab7);
+    road::key(Qt::Key_F4);
+    ASSERT_TRUE(road::waitFor([list] { return list->isVisible(); }));
+    road::click(f->t_kab7);
+    EXPECT_TRUE(road::waitFor([list] { return !list->isVisible(); }));
+    road::settle(300);
+    EXPECT_FALSE(list->isVisible()) << "the list stays closed";
+    EXPECT_EQ(road::focus(), f->t_kab7);
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
 }
 
 }  // namespace

@@ -141,7 +141,10 @@ TEST_F(TaxRoad, ABillEnteredPaidAtBothDesksAndTheBatchZeroedWithItsReceipt) {
     // The amount in words follows at the form's next tick.
     EXPECT_TRUE(road::waitFor([d] { return !d->e_tung->text().isEmpty(); }));
     shot(d, QStringLiteral("road_Frm_SPPT_bayar"));
-    // The group's collector is proposed as the payer; the clerk keeps it.
+    // No payer until the clerk names one: the group picked from its list proposes its
+    // collector, and the clerk keeps it.
+    EXPECT_EQ(d->t_pembayar->text(), "");
+    pick(d->rec->c_kelompok, QStringLiteral("KELOMPOK I"));
     EXPECT_EQ(d->t_pembayar->text(), "PAK RT");
     click(d->t_pembayar);
     enter();
@@ -262,6 +265,85 @@ TEST_F(TaxRoad, EnterEnterOnTheTaxResetLeavesEveryBill) {
     road::closeWindow(f);
     ui::flushDeletedForms();
     EXPECT_TRUE(m->isEnabled());
+}
+
+// The clerk's payer, typed at the desk, stays when the clerk goes to the main window and back,
+// with the NOP typed and the bill shown; only a group picked from the list proposes its
+// collector, and the payment stores the payer the clerk named.
+TEST_F(TaxRoad, ThePayerTypedAtTheDeskStaysWhenTheClerkComesBack) {
+    sp->insert(SpptKelompok::Table, {2, QStringLiteral("KELOMPOK II"), QStringLiteral("BU LURAH"), QString()});
+    Row bill(SpptMaster::FieldCount);
+    bill[SpptMaster::No_SPPT] = QStringLiteral("33.01.001.002-0009.0");
+    bill[SpptMaster::Nama] = QStringLiteral("DEDI");
+    bill[SpptMaster::AlamatWP] = QStringLiteral("AMAJU KIDUL WETAN SEBERANG RT 004 RW 002");
+    bill[SpptMaster::TarifPajak] = 40000;
+    bill[SpptMaster::TglBayar] = QString();
+    bill[SpptMaster::Kelompok] = QStringLiteral("KELOMPOK II");
+    sp->insert(SpptMaster::Table, bill);
+    set->update(QString::fromUtf8(Setingan::Table), {}, {{Setingan::Kecamatan, "JHANRATU SELATAN"}});
+    Menu_Utama* m = logIn();
+    ASSERT_NE(m, nullptr);
+    chooseWithMouse(m, {"pbb00", "pbb3_st"});
+    passGate("byrsppt");
+    auto* d = forms::find<Frm_SPPT_bayar>();
+    ASSERT_TRUE(d && d->isVisible());
+    EXPECT_EQ(d->t_pembayar->text(), "") << "nobody chose a payer yet";
+    // A long region or address filled in by the desk reads from its beginning.
+    const auto readsFromItsStart = [](QLineEdit* box) {
+        box->grab();   // the box scrolls its text as it paints
+        return box->cursorPosition() == 0 && box->inputMethodQuery(Qt::ImCursorRectangle).toRect().x() < 10;
+    };
+    EXPECT_EQ(d->rec->txt_kec->text(), "JHANRATU SELATAN");
+    EXPECT_TRUE(readsFromItsStart(d->rec->txt_kec));
+
+    const auto awayAndBack = [&] {
+        road::toFront(m);
+        ASSERT_TRUE(road::waitFor([m] { return ui::ActiveForm::current() == m; }));
+        road::toFront(d);
+        ASSERT_TRUE(road::waitFor([d] { return ui::ActiveForm::current() == d; }));
+    };
+    click(d->t_pembayar);
+    type(QStringLiteral("Ibu Sri"));
+    awayAndBack();
+    EXPECT_EQ(d->t_pembayar->text(), "Ibu Sri");
+
+    // The NOP typed, away and back: still the NOP typed.
+    road::type(d->rec->txt_nosppt, QStringLiteral("33.01.001.002-0009.0"));
+    awayAndBack();
+    EXPECT_EQ(d->rec->txt_nosppt->text(), "33.01.001.002-0009.0");
+    click(d->rec->txt_nosppt);
+    key(Qt::Key_End);
+    enter();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(d->rec->c_kelompok->currentText(), "KELOMPOK II");
+    EXPECT_EQ(d->t_pembayar->text(), "Ibu Sri") << "the bill's group proposes nobody";
+    EXPECT_TRUE(readsFromItsStart(d->rec->t_alamat)) << "AMAJU KIDUL WETAN SEBERANG ...";
+    type(QStringLiteral("40.000"));
+    key(Qt::Key_Return);
+    // Away and back with the bill shown: the bill, its group and the payer as they were.
+    awayAndBack();
+    EXPECT_EQ(d->rec->txt_nosppt->text(), "33.01.001.002-0009.0");
+    EXPECT_EQ(d->rec->c_kelompok->currentText(), "KELOMPOK II");
+    EXPECT_EQ(d->t_pembayar->text(), "Ibu Sri");
+    shot(d, QStringLiteral("road_Frm_SPPT_bayar_back"));
+    ASSERT_TRUE(road::waitFor([d] { return d->Command1->isEnabled(); }));
+    click(d->Command1);
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    const auto paid = sp->select(SpptBayar::Table);
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_EQ(t(paid[0], SpptBayar::NOP), "33.01.001.002-0009.0");
+    EXPECT_EQ(t(paid[0], SpptBayar::Penyetor), "Ibu Sri");
+    EXPECT_EQ(t(paid[0], SpptBayar::NamaKelompok), "KELOMPOK II");
+    // The paid bill has gone from the desk; the payer stays for the next one.
+    EXPECT_EQ(d->rec->t_alamat->text(), "");
+    EXPECT_EQ(d->rec->c_kelompok->currentText(), "");
+    EXPECT_EQ(d->t_pembayar->text(), "Ibu Sri");
+    EXPECT_TRUE(road::waitFor([d] { return d->e_tung->text().isEmpty(); })) << "no bill, no words";
+    // A group picked from the list proposes its collector.
+    pick(d->rec->c_kelompok, QStringLiteral("KELOMPOK I"));
+    EXPECT_EQ(d->t_pembayar->text(), "PAK RT");
+    road::closeWindow(d);
+    ui::flushDeletedForms();
 }
 
 }  // namespace

@@ -47,13 +47,14 @@ TEST_F(SearchWindow, ActivationSetsThePlainSearchAndTheDefaultColumn) {
     EXPECT_EQ(f->searchField(), P::Nama);
     EXPECT_EQ(currentInduk(f), "000001");   // the register at its first record
 
-    // The user's choice lasts until the window is activated again.
+    // The user's choice stays when he comes back to the window.
     ui::setListIndex(f->Combo1, ColNIK);
     EXPECT_EQ(f->searchField(), P::KTP);
     ui::ActiveForm::activate(nullptr);
     f->activate();
-    EXPECT_EQ(f->Combo1->currentText(), "Nama");
-    EXPECT_EQ(f->Combo2->currentIndex(), ColNama);
+    EXPECT_EQ(f->Combo1->currentText(), "NIK");
+    EXPECT_EQ(f->Combo2->currentIndex(), ColNIK);
+    EXPECT_EQ(f->searchField(), P::KTP);
 }
 
 TEST_F(SearchWindow, ThePlainSearchKeepsItsButtonCaptionAtEveryActivation) {

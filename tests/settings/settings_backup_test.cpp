@@ -71,13 +71,16 @@ TEST_F(BackupSettings, AValueOutsideTheListLeavesNoSelectionAndSavesMinusOne) {
     EXPECT_EQ(storedMode(), "-1");
 }
 
-TEST_F(BackupSettings, AnUnsavedChoiceIsReplacedAtTheNextActivation) {
+TEST_F(BackupSettings, AnUnsavedChoiceStaysWhenTheClerkComesBack) {
     setMode(2);
     auto* f = openForm();
+    EXPECT_EQ(ui::listIndex(f->Combo1), 2);
     ui::setListIndex(f->Combo1, 6);
     ui::ActiveForm::activate(nullptr);   // another window of the program, and back
     f->activate();
-    EXPECT_EQ(ui::listIndex(f->Combo1), 2);
+    EXPECT_EQ(ui::listIndex(f->Combo1), 6);
+    f->Simpan_Click();
+    EXPECT_EQ(storedMode(), "6");
 }
 
 TEST_F(BackupSettings, TheModeWrittenHereIsTheOneTheSplashReads) {

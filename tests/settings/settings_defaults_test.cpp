@@ -185,7 +185,7 @@ TEST_F(EntryDefaults, ResidentDefaultsKeepTheHeadOfFamilyAndWriteTheSearchColumn
     EXPECT_EQ(setingan(Setingan::PosisiKepalaKeluarga), "0");
 }
 
-TEST_F(EntryDefaults, ASecondActivationAddsNoEntriesAndSelectsTheStoredDefaultAgain) {
+TEST_F(EntryDefaults, ASecondActivationAddsNoEntriesAndKeepsTheClerksChoice) {
     auto* f = openForm<SET_DefaPddk>();
     const int count = f->txt_pekerjaan->count();
     ASSERT_GE(count, 3);
@@ -196,7 +196,7 @@ TEST_F(EntryDefaults, ASecondActivationAddsNoEntriesAndSelectsTheStoredDefaultAg
     menu->show();
     f->activate();
     EXPECT_EQ(f->txt_pekerjaan->count(), count);
-    EXPECT_EQ(ui::listIndex(f->txt_pekerjaan), 2);
+    EXPECT_EQ(ui::listIndex(f->txt_pekerjaan), 0) << "the choice not saved yet stays";
     EXPECT_FALSE(menu->isEnabled());
     f->unload();
     EXPECT_TRUE(menu->isEnabled());

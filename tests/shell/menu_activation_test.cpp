@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QLayout>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QLabel>
+#include <QFontMetrics>
 #include <QToolBar>
 
 #include "menu_office.h"
@@ -264,6 +267,51 @@ TEST_F(MenuActivation, DesktopPictureCoversTheWindowOnlyWhenWiderThan12200Twips)
     activate();
     EXPECT_EQ(m->Image1->size(), m->Image1->parentWidget()->size());
     EXPECT_EQ(m->l_tdes->width(), m->Image1->parentWidget()->width());
+}
+
+// The title stands whole on the window: a long region name wraps at its word breaks and the
+// face steps down from the 36 points of the design, as far as it must and no further; a short
+// title keeps the design's face; the shadow follows the title.
+TEST_F(MenuActivation, ALongTitleWrapsAndStepsDownToStandWhole) {
+    Menu_Utama* m = menu();
+    m->show();
+    m->resize(1366, 728);
+    settle();
+    const auto stands = [&](const QFont& f) {
+        const QLabel* l = m->l_tdes;
+        const QFontMetrics fm(f);
+        const QRect room = l->contentsRect();
+        for (const QString& w : l->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            if (fm.horizontalAdvance(w) > room.width()) return false;
+        return fm.boundingRect(room, int(l->alignment()) | Qt::TextWordWrap, l->text()).height() <= room.height();
+    };
+    // Whole in its face, and half a point more would not be (unless it is the design's 36).
+    const auto fitsJust = [&] {
+        QFont f = m->l_tdes->font();
+        if (!stands(f)) return false;
+        if (f.pointSizeF() >= 36) return true;
+        f.setPointSizeF(f.pointSizeF() + 0.5);
+        return !stands(f);
+    };
+    const QString shortTitle = QStringLiteral("Desa SUKAMAJU\r\nKecamatan CIBADAK\r\nKabupaten SUKABUMI\r\nPropinsi JAWA BARAT");
+    m->setTitleText(shortTitle);
+    activate();
+    const qreal shortFace = m->l_tdes->font().pointSizeF();
+    const QString family = m->l_tdes->font().family();
+    EXPECT_TRUE(fitsJust()) << shortFace;
+    const QString longTitle = QStringLiteral(
+        "Desa AMAJU KIDUL WETAN SEBERANG\r\nKecamatan JHANRATU SELATAN BARAT DAYA LAUT\r\n"
+        "Kabupaten KEPULAUAN SERIBU UTARA TENGAH\r\nPropinsi NUSA TENGGARA TIMUR");
+    m->setTitleText(longTitle);
+    EXPECT_LT(m->l_tdes->font().pointSizeF(), shortFace);
+    EXPECT_GT(m->l_tdes->font().pointSizeF(), 6);
+    EXPECT_TRUE(fitsJust()) << m->l_tdes->font().pointSizeF();
+    EXPECT_EQ(m->l_layar1->font(), m->l_tdes->font());
+    EXPECT_EQ(m->l_layar1->text(), longTitle);
+    EXPECT_EQ(m->l_tdes->font().family(), family) << "the same face, smaller";
+    // Coming back to the short title brings its face back.
+    m->setTitleText(shortTitle);
+    EXPECT_EQ(m->l_tdes->font().pointSizeF(), shortFace);
 }
 
 TEST_F(MenuActivation, PictureAndTitleClicks) {

@@ -1,6 +1,7 @@
 #include "support/FormTest.h"
 
 #include <QLineEdit>
+#include <QPointer>
 
 #include "common/Layouts.h"
 #include "common/LayoutsLookup.h"
@@ -44,6 +45,14 @@ QStringList FormTest::documentsOpened() const {
     for (const auto& s : office->launcher().starts)
         if (s.kind == sys::RecordingLauncher::Start::Document) out << s.target;
     return out;
+}
+
+void FormTest::awayAndBack(ui::Form* form) {
+    QPointer<ui::Form> other = new ui::Form;
+    other->show();
+    form->activate();
+    if (other) other->unload();
+    ui::flushDeletedForms();
 }
 
 void FormTest::passGate(const QString& password) {

@@ -18,7 +18,10 @@
 
 #include "support/TempOffice.h"
 
-namespace ui { class ScriptedDialogs; }
+namespace ui {
+class Form;
+class ScriptedDialogs;
+}
 
 class FormTest : public OfficeTest {
 protected:
@@ -40,6 +43,10 @@ public:
     // The password typed at the open password gate and confirmed; fails the test when no
     // gate is open.
     static void passGate(const QString& password);
+
+    // Another form of the program comes to the front (a picker, the photo dialog), and the clerk
+    // comes back to this one: its activation runs again.
+    static void awayAndBack(ui::Form* form);
 
     ui::ScriptedDialogs* boxes = nullptr;
     db::DatabasePtr set;

@@ -241,7 +241,7 @@ TEST_F(TaxCopy, InIsRefusedWhileAFormOfEitherProgramHasTheTaxFileOpen) {
     EXPECT_EQ(namesIn(s("N1")), QStringList{"AMIN"});
     forms::unload<Isi_NJOP>();
     ui::flushDeletedForms();
-    EXPECT_EQ(f->Text3->text(), "20260309101500") << "the dialog active again: its path box starts anew";
+    EXPECT_EQ(f->Text3->text(), elsewhere.path()) << "the dialog active again: the folder typed stays";
     f->Text3->setText(elsewhere.path());
     // The other program, a process of its own holding the file open.
     QProcess other;

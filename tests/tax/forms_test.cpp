@@ -66,10 +66,10 @@ TEST_F(TaxForms, ListFindsByPrefixAndWalksTheMatchesOnEnter) {
         f->Txt_cari_KeyUp(Qt::Key_0);
         EXPECT_EQ(f->currentNop(), c.nop) << c.typed;
     }
-    // Every activation sets the column back to the name.
+    // Coming back to the list keeps the column the clerk chose.
     ui::ActiveForm::activate(nullptr);
     f->activate();
-    EXPECT_EQ(f->Combo1->currentText(), "Nama");
+    EXPECT_EQ(f->Combo1->currentText(), "Tarif");
 }
 
 TEST_F(TaxForms, CorrectionNeedsTheKeyWordExactly) {

@@ -14,6 +14,7 @@
 #include "platform/office/Workbook.h"
 #include "tax/TaxReports.h"
 #include "platform/sys/Paths.h"
+#include "platform/ui/Combo.h"
 
 namespace {
 
@@ -249,7 +250,9 @@ TEST_F(GroupReports, RecapOfEveryGroupWithTheVillageTotal) {
     addGroup(3, s("A"));
     f->hide();
     f->show();
-    EXPECT_EQ(f->t_kelompok->currentText(), "") << "activation empties the choice";
+    EXPECT_EQ(f->t_kelompok->currentText(), "B") << "coming back keeps the choice";
+    EXPECT_EQ(f->t_kelompok->count(), 3) << "the group added since is offered";
+    ui::clearCombo(f->t_kelompok);
     f->Command3_Click();
     b = lastBook();
     ASSERT_TRUE(b);

@@ -88,7 +88,7 @@ protected:
     }
 };
 
-TEST_F(Wilset, TheTermsAreShownAgainAtEachActivationAndSimpanStoresThem) {
+TEST_F(Wilset, TheStoredTermsAreShownWhenTheFormOpensAndSimpanStoresThem) {
     auto* f = open();
     EXPECT_EQ(f->caption(), "Seting Penyesuaian Istilah");
     const auto before = terms();
@@ -101,12 +101,12 @@ TEST_F(Wilset, TheTermsAreShownAgainAtEachActivationAndSimpanStoresThem) {
     ASSERT_GT(offered, 0);
     EXPECT_EQ(offered, int(office->open(dbfile::VeziZode)->count(QString::fromUtf8(Isdes::Table))));
 
-    // Typed but not stored: a second activation shows the stored terms, each offered once.
+    // Typed but not stored: coming back keeps what was typed, each term offered once.
     f->tikec->setText(QStringLiteral("diketik"));
     auto* other = new ui::Form;
     other->show();
     f->activate();
-    EXPECT_EQ(f->tikec->text(), db::asText(before[IsdlmDesa::Kecamatan]));
+    EXPECT_EQ(f->tikec->text(), "diketik");
     EXPECT_EQ(f->tides->count(), offered);
     other->unload();
 

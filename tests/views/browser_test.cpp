@@ -66,7 +66,7 @@ TEST_F(Browser, ActivationNamesTheModeOnTheButton) {
     forms::get<StandIn>()->show();
     b->activate();
     EXPECT_EQ(b->Masuk->text(), "Memasukkan ke \nDPT");
-    EXPECT_EQ(b->Combo1->currentText(), "Nama");
+    EXPECT_EQ(b->Combo1->currentIndex(), ColInduk) << "the column the clerk chose stays";
     EXPECT_EQ(b->DBGrid1->rowCount(), 2);
 }
 

@@ -63,7 +63,7 @@ TEST_F(Correction, GateWrongCancelRight) {
     EXPECT_FALSE(v->correcting());
     EXPECT_FALSE(v->DBGrid1->rowEditing());
 
-    // The right one opens the current row; the column returns to the default.
+    // The right one opens the current row; the column the clerk chose stays.
     ui::setListIndex(v->Combo1, ColInduk);
     startCorrection();
     EXPECT_TRUE(v->correcting());
@@ -72,7 +72,7 @@ TEST_F(Correction, GateWrongCancelRight) {
     EXPECT_EQ(v->dt_posisi->text(), "000002");
     EXPECT_EQ(v->l_info->text(), "Silahkan betuli No Induk000002\r\nJika cursor dipindah ke data "
                                  "lain fasilitas untuk pembetulan akan mati");
-    EXPECT_EQ(v->Combo1->currentText(), "Nama");
+    EXPECT_EQ(v->Combo1->currentIndex(), ColInduk);
     EXPECT_EQ(v->DBGrid1->editRowIndex(), 1);
     v->Timer1->tick();
     EXPECT_TRUE(v->correcting());

@@ -276,13 +276,16 @@ TEST_F(VoterList, WordSearchFindsAWholeNikAndHandsTheModeToTheBrowser) {
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->findChild<QLabel*>(QStringLiteral("l_index"))->text(), "DPT");
     EXPECT_EQ(w->ProgressBar2->value(), 6);   // one pass of sixteen positions
-    // Back in the list, its activation selects the default column and so offers its order.
-    boxes->push(ui::Answer::No);
+    // Back in the list, the column the clerk chose stays, and nothing is asked.
+    const size_t asked = boxes->boxes.size();
     b->unload();
     ui::flushDeletedForms();
-    EXPECT_EQ(boxes->last().text, "Yakinkah anda ingin merubah urutan berdasarkan Urut No Daftar ?");
-    EXPECT_EQ(w->Combo1->currentIndex(), 0);
+    EXPECT_EQ(boxes->boxes.size(), asked) << boxes->describe().toStdString();
+    EXPECT_EQ(w->Combo1->currentIndex(), 2);
+    EXPECT_EQ(w->Txt_cari->text(), "3202104506900001");
     // A word inside the names, in list order pass by pass; the browser opened again.
+    boxes->push(ui::Answer::No);      // the order that follows the column is not taken
+    ui::setListIndex(w->Combo1, 0);   // "Nama"
     w->Txt_cari->setText(QStringLiteral("sri"));
     w->Command3_Click();
     const auto hits = show->select(QString::fromUtf8(TemplatePenduduk::Table));

@@ -1,14 +1,20 @@
 #include "platform/ui/Combo.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
+
+#include "platform/ui/AppFilter.h"
 
 namespace ui {
 
@@ -16,6 +22,64 @@ namespace {
 
 // A list's entry: a field the file's table lacks is a DamagedFile, never an empty entry.
 QString entryText(const db::Row& row, int field) { return db::textAt(row, field); }
+
+// Keeps the entries a box is filled with from choosing: a bare box filled while it has no entry
+// selected takes its first entry and says so to every listener (the choice handler among them),
+// overwriting the text it showed. While entries go in, such a box says nothing; afterwards it
+// stands on no entry and shows its text again. While entries go in or out the box counts as
+// filling, which the click handler passes over.
+class FillGuard : public QObject {
+public:
+    explicit FillGuard(QComboBox* box) : QObject(box), box_(box) {
+        QAbstractItemModel* m = box->model();
+        connect(m, &QAbstractItemModel::rowsAboutToBeInserted, this, [this] { beginInsert(); });
+        connect(m, &QAbstractItemModel::rowsInserted, this, [this] { endInsert(); });
+        connect(m, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { ++depth_; });
+        connect(m, &QAbstractItemModel::rowsRemoved, this, [this] { end(); });
+        connect(m, &QAbstractItemModel::modelAboutToBeReset, this, [this] { ++depth_; });
+        connect(m, &QAbstractItemModel::modelReset, this, [this] { end(); });
+    }
+
+    static FillGuard* of(const QComboBox* box) {
+        return static_cast<FillGuard*>(box->property(kProperty).value<QObject*>());
+    }
+    static void install(QComboBox* box) {
+        if (!of(box)) box->setProperty(kProperty, QVariant::fromValue<QObject*>(new FillGuard(box)));
+    }
+    bool filling() const { return depth_ > 0; }
+
+private:
+    static constexpr const char* kProperty = "fillGuard";
+
+    void beginInsert() {
+        if (depth_++ > 0) return;
+        quiet_ = box_->currentIndex() < 0;
+        if (!quiet_) return;
+        text_ = box_->currentText();
+        boxBlocked_ = box_->blockSignals(true);
+        if (QLineEdit* e = box_->lineEdit()) editBlocked_ = e->blockSignals(true);
+    }
+    void endInsert() {
+        if (depth_ == 1 && quiet_) {
+            quiet_ = false;
+            if (box_->currentIndex() >= 0) box_->setCurrentIndex(-1);
+            if (box_->isEditable() && box_->currentText() != text_) box_->setEditText(text_);
+            if (QLineEdit* e = box_->lineEdit()) e->blockSignals(editBlocked_);
+            box_->blockSignals(boxBlocked_);
+        }
+        end();
+    }
+    void end() {
+        if (depth_ > 0) --depth_;
+    }
+
+    QComboBox* box_;
+    int depth_ = 0;
+    bool quiet_ = false;
+    bool boxBlocked_ = false;
+    bool editBlocked_ = false;
+    QString text_;
+};
 
 // Empties a box and fills it without running its handlers, leaving nothing selected.
 void refill(QComboBox* box, const QStringList& entries) {
@@ -65,6 +129,15 @@ void setComboItems(QComboBox* box, const QStringList& items) {
     refill(box, items);
 }
 
+void refillCombo(QComboBox* box, const QStringList& entries) {
+    const QString shown = box->currentText();
+    refill(box, entries);
+    const QSignalBlocker block(box);
+    const int match = box->findText(shown, Qt::MatchExactly);
+    if (match >= 0) box->setCurrentIndex(match);
+    if (box->isEditable() && box->currentText() != shown) box->setEditText(shown);
+}
+
 void prepareCombo(QComboBox* box, ComboStyle style) {
     const QSignalBlocker block(box);
     box->setEditable(style == ComboStyle::Dropdown);
@@ -72,6 +145,7 @@ void prepareCombo(QComboBox* box, ComboStyle style) {
     // Typing is plain typing: no completion of the text from the list.
     if (box->isEditable()) box->setCompleter(nullptr);
     box->setCurrentIndex(-1);
+    FillGuard::install(box);
 }
 
 int listIndex(const QComboBox* box) {
@@ -136,14 +210,21 @@ void clearCombo(QComboBox* box) {
     if (box->isEditable() && !box->currentText().isEmpty()) box->setEditText(QString());
 }
 
+bool isFilling(const QComboBox* box) {
+    const FillGuard* guard = FillGuard::of(box);
+    return guard && guard->filling();
+}
+
 void onComboClick(QComboBox* box, std::function<void()> handler) {
+    FillGuard::install(box);
     // A user's pick emits currentIndexChanged then activated in one go; a selection by code
     // emits only currentIndexChanged; a pick of the entry already chosen emits only activated.
-    // Run the handler once for each of the three.
+    // Run the handler once for each of the three. The selection moving because entries go in
+    // or out is none of them.
     auto justChanged = std::make_shared<bool>(false);
     QObject::connect(box, &QComboBox::currentIndexChanged, box,
                      [box, handler, justChanged](int index) {
-                         if (index < 0) return;
+                         if (index < 0 || isFilling(box)) return;
                          *justChanged = true;
                          QTimer::singleShot(0, box, [justChanged] { *justChanged = false; });
                          handler();
@@ -193,5 +274,98 @@ void fitLongestEntry(QComboBox* box) {
     QObject::connect(model, &QAbstractItemModel::dataChanged, box, later);
     refit(box);
 }
+
+namespace {
+
+// The desktop the program runs on closes an open list at a click elsewhere and keeps the click to
+// itself: the clerk would type on into the list box, not into the box clicked. Here the click
+// goes on, once the list has closed, to the widget under the pointer: focus as a click gives it,
+// then the press (and the release, when the button is up by then) through the widget's window.
+class OpenListClicks : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) {
+            if (auto* popup = qobject_cast<QWidget*>(watched)) pressOn(popup, static_cast<QMouseEvent*>(event));
+        }
+        return false;
+    }
+
+protected:
+    void customEvent(QEvent* event) override {
+        if (event->type() == replayType()) replay(static_cast<Replay*>(event));
+    }
+
+private:
+    struct Replay : QEvent {
+        Replay(QWidget* w, const QMouseEvent* e)
+            : QEvent(replayType()), target(w), global(e->globalPosition()), button(e->button()),
+              modifiers(e->modifiers()) {}
+        QPointer<QWidget> target;
+        QPointF global;
+        Qt::MouseButton button;
+        Qt::KeyboardModifiers modifiers;
+    };
+    static QEvent::Type replayType() {
+        static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
+
+    void pressOn(QWidget* popup, const QMouseEvent* e) {
+        if (!popup->isWindow() || popup->windowType() != Qt::Popup) return;
+        auto* box = qobject_cast<QComboBox*>(popup->parentWidget());
+        if (!box) return;
+        const QPoint at = e->globalPosition().toPoint();
+        if (popup->rect().contains(popup->mapFromGlobal(at))) return;   // a click in the list
+        QWidget* target = QApplication::widgetAt(at);
+        // The box itself opens and closes its list as it does; a window waiting behind another,
+        // or behind a message box, takes no click.
+        if (!target || target == box || box->isAncestorOf(target)) return;
+        QWidget* window = target->window();
+        if (!window->isEnabled() || !target->isEnabled() || window->windowType() == Qt::Popup) return;
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window && !modal->isAncestorOf(window))
+            return;
+        QCoreApplication::postEvent(this, new Replay(target, e));
+    }
+
+    static void giveFocus(QWidget* target, QPoint local) {
+        // As a click gives it: the first widget from the one clicked outwards that takes the
+        // focus from a click; none past one that has it already.
+        for (QWidget* w = target; w; w = w->parentWidget()) {
+            QWidget* f = w->focusProxy() ? w->focusProxy() : w;
+            if (w->isEnabled() && w->rect().contains(local) && (f->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
+                w->setFocus(Qt::MouseFocusReason);
+                return;
+            }
+            if (w->isWindow() || f->hasFocus()) return;
+            local += w->pos();
+        }
+    }
+
+    static void replay(const Replay* r) {
+        QWidget* target = r->target.data();
+        if (!target || !target->isVisible() || !target->isEnabled() || QApplication::activePopupWidget()) return;
+        QWidget* window = target->window();
+        QWindow* handle = window->windowHandle();
+        if (!handle) return;
+        if (!window->isActiveWindow()) window->activateWindow();
+        giveFocus(target, target->mapFromGlobal(r->global.toPoint()));
+        const QPointF local = handle->mapFromGlobal(r->global.toPoint());
+        // Delivered through the window, as the display's own press would be: the widget under the
+        // pointer gets it and the release that follows.
+        const bool held = QGuiApplication::mouseButtons() & r->button;
+        QMouseEvent press(QEvent::MouseButtonPress, local, local, r->global, r->button,
+                          r->button | QGuiApplication::mouseButtons(), r->modifiers);
+        QCoreApplication::sendEvent(handle, &press);
+        if (held) return;
+        // The button came up before the list had closed: the click is complete here.
+        QMouseEvent release(QEvent::MouseButtonRelease, local, local, r->global, r->button,
+                            QGuiApplication::mouseButtons() & ~r->button, r->modifiers);
+        QCoreApplication::sendEvent(handle, &release);
+    }
+};
+
+}  // namespace
+
+void clicksPassOpenLists() { installAppFilterOnce<OpenListClicks>(); }
 
 }  // namespace ui

@@ -15,11 +15,26 @@
 // Entries are the field's values of every row in stored order (unless `order` is given), as
 // text (null reads as ""), one entry per row, duplicates kept: position n is the n-th row.
 // fillCombo empties the box first and leaves no entry selected (ListIndex -1, text empty),
-// running none of the box's handlers.
+// running none of the box's handlers. refillCombo renews the entries and keeps what the box
+// shows.
+//
+// Filling selects nothing: entries added to a box by code, whichever way (fillCombo,
+// setComboItems, or addItem/addItems/clear by hand), never choose an entry by themselves. A box
+// with no entry selected still has none afterwards and shows the text it showed (a box filled
+// into while empty does not take its first entry, as a bare Qt box would); a box with an entry
+// selected keeps that entry. This holds for every box made by prepareCombo (so every box of the
+// form builder) and every box given a click handler.
 //
 // Click handler: onComboClick(box, h) runs h when the user picks an entry (mouse, keys, also a
-// pick of the entry already chosen) AND when code selects an entry (setCurrentIndex,
-// setListIndex). It does not run when the box is emptied or its text typed/set by code.
+// pick of the entry already chosen) AND when code selects an entry on purpose (setCurrentIndex,
+// setListIndex, setComboText on a pick-only box): a form shows a stored record's choice that
+// way and the choice's consequences follow, as a pick's do. It never runs while entries are
+// added, removed or cleared (filling is no choice), nor when the box is emptied or its text
+// typed/set by code.
+//
+// An open list and a click elsewhere: the click closes the list and reaches what was clicked
+// (a box takes the focus, a button is pressed), as on the office's desktop; a click on the box
+// itself only closes the list.
 
 #include <QString>
 #include <QStringList>
@@ -54,6 +69,9 @@ int fillCombos(const db::Database& db, const QString& table,
                const db::Criteria& filter = {}, const db::Sort& order = {});
 // Empties the box and fills it with fixed entries (design-time lists).
 void setComboItems(QComboBox* box, const QStringList& items);
+// Renews the entries of a box and keeps what it shows: its text (typed, chosen or shown by code)
+// stays, with the equal entry, if any, selected. Runs none of the box's handlers.
+void refillCombo(QComboBox* box, const QStringList& entries);
 
 // Style of a box: Dropdown = text can be typed too; DropdownList = pick only. Neither adds a
 // typed text to the list, and both start with no entry selected.
@@ -76,6 +94,14 @@ void showComboText(QComboBox* box, const QString& text);
 void clearCombo(QComboBox* box);
 
 void onComboClick(QComboBox* box, std::function<void()> handler);
+
+// Whether the box's entries are being added, removed or cleared at this moment (a change of its
+// selection now is the fill's, not a choice).
+bool isFilling(const QComboBox* box);
+
+// A click made while a box's list is open reaches what was clicked (see above). Installed once
+// for the program; forms do it when they are made.
+void clicksPassOpenLists();
 
 // The box stays wide enough to show its longest entry whole (up to a width a form can hold), as
 // its entries change. Every form's boxes get it when the form is first shown.

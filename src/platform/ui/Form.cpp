@@ -1,5 +1,6 @@
 #include "platform/ui/Form.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -8,6 +9,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScreen>
 #include <QtGui/qguiapplication_platform.h>
 #include <QTimer>
@@ -25,6 +27,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Placement.h"
 #include "platform/ui/TabOrder.h"
+#include "platform/ui/TextFromStart.h"
 #include "platform/ui/Timer.h"
 
 namespace ui {
@@ -199,6 +202,7 @@ Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
     // The size the forms ask for is the whole window's, title bar and frame included, as the
     // system gives it: the window never stands past the screen's edge.
     keepPlacedOnScreen(this, [this](int height) { tightenRows(height); });
+    clicksPassOpenLists();
 }
 
 Form::~Form() {
@@ -234,6 +238,8 @@ void Form::setVisible(bool visible) {
             if (w) first << w.data();
         applyTabOrder(this, first);
         for (QComboBox* box : findChildren<QComboBox*>()) fitLongestEntry(box);
+        for (QLineEdit* box : findChildren<QLineEdit*>())
+            if (!qobject_cast<QAbstractSpinBox*>(box->parentWidget())) showTextFromStart(box);
     }
     QWidget::setVisible(true);
     if (!isEnabled()) return;   // a disabled window cannot become the active one

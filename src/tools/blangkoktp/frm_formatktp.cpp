@@ -153,6 +153,9 @@ frm_formatktp::~frm_formatktp() = default;
 void frm_formatktp::Form_Activate() {
     // 1. The moving caption.
     captionText = QLatin1Char(' ') + caption() + QLatin1Char(' ');
+    // Everything below is read when the blank opens: coming back to it keeps the RT/RW option
+    // and the signer the clerk chose.
+    if (blockRead_) return;
     // 2.-3. The RT/RW option and the officials.
     try {
         db::Recordset rs(openIfThere(dbfile::Setting), QString::fromUtf8(Setingan::Table));

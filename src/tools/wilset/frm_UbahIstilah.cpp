@@ -136,6 +136,9 @@ frm_UbahIstilah::frm_UbahIstilah() {
 frm_UbahIstilah::~frm_UbahIstilah() = default;
 
 void frm_UbahIstilah::Form_Activate() {
+    // The stored terms when the form opens; what the clerk typed since stays when he comes back.
+    if (opened_) return;
+    opened_ = true;
     try {
         auto d = openTerms();
         // The offered terms afresh, so a second activation does not list them twice.

@@ -48,6 +48,7 @@ protected:
 
 private:
     bool handedOver_ = false;
+    bool opened_ = false;
 };
 
 }  // namespace wilset

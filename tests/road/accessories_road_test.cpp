@@ -129,6 +129,10 @@ TEST_F(AccessoriesRoad, PhoneCalendarAndAResidentsPhoto) {
     enter(QStringLiteral("1"));
     ASSERT_EQ(p->TXT_NAMA->text(), "AHMAD");
     EXPECT_FALSE(p->Image1->hasPicture());
+    // His record names the photo after his number; the form's clock names it after his NIK at
+    // its next tick, as the person sees in "File foto" before he clicks the photo.
+    ASSERT_TRUE(road::waitFor([&] { return p->txt_file->text() == "3202101508850003"; }))
+        << p->txt_file->text().toStdString();
     click(p->Image1);
     passGate("foto1");
     auto* b = forms::find<frm_picture>();

@@ -40,6 +40,7 @@
 #include "books/OpenEntry.h"
 #include "books/LedgerDisplay.h"
 #include "books/Ledgers.h"
+#include "common/WorkRows.h"
 #include "books/frm_lapbk.h"
 #include "books/frm_lapkas.h"
 #include "common/LayoutsBooks.h"
@@ -163,7 +164,8 @@ QString compareDayBook() {
     const Year& y = year();
     {
         auto d = db::Database::open(y.path);
-        books::ledger::buildDayBook(*d, y.busiest);
+        common::WorkRows shown(QString::fromUtf8(Tranharian::Table));
+        books::ledger::buildDayBook(*d, y.busiest, shown);
     }
     const auto ours = displayTable(y, Tranharian::Table);
     bench::Connection h(y.path);
@@ -176,7 +178,8 @@ void BM_LedgerDayBook_Rukama(benchmark::State& state) {
     const Year& y = year();
     if (bench::differs(state, QStringLiteral("the day book and the bare refill"), compareDayBook())) return;
     auto d = db::Database::open(y.path);
-    for (auto _ : state) benchmark::DoNotOptimize(books::ledger::buildDayBook(*d, y.busiest).closing);
+    common::WorkRows shown(QString::fromUtf8(Tranharian::Table));
+    for (auto _ : state) benchmark::DoNotOptimize(books::ledger::buildDayBook(*d, y.busiest, shown).closing);
 }
 
 void BM_LedgerDayBook_Sqlite(benchmark::State& state) {
@@ -239,7 +242,8 @@ QString compareGeneral(const QString& prefix) {
     qint64 nilai = 0;
     {
         auto d = db::Database::open(y.path);
-        nilai = books::ledger::buildGeneralLedger(*d, prefix).nilai;
+        common::WorkRows shown(QString::fromUtf8(Tranbesar::Table));
+        nilai = books::ledger::buildGeneralLedger(*d, prefix, shown).nilai;
     }
     const auto ours = displayTable(y, Tranbesar::Table);
     bench::Connection h(y.path);
@@ -257,7 +261,8 @@ void BM_LedgerGeneral_Rukama(benchmark::State& state) {
     const QString prefix = QString::fromLatin1(kGroups[state.range(0)]);
     if (bench::differs(state, QStringLiteral("the general ledger and the bare refill"), compareGeneral(prefix))) return;
     auto d = db::Database::open(y.path);
-    for (auto _ : state) benchmark::DoNotOptimize(books::ledger::buildGeneralLedger(*d, prefix).nilai);
+    common::WorkRows shown(QString::fromUtf8(Tranbesar::Table));
+    for (auto _ : state) benchmark::DoNotOptimize(books::ledger::buildGeneralLedger(*d, prefix, shown).nilai);
 }
 
 void BM_LedgerGeneral_Sqlite(benchmark::State& state) {
@@ -329,7 +334,8 @@ QString compareSubsidiary() {
     qint64 djum = 0;
     {
         auto d = db::Database::open(y.path);
-        djum = books::ledger::buildSubsidiaryLedger(*d, QString()).djum;
+        common::WorkRows shown(QString::fromUtf8(Tranperk::Table));
+        djum = books::ledger::buildSubsidiaryLedger(*d, QString(), shown).djum;
     }
     const auto ours = displayTable(y, Tranperk::Table);
     bench::Connection h(y.path);
@@ -344,7 +350,8 @@ void BM_LedgerSubsidiary_Rukama(benchmark::State& state) {
     const Year& y = year();
     if (bench::differs(state, QStringLiteral("the subsidiary ledger and the bare refill"), compareSubsidiary())) return;
     auto d = db::Database::open(y.path);
-    for (auto _ : state) benchmark::DoNotOptimize(books::ledger::buildSubsidiaryLedger(*d, QString()).djum);
+    common::WorkRows shown(QString::fromUtf8(Tranperk::Table));
+    for (auto _ : state) benchmark::DoNotOptimize(books::ledger::buildSubsidiaryLedger(*d, QString(), shown).djum);
 }
 
 void BM_LedgerSubsidiary_Sqlite(benchmark::State& state) {

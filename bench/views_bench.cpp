@@ -39,6 +39,8 @@
 #include "views/DisplayOrder.h"
 #include "views/EventList.h"
 #include "views/Frm_Carikata.h"
+#include "common/WordSearch.h"
+#include "common/WorkRows.h"
 #include "views/frm_lihatPendatang.h"
 #include "views/frm_lihatmati.h"
 #include "views/frm_lihatpindah.h"
@@ -1007,6 +1009,20 @@ long long hits(sqlite3* h) {
     return n.integer(0);
 }
 
+// The hits filled are this program's browser's, as a word search hands them over: the result
+// table taken for them first, then the rows appended (they follow one another from the first).
+void fillOwnHits(sqlite3* h) {
+    auto show = db::Database::open(QDir::current().filePath(QString::fromLatin1(dbfile::Show)));
+    const std::shared_ptr<common::WorkRows> mine = common::wordHits();
+    mine->take(*show);
+    fillHits(h);
+    const auto first = show->query(QStringLiteral("SELECT min(rowid) FROM \"Template Penduduk\""));
+    const auto last = show->query(QStringLiteral("SELECT max(rowid) FROM \"Template Penduduk\""));
+    db::RowIds ids;
+    if (!first.empty() && !first[0][0].isNull()) ids.add(first[0][0].toLongLong(), last[0][0].toLongLong());
+    mine->own(ids);
+}
+
 sqlite3* openShow() {
     sqlite3* h = bench::openBare(QDir::current().filePath(QString::fromLatin1(dbfile::Show)));
     const std::string attach =
@@ -1017,7 +1033,7 @@ sqlite3* openShow() {
 
 // One unload of the browser over the hits: true when it listed them all and left none.
 bool unloadOnce(sqlite3* h, long long expected) {
-    fillHits(h);
+    fillOwnHits(h);
     const long long before = hits(h);
     auto* b = forms::get<Frm_Carikata>();
     b->show();
@@ -1055,7 +1071,7 @@ void BM_BrowserUnload_Rukama(benchmark::State& state) {
     if (!bench::differs(state, QStringLiteral("the browser's unload and the bare delete"), sameUnload(h, s.rows))) {
         for (auto _ : state) {
             state.PauseTiming();
-            fillHits(h);
+            fillOwnHits(h);
             const long long before = hits(h);
             auto* b = forms::get<Frm_Carikata>();
             b->show();

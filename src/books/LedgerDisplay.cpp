@@ -80,7 +80,8 @@ const LedgerMember& ledgerMember(LedgerKind kind) {
     return kMembers[0];
 }
 
-LedgerDisplay::LedgerDisplay(LedgerKind kind) : member_(ledgerMember(kind)) {
+LedgerDisplay::LedgerDisplay(LedgerKind kind)
+    : member_(ledgerMember(kind)), shown_(QString::fromUtf8(member_.table)) {
     setObjectName(QString::fromLatin1(member_.systemName));
     setCaption(QString::fromUtf8(member_.caption));
     ui::FormBuilder make(this);
@@ -258,7 +259,7 @@ void LedgerDisplay::bindGrid() {
     }
     }
     try {
-        DBGrid1->bindTable(bk, QString::fromUtf8(member_.table), std::move(cols));
+        DBGrid1->bindTable(bk, QString::fromUtf8(member_.table), std::move(cols), shown_.criteria());
     } catch (const std::exception& e) {
         ui::reportIfDamaged(e);
     }
@@ -316,15 +317,16 @@ void LedgerDisplay::CAri_Click() {
 }
 
 void LedgerDisplay::keluar_Click() {
-    if (db::DatabasePtr bk = books()) {
-        try {
-            L::emptyDisplay(*bk, QString::fromUtf8(member_.table));
-        } catch (const std::exception& e) {
-            if (!ui::reportIfDamaged(e))
-                ui::msgBox(QString::fromUtf8(e.what()), ui::OK | ui::Critical, QStringLiteral("PERINGATAN"));
-        }
-    }
+    // The closing empties this window's rows of the display table.
     unload();
+}
+
+void LedgerDisplay::Form_Unload(int&) {
+    // Only this window's rows go: the same display of another program keeps its own.
+    QString failure;
+    shown_.release(books_.get(), &failure);
+    if (!failure.isEmpty())
+        ui::msgBox(failure, ui::OK | ui::Critical, QStringLiteral("PERINGATAN"));
 }
 
 void LedgerDisplay::C_ctk_Click() {
@@ -356,7 +358,7 @@ void LedgerDisplay::buildDayBook() {
     db::DatabasePtr bk = books();
     if (!bk) return;
     try {
-        day_ = L::buildDayBook(*bk, txt_perk->text());
+        day_ = L::buildDayBook(*bk, txt_perk->text(), shown_);
     } catch (const std::exception& e) {
         if (!ui::reportIfDamaged(e))
             ui::msgBox(QString::fromUtf8(e.what()), ui::OK | ui::Critical, QStringLiteral("PERINGATAN"));
@@ -382,8 +384,8 @@ void LedgerDisplay::Proses() {
     if (!bk) return;
     const QString entry = txt_perk->text();
     try {
-        if (member_.kind == LedgerKind::General) general_ = L::buildGeneralLedger(*bk, entry);
-        else sub_ = L::buildSubsidiaryLedger(*bk, entry);
+        if (member_.kind == LedgerKind::General) general_ = L::buildGeneralLedger(*bk, entry, shown_);
+        else sub_ = L::buildSubsidiaryLedger(*bk, entry, shown_);
     } catch (const std::exception& e) {
         if (!ui::reportIfDamaged(e))
             ui::msgBox(QString::fromUtf8(e.what()), ui::OK | ui::Critical, QStringLiteral("PERINGATAN"));
@@ -439,7 +441,7 @@ LedgerDisplay* Frm_Dispbkharian::reopen() { return this; }
 namespace {
 template <class T>
 LedgerDisplay* reopenAs(T* self) {
-    self->unload();   // not the exit button: the display table keeps its rows
+    self->unload();   // its rows go with it; the fresh window builds its own
     T* fresh = forms::get<T>();
     fresh->show();
     return fresh;

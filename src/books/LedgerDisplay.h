@@ -8,7 +8,10 @@
 // first (every label back to its first caption), carry the entry across in the main window's
 // status-bar panel 8 and run Proses on the new window. Each display has a table of its own in
 // pembukuan.mdb (tranharian, tranbesar, tranperk), so the journal's open entry in Transaksi is
-// never touched. Working labels only show the amounts the build keeps as exact integers.
+// never touched; in it the window keeps its own rows (common::WorkRows), so that the same display
+// open in another program on the office folder builds, shows and empties its rows beside these.
+// Closing the window deletes its rows. Working labels only show the amounts the build keeps as
+// exact integers.
 
 #include <QString>
 #include <QVariant>
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include "books/Ledgers.h"
+#include "common/WorkRows.h"
 #include "platform/ui/Form.h"
 
 class QFrame;
@@ -101,6 +105,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_Unload(int& cancel) override;
     // Closes this window and shows a fresh one of the same class (the Enter handling).
     virtual LedgerDisplay* reopen() = 0;
 
@@ -124,6 +129,7 @@ private:
 
     const LedgerMember& member_;
     db::DatabasePtr books_;
+    common::WorkRows shown_;   // this window's rows of its display table
     bool built_ = false;
     books::ledger::DayBook day_;
     books::ledger::GeneralLedger general_;

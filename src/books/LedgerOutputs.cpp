@@ -111,7 +111,7 @@ std::optional<LedgerDisplay::Rows> LedgerDisplay::displayedRows(bool booksNeeded
     db::DatabasePtr bk = books();
     if (!bk) return booksNeeded ? std::nullopt : std::optional<Rows>(Rows{});
     try {
-        return L::displayRows(*bk, QString::fromUtf8(member_.table));
+        return L::displayRows(*bk, shown_);
     } catch (const std::exception& e) {
         ui::reportIfDamaged(e);
         return std::nullopt;

@@ -2,6 +2,8 @@
 
 #include "common/LayoutsBooks.h"
 #include "common/ScratchTable.h"
+#include "common/WorkRows.h"
+#include "platform/db/RowReader.h"
 #include "platform/db/StatementReader.h"
 #include "platform/text/Dates.h"
 
@@ -58,6 +60,18 @@ void insertRow(db::Database& books, const QString& table, int fields,
     books.insert(table, values);
 }
 
+// The window's rows of the display table replaced by the ones `fill` writes (returning how
+// many), in one transaction; they are the window's once it is committed.
+void replaceShown(db::Database& books, common::WorkRows& shown, const std::function<long long()>& fill) {
+    shown.take(books);
+    db::Transaction t(books);
+    shown.removeAll(books);
+    const db::RowIds written = common::WorkRows::appended(books, shown.table(), fill);
+    t.commit();
+    shown.forgetAll();
+    shown.own(written);
+}
+
 }  // namespace
 
 void prepare(db::Database& books) {
@@ -102,14 +116,12 @@ NameLookup accountByNumber(const db::Database& books, const QString& nomor) {
     return n;
 }
 
-void emptyDisplay(db::Database& books, const QString& table) {
-    db::Transaction t(books);
-    books.exec(QStringLiteral("DELETE FROM %1").arg(quoted(table)));
-    t.commit();
-}
-
-std::vector<std::vector<QVariant>> displayRows(const db::Database& books, const QString& table) {
-    return books.query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(quoted(table)));
+std::vector<std::vector<QVariant>> displayRows(const db::Database& books, const common::WorkRows& shown) {
+    std::vector<std::vector<QVariant>> out;
+    db::RowReader rows(books, shown.table(), shown.criteria(), {}, db::RowReader::Values::Stored);
+    std::vector<QVariant> row;
+    while (rows.next(row)) out.push_back(row);
+    return out;
 }
 
 // --- Day book ---
@@ -120,7 +132,7 @@ QString openingSideText(Money saldoAwal) {
     return QStringLiteral("Debet ") + grouped(saldoAwal);
 }
 
-DayBook buildDayBook(db::Database& books, const QString& entry) {
+DayBook buildDayBook(db::Database& books, const QString& entry, common::WorkRows& shown) {
     DayBook b;
     b.account = accountByNumber(books, entry);
     // A number outside the chart starts from nothing, not from an earlier account's balance.
@@ -129,26 +141,26 @@ DayBook buildDayBook(db::Database& books, const QString& entry) {
         QStringLiteral("SELECT * FROM %1 WHERE \"Nomor\" = ?1 ORDER BY rowid").arg(quoted(q(Jurnal::Table))),
         {entry});
     const QString table = q(Tranharian::Table);
-    db::Transaction t(books);
-    books.exec(QStringLiteral("DELETE FROM %1").arg(quoted(table)));
-    for (const auto& l : lines) {
-        balance += amountOf(l.at(JurnalLine::Debet)) - amountOf(l.at(JurnalLine::Kredit));
-        std::vector<QVariant> row(JurnalLine::FieldCount);
-        for (int f : {JurnalLine::Nomor, JurnalLine::Uraian, JurnalLine::Bukti, JurnalLine::NoBukti,
-                      JurnalLine::Tanggal, JurnalLine::Debet, JurnalLine::Kredit})
-            row[f] = l.at(f);
-        row[JurnalLine::Nilai] = money(balance);
-        books.exec(QStringLiteral("INSERT INTO %1 VALUES (?,?,?,?,?,?,?,?,?,?)").arg(quoted(table)), row);
-        ++b.lines;
-    }
-    t.commit();
+    replaceShown(books, shown, [&] {
+        for (const auto& l : lines) {
+            balance += amountOf(l.at(JurnalLine::Debet)) - amountOf(l.at(JurnalLine::Kredit));
+            std::vector<QVariant> row(JurnalLine::FieldCount);
+            for (int f : {JurnalLine::Nomor, JurnalLine::Uraian, JurnalLine::Bukti, JurnalLine::NoBukti,
+                          JurnalLine::Tanggal, JurnalLine::Debet, JurnalLine::Kredit})
+                row[f] = l.at(f);
+            row[JurnalLine::Nilai] = money(balance);
+            books.exec(QStringLiteral("INSERT INTO %1 VALUES (?,?,?,?,?,?,?,?,?,?)").arg(quoted(table)), row);
+            ++b.lines;
+        }
+        return (long long)b.lines;
+    });
     b.closing = balance;
     return b;
 }
 
 // --- General ledger ---
 
-GeneralLedger buildGeneralLedger(db::Database& books, const QString& entry) {
+GeneralLedger buildGeneralLedger(db::Database& books, const QString& entry, common::WorkRows& shown) {
     GeneralLedger g;
     g.account = accountByNumber(books, entry);
     for (const AccountMonths& a : groupAccounts(books, entry)) {
@@ -161,9 +173,8 @@ GeneralLedger buildGeneralLedger(db::Database& books, const QString& entry) {
         ++g.matched;
     }
     const QString table = q(Tranbesar::Table);
-    db::Transaction t(books);
-    books.exec(QStringLiteral("DELETE FROM %1").arg(quoted(table)));
-    if (g.matched > 0) {
+    replaceShown(books, shown, [&]() -> long long {
+        if (g.matched == 0) return 0;
         g.nilai = g.dawal - g.kawal;
         g.tj_sd = g.dawal;
         g.tj_sk = g.kawal;
@@ -184,65 +195,66 @@ GeneralLedger buildGeneralLedger(db::Database& books, const QString& entry) {
                        {JurnalLine::Kredit, money(k)},
                        {JurnalLine::Nilai, money(g.nilai)}});
         }
-    }
-    t.commit();
+        return 13;   // the opening row and the twelve months
+    });
     return g;
 }
 
 // --- Subsidiary ledger ---
 
-SubsidiaryLedger buildSubsidiaryLedger(db::Database& books, const QString& entry) {
+SubsidiaryLedger buildSubsidiaryLedger(db::Database& books, const QString& entry,
+                                       common::WorkRows& shown) {
     SubsidiaryLedger s;
     s.account = accountByNumber(books, entry);
     const auto accounts = groupAccounts(books, entry);
     const QString table = q(Tranperk::Table);
-    db::Transaction t(books);
-    books.exec(QStringLiteral("DELETE FROM %1").arg(quoted(table)));
-    for (const AccountMonths& a : accounts) {
-        std::vector<std::pair<int, QVariant>> row = {{Tranperk::Nomor, a.nomor}, {Tranperk::Nama, a.nama}};
-        Money d = 0, k = 0;
-        if (a.saldoAwal < 0) {
-            row.push_back({Tranperk::sawal, money(-a.saldoAwal)});
-            k = -a.saldoAwal;
-            s.kawal += k;
-        } else {
-            row.push_back({Tranperk::SaldoAwal, money(a.saldoAwal)});
-            d = a.saldoAwal;
-            s.dawal += d;
+    replaceShown(books, shown, [&] {
+        for (const AccountMonths& a : accounts) {
+            std::vector<std::pair<int, QVariant>> row = {{Tranperk::Nomor, a.nomor}, {Tranperk::Nama, a.nama}};
+            Money d = 0, k = 0;
+            if (a.saldoAwal < 0) {
+                row.push_back({Tranperk::sawal, money(-a.saldoAwal)});
+                k = -a.saldoAwal;
+                s.kawal += k;
+            } else {
+                row.push_back({Tranperk::SaldoAwal, money(a.saldoAwal)});
+                d = a.saldoAwal;
+                s.dawal += d;
+            }
+            for (int m = 1; m <= 12; ++m) {
+                row.push_back({Perkiraan::debitOf(m), money(a.debit[m - 1])});
+                row.push_back({Perkiraan::creditOf(m), money(a.credit[m - 1])});
+                d += a.debit[m - 1];
+                k += a.credit[m - 1];
+                s.debit[m - 1] += a.debit[m - 1];
+                s.credit[m - 1] += a.credit[m - 1];
+            }
+            s.djum += d - k;
+            s.tj_sd += d;
+            s.tj_sk += k;
+            row.push_back({Tranperk::SALDO, money(d - k)});
+            row.push_back({Tranperk::saldodebet, money(d)});
+            row.push_back({Tranperk::saldokredit, money(k)});
+            row.push_back({Tranperk::jumlah, money(s.djum)});
+            insertRow(books, table, Tranperk::FieldCount, row);
+            ++s.listed;
         }
+        insertRow(books, table, Tranperk::FieldCount,
+                  {{Tranperk::Nomor, QStringLiteral("----->")}, {Tranperk::Nama, QStringLiteral("----->")}});
+        std::vector<std::pair<int, QVariant>> totals = {
+            {Tranperk::Nomor, QStringLiteral("Jumlah ")},
+            {Tranperk::SaldoAwal, money(s.dawal)},
+            {Tranperk::SALDO, money(s.tj_sd - s.tj_sk)},
+            {Tranperk::saldodebet, money(s.tj_sd)},
+            {Tranperk::saldokredit, money(s.tj_sk)},
+            {Tranperk::sawal, money(s.kawal)}};
         for (int m = 1; m <= 12; ++m) {
-            row.push_back({Perkiraan::debitOf(m), money(a.debit[m - 1])});
-            row.push_back({Perkiraan::creditOf(m), money(a.credit[m - 1])});
-            d += a.debit[m - 1];
-            k += a.credit[m - 1];
-            s.debit[m - 1] += a.debit[m - 1];
-            s.credit[m - 1] += a.credit[m - 1];
+            totals.push_back({Perkiraan::debitOf(m), money(s.debit[m - 1])});
+            totals.push_back({Perkiraan::creditOf(m), money(s.credit[m - 1])});
         }
-        s.djum += d - k;
-        s.tj_sd += d;
-        s.tj_sk += k;
-        row.push_back({Tranperk::SALDO, money(d - k)});
-        row.push_back({Tranperk::saldodebet, money(d)});
-        row.push_back({Tranperk::saldokredit, money(k)});
-        row.push_back({Tranperk::jumlah, money(s.djum)});
-        insertRow(books, table, Tranperk::FieldCount, row);
-        ++s.listed;
-    }
-    insertRow(books, table, Tranperk::FieldCount,
-              {{Tranperk::Nomor, QStringLiteral("----->")}, {Tranperk::Nama, QStringLiteral("----->")}});
-    std::vector<std::pair<int, QVariant>> totals = {
-        {Tranperk::Nomor, QStringLiteral("Jumlah ")},
-        {Tranperk::SaldoAwal, money(s.dawal)},
-        {Tranperk::SALDO, money(s.tj_sd - s.tj_sk)},
-        {Tranperk::saldodebet, money(s.tj_sd)},
-        {Tranperk::saldokredit, money(s.tj_sk)},
-        {Tranperk::sawal, money(s.kawal)}};
-    for (int m = 1; m <= 12; ++m) {
-        totals.push_back({Perkiraan::debitOf(m), money(s.debit[m - 1])});
-        totals.push_back({Perkiraan::creditOf(m), money(s.credit[m - 1])});
-    }
-    insertRow(books, table, Tranperk::FieldCount, totals);
-    t.commit();
+        insertRow(books, table, Tranperk::FieldCount, totals);
+        return (long long)s.listed + 2;
+    });
     return s;
 }
 

@@ -7,8 +7,9 @@
 // The day book and the account names take the whole number, exactly; a group is every account
 // whose number begins with the entry, compared case-sensitively and untrimmed (an empty entry
 // takes every account that has a number). Amounts are text::Money units, summed as integers;
-// an empty amount counts as zero. Each build reads first, then refills only its own table in one
-// short transaction.
+// an empty amount counts as zero. Each build reads first, then, in one short transaction,
+// replaces the rows its window shows (`shown`) in its own table: the same display open in
+// another program on the office folder keeps its rows there, and none of them is read here.
 
 #include <QDate>
 #include <QString>
@@ -19,6 +20,8 @@
 
 #include "books/Money.h"
 #include "platform/db/Database.h"
+
+namespace common { class WorkRows; }
 
 namespace books::ledger {
 
@@ -55,7 +58,7 @@ struct DayBook {
 };
 // "Debet 1.500", "Kredit 800" or "0": the side of an opening balance.
 QString openingSideText(Money saldoAwal);
-DayBook buildDayBook(db::Database& books, const QString& entry);
+DayBook buildDayBook(db::Database& books, const QString& entry, common::WorkRows& shown);
 
 // --- General ledger ---
 struct GeneralLedger {
@@ -69,7 +72,7 @@ struct GeneralLedger {
     Money tj_sd = 0;    // dawal + the month debits
     Money tj_sk = 0;    // kawal + the month credits
 };
-GeneralLedger buildGeneralLedger(db::Database& books, const QString& entry);
+GeneralLedger buildGeneralLedger(db::Database& books, const QString& entry, common::WorkRows& shown);
 
 // --- Subsidiary ledger ---
 struct SubsidiaryLedger {
@@ -83,13 +86,11 @@ struct SubsidiaryLedger {
     Money tj_sk = 0;
     Money djum = 0;     // the group's balance
 };
-SubsidiaryLedger buildSubsidiaryLedger(db::Database& books, const QString& entry);
+SubsidiaryLedger buildSubsidiaryLedger(db::Database& books, const QString& entry,
+                                       common::WorkRows& shown);
 
-// Every row of a display table deleted (one transaction).
-void emptyDisplay(db::Database& books, const QString& table);
-
-// The rows of a display table in the order they were written, every field raw.
-std::vector<std::vector<QVariant>> displayRows(const db::Database& books, const QString& table);
+// The rows a window shows of its display table in the order they were written, every field raw.
+std::vector<std::vector<QVariant>> displayRows(const db::Database& books, const common::WorkRows& shown);
 
 // --- Amount patterns ---
 QString rpSpace(Money v);     // "Rp #,#": "Rp 2.500", "Rp " for 0, "-Rp 2.500"

@@ -1,5 +1,7 @@
 #include "common/CountEngine.h"
 
+#include "common/WorkRows.h"
+
 #include "common/CountedLists.h"
 #include "common/Layouts.h"
 #include "common/LayoutsLookup.h"
@@ -614,12 +616,18 @@ long long run(const db::Database& reg, db::Database& setting, const QString& prn
                  progress);
     }
     const std::vector<ListCount> counts = countsOf(setting, p, options.lists);
-    if (options.detail && !setting.isAttached(QStringLiteral("prn")))
-        setting.attach(prnPath, QStringLiteral("prn"));
+    const std::shared_ptr<common::WorkRows> rows =
+        options.detailRows ? options.detailRows : resultgrid::detailRows();
+    if (options.detail) {
+        resultgrid::takeDetailTable(*rows, prnPath);
+        if (!setting.isAttached(QStringLiteral("prn"))) setting.attach(prnPath, QStringLiteral("prn"));
+    }
     db::Transaction tx(setting);
     writeListCounts(setting, counts);
-    if (stage) stage->replace(QStringLiteral("prn.") + QString::fromUtf8(TemplatePenduduk::Table));
+    db::RowIds written;
+    if (stage) written = stage->replace(QStringLiteral("prn.") + QString::fromUtf8(TemplatePenduduk::Table), *rows);
     tx.commit();
+    if (stage) resultgrid::DetailStage::adopt(*rows, written);
     return p.found;
 }
 

@@ -21,8 +21,11 @@
 #include "common/CountedLists.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
+
+namespace common { class WorkRows; }
 
 namespace db {
 class Database;
@@ -198,7 +201,8 @@ void writeListCounts(db::Database& setting, const std::vector<ListCount>& counts
 // ---- The run of a criteria report over the resident register --------------------------------
 //
 // The residents the criteria select are counted into the lists' counters and, for a detail
-// run, become the only rows of "Template Penduduk" of the scratch file (key, fields 1-55).
+// run, become the grid's rows of "Template Penduduk" of the scratch file (key, fields 1-55),
+// in place of the ones its earlier run wrote; the rows of another program's grid stay.
 // The register is read first, outside any transaction; the counters and the detail rows are
 // then one transaction over setting and the attached scratch file. Returns the number found,
 // which equals the detail rows written. Throws db::Error, having written nothing, when a list,
@@ -213,6 +217,9 @@ inline constexpr long long kPassChunk = 20000;
 struct RunOptions {
     int lists = kRecapBlocks;   // the first lists of countedLists()
     bool detail = false;
+    // Whose detail rows the run replaces: this program's grid's (resultgrid::detailRows) unless
+    // given. Another program's rows in the detail table stay as they are.
+    std::shared_ptr<common::WorkRows> detailRows = {};
 };
 long long run(const db::Database& reg, db::Database& setting, const QString& prnPath,
               const Criteria& c, const RunOptions& options, const Progress& progress = {});

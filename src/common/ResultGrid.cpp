@@ -1,6 +1,7 @@
 #include "common/ResultGrid.h"
 
 #include "common/LayoutsPenduduk.h"
+#include "common/WorkRows.h"
 #include "platform/db/Database.h"
 #include "platform/text/Numbers.h"
 
@@ -20,6 +21,15 @@ Opener& opener() {
 
 void setOpener(Opener o) { opener() = std::move(o); }
 
+std::shared_ptr<common::WorkRows> detailRows() {
+    static const auto rows = std::make_shared<common::WorkRows>(QString::fromUtf8(TemplatePenduduk::Table));
+    return rows;
+}
+
+void takeDetailTable(common::WorkRows& rows, const QString& prnPath) {
+    rows.take(*db::Database::open(prnPath));
+}
+
 bool show(const HandOver& h) {
     if (!opener()) return false;
     opener()(h);
@@ -32,11 +42,18 @@ QString detailKey(const QVariant& noKK, const QVariant& urutKK, const QVariant& 
 }
 
 void replaceDetailRows(db::Database& prn, const std::vector<std::vector<QVariant>>& rows,
-                       const QString& table) {
+                       common::WorkRows* owner) {
+    common::WorkRows& mine = owner ? *owner : *detailRows();
+    const QString table = QString::fromUtf8(TemplatePenduduk::Table);
+    mine.take(prn);
     db::Transaction tx(prn);
-    prn.remove(table, {});
-    for (const auto& r : rows) prn.insert(table, r);
+    mine.removeAll(prn);
+    const db::RowIds written = common::WorkRows::appended(prn, table, [&] {
+        for (const auto& r : rows) prn.insert(table, r);
+        return (long long)rows.size();
+    });
     tx.commit();
+    DetailStage::adopt(mine, written);
 }
 
 QString detailKeySql(const QString& noKK, const QString& urutKK, const QString& noInduk) {
@@ -102,7 +119,7 @@ DetailStage::~DetailStage() {
     }
 }
 
-void DetailStage::replace(const QString& table) {
+db::RowIds DetailStage::replace(const QString& table, const common::WorkRows& owner) {
     QStringList cols;
     for (int f = 0; f < fields_; ++f) cols << db::quotedName(db_.field(table, f).name);
     QString schema, name = table;
@@ -113,10 +130,19 @@ void DetailStage::replace(const QString& table) {
     }
     const QString quoted = schema + db::quotedName(name);
     db::Transaction tx(db_);
-    db_.exec(QStringLiteral("DELETE FROM %1").arg(quoted));
-    db_.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM %3 ORDER BY rowid")
-                 .arg(quoted, cols.join(QStringLiteral(", ")), QString::fromUtf8(kStage)));
+    common::WorkRows::removeRows(db_, table, owner.criteria());
+    const db::RowIds written = common::WorkRows::appended(db_, table, [&] {
+        db_.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM %3 ORDER BY rowid")
+                     .arg(quoted, cols.join(QStringLiteral(", ")), QString::fromUtf8(kStage)));
+        return rows_;
+    });
     tx.commit();
+    return written;
+}
+
+void DetailStage::adopt(common::WorkRows& owner, const db::RowIds& written) {
+    owner.forgetAll();
+    owner.own(written);
 }
 
 }  // namespace resultgrid

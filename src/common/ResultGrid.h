@@ -2,8 +2,8 @@
 // The result grid of the statistical reports (frm_laporan) and what leads into it.
 //
 // A report in its detailed mode writes its detail rows with replaceDetailRows (one
-// transaction: the rows of an earlier run go, the new ones come), then hands over and shows
-// the grid:
+// transaction: the rows of this program's earlier run go, the new ones come), then hands over
+// and shows the grid:
 //
 //   resultgrid::HandOver h;
 //   h.count = found;                                     // the number found
@@ -14,6 +14,10 @@
 // it at once and reads its rows again. The period reports give their title and switch "Per KK"
 // off. The grid lists "Template Penduduk" of C:\intel\penduduk.prn by ascending field 0, the
 // order the keys are made for (detailKey groups the members of a family card).
+//
+// The detail table is shared by the reports and grids of every program on the office folder:
+// the rows a report of this program writes are this program's grid's (detailRows), and a run,
+// an opening or a closing in another program never empties, fills or changes them.
 
 #include <QDate>
 #include <QString>
@@ -21,11 +25,23 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
-namespace db { class Database; }
+namespace db {
+class Database;
+class RowIds;
+}  // namespace db
+namespace common { class WorkRows; }
 
 namespace resultgrid {
+
+// The detail rows of this program's grid: the rows its reports last wrote (and hand over).
+std::shared_ptr<common::WorkRows> detailRows();
+// Takes the detail table of the scratch file at prnPath for rows before a report writes its
+// detail rows (the rows left behind by a program that ended go when nobody holds the table).
+// Throws db::Error when the file cannot be opened or the left rows cannot be removed.
+void takeDetailTable(common::WorkRows& rows, const QString& prnPath);
 
 // The grid's title as designed: the multi-criteria and validation-mark reports keep it.
 inline constexpr const char kDesignTitle[] = "DATA LAPORAN PENDUDUK DENGAN KRETERIA BERSYARAT ";
@@ -36,6 +52,8 @@ struct HandOver {
     QString title;         // empty: the designed title
     bool perKK = true;     // "Per KK" offered
     QDate reportDate;      // the recap's report date; invalid: today
+    // The detail rows the grid lists; empty: this program's (detailRows).
+    std::shared_ptr<common::WorkRows> rows = {};
 };
 
 // Installed once by the program's wiring: takes the hand-over into the grid and shows it.
@@ -48,12 +66,12 @@ bool show(const HandOver& handOver);
 // three digits (an order that is no number, or none, is 000) and the register number.
 QString detailKey(const QVariant& noKK, const QVariant& urutKK, const QVariant& noInduk);
 
-// Replaces every row of "Template Penduduk" of the scratch database by these rows (each 61
-// values or fewer, by position), in one transaction. Throws db::Error and writes nothing
-// when any row is refused.
-// table: the detail table's name on that connection ("prn.Template Penduduk" when attached).
+// Replaces the detail rows of owner (this program's unless given) in "Template Penduduk" of
+// the scratch database prn by these rows (each 61 values or fewer, by position), in one
+// transaction; the rows of other programs stay. Throws db::Error and writes nothing when any
+// row is refused.
 void replaceDetailRows(db::Database& prn, const std::vector<std::vector<QVariant>>& rows,
-                       const QString& table = QStringLiteral("Template Penduduk"));
+                       common::WorkRows* owner = nullptr);
 
 // detailKey as an SQL expression over three column expressions, for rows the engine copies.
 QString detailKeySql(const QString& noKK, const QString& urutKK, const QString& noInduk);
@@ -64,10 +82,12 @@ QString detailKeySql(const QString& noKK, const QString& urutKK, const QString& 
 // register is never locked by the write that follows:
 //
 //   resultgrid::DetailStage stage(*set, pendudukPath, "\"Tanda Cek\" = ?", {mark});
+//   resultgrid::takeDetailTable(*rows, prnPath);
 //   db::Transaction tx(*set);
 //   ...                                     // the report's other writes
-//   stage.replace("prn.Template Penduduk");  // the old rows go, the staged ones come
+//   const db::RowIds written = stage.replace("prn.Template Penduduk", *rows);   // rows' old ones go
 //   tx.commit();
+//   stage.adopt(*rows, written);            // the staged ones are rows' now
 //
 // Each row: its key in field 0, the register's fields 1 to 55, in the register's order.
 class DetailStage {
@@ -87,9 +107,12 @@ public:
     // The staged rows' table on the connection (quoted), for reading them before they are
     // written; its fields carry the register's names.
     static QString table();
-    // Replaces every row of the table by the staged rows; run it inside the caller's
-    // transaction. Throws db::Error when a row is refused.
-    void replace(const QString& table);
+    // Replaces the rows of owner in the table by the staged rows and gives the rowids they
+    // were written under; run it inside the caller's transaction, and adopt them once it is
+    // committed. Throws db::Error when a row is refused.
+    db::RowIds replace(const QString& table, const common::WorkRows& owner);
+    // After the commit: the rows written are owner's, its earlier ones gone.
+    static void adopt(common::WorkRows& owner, const db::RowIds& written);
 
 private:
     void stage(const QString& registerPath, const QString& table, const QStringList& fields,

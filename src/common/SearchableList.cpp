@@ -233,8 +233,8 @@ void SearchableList::openSources() {
         db_ = db::Database::open(path);
         if (p_.fieldCount > 0) db_->field(p_.table, p_.fieldCount - 1);   // checked: all there
         for (const db::SortKey& k : p_.order) ensureIndex(k.field);
-        rs_ = std::make_unique<db::Recordset>(db_, p_.table, db::Criteria{}, p_.order);
-        DBGrid1->bindTable(db_, p_.table, p_.columns, {}, p_.order);
+        rs_ = std::make_unique<db::Recordset>(db_, p_.table, p_.filter, p_.order);
+        DBGrid1->bindTable(db_, p_.table, p_.columns, p_.filter, p_.order);
         syncGrid();
     } catch (const db::DamagedFile& e) {
         ui::reportDamaged(e);   // the window stays open without its list, reading nothing
@@ -490,7 +490,7 @@ QString SearchableList::exportTable(const ExportPlan& plan,
     out->appendTextRow(titles);
     try {
         // A cursor of its own: the list keeps its current row.
-        db::Recordset rows(db_, p_.table);
+        db::Recordset rows(db_, p_.table, p_.filter);
         const long long total = rows.recordCount();
         long long done = 0;
         int shown = -1;

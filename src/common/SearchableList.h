@@ -3,7 +3,7 @@
 // the shared column list `Pencarian`, a search box that moves to the first row whose value in
 // that column begins with the typed text on every key release, a find-next that steps through
 // the further matches with a question at each, a detail panel refreshed by a timer, and the
-// export of the whole table into a workbook. The resident search window is its first member;
+// export of its rows into a workbook. The resident search window is its first member;
 // the event list views are members with their own tables, detail rules and questions.
 //
 // A member gives its parameters (ListParams) to the constructor and overrides the hooks:
@@ -53,6 +53,9 @@ struct ListParams {
     // Order of the rows (cursor and grid); empty: the order in which they were added. The
     // fields of the order get an index when the list opens.
     db::Sort order = {};
+    // The rows listed (cursor, grid, searches, export): every row of the table unless this
+    // says otherwise (a result table shared with other programs: this program's own rows).
+    db::Criteria filter = {};
 };
 
 // One column of an export: the title in the titles row and the cell text of a row.
@@ -125,7 +128,7 @@ public:
     // Reads the rows again (after writes) and makes the first row current.
     void requeryList();
 
-    // Writes the whole table into a new workbook, row by row straight to the file, every value
+    // Writes the rows listed into a new workbook, row by row straight to the file, every value
     // a text cell; shows it in the spreadsheet program. Returns the file written, or an empty
     // text after telling the user why nothing could be written. A workbook written that no
     // spreadsheet program opens is done: the user is told where it is and its path returned.

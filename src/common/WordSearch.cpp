@@ -2,9 +2,31 @@
 
 #include <QStringList>
 
+#include "common/Layouts.h"
 #include "common/LayoutsPenduduk.h"
+#include "common/WorkRows.h"
+#include "platform/sys/Paths.h"
 
 namespace common {
+
+std::shared_ptr<WorkRows> wordHits() {
+    static const auto hits = std::make_shared<WorkRows>(QString::fromLatin1(TemplatePenduduk::Table));
+    return hits;
+}
+
+int appendHits(WorkRows& hits, bool browserOpen,
+               const std::function<int(db::Database& results)>& passes) {
+    const db::TableLayout& to = layouts::showTemplatePenduduk();
+    db::DatabasePtr results = db::Database::open(sys::mapPath(QString::fromLatin1(dbfile::Show)));
+    results->fieldCount(to.name);
+    if (!browserOpen) hits.release(results.get());
+    // Held before the first hit is written: another program's opening never takes them away.
+    hits.take(*results);
+    int n = 0;
+    const db::RowIds added = WorkRows::appended(*results, to.name, [&] { return n = passes(*results); });
+    hits.own(added);
+    return n;
+}
 
 namespace {
 constexpr int kBlock = 1000;

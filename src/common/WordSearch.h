@@ -15,12 +15,38 @@
 //
 // The searched table is only read, a block of rows at a time, so a second program writing it
 // while the passes run is never locked out.
+//
+// The result table is shared by the word searches and browsers of every program on the office
+// folder: the hits of this program's searches are the rows its browser lists, and nothing else
+// (wordHits). A search appends its hits through appendHits, which makes them the browser's:
+//
+//   const int hits = common::appendHits(*common::wordHits(), browserOpen,
+//                                       [&](db::Database& results) { return passes(results); });
 
 #include <QString>
+
+#include <functional>
+#include <memory>
 
 #include "platform/db/Database.h"
 
 namespace common {
+
+class WorkRows;
+
+// The rows of show.mdb "Template Penduduk" that the result browser of this program lists: the
+// hits of this program's word searches since the browser last closed. A search or browser of
+// another program keeps its own; the browser's closing lets them go.
+std::shared_ptr<WorkRows> wordHits();
+
+// Opens show.mdb (a result table that is missing fails the run, whatever is found), takes the
+// result table for `hits` and runs `passes`, which appends the hits to the result table on the
+// connection given and returns their number, in one transaction; the rows appended become
+// `hits`' once it is committed. Without a browser open (browserOpen false) the hits of earlier
+// searches are no longer listed anywhere: they go first. Returns the number of hits; db::Error
+// (nothing appended, the earlier hits kept) when a step fails.
+int appendHits(WorkRows& hits, bool browserOpen,
+               const std::function<int(db::Database& results)>& passes);
 
 class WordSearch {
 public:

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "platform/db/Database.h"
 #include "platform/sys/FileUse.h"
@@ -40,8 +41,14 @@ bool WorkRows::sweepWhenFree(db::Database& d, const QString& marker) {
 }
 
 void WorkRows::take(db::Database& d) {
-    if (mark_) return;
-    marker_ = markerOf(d);
+    const QString marker = markerOf(d);
+    if (mark_ && marker == marker_) return;
+    if (mark_) {
+        // Another file: what this form held in the first one is no longer its.
+        mark_.reset();
+        forgetAll();
+    }
+    marker_ = marker;
     if (!QFileInfo::exists(marker_)) {
         QFile made(marker_);
         made.open(QIODevice::WriteOnly | QIODevice::Append);
@@ -68,28 +75,81 @@ long long WorkRows::add(db::Database& d, const std::vector<QVariant>& values) {
     if (!mark_) take(d);
     const long long id = d.insert(table_, values);
     ids_.push_back(id);
+    set_->add(id);
     return id;
 }
 
 void WorkRows::own(long long rowId) {
-    if (rowId >= 0 && !owns(rowId)) ids_.push_back(rowId);
+    if (rowId < 0 || owns(rowId)) return;
+    ids_.push_back(rowId);
+    set_->add(rowId);
 }
 
-bool WorkRows::owns(long long rowId) const {
-    return std::find(ids_.begin(), ids_.end(), rowId) != ids_.end();
+void WorkRows::own(const db::RowIds& rowIds) {
+    ids_.reserve(ids_.size() + size_t(rowIds.count()));
+    for (const auto& [first, last] : rowIds.runs())
+        for (long long id = first;; ++id) {   // no id past last: the highest rowid ends a run
+            if (!set_->contains(id)) ids_.push_back(id);
+            if (id == last) break;
+        }
+    set_->add(rowIds);
+}
+
+bool WorkRows::owns(long long rowId) const { return set_->contains(rowId); }
+
+namespace {
+
+// The table's name as a statement names it: an attached file's alias stays in front.
+QString statementName(const db::Database& d, const QString& table) {
+    const qsizetype dot = table.indexOf(u'.');
+    return dot > 0 && d.isAttached(table.left(dot))
+               ? db::quotedName(table.left(dot)) + u'.' + db::quotedName(table.mid(dot + 1))
+               : db::quotedName(table);
+}
+
+}  // namespace
+
+db::RowIds WorkRows::appended(db::Database& d, const QString& table,
+                              const std::function<long long()>& append) {
+    const QString from = statementName(d, table);
+    // The caller's transaction holds the write lock already; otherwise one of its own.
+    std::optional<db::Transaction> tx;
+    if (d.transactionDepth() == 0) tx.emplace(d);
+    const auto highest = [&] {
+        const auto r = d.query(QStringLiteral("SELECT max(rowid) FROM ") + from);
+        return r.empty() || r[0].empty() || r[0][0].isNull() ? 0LL : r[0][0].toLongLong();
+    };
+    // Under the write lock nobody else appends: every row past the highest rowid is the step's.
+    const long long before = highest();
+    const long long n = append();
+    db::RowIds ids;
+    if (n > 0) {
+        const long long after = highest();
+        if (after - before == n) {
+            ids.add(before + 1, after);   // one after another, as the engine gives rowids
+        } else {
+            for (const auto& r : d.query(QStringLiteral("SELECT rowid FROM %1 WHERE rowid > ? ORDER BY rowid").arg(from),
+                                         {before}))
+                ids.add(r[0].toLongLong());
+        }
+    }
+    if (tx) tx->commit();
+    return ids;
 }
 
 std::vector<std::pair<long long, db::Row>> WorkRows::rows(const db::DatabasePtr& d) {
     std::vector<std::pair<long long, db::Row>> out;
     if (ids_.empty()) return out;
     std::map<long long, db::Row> found;
-    db::Recordset rs(d, table_);
-    for (; !rs.eof(); rs.moveNext())
-        if (owns(rs.currentId())) found.emplace(rs.currentId(), rs.row());
+    db::Recordset rs(d, table_, criteria());
+    for (; !rs.eof(); rs.moveNext()) found.emplace(rs.currentId(), rs.row());
     std::vector<long long> kept;
     for (long long id : ids_) {
         const auto it = found.find(id);
-        if (it == found.end()) continue;
+        if (it == found.end()) {
+            set_->remove(id);
+            continue;
+        }
         kept.push_back(id);
         out.emplace_back(id, it->second);
     }
@@ -107,28 +167,60 @@ void WorkRows::remove(db::Database& d, long long rowId) {
     if (!owns(rowId)) return;
     d.exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(db::quotedName(table_)), {rowId});
     ids_.erase(std::find(ids_.begin(), ids_.end(), rowId));
+    set_->remove(rowId);
 }
 
-void WorkRows::removeAll(db::Database& d) {
-    for (long long id : ids_)
-        d.exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(db::quotedName(table_)), {id});
+void WorkRows::removeRows(db::Database& d, const QString& table, const db::Criteria& mine) {
+    if (!mine.rows || mine.rows->empty()) return;
+    if (!mine.all.empty() || mine.rows->runs().size() != 1) {
+        d.remove(table, mine);
+        return;
+    }
+    // Under the write lock (the caller's, or a transaction of its own): no row of another
+    // program comes between the look and the delete.
+    std::optional<db::Transaction> tx;
+    if (d.transactionDepth() == 0) tx.emplace(d);
+    bool alone = false;
+    {
+        // One run holding the table's first and last rowid holds every row of it.
+        const auto [first, last] = mine.rows->runs().front();
+        // Apart: the engine looks up one end of the key for a bare min() or max() only.
+        const auto lowest = d.query(QStringLiteral("SELECT min(rowid) FROM ") + statementName(d, table));
+        const auto highest = d.query(QStringLiteral("SELECT max(rowid) FROM ") + statementName(d, table));
+        alone = !lowest.empty() && !lowest[0][0].isNull() && lowest[0][0].toLongLong() >= first &&
+                highest[0][0].toLongLong() <= last;
+    }
+    d.remove(table, alone ? db::Criteria{} : mine);
+    if (tx) tx->commit();
 }
 
-void WorkRows::release(db::Database* d) {
+void WorkRows::removeAll(db::Database& d) { removeRows(d, table_, criteria()); }
+
+void WorkRows::forgetAll() {
+    ids_.clear();
+    set_->clear();
+}
+
+void WorkRows::release(db::Database* d, QString* failure) {
+    mark_.reset();
     if (d) {
+        // Nobody else holding the table, it is emptied at once (this form's rows with the ones
+        // left behind); otherwise this form's rows go, one statement.
+        bool gone = false;
         try {
-            removeAll(*d);
-            forgetAll();
+            gone = !marker_.isEmpty() && sweepWhenFree(*d, marker_);
         } catch (const db::Error&) {
-            // Left behind: removed by the next opening that finds the table free.
+        }
+        if (!gone) {
+            try {
+                removeAll(*d);
+            } catch (const db::Error& e) {
+                // Left behind: removed by a later opening that finds the table free.
+                if (failure) *failure = e.message();
+            }
         }
     }
-    mark_.reset();
-    if (!d || marker_.isEmpty()) return;
-    try {
-        sweepWhenFree(*d, marker_);
-    } catch (const db::Error&) {
-    }
+    forgetAll();
 }
 
 }  // namespace common

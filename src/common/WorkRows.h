@@ -16,19 +16,27 @@
 //   for (const auto& [id, row] : followers.rows(penduduk)) ...   // what the clerk sees
 //   // the save, in its transaction:  followers.removeAll(*d);  after the commit: forgetAll()
 //   followers.release(penduduk.get());                  // closing: its rows go
+//
+// A list over a whole table of such rows (a word search's hits, a report's detail rows) reads
+// them through criteria(), the rowid filter of the form's rows, and takes the rows a step
+// appended in one go:
+//
+//   hits.take(*show);
+//   db::Transaction tx(*show);
+//   const db::RowIds added = common::WorkRows::appended(*show, table, [&] { return search(); });
+//   tx.commit();
+//   hits.own(added);                                     // only once they are committed
+//   grid->bindTable(show, table, columns, hits.criteria());
 
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
-namespace db {
-class Database;
-class Row;
-using DatabasePtr = std::shared_ptr<Database>;
-}  // namespace db
+#include "platform/db/Database.h"
 
 namespace common {
 
@@ -42,8 +50,10 @@ public:
     const QString& table() const { return table_; }
 
     // Takes the table for this form (its opening): marks it in use, first removing the rows left
-    // behind when no form of any program holds it. Taking it again does nothing. db::Error when
-    // the left rows cannot be removed (the mark is taken all the same).
+    // behind when no form of any program holds it. Taking it again does nothing; taking the
+    // table of another file (another office folder) lets the first one go, its rows no longer
+    // this form's. db::Error when the left rows cannot be removed (the mark is taken all the
+    // same).
     void take(db::Database& d);
     bool taken() const { return mark_ != nullptr; }
 
@@ -52,8 +62,28 @@ public:
     // A row another step of this program appended for this form (the resident form parking a
     // follower of an arrival).
     void own(long long rowId);
+    // Rows a step appended for this form (appended), once their transaction is committed.
+    void own(const db::RowIds& rowIds);
     bool owns(long long rowId) const;
     long long count() const { return (long long)ids_.size(); }
+
+    // The rowid filter of this form's rows, as they stand whenever the rows are read (a grid or
+    // cursor bound with it reads the rows owned since at its refresh or requery): no row of
+    // another program's form ever passes it. Combine it with conditions through its `all`.
+    db::Criteria criteria() const { return db::Criteria::ofRows(set_); }
+
+    // Runs `append`, which appends rows to `table` (its name on d, "alias.table" for an
+    // attached file) and returns how many, and gives the rowids of the rows it appended. It
+    // runs in a transaction of its own or a savepoint of the caller's, whose write lock keeps
+    // every other program from appending meanwhile; own the rows only once that transaction is
+    // committed (a rowid of a row rolled back may be given to another program's row).
+    // `append` only appends.
+    static db::RowIds appended(db::Database& d, const QString& table,
+                               const std::function<long long()>& append);
+    // Deletes the rows a form's criteria() lets through from `table` (its name on d), in the
+    // caller's transaction or one of its own; a table that holds no other row is emptied in one
+    // step, which costs a fraction of deleting its rows one by one.
+    static void removeRows(db::Database& d, const QString& table, const db::Criteria& mine);
 
     // This form's rows as they stand, in the order they were added, each with its rowid; a row
     // that is gone (the file replaced meanwhile) is no longer this form's.
@@ -62,15 +92,19 @@ public:
 
     // Deletes one of this form's rows (nothing when it is not one of them).
     void remove(db::Database& d, long long rowId);
-    // Deletes every row of this form, in the caller's transaction when one is open; the rows
-    // are still counted as this form's until forgetAll() (so a rolled-back save keeps them).
+    // Deletes every row of this form (one statement), in the caller's transaction when one is
+    // open; the rows are still counted as this form's until forgetAll() (so a rolled-back save
+    // keeps them).
     void removeAll(db::Database& d);
-    void forgetAll() { ids_.clear(); }
+    void forgetAll();
 
     // Lets the table go (closing): deletes this form's rows and drops the mark; when no form of
-    // any program holds the table afterwards, the rows left behind go too. Failures are passed
-    // over (the rows left are removed by a later opening). d may be null: only the mark goes.
-    void release(db::Database* d);
+    // any program holds the table afterwards, the rows left behind go too (the whole table
+    // emptied at once). Failures are passed over (the rows left are removed by a later opening
+    // that finds the table free); failure, when given, gets the reason this form's rows could
+    // not be deleted. d may be null: only the mark goes. The rows are no longer this form's
+    // either way.
+    void release(db::Database* d, QString* failure = nullptr);
 
 private:
     QString markerOf(const db::Database& d) const;
@@ -80,7 +114,8 @@ private:
     QString table_;
     QString marker_;
     std::shared_ptr<void> mark_;
-    std::vector<long long> ids_;
+    std::vector<long long> ids_;   // in the order they became this form's
+    std::shared_ptr<db::RowIds> set_ = std::make_shared<db::RowIds>();   // the same, as runs
 };
 
 }  // namespace common

@@ -76,7 +76,7 @@ QString run(const LogSheet& sheet) {
     std::vector<db::Row> rows;
     try {
         auto d = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Desalog)));
-        rows = d->select(sheet.table);
+        rows = d->select(sheet.table, sheet.rows);
     } catch (const db::Error& e) {
         if (!ui::reportIfDamaged(e)) fail(e.message());
         return {};

@@ -17,6 +17,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/db/Database.h"
+
 namespace logexport {
 
 struct LogSheet {
@@ -24,6 +26,7 @@ struct LogSheet {
     QString title;                     // A1
     std::array<QString, 3> headings;   // A4, B4, C4
     long long firstRow = 0;            // rows before it (in stored order) are left out
+    db::Criteria rows = {};            // the rows exported: all unless given (a view's own)
     // Columns A-C of one row.
     std::function<std::array<QString, 3>(const std::vector<QVariant>&)> columns;
 };

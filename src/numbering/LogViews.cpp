@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "common/Layouts.h"
+#include "common/WorkRows.h"
 #include "numbering/LogExport.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Paths.h"
@@ -72,7 +73,7 @@ void LogView::Form_Load() { reload(); }
 void LogView::reload() {
     try {
         db_ = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Desalog)));
-        DBGrid1->bindTable(db_, table_, columns());
+        DBGrid1->bindTable(db_, table_, columns(), rowsShown());
     } catch (const db::Error& e) {
         DBGrid1->unbind();
         if (!ui::reportIfDamaged(e))
@@ -123,36 +124,24 @@ void frm_log::Command1_Click() {
 }
 
 void frm_log::Command5_Click() {
-    const QString group = l_index->text();
-    try {
-        auto d = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Desalog)));
-        const QString show = QString::fromUtf8(LogSurat::ShowTable);
-        db::Transaction tx(*d);
-        d->remove(show, {});
-        for (const auto& r : d->select(table_, db::Criteria::eq(LogSurat::Kelompok, group)))
-            d->insert(show, r.values());
-        tx.commit();
-    } catch (const db::Error& e) {
-        if (!ui::reportIfDamaged(e))
-            ui::msgBox(QStringLiteral("Kelompok surat tidak dapat disalin:\n") + e.message(),
-                       ui::OKOnly | ui::Critical, caption());
+    frm_logkusus* open = forms::find<frm_logkusus>();
+    frm_logkusus* view = open ? open : forms::get<frm_logkusus>();
+    if (!view->copyGroup(l_index->text())) {
+        if (!open) view->unload();   // a view that has nothing to show does not open
         return;
     }
     DBGrid1->setCurrentRowIndex(0);
-    if (frm_logkusus* open = forms::find<frm_logkusus>()) {
-        open->reload();
-        open->show();
-        open->activate();
-    } else {
-        forms::get<frm_logkusus>()->show();
-    }
+    view->show();
+    if (open) open->activate();
     Command5->setEnabled(false);
 }
 
 // ---- frm_logkusus
 
-frm_logkusus::frm_logkusus() : LogView("frm_logkusus", QStringLiteral("Daftar Laporan Surat Menyurat"),
-                                       QString::fromUtf8(LogSurat::ShowTable)) {
+frm_logkusus::frm_logkusus()
+    : LogView("frm_logkusus", QStringLiteral("Daftar Laporan Surat Menyurat"),
+              QString::fromUtf8(LogSurat::ShowTable)),
+      group_(std::make_unique<common::WorkRows>(QString::fromUtf8(LogSurat::ShowTable))) {
     lastOnActivate_ = false;
     DBGrid1->setEditable(true);
     connect(DBGrid1, &ui::BoundGrid::writeFailed, this, [this](const QString& why) {
@@ -161,11 +150,41 @@ frm_logkusus::frm_logkusus() : LogView("frm_logkusus", QStringLiteral("Daftar La
     });
 }
 
+frm_logkusus::~frm_logkusus() = default;
+
 std::vector<ui::GridColumn> frm_logkusus::columns() const { return letterGrid("Nomor"); }
+
+db::Criteria frm_logkusus::rowsShown() const { return group_->criteria(); }
+
+bool frm_logkusus::copyGroup(const QString& group) {
+    try {
+        auto d = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Desalog)));
+        const QString show = QString::fromUtf8(LogSurat::ShowTable);
+        const auto rows = d->select(QString::fromUtf8(LogSurat::Table), db::Criteria::eq(LogSurat::Kelompok, group));
+        group_->take(*d);
+        db::Transaction tx(*d);
+        group_->removeAll(*d);
+        const db::RowIds copied = common::WorkRows::appended(*d, show, [&] {
+            for (const auto& r : rows) d->insert(show, r.values());
+            return (long long)rows.size();
+        });
+        tx.commit();
+        group_->forgetAll();
+        group_->own(copied);
+    } catch (const db::Error& e) {
+        if (!ui::reportIfDamaged(e))
+            ui::msgBox(QStringLiteral("Kelompok surat tidak dapat disalin:\n") + e.message(),
+                       ui::OKOnly | ui::Critical, caption());
+        return false;
+    }
+    if (isLoaded()) reload();
+    return true;
+}
 
 void frm_logkusus::Command1_Click() {
     logexport::LogSheet s;
     s.table = table_;
+    s.rows = group_->criteria();
     s.title = kLetterTitle;
     s.headings = {QStringLiteral("Tanggal"), QStringLiteral("No"), QStringLiteral("Uraian")};
     s.columns = letterColumns;
@@ -173,15 +192,20 @@ void frm_logkusus::Command1_Click() {
 }
 
 void frm_logkusus::Form_Unload(int&) {
-    // The copy serves this view only: nothing of it outlives the view.
+    // The copy serves this view only: nothing of it outlives the view. The group view of another
+    // program keeps its copy.
+    QString failure;
     try {
         auto d = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Desalog)));
-        d->remove(table_, {});
+        group_->release(d.get(), &failure);
     } catch (const db::Error& e) {
-        if (!ui::reportIfDamaged(e))
-            ui::msgBox(QStringLiteral("Salinan kelompok surat tidak dapat dikosongkan:\n") + e.message(),
-                       ui::OKOnly | ui::Critical, caption());
+        group_->release(nullptr);
+        if (ui::reportIfDamaged(e)) return;
+        failure = e.message();
     }
+    if (!failure.isEmpty())
+        ui::msgBox(QStringLiteral("Salinan kelompok surat tidak dapat dikosongkan:\n") + failure,
+                   ui::OKOnly | ui::Critical, caption());
 }
 
 // ---- frm_logp

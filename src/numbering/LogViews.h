@@ -5,17 +5,22 @@
 //                 current row's letter group, and "Khusus Kelompok Surat Terpilih" copies that
 //                 group into `showlog` and shows it in frm_logkusus. Its export starts at the
 //                 current row (the last row after each activation).
-//   frm_logkusus  the chosen group (`showlog`), editable in the grid; closing empties `showlog`.
+//   frm_logkusus  the chosen group (`showlog`), editable in the grid; closing deletes its rows.
 //   frm_logp      the program log `program`; its grid follows the form's size.
 //   frm_logdata   the change log `Data`.
 //
-// The group copy replaces `showlog` in one transaction (emptied, then the group), so the group
-// view never shows an earlier group, and an open group view reads it again.
+// The group copy replaces the group view's rows of `showlog` in one transaction (its earlier
+// group deleted, then the group copied), so the group view never shows an earlier group, and an
+// open group view reads it again. The group view of another program on the office folder keeps
+// its own rows in `showlog` beside these: neither shows, edits, exports or deletes the other's.
 
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Form.h"
 
+#include <memory>
 #include <vector>
+
+namespace common { class WorkRows; }
 
 class QLabel;
 class QPushButton;
@@ -40,6 +45,8 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     virtual std::vector<ui::GridColumn> columns() const = 0;
+    // The rows of the table the view lists: all of them unless it keeps rows of its own.
+    virtual db::Criteria rowsShown() const { return {}; }
     QVBoxLayout* layout_ = nullptr;
     QWidget* buttons_ = nullptr;   // the row under the grid
     QString table_;
@@ -68,11 +75,20 @@ class frm_logkusus : public LogView {
     Q_OBJECT
 public:
     frm_logkusus();
+    ~frm_logkusus() override;
     void Command1_Click() override;
+    // Copies the rows of `log` of the letter group into `showlog` as this view's, in place of
+    // the group it showed, in one transaction; the grid lists them. False, after telling why,
+    // when nothing could be copied (the view keeps what it showed).
+    bool copyGroup(const QString& group);
 
 protected:
     void Form_Unload(int& cancel) override;
     std::vector<ui::GridColumn> columns() const override;
+    db::Criteria rowsShown() const override;
+
+private:
+    std::unique_ptr<common::WorkRows> group_;   // its rows of `showlog`
 };
 
 class frm_logp : public LogView {

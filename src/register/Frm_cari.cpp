@@ -10,6 +10,7 @@
 
 #include "common/Layouts.h"
 #include "common/WordSearch.h"
+#include "common/WorkRows.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
@@ -315,30 +316,29 @@ void Frm_cari::wordSearch(bool prefixOnly) {
     const QString mode = l_index->text();
     const QString showPath = sys::mapPath(QString::fromLatin1(dbfile::Show));
 
-    const db::TableLayout& to = layouts::showTemplatePenduduk();
     // One pass: every row whose text holds w at position p, in the order of the register.
-    // Only show.mdb is written, on a connection of its own, in one transaction.
+    // Only show.mdb is written, on a connection of its own, in one transaction; the hits are
+    // this program's browser's, beside those another program's search keeps there.
     const common::WordSearch search(db, layouts::penduduk(), f, typed, common::WordSearch::ByRowid);
     int hits = 0;
     try {
-        db::DatabasePtr results = db::Database::open(showPath);
-        results->fieldCount(to.name);   // a result table that is missing fails the run, found or not
-        db::Transaction tx(*results);
-        // Rows of a browser that is no longer open (the program ended while it was) are no
-        // hits of this search.
-        if (browserOpener() && browserIsOpen() && !browserIsOpen()()) results->remove(to.name, {});
-        if (search.searchable() && prefixOnly) {
-            hits += search.pass(*results, 1);
-        } else if (search.searchable() && n > 0) {
-            const int L = std::max<int>(n, search.longest(f));
-            for (int p = 1; p <= L - n + 1; ++p) {
-                hits += search.pass(*results, p);
-                Progres1->setValue(100);
-                ProgressBar2->setValue(int(100.0f * float(p) / float(L)));
-                ProgressBar2->repaint();
+        // Hits of a browser that is no longer open are no hits of this search.
+        const bool browserOpen = !(browserOpener() && browserIsOpen() && !browserIsOpen()());
+        hits = common::appendHits(*common::wordHits(), browserOpen, [&](db::Database& results) {
+            int found = 0;
+            if (search.searchable() && prefixOnly) {
+                found += search.pass(results, 1);
+            } else if (search.searchable() && n > 0) {
+                const int L = std::max<int>(n, search.longest(f));
+                for (int p = 1; p <= L - n + 1; ++p) {
+                    found += search.pass(results, p);
+                    Progres1->setValue(100);
+                    ProgressBar2->setValue(int(100.0f * float(p) / float(L)));
+                    ProgressBar2->repaint();
+                }
             }
-        }
-        tx.commit();
+            return found;
+        });
     } catch (const db::Error& e) {
         ui::msgBox(QStringLiteral("Pencarian kata gagal, hasil tidak dapat disimpan:\n") + e.message(),
                    ui::Critical, QStringLiteral("Cari Kata"));
@@ -353,11 +353,10 @@ void Frm_cari::wordSearch(bool prefixOnly) {
     } else {
         ui::msgBox(QStringLiteral("Ditemukan ") + QString::number(hits) + QStringLiteral(" data"),
                    ui::Information, QStringLiteral("Cari Kata"));
-        // With no browser to read and then empty the result table, the count is all the user
-        // gets of this run: empty the table as the browser's closing would, so that runs do
-        // not pile up there.
+        // With no browser to read and then let go of the hits, the count is all the user gets
+        // of this run: they go as the browser's closing would, so that runs do not pile up.
         try {
-            db::Database::open(showPath)->remove(to.name, {});
+            common::wordHits()->release(db::Database::open(showPath).get());
         } catch (const db::Error&) {
         }
     }

@@ -15,6 +15,7 @@
 #include "common/LayoutsLookup.h"
 #include "common/RecapWorkbook.h"
 #include "common/ResultGrid.h"
+#include "common/WorkRows.h"
 #include "common/RwRtLists.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
@@ -475,13 +476,21 @@ void PeriodReportForm::keRja() {
                                                  counting::kRecapBlocks, &passed);
         if (!rinci) found = passed;
         const QString prn = QStringLiteral("prn");
-        if (rinci && !setting_->isAttached(prn))
-            setting_->attach(sys::mapPath(QString::fromUtf8(dbfile::PendudukPrn)), prn);
+        // The detail rows are this program's grid's, in place of its earlier ones; another
+        // program's grid keeps its rows.
+        const std::shared_ptr<common::WorkRows> rows = resultgrid::detailRows();
+        if (rinci) {
+            const QString prnPath = sys::mapPath(QString::fromUtf8(dbfile::PendudukPrn));
+            resultgrid::takeDetailTable(*rows, prnPath);
+            if (!setting_->isAttached(prn)) setting_->attach(prnPath, prn);
+        }
         {
             db::Transaction tx(*setting_);
             counting::writeListCounts(*setting_, counts);
-            if (stage) stage->replace(prn + u'.' + QString::fromUtf8(TemplatePenduduk::Table));
+            db::RowIds written;
+            if (stage) written = stage->replace(prn + u'.' + QString::fromUtf8(TemplatePenduduk::Table), *rows);
             tx.commit();
+            if (stage) resultgrid::DetailStage::adopt(*rows, written);
         }
         if (setting_->isAttached(prn)) setting_->detach(prn);
         setBars(100);

@@ -8,6 +8,7 @@
 
 #include "common/AllRowsWorkbook.h"
 #include "common/ExcelTemplate.h"
+#include "common/WorkRows.h"
 #include "reports/ShowWorkbook.h"
 #include "common/Layouts.h"
 #include "common/LayoutsLookup.h"
@@ -42,7 +43,7 @@ struct Waiting {
 
 }  // namespace
 
-frm_laporan::frm_laporan() {
+frm_laporan::frm_laporan() : rows_(resultgrid::detailRows()) {
     setObjectName(QStringLiteral("frm_laporan"));
     setCaption(QStringLiteral("Rincian data Katergori bertingkat"));
     Label1 = new QLabel(QString::fromUtf8(resultgrid::kDesignTitle), this);
@@ -116,7 +117,7 @@ void frm_laporan::bind() {
     for (int f = 1; f <= Penduduk::Keterangan; ++f) cols.push_back({f, l.at(f).name});
     try {
         boundStamp_ = stamp();
-        DBGrid1->bindTable(prn_, table(), cols, {}, {{TemplatePenduduk::Kunci}});
+        DBGrid1->bindTable(prn_, table(), cols, rows_->criteria(), {{TemplatePenduduk::Kunci}});
     } catch (const std::exception& e) {
         boundStamp_ = -1;
         ui::reportIfDamaged(e);
@@ -137,7 +138,7 @@ long long frm_laporan::rowCount() const {
     try {
         if (!prn_) return 0;
         // The grid counted the rows when it read them; nothing written since, that count holds.
-        return gridCurrent() ? DBGrid1->rowCount() : prn_->count(table());
+        return gridCurrent() ? DBGrid1->rowCount() : prn_->count(table(), rows_->criteria());
     } catch (const std::exception&) {
         return 0;
     }
@@ -149,6 +150,12 @@ void frm_laporan::serahkan(const resultgrid::HandOver& h) {
     Label1->setText(h.title.isEmpty() ? QString::fromUtf8(resultgrid::kDesignTitle) : h.title);
     Command3->setEnabled(h.perKK);
     reportDate_ = h.reportDate;
+    const std::shared_ptr<common::WorkRows> rows = h.rows ? h.rows : resultgrid::detailRows();
+    if (rows != rows_) {
+        // Rows of another owner: the grid lists those from now on.
+        rows_ = rows;
+        if (isLoaded()) bind();
+    }
     if (isLoaded()) {
         // Rows handed over to an open grid are read again; a grid loaded just now has them.
         if (!gridCurrent()) {
@@ -177,11 +184,8 @@ void frm_laporan::Form_Unload(int&) {
         m->setFormState(ui::WindowState::Maximized);
     }
     DBGrid1->unbind();
-    try {
-        if (prn_) prn_->remove(table(), {});
-    } catch (const std::exception&) {
-        // Rows that cannot be deleted stay for the next run, which replaces them.
-    }
+    // Its rows go; rows that cannot be deleted go with a later opening that finds the table free.
+    rows_->release(prn_.get());
 }
 
 // --- Events -----------------------------------------------------------------------------
@@ -243,9 +247,9 @@ void frm_laporan::Command1_Click() {
     if (prn_ && lap.workbook()) {
         try {
             // One statement read front to back: a whole register streams through.
-            const long long total = prn_->count(table());
+            const long long total = prn_->count(table(), rows_->criteria());
             // The cells are text: the values as stored, dates as ISO text.
-            db::RowReader rows(*prn_, table(), {}, {{TemplatePenduduk::Kunci}},
+            db::RowReader rows(*prn_, table(), rows_->criteria(), {{TemplatePenduduk::Kunci}},
                                db::RowReader::Values::Stored);
             const auto next = [&rows](std::vector<QVariant>& row) { return rows.next(row); };
             written = allrows::fill(*lap.workbook(), lap.sheet(), titles, terms,
@@ -343,9 +347,10 @@ void frm_laporan::familyRows(office::Workbook& book, office::SheetStream& stream
     bool firstCard = true;
     long long member = 1;
     if (!prn_) return;
-    const long long total = prn_->count(table());
+    const long long total = prn_->count(table(), rows_->criteria());
     const db::TableLayout& layout = layouts::templatePenduduk();
-    db::RowReader rows(*prn_, table(), {}, {{TemplatePenduduk::Kunci}}, db::RowReader::Values::Stored);
+    db::RowReader rows(*prn_, table(), rows_->criteria(), {{TemplatePenduduk::Kunci}},
+                       db::RowReader::Values::Stored);
     std::vector<QVariant> r;
     std::vector<QVariant> head(16);
     QStringList cells;

@@ -1,14 +1,18 @@
 #pragma once
 // "Rincian data Katergori bertingkat": the result grid of the statistical reports. It lists
-// the detail rows of "Template Penduduk" (C:\intel\penduduk.prn) by ascending key, states how
-// many there are, and makes the recap ("Global"), the per-family workbook ("Per KK") and the
-// all-rows workbook ("Semua Data"). Closing it empties the detail table.
+// the detail rows this program's reports wrote into "Template Penduduk" (C:\intel\penduduk.prn)
+// by ascending key, states how many there are, and makes the recap ("Global"), the per-family
+// workbook ("Per KK") and the all-rows workbook ("Semua Data"). Closing it deletes its detail
+// rows. The rows another program's reports keep in the same table are never listed, counted
+// or written into its workbooks, and that program's run or closing leaves these.
 //
 // Reports reach it through resultgrid::show (common/ResultGrid.h), which calls serahkan()
 // before the grid is shown.
 
 #include <QDate>
 #include <QString>
+
+#include <memory>
 
 #include "common/ResultGrid.h"
 #include "platform/db/Database.h"
@@ -26,6 +30,7 @@ namespace office {
 class Workbook;
 class SheetStream;
 }
+namespace common { class WorkRows; }
 
 class frm_laporan : public ui::Form {
     Q_OBJECT
@@ -82,6 +87,7 @@ private:
                     FamilyTotals& totals);
 
     db::DatabasePtr prn_;
+    std::shared_ptr<common::WorkRows> rows_;   // the detail rows it lists
     // The file's change stamp when the grid read its rows: while it holds, the grid's rows and
     // count are the table's.
     long long boundStamp_ = -1;

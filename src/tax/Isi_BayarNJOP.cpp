@@ -147,6 +147,7 @@ void Isi_BayarNJOP::Form_Load() {
             t_stor->addItem(name);
         }
         t_stor->setCurrentIndex(-1);
+        batch_.take(*db_);
     } catch (const std::exception& e) {
         taxforms::reportFailure(e, false);
     }
@@ -187,7 +188,10 @@ void Isi_BayarNJOP::Form_Activate() {
     c_kwi->setChecked(flag);
 }
 
-void Isi_BayarNJOP::Form_Unload(int&) { taxhost::releaseMainWindow(); }
+void Isi_BayarNJOP::Form_Unload(int&) {
+    batch_.release();
+    taxhost::releaseMainWindow();
+}
 
 void Isi_BayarNJOP::showTotal() {
     if (!db_) return;
@@ -322,6 +326,7 @@ void Isi_BayarNJOP::cmd_simpan_Click() {
     case sppt::PayOutcome::Paid:
         break;
     }
+    batch_.add(r.batchRow);
     if (r.hasTotal) l_jalan->setText(text::groupedRupiah(r.runningTotal));
     // The payer list grows with every new payer of the form's life.
     if (t_stor->findText(p.payer, Qt::MatchFixedString) < 0) {
@@ -336,7 +341,7 @@ void Isi_BayarNJOP::Command1_Click() {
     if (!db_) return;
     try {
         if (t_stor->currentText().isEmpty()) {
-            const auto show = db_->select(SpptShow::Table, {}, {}, 1);
+            const auto show = batch_.rows(db_);
             if (!show.empty()) t_stor->setEditText(db::asText(show.front()[SpptShow::Penyetor]));
             ui::msgBox(QStringLiteral("Isikan Penyetornya dulu deh..."), ui::OKOnly);
             taxforms::focus(t_stor);
@@ -352,8 +357,9 @@ void Isi_BayarNJOP::Command1_Click() {
         } else {
             db::Transaction tx(*db_);
             sppt::setRunningTotal(*db_, text::Money());
-            db_->remove(SpptShow::Table, {});
+            batch_.removeAll(*db_);
             tx.commit();
+            batch_.forgetAll();
         }
     } catch (const std::exception& e) {
         taxforms::reportFailure(e, true);

@@ -123,10 +123,8 @@ bool Isi_BayarNJOP::kWitansi() {
         }
     }
 
-    const std::vector<db::Row> show = [&] {
-        const auto rows = db_->select(SpptShow::Table);
-        return std::vector<db::Row>(rows.begin(), rows.end());
-    }();
+    // The payments of this desk; another desk's batch is its own receipt.
+    const std::vector<db::Row> show = batch_.rows(db_);
     if (show.empty()) {
         ui::msgBox(QStringLiteral("Tidak ada pembayaran di memori yang bisa dibuatkan kwitansi.\r\n"
                                   "Hilangkan centang Cetak Kwitansi untuk mengenolkan memory."),
@@ -179,8 +177,9 @@ bool Isi_BayarNJOP::kWitansi() {
                    QStringLiteral("Rp ") + text::groupedRupiah(sum) + QStringLiteral(",-"), words,
                    what, payer.toUpper()});
         sppt::setRunningTotal(*db_, text::Money());
-        db_->remove(SpptShow::Table, {});
+        batch_.removeAll(*db_);
         tx.commit();
+        batch_.forgetAll();
     } catch (const std::exception& e) {
         taxforms::reportFailure(e, true);
         return false;

@@ -184,7 +184,7 @@ PayResult pay(db::Database& d, const Payment& p) {
         show[SpptShow::Alamat] = p.address;
         show[SpptShow::Jumlah] = storedOf(p.amount);
         show[SpptShow::Penyetor] = p.payer;
-        d.insert(SpptShow::Table, show);
+        r.batchRow = d.insert(SpptShow::Table, show);
     }
     tx.commit();
     return r;

@@ -79,6 +79,7 @@ struct PayResult {
     std::vector<QVariant> firstRow;   // AlreadyPaid: the first row of the NOP
     text::Money runningTotal;         // Paid: `JumlahJalan` after the payment
     bool hasTotal = false;            // false when `Seting` has no row
+    long long batchRow = -1;          // Paid for the batch: the rowid of its `Show` row
 };
 
 // One transaction: a bill of the NOP already paid is refused (checked inside it, so one bill is

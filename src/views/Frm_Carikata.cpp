@@ -13,6 +13,8 @@
 
 #include "common/Layouts.h"
 #include "common/RegisterExport.h"
+#include "common/WordSearch.h"
+#include "common/WorkRows.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
 #include "platform/text/Dates.h"
@@ -54,8 +56,9 @@ std::vector<ui::GridColumn> gridColumns() {
     return out;
 }
 
-common::ListParams params() {
+common::ListParams params(const common::WorkRows& hits) {
     common::ListParams p;
+    p.filter = hits.criteria();
     p.caption = QStringLiteral("Hasil Pencarian kata");
     p.databaseFile = QString::fromLatin1(dbfile::Show);
     p.table = QString::fromLatin1(TemplatePenduduk::Table);
@@ -66,7 +69,9 @@ common::ListParams params() {
 
 }  // namespace
 
-Frm_Carikata::Frm_Carikata() : common::SearchableList(params()) {
+Frm_Carikata::Frm_Carikata(std::shared_ptr<common::WorkRows> hits)
+    : common::SearchableList(params(hits ? *hits : *common::wordHits())),
+      hits_(hits ? std::move(hits) : common::wordHits()) {
     setObjectName(QStringLiteral("Frm_Carikata"));
     l_index = new QLabel(this);
     l_index->setObjectName(QStringLiteral("l_index"));
@@ -233,13 +238,12 @@ void Frm_Carikata::Agi() {
 // ---- closing
 
 void Frm_Carikata::closingSteps() {
-    // The result table holds only the hits of the searches shown here: emptied in one delete.
-    try {
-        if (db::DatabasePtr d = database()) d->remove(QString::fromLatin1(TemplatePenduduk::Table), {});
-    } catch (const db::Error& e) {
-        ui::msgBox(QStringLiteral("Hasil pencarian tidak dapat dihapus:\n") + e.message(),
-                   ui::Critical, QStringLiteral("Cari Kata"));
-    }
+    // The hits shown here go; those of another program's browser stay for it.
+    QString failure;
+    hits_->release(database().get(), &failure);
+    if (!failure.isEmpty())
+        ui::msgBox(QStringLiteral("Hasil pencarian tidak dapat dihapus:\n") + failure, ui::Critical,
+                   QStringLiteral("Cari Kata"));
     if (programHandOver().restore) {
         try {
             programHandOver().restore(l_index->text());

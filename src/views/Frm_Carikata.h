@@ -1,9 +1,11 @@
 #pragma once
-// The word-search result browser: the hits a word search appended to show.mdb
-// "Template Penduduk", searched and stepped through as every searchable list, with the details
-// and photo of the current resident, copies of the name, NIK and age to the clipboard, the
-// export of the list, and the hand-over of the current row to the form that asked for a
-// resident, by the picker mode in l_index. Unloading it empties the result table.
+// The word-search result browser: the hits this program's word searches appended to show.mdb
+// "Template Penduduk" (common::wordHits), searched and stepped through as every searchable list,
+// with the details and photo of the current resident, copies of the name, NIK and age to the
+// clipboard, the export of the list, and the hand-over of the current row to the form that
+// asked for a resident, by the picker mode in l_index. Unloading it deletes its hits. The hits
+// of another program's searches, in the same table, are never listed, exported or handed over
+// here, and that program's browser closing leaves these.
 //
 // Opening, as the word searches do it: append the hits, show the browser, then write the picker
 // mode into its l_index (an empty mode becomes "Lihat PerKK" at activation). Hits appended while
@@ -16,9 +18,12 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "common/SearchableList.h"
+
+namespace common { class WorkRows; }
 
 class QLabel;
 class QPushButton;
@@ -26,7 +31,8 @@ class QPushButton;
 class Frm_Carikata : public common::SearchableList {
     Q_OBJECT
 public:
-    Frm_Carikata();
+    // hits: the rows it lists, this program's word-search hits unless given.
+    explicit Frm_Carikata(std::shared_ptr<common::WorkRows> hits = {});
     ~Frm_Carikata() override;
 
     QLabel* l_index = nullptr;        // picker mode (hidden)
@@ -69,5 +75,6 @@ protected:
 
 private:
     void readNewHits();
+    std::shared_ptr<common::WorkRows> hits_;
     long long stamp_ = -1;
 };

@@ -360,28 +360,28 @@ void FRM_CARITPS::Command3_Click() {
     ProgressBar2->setValue(0);
     bool found = false;
     if (L > 0) {
-        const db::TableLayout& to = layouts::showTemplatePenduduk();
         const common::WordSearch search(d, layouts::dpt(), searchField(), typed,
                                         common::WordSearch::ByKeyThenRowid);
         int hits = 0;
         try {
-            db::DatabasePtr results =
-                db::Database::open(sys::mapPath(QString::fromLatin1(dbfile::Show)));
-            results->fieldCount(to.name);   // a missing result table fails the run
-            db::Transaction tx(*results);
-            // Rows left by a browser that is no longer open belong to no search.
-            if (!forms::findNamed("Frm_Carikata")) results->remove(to.name, {});
-            // The passes run over the start positions up to the longest NIK less the word's
-            // length; at least one, so that a whole NIK searched in the NIK column is found.
-            const int W = std::max(L, search.longest(P::KTP));
-            const int last = std::max(1, W - L);
-            for (int p = 1; p <= last; ++p) {
-                hits += search.pass(*results, p);
-                Progres1->setValue(100);
-                ProgressBar2->setValue(int(100.0 * p / W));
-                ProgressBar2->repaint();
-            }
-            tx.commit();
+            // Hits left by a browser that is no longer open belong to no search; the hits go to
+            // this program's browser, beside another program's.
+            hits = common::appendHits(*common::wordHits(), forms::findNamed("Frm_Carikata") != nullptr,
+                                      [&](db::Database& results) {
+                // The passes run over the start positions up to the longest NIK less the
+                // word's length; at least one, so that a whole NIK searched in the NIK column
+                // is found.
+                const int W = std::max(L, search.longest(P::KTP));
+                const int last = std::max(1, W - L);
+                int found = 0;
+                for (int p = 1; p <= last; ++p) {
+                    found += search.pass(results, p);
+                    Progres1->setValue(100);
+                    ProgressBar2->setValue(int(100.0 * p / W));
+                    ProgressBar2->repaint();
+                }
+                return found;
+            });
         } catch (const db::Error& e) {
             ui::msgBox(QStringLiteral("Pencarian kata gagal, hasil tidak dapat disimpan:\n") +
                            e.message(),

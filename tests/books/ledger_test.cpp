@@ -615,8 +615,7 @@ TEST_F(Ledgers, WindowsAreFixedDialogsOfTheirSize) {
 // grid's left alignment.
 TEST_F(Ledgers, AmountColumnsStandRight) {
     accountWith("1.1", "Kas", 500, {{1, 200, 100}});
-    bk->insert(QString::fromUtf8(Tranharian::Table),
-               {QVariant(), "1.1", "Setoran", "KM-000001", 1, QDate(2024, 1, 5), 700 * Rp, 200 * Rp, 0, QVariant()});
+    posted("KM-000001", 1, QDate(2024, 1, 5), "1.1", 700 * Rp, 200 * Rp);
     struct Case {
         LedgerDisplay* window;
         QStringList left;   // every other column is an amount
@@ -624,7 +623,7 @@ TEST_F(Ledgers, AmountColumnsStandRight) {
     auto* g = enter(open<Frm_Dispbkbesar>(), "1.1");
     auto* s = enter(open<Frm_Dispbkbantu>(), "1.1");
     const Case cases[] = {
-        {open<Frm_Dispbkharian>(), {"Nomor Perkiraan", "Uraian", "Tanggal", "Bukti"}},
+        {enter(open<Frm_Dispbkharian>(), "1.1"), {"Nomor Perkiraan", "Uraian", "Tanggal", "Bukti"}},
         {g, {"Uraian"}},
         {s, {"Nomor Perkiraan", "Nama Perkiraan"}},
     };
@@ -645,6 +644,108 @@ TEST_F(Ledgers, AmountColumnsStandRight) {
         }
         EXPECT_GE(amounts, 3);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The same display open in another program on the office folder (its own window and books
+// connection) builds, shows and empties its rows beside this window's: whatever it does, this
+// window's grid, printout rows and workbook are its own account's, and its exit takes only its
+// own rows; rows a killed program left go once no window holds the table.
+TEST_F(Ledgers, TheSameDisplayInAnotherProgramKeepsToItsOwnRows) {
+    accountWith("1.1", "Kas", 500, {{1, 200, 0}});
+    accountWith("2.1", "Utang", -300, {{2, 0, 40}});
+    posted("KM-000001", 1, QDate(2024, 1, 5), "1.1", 200 * Rp, 0);
+    posted("KK-000002", 2, QDate(2024, 2, 5), "2.1", 0, 40 * Rp);
+    struct Kind {
+        const char* name;
+        const char* table;
+        std::function<LedgerDisplay*()> mine;    // this program's window, built for 1.1
+        std::function<LedgerDisplay*()> other;   // the other program's window, not built
+        long long rows;
+        std::function<void(LedgerDisplay*)> check;   // this window's grid and workbook
+    };
+    const Kind kinds[] = {
+        {"day book", Tranharian::Table, [&] { return enter(open<Frm_Dispbkharian>(), "1.1"); },
+         [] { return new Frm_Dispbkharian(); }, 1,
+         [&](LedgerDisplay* f) {
+             EXPECT_EQ(f->DBGrid1->cellText(0, 0), "1.1");
+             EXPECT_EQ(f->DBGrid1->cellText(0, 4), "Rp700");
+             f->Command1->click();
+             const auto s = sheet(shownWorkbook());
+             EXPECT_EQ(at(s, 8, 3).toString(), "1.1");
+             EXPECT_EQ(at(s, 8, 7).toDouble(), 700);
+             EXPECT_EQ(s.size(), 8u);
+         }},
+        {"general ledger", Tranbesar::Table, [&] { return enter(open<Frm_Dispbkbesar>(), "1.1"); },
+         [] { return new Frm_Dispbkbesar(); }, 13,
+         [&](LedgerDisplay* f) {
+             EXPECT_EQ(f->DBGrid1->cellText(12, 3), "Rp700");
+             f->Command1->click();
+             const auto s = sheet(shownWorkbook());
+             EXPECT_EQ(at(s, 8, 1).toString(), "Saldo Awal ");
+             EXPECT_EQ(at(s, 20, 1).toString(), "Desember");
+             EXPECT_EQ(at(s, 20, 4).toDouble(), 700);
+             EXPECT_EQ(at(s, 21, 1).toString(), "JUMLAH");
+         }},
+        {"subsidiary ledger", Tranperk::Table, [&] { return enter(open<Frm_Dispbkbantu>(), "1.1"); },
+         [] { return new Frm_Dispbkbantu(); }, 3,
+         [&](LedgerDisplay* f) {
+             EXPECT_EQ(f->DBGrid1->cellText(0, 0), "1.1");
+             EXPECT_EQ(f->DBGrid1->cellText(1, 0), "----->");
+             f->Command1->click();
+             const auto s = sheet(shownWorkbook());
+             EXPECT_EQ(at(s, 9, 1).toString(), "1.1");
+             EXPECT_EQ(at(s, 10, 1).toString(), "----->");
+             EXPECT_EQ(at(s, 11, 1).toString(), "JUMLAH");
+         }},
+    };
+    enum class Meanwhile { Builds, BuildsAndExits, KilledProgramsRows };
+    const std::pair<Meanwhile, const char*> actions[] = {
+        {Meanwhile::Builds, "it builds 2.1"},
+        {Meanwhile::BuildsAndExits, "it builds 2.1 and exits"},
+        {Meanwhile::KilledProgramsRows, "a killed program's rows"},
+    };
+    for (const Kind& k : kinds) {
+        for (const auto& [action, what] : actions) {
+            SCOPED_TRACE(std::string(k.name) + ": " + what);
+            const QString table = QString::fromUtf8(k.table);
+            bk->remove(table, {});
+            office->launcher().starts.clear();
+            LedgerDisplay* mine = k.mine();
+            ASSERT_NE(mine, nullptr);
+            LedgerDisplay* other = nullptr;
+            if (action == Meanwhile::KilledProgramsRows) {
+                bk->insert(table, {QVariant(), "9.9"});
+            } else {
+                other = k.other();
+                other->show();
+                other->txt_perk->setText(QStringLiteral("2.1"));
+                other->Proses();
+                EXPECT_EQ(other->DBGrid1->rowCount(), k.rows);
+                if (action == Meanwhile::BuildsAndExits) {
+                    other->keluar->click();
+                    ui::flushDeletedForms();
+                    other = nullptr;
+                }
+            }
+            mine->DBGrid1->refresh();
+            EXPECT_EQ(mine->DBGrid1->rowCount(), k.rows);
+            k.check(mine);
+            mine->keluar->click();
+            ui::flushDeletedForms();
+            // The other window's rows stay while it is open; nothing else is left.
+            EXPECT_EQ(bk->count(table), other ? k.rows : 0);
+            if (other) {
+                other->keluar->click();
+                ui::flushDeletedForms();
+            }
+            EXPECT_EQ(bk->count(table), 0);
+        }
+    }
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
 }
 
 }  // namespace

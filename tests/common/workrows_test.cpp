@@ -125,3 +125,76 @@ TEST_F(WorkRowsTest, TheMarkerStandsBesideTheDataFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rows a step appends, however many, are the form's by their rowids; every read and delete
+// through the form's filter keeps to them, with the rows of another holder before, between or
+// after them.
+TEST_F(WorkRowsTest, AppendedRowsAreOwnedAndTheFilterKeepsToThem) {
+    struct Case {
+        const char* what;
+        int before, mine, between, after;   // rows of the other holder around this form's
+    };
+    const Case cases[] = {
+        {"alone in the table", 0, 3, 0, 0},
+        {"others before", 2, 3, 0, 0},
+        {"others after", 0, 3, 0, 2},
+        {"others between two appends", 1, 2, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test->remove(table(), {});
+        auto da = connection(), dother = connection();
+        common::WorkRows a(table()), other(table());
+        a.take(*da);
+        other.take(*dother);
+        for (int i = 0; i < c.before; ++i) other.add(*dother, row("o"));
+        const auto append = [&](int n, const QString& induk) {
+            db::Transaction tx(*da);
+            const db::RowIds ids = common::WorkRows::appended(*da, table(), [&] {
+                for (int i = 0; i < n; ++i) da->insert(table(), row(induk));
+                return (long long)n;
+            });
+            tx.commit();
+            a.own(ids);
+            return ids.count();
+        };
+        EXPECT_EQ(append(c.mine, "a"), c.mine);
+        for (int i = 0; i < c.between; ++i) other.add(*dother, row("o"));
+        if (c.between) {
+            EXPECT_EQ(append(1, "b"), 1);
+        }
+        for (int i = 0; i < c.after; ++i) other.add(*dother, row("o"));
+        const int mine = c.mine + (c.between ? 1 : 0);
+        EXPECT_EQ(a.count(), mine);
+        EXPECT_EQ(da->count(table(), a.criteria()), mine);
+        for (const auto& r : da->select(table(), a.criteria())) EXPECT_NE(db::textAt(r, P::NoInduk), "o");
+        a.removeAll(*da);
+        a.forgetAll();
+        EXPECT_EQ(test->count(table()), c.before + c.between + c.after) << "the other holder's rows stay";
+        a.release(da.get());
+        other.release(dother.get());
+        EXPECT_EQ(test->count(table()), 0);
+    }
+}
+
+// A form's table taken in another file (another office folder) lets the first go: its rows
+// there are no longer the form's.
+TEST_F(WorkRowsTest, TakingTheTableOfAnotherFileForgetsTheFirst) {
+    auto d = connection();
+    common::WorkRows a(table());
+    a.add(*d, row("1"));
+    ASSERT_EQ(a.count(), 1);
+    auto second = std::make_unique<TempOffice>();
+    auto elsewhere = db::Database::open(second->path(QString::fromUtf8(dbfile::Penduduk)));
+    const long long id = a.rows(d).front().first;
+    a.take(*elsewhere);
+    EXPECT_EQ(a.count(), 0);
+    EXPECT_FALSE(a.owns(id));
+    a.release(elsewhere.get());
+    elsewhere.reset();
+    EXPECT_EQ(test->count(table()), 1) << "swept only by a holder of the first file";
+}
+
+}  // namespace

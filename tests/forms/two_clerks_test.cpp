@@ -96,6 +96,23 @@ TEST_F(TwoClerks, AWriteBackOfARowChangedOrDeletedElsewhereIsRefused) {
         for (const auto& r : d.select(u(Telepon::Table))) out << db::asText(r[Telepon::Nomor]) + u(" ") + db::asText(r[Telepon::Nama]);
         return out;
     };
+    // The first clerk shows BUDI; the second deletes it and saves a new entry, which the file
+    // gives BUDI's place. Returns the first clerk's phone book, still showing BUDI.
+    const auto placeGivenToANewEntry = [&](db::DatabasePtr& d) {
+        d = telepon();
+        phone(*d, "0811", "ADI");
+        const long long id = phone(*d, "0812345", "BUDI");
+        auto* a = forms::get<Telpon>();
+        a->show();
+        a->DBGrid1->setCurrentRowIndex(1);
+        EXPECT_EQ(a->DBGrid1->cellText(1, 1), "BUDI");
+        auto* b = other<Telpon>();
+        b->DBGrid1->setCurrentRowIndex(1);
+        boxes->push(ui::Answer::Yes);
+        b->Command1_Click();
+        EXPECT_EQ(phone(*b->database(), "0856", "CICI"), id);
+        return a;
+    };
     const Case cases[] = {
         {"phone book: a correction of an entry corrected elsewhere",
          [&] {
@@ -117,37 +134,16 @@ TEST_F(TwoClerks, AWriteBackOfARowChangedOrDeletedElsewhereIsRefused) {
          }},
         {"phone book: a correction of an entry deleted elsewhere, its place given to a new one",
          [&] {
-             auto d = telepon();
-             phone(*d, "0811", "ADI");
-             const long long id = phone(*d, "0812345", "BUDI");
-             auto* a = forms::get<Telpon>();
-             a->show();
-             a->DBGrid1->setCurrentRowIndex(1);
-             EXPECT_EQ(a->DBGrid1->cellText(1, 1), "BUDI");
-             auto* b = other<Telpon>();
-             b->DBGrid1->setCurrentRowIndex(1);
-             boxes->push(ui::Answer::Yes);
-             b->Command1_Click();
-             // The entry form's save, through the second clerk's window.
-             ASSERT_EQ(phone(*b->database(), "0856", "CICI"), id);
+             db::DatabasePtr d;
+             auto* a = placeGivenToANewEntry(d);
              for (const char* answer : {"0899", "ANI", "", ""}) boxes->pushText(u(answer));
              a->Command2_Click();
              EXPECT_EQ(phoneNames(*d), (QStringList{"0811 ADI", "0856 CICI"}));
          }},
         {"phone book: a deletion of an entry whose place went to a new one",
          [&] {
-             auto d = telepon();
-             phone(*d, "0811", "ADI");
-             const long long id = phone(*d, "0812345", "BUDI");
-             auto* a = forms::get<Telpon>();
-             a->show();
-             a->DBGrid1->setCurrentRowIndex(1);
-             EXPECT_EQ(a->DBGrid1->cellText(1, 1), "BUDI");
-             auto* b = other<Telpon>();
-             b->DBGrid1->setCurrentRowIndex(1);
-             boxes->push(ui::Answer::Yes);
-             b->Command1_Click();
-             ASSERT_EQ(phone(*b->database(), "0856", "CICI"), id);
+             db::DatabasePtr d;
+             auto* a = placeGivenToANewEntry(d);
              boxes->push(ui::Answer::Yes);   // "Yakin data 0812345 ... Benar akan dihapus"
              a->Command1_Click();
              EXPECT_EQ(phoneNames(*d), (QStringList{"0811 ADI", "0856 CICI"}));

@@ -245,3 +245,87 @@ TEST_F(LogViews, WithoutASpreadsheetProgramTheWrittenExportIsTold) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whatever the group view of another program on the same office folder does meanwhile (a group
+// copied, an edit, its closing), this group view lists, edits and exports its own copy, and its
+// closing takes only that; rows a killed program left go once no group view is open.
+TEST_F(LogViews, TheGroupViewOfAnotherProgramKeepsToItsOwnCopy) {
+    fillLetters();
+    struct Case {
+        const char* what;
+        std::function<void(frm_logkusus*& other)> meanwhile;
+        QStringList othersLeft;   // `showlog` once this group view is closed
+    };
+    const auto otherView = [](const QString& group) {
+        auto* o = new frm_logkusus();   // another program's view, on connections of its own
+        o->show();
+        EXPECT_TRUE(o->copyGroup(group));
+        return o;
+    };
+    const Case cases[] = {
+        {"it copies a group",
+         [&](frm_logkusus*& o) {
+             o = otherView(QStringLiteral("5"));
+             EXPECT_EQ(o->DBGrid1->rowCount(), 1);
+         },
+         {"Surat Keterangan BUDI NIK.3203"}},
+        {"it copies a second group and edits its copy",
+         [&](frm_logkusus*& o) {
+             o = otherView(QStringLiteral("5"));
+             EXPECT_TRUE(o->copyGroup(QStringLiteral("1")));
+             ASSERT_EQ(o->DBGrid1->rowCount(), 1);
+             EXPECT_TRUE(o->DBGrid1->setCellText(0, 3, QStringLiteral("diubah")));
+         },
+         {"diubah"}},
+        {"it closes",
+         [&](frm_logkusus*& o) {
+             o = otherView(QStringLiteral("9"));
+             o->unload(ui::UnloadMode::ControlMenu);
+             ui::flushDeletedForms();
+             o = nullptr;
+         },
+         {}},
+        {"a killed program's rows",
+         [&](frm_logkusus*&) { addLog(QDate(2025, 1, 1), "7", "sisa", "7", QTime(7, 0), LogSurat::ShowTable); },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log->remove(QString::fromUtf8(LogSurat::ShowTable), {});
+        auto* v = openView<frm_log>();
+        v->DBGrid1->setCurrentRowIndex(0);
+        v->DBGrid1_Click();
+        v->Timer1_Timer();
+        v->Command5_Click();   // group 9: two letters
+        auto* k = forms::find<frm_logkusus>();
+        ASSERT_NE(k, nullptr);
+        frm_logkusus* other = nullptr;
+        c.meanwhile(other);
+        k->reload();
+        EXPECT_EQ(k->DBGrid1->rowCount(), 2);
+        EXPECT_EQ(k->DBGrid1->cellText(0, 3), "Surat Keterangan Penduduk ANI NIK.3202");
+        EXPECT_EQ(k->DBGrid1->cellText(1, 3), "Surat Keterangan Penduduk CICI NIK.3204");
+        EXPECT_TRUE(k->DBGrid1->setCellText(1, 2, QStringLiteral("2a")));
+        k->Command1_Click();
+        const auto rows = exported();
+        EXPECT_EQ(rows.size(), 6u) << "the head and its two rows";
+        EXPECT_EQ(cell(rows, 5, 3), "Surat Keterangan Penduduk ANI NIK.3202");
+        EXPECT_EQ(cell(rows, 6, 2), "2a");
+        k->unload(ui::UnloadMode::ControlMenu);
+        ui::flushDeletedForms();
+        QStringList left;
+        for (const auto& r : log->select(QString::fromUtf8(LogSurat::ShowTable))) left << db::textAt(r, LogSurat::Uraian);
+        EXPECT_EQ(left, c.othersLeft);
+        if (other) other->unload(ui::UnloadMode::ControlMenu);
+        ui::flushDeletedForms();
+        v->unload();
+        ui::flushDeletedForms();
+    }
+    EXPECT_EQ(showCount(), 0);
+    EXPECT_EQ(log->count(QString::fromUtf8(LogSurat::Table)), 4);
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 // The multi-criteria report: its criteria tests, caption, counters of the ten lists, report
 // kinds, the mailbox roads, the region and age lists, and what a failed write leaves.
 #include "reports_fixture.h"
+#include "support/SharedRows.h"
 
 #include <QFile>
 #include <QImage>
@@ -465,7 +466,9 @@ TEST_F(Kreting, LockedSettingsWriteNothing) {
     resident({});
     FRM_KRETING* f = open();
     EXPECT_EQ(global(f), 1);
-    prn->insert(QString::fromUtf8(TemplatePenduduk::Table), {QString("KEEP")});
+    // The detail row of this program's earlier run.
+    support::appendOwned(*resultgrid::detailRows(), *prn, QString::fromUtf8(TemplatePenduduk::Table),
+                         {QString("KEEP")});
     auto other = db::Database::open(office->path(QString::fromUtf8(dbfile::Setting)));
     other->exec("PRAGMA busy_timeout = 0");
     other->begin();

@@ -1,6 +1,7 @@
 // The validation-mark report: its list of marks, both runs, the counters, the detail rows and
 // the hand-over to the result grid.
 #include "reports_fixture.h"
+#include "support/SharedRows.h"
 
 #include <QFile>
 
@@ -165,7 +166,9 @@ TEST_F(Mark, RefusedDetailRowWritesNothing) {
     narrow.fields[0].width = 4;
     prn = db::Database::open(prnPath, true);
     prn->createTable(narrow);
-    prn->insert(QString::fromUtf8(TemplatePenduduk::Table), {QStringLiteral("old")});
+    // The detail row of this program's earlier run.
+    support::appendOwned(*resultgrid::detailRows(), *prn, QString::fromUtf8(TemplatePenduduk::Table),
+                         {QStringLiteral("old")});
     auto* f = open();
     f->tchek->setEditText("m1");
     ui::setListIndex(f->txt_laporan, 0);

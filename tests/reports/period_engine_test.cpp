@@ -3,6 +3,7 @@
 #include "period_fixture.h"
 
 #include "common/ResultGrid.h"
+#include "common/WorkRows.h"
 
 using namespace rpt;
 
@@ -191,8 +192,11 @@ TEST_F(PeriodEngine, DetailRowsOfEachRegisterCarryTheirKeyAndCuts) {
                            const db::TableLayout& l) {
         resultgrid::DetailStage s(*set, dbOf(table).path(), table, counting::detailExpressions(l, d),
                                   QStringLiteral("1"), {});
+        // As a report of this program writes them: in place of its grid's earlier rows.
+        const auto owner = resultgrid::detailRows();
+        resultgrid::takeDetailTable(*owner, sys::mapPath(QString::fromUtf8(dbfile::PendudukPrn)));
         set->attach(sys::mapPath(QString::fromUtf8(dbfile::PendudukPrn)), QStringLiteral("prn"));
-        s.replace(QStringLiteral("prn.Template Penduduk"));
+        resultgrid::DetailStage::adopt(*owner, s.replace(QStringLiteral("prn.Template Penduduk"), *owner));
         set->detach(QStringLiteral("prn"));
         return s.rows();
     };

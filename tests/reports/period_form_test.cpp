@@ -2,12 +2,17 @@
 // address choosers, the criteria line, the runs with their counters and detail rows, the
 // hand-over to the result grid, and the refusals that change nothing.
 #include "period_fixture.h"
+#include "common/ResultGrid.h"
+#include "common/WorkRows.h"
+#include "support/SharedRows.h"
 
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
+
+#include <iterator>
 
 #include "reports/PeriodReportForms.h"
 #include "reports/frm_laporan.h"
@@ -448,7 +453,9 @@ TEST_F(PeriodForm, AFailingWriteChangesNothing) {
     narrow.fields[0].width = 4;
     prn = db::Database::open(prnPath, true);
     prn->createTable(narrow);
-    prn->insert(QString::fromUtf8(TemplatePenduduk::Table), {QStringLiteral("old")});
+    // The detail row of this program's earlier run.
+    support::appendOwned(*resultgrid::detailRows(), *prn, QString::fromUtf8(TemplatePenduduk::Table),
+                         {QStringLiteral("old")});
     event(Kelahiran::Table, {{Penduduk::Agama, "ISLAM"}});
     set->update(QString::fromUtf8(lookup::Agama::Table), {}, {{lookup::Agama::Laki, 9}});
     auto* f = open<frm_LapLair>();
@@ -527,3 +534,47 @@ TEST_F(PeriodForm, GlobalRecapReadsTheRunsCounters) {
     EXPECT_TRUE(religions.contains("HINDU=1")) << religions.join(", ").toStdString();
     EXPECT_TRUE(f->isLoaded());
 }
+
+namespace {
+
+// Another program on the same office folder keeps the detail rows of its own report in the
+// scratch table (its grid open, its connection its own): the detail run of each period report
+// here writes its rows beside them, its grid lists only its own, and its grid's closing leaves
+// the other program's rows.
+TEST_F(PeriodForm, RinciLeavesTheDetailRowsOfAnotherProgramsReport) {
+    const QString t = QString::fromUtf8(TemplatePenduduk::Table);
+    const char* const tables[] = {Pindah::Table, Meninggal::Table, Pendatang::Table, Kelahiran::Table,
+                                  Lahirmati::Table};
+    static_assert(std::size(tables) == std::size(kMembers));
+    std::vector<QVariant> theirs(Penduduk::Nama + 1);
+    theirs[0] = QStringLiteral("000000");   // first in the grid's order, were it read
+    theirs[Penduduk::Nama] = QStringLiteral("ORANG LAIN");
+    for (size_t i = 0; i < std::size(kMembers); ++i) {
+        SCOPED_TRACE(kMembers[i]);
+        const QString events = QString::fromUtf8(tables[i]);
+        dbOf(events).remove(events, {});
+        event(tables[i], {});
+        event(tables[i], {});
+        auto otherPrn = db::Database::open(prn->path());
+        common::WorkRows others(t);
+        resultgrid::replaceDetailRows(*otherPrn, {theirs}, &others);
+        openMember(QString::fromUtf8(kMembers[i]))->Command1->click();
+        auto* grid = forms::find<frm_laporan>();
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->Label2->text(), "Data ditemukan sebanyak 2 Orang");
+        QStringList names;
+        for (long long r = 0; r < grid->DBGrid1->rowCount(); ++r) names << grid->DBGrid1->cellText(r, 4);
+        EXPECT_EQ(names.size(), 2) << names.join(", ").toStdString();
+        EXPECT_FALSE(names.contains("ORANG LAIN")) << names.join(", ").toStdString();
+        grid->Command4->click();
+        ui::flushDeletedForms();
+        QStringList left;
+        for (const auto& r : detailRows()) left << r[Penduduk::Nama].toString();
+        EXPECT_EQ(left, QStringList{"ORANG LAIN"});
+        others.release(otherPrn.get());
+        EXPECT_EQ(detailCount(), 0);
+    }
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 
 #include "common/AllRowsWorkbook.h"
 #include "common/ResultGrid.h"
+#include "common/WorkRows.h"
 #include "office/xlsx_view.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Controls.h"
@@ -327,3 +328,107 @@ TEST_F(Grid, PerFamilyWorkbook) {
     EXPECT_EQ(forms::find<frm_laporan>(), nullptr);
     EXPECT_EQ(forms::find<Tunggu_Sebentar>(), nullptr);
 }
+
+namespace {
+
+// A report and a result grid of another program on the same office folder: connections of its
+// own, its own detail rows in the scratch table.
+struct OtherProgram {
+    explicit OtherProgram(const QString& prnPath)
+        : prn(db::Database::open(prnPath)),
+          rows(std::make_shared<common::WorkRows>(QString::fromUtf8(TemplatePenduduk::Table))) {}
+    db::DatabasePtr prn;
+    std::shared_ptr<common::WorkRows> rows;
+    frm_laporan* grid = nullptr;
+};
+
+// Whatever another program's report or grid does meanwhile, this grid lists, counts and writes
+// into its workbooks its own detail rows, and its closing takes only those; rows a killed
+// program left belong to nobody and go once no grid holds the table.
+TEST_F(Grid, AnotherProgramsRunAndGridLeaveThisGridsRows) {
+    person({{Penduduk::NoKK, "9"}, {Penduduk::Nama, "ORANG LAIN"}});
+    const QString prnPath = sys::mapPath(QString::fromUtf8(dbfile::PendudukPrn));
+    const QString t = QString::fromUtf8(TemplatePenduduk::Table);
+    struct Case {
+        const char* what;
+        std::function<void(OtherProgram&)> meanwhile;
+        QStringList othersLeft;   // the other program's rows once this grid is closed
+    };
+    const Case cases[] = {
+        {"its report writes its detail rows",
+         [&](OtherProgram& o) {
+             resultgrid::replaceDetailRows(*o.prn, {detail({}), detail({}), detail({})}, o.rows.get());
+         },
+         {"ORANG 3", "ORANG 4", "ORANG 5"}},
+        {"its criteria report runs in detail",
+         [&](OtherProgram& o) {
+             counting::RunOptions options;
+             options.detail = true;
+             options.detailRows = o.rows;
+             EXPECT_EQ(counting::run(*pdd, *set, prnPath, counting::Criteria{}, options), 1);
+             EXPECT_EQ(counting::run(*pdd, *set, prnPath, counting::Criteria{}, options), 1);
+         },
+         {"ORANG LAIN"}},
+        {"its grid opens over its rows and closes",
+         [&](OtherProgram& o) {
+             resultgrid::replaceDetailRows(*o.prn, {detail({})}, o.rows.get());
+             o.grid = new frm_laporan();
+             resultgrid::HandOver h;
+             h.count = 1;
+             h.rows = o.rows;
+             o.grid->serahkan(h);
+             o.grid->show();
+             EXPECT_EQ(o.grid->DBGrid1->rowCount(), 1);
+             EXPECT_EQ(o.grid->Label2->text(), "Data ditemukan sebanyak 1 Orang");
+             o.grid->Command4->click();
+             ui::flushDeletedForms();
+         },
+         {}},
+        {"a killed program's rows", [&](OtherProgram& o) { o.prn->insert(t, detail({})); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        serial = 0;
+        prn->remove(t, {});
+        resultgrid::replaceDetailRows(*prn, {detail({{Penduduk::NoKK, "2"}}), detail({{Penduduk::NoKK, "1"}})});
+        resultgrid::HandOver h;
+        h.count = 2;
+        ASSERT_TRUE(resultgrid::show(h));
+        frm_laporan* mine = grid();
+        OtherProgram other(prnPath);
+        c.meanwhile(other);
+        mine->DBGrid1->refresh();
+        mine->activate();
+        EXPECT_EQ(mine->DBGrid1->rowCount(), 2);
+        EXPECT_EQ(mine->DBGrid1->cellText(0, 4), "ORANG 2");   // card 1 first
+        EXPECT_EQ(mine->Label2->text(), "Data ditemukan sebanyak 2 Orang");
+        mine->Command1->click();   // "Semua Data"
+        office::Workbook book;
+        ASSERT_TRUE(book.open(lastDocument()));
+        office::Sheet* s = book.sheet(0);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(v(s, 7, 7), "ORANG 2");
+        EXPECT_EQ(v(s, 8, 7), "ORANG 1");
+        EXPECT_EQ(v(s, 9, 1), "") << "its two rows only";
+        mine->Command3->click();   // "Per KK": its two cards of one member each
+        office::Workbook perKK;
+        ASSERT_TRUE(perKK.open(lastDocument()));
+        office::Sheet* lap = perKK.sheet("Lap");
+        ASSERT_NE(lap, nullptr);
+        int totals = 0;
+        for (int r = 7; r < 40 && !totals; ++r)
+            if (v(lap, r, 1) == "JUMLAH KK") totals = r;
+        ASSERT_GT(totals, 0);
+        EXPECT_EQ(v(lap, totals, 4), "2");
+        EXPECT_EQ(v(lap, totals + 4, 4), "2");
+        mine->Command4->click();
+        ui::flushDeletedForms();
+        QStringList left;
+        for (const auto& r : prn->select(t)) left << db::textAt(r, Penduduk::Nama);
+        EXPECT_EQ(left, c.othersLeft);
+        other.rows->release(other.prn.get());
+    }
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+}
+
+}  // namespace

@@ -1,6 +1,9 @@
 #include "support/TempOffice.h"
 
 #include "common/Password.h"
+#include "common/ResultGrid.h"
+#include "common/WordSearch.h"
+#include "common/WorkRows.h"
 #include "install/Installer.h"
 #include "platform/db/Database.h"
 #include "platform/office/Templates.h"
@@ -115,6 +118,10 @@ void OfficeTest::SetUp() {
     // Each test is an action of its own: damage told by the one before (no event loop ran
     // between them) is told again.
     ui::forgetReportedDamage();
+    // The program's own rows of the shared scratch tables belong to the office folder they were
+    // written in: a test's fresh office starts with none.
+    common::wordHits()->release(nullptr);
+    resultgrid::detailRows()->release(nullptr);
     office = std::make_unique<TempOffice>();
 }
 void OfficeTest::TearDown() { office.reset(); }

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <memory>
+
 #include "platform/office/Letter.h"
 #include "platform/office/Workbook.h"
 #include "platform/ui/BoundGrid.h"
@@ -298,6 +300,84 @@ TEST_F(Payment, ZeroingAsksForThePayerFromTheBatch) {
     EXPECT_EQ(boxes->last().text, "Isikan Penyetornya dulu deh...");
     EXPECT_EQ(f->t_stor->currentText(), "Wati");
     EXPECT_EQ(total(), 1000);
+}
+
+// Two desks on one office folder, each a form of its own over its own connection: each
+// desk's receipt and zeroing take only the payments it took, whatever the other took meanwhile.
+TEST_F(Payment, TwoDesksEachReceiptCarriesOnlyItsOwnPayments) {
+    auto* a = open();
+    auto other = std::make_unique<Isi_BayarNJOP>();
+    Isi_BayarNJOP* b = other.get();
+    b->show();
+    a->t_stor->setEditText(s("Amin"));
+    b->t_stor->setEditText(s("Budi"));
+    pay(a, s("N1"));
+    pay(b, s("N2"));
+    pay(a, s("N3"));
+    ASSERT_EQ(rowsOf(SpptShow::Table).size(), 3u);
+
+    a->Command1_Click();
+    EXPECT_TRUE(boxes->boxes.empty()) << shown().toStdString();
+    EXPECT_EQ(txt(receipt()[KwitansiKasir::Penyetor]), "AMIN");
+    EXPECT_EQ(txt(receipt()[KwitansiKasir::Jumlah]), "Rp 1.075.000,-");
+    ASSERT_EQ(recaps().size(), 1);
+    {
+        office::Workbook book;
+        ASSERT_TRUE(book.open(office->path(s("DataLaporan/") + recaps().front())));
+        EXPECT_EQ(txt(book.sheet(0)->value(6, 2)), "N1");
+        EXPECT_EQ(txt(book.sheet(0)->value(7, 2)), "N3");
+        EXPECT_EQ(txt(book.sheet(0)->value(8, 5)), "1.075.000");
+    }
+    // The other desk's payment is still its batch, on its own receipt.
+    const auto left = rowsOf(SpptShow::Table);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(txt(left[0][SpptShow::NOP]), "N2");
+    setTotal(525000);
+    b->Command1_Click();
+    EXPECT_TRUE(boxes->boxes.empty()) << shown().toStdString();
+    EXPECT_EQ(txt(receipt()[KwitansiKasir::Penyetor]), "BUDI");
+    EXPECT_EQ(txt(receipt()[KwitansiKasir::Jumlah]), "Rp 525.000,-");
+    EXPECT_TRUE(txt(receipt()[KwitansiKasir::Keperluan]).startsWith(s("Pembayaran PBB NJOPN2an. BUDI")));
+    EXPECT_TRUE(rowsOf(SpptShow::Table).empty());
+
+    // Zeroing without the receipt leaves the other desk's batch too.
+    setFlag(0);
+    a->activate();
+    b->activate();
+    ASSERT_FALSE(a->c_kwi->isChecked());
+    addBill(s("N4"), s("DEDI"), 1000);
+    pay(b, s("N4"));
+    addBill(s("N5"), s("EKO"), 2000);
+    pay(a, s("N5"));
+    a->Command1_Click();
+    const auto kept = rowsOf(SpptShow::Table);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(txt(kept[0][SpptShow::NOP]), "N4");
+    b->close();
+    other.reset();
+}
+
+// A batch outlives its desk: the next desk opened while no desk holds the table takes over the
+// payments left there; a desk opened beside one still open takes none of that one's.
+TEST_F(Payment, ABatchLeftInTheFileGoesToTheNextDeskOpenedAlone) {
+    sppt->insert(SpptShow::Table, {s("N9"), s("KEMARIN")});
+    sppt->update(SpptShow::Table, {}, {{SpptShow::Jumlah, 7000}, {SpptShow::Penyetor, s("Wati")}});
+    setTotal(7000);
+    auto* a = open();
+    auto other = std::make_unique<Isi_BayarNJOP>();
+    other->show();
+    a->t_stor->setEditText(s("Wati"));
+    other->t_stor->setEditText(s("Budi"));
+    other->Command1_Click();
+    ASSERT_EQ(boxes->boxes.size(), 1u) << "the desk opened beside has nothing to receipt";
+    EXPECT_TRUE(boxes->last().text.startsWith(s("Tidak ada pembayaran di memori")));
+    EXPECT_EQ(rowsOf(SpptShow::Table).size(), 1u) << "the desk opened beside took the left batch";
+    a->Command1_Click();
+    EXPECT_EQ(boxes->boxes.size(), 1u) << shown().toStdString();
+    EXPECT_EQ(txt(receipt()[KwitansiKasir::Jumlah]), "Rp 7.000,-");
+    EXPECT_TRUE(rowsOf(SpptShow::Table).empty());
+    other->close();
+    other.reset();
 }
 
 TEST_F(Payment, PayerListRunsOfOnePayerGiveOneName) {

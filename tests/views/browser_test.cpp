@@ -4,10 +4,12 @@
 #include <QGuiApplication>
 
 #include "common/Layouts.h"
+#include "common/WordSearch.h"
 #include "letters/frm_datacerai.h"
 #include "platform/office/SpreadsheetReader.h"
 #include "register/Agi.h"
 #include "register/Frm_cari.h"
+#include "support/SharedRows.h"
 #include "views/Frm_Carikata.h"
 #include "views_fixture.h"
 
@@ -37,7 +39,12 @@ protected:
         ViewsTest::TearDown();
     }
     static QString table() { return QString::fromLatin1(TemplatePenduduk::Table); }
-    void addHit(Fields fields) { addRow(*show, table(), fields); }
+    // A hit as a word search of this program appends it for its browser.
+    void addHit(Fields fields) {
+        std::vector<QVariant> row(size_t(show->fieldCount(table())));
+        for (const auto& [f, v] : fields) row[size_t(f)] = v;
+        support::appendOwned(*common::wordHits(), *show, table(), row);
+    }
 
     // The browser as a word search opens it: shown, then the mode written.
     Frm_Carikata* openBrowser(const QString& mode) {
@@ -245,6 +252,117 @@ TEST_F(Browser, ExportOfTheHits) {
     EXPECT_EQ(rows[5][48].toString(), "ISTRI");
     EXPECT_FALSE(b->hasCurrent());
     EXPECT_EQ(b->Progres1->value(), 0);
+}
+
+}  // namespace
+}  // namespace viewstest
+
+namespace viewstest {
+namespace {
+
+// A word search and a browser of another program on the same office folder: a connection of
+// its own, its own hits in the result table.
+struct OtherProgram {
+    explicit OtherProgram(const QString& showPath)
+        : show(db::Database::open(showPath)),
+          hits(std::make_shared<common::WorkRows>(QString::fromLatin1(TemplatePenduduk::Table))) {}
+    // Its word search for a name's beginning in the register (its browser open or not).
+    int search(const db::DatabasePtr& registerDb, const QString& typed, bool browserOpen = true) {
+        const common::WordSearch w(registerDb, layouts::penduduk(), Penduduk::Nama, typed,
+                                   common::WordSearch::ByRowid);
+        return common::appendHits(*hits, browserOpen, [&](db::Database& r) { return w.pass(r, 1); });
+    }
+    Frm_Carikata* openBrowser() {
+        browser = new Frm_Carikata(hits);
+        browser->show();
+        browser->activate();
+        return browser;
+    }
+    db::DatabasePtr show;
+    std::shared_ptr<common::WorkRows> hits;
+    Frm_Carikata* browser = nullptr;
+};
+
+// Whatever another program's search or browser does meanwhile, this browser lists, exports and
+// hands over its own two hits, and its closing takes only those; rows a killed program left
+// belong to nobody and go once no browser is open.
+TEST_F(Browser, AnotherProgramsSearchAndBrowserLeaveThisBrowsersHits) {
+    for (const char* name : {"SRI OTHER", "ANA OTHER"})
+        addRow(*penduduk, QString::fromLatin1(P::Table),
+               {{P::NoInduk, QString::fromUtf8(name).left(3) + "9"}, {P::Nama, QString::fromUtf8(name)}});
+    struct Case {
+        const char* what;
+        std::function<void(OtherProgram&)> meanwhile;
+        QStringList othersLeft;   // the other program's rows once this browser is closed
+    };
+    const Case cases[] = {
+        {"its search, its browser open", [&](OtherProgram& o) { o.search(penduduk, "SRI"); }, {"SRI OTHER"}},
+        {"its search, no browser open",
+         [&](OtherProgram& o) {
+             o.search(penduduk, "ANA", false);
+             o.search(penduduk, "SRI", false);   // its first hits go, not this browser's
+         },
+         {"SRI OTHER"}},
+        {"its browser opens over its hits and closes",
+         [&](OtherProgram& o) {
+             o.search(penduduk, "SRI");
+             Frm_Carikata* b = o.openBrowser();
+             EXPECT_EQ(b->DBGrid1->rowCount(), 1);
+             EXPECT_EQ(b->DBGrid1->cellText(0, 5), "SRI OTHER");
+             b->Command4->click();
+         },
+         {}},
+        {"a killed program's rows",
+         [&](OtherProgram& o) {
+             std::vector<QVariant> row(size_t(show->fieldCount(table())));
+             row[P::Nama] = QStringLiteral("TERTINGGAL");
+             o.show->insert(table(), row);
+         },
+         {}},
+    };
+    QStringList ran;
+    agi::wire(QStringLiteral("Data Bapak"), [&ran](const agi::Resident& r) { ran << r.text(P::Nama); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        common::wordHits()->release(show.get());
+        show->remove(table(), {});
+        addHit({{P::NoInduk, "000001"}, {P::Nama, "SRI"}});
+        addHit({{P::NoInduk, "000002"}, {P::Nama, "SRIYANI"}});
+        auto* b = openBrowser(QStringLiteral("Data Bapak"));
+        OtherProgram other(show->path());
+        c.meanwhile(other);
+        ui::flushDeletedForms();
+        b->Timer1->tick();   // rows written meanwhile are read in
+        EXPECT_EQ(b->DBGrid1->rowCount(), 2);
+        EXPECT_EQ(b->DBGrid1->cellText(1, 5), "SRIYANI");
+        // The search and the find-next keep to its rows.
+        b->Txt_cari->setText(QStringLiteral("SRI"));
+        b->cariAwal();
+        EXPECT_TRUE(b->hasCurrent());
+        if (b->hasCurrent()) {
+            EXPECT_EQ(b->dt_penduduk()->text(P::Nama), "SRI");
+        }
+        b->Command1->click();
+        office::SpreadsheetReader reader;
+        EXPECT_TRUE(reader.open(b->lastExport));
+        const auto rows = reader.readAll(QStringLiteral("Hasil Pencarian"));
+        EXPECT_EQ(rows.size(), 6u) << "the titles and its two hits";
+        if (rows.size() >= 6) {
+            EXPECT_EQ(rows[4][6].toString(), "SRI");
+            EXPECT_EQ(rows[5][6].toString(), "SRIYANI");
+        }
+        // Its last hit handed over, then its closing.
+        ran.clear();
+        b->moveTo(1);
+        b->Agi();
+        ui::flushDeletedForms();
+        EXPECT_EQ(ran, QStringList{"SRIYANI"});
+        QStringList left;
+        for (const auto& r : show->select(table())) left << db::textAt(r, P::Nama);
+        EXPECT_EQ(left, c.othersLeft);
+        other.hits->release(other.show.get());
+    }
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
 }
 
 }  // namespace

@@ -7,6 +7,11 @@
 
 #include "common/Layouts.h"
 #include "common/Voters.h"
+#include "common/WordSearch.h"
+#include "support/SharedRows.h"
+#include "common/SearchableList.h"
+#include "common/WorkRows.h"
+#include "common/LayoutsPenduduk.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Keys.h"
@@ -323,7 +328,8 @@ TEST_F(VoterList, BrowserHandsAVoterOverByNikYesAndNo) {
     hit[P::Nama] = QStringLiteral("ANI");
     hit.resize(show->fieldCount(QString::fromUtf8(TemplatePenduduk::Table)));
     for (ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
-        show->insert(QString::fromUtf8(TemplatePenduduk::Table), hit);
+        // The hit as the voter word search appends it for this program's browser.
+        support::appendOwned(*common::wordHits(), *show, QString::fromUtf8(TemplatePenduduk::Table), hit);
         ui::Form* b = menutargets::get(QStringLiteral("Frm_Carikata"));
         b->show();
         b->activate();
@@ -339,6 +345,51 @@ TEST_F(VoterList, BrowserHandsAVoterOverByNikYesAndNo) {
         EXPECT_EQ(f->TXT_NAMA->text(), answer == ui::Answer::Yes ? "ANI" : "");
     }
     EXPECT_EQ(f->txt_Induk->text(), "0001");
+}
+
+}  // namespace
+
+namespace {
+
+// The voter word search hands its hits to this program's browser: the hits another program's
+// search keeps in the same result table, written before it or while the browser is open, are
+// never listed there, and the browser's closing leaves them.
+TEST_F(VoterList, TheWordSearchHandsItsOwnHitsToTheBrowser) {
+    three();
+    addResident("0009", "3202100000000099", "SRI LAIN", QDate(1990, 1, 1));
+    auto otherHits = std::make_shared<common::WorkRows>(QString::fromUtf8(TemplatePenduduk::Table));
+    const auto otherSearch = [&] {
+        const common::WordSearch w(office->open(QString::fromUtf8(dbfile::Penduduk)), layouts::penduduk(),
+                                   P::Nama, QStringLiteral("SRI"), common::WordSearch::ByRowid);
+        return common::appendHits(*otherHits, true, [&](db::Database& r) { return w.pass(r, 1); });
+    };
+    for (bool before : {true, false}) {
+        SCOPED_TRACE(before ? "the other search first" : "the other search while the browser is open");
+        if (before) {
+            EXPECT_EQ(otherSearch(), 1);
+        }
+        FRM_CARITPS* w = openList(QStringLiteral("DPT"));
+        w->Txt_cari->setText(QStringLiteral("sri"));
+        w->Command3_Click();
+        EXPECT_EQ(w->lastWordHits, 2);
+        auto* b = static_cast<common::SearchableList*>(forms::findNamed("Frm_Carikata"));
+        ASSERT_NE(b, nullptr);
+        if (!before) {
+            EXPECT_EQ(otherSearch(), 1);
+        }
+        b->Timer1_Timer();
+        QStringList listed;
+        for (long long i = 0; i < b->DBGrid1->rowCount(); ++i) listed << db::asText(b->DBGrid1->row(i)[P::Nama]);
+        EXPECT_EQ(listed, (QStringList{"SRI WAHYUNI", "SRIYANTI"}));
+        b->unload();
+        ui::flushDeletedForms();
+        QStringList left;
+        for (const auto& r : show->select(QString::fromUtf8(TemplatePenduduk::Table))) left << db::asText(r[P::Nama]);
+        EXPECT_EQ(left, QStringList{"SRI LAIN"});
+        otherHits->release(show.get());
+        w->unload();
+        ui::flushDeletedForms();
+    }
 }
 
 }  // namespace

@@ -116,15 +116,45 @@ struct Cond {
     Op op = Op::Eq;
     QVariant value;
 };
+// Rowids of one table, kept as runs of consecutive rowids (the rows one step appends come one
+// after another, so a whole register of them is a run or a few): the rows one form keeps as its
+// own in a table that the same form of other programs keeps rows in too.
+class RowIds {
+public:
+    void add(long long id) { add(id, id); }
+    void add(long long first, long long last);   // every rowid from first to last
+    void add(const RowIds& other);
+    void remove(long long id);
+    void clear();
+    bool contains(long long id) const;
+    long long count() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    // Ascending, apart from one another: (first, last) of each run.
+    const std::vector<std::pair<long long, long long>>& runs() const { return runs_; }
+
+private:
+    std::vector<std::pair<long long, long long>> runs_;
+    long long count_ = 0;
+};
+
 // All conditions must hold (AND). An empty criterion matches every row.
 struct Criteria {
     std::vector<Cond> all;
+    // When set, only the rows whose rowid the set holds, as it holds them whenever the rows are
+    // read: a list over a form's own rows reads the rows added to the set since at its next
+    // requery or refresh. An empty set matches no row.
+    std::shared_ptr<const RowIds> rows;
     Criteria() = default;
     Criteria(std::initializer_list<Cond> c) : all(c) {}
     static Criteria eq(int field, const QVariant& v) { return {{field, Op::Eq, v}}; }
     static Criteria prefix(int field, const QString& v) { return {{field, Op::Prefix, v}}; }
+    static Criteria ofRows(std::shared_ptr<const RowIds> ids) {
+        Criteria c;
+        c.rows = std::move(ids);
+        return c;
+    }
     Criteria& and_(int field, Op op, const QVariant& v = {}) { all.push_back({field, op, v}); return *this; }
-    bool empty() const { return all.empty(); }
+    bool empty() const { return all.empty() && !rows; }
 };
 
 // Text fields sort without regard to letter case (as the office's tables always did); ties
@@ -383,7 +413,8 @@ QString upperText(const QString& s);
 //
 // Behaviour, as the forms rely on it:
 //  - The cursor holds only the rowids of its rows; a field read fetches the current row once.
-//    A whole table in an order is counted at open and its first rowids read (a list shows its
+//    A whole table in an order (or a filter of a form's own rows that are every row of it) is
+//    counted at open and its first rowids read (a list shows its
 //    first rows), its last ones when first moved there; the others when a move, a find or a
 //    write first needs them. Written in between, the cursor keeps the rows it counted: those
 //    read first and last as they were, the others as they are now, cut to the count or ended
@@ -491,6 +522,8 @@ private:
     std::vector<long long> readIds(const QString& where, const std::vector<QVariant>& params,
                                    long long limit, bool reversed = false) const;
     void loadRest() const;   // every rowid of the cursor, when only the first or last are read
+    // Whether the filter is a form's own rows only and they hold every row of the table now.
+    bool holdsEveryRow() const;
     long long idAt(long long position) const;
     long long stamp() const;     // this program's writes and the file's data version
     unsigned version() const;    // the file's data version as of this connection's last read

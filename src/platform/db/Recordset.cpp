@@ -100,10 +100,30 @@ long long Recordset::stamp() const {
     return sql::writeGeneration() * 4294967296LL + version();
 }
 
+bool Recordset::holdsEveryRow() const {
+    if (!filter_.all.empty() || !filter_.rows || filter_.rows->runs().size() != 1) return false;
+    const auto [first, last] = filter_.rows->runs().front();
+    // Apart: the engine looks up one end of the key for a bare min() or max() only.
+    const auto end = [this](const char* what, long long& out) {
+        sql::Use use(db_->statement(QStringLiteral("SELECT %1(rowid) FROM ").arg(QLatin1String(what)) + from_));
+        if (!sql::step(db_->db_, use.get()) || sqlite3_column_type(use.get(), 0) == SQLITE_NULL) return false;
+        out = sqlite3_column_int64(use.get(), 0);
+        return true;
+    };
+    long long lowest = 0, highest = 0;
+    return end("min", lowest) && end("max", highest) && lowest >= first && highest <= last;
+}
+
 void Recordset::load() {
     const ReadsTogether together(*this);
     std::vector<QVariant> params;
-    const QString w = sql::where(layout_, filter_, params);
+    QString w = sql::where(layout_, filter_, params);
+    // A form's own rows that are every row of the table (nobody else keeps rows there now) open
+    // as the whole table does; the rows read later still pass the filter.
+    if (!w.isEmpty() && holdsEveryRow()) {
+        w.clear();
+        params.clear();
+    }
     complete_ = true;
     last_.clear();
     if (w.isEmpty() && !order_.empty()) {
@@ -135,7 +155,9 @@ void Recordset::load() {
 
 void Recordset::loadRest() const {
     if (complete_) return;
-    std::vector<long long> all = readIds({}, {}, 0);
+    std::vector<QVariant> params;
+    const QString w = sql::where(layout_, filter_, params);
+    std::vector<long long> all = readIds(w, params, 0);
     if (version() != countVersion_ || (long long)all.size() != count_) {
         // Written since the count: the rows read first and last as they were, the others as
         // they are now.
@@ -163,7 +185,9 @@ long long Recordset::idAt(long long position) const {
     if (back >= 0 && back < kFirstIds) {
         if (last_.empty()) {
             // The last rows, as they were when counted (else every rowid is read).
-            last_ = readIds({}, {}, kFirstIds, true);
+            std::vector<QVariant> params;
+            const QString w = sql::where(layout_, filter_, params);
+            last_ = readIds(w, params, kFirstIds, true);
             if (version() != countVersion_ || (long long)last_.size() != kFirstIds) last_.clear();
         }
         if (!last_.empty()) return last_[size_t(back)];

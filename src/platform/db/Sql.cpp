@@ -226,10 +226,47 @@ QVariant compared(const FieldDef& f, const QVariant& v) {
     }
 }
 
+// Runs of rowids written into the statement as ranges of the key; beyond this many, every rowid
+// goes in one bound list (an OR of that many terms would reach the engine's limits).
+constexpr size_t kRunsInline = 64;
+
+QString rowidsWhere(const RowIds& ids, std::vector<QVariant>& params) {
+    const auto& runs = ids.runs();
+    if (runs.empty()) return QStringLiteral("0");
+    if (runs.size() <= kRunsInline) {
+        QStringList terms;
+        for (const auto& [first, last] : runs) {
+            if (first == last) {
+                terms << QStringLiteral("rowid = ?");
+                params.push_back(qlonglong(first));
+            } else {
+                terms << QStringLiteral("rowid BETWEEN ? AND ?");
+                params.push_back(qlonglong(first));
+                params.push_back(qlonglong(last));
+            }
+        }
+        return terms.size() == 1 ? terms.front()
+                                 : u'(' + terms.join(QStringLiteral(" OR ")) + u')';
+    }
+    QByteArray list;
+    list.reserve(qsizetype(ids.count()) * 8 + 2);
+    list += '[';
+    for (const auto& [first, last] : runs)
+        for (long long id = first;; ++id) {   // no id past last: the highest rowid ends a run
+            if (list.size() > 1) list += ',';
+            list += QByteArray::number(id);
+            if (id == last) break;
+        }
+    list += ']';
+    params.push_back(QString::fromLatin1(list));
+    return QStringLiteral("rowid IN (SELECT value FROM json_each(?))");
+}
+
 }  // namespace
 
 QString where(const TableLayout& layout, const Criteria& c, std::vector<QVariant>& params) {
     QStringList parts;
+    if (c.rows) parts << rowidsWhere(*c.rows, params);
     for (const Cond& cond : c.all) {
         const FieldDef& f = layout.at(cond.field);
         const QString col = quoted(f.name);

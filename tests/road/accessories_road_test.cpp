@@ -132,7 +132,7 @@ TEST_F(AccessoriesRoad, PhoneCalendarAndAResidentsPhoto) {
     // "Automatis" is not ticked: the form names his photo after his NIK at its next moment, in
     // place of the stored name it showed first. The person sees it in "File foto" before he
     // clicks the photo (a click sooner than the form's moment took the stored name).
-    EXPECT_TRUE(road::waitFor([&] { return p->txt_file->text() == "3202101508850003"; }))
+    ASSERT_TRUE(road::waitFor([&] { return p->txt_file->text() == "3202101508850003"; }))
         << "the photo's file name stayed " << p->txt_file->text().toStdString();
     click(p->Image1);
     passGate("foto1");

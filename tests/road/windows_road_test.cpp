@@ -1,8 +1,9 @@
 // Every window of the programs on the common office laptop's screen (1366x768) above a task bar of
 // 40 px: opened as the menu opens it, each stands whole in the work area with its title bar and
 // every control in sight, so that every box and button can be reached; and the same on the screen
-// of 1366x728 without a panel (ctest runs the walks once more with RUKAMA_SCREEN=1366x728). A
-// picture of each is kept in the build folder's screens/forms-768/ (or -728/) to be looked at.
+// of 1366x728 without a panel (ctest runs the walks once more with RUKAMA_SCREEN=1366x728, and once
+// on that screen without a window manager). A picture of each is kept in the build folder's
+// screens/forms-768/ (or -728/, -728-bare/) to be looked at.
 
 #include "road_fixture.h"
 
@@ -191,8 +192,10 @@ protected:
         const xinput::Frame f = xinput::frameOf(window);
         const QRect frame(at.x() - f.left, at.y() - f.top, window->width() + f.left + f.right,
                           window->height() + f.top + f.bottom);
+        // On a desktop without a window manager the pictures go to a folder of their own.
         const QString dir = TempOffice::buildDir() + QStringLiteral("/screens/forms-") +
-                            QString::number(xsession::screenHeight());
+                            QString::number(xsession::screenHeight()) +
+                            (qgetenv("RUKAMA_OWN_DISPLAY") == "bare" ? QStringLiteral("-bare") : QString());
         QDir().mkpath(dir);
         QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
         const QStringList cut = cutControls(window);
@@ -405,6 +408,46 @@ TEST_F(Windows, EveryDialogAndPreviewStandsWholeOnTheScreen) {
         << "dialogs and previews that do not stand whole in the work area of " << xsession::screenWidth() << "x"
         << xsession::screenHeight() << (panel() ? " above a 40 px panel" : "") << ":\n"
         << misfits.join('\n').toStdString();
+}
+
+// A desktop session starting: the program shows a window before the window manager runs, where
+// nothing places it (the screen's top left), and the manager, once it runs, frames the window around
+// it where it stands, which puts the title bar above the screen. Framed, the window is placed again:
+// it stands whole with its title bar.
+TEST_F(Windows, AFormShownBeforeTheWindowManagerRunsStandsWholeOnceFramed) {
+    ASSERT_TRUE(xsession::stopManager());
+    struct Restart {
+        ~Restart() { xsession::startManager(); }   // for the roads after this one, whatever happens here
+    } restart;
+    auto* form = forms::get<Frm_cari>();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    road::settle(100);
+    ASSERT_EQ(xinput::screenPosition(form), QPoint(0, 0)) << "nothing frames or places it without a manager";
+    ASSERT_TRUE(xsession::startManager());
+    ASSERT_TRUE(road::waitFor([form] { return xinput::frameOf(form).top > 0; })) << "the manager framed it";
+    const QString misfit = standing(QStringLiteral("Frm_cari framed after it was shown"), form);
+    EXPECT_TRUE(misfit.isEmpty()) << misfit.toStdString();
+}
+
+// A window the clerk drags partly below the screen's bottom on purpose (to read what lies under it)
+// stays where he let it go: only a window being placed is kept on the screen, not one he moves.
+TEST_F(Windows, AFormTheClerkDragsPartlyOffTheScreenStaysWhereHeLeftIt) {
+    auto* form = forms::get<Frm_cari>();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    const QString misfit = standing(QStringLiteral("Frm_cari"), form);
+    ASSERT_TRUE(misfit.isEmpty()) << misfit.toStdString();
+    road::settle(1000);   // the clerk looks at it before he reaches for its title bar
+    const xinput::Frame f = xinput::frameOf(form);
+    const auto bottom = [&] { return xinput::screenPosition(form).y() + form->height() + f.bottom; };
+    const int past = 150;
+    xinput::dragByTitleBar(form, QPoint(0, workArea().bottom() + 1 - bottom() + past));
+    road::settle(200);
+    const QPoint left = xinput::screenPosition(form);
+    road::settle(1000);
+    EXPECT_GT(bottom(), workArea().bottom() + 1 + past / 2) << "the window was put back on the screen";
+    EXPECT_EQ(xinput::screenPosition(form), left) << "the window moved after the clerk let it go";
 }
 
 // The family card view opened from the menu on the office screen shows its members' names whole

@@ -398,6 +398,28 @@ bool click(QWidget* widget, QPoint at, Qt::MouseButton button) {
     return took;
 }
 
+void dragByTitleBar(QWidget* window, QPoint by) {
+    Display* d = display();
+    if (!d || !window) return;
+    const Frame f = frameOf(window);
+    const QPoint from = screenPosition(window) + QPoint(window->width() / 2, -std::max(1, f.top / 2));
+    XTestFakeMotionEvent(d, -1, from.x(), from.y(), CurrentTime);
+    XSync(d, False);
+    QTest::qWait(50);
+    XTestFakeButtonEvent(d, 1, True, CurrentTime);
+    XSync(d, False);
+    constexpr int steps = 20;
+    for (int i = 1; i <= steps; ++i) {
+        const QPoint p = from + by * i / steps;
+        XTestFakeMotionEvent(d, -1, p.x(), p.y(), CurrentTime);
+        XSync(d, False);
+        QTest::qWait(20);
+    }
+    XTestFakeButtonEvent(d, 1, False, CurrentTime);
+    XSync(d, False);
+    settle();
+}
+
 bool doubleClick(QWidget* widget, QPoint at) {
     const bool first = click(widget, at);
     return click(widget, at) && first;

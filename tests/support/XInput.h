@@ -59,6 +59,9 @@ bool click(QWidget* widget, QPoint at = QPoint(-1, -1), Qt::MouseButton button =
 bool doubleClick(QWidget* widget, QPoint at = QPoint(-1, -1));
 // The pointer moved over the point, nothing pressed.
 void moveTo(QWidget* widget, QPoint at = QPoint(-1, -1));
+// The window moved by hand: the pointer pressed on the middle of its title bar, carried `by`
+// pixels in small steps and let go there, as a person drags a window; the window manager moves it.
+void dragByTitleBar(QWidget* window, QPoint by);
 
 // Where the X server has the window of the widget: its top-left corner on the screen, and the
 // frame the window manager put around it (title bar included), in screen coordinates.

@@ -74,19 +74,43 @@ int displayNumber(int fd) {
     return -1;
 }
 
-// Whether a window manager has announced itself on the display's root window.
-bool managerRunning(Display* d) {
+// Whether a window manager has announced itself on the display's root window: the window it names
+// there names itself (a manager that ended leaves its name on the root window, its window gone).
+::Window checkWindow(Display* d, ::Window of) {
     const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", True);
-    if (check == None) return false;
+    if (check == None) return 0;
     Atom type = None;
     int format = 0;
     unsigned long items = 0, after = 0;
     unsigned char* data = nullptr;
-    const int status = XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, XA_WINDOW,
-                                          &type, &format, &items, &after, &data);
-    const bool there = status == Success && type == XA_WINDOW && items == 1;
+    ::Window named = 0;
+    if (XGetWindowProperty(d, of, check, 0, 1, False, XA_WINDOW, &type, &format, &items, &after, &data) == Success &&
+        type == XA_WINDOW && items == 1 && data)
+        named = *reinterpret_cast<const ::Window*>(data);
     if (data) XFree(data);
+    return named;
+}
+
+int ignoreErrors(Display*, XErrorEvent*) { return 0; }
+
+bool managerRunning(Display* d) {
+    const ::Window named = checkWindow(d, DefaultRootWindow(d));
+    if (!named) return false;
+    XErrorHandler before = XSetErrorHandler(ignoreErrors);   // the named window may be gone
+    const bool there = checkWindow(d, named) == named;
+    XSync(d, False);
+    XSetErrorHandler(before);
     return there;
+}
+
+// Starts the window manager and waits until it has announced itself (up to five seconds).
+bool runManager(Display* d) {
+    manager = spawn({"openbox", "--sm-disable"});
+    for (int i = 0; i < 500; ++i) {
+        if (managerRunning(d)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
 }
 
 // The size RUKAMA_SCREEN asks for ("WIDTHxHEIGHT"); the default where it is unset or unreadable.
@@ -137,12 +161,7 @@ bool startIfAsked(int argc, char** argv) {
         std::atexit(stop);
         return true;
     }
-    manager = spawn({"openbox", "--sm-disable"});
-    bool managed = false;
-    for (int i = 0; i < 500 && !managed; ++i) {
-        managed = managerRunning(d);
-        if (!managed) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    const bool managed = runManager(d);
     XCloseDisplay(d);
     if (!managed) return fail("the window manager did not start (is the package openbox installed?)");
     own = true;
@@ -151,6 +170,29 @@ bool startIfAsked(int argc, char** argv) {
 }
 
 bool running() { return own; }
+
+bool stopManager() {
+    if (!own || manager <= 0) return false;
+    end(manager);
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return false;
+    bool gone = false;
+    for (int i = 0; i < 500 && !gone; ++i) {
+        gone = !managerRunning(d);
+        if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    XCloseDisplay(d);
+    return gone;
+}
+
+bool startManager() {
+    if (!own || manager > 0) return false;
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return false;
+    const bool managed = runManager(d);
+    XCloseDisplay(d);
+    return managed;
+}
 
 int screenWidth() { return askedSize().first; }
 int screenHeight() { return askedSize().second; }

@@ -29,6 +29,13 @@ bool startIfAsked(int argc, char** argv);
 // Whether this process runs on a display of its own.
 bool running();
 
+// The window manager ended (the windows stay on the screen, without frames) and started again: a
+// desktop whose manager frames the program's windows only after they are shown, as at the start of
+// a desktop session or when the manager is restarted. Each returns once the manager is gone or has
+// announced itself; false when there is no display of our own with a manager, or it did not.
+bool stopManager();
+bool startManager();
+
 // A desktop panel (a task bar) along the bottom of the screen, `height` pixels high: a dock
 // window that reserves its strip (_NET_WM_STRUT), so the window manager's work area, and the
 // screen's available geometry in Qt, end above it. Gone again with removePanel() or the process.

@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
-#include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <QTimer>
 
@@ -26,6 +25,7 @@
 #include "platform/ui/AppFilter.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/Placement.h"
 #include "platform/ui/TabOrder.h"
 #include "platform/ui/TextFromStart.h"
 #include "platform/ui/Timer.h"
@@ -217,6 +217,9 @@ Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
     installAppFilterOnce<KeysToTheFront>();
     setAttribute(Qt::WA_DeleteOnClose, false);
     pressButtonsWithEnter();
+    // The size the forms ask for is the whole window's, title bar and frame included, as the
+    // system gives it: the window never stands past the screen's edge.
+    keepPlacedOnScreen(this, [this](int height) { tightenRows(height); });
     clicksPassOpenLists();
 }
 
@@ -391,34 +394,7 @@ void Form::closeEvent(QCloseEvent* event) {
 
 bool Form::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) ActiveForm::platformActivated(this);
-    // Once the window manager has framed the window, it is made to fit the screen.
-    if (event->type() == QEvent::Expose || event->type() == QEvent::Move) fitOnScreen();
     return QWidget::event(event);
-}
-
-void Form::fitOnScreen() {
-    QWindow* window = windowHandle();
-    // A minimised window is left alone: moving it would map it again, over the form that
-    // minimised it.
-    if (!window || !isVisible() ||
-        (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
-        return;
-    const QScreen* s = window->screen();
-    if (!s) return;
-    // The size the forms ask for is the whole window's, title bar and frame included, as the
-    // system gives it: the window never stands past the screen's edge.
-    const QRect room = s->availableGeometry();
-    const QMargins frame = window->frameMargins();
-    const QSize most(room.width() - frame.left() - frame.right(), room.height() - frame.top() - frame.bottom());
-    if (minimumSizeHint().height() > most.height()) tightenRows(most.height());
-    if (width() > most.width() || height() > most.height())
-        resize(std::min(width(), most.width()), std::min(height(), most.height()));
-    const QRect outer = frameGeometry();
-    if (!room.contains(outer)) {
-        const int x = std::clamp(outer.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width()));
-        const int y = std::clamp(outer.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height()));
-        if (x != outer.x() || y != outer.y()) move(x, y);
-    }
 }
 
 void Form::tightenRows(int room) {

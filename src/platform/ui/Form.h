@@ -120,7 +120,6 @@ protected:
 
 private:
     friend class ActiveForm;
-    void fitOnScreen();
     void tightenRows(int room);
     bool loaded_ = false;
     bool unloading_ = false;

@@ -1,0 +1,54 @@
+#pragma once
+// Windows stand whole in their screen's work area (the room the desktop's panels leave), title bar
+// and frame included.
+//
+// The window manager frames a window (title bar, borders) and places it after the program has
+// shown it, each manager in its own time; until then the window's frame reads as nothing. So a
+// window is placed in steps:
+//   - as it is shown, before it reaches the screen, it is made small enough for the work area with
+//     the frame this desktop draws reserved (the largest frame seen on it so far);
+//   - once the manager has framed and placed it, it is moved (and shrunk) into the work area if it
+//     stands past an edge, in one step, with its real frame;
+//   - it is followed so while it is being placed: from its showing (or the program's own resizing
+//     of it) until it has stood whole with its frame known for a moment. A window the clerk drags
+//     partly off the screen afterwards stays where he put it.
+// On a desktop without a window manager nothing frames a window: it is placed at once without a
+// frame, and a manager that starts a moment later (a desktop session starting) is still followed.
+// Offscreen (form tests) there is no screen to fit and nothing is done.
+//
+//   ui::keepPlacedOnScreen(form, [form](int height) { /* draw the rows closer */ });
+//
+// Forms (ui::Form) and the program's boxes and choosers (every top-level dialog) are kept so.
+
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+
+#include <functional>
+
+class QWidget;
+
+namespace ui {
+
+// Where a window's client area (the window without its frame) is to stand to be whole in
+// `workArea`: `client` as it stands, shrunk to the room its frame leaves (never below `minimum`)
+// and moved in from the edges it stands past; a window larger than the room stands at its top
+// left. `frame`: the margins the window manager draws around it; while they are not known yet
+// (`frameKnown` false) each side counts at least as much as `reserve`.
+QRect placeInWorkArea(const QRect& workArea, const QRect& client, const QSize& minimum, const QMargins& frame,
+                      bool frameKnown, const QMargins& reserve);
+
+// The frame reserved for a window not framed yet: the largest frame seen on this desktop, side by
+// side; before any window was framed, a title bar of the program's font with a thin border.
+QMargins frameReserve();
+// A frame the window manager drew, taken into the reserve.
+void noteFrame(const QMargins& frame);
+// Forgets the frames seen (tests).
+void forgetFrames();
+
+// Keeps the top-level `window` placed whole on its screen while it is being placed (see above).
+// `tighten(height)`, when given, is asked to bring the window's contents within `height` when the
+// window needs more height than its work area leaves. Calling it again for a window does nothing.
+void keepPlacedOnScreen(QWidget* window, std::function<void(int height)> tighten = {});
+
+}  // namespace ui

@@ -559,3 +559,20 @@ TEST_F(Windows, SeeThroughBackgroundsShowTheirOwnColourWithoutACompositor) {
 }
 
 }  // namespace
+
+// The main window that a form sends to the task bar (the resident search, F1) comes back from the
+// task bar as large as it was: a maximised window stays maximised.
+TEST_F(Windows, TheMainWindowAFormSendsToTheTaskBarComesBackAsLargeAsItWas) {
+    Menu_Utama* m = logIn();
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(road::waitFor([m] { return m->isMaximized(); })) << "the main window is not maximised";
+    road::settle(300);
+    const QRect before = m->frameGeometry();
+    road::shortcut(m, Qt::Key_F1);
+    ASSERT_TRUE(road::waitFor([m] { return m->isMinimized(); })) << "the search left the main window up";
+    road::fromTaskbar(m);
+    ASSERT_TRUE(road::waitFor([m] { return !m->isMinimized() && m->isVisible(); }));
+    road::settle(500);
+    EXPECT_TRUE(m->isMaximized());
+    EXPECT_EQ(m->frameGeometry(), before);
+}

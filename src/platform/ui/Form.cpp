@@ -342,9 +342,15 @@ QString Form::caption() const {
 }
 
 void Form::setFormState(WindowState state) {
-    Qt::WindowStates s = windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
-    if (state == WindowState::Minimized) s |= Qt::WindowMinimized;
-    if (state == WindowState::Maximized) s |= Qt::WindowMaximized;
+    Qt::WindowStates s = windowState();
+    if (state == WindowState::Minimized) {
+        // Minimised, a maximised window stays maximised: it comes back from the task bar as large
+        // as it was.
+        s |= Qt::WindowMinimized;
+    } else {
+        s &= ~(Qt::WindowMinimized | Qt::WindowMaximized);
+        if (state == WindowState::Maximized) s |= Qt::WindowMaximized;
+    }
     setWindowState(s);
 }
 

@@ -84,7 +84,8 @@ public:
     void setCaption(const QString& caption);
     QString caption() const;
 
-    // Window state as the system sets it; the value set is kept, so it reads back offscreen.
+    // Window state as the system sets it; the value set is kept, so it reads back offscreen. A
+    // maximised window minimised comes back maximised, as from the task bar.
     void setFormState(WindowState state);
     WindowState formState() const;
 

@@ -23,7 +23,7 @@ constexpr int kMarkPauseMs = 10;
 
 }  // namespace
 
-WorkRows::WorkRows(QString table) : table_(std::move(table)) {}
+WorkRows::WorkRows(QString table, Left left) : table_(std::move(table)), left_(left) {}
 
 WorkRows::~WorkRows() = default;
 
@@ -36,9 +36,35 @@ QString WorkRows::markerOf(const db::Database& d) const {
 bool WorkRows::sweepWhenFree(db::Database& d, const QString& marker) {
     const std::shared_ptr<void> alone = sys::takeAlone(marker);
     if (!alone) return false;
-    d.remove(table_, {});
+    if (left_ == Left::Removed) {
+        d.remove(table_, {});
+        return true;
+    }
+    for (const auto& r : d.query(QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(db::quotedName(table_))))
+        own(r.at(0).toLongLong());
     return true;
 }
+
+namespace {
+
+template <class Take>
+std::shared_ptr<void> waitFor(Take take) {
+    for (int i = 0; i < kMarkTries; ++i) {
+        if (auto m = take()) return m;
+        QThread::msleep(kMarkPauseMs);
+    }
+    return nullptr;
+}
+
+QString madeFile(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        QFile made(path);
+        made.open(QIODevice::WriteOnly | QIODevice::Append);
+    }
+    return path;
+}
+
+}  // namespace
 
 void WorkRows::take(db::Database& d) {
     const QString marker = markerOf(d);
@@ -48,10 +74,15 @@ void WorkRows::take(db::Database& d) {
         mark_.reset();
         forgetAll();
     }
-    marker_ = marker;
-    if (!QFileInfo::exists(marker_)) {
-        QFile made(marker_);
-        made.open(QIODevice::WriteOnly | QIODevice::Append);
+    marker_ = madeFile(marker);
+    // Rows taken over go to one form only: two forms opened at once take the table in turn.
+    std::shared_ptr<void> opening;
+    if (left_ == Left::TakenOver) {
+        const QString turn = madeFile(marker_ + QStringLiteral(".opening"));
+        opening = waitFor([&] { return sys::takeAlone(turn); });
+        if (!opening)
+            throw db::Error(QStringLiteral("Tabel \"%1\" sedang dibuka di komputer lain (%2)")
+                                .arg(table_, QDir::toNativeSeparators(turn)));
     }
     // The left rows first: once this form holds its mark, nobody may sweep the table.
     QString failure;
@@ -60,10 +91,7 @@ void WorkRows::take(db::Database& d) {
     } catch (const db::Error& e) {
         failure = e.message();
     }
-    for (int i = 0; i < kMarkTries && !mark_; ++i) {
-        mark_ = sys::markInUse(marker_);
-        if (!mark_) QThread::msleep(kMarkPauseMs);
-    }
+    mark_ = waitFor([&] { return sys::markInUse(marker_); });
     if (!mark_)
         throw db::Error(QStringLiteral("Tabel \"%1\" tidak dapat ditandai sedang dipakai (%2)")
                             .arg(table_, QDir::toNativeSeparators(marker_)));
@@ -203,7 +231,7 @@ void WorkRows::forgetAll() {
 
 void WorkRows::release(db::Database* d, QString* failure) {
     mark_.reset();
-    if (d) {
+    if (d && left_ == Left::Removed) {
         // Nobody else holding the table, it is emptied at once (this form's rows with the ones
         // left behind); otherwise this form's rows go, one statement.
         bool gone = false;

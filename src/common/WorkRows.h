@@ -27,6 +27,10 @@
 //   tx.commit();
 //   hits.own(added);                                     // only once they are committed
 //   grid->bindTable(show, table, columns, hits.criteria());
+//
+// A batch that outlives its form (the payment desk's payments until the receipt) is kept with
+// Left::TakenOver: the rows a closed form left are taken over by the next form that takes the
+// table while no form of any program holds it, and a form's rows stay in the file when it closes.
 
 #include <QString>
 #include <QVariant>
@@ -42,15 +46,21 @@ namespace common {
 
 class WorkRows {
 public:
-    explicit WorkRows(QString table);
+    // What becomes of the rows of forms no longer open, once a form takes the table while no
+    // form of any program holds it.
+    enum class Left {
+        Removed,     // working rows: removed (and a form's own rows go when it closes)
+        TakenOver,   // a batch: that form takes them as its own (a form's rows stay when it closes)
+    };
+    explicit WorkRows(QString table, Left left = Left::Removed);
     ~WorkRows();   // lets go of the mark (the rows stay: see release)
     WorkRows(const WorkRows&) = delete;
     WorkRows& operator=(const WorkRows&) = delete;
 
     const QString& table() const { return table_; }
 
-    // Takes the table for this form (its opening): marks it in use, first removing the rows left
-    // behind when no form of any program holds it. Taking it again does nothing; taking the
+    // Takes the table for this form (its opening): marks it in use, first removing (or taking
+    // over) the rows left behind when no form of any program holds it. Taking it again does nothing; taking the
     // table of another file (another office folder) lets the first one go, its rows no longer
     // this form's. db::Error when the left rows cannot be removed (the mark is taken all the
     // same).
@@ -103,15 +113,16 @@ public:
     // emptied at once). Failures are passed over (the rows left are removed by a later opening
     // that finds the table free); failure, when given, gets the reason this form's rows could
     // not be deleted. d may be null: only the mark goes. The rows are no longer this form's
-    // either way.
+    // either way. With Left::TakenOver only the mark goes: the rows stay for the next form.
     void release(db::Database* d, QString* failure = nullptr);
 
 private:
     QString markerOf(const db::Database& d) const;
-    // Removes every row of the table when no form holds it; whether it was free.
+    // Removes (or takes over) every row of the table when no form holds it; whether it was free.
     bool sweepWhenFree(db::Database& d, const QString& marker);
 
     QString table_;
+    Left left_;
     QString marker_;
     std::shared_ptr<void> mark_;
     std::vector<long long> ids_;   // in the order they became this form's

@@ -153,6 +153,12 @@ void Isi_BayarNJOP::Form_Load() {
     }
 }
 
+std::vector<db::Row> Isi_BayarNJOP::batchRows() {
+    std::vector<db::Row> out;
+    for (auto& [id, row] : batch_.rows(db_)) out.push_back(std::move(row));
+    return out;
+}
+
 QStringList Isi_BayarNJOP::payers() const {
     QStringList out;
     for (int i = 0; i < t_stor->count(); ++i) out << t_stor->itemText(i);
@@ -189,7 +195,7 @@ void Isi_BayarNJOP::Form_Activate() {
 }
 
 void Isi_BayarNJOP::Form_Unload(int&) {
-    batch_.release();
+    batch_.release(db_.get());
     taxhost::releaseMainWindow();
 }
 
@@ -326,7 +332,7 @@ void Isi_BayarNJOP::cmd_simpan_Click() {
     case sppt::PayOutcome::Paid:
         break;
     }
-    batch_.add(r.batchRow);
+    batch_.own(r.batchRow);
     if (r.hasTotal) l_jalan->setText(text::groupedRupiah(r.runningTotal));
     // The payer list grows with every new payer of the form's life.
     if (t_stor->findText(p.payer, Qt::MatchFixedString) < 0) {
@@ -341,7 +347,7 @@ void Isi_BayarNJOP::Command1_Click() {
     if (!db_) return;
     try {
         if (t_stor->currentText().isEmpty()) {
-            const auto show = batch_.rows(db_);
+            const auto show = batchRows();
             if (!show.empty()) t_stor->setEditText(db::asText(show.front()[SpptShow::Penyetor]));
             ui::msgBox(QStringLiteral("Isikan Penyetornya dulu deh..."), ui::OKOnly);
             taxforms::focus(t_stor);

@@ -1,15 +1,17 @@
 #pragma once
 // The payment transaction form: the tax collector's desk of both programs. The clerk names the
 // payer, calls up each bill by its NOP (`Proses`) and takes its payment ("Bayar"); the payments
-// since the last zeroing form a batch (`Show`, the running total); a desk's batch holds only
-// the payments it took (sppt::PaymentBatch), whatever another desk on the folder takes meanwhile. "Mengenolkan memory" closes
+// since the last zeroing form a batch (`Show`, the running total). A desk's batch holds only the
+// payments it took, whatever another desk on the office folder takes meanwhile, and outlives the
+// desk: the next desk opened while no other is open takes it over. "Mengenolkan memory" closes
 // the batch: with the receipt flag set it prints the numbered receipt (`kWitansi`) first.
 //
 // Entry from the tax record list: write the NOP into `t_njop`, then call Proses().
 
+#include "common/LayoutsSppt.h"
+#include "common/WorkRows.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Form.h"
-#include "tax/PaymentBatch.h"
 
 #include <QStringList>
 
@@ -72,5 +74,7 @@ private:
     void groupKeyCheck();
     void showTotal();
     db::DatabasePtr db_;
-    sppt::PaymentBatch batch_;   // this desk's payments in `Show`
+    // This desk's payments in `Show`.
+    common::WorkRows batch_{QString::fromUtf8(SpptShow::Table), common::WorkRows::Left::TakenOver};
+    std::vector<db::Row> batchRows();
 };

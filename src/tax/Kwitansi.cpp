@@ -124,7 +124,7 @@ bool Isi_BayarNJOP::kWitansi() {
     }
 
     // The payments of this desk; another desk's batch is its own receipt.
-    const std::vector<db::Row> show = batch_.rows(db_);
+    const std::vector<db::Row> show = batchRows();
     if (show.empty()) {
         ui::msgBox(QStringLiteral("Tidak ada pembayaran di memori yang bisa dibuatkan kwitansi.\r\n"
                                   "Hilangkan centang Cetak Kwitansi untuk mengenolkan memory."),

@@ -332,7 +332,7 @@ bool Package::write(const QString& path, QString* error, sys::WriteFailure* fail
         const sys::WriteFailure why = part.failure();
         if (failure) *failure = why;
         setError(error, why ? QStringLiteral("%1: %2").arg(path, why.reason())
-                            : QStringLiteral("%1: cannot write beside it").arg(path));
+                            : QStringLiteral("%1 tidak dapat ditulis ke disk").arg(path));
         return false;
     }
     const QString tmp = part.path();

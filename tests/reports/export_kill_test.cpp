@@ -9,16 +9,13 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QSet>
-#include <QThread>
 
-#include <csignal>
 #include <stdexcept>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "platform/sys/Paths.h"
 #include "platform/sys/WholeFile.h"
 #include "reports/frm_exportshow.h"
+#include "support/KilledAt.h"
 
 using namespace rpt;
 
@@ -54,12 +51,7 @@ protected:
     // The export from the main menu ("Ya", "Transfer ", "Keluar") in a child process killed at
     // the n-th file step. Returns the steps the child passed; -1 when it ran to its end.
     int runKilledAt(int n) {
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            int seen = 0;
-            sys::setStepHook([&](const char*) {
-                if (++seen == n) ::kill(::getpid(), SIGKILL);
-            });
+        const auto exportFromTheMenu = [this] {
             boxes->push(ui::Answer::Yes);
             menu()->chooseItem(QStringLiteral("pend171"));
             if (auto* f = forms::find<frm_exportshow>()) {
@@ -67,21 +59,13 @@ protected:
                 boxes->push(ui::Answer::Ok);
                 f->Command4->click();
             }
-            ::_exit(0);
+        };
+        switch (support::runKilledAtStep(n, exportFromTheMenu, "the export", 100)) {
+        case support::CutOff::Killed: return n;
+        case support::CutOff::Finished: return -1;
+        case support::CutOff::Hung: return 0;
         }
-        int status = 0;
-        for (int waited = 0; ::waitpid(pid, &status, WNOHANG) == 0; ++waited) {
-            if (waited > 1200) {   // a child that hangs is a failure, not a wait forever
-                ::kill(pid, SIGKILL);
-                ::waitpid(pid, &status, 0);
-                ADD_FAILURE() << "the export hung at step " << n;
-                return 0;
-            }
-            QThread::msleep(100);
-        }
-        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return n;
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "step " << n;
-        return -1;
+        return 0;
     }
 
     // A new start: the main window loaded again and activated.

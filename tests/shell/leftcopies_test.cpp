@@ -7,12 +7,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QThread>
 
-#include <csignal>
 #include <functional>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "common/Layouts.h"
 #include "platform/db/Database.h"
@@ -23,6 +19,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "shell/Menu_Utama.h"
+#include "support/KilledAt.h"
 #include "support/TempOffice.h"
 #include "tax/frm_dialogcopi.h"
 
@@ -51,29 +48,8 @@ protected:
 
     // Runs `write` in a child process killed at its n-th file step. True when it was killed
     // there, false when it ran to its end first.
-    bool killedAt(int n, const std::function<void()>& write) {
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            int seen = 0;
-            sys::setStepHook([&](const char*) {
-                if (++seen == n) ::kill(::getpid(), SIGKILL);
-            });
-            write();
-            ::_exit(0);
-        }
-        int status = 0;
-        for (int waited = 0; ::waitpid(pid, &status, WNOHANG) == 0; ++waited) {
-            if (waited > 1200) {   // a child that hangs is a failure, not a wait forever
-                ::kill(pid, SIGKILL);
-                ::waitpid(pid, &status, 0);
-                ADD_FAILURE() << "the writer hung at step " << n;
-                return false;
-            }
-            QThread::msleep(50);
-        }
-        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return true;
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "step " << n;
-        return false;
+    static bool killedAt(int n, const std::function<void()>& write) {
+        return support::runKilledAtStep(n, write, "the writer") == support::CutOff::Killed;
     }
 
     // The hidden files (a name beginning with ".") of the office folder: the program folder, the

@@ -208,16 +208,7 @@ void WorkRows::removeRows(db::Database& d, const QString& table, const db::Crite
     // program comes between the look and the delete.
     std::optional<db::Transaction> tx;
     if (d.transactionDepth() == 0) tx.emplace(d);
-    bool alone = false;
-    {
-        // One run holding the table's first and last rowid holds every row of it.
-        const auto [first, last] = mine.rows->runs().front();
-        // Apart: the engine looks up one end of the key for a bare min() or max() only.
-        const auto lowest = d.query(QStringLiteral("SELECT min(rowid) FROM ") + statementName(d, table));
-        const auto highest = d.query(QStringLiteral("SELECT max(rowid) FROM ") + statementName(d, table));
-        alone = !lowest.empty() && !lowest[0][0].isNull() && lowest[0][0].toLongLong() >= first &&
-                highest[0][0].toLongLong() <= last;
-    }
+    const bool alone = d.holdsEveryRow(table, mine);
     d.remove(table, alone ? db::Criteria{} : mine);
     if (tx) tx->commit();
 }

@@ -375,6 +375,21 @@ long long Database::count(const QString& table, const Criteria& where) const {
     return sqlite3_column_int64(use.get(), 0);
 }
 
+bool Database::holdsEveryRow(const QString& table, const Criteria& c) const {
+    if (!c.all.empty() || !c.rows || c.rows->runs().size() != 1) return false;
+    const auto [first, last] = c.rows->runs().front();
+    const QString from = target(table).from;
+    // Apart: the engine looks up one end of the key for a bare min() or max() only.
+    const auto end = [&](const char* what, long long& out) {
+        sql::Use use(statement(QStringLiteral("SELECT %1(rowid) FROM ").arg(QLatin1String(what)) + from));
+        if (!sql::step(db_, use.get()) || sqlite3_column_type(use.get(), 0) == SQLITE_NULL) return false;
+        out = sqlite3_column_int64(use.get(), 0);
+        return true;
+    };
+    long long lowest = 0, highest = 0;
+    return end("min", lowest) && end("max", highest) && lowest >= first && highest <= last;
+}
+
 Rows Database::select(const QString& table, const Criteria& where, const Sort& order,
                       long long limit) const {
     const auto shared = sharedLayout(table);

@@ -258,6 +258,10 @@ public:
 
     // Reads and counts without a cursor.
     long long count(const QString& table, const Criteria& where = {}) const;
+    // Whether the rows `c` lets through are every row of the table now: a bare rowid filter of
+    // one run that holds the table's lowest and highest rowid (a form's own rows while nobody
+    // else keeps rows there). Two looks at the ends of the key.
+    bool holdsEveryRow(const QString& table, const Criteria& c) const;
     // Rows of a table (all fields, by position, converted as fromStored; a text in a number,
     // yes/no or date field that does not read as one is a DamagedFile naming file, table and
     // field, a null or blank one reads as a null) matching a criterion,
@@ -522,8 +526,6 @@ private:
     std::vector<long long> readIds(const QString& where, const std::vector<QVariant>& params,
                                    long long limit, bool reversed = false) const;
     void loadRest() const;   // every rowid of the cursor, when only the first or last are read
-    // Whether the filter is a form's own rows only and they hold every row of the table now.
-    bool holdsEveryRow() const;
     long long idAt(long long position) const;
     long long stamp() const;     // this program's writes and the file's data version
     unsigned version() const;    // the file's data version as of this connection's last read

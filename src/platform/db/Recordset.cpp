@@ -100,27 +100,13 @@ long long Recordset::stamp() const {
     return sql::writeGeneration() * 4294967296LL + version();
 }
 
-bool Recordset::holdsEveryRow() const {
-    if (!filter_.all.empty() || !filter_.rows || filter_.rows->runs().size() != 1) return false;
-    const auto [first, last] = filter_.rows->runs().front();
-    // Apart: the engine looks up one end of the key for a bare min() or max() only.
-    const auto end = [this](const char* what, long long& out) {
-        sql::Use use(db_->statement(QStringLiteral("SELECT %1(rowid) FROM ").arg(QLatin1String(what)) + from_));
-        if (!sql::step(db_->db_, use.get()) || sqlite3_column_type(use.get(), 0) == SQLITE_NULL) return false;
-        out = sqlite3_column_int64(use.get(), 0);
-        return true;
-    };
-    long long lowest = 0, highest = 0;
-    return end("min", lowest) && end("max", highest) && lowest >= first && highest <= last;
-}
-
 void Recordset::load() {
     const ReadsTogether together(*this);
     std::vector<QVariant> params;
     QString w = sql::where(layout_, filter_, params);
     // A form's own rows that are every row of the table (nobody else keeps rows there now) open
     // as the whole table does; the rows read later still pass the filter.
-    if (!w.isEmpty() && holdsEveryRow()) {
+    if (!w.isEmpty() && db_->holdsEveryRow(table_, filter_)) {
         w.clear();
         params.clear();
     }

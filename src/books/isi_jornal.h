@@ -16,6 +16,7 @@
 #include "platform/ui/Form.h"
 
 #include <memory>
+#include <set>
 
 #include "books/Money.h"
 #include "platform/db/Database.h"
@@ -28,6 +29,9 @@ class QPushButton;
 
 namespace books {
 class OpenEntry;
+}
+namespace common {
+class WorkRows;
 }
 namespace ui {
 class BoundGrid;
@@ -125,14 +129,17 @@ private:
     books::OpenEntry& entry();
     void otherLines();
     void continueVoucher();
+    QString ownMark() const;
     db::DatabasePtr books();
     db::DatabasePtr showDb();
 
     db::DatabasePtr books_;
     db::DatabasePtr show_;
     std::unique_ptr<books::OpenEntry> entry_;   // from the first opening past the gate
+    std::unique_ptr<common::WorkRows> view_;    // its rows of the voucher view (Pembkshow.mdb)
     bool othersTold_ = false;      // the other journals' lines are looked at once per opening
     long long knownOpen_ = 0;      // lines of other open journals the clerk was told of
+    std::set<std::pair<qint64, QString>> leftAlone_;   // left lines the clerk left (Batal): rowid, mark
     books::Money debit_ = 0;
     books::Money credit_ = 0;
     bool totalsKnown_ = true;      // false: too large, or the lines could not be read

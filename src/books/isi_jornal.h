@@ -3,11 +3,13 @@
 // type and number, account, description, side, amount) are added to the open entry
 // (pembukuan.mdb `Transaksi`) and posted together into `Jurnal` and the month columns of their
 // accounts by "Simpan"; a receipt can be printed for a cash-out ("KK") entry; the second grid
-// lists the posted lines of the voucher type.
+// lists the posted lines of the voucher type (its own rows of the display copy Pembkshow.mdb,
+// beside those of the journals of other programs).
 //
 // The form works on its own lines only (books::OpenEntry): lines of a journal of another program
 // still open are left alone and told once at the opening; lines left by a journal whose program
-// ended can be taken over or removed.
+// ended can be taken over or removed, or left (not asked about again in the journal opened
+// afresh after a posting). A voucher number those lines hold is never proposed.
 //
 // Entry: the menu only shows the form; its activation sends the user through the password gate
 // (code "isijornal") unless `l_ckun` holds the gate's mark, which the gate (and posting, before

@@ -20,6 +20,7 @@
 #include "books/Frm_cariperk.h"
 #include "books/Ledgers.h"
 #include "common/LayoutsBooks.h"
+#include "common/WorkRows.h"
 #include "install/Catalogue.h"
 #include "install/Delivered.h"
 #include "install/JournalGenerator.h"
@@ -494,7 +495,8 @@ QString compareViewRebuild() {
     const Books& b = generatedBooks();
     auto d = db::Database::open(b.path);
     auto show = db::Database::open(b.show);
-    books::rebuildView(*d, *show, "KK", false, QDate());
+    common::WorkRows shown(QStringLiteral("Transaksi"));
+    books::rebuildView(*d, *show, shown, "KK", false, QDate());
     const QString ours = viewRows(b);
     {
         auto clear = db::Database::open(b.show);
@@ -511,8 +513,9 @@ void BM_BooksViewRebuild_Rukama(benchmark::State& state) {
     const Books& b = generatedBooks();
     auto d = db::Database::open(b.path);
     auto show = db::Database::open(b.show);
+    common::WorkRows shown(QStringLiteral("Transaksi"));
     long long n = 0;
-    for (auto _ : state) n += books::rebuildView(*d, *show, "KK", false, QDate());
+    for (auto _ : state) n += books::rebuildView(*d, *show, shown, "KK", false, QDate());
     rowsCounter(state, n);
 }
 

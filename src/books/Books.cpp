@@ -3,8 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <set>
+
 
 #include "common/LayoutsBooks.h"
+#include "common/WorkRows.h"
 #include "platform/sys/Paths.h"
 #include "platform/text/Dates.h"
 
@@ -64,6 +67,15 @@ bool accountExists(const db::Database& books, const QString& nomor) {
                                                  {Perkiraan::Nomor, db::Op::Eq, nomor}}) > 0;
 }
 
+std::optional<Account> addAccount(db::Database& books, const std::vector<QVariant>& row) {
+    const QString nomor = db::asText(row.at(Perkiraan::Nomor));
+    db::Transaction tx(books);
+    if (auto holder = findAccount(books, nomor)) return holder;   // rolled back: nothing written
+    books.insert(table(Perkiraan::Table), row);
+    tx.commit();
+    return std::nullopt;
+}
+
 // --- Voucher numbers ---
 
 QString voucherCode(const QString& type, const QString& numberText) {
@@ -76,24 +88,47 @@ QString runom(qint64 v) {
     return QStringLiteral("%1").arg(v, 6, 10, QLatin1Char('0'));
 }
 
-qint64 nextVoucherNumber(const db::Database& books, const QString& type) {
+namespace {
+
+// The first number from `n` on that no line of the open entry but the journal `own`'s holds
+// under the type.
+qint64 notHeld(const db::Database& books, const QString& type, qint64 n, const QString& own) {
+    const db::TableLayout& l = layouts::transaksi();
+    std::vector<QVariant> params = prefixParams(type + QLatin1Char('-'));
+    params.push_back(own);
+    params.push_back(own);
+    std::set<qint64> held;
+    for (const auto& r : books.query(QStringLiteral("SELECT %1 FROM %2 WHERE ")
+                                         .arg(col(l, L::NoBukti), from(Transaksi::Table)) +
+                                         prefixWhere(col(l, L::Bukti)) +
+                                         QStringLiteral(" AND (? = '' OR coalesce(%1, '') <> ?)")
+                                             .arg(col(l, L::KodeJurnal)),
+                                     params))
+        held.insert(r.front().toLongLong());
+    while (held.count(n)) ++n;
+    return n;
+}
+
+}  // namespace
+
+qint64 nextVoucherNumber(const db::Database& books, const QString& type, const QString& own) {
     const db::TableLayout& l = layouts::jurnal();
     const auto r = books.query(QStringLiteral("SELECT max(%1) FROM %2 WHERE ")
                                    .arg(col(l, L::NoBukti), from(Jurnal::Table)) +
                                    prefixWhere(col(l, L::Bukti)),
                                prefixParams(type));
     const qint64 highest = r.empty() ? 0 : r.front().front().toLongLong();
-    return (highest > 0 ? highest : 0) + 1;
+    return notHeld(books, type, (highest > 0 ? highest : 0) + 1, own);
 }
 
-qint64 nextVoucherNumberByLast(const db::Database& books, const QString& type) {
+qint64 nextVoucherNumberByLast(const db::Database& books, const QString& type, const QString& own) {
     const db::TableLayout& l = layouts::jurnal();
     const auto r = books.query(QStringLiteral("SELECT %1 FROM %2 WHERE ")
                                        .arg(col(l, L::NoBukti), from(Jurnal::Table)) +
                                    prefixWhere(col(l, L::Bukti)) +
                                    QStringLiteral(" ORDER BY rowid DESC LIMIT 1"),
                                prefixParams(type));
-    return r.empty() ? 1 : r.front().front().toLongLong() + 1;
+    return notHeld(books, type, r.empty() ? 1 : r.front().front().toLongLong() + 1, own);
 }
 
 bool voucherUsed(const db::Database& books, const QString& code) {
@@ -116,8 +151,8 @@ QString postingStamp(const QDateTime& now, const QString& nomor) {
 
 // --- Voucher view ---
 
-int rebuildView(const db::Database& books, db::Database& show, const QString& type, bool byMonth,
-                const QDate& date) {
+int rebuildView(const db::Database& books, db::Database& show, common::WorkRows& shown, const QString& type,
+                bool byMonth, const QDate& date) {
     const db::TableLayout& l = layouts::jurnal();
     const QString bukti = col(l, L::Bukti);
     QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 <> '' AND ucase(substr(%2, 1, ?)) = ucase(?)")
@@ -133,13 +168,13 @@ int rebuildView(const db::Database& books, db::Database& show, const QString& ty
     }
     sql += QStringLiteral(" ORDER BY rowid");
     const auto rows = books.query(sql, params);
-    db::Transaction tx(show);
-    show.remove(table(Transaksi::Table), {});
-    for (const auto& r : rows) {
-        std::vector<QVariant> v(r.begin(), r.begin() + std::min<size_t>(r.size(), L::FieldCount));
-        show.insert(table(Transaksi::Table), v);
-    }
-    tx.commit();
+    shown.replace(show, [&] {
+        for (const auto& r : rows) {
+            std::vector<QVariant> v(r.begin(), r.begin() + std::min<size_t>(r.size(), L::FieldCount));
+            show.insert(table(Transaksi::Table), v);
+        }
+        return (long long)rows.size();
+    });
     return int(rows.size());
 }
 

@@ -12,9 +12,14 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 #include "books/Money.h"
 #include "platform/db/Database.h"
+
+namespace common {
+class WorkRows;
+}
 
 namespace books {
 
@@ -33,16 +38,27 @@ struct Account {
 // The first account whose number equals `nomor` exactly; nullopt when none.
 std::optional<Account> findAccount(const db::Database& books, const QString& nomor);
 bool accountExists(const db::Database& books, const QString& nomor);
+// Adds an account (a Perkiraan row, values by position) unless an account holds its number
+// already: the look-up and the insert are one transaction under the write lock, so that two
+// programs saving one number at once never both add it. The account holding the number when it
+// is taken (nothing written); nullopt once added. db::Error when the write fails.
+std::optional<Account> addAccount(db::Database& books, const std::vector<QVariant>& row);
 
 // --- Voucher numbers ---
 // Voucher code of a line: type + "-" + number text.
 QString voucherCode(const QString& type, const QString& numberText);
 // Zero-filled to six digits below 100000 ("000012"); larger numbers as they are.
 QString runom(qint64 value);
-// The highest number posted under the type plus 1 (1 when none).
-qint64 nextVoucherNumber(const db::Database& books, const QString& type);
-// The number of the type's last posted line in posting order plus 1 (1 when none).
-qint64 nextVoucherNumberByLast(const db::Database& books, const QString& type);
+// The two proposals of a voucher number pass over the numbers that lines of the open entry
+// (Transaksi) hold under the type, "<type>-" and that number: those of a journal still open
+// and those a journal left behind, which would be refused at posting once the number is used.
+// The lines of the journal marked `own` (its own entry) do not count; with no mark every line
+// counts.
+// The highest number posted under the type plus 1 (1 when none), or the next not held.
+qint64 nextVoucherNumber(const db::Database& books, const QString& type, const QString& own = {});
+// The number of the type's last posted line in posting order plus 1 (1 when none), or the next
+// not held.
+qint64 nextVoucherNumberByLast(const db::Database& books, const QString& type, const QString& own = {});
 // Whether a posted line carries exactly this voucher code.
 bool voucherUsed(const db::Database& books, const QString& code);
 
@@ -77,11 +93,13 @@ struct PostOutcome {
 QString postingStamp(const QDateTime& now, const QString& nomor);
 
 // --- Voucher view ---
-// Refills the display copy's Transaksi with the posted lines whose voucher code starts with
-// `type` (any letter case; every coded line when empty), only those of the year and month of
-// `date` when byMonth. One transaction on the display copy. Returns the rows written.
-int rebuildView(const db::Database& books, db::Database& show, const QString& type, bool byMonth,
-                const QDate& date);
+// Replaces a journal's own rows of the display copy's Transaksi (`shown`: every journal of the
+// office folder keeps its rows there, beside the others') with the posted lines whose voucher
+// code starts with `type` (any letter case; every coded line when empty), only those of the
+// year and month of `date` when byMonth. One transaction on the display copy. Returns the rows
+// written.
+int rebuildView(const db::Database& books, db::Database& show, common::WorkRows& shown, const QString& type,
+                bool byMonth, const QDate& date);
 // The show-by-month flag (field 1 of the display copy's setting row); nullopt when unreadable.
 std::optional<int> showByMonth(const db::Database& show);
 void setShowByMonth(db::Database& show, bool on);

@@ -182,34 +182,43 @@ bool Frm_IsiPerk::numberTaken() {
 }
 
 void Frm_IsiPerk::Simpan_Click() {
-    if (numberTaken()) {
-        ui::msgBox(kTaken, ui::OKOnly);
-    } else {
-        // The amounts must read as amounts; a refused one keeps everything typed.
-        const auto saldo = amountOf(txt_saldo->text(), true);
-        const auto rencana = amountOf(txt_rencana->text(), false);
-        if (!saldo || !rencana) {
-            const QString typed = !saldo ? txt_saldo->text() : txt_rencana->text();
-            ui::msgBox(text::amountRefusedMessage(typed), ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
-            (!saldo ? txt_saldo : txt_rencana)->setFocus();
-            return;
-        }
-        const bool debit = txt_alokasi->currentText().startsWith(QLatin1Char('D'), Qt::CaseInsensitive);
-        std::vector<QVariant> v(Perkiraan::FieldCount, QVariant(0));
-        v[29] = QVariant();
-        v[30] = QVariant();
-        v[Perkiraan::KategoriLaporan] = ui::listIndex(txt_laporan);
-        v[Perkiraan::Nomor] = txt_nomor->text();
-        v[Perkiraan::Nama] = TXT_NAMA->text();
-        v[Perkiraan::SaldoAwal] = debit ? *saldo : -*saldo;
-        v[Perkiraan::Rencana] = *rencana;
-        try {
-            books()->insert(QString::fromUtf8(Perkiraan::Table), v);
-        } catch (const std::exception& e) {
-            ui::msgBox(QStringLiteral("Perkiraan tidak tersimpan:\n") + QString::fromUtf8(e.what()),
-                       ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
-            return;
-        }
+    // The amounts must read as amounts; a refused one keeps everything typed.
+    const auto saldo = amountOf(txt_saldo->text(), true);
+    const auto rencana = amountOf(txt_rencana->text(), false);
+    if (!saldo || !rencana) {
+        const QString typed = !saldo ? txt_saldo->text() : txt_rencana->text();
+        ui::msgBox(text::amountRefusedMessage(typed), ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
+        (!saldo ? txt_saldo : txt_rencana)->setFocus();
+        return;
+    }
+    const bool debit = txt_alokasi->currentText().startsWith(QLatin1Char('D'), Qt::CaseInsensitive);
+    std::vector<QVariant> v(Perkiraan::FieldCount, QVariant(0));
+    v[29] = QVariant();
+    v[30] = QVariant();
+    v[Perkiraan::KategoriLaporan] = ui::listIndex(txt_laporan);
+    v[Perkiraan::Nomor] = txt_nomor->text();
+    v[Perkiraan::Nama] = TXT_NAMA->text();
+    v[Perkiraan::SaldoAwal] = debit ? *saldo : -*saldo;
+    v[Perkiraan::Rencana] = *rencana;
+    // The number is looked up in the transaction that adds the account: another program may
+    // have saved it since the clerk's Enter found it free.
+    std::optional<books::Account> holder;
+    try {
+        holder = books::addAccount(*books(), v);
+    } catch (const std::exception& e) {
+        ui::msgBox(QStringLiteral("Perkiraan tidak tersimpan:\n") + QString::fromUtf8(e.what()),
+                   ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
+        return;
+    }
+    if (holder) {
+        // Nothing written: what was typed stays (the journal mode too), the number selected
+        // for another one.
+        ui::msgBox(kTaken + QLatin1Char('\n') +
+                       QStringLiteral("Nomor perkiraan %1 sudah dipakai oleh perkiraan %2.").arg(holder->nomor, holder->nama),
+                   ui::OKOnly);
+        txt_nomor->setFocus();
+        txt_nomor->selectAll();
+        return;
     }
     txt_nomor->setFocus();
     txt_nomor->clear();

@@ -2,8 +2,9 @@
 // "Isi Perkiraan baru": adds an account to the chart of accounts (number, name, opening balance
 // on its side, report category, budget) and deletes the accounts of a number. Opened from the
 // menu past the finance password, by F2 in the journal's account box, and by the journal's
-// "Perk. Baru", which puts it into the journal mode (setJournalMode): it then closes after one
-// save attempt.
+// "Perk. Baru", which puts it into the journal mode (setJournalMode): it then closes once an
+// account is saved. A number another account holds is refused at saving with what was typed
+// kept; the look-up and the insert are one transaction (books::addAccount).
 
 #include "platform/ui/Form.h"
 

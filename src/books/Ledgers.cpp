@@ -60,18 +60,6 @@ void insertRow(db::Database& books, const QString& table, int fields,
     books.insert(table, values);
 }
 
-// The window's rows of the display table replaced by the ones `fill` writes (returning how
-// many), in one transaction; they are the window's once it is committed.
-void replaceShown(db::Database& books, common::WorkRows& shown, const std::function<long long()>& fill) {
-    shown.take(books);
-    db::Transaction t(books);
-    shown.removeAll(books);
-    const db::RowIds written = common::WorkRows::appended(books, shown.table(), fill);
-    t.commit();
-    shown.forgetAll();
-    shown.own(written);
-}
-
 }  // namespace
 
 void prepare(db::Database& books) {
@@ -141,7 +129,7 @@ DayBook buildDayBook(db::Database& books, const QString& entry, common::WorkRows
         QStringLiteral("SELECT * FROM %1 WHERE \"Nomor\" = ?1 ORDER BY rowid").arg(quoted(q(Jurnal::Table))),
         {entry});
     const QString table = q(Tranharian::Table);
-    replaceShown(books, shown, [&] {
+    shown.replace(books, [&] {
         for (const auto& l : lines) {
             balance += amountOf(l.at(JurnalLine::Debet)) - amountOf(l.at(JurnalLine::Kredit));
             std::vector<QVariant> row(JurnalLine::FieldCount);
@@ -173,7 +161,7 @@ GeneralLedger buildGeneralLedger(db::Database& books, const QString& entry, comm
         ++g.matched;
     }
     const QString table = q(Tranbesar::Table);
-    replaceShown(books, shown, [&]() -> long long {
+    shown.replace(books, [&]() -> long long {
         if (g.matched == 0) return 0;
         g.nilai = g.dawal - g.kawal;
         g.tj_sd = g.dawal;
@@ -208,7 +196,7 @@ SubsidiaryLedger buildSubsidiaryLedger(db::Database& books, const QString& entry
     s.account = accountByNumber(books, entry);
     const auto accounts = groupAccounts(books, entry);
     const QString table = q(Tranperk::Table);
-    replaceShown(books, shown, [&] {
+    shown.replace(books, [&] {
         for (const AccountMonths& a : accounts) {
             std::vector<std::pair<int, QVariant>> row = {{Tranperk::Nomor, a.nomor}, {Tranperk::Nama, a.nama}};
             Money d = 0, k = 0;

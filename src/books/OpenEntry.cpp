@@ -326,27 +326,60 @@ std::vector<qint64> OpenEntry::leftRows(const db::Database& books, std::vector<Q
 OpenEntry::Others OpenEntry::others(const db::Database& books) const {
     Others o;
     const long long all = books.count(table());
-    o.left = static_cast<long long>(leftRows(books, nullptr).size());
+    std::vector<QString> marks;
+    const std::vector<qint64> left = leftRows(books, &marks);
+    for (size_t i = 0; i < left.size(); ++i) o.leftLines.emplace_back(left[i], marks[i]);
+    o.left = static_cast<long long>(left.size());
     o.open = all - o.left - static_cast<long long>(books.count(table(), lines()));
     return o;
 }
 
-long long OpenEntry::takeOverLeft(db::Database& books) {
+OpenEntry::TakenOver OpenEntry::takeOverLeft(db::Database& books) {
     holdLock();
     const QString take = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ? AND coalesce(%2, '') = ?")
                              .arg(from(), col(L::KodeJurnal));
+    const QString codeOf = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(col(L::Bukti), from());
+    const QString holders = QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ? COLLATE NOCASE AND %2 = ?")
+                                .arg(from(), col(L::Bukti));
+    const QString renumber = QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE rowid = ?")
+                                 .arg(from(), col(L::Bukti), col(L::NoBukti));
+    TakenOver out;
     db::Transaction tx(books);
     std::vector<QString> marks;
     const std::vector<qint64> rows = leftRows(books, &marks);
+    // The vouchers taken, each of one left journal: its code and its lines.
+    std::map<std::pair<QString, QString>, std::vector<qint64>> vouchers;
+    std::vector<std::pair<QString, QString>> order;
     std::vector<qint64> taken;
     for (size_t i = 0; i < rows.size(); ++i) {
+        const auto code = books.query(codeOf, {rows[i]});
         books.exec(take, {s_->mark, rows[i], marks[i]});
-        if (books.changes() == 1) taken.push_back(rows[i]);
+        if (books.changes() != 1) continue;
+        taken.push_back(rows[i]);
+        const std::pair<QString, QString> key{marks[i], code.empty() ? QString() : db::asText(code.front().front())};
+        auto& lines = vouchers[key];
+        if (lines.empty()) order.push_back(key);
+        lines.push_back(rows[i]);
+    }
+    for (const auto& key : order) {
+        const QString& code = key.second;
+        const std::vector<qint64>& lines = vouchers[key];
+        const qsizetype dash = code.indexOf(QLatin1Char('-'));
+        if (dash <= 0) continue;   // no type to number it under: left as it came
+        const auto held = books.query(holders, {code, code});
+        const long long holding = held.empty() ? 0 : held.front().front().toLongLong();
+        if (!voucherUsed(books, code) && holding <= static_cast<long long>(lines.size())) continue;
+        const QString type = code.left(dash);
+        const qint64 number = nextVoucherNumber(books, type);
+        const QString fresh = voucherCode(type, runom(number));
+        for (qint64 id : lines) books.exec(renumber, {fresh, number, id});
+        out.renumbered.push_back({code, fresh});
     }
     tx.commit();
     s_->rows.insert(s_->rows.end(), taken.begin(), taken.end());
     std::sort(s_->rows.begin(), s_->rows.end());
-    return static_cast<long long>(taken.size());
+    out.lines = static_cast<long long>(taken.size());
+    return out;
 }
 
 long long OpenEntry::removeLeft(db::Database& books) {

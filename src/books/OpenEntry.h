@@ -24,6 +24,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "books/Books.h"
@@ -71,11 +72,25 @@ public:
     struct Others {
         long long open = 0;
         long long left = 0;
+        std::vector<std::pair<qint64, QString>> leftLines;   // the left ones: rowid and mark
     };
     Others others(const db::Database& books) const;
     // The left lines become its own (their mark replaced by its own), or are deleted; each in
     // one transaction, each line only while it is still left. Return how many.
-    long long takeOverLeft(db::Database& books);
+    //
+    // A voucher taken over keeps its code unless posting would refuse it or it would stand for
+    // two entries: posted already, or held by lines of another journal (one still open, another
+    // journal's left lines, its own lines from before). Such a voucher's lines get the next
+    // number of the type that nothing holds (nextVoucherNumber), in the same transaction.
+    struct Renumbered {
+        QString from;   // the voucher code the lines carried
+        QString to;     // the code they carry now
+    };
+    struct TakenOver {
+        long long lines = 0;
+        std::vector<Renumbered> renumbered;
+    };
+    TakenOver takeOverLeft(db::Database& books);
     long long removeLeft(db::Database& books);
 
     struct Session;

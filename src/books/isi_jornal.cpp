@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "books/Books.h"
 #include "books/Frm_IsiPerk.h"
 #include "books/Frm_cariperk.h"
@@ -18,6 +20,7 @@
 #include "books/Receipt.h"
 #include "common/LayoutsBooks.h"
 #include "common/LayoutsRegion.h"
+#include "common/WorkRows.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
 #include "platform/text/Dates.h"
@@ -82,7 +85,7 @@ std::vector<ui::GridColumn> lineColumns() {
 
 }  // namespace
 
-isi_jornal::isi_jornal() {
+isi_jornal::isi_jornal() : view_(std::make_unique<common::WorkRows>(QString::fromUtf8(Transaksi::Table))) {
     setObjectName(QStringLiteral("isi_jornal"));
     setCaption(QStringLiteral("Transaksi memasukkan journal"));
     buildControls();
@@ -324,6 +327,10 @@ db::DatabasePtr isi_jornal::showDb() {
     return show_;
 }
 
+// The mark of its own lines, which a proposed voucher number may share; none before the first
+// opening past the gate.
+QString isi_jornal::ownMark() const { return entry_ ? entry_->mark() : QString(); }
+
 books::OpenEntry& isi_jornal::entry() {
     if (entry_) return *entry_;
     // The form's own lines, from its first opening past the gate (a journal of this program
@@ -347,10 +354,11 @@ books::OpenEntry& isi_jornal::entry() {
 void isi_jornal::Form_Load() {
     // Loading does nothing of its own: all set-up happens at activation. The entry grid is
     // bound with the form's own lines (entry()); the view grid here, so that it shows what the
-    // display copy holds. It takes changes of its cells through the same checked write; they
-    // reach only the display copy, which the next rebuild replaces.
+    // display copy holds of this journal's own rows (the journals of other programs keep theirs
+    // beside them). It takes changes of its cells through the same checked write; they reach
+    // only the display copy, which the next rebuild replaces.
     try {
-        DBGrid2->bindTable(showDb(), QString::fromUtf8(Transaksi::Table), lineColumns());
+        DBGrid2->bindTable(showDb(), QString::fromUtf8(Transaksi::Table), lineColumns(), view_->criteria());
         DBGrid2->setEditable(true);
     } catch (const std::exception& e) {
         ui::reportIfDamaged(e);
@@ -426,6 +434,9 @@ void isi_jornal::Form_Activate() {
 void isi_jornal::Form_Unload(int&) {
     Timer1->setEnabled(false);
     entry_.reset();   // lines still open stay this program's, for its next journal
+    // Its rows of the voucher view go (rows that cannot be deleted now go at a later opening
+    // that finds the view free).
+    view_->release(show_.get());
     menuState(ui::WindowState::Maximized);
 }
 
@@ -460,7 +471,7 @@ void isi_jornal::Txt_bukti_Click() {
     txt_nombuk->setFocus();
     txt_nombuk->setText(QStringLiteral("0"));
     try {
-        txt_nombuk->setText(QString::number(books::nextVoucherNumber(*books(), type)));
+        txt_nombuk->setText(QString::number(books::nextVoucherNumber(*books(), type, ownMark())));
     } catch (const std::exception& e) {
         numberUnknown(e);
     }
@@ -476,7 +487,7 @@ void isi_jornal::typedVoucherType() {
     txt_nombuk->setFocus();
     txt_nombuk->setText(QStringLiteral("1"));
     try {
-        txt_nombuk->setText(QString::number(books::nextVoucherNumberByLast(*books(), type)));
+        txt_nombuk->setText(QString::number(books::nextVoucherNumberByLast(*books(), type, ownMark())));
     } catch (const std::exception& e) {
         numberUnknown(e);
     }
@@ -667,7 +678,7 @@ void isi_jornal::DBGrid1_AfterUpdate() { refreshTotals(); }
 
 void isi_jornal::ProsesBukti() {
     try {
-        books::rebuildView(*books(), *showDb(), Txt_bukti->currentText(), Check1->isChecked(),
+        books::rebuildView(*books(), *showDb(), *view_, Txt_bukti->currentText(), Check1->isChecked(),
                            text::readDate(Txt_tgl->text()));
     } catch (const std::exception& e) {
         ui::reportIfDamaged(e);
@@ -782,6 +793,7 @@ void isi_jornal::Save() {
     unload();
     auto* fresh = forms::get<isi_jornal>();
     fresh->knownOpen_ = knownOpen_;
+    fresh->leftAlone_ = leftAlone_;
     fresh->l_ckun->setText(QStringLiteral("ISIJORNAL"));
     fresh->show();
 }
@@ -829,6 +841,23 @@ void isi_jornal::CAri_Click() { openPicker(); }
 
 // --- Lines of other journals ---
 
+namespace {
+
+// Vouchers taken over under a number that posting would refuse, or that another entry holds,
+// carry a free number now: the clerk is told which, before he sees them in the grid.
+void tellRenumbered(const std::vector<books::OpenEntry::Renumbered>& renumbered) {
+    if (renumbered.empty()) return;
+    QStringList lines;
+    for (const auto& r : renumbered)
+        lines << QStringLiteral("%1 menjadi %2").arg(r.from, r.to);
+    ui::msgBox(QStringLiteral("Nomor bukti baris transaksi yang diambil alih sudah dipakai transaksi lain, "
+                              "maka diberi nomor bukti baru:\n") +
+                   lines.join(QLatin1Char('\n')),
+               ui::OKOnly | ui::Information, QStringLiteral("PERHATIAN"));
+}
+
+}  // namespace
+
 void isi_jornal::otherLines() {
     books::OpenEntry::Others o;
     try {
@@ -837,7 +866,11 @@ void isi_jornal::otherLines() {
         ui::reportIfDamaged(e);
         return;
     }
-    if (o.left > 0) {
+    // Left lines the clerk chose to leave in this journal are not asked about again when it
+    // opens afresh after a posting; lines left since are.
+    const bool newlyLeft = std::any_of(o.leftLines.begin(), o.leftLines.end(),
+                                       [this](const auto& line) { return !leftAlone_.count(line); });
+    if (o.left > 0 && newlyLeft) {
         // Lines nobody will post or cancel: the clerk takes them on, removes them or leaves them.
         const QString q =
             QStringLiteral("Ada %1 baris transaksi yang belum disimpan, ditinggalkan jurnal yang programnya sudah "
@@ -848,8 +881,15 @@ void isi_jornal::otherLines() {
                      ui::answerText(ui::Answer::Cancel));
         const ui::Answer a = ui::msgBox(q, ui::YesNoCancel | ui::Question, QStringLiteral("Baris Transaksi Tertinggal"));
         try {
-            if (a == ui::Answer::Yes && entry().takeOverLeft(*books()) > 0) continueVoucher();
-            else if (a == ui::Answer::No) entry().removeLeft(*books());
+            if (a == ui::Answer::Yes) {
+                const books::OpenEntry::TakenOver taken = entry().takeOverLeft(*books());
+                if (taken.lines > 0) continueVoucher();
+                tellRenumbered(taken.renumbered);
+            } else if (a == ui::Answer::No) {
+                entry().removeLeft(*books());
+            } else {
+                leftAlone_.insert(o.leftLines.begin(), o.leftLines.end());
+            }
         } catch (const std::exception& e) {
             if (!ui::reportIfDamaged(e))
                 ui::msgBox(QStringLiteral("Baris transaksi yang tertinggal tidak dapat diubah:\n") +

@@ -3,11 +3,13 @@
 // type and number, account, description, side, amount) are added to the open entry
 // (pembukuan.mdb `Transaksi`) and posted together into `Jurnal` and the month columns of their
 // accounts by "Simpan"; a receipt can be printed for a cash-out ("KK") entry; the second grid
-// lists the posted lines of the voucher type.
+// lists the posted lines of the voucher type (its own rows of the display copy Pembkshow.mdb,
+// beside those of the journals of other programs).
 //
 // The form works on its own lines only (books::OpenEntry): lines of a journal of another program
 // still open are left alone and told once at the opening; lines left by a journal whose program
-// ended can be taken over or removed.
+// ended can be taken over or removed, or left (not asked about again in the journal opened
+// afresh after a posting). A voucher number those lines hold is never proposed.
 //
 // Entry: the menu only shows the form; its activation sends the user through the password gate
 // (code "isijornal") unless `l_ckun` holds the gate's mark, which the gate (and posting, before
@@ -16,6 +18,7 @@
 #include "platform/ui/Form.h"
 
 #include <memory>
+#include <set>
 
 #include "books/Money.h"
 #include "platform/db/Database.h"
@@ -28,6 +31,9 @@ class QPushButton;
 
 namespace books {
 class OpenEntry;
+}
+namespace common {
+class WorkRows;
 }
 namespace ui {
 class BoundGrid;
@@ -125,14 +131,17 @@ private:
     books::OpenEntry& entry();
     void otherLines();
     void continueVoucher();
+    QString ownMark() const;
     db::DatabasePtr books();
     db::DatabasePtr showDb();
 
     db::DatabasePtr books_;
     db::DatabasePtr show_;
     std::unique_ptr<books::OpenEntry> entry_;   // from the first opening past the gate
+    std::unique_ptr<common::WorkRows> view_;    // its rows of the voucher view (Pembkshow.mdb)
     bool othersTold_ = false;      // the other journals' lines are looked at once per opening
     long long knownOpen_ = 0;      // lines of other open journals the clerk was told of
+    std::set<std::pair<qint64, QString>> leftAlone_;   // left lines the clerk left (Batal): rowid, mark
     books::Money debit_ = 0;
     books::Money credit_ = 0;
     bool totalsKnown_ = true;      // false: too large, or the lines could not be read

@@ -215,6 +215,16 @@ void WorkRows::removeRows(db::Database& d, const QString& table, const db::Crite
 
 void WorkRows::removeAll(db::Database& d) { removeRows(d, table_, criteria()); }
 
+void WorkRows::replace(db::Database& d, const std::function<long long()>& fill) {
+    take(d);
+    db::Transaction tx(d);
+    removeAll(d);
+    const db::RowIds written = appended(d, table_, fill);
+    tx.commit();
+    forgetAll();
+    own(written);
+}
+
 void WorkRows::forgetAll() {
     ids_.clear();
     set_->clear();

@@ -95,6 +95,11 @@ public:
     // step, which costs a fraction of deleting its rows one by one.
     static void removeRows(db::Database& d, const QString& table, const db::Criteria& mine);
 
+    // A display's rows built afresh: takes the table, then deletes this form's rows and runs
+    // `fill` (as appended) in one transaction; the rows fill appended are this form's once it is
+    // committed. On a failure nothing changes, and the form keeps the rows it had.
+    void replace(db::Database& d, const std::function<long long()>& fill);
+
     // This form's rows as they stand, in the order they were added, each with its rowid; a row
     // that is gone (the file replaced meanwhile) is no longer this form's.
     std::vector<std::pair<long long, db::Row>> rows(const db::DatabasePtr& d);

@@ -7,7 +7,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+
+#include <chrono>
+#include <future>
+#include <thread>
 
 #include "books/Frm_IsiPerk.h"
 #include "books/Frm_cariperk.h"
@@ -268,7 +273,7 @@ TEST_F(Accounts, EntryStoresTheSignedBalanceAndTheCategoryPosition) {
         EXPECT_EQ(f->txt_alokasi->currentText(), "Debet");
     }
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
-    // A taken number is refused on Enter and on saving; the boxes are emptied after saving.
+    // A taken number is refused on Enter and on saving; what was typed stays after saving.
     f->txt_nomor->setText("6.1");
     f->txt_nomor->setFocus();
     ui::sendKey(Qt::Key_Return);
@@ -279,7 +284,9 @@ TEST_F(Accounts, EntryStoresTheSignedBalanceAndTheCategoryPosition) {
     f->txt_saldo->setText("1");
     f->Timer1_Timer();
     f->Simpan->click();
-    EXPECT_EQ(f->txt_nomor->text(), "");
+    EXPECT_EQ(f->txt_nomor->text(), "6.1");
+    EXPECT_EQ(f->TXT_NAMA->text(), "Lagi");
+    EXPECT_EQ(f->txt_saldo->text(), "1");
     EXPECT_EQ(bk->count(QString::fromUtf8(Perkiraan::Table), db::Criteria::eq(Perkiraan::Nomor, "6.1")), 1);
     // An amount the reader refuses writes nothing and keeps the boxes.
     f->txt_nomor->setText("6.9");
@@ -335,6 +342,84 @@ TEST_F(Accounts, EntryKeysSideBoxAndDeletion) {
     ui::flushDeletedForms();
     EXPECT_EQ(forms::find<Frm_IsiPerk>(), nullptr);
     EXPECT_TRUE(books::accountExists(*bk, "8.1"));
+}
+
+// Two clerks on one office folder, each with the account entry of his own program (two forms,
+// each on a database connection of its own), both saving 6.1.04, which was free when they typed
+// it: the other program saved it first, or is in the middle of saving it (its row added, not yet
+// committed) when this clerk saves. One account is made; this clerk is told who holds the
+// number, nothing of his is written, what he typed stays, and the window stays open.
+TEST_F(Accounts, TwoProgramsSavingOneNumberMakeOneAccount) {
+    const QString table = QString::fromUtf8(Perkiraan::Table);
+    const auto fill = [](Frm_IsiPerk* f, const QString& nama, const QString& saldo) {
+        f->txt_nomor->setText(QStringLiteral("6.1.04"));
+        f->TXT_NAMA->setText(nama);
+        f->txt_saldo->setText(saldo);
+        ui::setComboText(f->txt_alokasi, QStringLiteral("Debet"));
+        ui::setListIndex(f->txt_laporan, 0);
+    };
+    enum class Other { SavedFirst, SavingMeanwhile };
+    for (Other other : {Other::SavedFirst, Other::SavingMeanwhile}) {
+        SCOPED_TRACE(other == Other::SavedFirst ? "saved first" : "saving meanwhile");
+        bk->remove(table, db::Criteria::eq(Perkiraan::Nomor, "6.1.04"));
+        boxes->clear();
+        QPointer<Frm_IsiPerk> mine = new Frm_IsiPerk;
+        mine->show();
+        mine->setJournalMode();
+        fill(mine, "Belanja Modal Jalan", "1.500.000");
+        ASSERT_FALSE(books::accountExists(*bk, "6.1.04"));
+        if (other == Other::SavedFirst) {
+            QPointer<Frm_IsiPerk> theirs = new Frm_IsiPerk;
+            theirs->show();
+            fill(theirs, "Belanja Modal Gedung", "0");
+            theirs->Simpan_Click();
+            mine->Simpan_Click();
+            theirs->unload();
+        } else {
+            // The other program's save, as the form writes it, held open across this save.
+            std::promise<void> added;
+            std::thread saving([&] {
+                auto d = db::Database::open(office->path(QString::fromUtf8(dbfile::Pembukuan)));
+                std::vector<QVariant> v(Perkiraan::FieldCount, QVariant(0));
+                v[29] = QVariant();
+                v[30] = QVariant();
+                v[Perkiraan::Nomor] = QStringLiteral("6.1.04");
+                v[Perkiraan::Nama] = QStringLiteral("Belanja Modal Gedung");
+                db::Transaction tx(*d);
+                d->insert(QString::fromUtf8(Perkiraan::Table), v);
+                added.set_value();
+                std::this_thread::sleep_for(std::chrono::milliseconds(400));
+                tx.commit();
+            });
+            added.get_future().wait();
+            mine->Simpan_Click();
+            saving.join();
+        }
+        const db::Rows rows = bk->select(table, db::Criteria::eq(Perkiraan::Nomor, "6.1.04"));
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(db::asText(rows.front()[Perkiraan::Nama]), "Belanja Modal Gedung");
+        ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+        EXPECT_EQ(boxes->last().text, "Maaf, perkiraan telah ada.\nSilahkan ulangi lagi \n"
+                                      "Nomor perkiraan 6.1.04 sudah dipakai oleh perkiraan Belanja Modal Gedung.");
+        EXPECT_EQ(mine->txt_nomor->text(), "6.1.04");
+        EXPECT_EQ(mine->TXT_NAMA->text(), "Belanja Modal Jalan");
+        EXPECT_EQ(mine->txt_saldo->text(), "1.500.000");
+        ui::flushDeletedForms();
+        ASSERT_TRUE(mine) << "the journal's account entry stays open over what was typed";
+        EXPECT_FALSE(mine->isUnloading());
+        // Another number saves what was typed, and closes it.
+        mine->txt_nomor->setText(QStringLiteral("6.1.05"));
+        mine->Simpan_Click();
+        ui::flushDeletedForms();
+        EXPECT_FALSE(mine);
+        const auto saved = books::findAccount(*bk, "6.1.05");
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->nama, "Belanja Modal Jalan");
+        EXPECT_EQ(saved->saldoAwal, 1500000 * Rp);
+        bk->remove(table, db::Criteria::eq(Perkiraan::Nomor, "6.1.05"));
+        if (mine) mine->unload();
+        ui::flushDeletedForms();
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "common/LayoutsRegion.h"
+#include "common/WorkRows.h"
 #include "platform/sys/Paths.h"
 
 namespace {
@@ -237,6 +238,7 @@ TEST_F(BooksCore, VoucherViewByTypeAndMonth) {
     posted("kk-000003", 3, QDate(2024, 4, 1));
     posted("", 0, QDate(2024, 3, 1));
     auto show = office->open(QString::fromUtf8(dbfile::Pembkshow));
+    common::WorkRows shown(QString::fromUtf8(Transaksi::Table));
     struct Case { const char* type; bool byMonth; QDate date; int count; };
     const Case cases[] = {
         {"KK", false, QDate(2024, 3, 5), 3},
@@ -248,10 +250,10 @@ TEST_F(BooksCore, VoucherViewByTypeAndMonth) {
         {"BK", false, QDate(2024, 3, 5), 0},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(books::rebuildView(*bk, *show, QString::fromUtf8(c.type), c.byMonth, c.date), c.count) << c.type;
+        EXPECT_EQ(books::rebuildView(*bk, *show, shown, QString::fromUtf8(c.type), c.byMonth, c.date), c.count) << c.type;
         EXPECT_EQ(show->count(QString::fromUtf8(Transaksi::Table)), c.count) << c.type;
     }
-    books::rebuildView(*bk, *show, "KK", false, QDate());
+    books::rebuildView(*bk, *show, shown, "KK", false, QDate());
     const auto r = show->select(QString::fromUtf8(Transaksi::Table));
     EXPECT_EQ(db::asText(r[0][L::Bukti]), "KK-000001");
     EXPECT_EQ(db::asText(r[0][L::KodeJurnal]), "x");

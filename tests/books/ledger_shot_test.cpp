@@ -44,7 +44,7 @@ TEST_F(LedgerShots, WindowsAndPrintouts) {
     save(d, "ledger_daybook");
     d->C_ctk->click();
     QFile::remove(dir + "/ledger_daybook.pdf");
-    QFile::copy(office->path("DataLaporan/bukuharian.pdf"), dir + "/ledger_daybook.pdf");
+    QFile::copy(office->launcher().starts.back().target, dir + "/ledger_daybook.pdf");
     auto* g = forms::get<Frm_Dispbkbesar>();
     g->show();
     g->txt_perk->setText("1.1");
@@ -53,7 +53,7 @@ TEST_F(LedgerShots, WindowsAndPrintouts) {
     save(g, "ledger_general");
     g->C_ctk->click();
     QFile::remove(dir + "/ledger_general.pdf");
-    QFile::copy(office->path("DataLaporan/bukubesar.pdf"), dir + "/ledger_general.pdf");
+    QFile::copy(office->launcher().starts.back().target, dir + "/ledger_general.pdf");
     auto* s = forms::get<Frm_Dispbkbantu>();
     s->show();
     s->txt_perk->setText("1.1");
@@ -62,7 +62,7 @@ TEST_F(LedgerShots, WindowsAndPrintouts) {
     save(s, "ledger_subsidiary");
     s->C_ctk->click();
     QFile::remove(dir + "/ledger_subsidiary.pdf");
-    QFile::copy(office->path("DataLaporan/bukupembantu.pdf"), dir + "/ledger_subsidiary.pdf");
+    QFile::copy(office->launcher().starts.back().target, dir + "/ledger_subsidiary.pdf");
 
     // The workbooks: the three exports and both reports, copied under names of their own.
     auto keep = [&](const QString& name) {

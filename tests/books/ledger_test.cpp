@@ -1,10 +1,14 @@
 // The ledger displays: day book, general ledger and subsidiary ledger windows, their builds
 // into their own display tables, printouts and workbooks.
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include "books/LedgerDisplay.h"
@@ -503,8 +507,10 @@ TEST_F(Ledgers, DayBookPrintoutColumnsPushedItemsAndFailure) {
     g->C_ctk->click();
     EXPECT_EQ(LinePrinter::lastPages()[0].orientation, office::Orientation::Landscape);
     EXPECT_TRUE(boxes->last().text.contains("tidak dapat dicetak"));
-    EXPECT_TRUE(QFile::exists(office->path("DataLaporan/bukubesar.pdf")));
-    EXPECT_EQ(prints().size(), 2u);
+    ASSERT_EQ(prints().size(), 2u);
+    EXPECT_TRUE(QFile::exists(prints().back().target));
+    EXPECT_EQ(QFileInfo(prints().back().target).fileName(), "bukubesar-1.pdf");
+    EXPECT_TRUE(boxes->last().text.endsWith(QDir::toNativeSeparators(prints().back().target)));
 }
 
 TEST_F(Ledgers, DayBookWorkbookRowsAndMissingTemplate) {
@@ -744,6 +750,60 @@ TEST_F(Ledgers, TheSameDisplayInAnotherProgramKeepsToItsOwnRows) {
             }
             EXPECT_EQ(bk->count(table), 0);
         }
+    }
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+}
+
+// Two printouts of the same ledger at once (the same display open in two programs on the office
+// folder) are two files under DataLaporan: each printout goes to the printer as its own file, and
+// the second does not write over the first before the printer has it.
+TEST_F(Ledgers, EachPrintoutIsAFileOfItsOwn) {
+    accountWith("1.1", "Kas", 500, {{1, 200, 0}});
+    accountWith("2.1", "Utang", -300, {{2, 0, 40}});
+    posted("KM-000001", 1, QDate(2024, 1, 5), "1.1", 200 * Rp, 0);
+    posted("KK-000002", 2, QDate(2024, 2, 5), "2.1", 0, 40 * Rp);
+    const auto bytes = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    for (LedgerKind kind : {LedgerKind::DayBook, LedgerKind::General, LedgerKind::Subsidiary}) {
+        const LedgerMember& m = ledgerMember(kind);
+        SCOPED_TRACE(m.systemName);
+        office->launcher().starts.clear();
+        const auto window = [kind]() -> LedgerDisplay* {
+            switch (kind) {
+            case LedgerKind::DayBook: return new Frm_Dispbkharian();
+            case LedgerKind::General: return new Frm_Dispbkbesar();
+            case LedgerKind::Subsidiary: return new Frm_Dispbkbantu();
+            }
+            return nullptr;
+        };
+        QPointer<LedgerDisplay> mine = window(), other = window();
+        for (auto [f, perk] : {std::pair{mine.data(), "1.1"}, std::pair{other.data(), "2.1"}}) {
+            f->show();
+            f->txt_perk->setText(QString::fromLatin1(perk));
+            f->Proses();
+        }
+        mine->C_ctk_Click();
+        ASSERT_EQ(prints().size(), 1u);
+        const QString first = prints()[0].target;
+        const QByteArray printed = bytes(first);
+        ASSERT_FALSE(printed.isEmpty());
+        other->C_ctk_Click();
+        ASSERT_EQ(prints().size(), 2u);
+        const QString second = prints()[1].target;
+        EXPECT_NE(first, second);
+        EXPECT_EQ(bytes(first), printed) << "the first printout as it went to the printer";
+        EXPECT_FALSE(bytes(second).isEmpty());
+        EXPECT_NE(bytes(second), printed);
+        const QString base = QFileInfo(QString::fromLatin1(m.printFile)).completeBaseName();
+        for (const QString& p : {first, second}) {
+            EXPECT_EQ(QFileInfo(p).absolutePath(), QFileInfo(office->path("DataLaporan")).absoluteFilePath());
+            EXPECT_TRUE(QFileInfo(p).fileName().startsWith(base + "-")) << p.toStdString();
+        }
+        for (LedgerDisplay* f : {mine.data(), other.data()})
+            if (f) f->unload();
+        ui::flushDeletedForms();
     }
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
 }

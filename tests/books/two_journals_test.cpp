@@ -14,12 +14,15 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
 #include <functional>
 
 #include "books/isi_jornal.h"
 #include "common/LayoutsBooks.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/BoundGrid.h"
+#include "platform/ui/Combo.h"
+#include "platform/ui/Keys.h"
 
 namespace {
 
@@ -80,20 +83,33 @@ protected:
         return n;
     }
     bool told(const QString& words) const { return toldTimes(words) > 0; }
-    // Two lines of voucher MM-000009 that a journal left behind, with `mark` in their field 0.
-    void leftLines(const QVariant& mark) const {
+    // Two lines of a voucher (MM-000009 unless told) that a journal left behind, with `mark` in
+    // their field 0.
+    void leftLines(const QVariant& mark, const QString& bukti = QStringLiteral("MM-000009"), qint64 no = 9) const {
         for (bool debit : {true, false}) {
             std::vector<QVariant> v(L::FieldCount);
             v[L::KodeJurnal] = mark;
             v[L::Nomor] = debit ? QStringLiteral("5.2.01") : QStringLiteral("1.1.01");
             v[L::Uraian] = QStringLiteral("tertinggal");
-            v[L::Bukti] = QStringLiteral("MM-000009");
-            v[L::NoBukti] = 9;
+            v[L::Bukti] = bukti;
+            v[L::NoBukti] = no;
             v[L::Tanggal] = QDate(2024, 3, 1);
             v[L::Debet] = debit ? 300 * Rp : 0;
             v[L::Kredit] = debit ? 0 : 300 * Rp;
             bk->insert(QString::fromUtf8(Transaksi::Table), v);
         }
+    }
+
+    // The lock file a killed program's journal left with its lines, no longer held.
+    void killedJournal(const QString& mark) const {
+        ASSERT_TRUE(QDir().mkpath(office->path("JurnalTerbuka")));
+        QFile f(office->path("JurnalTerbuka/" + mark + ".lck"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    int asked() const {
+        int n = 0;
+        for (const auto& b : boxes->boxes) n += b.title == "Baris Transaksi Tertinggal" ? 1 : 0;
+        return n;
     }
 
     std::vector<QPointer<isi_jornal>> opened;
@@ -320,6 +336,136 @@ TEST_F(TwoJournals, LinesLeftByAJournalWhoseProgramEndedAreToldAndTakenOverOrRem
             EXPECT_EQ(boxes->pending(), 0u);
         }
     }
+}
+
+// Vouchers MM-000001 to 4 are posted; a killed program's journal left lines of MM-000005, which
+// the clerk leaves (Batal), and another program's journal still open has begun MM-000006. The
+// number proposed for MM, chosen from the list or typed with Enter, is 7; the journal opened
+// afresh after posting it does not ask about the lines left alone again, and proposes 8. Lines
+// left since are asked about.
+TEST_F(TwoJournals, AProposedNumberPassesOverTheNumbersOfOpenAndLeftLines) {
+    for (int n = 1; n <= 4; ++n) posted(books::voucherCode("MM", books::runom(n)), n, QDate(2024, 2, 1));
+    isi_jornal* a = journal("20-03-2024");
+    line(a, "MM", "000006", "5.2.01", true, "750");
+    const QString dead = QStringLiteral("0123456789abcdef");
+    leftLines(dead, "MM-000005", 5);
+    killedJournal(dead);
+
+    boxes->push(ui::Answer::Cancel);
+    isi_jornal* b = journal("25-04-2024");
+    ASSERT_EQ(asked(), 1) << boxes->describe().toStdString();
+    ui::setListIndex(b->Txt_bukti, 4);
+    EXPECT_EQ(b->Txt_bukti->currentText(), "MM");
+    EXPECT_EQ(b->txt_nombuk->text(), "7");
+    b->Txt_bukti->setEditText("mm");
+    b->Txt_bukti->setFocus();
+    ui::sendKey(Qt::Key_Return);
+    EXPECT_EQ(b->txt_nombuk->text(), "7");
+    // Its own lines' number is proposed again for its own entry.
+    line(b, "MM", "000007", "5.2.01", true, "100");
+    ui::setListIndex(b->Txt_bukti, 0);
+    ui::setListIndex(b->Txt_bukti, 4);
+    EXPECT_EQ(b->txt_nombuk->text(), "7");
+    line(b, "MM", "000007", "1.1.01", false, "100");
+    b->Save();
+    ASSERT_EQ(journalOf("MM-000007").size(), 2u);
+
+    isi_jornal* fresh = forms::find<isi_jornal>();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(asked(), 1) << "the lines left alone are not asked about after the posting";
+    ui::setListIndex(fresh->Txt_bukti, 4);
+    EXPECT_EQ(fresh->txt_nombuk->text(), "8");
+    EXPECT_EQ(open("MM-000005").size(), 2u);
+
+    // Another killed program leaves lines: the next opening asks about all of them.
+    const QString other = QStringLiteral("fedcba9876543210");
+    leftLines(other, "MM-000008", 8);
+    killedJournal(other);
+    line(fresh, "MM", "000009", "5.2.01", true, "100");
+    line(fresh, "MM", "000009", "1.1.01", false, "100");
+    boxes->push(ui::Answer::Cancel);
+    fresh->Save();
+    ASSERT_EQ(journalOf("MM-000009").size(), 2u);
+    ASSERT_EQ(asked(), 2) << boxes->describe().toStdString();
+    const auto question = std::find_if(boxes->boxes.rbegin(), boxes->boxes.rend(),
+                                       [](const auto& box) { return box.title == "Baris Transaksi Tertinggal"; });
+    EXPECT_TRUE(question->text.startsWith("Ada 4 baris transaksi yang belum disimpan")) << question->text.toStdString();
+    EXPECT_EQ(open("MM-000006").size(), 1u) << "the open journal's line stays";
+    EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->pending(), 0u);
+}
+
+// Left lines of MM-000005 taken over while that number is posted already (a program that knew
+// nothing of them took it) or while an open journal's entry holds it too: they come under the
+// next free number, the clerk is told, and they are posted under it; nothing else changes.
+TEST_F(TwoJournals, LeftLinesTakenOverUnderANumberInUseGetAFreeOne) {
+    struct Case {
+        const char* name;
+        bool posted;   // otherwise held by an open journal
+    };
+    for (const Case& c : {Case{"posted since", true}, Case{"held by an open journal", false}}) {
+        SCOPED_TRACE(c.name);
+        closeAll();
+        bk->remove(QString::fromUtf8(Transaksi::Table), {});
+        bk->remove(QString::fromUtf8(Jurnal::Table), {});
+        boxes->clear();
+        for (int n = 1; n <= 4; ++n) posted(books::voucherCode("MM", books::runom(n)), n, QDate(2024, 2, 1));
+        if (c.posted) posted("MM-000005", 5, QDate(2024, 2, 2));
+        isi_jornal* a = journal("20-03-2024");
+        if (!c.posted) line(a, "MM", "000005", "5.2.01", true, "750");
+        const QString dead = QStringLiteral("0123456789abcdef");
+        leftLines(dead, "MM-000005", 5);
+        killedJournal(dead);
+
+        boxes->push(ui::Answer::Yes);
+        isi_jornal* b = journal("25-04-2024");
+        const auto told = std::find_if(boxes->boxes.begin(), boxes->boxes.end(),
+                                       [](const auto& box) { return box.text.contains("diberi nomor bukti baru"); });
+        ASSERT_NE(told, boxes->boxes.end()) << boxes->describe().toStdString();
+        EXPECT_TRUE(told->text.endsWith("\nMM-000005 menjadi MM-000006")) << told->text.toStdString();
+        EXPECT_EQ(b->Txt_bukti->currentText(), "MM");
+        EXPECT_EQ(b->txt_nombuk->text(), "000006");
+        EXPECT_EQ(b->DBGrid1->rowCount(), 2);
+        const db::Rows renumbered = open("MM-000006");
+        ASSERT_EQ(renumbered.size(), 2u);
+        for (const db::Row& r : renumbered) EXPECT_EQ(r[L::NoBukti].toLongLong(), 6);
+        b->Save();
+        EXPECT_EQ(journalOf("MM-000006").size(), 2u) << boxes->describe().toStdString();
+        EXPECT_TRUE(open("MM-000006").empty());
+        EXPECT_EQ(journalOf("MM-000005").size(), c.posted ? 1u : 0u);
+        EXPECT_EQ(open("MM-000005").size(), c.posted ? 0u : 1u) << "the open journal's line as it was";
+        EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
+    }
+}
+
+// Each journal's voucher view shows its own rows of the display copy: another journal's view of
+// another type, built and closed meanwhile, leaves them, and each closing takes only its own.
+TEST_F(TwoJournals, EachJournalsVoucherViewKeepsItsOwnRows) {
+    for (int n = 1; n <= 3; ++n) posted(books::voucherCode("KK", books::runom(n)), n, QDate(2024, 3, 1));
+    posted("MM-000001", 1, QDate(2024, 3, 1));
+    auto show = office->open(QString::fromUtf8(dbfile::Pembkshow));
+    const QString view = QString::fromUtf8(Transaksi::Table);
+    isi_jornal* a = journal("20-03-2024");
+    ASSERT_EQ(a->Txt_bukti->currentText(), "KK");
+    ASSERT_EQ(a->DBGrid2->rowCount(), 3);
+    isi_jornal* b = journal("25-04-2024");
+    ui::setListIndex(b->Txt_bukti, 4);
+    EXPECT_EQ(b->DBGrid2->rowCount(), 1);
+    EXPECT_EQ(show->count(view), 4);
+    const auto kkOnly = [&] {
+        a->DBGrid2->refresh();
+        ASSERT_EQ(a->DBGrid2->rowCount(), 3);
+        for (int r = 0; r < 3; ++r) EXPECT_EQ(a->DBGrid2->cellText(r, 1), books::voucherCode("KK", books::runom(r + 1)));
+    };
+    kkOnly();
+    b->keluar_Click();
+    ui::flushDeletedForms();
+    EXPECT_EQ(show->count(view), 3);
+    kkOnly();
+    a->keluar_Click();
+    ui::flushDeletedForms();
+    EXPECT_EQ(show->count(view), 0);
+    EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/office/Package.h"
 #include "platform/office/Xml.h"
 #include "platform/sys/Launcher.h"
+#include "platform/sys/NumberedFile.h"
 #include "platform/sys/Paths.h"
 
 #include <QDebug>
@@ -186,30 +187,19 @@ int Letter::merge(const MergeRecord& record) {
 
 QString Letter::saveNew(const QString& folder, const QString& baseName) {
     if (!d->open) return {};
-    QString dir = folder.isEmpty() ? sys::programDir() : folder;
-    QString base = baseName.isEmpty() ? d->base : baseName;
-    for (int n = 1; n < 100000; ++n) {
-        QString candidate = QDir(dir).filePath(QStringLiteral("%1-%2.docx").arg(base).arg(n));
-        // Taking the name first keeps two letters made at once from sharing it.
-        QFile f(candidate);
-        errno = 0;
-        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            const int cause = errno;
-            if (QFileInfo::exists(candidate)) continue;
-            d->failure = sys::writeFailure(cause, candidate);
-            d->error = d->failure ? QStringLiteral("%1: %2").arg(candidate, d->failure.reason())
-                                  : QStringLiteral("%1 cannot be written").arg(candidate);
-            return {};
-        }
-        f.close();
-        if (!d->write(candidate)) {
-            QFile::remove(candidate);
-            return {};
-        }
-        return d->path;
+    const QString dir = folder.isEmpty() ? sys::programDir() : folder;
+    const sys::NumberedFile made =
+        sys::takeNumberedFile(dir, baseName.isEmpty() ? d->base : baseName, QStringLiteral("docx"));
+    if (made.path.isEmpty()) {
+        d->failure = made.failure;
+        d->error = made.error;
+        return {};
     }
-    d->error = QStringLiteral("no free name for the letter in %1").arg(dir);
-    return {};
+    if (!d->write(made.path)) {
+        QFile::remove(made.path);
+        return {};
+    }
+    return d->path;
 }
 
 bool Letter::saveAs(const QString& path) { return d->write(path); }

@@ -2,6 +2,7 @@
 
 #include "accessories/tanggalan.h"
 #include "common/NotOpened.h"
+#include "common/PrintJob.h"
 #include "common/LayoutsAccessories.h"
 #include "common/LayoutsRegion.h"
 #include "platform/db/Database.h"
@@ -191,12 +192,7 @@ void Frm_ramalan::Command2_Click() {
         p.text(f);
         p.endLine();
     }
-    const QString path = sys::mapPath(QStringLiteral("DataLaporan\\ramalan.pdf"));
-    if (p.endDoc(path)) return;
-    ui::msgBox(QStringLiteral("Tidak dapat dicetak: tidak ada printer atau printer menolak pekerjaan "
-                              "ini.\nHasil cetakan disimpan di %1")
-                   .arg(QDir::toNativeSeparators(path)),
-               ui::OK | ui::Critical, QStringLiteral("PERINGATAN"));
+    common::printJob(p, QStringLiteral("ramalan.pdf"));
 }
 
 void Frm_ramalan::Form_Unload(int&) {

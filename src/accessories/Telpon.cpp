@@ -2,6 +2,7 @@
 
 #include "accessories/Telpon_isi.h"
 #include "common/NotOpened.h"
+#include "common/PrintJob.h"
 #include "common/LayoutsSmall.h"
 #include "common/Layouts.h"
 #include "platform/db/Database.h"
@@ -320,15 +321,8 @@ void Telpon::Command3_Click() {
 
 namespace {
 
-// Hands the printout over as one job; a printer that refuses it is said, the PDF kept.
-void printed(office::LinePrinter& p, const QString& file) {
-    const QString path = sys::mapPath(QStringLiteral("DataLaporan\\") + file);
-    if (p.endDoc(path)) return;
-    ui::msgBox(QStringLiteral("Tidak dapat dicetak: tidak ada printer atau printer menolak pekerjaan "
-                              "ini.\nHasil cetakan disimpan di %1")
-                   .arg(QDir::toNativeSeparators(path)),
-               ui::OK | ui::Critical, QStringLiteral("PERINGATAN"));
-}
+// Hands the printout over as one job, from a file of its own under DataLaporan.
+void printed(office::LinePrinter& p, const QString& file) { common::printJob(p, file); }
 
 void columnsHeading(office::LinePrinter& p, bool withNumber) {
     if (withNumber) p.at(1, QStringLiteral("No.Urut"));

@@ -4,8 +4,6 @@
 
 #include "books/LedgerDisplay.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -13,9 +11,9 @@
 
 #include "common/ExcelTemplate.h"
 #include "common/LayoutsBooks.h"
+#include "common/PrintJob.h"
 #include "common/WordMerge.h"
 #include "platform/office/LinePrinter.h"
-#include "platform/sys/NumberedFile.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
 #include "platform/text/Dates.h"
@@ -50,24 +48,9 @@ QVariant amountCell(const QVariant& v) {
 
 QString rule(int n, QChar c = u'_') { return QString(n, c); }
 
-// Ends the printout as one job, written to a file of its own under DataLaporan ("bukuharian-3.pdf"):
-// the same printout of another program on the office folder never overwrites it before the
-// printer has it. A job that cannot be handed over is said, the PDF kept.
+// Ends the printout as one job, from a file of its own under DataLaporan ("bukuharian-3.pdf").
 void finish(office::LinePrinter& p, const LedgerMember& m) {
-    const QFileInfo name(QString::fromLatin1(m.printFile));
-    const sys::NumberedFile file =
-        sys::takeNumberedFile(sys::mapPath(QStringLiteral("DataLaporan")), name.completeBaseName(), name.suffix());
-    if (file.path.isEmpty()) {
-        ui::msgBox(QStringLiteral("Buku tidak dapat dicetak: berkas cetakan tidak dapat dibuat di folder DataLaporan") +
-                       (file.failure ? QStringLiteral(" (%1)").arg(file.failure.reason()) : QString()),
-                   ui::OK | ui::Critical, QStringLiteral("PERINGATAN"));
-        return;
-    }
-    if (p.endDoc(file.path)) return;
-    ui::msgBox(QStringLiteral("Buku tidak dapat dicetak: tidak ada printer atau printer menolak "
-                              "pekerjaan ini.\nHasil cetakan disimpan di %1")
-                   .arg(QDir::toNativeSeparators(file.path)),
-               ui::OK | ui::Critical, QStringLiteral("PERINGATAN"));
+    common::printJob(p, QString::fromLatin1(m.printFile), QStringLiteral("Buku"));
 }
 
 void heading(office::LinePrinter& p, const QString& title, const QString& kop1, const QString& kop2) {

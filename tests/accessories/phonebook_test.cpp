@@ -1,6 +1,8 @@
 // The phone book: search as the user types, correction, deletion, the entry form and the copy
 // into a workbook.
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -288,6 +290,37 @@ TEST_F(PhoneBook, PrintoutOfAllRowsPutsSeventyOneOnAPageThenTheContinuationHeadi
     boxes->push(ui::Answer::Yes);
     t->Picture1_Click();
     EXPECT_EQ(printedLines(), (QStringList{"--page--", "Data Nomor Telepon Pribadi", "", "0812", "Budi", "Krajan", ""}));
+}
+
+TEST_F(PhoneBook, EachPrintoutGoesToThePrinterFromAFileOfItsOwn) {
+    // Two phone books printing at once on one office folder: the second never overwrites the
+    // file the first handed to the printer.
+    add("0812", "Budi", "Krajan");
+    add("0856", "Ani", "Sukamaju");
+    Telpon* t = open();
+    const auto bytes = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    office->launcher().starts.clear();
+    QStringList targets;
+    QList<QByteArray> printed;
+    for (int row : {0, 1}) {
+        t->DBGrid1->setCurrentRowIndex(row);
+        boxes->push(ui::Answer::Yes);
+        t->Picture1_Click();
+        ASSERT_EQ(office->launcher().starts.size(), size_t(row + 1));
+        targets << office->launcher().starts.back().target;
+        printed << bytes(targets.back());
+        ASSERT_FALSE(printed.back().isEmpty());
+    }
+    EXPECT_NE(targets[0], targets[1]);
+    EXPECT_EQ(bytes(targets[0]), printed[0]) << "the first printout as the printer got it";
+    EXPECT_NE(printed[0], printed[1]);
+    for (const QString& p : targets) {
+        EXPECT_EQ(QFileInfo(p).absolutePath(), QFileInfo(office->path("DataLaporan")).absoluteFilePath());
+        EXPECT_TRUE(QFileInfo(p).fileName().startsWith("telepon-")) << p.toStdString();
+    }
 }
 
 TEST_F(PhoneBook, ResidentMenuAndMainMenuReachIt) {

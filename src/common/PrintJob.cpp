@@ -1,0 +1,39 @@
+#include "common/PrintJob.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "platform/office/LinePrinter.h"
+#include "platform/sys/NumberedFile.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/Dialogs.h"
+
+namespace common {
+
+namespace {
+
+QString cannotPrint(const QString& what) {
+    return what.isEmpty() ? QStringLiteral("Tidak dapat dicetak") : what + QStringLiteral(" tidak dapat dicetak");
+}
+
+}  // namespace
+
+bool printJob(office::LinePrinter& p, const QString& fileName, const QString& what) {
+    const QFileInfo name(fileName);
+    const sys::NumberedFile file =
+        sys::takeNumberedFile(sys::mapPath(QStringLiteral("DataLaporan")), name.completeBaseName(), name.suffix());
+    if (file.path.isEmpty()) {
+        ui::msgBox(cannotPrint(what) + QStringLiteral(": berkas cetakan tidak dapat dibuat di folder DataLaporan") +
+                       (file.failure ? QStringLiteral(" (%1)").arg(file.failure.reason()) : QString()),
+                   ui::OK | ui::Critical, QStringLiteral("PERINGATAN"));
+        return false;
+    }
+    if (p.endDoc(file.path)) return true;
+    ui::msgBox(cannotPrint(what) + QStringLiteral(": tidak ada printer atau printer menolak pekerjaan ini.\n"
+                                                  "Hasil cetakan disimpan di %1")
+                                       .arg(QDir::toNativeSeparators(file.path)),
+               ui::OK | ui::Critical, QStringLiteral("PERINGATAN"));
+    return false;
+}
+
+}  // namespace common

@@ -737,7 +737,7 @@ bool Database::wroteSinceBegin() {
             execPlain(("SELECT 1 FROM " + quoted(QString::fromUtf8(schema)).toUtf8() + ".sqlite_master LIMIT 1")
                           .constData());
             const long long now = headerCounter(db_, schema.constData());
-            wrote = wrote || before < 0 || now < 0 || now != before;
+            wrote = wrote || now != before;   // -1 before: a file still empty at begin
         }
         execPlain("COMMIT");
     } catch (const Error&) {

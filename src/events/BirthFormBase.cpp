@@ -111,9 +111,16 @@ void BirthFormBase::saveAndPrint(const char* templ, const char* missing, const Q
         return;
     }
     QString failure;
-    if (!saveRows(&failure)) {
-        if (!failure.isEmpty())
-            ui::msgBox(failedText + failure, ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
+    try {
+        if (!saveRows(&failure)) {
+            if (!failure.isEmpty())
+                ui::msgBox(failedText + failure, ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
+            return;
+        }
+    } catch (const db::CommitUnknown& e) {
+        // Perhaps saved: no letter, and the form stays as typed for the clerk to look. Saved
+        // again, it is refused by its register number, which the register holds then.
+        ui::msgBox(e.message(), ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
         return;
     }
     l_kode->setText(QStringLiteral("NoSave"));

@@ -148,8 +148,9 @@ protected:
     // The end of a save both forms share: the restricted role changes nothing; no number is
     // taken for a letter whose template is missing (its message, nothing written); the rows of
     // the save and of the numbered letter (saveRows) are written together, a failure is shown
-    // after failedText (unless its reason is empty) and the form stays as it is; then the state
-    // "NoSave", Simpan off, and the letter (ctk_Word).
+    // after failedText (unless its reason is empty) and the form stays as it is (a commit that
+    // may have written the rows, which saveRows lets through, is told as such, no letter); then
+    // the state "NoSave", Simpan off, and the letter (ctk_Word).
     void saveAndPrint(const char* templ, const char* missing, const QString& failedText);
     virtual bool saveRows(QString* failure) = 0;
     // The merged letter opens: the main window minimised, this form closed.

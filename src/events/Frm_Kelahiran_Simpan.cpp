@@ -280,6 +280,8 @@ bool Frm_Kelahiran::saveRows(QString* failure) {
         letternumber::writeMergeRecord(*d, QString::fromUtf8(kMerge), f);
         tx.commit();
         return true;
+    } catch (const db::CommitUnknown&) {
+        throw;   // told by saveAndPrint: the rows may be in
     } catch (const db::Error& e) {
         *failure = e.message();
     } catch (const std::exception& e) {

@@ -111,18 +111,29 @@ void Frm_Pendatang::Simpandata() {
     // The followers parked for this arrival, not those of an arrival open in another program.
     const std::vector<std::vector<QVariant>> followers = this->followers();
     QString failure;
-    if (!saveRows(followers, &failure)) {
-        if (!failure.isEmpty())
-            ui::msgBox(QStringLiteral("Maaf, data tidak tersimpan:\r\n") + failure,
-                       ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN !"));
-        return;
+    QString unsure;   // a commit that may have written the rows
+    try {
+        if (!saveRows(followers, &failure)) {
+            if (!failure.isEmpty())
+                ui::msgBox(QStringLiteral("Maaf, data tidak tersimpan:\r\n") + failure,
+                           ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN !"));
+            return;
+        }
+    } catch (const db::CommitUnknown& e) {
+        unsure = e.message();
     }
-    // The pictures, once the rows are there.
+    // The pictures, once the rows are there (or may be: rows saved name them).
     QStringList unsaved;
     if (!photoPath.isEmpty() && !writePicture(Image1->picture(), photoPath))
         unsaved << photoPath;
     if (!ttdPath.isEmpty() && !writePicture(Image2->picture(), ttdPath))
         unsaved << ttdPath;
+    if (!unsure.isEmpty()) {
+        // The form stays as typed for the clerk to look; saved again, it is refused by its
+        // register number or NIK, which the register holds then.
+        ui::msgBox(unsure, ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN !"));
+        return;
+    }
     if (!unsaved.isEmpty())
         ui::msgBox(QStringLiteral("Data tersimpan, tetapi gambar tidak dapat ditulis:\r\n") +
                        unsaved.join(QStringLiteral("\r\n")),
@@ -365,6 +376,8 @@ bool Frm_Pendatang::saveRows(const std::vector<std::vector<QVariant>>& followers
         // The form shows the number taken (the certificate prints it).
         l_ud->setText(nomor);
         return true;
+    } catch (const db::CommitUnknown&) {
+        throw;   // told by Simpandata: the rows may be in
     } catch (const db::Error& e) {
         *failure = e.message();
     } catch (const std::exception& e) {

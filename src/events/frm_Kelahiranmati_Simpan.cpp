@@ -136,6 +136,8 @@ bool frm_Kelahiranmati::saveRows(QString* failure) {
         });
         tx.commit();
         return true;
+    } catch (const db::CommitUnknown&) {
+        throw;   // told by saveAndPrint: the rows may be in
     } catch (const db::Error& e) {
         *failure = e.message();
     } catch (const std::exception& e) {

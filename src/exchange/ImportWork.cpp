@@ -21,6 +21,7 @@
 #include "common/Voters.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/WholeFile.h"
 
 namespace importwork {
 
@@ -192,7 +193,13 @@ PictureCopy copyPicture(const QString& sourceDir, const QString& stored, const Q
         return r;
     }
     const QString target = targetDir + u'/' + newName;
-    if (QFileInfo::exists(target) || !findIn(targetDir, newName).isEmpty()) {
+    if (const QString there = findIn(targetDir, newName); QFileInfo::exists(target) || !there.isEmpty()) {
+        // The very file, copied by a run cut off before its rows were written: taken (and not
+        // this run's to remove).
+        if (there == target && sys::sameBytes(source, target)) {
+            r.copied = true;
+            return r;
+        }
         r.why = QStringLiteral("%1 sudah ada, tidak ditimpa").arg(newName);
         return r;
     }
@@ -541,6 +548,7 @@ Result transfer(db::Database& target, const QString& path, const Options& o) {
             QStringList notes;
             for (const auto& [field, what] : pictures) {
                 const PictureCopy c = copyPicture(sourceDir, db::asText(w[field]), targetDir, db::asText(p.values[field]), &made);
+                if (c.copied) sys::reachedStep("photo copied");
                 if (c.why.isEmpty()) continue;
                 notes << what + u' ' + c.why;
                 // The row names only a picture that came: a new name without its file would
@@ -568,18 +576,28 @@ Result transfer(db::Database& target, const QString& path, const Options& o) {
         if (target.changes() != (long long)gone.size())
             throw db::Error(QStringLiteral("berkas kerja berubah selama pemindahan"));
         tx->commit();
+        sys::reachedStep("import committed");
         result.added = (long long)accepted.size();
         if (o.progress) o.progress(0);
     } catch (const std::exception& e) {
-        // Nothing was written: the pictures go again and no row counts as added.
-        for (const QString& f : made) QFile::remove(f);
-        result.failure = QString::fromUtf8(e.what());
-        result.added = 0;
-        for (Verdict& v : result.rows)
-            if (v.kind == Verdict::Added) v.outcome = QStringLiteral("Tidak dimasukkan: penyimpanan gagal");
+        result.writeFailed(e, made);
         if (o.progress) o.progress(0);
     }
     return result;
+}
+
+void Result::writeFailed(const std::exception& e, const QStringList& made) {
+    unsure = dynamic_cast<const db::CommitUnknown*>(&e) != nullptr;
+    // Nothing was written: the pictures go again. Rows perhaps written keep the pictures they
+    // name.
+    if (!unsure)
+        for (const QString& f : made) QFile::remove(f);
+    failure = QString::fromUtf8(e.what());
+    added = 0;
+    for (Verdict& v : rows)
+        if (v.kind == Verdict::Added)
+            v.outcome = unsure ? QStringLiteral("Mungkin sudah dimasukkan: periksa dulu sebelum mengulang")
+                               : QStringLiteral("Tidak dimasukkan: penyimpanan gagal");
 }
 
 }  // namespace importwork

@@ -7,7 +7,9 @@
 // rows and deletes their work rows, and those of declined voters, in one transaction with the
 // work file attached. A row that is refused stays in the work file. Pictures are copied before
 // the commit and removed again when it fails, so a failed run leaves tables and folders as
-// they were.
+// they were; a commit that failed with its rows perhaps written (db::CommitUnknown) keeps them,
+// and says so. A run cut off after its pictures were copied leaves them: the next run takes a
+// picture that is there already as the same file.
 
 #include <QString>
 #include <QStringList>
@@ -57,8 +59,14 @@ struct Verdict {
 struct Result {
     std::vector<Verdict> rows;
     long long added = 0, refused = 0, declined = 0;
-    QString failure;   // set when the write failed: nothing was written, no picture stays
+    // Set when the write failed: nothing was written, no picture copied stays; or, when
+    // unsure, the commit failed with the rows perhaps written, and the pictures stay.
+    QString failure;
+    bool unsure = false;
     QString counts() const;   // "Dimasukkan 3, ditolak 1, tidak dimasukkan 0"
+    // A run whose write failed with `e`: the pictures it copied (`made`) removed unless its
+    // rows may be in, every row it was adding told so, nothing counted as added.
+    void writeFailed(const std::exception& e, const QStringList& made);
 };
 
 // One work row beside a voter already on the list (or added earlier in the run); true keeps
@@ -116,9 +124,10 @@ QString newSignatureName(const QString& number, const QString& stored);
 // A picture of a row copied into the office: the stored name found in `sourceDir` (letter case
 // ignored, as on the office's machines) copied to the folder `targetDir` (made when missing)
 // under `newName`. Refused, with the reason, when a name is no single name, a folder is empty
-// (it would have left the folders it belongs in), the new name is not a plain file name, or a
-// file of the new name is there already (nothing is replaced). The copy made is recorded in
-// *made so that a failed run removes it.
+// (it would have left the folders it belongs in), the new name is not a plain file name, or
+// another file of the new name is there already (nothing is replaced; one with the same bytes,
+// left by a run cut off before its rows were written, is taken as it is). The copy made is
+// recorded in *made so that a failed run removes it.
 struct PictureCopy {
     bool copied = false;
     QString why;   // empty when copied or when there was nothing to copy

@@ -1,7 +1,6 @@
 #include "exchange/SimadesImport.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "common/Layouts.h"
@@ -201,11 +200,7 @@ importwork::Result run(db::Database& penduduk, const QString& sourceFile, const 
         tx.commit();
         result.added = (long long)accepted.size();
     } catch (const std::exception& e) {
-        for (const QString& f : made) QFile::remove(f);
-        result.failure = QString::fromUtf8(e.what());
-        result.added = 0;
-        for (importwork::Verdict& v : result.rows)
-            if (v.kind == importwork::Verdict::Added) v.outcome = QStringLiteral("Tidak dimasukkan: penyimpanan gagal");
+        result.writeFailed(e, made);
     }
     if (progress) progress(0);
     return result;

@@ -230,6 +230,20 @@ void frm_exportshow::Proses() {
         registerexport::transfer(*penduduk_, QString::fromUtf8(kExport));
         tx.commit();
         sys::reachedStep("export committed");
+    } catch (const db::CommitUnknown& e) {
+        // The residents may have left the register for the export file: the copies in the
+        // month folder stay, and so do the originals; the export file gets its dated copy.
+        Progres1->setValue(0);
+        DBGrid1->refresh();
+        if (Menu_Utama* mu = menu()) mu->L_BANTU = folder;
+        copyFolder_ = folder;
+        ui::msgBox(QStringLiteral("Data mungkin sudah dieksport, tetapi penyimpanannya gagal di akhir (") +
+                       e.reason() +
+                       QStringLiteral("). Periksa dulu data penduduk dan file export sebelum mengeksport lagi; "
+                                      "foto tidak dipindahkan."),
+                   ui::Critical, QStringLiteral("PEMBERITAHUAN"));
+        transferred_ = writeDatedCopy();
+        return;
     } catch (const std::exception& e) {
         cleanUp();
         Progres1->setValue(0);

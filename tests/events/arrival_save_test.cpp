@@ -14,6 +14,7 @@
 #include <QFileInfo>
 
 #include "common/Numbering.h"
+#include "support/DiskRefusal.h"
 
 namespace {
 
@@ -32,6 +33,16 @@ protected:
         return pid->select(QString::fromUtf8(D::Table));
     }
     QString text(const Row& r, int f) { return db::asText(r[f]); }
+    // A complete entry with a photo pasted from the clipboard.
+    Frm_Pendatang* withPastedPhoto() {
+        Frm_Pendatang* f = arrivalForm();
+        fillArrival(f);
+        QImage img(8, 8, QImage::Format_RGB32);
+        img.fill(Qt::green);
+        clipboard->put(img);
+        f->popi2_Click();
+        return f;
+    }
     // Everything a save writes, to compare before and after a refused one.
     std::vector<size_t> counts() {
         return {rows().size(), rows(D::Table).size(), rows(TemplatePendatang::Table).size(),
@@ -227,12 +238,7 @@ TEST_F(ArrivalSave, RefusalsWriteNothingAndKeepTheEntry) {
 }
 
 TEST_F(ArrivalSave, APastedPhotoIsWrittenAfterTheRowsAndAMarkWithoutPictureWritesNoFile) {
-    Frm_Pendatang* f = arrivalForm();
-    fillArrival(f);
-    QImage img(8, 8, QImage::Format_RGB32);
-    img.fill(Qt::green);
-    clipboard->put(img);
-    f->popi2_Click();
+    Frm_Pendatang* f = withPastedPhoto();
     clipboard->empty();
     f->popa2_Click();   // marked, but nothing was on the clipboard
     f->Timer1_Timer();
@@ -244,6 +250,33 @@ TEST_F(ArrivalSave, APastedPhotoIsWrittenAfterTheRowsAndAMarkWithoutPictureWrite
     EXPECT_FALSE(ui::PictureBox::readImage(photo).isNull());
     EXPECT_FALSE(QFileInfo::exists(sys::mapPath(QStringLiteral("C:\\FOTO\\") + name + QStringLiteral("T.png"))));
     EXPECT_EQ(text(rows().front(), P::FilePhoto), name + ".jpg");
+}
+
+// The commit fails past its point (the folder sync after the super-journal went): the rows
+// are saved, so the pasted photo they name is written; the clerk is told the data may be saved
+// and to look, the entry stays, and saved again it is refused by its NIK, nothing doubled.
+TEST_F(ArrivalSave, ACommitPastItsPointWritesThePhotoAndSaysToLook) {
+    FailingWrites disk;
+    Frm_Pendatang* f = withPastedPhoto();
+    f->Timer1_Timer();
+    const QString name = f->txt_file->text();
+    const std::vector<size_t> before = counts();
+    disk.failFolderSyncAfterCommit();
+    f->Simpan_Click();
+    ASSERT_TRUE(disk.failed());
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text, db::CommitUnknown(QStringLiteral("disk I/O error")).message());
+    const std::vector<size_t> after = counts();
+    EXPECT_EQ(after[0], before[0] + 1);
+    EXPECT_EQ(text(rows().back(), P::FilePhoto), name + ".jpg");
+    EXPECT_TRUE(QFileInfo::exists(sys::mapPath(QStringLiteral("C:\\FOTO\\") + name + QStringLiteral(".jpg"))));
+    EXPECT_EQ(f->TXT_NAMA->text(), "Budi Santoso");
+
+    boxes->clear();
+    f->Simpan_Click();
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_TRUE(boxes->last().text.startsWith("Maaf, data tidak tersimpan:")) << boxes->last().text.toStdString();
+    EXPECT_EQ(counts(), after);
 }
 
 TEST_F(ArrivalSave, WithoutTheMoveFileTheArrivalIsSavedWithoutItsCopy) {

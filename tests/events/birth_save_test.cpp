@@ -3,6 +3,7 @@
 // from the letter the word processor was given.
 
 #include "birth_fixture.h"
+#include "support/DiskRefusal.h"
 #include "support/TemplateFields.h"
 #include "monthly_balance.h"
 #include "events/OrangTua.h"
@@ -269,6 +270,36 @@ TEST_F(BirthSave, FailingWriteLeavesNoRowInAnyFileAndTheEntryStays) {
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
     EXPECT_EQ(rows().size(), 3u);
     EXPECT_EQ(counter(), 42);
+}
+
+// The commit over the four files fails past its point (the folder sync after the
+// super-journal went): every row is saved, and the clerk is told it may be and to look; no
+// letter, the entry stays, and pressed again the save is refused by the register number, so
+// the birth is never entered twice. Before, it said "tidak tersimpan" and a second entry made a
+// second birth.
+TEST_F(BirthSave, ACommitPastItsPointIsToldAsPerhapsSavedAndNeverSavedTwice) {
+    FailingWrites disk;
+    Frm_Kelahiran* f = ready();
+    boxes->clear();
+    disk.failFolderSyncAfterCommit();
+    f->Simpan_Click();
+    ASSERT_TRUE(disk.failed());
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text, db::CommitUnknown(QStringLiteral("disk I/O error")).message());
+    const auto written = [&] {
+        return std::vector<size_t>{rows().size(), rows(Kelahiran::Table).size(),
+                                   log->select(QString::fromUtf8(LogData::Table)).size(), letterLog().size(),
+                                   size_t(counter())};
+    };
+    EXPECT_EQ(written(), (std::vector<size_t>{3, 1, 1, 1, 42}));
+    EXPECT_TRUE(documentsOpened().isEmpty());
+    EXPECT_EQ(f->txt_nama->text(), "Ayu Lestari");
+
+    boxes->clear();
+    f->Simpan_Click();
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_TRUE(boxes->last().text.startsWith("Maaf, data kelahiran tidak tersimpan")) << boxes->last().text.toStdString();
+    EXPECT_EQ(written(), (std::vector<size_t>{3, 1, 1, 1, 42}));
 }
 
 TEST_F(BirthSave, TheLetterWritesEveryFieldItsTemplateAsks) {

@@ -2,6 +2,9 @@
 // question, one transaction and the verdict of every row.
 #include "exchange_fixture.h"
 
+#include "support/DiskRefusal.h"
+#include "support/KilledAt.h"
+
 using namespace exch;
 
 namespace {
@@ -218,6 +221,73 @@ TEST_F(Transfer, AFailedWriteChangesNothing) {
     EXPECT_FALSE(QFile::exists(photo("Foto\\0000001.jpg")));
     EXPECT_TRUE(w->lastResult().rows[0].outcome.startsWith("Tidak dimasukkan"));
     EXPECT_TRUE(w->l_hasil->text().contains("disk penuh"));
+}
+
+// The commit over the register and the work file fails past its point (the folder sync after
+// the super-journal went): the rows are in the register, so the pictures they name stay, and
+// the office is told the data may be in and to look, not that nothing was added. Before, the
+// copied pictures were removed while the register named them.
+TEST_F(Transfer, ACommitPastItsPointKeepsThePicturesAndSaysToLook) {
+    bytes(folder + "/Foto/a.jpg", "foto a");
+    bytes(folder + "/Foto/a.bmp", "ttd a");
+    FailingWrites disk;
+    auto* w = open({ResidentRow("1").set(Penduduk::FolderPhotoDanTTD, "Foto").set(Penduduk::FilePhoto, "a.jpg")
+                        .set(Penduduk::FileTTD, "a.bmp"),
+                    ResidentRow("2")});
+    ASSERT_NE(w, nullptr);
+    disk.failFolderSyncAfterCommit();
+    boxes->push(ui::Answer::Ok);
+    w->Command1->click();
+    ASSERT_TRUE(disk.failed());
+    const QString told = db::CommitUnknown(QStringLiteral("disk I/O error")).message();
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->boxes[0].text, told);
+    EXPECT_EQ(w->l_hasil->text(), told);
+    EXPECT_EQ(column(*pdd, Penduduk::NoInduk), (QStringList{"0000001", "0000002"}));
+    EXPECT_EQ(column(*pdd, Penduduk::FilePhoto), (QStringList{"0000001.jpg", "<null>"}));
+    EXPECT_EQ(read(photo("Foto\\0000001.jpg")), "foto a");
+    EXPECT_EQ(read(photo("Foto\\0000001T.bmp")), "ttd a");
+    EXPECT_EQ(workColumn(Penduduk::NoInduk), QStringList());
+    for (const auto& v : w->lastResult().rows)
+        EXPECT_EQ(v.outcome, "Mungkin sudah dimasukkan: periksa dulu sebelum mengulang");
+}
+
+// An import killed at each of its file steps (a picture copied, the commit) and run again:
+// every resident is in the register once, each with the pictures it came with. Before, the
+// run after a kill refused the pictures the killed run had copied ("sudah ada, tidak
+// ditimpa") and stored the rows without them.
+TEST_F(Transfer, AnImportKilledMidwayKeepsItsPicturesOnTheNextRun) {
+    bytes(folder + "/Foto/a.jpg", "foto a");
+    bytes(folder + "/Foto/a.bmp", "ttd a");
+    bytes(folder + "/Foto/b.jpg", "foto b");
+    const std::vector<ResidentRow> work{
+        ResidentRow("1").set(Penduduk::FolderPhotoDanTTD, "Foto").set(Penduduk::FilePhoto, "a.jpg")
+            .set(Penduduk::FileTTD, "a.bmp"),
+        ResidentRow("2").set(Penduduk::FolderPhotoDanTTD, "Foto").set(Penduduk::FilePhoto, "b.jpg")};
+    int cut = 0;
+    for (int n = 1; n < 10; ++n) {
+        SCOPED_TRACE(n);
+        pdd->remove(QString::fromUtf8(Penduduk::Table), {});
+        for (const char* f : {"Foto\\0000001.jpg", "Foto\\0000001T.bmp", "Foto\\0000002.jpg"}) QFile::remove(photo(f));
+        forms::unloadAll();
+        boxes->clear();
+        auto* w = open(work);
+        ASSERT_NE(w, nullptr);
+        const support::CutOff how = support::runKilledAtStep(n, [w] { w->Command1->click(); }, "the import");
+        if (how == support::CutOff::Hung) return;
+        w->Command1->click();   // the office runs it again
+        EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+        EXPECT_EQ(column(*pdd, Penduduk::NoInduk), (QStringList{"0000001", "0000002"}));
+        EXPECT_EQ(column(*pdd, Penduduk::FilePhoto), (QStringList{"0000001.jpg", "0000002.jpg"}));
+        EXPECT_EQ(column(*pdd, Penduduk::FileTTD), (QStringList{"0000001T.bmp", "<null>"}));
+        EXPECT_EQ(read(photo("Foto\\0000001.jpg")), "foto a");
+        EXPECT_EQ(read(photo("Foto\\0000001T.bmp")), "ttd a");
+        EXPECT_EQ(read(photo("Foto\\0000002.jpg")), "foto b");
+        for (const auto& v : w->lastResult().rows) EXPECT_EQ(v.outcome, "Dimasukkan");
+        if (how == support::CutOff::Finished || HasFailure()) break;
+        cut = n;
+    }
+    EXPECT_GE(cut, 4) << "the three pictures and the commit are steps";
 }
 
 // ---- voters ----

@@ -7,6 +7,7 @@
 
 #include "platform/sys/Paths.h"
 #include "reports/frm_exportshow.h"
+#include "support/DiskRefusal.h"
 
 using namespace rpt;
 
@@ -110,6 +111,33 @@ TEST_F(Export, RefusedRowChangesNothing) {
     EXPECT_TRUE(QFile::exists(sys::mapPath("C:\\FOTO\\a.jpg")));
     EXPECT_FALSE(QFile::exists(office->path("Juni 2010/FOTO/a.jpg")));
     EXPECT_EQ(f->datedCopy(), QString());
+}
+
+// The commit over the register and the export file fails past its point (the folder sync
+// after the super-journal went): the residents are in the export file, so the photo stays both
+// in the month folder and where it was, the export file gets its dated copy, and the office is
+// told to look before exporting again. Before, it was told "tidak ada yang berubah", the photo
+// copies were removed and no dated copy was made.
+TEST_F(Export, ACommitPastItsPointKeepsThePhotosAndTheDatedCopy) {
+    file("C:\\FOTO\\a.jpg", "foto a");
+    person({{Penduduk::Nama, "ADI"}, {Penduduk::FolderPhotoDanTTD, "C:\\FOTO"}, {Penduduk::FilePhoto, "a.jpg"}});
+    person({{Penduduk::Nama, "BUDI"}});
+    FailingWrites disk;
+    auto* f = open();
+    disk.failFolderSyncAfterCommit();
+    boxes->push(ui::Answer::Ok);
+    f->Command1->click();
+    ASSERT_TRUE(disk.failed());
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->boxes[0].text,
+              "Data mungkin sudah dieksport, tetapi penyimpanannya gagal di akhir (disk I/O error). Periksa dulu "
+              "data penduduk dan file export sebelum mengeksport lagi; foto tidak dipindahkan.");
+    EXPECT_EQ(residents(), 0);
+    EXPECT_EQ(exported(), 2);
+    EXPECT_TRUE(QFile::exists(office->path("Juni 2010/FOTO/a.jpg")));
+    EXPECT_TRUE(QFile::exists(sys::mapPath("C:\\FOTO\\a.jpg")));
+    EXPECT_EQ(f->datedCopy(), "Juni 2010/20100615093015.dsa");
+    EXPECT_EQ(db::Database::open(office->path(f->datedCopy()))->count(QString::fromUtf8(Penduduk::Table)), 2);
 }
 
 // The copies are read back beside their originals: an export file that changes a row as it

@@ -2,12 +2,17 @@
 
 #include <QFile>
 
+#include <sqlite3.h>
+
 #include <linux/capability.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstddef>
+#include <cstring>
 #include <fcntl.h>
 
 FileSizeLimit::FileSizeLimit(long long bytes) {
@@ -60,3 +65,173 @@ ReadOnlyFolder::~ReadOnlyFolder() {
     if (capsDropped_) setOverride(true);
     if (previousPermissions_) ::chmod(QFile::encodeName(dir_).constData(), previousPermissions_);
 }
+
+namespace {
+
+// The file layer in front of the system's: every call is passed on, but for the one failure
+// asked for. Made once and kept (a connection keeps the layer it was opened with).
+struct Layer {
+    sqlite3_vfs vfs{};
+    sqlite3_vfs* system = nullptr;
+    int countdown = 0;      // the write that fails (1: the next one); 0: none
+    int error = 0;          // its errno
+    bool folderSync = false;
+    int writes = 0;
+    bool failed = false;
+    int lastError = 0;      // told to the engine as the system's error number
+};
+
+Layer& layer() {
+    static Layer l;
+    return l;
+}
+
+struct LayerFile {
+    sqlite3_file base;
+    int flags;
+    sqlite3_file* system() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+};
+static_assert(sizeof(LayerFile) % 8 == 0, "the system's file follows, aligned");
+
+sqlite3_file* inner(sqlite3_file* f) { return reinterpret_cast<LayerFile*>(f)->system(); }
+
+int lWrite(sqlite3_file* f, const void* buf, int amt, sqlite3_int64 off) {
+    Layer& l = layer();
+    const int kinds = SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_SUPER_JOURNAL;
+    if (reinterpret_cast<LayerFile*>(f)->flags & kinds) {
+        ++l.writes;
+        if (l.countdown > 0 && --l.countdown == 0) {
+            l.failed = true;
+            l.lastError = errno = l.error;
+            return l.error == ENOSPC ? SQLITE_FULL : SQLITE_IOERR_WRITE;
+        }
+    }
+    return inner(f)->pMethods->xWrite(inner(f), buf, amt, off);
+}
+int lClose(sqlite3_file* f) { return inner(f)->pMethods->xClose(inner(f)); }
+int lRead(sqlite3_file* f, void* buf, int amt, sqlite3_int64 off) { return inner(f)->pMethods->xRead(inner(f), buf, amt, off); }
+int lTruncate(sqlite3_file* f, sqlite3_int64 size) { return inner(f)->pMethods->xTruncate(inner(f), size); }
+int lSync(sqlite3_file* f, int flags) { return inner(f)->pMethods->xSync(inner(f), flags); }
+int lFileSize(sqlite3_file* f, sqlite3_int64* size) { return inner(f)->pMethods->xFileSize(inner(f), size); }
+int lLock(sqlite3_file* f, int lock) { return inner(f)->pMethods->xLock(inner(f), lock); }
+int lUnlock(sqlite3_file* f, int lock) { return inner(f)->pMethods->xUnlock(inner(f), lock); }
+int lCheckReserved(sqlite3_file* f, int* out) { return inner(f)->pMethods->xCheckReservedLock(inner(f), out); }
+int lFileControl(sqlite3_file* f, int op, void* arg) { return inner(f)->pMethods->xFileControl(inner(f), op, arg); }
+int lSectorSize(sqlite3_file* f) { return inner(f)->pMethods->xSectorSize(inner(f)); }
+int lDevice(sqlite3_file* f) { return inner(f)->pMethods->xDeviceCharacteristics(inner(f)); }
+int lShmMap(sqlite3_file* f, int pg, int sz, int extend, void volatile** p) {
+    return inner(f)->pMethods->xShmMap(inner(f), pg, sz, extend, p);
+}
+int lShmLock(sqlite3_file* f, int offset, int n, int flags) { return inner(f)->pMethods->xShmLock(inner(f), offset, n, flags); }
+void lShmBarrier(sqlite3_file* f) { inner(f)->pMethods->xShmBarrier(inner(f)); }
+int lShmUnmap(sqlite3_file* f, int del) { return inner(f)->pMethods->xShmUnmap(inner(f), del); }
+int lFetch(sqlite3_file* f, sqlite3_int64 off, int amt, void** p) { return inner(f)->pMethods->xFetch(inner(f), off, amt, p); }
+int lUnfetch(sqlite3_file* f, sqlite3_int64 off, void* p) { return inner(f)->pMethods->xUnfetch(inner(f), off, p); }
+
+const sqlite3_io_methods kMethods = {
+    3, lClose, lRead, lWrite, lTruncate, lSync, lFileSize, lLock, lUnlock, lCheckReserved, lFileControl,
+    lSectorSize, lDevice, lShmMap, lShmLock, lShmBarrier, lShmUnmap, lFetch, lUnfetch,
+};
+
+int lOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
+    auto* file = reinterpret_cast<LayerFile*>(f);
+    file->base.pMethods = nullptr;
+    file->flags = flags;
+    sqlite3_vfs* s = layer().system;
+    const int rc = s->xOpen(s, name, file->system(), flags, outFlags);
+    if (file->system()->pMethods) file->base.pMethods = &kMethods;
+    return rc;
+}
+
+int lDelete(sqlite3_vfs*, const char* path, int syncDir) {
+    Layer& l = layer();
+    sqlite3_vfs* s = l.system;
+    // The super-journal goes (the commit point of several files), then its folder is synced.
+    if (l.folderSync && (syncDir & 1) && std::strstr(path, "-mj")) {
+        const int rc = s->xDelete(s, path, 0);
+        if (rc != SQLITE_OK) return rc;
+        l.folderSync = false;
+        l.failed = true;
+        l.lastError = errno = EIO;
+        return SQLITE_IOERR_DIR_FSYNC;
+    }
+    return s->xDelete(s, path, syncDir);
+}
+int lAccess(sqlite3_vfs*, const char* path, int flags, int* out) { return layer().system->xAccess(layer().system, path, flags, out); }
+int lFullPathname(sqlite3_vfs*, const char* path, int n, char* out) {
+    return layer().system->xFullPathname(layer().system, path, n, out);
+}
+void* lDlOpen(sqlite3_vfs*, const char* path) { return layer().system->xDlOpen(layer().system, path); }
+void lDlError(sqlite3_vfs*, int n, char* msg) { layer().system->xDlError(layer().system, n, msg); }
+void (*lDlSym(sqlite3_vfs*, void* h, const char* sym))(void) { return layer().system->xDlSym(layer().system, h, sym); }
+void lDlClose(sqlite3_vfs*, void* h) { layer().system->xDlClose(layer().system, h); }
+int lRandomness(sqlite3_vfs*, int n, char* out) { return layer().system->xRandomness(layer().system, n, out); }
+int lSleep(sqlite3_vfs*, int us) { return layer().system->xSleep(layer().system, us); }
+int lCurrentTime(sqlite3_vfs*, double* t) { return layer().system->xCurrentTime(layer().system, t); }
+int lGetLastError(sqlite3_vfs*, int n, char* msg) {
+    if (layer().lastError) return layer().lastError;
+    return layer().system->xGetLastError(layer().system, n, msg);
+}
+int lCurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* t) { return layer().system->xCurrentTimeInt64(layer().system, t); }
+
+void install() {
+    Layer& l = layer();
+    if (!l.system) {
+        l.system = sqlite3_vfs_find(nullptr);
+        l.vfs.iVersion = 2;
+        l.vfs.szOsFile = int(sizeof(LayerFile)) + l.system->szOsFile;
+        l.vfs.mxPathname = l.system->mxPathname;
+        l.vfs.zName = "failing-writes";
+        l.vfs.xOpen = lOpen;
+        l.vfs.xDelete = lDelete;
+        l.vfs.xAccess = lAccess;
+        l.vfs.xFullPathname = lFullPathname;
+        l.vfs.xDlOpen = lDlOpen;
+        l.vfs.xDlError = lDlError;
+        l.vfs.xDlSym = lDlSym;
+        l.vfs.xDlClose = lDlClose;
+        l.vfs.xRandomness = lRandomness;
+        l.vfs.xSleep = lSleep;
+        l.vfs.xCurrentTime = lCurrentTime;
+        l.vfs.xGetLastError = lGetLastError;
+        l.vfs.xCurrentTimeInt64 = lCurrentTimeInt64;
+    }
+    sqlite3_vfs_register(&l.vfs, 1);
+}
+
+void disarm() {
+    Layer& l = layer();
+    l.countdown = 0;
+    l.folderSync = false;
+    l.failed = false;
+    l.lastError = 0;
+    l.writes = 0;
+}
+
+}  // namespace
+
+FailingWrites::FailingWrites() {
+    disarm();
+    install();
+}
+
+FailingWrites::~FailingWrites() {
+    disarm();
+    // New connections go to the system's layer again; those opened meanwhile keep this one,
+    // which passes everything on from now.
+    sqlite3_vfs_register(layer().system, 1);
+}
+
+void FailingWrites::failWrite(int n, int error) {
+    disarm();
+    layer().countdown = n;
+    layer().error = error;
+}
+
+void FailingWrites::failFolderSyncAfterCommit() {
+    disarm();
+    layer().folderSync = true;
+}
+
+int FailingWrites::writes() const { return layer().writes; }
+bool FailingWrites::failed() const { return layer().failed; }

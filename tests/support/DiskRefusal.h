@@ -9,6 +9,11 @@
 //
 // Both act on the whole process (the limit) or the calling thread (root's override of file
 // permissions, dropped while the folder is read-only), and put everything back when they go.
+//
+//   { FailingWrites disk; ...open...; disk.failWrite(20, ENOSPC); ... }
+//                                       // the 20th write of a database or journal fails
+//   { FailingWrites disk; ...open...; disk.failFolderSyncAfterCommit(); ... }
+//                                       // the commit of several files fails past its point
 #include <QString>
 
 #include <sys/resource.h>
@@ -56,4 +61,24 @@ public:
 private:
     std::unique_ptr<FileSizeLimit> limit_;
     std::unique_ptr<ReadOnlyFolder> folder_;
+};
+
+// A disk that fails one write of the databases, as a full (ENOSPC) or a failing (EIO) disk
+// fails it, on the connections opened while one lives (the engine's file layer is put in front
+// of the system's for them): the n-th write from now to a database file or a journal, or the
+// sync of the folder right after a transaction over several files deleted its super-journal,
+// which is the point where every row of it is written (the commit still reports the failure).
+class FailingWrites {
+public:
+    FailingWrites();
+    ~FailingWrites();   // nothing fails any more
+    FailingWrites(const FailingWrites&) = delete;
+    FailingWrites& operator=(const FailingWrites&) = delete;
+
+    void failWrite(int n, int error);   // n = 0: no write fails
+    void failFolderSyncAfterCommit();
+    // The writes of databases and journals counted since the last failWrite (or since made).
+    int writes() const;
+    // Whether the failure asked for has happened.
+    bool failed() const;
 };

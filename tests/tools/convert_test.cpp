@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include <cerrno>
+
 #include "common/Layouts.h"
 #include "common/Tunggu_Sebentar.h"
 #include "platform/db/Database.h"
@@ -23,6 +25,7 @@
 #include "platform/ui/FileLists.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "support/DiskRefusal.h"
 #include "support/TempOffice.h"
 #include "tools/convert/FRM_DEPAN.h"
 #include "tools/convert/Konversi.h"
@@ -544,6 +547,58 @@ TEST_F(Convert, AWorkbookThatWentAwayBeforeTheImportAddsNothingAndSaysSo) {
     EXPECT_TRUE(office->dialogs().last().text.startsWith("File " + book + " tidak dapat dibaca"));
     EXPECT_TRUE(ui::programEnded());
     EXPECT_EQ(residents().size(), 1u);
+}
+
+// A full or failing disk at any write of the import: all forty residents, or none and the
+// office told why. Before, the rows after the failure were each written on their own (39 of 40
+// stored) while the report said nothing was added.
+TEST_F(Convert, AFullOrFailingDiskMidwayAddsAllOrNothing) {
+    QDir().mkpath(data());
+    office::Workbook wb;
+    office::Sheet* s = wb.addSheet(QStringLiteral("Warga"));
+    for (const convert::Column& c : convert::columns()) s->setText(1, c.column, QString::fromUtf8(c.label));
+    for (int i = 0; i < 40; ++i) {
+        s->setText(2 + i, 1, QString::number(100 + i).rightJustified(6, u'0'));
+        s->setText(2 + i, 5, QStringLiteral("WARGA %1").arg(i));
+    }
+    const QString book = data() + QStringLiteral("/empat puluh.xlsx");
+    ASSERT_TRUE(wb.saveAs(book));
+    FailingWrites disk;
+    const struct {
+        int error;
+        const char* reason;
+    } cases[] = {{ENOSPC, "Berkas penduduk.mdb tidak dapat ditulis: disk penuh"}, {EIO, "disk I/O error"}};
+    for (const auto& c : cases) {
+        bool failed = true;
+        for (int n = 1; failed && n < 200; ++n) {
+            SCOPED_TRACE(testing::Message() << "errno " << c.error << ", write " << n);
+            forms::unloadAll();
+            ui::clearProgramEnded();
+            office->dialogs().clear();
+            FRM_DEPAN* f = start();
+            proses(f, book, "Warga");
+            auto* m = forms::find<frm_pilihan1>();
+            ASSERT_TRUE(m);
+            disk.failWrite(n, c.error);
+            m->Command1_Click();
+            failed = disk.failed();
+            disk.failWrite(0, 0);
+            ASSERT_FALSE(office->dialogs().boxes.empty());
+            const QString told = office->dialogs().last().text;
+            const size_t rows = residents().size();
+            if (rows == 41) {
+                EXPECT_TRUE(told.startsWith("40 data penduduk ditambahkan ke data Rukama dari 40 baris.")) << told.toStdString();
+            } else {
+                EXPECT_EQ(rows, 1u) << told.toStdString();
+                EXPECT_EQ(told, QStringLiteral("Data penduduk tidak dapat ditulis: ") + QString::fromUtf8(c.reason) +
+                                    QStringLiteral("\nTidak ada data yang ditambahkan ke data Rukama."));
+                EXPECT_EQ(office->dialogs().last().icon, ui::Critical);
+            }
+            office->open(dbfile::Penduduk)->remove(QString::fromLatin1(P::Table), {{P::NoInduk, db::Op::Ne, "000050"}});
+            if (HasFailure()) return;
+        }
+        EXPECT_FALSE(failed) << "the import never came through";
+    }
 }
 
 TEST_F(Convert, BlankoExcelOpensACopyOfTheReferenceWorkbook) {

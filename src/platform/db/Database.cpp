@@ -73,11 +73,36 @@ void ucase(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_text(ctx, out.constData(), int(out.size()), SQLITE_TRANSIENT);
 }
 
+// The change counter of a file's header (4 bytes at offset 24), which every commit that writes
+// the file raises, read from the file as it lies on disk (through the engine's file, without
+// its lock); -1 when it cannot be read.
+long long headerCounter(sqlite3* h, const char* schema) {
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(h, schema, SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+        !file->pMethods)
+        return -1;
+    unsigned char b[4] = {0, 0, 0, 0};
+    if (file->pMethods->xRead(file, b, 4, 24) != SQLITE_OK) return -1;
+    return (static_cast<long long>(b[0]) << 24) | (static_cast<long long>(b[1]) << 16) |
+           (static_cast<long long>(b[2]) << 8) | b[3];
+}
+
+const char kLost[] = "Transaksi sudah dibatalkan oleh database; tidak ada yang tersimpan";
+
 }  // namespace
 
 QString upperText(const QString& s) { return s.toUpper(); }
 
+CommitUnknown::CommitUnknown(const QString& reason)
+    : Error(QStringLiteral("Data mungkin sudah tersimpan, tetapi penyimpanannya gagal di akhir (%1). "
+                           "Periksa dulu apakah data itu sudah ada sebelum memasukkannya lagi.")
+                .arg(reason)),
+      reason_(reason) {}
+
 struct Database::Private {
+    // The change counter of each file of the connection as the outermost transaction began
+    // (the files locked already): a failed commit is told by what it left in them.
+    std::vector<std::pair<QByteArray, long long>> counters;
     QHash<QString, sqlite3_stmt*> statements;      // by SQL text, reset between uses
     // By lower-case "schema.table"; shared with the rows read from the table.
     std::map<QString, std::shared_ptr<const TableLayout>> layouts;
@@ -155,7 +180,14 @@ DatabasePtr Database::open(const QString& path, bool create) {
     return d;
 }
 
+bool Database::transactionLost() const { return txDepth_ > 0 && sqlite3_get_autocommit(db_); }
+
+void Database::refuseWhenLost() const {
+    if (transactionLost()) throw Error(QString::fromUtf8(kLost));
+}
+
 void Database::execPlain(const char* text) {
+    refuseWhenLost();
     sql::wrote();
     char* err = nullptr;
     if (const int rc = sqlite3_exec(db_, text, nullptr, nullptr, &err); rc != SQLITE_OK) {
@@ -166,6 +198,7 @@ void Database::execPlain(const char* text) {
 }
 
 sqlite3_stmt* Database::statement(const QString& text) const {
+    refuseWhenLost();
     if (sqlite3_stmt* st = d_->statements.value(text)) return st;
     if (size_t(d_->statements.size()) >= kStatementCacheLimit) d_->clearStatements();
     const QByteArray utf8 = text.toUtf8();
@@ -511,6 +544,7 @@ void Database::exec(const QString& text, const std::vector<QVariant>& params) {
     d_->inserts.clear();
     sql::wrote();
     if (params.empty()) {
+        refuseWhenLost();
         const QByteArray utf8 = text.toUtf8();
         const char* rest = utf8.constData();
         while (rest && *rest) {
@@ -612,17 +646,8 @@ long long Database::changeStamp() const {
     // without taking the file's lock as a statement would: a form asks it at every record it
     // shows. A counter read while another program is writing only makes the reader read its
     // rows (under the lock) once more. With it the write generation of this program.
-    sqlite3_file* file = nullptr;
-    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK && file &&
-        file->pMethods) {
-        unsigned char b[4] = {0, 0, 0, 0};
-        if (file->pMethods->xRead(file, b, 4, 24) == SQLITE_OK) {
-            const long long counter = (static_cast<long long>(b[0]) << 24) |
-                                      (static_cast<long long>(b[1]) << 16) |
-                                      (static_cast<long long>(b[2]) << 8) | b[3];
-            return sql::writeGeneration() * 4294967296LL + counter;
-        }
-    }
+    if (const long long counter = headerCounter(db_, "main"); counter >= 0)
+        return sql::writeGeneration() * 4294967296LL + counter;
     // A file not yet holding a header: data_version changes when another connection (of any
     // program) committed to the file.
     sql::Use use(statement(QStringLiteral("PRAGMA main.data_version")));
@@ -634,6 +659,7 @@ void Database::attach(const QString& path, const QString& alias) {
     if (alias.trimmed().isEmpty()) throw Error(QStringLiteral("Nama alias kosong"));
     const QFileInfo fi(path);
     if (!fi.isFile()) throw Error(QStringLiteral("Berkas database tidak ditemukan: %1").arg(path));
+    refuseWhenLost();
     {
         sqlite3_stmt* st = nullptr;
         const QByteArray text = QStringLiteral("ATTACH DATABASE ? AS %1").arg(quoted(alias)).toUtf8();
@@ -686,10 +712,39 @@ bool Database::isAttached(const QString& alias) const { return d_->attached.coun
 void Database::begin() {
     if (txDepth_ == 0) {
         execPlain("BEGIN IMMEDIATE");
+        // Every file is locked now, each journal left by another program played back: what the
+        // files hold is what this transaction starts from.
+        d_->counters.clear();
+        for (int i = 0; const char* schema = sqlite3_db_name(db_, i); ++i) {
+            const char* file = sqlite3_db_filename(db_, schema);
+            if (i == 1 || !file || !*file) continue;   // temp, or a database in memory
+            d_->counters.emplace_back(QByteArray(schema), headerCounter(db_, schema));
+        }
     } else {
         execPlain(QStringLiteral("SAVEPOINT rk%1").arg(txDepth_).toUtf8().constData());
     }
     ++txDepth_;
+}
+
+bool Database::wroteSinceBegin() {
+    // Under one read of every file (which plays back a journal the failed commit left to be
+    // played back), each counter against the one at begin. A counter that moved may be another
+    // program's commit made since the failure: told as unknown, never as nothing written.
+    bool wrote = false;
+    try {
+        execPlain("BEGIN");
+        for (const auto& [schema, before] : d_->counters) {
+            execPlain(("SELECT 1 FROM " + quoted(QString::fromUtf8(schema)).toUtf8() + ".sqlite_master LIMIT 1")
+                          .constData());
+            const long long now = headerCounter(db_, schema.constData());
+            wrote = wrote || now != before;   // -1 before: a file still empty at begin
+        }
+        execPlain("COMMIT");
+    } catch (const Error&) {
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return true;
+    }
+    return wrote;
 }
 
 void Database::commit() {
@@ -698,9 +753,18 @@ void Database::commit() {
         if (sqlite3_get_autocommit(db_)) {
             // The engine ended the transaction itself after an error: nothing was written.
             txDepth_ = 0;
-            throw Error(QStringLiteral("Transaksi sudah dibatalkan oleh database; tidak ada yang tersimpan"));
+            throw Error(QString::fromUtf8(kLost));
         }
-        execPlain("COMMIT");  // on failure (busy) the transaction stays open for a rollback
+        try {
+            execPlain("COMMIT");
+        } catch (const Error& e) {
+            // Still open (busy): nothing written, the caller rolls back. Ended by the engine:
+            // the files say whether it got as far as writing the rows.
+            if (!sqlite3_get_autocommit(db_)) throw;
+            txDepth_ = 0;
+            if (wroteSinceBegin()) throw CommitUnknown(e.message());
+            throw;
+        }
     } else {
         execPlain(QStringLiteral("RELEASE rk%1").arg(txDepth_ - 1).toUtf8().constData());
     }

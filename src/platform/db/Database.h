@@ -70,6 +70,20 @@ public:
     RowChanged();
 };
 
+// A commit that failed although the files show what the transaction wrote (the engine had
+// passed the point where a transaction over several files is written, a folder sync after it
+// failed), or whose files could not be read back to tell: the rows may well be saved. Nothing
+// may be undone on the strength of it (files copied or removed with the rows stay as the save
+// left them), and the clerk is told to look before entering the data again. Its message says
+// so in the office's words, with the engine's reason; reason() is that reason alone.
+class CommitUnknown : public Error {
+public:
+    explicit CommitUnknown(const QString& reason);
+    const QString& reason() const { return reason_; }
+private:
+    QString reason_;
+};
+
 enum class FieldType {
     Text,      // width in characters (1..255); declared "TEXT(n)"
     Memo,      // long text, no width; declared "LONGTEXT" (text affinity: "007" stays "007")
@@ -318,10 +332,18 @@ public:
     // (BEGIN IMMEDIATE, so a second program waits at begin rather than failing midway); an
     // inner level is a savepoint, and its rollback undoes only what was written since its
     // begin. commit/rollback without an open transaction is an Error / does nothing.
+    // A commit that fails tells what became of the rows: an Error when nothing of the
+    // transaction is in the files (looked at after the failure), a CommitUnknown otherwise.
     void begin();
     void commit();
     void rollback();
     int transactionDepth() const { return txDepth_; }
+    // Whether the engine ended the open transaction by itself (after an I/O error, a full disk,
+    // lack of memory): nothing of it stays, and every statement on this connection is refused
+    // with an Error until the caller rolls back, so that a caller that took the failure as one
+    // row's refusal and went on writes nothing outside its transaction.
+    bool transactionLost() const;
+    void refuseWhenLost() const;   // that refusal, when transactionLost()
 
     // Copies a whole database file as a consistent snapshot, through the engine (so locks of
     // other connections are respected and a half-written file is never produced: the copy is
@@ -346,6 +368,9 @@ private:
     const QString& columnList(const QString& table) const;
     sqlite3_stmt* statement(const QString& sql) const;
     void execPlain(const char* sql);
+    // Whether the files hold anything the failed commit of the transaction wrote (or cannot be
+    // read to tell): each file's change counter against the one it had at begin.
+    bool wroteSinceBegin();
 
     QString path_;
     sqlite3* db_ = nullptr;

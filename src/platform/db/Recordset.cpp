@@ -344,6 +344,7 @@ void Recordset::dropFetched() const {
 }
 
 void Recordset::fetchRows(long long first, long long count, bool allFields) const {
+    db_->refuseWhenLost();   // its one-row statement is its own, not the connection's
     sqlite3* h = db_->db_;
     const int n = fieldCount();
     std::vector<int> fields;

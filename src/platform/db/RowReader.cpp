@@ -25,6 +25,7 @@ RowReader::RowReader(const Database& db, const QString& table, const Criteria& f
     if (!w.isEmpty()) text += QStringLiteral(" WHERE ") + w;
     text += QStringLiteral(" ORDER BY ") + sql::orderBy(layout_, order);
     const QByteArray utf8 = text.toUtf8();
+    db.refuseWhenLost();
     if (sqlite3_prepare_v2(db.handle(), utf8.constData(), int(utf8.size()), &st_, nullptr) != SQLITE_OK)
         sql::fail(db.handle());
     try {

@@ -10,6 +10,7 @@ StatementReader::StatementReader(const Database& db, const QString& sql, const s
     : db_(db) {
     const QByteArray utf8 = sql.toUtf8();
     const char* tail = nullptr;
+    db.refuseWhenLost();
     if (sqlite3_prepare_v2(db.handle(), utf8.constData(), int(utf8.size()), &st_, &tail) != SQLITE_OK)
         sql::fail(db.handle());
     if (!st_) throw Error(QStringLiteral("perintah SQL kosong"));

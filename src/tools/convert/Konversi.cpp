@@ -387,6 +387,9 @@ Outcome importRows(db::Database& penduduk, const SheetData& data, std::optional<
                     penduduk.insert(table, j.values);
                     ++added;
                 } catch (const db::Error& e) {
+                    // A row the file refuses is that row's; a failure that ended the
+                    // transaction (a full or failing disk) ends the import: nothing is added.
+                    if (penduduk.transactionLost()) throw;
                     j.refusal = e.message();
                 }
             }

@@ -553,11 +553,17 @@ void frm_isiDPT::Simpandata() {
                    QStringLiteral("PERINGATAN !"));
         return;
     }
-    if (taken != proposed)
+    if (taken != proposed) {
+        // The number the form proposed was stored meanwhile by another computer; a number the
+        // clerk typed was one the list holds already.
+        const bool typed = numbering::leadingValue(proposed) != numbering::leadingValue(proposedNumber_) ||
+                           TPS->text() != proposedTps_;
         ui::msgBox(QStringLiteral("No. Daftar ") + proposed + QStringLiteral(" TPS ") + TPS->text() +
-                       QStringLiteral(" sudah dipakai dari komputer lain.") + kCrLf + TXT_NAMA->text() +
-                       QStringLiteral(" disimpan dengan No. Daftar ") + taken,
+                       (typed ? QStringLiteral(" yang diisikan sudah dipakai pemilih lain.")
+                              : QStringLiteral(" sudah dipakai dari komputer lain.")) +
+                       kCrLf + TXT_NAMA->text() + QStringLiteral(" disimpan dengan No. Daftar ") + taken,
                    ui::Information, QStringLiteral("Pemberitahuan"));
+    }
     // 6. The next voter.
     bersih();
     step([&] { indukAkir(); });

@@ -166,13 +166,14 @@ TEST_F(Stillbirth, ParentsAddressLineSeparatesTheVillage) {
                 {{RT, "003"}, {RW, "001"}, {Dukuh, "KULON"}, {Desa, "SUKAMAJU"},
                  {Kecamatan, "CIREUNGHAS"}, {Kabupaten, "SUKABUMI"}});
     frm_Kelahiranmati* f = stillForm();
-    f->txt_indukbpk->setText("12");
-    f->txt_indukbpk->setFocus();
-    ui::sendKey(Qt::Key_Return);
+    const auto enter = [](QLineEdit* box, const char* text) {
+        box->setText(QString::fromUtf8(text));
+        box->setFocus();
+        ui::sendKey(Qt::Key_Return);
+    };
+    enter(f->txt_indukbpk, "12");   // the father by register number
     EXPECT_EQ(f->txt_alamatbpk->text(), "Dukuh KRAJAN RT001 RW002, Ds. SUKAMAJU, Kec. CIREUNGHAS, Kab. SUKABUMI");
-    f->txt_ktpibu->setText("3202105508900004");
-    f->txt_ktpibu->setFocus();
-    ui::sendKey(Qt::Key_Return);
+    enter(f->txt_ktpibu, "3202105508900004");   // the mother by NIK
     EXPECT_EQ(f->txt_alamatibu->text(), "Dukuh KULON RT003 RW001, Ds. SUKAMAJU, Kec. CIREUNGHAS, Kab. SUKABUMI");
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
 }

@@ -368,12 +368,9 @@ TEST_F(ResidentForm, NewModeAsksTheGateAndAWrongPasswordSavesNothing) {
 
 TEST_F(ResidentForm, FamilyCardModeSkipsTheGateOnlyForTheMemberItOpened) {
     addResident("000030", "3202101508850030", "KEPALA", {{Penduduk::NoKK, "3202100000000030"}});
-    auto* f = form("gantikk");
-    f->dt_logTag = "3202100000000030";   // the family card view that opened it says which card
-    auto* m = mainMenu();
-    m->l_umum = m->panel(3);
-    m->setPanel(3, "KK");
-    lookUp(f, "30");
+    // The family card view that opened it says which card.
+    auto* f = fromFamilyCard("3202100000000030", "30");
+    auto* m = forms::find<Menu_Utama>();
     ASSERT_EQ(f->gantikkInduk, "000030");
     fillNew(f, "000030", "3202101508850030");
     f->TXT_NAMA->setText("Kepala Baru");
@@ -424,12 +421,7 @@ TEST_F(ResidentForm, ACorrectionNamesNoPictureTheResidentDoesNotHave) {
                     {{Penduduk::NoKK, "3202100000000030"},
                      {Penduduk::FilePhoto, QString::fromUtf8(c.photo)},
                      {Penduduk::FileTTD, QString::fromUtf8(c.signature)}});
-        auto* f = form("gantikk");
-        f->dt_logTag = "3202100000000030";
-        auto* m = mainMenu();
-        m->l_umum = m->panel(3);
-        m->setPanel(3, "KK");
-        lookUp(f, "30");
+        auto* f = fromFamilyCard("3202100000000030", "30");
         ASSERT_EQ(f->gantikkInduk, "000030");
         fillNew(f, "000030", "3202105209220001");
         f->Timer1_Timer();   // the file names follow the NIK

@@ -54,6 +54,11 @@ QString targetPath(const QString& folder, const QString& name, const QString& ki
     return path;
 }
 
+QString storedName(const QString& name, const QString& kind) {
+    if (name.trimmed().isEmpty() || kind.trimmed().isEmpty()) return {};
+    return name + u'.' + kind;
+}
+
 QString shownPath(const QString& folder, const QString& name, const QString& kind) {
     if (folder.trimmed().isEmpty()) return {};
     const QString dir = sys::mapPathInOffice(folder);

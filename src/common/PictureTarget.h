@@ -4,7 +4,8 @@
 // must be an entry of the list "Existensi File" (in any letter case), the folder must lie in
 // the office's drive C: (or its program folder), and the path must stay inside the photo
 // folder.
-// Shared by the resident form and the arrival form.
+// Shared by the resident form and the arrival form; storedName by every form that stores a
+// resident's picture names.
 
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,11 @@ QString targetPath(const QString& folder, const QString& name, const QString& ki
 // The picture file a stored folder, name and kind point at, for showing it: inside the folder
 // and with a plain name (the same rule as targetPath), or empty when it would leave the folder.
 QString shownPath(const QString& folder, const QString& name, const QString& kind);
+
+// The name a row stores for a picture: the file name, ".", the kind. A name without a kind, or
+// a kind without a name, names no file, so nothing is stored: a resident without a picture is
+// not given the name of one (the forms fill the name boxes from the NIK for every resident).
+QString storedName(const QString& name, const QString& kind);
 
 // The entries of "Existensi File" in list order.
 QStringList fileKinds();

@@ -170,7 +170,7 @@ void BirthFormBase::parentLookup(QLineEdit* box) {
     std::vector<orangtua::Row> found;
     step([&] { found = orangtua::find(*d, byInduk, box->text()); });
     for (const auto& row : found) {
-        writeParent(bapak, row, orangtua::addressLine(row), byInduk, true);
+        writeParent(bapak, row, parentAddress(row), byInduk, true);
         parentFound(bapak);
         offerParentKK(bapak, orangtua::field(row, P::NoKK));
         moveFocus(bapak ? static_cast<QWidget*>(txt_ktpibu) : txt_nokk);

@@ -173,6 +173,8 @@ protected:
     // The offer of a parent's family card for the child (orangtua::offerKK).
     virtual void offerParentKK(bool bapak, const QString& parentKK,
                                orangtua::KKOffer from = orangtua::KKOffer::LookUp);
+    // A parent's address line as the look-up writes it.
+    virtual QString parentAddress(const std::vector<QVariant>& row) const { return orangtua::addressLine(row); }
     virtual void parentWritten(bool bapak, const std::vector<QVariant>& row) {}
     virtual void parentFound(bool bapak) {}
     virtual void parentHandedOver() {}

@@ -10,6 +10,7 @@
 #include "common/Layouts.h"
 #include "common/LetterNumber.h"
 #include "common/Numbering.h"
+#include "common/PictureTarget.h"
 #include "common/RegisterIds.h"
 #include "common/WordMerge.h"
 #include "events/EventStep.h"
@@ -98,8 +99,8 @@ bool Frm_Kelahiran::saveRows(QString* failure) {
         registerids::ensureFree(*d, induk, ktp);
 
         const std::optional<QString> kelamin = events::sexCodeOfPlace(setting(), ui::listIndex(txt_kelamin));
-        const QString filePhoto = txt_file->text() + QLatin1Char('.') + txt_exe->currentText();
-        const QString fileTTD = txt_ttd->text() + QLatin1Char('.') + txt_ettd->currentText();
+        const QString filePhoto = residentphoto::storedName(txt_file->text(), txt_exe->currentText());
+        const QString fileTTD = residentphoto::storedName(txt_ttd->text(), txt_ettd->currentText());
 
         // Change log.
         d->insert(attachedTable(kLog, LogData::Table),

@@ -173,7 +173,7 @@ void Frm_Meninggal::buildControls() {
     txt_tglmati->setAllowEmpty(true);
     txt_tglmati->setValue(QDate(2009, 5, 31));   // design date: replaced by the first activation
     txt_jammati = line("txt_jammati");
-    ui::makeTimeBox(txt_jammati);   // typing replaces the proposed time
+    ui::selectOnFocus(txt_jammati);   // free text: typing replaces the proposed time
     txt_ninggal = combo("txt_ninggal");
     txt_sebab = combo("txt_sebab");
     txt_penentu = combo("txt_penentu");

@@ -76,20 +76,6 @@ void Frm_Meninggal::Simpandata() {
                    QStringLiteral("PERINGATAN !"));
         return;
     }
-    // The time of death, when given, must be a time of day; it is kept as "hh:mm" (or
-    // "hh:mm:ss" when seconds were given).
-    if (!txt_jammati->text().trimmed().isEmpty()) {
-        const QTime time = text::readTime(txt_jammati->text());
-        if (!time.isValid()) {
-            ui::msgBox(QStringLiteral("Jam meninggal belum benar.\r\nIsikan jam dan menit, misalnya 09:30"),
-                       ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN !"));
-            moveFocus(txt_jammati);
-            return;
-        }
-        txt_jammati->setText(text::typedTimeText(time));
-    } else {
-        txt_jammati->clear();
-    }
     // No number is taken for a letter that cannot be made.
     if (!common::templateReady(QString::fromUtf8(kTemplate))) {
         ui::msgBox(QString::fromUtf8(kMissing), ui::Critical | ui::OKOnly, QStringLiteral("ERROR SYSTEM"));

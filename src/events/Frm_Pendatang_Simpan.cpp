@@ -158,8 +158,8 @@ bool Frm_Pendatang::saveRows(const std::vector<std::vector<QVariant>>& followers
     const QString dukuhTerm = m ? m->panel(13) : QString();
     const QString pencatat = m ? m->panel(3) : QString();
     const QString noStatus = txt_tglnikah->text() + QLatin1Char(' ') + txt_nostatus->text();
-    const QString filePhoto = txt_file->text() + QLatin1Char('.') + txt_exe->currentText();
-    const QString fileTTD = txt_ttd->text() + QLatin1Char('.') + txt_ettd->currentText();
+    const QString filePhoto = residentphoto::storedName(txt_file->text(), txt_exe->currentText());
+    const QString fileTTD = residentphoto::storedName(txt_ttd->text(), txt_ettd->currentText());
     const int level = movelevel::tingkatPindah(
         {t_neg7->text(), t_prop7->currentText(), t_kab7->currentText(), t_kec7->currentText(),
          t_desa7->currentText()},

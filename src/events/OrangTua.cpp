@@ -79,12 +79,13 @@ QString dateText(const Row& row) {
     return d.isValid() ? text::shortDate(d) : db::asText(v);
 }
 
-QString addressLine(const Row& row) {
+QString addressLine(const Row& row, VillageAfter join) {
     Menu_Utama* m = forms::find<Menu_Utama>();
     const QChar b = QLatin1Char(' ');
+    const QString beforeVillage = join == VillageAfter::Comma ? QStringLiteral(", ") : QString(b);
     const QString line = (m ? m->panel(13) : QString()) + b + field(row, P::Dukuh) +
                          QStringLiteral(" RT") + field(row, P::RT) + QStringLiteral(" RW") +
-                         field(row, P::RW) + b + (m ? m->toolbar4(1) : QString()) + b +
+                         field(row, P::RW) + beforeVillage + (m ? m->toolbar4(1) : QString()) + b +
                          field(row, P::Desa) + QStringLiteral(", ") + (m ? m->toolbar4(3) : QString()) +
                          b + field(row, P::Kecamatan) + QStringLiteral(", ") +
                          (m ? m->toolbar4(6) : QString()) + b + field(row, P::Kabupaten);

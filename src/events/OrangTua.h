@@ -36,8 +36,10 @@ QString fullName(const Row& row);
 // The birth date as the date boxes show it, "DD-MM-YYYY" ("" when there is none).
 QString dateText(const Row& row);
 // Hamlet term, hamlet, RT, RW, village, district and regency with their short terms of the main
-// window, cut to 100 characters.
-QString addressLine(const Row& row);
+// window, cut to 100 characters. The village follows the RW after a blank on the birth and
+// arrival forms, after ", " on the stillbirth form.
+enum class VillageAfter { Blank, Comma };
+QString addressLine(const Row& row, VillageAfter join = VillageAfter::Blank);
 // The photo: the file of field 50 in the photo folder, then in the resident's own folder; a
 // file that is missing or no picture leaves what the box shows. Names that would leave their
 // folder are not read.

@@ -62,5 +62,9 @@ private:
     void wireKeys();
     void fillLists();
     bool saveRows(QString* failure) override;
+    // The parents' address sets the village apart from the RW with a comma on this form.
+    QString parentAddress(const std::vector<QVariant>& row) const override {
+        return orangtua::addressLine(row, orangtua::VillageAfter::Comma);
+    }
 
 };

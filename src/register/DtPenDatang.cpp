@@ -6,6 +6,7 @@
 #include "common/IdNumbers.h"
 #include "common/Layouts.h"
 #include "common/LayoutsLookup.h"
+#include "common/PictureTarget.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
@@ -107,13 +108,13 @@ std::vector<QVariant> followerRow(Frm_IsiPenduduk& f) {
     r[AlamatIbu] = text(f.txt_alamatibu);
     r[PosisiDalamKK] = ui::listIndex(f.txt_posisi);
     r[FolderPhotoDanTTD] = text(f.txt_folder);
-    r[FilePhoto] = text(f.txt_file) + u'.' + text(f.txt_exe);
+    r[FilePhoto] = residentphoto::storedName(text(f.txt_file), text(f.txt_exe));
     const QDateTime now = sys::now();
     r[TglMasukDs] = now.date();
     r[JamMasuk] = now;
     if (Menu_Utama* menu = forms::find<Menu_Utama>()) r[Pencatat] = menu->panel(3);
     else r[Pencatat] = QString();
-    r[FileTTD] = text(f.txt_ttd) + u'.' + text(f.txt_ettd);
+    r[FileTTD] = residentphoto::storedName(text(f.txt_ttd), text(f.txt_ettd));
     r[Keterangan] = text(f.txt_ket1);
     return r;
 }

@@ -14,6 +14,7 @@
 #include "common/IdNumbers.h"
 #include "common/Layouts.h"
 #include "common/Numbering.h"
+#include "common/PictureTarget.h"
 #include "common/RegisterIds.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
@@ -218,9 +219,9 @@ void Frm_IsiPenduduk::Simpandata() {
         {AlamatIbu, txt_alamatibu->text()},
         {PosisiDalamKK, ui::listIndex(txt_posisi)},
         {FolderPhotoDanTTD, txt_folder->text()},
-        {FilePhoto, txt_file->text() + QLatin1Char('.') + txt_exe->currentText()},
+        {FilePhoto, residentphoto::storedName(txt_file->text(), txt_exe->currentText())},
         {Pencatat, pencatat},
-        {FileTTD, txt_ttd->text() + QLatin1Char('.') + txt_ettd->currentText()},
+        {FileTTD, residentphoto::storedName(txt_ttd->text(), txt_ettd->currentText())},
         {Keterangan, txt_ket1->text()},
         {TandaCek, tandaCek},
     };

@@ -699,6 +699,8 @@ void frm_isiDPT::indukAkir() {
         txt_Induk->setText(QString::number(voters::highestNumber(*d, tps) + 1));
     });
     step([&] { RubahNomor(); });
+    proposedNumber_ = txt_Induk->text();
+    proposedTps_ = TPS->text();
 }
 
 void frm_isiDPT::RubahNomor() {

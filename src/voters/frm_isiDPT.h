@@ -208,6 +208,9 @@ private:
     int prosesDepth_ = 0;
     bool admitted_ = false;
     bool listsFilled_ = false;
+    // The number indukAkir last proposed, and for which station: a taken number the clerk
+    // typed himself is told as his, not as another computer's.
+    QString proposedNumber_, proposedTps_;
     std::vector<QVariant> bound_;     // the four bound settings as loaded
 
     db::Database* dpt();

@@ -15,6 +15,7 @@
 
 #include "common/Layouts.h"
 #include "common/Numbering.h"
+#include "common/PictureTarget.h"
 #include "common/Voters.h"
 #include "platform/sys/Clock.h"
 #include "platform/text/Dates.h"
@@ -172,9 +173,9 @@ void frm_isiDPT::C_hapus_Click() {
             v[P::PosisiDalamKK] = row[P::PosisiDalamKK].isNull() ? QVariant(-1) : row[P::PosisiDalamKK];
             v[P::FolderPhotoDanTTD] = db::textAt(row, P::FolderPhotoDanTTD);
             const voters::FileName photo = voters::splitFile(db::textAt(row, P::FilePhoto));
-            v[P::FilePhoto] = photo.name + QLatin1Char('.') + photo.kind;
+            v[P::FilePhoto] = residentphoto::storedName(photo.name, photo.kind);
             const voters::FileName sign = voters::splitFile(db::textAt(row, P::FileTTD));
-            v[P::FileTTD] = sign.name + QLatin1Char('.') + sign.kind;
+            v[P::FileTTD] = residentphoto::storedName(sign.name, sign.kind);
             v[P::Keterangan] = db::textAt(row, P::Keterangan);
             v[P::TglMasukDs] = now.date();
             v[P::JamMasuk] = now;

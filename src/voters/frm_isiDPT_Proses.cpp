@@ -17,6 +17,7 @@
 #include "common/NikSearch.h"
 #include "common/Numbering.h"
 #include "common/PersonRules.h"
+#include "common/PictureTarget.h"
 #include "common/Voters.h"
 #include "platform/sys/Clock.h"
 #include "platform/text/Dates.h"
@@ -520,12 +521,12 @@ void frm_isiDPT::Simpandata() {
     r[P::TinggalSekarang] = txt_tempatskrg->text();
     r[P::PosisiDalamKK] = ui::listIndex(txt_posisi);
     r[P::FolderPhotoDanTTD] = txt_folder->text();
-    r[P::FilePhoto] = txt_file->text() + QLatin1Char('.') + txt_exe->currentText();
+    r[P::FilePhoto] = residentphoto::storedName(txt_file->text(), txt_exe->currentText());
     const QDateTime now = sys::now();
     r[P::TglMasukDs] = now.date();
     r[P::JamMasuk] = now;
     r[P::Pencatat] = m ? m->panel(3) : QString();
-    r[P::FileTTD] = txt_ttd->text() + QLatin1Char('.') + txt_ettd->currentText();
+    r[P::FileTTD] = residentphoto::storedName(txt_ttd->text(), txt_ettd->currentText());
     r[P::Keterangan] = txt_ket1->text();
     db::Database* d = dpt();
     const QString proposed = txt_Induk->text();
@@ -552,11 +553,17 @@ void frm_isiDPT::Simpandata() {
                    QStringLiteral("PERINGATAN !"));
         return;
     }
-    if (taken != proposed)
+    if (taken != proposed) {
+        // The number the form proposed was stored meanwhile by another computer; a number the
+        // clerk typed was one the list holds already.
+        const bool typed = numbering::leadingValue(proposed) != numbering::leadingValue(proposedNumber_) ||
+                           TPS->text() != proposedTps_;
         ui::msgBox(QStringLiteral("No. Daftar ") + proposed + QStringLiteral(" TPS ") + TPS->text() +
-                       QStringLiteral(" sudah dipakai dari komputer lain.") + kCrLf + TXT_NAMA->text() +
-                       QStringLiteral(" disimpan dengan No. Daftar ") + taken,
+                       (typed ? QStringLiteral(" yang diisikan sudah dipakai pemilih lain.")
+                              : QStringLiteral(" sudah dipakai dari komputer lain.")) +
+                       kCrLf + TXT_NAMA->text() + QStringLiteral(" disimpan dengan No. Daftar ") + taken,
                    ui::Information, QStringLiteral("Pemberitahuan"));
+    }
     // 6. The next voter.
     bersih();
     step([&] { indukAkir(); });

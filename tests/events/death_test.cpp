@@ -686,59 +686,25 @@ TEST_F(Death, AnEmptyPositionIsNoHead) {
     EXPECT_EQ(at(matiRecord(), 32), "");
 }
 
-// The time of death takes only a time of day: typing replaces the proposed time instead of
-// being appended to it, and a time that cannot be read is refused on saving.
-TEST_F(Death, TimeOfDeathIsATimeOfDay) {
+// The time of death is free text: typing replaces the proposed time, and what the clerk typed
+// is stored and printed as it stands, a time of day or not.
+TEST_F(Death, TimeOfDeathIsKeptAsTyped) {
     setSeting(Setingan::PosisiKepalaKeluarga, 5);   // nobody heads a family here
     Frm_Meninggal* f = found("10");
     fillDeath(f);
-    struct Typed { const char* keys; const char* shows; };
-    const Typed typed[] = {
-        {"04:15", "04:15"},
-        {"9.30", "9.30"},
-        {"09:30:1504:15", "09:30:15"},   // nothing goes on after the seconds
-        {"ab12", "12"},
-        {"123:4", "12:4"},
-    };
-    for (const Typed& t : typed) {
-        SCOPED_TRACE(t.keys);
-        f->txt_jammati->setText("09:30:15");   // as the form proposes it
-        f->txt_tglmati->setFocus();
-        press(f->txt_tglmati, Qt::Key_Return);
-        ASSERT_EQ(ui::keyTarget(), f->txt_jammati);
-        ui::typeText(t.keys);
-        EXPECT_EQ(f->txt_jammati->text(), t.shows);
-    }
-    // Typing at the end of a whole time adds nothing.
-    f->txt_jammati->setText("09:30:15");
-    f->txt_jammati->end(false);
-    ui::typeText("04:15");
-    EXPECT_EQ(f->txt_jammati->text(), "09:30:15");
-
-    const char* refused[] = {"25:00", "09:", "9:3", "09:60", "12", "09:30:1504:15"};
-    for (const char* text : refused) {
-        SCOPED_TRACE(text);
-        f->txt_jammati->setText(text);
-        boxes->clear();
-        f->Simpan_Click();
-        ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
-        EXPECT_EQ(boxes->last().text, "Jam meninggal belum benar.\r\nIsikan jam dan menit, misalnya 09:30");
-        EXPECT_EQ(boxes->last().title, "PERINGATAN !");
-        EXPECT_EQ(f->txt_jammati->text(), text);
-        EXPECT_TRUE(rows(Meninggal::Table).empty());
-        EXPECT_EQ(counter(), 7);
-    }
-    EXPECT_EQ(rows().size(), 2u);
-
-    // A readable time is kept as hours and minutes.
-    f->txt_jammati->setText(" 9.30 ");
+    f->txt_jammati->setText("09:30:15");   // as the form proposes it
+    press(f->txt_tglmati, Qt::Key_Return);
+    ASSERT_EQ(ui::keyTarget(), f->txt_jammati);
+    ui::typeText("kurang lebih 4.15 WIB");
+    EXPECT_EQ(f->txt_jammati->text(), "kurang lebih 4.15 WIB");
+    f->txt_jammati->setText(" 25:00 sore");   // nothing checks the form of the time
     boxes->clear();
     f->Simpan_Click();
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
     const auto dead = rows(Meninggal::Table);
     ASSERT_EQ(dead.size(), 1u);
-    EXPECT_EQ(at(dead[0], Meninggal::JamMeninggal), "09:30");
-    EXPECT_EQ(at(matiRecord(), 36), "09:30");
+    EXPECT_EQ(at(dead[0], Meninggal::JamMeninggal), " 25:00 sore");
+    EXPECT_EQ(at(matiRecord(), 36), " 25:00 sore");
 }
 
 TEST_F(Death, RefusalsAndFailuresWriteNothing) {
@@ -760,7 +726,7 @@ TEST_F(Death, RefusalsAndFailuresWriteNothing) {
              t.pdd->remove(QString::fromUtf8(Penduduk::Table), db::Criteria::eq(Penduduk::NoInduk, "000010"));
          }, nullptr},
         {"time too long", [](Death&, Frm_Meninggal* f) { f->txt_jammati->setText(QString(30, '9')); },
-         "Jam meninggal belum benar.\r\nIsikan jam dan menit, misalnya 09:30"},
+         "Maaf, data kematian tidak tersimpan:\r\nIsian \"Jam Meninggal\" terlalu panjang: 30 karakter, paling banyak 20."},
         {"witness table lost", [](Death& t, Frm_Meninggal*) { t.saksi->dropTable(QString::fromUtf8(SaksiMati::Table)); },
          nullptr},
     };

@@ -155,6 +155,29 @@ TEST_F(Stillbirth, EntryRules) {
     EXPECT_EQ(f->txt_nokk->text(), "KKAYAH");
 }
 
+// A parent found in the register: the address line sets the village apart from the RW with a
+// comma, as the district and the regency.
+TEST_F(Stillbirth, ParentsAddressLineSeparatesTheVillage) {
+    using namespace Penduduk;
+    addResident("000012", "3202101508850003", "AHMAD",
+                {{RT, "001"}, {RW, "002"}, {Dukuh, "KRAJAN"}, {Desa, "SUKAMAJU"},
+                 {Kecamatan, "CIREUNGHAS"}, {Kabupaten, "SUKABUMI"}, {Propinsi, "JAWA BARAT"}});
+    addResident("000013", "3202105508900004", "SITI",
+                {{RT, "003"}, {RW, "001"}, {Dukuh, "KULON"}, {Desa, "SUKAMAJU"},
+                 {Kecamatan, "CIREUNGHAS"}, {Kabupaten, "SUKABUMI"}});
+    frm_Kelahiranmati* f = stillForm();
+    const auto enter = [](QLineEdit* box, const char* text) {
+        box->setText(QString::fromUtf8(text));
+        box->setFocus();
+        ui::sendKey(Qt::Key_Return);
+    };
+    enter(f->txt_indukbpk, "12");   // the father by register number
+    EXPECT_EQ(f->txt_alamatbpk->text(), "Dukuh KRAJAN RT001 RW002, Ds. SUKAMAJU, Kec. CIREUNGHAS, Kab. SUKABUMI");
+    enter(f->txt_ktpibu, "3202105508900004");   // the mother by NIK
+    EXPECT_EQ(f->txt_alamatibu->text(), "Dukuh KULON RT003 RW001, Ds. SUKAMAJU, Kec. CIREUNGHAS, Kab. SUKABUMI");
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+}
+
 TEST_F(Stillbirth, SaveWritesTheRegisterTheLogAndTheLetterTogether) {
     frm_Kelahiranmati* f = stillForm();
     fillStill(f);

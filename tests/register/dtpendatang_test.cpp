@@ -77,8 +77,8 @@ TEST_F(DtPenDatangTest, ParksTheFollowerAndClosesTheForm) {
         EXPECT_TRUE(t(empty).isEmpty()) << empty;
     EXPECT_EQ(db::asInteger(r[Penduduk::PosisiDalamKK]), -1);
     EXPECT_TRUE(r[Penduduk::JenisKelamin].isNull());
-    EXPECT_EQ(t(Penduduk::FilePhoto), ".");
-    EXPECT_EQ(t(Penduduk::FileTTD), ".");
+    EXPECT_EQ(t(Penduduk::FilePhoto), "");   // no name, no kind: no file named
+    EXPECT_EQ(t(Penduduk::FileTTD), "");
     EXPECT_EQ(r[Penduduk::TglMasukDs].toDate(), QDate(2026, 3, 2));
     EXPECT_EQ(t(Penduduk::Keterangan), "ikut suami");
     // Nothing reaches the register, and the form is gone.

@@ -128,6 +128,18 @@ protected:
         f->Proses();
     }
 
+    // The resident form as the family card view opens it for a member: mode "gantikk", the card
+    // it came from, the operator put aside while panel 3 reads "KK", the member looked up.
+    Frm_IsiPenduduk* fromFamilyCard(const QString& card, const QString& induk) {
+        auto* f = form(QStringLiteral("gantikk"));
+        f->dt_logTag = card;
+        auto* m = mainMenu();
+        m->l_umum = m->panel(3);
+        m->setPanel(3, QStringLiteral("KK"));
+        lookUp(f, induk);
+        return f;
+    }
+
     // Every box a save requires, for a new person.
     void fillNew(Frm_IsiPenduduk* f, const QString& induk, const QString& nik) {
         f->txt_Induk->setText(induk);

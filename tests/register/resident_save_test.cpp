@@ -49,7 +49,7 @@ TEST_F(ResidentForm, NewResidentInInitialDataModeIsSavedWithItsLogRow) {
     EXPECT_EQ(r[JamMasuk].toDateTime().time(), QTime(9, 30, 15));
     EXPECT_EQ(db::asText(r[Pencatat]), "OPERATOR UJI");
     EXPECT_EQ(db::asText(r[TandaCek]), "V");
-    EXPECT_EQ(db::asText(r[FilePhoto]), ".");   // no name, no kind: the dot alone
+    EXPECT_EQ(db::asText(r[FilePhoto]), "");   // no name, no kind: no file named
     EXPECT_EQ(db::asText(r[Keterangan]), "pindahan lama");
     EXPECT_TRUE(r[NoPaspor].isNull());
     EXPECT_TRUE(r[AnakYangKe].isNull());
@@ -368,12 +368,9 @@ TEST_F(ResidentForm, NewModeAsksTheGateAndAWrongPasswordSavesNothing) {
 
 TEST_F(ResidentForm, FamilyCardModeSkipsTheGateOnlyForTheMemberItOpened) {
     addResident("000030", "3202101508850030", "KEPALA", {{Penduduk::NoKK, "3202100000000030"}});
-    auto* f = form("gantikk");
-    f->dt_logTag = "3202100000000030";   // the family card view that opened it says which card
-    auto* m = mainMenu();
-    m->l_umum = m->panel(3);
-    m->setPanel(3, "KK");
-    lookUp(f, "30");
+    // The family card view that opened it says which card.
+    auto* f = fromFamilyCard("3202100000000030", "30");
+    auto* m = forms::find<Menu_Utama>();
     ASSERT_EQ(f->gantikkInduk, "000030");
     fillNew(f, "000030", "3202101508850030");
     f->TXT_NAMA->setText("Kepala Baru");
@@ -399,6 +396,45 @@ TEST_F(ResidentForm, FamilyCardModeSkipsTheGateOnlyForTheMemberItOpened) {
     ASSERT_NE(gate, nullptr);
     EXPECT_EQ(gate->l_index->text(), "savePenduduk");
     EXPECT_EQ(rows().size(), 1u);
+}
+
+// The correction from the family card of residents without a photo or a signature: the form's
+// timer names the files after the NIK, but without a kind no file is named, so nothing is
+// stored; a photo on file keeps its name.
+TEST_F(ResidentForm, ACorrectionNamesNoPictureTheResidentDoesNotHave) {
+    struct Case {
+        const char* photo;           // stored before
+        const char* signature;
+        const char* photoAfter;      // stored by the correction
+        const char* signatureAfter;
+    };
+    const Case cases[] = {
+        {"", "", "", ""},
+        {"3202105209220001.jpg", "", "3202105209220001.jpg", ""},
+        {".", "3202105209220001T.", "", ""},   // names stored so by older saves
+        {"", "3202105209220001T.png", "", "3202105209220001T.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.photo) + " / " + c.signature);
+        pdd->remove(QString::fromUtf8(Penduduk::Table), {});
+        addResident("000030", "3202105209220001", "KEPALA",
+                    {{Penduduk::NoKK, "3202100000000030"},
+                     {Penduduk::FilePhoto, QString::fromUtf8(c.photo)},
+                     {Penduduk::FileTTD, QString::fromUtf8(c.signature)}});
+        auto* f = fromFamilyCard("3202100000000030", "30");
+        ASSERT_EQ(f->gantikkInduk, "000030");
+        fillNew(f, "000030", "3202105209220001");
+        f->Timer1_Timer();   // the file names follow the NIK
+        ASSERT_EQ(f->txt_ttd->text(), "3202105209220001T");
+        boxes->expectUnanswered();
+        f->MENUSIMPAN();
+        const auto all = rows();
+        ASSERT_EQ(all.size(), 1u);
+        EXPECT_EQ(db::asText(all[0][Penduduk::FilePhoto]), c.photoAfter);
+        EXPECT_EQ(db::asText(all[0][Penduduk::FileTTD]), c.signatureAfter);
+        ui::flushDeletedForms();
+        boxes->clear();
+    }
 }
 
 TEST_F(ResidentForm, ResidentOnlyRoleIsRefusedEverySave) {

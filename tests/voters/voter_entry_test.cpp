@@ -162,6 +162,24 @@ TEST_F(VoterForm, TwoFormsShownTheSameNumberStoreTwoNumbers) {
     b->unload();
 }
 
+// A number the clerk typed that a voter of the station holds already: the voter is stored
+// under the next free number and the clerk is told that his number was in use, not that another
+// computer took it.
+TEST_F(VoterForm, ATypedNumberAlreadyUsedIsToldAsTheClerksOwn) {
+    addResident("0005", "3202104506900001", "ANI", QDate(1990, 6, 5));
+    for (const char* no : {"0001", "0002", "0003"}) addVoter("3", QString::fromUtf8(no));
+    frm_isiDPT* f = form();
+    take(f, QStringLiteral("3202104506900001"));
+    ASSERT_EQ(f->txt_Induk->text(), "0004");   // proposed
+    f->txt_Induk->setText(QStringLiteral("0002"));
+    f->Simpandata();
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text, "No. Daftar 0002 TPS 3 yang diisikan sudah dipakai pemilih lain.\r\n"
+                                  "ANI disimpan dengan No. Daftar 0004");
+    EXPECT_EQ(boxes->last().title, "Pemberitahuan");
+    EXPECT_EQ(s(voters().back(), Dpt::NoDaftar), "0004");
+}
+
 TEST_F(VoterForm, TakingAResidentAndSavingWritesTheVoterRecord) {
     addResident("0005", "3202104506900001", "ANI", QDate(1990, 6, 5),
                 {{P::FileTTD, QStringLiteral("ttd.png")}, {P::Keterangan, QStringLiteral("catatan")}});

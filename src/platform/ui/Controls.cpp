@@ -60,8 +60,10 @@ void makeTimeBox(QLineEdit* box) {
     static const QRegularExpression growing(
         QStringLiteral("^[0-9]{0,2}(?:[:.][0-9]{0,2}(?:[:.][0-9]{0,2})?)?$"));
     box->setValidator(new QRegularExpressionValidator(growing, box));
-    new SelectOnFocus(box);
+    selectOnFocus(box);
 }
+
+void selectOnFocus(QLineEdit* box) { new SelectOnFocus(box); }
 
 // ---- DatePicker --------------------------------------------------------------------------
 

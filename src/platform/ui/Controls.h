@@ -43,9 +43,11 @@ void setText(QLineEdit* box, const QString& text);
 
 // Makes a line box a box for a time of day: what is typed can only grow into a time (hours and
 // minutes, optionally seconds, ":" or "." between; text::readTime reads it), and the whole text
-// is selected whenever the box takes the focus, so that typing replaces a proposed time instead
-// of being appended to it. Text set by code is not checked.
+// is selected whenever the box takes the focus (selectOnFocus). Text set by code is not checked.
 void makeTimeBox(QLineEdit* box);
+// The whole text of the box is selected whenever it takes the focus, by a key or a click, so
+// that typing replaces a proposed value instead of being appended to it.
+void selectOnFocus(QLineEdit* box);
 
 class DatePicker : public QDateEdit {
     Q_OBJECT

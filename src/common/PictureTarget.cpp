@@ -59,6 +59,11 @@ QString storedName(const QString& name, const QString& kind) {
     return name + u'.' + kind;
 }
 
+bool namesNoFile(const QString& stored) {
+    const QString s = stored.trimmed();
+    return s.isEmpty() || s.endsWith(u'.') || s.lastIndexOf(u'.') == 0;
+}
+
 QString shownPath(const QString& folder, const QString& name, const QString& kind) {
     if (folder.trimmed().isEmpty()) return {};
     const QString dir = sys::mapPathInOffice(folder);

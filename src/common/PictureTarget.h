@@ -24,6 +24,9 @@ QString shownPath(const QString& folder, const QString& name, const QString& kin
 // a kind without a name, names no file, so nothing is stored: a resident without a picture is
 // not given the name of one (the forms fill the name boxes from the NIK for every resident).
 QString storedName(const QString& name, const QString& kind);
+// Whether a stored name names no file: empty, or a name or kind missing ("3202...T.", ".jpg"),
+// as rows saved before the rule above may hold.
+bool namesNoFile(const QString& stored);
 
 // The entries of "Existensi File" in list order.
 QStringList fileKinds();

@@ -16,6 +16,7 @@
 #include "common/Layouts.h"
 #include "common/Numbering.h"
 #include "common/PhotoFolder.h"
+#include "common/PictureTarget.h"
 #include "common/RegisterIds.h"
 #include "common/RegisterIndexes.h"
 #include "common/Voters.h"
@@ -166,6 +167,16 @@ QString newPhotoName(const QString& number, const QString& stored) {
 QString newSignatureName(const QString& number, const QString& stored) {
     return stored.isEmpty() ? QString() : number + u'T' + lastFour(stored);
 }
+
+namespace {
+
+// The picture a work row names, or empty when it names no file.
+QString storedPicture(const db::Row& w, int field) {
+    const QString stored = db::asText(w[size_t(field)]);
+    return residentphoto::namesNoFile(stored) ? QString() : stored;
+}
+
+}  // namespace
 
 PictureCopy copyPicture(const QString& sourceDir, const QString& stored, const QString& targetDir,
                         const QString& newName, QStringList* made) {
@@ -468,12 +479,14 @@ Result transfer(db::Database& target, const QString& path, const Options& o) {
             if (!voter) row[Penduduk::KodeRekam] = w[Penduduk::NoInduk];
             row[Penduduk::NamaBapak] = w[Penduduk::NamaBapak].isNull() ? QVariant() : QVariant(upper(w[Penduduk::NamaBapak]));
             row[Penduduk::NamaIbu] = w[Penduduk::NamaIbu].isNull() ? QVariant() : QVariant(upper(w[Penduduk::NamaIbu]));
-            // A resident without a photo or signature keeps the field as it was (empty).
+            // A resident without a photo or signature keeps the field as it was (empty); a
+            // name that names no file ("3202...T.") is no picture either.
             const QString number = db::asText(w[Penduduk::NoInduk]);
-            if (!db::asText(w[Penduduk::FilePhoto]).isEmpty())
-                row[Penduduk::FilePhoto] = newPhotoName(number, db::asText(w[Penduduk::FilePhoto]));
-            if (!db::asText(w[Penduduk::FileTTD]).isEmpty())
-                row[Penduduk::FileTTD] = newSignatureName(number, db::asText(w[Penduduk::FileTTD]));
+            const QString photo = storedPicture(w, Penduduk::FilePhoto), signature = storedPicture(w, Penduduk::FileTTD);
+            if (!photo.isEmpty()) row[Penduduk::FilePhoto] = newPhotoName(number, photo);
+            else if (!db::asText(w[Penduduk::FilePhoto]).isEmpty()) row[Penduduk::FilePhoto] = QVariant();
+            if (!signature.isEmpty()) row[Penduduk::FileTTD] = newSignatureName(number, signature);
+            else if (!db::asText(w[Penduduk::FileTTD]).isEmpty()) row[Penduduk::FileTTD] = QVariant();
         }
         check.expect(rows);
         std::optional<ListedVoters> listed;
@@ -541,13 +554,13 @@ Result transfer(db::Database& target, const QString& path, const Options& o) {
             const std::pair<int, QString> pictures[] = {{Penduduk::FilePhoto, QStringLiteral("foto")},
                                                         {Penduduk::FileTTD, QStringLiteral("tanda tangan")}};
             // A row without pictures (the commonest) has no folders to look for.
-            if (db::asText(w[Penduduk::FilePhoto]).isEmpty() && db::asText(w[Penduduk::FileTTD]).isEmpty()) continue;
+            if (storedPicture(w, Penduduk::FilePhoto).isEmpty() && storedPicture(w, Penduduk::FileTTD).isEmpty()) continue;
             const QString folder = db::asText(w[Penduduk::FolderPhotoDanTTD]);
             const QString sourceDir = photofolder::inside(o.chosenFolder, folder);
             const QString targetDir = photofolder::officeFolder(folder);
             QStringList notes;
             for (const auto& [field, what] : pictures) {
-                const PictureCopy c = copyPicture(sourceDir, db::asText(w[field]), targetDir, db::asText(p.values[field]), &made);
+                const PictureCopy c = copyPicture(sourceDir, storedPicture(w, field), targetDir, db::asText(p.values[field]), &made);
                 if (c.copied) sys::reachedStep("photo copied");
                 if (c.why.isEmpty()) continue;
                 notes << what + u' ' + c.why;

@@ -204,6 +204,27 @@ TEST_F(Transfer, UnsafeAndMissingPicturesAreLeftOutAndNoted) {
     }
 }
 
+// Names that name no file, as rows saved without a picture kind hold ("3202...T.", ".jpg"): no
+// picture, nothing to copy or to note.
+TEST_F(Transfer, NamesWithoutAKindOrANameAreNoPicture) {
+    auto* w = open({ResidentRow("1").set(Penduduk::FolderPhotoDanTTD, "Foto").set(Penduduk::FilePhoto, "3202105209220001.")
+                        .set(Penduduk::FileTTD, "3202105209220001T."),
+                    ResidentRow("2").set(Penduduk::FolderPhotoDanTTD, "Foto").set(Penduduk::FilePhoto, ".jpg")
+                        .set(Penduduk::FileTTD, ".")});
+    ASSERT_NE(w, nullptr);
+    w->Command1->click();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    const auto& v = w->lastResult().rows;
+    ASSERT_EQ(v.size(), 2u);
+    for (const auto& k : v) EXPECT_EQ(k.outcome, "Dimasukkan");
+    const auto r = rows(*pdd);
+    ASSERT_EQ(r.size(), 2u);
+    for (const auto& row : r) {
+        EXPECT_TRUE(row[Penduduk::FilePhoto].isNull()) << db::asText(row[Penduduk::FilePhoto]).toStdString();
+        EXPECT_TRUE(row[Penduduk::FileTTD].isNull()) << db::asText(row[Penduduk::FileTTD]).toStdString();
+    }
+}
+
 // A write that fails leaves the register, the work file and the folders as they were.
 TEST_F(Transfer, AFailedWriteChangesNothing) {
     pdd->exec(QStringLiteral("CREATE TRIGGER gagal BEFORE INSERT ON \"PENDUDUK\" WHEN NEW.\"Nama\" = 'GAGAL' "

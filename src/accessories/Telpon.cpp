@@ -58,10 +58,6 @@ void updateRow(db::Database& d, long long id, const std::vector<std::pair<int, Q
            params);
 }
 
-void deleteRow(db::Database& d, long long id) {
-    d.exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(db::quotedName(table())), {id});
-}
-
 }  // namespace
 
 Telpon::Telpon() {
@@ -299,10 +295,7 @@ void Telpon::Command1_Click() {
     // Only the entry the clerk was asked about goes: a rowid given meanwhile to a new entry
     // deletes nothing.
     try {
-        db::Transaction tx(*db_);
-        db_->requireShown(table(), shown);
-        deleteRow(*db_, shown.rowid);
-        tx.commit();
+        db_->removeShown(table(), shown);
     } catch (const db::RowChanged& e) {
         ui::msgBox(e.message(), ui::OK | ui::Critical, QStringLiteral("PERINGATAN"));
     } catch (...) {

@@ -355,8 +355,15 @@ void DocRegisterForm::hapUs() {
         ui::msgBox(refused, ui::OK | ui::Critical);
         return;
     }
+    // Only the entry as the list shows it goes: one changed or deleted elsewhere meanwhile (its
+    // place perhaps taken by a new entry) is refused with the guard's word.
     try {
-        dt_->deleteCurrent();   // the file on disk stays
+        dt_->deleteCurrent(DBGrid1->shownRow(dt_->position()));   // the file on disk stays
+    } catch (const db::RowChanged& e) {
+        ui::msgBox(QStringLiteral("Data tidak dapat dihapus: ") + e.message(), ui::OK | ui::Critical,
+                   QStringLiteral("KESALAHAN"));
+        refreshList(false);
+        return;
     } catch (const db::Error&) {
         ui::msgBox(refused, ui::OK | ui::Critical);
         return;

@@ -312,7 +312,8 @@ void Frm_IsiPenduduk::hAPUSDATA() {
                        QStringLiteral(" akan dihapus"),
                    ui::YesNo | ui::Information, QStringLiteral("Konfirmasi")) != ui::Answer::Yes)
         return;
-    // 3. Only the row that is shown moves: copy and removal in one transaction.
+    // 3. Only the row that is shown moves, and only while it holds what was shown (one changed
+    // elsewhere meanwhile is refused): copy and removal in one transaction.
     if (!shownRowId || shownField_ < 0) return;
     QString failure;
     try {
@@ -329,7 +330,7 @@ void Frm_IsiPenduduk::hAPUSDATA() {
             for (int pos = Penduduk::NoInduk; pos <= Penduduk::Keterangan; ++pos)
                 copy[pos] = row[pos];
             d->insert(QString::fromUtf8(DataYangDihapus::Table), copy);
-            rs.deleteCurrent();
+            rs.deleteCurrent(db::ShownRow{*shownRowId, shownValues_, {}});
             moved = true;
             break;
         }

@@ -104,9 +104,9 @@ void Frm_SetingKK::Form_Activate() {
     }
     loaded_ = m;
     try {
-        const auto rows = openSetting()->select(QString::fromLatin1(Setingan::Table), {}, {}, 1);
-        if (!rows.empty()) {
-            const auto& row = rows[0];
+        shown_ = openSetting()->shownFirst(QString::fromLatin1(Setingan::Table));
+        if (!shown_.empty()) {
+            const auto& row = shown_.values;
             // A field without a value leaves its box as the opener prepared it.
             auto load = [&row](QLineEdit* box, int field) {
                 if (!row[field].isNull()) box->setText(db::asText(row[field]));
@@ -145,7 +145,10 @@ void Frm_SetingKK::Simpan_Click() {
         return;
     }
     try {
-        openSetting()->update(QString::fromLatin1(Setingan::Table), {}, set);
+        // No settings row to write into (none was shown and there is none): nothing to do.
+        auto d = openSetting();
+        if (!shown_.empty() || d->count(QString::fromLatin1(Setingan::Table)) > 0)
+            shown_ = d->saveShown(QString::fromLatin1(Setingan::Table), shown_, set);
     } catch (const std::exception& e) {
         ui::msgBox(QStringLiteral("Setingan tidak dapat disimpan:\n") + QString::fromUtf8(e.what()),
                    ui::Critical, QStringLiteral("PERINGATAN"));

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+#include "platform/db/ShownRow.h"
 #include "platform/ui/Form.h"
 
 class QLabel;
@@ -47,4 +48,7 @@ protected:
 
 private:
     std::optional<QString> loaded_;   // the mode whose stored values the boxes were given
+    // The settings row as the boxes were given it: a save writes only what the clerk changed,
+    // while another computer has not changed it meanwhile.
+    db::ShownRow shown_;
 };

@@ -77,8 +77,8 @@ void EntryDefaultsForm::Form_Activate() {
         l_kode->setText(QStringLiteral("OK"));
         auto setting = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
         fillLists(*setting);
-        const auto defaults = setting->select(QString::fromUtf8(defaultsTable_), {}, {}, 1);
-        if (!defaults.empty()) entrydefaults::apply(defaults.front(), defaultBoxes());
+        shown_ = setting->shownFirst(QString::fromUtf8(defaultsTable_));
+        if (!shown_.empty()) entrydefaults::apply(shown_.values, defaultBoxes());
         readMore(*setting);
     } catch (const std::exception&) {
     }
@@ -113,18 +113,17 @@ bool EntryDefaultsForm::takeEntries() {
 
 void EntryDefaultsForm::Simpan_Click() {
     if (!takeEntries()) return;
-    // The defaults row and what the form keeps beside it are written together.
+    // The defaults row and what the form keeps beside it are written together: the boxes the
+    // clerk changed, while their fields hold still what the form showed.
     try {
         auto setting = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
         db::Transaction tx(*setting);
-        db::Recordset defaults(setting, QString::fromUtf8(defaultsTable_));
-        if (defaults.empty()) defaults.addNew();
-        else defaults.edit();
-        for (const auto& [field, value] : entrydefaults::values(defaultBoxes()))
-            defaults.setField(field, value);
-        defaults.update();
+        db::ShownRow saved =
+            setting->saveShown(QString::fromUtf8(defaultsTable_), shown_, entrydefaults::values(defaultBoxes()));
         saveMore(setting);
         tx.commit();
+        shown_ = std::move(saved);
+        savedMore();
     } catch (const std::exception& e) {
         ui::msgBox(QString::fromUtf8(e.what()), ui::Critical, QStringLiteral("Kesalahan"));
     }

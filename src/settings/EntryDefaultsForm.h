@@ -1,9 +1,15 @@
 #pragma once
 // What the two entry-defaults forms share as forms: the boxes both offer, the save button, the
-// hidden fill marker and the timer; the first activation fills the lists, every activation
-// selects the stored defaults, a save writes the one defaults row. Each form adds its own boxes,
-// lists and any settings it keeps beside the defaults row.
+// hidden fill marker and the timer; the first activation fills the lists and selects the stored
+// defaults, a save writes the one defaults row. Each form adds its own boxes, lists and any
+// settings it keeps beside the defaults row.
+//
+// Another computer may save the same defaults while this form is open: a save writes only the
+// boxes the clerk changed since they were filled, and only while the row holds still, in those
+// fields, what the form showed (db::Database::saveShown); otherwise it is told and nothing is
+// written.
 
+#include "platform/db/ShownRow.h"
 #include "platform/ui/Form.h"
 
 #include <memory>
@@ -51,14 +57,18 @@ protected:
     void Form_Unload(int& cancel) override;
 
     virtual void fillLists(const db::Database& setting) = 0;
-    // What a form reads and saves beside its defaults row (in the save's transaction).
+    // What a form reads and saves beside its defaults row (in the save's transaction, guarded as
+    // the defaults row is); savedMore runs once that transaction has committed, for the form to
+    // keep what it wrote as shown.
     virtual void readMore(const db::Database&) {}
     virtual void saveMore(const std::shared_ptr<db::Database>&) {}
+    virtual void savedMore() {}
 
 private:
     // A saved box that shows a text: its entry of that text, else the refusal told (false).
     bool takeEntries();
 
     const char* defaultsTable_;
+    db::ShownRow shown_;   // the defaults row as the boxes were filled from it (or as last saved)
     std::vector<std::pair<QComboBox*, QString>> labels_;   // each box and the label beside it
 };

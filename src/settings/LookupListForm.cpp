@@ -243,16 +243,19 @@ void LookupListForm::cmd_betul_Click() {
 }
 
 // Stored positions of a list (defaults, residents) name entries by place, so a deletion is
-// asked first rather than done at a click.
+// asked first rather than done at a click. The question names the entry as the list shows it,
+// and only that entry goes: one changed or deleted elsewhere meanwhile (its place perhaps taken
+// by a new entry) is refused.
 void LookupListForm::cmd_hapus_Click() {
     if (!member_.canDelete || !hasCurrent()) return;
-    const QString value = current(member_.valueField);
+    const db::ShownRow shown = DBGrid1->shownRow(dt_->position());
+    const QString value = shown.empty() ? current(member_.valueField) : db::textAt(shown.values, member_.valueField);
     if (ui::msgBox(carriersNote(value) + QStringLiteral("Apakah \"%1\" akan dihapus dari daftar ?").arg(value),
                    ui::YesNo | ui::Question | ui::DefaultButton2,
                    QStringLiteral("PERTANYAAN")) != ui::Answer::Yes)
         return;
     try {
-        dt_->deleteCurrent();
+        dt_->deleteCurrent(shown);
     } catch (const db::Error& e) {
         ui::msgBox(QStringLiteral("Data tidak dapat dihapus: ") + e.message(), ui::Critical,
                    QStringLiteral("KESALAHAN"));

@@ -82,17 +82,17 @@ void SET_DefaPddk::fillLists(const db::Database& d) {
 }
 
 void SET_DefaPddk::readMore(const db::Database& setting) {
-    const auto seting = setting.select(QString::fromUtf8(Setingan::Table), {}, {}, 1);
-    if (seting.empty()) return;
-    ui::setListIndex(txt_dkk, int(db::asInteger(seting.front()[Setingan::PosisiKepalaKeluarga])));
-    ui::setListIndex(txt_dcari, int(db::asInteger(seting.front()[Setingan::KolomCari])));
+    seting_ = setting.shownFirst(QString::fromUtf8(Setingan::Table));
+    if (seting_.empty()) return;
+    ui::setListIndex(txt_dkk, int(db::asInteger(seting_.values.at(Setingan::PosisiKepalaKeluarga))));
+    ui::setListIndex(txt_dcari, int(db::asInteger(seting_.values.at(Setingan::KolomCari))));
 }
 
 void SET_DefaPddk::saveMore(const std::shared_ptr<db::Database>& setting) {
-    db::Recordset seting(setting, QString::fromUtf8(Setingan::Table));
-    if (seting.empty()) return;
-    seting.edit();
-    seting.setField(Setingan::PosisiKepalaKeluarga, ui::listIndex(txt_dkk));
-    seting.setField(Setingan::KolomCari, ui::listIndex(txt_dcari));
-    seting.update();
+    // The settings row is written by several forms: only what was changed here goes into it.
+    setingSaved_ = seting_;
+    if (seting_.empty()) return;
+    setingSaved_ = setting->saveShown(QString::fromUtf8(Setingan::Table), seting_,
+                                      {{Setingan::PosisiKepalaKeluarga, ui::listIndex(txt_dkk)},
+                                       {Setingan::KolomCari, ui::listIndex(txt_dcari)}});
 }

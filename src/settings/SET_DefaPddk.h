@@ -26,4 +26,8 @@ protected:
     void fillLists(const db::Database& setting) override;
     void readMore(const db::Database& setting) override;
     void saveMore(const std::shared_ptr<db::Database>& setting) override;
+    void savedMore() override { seting_ = setingSaved_; }
+
+private:
+    db::ShownRow seting_, setingSaved_;   // the settings row as shown, and as the save leaves it
 };

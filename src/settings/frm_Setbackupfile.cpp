@@ -73,9 +73,9 @@ void frm_Setbackupfile::Form_Activate() {
     opened_ = true;
     // Unreadable file or a value outside the list: the list stays as it was.
     try {
-        const auto rows = openDesaMsg()->select(QString::fromUtf8(DesaKey::Table), {}, {}, 1);
-        if (rows.empty()) return;
-        const QVariant v = rows.front()[DesaKey::Backup];
+        shown_ = openDesaMsg()->shownFirst(QString::fromUtf8(DesaKey::Table));
+        if (shown_.empty()) return;
+        const QVariant v = shown_.values.at(DesaKey::Backup);
         bool ok = false;
         const int mode = db::asText(v).trimmed().toInt(&ok);
         if (ok && mode >= 0 && mode < Combo1->count()) ui::setListIndex(Combo1, mode);
@@ -104,14 +104,12 @@ void frm_Setbackupfile::Simpan_Click() {
     // A failed write is said; the form stays as it is, with the choice still shown.
     QString failure;
     try {
-        db::Recordset key(openDesaMsg(), QString::fromUtf8(DesaKey::Table));
-        if (key.empty()) {
+        auto d = openDesaMsg();
+        if (d->count(QString::fromUtf8(DesaKey::Table)) == 0) {
             failure = QString::fromUtf8(dbfile::DesaMsg) + QStringLiteral(": tabel ") +
                       QString::fromUtf8(DesaKey::Table) + QStringLiteral(" kosong");
         } else {
-            key.edit();
-            key.setField(DesaKey::Backup, ui::listIndex(Combo1));
-            key.update();
+            shown_ = d->saveShown(QString::fromUtf8(DesaKey::Table), shown_, {{DesaKey::Backup, ui::listIndex(Combo1)}});
         }
     } catch (const std::exception& e) {
         failure = QString::fromUtf8(e.what());

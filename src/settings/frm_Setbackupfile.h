@@ -2,6 +2,7 @@
 // "Seting ": the start-up backup mode, desa.msg `Key` field 17 (0 no backup, 1 to 6 the
 // folder-name formats), which the splash reads at every start.
 
+#include "platform/db/ShownRow.h"
 #include "platform/ui/Form.h"
 
 class QComboBox;
@@ -34,4 +35,7 @@ protected:
 
 private:
     bool opened_ = false;
+    // The key row as the list was set from it: a save writes the mode only when the clerk
+    // changed it, and only while another computer has not changed it meanwhile.
+    db::ShownRow shown_;
 };

@@ -332,26 +332,30 @@ void frm_User::Command4_Click() {
 
 void frm_User::Command3_Click() {
     if (!store_) return;
-    const long long id = DBGrid1->currentRowId();
-    if (id < 0) return;
+    const db::ShownRow shown = DBGrid1->shownRow(DBGrid1->currentRowIndex());
+    if (shown.empty()) return;
+    // Without a user nobody could log in again: the last one is never deleted, by this list or
+    // by another computer's deleting meanwhile (the count is taken in the deletion's transaction).
+    const auto tellLast = [] {
+        ui::msgBox(QStringLiteral("Maaf, pemakai terakhir tidak dapat dihapus"), ui::OK | ui::Exclamation,
+                   QStringLiteral("Hapus Pemakai"));
+    };
     try {
-        // Without a user nobody could log in again.
-        if (store_->userCount() <= 1) {
-            ui::msgBox(QStringLiteral("Maaf, pemakai terakhir tidak dapat dihapus"),
-                       ui::OK | ui::Exclamation, QStringLiteral("Hapus Pemakai"));
-            return;
-        }
-        const QString name = db::asText(DBGrid1->currentValue(DesaSystem::NamaTampil));
+        if (store_->userCount() <= 1) return tellLast();
+        const QString name = db::textAt(shown.values, DesaSystem::NamaTampil);
         if (ui::msgBox(QStringLiteral("Yakin pemakai ") + name + QStringLiteral(" akan dihapus?"),
                        ui::YesNo | ui::Question | ui::DefaultButton2,
                        QStringLiteral("Hapus Pemakai")) != ui::Answer::Yes)
             return;
-        db::Recordset rs(store_->databasePtr(), kSystem);
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            if (rs.currentId() == id) {
-                rs.deleteCurrent();
-                break;
-            }
+        db::Database& database = store_->database();
+        db::Transaction tx(database);
+        if (store_->userCount() <= 1) {
+            tx.commit();
+            tellLast();
+        } else {
+            // Only the user the question named goes (one changed or deleted elsewhere is refused).
+            database.removeShown(kSystem, shown);
+            tx.commit();
         }
     } catch (const std::exception& e) {
         showError(QStringLiteral("Maaf, pemakai gagal dihapus"), e);

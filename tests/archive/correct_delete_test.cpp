@@ -1,6 +1,7 @@
 // Correcting and deleting an entry behind the password gate: the gate's answers, the row that
 // is current when the gate calls back, the code written last, and the refused writes.
 
+#include <QPointer>
 #include <QPushButton>
 
 #include "archive/DocRegisterForm.h"
@@ -162,6 +163,36 @@ TEST_F(CorrectDelete, RefusedWritesAreToldAndChangeNothing) {
     EXPECT_EQ(boxes->last().text, "Maaf, pilih dulu data yang dihapus");
     EXPECT_EQ(entries("Kwitansi"), both("Kwitansi Januari", "Kwitansi Februari"));
     EXPECT_EQ(f->DBGrid1->cellText(0, 0), "Kwitansi Januari");
+}
+
+// Two clerks on one office folder (a second form instance stands for the other program): the
+// other deletes the entry this list shows and registers another, which takes its place and its
+// rowid; this clerk's deletion then takes nothing and says why.
+TEST_F(CorrectDelete, ADeletionTakesOnlyTheEntryTheListShowed) {
+    archive::DocRegisterForm* a = open("Frm_DocKwitansi");
+    choose(a, 1);
+    ASSERT_EQ(a->DBGrid1->cellText(1, 0), "Kwitansi Februari");
+    const long long shownId = a->DBGrid1->currentRowId();
+
+    QPointer<Frm_DocKwitansi> b = new Frm_DocKwitansi();
+    b->show();
+    choose(b, 1);
+    b->Command2->click();
+    answerGate(QString());
+    b->hapUs();
+    const QString kw3 = file("kw3.doc");
+    add("Kwitansi", {"", "Kwitansi Maret", kw3, ""});   // as the other program registers it
+    ASSERT_EQ(doc->first(QStringLiteral("Kwitansi"), db::Criteria::eq(DocGroup::Uraian, "Kwitansi Maret"))->first,
+              shownId);
+
+    boxes->clear();
+    a->Command2->click();
+    answerGate(kSistem);
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text, "Data tidak dapat dihapus: " + db::RowChanged().message());
+    EXPECT_EQ(entries("Kwitansi"), (std::vector<Entry>{{"", "Kwitansi Januari", kw1, ""}, {"", "Kwitansi Maret", kw3, ""}}));
+    EXPECT_EQ(a->DBGrid1->cellText(1, 0), "Kwitansi Maret");   // the list as it is now
+    if (b) b->unload();
 }
 
 }  // namespace

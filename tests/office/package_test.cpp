@@ -1,5 +1,6 @@
 // Parts of a zip package read into memory: the size an archive declares is not trusted.
 #include "platform/office/Package.h"
+#include "support/FileModes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -44,6 +45,18 @@ protected:
 };
 
 }  // namespace
+
+// A letter or workbook written is an ordinary file, as a plainly created one (the umask respected).
+TEST_F(PackageTest, APackageWrittenHasTheModeOfAPlainlyCreatedFile) {
+    for (unsigned mask : {022u, 002u, 027u}) {
+        const support::Umask set(mask);
+        Package p;
+        p.set("word/document.xml", QByteArray("<w/>"));
+        const QString letter = path("surat.docx");
+        ASSERT_TRUE(p.write(letter));
+        EXPECT_EQ(support::modeOf(letter), 0666u & ~mask) << "umask " << std::oct << mask;
+    }
+}
 
 TEST_F(PackageTest, APartDeclaredLargerThanTheLimitIsRefusedWithItsName) {
     Package whole;

@@ -155,3 +155,107 @@ TEST_F(ShownRowTest, AnEditRefusesAFieldItWritesThatChangedSinceTheCursorReadIt)
         EXPECT_EQ(stored(F::Umur), "35");
     }
 }
+
+// A row the clerk was shown is deleted only while it holds what was shown: through the database
+// and through a cursor standing on it.
+TEST_F(ShownRowTest, ADeletionTakesTheShownRowOnlyWhileItHoldsWhatWasShown) {
+    struct Case {
+        const char* what;
+        const char* change;   // the other program's write; empty: none
+        bool deleted;
+    };
+    const Case cases[] = {
+        {"nothing changed", "", true},
+        {"a field not shown changed", "UPDATE \"Data yang dihapus\" SET \"Gol.Darah\" = 'AB'", true},
+        {"the shown name changed", "UPDATE \"Data yang dihapus\" SET \"Nama\" = 'ANIK'", false},
+        {"the row deleted and its rowid given to a new row",
+         "DELETE FROM \"Data yang dihapus\" WHERE \"Nama\" = 'ANI'; "
+         "INSERT INTO \"Data yang dihapus\" (\"No.Induk\", \"Nama\") VALUES ('000003', 'CICI')",
+         false},
+    };
+    for (bool cursor : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (cursor ? " (cursor)" : ""));
+            db->remove(table, {});
+            db->insert(table, {"000001", "BUDI"});
+            const long long id = addAni();
+            ShownRow shown = db->shownRow(table, id);
+            shown.fields = {F::NoInduk, F::Nama};
+            Recordset rs(db, table);
+            rs.moveLast();
+            if (*c.change) elsewhere(c.change);
+            const auto remove = [&] {
+                if (cursor) rs.deleteCurrent(shown);
+                else db->removeShown(table, shown);
+            };
+            if (c.deleted) {
+                EXPECT_NO_THROW(remove());
+                EXPECT_EQ(db->count(table), 1);
+            } else {
+                EXPECT_THROW(remove(), RowChanged);
+                EXPECT_EQ(db->count(table), 2);
+            }
+            EXPECT_EQ(db->transactionDepth(), 0);
+        }
+    }
+    // A cursor on another row than the one shown deletes nothing.
+    const ShownRow budi = db->shownRow(table, db->first(table, Criteria::eq(F::Nama, "BUDI"))->first);
+    Recordset rs(db, table);
+    rs.moveLast();
+    ASSERT_NE(rs.currentId(), budi.rowid);
+    EXPECT_THROW(rs.deleteCurrent(budi), RowChanged);
+    EXPECT_EQ(db->count(table), 2);
+}
+
+// The save of a form showing one row in boxes: only the boxes the clerk changed are written,
+// while the row holds still, in those fields, what was shown.
+TEST_F(ShownRowTest, ASaveOfShownBoxesWritesOnlyWhatTheClerkChanged) {
+    const long long id = addAni();
+    const ShownRow shown = db->shownFirst(table);
+    ASSERT_EQ(shown.rowid, id);
+    using Boxes = std::vector<std::pair<int, QVariant>>;
+    const Boxes asShown = {{F::Nama, "ANI"}, {F::GolDarah, "O"}, {F::Umur, "34"}, {F::Sebutan, "Bu Ani"}};
+
+    // Another program changed the blood group; this clerk the name: both stand.
+    elsewhere("UPDATE \"Data yang dihapus\" SET \"Gol.Darah\" = 'AB'");
+    Boxes boxes = asShown;
+    boxes[0].second = "ANIK";
+    ShownRow now = db->saveShown(table, shown, boxes);
+    EXPECT_EQ(stored(F::Nama), "ANIK");
+    EXPECT_EQ(stored(F::GolDarah), "AB");
+    EXPECT_EQ(db->transactionDepth(), 0);
+
+    // The row as the save leaves it is the one the next save compares with.
+    boxes[2].second = "35";
+    now = db->saveShown(table, now, boxes);
+    EXPECT_EQ(stored(F::Umur), "35");
+    EXPECT_EQ(stored(F::Nama), "ANIK");
+
+    // A box both changed: refused, and nothing of the save is written.
+    elsewhere("UPDATE \"Data yang dihapus\" SET \"Umur\" = 40");
+    boxes[2].second = "36";
+    boxes[3].second = "Ibu Ani";
+    EXPECT_THROW(db->saveShown(table, now, boxes), RowChanged);
+    EXPECT_EQ(stored(F::Umur), "40");
+    EXPECT_EQ(stored(F::Sebutan), "Bu Ani");
+    EXPECT_EQ(db->transactionDepth(), 0);
+
+    // Nothing changed: nothing written, whatever another program did; an empty box is an empty
+    // field still.
+    elsewhere("UPDATE \"Data yang dihapus\" SET \"Nama\" = 'X', \"Catatan\" = NULL");
+    const ShownRow emptied = db->shownFirst(table);
+    EXPECT_NO_THROW(db->saveShown(table, now, {{F::Nama, "ANIK"}}));
+    EXPECT_EQ(stored(F::Nama), "X");
+    EXPECT_NO_THROW(db->saveShown(table, emptied, {{F::Catatan, ""}}));
+    EXPECT_TRUE(db->select(table).front()[F::Catatan].isNull());
+
+    // No row shown: the boxes make the row while the table is still empty, never a second one.
+    db->remove(table, {});
+    const ShownRow none = db->shownFirst(table);
+    EXPECT_TRUE(none.empty());
+    const ShownRow made = db->saveShown(table, none, {{F::NoInduk, "000009"}, {F::Nama, "BARU"}});
+    EXPECT_FALSE(made.empty());
+    EXPECT_EQ(stored(F::Nama), "BARU");
+    EXPECT_THROW(db->saveShown(table, none, {{F::Nama, "LAGI"}}), RowChanged);
+    EXPECT_EQ(db->count(table), 1);
+}

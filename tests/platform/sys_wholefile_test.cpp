@@ -1,6 +1,7 @@
 // Files written whole: the hidden file beside the target, put in place or gone; the hidden
 // files a killed copy leaves, removed at a start unless another copy is still writing them.
 #include "platform/sys/WholeFile.h"
+#include "support/FileModes.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,6 +45,24 @@ TEST(WholeFile, CopyIsPutInPlaceOrLeavesNothing) {
     ASSERT_TRUE(b.open(QIODevice::ReadOnly));
     EXPECT_EQ(b.readAll(), "new");
     EXPECT_EQ(hidden(dir), (QStringList{"a.mdb", "b.mdb"}));
+}
+
+// Every file made beside its target (a photo, a letter, a backup) ends with the mode of a
+// plainly created file, the umask respected, as the other desks of the office expect.
+TEST(WholeFile, AFilePutInPlaceHasTheModeOfAPlainlyCreatedOne) {
+    QTemporaryDir tmp;
+    const QString dir = tmp.path();
+    for (unsigned mask : {022u, 002u, 027u, 077u}) {
+        const support::Umask set(mask);
+        EXPECT_EQ(sys::plainFileMode(), 0666u & ~mask);
+        const QString target = dir + QStringLiteral("/foto-%1.jpg").arg(mask, 0, 8);
+        sys::FileBeside part(target);
+        ASSERT_TRUE(part.ok());
+        EXPECT_EQ(support::modeOf(part.path()), 0666u & ~mask) << "umask " << std::oct << mask;
+        writeFile(part.path(), "foto");
+        ASSERT_TRUE(part.putInPlace());
+        EXPECT_EQ(support::modeOf(target), support::plainlyCreatedMode(dir + "/plain")) << "umask " << std::oct << mask;
+    }
 }
 
 TEST(WholeFile, LeftCopiesGoUnlessStillBeingWritten) {

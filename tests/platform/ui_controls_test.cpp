@@ -3,6 +3,7 @@
 
 #include "platform/sys/Clock.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "support/FileModes.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -398,6 +399,21 @@ TEST_F(PictureBoxUi, ShowsNothingWhenTheFileIsNoPicture) {
     EXPECT_TRUE(p.pixmap().isNull());
     EXPECT_FALSE(p.load(write("kosong.gbr", "")));
     EXPECT_FALSE(p.load(QString()));
+}
+
+// A photo or a signature written is an ordinary file of the office folder: the other desks
+// read it as they read a letter (the mode of a plainly created file, the umask respected).
+TEST_F(PictureBoxUi, APictureWrittenHasTheModeOfAPlainlyCreatedFile) {
+    QImage img(QSize(8, 6), QImage::Format_RGB32);
+    img.fill(Qt::darkGreen);
+    for (unsigned mask : {022u, 002u, 027u}) {
+        const support::Umask set(mask);
+        const QString photo = dir.filePath(QStringLiteral("3301-%1.jpg").arg(mask, 0, 8));
+        ASSERT_TRUE(ui::PictureBox::writeImage(img, photo));
+        EXPECT_EQ(support::modeOf(photo), support::plainlyCreatedMode(dir.filePath("plain")))
+            << "umask " << std::oct << mask;
+        EXPECT_EQ(support::modeOf(photo), 0666u & ~mask);
+    }
 }
 
 TEST_F(PictureBoxUi, StretchScalesToTheBox) {

@@ -55,6 +55,23 @@ TEST_F(ResidentForm, DeletionThroughTheGateMovesOnlyTheShownRow) {
     EXPECT_EQ(rows().size(), 2u);
 }
 
+// Corrected on another computer since the form showed it: the deletion is refused with the
+// guard's word, and nothing moves.
+TEST_F(ResidentForm, DeletionOfAResidentChangedElsewhereSinceItWasShownIsRefused) {
+    addResident("000020", "3202101508850020", "HAPUS");
+    auto* f = form();
+    lookUp(f, "20");
+    ASSERT_EQ(f->TXT_NAMA->text(), "HAPUS");
+    pdd->update(QString::fromUtf8(Penduduk::Table), db::Criteria::eq(Penduduk::NoInduk, "000020"),
+                {{Penduduk::Pekerjaan, QStringLiteral("PETANI")}});
+    boxes->push(ui::Answer::Yes);
+    f->hAPUSDATA();
+    EXPECT_EQ(boxes->last().text, "Maaf, data tidak terhapus:\r\n" + db::RowChanged().message());
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_EQ(db::asText(rows()[0][Penduduk::Pekerjaan]), "PETANI");
+    EXPECT_TRUE(rows(DataYangDihapus::Table).empty());
+}
+
 TEST_F(ResidentForm, DeletionAnsweredNoOrWithoutKeysChangesNothing) {
     addResident("000020", "3202101508850020", "TETAP");
     auto* f = form();

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 #include "platform/ui/FormTestScope.h"
 #include "platform/ui/Forms.h"
@@ -58,6 +59,32 @@ TEST_F(SetingKKTest, NikPrefixAndLengthInOneUpdate) {
     f->Simpan_Click();
     EXPECT_EQ(seting(Setingan::AwalanNIK), "330101");
     EXPECT_EQ(seting(Setingan::PanjangNIK), "18");
+}
+
+// Two clerks on one office folder with the NIK settings open (a second instance stands for the
+// other program): a save that changed the prefix only leaves the length the other saved
+// meanwhile; a length both changed is told to the later one, who writes nothing.
+TEST_F(SetingKKTest, ASaveWritesOnlyWhatItsClerkChanged) {
+    auto* a = open("Default KTP");
+    QPointer<Frm_SetingKK> b = new Frm_SetingKK();
+    b->l_defa->setText("Default KTP");
+    b->show();
+    b->Text1->setText("18");
+    b->Simpan_Click();
+    ASSERT_EQ(seting(Setingan::PanjangNIK), "18");
+
+    a->txt_defa->setText("330101");
+    a->Simpan_Click();
+    EXPECT_TRUE(office->dialogs().boxes.empty()) << office->dialogs().describe().toStdString();
+    EXPECT_EQ(seting(Setingan::AwalanNIK), "330101");
+    EXPECT_EQ(seting(Setingan::PanjangNIK), "18");
+
+    a->Text1->setText("20");
+    a->Simpan_Click();
+    ASSERT_EQ(office->dialogs().boxes.size(), 1u);
+    EXPECT_EQ(office->dialogs().last().text, "Setingan tidak dapat disimpan:\n" + db::RowChanged().message());
+    EXPECT_EQ(seting(Setingan::PanjangNIK), "18");
+    if (b) b->unload();
 }
 
 TEST_F(SetingKKTest, ANikLengthThatIsNoNumberIsRefused) {

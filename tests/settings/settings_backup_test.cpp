@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QRadioButton>
 
 #include "platform/ui/Combo.h"
@@ -106,6 +107,31 @@ TEST_F(BackupSettings, TheModeWrittenHereIsTheOneTheSplashReads) {
     const QStringList made = QDir(office->path(QStringLiteral("Backup")))
                                  .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     EXPECT_EQ(made, QStringList{QStringLiteral("2024-03")});
+}
+
+// Two clerks on one office folder with the form open (a second instance stands for the other
+// program): a save writes the mode only when its clerk changed it, and not over a mode the other
+// saved meanwhile, which is told instead.
+TEST_F(BackupSettings, ASaveNeverWritesItsStaleModeOverAnotherClerksSave) {
+    setMode(2);
+    auto* a = openForm();
+    QPointer<frm_Setbackupfile> b = new frm_Setbackupfile();
+    b->show();
+    ui::setListIndex(b->Combo1, 4);
+    b->Simpan_Click();
+    ASSERT_EQ(storedMode(), "4");
+
+    a->Simpan_Click();   // shown 2, unchanged
+    EXPECT_EQ(storedMode(), "4");
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+
+    ui::setListIndex(a->Combo1, 6);
+    a->Simpan_Click();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->last().text, "Maaf, seting backup tidak tersimpan:\n" + db::RowChanged().message());
+    EXPECT_EQ(storedMode(), "4");
+    EXPECT_EQ(ui::listIndex(a->Combo1), 6);
+    if (b) b->unload();
 }
 
 // A write that fails is said, nothing is written, and the form stays open with the choice.

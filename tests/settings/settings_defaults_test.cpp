@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 
 #include "common/LayoutsLookup.h"
 #include "common/Lists.h"
@@ -200,6 +201,43 @@ TEST_F(EntryDefaults, ASecondActivationAddsNoEntriesAndKeepsTheClerksChoice) {
     EXPECT_FALSE(menu->isEnabled());
     f->unload();
     EXPECT_TRUE(menu->isEnabled());
+}
+
+// Two clerks on one office folder with the resident defaults open (a second form instance
+// stands for the other program): a save writes only the boxes its clerk changed, so another's
+// save meanwhile stands; a box both changed is told to the later one, who writes nothing.
+TEST_F(EntryDefaults, ASaveWritesOnlyWhatItsClerkChangedWhileAnotherSavedMeanwhile) {
+    auto* a = openForm<SET_DefaPddk>();
+    QPointer<SET_DefaPddk> b = new SET_DefaPddk();
+    b->show();
+    ui::setListIndex(b->txt_agama, 2);
+    ui::setListIndex(b->txt_dcari, 3);
+    b->Simpan_Click();
+    ASSERT_EQ(db::asText(row(SetPenduduk::Table)[SetPenduduk::Agama]), "2");
+
+    ui::setListIndex(a->txt_pendidikan, 1);
+    a->Simpan_Click();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    auto stored = row(SetPenduduk::Table);
+    EXPECT_EQ(db::asText(stored[SetPenduduk::Agama]), "2");
+    EXPECT_EQ(db::asText(stored[SetPenduduk::Pendidikan]), "1");
+    EXPECT_EQ(setingan(Setingan::KolomCari), "3");
+
+    // Both change the religion: B first, then A, who had not seen B's.
+    const QVariant pekerjaan = stored[SetPenduduk::Pekerjaan];
+    ASSERT_NE(db::asText(pekerjaan), "2");
+    ui::setListIndex(b->txt_agama, 1);
+    b->Simpan_Click();
+    ui::setListIndex(a->txt_agama, 3);
+    ui::setListIndex(a->txt_pekerjaan, 2);
+    a->Simpan_Click();
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text, db::RowChanged().message());
+    stored = row(SetPenduduk::Table);
+    EXPECT_EQ(db::asText(stored[SetPenduduk::Agama]), "1");
+    EXPECT_EQ(stored[SetPenduduk::Pekerjaan], pekerjaan);
+    EXPECT_EQ(ui::listIndex(a->txt_agama), 3) << "the form keeps what was chosen";
+    if (b) b->unload();
 }
 
 TEST_F(EntryDefaults, AStoredPositionOutsideItsListEmptiesTheBox) {

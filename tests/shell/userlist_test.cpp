@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -362,6 +363,67 @@ TEST_F(UserList, DeletingAsksFirstAndNeverTakesTheLastUser) {
     EXPECT_EQ(boxes->last().text, QStringLiteral("Maaf, pemakai terakhir tidak dapat dihapus"));
     EXPECT_FALSE(boxes->last().unexpected);
     EXPECT_EQ(users().size(), 1u);
+}
+
+// Two clerks on one office folder, each with the user list open (a second list stands for the
+// other program's). A asks to delete one user; while the question waits, B deletes the other:
+// A's "Ya" deletes nobody, since the last user is never deleted, and says so.
+TEST_F(UserList, TheLastUserIsNeverDeletedWhateverAnotherListDeletesMeanwhile) {
+    addUser(QStringLiteral("kedua"), verifierOf("x"));
+    auto* a = admittedList();
+    QPointer<frm_User> b = new frm_User();
+    admit(b);
+    b->show();
+    a->DBGrid1->setCurrentRowIndex(1);
+    ASSERT_EQ(a->DBGrid1->cellText(1, 0), QStringLiteral("kedua"));
+    b->DBGrid1->setCurrentRowIndex(0);
+    boxes->push(ui::Answer::Yes);   // B's question
+    boxes->push(ui::Answer::Yes);   // A's question
+    bool otherDeleted = false;
+    boxes->whileOpen = [&](const ui::ScriptedDialogs::Box& box) {
+        if (otherDeleted || !box.text.contains(QStringLiteral("kedua"))) return;
+        otherDeleted = true;
+        b->Command3_Click();
+    };
+    a->Command3_Click();
+    boxes->whileOpen = {};
+    ASSERT_TRUE(otherDeleted);
+    ASSERT_EQ(boxes->boxes.size(), 3u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->boxes[0].text, QStringLiteral("Yakin pemakai kedua akan dihapus?"));
+    EXPECT_EQ(boxes->boxes[2].text, QStringLiteral("Maaf, pemakai terakhir tidak dapat dihapus"));
+    const auto left = users();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(db::asText(left[0][DesaSystem::Pengguna]), QStringLiteral("kedua"));
+    if (b) b->unload();
+}
+
+// The user the question names is the one the list shows: one deleted elsewhere meanwhile, its
+// place (and rowid) taken by a new user, is not deleted in its stead.
+TEST_F(UserList, DeletingTakesOnlyTheUserTheListShowed) {
+    addUser(QStringLiteral("kedua"), verifierOf("x"));
+    auto* a = admittedList();
+    a->DBGrid1->setCurrentRowIndex(1);
+    ASSERT_EQ(a->DBGrid1->cellText(1, 0), QStringLiteral("kedua"));
+    QPointer<frm_User> b = new frm_User();
+    admit(b);
+    b->show();
+    b->DBGrid1->setCurrentRowIndex(1);
+    boxes->push(ui::Answer::Yes);
+    b->Command3_Click();
+    addUser(QStringLiteral("ketiga"), verifierOf("y"));   // as the other list adds one
+    ASSERT_EQ(users().size(), 2u);
+
+    boxes->clear();
+    boxes->push(ui::Answer::Yes);
+    a->Command3_Click();
+    ASSERT_EQ(boxes->boxes.size(), 2u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->boxes[0].text, QStringLiteral("Yakin pemakai kedua akan dihapus?"));
+    EXPECT_TRUE(boxes->boxes[1].text.startsWith(QStringLiteral("Maaf, pemakai gagal dihapus\n") +
+                                                db::RowChanged().message()))
+        << boxes->boxes[1].text.toStdString();
+    ASSERT_EQ(users().size(), 2u);
+    EXPECT_EQ(db::asText(users()[1][DesaSystem::Pengguna]), QStringLiteral("ketiga"));
+    if (b) b->unload();
 }
 
 TEST_F(UserList, TheColourButtonColoursTheTitleAndStoresTheValue) {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -107,6 +108,30 @@ TEST_F(Tampilset, AChosenFontColourAndTopAreStoredWhenTheFormCloses) {
     EXPECT_EQ(db::asNumber(r[DesaTampil::HurufTebal]), 0);
     EXPECT_NE(db::asNumber(r[DesaTampil::HurufMiring]), 0);
     EXPECT_EQ(db::asInteger(r[DesaTampil::BatasAtas]), 1200);
+    EXPECT_EQ(db::asInteger(r[DesaTampil::WarnaBayangan]), 255);
+    EXPECT_TRUE(boxes.unanswered().empty()) << boxes.describe().toStdString();
+}
+
+// Two computers with the tool open on one office folder (a second instance stands for the other
+// one): closing writes only what its clerk changed, never the other's saved look back over.
+TEST_F(Tampilset, ClosingWritesOnlyWhatItsClerkChanged) {
+    Frm_setmenu1* a = open();
+    auto& boxes = office->dialogs();
+    QPointer<Frm_setmenu1> b = new Frm_setmenu1();
+    b->show();
+    boxes.pushColor(QColor(255, 0, 0));
+    b->Command2->click();
+    b->close();
+    ASSERT_EQ(db::asInteger(row()[DesaTampil::WarnaBayangan]), 255);
+    ui::clearProgramEnded();   // that was the other program; this one goes on
+
+    QFont serif(QStringLiteral("DejaVu Serif"));
+    serif.setPointSizeF(20);
+    boxes.pushFont(serif);
+    a->Command1->click();
+    a->close();
+    const auto r = row();
+    EXPECT_EQ(db::asText(r[DesaTampil::JenisHuruf]), "DejaVu Serif");
     EXPECT_EQ(db::asInteger(r[DesaTampil::WarnaBayangan]), 255);
     EXPECT_TRUE(boxes.unanswered().empty()) << boxes.describe().toStdString();
 }

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include "common/Layouts.h"
@@ -129,6 +130,25 @@ TEST_F(Wilset, TheStoredTermsAreShownWhenTheFormOpensAndSimpanStoresThem) {
               "Update adminduk terbaru telah selesai.\nTerima kasih anda menggunakan adminduk desa");
     EXPECT_TRUE(mainStarted());
     EXPECT_TRUE(office->launcher().ended());
+}
+
+// Two computers with the tool open on one office folder (a second instance stands for the other
+// one): a save writes only the terms its clerk changed, never the other's saved terms back over.
+TEST_F(Wilset, ASaveWritesOnlyTheTermsItsClerkChanged) {
+    auto* a = open();
+    QPointer<frm_UbahIstilah> b = new frm_UbahIstilah();
+    b->show();
+    b->tpkec->setText(QStringLiteral("CAMAT BARU"));
+    b->Command1->click();
+    ASSERT_EQ(db::asText(terms()[IsdlmDesa::Camat]), "CAMAT BARU");
+    ui::clearProgramEnded();   // that was the other program; this one goes on
+
+    a->tikec->setText(QStringLiteral("KECAMATAN BARU"));
+    a->Command1->click();
+    const auto after = terms();
+    EXPECT_EQ(db::asText(after[IsdlmDesa::Kecamatan]), "KECAMATAN BARU");
+    EXPECT_EQ(db::asText(after[IsdlmDesa::Camat]), "CAMAT BARU");
+    EXPECT_TRUE(office->dialogs().unanswered().empty()) << office->dialogs().describe().toStdString();
 }
 
 TEST_F(Wilset, AbaikanKeepsTheTermsAndReplacesTheListsWithTheDeliveredOnes) {

@@ -303,6 +303,25 @@ public:
     // a row deleted meanwhile (its rowid perhaps given to a new row) is never written at all.
     ShownRow shownRow(const QString& table, long long rowid) const;
     void requireShown(const QString& table, const ShownRow& shown) const;
+    // The first row of a table (order of addition) as shownRow reads it; empty when the table
+    // has none. The one row of a settings table, as its form shows it.
+    ShownRow shownFirst(const QString& table) const;
+    // Deletes the row a form showed, only while it holds what was shown (requireShown, in one
+    // transaction with the delete: a savepoint of the caller's): a row changed elsewhere, or
+    // deleted and its rowid given to a new row, is a RowChanged and nothing is deleted.
+    void removeShown(const QString& table, const ShownRow& shown);
+    // The save of a form that shows one row in its boxes (a settings row): `boxes` holds every
+    // field the form shows, as its boxes hold it now. Only the fields whose box differs from
+    // what was shown (an empty box and an empty or null field are alike) are written, in one
+    // transaction (a savepoint of the caller's), and only while the row holds still, in those
+    // fields, what was shown: a field the clerk changed that another program changed meanwhile
+    // is a RowChanged, nothing written; a field the clerk left alone keeps what another program
+    // wrote. Nothing changed writes nothing. A form that showed no row (an empty table) adds
+    // one holding its boxes, while the table is still empty (a RowChanged otherwise).
+    // Returns the row as now shown, for the next save: keep it once the caller's transaction
+    // has committed.
+    ShownRow saveShown(const QString& table, const ShownRow& shown,
+                       const std::vector<std::pair<int, QVariant>>& boxes);
 
     // SQL written by the program itself (never built from typed or stored text); values bound.
     // exec without parameters may hold several statements separated by ";".
@@ -524,6 +543,11 @@ public:
     void cancelUpdate();
     bool editing() const { return mode_ != Mode::None; }
     void deleteCurrent();   // the cursor stays on no row until moved
+    // The current row deleted as a form showed it (Database::removeShown): a row changed or
+    // deleted meanwhile, or shown from another place than the current one, is a RowChanged and
+    // nothing is deleted. Every delete of a row the clerk was shown goes so; the bare one is for
+    // a step that reads and deletes the row in one transaction of its own.
+    void deleteCurrent(const ShownRow& shown);
 
     // Finds in cursor order; on no match the position is unchanged and noMatch() is true.
     // Each find is at most one query: findNext/findPrevious with the criterion of the
@@ -576,6 +600,7 @@ private:
     long long positionOf(long long rowid) const;
     void leaveEdit();
     void changed();
+    void forgetCurrent();   // the current row was deleted: the rows after it move up
 
     DatabasePtr db_;
     QString table_;

@@ -667,6 +667,19 @@ void Recordset::deleteCurrent() {
         sql::bindAll(h, use.get(), {qlonglong(id)});
         sql::step(h, use.get());
     }
+    forgetCurrent();
+}
+
+void Recordset::deleteCurrent(const ShownRow& shown) {
+    leaveEdit();
+    // A row shown from another place than the current one is not this row as shown.
+    if (shown.empty() || shown.rowid != currentId()) throw RowChanged();
+    loadRest();
+    db_->removeShown(table_, shown);
+    forgetCurrent();
+}
+
+void Recordset::forgetCurrent() {
     ids_.erase(ids_.begin() + pos_);
     count_ = (long long)ids_.size();
     forgetPlaces();

@@ -52,6 +52,13 @@ bool sameValue(const QVariant& shown, const QVariant& stored, FieldType type) {
     return asText(a) == asText(b);
 }
 
+// Whether a box holds still what it was filled with: a box shows no null, so an empty box and an
+// empty or null field are alike.
+bool sameInBox(const QVariant& box, const QVariant& shown, FieldType type) {
+    if (asText(box).isEmpty() && asText(shown).isEmpty()) return true;
+    return sameValue(box, shown, type);
+}
+
 }  // namespace
 
 ShownRow Database::shownRow(const QString& table, long long rowid) const {
@@ -86,6 +93,63 @@ void Database::requireShown(const QString& table, const ShownRow& shown) const {
     }
     for (int pos : shown.fields)
         if (differs(pos)) throw RowChanged();
+}
+
+ShownRow Database::shownFirst(const QString& table) const {
+    const auto rows = query(QStringLiteral("SELECT min(rowid) FROM %1").arg(target(table).from));
+    if (rows.empty() || rows.front().empty() || rows.front().front().isNull()) return {};
+    return shownRow(table, rows.front().front().toLongLong());
+}
+
+void Database::removeShown(const QString& table, const ShownRow& shown) {
+    Transaction tx(*this);
+    requireShown(table, shown);
+    sql::wrote();
+    {
+        sql::Use use(statement(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(target(table).from)));
+        sql::bindAll(db_, use.get(), {qlonglong(shown.rowid)});
+        sql::step(db_, use.get());
+    }
+    if (sqlite3_changes64(db_) == 0) throw RowChanged();
+    tx.commit();
+}
+
+ShownRow Database::saveShown(const QString& table, const ShownRow& shown,
+                             const std::vector<std::pair<int, QVariant>>& boxes) {
+    const TableLayout& l = cachedLayout(table);
+    if (shown.empty()) {
+        // No row was shown: the boxes make the table's one row, unless another program made it.
+        Transaction tx(*this);
+        if (count(table) > 0) throw RowChanged();
+        std::vector<QVariant> row(l.fields.size());
+        for (const auto& [pos, value] : boxes) {
+            l.at(pos);
+            row[size_t(pos)] = value;
+        }
+        const long long id = insert(table, row);
+        tx.commit();
+        return shownRow(table, id);
+    }
+    ShownRow guard{shown.rowid, shown.values, {}};
+    std::vector<std::pair<int, QVariant>> set;
+    for (const auto& [pos, value] : boxes) {
+        const FieldDef& f = l.at(pos);   // a field the file lacks is a damaged file
+        const QVariant was = pos < int(shown.values.size()) ? shown.values[size_t(pos)] : QVariant();
+        if (sameInBox(value, was, f.type)) continue;
+        guard.fields.push_back(pos);
+        set.emplace_back(pos, value);
+    }
+    if (set.empty()) return shown;
+    Transaction tx(*this);
+    requireShown(table, guard);
+    auto one = std::make_shared<RowIds>();
+    one->add(shown.rowid);
+    if (update(table, Criteria::ofRows(one), set) == 0) throw RowChanged();
+    tx.commit();
+    ShownRow now = shown;
+    if (now.values.size() < l.fields.size()) now.values.resize(l.fields.size());
+    for (const auto& [pos, value] : set) now.values[size_t(pos)] = value;
+    return now;
 }
 
 }  // namespace db

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
-#include <sys/stat.h>
 #include <zip.h>
 #include <zlib.h>
 
@@ -23,16 +22,6 @@
 namespace office::detail {
 
 namespace {
-
-// The permissions a new file of this program gets (0666 less the umask).
-mode_t newFileMode() {
-    static const mode_t mode = [] {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        return mode_t(0666 & ~mask);
-    }();
-    return mode;
-}
 
 QString zipErrorText(int code) {
     zip_error_t e;
@@ -335,9 +324,8 @@ bool Package::write(const QString& path, QString* error, sys::WriteFailure* fail
                             : QStringLiteral("%1 tidak dapat ditulis ke disk").arg(path));
         return false;
     }
-    const QString tmp = part.path();
     // The archive library keeps the permissions of the file it replaces: those of a new file.
-    ::chmod(QFile::encodeName(tmp).constData(), newFileMode());
+    const QString tmp = part.path();
     int code = 0;
     zip_t* z = zip_open(QFile::encodeName(tmp).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     if (!z) {

@@ -6,12 +6,14 @@
 #include <QRegularExpression>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "platform/sys/FileUse.h"
 
@@ -46,7 +48,36 @@ QByteArray hiddenTemplate(const QFileInfo& target) {
                              QStringLiteral(".XXXXXX"));
 }
 
+// The umask as the system reports it, without setting it: umask() can only be read by setting
+// it, and a file another thread creates meanwhile would get the mask set for the read.
+std::optional<mode_t> reportedUmask() {
+    const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    QByteArray status;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        status.append(buffer, n);
+    }
+    ::close(fd);
+    for (const QByteArray& line : status.split('\n')) {
+        if (!line.startsWith("Umask:")) continue;
+        bool ok = false;
+        const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+        if (ok) return mode_t(mask);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+unsigned plainFileMode() {
+    if (const auto mask = reportedUmask()) return 0666u & ~unsigned(*mask);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666u & ~unsigned(mask);
+}
 
 FileBeside::FileBeside(const QString& targetPath) : target_(QFileInfo(targetPath).absoluteFilePath()) {
     QByteArray name = hiddenTemplate(QFileInfo(target_));
@@ -55,6 +86,8 @@ FileBeside::FileBeside(const QString& targetPath) : target_(QFileInfo(targetPath
         failure_ = writeFailure(errno, target_);
         return;
     }
+    // The system makes it readable by its owner only; the file it becomes is an ordinary one.
+    ::fchmod(fd, mode_t(plainFileMode()));
     ::close(fd);
     path_ = QFile::decodeName(name);
     inUse_ = markInUse(path_);

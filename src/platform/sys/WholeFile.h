@@ -22,10 +22,16 @@
 
 namespace sys {
 
+// The permissions a file created plainly gets (0666 less the umask of the program), as the
+// other programs and computers of the office expect to find the files it writes.
+unsigned plainFileMode();
+
 class FileBeside {
 public:
-    // Makes the empty hidden file beside targetPath (a path of this machine) and marks it in
-    // use for as long as this object lives, so that a start-up of another program leaves it.
+    // Makes the empty hidden file beside targetPath (a path of this machine), with the
+    // permissions of a plainly created file (the target it is put in place of ends with them),
+    // and marks it in use for as long as this object lives, so that a start-up of another
+    // program leaves it.
     explicit FileBeside(const QString& targetPath);
     ~FileBeside();   // removes the hidden file (and a journal beside it) unless put in place
     FileBeside(const FileBeside&) = delete;

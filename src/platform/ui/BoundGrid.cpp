@@ -167,12 +167,7 @@ public:
     void removeRow(long long index, const db::ShownRow& shown) override {
         rs_->moveTo(index);
         if (!rs_->hasCurrent()) throw db::Error(QStringLiteral("no row %1").arg(index));
-        {
-            db::Transaction tx(rs_->database());
-            rs_->database().requireShown(table_, shown);
-            rs_->deleteCurrent();
-            tx.commit();
-        }
+        rs_->deleteCurrent(shown);
         rs_->requery();
     }
     void appendRow(const std::vector<QVariant>& values) override {

@@ -134,9 +134,11 @@ void Frm_setmenu1::Form_Load() {
     setFormState(ui::WindowState::Maximized);
     // The bound boxes show the first row.
     try {
-        db::Recordset rs(openLook(), QString::fromUtf8(DesaTampil::Table));
+        auto d = openLook();
+        db::Recordset rs(d, QString::fromUtf8(DesaTampil::Table));
         if (!rs.hasCurrent())
             throw db::Error(QString::fromUtf8(dbfile::DesaST) + QStringLiteral(": tabel Desa kosong"));
+        shown_ = d->shownRow(QString::fromUtf8(DesaTampil::Table), rs.currentId());
         t_jenishuruf->setText(rs.text(DesaTampil::JenisHuruf));
         t_ukuranhuruf->setText(rs.text(DesaTampil::UkuranHuruf));
         try {
@@ -190,22 +192,17 @@ void Frm_setmenu1::Form_Activate() {
 void Frm_setmenu1::Form_Unload(int&) {
     if (loaded_ && changed_) {
         try {
-            db::Recordset rs(openLook(), QString::fromUtf8(DesaTampil::Table));
-            if (rs.hasCurrent()) {
-                rs.edit();
-                rs.setField(DesaTampil::JenisHuruf, t_jenishuruf->text());
-                rs.setField(DesaTampil::UkuranHuruf, t_ukuranhuruf->text());
-                rs.setField(DesaTampil::HurufTebal,
-                            t_huruftebal->text().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0);
-                rs.setField(DesaTampil::HurufMiring,
-                            t_hurufmiring->text().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0);
-                // A top box left without a number keeps the stored top.
-                if (const auto top = topOf(t_letak)) rs.setField(DesaTampil::BatasAtas, *top);
-                bool ok = false;
-                const long long colour = t_bayangan->text().trimmed().toLongLong(&ok);
-                if (ok) rs.setField(DesaTampil::WarnaBayangan, colour);
-                rs.update();
-            }
+            std::vector<std::pair<int, QVariant>> boxes = {
+                {DesaTampil::JenisHuruf, t_jenishuruf->text()},
+                {DesaTampil::UkuranHuruf, t_ukuranhuruf->text()},
+                {DesaTampil::HurufTebal, t_huruftebal->text().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0},
+                {DesaTampil::HurufMiring, t_hurufmiring->text().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0}};
+            // A top box left without a number keeps the stored top.
+            if (const auto top = topOf(t_letak)) boxes.emplace_back(DesaTampil::BatasAtas, *top);
+            bool ok = false;
+            const long long colour = t_bayangan->text().trimmed().toLongLong(&ok);
+            if (ok) boxes.emplace_back(DesaTampil::WarnaBayangan, colour);
+            shown_ = openLook()->saveShown(QString::fromUtf8(DesaTampil::Table), shown_, boxes);
         } catch (const std::exception& e) {
             if (!ui::reportIfDamaged(e))
                 ui::msgBox(QStringLiteral("Tampilan menu utama tidak dapat disimpan: ") +

@@ -5,6 +5,7 @@
 // first row of desaST201201.dll `Desa`; closing the form stores what was changed and ends the
 // tool.
 
+#include "platform/db/ShownRow.h"
 #include "platform/ui/Form.h"
 
 class QLabel;
@@ -46,6 +47,9 @@ private:
     void applyFont();
     bool loaded_ = false;   // the row was read: only then is anything stored
     bool changed_ = false;
+    // The look row as the boxes were filled from it: a save writes only what the clerk changed,
+    // while another computer has not changed it meanwhile.
+    db::ShownRow shown_;
 };
 
 }  // namespace tampilset

@@ -148,10 +148,9 @@ void frm_UbahIstilah::Form_Activate() {
             tides->addItem(db::asText(r[Isdes::Istilah]));
         for (const db::Row& r : d->select(QString::fromUtf8(Isdus::Table)))
             tidus->addItem(db::asText(r[Isdus::Istilah]));
-        const db::Rows rows = d->select(QString::fromUtf8(IsdlmDesa::Table), {}, {}, 1);
-        if (rows.empty()) return;
-        const db::Row& r = rows.front();
-        auto t = [&](int pos) { return db::asText(r[pos]); };
+        shown_ = d->shownFirst(QString::fromUtf8(IsdlmDesa::Table));
+        if (shown_.empty()) return;
+        auto t = [&](int pos) { return db::textAt(shown_.values, pos); };
         tpdus->setText(t(IsdlmDesa::KepalaDusun));
         tidus->setEditText(t(IsdlmDesa::Dusun));
         tides->setEditText(t(IsdlmDesa::Desa));
@@ -175,24 +174,22 @@ void frm_UbahIstilah::Form_Activate() {
 void frm_UbahIstilah::Command1_Click() {
     try {
         auto d = openTerms();
-        db::Recordset rs(d, QString::fromUtf8(IsdlmDesa::Table));
-        if (rs.hasCurrent()) rs.edit(); else rs.addNew();
-        rs.setField(IsdlmDesa::Dusun, tidus->currentText());
-        rs.setField(IsdlmDesa::DusunSingkat, tsdus->text());
-        rs.setField(IsdlmDesa::KepalaDusun, tpdus->text());
-        rs.setField(IsdlmDesa::Desa, tides->currentText());
-        rs.setField(IsdlmDesa::DesaSingkat, tsdes->text());
-        rs.setField(IsdlmDesa::KepalaDesa, tpdes->text());
-        rs.setField(IsdlmDesa::Kecamatan, tikec->text());
-        rs.setField(IsdlmDesa::KecamatanSingkat, tskec->text());
-        rs.setField(IsdlmDesa::Camat, tpkec->text());
-        rs.setField(IsdlmDesa::Kabupaten, tikab->text());
-        rs.setField(IsdlmDesa::KabupatenSingkat, tskab->text());
-        rs.setField(IsdlmDesa::Bupati, tpkab->text());
-        rs.setField(IsdlmDesa::Propinsi, tiprop->text());
-        rs.setField(IsdlmDesa::PropinsiSingkat, tsprop->text());
-        rs.setField(IsdlmDesa::Gubernur, tpprop->text());
-        rs.update();
+        shown_ = d->saveShown(QString::fromUtf8(IsdlmDesa::Table), shown_,
+                              {{IsdlmDesa::Dusun, tidus->currentText()},
+                               {IsdlmDesa::DusunSingkat, tsdus->text()},
+                               {IsdlmDesa::KepalaDusun, tpdus->text()},
+                               {IsdlmDesa::Desa, tides->currentText()},
+                               {IsdlmDesa::DesaSingkat, tsdes->text()},
+                               {IsdlmDesa::KepalaDesa, tpdes->text()},
+                               {IsdlmDesa::Kecamatan, tikec->text()},
+                               {IsdlmDesa::KecamatanSingkat, tskec->text()},
+                               {IsdlmDesa::Camat, tpkec->text()},
+                               {IsdlmDesa::Kabupaten, tikab->text()},
+                               {IsdlmDesa::KabupatenSingkat, tskab->text()},
+                               {IsdlmDesa::Bupati, tpkab->text()},
+                               {IsdlmDesa::Propinsi, tiprop->text()},
+                               {IsdlmDesa::PropinsiSingkat, tsprop->text()},
+                               {IsdlmDesa::Gubernur, tpprop->text()}});
     } catch (const std::exception& e) {
         // Nothing stored: the form keeps what was typed; "Abaikan" still goes on.
         tell(e);

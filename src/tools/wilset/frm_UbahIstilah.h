@@ -5,6 +5,7 @@
 // goes on to the progress form Menu_Seting, which replaces the region lists. The window's
 // close box ends the tool without replacing anything.
 
+#include "platform/db/ShownRow.h"
 #include "platform/ui/Form.h"
 
 class QComboBox;
@@ -49,6 +50,9 @@ protected:
 private:
     bool handedOver_ = false;
     bool opened_ = false;
+    // The terms row as the boxes were filled from it: a save writes only what the clerk changed,
+    // while another computer has not changed it meanwhile.
+    db::ShownRow shown_;
 };
 
 }  // namespace wilset

@@ -193,14 +193,17 @@ TEST_F(TaxRoad, ABillEnteredPaidAtBothDesksAndTheBatchZeroedWithItsReceipt) {
         EXPECT_EQ(sp->select(SpptShow::Table).size(), ++shown) << n;
     }
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
-    EXPECT_EQ(c->l_jalan->text(), "2.100.000") << "the desk's batch on top of the other payment";
+    EXPECT_EQ(c->l_jalan->text(), "600.000") << "the desk's own batch, not the other desk's payment";
     EXPECT_EQ(sp->select(SpptShow::Table).size(), 2u);
 
     // ---- zeroing: the receipt and the recap are printed --------------------------------------
     click(c->Command1);
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
     EXPECT_EQ(c->l_jalan->text(), "");
+    EXPECT_EQ(c->e_tung->text(), "") << "no amount in words beside the zeroed total";
     EXPECT_TRUE(sp->select(SpptShow::Table).empty());
+    EXPECT_EQ(sp->select(SpptSeting::Table)[0][SpptSeting::JumlahJalan].toLongLong(), 1500000)
+        << "the other desk's payment stays until its own zeroing";
     const auto receipt = office->open(QString::fromUtf8(dbfile::KwitansiKasir))
                              ->select(KwitansiKasir::Table)[0];
     EXPECT_EQ(t(receipt, KwitansiKasir::NoBukti), "0");

@@ -5,6 +5,7 @@
 
 #include "platform/ui/AfterAction.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Forms.h"
 
 namespace common {
@@ -45,6 +46,8 @@ void tellNotOpened(const QString& path, const QString& title) {
                         : QStringLiteral("Dokumen sudah dibuat di ") + where +
                               QStringLiteral(", tetapi tidak ada program di komputer ini yang dapat membukanya."),
                ui::Information | ui::OKOnly, title);
+    // The window that asked (a ledger display) keeps the keyboard once the notice is gone.
+    ui::ActiveForm::keyboardBack();
     bringBackMainWindow();
 }
 
@@ -52,6 +55,7 @@ void tellNotWritten(const QString& what, const QString& path, const QString& rea
     QString text = what + QStringLiteral(" tidak dapat ditulis ke ") + QDir::toNativeSeparators(path);
     if (!reason.isEmpty()) text += QStringLiteral(": ") + reason;
     ui::msgBox(text + QLatin1Char('.'), ui::Critical | ui::OKOnly, title);
+    ui::ActiveForm::keyboardBack();
 }
 
 void tellLetterNotWritten(const QString& path, const QString& reason) {

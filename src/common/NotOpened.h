@@ -11,6 +11,8 @@ namespace common {
 // workbook (.xlsx, .xls): "Lembar kerja sudah dibuat di <path>, tetapi tidak ada program lembar
 // kerja yang dapat membukanya."; any other document (a letter, an archive copy): "Dokumen sudah
 // dibuat di <path>, tetapi tidak ada program di komputer ini yang dapat membukanya."
+// The window that asked keeps the keyboard once the message is gone, whichever window the
+// desktop hands it to then.
 // A letter or a report takes the main window out of the way for the program that would show
 // the file: once the action is over, the main window ("Menu_Utama") comes back, enabled and
 // maximised, unless another form of the program is still there for the clerk to work in.

@@ -312,7 +312,7 @@ void Frm_Pasword::cancelRequest() {
 }
 
 void Frm_Pasword::refuse() {
-    // The gate stays with its code and the typed text, so the user can correct it or cancel.
+    // The gate stays with its code and the typed text, so the user can type it again or cancel.
     ui::msgBox(QStringLiteral("Pengisian kata kunci salah tuh"), ui::Critical,
                QStringLiteral("Salah isi"));
     backToTheBox();
@@ -324,4 +324,7 @@ void Frm_Pasword::backToTheBox() {
     // activation (and its timer) does not start again.
     activate();
     txt_pasword->setFocus();
+    // The typed text stays, selected: nobody can read a masked text to correct it, so the next
+    // try replaces it rather than being added to it.
+    txt_pasword->selectAll();
 }

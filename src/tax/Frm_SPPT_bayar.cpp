@@ -132,7 +132,9 @@ void Frm_SPPT_bayar::Form_Activate() {
         try {
             const auto seting = db_->select(SpptSeting::Table, {}, {}, 1);
             if (!seting.empty()) {
-                l_jalan->setText(QString::number(sppt::moneyOf(seting.front()[SpptSeting::JumlahJalan]).wholeRupiah()));
+                // The desk's own running total: the payments waiting at the transaction desks
+                // for their receipt are not its.
+                l_jalan->setText(QString::number(sppt::counterTotal(*db_).value_or(text::Money()).wholeRupiah()));
                 if (rec->txt_nosppt->text().isEmpty())
                     rec->txt_nosppt->setText(db::asText(seting.front()[SpptSeting::KodeWilayah]));
             }
@@ -308,7 +310,7 @@ void Frm_SPPT_bayar::Command1_Click() {
     case sppt::PayOutcome::Paid:
         break;
     }
-    if (r.hasTotal) l_jalan->setText(QString::number(r.runningTotal.wholeRupiah()));
+    if (r.hasTotal) l_jalan->setText(QString::number(r.counterTotal.wholeRupiah()));
     // The paid bill goes from the desk whole, its payer's address and group too: nothing of it
     // is offered with the next bill. The payer, the officer, the date and the group key stay.
     rec->clearRecord();
@@ -319,8 +321,10 @@ void Frm_SPPT_bayar::Command1_Click() {
 void Frm_SPPT_bayar::Command2_Click() {
     if (!db_) return;
     try {
+        // Zeroes this desk's payments only: the batches waiting at the transaction desks for
+        // their receipt stay in the running total.
         db::Transaction tx(*db_);
-        sppt::setRunningTotal(*db_, text::Money());
+        sppt::zeroCounterTotal(*db_);
         tx.commit();
         l_jalan->setText(QStringLiteral("0"));
     } catch (const std::exception& e) {

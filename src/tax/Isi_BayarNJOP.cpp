@@ -201,7 +201,8 @@ void Isi_BayarNJOP::Form_Unload(int&) {
 
 void Isi_BayarNJOP::showTotal() {
     if (!db_) return;
-    const auto total = sppt::runningTotal(*db_);
+    // The desk's own batch: the payments another desk takes are on that desk's total.
+    const auto total = sppt::runningTotal(*db_) ? sppt::batchAmount(batchRows()) : std::nullopt;
     l_jalan->setText(total ? text::groupedRupiah(*total) : QString());
 }
 
@@ -333,7 +334,11 @@ void Isi_BayarNJOP::cmd_simpan_Click() {
         break;
     }
     batch_.own(r.batchRow);
-    if (r.hasTotal) l_jalan->setText(text::groupedRupiah(r.runningTotal));
+    try {
+        showTotal();
+    } catch (const std::exception& e) {
+        taxforms::reportFailure(e, false);
+    }
     // The payer list grows with every new payer of the form's life.
     if (t_stor->findText(p.payer, Qt::MatchFixedString) < 0) {
         const QString typed = t_stor->currentText();
@@ -346,31 +351,34 @@ void Isi_BayarNJOP::cmd_simpan_Click() {
 void Isi_BayarNJOP::Command1_Click() {
     if (!db_) return;
     try {
+        const auto show = batchRows();
         if (t_stor->currentText().isEmpty()) {
-            const auto show = batchRows();
             if (!show.empty()) t_stor->setEditText(db::asText(show.front()[SpptShow::Penyetor]));
             ui::msgBox(QStringLiteral("Isikan Penyetornya dulu deh..."), ui::OKOnly);
             taxforms::focus(t_stor);
             return;
         }
-        const auto total = sppt::runningTotal(*db_);
-        if (!total || total->isZero() || l_jalan->text().isEmpty()) {
+        // Only this desk's batch is zeroed: what another desk took, zeroed or receipted meanwhile
+        // neither empties it nor adds to it.
+        const auto total = sppt::runningTotal(*db_) ? sppt::batchAmount(show) : std::nullopt;
+        if (!total || total->isZero()) {
             ui::msgBox(QStringLiteral("Beres"), ui::OKOnly);
+            showTotal();
             return;
         }
         if (c_kwi->isChecked()) {
             kWitansi();   // zeroes the batch with the receipt, or refuses and zeroes nothing
         } else {
             db::Transaction tx(*db_);
-            sppt::setRunningTotal(*db_, text::Money());
+            sppt::closeBatch(*db_, *total);
             batch_.removeAll(*db_);
             tx.commit();
             batch_.forgetAll();
         }
+        showTotal();
     } catch (const std::exception& e) {
         taxforms::reportFailure(e, true);
     }
-    showTotal();
 }
 
 void Isi_BayarNJOP::cmd_cari_Click() {

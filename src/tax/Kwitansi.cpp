@@ -87,10 +87,16 @@ QString writeRecap(const std::vector<db::Row>& show, int number, const QString& 
 }  // namespace
 
 bool Isi_BayarNJOP::kWitansi() {
+    // The hand-over to the amount in words goes with the receipt: no words stay beside a total
+    // zeroed, nor beside one a refused receipt kept.
     struct ClearFrame {
         QGroupBox* f;
-        ~ClearFrame() { f->setTitle(QString()); }
-    } clearFrame{Frame2};
+        QLabel* words;
+        ~ClearFrame() {
+            f->setTitle(QString());
+            words->clear();
+        }
+    } clearFrame{Frame2, e_tung};
     if (!db_) return false;
 
     // The header must be set up.
@@ -132,12 +138,9 @@ bool Isi_BayarNJOP::kWitansi() {
         return false;
     }
     // The amount is the sum of the payments the receipt lists.
-    text::Money sum;
-    for (const db::Row& r : show) {
-        const auto next = text::checkedAdd(sum, sppt::moneyOf(r[SpptShow::Jumlah]));
-        if (!next) return false;
-        sum = *next;
-    }
+    const auto amount = sppt::batchAmount(show);
+    if (!amount) return false;
+    const text::Money sum = *amount;
     Frame2->setTitle(text::plainAmount(sum));
     etung();
     const QString words = e_tung->text();
@@ -153,7 +156,8 @@ bool Isi_BayarNJOP::kWitansi() {
                db::asText(r[SpptShow::Alamat]);
     }
 
-    // One transaction: the number of the day, the record, the running total 0, the batch gone.
+    // One transaction: the number of the day, the record, the running total less the batch, the
+    // batch gone.
     int number = 0;
     try {
         db_->attach(kwPath, kAlias);
@@ -176,7 +180,7 @@ bool Isi_BayarNJOP::kWitansi() {
                    number, payer.toUpper(),
                    QStringLiteral("Rp ") + text::groupedRupiah(sum) + QStringLiteral(",-"), words,
                    what, payer.toUpper()});
-        sppt::setRunningTotal(*db_, text::Money());
+        sppt::closeBatch(*db_, sum);
         batch_.removeAll(*db_);
         tx.commit();
         batch_.forgetAll();

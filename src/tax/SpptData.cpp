@@ -5,6 +5,8 @@
 #include "platform/sys/FileUse.h"
 #include "platform/sys/Paths.h"
 
+#include <algorithm>
+
 namespace sppt {
 
 namespace {
@@ -136,6 +138,51 @@ void setRunningTotal(db::Database& d, text::Money m) {
            {storedOf(m)});
 }
 
+std::optional<text::Money> batchAmount(const std::vector<db::Row>& show) {
+    text::Money sum;
+    for (const db::Row& r : show) {
+        const auto next = text::checkedAdd(sum, moneyOf(r[SpptShow::Jumlah]));
+        if (!next) return std::nullopt;
+        sum = *next;
+    }
+    return sum;
+}
+
+text::Money waitingTotal(db::Database& d) {
+    static const QString sql = QStringLiteral("SELECT %1 FROM %2")
+                                   .arg(db::quotedName(layouts::spptShow().fields[SpptShow::Jumlah].name),
+                                        db::quotedName(tableName(SpptShow::Table)));
+    text::Money sum;
+    for (const auto& r : d.query(sql)) sum = text::checkedAdd(sum, moneyOf(r[0])).value_or(sum);
+    return sum;
+}
+
+namespace {
+
+// The stored total, never below the payments waiting for their receipt.
+std::optional<text::Money> storedTotal(db::Database& d, text::Money waiting) {
+    const auto total = runningTotal(d);
+    if (!total) return std::nullopt;
+    return std::max(*total, waiting);
+}
+
+}  // namespace
+
+std::optional<text::Money> counterTotal(db::Database& d) {
+    const text::Money waiting = waitingTotal(d);
+    const auto total = storedTotal(d, waiting);
+    if (!total) return std::nullopt;
+    return text::checkedSub(*total, waiting).value_or(text::Money());
+}
+
+void zeroCounterTotal(db::Database& d) { setRunningTotal(d, waitingTotal(d)); }
+
+void closeBatch(db::Database& d, text::Money batch) {
+    const auto total = storedTotal(d, waitingTotal(d));
+    if (!total) return;
+    setRunningTotal(d, std::max(text::checkedSub(*total, batch).value_or(text::Money()), text::Money()));
+}
+
 PayResult pay(db::Database& d, const Payment& p) {
     PayResult r;
     db::Transaction tx(d);
@@ -152,7 +199,7 @@ PayResult pay(db::Database& d, const Payment& p) {
             return r;
         }
     }
-    if (const auto total = runningTotal(d)) {
+    if (const auto total = storedTotal(d, waitingTotal(d))) {
         const auto sum = text::checkedAdd(*total, p.amount);
         if (!sum) {
             r.outcome = PayOutcome::TotalOverflow;
@@ -186,6 +233,7 @@ PayResult pay(db::Database& d, const Payment& p) {
         show[SpptShow::Penyetor] = p.payer;
         r.batchRow = d.insert(SpptShow::Table, show);
     }
+    if (r.hasTotal) r.counterTotal = counterTotal(d).value_or(text::Money());
     tx.commit();
     return r;
 }

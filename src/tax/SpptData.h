@@ -78,6 +78,7 @@ struct PayResult {
     QString paidBy;        // AlreadyPaid: the payer of the first `Bayar` row
     std::vector<QVariant> firstRow;   // AlreadyPaid: the first row of the NOP
     text::Money runningTotal;         // Paid: `JumlahJalan` after the payment
+    text::Money counterTotal;         // Paid: counterTotal() after it (the main program's desk)
     bool hasTotal = false;            // false when `Seting` has no row
     long long batchRow = -1;          // Paid for the batch: the rowid of its `Show` row
 };
@@ -92,5 +93,24 @@ PayResult pay(db::Database& d, const Payment& p);
 // `Seting` field 3; nullopt when there is no row.
 std::optional<text::Money> runningTotal(db::Database& d);
 void setRunningTotal(db::Database& d, text::Money m);   // no row: nothing
+
+// The running total is shared by every desk on the office folder, but each desk zeroes only its
+// own payments. It holds the payments still waiting for their receipt (every `Show` row: the
+// batches of the payment transaction desks, open or left) plus the payments of the main
+// program's desk since its last "mem 0", which are in no batch. A stored total below the waiting
+// payments (a file zeroed whole by an older version) counts as those payments alone.
+//
+// The amount of the `Show` rows given (a desk's batch); nullopt when it leaves the money type.
+std::optional<text::Money> batchAmount(const std::vector<db::Row>& show);
+// The sum of every `Show` row's amount.
+text::Money waitingTotal(db::Database& d);
+// What the main program's desk shows: the running total beyond the waiting payments; nullopt
+// without a `Seting` row.
+std::optional<text::Money> counterTotal(db::Database& d);
+// "mem 0" of the main program's desk: the running total keeps the waiting payments only.
+void zeroCounterTotal(db::Database& d);
+// A batch zeroed by its desk, in the caller's transaction, before its `Show` rows go: the running
+// total drops by the batch's amount, nothing of another desk's.
+void closeBatch(db::Database& d, text::Money batch);
 
 }  // namespace sppt

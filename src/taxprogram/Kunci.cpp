@@ -176,6 +176,10 @@ void Kunci::Lanjutno() {
         }
         ui::msgBox(QStringLiteral("Maaf om.... salah tu pasworde, ulangi lagi dong...!"),
                    ui::OKOnly | ui::Critical, QStringLiteral("Error Pasword"));
+        // Both boxes keep what was typed; the password, which nobody can read to correct it, is
+        // selected in its box so that the next try replaces it.
+        Text1->setFocus();
+        Text1->selectAll();
         return;
     }
     QString code = haveFirst && !first[NjopSystem::Code].isNull() ? db::asText(first[NjopSystem::Code]) : QString();

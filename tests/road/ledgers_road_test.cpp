@@ -17,6 +17,8 @@
 #include "platform/office/LinePrinter.h"
 #include "platform/sys/Launcher.h"
 #include "platform/ui/BoundGrid.h"
+#include "support/RoadDialogs.h"
+#include "support/XInput.h"
 
 namespace {
 
@@ -54,6 +56,17 @@ protected:
         for (const auto& s : office->launcher().starts) n += s.kind == kind;
         return n;
     }
+    // The general ledger from the menu, an account typed and Enter: the window opened afresh
+    // with it (null when none is there).
+    Frm_Dispbkbesar* generalLedger(Menu_Utama* m, const char* account) {
+        chooseWithMouse(m, {"uang1000", "uang1003", "Uang100302"});
+        auto* g = forms::find<Frm_Dispbkbesar>();
+        if (!g || !g->isVisible()) return nullptr;
+        click(g->txt_perk);
+        enter(QString::fromUtf8(account));
+        ui::flushDeletedForms();
+        return forms::find<Frm_Dispbkbesar>();
+    }
     db::DatabasePtr bk;
 };
 
@@ -80,13 +93,7 @@ TEST_F(LedgersRoad, EachLedgerBuiltPrintedAndExportedAndBothReportsRun) {
     click(d->keluar);
     ui::flushDeletedForms();
 
-    chooseWithMouse(m, {"uang1000", "uang1003", "Uang100302"});
-    auto* g = forms::find<Frm_Dispbkbesar>();
-    ASSERT_TRUE(g && g->isVisible());
-    click(g->txt_perk);
-    enter("1.1");
-    ui::flushDeletedForms();
-    g = forms::find<Frm_Dispbkbesar>();
+    auto* g = generalLedger(m, "1.1");
     ASSERT_TRUE(g && g->isVisible());
     EXPECT_EQ(g->txt_perk->text(), "1.1");
     EXPECT_EQ(g->lbl_jt->text(), "Rp6.750.000");
@@ -128,6 +135,33 @@ TEST_F(LedgersRoad, EachLedgerBuiltPrintedAndExportedAndBothReportsRun) {
     EXPECT_TRUE(explained) << boxes->describe().toStdString();
     EXPECT_EQ(count(K::Document), 5);
     EXPECT_EQ(boxes->pending(), 0u);
+}
+
+// A desktop where nothing opens workbooks: the export of a ledger display tells where its
+// workbook was made, in a notice that stands over the display; after its OK the display, still
+// open, is the window in front and takes the keys, not the main window behind it.
+TEST_F(LedgersRoad, TheNoticeOfAWorkbookNobodyOpensStandsOverTheDisplayWhichKeepsTheKeys) {
+    Menu_Utama* m = logIn();
+    ASSERT_NE(m, nullptr);
+    auto* g = generalLedger(m, "1.1");
+    ASSERT_TRUE(g && road::waitFor([g] { return QApplication::activeWindow() == g; }));
+    office->launcher().succeed = false;
+    boxes->push(ui::Answer::Ok);
+    click(g->Command1);
+    ASSERT_FALSE(boxes->boxes.empty());
+    EXPECT_TRUE(boxes->last().text.startsWith("Lembar kerja sudah dibuat di ")) << boxes->describe().toStdString();
+    auto* keys = dynamic_cast<road::RoadDialogs*>(boxes);
+    ASSERT_NE(keys, nullptr) << "the boxes are not answered from the keyboard";
+    EXPECT_TRUE(keys->lastCoveredBy().isEmpty())
+        << "the notice stood behind " << keys->lastCoveredBy().join(", ").toStdString();
+    EXPECT_TRUE(road::waitFor([g] { return QApplication::activeWindow() == g; }))
+        << "the keyboard went to " << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "nobody");
+    road::settle(300);   // what the desktop does once the notice is gone
+    EXPECT_EQ(QApplication::activeWindow(), g);
+    EXPECT_TRUE(xinput::standsAbove(g, m)) << "the main window came in front of the display";
+    key(Qt::Key_Tab);
+    ASSERT_NE(road::focus(), nullptr);
+    EXPECT_EQ(road::focus()->window(), g) << "a key typed reached " << focused().toStdString();
 }
 
 }  // namespace

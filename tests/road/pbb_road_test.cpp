@@ -237,6 +237,42 @@ TEST_F(PbbRoad, TheCollectorsProgramFromLoginToItsReportsAndTheTaxFileCopied) {
     EXPECT_EQ(db::asText(sp->select(SpptMaster::Table)[0][SpptMaster::Nama]), "DARI FLASHDISK");
 }
 
+// The login at the keyboard: Enter moves from the user to the password and on to "LANJUT", where
+// Enter checks. A refused password stays, selected, so the one typed next replaces it; Ctrl+A
+// selects it too.
+TEST_F(PbbRoad, TheLoginByKeysAPasswordTypedAfterARefusalReplacesTheWrongOne) {
+    appwiring::startPbb();
+    auto* m = forms::find<taxprogram::Menu_Utama>();
+    auto* k = forms::find<taxprogram::Kunci>();
+    ASSERT_TRUE(m && k && k->isVisible());
+    ASSERT_TRUE(road::waitFor([k] { return QApplication::activeWindow() == k; }));
+    click(k->t_njop);
+    enter(QString::fromUtf8(TempOffice::User));
+    EXPECT_EQ(focused(), "Text1");
+    enter(QStringLiteral("salah"));
+    EXPECT_EQ(focused(), "Command1");
+    EXPECT_TRUE(boxes->boxes.empty()) << "Enter in a box checks nothing";
+    boxes->push(ui::Answer::Ok);
+    key(Qt::Key_Return);
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->last().text, "Maaf om.... salah tu pasworde, ulangi lagi dong...!");
+    ASSERT_TRUE(road::waitFor([k] { return QApplication::activeWindow() == k; }));
+    EXPECT_EQ(focused(), "Text1");
+    EXPECT_EQ(k->Text1->text(), "salah") << "the boxes keep what was typed";
+    EXPECT_EQ(k->t_njop->text(), QString::fromUtf8(TempOffice::User));
+    key(Qt::Key_End);
+    key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(k->Text1->selectionLength(), 5) << "Ctrl+A selects the masked text";
+    enter(QString::fromUtf8(TempOffice::Password));
+    EXPECT_EQ(focused(), "Command1");
+    const QPointer<taxprogram::Kunci> login = k;
+    key(Qt::Key_Return);
+    ui::flushDeletedForms();
+    EXPECT_TRUE(m->loggedIn()) << "the password typed after the refusal did not replace the wrong one";
+    EXPECT_TRUE(login.isNull());
+    EXPECT_FALSE(ui::programEnded());
+}
+
 // Both programs' logins open in the middle of the screen's work area, where the eye looks first.
 TEST_F(PbbRoad, TheLoginsOfBothProgramsStandInTheMiddleOfTheScreen) {
     const std::vector<std::pair<const char*, std::function<ui::Form*()>>> logins = {

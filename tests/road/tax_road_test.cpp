@@ -16,6 +16,7 @@
 #include "platform/sys/Paths.h"
 #include "support/RoadDialogs.h"
 #include "tax/Frm_SPPT_bayar.h"
+#include "tax/Frm_SPPT_master.h"
 #include "tax/Isi_BayarNJOP.h"
 #include "tax/Isi_NJOP.h"
 #include "tax/SpptRecordPanel.h"
@@ -193,14 +194,17 @@ TEST_F(TaxRoad, ABillEnteredPaidAtBothDesksAndTheBatchZeroedWithItsReceipt) {
         EXPECT_EQ(sp->select(SpptShow::Table).size(), ++shown) << n;
     }
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
-    EXPECT_EQ(c->l_jalan->text(), "2.100.000") << "the desk's batch on top of the other payment";
+    EXPECT_EQ(c->l_jalan->text(), "600.000") << "the desk's own batch, not the other desk's payment";
     EXPECT_EQ(sp->select(SpptShow::Table).size(), 2u);
 
     // ---- zeroing: the receipt and the recap are printed --------------------------------------
     click(c->Command1);
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
     EXPECT_EQ(c->l_jalan->text(), "");
+    EXPECT_EQ(c->e_tung->text(), "") << "no amount in words beside the zeroed total";
     EXPECT_TRUE(sp->select(SpptShow::Table).empty());
+    EXPECT_EQ(sp->select(SpptSeting::Table)[0][SpptSeting::JumlahJalan].toLongLong(), 1500000)
+        << "the other desk's payment stays until its own zeroing";
     const auto receipt = office->open(QString::fromUtf8(dbfile::KwitansiKasir))
                              ->select(KwitansiKasir::Table)[0];
     EXPECT_EQ(t(receipt, KwitansiKasir::NoBukti), "0");
@@ -224,6 +228,47 @@ TEST_F(TaxRoad, ABillEnteredPaidAtBothDesksAndTheBatchZeroedWithItsReceipt) {
     road::closeWindow(c);
     ui::flushDeletedForms();
     EXPECT_TRUE(m->isEnabled());
+}
+
+// The tax master at the keyboard: a record loaded by Enter in its NOP box, corrected and saved.
+// The save leaves the mode and the boxes as they were, "Simpan" off and the cursor in the NOP
+// box, where one Enter loads the record as saved, ready for the next correction.
+TEST_F(TaxRoad, TheMasterSavedThenLoadedAgainByEnterInItsNopBox) {
+    const QString nop = QStringLiteral("33.01.001.002-0001.0");
+    Menu_Utama* m = logIn();
+    ASSERT_NE(m, nullptr);
+    chooseWithMouse(m, {"pbb00", "pbb1m_st", "PBb1_st"});
+    passGate("mastersppt");
+    auto* f = forms::find<Frm_SPPT_master>();
+    ASSERT_TRUE(f && road::waitFor([f] { return QApplication::activeWindow() == f; }));
+    retype(f->rec->txt_nosppt, nop);
+    key(Qt::Key_Return);
+    EXPECT_EQ(f->L_DATA->text(), "EDIT");
+    EXPECT_EQ(focused(), "t_pajak");
+    EXPECT_TRUE(f->Command1->isEnabled());
+    retype(f->rec->t_namawp, QStringLiteral("BUDI SANTOSO"));
+    retype(f->rec->t_tempo, QStringLiteral("30-09-2026"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), "t_tbayar");
+    enter();
+    EXPECT_EQ(focused(), "Command1");
+    key(Qt::Key_Return);
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(t(bills(nop)[0], SpptMaster::Nama), "BUDI SANTOSO");
+    EXPECT_EQ(f->L_DATA->text(), "EDIT");
+    EXPECT_FALSE(f->Command1->isEnabled()) << "each save needs the record loaded again";
+    EXPECT_EQ(focused(), "txt_nosppt");
+    EXPECT_EQ(f->rec->txt_nosppt->text(), nop);
+    // One Enter where the cursor is: the record as saved, "Simpan" on again.
+    key(Qt::Key_Return);
+    EXPECT_TRUE(f->Command1->isEnabled());
+    EXPECT_EQ(f->rec->t_namawp->text(), "BUDI SANTOSO");
+    EXPECT_EQ(focused(), "t_pajak");
+    retype(f->rec->t_pajak, QStringLiteral("530000"));
+    click(f->Command1);
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(bills(nop)[0][SpptMaster::TarifPajak].toLongLong(), 530000);
+    road::closeWindow(f);
 }
 
 // A clerk in a hurry on the tax reset: its warning passed, the gate too, then Enter on the first

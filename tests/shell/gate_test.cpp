@@ -328,7 +328,10 @@ TEST_F(Gate, EnterAfterARefusalWithTheTextCorrectedAdmits) {
     ui::sendKey(Qt::Key_Return);
     ASSERT_NE(forms::find<Frm_Pasword>(), nullptr);
     EXPECT_EQ(g->txt_pasword->text(), "Sistem#");
+    // The text stays, selected: typed over, it is replaced; after End, it is corrected.
+    EXPECT_EQ(g->txt_pasword->selectionLength(), 7);
     g->txt_pasword->setFocus();
+    ui::sendKey(Qt::Key_End);
     ui::typeText(QStringLiteral("1"));
     ui::sendKey(Qt::Key_Return);
     EXPECT_EQ(forms::find<Frm_Pasword>(), nullptr);

@@ -74,7 +74,10 @@ ui::Answer RoadDialogs::message(const QString& text, int style, const QString& t
         pushFirst(byKey);
     }
     const ui::Answer wanted = ScriptedDialogs::message(text, style, title);
+    covered_.clear();
     Answering<QMessageBox> answering([&](QMessageBox* box) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != box && w->isVisible() && xinput::standsAbove(w, box)) covered_ << w->objectName();
         if (closer) {
             xinput::key(closer);
             return;

@@ -12,6 +12,8 @@
 // installTestDialogs() installs RoadDialogs on a display of the test's own (xsession), else
 // ScriptedDialogs; TempOffice and the test entry use it.
 
+#include <QStringList>
+
 #include <deque>
 
 #include "platform/ui/ScriptedDialogs.h"
@@ -21,6 +23,9 @@ namespace road {
 class RoadDialogs : public ui::ScriptedDialogs {
 public:
     void closeWith(int qtKey) { closers_.push_back(qtKey); }
+    // The windows of the program that stood above the last message box when it was answered (by
+    // their object names): none, when the box stood in front as a person must see it.
+    const QStringList& lastCoveredBy() const { return covered_; }
 
     ui::Answer message(const QString& text, int style, const QString& title) override;
     std::optional<QString> input(const QString& prompt, const QString& title,
@@ -28,6 +33,7 @@ public:
 
 private:
     std::deque<int> closers_;
+    QStringList covered_;
 };
 
 }  // namespace road

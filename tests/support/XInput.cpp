@@ -456,6 +456,47 @@ Frame frameOf(QWidget* window) {
     return f;
 }
 
+namespace {
+
+// The child of the root that holds the window (its frame, or itself unframed); None when it has
+// no X window.
+::Window topLevelOf(Display* d, QWidget* widget) {
+    QWidget* window = widget ? widget->window() : nullptr;
+    if (!window || !window->windowHandle()) return None;
+    ::Window w = ::Window(window->winId());
+    const ::Window rootWindow = DefaultRootWindow(d);
+    while (w != None) {
+        ::Window root = None, parent = None, *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(d, w, &root, &parent, &children, &count)) return None;
+        if (children) XFree(children);
+        if (parent == rootWindow) return w;
+        w = parent;
+    }
+    return None;
+}
+
+}  // namespace
+
+bool standsAbove(QWidget* upper, QWidget* lower) {
+    Display* d = display();
+    if (!d) return false;
+    XSync(d, False);
+    const ::Window up = topLevelOf(d, upper), low = topLevelOf(d, lower);
+    if (up == None || low == None || up == low) return false;
+    ::Window root = None, parent = None, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return false;
+    // The root's children come bottom first.
+    int upAt = -1, lowAt = -1;
+    for (unsigned int i = 0; i < count; ++i) {
+        if (children[i] == up) upAt = int(i);
+        if (children[i] == low) lowAt = int(i);
+    }
+    if (children) XFree(children);
+    return upAt >= 0 && lowAt >= 0 && upAt > lowAt;
+}
+
 QStringList atomsOf(QWidget* window, const char* property) {
     QStringList out;
     Display* d = display();

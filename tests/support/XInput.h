@@ -71,6 +71,11 @@ struct Frame {
 };
 Frame frameOf(QWidget* window);
 
+// Whether the window of `upper` stands above the window of `lower` on the screen: the X server's
+// stacking of the top-level windows (the window manager's frames, where it frames them). False
+// when either is not on the screen.
+bool standsAbove(QWidget* upper, QWidget* lower);
+
 // The names in an atom-list property of the window as the X server holds it, e.g. the actions
 // the window manager offers on its frame ("_NET_WM_ALLOWED_ACTIONS": "_NET_WM_ACTION_MAXIMIZE_HORZ",
 // ...) or the window's type ("_NET_WM_WINDOW_TYPE"). Empty when the property is not set.

@@ -1,6 +1,8 @@
 // The payment transaction form: search, payment, zeroing with and without the receipt, the
 // receipt record and its numbering, the recap, and every refusal that must zero nothing.
+#include "tax/Frm_SPPT_bayar.h"
 #include "tax/Isi_BayarNJOP.h"
+#include "tax/SpptRecordPanel.h"
 #include "tax/frm_carisppt.h"
 #include "tax_fixture.h"
 
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <functional>
 #include <memory>
 
 #include "platform/office/Letter.h"
@@ -60,7 +63,10 @@ protected:
 };
 
 TEST_F(Payment, ActivationFillsDateGroupsTotalFlagAndHoldsTheMainWindow) {
-    setTotal(2500000);
+    // A batch left in the file, and a payment of the main program's desk, which is in no batch.
+    sppt->insert(SpptShow::Table, {s("N9"), s("KEMARIN")});
+    sppt->update(SpptShow::Table, {}, {{SpptShow::Jumlah, 2500000}, {SpptShow::Penyetor, s("Wati")}});
+    setTotal(2600000);
     setFlag(0);
     auto* f = open();
     EXPECT_EQ(f->t_tgl->text(), "09-03-2026");
@@ -99,6 +105,7 @@ TEST_F(Payment, TwoPaymentsThenZeroingPrintsANumberedReceiptAndItsRecap) {
     EXPECT_TRUE(rowsOf(SpptShow::Table).empty());
     EXPECT_EQ(f->l_jalan->text(), "");
     EXPECT_EQ(f->Frame2->title(), "");
+    EXPECT_EQ(f->e_tung->text(), "") << "no amount in words beside a zeroed total";
     EXPECT_EQ(prints(), 2) << "the receipt and the recap";
     // The template itself is never saved over.
     EXPECT_EQ(office::Letter().open(office->path(s("kwitansi.doc"))), true);
@@ -257,10 +264,14 @@ TEST_F(Payment, TheFiguresAreLarge) {
     EXPECT_EQ(f->Label7->font().pointSize(), 72);
     EXPECT_EQ(f->l_jalan->font().pointSize(), 48);
     EXPECT_TRUE(f->l_jalan->font().bold());
-    // The window still fits the screen with a bill of ten million.
+    // The window still fits the screen with a bill of ten million and a large batch.
     f->t_nwp->setText(s("10.000.000"));
     f->Timer1->tick();
-    setTotal(99999999);
+    f->t_stor->setEditText(s("Budi"));
+    sppt->update(SpptMaster::Table, db::Criteria::eq(SpptMaster::No_SPPT, s("N1")),
+                 {{SpptMaster::TarifPajak, 99999999}});
+    pay(f, s("N1"));
+    ASSERT_EQ(f->l_jalan->text(), "99.999.999");
     f->activate();
     EXPECT_LE(f->sizeHint().width(), 1366);
     EXPECT_LE(f->minimumSizeHint().width(), 1366);
@@ -332,7 +343,6 @@ TEST_F(Payment, TwoDesksEachReceiptCarriesOnlyItsOwnPayments) {
     const auto left = rowsOf(SpptShow::Table);
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(txt(left[0][SpptShow::NOP]), "N2");
-    setTotal(525000);
     b->Command1_Click();
     EXPECT_TRUE(boxes->boxes.empty()) << shown().toStdString();
     EXPECT_EQ(txt(receipt()[KwitansiKasir::Penyetor]), "BUDI");
@@ -357,6 +367,79 @@ TEST_F(Payment, TwoDesksEachReceiptCarriesOnlyItsOwnPayments) {
     other.reset();
 }
 
+// A desk that took money shows, receipts and zeroes its own batch whatever another desk on the
+// folder took and zeroed meanwhile: the main program's desk and its "mem 0", or a second
+// transaction desk zeroing with or without its receipt. The stored running total is what still
+// waits for its receipt.
+TEST_F(Payment, ADeskKeepsItsOwnBatchWhateverAnotherDeskZeroes) {
+    struct Case {
+        const char* what;
+        std::function<void()> other;
+    };
+    std::unique_ptr<Isi_BayarNJOP> second;
+    const auto otherDesk = [&](bool receipt) {
+        second = std::make_unique<Isi_BayarNJOP>();
+        second->show();
+        second->c_kwi->setChecked(receipt);
+        second->t_stor->setEditText(s("Budi"));
+        pay(second.get(), s("B50"));
+        EXPECT_EQ(second->l_jalan->text(), "50.000");
+        EXPECT_EQ(total(), 65000);
+        second->Command1_Click();
+        EXPECT_EQ(second->l_jalan->text(), "");
+    };
+    const Case cases[] = {
+        {"the main program's desk pays and zeroes",
+         [&] {
+             auto* desk = forms::get<Frm_SPPT_bayar>();
+             desk->l_ckun->setText(s("Bayar pajak"));
+             desk->show();
+             desk->rec->txt_nosppt->setText(s("B50"));
+             desk->Proses();
+             desk->t_bayar->setText(s("50.000"));
+             desk->t_bayar_Enter();
+             desk->Command1_Click();
+             EXPECT_EQ(desk->l_jalan->text(), "50000") << "its own payments only";
+             EXPECT_EQ(total(), 65000);
+             desk->Command2_Click();
+             EXPECT_EQ(desk->l_jalan->text(), "0");
+             desk->activate();
+             EXPECT_EQ(desk->l_jalan->text(), "0");
+             desk->unload();
+         }},
+        {"a second desk pays and zeroes without its receipt", [&] { otherDesk(false); }},
+        {"a second desk pays and zeroes with its receipt", [&] { otherDesk(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sppt->remove(SpptMaster::Table, {});
+        sppt->remove(SpptBayar::Table, {});
+        addBill(s("A15"), s("AMIN"), 15000);
+        addBill(s("B50"), s("BUDI"), 50000);
+        setTotal(0);
+        auto* a = open();
+        ASSERT_TRUE(a->c_kwi->isChecked());
+        a->t_stor->setEditText(s("Amin"));
+        pay(a, s("A15"));
+        c.other();
+        a->activate();
+        EXPECT_EQ(a->l_jalan->text(), "15.000") << "the other desk's money is not this desk's";
+        EXPECT_EQ(total(), 15000) << "what still waits for its receipt";
+        boxes->clear();
+        a->Command1_Click();
+        EXPECT_TRUE(boxes->boxes.empty()) << shown().toStdString();
+        EXPECT_EQ(txt(receipt()[KwitansiKasir::Penyetor]), "AMIN");
+        EXPECT_EQ(txt(receipt()[KwitansiKasir::Jumlah]), "Rp 15.000,-");
+        EXPECT_TRUE(rowsOf(SpptShow::Table).empty());
+        EXPECT_EQ(total(), 0);
+        EXPECT_EQ(a->l_jalan->text(), "");
+        a->unload();
+        if (second) second->unload();
+        second.reset();
+        ui::flushDeletedForms();
+    }
+}
+
 // A batch outlives its desk: the next desk opened while no desk holds the table takes over the
 // payments left there; a desk opened beside one still open takes none of that one's.
 TEST_F(Payment, ABatchLeftInTheFileGoesToTheNextDeskOpenedAlone) {
@@ -370,7 +453,7 @@ TEST_F(Payment, ABatchLeftInTheFileGoesToTheNextDeskOpenedAlone) {
     other->t_stor->setEditText(s("Budi"));
     other->Command1_Click();
     ASSERT_EQ(boxes->boxes.size(), 1u) << "the desk opened beside has nothing to receipt";
-    EXPECT_TRUE(boxes->last().text.startsWith(s("Tidak ada pembayaran di memori")));
+    EXPECT_EQ(boxes->last().text, "Beres") << "nothing of its own to zero";
     EXPECT_EQ(rowsOf(SpptShow::Table).size(), 1u) << "the desk opened beside took the left batch";
     a->Command1_Click();
     EXPECT_EQ(boxes->boxes.size(), 1u) << shown().toStdString();

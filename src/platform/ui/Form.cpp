@@ -144,6 +144,16 @@ void ActiveForm::activate(Form* form) {
     if (form && t.active == form) form->Form_Activate();
 }
 
+void ActiveForm::keyboardBack() {
+    Form* form = current();
+    if (!form || !followsPlatform() || !form->isVisible() || !form->isEnabled() || form->isMinimized()) return;
+    form->raise();
+    form->activateWindow();
+    Tracker& t = tracker();
+    t.awaited = form;
+    t.awaitedSince.start();
+}
+
 void ActiveForm::setFollowPlatform(bool follow) {
     tracker().follow = follow ? 1 : 0;
 }

@@ -144,6 +144,11 @@ class ActiveForm {
 public:
     static Form* current();
     static void activate(Form* form);   // nullptr: no form is active (no handler runs)
+    // The keyboard given back to the program's active form once a box over it has closed: a
+    // window manager may hand it to another window of the program (the main window, before a
+    // tool window such as a ledger display). The form is raised and asked for the keyboard, and
+    // another form's passing activation meanwhile makes that one no active form; no handler runs.
+    static void keyboardBack();
     // Follow the window system's activations of forms (on by default except on the offscreen
     // and minimal platforms, where windows are "activated" whenever they are shown).
     static void setFollowPlatform(bool follow);

@@ -77,6 +77,15 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The main program's payment desk, from its menu item past the password.
+    Frm_SPPT_bayar* openDesk(Menu_Utama* m) {
+        chooseWithMouse(m, {"pbb00", "pbb3_st"});
+        passGate("byrsppt");
+        auto* d = forms::find<Frm_SPPT_bayar>();
+        EXPECT_TRUE(d && d->isVisible());
+        return d;
+    }
+
     db::DatabasePtr sp;
 };
 
@@ -351,10 +360,8 @@ TEST_F(TaxRoad, ThePayerTypedAtTheDeskStaysWhenTheClerkComesBack) {
 TEST_F(TaxRoad, ADateRefusedAtTheDeskGivesTheKeysBackToTheDate) {
     Menu_Utama* m = logIn();
     ASSERT_NE(m, nullptr);
-    chooseWithMouse(m, {"pbb00", "pbb3_st"});
-    passGate("byrsppt");
-    auto* d = forms::find<Frm_SPPT_bayar>();
-    ASSERT_TRUE(d && d->isVisible());
+    auto* d = openDesk(m);
+    ASSERT_NE(d, nullptr);
     click(d->rec->txt_nosppt);
     enter(QStringLiteral("33.01.001.002-0001.0"));
     EXPECT_EQ(d->rec->t_namawp->text(), "BUDI");

@@ -252,7 +252,7 @@ private:
 // for a click elsewhere, Tab, another window). That is a choice like a pick, and its
 // consequences follow (the lists that hang on it are filled), but the clerk has put the focus
 // somewhere already: the handler's move on to the next box is for a pick from the list and for
-// Enter only. Leaving() tells, while the box is being left, that a selection now is that one.
+// Enter only. leaving() tells, while the box is being left, that a selection now is that one.
 class LeaveWatch : public QObject {
 public:
     static LeaveWatch* of(QComboBox* box) {

@@ -28,6 +28,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Combo.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBuilder.h"
@@ -109,7 +110,10 @@ void isi_jornal::buildControls() {
     mid.setPointSize(mid.pointSize() + 2);
     Lbl_Kop2->setFont(mid);
 
-    Txt_tgl = make.line("Txt_tgl", QStringLiteral("Tanggal Transaksi"));
+    // The office's date box: a day its month lacks is told when the year is typed or the box is
+    // left, as on every form.
+    Txt_tgl = make.date("Txt_tgl");
+    Txt_tgl->setToolTip(QStringLiteral("Tanggal Transaksi"));
     Txt_bukti = make.combo("Txt_bukti");
     Txt_bukti->setToolTip(QStringLiteral("Jenis Bukti"));
     Combo1 = make.combo("Combo1");
@@ -289,6 +293,10 @@ void isi_jornal::wireKeys() {
                 leaveWithEsc();
             }
         });
+    // The description stays from the line before and the side from the voucher type: entered,
+    // their text is selected, so the clerk's typing replaces it and Enter keeps it.
+    ui::selectOnEntry(txt_uraian);
+    ui::selectOnEntry(txt_alokasi);
     ui::KeyHandlers::of(txt_uraian)->onKeyPress([this](QChar& ch) {
         if (ch != QLatin1Char('\r')) return;
         txt_alokasi->setFocus();
@@ -388,7 +396,7 @@ void isi_jornal::Form_Activate() {
     Timer1->setEnabled(true);
     entry();
     // 4. Today's date for a new entry.
-    if (Txt_tgl->text().isEmpty()) Txt_tgl->setText(text::shortDate(sys::today()));
+    if (Txt_tgl->isEmpty()) Txt_tgl->setValue(sys::today());
     // 5, 6. The voucher types; an open entry keeps its type.
     {
         const QSignalBlocker block(Txt_bukti);
@@ -449,15 +457,16 @@ bool isi_jornal::eventFilter(QObject* watched, QEvent* event) {
 // --- Entry fields ---
 
 void isi_jornal::dateEnter() {
-    const QDate d = text::readDate(Txt_tgl->text());
+    const QDate d = Txt_tgl->value();
     if (!d.isValid()) {
-        if (!Txt_tgl->text().trimmed().isEmpty())
+        if (!Txt_tgl->isEmpty()) {
             ui::msgBox(kDateWrong, ui::OKOnly | ui::Critical, QStringLiteral("Date Error"));
-        else
+            ui::backTo(Txt_tgl);
+        } else {
             Txt_tgl->setFocus();
+        }
         return;
     }
-    Txt_tgl->setText(text::shortDate(d));
     Txt_tgl->setToolTip(QStringLiteral("Pengisian menunjuk hari ") +
                         text::format(d, QStringLiteral("dddd, dd mmmm yyyy")));
     Txt_bukti->setFocus();
@@ -475,7 +484,7 @@ void isi_jornal::Txt_bukti_Click() {
     } catch (const std::exception& e) {
         numberUnknown(e);
     }
-    if (Txt_tgl->text().isEmpty()) Txt_tgl->setFocus();
+    if (Txt_tgl->isEmpty()) Txt_tgl->setFocus();
     l_cbuk->setText(type);
     const QString side = pos >= 0 && pos < Combo1->count() ? Combo1->itemText(pos) : QString();
     ui::setListIndex(txt_alokasi, side == QLatin1String("K") ? 0 : 1);
@@ -564,10 +573,10 @@ void isi_jornal::sideCheck() {
 
 void isi_jornal::is_Benar() {
     // A line needs a date, and its amount must read as an amount (an empty box is 0).
-    const QDate date = text::readDate(Txt_tgl->text());
+    const QDate date = Txt_tgl->value();
     if (!date.isValid()) {
         ui::msgBox(kDateWrong, ui::OKOnly | ui::Critical, QStringLiteral("Date Error"));
-        Txt_tgl->setFocus();
+        ui::backTo(Txt_tgl);
         return;
     }
     books::Money amount = 0;
@@ -679,7 +688,7 @@ void isi_jornal::DBGrid1_AfterUpdate() { refreshTotals(); }
 void isi_jornal::ProsesBukti() {
     try {
         books::rebuildView(*books(), *showDb(), *view_, Txt_bukti->currentText(), Check1->isChecked(),
-                           text::readDate(Txt_tgl->text()));
+                           Txt_tgl->value());
     } catch (const std::exception& e) {
         ui::reportIfDamaged(e);
     }
@@ -699,10 +708,10 @@ void isi_jornal::Check1_Click() {
 // --- Buttons ---
 
 bool isi_jornal::checkedBeforePosting() {
-    const QDate date = text::readDate(Txt_tgl->text());
+    const QDate date = Txt_tgl->value();
     if (!date.isValid()) {
         ui::msgBox(kDateWrong, ui::OKOnly | ui::Critical, QStringLiteral("Date Error"));
-        Txt_tgl->setFocus();
+        ui::backTo(Txt_tgl);
         return false;
     }
     try {
@@ -743,6 +752,7 @@ void isi_jornal::tellNothingToPost() {
                ui::OKOnly | ui::Exclamation, QStringLiteral("PERINGATAN"));
     refreshTotals();
     DBGrid1->refresh();
+    ui::backTo(txt_perk);   // for the next line (Simpan may have been disabled under the focus)
 }
 
 // Lines deleted outside this journal: what is left is shown, to be checked before a new save.
@@ -757,6 +767,7 @@ void isi_jornal::tellLinesGone(long long gone) {
                ui::OKOnly | ui::Exclamation, QStringLiteral("PERINGATAN"));
     refreshTotals();
     DBGrid1->refresh();
+    ui::backTo(txt_perk);   // for the next line (Simpan may have been disabled under the focus)
 }
 
 void isi_jornal::Save() {
@@ -766,7 +777,7 @@ void isi_jornal::Save() {
                    QStringLiteral("CETAK BUKTI")) == ui::Answer::Yes)
         kWitansi();
     Simpan->setEnabled(false);
-    const books::PostOutcome out = entry().post(*books(), text::readDate(Txt_tgl->text()), sys::now());
+    const books::PostOutcome out = entry().post(*books(), Txt_tgl->value(), sys::now());
     switch (out.result) {
     case books::PostResult::Posted: break;
     case books::PostResult::NothingToPost:
@@ -775,18 +786,23 @@ void isi_jornal::Save() {
     case books::PostResult::LinesGone:
         tellLinesGone(out.gone);
         return;
+    // Simpan, which held the focus, is disabled meanwhile: a refusal gives the keyboard back to
+    // the box at fault, a failure to Simpan again.
     case books::PostResult::NoDate:
         ui::msgBox(kDateWrong, ui::OKOnly | ui::Critical, QStringLiteral("Date Error"));
         Simpan->setEnabled(true);
+        ui::backTo(Txt_tgl);
         return;
     case books::PostResult::VoucherTaken:
         ui::msgBox(kTaken, ui::OKOnly | ui::Critical);
         Simpan->setEnabled(true);
+        ui::backTo(txt_nombuk);
         return;
     case books::PostResult::Failed:
         ui::msgBox(QStringLiteral("Transaksi tidak tersimpan, tidak ada yang ditulis:\n") + out.message,
                    ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
         Simpan->setEnabled(true);
+        ui::backTo(Simpan);
         return;
     }
     // Opened again past the gate, for the next entry.

@@ -37,6 +37,7 @@ class WorkRows;
 }
 namespace ui {
 class BoundGrid;
+class DatePicker;
 class Timer;
 }  // namespace ui
 
@@ -47,7 +48,7 @@ public:
     ~isi_jornal() override;
 
     // --- Entry fields ---
-    QLineEdit* Txt_tgl;        // date of the entry ("dd-mm-yyyy")
+    ui::DatePicker* Txt_tgl;   // date of the entry ("dd-mm-yyyy")
     QComboBox* Txt_bukti;      // voucher type (list from "Bukti Pembukuan", or typed)
     QComboBox* Combo1;         // disabled: the side letter of each voucher type
     QLineEdit* txt_nombuk;     // voucher number

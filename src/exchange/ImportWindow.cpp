@@ -23,6 +23,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/Timer.h"
 
 namespace {
@@ -133,7 +134,7 @@ ImportWindow::ImportWindow(importwork::Target target) : target_(target) {
     Txt_cari = new QLineEdit(this);
     Txt_cari->setObjectName(QStringLiteral("Txt_cari"));
     Txt_cari->setToolTip(QStringLiteral("Isikan yang akan dicari dan Tekan Enter untuk melihat data berikutnya"));
-    Txt_cari->installEventFilter(this);
+    ui::KeyHandlers::of(Txt_cari)->onKeyUp([this](int& key, int) { Txt_cari_KeyUp(key); });
     const auto label = [this](const char* name, const QString& text = {}) {
         auto* l = new QLabel(text, this);
         l->setObjectName(QString::fromLatin1(name));
@@ -353,14 +354,6 @@ void ImportWindow::Combo1_Click() {
 long long ImportWindow::searchField() const {
     const int i = Combo2->currentIndex();
     return i < 0 ? 0 : numbering::leadingValue(Combo2->itemText(i));
-}
-
-bool ImportWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Txt_cari && event->type() == QEvent::KeyRelease) {
-        Txt_cari_KeyUp(static_cast<QKeyEvent*>(event)->key());
-        return false;
-    }
-    return ui::Form::eventFilter(watched, event);
 }
 
 void ImportWindow::Txt_cari_KeyUp(int key) {

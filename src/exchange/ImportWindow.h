@@ -80,7 +80,6 @@ protected:
     explicit ImportWindow(importwork::Target target);
     void Form_Load() override;
     void Form_Activate() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void openSources();

@@ -164,9 +164,9 @@ frm_datacerai::frm_datacerai() {
             target->setFocus();
         });
     }
-    connect(txt_agama1, qOverload<int>(&QComboBox::activated), this, [this](int) { txt_kerja1->setFocus(); });
-    connect(txt_kerja1, qOverload<int>(&QComboBox::activated), this, [this](int) { txt_alamat1->setFocus(); });
-    connect(txt_agama2, qOverload<int>(&QComboBox::activated), this, [this](int) { txt_kerja2->setFocus(); });
+    ui::onComboClick(txt_agama1, [this] { txt_kerja1->setFocus(); });
+    ui::onComboClick(txt_kerja1, [this] { txt_alamat1->setFocus(); });
+    ui::onComboClick(txt_agama2, [this] { txt_kerja2->setFocus(); });
 }
 
 frm_datacerai::~frm_datacerai() = default;

@@ -26,6 +26,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Keys.h"
 #include "shell/MenuTargets.h"
 #include "shell/Menu_Utama.h"
 
@@ -169,7 +170,7 @@ void PeriodReportForm::build() {
 
     txt_tgllap->installEventFilter(this);
     tglakir->installEventFilter(this);
-    txt_awAL->installEventFilter(this);
+    ui::KeyHandlers::of(txt_awAL)->onKeyUp([this](int&, int) { txt_awAL_Click(); });
     ui::onComboClick(txt_awAL, [this] { txt_awAL_Click(); });
     ui::onComboClick(txt_dukuh, [this] { txt_dukuh_Click(); });
     ui::onComboClick(txt_rw, [this] { txt_rw_Click(); });
@@ -257,8 +258,6 @@ bool PeriodReportForm::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::KeyPress && watched == txt_tgllap) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) LISUMUR();
-    } else if (event->type() == QEvent::KeyRelease && watched == txt_awAL) {
-        txt_awAL_Click();
     }
     return ui::Form::eventFilter(watched, event);
 }

@@ -259,22 +259,27 @@ void Frm_SPPT_bayar::t_bayar_Enter() {
 }
 
 void Frm_SPPT_bayar::Command1_Click() {
+    // Simpan holds the focus and is disabled here: a refusal gives the keyboard back to the box
+    // at fault (Qt would hand it on to the bill's amount).
     Command1->setEnabled(false);
     const QDate d = text::readDate(t_tgl->text());
     if (!d.isValid()) {
         ui::msgBox(QStringLiteral(" Pengisian data tanggal salah"), ui::OKOnly,
                    taxhost::current().programTitle());
+        ui::backTo(t_tgl);
         return;
     }
     t_tgl->setText(text::shortDate(d));
     const sppt::TaxAmount bill = sppt::readTaxAmount(rec->t_pajak->text());
     if (!bill.value) {
         ui::msgBox(bill.refusal, ui::OKOnly | ui::Critical);
+        ui::backTo(rec->t_pajak);
         return;
     }
     const auto cash = text::readAmount(t_bayar->text());
     if (!cash) {
         ui::msgBox(text::amountRefusedMessage(t_bayar->text()), ui::OKOnly | ui::Critical);
+        ui::backTo(t_bayar);
         return;
     }
     if (!db_) return;
@@ -292,6 +297,8 @@ void Frm_SPPT_bayar::Command1_Click() {
         r = sppt::pay(*db_, p);
     } catch (const std::exception& e) {
         taxforms::reportFailure(e, true);
+        Timer1_Timer();   // Simpan as the boxes stand, for another try
+        ui::backTo(Command1);
         return;
     }
     switch (r.outcome) {
@@ -302,10 +309,12 @@ void Frm_SPPT_bayar::Command1_Click() {
                        QStringLiteral(" telah dibayar pada tanggal ") + r.paidDate,
                    ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
         bersih();
+        ui::backTo(rec->txt_nosppt);
         return;
     case sppt::PayOutcome::TotalOverflow:
         ui::msgBox(QStringLiteral("Jumlah jalan terlalu besar: nolkan dulu (mem 0)"),
                    ui::OKOnly | ui::Critical);
+        ui::backTo(Command2);
         return;
     case sppt::PayOutcome::Paid:
         break;

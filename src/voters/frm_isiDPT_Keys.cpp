@@ -200,7 +200,8 @@ bool frm_isiDPT::eventFilter(QObject* watched, QEvent* event) {
     // The "+" of the numeric keypad feeds the older list; the main keyboard's does not.
     if (watched == txt_KTP && event->type() == QEvent::KeyRelease) {
         auto* k = static_cast<QKeyEvent*>(event);
-        if (k->key() == Qt::Key_Plus && (k->modifiers() & Qt::KeypadModifier) && !k->isAutoRepeat())
+        if (k->key() == Qt::Key_Plus && (k->modifiers() & Qt::KeypadModifier) && !k->isAutoRepeat() &&
+            ui::pressedIn(txt_KTP, k->key()))
             feed(true);
     }
     return ui::Form::eventFilter(watched, event);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "books/isi_jornal.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Keys.h"
@@ -63,7 +64,7 @@ protected:
 TEST_F(JournalGrid, TheLinesOfTheOpenEntryStandWhole) {
     isi_jornal* j = open();
     ASSERT_NE(j, nullptr);
-    j->Txt_tgl->setText("20-03-2024");
+    j->Txt_tgl->setValue(QDate(2024, 3, 20));
     ui::setListIndex(j->Txt_bukti, 4);   // MM: no receipt question
     line(j, "5.2.01", "Pembangunan jalan desa tahap kedua", "d", "900.000.000.000");
     line(j, "1.1.01", "Pembangunan jalan desa tahap kedua", "k", "900.000.000.000");

@@ -12,6 +12,7 @@
 #include "books/Frm_IsiPerk.h"
 #include "books/Frm_cariperk.h"
 #include "books/isi_jornal.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Keys.h"
@@ -69,7 +70,8 @@ protected:
         type(j->txt_perk, perk);
         EXPECT_EQ(ui::keyTarget(), j->txt_uraian) << perk.toStdString();
         type(j->txt_uraian, uraian);
-        // The release of that Enter reaches the side box and checks the side it holds.
+        // The Enter moves on to the side box; its release there checks nothing (it went down in
+        // the description). The side, then Enter.
         j->txt_alokasi->setEditText(side);
         press(j->txt_alokasi, Qt::Key_Return);
         EXPECT_EQ(ui::keyTarget(), j->txt_nilai);
@@ -113,7 +115,7 @@ TEST_F(Journal, ActivationProposesTheNextNumberOfTheFirstType) {
     posted("KM-000003", 3, QDate(2024, 2, 1));
     isi_jornal* j = open();
     ASSERT_NE(j, nullptr);
-    EXPECT_EQ(j->Txt_tgl->text(), "05-03-2024");
+    EXPECT_EQ(j->Txt_tgl->displayedText(), "05-03-2024");
     EXPECT_EQ(j->Txt_bukti->count(), 5);
     EXPECT_EQ(j->Txt_bukti->currentText(), "KK");
     EXPECT_EQ(j->txt_nombuk->text(), "13");
@@ -199,7 +201,7 @@ TEST_F(Journal, LookUpShowsTheAccountTotalsAndAnUnknownNumberIsEmptied) {
 TEST_F(Journal, LinesFromTheKeyboardWithTheirTotalsAndThePostingThatFollows) {
     isi_jornal* j = open();
     ASSERT_NE(j, nullptr);
-    j->Txt_tgl->setText("20-03-2024");
+    j->Txt_tgl->setValue(QDate(2024, 3, 20));
     ui::setListIndex(j->Txt_bukti, 4);   // MM: no receipt question
     line(j, "5.2.01", "Beli ATK", "d", "1.500.000");
     EXPECT_EQ(j->txt_nilai->text(), "1.500.000");
@@ -236,7 +238,7 @@ TEST_F(Journal, LinesFromTheKeyboardWithTheirTotalsAndThePostingThatFollows) {
     EXPECT_NE(again, j);
     EXPECT_EQ(again->l_ckun->text(), "ISIJORNAL");
     EXPECT_EQ(again->Jdebet->text(), "0");
-    EXPECT_EQ(again->Txt_tgl->text(), "05-03-2024");
+    EXPECT_EQ(again->Txt_tgl->displayedText(), "05-03-2024");
 }
 
 // A line with neither debit nor credit (Enter in an empty amount box, or 0 typed) stays in the
@@ -244,7 +246,7 @@ TEST_F(Journal, LinesFromTheKeyboardWithTheirTotalsAndThePostingThatFollows) {
 TEST_F(Journal, ALineWithoutAnAmountIsNotPosted) {
     isi_jornal* j = open();
     ASSERT_NE(j, nullptr);
-    j->Txt_tgl->setText("20-03-2024");
+    j->Txt_tgl->setValue(QDate(2024, 3, 20));
     ui::setListIndex(j->Txt_bukti, 4);   // MM: no receipt question
     line(j, "5.2.01", "Beli ATK", "d", "750");
     for (const char* none : {"", "0"}) line(j, "1.1.01", "tanpa nilai", "k", none);
@@ -359,11 +361,18 @@ TEST_F(Journal, LineRules) {
         EXPECT_EQ(books::entryLineCount(*bk), 0) << bad;
     }
     // An undated line is refused; a line with no account and 0 is added.
-    j->Txt_tgl->setText("31-02-2024");
+    // A day its month lacks, typed: the date box says so when the year is in, and the line is
+    // refused all the same.
+    j->Txt_tgl->setFocus();
+    ui::sendKey(Qt::Key_A, ui::CtrlKey);
+    ui::typeText("31022024");
+    EXPECT_TRUE(j->Txt_tgl->isImpossible());
+    EXPECT_TRUE(boxes->last().text.startsWith("Format tanggal salah")) << boxes->describe().toStdString();
     type(j->txt_nilai, "5");
     EXPECT_EQ(boxes->last().text, "Pengisian format Tanggal salah");
+    EXPECT_EQ(ui::keyTarget(), j->Txt_tgl);
     EXPECT_EQ(books::entryLineCount(*bk), 0);
-    j->Txt_tgl->setText("05-03-2024");
+    j->Txt_tgl->setValue(QDate(2024, 3, 5));
     type(j->txt_nilai, "0");
     EXPECT_EQ(books::entryLineCount(*bk), 1);
     EXPECT_EQ(j->txt_nilai->text(), "");
@@ -433,7 +442,7 @@ TEST_F(Journal, PostingIsRefusedWhenAnotherProgramTookTheVoucher) {
     EXPECT_EQ(forms::find<isi_jornal>(), j);
     // A date box without a date: refused too.
     bk->remove(QString::fromUtf8(Jurnal::Table), {});
-    j->Txt_tgl->setText("kemarin");
+    j->Txt_tgl->clear();
     j->Save();
     EXPECT_EQ(boxes->last().text, "Pengisian format Tanggal salah");
     EXPECT_EQ(books::entryLineCount(*bk), 2);

@@ -18,6 +18,8 @@
 #include <functional>
 
 #include "books/isi_jornal.h"
+#include "platform/text/Dates.h"
+#include "platform/ui/Controls.h"
 #include "common/LayoutsBooks.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/BoundGrid.h"
@@ -53,7 +55,7 @@ protected:
     isi_jornal* journal(const QString& date) {
         auto* j = new isi_jornal;
         j->l_ckun->setText(QStringLiteral("isijornal"));
-        j->Txt_tgl->setText(date);
+        j->Txt_tgl->setValue(text::readDate(date));
         opened.push_back(j);
         j->show();
         return j;

@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Combo.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -301,6 +302,50 @@ TEST_F(ComboUiTest, OnePassFillsSeveralBoxesFromTheirFields) {
     EXPECT_EQ(names.itemText(4), "Ngasem");
     EXPECT_EQ(codes.currentIndex(), -1);
     EXPECT_THROW(ui::fillCombo(&codes, *db, "Tidak Ada", 0), db::Error);
+}
+
+// An entry typed into a box that is then left (the focus given to another box, as a click or Tab
+// gives it): the entry is taken and its handler runs, but the focus stays where it went, and the
+// box the handler moves on to never sees the focus. Enter in the box moves on.
+TEST_F(ComboUiTest, AnEntryTakenAsTheBoxIsLeftRunsItsHandlerAndTheFocusStaysWhereItWent) {
+    QWidget window;
+    auto* list = new QComboBox(&window);
+    auto* clicked = new QLineEdit(&window);
+    auto* next = new QLineEdit(&window);
+    struct FocusCount : QObject {
+        int in = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::FocusIn) ++in;
+            return false;
+        }
+    } nextFocus;
+    next->installEventFilter(&nextFocus);
+    ui::prepareCombo(list, ui::ComboStyle::Dropdown);
+    ui::setComboItems(list, {"KAWIN", "BELUM KAWIN"});
+    ui::onComboClick(list, [&] {
+        ++clicks;
+        next->setFocus();
+    });
+    window.show();
+    QApplication::setActiveWindow(&window);
+    list->setFocus();
+    ASSERT_TRUE(list->hasFocus());
+
+    for (const Qt::FocusReason how : {Qt::MouseFocusReason, Qt::TabFocusReason}) {
+        list->setFocus();
+        list->lineEdit()->setText(how == Qt::MouseFocusReason ? "BELUM KAWIN" : "KAWIN");
+        clicked->setFocus(how);
+        EXPECT_EQ(clicks, how == Qt::MouseFocusReason ? 1 : 2) << how;
+        EXPECT_EQ(ui::listIndex(list), how == Qt::MouseFocusReason ? 1 : 0) << how;
+        EXPECT_EQ(QApplication::focusWidget(), clicked) << how;
+        EXPECT_EQ(nextFocus.in, 0) << how;
+    }
+
+    list->setFocus();
+    list->lineEdit()->setText("BELUM KAWIN");
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(QApplication::focusWidget(), next);
 }
 
 }  // namespace

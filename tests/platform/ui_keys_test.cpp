@@ -1,5 +1,5 @@
 // Key down, press and up handlers; a release reaches the box that has the focus when the key
-// comes up.
+// comes up, and acts only there when the key went down there.
 #include "uitest_fixture.h"
 
 #include "platform/ui/FormBuilder.h"
@@ -46,7 +46,7 @@ protected:
     }
 };
 
-TEST_F(KeysUiTest, ReleaseAfterAPressThatMovedTheFocusReachesTheNewBox) {
+TEST_F(KeysUiTest, AReleaseAfterAPressThatMovedTheFocusRunsNoHandlerOfTheNewBox) {
     ui::KeyHandlers::of(f->txt_A)->onKeyDown([this](int& key, int) {
         log << QStringLiteral("A.down %1").arg(key);
         if (key == Qt::Key_Return) f->txt_B->setFocus();
@@ -55,9 +55,12 @@ TEST_F(KeysUiTest, ReleaseAfterAPressThatMovedTheFocusReachesTheNewBox) {
     watchUp(f->txt_B, "B");
 
     ui::sendKey(Qt::Key_Return);
-    EXPECT_EQ(log, QStringList({QStringLiteral("A.down %1").arg(Qt::Key_Return),
-                                QStringLiteral("B.up %1").arg(Qt::Key_Return)}));
+    EXPECT_EQ(log, QStringList({QStringLiteral("A.down %1").arg(Qt::Key_Return)}));
     EXPECT_EQ(ui::keyTarget(), f->txt_B);
+    // The next key goes down in B: B's handler takes it.
+    log.clear();
+    ui::sendKey(Qt::Key_K);
+    EXPECT_EQ(log, QStringList({QStringLiteral("B.up %1").arg(Qt::Key_K)}));
 
     // The same through QTest: press to the focus, then release to the focus of that moment.
     log.clear();
@@ -99,13 +102,13 @@ TEST_F(KeysUiTest, DownHandlerSettingTheKeyToZeroSwallowsIt) {
     EXPECT_EQ(presses, 1);
 }
 
-TEST_F(KeysUiTest, TabMovesTheFocusAndOnlyItsReleaseArrivesInTheNextBox) {
+TEST_F(KeysUiTest, TabMovesTheFocusAndItsReleaseInTheNextBoxRunsNothing) {
     ui::KeyHandlers::of(f->txt_A)->onKeyDown([this](int& key, int) { log << QStringLiteral("A.down %1").arg(key); });
     watchUp(f->txt_A, "A");
     watchUp(f->txt_B, "B");
     ui::sendKey(Qt::Key_Tab);
     EXPECT_EQ(ui::keyTarget(), f->txt_B);
-    EXPECT_EQ(log, QStringList({QStringLiteral("B.up %1").arg(Qt::Key_Tab)}));
+    EXPECT_TRUE(log.isEmpty()) << log.join(", ").toStdString();
 }
 
 TEST_F(KeysUiTest, HandlersOfAnEditableComboBoxSeeItsKeys) {

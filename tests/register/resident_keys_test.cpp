@@ -176,18 +176,21 @@ TEST_F(ResidentForm, TheWholeEnterRoadReachesEveryBoxInOrderKeepingWhatWasTyped)
     EXPECT_EQ(db::asText(saved[0][Penduduk::Nama]), "BUDI");
 }
 
-// The look-up roads of the number boxes are those of the keyboard model: a release that
-// arrives from another box's press still runs the look-up of the box it reaches.
-TEST_F(ResidentForm, AReleaseFromAnotherBoxStillRunsTheLookUpWithoutMovingOn) {
+// A key acts only in the box it went down in: the release of the Enter that moved on into a
+// number box runs no look-up there; Enter pressed in the box does.
+TEST_F(ResidentForm, AReleaseFromAnotherBoxRunsNoLookUpAndMovesNothingOn) {
     addResident("000012", "3202100101700012", "AHMAD", {{Penduduk::NoKK, "3202100003"}});
     auto* f = form();
     f->txt_indukbpk->setText("12");
     f->txt_tempatskrg->setFocus();
     ui::sendKey(Qt::Key_Return);
+    EXPECT_EQ(focused(), f->txt_indukbpk) << "one Enter, one step";
+    EXPECT_EQ(f->txt_namabpk->text(), "");
+    EXPECT_EQ(f->txt_indukbpk->text(), "12");
+    ui::sendKey(Qt::Key_Return);
     EXPECT_EQ(f->txt_namabpk->text(), "AHMAD");
     EXPECT_EQ(f->txt_indukbpk->text(), "000012");
     EXPECT_EQ(f->txt_nokk->text(), "3202100003");
-    EXPECT_EQ(focused(), f->txt_indukbpk) << "one Enter, one step";
 
     // The release of an F5 or an arrow pressed elsewhere moves nothing on either.
     f->txt_gelarblk->setFocus();

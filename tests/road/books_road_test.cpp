@@ -7,9 +7,12 @@
 #include <QLabel>
 #include <QPointer>
 
+#include <tuple>
+
 #include "books/Books.h"
 #include "books/Frm_cariperk.h"
 #include "books/isi_jornal.h"
+#include "platform/ui/Controls.h"
 #include "common/LayoutsBooks.h"
 #include "platform/ui/BoundGrid.h"
 
@@ -32,6 +35,17 @@ protected:
         v[Perkiraan::SaldoAwal] = saldoRupiah * books::kRupiah;
         bk->insert(QString::fromUtf8(Perkiraan::Table), v);
     }
+    // The journal from the main window: F9 and the finance password.
+    isi_jornal* openJournal() {
+        Menu_Utama* m = logIn();
+        if (!m) return nullptr;
+        shortcut(m, Qt::Key_F9);
+        ui::flushDeletedForms();
+        passGate("isijornal");
+        isi_jornal* j = forms::find<isi_jornal>();
+        EXPECT_TRUE(j && j->isVisible());
+        return j;
+    }
     db::DatabasePtr bk;
 };
 
@@ -43,7 +57,7 @@ TEST_F(BooksRoad, ACashOutEntryByKeyboardPostedWithItsReceipt) {
     passGate("isijornal");
     isi_jornal* j = forms::find<isi_jornal>();
     ASSERT_TRUE(j && j->isVisible());
-    EXPECT_EQ(j->Txt_tgl->text(), "02-03-2026");
+    EXPECT_EQ(j->Txt_tgl->displayedText(), "02-03-2026");
     EXPECT_EQ(j->Txt_bukti->currentText(), "KK");
     EXPECT_EQ(focused(), "txt_nombuk");
     enter();                                   // the proposed number, padded
@@ -66,7 +80,9 @@ TEST_F(BooksRoad, ACashOutEntryByKeyboardPostedWithItsReceipt) {
     EXPECT_EQ(j->txt_perk->text(), "5.2.01");
     EXPECT_EQ(j->Lbl_nmperk->text(), "Belanja Alat Tulis Kantor");
     EXPECT_EQ(focused(), "txt_uraian");
-    enter("Beli kertas dan tinta");             // on through the side (Debet) to the amount
+    enter("Beli kertas dan tinta");
+    EXPECT_EQ(focused(), "txt_alokasi");
+    enter();                                   // the side the voucher type proposes (Debet)
     EXPECT_EQ(focused(), "txt_nilai");
     retype(j->txt_nilai, "1.500.000");
     key(Qt::Key_Return);
@@ -76,11 +92,9 @@ TEST_F(BooksRoad, ACashOutEntryByKeyboardPostedWithItsReceipt) {
     // The second line on the cash account, on the credit side.
     enter("1.1.01");
     EXPECT_EQ(j->lbl_dispkredit->text(), "5.000.000");
-    enter();
-    EXPECT_EQ(focused(), "txt_nilai");
-    key(Qt::Key_Tab, Qt::ShiftModifier);
+    enter();                                   // the description kept
+    EXPECT_EQ(j->txt_uraian->text(), "Beli kertas dan tinta");
     EXPECT_EQ(focused(), "txt_alokasi");
-    key(Qt::Key_A, Qt::ControlModifier);
     type("k");
     EXPECT_EQ(j->txt_alokasi->currentText(), "Kredit");
     EXPECT_EQ(focused(), "txt_nilai");
@@ -166,6 +180,59 @@ TEST_F(BooksRoad, LeavingTheJournalsGateBringsTheMainWindowBack) {
         EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
         boxes->clear();
     }
+}
+
+// Two lines as the side box's tip asks: the account, Enter, the description, Enter, the side's
+// letter. The letter reaches the side box (the release of the description's Enter checks nothing
+// there) and is the side stored; the description typed replaces the one kept from the line before.
+TEST_F(BooksRoad, TheSideLetterTypedAfterTheDescriptionIsTheSideStored) {
+    isi_jornal* j = openJournal();
+    ASSERT_NE(j, nullptr);
+    EXPECT_EQ(focused(), "txt_nombuk");
+    enter();
+    const QString honor = QStringLiteral("Honor perangkat Desember");
+    for (const auto& [account, letter, side] : {std::tuple{"5.2.01", "d", "Debet"}, std::tuple{"1.1.01", "k", "Kredit"}}) {
+        SCOPED_TRACE(side);
+        EXPECT_EQ(focused(), "txt_perk");
+        enter(QString::fromUtf8(account));
+        EXPECT_EQ(focused(), "txt_uraian");
+        enter(honor);
+        EXPECT_EQ(j->txt_uraian->text(), honor);
+        EXPECT_EQ(focused(), "txt_alokasi") << "the Enter went on past the side box";
+        type(QString::fromUtf8(letter));
+        EXPECT_EQ(j->txt_alokasi->currentText(), side);
+        EXPECT_EQ(focused(), "txt_nilai");
+        type(QStringLiteral("1.500.000"));
+        key(Qt::Key_Return);
+    }
+    EXPECT_EQ(j->Jdebet->text(), "1500000");
+    EXPECT_EQ(j->JKredit->text(), "1500000");
+    EXPECT_EQ(focused(), "Simpan");
+    const auto lines = bk->select(QString::fromUtf8(Transaksi::Table));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0][JurnalLine::Debet].toLongLong(), 1500000 * books::kRupiah);
+    EXPECT_EQ(lines[1][JurnalLine::Debet].toLongLong(), 0);
+    EXPECT_EQ(lines[1][JurnalLine::Kredit].toLongLong(), 1500000 * books::kRupiah);
+    for (const auto& line : lines) EXPECT_EQ(db::asText(line[JurnalLine::Uraian]), honor);
+    EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
+}
+
+// The journal's date box is the office's date box: a day its month lacks, left with Tab, is told
+// once, and the box keeps the clerk with its day selected for typing again.
+TEST_F(BooksRoad, TheJournalsDateLeftWithTabWithADayItsMonthLacksIsTold) {
+    isi_jornal* j = openJournal();
+    ASSERT_NE(j, nullptr);
+    click(j->Txt_tgl);
+    road::date(QStringLiteral("3102"));          // 31-02, the year kept: 2026
+    key(Qt::Key_Tab);
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_TRUE(boxes->last().text.startsWith("Format tanggal salah")) << boxes->last().text.toStdString();
+    EXPECT_EQ(focused(), "Txt_tgl");
+    type(QStringLiteral("28"));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(j->Txt_tgl->value(), QDate(2026, 2, 28));
+    EXPECT_EQ(focused(), "Txt_bukti");
+    EXPECT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "road_fixture.h"
 
+#include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
 #include "register/Frm_IsiPenduduk.h"
 
@@ -248,6 +249,61 @@ TEST_F(ResidentRoad, AfterTheNameQuestionEnterGoesOnFromTheBirthPlace) {
     enter();
     EXPECT_EQ(focused(), "txt_rw");
     EXPECT_EQ(f->txt_tempatlhr->currentText(), "CIANJUR") << "nothing typed lands in the birth place";
+    EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
+}
+
+// An entry typed into a list box and the box left with a click or Shift+Tab: the entry is taken
+// and what hangs on it follows (the hamlet fills its RW list), but the keys go where the clerk put
+// the focus, not to the box that a pick from the list moves on to.
+TEST_F(ResidentRoad, AListEntryTypedAndTheBoxLeftTheKeysGoWhereTheClerkWent) {
+    Menu_Utama* m = logIn();
+    ASSERT_NE(m, nullptr);
+    shortcut(m, Qt::Key_F3);
+    auto* f = forms::find<Frm_IsiPenduduk>();
+    ASSERT_NE(f, nullptr) << "F3 opened no resident form";
+    click(f->txt_Induk);
+    enter(QStringLiteral("2"));
+    ASSERT_EQ(f->TXT_NAMA->text(), "SITI");
+    const QString noStatus = f->txt_nostatus->text(), schooling = f->txt_tempatdidik->text();
+    // A click into the address, the keys typed at its end.
+    const auto intoAddress = [f](const QString& keys) {
+        click(f->TXT_ALAMAT);
+        key(Qt::Key_End);
+        type(keys);
+    };
+
+    // Status typed, then a click into the address and a few keys.
+    ASSERT_GE(f->txt_status->findText(QStringLiteral("BELUM KAWIN")), 0);
+    retype(f->txt_status, QStringLiteral("BELUM KAWIN"));
+    intoAddress(QStringLiteral(" 7"));
+    EXPECT_EQ(focused(), "TXT_ALAMAT");
+    EXPECT_TRUE(f->TXT_ALAMAT->text().endsWith(" 7")) << f->TXT_ALAMAT->text().toStdString();
+    EXPECT_EQ(f->txt_nostatus->text(), noStatus) << "the keys went to the marriage letter number";
+    EXPECT_EQ(ui::listIndex(f->txt_status), f->txt_status->findText(QStringLiteral("BELUM KAWIN")))
+        << "the entry typed is the choice";
+
+    // Status typed again, Shift+Tab back to the religion, typed over.
+    retype(f->txt_status, QStringLiteral("KAWIN"));
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), "txt_agama");
+    type(QStringLiteral("KRISTEN"));
+    EXPECT_EQ(f->txt_agama->currentText(), "KRISTEN");
+    EXPECT_EQ(f->txt_nostatus->text(), noStatus);
+
+    // The schooling typed, then a click into the address.
+    retype(f->txt_pendidikan, QStringLiteral("SLTA/SEDERAJAT"));
+    intoAddress(QStringLiteral("8"));
+    EXPECT_EQ(focused(), "TXT_ALAMAT");
+    EXPECT_EQ(f->txt_tempatdidik->text(), schooling) << "the keys went to the school";
+
+    // The hamlet typed into an emptied address and left: its RW list is filled all the same.
+    ASSERT_GE(f->txt_dukuh->findText(QStringLiteral("KRAJAN")), 0);
+    for (QComboBox* c : {f->txt_rt, f->txt_rw, f->txt_dukuh}) ui::clearCombo(c);
+    retype(f->txt_dukuh, QStringLiteral("KRAJAN"));
+    intoAddress(QStringLiteral("9"));
+    EXPECT_EQ(focused(), "TXT_ALAMAT");
+    EXPECT_TRUE(f->TXT_ALAMAT->text().endsWith("89")) << f->TXT_ALAMAT->text().toStdString();
+    EXPECT_EQ(f->txt_rw->currentText(), "001") << "the hamlet's RW list";
     EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
 }
 

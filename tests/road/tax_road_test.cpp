@@ -78,6 +78,15 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The main program's payment desk, from its menu item past the password.
+    Frm_SPPT_bayar* openDesk(Menu_Utama* m) {
+        chooseWithMouse(m, {"pbb00", "pbb3_st"});
+        passGate("byrsppt");
+        auto* d = forms::find<Frm_SPPT_bayar>();
+        EXPECT_TRUE(d && d->isVisible());
+        return d;
+    }
+
     db::DatabasePtr sp;
 };
 
@@ -389,6 +398,42 @@ TEST_F(TaxRoad, ThePayerTypedAtTheDeskStaysWhenTheClerkComesBack) {
     EXPECT_EQ(d->t_pembayar->text(), "PAK RT");
     road::closeWindow(d);
     ui::flushDeletedForms();
+}
+
+// A date refused at "Simpan" of the desk: the keys go back to the date, wholly selected, so the
+// date typed again replaces it; the bill and everything else stay as they were.
+TEST_F(TaxRoad, ADateRefusedAtTheDeskGivesTheKeysBackToTheDate) {
+    Menu_Utama* m = logIn();
+    ASSERT_NE(m, nullptr);
+    auto* d = openDesk(m);
+    ASSERT_NE(d, nullptr);
+    click(d->rec->txt_nosppt);
+    enter(QStringLiteral("33.01.001.002-0001.0"));
+    EXPECT_EQ(d->rec->t_namawp->text(), "BUDI");
+    EXPECT_EQ(focused(), "t_bayar");
+    enter(QStringLiteral("600.000"));
+    click(d->t_pembayar);
+    type(QStringLiteral("Ibu Sri"));
+    retype(d->t_tgl, QStringLiteral("31-02-2026"));
+    const QString bill = d->rec->t_pajak->text();
+    ASSERT_TRUE(road::waitFor([d] { return d->Command1->isEnabled(); }));
+    click(d->Command1);
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text, " Pengisian data tanggal salah");
+    EXPECT_EQ(focused(), "t_tgl");
+    EXPECT_EQ(d->t_tgl->selectedText(), "31-02-2026");
+    type(QStringLiteral("28-02-2026"));
+    EXPECT_EQ(d->t_tgl->text(), "28-02-2026");
+    EXPECT_EQ(d->rec->t_pajak->text(), bill) << "the date typed again went into the bill";
+    EXPECT_EQ(d->t_bayar->text(), "600.000");
+    EXPECT_EQ(d->t_pembayar->text(), "Ibu Sri");
+    ASSERT_TRUE(road::waitFor([d] { return d->Command1->isEnabled(); }));
+    click(d->Command1);
+    EXPECT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    const auto paid = sp->select(SpptBayar::Table);
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_EQ(paid[0][SpptBayar::BesarBayar].toLongLong(), 525000);
+    EXPECT_EQ(t(bills(QStringLiteral("33.01.001.002-0001.0"))[0], SpptMaster::TglBayar), "28-02-2026");
 }
 
 }  // namespace

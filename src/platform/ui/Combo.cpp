@@ -215,8 +215,92 @@ bool isFilling(const QComboBox* box) {
     return guard && guard->filling();
 }
 
-void onComboClick(QComboBox* box, std::function<void()> handler) {
+namespace {
+
+// Holds the focus where it is while it lives: a move of the focus inside the window (a handler's
+// "on to the next box") is undone before it ends, and the widgets on the way see none of it (no
+// focus event reaches them, so none of them acts on a visit it never had).
+class FocusHold : public QObject {
+public:
+    FocusHold(QWidget* window, Qt::FocusReason reason)
+        : window_(window), windowFocus_(window->focusWidget()), appFocus_(QApplication::focusWidget()),
+          reason_(reason) {
+        qApp->installEventFilter(this);
+    }
+    ~FocusHold() override {
+        if (windowFocus_ && window_ && window_->focusWidget() != windowFocus_) windowFocus_->setFocus(reason_);
+        if (appFocus_ && QApplication::focusWidget() != appFocus_) appFocus_->setFocus(reason_);
+        qApp->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type t = event->type();
+        if (t != QEvent::FocusIn && t != QEvent::FocusOut && t != QEvent::FocusAboutToChange) return false;
+        auto* w = qobject_cast<QWidget*>(watched);
+        return w && window_ && w->window() == window_;
+    }
+
+private:
+    QPointer<QWidget> window_;
+    QPointer<QWidget> windowFocus_;
+    QPointer<QWidget> appFocus_;
+    Qt::FocusReason reason_;
+};
+
+// An editable box takes the entry equal to its typed text when it loses the focus (Qt does so
+// for a click elsewhere, Tab, another window). That is a choice like a pick, and its
+// consequences follow (the lists that hang on it are filled), but the clerk has put the focus
+// somewhere already: the handler's move on to the next box is for a pick from the list and for
+// Enter only. leaving() tells, while the box is being left, that a selection now is that one.
+class LeaveWatch : public QObject {
+public:
+    static LeaveWatch* of(QComboBox* box) {
+        if (auto* w = static_cast<LeaveWatch*>(box->property(kProperty).value<QObject*>())) return w;
+        auto* w = new LeaveWatch(box);
+        box->setProperty(kProperty, QVariant::fromValue<QObject*>(w));
+        return w;
+    }
+    bool leaving() const { return leaving_ && !box_->hasFocus(); }
+    Qt::FocusReason reason() const { return reason_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != box_) return false;
+        if (event->type() == QEvent::FocusOut) {
+            leaving_ = true;
+            reason_ = static_cast<QFocusEvent*>(event)->reason();
+            // Qt takes the entry while the focus-out is delivered; whatever comes later is no
+            // part of leaving.
+            QTimer::singleShot(0, this, [this] { leaving_ = false; });
+        } else if (event->type() == QEvent::FocusIn) {
+            leaving_ = false;
+        }
+        return false;
+    }
+
+private:
+    static constexpr const char* kProperty = "leaveWatch";
+    explicit LeaveWatch(QComboBox* box) : QObject(box), box_(box) { box->installEventFilter(this); }
+    QComboBox* box_;
+    bool leaving_ = false;
+    Qt::FocusReason reason_ = Qt::OtherFocusReason;
+};
+
+}  // namespace
+
+void onComboClick(QComboBox* box, std::function<void()> original) {
     FillGuard::install(box);
+    LeaveWatch* leave = LeaveWatch::of(box);
+    // The entry taken as the box is left: its handler runs, the focus stays where it went.
+    const std::function<void()> handler = [box, leave, original] {
+        if (!leave->leaving()) {
+            original();
+            return;
+        }
+        const FocusHold hold(box->window(), leave->reason());
+        original();
+    };
     // A user's pick emits currentIndexChanged then activated in one go; a selection by code
     // emits only currentIndexChanged; a pick of the entry already chosen emits only activated.
     // Run the handler once for each of the three. The selection moving because entries go in

@@ -32,6 +32,13 @@
 // added, removed or cleared (filling is no choice), nor when the box is emptied or its text
 // typed/set by code.
 //
+// A typed entry taken because the box is left: an editable box whose typed text is an entry
+// selects that entry as it loses the focus (a click elsewhere, Tab, another window). The handler
+// runs then too (the lists that hang on the choice are filled), but the focus stays where the
+// clerk put it: what the handler does to the focus (moving on to the next box) is undone before
+// the box clicked or tabbed to gets it, and no box on the way sees the focus. Moving on is for a
+// pick from the list and for Enter.
+//
 // An open list and a click elsewhere: the click closes the list and reaches what was clicked
 // (a box takes the focus, a button is pressed), as on the office's desktop; a click on the box
 // itself only closes the list.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -33,28 +34,57 @@ const QDate kEmpty(1752, 9, 14);
 namespace {
 
 // Selects the whole text of its box when the box takes the focus. A click places the cursor
-// after the focus has come, so after a click the text is selected once the click is done.
+// after the focus has come, so after a click the text is selected once the click is done; a box
+// that leaves the click its own (onEntry) is selected only when it is entered otherwise, and
+// keeps its selection when its window or a list comes back to it.
 class SelectOnFocus : public QObject {
 public:
-    explicit SelectOnFocus(QLineEdit* box) : QObject(box), box_(box) { box->installEventFilter(this); }
+    SelectOnFocus(QWidget* box, QLineEdit* text, bool onEntry)
+        : QObject(box), box_(box), text_(text), onEntry_(onEntry) {
+        box->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == box_ && event->type() == QEvent::FocusIn) {
-            box_->selectAll();
-            if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
-                QTimer::singleShot(0, box_, [box = box_] {
-                    if (box->hasFocus()) box->selectAll();
-                });
+        if (watched != box_ || event->type() != QEvent::FocusIn) return false;
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+        if (onEntry_) {
+            if (why != Qt::MouseFocusReason && why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason)
+                text_->selectAll();
+            return false;
         }
+        text_->selectAll();
+        if (why == Qt::MouseFocusReason)
+            QTimer::singleShot(0, text_, [box = box_, text = text_] {
+                if (box->hasFocus()) text->selectAll();
+            });
         return false;
     }
 
 private:
-    QLineEdit* box_;
+    QWidget* box_;
+    QLineEdit* text_;
+    bool onEntry_;
 };
 
+QLineEdit* textOf(QWidget* box) {
+    if (auto* line = qobject_cast<QLineEdit*>(box)) return line;
+    if (auto* list = qobject_cast<QComboBox*>(box)) return list->lineEdit();
+    return nullptr;
+}
+
 }  // namespace
+
+void selectOnEntry(QWidget* box) {
+    if (QLineEdit* text = textOf(box)) new SelectOnFocus(box, text, true);
+}
+
+void backTo(QWidget* box) {
+    if (!box) return;
+    box->setFocus(Qt::OtherFocusReason);
+    if (auto* date = qobject_cast<DatePicker*>(box)) date->selectDay();
+    else if (QLineEdit* text = textOf(box)) text->selectAll();
+}
 
 void makeTimeBox(QLineEdit* box) {
     static const QRegularExpression growing(
@@ -63,7 +93,7 @@ void makeTimeBox(QLineEdit* box) {
     selectOnFocus(box);
 }
 
-void selectOnFocus(QLineEdit* box) { new SelectOnFocus(box); }
+void selectOnFocus(QLineEdit* box) { new SelectOnFocus(box, box, false); }
 
 // ---- DatePicker --------------------------------------------------------------------------
 
@@ -195,6 +225,11 @@ void DatePicker::settleYear() {
     setShown(text() != textFromDateTime(dateTime()) ? beforeYear_ : date());
     if (part_ == Year) setSelectedSection(QDateTimeEdit::YearSection);
     noteValue();
+}
+
+void DatePicker::selectDay() {
+    settleYear();
+    selectPart(Day);
 }
 
 bool DatePicker::isImpossible() const {

@@ -49,6 +49,18 @@ void makeTimeBox(QLineEdit* box);
 // that typing replaces a proposed value instead of being appended to it.
 void selectOnFocus(QLineEdit* box);
 
+// A box (a line box or an editable list box) that keeps its text from before, such as the
+// description of the line entered last: entered from the keyboard or moved to by the form, its
+// text is selected, so that what the clerk types replaces it and Enter keeps it. A click places
+// the cursor as usual, and a box the focus comes back to with its window keeps its selection.
+void selectOnEntry(QWidget* box);
+
+// Gives the keyboard back to a box whose value a step refused: the box takes the focus with its
+// text selected for typing again (a date box: its day). A step that disabled the button holding
+// the focus gives it back so; Qt would hand that focus on to the next box in the order, whose text
+// the clerk would then type over.
+void backTo(QWidget* box);
+
 class DatePicker : public QDateEdit {
     Q_OBJECT
 public:
@@ -66,6 +78,8 @@ public:
     // When the box shows such a day, says so once and selects the day for typing again; true
     // when it did. For a step (a save) that must not go on with it.
     bool refuseImpossible();
+    // Selects the day for typing again, as entering the box from the keyboard does.
+    void selectDay();
 
 signals:
     // Invalid when emptied. A day the month does not have changes no value: the signal comes

@@ -218,9 +218,11 @@ bool KeyHandlers::handle(QWidget* receiver, QEvent* event) {
         return false;
     }
     if (k->isAutoRepeat() || !up_) return false;
-    // A key that went down in another window (the message box its press closed) does nothing
-    // here when it comes up.
-    if (!pressedInWindowOf(receiver, k->key())) return false;
+    // A key acts where it went down. Its release in another box than the one it went down in
+    // (the box its press moved the focus to: the Enter that moved on from the box before) runs
+    // none of this box's handlers; a form's preview takes the keys that went down in its window
+    // (not those of the message box the press closed).
+    if (preview_ ? !pressedInWindowOf(receiver, k->key()) : !pressedIn(widget_, k->key())) return false;
     int key = k->key();
     up_(key, shiftBits(k->modifiers()));
     return key == 0;

@@ -1,8 +1,11 @@
 #pragma once
 // Key handlers as the forms have them: key down, key press (a character) and key up are
-// separate handlers of a control. A key's release reaches the control that has the focus WHEN
-// THE KEY COMES UP: when the down handler of box A moves the focus to box B, the up handler of
-// B runs for that key, not A's (Qt delivers releases to the focus widget; we keep it so).
+// separate handlers of a control. A key acts only in the control it went down in: its release
+// reaches the control that has the focus WHEN THE KEY COMES UP (Qt delivers releases to the
+// focus widget), but when the press of box A moved the focus to box B, B's up handler does not
+// run for that key (nor A's). So one Enter moves one step, and a key typed into the box the Enter
+// moved to is taken by that box's own handlers. A form's preview handlers take every key that
+// went down in the form's window.
 //
 //   ui::KeyHandlers::of(txt_Induk)
 //       ->onKeyDown([this](int& key, int shift) { if (key == Qt::Key_Return) txt_Nama->setFocus(); })
@@ -67,9 +70,10 @@ private:
 };
 
 // Whether the key now coming up went down in widget (or a control inside it): false when its
-// press reached another control, e.g. one whose press handler moved the focus here. A release
-// handler that moves on checks it, so that one Enter moves one step:
-//   ->onKeyUp([this](int& key, int) { if (key == Qt::Key_Return && ui::pressedIn(box, key)) ... })
+// press reached another control, e.g. one whose press handler moved the focus here. Every up
+// handler of KeyHandlers::of is guarded so; a form's own event filter on key releases checks it
+// itself:
+//   if (event->type() == QEvent::KeyRelease && ui::pressedIn(box, key)) ...
 // Presses are watched from the first KeyHandlers made on.
 bool pressedIn(QWidget* widget, int key);
 // Whether the key now coming up went down in the window of widget. A release whose press went

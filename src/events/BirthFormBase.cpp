@@ -111,7 +111,9 @@ void BirthFormBase::saveAndPrint(const char* templ, const char* missing, const Q
         return;
     }
     QString failure;
+    letter_.reset();
     if (!saveRows(&failure)) {
+        letter_.reset();   // not committed: no letter carries it
         if (!failure.isEmpty())
             ui::msgBox(failedText + failure, ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
         return;
@@ -124,8 +126,13 @@ void BirthFormBase::saveAndPrint(const char* templ, const char* missing, const Q
 void BirthFormBase::openLetter(const char* templ, const char* mergeFile, const char* missing) {
     Menu_Utama* m = menu();
     if (m) m->setFormState(ui::WindowState::Minimized);
+    const std::optional<office::MergeRecord> letter = std::move(letter_);
+    letter_.reset();
     unload();
-    common::wordMerge(QString::fromUtf8(templ), QString::fromUtf8(mergeFile), QString::fromUtf8(missing));
+    if (letter)
+        common::wordMerge(QString::fromUtf8(templ), *letter, QString::fromUtf8(missing));
+    else
+        common::wordMerge(QString::fromUtf8(templ), QString::fromUtf8(mergeFile), QString::fromUtf8(missing));
     if ((m = menu())) m->setFormState(ui::WindowState::Minimized);
 }
 

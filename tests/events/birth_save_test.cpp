@@ -8,9 +8,11 @@
 #include "events/OrangTua.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QTest>
 
 #include "platform/ui/Keys.h"
+#include "support/AtLetter.h"
 
 namespace {
 
@@ -331,6 +333,55 @@ TEST_F(BirthSave, ReprintLogsAndShowsTheLastLetter) {
     ASSERT_EQ(boxes->boxes.size(), 1u);
     EXPECT_EQ(boxes->last().text, "Pendukung Lampiran A-3 belum ketemu");
     EXPECT_EQ(letterLog().size(), 2u);
+}
+
+// Two births at once: the birth form of another program (a second form instance over the same
+// office folder) commits between this one's commit and its letter. Each numbered letter prints
+// what its own save wrote. The reprint shows the last numbered birth letter that the office's
+// merge file holds (the one taken last, whichever program took it), as the Part's "last birth
+// letter produced on this machine" reads with one C:\intel per office folder.
+TEST_F(BirthSave, EachNumberedLetterPrintsItsOwnSaveAndTheReprintTheLastNumbered) {
+    Frm_Kelahiran* a = ready();
+    QPointer<Frm_Kelahiran> b = new Frm_Kelahiran();
+    b->l_kode->setText(QStringLiteral("OK"));   // past its own gate
+    b->show();
+    b->activate();
+    fill(b);
+    b->txt_nama->setText(QStringLiteral("Bagus Pratama"));
+    b->txt_Induk->setText(QStringLiteral("000013"));
+    b->txt_KTP->setText(QStringLiteral("3202100302260002"));
+    b->Timer1_Timer();
+    ASSERT_EQ(a->txt_Induk->text(), "000012");
+    support::AtLetter between([&] { return counter() == 42 && rows(Kelahiran::Table).size() == 1; },
+                              [&] { b->Simpan_Click(); });
+    a->Simpan_Click();
+    ASSERT_TRUE(between.ran());
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(counter(), 43);
+
+    const auto text = [](const QString& path) {
+        office::Letter letter;
+        return letter.open(path) ? letter.text() : QString();
+    };
+    QStringList docs = documentsOpened();
+    ASSERT_EQ(docs.size(), 2);
+    const QString other = text(docs[0]), own = text(docs[1]);   // B's letter came first
+    EXPECT_TRUE(own.contains("Ayu Lestari")) << own.toStdString();
+    EXPECT_TRUE(own.contains("474.1/42/512.71/03/2026")) << own.toStdString();
+    EXPECT_FALSE(own.contains("Bagus Pratama"));
+    EXPECT_TRUE(other.contains("Bagus Pratama")) << other.toStdString();
+    EXPECT_TRUE(other.contains("474.1/43/512.71/03/2026")) << other.toStdString();
+
+    Frm_Kelahiran* f = form();
+    f->Timer1_Timer();
+    ASSERT_TRUE(f->Command9->isEnabled());
+    f->Command9->click();
+    docs = documentsOpened();
+    ASSERT_EQ(docs.size(), 3);
+    const QString reprint = text(docs[2]);
+    EXPECT_TRUE(reprint.contains("Bagus Pratama")) << reprint.toStdString();
+    EXPECT_TRUE(reprint.contains("474.1/43/512.71/03/2026")) << reprint.toStdString();
+    if (b) b->unload();
 }
 
 TEST_F(BirthSave, TheMonthlyReportCountsTheBirthAndStaysBalanced) {

@@ -6,6 +6,7 @@
 #include "platform/office/Xml.h"
 #include "platform/sys/Launcher.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/WholeFile.h"
 
 #include <QDebug>
 #include <QDir>
@@ -141,6 +142,7 @@ bool Letter::addFromTemplate(const QString& templatePath) {
     d->path.clear();
     d->base = QFileInfo(templatePath).completeBaseName();
     if (d->base.isEmpty()) d->base = QStringLiteral("Surat");
+    sys::reachedStep("letter from template");
     return true;
 }
 

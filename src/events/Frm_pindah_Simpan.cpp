@@ -235,7 +235,9 @@ bool Frm_pindah::saveRows(QString* refusal, QString* title, office::MergeRecord*
             r[Pindah::NoSuratPindah] = nomorSurat;
             r[Pindah::Tujuan] = txt_tujuan->text();
             r[Pindah::AlasanPindah] = txt_sebab->currentText();
-            // Followers carry the level too: the monthly report counts every person by it.
+            // Followers carry the level too: the monthly report counts every departed person by
+            // it, and a follower without one would stand among the month's departures but in no
+            // move count, so the report's moves would not add up to its departures.
             r[Pindah::TingkatPindah] = level;
             d->insert(QString::fromUtf8(Pindah::Table), r);
             removeRow(*d, p.rowId);

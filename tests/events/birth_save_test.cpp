@@ -359,28 +359,18 @@ TEST_F(BirthSave, EachNumberedLetterPrintsItsOwnSaveAndTheReprintTheLastNumbered
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
     EXPECT_EQ(counter(), 43);
 
-    const auto text = [](const QString& path) {
-        office::Letter letter;
-        return letter.open(path) ? letter.text() : QString();
-    };
-    QStringList docs = documentsOpened();
-    ASSERT_EQ(docs.size(), 2);
-    const QString other = text(docs[0]), own = text(docs[1]);   // B's letter came first
-    EXPECT_TRUE(own.contains("Ayu Lestari")) << own.toStdString();
-    EXPECT_TRUE(own.contains("474.1/42/512.71/03/2026")) << own.toStdString();
-    EXPECT_FALSE(own.contains("Bagus Pratama"));
-    EXPECT_TRUE(other.contains("Bagus Pratama")) << other.toStdString();
-    EXPECT_TRUE(other.contains("474.1/43/512.71/03/2026")) << other.toStdString();
+    QStringList letters = lettersOpened();   // the other program's came first
+    ASSERT_EQ(letters.size(), 2);
+    EXPECT_TRUE(letterHas(letters[1], {"Ayu Lestari", "474.1/42/512.71/03/2026"}, {"Bagus Pratama"}));
+    EXPECT_TRUE(letterHas(letters[0], {"Bagus Pratama", "474.1/43/512.71/03/2026"}));
 
     Frm_Kelahiran* f = form();
     f->Timer1_Timer();
     ASSERT_TRUE(f->Command9->isEnabled());
     f->Command9->click();
-    docs = documentsOpened();
-    ASSERT_EQ(docs.size(), 3);
-    const QString reprint = text(docs[2]);
-    EXPECT_TRUE(reprint.contains("Bagus Pratama")) << reprint.toStdString();
-    EXPECT_TRUE(reprint.contains("474.1/43/512.71/03/2026")) << reprint.toStdString();
+    letters = lettersOpened();
+    ASSERT_EQ(letters.size(), 3);
+    EXPECT_TRUE(letterHas(letters[2], {"Bagus Pratama", "474.1/43/512.71/03/2026"}));
     if (b) b->unload();
 }
 

@@ -651,18 +651,10 @@ TEST_F(Death, EachLetterPrintsWhatItsOwnSaveWrote) {
     ASSERT_TRUE(between.ran());
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
 
-    const QStringList docs = documentsOpened();
-    ASSERT_EQ(docs.size(), 2);
-    const auto text = [](const QString& path) {
-        office::Letter letter;
-        return letter.open(path) ? letter.text() : QString();
-    };
-    const QString other = text(docs[0]), own = text(docs[1]);   // B's letter came first
-    EXPECT_TRUE(own.contains("BAPAK TUA")) << own.toStdString();
-    EXPECT_TRUE(own.contains("474.3/8/512.71/03/2026")) << own.toStdString();
-    EXPECT_FALSE(own.contains("SITI ISTRI"));
-    EXPECT_TRUE(other.contains("SITI ISTRI")) << other.toStdString();
-    EXPECT_TRUE(other.contains("474.3/9/512.71/03/2026")) << other.toStdString();
+    const QStringList letters = lettersOpened();   // the other program's came first
+    ASSERT_EQ(letters.size(), 2);
+    EXPECT_TRUE(letterHas(letters[1], {"BAPAK TUA", "474.3/8/512.71/03/2026"}, {"SITI ISTRI"}));
+    EXPECT_TRUE(letterHas(letters[0], {"SITI ISTRI", "474.3/9/512.71/03/2026"}));
     if (b) b->unload();
 }
 

@@ -209,18 +209,10 @@ TEST_F(DepartTwoClerks, EachLetterPrintsWhatItsOwnSaveWrote) {
     ASSERT_TRUE(between.ran());
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
 
-    const QStringList docs = documentsOpened();
-    ASSERT_EQ(docs.size(), 2);
-    const auto text = [](const QString& path) {
-        office::Letter letter;
-        return letter.open(path) ? letter.text() : QString();
-    };
-    const QString other = text(docs[0]), own = text(docs[1]);   // B's letter came first
-    EXPECT_TRUE(own.contains("SITI ISTRI")) << own.toStdString();
-    EXPECT_TRUE(own.contains("474.2/42/512.71/2026")) << own.toStdString();
-    EXPECT_FALSE(own.contains("ANAK TETANGGA"));
-    EXPECT_TRUE(other.contains("ANAK TETANGGA")) << other.toStdString();
-    EXPECT_TRUE(other.contains("474.2/43/512.71/2026")) << other.toStdString();
+    const QStringList letters = lettersOpened();   // the other program's came first
+    ASSERT_EQ(letters.size(), 2);
+    EXPECT_TRUE(letterHas(letters[1], {"SITI ISTRI", "474.2/42/512.71/2026"}, {"ANAK TETANGGA"}));
+    EXPECT_TRUE(letterHas(letters[0], {"ANAK TETANGGA", "474.2/43/512.71/2026"}));
 
     QStringList numbers;
     for (const Row& r : rows(Pindah::Table)) numbers << at(r, P::Nama) + " " + at(r, Pindah::NoSuratPindah);

@@ -28,6 +28,7 @@
 #include "events/Frm_Meninggal.h"
 #include "letters/Frm_meninggalket.h"
 #include "platform/db/Database.h"
+#include "platform/office/MergeRecord.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
@@ -526,7 +527,8 @@ QString compareRecord(int rows, const People& p) {
     prepareRecord(f, p, 0);
     QString failure;
     bool head = false;
-    if (!f->saveRows(&failure, &head)) return QStringLiteral("ours not recorded: ") + failure;
+    office::MergeRecord letter;
+    if (!f->saveRows(&failure, &head, &letter)) return QStringLiteral("ours not recorded: ") + failure;
     forms::unloadAll();
     const QString ours = recordedState();
     const QString program = bench::officeFolder(rows);
@@ -551,8 +553,9 @@ void BM_DeathRecord_Rukama(benchmark::State& state) {
         lookedUp(state, f);
         QString failure;
         bool head = false;
+        office::MergeRecord letter;
         state.ResumeTiming();
-        if (!f->saveRows(&failure, &head)) state.SkipWithError(failure.toStdString().c_str());
+        if (!f->saveRows(&failure, &head, &letter)) state.SkipWithError(failure.toStdString().c_str());
     }
     forms::unloadAll();
 }

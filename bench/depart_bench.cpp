@@ -27,6 +27,7 @@
 #include "common/Numbering.h"
 #include "events/Frm_pindah.h"
 #include "platform/db/Database.h"
+#include "platform/office/MergeRecord.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Forms.h"
 
@@ -657,7 +658,8 @@ struct BareCommit {
 // Ours: the rows of the departure saved, as "Simpan" does once its checks pass.
 QString commitOurs(Frm_pindah* f) {
     QString refusal, title;
-    if (!f->saveRows(&refusal, &title)) return refusal.isEmpty() ? QStringLiteral("not saved") : refusal;
+    office::MergeRecord letter;
+    if (!f->saveRows(&refusal, &title, &letter)) return refusal.isEmpty() ? QStringLiteral("not saved") : refusal;
     return {};
 }
 

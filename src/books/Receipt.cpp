@@ -8,6 +8,7 @@
 #include "common/WordMerge.h"
 #include "platform/db/Database.h"
 #include "platform/office/Letter.h"
+#include "platform/office/MergeRecord.h"
 #include "platform/sys/Paths.h"
 #include "platform/text/Dates.h"
 
@@ -41,6 +42,7 @@ Outcome print(const QString& type, const books::OpenEntry& entry) {
         out.message = QStringLiteral("Kwitansi tidak dapat dicetak: templat %1 tidak ada").arg(u(Template));
         return out;
     }
+    office::MergeRecord written;
     try {
         // The first line of the journal's entry.
         auto bk = books::openBooks();
@@ -87,6 +89,8 @@ Outcome print(const QString& type, const books::OpenEntry& entry) {
         if (first.empty() || first.front().front().isNull())
             record->insert(u(OfficeAddressList::Table), std::vector<QVariant>(17));
         record->update(u(OfficeAddressList::Table), {}, fields);
+        // The receipt carries this record, whatever another program writes there after the commit.
+        written = office::MergeRecord::fromTable(*record, u(OfficeAddressList::Table));
         tx.commit();
     } catch (const std::exception& e) {
         out.message = QStringLiteral("Kwitansi tidak dapat dicetak:\n") + QString::fromUtf8(e.what());
@@ -97,8 +101,9 @@ Outcome print(const QString& type, const books::OpenEntry& entry) {
     if (templateThere)
         sys::copyFile(u(Template), u(WorkingCopy), true);
     office::Letter letter;
-    if (!letter.addFromTemplate(sys::mapPath(u(WorkingCopy))) || !letter.openDataSource(merge) ||
-        !letter.print()) {
+    const bool made = letter.addFromTemplate(sys::mapPath(u(WorkingCopy)));
+    if (made) letter.merge(written);
+    if (!made || !letter.print()) {
         out.message = QStringLiteral("Kwitansi tidak dapat dicetak: %1").arg(letter.errorString());
         return out;
     }

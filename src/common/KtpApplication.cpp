@@ -5,6 +5,7 @@
 #include "common/Layouts.h"
 #include "common/WordMerge.h"
 #include "platform/db/Database.h"
+#include "platform/office/MergeRecord.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Launcher.h"
 #include "platform/sys/Paths.h"
@@ -185,7 +186,7 @@ std::map<int, QString> marks(const QString& kelamin, const QString& darah, const
     return m;
 }
 
-bool writeBlock(const Applicant& a, const Region& region) {
+bool writeBlock(const Applicant& a, const Region& region, office::MergeRecord* written) {
     const auto failed = [](const QString& why) {
         ui::msgBox(QStringLiteral("Data blanko KTP tidak dapat ditulis:\r\n") + why,
                    ui::Critical | ui::OKOnly, QString::fromUtf8(dbfile::Keterangan));
@@ -246,6 +247,7 @@ bool writeBlock(const Applicant& a, const Region& region) {
         rs.edit();
         for (const auto& [f, value] : v) rs.setField(f, value);
         rs.update();
+        *written = office::MergeRecord::fromTable(*d, QString::fromUtf8(OfficeAddressList::Table));
         tx.commit();
         return true;
     } catch (const db::Error& e) {
@@ -253,7 +255,7 @@ bool writeBlock(const Applicant& a, const Region& region) {
     }
 }
 
-HandOver handOver() {
+HandOver handOver(const office::MergeRecord& block) {
     // 4. The form tool, when it is there.
     if (sys::length(QString::fromUtf8(ToolFile)) > 0) {
         sys::Launcher::instance().startProgram(sys::mapPath(QString::fromUtf8(ToolFile)), {},
@@ -264,8 +266,7 @@ HandOver handOver() {
     if (sys::length(QString::fromUtf8(BlankFont)) <= 0)
         ui::msgBox(QStringLiteral("Silahkan Install huruf KEYSTROK.TTF"), ui::Critical | ui::OKOnly,
                    QStringLiteral("Err.Sys"));
-    if (!common::wordMerge(QString::fromUtf8(BlankTemplate), QString::fromUtf8(dbfile::Keterangan),
-                           QStringLiteral("Blanko belum ketemu")))
+    if (!common::wordMerge(QString::fromUtf8(BlankTemplate), block, QStringLiteral("Blanko belum ketemu")))
         return HandOver::NoTemplate;
     return HandOver::BlankForm;
 }

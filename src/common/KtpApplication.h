@@ -12,6 +12,8 @@
 
 #include <map>
 
+namespace office { class MergeRecord; }
+
 namespace ktp {
 
 // The register in the program folder.
@@ -55,13 +57,14 @@ struct Region {
 
 // Writes the application block into the merge record of Keterangan.mdb: the emptied fields and
 // the written ones in one write. False, after telling the user, when there is no merge record
-// or the write failed; then nothing was written.
-bool writeBlock(const Applicant& a, const Region& region);
+// or the write failed; then nothing was written. *written: the record as written, which the
+// blank form is merged from.
+bool writeBlock(const Applicant& a, const Region& region, office::MergeRecord* written);
 
 enum class HandOver { Tool, BlankForm, NoTemplate };
 // Starts the form tool when its file is present and not empty; else the blank form (after the
-// font check), unless its template is missing. The caller minimises the main window after
-// BlankForm.
-HandOver handOver();
+// font check) merged from `block` (writeBlock), unless its template is missing. The caller
+// minimises the main window after BlankForm.
+HandOver handOver(const office::MergeRecord& block);
 
 }  // namespace ktp

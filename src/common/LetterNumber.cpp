@@ -3,6 +3,7 @@
 #include "common/LayoutsDesalog.h"
 #include "common/LayoutsSmall.h"
 #include "platform/db/Database.h"
+#include "platform/office/MergeRecord.h"
 
 #include <QStringList>
 
@@ -101,8 +102,8 @@ void logRow(db::Database& db, const QString& alias, const QString& nomor, const 
     db.insert(qualified(alias, LogSurat::Table), row);
 }
 
-void writeMergeRecord(db::Database& db, const QString& alias,
-                      const std::vector<std::pair<int, QVariant>>& fields) {
+office::MergeRecord writeMergeRecord(db::Database& db, const QString& alias,
+                                     const std::vector<std::pair<int, QVariant>>& fields) {
     const QString table = qualified(alias, OfficeAddressList::Table);
     const int count = db.fieldCount(table);
     std::vector<QVariant> values(count);
@@ -120,7 +121,9 @@ void writeMergeRecord(db::Database& db, const QString& alias,
         for (int i = 0; i < count; ++i) set.emplace_back(i, values[i]);
         db.update(table, {}, set);   // the table holds the one record
     }
+    office::MergeRecord written = office::MergeRecord::fromTable(db, table);
     tx.commit();
+    return written;
 }
 
 QString numberText(const QString& indexCode, const QString& number, const QString& areaCode,

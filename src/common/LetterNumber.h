@@ -14,9 +14,9 @@
 //   d->insert(...the save's own rows...);
 //   const long long nomor = letternumber::take(*d, "desalog", JenisSurat::Kelahiran,
 //                                              "Surat kelahiran " + name, "1", sys::now());
-//   letternumber::writeMergeRecord(*d, "merge", {{6, nomor}, ...});
+//   const office::MergeRecord record = letternumber::writeMergeRecord(*d, "merge", {{6, nomor}, ...});
 //   tx.commit();                      // any db::Error above leaves nothing written
-//   common::wordMerge(...);           // after the commit
+//   common::wordMerge("2007022131.des", record, ...);   // after the commit, from what was written
 //
 // `alias` names the attached desalog.dll ("" when desalog.dll is the connection's own file).
 // Every function throws db::Error when a table or its row is missing or a write fails; each
@@ -30,6 +30,8 @@
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include "platform/office/MergeRecord.h"
 
 namespace db { class Database; }
 
@@ -69,9 +71,11 @@ void logRow(db::Database& db, const QString& alias, const QString& nomor, const 
 // Writes the one-row merge table `Office_Address_List` of the attached merge file `alias`:
 // every field is emptied first, then the given fields are set, in one update (a table without
 // its row gets one). A field the letter does not write is therefore empty, never left over from
-// another letter.
-void writeMergeRecord(db::Database& db, const QString& alias,
-                      const std::vector<std::pair<int, QVariant>>& fields);
+// another letter. Returns the record as written, read back inside the caller's transaction: the
+// letter is merged from it, not from the file, which another program may write again as soon as
+// this transaction commits.
+office::MergeRecord writeMergeRecord(db::Database& db, const QString& alias,
+                                     const std::vector<std::pair<int, QVariant>>& fields);
 
 // A letter number written as one text: index code, running number, area code (Setingan field
 // 11) and year joined by "/" without blanks: "470", 12, "512.71.64/08", 2011 give

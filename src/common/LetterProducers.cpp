@@ -22,20 +22,6 @@ db::DatabasePtr openLog() {
     return db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Desalog)));
 }
 
-// The merge record as the merge table holds it after the letter's write: every field of the
-// file's table by its name and type, the values written read as the file gives them back, the
-// others empty.
-office::MergeRecord recordAsWritten(db::Database& d, const residentmerge::Fields& fields) {
-    const db::TableLayout l = d.layout(QString::fromLatin1(kMerge) + u'.' + QString::fromLatin1(OfficeAddressList::Table));
-    office::MergeRecord record;
-    for (int i = 0; i < int(l.fields.size()); ++i) {
-        const db::FieldDef& f = l.fields[size_t(i)];
-        const auto it = fields.find(i);
-        record.add(f.name, it == fields.end() ? QVariant() : db::fromStored(db::toStored(it->second, f.type), f.type), f.type);
-    }
-    return record;
-}
-
 QString typeName(int type) {
     const auto& fields = layouts::setingSurat().fields;
     return type >= 0 && type < int(fields.size()) ? fields[type].name : QString::number(type);
@@ -106,7 +92,7 @@ bool produce(const Producer& p, const Letter& letter) {
         ui::msgBox(QString::fromUtf8(p.missing), ui::OK | ui::Critical, title);
         return false;
     }
-    office::MergeRecord record;   // as written, so that the letter does not read it back
+    office::MergeRecord record;   // as written, so that the letter carries its own record
     try {
         auto d = openLog();
         d->attach(sys::mapPath(QString::fromUtf8(dbfile::Keterangan)), QString::fromLatin1(kMerge));
@@ -131,9 +117,8 @@ bool produce(const Producer& p, const Letter& letter) {
         fields[6] = (p.number == Number::Taken || untouched)
                         ? QString::number(taken)
                         : QString::number(numbering::leadingValue(letter.nosurat));
-        residentmerge::write(*d, QString::fromLatin1(kMerge), fields);
+        record = residentmerge::write(*d, QString::fromLatin1(kMerge), fields);
         tx.commit();
-        record = recordAsWritten(*d, fields);
     } catch (const db::Error& e) {
         ui::msgBox(QStringLiteral("Nomor surat tidak dapat diambil; tidak ada yang disimpan.\n%1")
                        .arg(e.message()),

@@ -2,6 +2,7 @@
 
 #include "common/Layouts.h"
 #include "common/LetterNumber.h"
+#include "platform/office/MergeRecord.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Paths.h"
 #include "platform/text/Dates.h"
@@ -115,9 +116,9 @@ InHand& inHand() {
     return h;
 }
 
-void write(db::Database& db, const QString& alias, const Fields& fields) {
+office::MergeRecord write(db::Database& db, const QString& alias, const Fields& fields) {
     std::vector<std::pair<int, QVariant>> list(fields.begin(), fields.end());
-    letternumber::writeMergeRecord(db, alias, list);
+    return letternumber::writeMergeRecord(db, alias, list);
 }
 
 }  // namespace residentmerge

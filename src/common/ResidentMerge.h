@@ -15,6 +15,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/office/MergeRecord.h"
+
 namespace db { class Database; }
 
 namespace residentmerge {
@@ -74,7 +76,8 @@ InHand& inHand();
 
 // Writes the record: every field emptied, then the given fields set, in one statement, within
 // the caller's transaction if one is open. `alias` names the attached Keterangan.mdb ("" when
-// it is the connection's own file). Throws db::Error.
-void write(db::Database& db, const QString& alias, const Fields& fields);
+// it is the connection's own file). Returns the record as written, for the letter to be merged
+// from (letternumber::writeMergeRecord). Throws db::Error.
+office::MergeRecord write(db::Database& db, const QString& alias, const Fields& fields);
 
 }  // namespace residentmerge

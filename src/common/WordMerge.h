@@ -27,8 +27,11 @@ namespace common {
 bool wordMerge(const QString& templateName, const QString& mergeDatabase,
                const QString& missingMessage, const QString& mergeTable = {},
                bool reportFailure = false, const QString& notOpenedTitle = QStringLiteral("Surat"));
-// The same with the record the caller has just written (as the merge table holds it now), so
-// that the letter does not read it back.
+// The same with the record the caller's save has just written, as its transaction read it back
+// (letternumber::writeMergeRecord): the letter of a save carries what that save wrote, never
+// what another program wrote into the one-row merge table after the commit. The merge file is
+// read (the overload above) only by letters that write no record of their own: a reprint of
+// the last numbered letter, a blank form, a document opened over the record as it stands.
 bool wordMerge(const QString& templateName, const office::MergeRecord& record,
                const QString& missingMessage, bool reportFailure = false);
 

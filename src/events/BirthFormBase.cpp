@@ -111,8 +111,10 @@ void BirthFormBase::saveAndPrint(const char* templ, const char* missing, const Q
         return;
     }
     QString failure;
+    letter_.reset();
     try {
         if (!saveRows(&failure)) {
+            letter_.reset();   // not committed: no letter carries it
             if (!failure.isEmpty())
                 ui::msgBox(failedText + failure, ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
             return;
@@ -120,6 +122,7 @@ void BirthFormBase::saveAndPrint(const char* templ, const char* missing, const Q
     } catch (const db::CommitUnknown& e) {
         // Perhaps saved: no letter, and the form stays as typed for the clerk to look. Saved
         // again, it is refused by its register number, which the register holds then.
+        letter_.reset();
         ui::msgBox(e.message(), ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
         return;
     }
@@ -131,8 +134,13 @@ void BirthFormBase::saveAndPrint(const char* templ, const char* missing, const Q
 void BirthFormBase::openLetter(const char* templ, const char* mergeFile, const char* missing) {
     Menu_Utama* m = menu();
     if (m) m->setFormState(ui::WindowState::Minimized);
+    const std::optional<office::MergeRecord> letter = std::move(letter_);
+    letter_.reset();
     unload();
-    common::wordMerge(QString::fromUtf8(templ), QString::fromUtf8(mergeFile), QString::fromUtf8(missing));
+    if (letter)
+        common::wordMerge(QString::fromUtf8(templ), *letter, QString::fromUtf8(missing));
+    else
+        common::wordMerge(QString::fromUtf8(templ), QString::fromUtf8(mergeFile), QString::fromUtf8(missing));
     if ((m = menu())) m->setFormState(ui::WindowState::Minimized);
 }
 

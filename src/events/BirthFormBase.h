@@ -10,10 +10,12 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "common/FormFiles.h"
 #include "events/OrangTua.h"
+#include "platform/office/MergeRecord.h"
 #include "platform/ui/Form.h"
 
 class QCheckBox;
@@ -153,7 +155,10 @@ protected:
     // the state "NoSave", Simpan off, and the letter (ctk_Word).
     void saveAndPrint(const char* templ, const char* missing, const QString& failedText);
     virtual bool saveRows(QString* failure) = 0;
-    // The merged letter opens: the main window minimised, this form closed.
+    // The merged letter opens: the main window minimised, this form closed. The numbered letter
+    // of a save is merged from the record that save wrote (letter_), never from the merge file,
+    // which another program may have written since; without one (a reprint) the merge file
+    // gives the record, as the last numbered letter left it.
     void openLetter(const char* templ, const char* mergeFile, const char* missing);
 
     // --- Parents ---
@@ -209,6 +214,9 @@ protected:
     db::DatabasePtr penduduk_, setting_;
     formfiles::SettingRows settingRows_;   // Setingan, read again when the file changed
     bool listsFilled_ = false;
+    // The merge record as the save's transaction wrote it (saveRows sets it), until its letter
+    // opens; empty after a save that failed.
+    std::optional<office::MergeRecord> letter_;
 };
 
 }  // namespace events

@@ -278,7 +278,7 @@ bool Frm_Kelahiran::saveRows(QString* failure) {
             f.push_back({57 + i, db::textAt(ibu, region[i])});
             f.push_back({63 + i, db::textAt(bapak, region[i])});
         }
-        letternumber::writeMergeRecord(*d, QString::fromUtf8(kMerge), f);
+        letter_ = letternumber::writeMergeRecord(*d, QString::fromUtf8(kMerge), f);
         tx.commit();
         return true;
     } catch (const db::CommitUnknown&) {

@@ -39,6 +39,7 @@ namespace db {
 class Database;
 using DatabasePtr = std::shared_ptr<Database>;
 }  // namespace db
+namespace office { class MergeRecord; }
 namespace ui {
 class DatePicker;
 class PictureBox;
@@ -191,8 +192,9 @@ public:
     void reporterLookup();
     // The rows of a recording and of its numbered letter (no checks, no letter opened), written
     // in one transaction; false with the reason in *failure; *headOfFamily tells whether the
-    // deceased headed the family. Simpandata runs it after its checks.
-    bool saveRows(QString* failure, bool* headOfFamily);
+    // deceased headed the family, *letter holds the merge record as written, which the letter is
+    // merged from. Simpandata runs it after its checks.
+    bool saveRows(QString* failure, bool* headOfFamily, office::MergeRecord* letter);
 
     // The reporter's address as the look-up and the picker build it.
     static QString reporterAddress(const std::vector<QVariant>& row);

@@ -16,6 +16,7 @@
 #include "events/Frm_Meninggal.h"
 #include "events/RowText.h"
 #include "platform/db/Database.h"
+#include "platform/office/MergeRecord.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
 #include "platform/text/Dates.h"
@@ -83,13 +84,14 @@ void Frm_Meninggal::Simpandata() {
     }
     QString failure;
     bool head = false;
-    if (!saveRows(&failure, &head)) {
+    office::MergeRecord letter;
+    if (!saveRows(&failure, &head, &letter)) {
         ui::msgBox(QStringLiteral("Maaf, data kematian tidak tersimpan:\r\n") + failure,
                    ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
         return;
     }
-    // 4. The letter, from the boxes that still show the deceased.
-    common::wordMerge(QString::fromUtf8(kTemplate), QString::fromUtf8(dbfile::Mati), QString::fromUtf8(kMissing));
+    // 4. The letter, from the record the save wrote (another program may write the file since).
+    common::wordMerge(QString::fromUtf8(kTemplate), letter, QString::fromUtf8(kMissing));
     if (Menu_Utama* mm = menu()) mm->setFormState(ui::WindowState::Minimized);
     // 5. A head of family died: the family card, to choose the new head.
     if (head) {
@@ -120,7 +122,7 @@ void Frm_Meninggal::Simpandata() {
 
 // Writes every row of the recording and of the numbered letter in one transaction. False with
 // the reason in *failure; *headOfFamily tells whether the deceased headed the family.
-bool Frm_Meninggal::saveRows(QString* failure, bool* headOfFamily) {
+bool Frm_Meninggal::saveRows(QString* failure, bool* headOfFamily, office::MergeRecord* letter) {
     Menu_Utama* m = menu();
     const QDateTime now = sys::now();
     const QString dukuhTerm = m ? m->panel(13) : QString();
@@ -273,7 +275,7 @@ bool Frm_Meninggal::saveRows(QString* failure, bool* headOfFamily) {
             {62, txt_alamatibu->text()},
             {70, indexCode},
         };
-        letternumber::writeMergeRecord(*d, QString::fromUtf8(kMerge), f);
+        *letter = letternumber::writeMergeRecord(*d, QString::fromUtf8(kMerge), f);
         tx.commit();
         dt_posisiTag = db::textAt(moved, P::PosisiDalamKK);
         return true;

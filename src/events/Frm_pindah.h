@@ -42,6 +42,7 @@ namespace db {
 class Database;
 using DatabasePtr = std::shared_ptr<Database>;
 }  // namespace db
+namespace office { class MergeRecord; }
 namespace ui {
 class BoundGrid;
 class DatePicker;
@@ -180,8 +181,8 @@ public:
     // followers moved to Pindah, the change log, the copy in Pendpid.mdb, the letters' numbers,
     // log rows and merge record), written in one transaction; false with the message to show
     // and its title when nothing was written. Simpandata runs it after its checks, then shows
-    // the letter.
-    bool saveRows(QString* refusal, QString* title);
+    // the letter from the merge record as this save wrote it (*letter).
+    bool saveRows(QString* refusal, QString* title, office::MergeRecord* letter);
     Q_INVOKABLE void isiword();      // the departure letters (new, reprint or blank form)
 
     // The reprint hand-over of the departure list view: shows this form in reprint mode with
@@ -254,10 +255,13 @@ private:
     bool refuseWithoutResident();
     void pindahDalamDesa();
     // Takes the letter's numbers in the caller's transaction; returns the departure letter's
-    // number as the departure rows store it.
-    QString letterRows(db::Database& d, const QString& log, const QString& merge, const QDateTime& now);
+    // number as the departure rows store it, and the merge record as written in *letter.
+    QString letterRows(db::Database& d, const QString& log, const QString& merge, const QDateTime& now,
+                       office::MergeRecord* letter);
     std::vector<std::pair<int, QVariant>> mergeFields(const MergeNumbers& n, const QDateTime& now);
-    void showLetter(const QString& templ);
+    // The letter merged from `letter`, the record its save wrote; without one (the blank form)
+    // from the merge file as it stands.
+    void showLetter(const QString& templ, const office::MergeRecord* letter);
     void startCompanion();
     void openFamilyCard(const QString& noKK);
     QString chosenTemplate() const;

@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include "common/Layouts.h"
@@ -27,6 +28,7 @@
 #include "events/frm_lihatpindahed.h"
 #include "events/RowText.h"
 #include "platform/db/Database.h"
+#include "platform/office/MergeRecord.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Launcher.h"
 #include "platform/sys/Paths.h"
@@ -191,7 +193,7 @@ std::vector<Person> movers(const db::DatabasePtr& d, long long leaverId, const Q
 
 }  // namespace
 
-bool Frm_pindah::saveRows(QString* refusal, QString* title) {
+bool Frm_pindah::saveRows(QString* refusal, QString* title, office::MergeRecord* letter) {
     Menu_Utama* m = menu();
     const QDateTime now = sys::now();
     const QString pencatat = m ? m->panel(3) : QString();
@@ -212,7 +214,7 @@ bool Frm_pindah::saveRows(QString* refusal, QString* title) {
             movers(d, foundRowId_, induk, ktp, txt_nokk->text(), followers_.values(d));
         // The letter's number is taken here, so that the departure rows carry the number the
         // letter prints even when another program made a departure since this form opened.
-        const QString nomorSurat = letterRows(*d, QString::fromUtf8(kLog), QString::fromUtf8(kMerge), now);
+        const QString nomorSurat = letterRows(*d, QString::fromUtf8(kLog), QString::fromUtf8(kMerge), now, letter);
 
         // Change log: one row, the leaving resident's.
         const QString uraian = QStringLiteral("Pindahnya ") + TXT_NAMA->text() + QStringLiteral(" RT") +
@@ -233,7 +235,9 @@ bool Frm_pindah::saveRows(QString* refusal, QString* title) {
             r[Pindah::NoSuratPindah] = nomorSurat;
             r[Pindah::Tujuan] = txt_tujuan->text();
             r[Pindah::AlasanPindah] = txt_sebab->currentText();
-            // Followers carry the level too: the monthly report counts every person by it.
+            // Followers carry the level too: the monthly report counts every departed person by
+            // it, and a follower without one would stand among the month's departures but in no
+            // move count, so the report's moves would not add up to its departures.
             r[Pindah::TingkatPindah] = level;
             d->insert(QString::fromUtf8(Pindah::Table), r);
             removeRow(*d, p.rowId);
@@ -291,13 +295,14 @@ void Frm_pindah::Simpandata() {
     }
     Menu_Utama* m = menu();
     QString refusal, title;
-    if (!saveRows(&refusal, &title)) {
+    office::MergeRecord letter;
+    if (!saveRows(&refusal, &title, &letter)) {
         ui::msgBox(refusal, ui::Critical | ui::OKOnly, title);
         return;
     }
 
     // The letters of the rows just written.
-    showLetter(templ);
+    showLetter(templ, &letter);
     // A head of family leaves: the family card gets its new head without the password gate.
     const QString kepala = seting(Setingan::PosisiKepalaKeluarga).trimmed();
     const QString oldKK = txt_nokk->text();
@@ -340,6 +345,8 @@ void Frm_pindah::pindahDalamDesa() {
     const QString oldKK = txt_nokk->text();
     const QDateTime now = sys::now();
     txt_tujuan->setText(pindahtext::tujuanLine(boxesOf(*this)));
+    office::MergeRecord letter;
+    QString nomorSurat;
     try {
         common::ensureMergeFile(QString::fromUtf8(dbfile::PindahMerge));
         auto d = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Penduduk)));
@@ -367,7 +374,7 @@ void Frm_pindah::pindahDalamDesa() {
                 break;
             }
         }
-        L_Nosur->setText(letterRows(*d, QString::fromUtf8(kLog), QString::fromUtf8(kMerge), now));
+        nomorSurat = letterRows(*d, QString::fromUtf8(kLog), QString::fromUtf8(kMerge), now, &letter);
         followers_.removeAll(*d);
         tx.commit();
         followers_.forgetAll();
@@ -379,10 +386,12 @@ void Frm_pindah::pindahDalamDesa() {
                    ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
         return;
     }
+    // The number is shown once it is the departure's: a save that failed shows none.
+    L_Nosur->setText(nomorSurat);
     ui::msgBox(QStringLiteral("Silahkan edit data ") + TXT_NAMA->text() +
                    QStringLiteral(" dan cek semua data \r\nSerta posisi dalam keluarga sekarang"),
                ui::Critical | ui::OKOnly, QStringLiteral("Pemberitahuan...!"));
-    showLetter(templ);
+    showLetter(templ, &letter);
     unload();
     openFamilyCard(oldKK);
 }
@@ -403,7 +412,7 @@ void Frm_pindah::openFamilyCard(const QString& noKK) {
 
 // The counters, log rows and merge record of a new letter, in the caller's transaction.
 QString Frm_pindah::letterRows(db::Database& d, const QString& log, const QString& merge,
-                              const QDateTime& now) {
+                              const QDateTime& now, office::MergeRecord* letter) {
     const QString nama = TXT_NAMA->text();
     const long long nomor = letternumber::take(d, log, JenisSurat::Pindah,
                                                QStringLiteral("Surat Pindah Tempat ") + nama,
@@ -427,7 +436,7 @@ QString Frm_pindah::letterRows(db::Database& d, const QString& log, const QStrin
     n.tahun = QString::number(now.date().year());
     n.kodeSkck = letternumber::indexCode(d, log, JenisSurat::SKCK);
     n.nomorSkck = QString::number(skck);
-    letternumber::writeMergeRecord(d, merge, mergeFields(n, now));
+    *letter = letternumber::writeMergeRecord(d, merge, mergeFields(n, now));
     return letternumber::numberText(n.kode, nomor, n.desa, now.date().year());
 }
 
@@ -584,6 +593,7 @@ void Frm_pindah::isiword() {
         ui::msgBox(QString::fromUtf8(kMissing), ui::Critical | ui::OKOnly, QStringLiteral("ERROR SYSTEM"));
         return;
     }
+    std::optional<office::MergeRecord> letter;   // none for the blank form
     try {
         auto d = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Desalog)));
         const QString merge = QString::fromUtf8(kMerge);
@@ -606,9 +616,9 @@ void Frm_pindah::isiword() {
             n.desa = stored.desa;
             n.tahun = stored.tahun;
             n.kodeSkck = letternumber::indexCode(*d, {}, JenisSurat::SKCK);
-            letternumber::writeMergeRecord(*d, merge, mergeFields(n, now));
+            letter = letternumber::writeMergeRecord(*d, merge, mergeFields(n, now));
         } else {
-            letterRows(*d, {}, merge, now);
+            letterRows(*d, {}, merge, now, &letter.emplace());
         }
         tx.commit();
     } catch (const db::Error& e) {
@@ -616,13 +626,16 @@ void Frm_pindah::isiword() {
                    ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
         return;
     }
-    showLetter(templ);
+    showLetter(templ, letter ? &*letter : nullptr);
 }
 
-void Frm_pindah::showLetter(const QString& templ) {
+void Frm_pindah::showLetter(const QString& templ, const office::MergeRecord* letter) {
     Menu_Utama* m = menu();
     if (m) m->setFormState(ui::WindowState::Minimized);
-    common::wordMerge(templ, QString::fromUtf8(dbfile::PindahMerge), QString::fromUtf8(kMissing));
+    if (letter)
+        common::wordMerge(templ, *letter, QString::fromUtf8(kMissing));
+    else
+        common::wordMerge(templ, QString::fromUtf8(dbfile::PindahMerge), QString::fromUtf8(kMissing));
     if ((m = menu())) m->setFormState(ui::WindowState::Minimized);
     startCompanion();
 }

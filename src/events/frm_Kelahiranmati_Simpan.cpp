@@ -91,7 +91,7 @@ bool frm_Kelahiranmati::saveRows(QString* failure) {
             QString::number(counter), now);
         const QString full = QStringLiteral("dddd, dd mmmm yyyy");
         const QDate born = txt_tgllhr->value();
-        letternumber::writeMergeRecord(*d, QString::fromUtf8(kMerge), {
+        letter_ = letternumber::writeMergeRecord(*d, QString::fromUtf8(kMerge), {
             {0, m ? m->sys_kab : QString()},
             {1, m ? m->sys_kec : QString()},
             {2, m ? m->sys_desa : QString()},

@@ -18,6 +18,7 @@
 #include "common/Lists.h"
 #include "common/WordMerge.h"
 #include "platform/db/Database.h"
+#include "platform/office/MergeRecord.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
 #include "platform/text/Dates.h"
@@ -482,7 +483,8 @@ void Frm_meninggalket::ctk_Word() {
         return;
     }
     QString failure;
-    if (!writeLetter(&failure)) {
+    office::MergeRecord letter;
+    if (!writeLetter(&failure, &letter)) {
         ui::msgBox(QStringLiteral("Surat tidak dibuat; tidak ada yang disimpan.\r\n") + failure,
                    ui::Critical | ui::OKOnly, QStringLiteral("ERROR SYSTEM"));
         return;
@@ -490,12 +492,12 @@ void Frm_meninggalket::ctk_Word() {
     if (Menu_Utama* m = menu()) m->setFormState(ui::WindowState::Minimized);
     const QString flag = dt_agamaTag;
     unload();
-    common::wordMerge(templ, QString::fromUtf8(dbfile::Keterangan), QString::fromUtf8(kMissing));
+    common::wordMerge(templ, letter, QString::fromUtf8(kMissing));
     restoreCaller(flag);
 }
 
 // The counter of the type, its log row and the merge record, in one transaction.
-bool Frm_meninggalket::writeLetter(QString* failure) {
+bool Frm_meninggalket::writeLetter(QString* failure, office::MergeRecord* letter) {
     Menu_Utama* m = menu();
     const QDateTime now = sys::now();
     const std::vector<QVariant> s = setingRow();
@@ -580,7 +582,7 @@ bool Frm_meninggalket::writeLetter(QString* failure) {
             {47, txt_pekerjaan2->currentText()},
             {70, indexCode},
         };
-        letternumber::writeMergeRecord(*d, QString::fromUtf8(kMerge), f);
+        *letter = letternumber::writeMergeRecord(*d, QString::fromUtf8(kMerge), f);
         tx.commit();
         return true;
     } catch (const db::Error& e) {

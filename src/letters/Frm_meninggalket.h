@@ -31,6 +31,7 @@ namespace db {
 class Database;
 using DatabasePtr = std::shared_ptr<Database>;
 }  // namespace db
+namespace office { class MergeRecord; }
 namespace ui { class DatePicker; }
 
 class Frm_meninggalket : public ui::Form {
@@ -115,7 +116,8 @@ private:
     // The register, opened at the first look-up and kept for the next ones.
     const db::DatabasePtr& penduduk();
     std::vector<QVariant> setingRow();
-    bool writeLetter(QString* failure);
+    // The letter's rows in one transaction; *letter holds the merge record as written.
+    bool writeLetter(QString* failure, office::MergeRecord* letter);
 
     db::DatabasePtr setting_, penduduk_;
     formfiles::SettingRows settingRows_;   // the lists a look-up reads, read again when changed

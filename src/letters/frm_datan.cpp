@@ -20,6 +20,7 @@
 #include "common/ResidentMerge.h"
 #include "common/WordMerge.h"
 #include "platform/db/Database.h"
+#include "platform/office/MergeRecord.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
 #include "platform/text/Dates.h"
@@ -321,19 +322,20 @@ void frm_datan::Command1_Click() {
         return;
     }
     QString failure;
-    if (!writeLetter(&failure)) {
+    office::MergeRecord letter;
+    if (!writeLetter(&failure, &letter)) {
         ui::msgBox(QStringLiteral("Surat tidak dibuat; tidak ada yang disimpan.\r\n") + failure,
                    ui::Critical | ui::OKOnly, QStringLiteral("ERROR SYSTEM"));
         return;
     }
     unload();
-    common::wordMerge(templ, QString::fromUtf8(dbfile::Keterangan), QString::fromUtf8(kMissing));
+    common::wordMerge(templ, letter, QString::fromUtf8(kMissing));
     if (Menu_Utama* m = forms::find<Menu_Utama>()) m->setFormState(ui::WindowState::Minimized);
 }
 
 // The counter of the type, its log row and the merge record (the resident block of the opening
 // and every field of this letter, empty where no value forms), in one transaction.
-bool frm_datan::writeLetter(QString* failure) {
+bool frm_datan::writeLetter(QString* failure, office::MergeRecord* letter) {
     const QDateTime now = sys::now();
     std::vector<QVariant> s;
     step([&] {
@@ -396,7 +398,7 @@ bool frm_datan::writeLetter(QString* failure) {
         put(76, txt_suami->text());
         put(77, partner);
         put(78, self);
-        residentmerge::write(*d, QStringLiteral("merge"), f);
+        *letter = residentmerge::write(*d, QStringLiteral("merge"), f);
         tx.commit();
         return true;
     } catch (const db::Error& e) {

@@ -33,6 +33,7 @@ namespace db {
 class Database;
 using DatabasePtr = std::shared_ptr<Database>;
 }  // namespace db
+namespace office { class MergeRecord; }
 
 class frm_datan : public ui::Form {
     Q_OBJECT
@@ -86,7 +87,8 @@ private:
     QComboBox* agama(int group) const;
     QComboBox* kerja(int group) const;
     QLineEdit* alamat(int group) const;
-    bool writeLetter(QString* failure);
+    // The letter's rows in one transaction; *letter holds the merge record as written.
+    bool writeLetter(QString* failure, office::MergeRecord* letter);
 
     std::map<int, QVariant> block_;   // the resident block in hand at the opening
     bool opened_ = false;

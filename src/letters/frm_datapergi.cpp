@@ -372,7 +372,7 @@ void frm_datapergi::keRja() {
         fields[33 + 6 * k] = db::asText(c[Hubungan]);
     }
     fields[28] = txt_hari->text();
-    fields[65] = n > 0 ? QString::number(n) : QString();
+    fields[65] = QString::number(n);   // "0" when nobody goes along: the letter reads "0 orang"
     if (Combo2->currentIndex() == 0) {
         fields[29] = db::textAt(setinganRow(), Setingan::AwalanKepalaDesa);
         fields[30] = QString();

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "common/KtpApplication.h"
+#include "platform/office/MergeRecord.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Forms.h"
 #include "register/Frm_IsiPenduduk.h"
@@ -68,8 +69,9 @@ void surkp1_Click(Frm_IsiPenduduk& f) {
     Menu_Utama* m = Frm_IsiPenduduk::menu();
     ktp::Region region;
     if (m) region = {m->sys_kab, m->sys_kec, m->sys_desa};
-    if (!ktp::writeBlock(a, region)) return;
-    if (ktp::handOver() == ktp::HandOver::BlankForm && m)
+    office::MergeRecord block;
+    if (!ktp::writeBlock(a, region, &block)) return;
+    if (ktp::handOver(block) == ktp::HandOver::BlankForm && m)
         m->setFormState(ui::WindowState::Minimized);
 }
 

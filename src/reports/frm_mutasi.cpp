@@ -19,6 +19,7 @@
 #include "common/WordMerge.h"
 #include "platform/db/Database.h"
 #include "platform/office/Letter.h"
+#include "platform/office/MergeRecord.h"
 #include "platform/office/Workbook.h"
 #include "platform/office/WorkingCopy.h"
 #include "platform/sys/Clock.h"
@@ -439,7 +440,9 @@ void frm_mutasi::letter() {
                    ui::OK | ui::Critical, QStringLiteral("ERROR FILE..."));
         return;
     }
-    // The merge record as the resident letters write it, without a resident.
+    // The merge record as the resident letters write it, without a resident; the letter is
+    // merged from it as written.
+    office::MergeRecord record;
     try {
         const residentmerge::Terms t = shellterms::mergeTerms(forms::find<Menu_Utama>());
         auto set = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
@@ -450,7 +453,7 @@ void frm_mutasi::letter() {
             residentmerge::isiword({}, t, {}, {}, setingan, sys::today(), std::nullopt);
         auto k = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Keterangan)));
         db::Transaction tx(*k);
-        residentmerge::write(*k, {}, fields);
+        record = residentmerge::write(*k, {}, fields);
         tx.commit();
     } catch (const std::exception& e) {
         if (!ui::reportIfDamaged(e))
@@ -463,7 +466,7 @@ void frm_mutasi::letter() {
         ui::reportDamaged(db::DamagedFile(templateName, doc.errorString()));
         return;
     }
-    doc.openDataSource(sys::mapPath(QString::fromUtf8(dbfile::Keterangan)));
+    doc.merge(record);
     // The first covering letter is kept; later ones are shown unsaved.
     const QString target = sys::mapPath(QString::fromUtf8(kFolder) + u'/' + QString::fromUtf8(kLetter));
     bool told = false;   // a disk that refused the kept letter is told once

@@ -4,6 +4,7 @@
 
 #include "common/LayoutsSppt.h"
 #include "platform/office/Letter.h"
+#include "platform/office/MergeRecord.h"
 #include "platform/office/Workbook.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Launcher.h"
@@ -157,8 +158,10 @@ bool Isi_BayarNJOP::kWitansi() {
     }
 
     // One transaction: the number of the day, the record, the running total less the batch, the
-    // batch gone.
+    // batch gone. The receipt is merged from the record as this transaction wrote it: another
+    // desk may write the one record again as soon as this one commits.
     int number = 0;
+    office::MergeRecord record;
     try {
         db_->attach(kwPath, kAlias);
         struct Detach {
@@ -180,6 +183,7 @@ bool Isi_BayarNJOP::kWitansi() {
                    number, payer.toUpper(),
                    QStringLiteral("Rp ") + text::groupedRupiah(sum) + QStringLiteral(",-"), words,
                    what, payer.toUpper()});
+        record = office::MergeRecord::fromTable(*db_, receiptTable());
         sppt::closeBatch(*db_, sum);
         batch_.removeAll(*db_);
         tx.commit();
@@ -192,7 +196,7 @@ bool Isi_BayarNJOP::kWitansi() {
     // Printed after the commit; a print that fails names the file that holds the receipt.
     office::Letter letter;
     if (letter.addFromTemplate(docPath)) {
-        letter.openDataSource(kwPath, QString::fromUtf8(KwitansiKasir::Table));
+        letter.merge(record);
         const QString saved = letter.saveNew({}, QStringLiteral("Kwitansi"));
         if (saved.isEmpty() || !letter.print())
             ui::msgBox(QStringLiteral("Kwitansi tidak dapat dicetak.") +

@@ -68,6 +68,24 @@ TEST_F(LetterNumberTest, TakeRaisesTheCounterAndLogsTheNewNumberWithItsGroup) {
     EXPECT_EQ(db::asText(merge[0][8]), "BUDI");
 }
 
+// The record handed back is the one this transaction wrote, every field of the file's table by
+// its name: the letter is merged from it, whatever another program writes there after the commit.
+TEST_F(LetterNumberTest, TheRecordWrittenIsHandedBackForTheLetter) {
+    auto d = letterConnection();
+    letternumber::writeMergeRecord(*d, "merge", {{16, "keperluan lama"}});
+    db::Transaction tx(*d);
+    const office::MergeRecord written = letternumber::writeMergeRecord(*d, "merge", {{6, 42}, {8, "BUDI"}});
+    tx.commit();
+    letternumber::writeMergeRecord(*letterConnection(), "merge", {{6, 43}, {8, "SITI"}});
+
+    const db::TableLayout l = office->open(QString::fromUtf8(dbfile::Keterangan))
+                                  ->layout(QString::fromUtf8(OfficeAddressList::Table));
+    ASSERT_EQ(written.fields().size(), l.fields.size());
+    EXPECT_EQ(written.text(l.fields[6].name), "42");
+    EXPECT_EQ(written.text(l.fields[8].name), "BUDI");
+    EXPECT_EQ(written.text(l.fields[16].name), "") << "cleared before the letter wrote it";
+}
+
 TEST_F(LetterNumberTest, MergeRecordIsClearedBeforeALetterWritesIt) {
     auto d = letterConnection();
     letternumber::writeMergeRecord(*d, "merge", {{16, "keperluan lama"}, {22, "sisa"}});

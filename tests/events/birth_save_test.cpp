@@ -9,9 +9,11 @@
 #include "events/OrangTua.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QTest>
 
 #include "platform/ui/Keys.h"
+#include "support/AtLetter.h"
 
 namespace {
 
@@ -362,6 +364,45 @@ TEST_F(BirthSave, ReprintLogsAndShowsTheLastLetter) {
     ASSERT_EQ(boxes->boxes.size(), 1u);
     EXPECT_EQ(boxes->last().text, "Pendukung Lampiran A-3 belum ketemu");
     EXPECT_EQ(letterLog().size(), 2u);
+}
+
+// Two births at once: the birth form of another program (a second form instance over the same
+// office folder) commits between this one's commit and its letter. Each numbered letter prints
+// what its own save wrote. The reprint shows the last numbered birth letter that the office's
+// merge file holds (the one taken last, whichever program took it), as the Part's "last birth
+// letter produced on this machine" reads with one C:\intel per office folder.
+TEST_F(BirthSave, EachNumberedLetterPrintsItsOwnSaveAndTheReprintTheLastNumbered) {
+    Frm_Kelahiran* a = ready();
+    QPointer<Frm_Kelahiran> b = new Frm_Kelahiran();
+    b->l_kode->setText(QStringLiteral("OK"));   // past its own gate
+    b->show();
+    b->activate();
+    fill(b);
+    b->txt_nama->setText(QStringLiteral("Bagus Pratama"));
+    b->txt_Induk->setText(QStringLiteral("000013"));
+    b->txt_KTP->setText(QStringLiteral("3202100302260002"));
+    b->Timer1_Timer();
+    ASSERT_EQ(a->txt_Induk->text(), "000012");
+    support::AtLetter between([&] { return counter() == 42 && rows(Kelahiran::Table).size() == 1; },
+                              [&] { b->Simpan_Click(); });
+    a->Simpan_Click();
+    ASSERT_TRUE(between.ran());
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(counter(), 43);
+
+    QStringList letters = lettersOpened();   // the other program's came first
+    ASSERT_EQ(letters.size(), 2);
+    EXPECT_TRUE(letterHas(letters[1], {"Ayu Lestari", "474.1/42/512.71/03/2026"}, {"Bagus Pratama"}));
+    EXPECT_TRUE(letterHas(letters[0], {"Bagus Pratama", "474.1/43/512.71/03/2026"}));
+
+    Frm_Kelahiran* f = form();
+    f->Timer1_Timer();
+    ASSERT_TRUE(f->Command9->isEnabled());
+    f->Command9->click();
+    letters = lettersOpened();
+    ASSERT_EQ(letters.size(), 3);
+    EXPECT_TRUE(letterHas(letters[2], {"Bagus Pratama", "474.1/43/512.71/03/2026"}));
+    if (b) b->unload();
 }
 
 TEST_F(BirthSave, TheMonthlyReportCountsTheBirthAndStaysBalanced) {

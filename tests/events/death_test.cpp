@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
 
 #include "events/Frm_Meninggal.h"
 #include "letters/Frm_meninggalket.h"
@@ -17,6 +18,7 @@
 #include "register/Frm_cari.h"
 #include "shell/MenuTargets.h"
 #include "register/frm_isipendudukktp.h"
+#include "support/AtLetter.h"
 
 namespace {
 
@@ -628,6 +630,32 @@ TEST_F(Death, RecordingMovesTheRowAndMakesTheLetter) {
     EXPECT_EQ(counter(), 8);
     EXPECT_EQ(at(matiRecord(), 6), "8");
     EXPECT_EQ(documentsOpened().size(), 2);
+}
+
+// Two deaths recorded at once: the death form of another program commits between this one's
+// commit and its letter. Each letter prints the deceased and the number its own save wrote.
+TEST_F(Death, EachLetterPrintsWhatItsOwnSaveWrote) {
+    setSeting(Setingan::PosisiKepalaKeluarga, 5);   // nobody heads a family here
+    Frm_Meninggal* a = found("10");
+    fillDeath(a);
+    QPointer<Frm_Meninggal> b = new Frm_Meninggal();
+    b->l_kode->setText(QStringLiteral("OK"));   // past its own gate
+    b->show();
+    b->activate();
+    b->txt_Induk->setText("11");
+    b->Proses();
+    fillDeath(b);
+    ASSERT_EQ(b->TXT_NAMA->text(), "SITI ISTRI");
+    support::AtLetter between([&] { return counter() == 8; }, [&] { b->Simpan_Click(); });
+    a->Simpan_Click();
+    ASSERT_TRUE(between.ran());
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+
+    const QStringList letters = lettersOpened();   // the other program's came first
+    ASSERT_EQ(letters.size(), 2);
+    EXPECT_TRUE(letterHas(letters[1], {"BAPAK TUA", "474.3/8/512.71/03/2026"}, {"SITI ISTRI"}));
+    EXPECT_TRUE(letterHas(letters[0], {"SITI ISTRI", "474.3/9/512.71/03/2026"}));
+    if (b) b->unload();
 }
 
 TEST_F(Death, TheLetterWritesEveryFieldItsTemplateAsks) {

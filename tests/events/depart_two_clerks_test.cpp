@@ -8,6 +8,9 @@
 
 #include <QPointer>
 
+#include "support/AtLetter.h"
+#include "support/HeldLock.h"
+
 #include <functional>
 
 namespace {
@@ -190,6 +193,54 @@ TEST_F(DepartTwoClerks, TheRowsCarryTheNumberTakenAtTheSave) {
                                     "SITI ISTRI 474.2/43/512.71/2026", "ANAK SATU 474.2/43/512.71/2026"}));
     EXPECT_EQ(counter(JenisSurat::Pindah), 43);
     EXPECT_EQ(at(mergeRecord(), 6), "43");   // A's letter
+}
+
+// Two departures at once: the other program's departure commits between this one's commit and
+// its letter. Each letter prints the resident and the number its own save wrote; the merge file
+// keeps the record where it always was, as the last of the two left it.
+TEST_F(DepartTwoClerks, EachLetterPrintsWhatItsOwnSaveWrote) {
+    Frm_pindah* a = form();
+    ready(a, "000011");
+    Frm_pindah* b = other();
+    ready(b, "000021");
+    support::AtLetter between([&] { return names(Pindah::Table).contains("SITI ISTRI"); },
+                              [&] { b->Simpan_Click(); });
+    a->Simpan_Click();
+    ASSERT_TRUE(between.ran());
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+
+    const QStringList letters = lettersOpened();   // the other program's came first
+    ASSERT_EQ(letters.size(), 2);
+    EXPECT_TRUE(letterHas(letters[1], {"SITI ISTRI", "474.2/42/512.71/2026"}, {"ANAK TETANGGA"}));
+    EXPECT_TRUE(letterHas(letters[0], {"ANAK TETANGGA", "474.2/43/512.71/2026"}));
+
+    QStringList numbers;
+    for (const Row& r : rows(Pindah::Table)) numbers << at(r, P::Nama) + " " + at(r, Pindah::NoSuratPindah);
+    EXPECT_EQ(numbers, QStringList({"SITI ISTRI 474.2/42/512.71/2026", "ANAK TETANGGA 474.2/43/512.71/2026"}));
+    EXPECT_EQ(at(mergeRecord(), 8), "ANAK TETANGGA");
+}
+
+// A move inside the village whose commit fails shows no number taken by it: the letter number
+// label keeps what it showed, though another program's letters moved the counter meanwhile.
+TEST_F(DepartTwoClerks, AMoveInsideTheVillageThatFailsShowsNoNumberOfItsOwn) {
+    Frm_pindah* f = form();
+    ready(f, "000012");
+    DepartForm::destination(f, "JAWA BARAT", "SUKABUMI", "CIREUNGHAS", "SUKAMAJU");
+    f->t_dukuh7->setEditText("KRAJAN");
+    f->Timer1_Timer();
+    const QString shown = f->L_Nosur->text();
+    ASSERT_EQ(shown, "474.2/42/512.71/2026");
+    log->update(QString::fromUtf8(NomorSurat::Table), {}, {{NomorSurat::counter(JenisSurat::Pindah), 44}});
+
+    HeldLock reading(sys::mapPath(QString::fromUtf8(dbfile::Penduduk)), 50, HeldLock::Hold::Reading);
+    ASSERT_TRUE(reading.held());
+    boxes->pushText(depart::KK);
+    f->Simpan_Click();
+    ASSERT_EQ(boxes->boxes.size(), 2u) << boxes->describe().toStdString();
+    EXPECT_TRUE(boxes->boxes[1].text.startsWith("Maaf, data pindah tidak tersimpan")) << boxes->describe().toStdString();
+    EXPECT_EQ(f->L_Nosur->text(), shown);
+    EXPECT_EQ(counter(JenisSurat::Pindah), 44);
+    EXPECT_TRUE(documentsOpened().isEmpty());
 }
 
 // A partial NIK that finds one resident completes the box and looks the resident up, whatever

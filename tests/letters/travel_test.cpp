@@ -238,7 +238,8 @@ TEST_F(Travel, LetterNamesUpToFiveCompanionsAndPrintsTheNumberItTook) {
     emit d->txt_hari->returnPressed();
     EXPECT_EQ(counter(7), 13);
     for (int f = 34; f <= 63; ++f) EXPECT_EQ(merge(f), "") << f;
-    EXPECT_EQ(merge(65), "");
+    EXPECT_EQ(merge(65), "0");   // "Jumlah pengikut : 0 orang", not a blank before "orang"
+    EXPECT_TRUE(lastLetter().contains("Jumlah pengikut\n:\n0 orang")) << lastLetter().toStdString();
     EXPECT_EQ(merge(28), "");
     EXPECT_EQ(merge(21), "Senin, 02 Maret 2026");
     EXPECT_EQ(merge(29), "Pj");

@@ -6,6 +6,7 @@
 #include "common/Layouts.h"
 #include "common/LayoutsLookup.h"
 #include "platform/db/Database.h"
+#include "platform/office/Letter.h"
 #include "platform/sys/Launcher.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScriptedDialogs.h"
@@ -45,6 +46,26 @@ QStringList FormTest::documentsOpened() const {
     for (const auto& s : office->launcher().starts)
         if (s.kind == sys::RecordingLauncher::Start::Document) out << s.target;
     return out;
+}
+
+QStringList FormTest::lettersOpened() const {
+    QStringList out;
+    for (const QString& path : documentsOpened()) {
+        office::Letter letter;
+        out << (letter.open(path) ? letter.text() : QString());
+    }
+    return out;
+}
+
+::testing::AssertionResult FormTest::letterHas(const QString& text, std::initializer_list<const char*> parts,
+                                               std::initializer_list<const char*> absent) {
+    for (const char* p : parts)
+        if (!text.contains(QString::fromUtf8(p)))
+            return ::testing::AssertionFailure() << "no \"" << p << "\" in: " << text.toStdString();
+    for (const char* p : absent)
+        if (text.contains(QString::fromUtf8(p)))
+            return ::testing::AssertionFailure() << "\"" << p << "\" in: " << text.toStdString();
+    return ::testing::AssertionSuccess();
 }
 
 void FormTest::awayAndBack(ui::Form* form) {

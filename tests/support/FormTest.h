@@ -16,6 +16,8 @@
 
 #include <initializer_list>
 
+#include <gtest/gtest.h>
+
 #include "support/TempOffice.h"
 
 namespace ui {
@@ -39,6 +41,11 @@ public:
 
     // The documents handed to the word processor, oldest first.
     QStringList documentsOpened() const;
+    // Their body texts, oldest first (empty for a document that cannot be read).
+    QStringList lettersOpened() const;
+    // Whether a letter's text holds every one of `parts` and none of `absent`.
+    static ::testing::AssertionResult letterHas(const QString& text, std::initializer_list<const char*> parts,
+                                                std::initializer_list<const char*> absent = {});
 
     // The password typed at the open password gate and confirmed; fails the test when no
     // gate is open.

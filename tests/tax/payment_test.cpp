@@ -25,6 +25,7 @@
 #include <QTest>
 #include "platform/ui/Fit.h"
 #include "platform/ui/Timer.h"
+#include "support/AtLetter.h"
 
 namespace {
 
@@ -438,6 +439,41 @@ TEST_F(Payment, ADeskKeepsItsOwnBatchWhateverAnotherDeskZeroes) {
         second.reset();
         ui::flushDeletedForms();
     }
+}
+
+// Two receipts at once: the other desk's receipt commits between this desk's commit and its
+// receipt document. Each document prints the payer and the amount its own zeroing wrote.
+TEST_F(Payment, TwoReceiptsAtOnceEachPrintsItsOwnRecord) {
+    auto* a = open();
+    auto other = std::make_unique<Isi_BayarNJOP>();
+    Isi_BayarNJOP* b = other.get();
+    b->show();
+    a->t_stor->setEditText(s("Amin"));
+    b->t_stor->setEditText(s("Siti"));
+    pay(a, s("N3"));
+    pay(b, s("N2"));
+    support::AtLetter between([&] { return txt(receipt()[KwitansiKasir::Penyetor]) == s("AMIN"); },
+                              [&] { b->Command1_Click(); });
+    a->Command1_Click();
+    ASSERT_TRUE(between.ran());
+    EXPECT_TRUE(boxes->boxes.empty()) << shown().toStdString();
+
+    QStringList texts;
+    for (const auto& st : office->launcher().starts)
+        if (st.kind == sys::RecordingLauncher::Start::Print && st.target.endsWith(s(".docx"))) {
+            office::Letter letter;
+            ASSERT_TRUE(letter.open(st.target)) << st.target.toStdString();
+            texts << letter.text();
+        }
+    ASSERT_EQ(texts.size(), 2);
+    const QString others = texts[0], own = texts[1];   // B's receipt came first
+    EXPECT_TRUE(own.contains(s("AMIN"))) << own.toStdString();
+    EXPECT_TRUE(own.contains(s("Rp 75.000,-"))) << own.toStdString();
+    EXPECT_FALSE(own.contains(s("SITI")));
+    EXPECT_TRUE(others.contains(s("SITI"))) << others.toStdString();
+    EXPECT_TRUE(others.contains(s("Rp 525.000,-"))) << others.toStdString();
+    b->close();
+    other.reset();
 }
 
 // A batch outlives its desk: the next desk opened while no desk holds the table takes over the

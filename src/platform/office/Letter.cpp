@@ -7,6 +7,7 @@
 #include "platform/sys/Launcher.h"
 #include "platform/sys/NumberedFile.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/WholeFile.h"
 
 #include <QDebug>
 #include <QDir>
@@ -142,6 +143,7 @@ bool Letter::addFromTemplate(const QString& templatePath) {
     d->path.clear();
     d->base = QFileInfo(templatePath).completeBaseName();
     if (d->base.isEmpty()) d->base = QStringLiteral("Surat");
+    sys::reachedStep("letter from template");
     return true;
 }
 

@@ -40,7 +40,6 @@ void MergeRecord::add(const QString& name, const QString& text) {
 }
 
 MergeRecord MergeRecord::fromDatabase(const QString& databasePath, const QString& table, QString* error) {
-    MergeRecord rec;
     try {
         db::DatabasePtr db = db::Database::open(databasePath);
         QString t = table;
@@ -49,14 +48,20 @@ MergeRecord MergeRecord::fromDatabase(const QString& databasePath, const QString
             if (!db->hasTable(t) && db->hasTable(QStringLiteral("Office Address List")))
                 t = QStringLiteral("Office Address List");
         }
-        db::TableLayout layout = db->layout(t);
-        auto rows = db->select(t, {}, {}, 1);
-        for (size_t i = 0; i < layout.fields.size(); ++i) {
-            QVariant v = rows.empty() || i >= rows.front().size() ? QVariant() : rows.front()[i];
-            rec.add(layout.fields[i].name, v, layout.fields[i].type);
-        }
+        return fromTable(*db, t);
     } catch (const std::exception& e) {
         if (error) *error = QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
+MergeRecord MergeRecord::fromTable(db::Database& db, const QString& table) {
+    MergeRecord rec;
+    const db::TableLayout layout = db.layout(table);
+    const auto rows = db.select(table, {}, {}, 1);
+    for (size_t i = 0; i < layout.fields.size(); ++i) {
+        QVariant v = rows.empty() || i >= rows.front().size() ? QVariant() : rows.front()[i];
+        rec.add(layout.fields[i].name, v, layout.fields[i].type);
     }
     return rec;
 }

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace db { enum class FieldType; }
+namespace db { class Database; enum class FieldType; }
 
 namespace office {
 
@@ -27,6 +27,10 @@ public:
     // When `table` is empty, "Office_Address_List" and then "Office Address List" are tried.
     static MergeRecord fromDatabase(const QString& databasePath, const QString& table = {},
                                     QString* error = nullptr);
+    // The first row of `table` ("alias.table" for an attached file) through a connection that
+    // is open already. Read inside the transaction that wrote it, it is the writer's own record,
+    // whatever another program writes there after the commit. Throws db::Error.
+    static MergeRecord fromTable(db::Database& db, const QString& table);
 
     // The field of that name: compared without regard to case, blanks and "_" alike (the
     // word processor writes a blank of a field name as "_"). nullptr when there is none.

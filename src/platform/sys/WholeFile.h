@@ -74,7 +74,8 @@ bool isLeftCopy(const QString& fileName);
 // use, or it is made beside a hidden file that is). Returns how many were removed.
 int removeLeftCopies(const QString& dir, bool recursive);
 
-// The named file steps of long runs (a copy written, a copy in place, a transfer committed).
+// The named file steps of long runs (a copy written, a copy in place, a transfer committed) and
+// of letters (a new document from its template).
 // Tests set a hook to stop the program at a chosen step; the program sets none.
 void setStepHook(std::function<void(const char* step)> hook);
 void reachedStep(const char* step);

@@ -123,7 +123,7 @@ bool frm_catatan::Simpan_Click() {
         d->insert(QString::fromUtf8(Catatan::Table), row);
     } catch (const std::exception& e) {
         // Nothing was stored: the user sees why and keeps the note.
-        ui::msgBox(QStringLiteral("Catatan tidak dapat disimpan:\n") + QString::fromUtf8(e.what()),
+        ui::msgBox(db::failureText(QStringLiteral("Catatan tidak dapat disimpan:\n"), e),
                    ui::OK | ui::Critical);
         return false;
     }

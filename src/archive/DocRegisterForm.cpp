@@ -310,7 +310,7 @@ void DocRegisterForm::File1_DblClick() {
             dt_->cancelUpdate();
         } catch (const db::Error&) {
         }
-        ui::msgBox(QStringLiteral("Data tidak dapat disimpan: ") + e.message(),
+        ui::msgBox(db::failureText(QStringLiteral("Data tidak dapat disimpan: "), e),
                    ui::OK | ui::Critical, QStringLiteral("KESALAHAN"));
     }
     refreshList(true);
@@ -340,7 +340,7 @@ void DocRegisterForm::benerKe() {
             dt_->cancelUpdate();
         } catch (const db::Error&) {
         }
-        ui::msgBox(QStringLiteral("Data tidak dapat disimpan: ") + e.message(),
+        ui::msgBox(db::failureText(QStringLiteral("Data tidak dapat disimpan: "), e),
                    ui::OK | ui::Critical, QStringLiteral("KESALAHAN"));
     }
     refreshList(true);
@@ -360,7 +360,7 @@ void DocRegisterForm::hapUs() {
     try {
         dt_->deleteCurrent(DBGrid1->shownRow(dt_->position()));   // the file on disk stays
     } catch (const db::RowChanged& e) {
-        ui::msgBox(QStringLiteral("Data tidak dapat dihapus: ") + e.message(), ui::OK | ui::Critical,
+        ui::msgBox(db::failureText(QStringLiteral("Data tidak dapat dihapus: "), e), ui::OK | ui::Critical,
                    QStringLiteral("KESALAHAN"));
         refreshList(false);
         return;

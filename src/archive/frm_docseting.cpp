@@ -132,7 +132,7 @@ bool frm_docseting::write(int field, const QVariant& value) {
         return true;
     } catch (const db::Error& e) {
         if (!ui::reportIfDamaged(e))
-            ui::msgBox(QStringLiteral("Data tidak dapat disimpan: ") + e.message(),
+            ui::msgBox(db::failureText(QStringLiteral("Data tidak dapat disimpan: "), e),
                        ui::OK | ui::Critical, QStringLiteral("KESALAHAN"));
         return false;
     }

@@ -206,7 +206,7 @@ void Frm_IsiPerk::Simpan_Click() {
     try {
         holder = books::addAccount(*books(), v);
     } catch (const std::exception& e) {
-        ui::msgBox(QStringLiteral("Perkiraan tidak tersimpan:\n") + QString::fromUtf8(e.what()),
+        ui::msgBox(db::failureText(QStringLiteral("Perkiraan tidak tersimpan:\n"), e),
                    ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
         return;
     }
@@ -240,7 +240,7 @@ void Frm_IsiPerk::Batal_Click() {
     try {
         books()->remove(QString::fromUtf8(Perkiraan::Table), db::Criteria::eq(Perkiraan::Nomor, n));
     } catch (const std::exception& e) {
-        ui::msgBox(QStringLiteral("Perkiraan tidak terhapus:\n") + QString::fromUtf8(e.what()),
+        ui::msgBox(db::failureText(QStringLiteral("Perkiraan tidak terhapus:\n"), e),
                    ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
     }
 }

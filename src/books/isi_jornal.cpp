@@ -600,7 +600,7 @@ void isi_jornal::is_Benar() {
             return;
         }
     } catch (const std::exception& e) {
-        ui::msgBox(QStringLiteral("Baris transaksi tidak tersimpan:\n") + QString::fromUtf8(e.what()),
+        ui::msgBox(db::failureText(QStringLiteral("Baris transaksi tidak tersimpan:\n"), e),
                    ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
         return;
     }
@@ -615,7 +615,7 @@ void isi_jornal::is_Benar() {
     try {
         entry().add(*books(), line);
     } catch (const std::exception& e) {
-        ui::msgBox(QStringLiteral("Baris transaksi tidak tersimpan:\n") + QString::fromUtf8(e.what()),
+        ui::msgBox(db::failureText(QStringLiteral("Baris transaksi tidak tersimpan:\n"), e),
                    ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
         return;
     }
@@ -700,7 +700,7 @@ void isi_jornal::Check1_Click() {
     try {
         books::setShowByMonth(*showDb(), Check1->isChecked());
     } catch (const std::exception& e) {
-        ui::msgBox(QStringLiteral("Pilihan tampil per bulan tidak tersimpan:\n") + QString::fromUtf8(e.what()),
+        ui::msgBox(db::failureText(QStringLiteral("Pilihan tampil per bulan tidak tersimpan:\n"), e),
                    ui::OKOnly | ui::Exclamation, QStringLiteral("PERINGATAN"));
     }
 }
@@ -908,8 +908,7 @@ void isi_jornal::otherLines() {
             }
         } catch (const std::exception& e) {
             if (!ui::reportIfDamaged(e))
-                ui::msgBox(QStringLiteral("Baris transaksi yang tertinggal tidak dapat diubah:\n") +
-                               QString::fromUtf8(e.what()),
+                ui::msgBox(db::failureText(QStringLiteral("Baris transaksi yang tertinggal tidak dapat diubah:\n"), e),
                            ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
         }
     }

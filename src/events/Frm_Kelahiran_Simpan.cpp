@@ -313,7 +313,7 @@ void Frm_Kelahiran::ctk_Word() {
                                  QStringLiteral("1\u00e2"), sys::now());
             tx.commit();
         } catch (const db::Error& e) {
-            ui::msgBox(QStringLiteral("Maaf, catatan surat tidak tersimpan:\r\n") + e.message(),
+            ui::msgBox(db::failureText(QStringLiteral("Maaf, catatan surat tidak tersimpan:\r\n"), e),
                        ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
             return;
         }

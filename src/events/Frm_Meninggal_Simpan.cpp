@@ -85,7 +85,15 @@ void Frm_Meninggal::Simpandata() {
     QString failure;
     bool head = false;
     office::MergeRecord letter;
-    if (!saveRows(&failure, &head, &letter)) {
+    bool saved = false;
+    try {
+        saved = saveRows(&failure, &head, &letter);
+    } catch (const db::CommitUnknown& e) {
+        // Perhaps recorded: no letter, and the form stays for the clerk to look.
+        ui::msgBox(e.message(), ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
+        return;
+    }
+    if (!saved) {
         ui::msgBox(QStringLiteral("Maaf, data kematian tidak tersimpan:\r\n") + failure,
                    ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
         return;
@@ -281,6 +289,8 @@ bool Frm_Meninggal::saveRows(QString* failure, bool* headOfFamily, office::Merge
         return true;
     } catch (const Refused& e) {
         *failure = QString::fromStdString(e.what());
+    } catch (const db::CommitUnknown&) {
+        throw;   // told by Simpandata: the rows may be in
     } catch (const db::Error& e) {
         *failure = e.message();
     } catch (const std::exception& e) {
@@ -309,7 +319,7 @@ void Frm_Meninggal::ctk_Word() {
                                  QStringLiteral("Cetak Blanko Surat Kematian "), QStringLiteral("2a"), sys::now());
             tx.commit();
         } catch (const db::Error& e) {
-            ui::msgBox(QStringLiteral("Maaf, catatan surat tidak tersimpan:\r\n") + e.message(),
+            ui::msgBox(db::failureText(QStringLiteral("Maaf, catatan surat tidak tersimpan:\r\n"), e),
                        ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
             return;
         }

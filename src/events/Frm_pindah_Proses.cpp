@@ -371,7 +371,7 @@ void Frm_pindah::prosesIkut() {
         r[P::FileTTD] = db::textAt(row, P::FileTTD);
         followers_.add(*d, r);
     } catch (const db::Error& e) {
-        ui::msgBox(QStringLiteral("Maaf, pengikut tidak dapat didaftar:\r\n") + e.message(),
+        ui::msgBox(db::failureText(QStringLiteral("Maaf, pengikut tidak dapat didaftar:\r\n"), e),
                    ui::Critical | ui::OKOnly, kKesalahan);
     }
     refreshFollowers();

@@ -277,7 +277,7 @@ bool Frm_pindah::saveRows(QString* refusal, QString* title, office::MergeRecord*
         *title = r.title;
         return false;
     } catch (const db::Error& e) {
-        *refusal = QStringLiteral("Maaf, data pindah tidak tersimpan:\r\n") + e.message();
+        *refusal = db::failureText(QStringLiteral("Maaf, data pindah tidak tersimpan:\r\n"), e);
         *title = QStringLiteral("PERINGATAN");
         return false;
     }
@@ -382,7 +382,7 @@ void Frm_pindah::pindahDalamDesa() {
         ui::msgBox(r.text, ui::Critical | ui::OKOnly, r.title);
         return;
     } catch (const db::Error& e) {
-        ui::msgBox(QStringLiteral("Maaf, data pindah tidak tersimpan:\r\n") + e.message(),
+        ui::msgBox(db::failureText(QStringLiteral("Maaf, data pindah tidak tersimpan:\r\n"), e),
                    ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
         return;
     }

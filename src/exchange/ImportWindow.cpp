@@ -313,7 +313,7 @@ void ImportWindow::Form_Activate() {
             if (!rows.empty()) L_NOMOR->setText(db::asText(rows[0][Penduduk::NoInduk]));
         } catch (const db::Error& e) {
             // The rows keep their numbers; the window shows them as they are.
-            ui::msgBox(QStringLiteral("Nomor data import tidak dapat diganti:\n") + e.message(),
+            ui::msgBox(db::failureText(QStringLiteral("Nomor data import tidak dapat diganti:\n"), e),
                        ui::Critical, QStringLiteral("PERINGATAN"));
         }
         Progres1->setValue(0);

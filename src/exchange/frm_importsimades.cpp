@@ -74,7 +74,7 @@ void frm_importsimades::Command1_Click() {
         auto setting = db::Database::open(sys::mapPath(QString::fromLatin1(dbfile::Setting)));
         settings = simades::readSettings(*setting);
     } catch (const db::Error& e) {
-        ui::msgBox(QStringLiteral("Data Simades tidak dapat dimasukkan:\n") + e.message(), ui::Critical,
+        ui::msgBox(db::failureText(QStringLiteral("Data Simades tidak dapat dimasukkan:\n"), e), ui::Critical,
                    QStringLiteral("PERINGATAN"));
         return;
     }

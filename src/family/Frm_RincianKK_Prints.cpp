@@ -152,7 +152,7 @@ void Frm_RincianKK::writeLog(const QString& kind, const QString& uraian, int mem
         db->insert(QString::fromUtf8(LogSurat::Table),
                    {now.date(), kind, uraian.left(255), QString::number(members), now.time()});
     } catch (const db::Error& e) {
-        ui::msgBox(QStringLiteral("Catatan surat tidak dapat ditulis:\r\n") + e.message(),
+        ui::msgBox(db::failureText(QStringLiteral("Catatan surat tidak dapat ditulis:\r\n"), e),
                    ui::Critical | ui::OKOnly, QString::fromUtf8(dbfile::Desalog));
     }
 }

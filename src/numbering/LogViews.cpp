@@ -173,7 +173,7 @@ bool frm_logkusus::copyGroup(const QString& group) {
         group_->own(copied);
     } catch (const db::Error& e) {
         if (!ui::reportIfDamaged(e))
-            ui::msgBox(QStringLiteral("Kelompok surat tidak dapat disalin:\n") + e.message(),
+            ui::msgBox(db::failureText(QStringLiteral("Kelompok surat tidak dapat disalin:\n"), e),
                        ui::OKOnly | ui::Critical, caption());
         return false;
     }

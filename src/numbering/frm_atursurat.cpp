@@ -112,7 +112,7 @@ bool frm_atursurat::saveBound() {
         d->update(QString::fromUtf8(Setingan::Table), {}, set);
     } catch (const db::Error& e) {
         if (!ui::reportIfDamaged(e))
-            ui::msgBox(QStringLiteral("Maaf, seting tidak tersimpan:\n") + e.message(),
+            ui::msgBox(db::failureText(QStringLiteral("Maaf, seting tidak tersimpan:\n"), e),
                        ui::OKOnly | ui::Critical, QStringLiteral("Kesalahan"));
         return false;
     }

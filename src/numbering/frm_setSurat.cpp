@@ -214,7 +214,7 @@ bool frm_setSurat::saveBound() {
         tx.commit();
     } catch (const db::Error& e) {
         if (!ui::reportIfDamaged(e))
-            ui::msgBox(QStringLiteral("Pengaturan nomor surat tidak tersimpan:\n") + e.message(),
+            ui::msgBox(db::failureText(QStringLiteral("Pengaturan nomor surat tidak tersimpan:\n"), e),
                        ui::OKOnly | ui::Critical, QStringLiteral("Kesalahan"));
         return false;
     }

@@ -162,7 +162,7 @@ void Frm_IsiPenduduk::Simpandata() {
                 db::asInteger(k[lookup::JenisKelamin::Nomor]) == chosen)
                 kelamin = db::asText(k[lookup::JenisKelamin::Kode]);
     } catch (const std::exception& e) {
-        ui::msgBox(QStringLiteral("Maaf, data tidak tersimpan:\r\n") + QString::fromUtf8(e.what()),
+        ui::msgBox(db::failureText(QStringLiteral("Maaf, data tidak tersimpan:\r\n"), e),
                    ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN !"));
         return;
     }
@@ -276,13 +276,11 @@ void Frm_IsiPenduduk::Simpandata() {
             d->insert(QString::fromUtf8(Table), row);
         }
         tx.commit();
-    } catch (const db::Error& e) {
-        failure = e.message();
     } catch (const std::exception& e) {
-        failure = QString::fromUtf8(e.what());
+        failure = db::failureText(QStringLiteral("Maaf, data tidak tersimpan:\r\n"), e);
     }
     if (!failure.isEmpty()) {
-        ui::msgBox(QStringLiteral("Maaf, data tidak tersimpan:\r\n") + failure,
+        ui::msgBox(failure,
                    ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN !"));
         return;
     }

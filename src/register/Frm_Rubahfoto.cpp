@@ -158,7 +158,7 @@ void Frm_Rubahfoto::c_simseting_Click() {
         open(QString::fromLatin1(dbfile::Setting))
             ->update(QString::fromLatin1(Setingan::Table), {}, set);
     } catch (const std::exception& e) {
-        ui::msgBox(QStringLiteral("Setingan tidak dapat disimpan:\n") + QString::fromUtf8(e.what()),
+        ui::msgBox(db::failureText(QStringLiteral("Setingan tidak dapat disimpan:\n"), e),
                    ui::Critical, QStringLiteral("PERINGATAN"));
     }
 }
@@ -192,7 +192,7 @@ void Frm_Rubahfoto::Simpan_Click() {
         }
         tx.commit();
     } catch (const std::exception& e) {
-        ui::msgBox(QStringLiteral("Data penduduk tidak dirubah:\n") + QString::fromUtf8(e.what()),
+        ui::msgBox(db::failureText(QStringLiteral("Data penduduk tidak dirubah:\n"), e),
                    ui::Critical, QStringLiteral("PERINGATAN"));
     }
 }

@@ -150,7 +150,7 @@ void Frm_SetingKK::Simpan_Click() {
         if (!shown_.empty() || d->count(QString::fromLatin1(Setingan::Table)) > 0)
             shown_ = d->saveShown(QString::fromLatin1(Setingan::Table), shown_, set);
     } catch (const std::exception& e) {
-        ui::msgBox(QStringLiteral("Setingan tidak dapat disimpan:\n") + QString::fromUtf8(e.what()),
+        ui::msgBox(db::failureText(QStringLiteral("Setingan tidak dapat disimpan:\n"), e),
                    ui::Critical, QStringLiteral("PERINGATAN"));
     }
 }

@@ -340,7 +340,7 @@ void Frm_cari::wordSearch(bool prefixOnly) {
             return found;
         });
     } catch (const db::Error& e) {
-        ui::msgBox(QStringLiteral("Pencarian kata gagal, hasil tidak dapat disimpan:\n") + e.message(),
+        ui::msgBox(db::failureText(QStringLiteral("Pencarian kata gagal, hasil tidak dapat disimpan:\n"), e),
                    ui::Critical, QStringLiteral("Cari Kata"));
         return;
     }

@@ -289,7 +289,7 @@ void FRM_LaporanShow::L_Rinci() {
         tx.commit();
     } catch (const std::exception& e) {
         if (!ui::reportIfDamaged(e))
-            ui::msgBox(QStringLiteral("Rincian tidak dapat disimpan: ") + QString::fromUtf8(e.what()),
+            ui::msgBox(db::failureText(QStringLiteral("Rincian tidak dapat disimpan: "), e),
                        ui::Critical, QStringLiteral("PERINGATAN"));
     }
 }

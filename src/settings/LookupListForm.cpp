@@ -200,7 +200,7 @@ void LookupListForm::write(bool adding, const std::vector<std::pair<int, QVarian
             dt_->cancelUpdate();
         } catch (const db::Error&) {
         }
-        ui::msgBox(QStringLiteral("Data tidak dapat disimpan: ") + e.message(), ui::Critical,
+        ui::msgBox(db::failureText(QStringLiteral("Data tidak dapat disimpan: "), e), ui::Critical,
                    QStringLiteral("KESALAHAN"));
     }
     refreshGrid();
@@ -257,7 +257,7 @@ void LookupListForm::cmd_hapus_Click() {
     try {
         dt_->deleteCurrent(shown);
     } catch (const db::Error& e) {
-        ui::msgBox(QStringLiteral("Data tidak dapat dihapus: ") + e.message(), ui::Critical,
+        ui::msgBox(db::failureText(QStringLiteral("Data tidak dapat dihapus: "), e), ui::Critical,
                    QStringLiteral("KESALAHAN"));
     }
     refreshGrid();

@@ -158,7 +158,7 @@ bool Frm_aturkunci1::simpan() {
         }
         tx.commit();
     } catch (const std::exception& e) {
-        ui::msgBox(QStringLiteral("Maaf, kata kunci gagal disimpan\n") + QString::fromUtf8(e.what()),
+        ui::msgBox(db::failureText(QStringLiteral("Maaf, kata kunci gagal disimpan\n"), e),
                    ui::OK | ui::Critical, QStringLiteral("Pengaturan kunci pengguna"));
         return false;
     }

@@ -92,7 +92,7 @@ bool frm_seting::saveBound() {
         if (d->changes() != 1) throw db::Error(QString::fromUtf8(dbfile::KwitansiKasir) + QStringLiteral(": tabel kosong"));
         tx.commit();
     } catch (const std::exception& e) {
-        ui::msgBox(QStringLiteral("Maaf, seting tidak tersimpan:\n") + QString::fromUtf8(e.what()),
+        ui::msgBox(db::failureText(QStringLiteral("Maaf, seting tidak tersimpan:\n"), e),
                    ui::OKOnly | ui::Critical, QStringLiteral("Kesalahan"));
         return false;
     }

@@ -78,7 +78,7 @@ void kunciganti::changed(QTableWidgetItem* item) {
                 {value, id});
         tx.commit();
     } catch (const std::exception& e) {
-        ui::msgBox(QStringLiteral("Maaf, data pemakai tidak tersimpan:\n") + QString::fromUtf8(e.what()),
+        ui::msgBox(db::failureText(QStringLiteral("Maaf, data pemakai tidak tersimpan:\n"), e),
                    ui::OKOnly | ui::Critical);
     }
     if (isCode) {

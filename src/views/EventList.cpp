@@ -418,7 +418,7 @@ void EventList::rebuildOrder() {
     try {
         displayorder::rebuild(*d, e_.layout->name, choice, order_.fields);
     } catch (const db::Error& e) {
-        ui::msgBox(QStringLiteral("Urutan tampilan tidak dapat diubah:\n") + e.message(),
+        ui::msgBox(db::failureText(QStringLiteral("Urutan tampilan tidak dapat diubah:\n"), e),
                    ui::Critical, QStringLiteral("Urutan tampilan"));
     }
     requeryList();

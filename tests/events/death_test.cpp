@@ -19,6 +19,7 @@
 #include "shell/MenuTargets.h"
 #include "register/frm_isipendudukktp.h"
 #include "support/AtLetter.h"
+#include "support/DiskRefusal.h"
 
 namespace {
 
@@ -667,6 +668,24 @@ TEST_F(Death, TheLetterWritesEveryFieldItsTemplateAsks) {
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
     auto mati = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Mati)));
     EXPECT_EQ(templatefields::missing(templatefields::asked("2007022133.des"), templatefields::written(*mati)), "");
+}
+
+// A commit that failed past its point (the rows are in the files): told as perhaps recorded, in
+// its own words, with no letter and the form as it was for the clerk to look.
+TEST_F(Death, ACommitPastItsPointIsToldAsPerhapsRecorded) {
+    setSeting(Setingan::PosisiKepalaKeluarga, 5);   // nobody heads a family here
+    Frm_Meninggal* f = found("10");
+    fillDeath(f);
+    f->txt_jammati->setText("04:15");
+    FailingWrites disk;
+    disk.failFolderSyncAfterCommit();
+    f->Simpan->click();
+    ASSERT_TRUE(disk.failed());
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text, db::CommitUnknown(QStringLiteral("disk I/O error")).message());
+    EXPECT_EQ(rows(Meninggal::Table).size(), 1u) << "the death is in the register";
+    EXPECT_TRUE(lettersOpened().isEmpty());
+    EXPECT_EQ(f->txt_Induk->text(), "000010") << "the form as it was";
 }
 
 TEST_F(Death, AgesCountCalendarYears) {

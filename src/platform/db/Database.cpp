@@ -99,6 +99,11 @@ CommitUnknown::CommitUnknown(const QString& reason)
                 .arg(reason)),
       reason_(reason) {}
 
+QString failureText(const QString& lead, const std::exception& e) {
+    if (const auto* unsure = dynamic_cast<const CommitUnknown*>(&e)) return unsure->message();
+    return lead + QString::fromUtf8(e.what());
+}
+
 struct Database::Private {
     // The change counter of each file of the connection as the outermost transaction began
     // (the files locked already): a failed commit is told by what it left in them.

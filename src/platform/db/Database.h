@@ -84,6 +84,11 @@ private:
     QString reason_;
 };
 
+// The message of a step that failed: `lead` ("Maaf, data tidak tersimpan:\n") and why. A commit
+// whose rows may be in the files is told by its own words alone, which a lead saying that nothing
+// was saved would contradict.
+QString failureText(const QString& lead, const std::exception& e);
+
 enum class FieldType {
     Text,      // width in characters (1..255); declared "TEXT(n)"
     Memo,      // long text, no width; declared "LONGTEXT" (text affinity: "007" stays "007")

@@ -453,6 +453,10 @@ TEST_F(Windows, AFormTheClerkDragsPartlyOffTheScreenStaysWhereHeLeftIt) {
 // The family card view opened from the menu on the office screen shows its members' names whole
 // in the grid: the columns up to "NAMA" stand inside the grid's visible part.
 TEST_F(Windows, TheFamilyCardGridShowsTheMembersNamesWhole) {
+    // Values of the widths that were cut a few pixels short.
+    pdd->update(QString::fromUtf8(Penduduk::Table), db::Criteria::eq(Penduduk::NoInduk, "000001"),
+                {{Penduduk::Nama, "SARIMAN WIRYO DIHARJO"}, {Penduduk::NoAkteKelahiran, "3302-LT-18081996-0175"},
+                 {Penduduk::Pekerjaan, "KARYAWAN SWASTA"}, {Penduduk::NoStatus, "232/KUA/V/1992"}});
     boxes->pushText(QStringLiteral("3202000000000009"));
     QPointer<ui::Form> form = menutargets::get(QStringLiteral("Frm_RincianKK"));
     ASSERT_TRUE(form);

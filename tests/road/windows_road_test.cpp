@@ -183,6 +183,20 @@ protected:
     // Where a window in sight stands, as the X server has it once the window manager has framed
     // and placed it: nothing when it stands whole in the work area with its controls in sight and
     // apart; else what is wrong. A picture of the screen is kept under the window's name.
+    // The resident form as F3 opens it over the main window, showing the resident AHMAD (register
+    // number 1, typed); nothing when it did not come.
+    static Frm_IsiPenduduk* residentShown(Menu_Utama* m) {
+        road::shortcut(m, Qt::Key_F3);
+        auto* f = forms::find<Frm_IsiPenduduk>();
+        EXPECT_NE(f, nullptr) << "F3 opened no resident form";
+        if (!f) return nullptr;
+        road::click(f->txt_Induk);
+        road::keys(QStringLiteral("1"));
+        road::enter();
+        EXPECT_EQ(f->TXT_NAMA->text(), "AHMAD");
+        return f->TXT_NAMA->text() == QLatin1String("AHMAD") ? f : nullptr;
+    }
+
     // The window's frame on the screen, as the X server has it once the window manager has framed
     // and placed it and it stands still (a window fitted to the screen moves on its own a moment).
     static QRect settledFrame(QWidget* window) {
@@ -327,13 +341,8 @@ TEST_F(Windows, EveryDialogAndPreviewStandsWholeOnTheScreen) {
 
     Menu_Utama* m = logIn();
     ASSERT_NE(m, nullptr);
-    road::shortcut(m, Qt::Key_F3);
-    auto* f = forms::find<Frm_IsiPenduduk>();
-    ASSERT_NE(f, nullptr) << "F3 opened no resident form";
-    road::click(f->txt_Induk);
-    road::keys(QStringLiteral("1"));
-    road::enter();
-    ASSERT_EQ(f->TXT_NAMA->text(), "AHMAD");
+    auto* f = residentShown(m);
+    ASSERT_NE(f, nullptr);
     measure(QStringLiteral("Frm_IsiPenduduk with a resident"), f);
 
     // Its letter dialogs, from its letter menu.
@@ -446,13 +455,8 @@ TEST_F(Windows, AWindowPlacedAnewStandsInTheMiddleOfTheWorkArea) {
     };
     Menu_Utama* m = logIn();
     ASSERT_NE(m, nullptr);
-    road::shortcut(m, Qt::Key_F3);
-    auto* f = forms::find<Frm_IsiPenduduk>();
-    ASSERT_NE(f, nullptr) << "F3 opened no resident form";
-    road::click(f->txt_Induk);
-    road::keys(QStringLiteral("1"));
-    road::enter();
-    ASSERT_EQ(f->TXT_NAMA->text(), "AHMAD");
+    auto* f = residentShown(m);
+    ASSERT_NE(f, nullptr);
     ASSERT_TRUE(road::choose(f->MenuBar, {f->sur1->menuAction(), f->sur5001}));
     ui::Form* divorce = forms::findNamed("frm_datacerai");
     look(QStringLiteral("frm_datacerai"), divorce);

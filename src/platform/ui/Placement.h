@@ -12,7 +12,9 @@
 //   - once the manager has framed and placed it, it is moved (and shrunk) into the work area if it
 //     stands past an edge, in one step, with its real frame; a window placed anew in the middle is
 //     put in the middle again with its real frame and its size as it then is (a form that grows as
-//     it opens stays in the middle rather than ending on the edge it grew past);
+//     it opens stays in the middle rather than ending on the edge it grew past); a window shown
+//     again (back from the task bar, or shown again by the program) is put back where it stood,
+//     whatever place the manager reports on its way there;
 //   - it is followed so while it is being placed: from its showing (or the program's own resizing
 //     of it) until it has stood whole with its frame known for a moment. A window the clerk drags
 //     partly off the screen afterwards stays where he put it.

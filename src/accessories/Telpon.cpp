@@ -331,9 +331,10 @@ void Telpon::Picture1_Click() {
     const ui::Answer a = ui::msgBox(
         QStringLiteral("Apakah ingin mencetak data pada record saja ? ") + kCrLf + kCrLf +
             QStringLiteral("Anda Klik/Jawab") + kCrLf +
-            QStringLiteral("     Yes      artinya mencetak data record pada posisi cursor/sorot") + kCrLf +
-            QStringLiteral("     No       artinya mencetak semua data yang ada") + kCrLf +
-            QStringLiteral("     Cancel artinya membatalkan perintah pencetakan") + kCrLf + kCrLf,
+            ui::explainButtons({{ui::Answer::Yes, QStringLiteral("mencetak data record pada posisi cursor/sorot")},
+                                {ui::Answer::No, QStringLiteral("mencetak semua data yang ada")},
+                                {ui::Answer::Cancel, QStringLiteral("membatalkan perintah pencetakan")}}) +
+            kCrLf + kCrLf,
         ui::YesNoCancel | ui::Question, QStringLiteral("PERHATIAN"));
     if (a == ui::Answer::Yes) {
         const std::vector<QVariant> row = DBGrid1->currentRow();

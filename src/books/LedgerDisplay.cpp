@@ -22,6 +22,7 @@
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/LabelFit.h"
 #include "shell/Menu_Utama.h"
 
 using books::Money;
@@ -72,6 +73,8 @@ QFont fontOf(const char* family, double size, bool bold = false) {
     return f;
 }
 
+QFont headingFace() { return fontOf("Bookman Old Style", 12); }
+
 }  // namespace
 
 const LedgerMember& ledgerMember(LedgerKind kind) {
@@ -87,9 +90,12 @@ LedgerDisplay::LedgerDisplay(LedgerKind kind)
     ui::FormBuilder make(this);
     lbl_kop1 = make.label("lbl_kop1", QStringLiteral("Kop 1"));
     Lbl_Kop2 = make.label("Lbl_Kop2", QStringLiteral("Kop 2"));
+    // The heading lines hold region names of some thirty letters each: a long line wraps at word
+    // breaks and, when the window has no room for the lines, steps down its face (writeHeader).
     for (QLabel* l : {lbl_kop1, Lbl_Kop2}) {
         l->setAlignment(Qt::AlignCenter);
-        l->setFont(fontOf("Bookman Old Style", 12));
+        l->setFont(headingFace());
+        l->setWordWrap(true);
     }
     keluar = make.button("keluar", QStringLiteral("Keluar"), QStringLiteral("Anda bisa menggunakan tombol Esc"));
     keluar->setFont(fontOf("Arial", 12, true));
@@ -292,6 +298,10 @@ void LedgerDisplay::writeHeader() {
     if (!m) return;   // no main window to read: the header keeps its captions
     lbl_kop1->setText(QStringLiteral("Administrasi Keuangan Pemerintah ") + m->panel(14) + u' ' + m->sys_desa);
     Lbl_Kop2->setText(m->toolbar4(2) + u' ' + m->sys_kec + u' ' + m->toolbar4(5) + u' ' + m->sys_kab);
+    // Laid out in the full face first, then each line in the largest face that stands whole.
+    for (QLabel* l : {lbl_kop1, Lbl_Kop2}) l->setFont(headingFace());
+    if (layout()) layout()->activate();
+    for (QLabel* l : {lbl_kop1, Lbl_Kop2}) ui::fitWhole(l, headingFace());
 }
 
 // --- Events ---

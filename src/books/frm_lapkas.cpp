@@ -102,14 +102,12 @@ frm_lapkas::frm_lapkas() {
 frm_lapkas::~frm_lapkas() = default;
 
 void frm_lapkas::Proses() {
-    // Each choice is explained under the word its button shows.
     const ui::Answer mode = ui::msgBox(
-        QStringLiteral("Nomor Bukti apa pingin diganti otomatis\r\n\r\n"
-                       "%1 = Bukti diganti dengan bukti baru dengan berkelanjutan secara otomatis \r\n"
-                       "%2 = Bukti diganti dengan bukti baru tiap bulan dengan otomatis \r\n"
-                       "%3 = Bukti sesuai dengan data yang kerekam ")
-            .arg(ui::answerText(ui::Answer::Ignore), ui::answerText(ui::Answer::Retry),
-                 ui::answerText(ui::Answer::Abort)),
+        QStringLiteral("Nomor Bukti apa pingin diganti otomatis\r\n\r\n") +
+            ui::explainButtons(
+                {{ui::Answer::Ignore, QStringLiteral("Bukti diganti dengan bukti baru dengan berkelanjutan secara otomatis ")},
+                 {ui::Answer::Retry, QStringLiteral("Bukti diganti dengan bukti baru tiap bulan dengan otomatis ")},
+                 {ui::Answer::Abort, QStringLiteral("Bukti sesuai dengan data yang kerekam ")}}),
         ui::AbortRetryIgnore, QStringLiteral("Tentukan Penomoran"));
     Check1->setCheckState(mode == ui::Answer::Ignore  ? Qt::Checked
                           : mode == ui::Answer::Retry ? Qt::PartiallyChecked

@@ -116,12 +116,13 @@ void offerKK(bool bapak, QLineEdit* nokk, const QString& parent, const QString& 
         crlf + QStringLiteral("NoKK yang telah diisikan ") + child + crlf + crlf +
         (bapak ? QStringLiteral("Yakin anda pingin memasukkan anak tersebut ke No KK Bapaknya?")
                : QStringLiteral("Yakin anda pingin memasukkan anak tersebut ke No KK Ibunya?")) +
-        crlf + (bapak ? QStringLiteral("Yes = Masuk KK Bapaknya ") : QStringLiteral("Yes = Masuk KK ibunya ")) +
-        parent + crlf +
-        (from == KKOffer::HandOver ? QStringLiteral("No = Tetap pada posisi KK ")
-         : bapak                   ? QStringLiteral("No = Tetap pada posisi KK yang diisikan")
-                                   : QStringLiteral("No = Tetap pada posisi KK yang telah diisikan")) +
-        child;
+        crlf +
+        ui::explainButtons(
+            {{ui::Answer::Yes, (bapak ? QStringLiteral("Masuk KK Bapaknya ") : QStringLiteral("Masuk KK ibunya ")) + parent},
+             {ui::Answer::No, (from == KKOffer::HandOver ? QStringLiteral("Tetap pada posisi KK ")
+                               : bapak                   ? QStringLiteral("Tetap pada posisi KK yang diisikan")
+                                                         : QStringLiteral("Tetap pada posisi KK yang telah diisikan")) +
+                                  child}});
     if (ui::msgBox(text, ui::YesNo | ui::Information, QStringLiteral("Penawaran")) == ui::Answer::Yes)
         nokk->setText(parent);
 }

@@ -24,7 +24,9 @@ void photoFileModeClick(const PhotoFileBoxes& b, QString& frame1Caption, bool fr
     } else {
         if (frame1Caption != QLatin1String("1") && !fromSetting) {
             const ui::Answer a = ui::msgBox(
-                QStringLiteral("File Photo berdasar \r\nYes = Nomor KTP\r\nNo = Nomor Induk"),
+                QStringLiteral("File Photo berdasar \r\n") +
+                    ui::explainButtons({{ui::Answer::Yes, QStringLiteral("Nomor KTP")},
+                                        {ui::Answer::No, QStringLiteral("Nomor Induk")}}),
                 ui::YesNo | ui::Information);
             const QSignalBlocker quiet(b.mode);
             b.mode->setValue(a == ui::Answer::Yes ? 2 : 1);

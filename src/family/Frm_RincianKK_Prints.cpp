@@ -280,8 +280,9 @@ void Frm_RincianKK::Command1_Click() {
     if (first) d->setText(4, N, fieldText(*first, Dukuh));
     if (first) d->setValue(1, N, at(*first, Propinsi));
     // New card or joining one.
-    const ui::Answer a = ui::msgBox(QStringLiteral("Apakah Membuat KK Baru?\r\nYes = Membuat KK Baru "
-                                                   "\r\nNo  = Numpang KK"),
+    const ui::Answer a = ui::msgBox(QStringLiteral("Apakah Membuat KK Baru?\r\n") +
+                                        ui::explainButtons({{ui::Answer::Yes, QStringLiteral("Membuat KK Baru ")},
+                                                            {ui::Answer::No, QStringLiteral("Numpang KK")}}),
                                     ui::YesNo | ui::Information);
     d->setText(a == ui::Answer::No ? 22 : 21, N, QStringLiteral("X"));
     d->setValue(20, N, at(set, Setingan::KodeWilayah));

@@ -1109,7 +1109,9 @@ void Frm_IsiPenduduk::da8_Click() {
     } else {
         da8->setChecked(true);
         const ui::Answer a = ui::msgBox(
-            QStringLiteral("File Photo berdasar \r\nYes = Nomor KTP\r\nNo = Nomor Induk"),
+            QStringLiteral("File Photo berdasar \r\n") +
+                ui::explainButtons({{ui::Answer::Yes, QStringLiteral("Nomor KTP")},
+                                    {ui::Answer::No, QStringLiteral("Nomor Induk")}}),
             ui::YesNo | ui::Information);
         c_utofile->setValue(a == ui::Answer::Yes ? 2 : 1);
         for (QWidget* w : std::initializer_list<QWidget*>{txt_file, txt_ttd, txt_exe, txt_ettd})

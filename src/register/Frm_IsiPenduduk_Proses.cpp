@@ -173,8 +173,11 @@ void Frm_IsiPenduduk::Proses() {
                 const ui::Answer a = ui::msgBox(
                     QStringLiteral("Maaf, pengisian No. KTP belum standar \r\n") +
                         QString::number(configured - typed) +
-                        QStringLiteral(" Carakter mengalami perbedaan\r\n\r\nApa ingin coba mencari ?"
-                                       "\r\nYes = coba cari, No=Berlanjut apa adanya, Cancel=Batal"),
+                        QStringLiteral(" Carakter mengalami perbedaan\r\n\r\nApa ingin coba mencari ?\r\n") +
+                        ui::explainButtons({{ui::Answer::Yes, QStringLiteral("coba cari")},
+                                            {ui::Answer::No, QStringLiteral("Berlanjut apa adanya")},
+                                            {ui::Answer::Cancel, QStringLiteral("Batal")}},
+                                           QStringLiteral(", ")),
                     ui::YesNoCancel | ui::Critical, QStringLiteral("PERINGATAN"));
                 if (a == ui::Answer::Cancel) {
                     txt_KTP->setFocus();

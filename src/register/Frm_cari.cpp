@@ -192,9 +192,9 @@ common::SearchableList::NextAnswer Frm_cari::askNext(const QString& prefix) {
     const ui::Answer a = ui::msgBox(
         QStringLiteral("Ingin lihat ") + Combo1->currentText() +
             QStringLiteral(" berikutnya dgn huruf depan ") + prefix + crlf +
-            QStringLiteral("Yes = Cari lagi") + crlf +
-            QStringLiteral("No=Masukkan ke Rincian Penduduk") + crlf +
-            QStringLiteral("Cancel=Batal lanjut"),
+            ui::explainButtons({{ui::Answer::Yes, QStringLiteral("Cari lagi")},
+                                {ui::Answer::No, QStringLiteral("Masukkan ke Rincian Penduduk")},
+                                {ui::Answer::Cancel, QStringLiteral("Batal lanjut")}}),
         ui::YesNoCancel | ui::Information, QStringLiteral("Pertanyaan"));
     if (a == ui::Answer::Yes) return NextAnswer::Next;
     if (a == ui::Answer::No) return NextAnswer::HandOver;

@@ -85,8 +85,9 @@ void frm_lapnjop2::baYar() {
     std::optional<QDate> date;
     if (txt_tgl->text().isEmpty()) {
         const ui::Answer a = ui::msgBox(
-            QStringLiteral("Pengisian tanggal kosong\r\nApa pingin mengulang mengisikan tanggal?\r\n"
-                           "Yes = Isi tanggal lagi\r\nNo  = Semua tanggal di tampilkan"),
+            QStringLiteral("Pengisian tanggal kosong\r\nApa pingin mengulang mengisikan tanggal?\r\n") +
+                ui::explainButtons({{ui::Answer::Yes, QStringLiteral("Isi tanggal lagi")},
+                                    {ui::Answer::No, QStringLiteral("Semua tanggal di tampilkan")}}),
             ui::YesNo);
         if (a == ui::Answer::Yes) {
             taxforms::focus(txt_tgl);

@@ -415,8 +415,9 @@ void FRM_CARITPS::Command1_Click() {
     list.birthOneColumn =
         ui::msgBox(QStringLiteral("Apakah format TEMPAT KELAHIRAN dijadikan satu dengan TANGGAL "
                                   "KELAHIRAN contoh 'Pradanta, 01-01-2000'") +
-                       crlf + QStringLiteral("Yes = jadi satu kolom") + crlf +
-                       QStringLiteral("No  = tempat dan tanggal lahir pada kolom terpisah"),
+                       crlf +
+                       ui::explainButtons({{ui::Answer::Yes, QStringLiteral("jadi satu kolom")},
+                                           {ui::Answer::No, QStringLiteral("tempat dan tanggal lahir pada kolom terpisah")}}),
                    ui::YesNo | ui::Information, QStringLiteral("Penawaran1")) == ui::Answer::Yes;
     Menu_Utama* m = forms::find<Menu_Utama>();
     list.istilahDukuh = m ? m->panel(13) : QString();

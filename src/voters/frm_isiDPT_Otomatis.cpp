@@ -203,8 +203,8 @@ void frm_isiDPT::C_hapus_Click() {
                         QLatin1Char(' ') + db::textAt(row, P::Dukuh) + QStringLiteral(" RT") + db::textAt(row, P::RT) +
                         QStringLiteral(" RW") + db::textAt(row, P::RW) + crlf + crlf + crlf +
                         QStringLiteral("Apa pingin mengulangi?") + crlf +
-                        QStringLiteral("Yes = tidak kerekam dan mengulang isi data lagi") + crlf +
-                        QStringLiteral("No  = Memaksa untuk di rekam"),
+                        ui::explainButtons({{ui::Answer::Yes, QStringLiteral("tidak kerekam dan mengulang isi data lagi")},
+                                            {ui::Answer::No, QStringLiteral("Memaksa untuk di rekam")}}),
                     ui::YesNo | ui::Critical, QStringLiteral("PERINGATAN"));
                 if (a == ui::Answer::Yes) declined = true;
             }

@@ -214,8 +214,9 @@ void frm_isiDPT::Proses() {
                     kCrLf + QStringLiteral(" administrasi masuk ") + panel14 + QStringLiteral(" pada tgl ") +
                     dateShown(row.at(P::TglMasukDs)) +
                     QStringLiteral(" sehingga belum memenuhi syarat untuk menjadi pemilih") + kCrLf + kCrLf +
-                    QStringLiteral("Apakah ingin mengulang") + kCrLf + QStringLiteral("Yes=Mengulang") + kCrLf +
-                    QStringLiteral("No =Berlanjut"),
+                    QStringLiteral("Apakah ingin mengulang") + kCrLf +
+                    ui::explainButtons({{ui::Answer::Yes, QStringLiteral("Mengulang")},
+                                        {ui::Answer::No, QStringLiteral("Berlanjut")}}),
                 ui::YesNo | ui::Critical, QStringLiteral("Penekanan"));
             if (a == ui::Answer::Yes) {
                 bersih();
@@ -423,8 +424,8 @@ void frm_isiDPT::CEK_DATA() {
             QStringLiteral("Maaf, data anda kok sama ya ...  ") + kCrLf + voter + kCrLf + kCrLf +
                 QStringLiteral("Sama dengan ") + kCrLf + kCrLf + entry + kCrLf + kCrLf + kCrLf +
                 QStringLiteral("Apa pingin mengulangi?") + kCrLf +
-                QStringLiteral("Yes = tidak kerekam dan mengulang isi data lagi") + kCrLf +
-                QStringLiteral("No  = Memaksa untuk di rekam"),
+                ui::explainButtons({{ui::Answer::Yes, QStringLiteral("tidak kerekam dan mengulang isi data lagi")},
+                                    {ui::Answer::No, QStringLiteral("Memaksa untuk di rekam")}}),
             ui::YesNo | ui::Critical, QStringLiteral("PERINGATAN"));
         if (a == ui::Answer::Yes) Frame4->setTitle(QStringLiteral("Kembar"));
     }

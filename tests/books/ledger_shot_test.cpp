@@ -25,9 +25,10 @@ TEST_F(LedgerShots, WindowsAndPrintouts) {
     const QString dir = qEnvironmentVariable("RUKAMA_SHOTS");
     if (dir.isEmpty()) GTEST_SKIP() << "RUKAMA_SHOTS not set";
     auto* m = forms::get<Menu_Utama>();
-    m->sys_desa = "SUKAMAJU";
-    m->sys_kec = "CIKEMBAR";
-    m->sys_kab = "SUKABUMI";
+    // Region names as long as they come: the heading shows them whole.
+    m->sys_desa = "BUAY PEMATANG RIBU RANAU TENGAH";
+    m->sys_kec = "BUAY PEMATANG RIBU RANAU TENGAH";
+    m->sys_kab = "OGAN KOMERING ULU SELATAN";
     account("1.1.01", "Kas Desa", 5000000 * Rp);
     account("1.1.02", "Bank Desa", 12500000 * Rp);
     account("5.2.01", "Belanja Alat Tulis Kantor", 0);

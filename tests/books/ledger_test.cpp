@@ -1,6 +1,7 @@
 // The ledger displays: day book, general ledger and subsidiary ledger windows, their builds
 // into their own display tables, printouts and workbooks.
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -546,6 +547,41 @@ TEST_F(Ledgers, DayBookWorkbookRowsAndMissingTemplate) {
 }  // namespace
 
 namespace {
+
+// A heading of long region names stands whole in the window, neither end cut off: each of the
+// three displays, its window no larger than it was made.
+TEST_F(Ledgers, ARegionHeadingOfLongNamesStandsWhole) {
+    menu->sys_desa = QStringLiteral("BUAY PEMATANG RIBU RANAU TENGAH");
+    menu->sys_kec = QStringLiteral("BUAY PEMATANG RIBU RANAU TENGAH");
+    menu->sys_kab = QStringLiteral("OGAN KOMERING ULU SELATAN");
+    // Whether the label's text, in its face, wrapped as the label wraps, stands inside it.
+    const auto whole = [](const QLabel* l) {
+        const QRect room = l->contentsRect();
+        const QFontMetrics fm(l->font());
+        const int flags = int(l->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop |
+                          (l->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect need = fm.boundingRect(QRect(0, 0, room.width(), 10000), flags, l->text());
+        return need.width() <= room.width() && need.height() <= room.height();
+    };
+    const auto check = [&](ui::Form* f, QLabel* kop1, QLabel* kop2) {
+        SCOPED_TRACE(f->objectName().toStdString());
+        const QSize made = f->size();
+        f->show();
+        QApplication::processEvents();
+        ASSERT_TRUE(kop2->text().contains("OGAN KOMERING ULU SELATAN")) << kop2->text().toStdString();
+        for (const QLabel* l : {kop1, kop2})
+            EXPECT_TRUE(whole(l)) << l->objectName().toStdString() << " \"" << l->text().toStdString() << "\" in "
+                                  << l->contentsRect().width() << "x" << l->contentsRect().height() << ", "
+                                  << l->font().pointSizeF() << " pt";
+        EXPECT_EQ(f->size(), made);
+    };
+    auto* d = forms::get<Frm_Dispbkharian>();
+    check(d, d->lbl_kop1, d->Lbl_Kop2);
+    auto* g = forms::get<Frm_Dispbkbesar>();
+    check(g, g->lbl_kop1, g->Lbl_Kop2);
+    auto* s = forms::get<Frm_Dispbkbantu>();
+    check(s, s->lbl_kop1, s->Lbl_Kop2);
+}
 
 TEST_F(Ledgers, PrintButtonRulesAndTheAccountList) {
     account("1.1", "Kas", 0);

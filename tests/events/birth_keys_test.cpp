@@ -74,7 +74,7 @@ TEST_F(BirthKeys, MotherByNikAsksBeforeTakingAnotherCard) {
     EXPECT_EQ(boxes->last().text,
               "Maaf, NoKK Ibunya KKIBU\r\nNoKK yang telah diisikan TYPED\r\n\r\n"
               "Yakin anda pingin memasukkan anak tersebut ke No KK Ibunya?\r\n"
-              "Yes = Masuk KK ibunya KKIBU\r\nNo = Tetap pada posisi KK yang telah diisikanTYPED");
+              "Ya = Masuk KK ibunya KKIBU\r\nTidak = Tetap pada posisi KK yang telah diisikanTYPED");
     EXPECT_EQ(f->txt_nokk->text(), "TYPED");
     EXPECT_EQ(f->txt_indukibu->text(), "000013");
     EXPECT_EQ(f->txt_namaibu->text(), "SITI");
@@ -199,7 +199,7 @@ TEST_F(BirthKeys, PickerHandOvers) {
     boxes->push(ui::Answer::No);
     f->serahOrangTua(false, ibu, "ALAMAT IBU");
     ASSERT_EQ(boxes->boxes.size(), 1u);
-    EXPECT_TRUE(boxes->last().text.endsWith("\r\nNo = Tetap pada posisi KK KKAYAH")) << boxes->last().text.toStdString();
+    EXPECT_TRUE(boxes->last().text.endsWith("\r\nTidak = Tetap pada posisi KK KKAYAH")) << boxes->last().text.toStdString();
     EXPECT_EQ(f->txt_nokk->text(), "KKAYAH");
     EXPECT_EQ(f->dt_keteranganTag, "01-01-2015 12/NKH");
     // Reporter and witnesses: without titles, nothing else touched.

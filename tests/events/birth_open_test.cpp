@@ -342,7 +342,7 @@ TEST_F(BirthForm, PhotoNamingMode) {
     for (QWidget* w : std::initializer_list<QWidget*>{f->txt_file, f->txt_ttd, f->txt_exe, f->txt_ettd})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     ASSERT_EQ(boxes->boxes.size(), 1u);
-    EXPECT_EQ(boxes->last().text, "File Photo berdasar \r\nYes = Nomor KTP\r\nNo = Nomor Induk");
+    EXPECT_EQ(boxes->last().text, "File Photo berdasar \r\nYa = Nomor KTP\r\nTidak = Nomor Induk");
     EXPECT_EQ(db::asInteger(set->select(QString::fromUtf8(Setingan::Table))[0][Setingan::FileOtomatis]), 1);
     f->txt_Induk->setText("000123");
     f->Timer1_Timer();

@@ -180,7 +180,7 @@ TEST_F(Print, ApplicationBlank) {
         boxes->push(c.answer);
         v->Command1_Click();
         EXPECT_EQ(boxes->boxes[0].text,
-                  "Apakah Membuat KK Baru?\r\nYes = Membuat KK Baru \r\nNo  = Numpang KK");
+                  "Apakah Membuat KK Baru?\r\nYa = Membuat KK Baru \r\nTidak = Numpang KK");
         EXPECT_EQ(penuh().size(), 3);
         office::Workbook book;
         office::Sheet* d = open(book, "DEPAN");

@@ -153,6 +153,41 @@ TEST(DialogsButtons, ButtonSetsAndIndonesianTexts) {
     EXPECT_EQ(ui::defaultButtonOf(ui::YesNo | ui::Question | ui::DefaultButton2), 1);
 }
 
+// In every test program a question that explains a button under a word none of its buttons
+// shows fails the running test; one that names them as they read passes, and so does text that
+// only looks alike.
+TEST_F(DialogsUiTest, AQuestionExplainingButtonsItDoesNotShowFailsTheTest) {
+    struct Case {
+        const char* text;
+        int buttons;
+        const char* missing;   // empty: passes
+    };
+    const Case cases[] = {
+        {"Cari lagi?\r\nYes = Cari lagi\r\nNo=Masuk", ui::YesNo, "\"Yes\""},
+        {"Cetak?\r\n     Cancel artinya membatalkan", ui::YesNoCancel, "\"Cancel\""},
+        {"Cari?\r\nYa = coba cari, No=Berlanjut", ui::YesNo, "\"No\""},
+        {"Ulang?\r\nBatal = tidak jadi", ui::YesNo, "\"Batal\""},
+        {"Cari lagi?\r\nYa = Cari lagi\r\nTidak = Masuk\r\nBatal = Batal lanjut", ui::YesNoCancel, ""},
+        {"Bukti?\r\nAbaikan = terus\r\nCoba lagi = tiap bulan\r\nHentikan = tetap", ui::AbortRetryIgnore, ""},
+        {"No. KTP = 3202, No KK 3202", ui::YesNo, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        boxes->push(ui::answersOf(c.buttons).front());
+        if (*c.missing)
+            EXPECT_NONFATAL_FAILURE(ui::msgBox(QString::fromUtf8(c.text), c.buttons), c.missing);
+        else
+            ui::msgBox(QString::fromUtf8(c.text), c.buttons);
+        boxes->clearQueue();
+    }
+    // The shared wording names each button as it reads.
+    boxes->push(Answer::Yes);
+    ui::msgBox(QStringLiteral("Cari lagi?\r\n") + ui::explainButtons({{Answer::Yes, QStringLiteral("Cari lagi")},
+                                                                      {Answer::No, QStringLiteral("Masuk")}}),
+               ui::YesNo);
+    EXPECT_EQ(boxes->last().text, "Cari lagi?\r\nYa = Cari lagi\r\nTidak = Masuk");
+}
+
 TEST(DialogsInstall, LastInstalledServiceAnswers) {
     auto& first = ui::ScriptedDialogs::install();
     auto& second = ui::ScriptedDialogs::install();

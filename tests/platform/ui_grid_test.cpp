@@ -430,6 +430,35 @@ TEST_F(GridUi, AWidthTheUserDragsStaysAndNoColumnIsWiderThanTheScreen) {
         << "the width the form set kept the value cut";
 }
 
+// A value is painted whole when its column starts just short of what painting it takes: a few
+// pixels short, one short, or not short at all; a line of narrow letters, whose rounded advances
+// sum to less than it takes, too. Left and right aligned, in the type of the platform.
+TEST_F(GridUi, AValueAFewPixelsWiderThanItsColumnIsPaintedWhole) {
+    grid.resize(900, 200);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    const QString values[] = {"KARYAWAN SWASTA",   "232/KUA/V/1992", "SARIMAN WIRYO DIHARJO",
+                              "3302-LT-18081996-0175", QString(24, QLatin1Char('i')), "Ill.1l.1Il.1 lil",
+                              "WWWWWWWWWWWW",      "Rp1.500.000,25"};
+    for (const QString& value : values)
+        for (Qt::Alignment align : {Qt::Alignment(), Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter)})
+            for (int shortBy : {0, 1, 2, 4, 6, 8}) {
+                SCOPED_TRACE(QStringLiteral("\"%1\" %2 px short%3")
+                                 .arg(value)
+                                 .arg(shortBy)
+                                 .arg(align ? QStringLiteral(", right") : QString())
+                                 .toStdString());
+                const int least = support::wholeWidth(&grid, value) - shortBy;
+                ui::GridColumn column{0, "Nilai", least};
+                column.align = align;
+                grid.bindRows({{value}, {QStringLiteral("-")}}, {column});
+                QApplication::processEvents();
+                EXPECT_GE(grid.columnWidth(0), least);
+                const QStringList cut = support::cutInSight(&grid);
+                EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+            }
+}
+
 // A list emptied before it is searched again keeps its header; the search's rows come under
 // it without a new model, and other columns still make a new one.
 TEST_F(GridUi, AnEmptiedListKeepsItsHeaderForTheNextRowsOfTheSameColumns) {

@@ -65,6 +65,39 @@ TEST(Placement, AWindowIsPutWholeInTheWorkAreaWithItsFrame) {
     }
 }
 
+// A window placed anew: its frame in the middle of the work area, as far from the panel as from the
+// screen's top; one taller than the room moves up only as far as it must.
+TEST(Placement, AWindowPlacedAnewStandsInTheMiddleOfTheWorkArea) {
+    struct Anew {
+        const char* what;
+        QRect room;
+        QSize client;
+        QSize minimum;
+        QMargins frame;
+        bool frameKnown;
+        QRect placed;
+    };
+    const Anew cases[] = {
+        {"room around it: its frame in the middle", kRoom, {640, 620}, {}, kFrame, true, {363, 61, 640, 620}},
+        {"an odd pixel left over: beside it on the right and below", kRoom, {641, 620}, {}, kFrame, true,
+         {362, 61, 641, 620}},
+        {"not framed yet: the frame reserved counts", kRoom, {640, 620}, {}, kNone, false, {363, 67, 640, 620}},
+        {"no window manager: no frame", kRoom, {640, 620}, {}, kNone, true, {363, 54, 640, 620}},
+        {"as tall as the room: its frame from the top to the panel", kRoom, {640, 703}, {}, kFrame, true,
+         {363, 20, 640, 703}},
+        {"taller than the room: shrunk, from the top to the panel", kRoom, {640, 780}, {}, kFrame, true,
+         {363, 20, 640, 703}},
+        {"never below its least size: at the top left", kRoom, {1400, 800}, {1400, 800}, kFrame, true,
+         {1, 20, 1400, 800}},
+        {"a panel along the top: in the middle below it", QRect(0, 30, 1366, 738), {400, 300}, {}, kFrame, true,
+         {483, 256, 400, 300}},
+    };
+    for (const Anew& c : cases) {
+        const QRect placed = ui::centreInWorkArea(c.room, c.client, c.minimum, c.frame, c.frameKnown, kReserve);
+        EXPECT_EQ(placed, c.placed) << c.what;
+    }
+}
+
 TEST(Placement, TheFrameReservedIsTheLargestSeen) {
     ui::forgetFrames();
     // Before any window was framed: a title bar and a border all the same.

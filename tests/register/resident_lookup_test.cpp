@@ -303,8 +303,8 @@ TEST_F(ResidentForm, EmptyKeysAskForTheNikLengthThenRefuse) {
     ASSERT_EQ(boxes->boxes.size(), 2u);
     EXPECT_EQ(boxes->boxes[0].text,
               "Maaf, pengisian No. KTP belum standar \r\n16 Carakter mengalami perbedaan\r\n\r\n"
-              "Apa ingin coba mencari ?\r\nYes = coba cari, No=Berlanjut apa adanya, "
-              "Cancel=Batal");
+              "Apa ingin coba mencari ?\r\nYa = coba cari, Tidak = Berlanjut apa adanya, "
+              "Batal = Batal");
     EXPECT_EQ(boxes->boxes[0].title, "PERINGATAN");
     EXPECT_EQ(boxes->boxes[1].text, "Maaf, Pokok pencarian data belum diisikan");
     EXPECT_EQ(boxes->boxes[1].title, "PERINGATAN !");

@@ -46,6 +46,24 @@ TEST_F(ResidentForm, TickPutsPrefixesBackAndFollowsTheNumberBoxes) {
     EXPECT_EQ(f->txt_ttd->text(), "000012T");
 }
 
+// Switching the automatic photo naming on asks which number names the files, each choice under
+// the word its button shows: "Ya" names them by the NIK, "Tidak" by the register number.
+TEST_F(ResidentForm, ThePhotoNamingQuestionNamesItsButtonsAsTheyRead) {
+    struct Case { ui::Answer answer; int mode; };
+    for (const Case c : {Case{ui::Answer::Yes, 2}, Case{ui::Answer::No, 1}}) {
+        auto* f = form();
+        f->da8->setChecked(false);
+        boxes->clear();
+        boxes->push(c.answer);
+        f->da8->trigger();   // the menu item ticked
+        ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+        EXPECT_EQ(boxes->last().text, "File Photo berdasar \r\nYa = Nomor KTP\r\nTidak = Nomor Induk");
+        EXPECT_EQ(boxes->last().buttons, ui::YesNo);
+        EXPECT_EQ(f->c_utofile->value(), c.mode);
+        EXPECT_TRUE(f->da8->isChecked());
+    }
+}
+
 TEST_F(ResidentForm, TickEnablesSaveOnlyInTheEntryModesWhenComplete) {
     struct Case { const char* mode; bool saveable; };
     for (const Case c : {Case{"DataAwal", true}, Case{"New", false}}) {

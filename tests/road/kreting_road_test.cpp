@@ -11,6 +11,7 @@
 #include "platform/ui/BoundGrid.h"
 #include "reports/FRM_KRETING.h"
 #include "reports/frm_laporan.h"
+#include "support/GridSight.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ protected:
         // Registered long ago; AHMAD is the one Muslim of RT 003.
         pdd->update(QString::fromUtf8(Penduduk::Table), {}, {{Penduduk::TglMasukDs, QDate(2020, 1, 6)}});
         pdd->update(QString::fromUtf8(Penduduk::Table), db::Criteria::eq(Penduduk::NoInduk, "000001"),
-                    {{Penduduk::Agama, "ISLAM"}});
+                    {{Penduduk::Agama, "ISLAM"}, {Penduduk::Pekerjaan, "KARYAWAN SWASTA"},
+                     {Penduduk::NoStatus, "232/KUA/V/1992"}, {Penduduk::NoAkteKelahiran, "3302-LT-18081996-0175"}});
         pdd->update(QString::fromUtf8(Penduduk::Table), db::Criteria::eq(Penduduk::NoInduk, "000002"),
                     {{Penduduk::Agama, "KRISTEN"}});
         pdd->update(QString::fromUtf8(Penduduk::Table), db::Criteria::eq(Penduduk::NoInduk, "000003"),
@@ -81,6 +83,8 @@ TEST_F(KretingRoad, CriteriaToTheRecapThenToTheGridAndItsRecap) {
     EXPECT_EQ(g->Label2->text(), "Data ditemukan sebanyak 1 Orang");
     EXPECT_EQ(g->DBGrid1->rowCount(), 1);
     shot(g, QStringLiteral("road_frm_laporan_kreting"));
+    const QStringList cut = support::cutInSight(g->DBGrid1);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
     click(g->Command2);   // "Global"
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
     {

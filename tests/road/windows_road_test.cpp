@@ -24,7 +24,12 @@
 #include "exchange/ImportWindow.h"
 #include "exchange/frm_importpnddk.h"
 #include "numbering/LogViews.h"
+#include "events/Frm_pindah.h"
+#include "family/Frm_RincianKK.h"
 #include "register/Frm_IsiPenduduk.h"
+#include "register/Frm_cari.h"
+#include "tax/frm_lapnjop.h"
+#include "tax/frm_lapnjop2.h"
 #include "shell/PictureBrowser.h"
 #include "support/ResidentRow.h"
 #include "accessories/frmAbout.h"
@@ -178,9 +183,24 @@ protected:
     // Where a window in sight stands, as the X server has it once the window manager has framed
     // and placed it: nothing when it stands whole in the work area with its controls in sight and
     // apart; else what is wrong. A picture of the screen is kept under the window's name.
-    QString standing(const QString& name, QWidget* window) {
+    // The resident form as F3 opens it over the main window, showing the resident AHMAD (register
+    // number 1, typed); nothing when it did not come.
+    static Frm_IsiPenduduk* residentShown(Menu_Utama* m) {
+        road::shortcut(m, Qt::Key_F3);
+        auto* f = forms::find<Frm_IsiPenduduk>();
+        EXPECT_NE(f, nullptr) << "F3 opened no resident form";
+        if (!f) return nullptr;
+        road::click(f->txt_Induk);
+        road::keys(QStringLiteral("1"));
+        road::enter();
+        EXPECT_EQ(f->TXT_NAMA->text(), "AHMAD");
+        return f->TXT_NAMA->text() == QLatin1String("AHMAD") ? f : nullptr;
+    }
+
+    // The window's frame on the screen, as the X server has it once the window manager has framed
+    // and placed it and it stands still (a window fitted to the screen moves on its own a moment).
+    static QRect settledFrame(QWidget* window) {
         road::settle(100);   // the window manager frames and places it
-        // A window that moves on its own (fitted to the screen) has its last place.
         QPoint at = xinput::screenPosition(window);
         road::waitFor([&] {
             road::settle(50);
@@ -190,8 +210,13 @@ protected:
             return still;
         }, 2000);
         const xinput::Frame f = xinput::frameOf(window);
-        const QRect frame(at.x() - f.left, at.y() - f.top, window->width() + f.left + f.right,
-                          window->height() + f.top + f.bottom);
+        return QRect(at.x() - f.left, at.y() - f.top, window->width() + f.left + f.right,
+                     window->height() + f.top + f.bottom);
+    }
+
+    QString standing(const QString& name, QWidget* window) {
+        const QRect frame = settledFrame(window);
+        const xinput::Frame f = xinput::frameOf(window);
         // On a desktop without a window manager the pictures go to a folder of their own.
         const QString dir = TempOffice::buildDir() + QStringLiteral("/screens/forms-") +
                             QString::number(xsession::screenHeight()) +
@@ -316,13 +341,8 @@ TEST_F(Windows, EveryDialogAndPreviewStandsWholeOnTheScreen) {
 
     Menu_Utama* m = logIn();
     ASSERT_NE(m, nullptr);
-    road::shortcut(m, Qt::Key_F3);
-    auto* f = forms::find<Frm_IsiPenduduk>();
-    ASSERT_NE(f, nullptr) << "F3 opened no resident form";
-    road::click(f->txt_Induk);
-    road::keys(QStringLiteral("1"));
-    road::enter();
-    ASSERT_EQ(f->TXT_NAMA->text(), "AHMAD");
+    auto* f = residentShown(m);
+    ASSERT_NE(f, nullptr);
     measure(QStringLiteral("Frm_IsiPenduduk with a resident"), f);
 
     // Its letter dialogs, from its letter menu.
@@ -410,9 +430,93 @@ TEST_F(Windows, EveryDialogAndPreviewStandsWholeOnTheScreen) {
         << misfits.join('\n').toStdString();
 }
 
-// A desktop session starting: the program shows a window before the window manager runs, where
-// nothing places it (the screen's top left), and the manager, once it runs, frames the window around
-// it where it stands, which puts the title bar above the screen. Framed, the window is placed again:
+// A window placed anew stands in the middle of the work area, its frame as far from the panel as
+// from the screen's top, not where the window manager alone would put it (a free corner, flush with
+// the bottom edge above the panel): the divorce form and the picture browser over the resident
+// form, the follower picker over the departure form, the correction form over the family card, and
+// the tax report window, also as it comes back from the dated report.
+TEST_F(Windows, AWindowPlacedAnewStandsInTheMiddleOfTheWorkArea) {
+    QStringList offCentre;
+    const auto look = [&](const QString& name, QWidget* w) {
+        if (!w || !road::waitFor([w] { return w->isVisible() && QTest::qWaitForWindowExposed(w, 50); })) {
+            offCentre << name + QStringLiteral(": not in sight");
+            return;
+        }
+        const QRect frame = settledFrame(w);
+        const QRect room = workArea();
+        const int left = frame.left() - room.left(), right = room.right() - frame.right();
+        const int top = frame.top() - room.top(), bottom = room.bottom() - frame.bottom();
+        if (std::abs(left - right) > 2 || std::abs(top - bottom) > 2)
+            offCentre << QStringLiteral("%1: %2x%3 at %4,%5, %6 px from the left, %7 from the right, %8 from the "
+                                        "top, %9 above the work area's bottom")
+                             .arg(name)
+                             .arg(frame.width()).arg(frame.height()).arg(frame.x()).arg(frame.y())
+                             .arg(left).arg(right).arg(top).arg(bottom);
+    };
+    Menu_Utama* m = logIn();
+    ASSERT_NE(m, nullptr);
+    auto* f = residentShown(m);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(road::choose(f->MenuBar, {f->sur1->menuAction(), f->sur5001}));
+    ui::Form* divorce = forms::findNamed("frm_datacerai");
+    look(QStringLiteral("frm_datacerai"), divorce);
+    if (divorce) divorce->unload();
+    ui::flushDeletedForms();
+    f->setEnabled(true);
+    f->activate();
+    ASSERT_TRUE(picturebrowser::open(QStringLiteral("foto"), office->path(QStringLiteral("program/foto.jpg"))));
+    ui::Form* picture = forms::findNamed("frm_picture");
+    look(QStringLiteral("frm_picture"), picture);
+    if (picture) picture->unload();
+    f->unload();
+    ui::flushDeletedForms();
+
+    auto* depart = forms::get<Frm_pindah>();
+    depart->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(depart));
+    depart->Command1_Click();   // "Pengikut"
+    look(QStringLiteral("Frm_cari picking a follower"), forms::find<Frm_cari>());
+    forms::unloadAll();
+    ui::flushDeletedForms();
+
+    boxes->pushText(QStringLiteral("3202000000000009"));
+    auto* card = forms::get<Frm_RincianKK>();
+    card->show();
+    ASSERT_TRUE(road::waitFor([card] { return card->isVisible() && QTest::qWaitForWindowExposed(card, 50); }))
+        << boxes->describe().toStdString();
+    ASSERT_TRUE(road::clickCell(card->DBGrid1, 0, 0));   // a member
+    ASSERT_TRUE(road::waitFor([card] { return card->Command2->isEnabled(); }));
+    road::click(card->Command2);   // "Pembetulan Data"
+    auto* gate = forms::find<Frm_Pasword>();
+    ASSERT_NE(gate, nullptr) << "no password gate";
+    ASSERT_TRUE(road::waitFor([gate] { return QApplication::activeWindow() == gate; }));
+    road::click(gate->txt_pasword);
+    road::keys(QString::fromUtf8(TempOffice::Password));
+    road::enter();
+    ui::flushDeletedForms();
+    look(QStringLiteral("Frm_IsiPenduduk correcting a member"), forms::find<Frm_IsiPenduduk>());
+    forms::unloadAll();
+    ui::flushDeletedForms();
+
+    auto* reports = forms::get<frm_lapnjop>();
+    reports->show();
+    look(QStringLiteral("frm_lapnjop"), reports);
+    road::click(reports->Command4);   // "Rincian pembayar per tanggal"
+    auto* dated = forms::find<frm_lapnjop2>();
+    look(QStringLiteral("frm_lapnjop2"), dated);
+    if (dated) road::closeWindow(dated);
+    ui::flushDeletedForms();
+    look(QStringLiteral("frm_lapnjop back from the dated report"), reports);
+
+    EXPECT_TRUE(offCentre.isEmpty()) << "windows placed anew out of the middle of the work area of "
+                                     << xsession::screenWidth() << "x" << xsession::screenHeight()
+                                     << (panel() ? " above a 40 px panel" : "") << ":\n"
+                                     << offCentre.join('\n').toStdString();
+}
+
+// A desktop session starting: the program shows a window at the screen's top left before the window
+// manager runs, and the manager, once it runs, frames the window around it where it stands, which
+// puts the title bar above the screen. Framed, the window is placed again:
 // it stands whole with its title bar.
 TEST_F(Windows, AFormShownBeforeTheWindowManagerRunsStandsWholeOnceFramed) {
     ASSERT_TRUE(xsession::stopManager());
@@ -420,10 +524,11 @@ TEST_F(Windows, AFormShownBeforeTheWindowManagerRunsStandsWholeOnceFramed) {
         ~Restart() { xsession::startManager(); }   // for the roads after this one, whatever happens here
     } restart;
     auto* form = forms::get<Frm_cari>();
+    form->move(0, 0);   // its place, at the screen's top left
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
     road::settle(100);
-    ASSERT_EQ(xinput::screenPosition(form), QPoint(0, 0)) << "nothing frames or places it without a manager";
+    ASSERT_EQ(xinput::screenPosition(form), QPoint(0, 0)) << "nothing frames or moves it without a manager";
     ASSERT_TRUE(xsession::startManager());
     ASSERT_TRUE(road::waitFor([form] { return xinput::frameOf(form).top > 0; })) << "the manager framed it";
     const QString misfit = standing(QStringLiteral("Frm_cari framed after it was shown"), form);
@@ -453,6 +558,10 @@ TEST_F(Windows, AFormTheClerkDragsPartlyOffTheScreenStaysWhereHeLeftIt) {
 // The family card view opened from the menu on the office screen shows its members' names whole
 // in the grid: the columns up to "NAMA" stand inside the grid's visible part.
 TEST_F(Windows, TheFamilyCardGridShowsTheMembersNamesWhole) {
+    // Values of the widths that were cut a few pixels short.
+    pdd->update(QString::fromUtf8(Penduduk::Table), db::Criteria::eq(Penduduk::NoInduk, "000001"),
+                {{Penduduk::Nama, "SARIMAN WIRYO DIHARJO"}, {Penduduk::NoAkteKelahiran, "3302-LT-18081996-0175"},
+                 {Penduduk::Pekerjaan, "KARYAWAN SWASTA"}, {Penduduk::NoStatus, "232/KUA/V/1992"}});
     boxes->pushText(QStringLiteral("3202000000000009"));
     QPointer<ui::Form> form = menutargets::get(QStringLiteral("Frm_RincianKK"));
     ASSERT_TRUE(form);

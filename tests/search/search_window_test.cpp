@@ -164,8 +164,9 @@ TEST_F(SearchWindow, FindNextAsksAboutEachMatchUntilThePastTheLast) {
     f->LanJut();
     ASSERT_EQ(boxes->boxes.size(), 3u) << boxes->describe().toStdString();
     const auto& q = boxes->boxes[0];
-    EXPECT_EQ(q.text, "Ingin lihat Nama berikutnya dgn huruf depan BUDI\r\nYes = Cari lagi\r\n"
-                      "No=Masukkan ke Rincian Penduduk\r\nCancel=Batal lanjut");
+    // Each choice under the word its button shows.
+    EXPECT_EQ(q.text, "Ingin lihat Nama berikutnya dgn huruf depan BUDI\r\nYa = Cari lagi\r\n"
+                      "Tidak = Masukkan ke Rincian Penduduk\r\nBatal = Batal lanjut");
     EXPECT_EQ(q.title, "Pertanyaan");
     EXPECT_EQ(q.buttons, ui::YesNoCancel);
     EXPECT_EQ(q.icon, ui::Information);

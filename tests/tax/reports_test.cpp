@@ -334,7 +334,7 @@ TEST_F(DatedReport, DateQuestionAndRefusal) {
     f->baYar();
     ASSERT_EQ(boxes->boxes.size(), 1u);
     EXPECT_EQ(boxes->last().text, "Pengisian tanggal kosong\r\nApa pingin mengulang mengisikan tanggal?\r\n"
-                                  "Yes = Isi tanggal lagi\r\nNo  = Semua tanggal di tampilkan");
+                                  "Ya = Isi tanggal lagi\r\nTidak = Semua tanggal di tampilkan");
     EXPECT_TRUE(shownBooks().isEmpty());
     boxes->push(ui::Answer::No);    // every date
     f->baYar();

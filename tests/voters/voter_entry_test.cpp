@@ -456,6 +456,24 @@ TEST_F(VoterForm, AutomaticTakeOverWritesAllOrNothing) {
     EXPECT_TRUE(voters().empty());
 }
 
+// Two residents that look the same: the take-over asks about the second, each choice under the
+// word its button shows; "Ya" leaves the second out.
+TEST_F(VoterForm, AutomaticTakeOverAsksAboutALookAlikeUnderTheButtonsWords) {
+    addResident("0001", "3202104506900001", "ANI", QDate(1990, 6, 5));
+    addResident("0002", "3202104506900001", "ANI", QDate(1990, 6, 5));
+    frm_isiDPT* f = form();
+    boxes->push(ui::Answer::Yes);
+    f->C_hapus_Click();
+    ASSERT_EQ(boxes->boxes.size(), 2u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->boxes[0].title, "PERINGATAN");
+    EXPECT_EQ(boxes->boxes[0].buttons, ui::YesNo);
+    EXPECT_TRUE(boxes->boxes[0].text.endsWith("\r\n\r\n\r\nApa pingin mengulangi?\r\n"
+                                              "Ya = tidak kerekam dan mengulang isi data lagi\r\n"
+                                              "Tidak = Memaksa untuk di rekam"))
+        << boxes->boxes[0].text.toStdString();
+    EXPECT_EQ(voters().size(), 1u);
+}
+
 // The automatic take-over says how many residents it took and why it took none: an empty
 // "Batas Tgl Adm" stops it at once, every other run ends with its count and its reasons.
 TEST_F(VoterForm, AutomaticTakeOverSaysHowManyItTookAndWhyNotTheOthers) {

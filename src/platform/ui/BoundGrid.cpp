@@ -8,6 +8,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <QStyle>
 #include <QTimer>
 
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <list>
 #include <map>
 
@@ -770,36 +772,46 @@ void BoundGrid::fitColumnsToRowsInSight() {
     const long long first = std::max(0, rowAt(0));
     const int bottom = rowAt(std::max(0, viewport()->height() - 1));
     const long long last = std::min<long long>(bottom < 0 ? rows - 1 : bottom, first + 255);
-    // A cell draws its text in the grid's type between the style's text margins, inside its grid
-    // line: the values are plain text, so their advance is what they need.
-    const QFontMetrics fm(font());
-    const int around = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) +
-                       (showGrid() ? 1 : 0);
+    // A value is whole when its column is as wide as the view's own delegate asks for it (the
+    // style's margins and whatever its painting takes, in the cell's type and alignment) plus the
+    // grid line: the style is asked, never a sum of our own.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    QAbstractItemDelegate* delegate = itemDelegate();
+    const int line = showGrid() ? 1 : 0;
+    const auto need = [&](long long r, int c) {
+        return delegate->sizeHint(option, model_->index(int(r), c)).width() + line;
+    };
+    // What a cell takes beside its text, for the quick test below: an empty value's width.
+    QStyleOptionViewItem empty = option;
+    empty.features |= QStyleOptionViewItem::HasDisplay;
+    empty.text.clear();
+    const int around = style()->sizeFromContents(QStyle::CT_ItemViewItem, &empty, QSize(), this).width() + line;
     const int most = widestColumn();
-    // The advances of the letters, summed, tell the many values that fit from the few that may
-    // not; only those are laid out whole (a screenful of a register's 55 columns stays quick).
-    int letter[256];
-    std::fill(std::begin(letter), std::end(letter), -1);
-    const auto roughly = [&](const QString& text) {
-        int sum = 0;
+    // The advances of the letters, summed and rounded up, tell the many values that surely fit
+    // from the few that may not; only those are asked of the delegate (a screenful of a
+    // register's 55 columns stays quick).
+    const QFontMetricsF fm(font());
+    qreal letter[256];
+    std::fill(std::begin(letter), std::end(letter), -1.0);
+    const auto atMost = [&](const QString& text) {
+        qreal sum = 0;
         for (QChar ch : text) {
             const char16_t u = ch.unicode();
-            if (u >= 256) return INT_MAX / 2;   // beyond Latin-1: laid out
-            int& a = letter[u];
+            if (u >= 256) return INT_MAX / 2;   // beyond Latin-1: asked
+            qreal& a = letter[u];
             if (a < 0) a = fm.horizontalAdvance(ch);
             sum += a;
         }
-        return sum + 4;   // room for kerning the sum does not know
+        return int(std::ceil(sum)) + 2;   // room for kerning the sum does not know
     };
     for (int c = 0; c < columns; ++c) {
         if (isColumnHidden(c) || (size_t(c) < userSized_.size() && userSized_[size_t(c)])) continue;
-        int widest = columnWidth(c) - around;
-        for (long long r = first; r <= last; ++r) {
-            const QString text = model_->text(r, c);
-            if (roughly(text) > widest) widest = std::max(widest, fm.horizontalAdvance(text));
-        }
-        const int need = std::min(widest + around, most);
-        if (need > columnWidth(c)) setOwnWidth(c, need);
+        int widest = columnWidth(c);
+        for (long long r = first; r <= last; ++r)
+            if (atMost(model_->text(r, c)) + around > widest) widest = std::max(widest, need(r, c));
+        widest = std::min(widest, most);
+        if (widest > columnWidth(c)) setOwnWidth(c, widest);
     }
 }
 

@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpacerItem>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -135,6 +136,12 @@ QString answerText(Answer answer) {
     case Answer::No: return QStringLiteral("Tidak");
     default: return QString();
     }
+}
+
+QString explainButtons(std::initializer_list<ButtonMeaning> buttons, const QString& between) {
+    QStringList parts;
+    for (const ButtonMeaning& b : buttons) parts << answerText(b.answer) + QStringLiteral(" = ") + b.meaning;
+    return parts.join(between);
 }
 
 QString answerName(Answer answer) {

@@ -17,6 +17,7 @@
 #include <QFont>
 #include <QString>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -52,6 +53,19 @@ enum class Answer { None = 0, Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore =
 std::vector<Answer> answersOf(int buttons);
 QString answerText(Answer answer);
 QString answerName(Answer answer);   // "Ok", "Yes", ... for messages of tests
+
+// What a question says of its buttons, each under the word its button shows, so that the clerk
+// reads what the buttons he sees do:
+//   ui::explainButtons({{ui::Answer::Yes, "Cari lagi"}, {ui::Answer::No, "Batal"}})
+//   == "Ya = Cari lagi\r\nTidak = Batal"
+// `between` parts the explanations: a line break, or ", " for a question that explains its
+// buttons on one line. Every question that explains its buttons words them so.
+struct ButtonMeaning {
+    Answer answer;
+    QString meaning;
+};
+QString explainButtons(std::initializer_list<ButtonMeaning> buttons,
+                       const QString& between = QStringLiteral("\r\n"));
 
 class Dialogs {
 public:

@@ -228,8 +228,9 @@ Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     pressButtonsWithEnter();
     // The size the forms ask for is the whole window's, title bar and frame included, as the
-    // system gives it: the window never stands past the screen's edge.
-    keepPlacedOnScreen(this, [this](int height) { tightenRows(height); });
+    // system gives it: the window never stands past the screen's edge. A form that gives itself
+    // no place opens in the middle of the screen's work area.
+    keepPlacedOnScreen(this, [this](int height) { tightenRows(height); }, FirstPlace::Centred);
     clicksPassOpenLists();
 }
 

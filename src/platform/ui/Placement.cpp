@@ -48,6 +48,17 @@ QRect placeInWorkArea(const QRect& workArea, const QRect& client, const QSize& m
     return QRect(QPoint(x + f.left(), y + f.top()), size);
 }
 
+QRect centreInWorkArea(const QRect& workArea, const QSize& client, const QSize& minimum, const QMargins& frame,
+                       bool frameKnown, const QMargins& reserve) {
+    const QMargins f = frameKnown ? frame : atLeast(frame, reserve);
+    const QSize room(workArea.width() - f.left() - f.right(), workArea.height() - f.top() - f.bottom());
+    const QSize size = client.boundedTo(room).expandedTo(minimum);
+    const int x = workArea.left() + (workArea.width() - size.width() - f.left() - f.right()) / 2;
+    const int y = workArea.top() + (workArea.height() - size.height() - f.top() - f.bottom()) / 2;
+    return placeInWorkArea(workArea, QRect(QPoint(x + f.left(), y + f.top()), client), minimum, frame, frameKnown,
+                           reserve);
+}
+
 namespace {
 
 QMargins& largestFrame() {
@@ -213,8 +224,8 @@ bool screenToFit() {
 
 class Placer : public QObject {
 public:
-    Placer(QWidget* window, std::function<void(int)> tighten)
-        : QObject(window), window_(window), tighten_(std::move(tighten)) {
+    Placer(QWidget* window, std::function<void(int)> tighten, FirstPlace first)
+        : QObject(window), window_(window), tighten_(std::move(tighten)), first_(first) {
         look_.setInterval(kLookMs);
         connect(&look_, &QTimer::timeout, this, [this] { check(); });
         window->installEventFilter(this);
@@ -225,6 +236,13 @@ protected:
         if (watched != window_ || fitting_) return false;
         switch (event->type()) {
         case QEvent::Show:
+            // Placed anew: shown for the first time where the program gave it no place. Shown
+            // again (back from the task bar, or shown by the program after it hid it): it comes
+            // back where it stood, whatever the manager shows on its way (a window being restored
+            // from the task bar passes below the screen's edge as the manager draws it rising).
+            anew_ = first_ == FirstPlace::Centred && !shownBefore_ && !window_->testAttribute(Qt::WA_Moved);
+            back_ = shownBefore_ ? window_->geometry() : QRect();
+            shownBefore_ = true;
             prepare();
             begin();
             break;
@@ -235,6 +253,7 @@ protected:
         case QEvent::Resize:
             // Moves and sizes from the window system (the manager placing it, the clerk dragging it)
             // are looked at only while it is being placed; the program's own start a placing again.
+            if (!event->spontaneous() && back_.isValid()) back_ = window_->geometry();   // the program's own place
             if (placing_) check();
             else if (!event->spontaneous() && window_->isVisible()) begin();
             break;
@@ -260,6 +279,8 @@ private:
 
     void stop() {
         placing_ = false;
+        anew_ = false;
+        back_ = QRect();
         look_.stop();
     }
 
@@ -278,6 +299,10 @@ private:
         if (tighten_ && window_->minimumSizeHint().height() > most.height()) tighten_(most.height());
         const QSize size = window_->size().boundedTo(most).expandedTo(window_->minimumSize());
         if (size != window_->size()) window_->resize(size);
+        // In the middle of the work area before the manager places it anywhere else.
+        if (anew_)
+            window_->setGeometry(
+                centreInWorkArea(room, window_->size(), window_->minimumSize(), seen.frame, known, frameReserve()));
         fitting_ = false;
     }
 
@@ -304,7 +329,9 @@ private:
         fitting_ = true;
         const int most = room.height() - f.top() - f.bottom();
         if (tighten_ && window_->minimumSizeHint().height() > most) tighten_(most);
-        const QRect to = placeInWorkArea(room, seen.client, window_->minimumSize(), seen.frame, known, reserve);
+        const QRect at = back_.isValid() ? QRect(back_.topLeft(), seen.client.size()) : seen.client;
+        const QRect to = anew_ ? centreInWorkArea(room, at.size(), window_->minimumSize(), seen.frame, known, reserve)
+                               : placeInWorkArea(room, at, window_->minimumSize(), seen.frame, known, reserve);
         // Asked for already (the manager has yet to carry it out), or asked for now.
         if (to != seen.client && to != window_->geometry()) window_->setGeometry(to);
         fitting_ = false;
@@ -319,6 +346,10 @@ private:
 
     QPointer<QWidget> window_;
     std::function<void(int)> tighten_;
+    FirstPlace first_;
+    bool shownBefore_ = false;
+    bool anew_ = false;      // being placed anew in the middle of the work area
+    QRect back_;             // shown again: where it stood (its client area), valid while it is placed
     QTimer look_;
     QElapsedTimer since_;
     bool placing_ = false;
@@ -345,10 +376,10 @@ protected:
 
 }  // namespace
 
-void keepPlacedOnScreen(QWidget* window, std::function<void(int height)> tighten) {
+void keepPlacedOnScreen(QWidget* window, std::function<void(int height)> tighten, FirstPlace first) {
     if (!window || !screenToFit() || placerOf(window)) return;
     installAppFilterOnce<PlaceDialogs>();
-    new Placer(window, std::move(tighten));
+    new Placer(window, std::move(tighten), first);
 }
 
 }  // namespace ui

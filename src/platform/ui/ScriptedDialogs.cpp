@@ -55,12 +55,20 @@ std::function<void(const ScriptedDialogs::Box&)>& unexpectedReport() {
     static std::function<void(const ScriptedDialogs::Box&)> report;
     return report;
 }
+std::function<void(const ScriptedDialogs::Box&)>& shownReport() {
+    static std::function<void(const ScriptedDialogs::Box&)> report;
+    return report;
+}
 }  // namespace
 
-ScriptedDialogs::ScriptedDialogs() : onUnexpected(unexpectedReport()) {}
+ScriptedDialogs::ScriptedDialogs() : onUnexpected(unexpectedReport()), onShown(shownReport()) {}
 
 void ScriptedDialogs::setUnexpectedReport(std::function<void(const Box&)> report) {
     unexpectedReport() = std::move(report);
+}
+
+void ScriptedDialogs::setShownReport(std::function<void(const Box&)> report) {
+    shownReport() = std::move(report);
 }
 
 ScriptedDialogs& ScriptedDialogs::install() {
@@ -135,6 +143,7 @@ ScriptedDialogs::Box ScriptedDialogs::record(Box box) {
     boxes.push_back(std::move(box));
     // Copies: the hooks may show further boxes, which moves the vector.
     const Box copy = boxes.back();
+    if (onShown) onShown(copy);
     if (whileOpen) whileOpen(copy);
     if (copy.unexpected && onUnexpected) onUnexpected(copy);
     return copy;

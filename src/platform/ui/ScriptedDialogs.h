@@ -23,7 +23,8 @@
 // running test). A test that means to leave a box unanswered says so beforehand:
 //   boxes.expectUnanswered();        // the next unscripted box is answered as cancelled, quietly
 // Such a box is recorded with unexpected = false and unscripted = true.
-// whileOpen runs while each box is "open", before it answers (e.g. to tick a form's timer).
+// whileOpen runs while each box is "open", before it answers (e.g. to tick a form's timer);
+// onShown too, for every box (set by setShownReport).
 
 #include "platform/ui/Dialogs.h"
 
@@ -68,6 +69,10 @@ public:
     // onUnexpected); empty: nothing.
     static void setUnexpectedReport(std::function<void(const Box&)> report);
 
+    // What every ScriptedDialogs made from now on does with each box it shows (its first
+    // onShown), before the box answers; empty: nothing. The test programs look over every box so.
+    static void setShownReport(std::function<void(const Box&)> report);
+
     // Queue of answers.
     void push(Answer answer);
     void pushText(const QString& text);     // input box
@@ -93,6 +98,7 @@ public:
     void clear() { boxes.clear(); }
 
     std::function<void(const Box&)> onUnexpected;
+    std::function<void(const Box&)> onShown;
     std::function<void(const Box&)> whileOpen;
 
     // Dialogs

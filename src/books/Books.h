@@ -82,7 +82,9 @@ struct Totals {
 long long entryLineCount(const db::Database& books);
 
 // --- Posting ---
-enum class PostResult { Posted, NoDate, VoucherTaken, NothingToPost, LinesGone, Failed };
+// Unbalanced: the debit and credit totals of the lines differ, or a side's sum is past what an
+// amount holds (a double entry posts only sides shown equal).
+enum class PostResult { Posted, NoDate, VoucherTaken, NothingToPost, LinesGone, Unbalanced, Failed };
 struct PostOutcome {
     PostResult result = PostResult::Failed;
     QString message;     // what failed (Failed)

@@ -270,6 +270,13 @@ PostOutcome OpenEntry::post(db::Database& books, const QDate& boxDate, const QDa
                 out.result = PostResult::VoucherTaken;
                 return out;
             }
+        // Double entry: every ledger and the cash report add up the posted lines, so an entry
+        // whose sides differ would put them out of balance from then on.
+        const Totals sides = totals(books);
+        if (sides.tooLarge || sides.debit != sides.credit) {
+            out.result = PostResult::Unbalanced;
+            return out;
+        }
         const QString drop = QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(from());
         for (const OwnLine& l : lines) {
             if (!hasAmount(l)) {

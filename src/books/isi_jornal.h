@@ -129,6 +129,7 @@ private:
     bool checkedBeforePosting();
     void tellNothingToPost();
     void tellLinesGone(long long gone);
+    void tellUnbalanced();
     books::OpenEntry& entry();
     void otherLines();
     void continueVoucher();

@@ -127,14 +127,14 @@ TEST_F(BooksCore, PostingMovesTheEntryIntoTheJournalAndTheMonthColumns) {
     EXPECT_EQ(books::entryLineCount(*bk), 0);
 }
 
-TEST_F(BooksCore, PostingKeepsTheEdgeCasesOfAnUnbalancedEntry) {
-    // Unbalanced, an unknown account, two lines on one account, the date box in December while
-    // the lines are dated March.
+TEST_F(BooksCore, PostingKeepsTheEdgeCasesOfAnEntry) {
+    // An unknown account, two lines on one account, one account number held by two rows, the
+    // date box in December while the lines are dated March.
     account("5.1", "Belanja");
     account("5.1", "Belanja (dua kali)");
     entry().add(*bk, {"5.1", "a", "MM-000001", 1, QDate(2024, 3, 4), true, 100 * Rp});
     entry().add(*bk, {"5.1", "b", "MM-000001", 1, QDate(2024, 3, 4), true, 50 * Rp});
-    entry().add(*bk, {"9.9", "c", "MM-000001", 1, QDate(2024, 3, 4), false, 20 * Rp});
+    entry().add(*bk, {"9.9", "c", "MM-000001", 1, QDate(2024, 3, 4), false, 150 * Rp});
     const auto out = entry().post(*bk, QDate(2024, 12, 1), QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
     ASSERT_EQ(out.result, books::PostResult::Posted);
     EXPECT_EQ(rows(Jurnal::Table).size(), 3u);
@@ -148,20 +148,65 @@ TEST_F(BooksCore, PostingKeepsTheEdgeCasesOfAnUnbalancedEntry) {
 // A line with 0 on both sides leaves the open entry unposted; its voucher code is not checked.
 TEST_F(BooksCore, PostingLeavesOutLinesWithoutAnAmount) {
     account("5.1", "Belanja");
+    account("1.1", "Kas");
     entry().add(*bk, {"5.1", "a", "MM-000002", 2, QDate(2024, 3, 4), true, 100 * Rp});
     entry().add(*bk, {"5.1", "kosong", "MM-000001", 1, QDate(2024, 3, 4), true, 0});
     entry().add(*bk, {"5.1", "kosong", "MM-000002", 2, QDate(2024, 3, 4), false, 0});
+    entry().add(*bk, {"1.1", "a", "MM-000002", 2, QDate(2024, 3, 4), false, 100 * Rp});
     std::vector<QVariant> v(L::FieldCount);
     v[L::Bukti] = QStringLiteral("MM-000001");   // posted before
     bk->insert(QString::fromUtf8(Jurnal::Table), v);
     const auto out = entry().post(*bk, QDate(2024, 3, 4), QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
     ASSERT_EQ(out.result, books::PostResult::Posted) << out.message.toStdString();
-    EXPECT_EQ(out.lines, 1);
+    EXPECT_EQ(out.lines, 2);
     const auto j = rows(Jurnal::Table);
-    ASSERT_EQ(j.size(), 2u);
+    ASSERT_EQ(j.size(), 3u);
     EXPECT_EQ(db::asText(j[1][L::Uraian]), "a");
+    EXPECT_EQ(db::asText(j[2][L::Uraian]), "a");
     EXPECT_EQ(books::entryLineCount(*bk), 0);
     EXPECT_EQ(accountRow("5.1")[8].toLongLong(), 100 * Rp);
+    EXPECT_EQ(accountRow("5.1")[9].toLongLong(), 0);
+    EXPECT_EQ(accountRow("1.1")[9].toLongLong(), 100 * Rp);
+}
+
+// Double entry: an entry whose debit and credit totals differ is refused; nothing reaches the
+// journal or the month columns and every line stays open. Equal sides post, however they are
+// split into lines, cents included.
+TEST_F(BooksCore, PostingRefusesAnEntryWhoseSidesDiffer) {
+    account("5.1", "Belanja");
+    account("1.1", "Kas");
+    struct Line { const char* nomor; bool debit; books::Money amount; };
+    struct Case { const char* name; std::vector<Line> lines; books::PostResult result; };
+    const Case cases[] = {
+        {"debit above credit", {{"5.1", true, 1500000 * Rp}, {"1.1", false, 1000000 * Rp}}, books::PostResult::Unbalanced},
+        {"credit above debit", {{"5.1", true, 100 * Rp}, {"1.1", false, 150 * Rp}}, books::PostResult::Unbalanced},
+        {"one side only", {{"5.1", true, 100 * Rp}, {"1.1", false, 0}}, books::PostResult::Unbalanced},
+        {"a cent apart", {{"5.1", true, 100 * Rp + 2500}, {"1.1", false, 100 * Rp}}, books::PostResult::Unbalanced},
+        {"equal over three lines", {{"5.1", true, 60 * Rp}, {"5.1", true, 40 * Rp + 2500}, {"1.1", false, 100 * Rp + 2500}},
+         books::PostResult::Posted},
+    };
+    const QDateTime now(QDate(2024, 3, 5), QTime(9, 0));
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString code = books::voucherCode("KK", books::runom(++number));
+        const auto before = bk->select(QString::fromUtf8(Perkiraan::Table));
+        const auto postedBefore = rows(Jurnal::Table).size();
+        for (const Line& l : c.lines)
+            entry().add(*bk, {l.nomor, "x", code, number, QDate(2024, 3, 4), l.debit, l.amount});
+        const auto out = entry().post(*bk, QDate(2024, 3, 4), now);
+        EXPECT_EQ(out.result, c.result) << out.message.toStdString();
+        if (c.result == books::PostResult::Posted) {
+            EXPECT_EQ(books::entryLineCount(*bk), 0);
+            EXPECT_EQ(accountRow("5.1")[8].toLongLong(), 100 * Rp + 2500);
+            EXPECT_EQ(accountRow("1.1")[9].toLongLong(), 100 * Rp + 2500);
+            continue;
+        }
+        EXPECT_EQ(rows(Jurnal::Table).size(), postedBefore);
+        EXPECT_TRUE(bk->select(QString::fromUtf8(Perkiraan::Table)) == before) << "the month columns changed";
+        EXPECT_EQ(books::entryLineCount(*bk), static_cast<long long>(c.lines.size()));
+        entry().clear(*bk);
+    }
 }
 
 // An account whose month sum would pass what an amount holds refuses the posting: nothing is
@@ -169,13 +214,16 @@ TEST_F(BooksCore, PostingLeavesOutLinesWithoutAnAmount) {
 TEST_F(BooksCore, PostingThatWouldCarryAMonthSumPastAnAmountWritesNothing) {
     account("5.1", "Belanja");
     bk->update(QString::fromUtf8(Perkiraan::Table), {}, {{Perkiraan::debitOf(3), std::numeric_limits<qint64>::max() - Rp}});
+    account("1.1", "Kas");
     entry().add(*bk, {"5.1", "a", "KK-000007", 7, QDate(2024, 3, 4), true, 2 * Rp});
+    entry().add(*bk, {"1.1", "a", "KK-000007", 7, QDate(2024, 3, 4), false, 2 * Rp});
     const auto out = entry().post(*bk, QDate(2024, 3, 4), QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
     EXPECT_EQ(out.result, books::PostResult::Failed);
     EXPECT_EQ(out.message, "Jumlah perkiraan 5.1 bulan ini terlalu besar");
     EXPECT_TRUE(rows(Jurnal::Table).empty());
-    EXPECT_EQ(books::entryLineCount(*bk), 1);
+    EXPECT_EQ(books::entryLineCount(*bk), 2);
     EXPECT_EQ(accountRow("5.1")[8].toLongLong(), std::numeric_limits<qint64>::max() - Rp);
+    EXPECT_EQ(accountRow("1.1")[9].toLongLong(), 0);
 }
 
 TEST_F(BooksCore, PostingRefusesWithoutWritingAnything) {

@@ -241,6 +241,52 @@ TEST_F(Journal, LinesFromTheKeyboardWithTheirTotalsAndThePostingThatFollows) {
     EXPECT_EQ(again->Txt_tgl->displayedText(), "05-03-2024");
 }
 
+// The voucher of the issue: 5.2.01 on the debit side for 1.500.000, 1.1.01 on the credit side
+// for 1.000.000. Simpan is offered (a total above 0) but posting is refused with both totals
+// named, before the receipt is offered: nothing reaches the journal or the month columns, the
+// lines stay open and the keys go back to the account box for the line that balances it.
+TEST_F(Journal, AnEntryWhoseSidesDifferIsNotPosted) {
+    const QString unbalanced = QStringLiteral(
+        "Maaf, data anda belum balance, transaksi tidak tersimpan.\n"
+        "Debet 1.500.000, Kredit 1.000.000. Lengkapi baris transaksinya, atau batalkan lewat menu batal");
+    isi_jornal* j = open();
+    ASSERT_NE(j, nullptr);
+    j->Txt_tgl->setValue(QDate(2024, 3, 20));
+    ASSERT_EQ(j->Txt_bukti->currentText(), "KK");   // a cash-out: the receipt is offered at posting
+    line(j, "5.2.01", "Beli ATK", "d", "1.500.000");
+    line(j, "1.1.01", "Beli ATK", "k", "1.000.000");
+    j->Timer1_Timer();
+    ASSERT_TRUE(j->Simpan->isEnabled());
+    ASSERT_EQ(boxCount(), 0) << boxes->describe().toStdString();
+
+    j->Simpan->setFocus();
+    j->Simpan->click();
+    ui::flushDeletedForms();
+    ASSERT_EQ(boxCount(), 1) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text, unbalanced);
+    EXPECT_EQ(boxes->last().title, "PERINGATAN");
+    EXPECT_TRUE(rows(Jurnal::Table).empty());
+    EXPECT_EQ(books::entryLineCount(*bk), 2);
+    EXPECT_EQ(accountRow("5.2.01")[Perkiraan::debitOf(3)].toLongLong(), 0);
+    EXPECT_EQ(accountRow("1.1.01")[Perkiraan::creditOf(3)].toLongLong(), 0);
+    EXPECT_EQ(forms::find<isi_jornal>(), j);
+    EXPECT_EQ(ui::keyTarget(), j->txt_perk);
+    EXPECT_EQ(j->DBGrid1->rowCount(), 2);
+
+    // The line that balances it: then it posts, the receipt offered.
+    line(j, "1.1.01", "Beli ATK", "k", "500.000");
+    EXPECT_EQ(j->JKredit->text(), "1500000");
+    boxes->push(ui::Answer::No);   // no receipt
+    j->Simpan->click();
+    ui::flushDeletedForms();
+    ASSERT_EQ(boxCount(), 2) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text, "APAKAH BUKTI KWITANSI DI CETAK");
+    EXPECT_EQ(rows(Jurnal::Table).size(), 3u);
+    EXPECT_EQ(books::entryLineCount(*bk), 0);
+    EXPECT_EQ(accountRow("5.2.01")[Perkiraan::debitOf(3)].toLongLong(), 1500000 * Rp);
+    EXPECT_EQ(accountRow("1.1.01")[Perkiraan::creditOf(3)].toLongLong(), 1500000 * Rp);
+}
+
 // A line with neither debit nor credit (Enter in an empty amount box, or 0 typed) stays in the
 // open entry as the form adds it, but "Simpan" posts only the lines with an amount.
 TEST_F(Journal, ALineWithoutAnAmountIsNotPosted) {

@@ -136,6 +136,70 @@ TEST_F(BooksRoad, ACashOutEntryByKeyboardPostedWithItsReceipt) {
 }
 
 
+// The voucher of the issue at the keyboard: 5.2.01 on the debit side for 1.500.000, 1.1.01 on
+// the credit side for 1.000.000, then a click on Simpan. The clerk is told the sides differ and
+// no receipt is offered; nothing is posted and the keys are back in the account box, where the
+// line that balances the entry is typed; then it posts.
+TEST_F(BooksRoad, AVoucherWhoseSidesDifferIsRefusedAtSimpan) {
+    isi_jornal* j = openJournal();
+    ASSERT_NE(j, nullptr);
+    EXPECT_EQ(j->Txt_bukti->currentText(), "KK");
+    enter();                                   // the proposed number
+    ASSERT_EQ(focused(), "txt_perk");
+    for (const auto& [account, letter, amount] :
+         {std::tuple{"5.2.01", "d", "1.500.000"}, std::tuple{"1.1.01", "k", "1.000.000"}}) {
+        enter(QString::fromUtf8(account));
+        enter(QStringLiteral("Beli kertas dan tinta"));
+        ASSERT_EQ(focused(), "txt_alokasi");
+        type(QString::fromUtf8(letter));
+        ASSERT_EQ(focused(), "txt_nilai");
+        retype(j->txt_nilai, QString::fromUtf8(amount));
+        key(Qt::Key_Return);
+    }
+    EXPECT_EQ(j->Jdebet->text(), "1500000");
+    EXPECT_EQ(j->JKredit->text(), "1000000");
+    EXPECT_EQ(focused(), "txt_perk");
+    ASSERT_TRUE(road::waitFor([j] { return j->Simpan->isEnabled(); })) << "Simpan is not offered";
+
+    boxes->push(ui::Answer::Ok);               // the refusal
+    click(j->Simpan);
+    ui::flushDeletedForms();
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_TRUE(boxes->last().text.startsWith("Maaf, data anda belum balance, transaksi tidak tersimpan."))
+        << boxes->last().text.toStdString();
+    EXPECT_TRUE(boxes->last().text.contains("Debet 1.500.000, Kredit 1.000.000")) << boxes->last().text.toStdString();
+    EXPECT_TRUE(bk->select(QString::fromUtf8(Jurnal::Table)).empty()) << "the voucher was posted";
+    EXPECT_EQ(books::entryLineCount(*bk), 2);
+    EXPECT_EQ(books::findAccount(*bk, "1.1.01")->credit, 5000000 * books::kRupiah);
+    EXPECT_EQ(forms::find<isi_jornal>(), j);
+    EXPECT_TRUE(road::waitFor([] { return focused() == "txt_perk"; })) << focused().toStdString();
+
+    // The counter line for what is missing, typed where the keys are.
+    enter(QStringLiteral("1.1.01"));
+    enter();                                   // the description kept
+    type(QStringLiteral("k"));
+    ASSERT_EQ(focused(), "txt_nilai");
+    retype(j->txt_nilai, QStringLiteral("500.000"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(j->JKredit->text(), "1500000");
+    EXPECT_EQ(focused(), "Simpan");
+    boxes->push(ui::Answer::No);               // no receipt
+    key(Qt::Key_Space);
+    ui::flushDeletedForms();
+    EXPECT_EQ(boxes->last().text, "APAKAH BUKTI KWITANSI DI CETAK");
+    EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
+    const auto jurnal = bk->select(QString::fromUtf8(Jurnal::Table));
+    ASSERT_EQ(jurnal.size(), 3u);
+    books::Money debit = 0, credit = 0;
+    for (const auto& r : jurnal) {
+        debit += r[JurnalLine::Debet].toLongLong();
+        credit += r[JurnalLine::Kredit].toLongLong();
+    }
+    EXPECT_EQ(debit, 1500000 * books::kRupiah);
+    EXPECT_EQ(credit, 1500000 * books::kRupiah);
+    EXPECT_EQ(books::entryLineCount(*bk), 0);
+}
+
 // Leaving the finance gate that the journal asked for, each way a person leaves it: the main
 // window comes back on the screen, with no journal behind the gate.
 TEST_F(BooksRoad, LeavingTheJournalsGateBringsTheMainWindowBack) {

@@ -1,6 +1,7 @@
 #include "books/Frm_IsiPerk.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -116,8 +117,11 @@ Frm_IsiPerk::Frm_IsiPerk() {
             Simpan->setFocus();
         } else {
             txt_alokasi->setFocus();
+            sideAsked();
         }
     });
+    // Reached by Tab as well, the side is asked afresh (watched in eventFilter).
+    txt_alokasi->installEventFilter(this);
     // Only D and K can be typed into the side; any other key empties it.
     ui::KeyHandlers::of(txt_alokasi)->onKeyUp([this](int& key, int) {
         if (key == Qt::Key_D || key == Qt::Key_K) {
@@ -138,6 +142,19 @@ Frm_IsiPerk::Frm_IsiPerk() {
 }
 
 Frm_IsiPerk::~Frm_IsiPerk() = default;
+
+// The side of every account is the clerk's: reached from the keyboard (Enter in the balance box,
+// Tab, Shift+Tab), the side box is emptied of what it showed, the "Debet" a save leaves there
+// included, so it is typed (D or K) or chosen each time. A click into it keeps its text.
+void Frm_IsiPerk::sideAsked() { ui::clearCombo(txt_alokasi); }
+
+bool Frm_IsiPerk::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txt_alokasi && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+        if (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason) sideAsked();
+    }
+    return ui::Form::eventFilter(watched, event);
+}
 
 db::DatabasePtr Frm_IsiPerk::books() {
     if (!books_) books_ = books::openBooks();

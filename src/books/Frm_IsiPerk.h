@@ -48,8 +48,10 @@ public:
 
 protected:
     void Form_Activate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void sideAsked();
     db::DatabasePtr books();
     bool numberTaken();
     db::DatabasePtr books_;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 #include <chrono>
 #include <future>
@@ -313,7 +314,7 @@ TEST_F(Accounts, EntryKeysSideBoxAndDeletion) {
     f->txt_saldo->setFocus();
     ui::sendKey(Qt::Key_Return);
     EXPECT_EQ(ui::keyTarget(), f->txt_alokasi);
-    EXPECT_EQ(f->txt_alokasi->currentText(), "");   // the Enter's release emptied it
+    EXPECT_EQ(f->txt_alokasi->currentText(), "");   // reached by Enter: the side is asked
     ui::sendKey(Qt::Key_K, 0, "k");
     EXPECT_EQ(f->txt_alokasi->currentText(), "Kredit");
     EXPECT_EQ(ui::keyTarget(), f->txt_laporan);
@@ -342,6 +343,77 @@ TEST_F(Accounts, EntryKeysSideBoxAndDeletion) {
     ui::flushDeletedForms();
     EXPECT_EQ(forms::find<Frm_IsiPerk>(), nullptr);
     EXPECT_TRUE(books::accountExists(*bk, "8.1"));
+}
+
+// The side of every account is the clerk's, not the "Debet" a save leaves in the box: reached
+// from the keyboard (Enter in the balance, Tab, Shift+Tab) the box is emptied for it, for the
+// second account as for the first; a click into it keeps what it shows. An empty side offers no
+// Simpan.
+TEST_F(Accounts, EveryAccountsSideIsAskedWhenTheKeysReachIt) {
+    auto* f = forms::get<Frm_IsiPerk>();
+    f->show();
+    // The form is the window on screen: the box the focus moves to hears how it came.
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    // The first account, saved on the credit side: the save leaves "Debet" in the box.
+    f->txt_nomor->setText("6.1.01");
+    f->TXT_NAMA->setText("Hutang Pajak");
+    f->txt_saldo->setText("1.000");
+    ui::setComboText(f->txt_alokasi, "Kredit");
+    ui::setListIndex(f->txt_laporan, 0);
+    f->Simpan_Click();
+    ASSERT_TRUE(books::accountExists(*bk, "6.1.01"));
+    ASSERT_EQ(f->txt_alokasi->currentText(), "Debet");
+
+    // The second account, up to the side.
+    f->txt_nomor->setText("6.1.02");
+    f->TXT_NAMA->setText("Belanja Modal");
+    f->txt_saldo->setText("2.000");
+    enum class Way { Enter, Tab, BackTab, Click };
+    struct Case { const char* name; Way way; const char* side; };
+    const Case cases[] = {
+        {"Enter in the balance", Way::Enter, ""},
+        {"Tab from the balance", Way::Tab, ""},
+        {"Shift+Tab from the category", Way::BackTab, ""},
+        {"a click", Way::Click, "Debet"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        f->txt_nomor->setFocus();
+        ui::setComboText(f->txt_alokasi, "Debet");
+        switch (c.way) {
+        case Way::Enter:
+            f->txt_saldo->setFocus();
+            ui::sendKey(Qt::Key_Return);
+            break;
+        case Way::Tab:
+            f->txt_saldo->setFocus();
+            ui::sendKey(Qt::Key_Tab);
+            break;
+        case Way::BackTab:
+            f->txt_laporan->setFocus();
+            ui::sendKey(Qt::Key_Backtab, ui::ShiftKey);
+            break;
+        case Way::Click: f->txt_alokasi->setFocus(Qt::MouseFocusReason); break;
+        }
+        EXPECT_EQ(ui::keyTarget(), f->txt_alokasi);
+        EXPECT_EQ(f->txt_alokasi->currentText(), c.side);
+        EXPECT_EQ(ui::listIndex(f->txt_alokasi), QString(c.side).isEmpty() ? -1 : 0);
+        f->Timer1_Timer();
+        EXPECT_EQ(f->Simpan->isEnabled(), !QString(c.side).isEmpty());
+    }
+    // Asked, the side typed is the one stored.
+    f->txt_saldo->setFocus();
+    ui::sendKey(Qt::Key_Return);
+    ui::sendKey(Qt::Key_D, 0, "d");
+    EXPECT_EQ(f->txt_alokasi->currentText(), "Debet");
+    EXPECT_EQ(ui::keyTarget(), f->txt_laporan);
+    f->Timer1_Timer();
+    ASSERT_TRUE(f->Simpan->isEnabled());
+    f->Simpan->click();
+    EXPECT_EQ(accountRow("6.1.01")[Perkiraan::SaldoAwal].toLongLong(), -1000 * Rp);
+    EXPECT_EQ(accountRow("6.1.02")[Perkiraan::SaldoAwal].toLongLong(), 2000 * Rp);
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
 }
 
 // Two clerks on one office folder, each with the account entry of his own program (two forms,

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "books/Books.h"
+#include "books/Frm_IsiPerk.h"
 #include "books/Frm_cariperk.h"
 #include "books/isi_jornal.h"
 #include "platform/ui/Controls.h"
@@ -297,6 +298,75 @@ TEST_F(BooksRoad, TheJournalsDateLeftWithTabWithADayItsMonthLacksIsTold) {
     EXPECT_EQ(j->Txt_tgl->value(), QDate(2026, 2, 28));
     EXPECT_EQ(focused(), "Txt_bukti");
     EXPECT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+}
+
+// Accounts one after the other at the keyboard: the side box reached by Enter from the balance
+// or by Tab is empty each time, the "Debet" the save before left there too, so every account's
+// side is typed; without one Simpan is not offered. A click into the box keeps what it shows.
+TEST_F(BooksRoad, EveryAccountsSideIsTypedForIt) {
+    Menu_Utama* m = logIn();
+    ASSERT_NE(m, nullptr);
+    chooseWithMouse(m, {"uang1000", "uang10010", "uang1002"});
+    ui::flushDeletedForms();
+    passGate("isiperk");
+    Frm_IsiPerk* f = forms::find<Frm_IsiPerk>();
+    ASSERT_TRUE(f && f->isVisible());
+    ASSERT_TRUE(road::waitFor([f] { return QApplication::activeWindow() == f; }));
+    ASSERT_GT(f->txt_laporan->count(), 0);
+    const QString category = f->txt_laporan->itemText(0);
+
+    // number, Enter, name, Enter, balance, Enter: the side box, as the keys reach it.
+    const auto upToTheSide = [&](const QString& nomor, const QString& nama, const QString& saldo) {
+        click(f->txt_nomor);
+        enter(nomor);
+        EXPECT_EQ(focused(), "TXT_NAMA");
+        enter(nama);
+        EXPECT_EQ(focused(), "txt_saldo");
+        retype(f->txt_saldo, saldo);
+        key(Qt::Key_Return);
+        EXPECT_EQ(focused(), "txt_alokasi");
+    };
+    upToTheSide(QStringLiteral("6.1.01"), QStringLiteral("Hutang Pajak"), QStringLiteral("1.000"));
+    EXPECT_EQ(f->txt_alokasi->currentText(), "");
+    type(QStringLiteral("k"));
+    EXPECT_EQ(f->txt_alokasi->currentText(), "Kredit");
+    EXPECT_EQ(focused(), "txt_laporan");
+    pick(f->txt_laporan, category);
+    ASSERT_TRUE(road::waitFor([f] { return f->Simpan->isEnabled(); }));
+    click(f->Simpan);
+    ASSERT_TRUE(books::accountExists(*bk, "6.1.01"));
+    EXPECT_EQ(f->txt_alokasi->currentText(), "Debet") << "the save leaves its first entry";
+
+    // The second account: the side the save left is no choice of the clerk's.
+    upToTheSide(QStringLiteral("6.1.02"), QStringLiteral("Belanja Modal"), QStringLiteral("2.000"));
+    EXPECT_EQ(f->txt_alokasi->currentText(), "") << "the side nobody chose is offered";
+    EXPECT_TRUE(road::waitFor([f] { return !f->Simpan->isEnabled(); })) << "Simpan offered without a side";
+    type(QStringLiteral("d"));
+    EXPECT_EQ(f->txt_alokasi->currentText(), "Debet");
+    EXPECT_EQ(focused(), "txt_laporan");
+    // Back into the balance and on with Tab: asked again.
+    click(f->txt_saldo);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "txt_alokasi");
+    EXPECT_EQ(f->txt_alokasi->currentText(), "");
+    type(QStringLiteral("d"));
+    EXPECT_EQ(f->txt_alokasi->currentText(), "Debet");
+    // A click into it keeps the side shown.
+    click(f->txt_alokasi);
+    EXPECT_EQ(focused(), "txt_alokasi");
+    EXPECT_EQ(f->txt_alokasi->currentText(), "Debet");
+    ASSERT_TRUE(road::waitFor([f] { return f->Simpan->isEnabled(); }));
+    click(f->Simpan);
+    ASSERT_TRUE(books::accountExists(*bk, "6.1.02"));
+
+    const auto saldo = [this](const char* nomor) {
+        return bk->select(QString::fromUtf8(Perkiraan::Table), db::Criteria::eq(Perkiraan::Nomor, QString::fromUtf8(nomor)))
+            .at(0)[Perkiraan::SaldoAwal]
+            .toLongLong();
+    };
+    EXPECT_EQ(saldo("6.1.01"), -1000 * books::kRupiah);
+    EXPECT_EQ(saldo("6.1.02"), 2000 * books::kRupiah);
+    EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
 }
 
 }  // namespace

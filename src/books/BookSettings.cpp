@@ -29,22 +29,27 @@ void tellFailure(const QString& what, const std::exception& e) {
                QStringLiteral("PERINGATAN"));
 }
 
-// The first row of `setting` (rowid), nullopt when the table is empty.
-std::optional<qint64> settingRow(db::Database& d) {
-    const auto r = d.query(QStringLiteral("SELECT min(rowid) FROM \"setting\""));
-    if (r.empty() || r.front().front().isNull()) return std::nullopt;
-    return r.front().front().toLongLong();
+// The settings row as a form shows it: read when the form opens, kept for its save.
+db::ShownRow shownSetting() { return books::openBooks()->shownFirst(u(BukuSetting::Table)); }
+
+QVariant shownField(const db::ShownRow& shown, int f) {
+    return f < int(shown.values.size()) ? shown.values[size_t(f)] : QVariant();
 }
 
-void setSettingFields(db::Database& d, const std::vector<std::pair<int, QVariant>>& fields) {
-    const auto row = settingRow(d);
-    if (!row) throw db::Error(QStringLiteral("pembukuan.mdb: tabel setting kosong"));
-    const db::TableLayout& l = layouts::bukuSetting();
-    db::Transaction tx(d);
-    for (const auto& [f, v] : fields)
-        d.exec(QStringLiteral("UPDATE \"setting\" SET %1 = ? WHERE rowid = ?").arg(db::quotedName(l.at(f).name)),
-               {v, *row});
+// Another program may save the same settings row while the form is open (another clerk, another
+// of the forms on it): only the boxes the clerk changed since they were shown are written, and
+// only while their fields still hold what was shown; a change of his that collides with
+// another's is a RowChanged, nothing written. A field he left alone keeps what the other wrote.
+// A row gone since it was shown is told as well, even when nothing was changed. Returns the row
+// as now shown, for the next save.
+db::ShownRow saveSetting(const db::ShownRow& shown, const std::vector<std::pair<int, QVariant>>& boxes) {
+    auto d = books::openBooks();
+    const QString table = u(BukuSetting::Table);
+    db::Transaction tx(*d);
+    if (!shown.empty() && d->shownRow(table, shown.rowid).empty()) throw db::RowChanged();
+    db::ShownRow saved = d->saveShown(table, shown, boxes);
     tx.commit();
+    return saved;
 }
 
 QVariant amountCell(const QString& typed) {
@@ -85,18 +90,17 @@ void Frm_Setdigitbuku::Form_Activate() {
     if (opened_) return;
     opened_ = true;
     try {
-        const db::Rows r = books::openBooks()->select(u(BukuSetting::Table), {}, {}, 1);
-        if (r.empty()) return;
-        Text1->setText(db::asText(r.front()[BukuSetting::DigitGlobal]));
-        Text2->setText(db::asText(r.front()[BukuSetting::DigitBagian]));
+        shown_ = shownSetting();
+        if (shown_.empty()) return;
+        Text1->setText(db::asText(shownField(shown_, BukuSetting::DigitGlobal)));
+        Text2->setText(db::asText(shownField(shown_, BukuSetting::DigitBagian)));
     } catch (const std::exception&) {
     }
 }
 
 void Frm_Setdigitbuku::Command1_Click() {
     try {
-        auto d = books::openBooks();
-        setSettingFields(*d, {{BukuSetting::DigitGlobal, Text1->text()}, {BukuSetting::DigitBagian, Text2->text()}});
+        shown_ = saveSetting(shown_, {{BukuSetting::DigitGlobal, Text1->text()}, {BukuSetting::DigitBagian, Text2->text()}});
     } catch (const std::exception& e) {
         tellFailure(QStringLiteral("Seting digit tidak tersimpan:"), e);
     }
@@ -215,10 +219,10 @@ Frm_Saldokas::Frm_Saldokas() {
 void Frm_Saldokas::Form_Load() {
     if (Menu_Utama* m = forms::find<Menu_Utama>()) m->setEnabled(false);
     try {
-        const db::Rows r = books::openBooks()->select(u(BukuSetting::Table), {}, {}, 1);
-        if (!r.empty()) {
-            storedYear_ = db::asText(r.front()[BukuSetting::TahunBuku]);
-            storedUser_ = books::plainAmount(r.front()[BukuSetting::User].toLongLong());
+        shown_ = shownSetting();
+        if (!shown_.empty()) {
+            storedYear_ = db::asText(shownField(shown_, BukuSetting::TahunBuku));
+            storedUser_ = books::plainAmount(shownField(shown_, BukuSetting::User).toLongLong());
         }
     } catch (const std::exception& e) {
         tellFailure(QStringLiteral("Seting saldo tidak dapat dibaca:"), e);
@@ -251,9 +255,11 @@ bool Frm_Saldokas::writeBack() {
         }
         user = m->units();
     }
+    // A box left as shown stands for the field as it was read: never written, never compared.
+    const QVariant yearBox = Text1->text() == storedYear_ ? shownField(shown_, BukuSetting::TahunBuku) : QVariant(year);
+    const QVariant userBox = Text2->text() == storedUser_ ? shownField(shown_, BukuSetting::User) : QVariant(user);
     try {
-        auto d = books::openBooks();
-        setSettingFields(*d, {{BukuSetting::TahunBuku, year}, {BukuSetting::User, user}});
+        shown_ = saveSetting(shown_, {{BukuSetting::TahunBuku, yearBox}, {BukuSetting::User, userBox}});
     } catch (const std::exception& e) {
         tellFailure(QStringLiteral("Seting saldo tidak tersimpan:"), e);
         return false;

@@ -31,6 +31,7 @@ protected:
 
 private:
     bool opened_ = false;
+    db::ShownRow shown_;   // the settings row as the boxes were filled from it (or as last saved)
 };
 
 // "Seting Perkiraan": the categories of "Set Alokasi" in a grid, edited in place.
@@ -84,8 +85,9 @@ protected:
     void Form_Unload(int& cancel) override;
 
 private:
-    QString storedYear_;
+    QString storedYear_;   // the boxes as last shown or saved
     QString storedUser_;
+    db::ShownRow shown_;   // the settings row as the boxes were filled from it (or as last saved)
 };
 
 // "Reset Perkiraan": the three resets of the year end, each behind a question and a dated copy.

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include "books/BookSettings.h"
@@ -150,6 +151,85 @@ TEST_F(BookSettings, LastYearsRemainderRefusesAYearThatIsNoYear) {
         EXPECT_EQ(setting()[BukuSetting::TahunBuku], QVariant(year)) << "the year as text";
         EXPECT_EQ(setting()[BukuSetting::User].toLongLong(), user * Rp);
     }
+}
+
+// Two clerks on one office folder with "Seting Perkiraan Kas" open (a second form instance stands
+// for the other program): a save writes only the box its clerk changed, so another's save
+// meanwhile stands; a box another changed since it was shown is told to the clerk who changes it
+// too, who writes nothing and keeps his typing.
+TEST_F(BookSettings, TwoClerksOnTheDigitSettingsKeepEachOthersBoxes) {
+    auto* a = forms::get<Frm_Setdigitbuku>();
+    a->show();
+    QPointer<Frm_Setdigitbuku> b = new Frm_Setdigitbuku;
+    b->show();
+    b->activate();
+    ASSERT_EQ(b->Text2->text(), "0");
+    b->Text2->setText("7");
+    b->Command1_Click();
+    ASSERT_EQ(db::asText(setting()[BukuSetting::DigitBagian]), "7");
+
+    a->activate();
+    EXPECT_EQ(a->Text2->text(), "0") << "shown when it opened";
+    a->Text1->setText("3");
+    a->Command1_Click();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(db::asText(setting()[BukuSetting::DigitGlobal]), "3");
+    EXPECT_EQ(db::asText(setting()[BukuSetting::DigitBagian]), "7") << "the other clerk's box written over";
+
+    // Now B changes the first box too, which A changed since B was shown it: B is told.
+    b->Text1->setText("4");
+    b->Command1_Click();
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().title, "PERINGATAN");
+    EXPECT_EQ(boxes->last().text, QStringLiteral("Seting digit tidak tersimpan:\n") + db::RowChanged().message());
+    EXPECT_EQ(db::asText(setting()[BukuSetting::DigitGlobal]), "3");
+    EXPECT_EQ(db::asText(setting()[BukuSetting::DigitBagian]), "7");
+    EXPECT_EQ(b->Text1->text(), "4") << "the form keeps what was typed";
+    // A's next change of the first box follows his own save.
+    a->Text1->setText("5");
+    a->Command1_Click();
+    EXPECT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(db::asText(setting()[BukuSetting::DigitGlobal]), "5");
+    EXPECT_EQ(db::asText(setting()[BukuSetting::DigitBagian]), "7");
+    if (b) b->unload();
+}
+
+// The same for "Seting Saldo Tahun Lalu", whose boxes are written back as they are left: the
+// other program (a connection of its own) stores a remainder while this clerk changes the book
+// year; the year is written and the remainder kept. A remainder both changed is refused here.
+TEST_F(BookSettings, TwoClerksOnLastYearsRemainderKeepEachOthersFields) {
+    bk->update(QString::fromUtf8(BukuSetting::Table), {}, {{BukuSetting::TahunBuku, QStringLiteral("2023")}});
+    auto* f = forms::get<Frm_Saldokas>();
+    f->show();
+    ASSERT_EQ(f->Text1->text(), "2023");
+    ASSERT_EQ(f->Text2->text(), "0");
+    auto other = db::Database::open(office->path(QString::fromUtf8(dbfile::Pembukuan)));
+    other->update(QString::fromUtf8(BukuSetting::Table), {}, {{BukuSetting::User, 750000 * Rp}});
+
+    f->Text1->setText("2024");
+    EXPECT_TRUE(f->writeBack());
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(db::asText(setting()[BukuSetting::TahunBuku]), "2024");
+    EXPECT_EQ(setting()[BukuSetting::User].toLongLong(), 750000 * Rp) << "the other program's remainder written over";
+
+    // A second form of the other program changes the remainder again; this clerk's change of it
+    // collides and is told.
+    QPointer<Frm_Saldokas> theirs = new Frm_Saldokas;
+    theirs->show();
+    theirs->Text2->setText("-250.000");
+    ASSERT_TRUE(theirs->writeBack());
+    f->Text2->setText("100.000");
+    EXPECT_FALSE(f->writeBack());
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().title, "PERINGATAN");
+    EXPECT_EQ(boxes->last().text, QStringLiteral("Seting saldo tidak tersimpan:\n") + db::RowChanged().message());
+    EXPECT_EQ(setting()[BukuSetting::User].toLongLong(), -250000 * Rp);
+    EXPECT_EQ(db::asText(setting()[BukuSetting::TahunBuku]), "2024");
+    EXPECT_EQ(f->Text2->text(), "100.000");
+    boxes->push(ui::Answer::Ok);    // refused again as it closes
+    boxes->push(ui::Answer::Yes);   // closed without saving
+    f->unload();
+    if (theirs) theirs->unload();
 }
 
 TEST_F(BookSettings, EachResetAsksMakesACopyAndSaysItIsDone) {

@@ -57,7 +57,8 @@ QString targetPath(const QString& folder, const QString& name, const QString& ki
 
 QString storedName(const QString& name, const QString& kind) {
     if (name.trimmed().isEmpty() || kind.trimmed().isEmpty()) return {};
-    return name + u'.' + kind;
+    const QString stored = name + u'.' + kind;
+    return photofolder::isSingleName(stored) ? stored : QString();
 }
 
 bool namesNoFile(const QString& stored) {

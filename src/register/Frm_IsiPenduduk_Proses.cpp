@@ -429,10 +429,10 @@ void Frm_IsiPenduduk::showRow(const std::vector<QVariant>& row) {
     step([&] { show(Image2, txt_ttd->text(), txt_ettd->currentText()); });
 }
 
-// The photo folder of the disk, as photofolder::storedFolder finds it (none outside the office). Residents shown one after another
-// mostly share one folder: it is found again only when the name, the program folder or drive C
-// differ, or the folder found is gone (looked at on the disk at most once a second: residents
-// paged through quickly share one look).
+// The photo folder of the disk, as photofolder::storedFolder finds it (none outside the office).
+// Residents shown one after another mostly share one folder: it is found again only when the
+// name, the program folder or drive C differ, or the folder found is gone (looked at on the disk
+// at most once a second: residents paged through quickly share one look).
 QString Frm_IsiPenduduk::photoFolder(const QString& name) {
     char cwd[4096];
     const char* driveC = std::getenv("RUKAMA_DRIVE_C");

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "common/PhotoFolder.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Paths.h"
 
@@ -16,7 +17,7 @@ QString photoPath(const QString& folder, const QString& file, const QString& def
     if (file.isEmpty() || !sys::isSafeFileName(file)) return {};
     const QString dir = folder.isEmpty() ? defaultFolder : folder;
     if (dir.isEmpty()) return {};
-    const QString path = sys::safeJoin(sys::mapPath(dir), file);
+    const QString path = photofolder::storedFile(dir, file);
     if (path.isEmpty() || !QFileInfo(path).isFile()) return {};
     return path;
 }

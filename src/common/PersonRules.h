@@ -12,7 +12,8 @@ QString placeholderPhoto();
 
 // The file of a person's photo: the person's own folder, or defaultFolder when that is empty
 // (the photo folder of the settings), joined with the file name. Empty when the file name is
-// empty or not a plain file name (it must not lead out of its folder), or the file is missing.
+// empty or not a plain file name (it must not lead out of its folder), the folder lies outside
+// the office (photofolder::storedFolder), or the file is missing.
 QString photoPath(const QString& folder, const QString& file, const QString& defaultFolder);
 
 // The prefix test of the searches: the first n characters of the value (its text form) equal

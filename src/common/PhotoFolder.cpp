@@ -33,7 +33,27 @@ QString officeFolder(const QString& folderText) {
     if (text.startsWith(QLatin1Char('/'))) return {};   // a folder of this machine, not the office's
     for (const QString& part : text.split(QLatin1Char('/'), Qt::SkipEmptyParts))
         if (part.trimmed() == QLatin1String("..")) return {};
-    return QDir::cleanPath(sys::mapPath(folderText.isEmpty() ? QStringLiteral(".") : folderText));
+    return QDir::cleanPath(sys::mapPathInOffice(folderText.isEmpty() ? QStringLiteral(".") : folderText));
+}
+
+QString storedFolder(const QString& folderText) {
+    if (folderText.trimmed().isEmpty()) return {};
+    return sys::mapPathInOffice(folderText);
+}
+
+QString storedFile(const QString& folderText, const QString& fileName) {
+    const QString dir = storedFolder(folderText);
+    return dir.isEmpty() ? QString() : sys::safeJoin(dir, fileName);
+}
+
+QString nameRefusal(const QString& name) {
+    if (name.trimmed().isEmpty() || isSingleName(name)) return {};
+    return QStringLiteral("nama %1 bukan nama berkas").arg(name);
+}
+
+QString folderRefusal(const QString& folderText) {
+    if (folderText.trimmed().isEmpty() || !storedFolder(folderText).isEmpty()) return {};
+    return QStringLiteral("folder %1 di luar folder kantor").arg(folderText);
 }
 
 }  // namespace photofolder

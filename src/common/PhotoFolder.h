@@ -1,8 +1,11 @@
 #pragma once
-// Where the photo and signature files of a resident row lie when a register leaves the office
+// Where the photo and signature files of a resident row lie. In the office: a stored folder text
+// (PENDUDUK field 49, the photo folder of the settings) names a folder only inside the office,
+// for every form that reads or writes a picture through it. When a register leaves the office
 // and comes back: the register export moves them below its month folder by the row's folder
-// text (PENDUDUK field 49), and the data import looks for them there below the folder of the
-// chosen export file. One rule for both, so that every picture comes back.
+// text, and the data import looks for them there below the folder of the chosen export file.
+// One rule for both, so that every picture comes back. Names and folders from another program's
+// file are stored only when they pass the rules here.
 
 #include <QString>
 
@@ -19,8 +22,24 @@ bool isSingleName(const QString& name);
 
 // The folder of this office that a folder text names (sys::mapPath: "C:\FOTO" on drive C:, a
 // relative name below the program folder); empty when the text climbs out with ".." or names
-// an absolute folder of this machine, so that a file from elsewhere never writes outside the
-// office's folders.
+// an absolute folder of this machine or another drive, so that a file from elsewhere never
+// writes outside the office's folders, nor where no form of the office reads a picture.
 QString officeFolder(const QString& folderText);
+
+// The folder of this office that a stored picture folder text names: inside the folder standing
+// for drive C: or the program folder (sys::mapPathInOffice), as the forms write pictures there.
+// Empty when the text is empty or leads anywhere else ("/home/x", "..\\..\\..", drive D:).
+QString storedFolder(const QString& folderText);
+
+// A picture file of a stored folder text: a plain file name (sys::isSafeFileName) inside
+// storedFolder(folderText). Empty when either fails. Whether the file is there is not asked.
+QString storedFile(const QString& folderText, const QString& fileName);
+
+// Why a picture name or folder from another program's file is not stored, in the words of the
+// import's report; empty when it may be stored. A name must be a single name (isSingleName)
+// ("nama ..\\x bukan nama berkas"); a folder must lie in the office (storedFolder) ("folder
+// /home/x di luar folder kantor"). Nothing (empty or blanks) passes both.
+QString nameRefusal(const QString& name);
+QString folderRefusal(const QString& folderText);
 
 }  // namespace photofolder

@@ -2,6 +2,7 @@
 
 #include "common/Layouts.h"
 #include "common/Lists.h"
+#include "common/PhotoFolder.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Combo.h"
@@ -45,7 +46,7 @@ QString targetPath(const QString& folder, const QString& name, const QString& ki
                       QStringLiteral("\" tidak ada dalam daftar Existensi File"));
     if (folder.trimmed().isEmpty())
         return refuse(QStringLiteral("Folder foto belum ditentukan"));
-    const QString dir = sys::mapPathInOffice(folder);
+    const QString dir = photofolder::storedFolder(folder);
     if (dir.isEmpty())
         return refuse(QStringLiteral("Folder foto ") + folder + QStringLiteral(" harus berada di drive C"));
     const QString path = sys::safeJoin(dir, name + u'.' + kind);
@@ -56,7 +57,8 @@ QString targetPath(const QString& folder, const QString& name, const QString& ki
 
 QString storedName(const QString& name, const QString& kind) {
     if (name.trimmed().isEmpty() || kind.trimmed().isEmpty()) return {};
-    return name + u'.' + kind;
+    const QString stored = name + u'.' + kind;
+    return photofolder::isSingleName(stored) ? stored : QString();
 }
 
 bool namesNoFile(const QString& stored) {
@@ -65,9 +67,7 @@ bool namesNoFile(const QString& stored) {
 }
 
 QString shownPath(const QString& folder, const QString& name, const QString& kind) {
-    if (folder.trimmed().isEmpty()) return {};
-    const QString dir = sys::mapPathInOffice(folder);
-    return dir.isEmpty() ? QString() : sys::safeJoin(dir, name + u'.' + kind);
+    return photofolder::storedFile(folder, name + u'.' + kind);
 }
 
 }  // namespace residentphoto

@@ -23,6 +23,8 @@ QString shownPath(const QString& folder, const QString& name, const QString& kin
 // The name a row stores for a picture: the file name, ".", the kind. A name without a kind, or
 // a kind without a name, names no file, so nothing is stored: a resident without a picture is
 // not given the name of one (the forms fill the name boxes from the NIK for every resident).
+// Nor is a name that is a path ("../x", "a:b", photofolder::isSingleName), as a number box
+// holding one would give it: no row names a file outside its folder.
 QString storedName(const QString& name, const QString& kind);
 // Whether a stored name names no file: empty, or a name or kind missing ("3202...T.", ".jpg"),
 // as rows saved before the rule above may hold.

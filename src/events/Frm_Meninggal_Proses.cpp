@@ -10,12 +10,12 @@
 #include "common/Layouts.h"
 #include "common/NikSearch.h"
 #include "common/Numbering.h"
+#include "common/PhotoFolder.h"
 #include "events/EventKeys.h"
 #include "events/EventStep.h"
 #include "events/Frm_Meninggal.h"
 #include "events/OrangTua.h"
 #include "platform/db/Database.h"
-#include "platform/sys/Paths.h"
 #include "platform/text/Dates.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
@@ -233,7 +233,7 @@ void Frm_Meninggal::showPictures() {
     const auto show = [&](ui::PictureBox* box, const QString& name, const QString& kind) {
         step([&] {
             if (name.isEmpty()) return;
-            const QString path = sys::safeJoin(sys::mapPath(txt_folder->text()), name + QLatin1Char('.') + kind);
+            const QString path = photofolder::storedFile(txt_folder->text(), name + QLatin1Char('.') + kind);
             if (path.isEmpty()) return;
             const QImage image = ui::PictureBox::readImage(path);
             if (!image.isNull()) box->setPicture(image);

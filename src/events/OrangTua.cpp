@@ -6,9 +6,9 @@
 #include "common/LayoutsPenduduk.h"
 #include "common/Lists.h"
 #include "common/Numbering.h"
+#include "common/PhotoFolder.h"
 #include "common/RegisterIndexes.h"
 #include "platform/db/Database.h"
-#include "platform/sys/Paths.h"
 #include "platform/text/Dates.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
@@ -96,7 +96,7 @@ void loadPhoto(ui::PictureBox* photo, const Row& row, const QString& photoFolder
     const QString file = field(row, P::FilePhoto);
     for (const QString& folder : {photoFolder, field(row, P::FolderPhotoDanTTD)}) {
         if (folder.isEmpty() || file.isEmpty()) continue;
-        const QString path = sys::safeJoin(sys::mapPath(folder), file);
+        const QString path = photofolder::storedFile(folder, file);
         if (path.isEmpty()) continue;
         const QImage image = ui::PictureBox::readImage(path);
         if (!image.isNull()) photo->setPicture(image);

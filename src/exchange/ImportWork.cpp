@@ -182,10 +182,7 @@ PictureCopy copyPicture(const QString& sourceDir, const QString& stored, const Q
                         const QString& newName, QStringList* made) {
     PictureCopy r;
     if (stored.isEmpty()) return r;
-    if (!photofolder::isSingleName(stored)) {
-        r.why = QStringLiteral("nama %1 bukan nama berkas").arg(stored);
-        return r;
-    }
+    if (r.why = photofolder::nameRefusal(stored); !r.why.isEmpty()) return r;
     if (sourceDir.isEmpty()) {
         r.why = QStringLiteral("folder asal %1 tidak aman").arg(stored);
         return r;

@@ -170,8 +170,8 @@ importwork::Result run(db::Database& penduduk, const QString& sourceFile, const 
         mapped.clear();
 
         // The pictures first; a failed write removes them again. The photo folder is the
-        // office's own setting.
-        const QString photoDir = set.photoFolder.isEmpty() ? QString() : QDir::cleanPath(sys::mapPath(set.photoFolder));
+        // office's own setting, and only a folder in the office.
+        const QString photoDir = QDir::cleanPath(photofolder::storedFolder(set.photoFolder));
         for (size_t k = 0; k < accepted.size(); ++k) {
             if (progress) progress(50 + int(25 * k / accepted.size()));
             Planned& p = accepted[k];

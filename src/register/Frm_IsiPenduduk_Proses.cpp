@@ -20,6 +20,7 @@
 #include "common/IdNumbers.h"
 #include "common/Layouts.h"
 #include "common/Numbering.h"
+#include "common/PhotoFolder.h"
 #include "platform/db/Database.h"
 #include "platform/db/RowCache.h"
 #include "platform/sys/Clock.h"
@@ -428,10 +429,10 @@ void Frm_IsiPenduduk::showRow(const std::vector<QVariant>& row) {
     step([&] { show(Image2, txt_ttd->text(), txt_ettd->currentText()); });
 }
 
-// The photo folder of the disk, as sys::mapPath finds it. Residents shown one after another
-// mostly share one folder: it is found again only when the name, the program folder or drive C
-// differ, or the folder found is gone (looked at on the disk at most once a second: residents
-// paged through quickly share one look).
+// The photo folder of the disk, as photofolder::storedFolder finds it (none outside the office).
+// Residents shown one after another mostly share one folder: it is found again only when the
+// name, the program folder or drive C differ, or the folder found is gone (looked at on the disk
+// at most once a second: residents paged through quickly share one look).
 QString Frm_IsiPenduduk::photoFolder(const QString& name) {
     char cwd[4096];
     const char* driveC = std::getenv("RUKAMA_DRIVE_C");
@@ -449,7 +450,7 @@ QString Frm_IsiPenduduk::photoFolder(const QString& name) {
         if (now - photoFolderSeen_ >= 1000) photoFolderSeen_ = now;
         return photoFolderPath_;
     }
-    photoFolderPath_ = sys::mapPath(name);
+    photoFolderPath_ = photofolder::storedFolder(name);
     photoFolderFound_ = QFile::encodeName(photoFolderPath_);
     photoFolderKey_ = isDir(photoFolderFound_) ? key : QByteArray();
     photoFolderSeen_ = now;

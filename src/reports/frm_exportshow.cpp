@@ -155,14 +155,15 @@ void frm_exportshow::Proses() {
             if (m.copied) QFile::remove(m.to);
     };
     try {
-        // Photos come only from the photo folder of the settings or the program folder.
+        // Photos come only from the photo folder of the settings or the program folder, and
+        // never from outside the office.
         QString photoDir;
         {
             auto set = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
             const auto first = set->select(QString::fromUtf8(Setingan::Table), {}, {}, 1);
             if (!first.empty()) photoDir = db::asText(first[0][Setingan::FolderPhoto]);
         }
-        const QString photoRoot = photoDir.isEmpty() ? QString() : QDir::cleanPath(sys::mapPath(photoDir));
+        const QString photoRoot = QDir::cleanPath(photofolder::storedFolder(photoDir));
         const QString programRoot = QDir::cleanPath(sys::programDir());
         const auto allowed = [&](const QString& dir) {
             const QString d = QDir::cleanPath(dir);
@@ -195,7 +196,7 @@ void frm_exportshow::Proses() {
             for (int k = 1; k <= 2; ++k) {
                 const QString name = db::asText(row[size_t(k)]);
                 if (name.isEmpty()) continue;
-                const QString source = sys::safeJoin(sys::mapPath(folderText), name);
+                const QString source = photofolder::storedFile(folderText, name);
                 if (source.isEmpty() || !allowed(QFileInfo(source).absolutePath())) {
                     leftBehind_ << folderText + QStringLiteral("\\") + name;
                     continue;

@@ -67,7 +67,19 @@ void resetNumbering(db::Database& database, int year) {
     tx.commit();
 }
 
-void recordFirstYear(db::Database& database, int year) {
+// The settings forms that the office's first login did not open, because its user's role is
+// confined to the resident form: one row in desalog.dll, made only then, holding the year of
+// that login. The next login by a role that may use the forms opens them and removes the row.
+const db::TableLayout& waitingSettings() {
+    static const db::TableLayout layout{QStringLiteral("Seting Tertunda"),
+                                        {{QStringLiteral("Tahun"), db::FieldType::Integer}}};
+    return layout;
+}
+
+// The year of the first login; the settings forms wait when that login may not use them. One
+// transaction: the year is never recorded without the forms waiting.
+void recordFirstYear(db::Database& database, int year, bool formsWait) {
+    db::Transaction tx(database);
     const QString nomor = QString::fromUtf8(NomorSurat::Table);
     if (database.count(nomor) == 0) {
         std::vector<QVariant> row(NomorSurat::FieldCount, 0);
@@ -76,6 +88,33 @@ void recordFirstYear(db::Database& database, int year) {
     } else {
         database.update(nomor, {}, {{NomorSurat::Tahun, year}});
     }
+    if (formsWait) {
+        ensureTable(database, waitingSettings());
+        database.remove(waitingSettings().name, {});
+        database.insert(waitingSettings().name, {year});
+    }
+    tx.commit();
+}
+
+// True when the settings forms were waiting; they wait no longer. A row that cannot be removed
+// leaves them waiting for the next login, which opens them again.
+bool takeWaitingSettings(db::Database& database) {
+    try {
+        if (!database.hasTable(waitingSettings().name) || database.count(waitingSettings().name) == 0)
+            return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    try {
+        database.remove(waitingSettings().name, {});
+    } catch (const std::exception&) {
+    }
+    return true;
+}
+
+void openSettings() {
+    if (auto& open = yearlyreset::frmSetSuratOpener()) open();
+    if (auto& open = yearlyreset::frmSetsystemOpener()) open();
 }
 
 void showPhotoFolder() {
@@ -95,6 +134,35 @@ void showPhotoFolder() {
     }
 }
 
+// The yearly reset past the first login: false when the login stops before the photo folder.
+bool keepInStep(db::Database* database, int stored, int year, QLabel* Label3) {
+    if (!database || stored == year) return true;
+    if (stored > year) {
+        // The machine's clock is behind the numbering year: restarting the numbers now
+        // would hand out numbers already used, so nothing is reset.
+        ui::msgBox(QStringLiteral("Maaf, tahun penomoran surat %1 lebih besar dari tahun "
+                                  "sekarang %2.\nNomor surat tidak dimulai dari 0 lagi, "
+                                  "silahkan periksa tanggal komputer.")
+                       .arg(stored)
+                       .arg(year),
+                   ui::OK | ui::Exclamation, kTitle);
+        return false;
+    }
+    if (ui::msgBox(QStringLiteral("Yakinkah semua registrasi nomor surat dimulai dari 0 lagi?"),
+                   ui::YesNo | ui::Information, kTitle) != ui::Answer::Yes)
+        return false;
+    if (Label3) Label3->setText(QStringLiteral("MOHON TUNGGU\nKami sedang memproses....."));
+    try {
+        resetNumbering(*database, year);
+    } catch (const std::exception& e) {
+        ui::msgBox(QStringLiteral("Maaf, nomor surat gagal dimulai dari 0: ") +
+                       QString::fromUtf8(e.what()),
+                   ui::OK | ui::Critical, kTitle);
+    }
+    if (Label3) Label3->clear();
+    return true;
+}
+
 }  // namespace
 
 void prolog(QLabel* Label3) {
@@ -110,39 +178,20 @@ void prolog(QLabel* Label3) {
         database.reset();
     }
 
-    if (database && stored != year) {
-        if (stored == 0) {
-            try {
-                recordFirstYear(*database, year);
-            } catch (const std::exception&) {
-            }
-            if (auto& open = yearlyreset::frmSetSuratOpener()) open();
-            if (auto& open = yearlyreset::frmSetsystemOpener()) open();
-            return;
-        }
-        if (stored > year) {
-            // The machine's clock is behind the numbering year: restarting the numbers now
-            // would hand out numbers already used, so nothing is reset.
-            ui::msgBox(QStringLiteral("Maaf, tahun penomoran surat %1 lebih besar dari tahun "
-                                      "sekarang %2.\nNomor surat tidak dimulai dari 0 lagi, "
-                                      "silahkan periksa tanggal komputer.")
-                           .arg(stored)
-                           .arg(year),
-                       ui::OK | ui::Exclamation, kTitle);
-            return;
-        }
-        if (ui::msgBox(QStringLiteral("Yakinkah semua registrasi nomor surat dimulai dari 0 lagi?"),
-                       ui::YesNo | ui::Information, kTitle) != ui::Answer::Yes)
-            return;
-        if (Label3) Label3->setText(QStringLiteral("MOHON TUNGGU\nKami sedang memproses....."));
+    // The settings forms are the system's own: a user confined to the resident form (the login
+    // has set the role flag of the main window) never reaches them, not even at the first login.
+    const Menu_Utama* menu = forms::find<Menu_Utama>();
+    const bool confined = menu && menu->residentOnly();
+
+    if (database && stored == 0) {
         try {
-            resetNumbering(*database, year);
-        } catch (const std::exception& e) {
-            ui::msgBox(QStringLiteral("Maaf, nomor surat gagal dimulai dari 0: ") +
-                           QString::fromUtf8(e.what()),
-                       ui::OK | ui::Critical, kTitle);
+            recordFirstYear(*database, year, confined);
+        } catch (const std::exception&) {
         }
-        if (Label3) Label3->clear();
+        if (!confined) openSettings();
+        return;
     }
-    showPhotoFolder();
+    const bool waiting = database && !confined && takeWaitingSettings(*database);
+    if (keepInStep(database.get(), stored, year, Label3)) showPhotoFolder();
+    if (waiting) openSettings();
 }

@@ -2,7 +2,9 @@
 // The yearly letter-number reset, run by the login once per accepted password, before the
 // login writes its program-log row:
 //   prolog(Label3);   // Label3: the login's message line (may be null)
-// First login: records the year and opens the letter-numbering and system settings forms.
+// First login: records the year and opens the letter-numbering and system settings forms; when
+// that login's role is confined to the resident form (the main window's role flag), the forms
+// wait instead for the next login of another role, which opens them once.
 // First login of a new year: asks, then zeroes the counters and empties the letter and program
 // logs (their rows are kept in the archive tables of desalog.dll first). A stored year later
 // than today's resets nothing and says so. Then the photo folder in use reaches status panel

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 
 #include "platform/ui/Keys.h"
 #include "register/Frm_cari.h"
@@ -61,6 +62,39 @@ TEST_F(BirthKeys, FatherByNumberFillsHisBoxesAndOffersHisCardSilently) {
     f->txt_indukbpk->setFocus();
     ui::typeText("13");
     EXPECT_EQ(f->txt_namabpk->text(), "H. AHMAD, S.Pd");
+}
+
+// The father's photo comes from his own folder or the photo folder of the settings, each only
+// while it lies in the office.
+TEST_F(BirthKeys, AParentsPhotoInAFolderOutsideTheOfficeIsNotShown) {
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString outside = folder().dir() + QStringLiteral("/luar");
+    for (const QString& dir : {sys::mapPath(QStringLiteral("C:\\WARGA")), outside}) {
+        ASSERT_TRUE(QDir().mkpath(dir));
+        ASSERT_TRUE(picture.save(dir + QStringLiteral("/ayah.jpg"), "JPG"));
+    }
+    struct Case { QString own; QString settings; bool shown; };
+    const Case cases[] = {
+        {QStringLiteral("C:\\WARGA"), QStringLiteral("C:\\FOTO"), true},
+        {outside, QStringLiteral("C:\\FOTO"), false},
+        {QStringLiteral("..\\luar"), QStringLiteral("C:\\FOTO"), false},
+        {QString(), outside, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.own + " / " + c.settings).toStdString());
+        setSeting(Setingan::FolderPhoto, c.settings);
+        pdd->update(QString::fromUtf8(Penduduk::Table), db::Criteria::eq(Penduduk::NoInduk, "000012"),
+                    {{Penduduk::FolderPhotoDanTTD, c.own}, {Penduduk::FilePhoto, "ayah.jpg"}});
+        Frm_Kelahiran* f = form();
+        f->txt_indukbpk->setText("12");
+        press(f->txt_indukbpk, Qt::Key_Return);
+        ASSERT_EQ(f->txt_namabpk->text(), "H. AHMAD, S.Pd");
+        EXPECT_EQ(f->Image1->hasPicture(), c.shown);
+        f->unload();
+        ui::flushDeletedForms();
+        boxes->clear();
+    }
 }
 
 TEST_F(BirthKeys, MotherByNikAsksBeforeTakingAnotherCard) {

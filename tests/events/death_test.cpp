@@ -7,7 +7,9 @@
 #include "monthly_balance.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPointer>
 
 #include "events/Frm_Meninggal.h"
@@ -330,6 +332,31 @@ TEST_F(Death, LookUpByNumberAndByNik) {
     ASSERT_EQ(boxes->boxes.size(), 1u);
     EXPECT_EQ(boxes->last().text, "Maaf, Pokok pencarian data belum diisikan");
     EXPECT_EQ(boxes->last().title, "PERINGATAN !");
+}
+
+// The photo of the deceased comes from the photo folder only while that lies in the office.
+TEST_F(Death, APhotoInAFolderOutsideTheOfficeIsNotShown) {
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString outside = office->dir() + QStringLiteral("/luar");
+    for (const QString& dir : {sys::mapPath(QStringLiteral("C:\\FOTO")), outside}) {
+        ASSERT_TRUE(QDir().mkpath(dir));
+        ASSERT_TRUE(picture.save(dir + QStringLiteral("/foto.jpeg"), "JPG"));
+    }
+    struct Case { QString folder; bool shown; };
+    const Case cases[] = {{QStringLiteral("C:\\FOTO"), true}, {outside, false}, {QStringLiteral("..\\luar"), false}};
+    Frm_Meninggal* f = form();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder.toStdString());
+        pdd->update(QString::fromUtf8(Penduduk::Table), db::Criteria::eq(Penduduk::NoInduk, "000010"),
+                    {{Penduduk::FolderPhotoDanTTD, c.folder}});
+        f->txt_KTP->clear();
+        f->txt_Induk->setText("10");
+        f->Proses();
+        EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+        ASSERT_EQ(f->txt_folder->text(), c.folder);
+        EXPECT_EQ(f->Image1->hasPicture(), c.shown);
+    }
 }
 
 TEST_F(Death, ZeroFillPutsAtMostTenZerosInFront) {

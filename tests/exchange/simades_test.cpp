@@ -183,6 +183,28 @@ TEST_F(Simades, PicturesGoIntoThePhotoFolderUnderTheNumber) {
     EXPECT_EQ(w->DBGrid1->rowCount(), 2);
 }
 
+// A photo folder of the settings outside the office receives no picture: the row comes, without
+// the names of pictures that did not, and the list says why.
+TEST_F(Simades, APhotoFolderOutsideTheOfficeReceivesNoPicture) {
+    const QString outside = office->dir() + "/luar";
+    seting(Setingan::FolderPhoto, outside);
+    bytes(sys::mapPath("foto\\x.jpg"), "foto x");
+    Source a = person("7", "ADI");
+    a[1] = QDate(2015, 6, 1);
+    a[49] = "foto";
+    a[50] = "x.jpg";
+    auto* w = run(source({a}));
+    EXPECT_FALSE(QFileInfo::exists(outside + "/000007.jpg"));
+    const auto r = rows(*pdd);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_TRUE(r[0][Penduduk::FilePhoto].isNull());
+    ASSERT_NE(w, nullptr);   // a picture did not come: the window stays with the list
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    ASSERT_EQ(w->lastResult().rows.size(), 1u);
+    EXPECT_TRUE(w->lastResult().rows[0].outcome.contains("foto folder tujuan di luar folder kantor"))
+        << w->lastResult().rows[0].outcome.toStdString();
+}
+
 // A file without "Pend", one with too few columns, no Access file at all: named, nothing written.
 TEST_F(Simades, AFileItCannotUseIsNamed) {
     const QString other = source({person("1", "A")}, QStringLiteral("Lain"));

@@ -72,10 +72,10 @@ TEST_F(Panel, FollowsTheCurrentRow) {
 
 TEST_F(Panel, PhotoFromTheMembersFolderOrTheSettingsFolder) {
     picture(office->driveC() + "/FOTO/budi.png", Qt::green);
-    picture(office->dir() + "/own/ani.png", Qt::blue);
+    picture(office->driveC() + "/own/ani.png", Qt::blue);
     addMember("000001", "KK1", "1", "BUDI", 0, {{Penduduk::FilePhoto, "budi.png"}});
     addMember("000002", "KK1", "2", "ANI", 2,
-              {{Penduduk::FolderPhotoDanTTD, office->dir() + "/own"}, {Penduduk::FilePhoto, "ani.png"}});
+              {{Penduduk::FolderPhotoDanTTD, office->driveC() + "/own"}, {Penduduk::FilePhoto, "ani.png"}});
     addMember("000003", "KK1", "3", "NONE", 2, {{Penduduk::FilePhoto, "none.png"}});
     auto* v = openCard("KK1");
     const QColor expected[] = {Qt::green, Qt::blue};

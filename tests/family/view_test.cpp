@@ -88,9 +88,9 @@ TEST_F(View, CardWithoutHeadShowsEmptyHeaderAndPlaceholder) {
 }
 
 TEST_F(View, HeadPhotoFromOwnFolderElsePlaceholder) {
-    picture(office->dir() + "/own/p.png", Qt::blue);
+    picture(office->driveC() + "/own/p.png", Qt::blue);
     addMember("000001", "KK1", "1", "BUDI", 0,
-              {{Penduduk::FolderPhotoDanTTD, office->dir() + "/own"}, {Penduduk::FilePhoto, "p.png"}});
+              {{Penduduk::FolderPhotoDanTTD, office->driveC() + "/own"}, {Penduduk::FilePhoto, "p.png"}});
     addMember("000002", "KK2", "1", "MISSING", 0, {{Penduduk::FilePhoto, "none.png"}});
     addMember("000003", "KK3", "1", "UNSAFE", 0, {{Penduduk::FilePhoto, "../own/p.png"}});
     auto* v = openCard("KK1");

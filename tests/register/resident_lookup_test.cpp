@@ -437,4 +437,39 @@ TEST_F(ResidentForm, PicturesOutsideThePhotoFolderAreNotShown) {
     }
 }
 
+// A stored photo folder is read only inside the office: a folder of this machine elsewhere, one
+// reached by climbing out of the program folder, or another drive shows no picture, though its
+// files have the very names the form looks for.
+TEST_F(ResidentForm, PicturesInAFolderOutsideTheOfficeAreNotShown) {
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString outside = office->dir() + QStringLiteral("/luar");
+    for (const QString& dir : {sys::mapPath(QStringLiteral("C:\\FOTO")), outside, office->dir() + QStringLiteral("/drive_d/FOTO")}) {
+        ASSERT_TRUE(QDir().mkpath(dir));
+        ASSERT_TRUE(picture.save(dir + QStringLiteral("/3202101508850007.jpg")));
+        ASSERT_TRUE(picture.save(dir + QStringLiteral("/3202101508850007T.jpg")));
+    }
+    struct Case { const char* induk; QString folder; bool shown; };
+    const Case cases[] = {
+        {"000012", QStringLiteral("C:\\FOTO"), true},
+        {"000013", outside, false},
+        {"000014", QStringLiteral("..\\luar"), false},
+        {"000015", QStringLiteral("D:\\FOTO"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder.toStdString());
+        addResident(c.induk, QStringLiteral("320210150885%1").arg(c.induk + 2), "BUDI",
+                    {{Penduduk::FolderPhotoDanTTD, c.folder},
+                     {Penduduk::FilePhoto, "3202101508850007.jpg"},
+                     {Penduduk::FileTTD, "3202101508850007T.jpg"}});
+        auto* f = form();
+        f->RESIK();
+        lookUp(f, c.induk);
+        EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+        EXPECT_EQ(f->txt_folder->text(), c.folder);
+        EXPECT_EQ(f->Image1->hasPicture(), c.shown);
+        EXPECT_EQ(f->Image2->hasPicture(), c.shown);
+    }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "shell/Frm_Pasword.h"
 #include "support/DiskRefusal.h"
 
+#include <QDir>
 #include <QPointer>
 
 #include <functional>
@@ -435,6 +436,46 @@ TEST_F(ResidentForm, ACorrectionNamesNoPictureTheResidentDoesNotHave) {
         ui::flushDeletedForms();
         boxes->clear();
     }
+}
+
+// The photo and signature names follow the NIK box. A NIK that is a path reaches no file and no
+// stored name: typed, the save refuses it; a resident stored so by another program keeps the NIK
+// through a correction, but the rows name no picture after it.
+TEST_F(ResidentForm, ANikThatIsAPathNamesNoPictureOnSaving) {
+    const QString nik = QStringLiteral("../../x/..\\a:b*?");
+    const QStringList before = QDir(office->dir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    auto* f = form("DataAwal");
+    f->RESIK();
+    fillNew(f, "000051", nik);
+    f->Timer1_Timer();
+    ASSERT_EQ(f->txt_file->text(), nik);
+    f->Simpandata();
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text, "NIK hanya boleh berisi angka, paling banyak 16 angka");
+    EXPECT_TRUE(rows().empty());
+    boxes->clear();
+    f->unload();
+    ui::flushDeletedForms();
+
+    addResident("000030", nik, "KEPALA",
+                {{Penduduk::NoKK, "3202100000000030"},
+                 {Penduduk::FilePhoto, "foto.jpg"},
+                 {Penduduk::FileTTD, "fotoT.jpg"}});
+    auto* g = fromFamilyCard("3202100000000030", "30");
+    ASSERT_EQ(g->txt_KTP->text(), nik);
+    fillNew(g, "000030", nik);
+    g->Timer1_Timer();
+    ASSERT_EQ(g->txt_ttd->text(), nik + "T");
+    ASSERT_EQ(g->txt_exe->currentText(), "jpg");
+    boxes->expectUnanswered();
+    g->MENUSIMPAN();
+    const auto all = rows();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(db::asText(all[0][Penduduk::KTP]), nik);
+    EXPECT_EQ(db::asText(all[0][Penduduk::Nama]), "BUDI SANTOSO");   // the correction was saved
+    EXPECT_EQ(db::asText(all[0][Penduduk::FilePhoto]), "");
+    EXPECT_EQ(db::asText(all[0][Penduduk::FileTTD]), "");
+    EXPECT_EQ(QDir(office->dir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
 }
 
 TEST_F(ResidentForm, ResidentOnlyRoleIsRefusedEverySave) {

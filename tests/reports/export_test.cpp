@@ -3,6 +3,7 @@
 #include "reports_fixture.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 #include "platform/sys/Paths.h"
@@ -86,6 +87,31 @@ TEST_F(Export, TransferMovesRowsAndFiles) {
     EXPECT_FALSE(QFile::exists(office->path("20100615093100.dsa")));
     EXPECT_FALSE(QFile::exists(office->path(month + "/20100615093100.dsa")));
     EXPECT_TRUE(menu()->isEnabled());
+}
+
+// A photo folder outside the office, as the settings or a row may name it, gives up no file: the
+// export moves pictures only out of the office's own folders.
+TEST_F(Export, PicturesOutsideTheOfficeStayWhereTheyAre) {
+    const QString outside = office->dir() + "/luar";
+    QDir().mkpath(outside);
+    for (const char* name : {"x3.jpg", "x3_ttd.jpg"}) {
+        QFile f(outside + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("foto luar");
+    }
+    set->update(QString::fromUtf8(Setingan::Table), {}, {{Setingan::FolderPhoto, outside}});
+    person({{Penduduk::Nama, "ADI"}, {Penduduk::FolderPhotoDanTTD, outside},
+            {Penduduk::FilePhoto, "x3.jpg"}, {Penduduk::FileTTD, "x3_ttd.jpg"}});
+    auto* f = open();
+    f->Command1->click();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(exported(), 1);
+    EXPECT_TRUE(QFile::exists(outside + "/x3.jpg"));
+    EXPECT_TRUE(QFile::exists(outside + "/x3_ttd.jpg"));
+    EXPECT_EQ(f->leftBehind().size(), 2);
+    const QString month = frm_exportshow::monthFolder(QDate(2010, 6, 15));
+    QDirIterator copies(office->path(month), {"x3*"}, QDir::Files, QDirIterator::Subdirectories);
+    EXPECT_FALSE(copies.hasNext()) << "copied into the export: " << copies.next().toStdString();
 }
 
 // A row the export refuses changes nothing: the register keeps every row and every file.

@@ -277,6 +277,29 @@ TEST_F(SearchWindow, PhotoFromTheResidentsFolderOrTheVillageFolder) {
     EXPECT_FALSE(f->Image1->path().endsWith("foto2.jpg"));
 }
 
+// A row from another program naming a folder of this machine outside the office: its picture
+// there is not shown, the placeholder is; likewise a photo folder of the settings outside it.
+TEST_F(SearchWindow, APictureOutsideTheOfficeFolderIsNotShown) {
+    const QString outside = office->dir() + QStringLiteral("/luar");
+    QDir().mkpath(outside);
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(outside + "/x3.jpg", "JPG"));
+    for (const bool ownFolder : {true, false}) {
+        SCOPED_TRACE(ownFolder ? "the resident's folder" : "the settings' folder");
+        setSeting({{Setingan::FolderPhoto, ownFolder ? QString() : outside}});
+        penduduk->update(QString::fromLatin1(P::Table), db::Criteria::eq(P::NoInduk, "000001"),
+                         {{P::FolderPhotoDanTTD, ownFolder ? outside : QString()}, {P::FilePhoto, "x3.jpg"}});
+        Frm_cari* f = openCari();
+        f->Timer1_Timer();
+        ASSERT_EQ(currentInduk(f), "000001");
+        EXPECT_FALSE(f->Image1->path().startsWith(outside)) << f->Image1->path().toStdString();
+        EXPECT_EQ(QDir::cleanPath(f->Image1->path()), QDir::cleanPath(office->path("Kosong.gbr")));
+        f->unload();
+        ui::flushDeletedForms();
+    }
+}
+
 TEST_F(SearchWindow, DoubleClickInAPickerModeOnlyMarksTheRow) {
     int calls = 0;
     agi::wire(QStringLiteral("Pindah"), [&](const agi::Resident&) { ++calls; });

@@ -231,6 +231,8 @@ TEST_F(Login, ALoginThatRestartsTheNumbersLeavesOnlyItsOwnRow) {
 }
 
 TEST_F(Login, ResidentOnlyUserThenAnAllFunctionsUser) {
+    // Not the office's first login: no settings form waits for the second user.
+    open(dbfile::Desalog)->update(QString::fromUtf8(NomorSurat::Table), {}, {{NomorSurat::Tahun, 2026}});
     addUser(QStringLiteral("loket"), QStringLiteral("warga1"), QStringLiteral("Tini"),
             QStringLiteral("penduduk"));
     int residentFormShown = 0;
@@ -259,6 +261,57 @@ TEST_F(Login, ResidentOnlyUserThenAnAllFunctionsUser) {
     EXPECT_EQ(residentFormShown, 1);
     EXPECT_EQ(programLog(), (QStringList{expectedSukses("LOKET", "TINI"),
                                          expectedSukses("ADMIN", adminOperator())}));
+}
+
+// The office's first login by a user confined to the resident form: the year is recorded and the
+// system settings stay closed, through a change of user too; the next login of a user who may
+// use them, after the program was started again, opens them once.
+TEST_F(Login, AResidentOnlyFirstLoginLeavesTheSettingsForTheNextUserWhoMayUseThem) {
+    addUser(QStringLiteral("loket"), QStringLiteral("warga1"), QStringLiteral("Tini"),
+            QStringLiteral("penduduk"));
+    int residentFormShown = 0;
+    Wellcom::residentFormOpener() = [&] { ++residentFormShown; };
+    const auto settingsOpen = [] {
+        return QStringList{forms::findNamed("frm_setSurat") ? "frm_setSurat" : "",
+                           forms::findNamed("frm_setsystem") ? "frm_setsystem" : ""};
+    };
+    const QStringList none{"", ""};
+    const QStringList both{"frm_setSurat", "frm_setsystem"};
+    const auto year = [this] {
+        return db::asInteger(open(dbfile::Desalog)->select(QString::fromUtf8(NomorSurat::Table)).at(0)[NomorSurat::Tahun]);
+    };
+    ASSERT_EQ(year(), 0) << "a new office";
+
+    typeLogin(showLogin(), QStringLiteral("loket"), QStringLiteral("warga1"));
+    Menu_Utama* menu = forms::find<Menu_Utama>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(residentFormShown, 1);
+    EXPECT_TRUE(menu->residentOnly());
+    EXPECT_EQ(settingsOpen(), none);
+    EXPECT_EQ(year(), 2026) << "the year is recorded all the same";
+    // A change of user to the same role: still closed.
+    typeLogin(showLogin(), QStringLiteral("loket"), QStringLiteral("warga1"));
+    EXPECT_EQ(settingsOpen(), none);
+
+    // The program started again, by a user of all functions: the settings open, once.
+    forms::unloadAll();
+    ui::flushDeletedForms();
+    ui::clearProgramEnded();
+    typeLogin(showLogin(), adminUser(), adminPassword());
+    EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(forms::find<Wellcom>(), nullptr);
+    EXPECT_EQ(forms::find<Menu_Utama>()->L_SETAKTIVE, "SEMUA");
+    EXPECT_EQ(settingsOpen(), both);
+    EXPECT_TRUE(forms::findNamed("frm_setSurat")->isVisible());
+    EXPECT_EQ(year(), 2026);
+
+    forms::unloadAll();
+    ui::flushDeletedForms();
+    ui::clearProgramEnded();
+    typeLogin(showLogin(), adminUser(), adminPassword());
+    EXPECT_EQ(settingsOpen(), none) << "opened once";
+    EXPECT_TRUE(forms::find<Menu_Utama>()->isEnabled());
 }
 
 TEST_F(Login, ChangeOfUserCancelledEndsTheProgram) {

@@ -95,6 +95,38 @@ TEST_F(Prolog, TheFirstLoginRecordsTheYearAndOpensTheSettings) {
     EXPECT_EQ(menu->panel(11), QStringLiteral("sebelumnya")) << "no photo step at this login";
 }
 
+// A first login confined to the resident form records the year, opens no settings form, and the
+// forms wait: the next login of another role opens them once, after its own yearly question.
+TEST_F(Prolog, AResidentOnlyFirstLoginLeavesTheSettingsWaiting) {
+    setNumbering(0, 4);
+    setPhotoFolder(1, QStringLiteral("C:\\FOTO"));
+    menu->L_SETAKTIVE = QStringLiteral("PENDUDUK");
+    prolog(label3);
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(db::asInteger(numbering()[NomorSurat::Tahun]), 2026);
+    EXPECT_EQ(setSurat + setSystem, 0);
+    EXPECT_EQ(menu->panel(11), QStringLiteral("sebelumnya")) << "no photo step at the first login";
+    prolog(label3);   // the same role again
+    EXPECT_EQ(setSurat + setSystem, 0);
+    EXPECT_EQ(menu->panel(11), QStringLiteral("C:\\FOTO"));
+
+    // A new year, another role: the question first, then the settings forms.
+    clock->set(QDateTime(QDate(2027, 1, 4), QTime(8, 0)));
+    menu->L_SETAKTIVE = QStringLiteral("SEMUA");
+    int openedBeforeTheQuestion = -1;
+    boxes->whileOpen = [&](const ui::ScriptedDialogs::Box&) { openedBeforeTheQuestion = setSurat + setSystem; };
+    boxes->push(ui::Answer::Yes);
+    prolog(label3);
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->last().text, QStringLiteral("Yakinkah semua registrasi nomor surat dimulai dari 0 lagi?"));
+    EXPECT_EQ(openedBeforeTheQuestion, 0);
+    EXPECT_EQ(db::asInteger(numbering()[NomorSurat::Tahun]), 2027);
+    EXPECT_EQ(setSurat, 1);
+    EXPECT_EQ(setSystem, 1);
+    prolog(label3);
+    EXPECT_EQ(setSurat + setSystem, 2) << "once";
+}
+
 TEST_F(Prolog, ANewYearAnsweredYesZeroesTheCountersAndArchivesTheLogs) {
     setNumbering(2025, 9);
     fill(LogSurat::Table, 3);

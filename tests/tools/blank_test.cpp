@@ -260,6 +260,29 @@ TEST_F(Blank, FamilyCardStatusAndPhotoStateAsTheBlockAndTheRegisterGive) {
     EXPECT_EQ(open()->l_gambar, "RUSAK1");
 }
 
+// The applicant's photo is read only from a folder of the office: a folder elsewhere on the
+// machine holding a picture of that name gives no photo.
+TEST_F(Blank, APhotoFolderOutsideTheOfficeGivesNoPhoto) {
+    const QString outside = office->dir() + "/luar";
+    QDir().mkpath(outside);
+    QImage img(30, 40, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    ASSERT_TRUE(img.save(outside + "/budi.png", "PNG"));
+    block({{31, kNik}});
+    residents(true);
+    for (const QString& folder : {outside, QStringLiteral("..\\luar")}) {
+        SCOPED_TRACE(folder.toStdString());
+        pdd->update(QString::fromUtf8(Penduduk::Table), db::Criteria::eq(Penduduk::NoInduk, "000001"),
+                    {{Penduduk::FolderPhotoDanTTD, folder}});
+        frm_formatktp* f = open();
+        EXPECT_EQ(f->l_gambar, "RUSAK1");
+        EXPECT_EQ(f->l_photo, "");
+        EXPECT_FALSE(f->Image1->hasPicture());
+        forms::unloadAll();
+        ui::clearProgramEnded();
+    }
+}
+
 TEST_F(Blank, KindAWithTheVillageHeadReadBack) {
     residents();
     frm_formatktp* f = open();

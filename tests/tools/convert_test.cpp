@@ -503,6 +503,63 @@ TEST_F(Convert, HeadersOutOfTheLayoutAreSaidFirstAndNonDigitNumbersRefused) {
     EXPECT_EQ(db::asText((*resident("000082"))[P::KTP]), "3302155708800011");
 }
 
+// Picture folders and names lead nowhere outside the office: a folder elsewhere on the machine or
+// above the program folder, and a name that is a path, are not stored, and the report says so by
+// row; the row itself comes, with what it may keep.
+TEST_F(Convert, PictureFoldersOutsideTheOfficeAndPathNamesAreNotStored) {
+    const QString outside = office->dir() + QStringLiteral("/luar");
+    struct Case {
+        const char* induk;
+        QString folder, photo, sign;
+        QString storedFolder, storedPhoto, storedSign;   // what the register keeps
+        QString note;                                    // the report's line; empty: none
+    };
+    const Case cases[] = {
+        {"000090", "C:\\FOTO", "x3.jpg", "x3T.jpg", "C:\\FOTO", "x3.jpg", "x3T.jpg", ""},
+        {"000091", outside, "x3.jpg", "", "", "x3.jpg", "",
+         "Baris 3 (000091): Folder Foto: folder " + outside + " di luar folder kantor, dikosongkan"},
+        {"000092", "..\\..\\..", "..\\..\\..\\x", "a/b.jpg", "", "", "",
+         "Baris 4 (000092): Folder Foto: folder ..\\..\\.. di luar folder kantor, dikosongkan; "
+         "File Photo: nama ..\\..\\..\\x bukan nama berkas, dikosongkan; "
+         "File TTd: nama a/b.jpg bukan nama berkas, dikosongkan"},
+        {"000093", "D:\\FOTO", "c:x3.jpg", "foto budi.jpg", "", "", "foto budi.jpg",
+         "Baris 5 (000093): Folder Foto: folder D:\\FOTO di luar folder kantor, dikosongkan; "
+         "File Photo: nama c:x3.jpg bukan nama berkas, dikosongkan"},
+    };
+    QDir().mkpath(data());
+    office::Workbook wb;
+    office::Sheet* s = wb.addSheet(QStringLiteral("Foto"));
+    for (const convert::Column& c : convert::columns()) s->setText(1, c.column, QString::fromUtf8(c.label));
+    int row = 2;
+    for (const Case& c : cases) {
+        s->setText(row, 1, QString::fromUtf8(c.induk));
+        s->setText(row, 2, QStringLiteral("33021557088000") + QString::fromUtf8(c.induk + 4));
+        s->setText(row, 5, QStringLiteral("WARGA ") + QString::fromUtf8(c.induk));
+        if (!c.folder.isEmpty()) s->setText(row, 37, c.folder);
+        if (!c.photo.isEmpty()) s->setText(row, 38, c.photo);
+        if (!c.sign.isEmpty()) s->setText(row, 39, c.sign);
+        ++row;
+    }
+    const QString book = data() + QStringLiteral("/foto.xlsx");
+    ASSERT_TRUE(wb.saveAs(book));
+    const QString report = importThrough(book, "Foto");
+    EXPECT_TRUE(report.startsWith("4 data penduduk ditambahkan ke data Rukama dari 4 baris.")) << report.toStdString();
+    EXPECT_TRUE(report.contains("Dimasukkan dengan catatan (3 baris):")) << report.toStdString();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.induk);
+        const std::optional<db::Row> r = resident(QString::fromUtf8(c.induk));
+        ASSERT_TRUE(r);
+        EXPECT_EQ(db::asText((*r)[P::FolderPhotoDanTTD]), c.storedFolder);
+        EXPECT_EQ(db::asText((*r)[P::FilePhoto]), c.storedPhoto);
+        EXPECT_EQ(db::asText((*r)[P::FileTTD]), c.storedSign);
+        if (!c.note.isEmpty()) {
+            EXPECT_TRUE(report.contains(c.note)) << c.note.toStdString() << "\n" << report.toStdString();
+        } else {
+            EXPECT_FALSE(report.contains(QStringLiteral("(%1)").arg(QString::fromUtf8(c.induk)))) << report.toStdString();
+        }
+    }
+}
+
 TEST_F(Convert, AnOldXlsImportsAsTheXlsxDoes) {
     const QString xls = writeXlsFixture();
     if (xls.isEmpty()) GTEST_SKIP() << "no office suite to write an .xls";

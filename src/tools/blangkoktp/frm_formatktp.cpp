@@ -14,6 +14,7 @@
 #include "common/LayoutsPenduduk.h"
 #include "common/LayoutsSetting.h"
 #include "common/LayoutsSmall.h"
+#include "common/PhotoFolder.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Controls.h"
@@ -215,7 +216,7 @@ void frm_formatktp::findPhoto() {
                                    trimmedEqualsParams(nik));
         for (const auto& r : rows) {
             // The stored file name stays inside the stored folder, or it is no photo.
-            const QString path = sys::safeJoin(sys::mapPath(db::asText(r[0])), db::asText(r[1]));
+            const QString path = photofolder::storedFile(db::asText(r[0]), db::asText(r[1]));
             if (path.isEmpty() || !Image1->load(path)) {
                 l_gambar = QStringLiteral("RUSAK1");
                 l_photo.clear();

@@ -10,6 +10,7 @@
 #include "common/IdNumbers.h"
 #include "common/Layouts.h"
 #include "common/Numbering.h"
+#include "common/PhotoFolder.h"
 #include "common/RegisterIds.h"
 #include "platform/db/Database.h"
 #include "platform/office/SpreadsheetReader.h"
@@ -165,6 +166,16 @@ Judged judge(int sheetRow, const std::vector<QVariant>& cells, const db::TableLa
             if ((c.field == P::KTP || c.field == P::NoKK) && !common::isIdNumber(text.trimmed()))
                 refuse(common::idNumberRefusal(label) + QStringLiteral(" (tertulis \"%1\")").arg(text));
             if (c.field == P::NoInduk && width) text = numbering::rubahNomor(text, *width);
+            // A picture folder outside the office, or a picture name that is a path, is not
+            // stored (as the data import keeps them out); the report says so.
+            const QString outside = c.field == P::FolderPhotoDanTTD ? photofolder::folderRefusal(text)
+                                    : c.field == P::FilePhoto || c.field == P::FileTTD
+                                        ? photofolder::nameRefusal(text)
+                                        : QString();
+            if (!outside.isEmpty()) {
+                j.notes << QStringLiteral("%1: %2, dikosongkan").arg(label, outside);
+                break;
+            }
             if (f.type == db::FieldType::Text && text.size() > f.width)
                 refuse(QStringLiteral("%1 terlalu panjang (%2 huruf, paling banyak %3)")
                            .arg(label)

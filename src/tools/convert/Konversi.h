@@ -12,7 +12,8 @@
 //            row of the sheet), a value too long for its field, an identity number written as a
 //            number cell of more than 15 digits (its last digits are lost in the cell), a NIK
 //            or family-card number that is not digits only, at most 16;
-//   noted    stored, with a field left empty because its value could not be read (a date).
+//   noted    stored, with a field left empty because its value could not be read (a date), or
+//            a picture folder outside the office or a picture name that is not a file name.
 // Number cells become whole digits ("1", never "1.0" or "3.2E+15"); the register number is
 // padded with zeros to the register's width, as the resident form looks numbers up.
 

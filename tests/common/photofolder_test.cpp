@@ -1,0 +1,101 @@
+// Where a stored picture folder and name lead: only inside the office (drive C: or the program
+// folder), for every form that shows, copies or names a resident's photo or signature.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+
+#include "common/PersonRules.h"
+#include "common/PhotoFolder.h"
+#include "support/TempOffice.h"
+
+namespace {
+
+class StoredPictures : public OfficeTest {
+protected:
+    void SetUp() override {
+        OfficeTest::SetUp();
+        // A picture in each kind of place: two of the office, three beside it.
+        for (const QString& dir : {driveC("FOTO"), office->path("FOTO"), beside("luar"), beside("drive_d/FOTO"),
+                                   beside("drive_c_lain")})
+            picture(dir + "/x3.jpg");
+    }
+    QString driveC(const QString& rest) const { return office->driveC() + u'/' + rest; }
+    QString beside(const QString& rest) const { return office->dir() + u'/' + rest; }
+    static void picture(const QString& path) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        ASSERT_TRUE(image.save(path, "JPG"));
+    }
+    static QString clean(const QString& p) { return p.isEmpty() ? p : QDir::cleanPath(p); }
+};
+
+TEST_F(StoredPictures, AFolderOutsideTheOfficeNamesNoPicture) {
+    struct Case {
+        QString folder;
+        QString found;   // empty: no picture
+    };
+    const Case cases[] = {
+        {"C:\\FOTO", driveC("FOTO/x3.jpg")},
+        {"c:\\foto", driveC("FOTO/x3.jpg")},                  // letter case as on Windows
+        {"FOTO", office->path("FOTO/x3.jpg")},                // below the program folder
+        {office->path("FOTO"), office->path("FOTO/x3.jpg")},  // the same, as this machine names it
+        {"C:\\..\\..\\FOTO", driveC("FOTO/x3.jpg")},          // ".." stops at the drive's root
+        {beside("luar"), ""},                                  // an absolute folder elsewhere
+        {"..\\luar", ""},                                      // climbing out of the program folder
+        {"../luar", ""},
+        {"D:\\FOTO", ""},                                      // another drive of the machine
+        {beside("drive_c_lain"), ""},                          // a name that only begins like drive C
+        {"", ""},
+        {"   ", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder.toStdString());
+        EXPECT_EQ(clean(photofolder::storedFile(c.folder, "x3.jpg")), clean(c.found));
+        // The lists and views: the resident's own folder, else the photo folder of the settings.
+        EXPECT_EQ(clean(common::photoPath(c.folder, "x3.jpg", {})), clean(c.found));
+        EXPECT_EQ(clean(common::photoPath({}, "x3.jpg", c.folder)), clean(c.found));
+    }
+    // A name that leads out of a folder of the office finds nothing either.
+    EXPECT_EQ(photofolder::storedFile("C:\\FOTO", "..\\..\\luar\\x3.jpg"), "");
+    EXPECT_EQ(common::photoPath("C:\\FOTO", "../../luar/x3.jpg", {}), "");
+}
+
+TEST_F(StoredPictures, TheImportWritesPicturesOnlyWhereTheFormsReadThem) {
+    EXPECT_EQ(clean(photofolder::officeFolder("C:\\FOTO")), clean(driveC("FOTO")));
+    EXPECT_EQ(clean(photofolder::officeFolder("")), clean(office->programDir()));
+    for (const char* folder : {"D:\\FOTO", "..\\luar", "/tmp"}) {
+        SCOPED_TRACE(folder);
+        EXPECT_EQ(photofolder::officeFolder(QString::fromUtf8(folder)), "");
+    }
+}
+
+TEST_F(StoredPictures, WhatAFileFromElsewhereMayNotStore) {
+    struct Case {
+        const char* text;
+        const char* asName;     // nameRefusal
+        const char* asFolder;   // folderRefusal
+    };
+    const Case cases[] = {
+        {"x3.jpg", "", ""},
+        {"foto budi.old.jpg", "", ""},   // blanks and dots, as offices typed them
+        {"", "", ""},
+        {"  ", "", ""},
+        {"..\\..\\..\\x", "nama ..\\..\\..\\x bukan nama berkas", "folder ..\\..\\..\\x di luar folder kantor"},
+        {"../x", "nama ../x bukan nama berkas", "folder ../x di luar folder kantor"},
+        {"a:b", "nama a:b bukan nama berkas", "folder a:b di luar folder kantor"},
+        {"..", "nama .. bukan nama berkas", "folder .. di luar folder kantor"},
+        {"C:\\FOTO", "nama C:\\FOTO bukan nama berkas", ""},
+        {"D:\\FOTO", "nama D:\\FOTO bukan nama berkas", "folder D:\\FOTO di luar folder kantor"},
+        {"/etc", "nama /etc bukan nama berkas", "folder /etc di luar folder kantor"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(photofolder::nameRefusal(QString::fromUtf8(c.text)), QString::fromUtf8(c.asName));
+        EXPECT_EQ(photofolder::folderRefusal(QString::fromUtf8(c.text)), QString::fromUtf8(c.asFolder));
+    }
+}
+
+}  // namespace

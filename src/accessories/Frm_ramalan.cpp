@@ -9,7 +9,9 @@
 #include "platform/office/LinePrinter.h"
 #include "platform/office/Workbook.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/Launcher.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/TakenFile.h"
 #include "platform/text/Dates.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
@@ -171,12 +173,18 @@ QString Frm_ramalan::Command1_Click() {
     int row = 2;
     for (const QString& f : fortunes()) s->setText(row++, 1, f);
     s->setColumnWidth(1, 100);
-    sys::makeDir(QStringLiteral("DataLaporan"));
-    const QString path = sys::mapPath(QStringLiteral("DataLaporan")) + QStringLiteral("/Ramalan ") +
-                         text::format(sys::now(), QStringLiteral("yyyymmdd-hhnnss")) +
-                         QStringLiteral(".xlsx");
-    if (book.show(path)) return path;
-    if (QFileInfo::exists(path)) common::tellNotOpened(path, QStringLiteral("Ramalan"));
+    // A name of its own: two programs' lists of one second are two files.
+    const sys::TakenFile file =
+        sys::takeNewFile(sys::mapPath(QStringLiteral("DataLaporan")),
+                         QStringLiteral("Ramalan ") + text::format(sys::now(), QStringLiteral("yyyymmdd-hhnnss")),
+                         QStringLiteral("xlsx"));
+    if (file.path.isEmpty()) return {};
+    if (!book.saveAs(file.path)) {
+        sys::giveBack(file.path);
+        return {};
+    }
+    if (sys::Launcher::instance().openDocument(file.path)) return file.path;
+    common::tellNotOpened(file.path, QStringLiteral("Ramalan"));
     return {};
 }
 

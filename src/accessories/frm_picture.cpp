@@ -22,6 +22,8 @@
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/TakenFile.h"
+#include "platform/sys/WholeFile.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FileLists.h"
@@ -223,9 +225,11 @@ int frm_picture::windowWidthTwips() const { return width() * kTwips; }
 int frm_picture::windowHeightTwips() const { return height() * kTwips; }
 
 QString frm_picture::savedPictureName() {
-    return ui::joinPath(sys::programDir(),
-                        sys::now().toString(QStringLiteral("yyyyMMddHHmmss")) +
-                            QStringLiteral(".jpg"));
+    // Taken when made: two programs saving within one second write two pictures (this
+    // program's own of that second is written over).
+    return sys::takeOwnedFile(sys::programDir(), sys::now().toString(QStringLiteral("yyyyMMddHHmmss")),
+                              QStringLiteral("jpg"))
+        .path;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -527,7 +531,7 @@ void frm_picture::residentPicture(bool photo) {
             if (name.isEmpty()) name = QFileInfo(chosen).fileName();
             const QString backup = backupName(backupFolder, name, chosen);
             const bool kept = (QFileInfo::exists(backup) && sameContent(backup, chosen)) ||
-                              sys::copyFile(chosen, backup, true);
+                              sys::copyIn(chosen, backup, true);
             if (kept && sameContent(backup, chosen)) sys::removeFile(chosen);
             File1->refresh();
         }
@@ -552,6 +556,7 @@ void frm_picture::simpan() {
     const QImage picture = Image1->picture();
     // Saved in the kind its name says.
     if (path.isEmpty() || picture.isNull() || !ui::PictureBox::writeImage(picture, path)) {
+        if (!resident) sys::giveBack(path);
         ui::msgBox(QStringLiteral("Gambar tidak dapat disimpan ke ") + path, ui::Critical,
                    QStringLiteral("Simpan"));
         return;

@@ -90,7 +90,8 @@ public:
     // Window width and height in twips, and the preview's largest size by the form's rules.
     int windowWidthTwips() const;
     int windowHeightTwips() const;
-    // The picture file a "Simpan" outside the resident modes writes now.
+    // The picture file a "Simpan" outside the resident modes writes now, made empty for it
+    // (empty when none can be made).
     static QString savedPictureName();
 
 protected:

@@ -14,6 +14,7 @@
 #include "platform/office/WorkingCopy.h"
 #include "platform/sys/Launcher.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/TakenFile.h"
 #include "platform/sys/WriteFault.h"
 #include "platform/ui/Dialogs.h"
 
@@ -28,7 +29,8 @@ const QString kWorkingCopy = QStringLiteral("Laporan.xls");
 
 // A document the word processor cannot merge is opened as a copy in the program folder, so
 // that what the user changes never reaches the registered file: one working copy per kind
-// ("Dokumen.rtf"), overwritten at every opening (a numbered one while it is still open).
+// ("Dokumen.rtf"), overwritten at every opening (a numbered one while it is still open, or
+// while another running program has it for its own opening).
 QString copyBesideLetters(const QString& path, sys::WriteFailure* why) {
     const QString suffix = QFileInfo(path).suffix();
     const QString copy = office::workingCopy(sys::programDir(), QStringLiteral("Dokumen"), suffix);
@@ -36,7 +38,10 @@ QString copyBesideLetters(const QString& path, sys::WriteFailure* why) {
         *why = {sys::WriteFault::Held, QDir(sys::programDir()).filePath(QStringLiteral("Dokumen.") + suffix)};
         return {};
     }
-    if (!sys::copyFile(path, copy, true, why)) return {};
+    if (!sys::copyFile(path, copy, true, why)) {
+        sys::giveBack(copy);
+        return {};
+    }
     return copy;
 }
 

@@ -9,6 +9,7 @@
 #include "common/LayoutsBooks.h"
 #include "common/WorkRows.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/TakenFile.h"
 #include "platform/text/Dates.h"
 
 namespace books {
@@ -202,11 +203,19 @@ void setShowByMonth(db::Database& show, bool on) {
 // --- Year end ---
 
 QString backupBooks(const QDateTime& now) {
-    const QString name = QStringLiteral("Backup/pembukuan-%1.mdb")
-                             .arg(now.toString(QStringLiteral("yyyyMMdd-HHmmss")));
-    const QString target = sys::mapPath(name);
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    db::Database::copyFile(sys::mapPath(table(dbfile::Pembukuan)), target, false);
+    const QString target = sys::mapPath(QStringLiteral("Backup/pembukuan-%1.mdb")
+                                            .arg(now.toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+    // The name taken when made: of two programs within the same second one copies, the other is
+    // refused, as a copy of that name already there is.
+    const sys::TakenFile made = sys::takeFreshFile(target);
+    if (made.path.isEmpty())
+        throw db::Error(made.error.isEmpty() ? QStringLiteral("Berkas tujuan sudah ada: %1").arg(target) : made.error);
+    try {
+        db::Database::copyFile(sys::mapPath(table(dbfile::Pembukuan)), target, true);
+    } catch (...) {
+        sys::giveBack(target);
+        throw;
+    }
     return QStringLiteral("Backup\\") + QFileInfo(target).fileName();
 }
 

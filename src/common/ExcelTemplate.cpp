@@ -7,6 +7,7 @@
 #include "platform/office/WorkingCopy.h"
 #include "platform/sys/Launcher.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/TakenFile.h"
 #include "platform/sys/WriteFault.h"
 #include "platform/ui/Dialogs.h"
 
@@ -113,22 +114,38 @@ LapExcel lap_template(const QString& templateFile, const QString& workingName, O
     LapExcel lap;
     lap.mode_ = mode;
     lap.workingName_ = workingName;
-    QString working = sys::mapPath(workingName);
+    const QString source = sys::mapPath(templateFile);
+    const QString plain = sys::mapPath(workingName);
+    QString working = plain;
+    // A workbook of the old kind opened as the copy itself is shown as that copy: one of this
+    // program's own, which no other program's report replaces before it is shown.
+    if (mode == OpenMode::CopyItself && isOldWorkbook(source)) {
+        const QFileInfo w(plain);
+        const QString own = office::workingCopy(w.absolutePath(), w.completeBaseName(), w.suffix());
+        if (!own.isEmpty()) working = own;
+    }
     // A failed copy leaves an earlier working copy in use, as the reports expect; one the disk
     // or the folder refused is told.
     sys::WriteFailure why;
-    lap.copied_ = sys::copyFile(templateFile, workingName, true, &why);
+    lap.copied_ = sys::copyFile(templateFile, working, true, &why);
     if (!lap.copied_) {
-        qWarning() << "report: template" << templateFile << "not copied to" << workingName;
+        qWarning() << "report: template" << templateFile << "not copied to" << working;
         if (why) tellNotWritten(lap, working, why.reason());
+        if (working != plain) {
+            sys::giveBack(working);
+            working = plain;
+        }
     }
     // The copy itself of an earlier run lives on as the workbook it was shown as.
     if (!lap.copied_ && mode == OpenMode::CopyItself && !QFileInfo::exists(working))
         working = asWorkbookName(workingName);
+    // Read from the template itself once copied: the working name is shared by the reports of
+    // every program, and another's copy may have come in its place meanwhile.
+    const QString read = lap.copied_ ? source : working;
     auto book = std::make_unique<office::Workbook>();
-    if (!book->open(working)) {
-        if (mode == OpenMode::CopyItself && isOldWorkbook(working)) {
-            lap.oldWorkbook_ = working;
+    if (!book->open(read)) {
+        if (mode == OpenMode::CopyItself && isOldWorkbook(read)) {
+            lap.oldWorkbook_ = working;   // the copy, never the template itself
             return lap;
         }
         qWarning() << "report: no workbook from" << working << book->errorString();
@@ -136,7 +153,7 @@ LapExcel lap_template(const QString& templateFile, const QString& workingName, O
     }
     lap.book_ = std::move(book);
     lap.sheet_ = lap.book_->sheet(sheetName);
-    if (!lap.sheet_) qWarning() << "report: no sheet" << sheetName << "in" << working;
+    if (!lap.sheet_) qWarning() << "report: no sheet" << sheetName << "in" << read;
     return lap;
 }
 
@@ -171,17 +188,20 @@ Tampil lap_tampil(LapExcel& lap) {
                                     : QFileInfo(QDir(sys::programDir()).filePath(
                                           (lap.sheet_ ? lap.sheet_->name() : QStringLiteral("Buku")) +
                                           QStringLiteral(".xlsx")));
-        const QString target = office::workingCopy(named.absolutePath(), named.completeBaseName(),
-                                                   QStringLiteral("xlsx"));
+        const sys::TakenFile taken = office::takeWorkingCopy(named.absolutePath(), named.completeBaseName(),
+                                                             QStringLiteral("xlsx"));
+        const QString& target = taken.path;
         // Written first, then opened: a desktop without a spreadsheet program still gets the file.
         if (target.isEmpty()) {
-            // Every name of the working copy is held open by another program.
-            qWarning() << "report: no name free for the workbook" << named.filePath();
-            tellNotWritten(lap, named.filePath(), sys::WriteFailure{sys::WriteFault::Held, named.filePath()}.reason());
+            // Every name of the working copy is held by another program, or none can be made.
+            qWarning() << "report: no name free for the workbook" << named.filePath() << taken.error;
+            tellNotWritten(lap, named.filePath(),
+                           (taken.failure ? taken.failure
+                                          : sys::WriteFailure{sys::WriteFault::Held, named.filePath()}).reason());
         } else if (!lap.book_->saveAs(target)) {
             qWarning() << "report: the workbook cannot be written:" << lap.book_->errorString();
             // The name taken for it goes back when nothing could be written there.
-            if (QFileInfo(target).size() == 0) QFile::remove(target);
+            sys::giveBack(target);
             tellNotWritten(lap, target, lap.book_->writeFailure().reason());
         } else {
             lap.written_ = lap.book_->path();
@@ -189,8 +209,10 @@ Tampil lap_tampil(LapExcel& lap) {
             // kind's name ("Lapbkbsr.xls") would only lie beside it.
             if (lap.mode_ == OpenMode::CopyItself && !lap.workingName_.isEmpty()) {
                 const QString copy = sys::mapPath(lap.workingName_);
+                // Not one another program has just taken for a workbook of the old kind (still
+                // empty) or shows (an old workbook).
                 if (QFileInfo(copy).isFile() && QFileInfo(copy).absoluteFilePath() != QFileInfo(lap.written_).absoluteFilePath() &&
-                    !isOldWorkbook(copy))
+                    QFileInfo(copy).size() > 0 && !isOldWorkbook(copy))
                     QFile::remove(copy);
             }
             if (sys::Launcher::instance().openDocument(lap.written_)) {

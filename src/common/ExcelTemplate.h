@@ -113,7 +113,8 @@ LapExcel lap_template();
 // Writes the workbook and opens it in the desktop's spreadsheet program, then lets go of it.
 // It is written under the working name as a workbook ("Laporan.xlsx" for "Laporan" or
 // "Laporan.xls"), overwriting the one of the run before (office::workingCopy: a numbered name
-// only while that one is still open); a workbook without a template under its sheet's name.
+// only while that one is still open, or another running program's report has it); a workbook
+// without a template under its sheet's name.
 // The copy itself replaces the template's copy under the old kind's name.
 Tampil lap_tampil(LapExcel& lap);
 

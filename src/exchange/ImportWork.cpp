@@ -211,7 +211,9 @@ PictureCopy copyPicture(const QString& sourceDir, const QString& stored, const Q
         r.why = QStringLiteral("%1 sudah ada, tidak ditimpa").arg(newName);
         return r;
     }
-    if (!QDir().mkpath(targetDir) || !QFile::copy(source, target)) {
+    // Through a file of the program's own making: every desk reads the photo, whatever
+    // permissions its source had.
+    if (!QDir().mkpath(targetDir) || !sys::copyIn(source, target, false)) {
         r.why = QStringLiteral("%1 tidak dapat disalin").arg(stored);
         return r;
     }

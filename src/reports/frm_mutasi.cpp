@@ -25,6 +25,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Launcher.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/TakenFile.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
@@ -229,8 +230,10 @@ bool frm_mutasi::report(const mutasi::Period& p) {
         if (!common::templateReady(QString::fromUtf8(kTemplate)))
             throw Refused{QStringLiteral("File ") + windowsPath(QString::fromUtf8(kTemplate)) +
                           QStringLiteral(" tidak ditemukan")};
+        // Read from the template itself once copied: other reports, of other programs too,
+        // copy their templates under the same working name.
         if (!sys::copyFile(QString::fromUtf8(kTemplate), QString::fromUtf8(kWorking), true) ||
-            !book.open(sys::mapPath(QString::fromUtf8(kWorking))))
+            !book.open(sys::mapPath(QString::fromUtf8(kTemplate))))
             throw Refused{QStringLiteral("File ") + QString::fromUtf8(kTemplate) +
                           QStringLiteral(" tidak dapat dibuka sebagai lembar kerja")};
         for (const char* s : kSheets)
@@ -409,11 +412,14 @@ bool frm_mutasi::report(const mutasi::Period& p) {
     const QString name = QStringLiteral("Laporan ") + Combo1->currentText() + u' ' + txt_tahun->text().trimmed() +
                          QStringLiteral(".xlsx");
     const QString target = sys::mapPath(QString::fromUtf8(kFolder) + u'/' + name);
-    if (!QFileInfo::exists(target)) {
-        // A period's report is saved once; a later run of the period is shown unsaved.
+    // A period's report is saved once, by the run that made its file (of two programs at once,
+    // one); a later run of the period is shown unsaved. A file that cannot be made at all is
+    // still saved, so that the save says why.
+    if (const sys::TakenFile kept = sys::takeFreshFile(target); !kept.path.isEmpty() || !kept.error.isEmpty()) {
         if (book.saveAs(target)) {
             saved_ = target;
         } else {
+            sys::giveBack(kept.path);
             ui::msgBox(QStringLiteral("Laporan tidak dapat disimpan di ") + target + QStringLiteral(": ") +
                            book.errorString(),
                        ui::OK | ui::Critical, QStringLiteral("ERROR FILE..."));
@@ -421,9 +427,13 @@ bool frm_mutasi::report(const mutasi::Period& p) {
     }
     QString show = saved_;
     if (show.isEmpty()) {
-        // The reports' one working copy, overwritten (numbered only while it is still open).
+        // The reports' one working copy, overwritten (numbered while it is still open, or
+        // another program's report has it).
         show = office::workingCopy(sys::programDir(), QString::fromUtf8(kWorking), QStringLiteral("xlsx"));
-        if (show.isEmpty() || !book.saveAs(show)) show.clear();
+        if (!show.isEmpty() && !book.saveAs(show)) {
+            sys::giveBack(show);
+            show.clear();
+        }
     }
     if (!show.isEmpty()) {
         shown_ = show;
@@ -470,10 +480,13 @@ void frm_mutasi::letter() {
     // The first covering letter is kept; later ones are shown unsaved.
     const QString target = sys::mapPath(QString::fromUtf8(kFolder) + u'/' + QString::fromUtf8(kLetter));
     bool told = false;   // a disk that refused the kept letter is told once
-    if (!QFileInfo::exists(target)) {
+    // Kept by the run that made its file, of two programs at once one (one that cannot be made
+    // at all is still saved, so that the save says why).
+    if (const sys::TakenFile kept = sys::takeFreshFile(target); !kept.path.isEmpty() || !kept.error.isEmpty()) {
         if (doc.saveAs(target)) {
             letter_ = target;
         } else {
+            sys::giveBack(kept.path);
             ui::msgBox(QStringLiteral("Surat pengantar tidak dapat disimpan di ") + target + QStringLiteral(": ") +
                            doc.errorString(),
                        ui::OK | ui::Critical, QStringLiteral("ERROR FILE..."));

@@ -9,6 +9,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Launcher.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/TakenFile.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Money.h"
 #include "platform/ui/Dialogs.h"
@@ -77,12 +78,15 @@ QString writeRecap(const std::vector<db::Row>& show, int number, const QString& 
     page.fitToWidth = 1;
     s->setPageSetup(page);
 
-    const QString folder = sys::mapPath(QStringLiteral("DataLaporan"));
-    sys::makeDir(QStringLiteral("DataLaporan"));
-    const QString path = folder + QStringLiteral("/Rekap PBB ") +
-                         text::format(sys::now(), QStringLiteral("yyyymmdd-hhnnss")) +
-                         QStringLiteral(".xlsx");
-    return book.saveAs(path) ? path : QString();
+    // A name of its own: two desks' recaps of one second are two files.
+    const sys::TakenFile file =
+        sys::takeNewFile(sys::mapPath(QStringLiteral("DataLaporan")),
+                         QStringLiteral("Rekap PBB ") + text::format(sys::now(), QStringLiteral("yyyymmdd-hhnnss")),
+                         QStringLiteral("xlsx"));
+    if (file.path.isEmpty()) return {};
+    if (book.saveAs(file.path)) return file.path;
+    sys::giveBack(file.path);
+    return {};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "taxprogram/Menu_Utama.h"
 
 #include "platform/sys/Paths.h"
+#include "platform/sys/WholeFile.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "shell/MenuTargets.h"
@@ -204,9 +205,8 @@ void Menu_Utama::changePicture() {
     const QString chosen = ui::openFileName(QStringLiteral("Membuka File"), QString(),
                                             QStringLiteral("jpg, bmp, gif (*.jpg *.jpeg *.bmp *.gif)"));
     if (!chosen.isEmpty()) {
-        const QString target = sys::mapPath(kPicture);
-        QFile::remove(target);
-        QFile::copy(chosen, target);
+        // Put in place whole, readable by every desk whatever the chosen file's permissions.
+        sys::copyIn(chosen, sys::mapPath(kPicture), true);
     }
     ui::msgBox(QStringLiteral("Program akan ditutup, jika terjadi file error restart komputer"),
                ui::OKOnly | ui::Critical, QStringLiteral("PBB"));

@@ -297,3 +297,40 @@ TEST_F(Calendar, TheFortuneWindowOfAnotherProgramKeepsToItsOwnRows) {
     EXPECT_EQ(shown(), 0);
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
 }
+
+namespace {
+
+// Two programs copy their fortunes into a workbook within one second: each clerk's workbook is
+// a file of its own, handed to his spreadsheet program, with his window's fortunes.
+TEST_F(Calendar, TwoCopiesOfTheFortunesOfOneSecondAreTwoFiles) {
+    tanggalan* t = open();
+    choose(t, QStringLiteral("17-08-1945"));
+    t->Command1->click();
+    Frm_ramalan* a = forms::find<Frm_ramalan>();
+    ASSERT_NE(a, nullptr);
+    auto* b = new Frm_ramalan();   // the other program's window
+    b->l_hari->setText(QStringLiteral("Jum'at Legi"));
+    b->l_bintang->setText(QStringLiteral("Naga"));
+    b->show();
+    const QString theirs = b->Command1_Click();
+    const QString mine = a->Command1_Click();
+    ASSERT_FALSE(theirs.isEmpty());
+    ASSERT_FALSE(mine.isEmpty());
+    EXPECT_NE(theirs, mine);
+    const auto listed = [](const QString& path) {
+        office::Workbook book;
+        QStringList out;
+        if (!book.open(path)) return QStringList{"<unreadable>"};
+        for (int row = 2; !book.sheet(0)->value(row, 1).toString().isEmpty(); ++row)
+            out << book.sheet(0)->value(row, 1).toString();
+        return out;
+    };
+    EXPECT_EQ(listed(theirs), b->fortunes());
+    EXPECT_EQ(listed(mine), a->fortunes());
+    EXPECT_NE(listed(theirs), listed(mine));
+    b->unload();
+    ui::flushDeletedForms();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+}
+
+}  // namespace

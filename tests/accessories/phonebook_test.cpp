@@ -332,3 +332,37 @@ TEST_F(PhoneBook, ResidentMenuAndMainMenuReachIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two programs copy the phone book into a workbook within one second: each clerk's workbook is
+// a file of its own, handed to his spreadsheet program, and holds the book as he copied it.
+TEST_F(PhoneBook, TwoCopiesOfOneSecondAreTwoFiles) {
+    add("0812345", "Budi", "Krajan");
+    auto* theirs = new Telpon();   // the other program's
+    theirs->show();
+    const QString first = theirs->Picture2_Click();
+    add("0856777", "Ani", "RT 02");
+    const QString second = open()->Picture2_Click();
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_FALSE(second.isEmpty());
+    EXPECT_NE(first, second);
+    const auto names = [](const QString& path) {
+        office::Workbook book;
+        QStringList out;
+        if (!book.open(path)) return QStringList{"<unreadable>"};
+        for (int row = 5; !book.sheet(QStringLiteral("No.Telp"))->value(row, 2).toString().isEmpty(); ++row)
+            out << book.sheet(QStringLiteral("No.Telp"))->value(row, 2).toString();
+        return out;
+    };
+    EXPECT_EQ(names(first), QStringList{"Budi"});
+    EXPECT_EQ(names(second), (QStringList{"Budi", "Ani"}));
+    ASSERT_EQ(office->launcher().starts.size(), 2u);
+    EXPECT_EQ(office->launcher().starts[0].target, first);
+    EXPECT_EQ(office->launcher().starts[1].target, second);
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    theirs->unload();
+    ui::flushDeletedForms();
+}
+
+}  // namespace

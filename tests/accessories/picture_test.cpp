@@ -20,6 +20,7 @@
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/TakenFile.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FileLists.h"
@@ -603,6 +604,44 @@ TEST_F(DesktopPicture, TheMainMenuReachesTheBrowser) {
         QTest::mouseDClick(w, Qt::LeftButton);
         EXPECT_NE(forms::find<frm_picture>(), nullptr);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Two programs save a picture from their clipboards within one second: each clerk's picture is
+// a file of its own; a program saving again in that second writes over its own only.
+TEST_F(PictureBrowser, TwoProgramsSavingInOneSecondKeepEachTheirOwnPicture) {
+    office->clock().set(QDateTime(QDate(2026, 3, 4), QTime(13, 5, 9)));
+    const auto save = [&](frm_picture* b, QColor colour) {
+        QImage pasted(40, 30, QImage::Format_RGB32);
+        pasted.fill(colour);
+        clipboard->put(pasted);
+        b->aset_a6->trigger();
+        b->aset_a7->trigger();
+    };
+    const auto colourOf = [](const QString& path) { return ui::PictureBox::readImage(path).pixelColor(20, 15); };
+    frm_picture* mine = fromMenu();
+    save(mine, Qt::blue);
+    auto otherNames = std::make_unique<sys::NameHolder>();
+    {
+        const sys::NameHolder::ActingFor as(*otherNames);
+        auto* theirs = new frm_picture();
+        theirs->show();
+        save(theirs, Qt::yellow);
+        theirs->unload();
+        ui::flushDeletedForms();
+    }
+    save(mine, Qt::green);
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(QDir(sys::programDir()).entryList({"2026030413*.jpg"}, QDir::Files),
+              (QStringList{"20260304130509-2.jpg", "20260304130509.jpg"}));
+    // The kind keeps colours close, not exact.
+    EXPECT_GT(colourOf(office->path("20260304130509.jpg")).green(), 200);
+    EXPECT_LT(colourOf(office->path("20260304130509.jpg")).red(), 60);
+    EXPECT_GT(colourOf(office->path("20260304130509-2.jpg")).red(), 200);
+    EXPECT_GT(colourOf(office->path("20260304130509-2.jpg")).green(), 200);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/office/Letter.h"
 #include "platform/office/TemplateBuilder.h"
 #include "platform/office/Workbook.h"
+#include "platform/sys/TakenFile.h"
 #include "register/Frm_IsiPenduduk.h"
 #include "support/DiskRefusal.h"
 
@@ -317,6 +318,61 @@ TEST_F(OpenEntry, FromTheResidentFormTheDocumentShowsThatResident) {
     f->openButton()->click();
     ASSERT_EQ(opened().size(), 1u);
     EXPECT_TRUE(letterText(opened()[0]).contains("BUDI SANTOSO")) << letterText(opened()[0]).toStdString();
+}
+
+}  // namespace
+}  // namespace archivetest
+
+namespace archivetest {
+namespace {
+
+// Two programs open an archived file each at once: each clerk's word processor or spreadsheet
+// program is handed a copy of his own file, the first under the plain name, the other numbered.
+TEST_F(OpenEntry, TwoProgramsOpeningAtOnceAreEachHandedACopyOfTheirOwn) {
+    const QByteArray oldKind("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    struct Case {
+        const char* what;
+        const char* theirForm;
+        const char* theirTable;
+        const char* myForm;
+        const char* myTable;
+        const char* kind;
+        QByteArray head;       // what each file starts with
+        const char* plain;     // the copy the first is handed
+        const char* numbered;  // the second's
+    };
+    const Case cases[] = {
+        {"a document", "frm_doclain", "DocLain", "frm_docPerijinan", "Perijinan", "rtf", "{\\rtf1 ", "Dokumen.rtf",
+         "Dokumen1.rtf"},
+        {"a workbook of the old kind", "frm_excelhadir", "Daftar Hadir", "frm_excellain", "File_ex", "xls", oldKind,
+         "Laporan.xls", "Laporan1.xls"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray joko = c.head + QByteArray(504, ' ') + "JOKO";
+        const QByteArray siti = c.head + QByteArray(504, ' ') + "SITI";
+        add(c.theirTable, {"", "Joko", file(QStringLiteral("joko.") + c.kind, joko), ""});
+        add(c.myTable, {"", "Siti", file(QStringLiteral("siti.") + c.kind, siti), ""});
+        office->launcher().starts.clear();
+        auto otherNames = std::make_unique<sys::NameHolder>();
+        {
+            const sys::NameHolder::ActingFor as(*otherNames);
+            open(c.theirForm)->openButton()->click();
+        }
+        open(c.myForm)->openButton()->click();
+        EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+        ASSERT_EQ(opened().size(), 2u);
+        EXPECT_EQ(QFileInfo(opened()[0]).fileName(), c.plain);
+        EXPECT_EQ(QFileInfo(opened()[1]).fileName(), c.numbered);
+        EXPECT_EQ(bytes(opened()[0]), joko);
+        EXPECT_EQ(bytes(opened()[1]), siti);
+        // Once the other program has ended, the plain copy is this one's to write over.
+        otherNames.reset();
+        open(c.myForm)->openButton()->click();
+        ASSERT_EQ(opened().size(), 3u);
+        EXPECT_EQ(QFileInfo(opened()[2]).fileName(), c.plain);
+        EXPECT_EQ(bytes(opened()[2]), siti);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "books_fixture.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <limits>
@@ -10,6 +11,7 @@
 #include "common/LayoutsRegion.h"
 #include "common/WorkRows.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/WholeFile.h"
 
 namespace {
 
@@ -352,6 +354,38 @@ TEST_F(BooksCore, BackupCopyHoldsTheOldRows) {
     EXPECT_EQ(copy->count(QString::fromUtf8(Perkiraan::Table)), 1);
     // The same name again is refused rather than overwritten.
     EXPECT_THROW(books::backupBooks(QDateTime(QDate(2024, 12, 31), QTime(16, 30, 5))), db::Error);
+}
+
+}  // namespace
+
+namespace {
+
+// Two programs copy the books within one second: the one whose copy is being written keeps the
+// name; the other is refused, as when the copy of that second is there already, and neither is
+// told the other's copy.
+TEST_F(BooksCore, OfTwoProgramsCopyingTheBooksInOneSecondOneIsRefused) {
+    account("1.1", "Kas");
+    const QDateTime now(QDate(2024, 12, 31), QTime(16, 30, 5));
+    bool ran = false;
+    bool refused = false;
+    sys::setStepHook([&](const char* step) {
+        const QStringList writing = QDir(office->path("Backup")).entryList({".pembukuan-20241231-163005.mdb.*"},
+                                                                           QDir::Files | QDir::Hidden);
+        if (ran || QByteArray(step) != "copy written" || writing.isEmpty()) return;
+        ran = true;
+        try {
+            books::backupBooks(now);   // the other program's
+        } catch (const db::Error&) {
+            refused = true;
+        }
+    });
+    const QString mine = books::backupBooks(now);
+    sys::setStepHook({});
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(mine, "Backup\\pembukuan-20241231-163005.mdb");
+    EXPECT_EQ(QDir(office->path("Backup")).entryList({"pembukuan-*"}, QDir::Files), QStringList{"pembukuan-20241231-163005.mdb"});
+    EXPECT_EQ(db::Database::open(office->path("Backup/pembukuan-20241231-163005.mdb"))->count(QString::fromUtf8(Perkiraan::Table)), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "exchange_fixture.h"
 
 #include "support/DiskRefusal.h"
+#include "support/FileModes.h"
 #include "support/KilledAt.h"
 
 using namespace exch;
@@ -407,6 +408,33 @@ TEST_F(VoterTransfer, TheQuestionShowsBothRowsAndTheRowKeepsItsKey) {
     EXPECT_EQ(db::asText(r[1][Penduduk::NamaBapak]), "BUDI");
     EXPECT_EQ(db::asText(r[1][Penduduk::FilePhoto]), "0000000002jpeg");
     EXPECT_EQ(read(sys::mapPath("F\\0000000002jpeg")), "p");
+}
+
+}  // namespace
+
+namespace {
+
+// A picture brought in keeps none of its source's permissions: one readable by its owner alone
+// is written as every file the program makes is, for the other desks to read.
+TEST_F(Transfer, APictureReadableByItsOwnerAloneIsWrittenForEveryDesk) {
+    const support::Umask mask(022);
+    bytes(folder + "/Foto/lama.jpg", "foto lama");
+    bytes(folder + "/Foto/ttdlama.bmp", "ttd lama");
+    for (const char* f : {"/Foto/lama.jpg", "/Foto/ttdlama.bmp"})
+        ASSERT_TRUE(QFile::setPermissions(folder + f, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    auto* w = open({ResidentRow("1")
+                        .set(Penduduk::FolderPhotoDanTTD, "Foto")
+                        .set(Penduduk::FilePhoto, "lama.jpg")
+                        .set(Penduduk::FileTTD, "ttdlama.bmp")});
+    ASSERT_NE(w, nullptr);
+    w->Command1->click();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    const unsigned plain = support::plainlyCreatedMode(photo("Foto\\polos"));
+    EXPECT_EQ(plain, 0644u);
+    for (const char* p : {"Foto\\0000001.jpg", "Foto\\0000001T.bmp"}) {
+        EXPECT_EQ(read(photo(QString::fromUtf8(p))), QString::fromUtf8(p).endsWith("T.bmp") ? "ttd lama" : "foto lama");
+        EXPECT_EQ(support::modeOf(photo(QString::fromUtf8(p))), plain) << p;
+    }
 }
 
 }  // namespace

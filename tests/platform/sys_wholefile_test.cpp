@@ -87,3 +87,38 @@ TEST(WholeFile, LeftCopiesGoUnlessStillBeingWritten) {
               (QStringList{QFileInfo(busy.path()).fileName(), QFileInfo(busy.path()).fileName() + ".Zx98Yw"}));
     EXPECT_EQ(hidden(dir + "/Backup/2026-12-19"), QStringList());
 }
+
+// A file brought into the office (an imported photo, a picture the clerk chose) ends with the
+// mode of a file the program makes, whatever its source's; a copy of the office's own file
+// keeps its source's. Without overwrite, a file another program puts there while the copy is
+// written is left as it is.
+TEST(WholeFile, AFileBroughtInGetsThePlainModeAndNeverReplacesOneThatCameMeanwhile) {
+    QTemporaryDir tmp;
+    const QString dir = tmp.path();
+    const support::Umask set(022);
+    writeFile(dir + "/kamera/foto.jpg", "foto");
+    ASSERT_TRUE(QFile::setPermissions(dir + "/kamera/foto.jpg", QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_EQ(support::modeOf(dir + "/kamera/foto.jpg"), 0600u);
+    ASSERT_TRUE(QDir().mkpath(dir + "/foto"));
+    ASSERT_TRUE(sys::copyIn(dir + "/kamera/foto.jpg", dir + "/foto/000123.jpg", false));
+    EXPECT_EQ(support::modeOf(dir + "/foto/000123.jpg"), support::plainlyCreatedMode(dir + "/plain"));
+    EXPECT_TRUE(sys::sameBytes(dir + "/kamera/foto.jpg", dir + "/foto/000123.jpg"));
+    EXPECT_FALSE(sys::copyIn(dir + "/kamera/foto.jpg", dir + "/foto/000123.jpg", false)) << "there already";
+    ASSERT_TRUE(sys::copyWhole(dir + "/kamera/foto.jpg", dir + "/salinan.jpg", false));
+    EXPECT_EQ(support::modeOf(dir + "/salinan.jpg"), 0600u);
+
+    // Another program's photo of that name arrives while this copy is being written.
+    for (const bool overwrite : {false, true}) {
+        SCOPED_TRACE(overwrite ? "overwrite" : "no overwrite");
+        const QString target = dir + (overwrite ? "/foto/000125.jpg" : "/foto/000124.jpg");
+        sys::setStepHook([&](const char* step) {
+            if (QByteArray(step) == "copy written") writeFile(target, "lain");
+        });
+        EXPECT_EQ(sys::copyIn(dir + "/kamera/foto.jpg", target, overwrite), overwrite);
+        sys::setStepHook({});
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), overwrite ? "foto" : "lain");
+    }
+    EXPECT_EQ(hidden(dir + "/foto"), (QStringList{"000123.jpg", "000124.jpg", "000125.jpg"})) << "no hidden file left";
+}

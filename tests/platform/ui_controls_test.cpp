@@ -416,6 +416,19 @@ TEST_F(PictureBoxUi, APictureWrittenHasTheModeOfAPlainlyCreatedFile) {
     }
 }
 
+// A picture copied in from a file the clerk chose ends as one the program writes, whatever the
+// chosen file's permissions: as it is (the kind its name says already) or converted.
+TEST_F(PictureBoxUi, APictureCopiedInHasTheModeOfAPlainlyCreatedFile) {
+    const support::Umask set(022);
+    const QString chosen = picture("kamera.jpg", "JPG", QSize(8, 6));
+    ASSERT_TRUE(QFile::setPermissions(chosen, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    for (const char* target : {"3301.jpg", "3301.png"}) {
+        SCOPED_TRACE(target);
+        ASSERT_TRUE(ui::PictureBox::copyPicture(chosen, dir.filePath(QString::fromUtf8(target))));
+        EXPECT_EQ(support::modeOf(dir.filePath(QString::fromUtf8(target))), support::plainlyCreatedMode(dir.filePath("plain")));
+    }
+}
+
 TEST_F(PictureBoxUi, StretchScalesToTheBox) {
     ui::PictureBox p;
     p.setStretch(true);

@@ -2,6 +2,7 @@
 // the receipt header, and the launcher "pbb.exe" of a fresh office folder.
 #include <QAction>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -20,11 +21,13 @@
 #include "common/Password.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Launcher.h"
+#include "platform/sys/Paths.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "shell/MenuTargets.h"
 #include "shell/TaxHost.h"
+#include "support/FileModes.h"
 #include "support/TempOffice.h"
 #include "tax/Isi_BayarNJOP.h"
 #include "tax/Isi_NJOP.h"
@@ -375,6 +378,34 @@ TEST_F(Pbb, TheLauncherOfAFreshOfficeStartsTheProgram) {
     EXPECT_EQ(p.state(), QProcess::Running);
     p.kill();
     p.waitForFinished();
+}
+
+}  // namespace
+
+namespace {
+
+// The main window's picture chosen from a file readable by its owner alone is put in place as a
+// file the program makes, for every desk to show; the program then ends as it says.
+TEST_F(Pbb, APictureChosenForTheMainWindowIsWrittenForEveryDesk) {
+    logInAsAdmin();
+    const support::Umask mask(022);
+    const QString chosen = office->dir() + s("/gambar.jpg");
+    {
+        QImage img(20, 10, QImage::Format_RGB32);
+        img.fill(Qt::darkBlue);
+        ASSERT_TRUE(img.save(chosen, "JPG"));
+    }
+    ASSERT_TRUE(QFile::setPermissions(chosen, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    boxes->pushFile(chosen);
+    boxes->push(ui::Answer::Ok);
+    menu->choose(s("mn_gbr"));
+    const QString picture = sys::mapPath(s("pbb.lgo"));
+    QFile a(chosen), b(picture);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), b.readAll());
+    EXPECT_EQ(support::modeOf(picture), support::plainlyCreatedMode(office->dir() + s("/polos")));
+    EXPECT_EQ(boxes->last().text, "Program akan ditutup, jika terjadi file error restart komputer");
+    EXPECT_TRUE(ui::programEnded());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "common/WordSearch.h"
 #include "letters/frm_datacerai.h"
 #include "platform/office/SpreadsheetReader.h"
+#include "platform/sys/TakenFile.h"
 #include "register/Agi.h"
 #include "register/Frm_cari.h"
 #include "support/SharedRows.h"
@@ -362,6 +363,61 @@ TEST_F(Browser, AnotherProgramsSearchAndBrowserLeaveThisBrowsersHits) {
         EXPECT_EQ(left, c.othersLeft);
         other.hits->release(other.show.get());
     }
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+}
+
+}  // namespace
+}  // namespace viewstest
+
+namespace viewstest {
+namespace {
+
+// The names of the residents an exported workbook of hits lists, in its order.
+QStringList exportedNames(const QString& path) {
+    office::SpreadsheetReader reader;
+    if (!reader.open(path)) return {QStringLiteral("<unreadable>")};
+    QStringList out;
+    const auto rows = reader.readAll(QStringLiteral("Hasil Pencarian"));
+    for (size_t r = 4; r < rows.size(); ++r) out << rows[r][6].toString();
+    return out;
+}
+
+// Two programs export their word search's hits at once: each clerk gets the workbook of his own
+// hits and is told its own file, the first under the plain name. Once the other program has
+// ended, its file is this program's to write over again.
+TEST_F(Browser, TwoProgramsExportingAtOnceAreEachToldTheirOwnWorkbook) {
+    addRow(*penduduk, QString::fromLatin1(P::Table), {{P::NoInduk, "000009"}, {P::Nama, "JOKO"}});
+    OtherProgram other(show->path());
+    ASSERT_EQ(other.search(penduduk, "JOKO"), 1);
+    auto otherNames = std::make_unique<sys::NameHolder>();
+    QString theirs;
+    {
+        const sys::NameHolder::ActingFor as(*otherNames);
+        Frm_Carikata* ob = other.openBrowser();
+        ob->Command1->click();
+        theirs = ob->lastExport;
+    }
+    auto* b = openBrowser(QStringLiteral("Lihat PerKK"));
+    b->Command1->click();
+    const QString mine = b->lastExport;
+    EXPECT_EQ(QFileInfo(theirs).fileName(), "Hasil Pencarian.xlsx");
+    EXPECT_NE(mine, theirs);
+    EXPECT_EQ(exportedNames(theirs), QStringList{"JOKO"});
+    EXPECT_EQ(exportedNames(mine), (QStringList{"SRI", "SRIYANI"}));
+    // What each was told is what was handed to the spreadsheet program for it.
+    const auto& starts = office->launcher().starts;
+    ASSERT_GE(starts.size(), 2u);
+    EXPECT_EQ(starts[starts.size() - 2].target, theirs);
+    EXPECT_EQ(starts.back().target, mine);
+
+    // The other program closes its browser and ends.
+    other.browser->Command4->click();
+    ui::flushDeletedForms();
+    otherNames.reset();
+    b->Command1->click();
+    EXPECT_EQ(b->lastExport, theirs) << "the plain name once nobody else holds it";
+    EXPECT_EQ(exportedNames(b->lastExport), (QStringList{"SRI", "SRIYANI"}));
+    EXPECT_FALSE(QFileInfo::exists(mine)) << "the numbered copy nobody needs goes";
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
 }
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "platform/sys/WholeFile.h"
 #include "platform/ui/BoundGrid.h"
 #include "voters/frm_hapusdpt.h"
 
@@ -88,6 +89,42 @@ TEST_F(VoterForm, ADeletionWithoutItsCopyDeletesNothing) {
     EXPECT_TRUE(boxes->last().text.startsWith("Salinan DPT.mdb tidak dapat dibuat, data pemilih tidak dihapus"))
         << boxes->last().text.toStdString();
     EXPECT_EQ(voters().size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+// Two programs delete the list within one second: while this program's copy is being written,
+// the other's deletion runs whole. Each deletion is told a copy of its own, and each copy holds
+// the list as it was.
+TEST_F(VoterForm, TwoProgramsDeletingAtOnceEachKeepACopyOfTheirOwn) {
+    for (int i = 1; i <= 3; ++i) addVoter("1", QString::number(i));
+    bool ran = false;
+    sys::setStepHook([&](const char* step) {
+        const QStringList writing = QDir(office->path(QStringLiteral("Backup")))
+                                        .entryList({QStringLiteral(".dpt-20240701-100000.mdb.*")}, QDir::Files | QDir::Hidden);
+        if (ran || QByteArray(step) != "copy written" || writing.isEmpty()) return;
+        ran = true;
+        auto* theirs = new frm_hapusdpt();   // the other program's
+        theirs->show();
+        theirs->hapusdpt();
+        theirs->unload();
+    });
+    auto* f = forms::get<frm_hapusdpt>();
+    f->show();
+    f->hapusdpt();
+    sys::setStepHook({});
+    ui::flushDeletedForms();
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(voters().empty());
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    const QStringList copies =
+        QDir(office->path(QStringLiteral("Backup"))).entryList({QStringLiteral("dpt-*.mdb")}, QDir::Files, QDir::Name);
+    EXPECT_EQ(copies, (QStringList{"dpt-20240701-100000-2.mdb", "dpt-20240701-100000.mdb"}));
+    for (const QString& c : copies)
+        EXPECT_EQ(db::Database::open(office->path(QStringLiteral("Backup/") + c))->count(QString::fromUtf8(Dpt::Table)), 3)
+            << c.toStdString();
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace office {
 
@@ -23,25 +22,13 @@ bool isHeldOpen(const QString& path) {
     return !f.open(QIODevice::ReadWrite);   // opened without truncating: nothing is changed
 }
 
-QString workingCopy(const QString& folder, const QString& base, const QString& kind) {
+sys::TakenFile takeWorkingCopy(const QString& folder, const QString& base, const QString& kind) {
     if (base.isEmpty()) return {};
-    const QDir dir(folder);
-    const QString suffix = kind.isEmpty() ? QString() : QLatin1Char('.') + kind;
-    // Earlier numbered copies that nobody has open any more go.
-    const QRegularExpression numbered(
-        QLatin1Char('^') + QRegularExpression::escape(base) + QStringLiteral("[0-9]+") +
-            QRegularExpression::escape(suffix) + QLatin1Char('$'),
-        QRegularExpression::CaseInsensitiveOption);
-    for (const QString& e : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (numbered.match(e).hasMatch() && !isHeldOpen(dir.filePath(e))) QFile::remove(dir.filePath(e));
+    return sys::takeWorkingFile(folder, base, kind, isHeldOpen);
+}
 
-    const QString plain = dir.filePath(base + suffix);
-    if (!isHeldOpen(plain)) return plain;
-    for (int n = 1; n < 10000; ++n) {
-        const QString candidate = dir.filePath(base + QString::number(n) + suffix);
-        if (!isHeldOpen(candidate)) return candidate;
-    }
-    return {};
+QString workingCopy(const QString& folder, const QString& base, const QString& kind) {
+    return takeWorkingCopy(folder, base, kind).path;
 }
 
 }  // namespace office

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "platform/sys/FileUse.h"
+#include "platform/sys/TakenFile.h"
 
 namespace sys {
 
@@ -103,7 +104,7 @@ FileBeside::~FileBeside() {
     QFile::remove(path_ + kJournal);
 }
 
-bool FileBeside::putInPlace(QString* why, WriteFailure* failure) {
+bool FileBeside::putInPlace(QString* why, WriteFailure* failure, bool replace) {
     if (path_.isEmpty()) {
         tell(why, QStringLiteral("Tidak dapat menulis di %1").arg(QFileInfo(target_).absolutePath()));
         if (failure) *failure = failure_;
@@ -115,12 +116,33 @@ bool FileBeside::putInPlace(QString* why, WriteFailure* failure) {
         return false;
     }
     reachedStep("copy written");
-    if (std::rename(QFile::encodeName(path_).constData(), QFile::encodeName(target_).constData()) != 0) {
+    // A working copy this program holds stays its own through the new file.
+    const std::shared_ptr<void> stillHeld = holdForReplacement(target_, path_);
+    const QByteArray from = QFile::encodeName(path_);
+    const QByteArray to = QFile::encodeName(target_);
+    if (!replace) {
+        // A second name for the file, refused when the target exists; then the hidden one goes.
+        // A file system without such names gets the target's absence checked just before.
+        int placed = ::link(from.constData(), to.constData());
+        if (placed != 0 && (errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS)) {
+            if (QFileInfo::exists(target_)) errno = EEXIST;
+            else placed = std::rename(from.constData(), to.constData());
+        }
+        if (placed != 0) {
+            const int cause = errno;
+            if (failure) *failure = writeFailure(cause, target_);
+            tell(why, cause == EEXIST ? QStringLiteral("Berkas tujuan sudah ada: %1").arg(target_)
+                                      : QStringLiteral("%1 tidak dapat ditulis").arg(target_));
+            return false;
+        }
+        ::unlink(from.constData());
+    } else if (std::rename(from.constData(), to.constData()) != 0) {
         if (failure) *failure = writeFailure(errno, target_);
         tell(why, QStringLiteral("%1 tidak dapat diganti").arg(target_));
         return false;
     }
     placed_ = true;
+    keepHolding(target_, stillHeld);
     // The new name is on disk only once its folder is.
     if (!syncPath(QFileInfo(target_).absolutePath(), true)) {
         if (failure) *failure = writeFailure(errno, target_);
@@ -131,7 +153,10 @@ bool FileBeside::putInPlace(QString* why, WriteFailure* failure) {
     return true;
 }
 
-bool copyWhole(const QString& from, const QString& to, bool overwrite, QString* why, WriteFailure* failure) {
+namespace {
+
+bool copyBytes(const QString& from, const QString& to, bool overwrite, bool sourceMode, QString* why,
+               WriteFailure* failure) {
     const QFileInfo fi(from);
     const QFileInfo ti(to);
     if (!fi.isFile()) {
@@ -199,8 +224,23 @@ bool copyWhole(const QString& from, const QString& to, bool overwrite, QString* 
         tell(why, QStringLiteral("%1 tidak dapat disalin ke %2").arg(from, to));
         return false;
     }
-    QFile::setPermissions(part.path(), fi.permissions());
-    return part.putInPlace(why, failure);
+    // A copy of the office's own file keeps its permissions; one brought in keeps those of a
+    // file made here, and never replaces a file put there meanwhile unless asked to.
+    if (sourceMode) {
+        QFile::setPermissions(part.path(), fi.permissions());
+        return part.putInPlace(why, failure);
+    }
+    return part.putInPlace(why, failure, overwrite);
+}
+
+}  // namespace
+
+bool copyWhole(const QString& from, const QString& to, bool overwrite, QString* why, WriteFailure* failure) {
+    return copyBytes(from, to, overwrite, true, why, failure);
+}
+
+bool copyIn(const QString& from, const QString& to, bool overwrite, QString* why, WriteFailure* failure) {
+    return copyBytes(from, to, overwrite, false, why, failure);
 }
 
 bool sameBytes(const QString& a, const QString& b) {

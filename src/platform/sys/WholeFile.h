@@ -45,8 +45,9 @@ public:
     // Why the hidden file could not be made (when !ok()).
     const WriteFailure& failure() const { return failure_; }
     // Syncs the file, renames it over the target and syncs the folder. False with the reason,
-    // and what kept it from being written when the system says.
-    bool putInPlace(QString* why = nullptr, WriteFailure* failure = nullptr);
+    // and what kept it from being written when the system says. With replace false a target
+    // that exists by then, even one another program has just put there, is left and refused.
+    bool putInPlace(QString* why = nullptr, WriteFailure* failure = nullptr, bool replace = true);
 
 private:
     QString target_;
@@ -62,6 +63,13 @@ private:
 // `failure`.
 bool copyWhole(const QString& from, const QString& to, bool overwrite, QString* why = nullptr,
                WriteFailure* failure = nullptr);
+
+// As copyWhole, for a file brought into the office folder from elsewhere (an imported photo, a
+// picture the clerk chose): it ends with the permissions of a file the program makes, not those
+// of its source, so that every desk of the office can read it. Without overwrite an existing
+// `to` is refused up to the moment the copy is put in place.
+bool copyIn(const QString& from, const QString& to, bool overwrite, QString* why = nullptr,
+            WriteFailure* failure = nullptr);
 
 // Whether two files hold the same bytes (both readable, same length, same content).
 bool sameBytes(const QString& a, const QString& b);

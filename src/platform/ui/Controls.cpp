@@ -598,9 +598,15 @@ bool PictureBox::writeImage(const QImage& image, const QString& path) {
 bool PictureBox::copyPicture(const QString& from, const QString& to) {
     const QByteArray kind = writerFor(to);
     // Bytes already of the named kind are kept as they are: a JPEG is not compressed again.
-    if (kind.isEmpty() || contentKind(from) == kind) return sys::copyFile(from, to, true);
+    // The copy is a file of the program's making, readable by every desk whatever its source.
+    const auto asIs = [&] {
+        const QString src = sys::mapPath(from);
+        const QString dst = sys::mapPath(to);
+        return !src.isEmpty() && !dst.isEmpty() && sys::copyIn(src, dst, true);
+    };
+    if (kind.isEmpty() || contentKind(from) == kind) return asIs();
     const QImage image = readImage(from);
-    if (image.isNull()) return sys::copyFile(from, to, true);
+    if (image.isNull()) return asIs();
     return writeImage(image, to);
 }
 

@@ -8,6 +8,7 @@
 
 #include "common/LayoutsBooks.h"
 #include "common/WorkRows.h"
+#include "platform/db/InsertUnless.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/TakenFile.h"
 #include "platform/text/Dates.h"
@@ -70,11 +71,7 @@ bool accountExists(const db::Database& books, const QString& nomor) {
 
 std::optional<Account> addAccount(db::Database& books, const std::vector<QVariant>& row) {
     const QString nomor = db::asText(row.at(Perkiraan::Nomor));
-    db::Transaction tx(books);
-    if (auto holder = findAccount(books, nomor)) return holder;   // rolled back: nothing written
-    books.insert(table(Perkiraan::Table), row);
-    tx.commit();
-    return std::nullopt;
+    return db::insertUnless(books, table(Perkiraan::Table), row, [&] { return findAccount(books, nomor); });
 }
 
 // --- Voucher numbers ---

@@ -1,7 +1,6 @@
 #include "books/OpenEntry.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -12,7 +11,7 @@
 #include <stdexcept>
 
 #include "common/LayoutsBooks.h"
-#include "platform/sys/FileUse.h"
+#include "platform/sys/Holders.h"
 #include "platform/sys/Paths.h"
 
 namespace books {
@@ -22,8 +21,7 @@ namespace L = JurnalLine;
 struct OpenEntry::Session {
     QString folder;     // the program folder whose books hold the lines
     QString mark;
-    QString lockPath;   // the lock file, once held
-    std::shared_ptr<void> lock;
+    std::unique_ptr<sys::Holder> lock;   // held while it has lines
     std::vector<qint64> rows;   // the lines it added, in their order
 };
 
@@ -55,21 +53,10 @@ QString newMark() {
     return QStringLiteral("%1").arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
 }
 
-QString lockFileOf(const QString& mark) {
-    return QDir(sys::mapPath(kMarks)).filePath(mark + QStringLiteral(".lck"));
-}
-
-// Whether the journal of a mark is still open: its lock file is there and held. A file found
-// free belongs to a program that ended (the system lets go of a killed program's locks): it is
-// removed, its mark never comes back.
+// Whether the journal of a mark is still open: its holder lives (Holders.h). A holder found free
+// belongs to a program that ended: it is removed, its mark never comes back.
 bool stillOpen(const QString& mark) {
-    if (!isMark(mark)) return false;
-    const QString path = lockFileOf(mark);
-    if (!QFileInfo::exists(path)) return false;
-    const auto probe = sys::takeAlone(path);
-    if (!probe) return true;   // held (a file that cannot be opened counts as held: left alone)
-    QFile::remove(path);
-    return false;
+    return isMark(mark) && sys::holderLives(sys::mapPath(kMarks), mark);
 }
 
 // Journals of this program that closed with lines open, for its next journal.
@@ -122,7 +109,7 @@ OpenEntry::~OpenEntry() {
         leftHere().push_back(std::move(s_));   // the lock stays held with it
         return;
     }
-    if (s_->lock) QFile::remove(s_->lockPath);   // removed while held, then let go
+    if (s_->lock) s_->lock->drop();
 }
 
 const QString& OpenEntry::mark() const { return s_->mark; }
@@ -131,25 +118,9 @@ db::Criteria OpenEntry::lines() const { return db::Criteria::eq(L::KodeJurnal, s
 
 void OpenEntry::holdLock() {
     if (s_->lock) return;
-    const QString dir = sys::mapPath(kMarks);
-    const auto refused = [] {
-        return db::Error(QStringLiteral("tanda jurnal tidak dapat dibuat di folder %1").arg(kMarks));
-    };
-    if (!QDir().mkpath(dir)) throw refused();
-    const QString path = lockFileOf(s_->mark);
-    const QString part = QDir(dir).filePath(QLatin1Char('.') + s_->mark + QStringLiteral(".baru"));
-    QFile f(part);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) throw refused();
-    f.close();
-    // Named as the mark only once it is held: another journal never finds it free while its
-    // journal lives.
-    auto lock = sys::takeAlone(part);
-    if (!lock || !QFile::rename(part, path)) {
-        QFile::remove(part);
-        throw refused();
-    }
-    s_->lock = std::move(lock);
-    s_->lockPath = path;
+    s_->lock = sys::Holder::hold(sys::mapPath(kMarks), s_->mark);
+    if (!s_->lock)
+        throw db::Error(QStringLiteral("tanda jurnal tidak dapat dibuat di folder %1").arg(kMarks));
 }
 
 qint64 OpenEntry::add(db::Database& books, const Line& line) {

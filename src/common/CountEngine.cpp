@@ -628,6 +628,7 @@ long long run(const db::Database& reg, db::Database& setting, const QString& prn
     if (stage) written = stage->replace(QStringLiteral("prn.") + QString::fromUtf8(TemplatePenduduk::Table), *rows);
     tx.commit();
     if (stage) resultgrid::DetailStage::adopt(*rows, written);
+    if (options.counts) *options.counts = counts;
     return p.found;
 }
 

@@ -220,6 +220,9 @@ struct RunOptions {
     // Whose detail rows the run replaces: this program's grid's (resultgrid::detailRows) unless
     // given. Another program's rows in the detail table stay as they are.
     std::shared_ptr<common::WorkRows> detailRows = {};
+    // When given, the counters the run wrote, once committed: the recap of this run prints them,
+    // whatever another program's run writes into the lists afterwards.
+    std::vector<ListCount>* counts = nullptr;
 };
 long long run(const db::Database& reg, db::Database& setting, const QString& prnPath,
               const Criteria& c, const RunOptions& options, const Progress& progress = {});

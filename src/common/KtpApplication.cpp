@@ -5,6 +5,7 @@
 #include "common/Layouts.h"
 #include "common/WordMerge.h"
 #include "platform/db/Database.h"
+#include "platform/db/InsertUnless.h"
 #include "platform/office/MergeRecord.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Launcher.h"
@@ -121,7 +122,17 @@ bool record(const Applicant& a) {
         set(Pekerjaan, a.pekerjaan);
         set(TglMasukDs, today);
         set(Keterangan, reg);
-        d->insert(QString::fromUtf8(kRegTable), row);
+        // Looked up again with the insert, in one transaction: another program may have recorded
+        // the resident's application since the look above.
+        const bool recordedElsewhere = db::insertUnless(*d, QString::fromUtf8(kRegTable), row, [&] {
+            return d->count(QString::fromUtf8(kRegTable), db::Criteria::eq(NoInduk, a.induk)) > 0;
+        });
+        if (recordedElsewhere) {
+            ui::msgBox(QStringLiteral("Permohonan KTP ") + a.nama +
+                           QStringLiteral(" baru saja dicatat dari komputer lain: tidak ada yang ditambahkan."),
+                       ui::Critical | ui::OKOnly, QStringLiteral("Permohonan KTP"));
+            return false;
+        }
         return true;
     } catch (const db::Error& e) {
         registerFailed(e.message());

@@ -14,6 +14,7 @@
 #include <QImage>
 
 #include <cmath>
+#include <map>
 
 namespace common {
 
@@ -46,7 +47,7 @@ struct Source {
     std::vector<std::vector<Line>> blocks;   // the value lines of each block, in list order
 };
 
-Source readSource() {
+Source readSource(const std::vector<counting::ListCount>* counts) {
     Source s;
     const auto set = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
     set->require(layouts::setingan());
@@ -62,10 +63,27 @@ Source readSource() {
         const counting::CountedList& cl = lists[size_t(b)];
         set->require(layouts::lookupList(cl.table));
         std::vector<Line> lines;
-        for (const db::Row& r : set->select(QString::fromUtf8(cl.table))) {
-            const auto l = counter(r[size_t(cl.laki)]);
-            const auto p = counter(r[size_t(cl.perempuan)]);
-            const auto o = counter(r[size_t(cl.lain)]);
+        // The run's own counters by the rowid of their list row: what another program's run
+        // wrote into the lists since is not this recap's.
+        std::map<long long, const counting::ListCount*> run;
+        if (counts)
+            for (const counting::ListCount& c : *counts)
+                if (c.list == QString::fromUtf8(cl.table)) run[c.rowid] = &c;
+        db::Recordset rs(set, QString::fromUtf8(cl.table));
+        for (; !rs.eof(); rs.moveNext()) {
+            const db::Row r = rs.row();
+            std::optional<long long> l, p, o;
+            if (counts) {
+                const auto it = run.find(rs.currentId());
+                if (it == run.end()) continue;   // a row added after the run
+                l = it->second->laki;
+                p = it->second->perempuan;
+                o = it->second->lain;
+            } else {
+                l = counter(r[size_t(cl.laki)]);
+                p = counter(r[size_t(cl.perempuan)]);
+                o = counter(r[size_t(cl.lain)]);
+            }
             // A row with an empty counter, or whose counters add up to nothing, gets no line.
             if (!l || !p || !o || *l + *p + *o <= 0) continue;
             lines.push_back({db::asText(r[size_t(cl.nameField)]), *l, *p, *o});
@@ -99,7 +117,7 @@ RecapResult lap_excel(const RecapMember& member, const RecapInput& in) {
     }
     Source src;
     try {
-        src = readSource();
+        src = readSource(in.counts);
     } catch (const std::exception& e) {
         if (!ui::reportIfDamaged(e))
             ui::msgBox(QStringLiteral("Rekapitulasi tidak dapat dibuat: ") + QString::fromUtf8(e.what()),

@@ -1,7 +1,8 @@
 #pragma once
-// lap_excel: the recap workbook of the criteria reports. It reads back the counters that the
-// last run left in the lookup lists of setting.mdb (counting::countedLists, the first nine)
-// and prints them, block by block, into sheet "Penduduk" of a copy of "2000080200.dll", under
+// lap_excel: the recap workbook of the criteria reports. It prints the counters of the run it
+// recaps (those the calling form's run wrote; else the ones the last run left in the lookup
+// lists of setting.mdb, counting::countedLists, the first nine: another program's run may have
+// written them since), block by block, into sheet "Penduduk" of a copy of "2000080200.dll", under
 // the village's letterhead, the criteria line, a date and the number found; then shows the
 // workbook. It changes no list and no control of its caller, so it can be made again.
 //
@@ -16,7 +17,9 @@
 #include <QVariant>
 
 #include <optional>
+#include <vector>
 
+#include "common/CountEngine.h"
 #include "common/ExcelTemplate.h"
 
 namespace common {
@@ -37,6 +40,8 @@ struct RecapInput {
     QString criteria;   // the criteria caption (l_dc), line break included
     QString regencyTerm, districtTerm, villageTerm;   // the main window's level terms
     QString title;      // the caller's caption, for the messages
+    // The counters of the run recapped, as it wrote them; none: the counters the lists hold.
+    const std::vector<counting::ListCount>* counts = nullptr;
 };
 
 struct RecapResult {

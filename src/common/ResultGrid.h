@@ -24,6 +24,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "common/CountEngine.h"
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -54,6 +56,8 @@ struct HandOver {
     QDate reportDate;      // the recap's report date; invalid: today
     // The detail rows the grid lists; empty: this program's (detailRows).
     std::shared_ptr<common::WorkRows> rows = {};
+    // The counters the run wrote, for the recap "Global" of this run.
+    std::vector<counting::ListCount> counts = {};
 };
 
 // Installed once by the program's wiring: takes the hand-over into the grid and shows it.

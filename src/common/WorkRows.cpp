@@ -11,6 +11,9 @@
 
 #include "platform/db/Database.h"
 #include "platform/sys/FileUse.h"
+#include "platform/sys/Holders.h"
+
+#include <QRandomGenerator>
 
 namespace common {
 
@@ -20,6 +23,26 @@ namespace {
 // for it that long at most.
 constexpr int kMarkTries = 200;
 constexpr int kMarkPauseMs = 10;
+
+// A note: one run of rowids a line, "first last".
+QByteArray noteOf(const db::RowIds& ids) {
+    QByteArray out;
+    for (const auto& [first, last] : ids.runs())
+        out += QByteArray::number(first) + ' ' + QByteArray::number(last) + '\n';
+    return out;
+}
+
+db::RowIds readNote(const QByteArray& note) {
+    db::RowIds ids;
+    for (const QByteArray& line : note.split('\n')) {
+        const QList<QByteArray> ends = line.trimmed().split(' ');
+        if (ends.size() != 2) continue;
+        bool a = false, b = false;
+        const long long first = ends[0].toLongLong(&a), last = ends[1].toLongLong(&b);
+        if (a && b && first > 0 && first <= last) ids.add(first, last);
+    }
+    return ids;
+}
 
 }  // namespace
 
@@ -33,6 +56,8 @@ QString WorkRows::markerOf(const db::Database& d) const {
                                        table_.toLower() + QStringLiteral(".lock"));
 }
 
+QString WorkRows::holdersOf(const QString& marker) const { return marker + QStringLiteral(".holders"); }
+
 bool WorkRows::sweepWhenFree(db::Database& d, const QString& marker) {
     const std::shared_ptr<void> alone = sys::takeAlone(marker);
     if (!alone) return false;
@@ -41,8 +66,49 @@ bool WorkRows::sweepWhenFree(db::Database& d, const QString& marker) {
         return true;
     }
     for (const auto& r : d.query(QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(db::quotedName(table_))))
-        own(r.at(0).toLongLong());
+        adopt(r.at(0).toLongLong());
+    // Every form is closed: the rows their notes list are among those just taken.
+    for (sys::LeftHolder& h : sys::leftHolders(holdersOf(marker))) h.remove();
     return true;
+}
+
+void WorkRows::takeLeft(db::Database& d) {
+    const QString folder = holdersOf(marker_);
+    std::vector<sys::LeftHolder> left = sys::leftHolders(folder);
+    if (!left.empty()) {
+        // A row the note of a form still open lists is that form's, whatever an older note says.
+        db::RowIds living;
+        for (const QByteArray& note : sys::livingNotes(folder, sys::namesOf(left) << holder_->name()))
+            living.add(readNote(note));
+        const QString there = QStringLiteral("SELECT rowid FROM %1 WHERE rowid BETWEEN ? AND ? ORDER BY rowid")
+                                  .arg(db::quotedName(table_));
+        for (const sys::LeftHolder& h : left) {
+            const db::RowIds noted = readNote(h.note);
+            for (const auto& [first, last] : noted.runs())
+                for (const auto& r : d.query(there, {first, last})) {
+                    const long long id = r.at(0).toLongLong();
+                    if (!living.contains(id)) adopt(id);
+                }
+        }
+    }
+    // Noted as this form's before the holders that left them go: a program killed in between
+    // leaves them noted twice, never not at all.
+    writeNote();
+    for (sys::LeftHolder& h : left) h.remove();
+}
+
+void WorkRows::writeNote(long long without) {
+    if (!holder_) return;
+    db::RowIds noted = *set_;
+    if (without >= 0) noted.remove(without);
+    holder_->writeNote(noteOf(noted));
+    noteBehind_ = without >= 0;
+}
+
+void WorkRows::letGoOfHolder() {
+    if (!holder_) return;
+    if (ids_.empty()) holder_->drop();
+    holder_.reset();
 }
 
 namespace {
@@ -70,7 +136,9 @@ void WorkRows::take(db::Database& d) {
     const QString marker = markerOf(d);
     if (mark_ && marker == marker_) return;
     if (mark_) {
-        // Another file: what this form held in the first one is no longer its.
+        // Another file: what this form held in the first one is no longer its; its note stays
+        // for the next form of that file.
+        holder_.reset();
         mark_.reset();
         forgetAll();
     }
@@ -95,6 +163,19 @@ void WorkRows::take(db::Database& d) {
     if (!mark_)
         throw db::Error(QStringLiteral("Tabel \"%1\" tidak dapat ditandai sedang dipakai (%2)")
                             .arg(table_, QDir::toNativeSeparators(marker_)));
+    if (left_ == Left::TakenOver) {
+        // A holder that cannot be made leaves the form's rows unnoted: they go to the next form
+        // that finds the table free, as rows of no form do.
+        const QString name = QStringLiteral("%1").arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
+        holder_ = sys::Holder::hold(holdersOf(marker_), name);
+        if (holder_) {
+            try {
+                takeLeft(d);
+            } catch (const db::Error& e) {
+                if (failure.isEmpty()) failure = e.message();
+            }
+        }
+    }
     if (!failure.isEmpty()) throw db::Error(failure);
 }
 
@@ -104,13 +185,22 @@ long long WorkRows::add(db::Database& d, const std::vector<QVariant>& values) {
     const long long id = d.insert(table_, values);
     ids_.push_back(id);
     set_->add(id);
+    // Noted only once it is there for good: a row in a transaction still open is noted by the
+    // next note after its commit.
+    if (d.transactionDepth() == 0) writeNote();
     return id;
+}
+
+void WorkRows::adopt(long long rowId) {
+    if (rowId < 0 || owns(rowId)) return;
+    ids_.push_back(rowId);
+    set_->add(rowId);
 }
 
 void WorkRows::own(long long rowId) {
     if (rowId < 0 || owns(rowId)) return;
-    ids_.push_back(rowId);
-    set_->add(rowId);
+    adopt(rowId);
+    writeNote();
 }
 
 void WorkRows::own(const db::RowIds& rowIds) {
@@ -121,6 +211,7 @@ void WorkRows::own(const db::RowIds& rowIds) {
             if (id == last) break;
         }
     set_->add(rowIds);
+    if (!rowIds.empty()) writeNote();
 }
 
 bool WorkRows::owns(long long rowId) const { return set_->contains(rowId); }
@@ -181,7 +272,9 @@ std::vector<std::pair<long long, db::Row>> WorkRows::rows(const db::DatabasePtr&
         kept.push_back(id);
         out.emplace_back(id, it->second);
     }
+    const bool gone = kept.size() < ids_.size();
     ids_ = std::move(kept);
+    if (gone || noteBehind_) writeNote();
     return out;
 }
 
@@ -193,9 +286,12 @@ std::vector<std::vector<QVariant>> WorkRows::values(const db::DatabasePtr& d) {
 
 void WorkRows::remove(db::Database& d, long long rowId) {
     if (!owns(rowId)) return;
+    // Unnoted before it goes: a note never lists a row that is gone, whose rowid may come back.
+    writeNote(rowId);
     d.exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(db::quotedName(table_)), {rowId});
     ids_.erase(std::find(ids_.begin(), ids_.end(), rowId));
     set_->remove(rowId);
+    noteBehind_ = false;
 }
 
 void WorkRows::removeRows(db::Database& d, const QString& table, const db::Criteria& mine) {
@@ -213,7 +309,15 @@ void WorkRows::removeRows(db::Database& d, const QString& table, const db::Crite
     if (tx) tx->commit();
 }
 
-void WorkRows::removeAll(db::Database& d) { removeRows(d, table_, criteria()); }
+void WorkRows::removeAll(db::Database& d) {
+    // Unnoted before they go (their delete may yet be undone: the rows stay the form's, and the
+    // next reading of them notes them again).
+    if (holder_) {
+        holder_->writeNote({});
+        noteBehind_ = true;
+    }
+    removeRows(d, table_, criteria());
+}
 
 void WorkRows::replace(db::Database& d, const std::function<long long()>& fill) {
     take(d);
@@ -228,9 +332,11 @@ void WorkRows::replace(db::Database& d, const std::function<long long()>& fill) 
 void WorkRows::forgetAll() {
     ids_.clear();
     set_->clear();
+    if (holder_ && noteBehind_) writeNote();
 }
 
 void WorkRows::release(db::Database* d, QString* failure) {
+    letGoOfHolder();
     mark_.reset();
     if (d && left_ == Left::Removed) {
         // Nobody else holding the table, it is emptied at once (this form's rows with the ones

@@ -29,8 +29,14 @@
 //   grid->bindTable(show, table, columns, hits.criteria());
 //
 // A batch that outlives its form (the payment desk's payments until the receipt) is kept with
-// Left::TakenOver: the rows a closed form left are taken over by the next form that takes the
-// table while no form of any program holds it, and a form's rows stay in the file when it closes.
+// Left::TakenOver: a form's rows stay in the file when it closes, and the rows of a form no longer
+// open (closed, or its program killed) are taken over by the next form that takes the table,
+// whoever else holds it. Each such form is a holder (sys::Holder) beside the marker,
+// ".sppt.mdb-show.lock.holders/<name>.lck", whose note lists the rowids it owns; the note never lists a row the
+// form does not own (rows are noted once their commit is done and unnoted before their delete is
+// committed), so the rows a left note lists are that form's still. Rows no note lists (a program
+// killed between a commit and its note, an older version) go to the next form that takes the
+// table while no form of any program holds it.
 
 #include <QString>
 #include <QVariant>
@@ -42,6 +48,8 @@
 
 #include "platform/db/Database.h"
 
+namespace sys { class Holder; }
+
 namespace common {
 
 class WorkRows {
@@ -50,7 +58,8 @@ public:
     // form of any program holds it.
     enum class Left {
         Removed,     // working rows: removed (and a form's own rows go when it closes)
-        TakenOver,   // a batch: that form takes them as its own (a form's rows stay when it closes)
+        TakenOver,   // a batch: the next form takes them as its own (a form's rows stay when it
+                     // closes), those of a form no longer open at once
     };
     explicit WorkRows(QString table, Left left = Left::Removed);
     ~WorkRows();   // lets go of the mark (the rows stay: see release)
@@ -60,7 +69,8 @@ public:
     const QString& table() const { return table_; }
 
     // Takes the table for this form (its opening): marks it in use, first removing (or taking
-    // over) the rows left behind when no form of any program holds it. Taking it again does nothing; taking the
+    // over) the rows left behind when no form of any program holds it; with Left::TakenOver it
+    // then takes over the rows of the forms no longer open. Taking it again does nothing; taking the
     // table of another file (another office folder) lets the first one go, its rows no longer
     // this form's. db::Error when the left rows cannot be removed (the mark is taken all the
     // same).
@@ -118,18 +128,29 @@ public:
     // emptied at once). Failures are passed over (the rows left are removed by a later opening
     // that finds the table free); failure, when given, gets the reason this form's rows could
     // not be deleted. d may be null: only the mark goes. The rows are no longer this form's
-    // either way. With Left::TakenOver only the mark goes: the rows stay for the next form.
+    // either way. With Left::TakenOver only the mark goes: the rows stay, noted, for the next
+    // form that takes the table.
     void release(db::Database* d, QString* failure = nullptr);
 
 private:
     QString markerOf(const db::Database& d) const;
+    QString holdersOf(const QString& marker) const;
     // Removes (or takes over) every row of the table when no form holds it; whether it was free.
     bool sweepWhenFree(db::Database& d, const QString& marker);
+    // Left::TakenOver: the rows of the forms no longer open, as their notes list them, become
+    // this form's; those holders go once this form's note lists them.
+    void takeLeft(db::Database& d);
+    void adopt(long long rowId);
+    // This form's note: the rows it owns, less `without` (a row about to be deleted).
+    void writeNote(long long without = -1);
+    void letGoOfHolder();   // the note stays for the next form, or goes with no rows to hand on
 
     QString table_;
     Left left_;
     QString marker_;
     std::shared_ptr<void> mark_;
+    std::unique_ptr<sys::Holder> holder_;   // Left::TakenOver, while the table is taken
+    bool noteBehind_ = false;   // the note lists fewer rows than the form owns (a delete undone)
     std::vector<long long> ids_;   // in the order they became this form's
     std::shared_ptr<db::RowIds> set_ = std::make_shared<db::RowIds>();   // the same, as runs
 };

@@ -245,14 +245,16 @@ void Frm_rubahkerja::Command1_Click() {
         const QString table = QString::fromLatin1(Penduduk::Table);
         const db::FieldDef def = penduduk->field(table, field);
         const QString column = db::quotedName(def.name);
+        // Every matching row or none: a row that cannot take the new value leaves the register
+        // as it was, and the count is only of rows written. The rows are read under the write
+        // lock: a value another program corrects meanwhile is never written over from an older
+        // reading.
+        db::Transaction tx(*penduduk);
         const auto rows = penduduk->query(
             QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %1 IS NOT NULL ORDER BY rowid")
                 .arg(column, db::quotedName(table)));
         const QString wanted = oldValue.toUpper();
         const db::FieldType type = def.type;
-        // Every matching row or none: a row that cannot take the new value leaves the register
-        // as it was, and the count is only of rows written.
-        db::Transaction tx(*penduduk);
         for (const auto& row : rows) {
             if (shown(row[1]).toUpper() != wanted) continue;
             penduduk->exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")

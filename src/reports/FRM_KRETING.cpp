@@ -467,8 +467,10 @@ void FRM_KRETING::keRja() {
     setBars(0);
     try {
         if (!ready()) throw db::Error(QStringLiteral("penduduk.mdb / setting.mdb tidak terbuka"));
+        counting::RunOptions options{10, rinci};
+        options.counts = &counts_;
         found = counting::run(*penduduk_, *setting_, sys::mapPath(QString::fromUtf8(dbfile::PendudukPrn)),
-                              *c, {10, rinci}, [this](int p) { setBars(p); });
+                              *c, options, [this](int p) { setBars(p); });
     } catch (const std::exception& e) {
         // Nothing was written: the counters and the detail rows of the last run stay.
         setBars(0);
@@ -496,6 +498,7 @@ void FRM_KRETING::keRja() {
     h.count = found;
     h.criteria = caption;
     h.reportDate = c->reportDate;
+    h.counts = counts_;
     unload();
     resultgrid::show(h);
 }
@@ -504,7 +507,8 @@ void FRM_KRETING::lap_excel() {
     Menu_Utama* m = menu();
     common::lap_excel({QStringLiteral("LapGlobal"), true, txt_tgllap->value()},
                       {l_jml->text(), l_dc->text(), m ? m->toolbar4(5) : QString(),
-                       m ? m->toolbar4(2) : QString(), m ? m->panel(14) : QString(), caption()});
+                       m ? m->toolbar4(2) : QString(), m ? m->panel(14) : QString(), caption(),
+                       counts_.empty() ? nullptr : &counts_});
 }
 
 // --- Buttons -----------------------------------------------------------------------------

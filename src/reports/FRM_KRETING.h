@@ -73,6 +73,9 @@ public:
     // --- Public procedures ---
     Q_INVOKABLE void keRja();
     Q_INVOKABLE void lap_excel();
+    // The counters of the run the next recap prints (the result grid's "Global" hands over
+    // those of the run it lists).
+    void setRecapCounts(std::vector<counting::ListCount> counts) { counts_ = std::move(counts); }
 
     // --- Events ---
     void txt_dukuh_Click();
@@ -104,4 +107,7 @@ private:
     bool ready() const { return penduduk_ && setting_; }
 
     db::DatabasePtr penduduk_, setting_;
+    // The counters this window's last run wrote: its recap prints these, not what another
+    // program's run wrote into the lists since.
+    std::vector<counting::ListCount> counts_;
 };

@@ -490,6 +490,7 @@ void PeriodReportForm::keRja() {
             if (stage) written = stage->replace(prn + u'.' + QString::fromUtf8(TemplatePenduduk::Table), *rows);
             tx.commit();
             if (stage) resultgrid::DetailStage::adopt(*rows, written);
+            counts_ = counts;
         }
         if (setting_->isAttached(prn)) setting_->detach(prn);
         setBars(100);
@@ -519,17 +520,18 @@ void PeriodReportForm::keRja() {
               tglakir->text();
     h.perKK = false;
     h.reportDate = text::readDate(txt_tgllap->text());
+    h.counts = counts_;
     resultgrid::show(h);
     unload();
 }
 
 void PeriodReportForm::lap_excel() {
-    // The recap of the counters the last run left, dated by the period's first day.
+    // The recap of the counters this window's last run wrote, dated by the period's first day.
     Menu_Utama* m = menu();
     const common::RecapMember member{QStringLiteral("Laporan.xls"), false, txt_tgllap->text()};
     common::lap_excel(member, {l_jml->text(), l_dc->text(), m ? m->toolbar4(5) : QString(),
                                m ? m->toolbar4(2) : QString(), m ? m->panel(14) : QString(),
-                               windowTitle()});
+                               windowTitle(), counts_.empty() ? nullptr : &counts_});
 }
 
 }  // namespace reports

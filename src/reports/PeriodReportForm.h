@@ -130,6 +130,8 @@ private:
 
     const PeriodMember& member_;
     db::DatabasePtr events_, setting_;
+    // The counters this window's last run wrote, for its recap.
+    std::vector<counting::ListCount> counts_;
 };
 
 }  // namespace reports

@@ -9,6 +9,7 @@
 #include "common/AllRowsWorkbook.h"
 #include "common/ExcelTemplate.h"
 #include "common/WorkRows.h"
+#include "reports/FRM_KRETING.h"
 #include "reports/ShowWorkbook.h"
 #include "common/Layouts.h"
 #include "common/LayoutsLookup.h"
@@ -150,6 +151,7 @@ void frm_laporan::serahkan(const resultgrid::HandOver& h) {
     Label1->setText(h.title.isEmpty() ? QString::fromUtf8(resultgrid::kDesignTitle) : h.title);
     Command3->setEnabled(h.perKK);
     reportDate_ = h.reportDate;
+    counts_ = h.counts;
     const std::shared_ptr<common::WorkRows> rows = h.rows ? h.rows : resultgrid::detailRows();
     if (rows != rows_) {
         // Rows of another owner: the grid lists those from now on.
@@ -212,6 +214,8 @@ void frm_laporan::Command2_Click() {
     // The recap is dated by the run it recaps, else today.
     if (auto* d = f->findChild<ui::DatePicker*>(QStringLiteral("txt_tgllap")))
         d->setValue(reportDate_.isValid() ? reportDate_ : sys::today());
+    // The counters of the run this grid lists, not what another program's run wrote since.
+    if (auto* k = qobject_cast<FRM_KRETING*>(f)) k->setRecapCounts(counts_);
     QMetaObject::invokeMethod(f, "lap_excel", Qt::DirectConnection);
 }
 

@@ -93,6 +93,7 @@ private:
     long long boundStamp_ = -1;
     QString count_ = QStringLiteral("0");
     QDate reportDate_;
+    std::vector<counting::ListCount> counts_;   // the counters of the run listed
     int gridTwips_ = 11880;
     QString lastWorkbook_;
 };

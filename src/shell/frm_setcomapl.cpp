@@ -114,6 +114,7 @@ void frm_setcomapl::showRow() {
         try {
             Text[1]->setText(data1_->text(ComaplMenu::Istilah));
             Text[2]->setText(data1_->text(ComaplMenu::Perintah));
+            shown_ = data1_->shown();
         } catch (const std::exception& e) {
             ui::reportIfDamaged(e);
         }
@@ -135,18 +136,24 @@ bool frm_setcomapl::saveBound() {
         return false;
     }
     try {
-        const QString term = Text[1]->text();
-        const QString command = Text[2]->text();
-        if (term == data1_->text(ComaplMenu::Istilah) &&
-            command == data1_->text(ComaplMenu::Perintah))
-            return true;
-        data1_->edit();
-        data1_->setField(ComaplMenu::Istilah, term);
-        data1_->setField(ComaplMenu::Perintah, command);
-        data1_->update();
+        // Only a box the clerk changed is written, and only while its field holds still what the
+        // box was filled with: what another program wrote meanwhile is never written over.
+        shown_ = data1_->database().saveShown(data1_->table(), shown_,
+                                              {{ComaplMenu::Istilah, Text[1]->text()},
+                                               {ComaplMenu::Perintah, Text[2]->text()}});
+        shownTerm_ = Text[1]->text();
+        shownCommand_ = Text[2]->text();
         return true;
+    } catch (const db::RowChanged& e) {
+        // The row as it stands now, for the clerk to change again.
+        ui::msgBox(e.message(), ui::Critical, QStringLiteral("Kesalahan"));
+        try {
+            data1_->requery();
+        } catch (const std::exception&) {
+        }
+        showRow();
+        return false;
     } catch (const std::exception& e) {
-        try { if (data1_->editing()) data1_->cancelUpdate(); } catch (...) {}
         ui::msgBox(QString::fromUtf8(e.what()), ui::Critical, QStringLiteral("Kesalahan"));
         return false;
     }

@@ -2,7 +2,8 @@
 // "Perintah": the menu term and the command of the general administration program, kept in
 // comapl.dll `Menu`. Only the first row of boxes is bound (Text1 the term, Text2 the command);
 // the other boxes are there for later terms and keep "--Kosong--". An edit of a bound box is
-// stored in the current row when the row is left or the form closes.
+// stored in the current row when the row is left or the form closes, only while the row holds
+// still, in that field, what the box was filled with.
 //
 // The main window loads this form without showing it to read the caption of its letters item
 // from the row the form stands on (menuCaption()).
@@ -13,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/db/ShownRow.h"
 #include "platform/ui/Form.h"
 
 class QLabel;
@@ -72,4 +74,5 @@ private:
     std::unique_ptr<db::Recordset> data1_;
     QString loadFailure_;          // why comapl.dll could not be read at load
     QString shownTerm_, shownCommand_;   // what the two bound boxes held when last shown
+    db::ShownRow shown_;                 // the current row as they were filled from it
 };

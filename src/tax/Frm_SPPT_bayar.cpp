@@ -119,6 +119,7 @@ Frm_SPPT_bayar::Frm_SPPT_bayar() {
 void Frm_SPPT_bayar::Form_Load() {
     try {
         db_ = sppt::open();
+        share_.take(*db_);
     } catch (const std::exception& e) {
         taxforms::reportFailure(e, false);
     }
@@ -132,9 +133,9 @@ void Frm_SPPT_bayar::Form_Activate() {
         try {
             const auto seting = db_->select(SpptSeting::Table, {}, {}, 1);
             if (!seting.empty()) {
-                // The desk's own running total: the payments waiting at the transaction desks
-                // for their receipt are not its.
-                l_jalan->setText(QString::number(sppt::counterTotal(*db_).value_or(text::Money()).wholeRupiah()));
+                // The desk's own running figure: neither the payments waiting at the transaction
+                // desks for their receipt nor another desk's figure are its.
+                l_jalan->setText(QString::number(share_.amount().wholeRupiah()));
                 if (rec->txt_nosppt->text().isEmpty())
                     rec->txt_nosppt->setText(db::asText(seting.front()[SpptSeting::KodeWilayah]));
             }
@@ -319,7 +320,10 @@ void Frm_SPPT_bayar::Command1_Click() {
     case sppt::PayOutcome::Paid:
         break;
     }
-    if (r.hasTotal) l_jalan->setText(QString::number(r.counterTotal.wholeRupiah()));
+    if (r.hasTotal) {
+        share_.paid(p.amount);
+        l_jalan->setText(QString::number(share_.amount().wholeRupiah()));
+    }
     // The paid bill goes from the desk whole, its payer's address and group too: nothing of it
     // is offered with the next bill. The payer, the officer, the date and the group key stay.
     rec->clearRecord();
@@ -331,10 +335,8 @@ void Frm_SPPT_bayar::Command2_Click() {
     if (!db_) return;
     try {
         // Zeroes this desk's payments only: the batches waiting at the transaction desks for
-        // their receipt stay in the running total.
-        db::Transaction tx(*db_);
-        sppt::zeroCounterTotal(*db_);
-        tx.commit();
+        // their receipt and the other desks' figures stay in the running total.
+        share_.zero(*db_);
         l_jalan->setText(QStringLiteral("0"));
     } catch (const std::exception& e) {
         taxforms::reportFailure(e, true);

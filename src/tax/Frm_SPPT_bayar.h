@@ -2,11 +2,13 @@
 // The main program's payment desk: Enter in the NOP box shows the whole bill (`Proses`, the
 // first row of the NOP), the cash handed over shows the change, "Simpan" records the payment
 // (running total, payment date of every row of the NOP, a payment row with officer and cash),
-// "mem 0" sets the running total to 0. Every fresh opening passes the password gate ("byrsppt"):
+// "mem 0" zeroes the desk's figure: the payments this desk took since its last "mem 0" (another
+// desk's stay on that desk; sppt::CounterShare). Every fresh opening passes the password gate ("byrsppt"):
 // the gate writes "Bayar pajak" into `l_ckun` and shows the form.
 
 #include "platform/db/Database.h"
 #include "platform/ui/Form.h"
+#include "tax/CounterShare.h"
 
 class QComboBox;
 class QLabel;
@@ -56,6 +58,7 @@ protected:
 
 private:
     db::DatabasePtr db_;
+    sppt::CounterShare share_;   // this desk's running figure
     bool hamletsFilled_ = false;
     bool firstBoxNext_ = false;   // the gate admitted: the tax number takes the keys first
 };

@@ -185,7 +185,13 @@ void Frm_SPPT_master::Command1_Click() {
             }
         } else {
             values[SpptMaster::TglBayar] = QVariant();
-            db_->insert(SpptMaster::Table, values);
+            // A NOP another program entered since the clerk's Enter found it free is told, and
+            // the record he typed stays for him.
+            if (const auto holder = sppt::addBill(*db_, values)) {
+                ui::msgBox(sppt::nopTakenText(*holder), ui::OKOnly | ui::Critical);
+                taxforms::focus(rec->txt_nosppt);
+                return;
+            }
         }
         tx.commit();
     } catch (const std::exception& e) {

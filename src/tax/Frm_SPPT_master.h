@@ -2,7 +2,7 @@
 // The tax master form of the main program: the whole tax record of a NOP. Enter in the NOP box
 // loads it (`Proses`: "EDIT" when found, "BARU" otherwise); "Simpan" overwrites every row of
 // the NOP ("EDIT") or adds one, in one transaction. A record changed or deleted elsewhere since
-// it was loaded is not overwritten.
+// it was loaded is not overwritten, and a new record whose NOP another bill holds is not added.
 
 #include "platform/db/Database.h"
 #include "platform/ui/Form.h"

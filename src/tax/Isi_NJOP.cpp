@@ -172,13 +172,24 @@ void Isi_NJOP::cmd_simpan_Click() {
         {SpptMaster::TarifPajak, sppt::storedOf(*amount.value)},
         {SpptMaster::Kelompok, t_kelompok->currentText()},
     };
+    const QString nop = t_njop->text();
     try {
-        db::Transaction tx(*d);
         if (mode_ == QLatin1String("ada")) {
+            db::Transaction tx(*d);
             // Every row of the loaded NOP as it was loaded; the payment date and the other
             // fields stay. A bill changed or deleted elsewhere since is refused, never written
             // over or added again.
             if (shown_.empty()) throw db::RowChanged();
+            // A bill renumbered takes its new NOP only while no other bill holds it.
+            std::vector<long long> loaded;
+            for (const db::ShownRow& row : shown_) loaded.push_back(row.rowid);
+            if (nop != l_nop->text()) {
+                if (const auto holder = sppt::billOf(*d, nop, loaded)) {
+                    ui::msgBox(sppt::nopTakenText(*holder), ui::OKOnly | ui::Critical);
+                    taxforms::focus(t_njop);
+                    return;
+                }
+            }
             for (const db::ShownRow& row : shown_) {
                 d->requireShown(SpptMaster::Table, row);
                 QStringList set;
@@ -194,12 +205,18 @@ void Isi_NJOP::cmd_simpan_Click() {
                                  set.join(QStringLiteral(", "))),
                         params);
             }
+            tx.commit();
         } else {
             std::vector<QVariant> row(SpptMaster::FieldCount);
             for (const auto& [field, value] : values) row[field] = value;
-            d->insert(SpptMaster::Table, row);
+            // A NOP another program entered since the clerk's Enter found it free is told; what
+            // he typed stays.
+            if (const auto holder = sppt::addBill(*d, row)) {
+                ui::msgBox(sppt::nopTakenText(*holder), ui::OKOnly | ui::Critical);
+                taxforms::focus(t_njop);
+                return;
+            }
         }
-        tx.commit();
     } catch (const std::exception& e) {
         taxforms::reportFailure(e, true);
         return;
@@ -210,9 +227,31 @@ void Isi_NJOP::cmd_simpan_Click() {
 void Isi_NJOP::cmd_hps_Click() {
     db::DatabasePtr d = database();
     if (!d) return;
+    const QString nop = t_njop->text();
     try {
         db::Transaction tx(*d);
-        d->remove(SpptMaster::Table, db::Criteria::eq(SpptMaster::No_SPPT, t_njop->text()));
+        const auto ids = sppt::rowsOfNop(*d, nop);
+        if (!ids.empty()) {
+            // Only a bill the form shows is deleted, and only as it showed it, every field of
+            // every row: a bill paid, changed, deleted or given another row elsewhere since it
+            // was loaded stays, and so does one typed without loading it.
+            if (mode_ != QLatin1String("ada") || nop != l_nop->text()) {
+                ui::msgBox(QStringLiteral("Data NOP %1 belum ditampilkan, jadi tidak ada yang dihapus.\r\n"
+                                          "Tekan Enter pada kotak NOP untuk menampilkannya, lalu hapus.")
+                               .arg(nop),
+                           ui::OKOnly | ui::Critical);
+                taxforms::focus(t_njop);
+                return;
+            }
+            std::vector<long long> loaded;
+            for (const db::ShownRow& row : shown_) loaded.push_back(row.rowid);
+            if (ids != loaded) throw db::RowChanged();
+            for (const db::ShownRow& row : shown_) {
+                db::ShownRow whole = row;
+                whole.fields.clear();
+                d->removeShown(SpptMaster::Table, whole);
+            }
+        }
         tx.commit();
     } catch (const std::exception& e) {
         taxforms::reportFailure(e, true);

@@ -1,7 +1,9 @@
 #pragma once
 // The tax-rate entry form: the quick entry of a bill (NOP, payer, address, group, tax to pay).
 // Enter in the NOP box loads the bill (`pCari`); "Simpan" writes the five values into every
-// row of the loaded NOP (or adds a row), "Menghapus" deletes the rows of the typed NOP.
+// row of the loaded NOP (or adds a row), "Menghapus" deletes the rows of the loaded NOP. A NOP
+// is one bill's: a new one, or a new number for the loaded bill, that another bill holds is told
+// and nothing is written; a bill is deleted only as it was loaded.
 //
 // Entry from the tax record list: show() (its activation runs), write the NOP into `t_njop`,
 // then call pCari().
@@ -53,7 +55,8 @@ private:
     db::DatabasePtr database();
     QString mode_ = QStringLiteral("baru");
     // The rows of the loaded NOP with the five values the form works on, as loaded: "Simpan"
-    // writes these rows, and only while they hold those values still.
+    // writes these rows, and only while they hold those values still; "Menghapus" deletes them
+    // only while every field holds what was loaded.
     std::vector<db::ShownRow> shown_;
     db::DatabasePtr db_;
 };

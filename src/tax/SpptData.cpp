@@ -2,6 +2,7 @@
 
 #include "common/LayoutsSppt.h"
 #include "platform/db/FieldKinds.h"
+#include "platform/db/InsertUnless.h"
 #include "platform/sys/FileUse.h"
 #include "platform/sys/Paths.h"
 
@@ -111,6 +112,27 @@ std::vector<QVariant> masterRow(db::Database& d, long long rowid) {
     return rows.front();
 }
 
+std::optional<BillHolder> billOf(db::Database& d, const QString& nop, const std::vector<long long>& except) {
+    for (long long id : rowsOfNop(d, nop)) {
+        if (std::find(except.begin(), except.end(), id) != except.end()) continue;
+        const auto row = masterRow(d, id);
+        if (row.empty()) continue;
+        return BillHolder{db::asText(row[SpptMaster::No_SPPT]), db::asText(row[SpptMaster::Nama])};
+    }
+    return std::nullopt;
+}
+
+std::optional<BillHolder> addBill(db::Database& d, const std::vector<QVariant>& row) {
+    const QString nop = db::asText(row.at(SpptMaster::No_SPPT));
+    return db::insertUnless(d, tableName(SpptMaster::Table), row, [&] { return billOf(d, nop); });
+}
+
+QString nopTakenText(const BillHolder& holder) {
+    return QStringLiteral("NOP %1 sudah ada di data pajak, atas nama %2: tidak ada yang disimpan.\r\n"
+                          "Tekan Enter pada kotak NOP untuk menampilkannya.")
+        .arg(holder.nop, holder.name);
+}
+
 QStringList groupNames(db::Database& d) {
     QStringList names;
     for (const auto& r : d.select(SpptKelompok::Table)) {
@@ -175,7 +197,12 @@ std::optional<text::Money> counterTotal(db::Database& d) {
     return text::checkedSub(*total, waiting).value_or(text::Money());
 }
 
-void zeroCounterTotal(db::Database& d) { setRunningTotal(d, waitingTotal(d)); }
+void zeroShare(db::Database& d, text::Money share) {
+    const text::Money waiting = waitingTotal(d);
+    const auto total = storedTotal(d, waiting);
+    if (!total) return;
+    setRunningTotal(d, std::max(text::checkedSub(*total, share).value_or(waiting), waiting));
+}
 
 void closeBatch(db::Database& d, text::Money batch) {
     const auto total = storedTotal(d, waitingTotal(d));

@@ -51,6 +51,21 @@ std::vector<long long> rowsOfNop(db::Database& d, const QString& nop);
 // is gone. A field that does not read as its kind (an amount "abc") is a db::DamagedFile.
 std::vector<QVariant> masterRow(db::Database& d, long long rowid);
 
+// A bill the register holds under a NOP: the NOP and the payer of its first row.
+struct BillHolder {
+    QString nop;
+    QString name;
+};
+// The first `Master` row of the NOP other than the rows given (rowids); nullopt when none.
+std::optional<BillHolder> billOf(db::Database& d, const QString& nop, const std::vector<long long>& except = {});
+// Adds a bill (a `Master` row, values by position) unless a bill holds its NOP already: the look-up
+// and the insert are one transaction, so two programs entering one new NOP at once never make two
+// bills of it (a payment would mark both paid). The bill holding the NOP (nothing written);
+// nullopt once added. db::Error when the write fails.
+std::optional<BillHolder> addBill(db::Database& d, const std::vector<QVariant>& row);
+// What the clerk is told of a NOP he entered as new that a bill holds already.
+QString nopTakenText(const BillHolder& holder);
+
 // Group names (`Kelompok` field 1), in table order; a row without a name adds nothing.
 QStringList groupNames(db::Database& d);
 
@@ -78,7 +93,7 @@ struct PayResult {
     QString paidBy;        // AlreadyPaid: the payer of the first `Bayar` row
     std::vector<QVariant> firstRow;   // AlreadyPaid: the first row of the NOP
     text::Money runningTotal;         // Paid: `JumlahJalan` after the payment
-    text::Money counterTotal;         // Paid: counterTotal() after it (the main program's desk)
+    text::Money counterTotal;         // Paid: counterTotal() after it
     bool hasTotal = false;            // false when `Seting` has no row
     long long batchRow = -1;          // Paid for the batch: the rowid of its `Show` row
 };
@@ -97,18 +112,20 @@ void setRunningTotal(db::Database& d, text::Money m);   // no row: nothing
 // The running total is shared by every desk on the office folder, but each desk zeroes only its
 // own payments. It holds the payments still waiting for their receipt (every `Show` row: the
 // batches of the payment transaction desks, open or left) plus the payments of the main
-// program's desk since its last "mem 0", which are in no batch. A stored total below the waiting
-// payments (a file zeroed whole by an older version) counts as those payments alone.
+// program's desks since each one's last "mem 0", which are in no batch (each desk's figure:
+// CounterShare). A stored total below the waiting payments (a file zeroed whole by an older
+// version) counts as those payments alone.
 //
 // The amount of the `Show` rows given (a desk's batch); nullopt when it leaves the money type.
 std::optional<text::Money> batchAmount(const std::vector<db::Row>& show);
 // The sum of every `Show` row's amount.
 text::Money waitingTotal(db::Database& d);
-// What the main program's desk shows: the running total beyond the waiting payments; nullopt
-// without a `Seting` row.
+// The running total beyond the waiting payments: the figures of the main program's desks
+// together; nullopt without a `Seting` row.
 std::optional<text::Money> counterTotal(db::Database& d);
-// "mem 0" of the main program's desk: the running total keeps the waiting payments only.
-void zeroCounterTotal(db::Database& d);
+// "mem 0" of one of the main program's desks, in the caller's transaction: the running total
+// drops by that desk's figure, never below the waiting payments; the other desks' stay.
+void zeroShare(db::Database& d, text::Money share);
 // A batch zeroed by its desk, in the caller's transaction, before its `Show` rows go: the running
 // total drops by the batch's amount, nothing of another desk's.
 void closeBatch(db::Database& d, text::Money batch);

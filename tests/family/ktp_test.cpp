@@ -13,6 +13,7 @@
 #include "platform/ui/Combo.h"
 #include "register/Frm_IsiPenduduk.h"
 #include "register/ResidentMenus.h"
+#include "support/LateCommit.h"
 
 namespace fam {
 namespace {
@@ -138,6 +139,28 @@ TEST_F(Ktp, FirstApplicationAddsTheRowAsShown) {
     const std::set<int> filled = {0, 1, 2, 5, 8, 9, 10, 11, 13, 14, 16, 17, 18, 19, 25, 27, 51, 55};
     for (int f = 0; f < int(r.size()); ++f)
         EXPECT_EQ(!r[size_t(f)].isNull(), filled.count(f) == 1) << f;
+}
+
+// Another program records the same resident's first application while this one records it: the
+// other's commit comes while this program waits for the register, after its look found none. One
+// application stays, and the clerk is told his was not added.
+TEST_F(Ktp, AnApplicationRecordedElsewhereMeanwhileIsNotAddedTwice) {
+    applied("000009", QDate(2026, 1, 1));   // the register is there, with another resident
+    boxes->pushText("REG-1");
+    {
+        support::LateCommit other(registerPath(),
+                                  QStringLiteral("INSERT INTO \"PENDUDUK\" (\"No.Induk\", \"Nama\") "
+                                                 "VALUES ('000007', 'DARI KOMPUTER LAIN')"));
+        ASSERT_TRUE(other.written());
+        EXPECT_FALSE(ktp::record(applicant()));
+    }
+    std::vector<std::vector<QVariant>> mine;
+    for (const auto& r : registerRows())
+        if (r[Penduduk::NoInduk].toString() == "000007") mine.push_back(r);
+    ASSERT_EQ(mine.size(), 1u);
+    EXPECT_EQ(mine[0][Penduduk::Nama].toString(), "DARI KOMPUTER LAIN");
+    EXPECT_EQ(boxes->last().text,
+              "Permohonan KTP Siti Aminah baru saja dicatat dari komputer lain: tidak ada yang ditambahkan.");
 }
 
 TEST_F(Ktp, EarlierApplicationsAreRenewedOrKept) {

@@ -225,6 +225,7 @@ TEST_F(TwoClerks, AWriteBackOfARowChangedOrDeletedElsewhereIsRefused) {
              ASSERT_EQ(a->mode(), "ada");
              auto* b = other<Isi_NJOP>();
              b->t_njop->setText(u("N1"));
+             b->pCari();   // a bill is deleted only as its form shows it
              b->cmd_hps_Click();
              ASSERT_EQ(d->count(SpptMaster::Table), 0);
              a->t_nwp->setText(u("200000"));

@@ -8,6 +8,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "resb_fixture.h"
+#include "support/LateCommit.h"
 #include "support/TempOffice.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +156,28 @@ TEST_F(RubahKerjaTest, ProsesBeforeAFieldIsPickedAsksForOne) {
     EXPECT_EQ(office->dialogs().last().text, "Pilih dulu data yang dirubah");
     EXPECT_EQ(column(Penduduk::Pekerjaan),
               (QStringList{"PETANI", "petani", "GURU", "PETANI ", "<null>"}));
+}
+
+// Another program corrects a resident's RT while the change of every RT 01 begins: its commit
+// comes while this program waits for the register, after this program could have read the RTs.
+// The correction stays; only the rows holding 01 when the change writes are changed.
+TEST_F(RubahKerjaTest, AValueCorrectedElsewhereMeanwhileIsNotWrittenOver) {
+    const QString table = db::quotedName(QString::fromLatin1(Penduduk::Table));
+    const QString rt = db::quotedName(penduduk->layout(QString::fromLatin1(Penduduk::Table)).fields[Penduduk::RT].name);
+    const auto first = penduduk->query(QStringLiteral("SELECT min(rowid) FROM %1").arg(table));
+    pick(9);
+    form->Combo1->setEditText("01");
+    form->Combo2->setEditText("09");
+    {
+        support::LateCommit other(office->path(dbfile::Penduduk),
+                                  QStringLiteral("UPDATE %1 SET %2 = '05' WHERE rowid = %3")
+                                      .arg(table, rt)
+                                      .arg(first.front().front().toLongLong()));
+        ASSERT_TRUE(other.written());
+        form->Command1_Click();
+    }
+    EXPECT_EQ(column(Penduduk::RT), (QStringList{"05", "02", "09", "09", "03"}));
+    EXPECT_EQ(form->lastCount(), 2);
 }
 
 }  // namespace

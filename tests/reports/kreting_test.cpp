@@ -8,6 +8,7 @@
 #include <QProgressBar>
 
 #include <algorithm>
+#include <functional>
 
 #include "common/ResultGrid.h"
 #include "platform/sys/Paths.h"
@@ -374,6 +375,55 @@ TEST_F(Kreting, GlobalFromTheResultGrid) {
     EXPECT_EQ(db::asText(s->value(12, 6)), "1");
     EXPECT_EQ(db::asText(s->value(14, 2)), "L");
     EXPECT_EQ(s->pictureCount(), 1);
+}
+
+// Another program's run writes the lists' counters while this window's recap is still to come
+// (its question open, or its grid shown): the recap prints this run's counters.
+TEST_F(Kreting, TheRecapPrintsItsOwnRunsCountersWhateverAnotherRunWroteSince) {
+    resident({});
+    const auto anotherRun = [&] {
+        set->update(QString::fromUtf8(lookup::JenisKelamin::Table), {},
+                    {{lookup::JenisKelamin::Laki, 7}, {lookup::JenisKelamin::Perempuan, 5},
+                     {lookup::JenisKelamin::Lain, 0}});
+    };
+    struct Case {
+        const char* what;
+        std::function<void(FRM_KRETING*)> recap;
+    };
+    const Case cases[] = {
+        {"offered by the run's question",
+         [&](FRM_KRETING* f) {
+             ui::setComboText(f->txt_laporan, "Global");
+             boxes->whileOpen = [&](const ui::ScriptedDialogs::Box&) { anotherRun(); };
+             boxes->push(ui::Answer::Yes);
+             f->Command1->click();
+             boxes->whileOpen = nullptr;
+         }},
+        {"from the result grid",
+         [&](FRM_KRETING* f) {
+             ui::setComboText(f->txt_laporan, "Rinci");
+             f->Command1->click();
+             ui::flushDeletedForms();
+             anotherRun();
+             auto* grid = forms::find<frm_laporan>();
+             ASSERT_NE(grid, nullptr);
+             grid->Command2->click();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes->clear();
+        c.recap(open());
+        office::Workbook book;
+        ASSERT_TRUE(book.open(lastDocument())) << lastDocument().toStdString();
+        office::Sheet* s = book.sheet("Penduduk");
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(db::asText(s->value(14, 2)), "L");
+        EXPECT_EQ(db::asText(s->value(14, 3)), "1") << "this run's one man";
+        EXPECT_EQ(db::asText(s->value(15, 2)), "JUMLAH") << "no line for the other run's women";
+        forms::unloadAll();
+        ui::flushDeletedForms();
+    }
 }
 
 // The mailbox roads.

@@ -535,6 +535,27 @@ TEST_F(PeriodForm, GlobalRecapReadsTheRunsCounters) {
     EXPECT_TRUE(f->isLoaded());
 }
 
+// Another program's run writes the lists' counters while this run's question is open: the recap
+// "Yes" makes prints this run's.
+TEST_F(PeriodForm, TheRecapPrintsItsOwnRunsCountersWhateverAnotherRunWroteSince) {
+    for (int i = 0; i < 3; ++i) event(Meninggal::Table, {{Penduduk::Agama, "ISLAM"}});
+    auto* f = open<frm_lapmati>();
+    year2010(f);
+    boxes->whileOpen = [&](const ui::ScriptedDialogs::Box&) {
+        set->update(QString::fromUtf8(lookup::JenisKelamin::Table), {},
+                    {{lookup::JenisKelamin::Laki, 9}, {lookup::JenisKelamin::Perempuan, 0},
+                     {lookup::JenisKelamin::Lain, 0}});
+    };
+    EXPECT_EQ(global(f, ui::Answer::Yes), "Data diketemu sebanyak 3 orang");
+    boxes->whileOpen = nullptr;
+    office::Workbook book;
+    ASSERT_TRUE(book.open(lastDocument())) << lastDocument().toStdString();
+    office::Sheet* s = book.sheet("Penduduk");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(db::asText(s->value(14, 2)) + "|" + db::asText(s->value(14, 3)), "L|3");
+    EXPECT_EQ(db::asText(s->value(15, 2)), "JUMLAH") << "no line of the other run's counters";
+}
+
 namespace {
 
 // Another program on the same office folder keeps the detail rows of its own report in the

@@ -398,6 +398,38 @@ TEST_F(MenuDialogs, CommandSettingsKeepTheFormOpenWhenTheWriteFails) {
     EXPECT_TRUE(f->unload());
 }
 
+// Another program writes the commands row while the form shows it: a box the clerk left keeps
+// what the other program wrote; a box both changed is refused, said, and the row shown as it
+// stands, so that closing again writes nothing over it.
+TEST_F(MenuDialogs, CommandSettingsKeepWhatAnotherProgramWroteMeanwhile) {
+    menu();
+    activate();
+    auto* f = forms::get<frm_setcomapl>();
+    f->show();
+    auto other = open(dbfile::Comapl);
+    other->update(QString::fromUtf8(ComaplMenu::Table), {}, {{ComaplMenu::Perintah, QStringLiteral("arsip.exe")}});
+    f->Text[1]->setText(QStringLiteral("Administrasi &Umum"));
+    EXPECT_TRUE(f->unload());
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(db::asText(firstRowField(dbfile::Comapl, ComaplMenu::Table, ComaplMenu::Istilah)), "Administrasi &Umum");
+    EXPECT_EQ(db::asText(firstRowField(dbfile::Comapl, ComaplMenu::Table, ComaplMenu::Perintah)), "arsip.exe");
+    forms::unloadAll();
+    ui::flushDeletedForms();
+
+    f = forms::get<frm_setcomapl>();
+    f->show();
+    other->update(QString::fromUtf8(ComaplMenu::Table), {}, {{ComaplMenu::Istilah, QStringLiteral("Arsip")}});
+    f->Text[1]->setText(QStringLiteral("Surat"));
+    EXPECT_FALSE(f->unload());
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_TRUE(boxes->last().text.contains(QStringLiteral("sudah diubah atau dihapus dari komputer lain")));
+    EXPECT_EQ(db::asText(firstRowField(dbfile::Comapl, ComaplMenu::Table, ComaplMenu::Istilah)), "Arsip");
+    EXPECT_EQ(f->Text[1]->text(), "Arsip") << "the row as it stands";
+    EXPECT_TRUE(f->unload());
+    EXPECT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(db::asText(firstRowField(dbfile::Comapl, ComaplMenu::Table, ComaplMenu::Istilah)), "Arsip");
+}
+
 TEST_F(MenuDialogs, TheLettersCaptionComesFromTheRowTheSettingsFormStandsOn) {
     {
         auto d = open(dbfile::Comapl);

@@ -64,7 +64,7 @@ const Reviewed kReviewed[] = {
     {"shell/Menu_Utama.cpp", 4, "a password or a setting the clerk types into an input box, on the row read for it"},
     {"shell/UserStore.cpp", 4, "a password or picture set on the row read for it; a plain password replaced by its verifier"},
     {"shell/frm_User.cpp", 2, "a colour the clerk picks; the user's rows after requireShown in the same transaction"},
-    {"shell/prolog.cpp", 4, "the start-up's yearly archive and counters: whole tables"},
+    {"shell/prolog.cpp", 6, "the start-up's yearly archive and counters: whole tables; the one-row note of settings waiting for a login that may use them"},
     {"tax/Frm_SPPT_master.cpp", 1, "the loaded bill's rows after requireShown in the same transaction"},
     {"tax/Isi_BayarNJOP.cpp", 1, "the receipt flag the clerk ticks"},
     {"tax/Isi_NJOP.cpp", 1, "the loaded bill's rows after requireShown in the same transaction"},

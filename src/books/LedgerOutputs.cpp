@@ -53,17 +53,19 @@ void finish(office::LinePrinter& p, const LedgerMember& m) {
     common::printJob(p, QString::fromLatin1(m.printFile), QStringLiteral("Buku"));
 }
 
+// The heading lines carry the region's names, which may be long: each stands whole on its line,
+// smaller where the page is too narrow for it.
 void heading(office::LinePrinter& p, const QString& title, const QString& kop1, const QString& kop2) {
     p.setFont(QStringLiteral("Times New Roman"));
     p.setSize(14);
     p.setBold(true);
-    p.text(title);
+    p.wholeText(title);
     p.endLine();
-    p.text(kop1);
+    p.wholeText(kop1);
     p.endLine();
     p.setBold(false);
     p.setSize(12);
-    p.text(kop2);
+    p.wholeText(kop2);
     p.endLine();
     p.endLine();
 }

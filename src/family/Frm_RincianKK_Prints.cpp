@@ -477,5 +477,10 @@ void Frm_RincianKK::PROFILe() {
     // 9, 10. The photo two rows below the last row; the titles aligned to the top.
     s->pastePicture(counter + 2, C, photo);
     s->setVerticalAlignment(office::Range(5, A, counter, B), office::VAlign::Top);
+    // A value longer than its column (a name with its titles, an address) goes on in its own
+    // cell, its row made as tall, so that the printed sheet holds it whole; it starts beside
+    // its title.
+    s->setWrapText(office::Range(5, C, counter, C));
+    s->setVerticalAlignment(office::Range(5, C, counter, C), office::VAlign::Top);
     finishPrint(lap, QStringLiteral("Profil Warga"), QStringLiteral("buku kerja tidak dapat ditulis"));
 }

@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -581,6 +584,60 @@ TEST_F(Ledgers, ARegionHeadingOfLongNamesStandsWhole) {
     check(g, g->lbl_kop1, g->Lbl_Kop2);
     auto* s = forms::get<Frm_Dispbkbantu>();
     check(s, s->lbl_kop1, s->Lbl_Kop2);
+}
+
+// The heading stands whole on paper as well: in the merged heading cells of each workbook and
+// on the heading lines of each printout, with village, district and regency names of 35
+// characters.
+TEST_F(Ledgers, ARegionHeadingOfLongNamesStandsWholeOnPaper) {
+    menu->sys_desa = QStringLiteral("SUKAMAJU ABADI JAYA SENTOSA MAKMURA");
+    menu->sys_kec = QStringLiteral("CIKEMBAR TENGAH SEJAHTERA BERSATUAN");
+    menu->sys_kab = QStringLiteral("OGAN KOMERING ULU SELATAN RAYA BARU");
+    for (const QString& name : {menu->sys_desa, menu->sys_kec, menu->sys_kab}) ASSERT_EQ(name.size(), 35);
+    account("1.1", "Kas", 100 * Rp);
+    posted("KK-000001", 1, QDate(2024, 2, 1), "1.1", 25 * Rp, 0);
+    QImage device(1, 1, QImage::Format_ARGB32);   // 720 dots per inch: 10 dots a point
+    device.setDotsPerMeterX(28346);
+    device.setDotsPerMeterY(28346);
+    const auto check = [&]<class T>(T* f) {
+        SCOPED_TRACE(f->objectName().toStdString());
+        LinePrinter::resetRun();
+        f = enter(f, "1.1");
+        ASSERT_NE(f, nullptr);
+        f->Command1->click();
+        const QString file = shownWorkbook();
+        ASSERT_FALSE(file.isEmpty());
+        XlsxView v(file);
+        ASSERT_TRUE(v.ok);
+        EXPECT_TRUE(v.text("A2").contains(menu->sys_kab)) << v.text("A2");
+        // The heading and the template's labels under it.
+        for (const char* ref : {"A1", "A2", "A3", "A4", "A5", "A6"})
+            EXPECT_EQ(v.notWhole(ref), QString()) << ref << " \"" << v.text(ref) << "\"";
+        office->launcher().starts.clear();
+
+        ASSERT_TRUE(f->C_ctk->isEnabled());
+        f->C_ctk->click();
+        const auto& pages = LinePrinter::lastPages();
+        ASSERT_FALSE(pages.empty());
+        int heading = 0;
+        for (const auto& it : pages[0].items) {
+            if (it.line > 3) continue;
+            ++heading;
+            EXPECT_EQ(it.shown, it.text) << it.line;
+            QFont face(it.family);
+            face.setPointSizeF(it.size);
+            face.setBold(it.bold);
+            EXPECT_LE(it.x + QFontMetricsF(face, &device).horizontalAdvance(it.text) / 10.0, pages[0].width + 0.5)
+                << it.text.toStdString() << " at " << it.size << " pt";
+        }
+        EXPECT_EQ(heading, 3);
+        EXPECT_TRUE(printedLines().value(2).contains(menu->sys_kab)) << printedLines().value(2).toStdString();
+        f->keluar->click();
+        ui::flushDeletedForms();
+    };
+    check(open<Frm_Dispbkharian>());
+    check(open<Frm_Dispbkbesar>());
+    check(open<Frm_Dispbkbantu>());
 }
 
 TEST_F(Ledgers, PrintButtonRulesAndTheAccountList) {

@@ -170,6 +170,38 @@ protected:
 
 TEST_F(DepartLetter, OutOfTheDistrictWritesEveryFieldItsTemplateAsks) { expectEveryFieldWritten(false); }
 
+// The letter for a move out of the district serves every level from another district up: its
+// corner names the level of this move, as its "Klasifikasi pindah" does, never a fixed one.
+TEST_F(DepartLetter, TheCornerOfTheLetterNamesTheLevelOfTheMove) {
+    const struct {
+        const char* induk;
+        const char* prop;
+        const char* kab;
+        const char* kec;
+        const char* level;
+    } cases[] = {
+        {"000011", "JAWA TENGAH", "CILACAP", "KROYA", "Antar Propinsi Dalam Satu Negara"},
+        {"000012", "JAWA BARAT", "CIANJUR", "CUGENANG", "Antar Kabupaten Dalam Satu Propinsi"},
+        {"000013", "JAWA BARAT", "SUKABUMI", "CISAAT", "Antar Kecamatan Dalam Satu Kabupaten"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        const qsizetype before = documentsOpened().size();
+        Frm_pindah* f = leaving(c.induk);
+        destination(f, c.prop, c.kab, c.kec, "DESA TUJUAN");
+        f->Timer1_Timer();
+        f->Simpan_Click();
+        ASSERT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+        ASSERT_EQ(documentsOpened().size(), before + 1);
+        EXPECT_EQ(at(mergeRecord(), 79), c.level);
+        const QStringList lines = letterText().split(u'\n');
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.first(), QStringLiteral("Pindah ") + c.level);
+        EXPECT_EQ(lines.filter(QString::fromUtf8(c.level)).size(), 2) << lines.join(" / ").toStdString();
+        ui::flushDeletedForms();
+    }
+}
+
 TEST_F(DepartLetter, WithinTheDistrictWritesEveryFieldItsTemplateAsks) { expectEveryFieldWritten(true); }
 
 TEST_F(DepartSave, PendpidWithoutItsTableLeavesEveryFileAsBefore) {

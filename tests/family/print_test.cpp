@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include "common/ExcelTemplate.h"
+#include "office/xlsx_view.h"
 #include "platform/office/Package.h"
 
 namespace fam {
@@ -276,6 +277,35 @@ TEST_F(Print, BiodataOfAMemberAndOfAHead) {
     v->setCurrentIndex(-1);
     v->PROFILe();
     EXPECT_EQ(boxes->last().text, "Pilih Data Dulu");
+}
+
+// The biodata sheet prints whole: the address of three lines (street, RT, RW and hamlet first)
+// in a row as tall as its lines, above the blood group's row, and a long name in the title.
+TEST_F(Print, BiodataPrintsTheWholeAddressAndName) {
+    auto* v = card(1);
+    pdd->update(Penduduk::Table, {},
+                {{Penduduk::Nama, "RADEN MAS KUSUMANEGARA WIJAYAKUSUMA SASTRAWINATA"},
+                 {Penduduk::Alamat, "JALAN RAYA PASAR BARU GANG MAWAR NOMOR 17"},
+                 {Penduduk::Dukuh, "KRAJAN KIDUL SUKAMAJU ABADI JAYA SENT"},
+                 {Penduduk::Desa, "SUKAMAJU ABADI JAYA SENTOSA MAKMURA"},
+                 {Penduduk::Kecamatan, "CIKEMBAR TENGAH SEJAHTERA BERSATUAN"},
+                 {Penduduk::Kabupaten, "OGAN KOMERING ULU SELATAN RAYA BARU"},
+                 {Penduduk::GolDarah, "AB"}});
+    v = openCard("3202100000000001");
+    v->setCurrentIndex(0);
+    v->PROFILe();
+    ASSERT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    XlsxView x(lastDocument());
+    ASSERT_TRUE(x.ok);
+    const QStringList lines = x.text("C21").split(u'\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith("JALAN RAYA PASAR BARU GANG MAWAR NOMOR 17 RT5 RW12")) << lines[0];
+    EXPECT_EQ(x.text("C20"), "AB");
+    for (const char* ref : {"A1", "A2", "C5", "C20", "C21"})
+        EXPECT_EQ(x.notWhole(ref), QString()) << ref << " \"" << x.text(ref) << "\"";
+    // The rows around the address keep one line.
+    EXPECT_DOUBLE_EQ(x.rowHeight(20), 15);
+    EXPECT_DOUBLE_EQ(x.rowHeight(22), 15);
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include "platform/office/LinePrinter.h"
 
 #include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QRegularExpression>
 
 namespace {
@@ -98,6 +101,54 @@ TEST_F(LinePrinterTest, TextPastTheRightEdgeIsCutOff) {
     EXPECT_EQ(items[1].shown, QString());
 }
 
+
+// A text that must stand whole is printed smaller where the page is too narrow for it, never
+// below 6 points; one that fits keeps its size, and the next items keep theirs.
+TEST_F(LinePrinterTest, TextThatMustStandWholeIsPrintedSmallerNotCut) {
+    const QString region = "Kecamatan CIKEMBAR TENGAH SEJAHTERA BERSATUAN Kabupaten OGAN KOMERING ULU SELATAN RAYA BARU";
+    const struct {
+        const char* what;
+        QString text;
+        bool whole;     // shown whole
+        bool smaller;   // printed below the 12 points set
+    } cases[] = {
+        {"fits", "Buku Besar", true, false},
+        {"too wide at 12 points", region, true, true},
+        {"too wide even at 6 points", QString(400, QChar('x')), false, true},
+    };
+    LinePrinter p;
+    p.setFont("Times New Roman");
+    p.setSize(12);
+    for (const auto& c : cases) {
+        p.wholeText(c.text);
+        p.endLine();
+    }
+    p.text("sesudahnya");
+    p.endLine();
+    ASSERT_TRUE(p.endDoc(inProgram("cetak.pdf")));
+    const auto& page = p.pages()[0];
+    ASSERT_EQ(page.items.size(), 4u);
+    for (size_t i = 0; i < 3; ++i) {
+        const auto& c = cases[i];
+        const auto& it = page.items[i];
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(it.text, c.text);
+        EXPECT_EQ(it.shown == it.text, c.whole);
+        EXPECT_EQ(it.size < 12, c.smaller) << it.size;
+        EXPECT_GE(it.size, 6);
+        if (c.whole) {
+            QFont f(it.family);
+            f.setPointSizeF(it.size);
+            QImage device(1, 1, QImage::Format_ARGB32);   // 10 dots a point
+            device.setDotsPerMeterX(28346);
+            device.setDotsPerMeterY(28346);
+            EXPECT_LE(it.x + QFontMetricsF(f, &device).horizontalAdvance(it.text) / 10.0, page.width + 0.5);
+        }
+    }
+    EXPECT_GT(page.items[1].size, 6);   // no smaller than it must be
+    EXPECT_DOUBLE_EQ(page.items[3].size, 12);
+    EXPECT_GT(page.items[2].y, page.items[1].y);
+}
 TEST_F(LinePrinterTest, RepeatedTextsAreCutAsEachAloneWouldBe) {
     // A rule repeated in two sizes and at two columns, as the ledger printouts repeat theirs:
     // each is cut where a printout of that one item cuts it.

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QRegularExpression>
 
+#include <functional>
 #include <limits>
 #include <map>
 #include <sstream>
@@ -670,6 +671,117 @@ TEST_F(WorkbookTest, StreamedEdgesAndLineBreaks) {
     EXPECT_TRUE(wrapped("A2"));
     EXPECT_TRUE(v.borders("A2").isEmpty());
     EXPECT_FALSE(wrapped("B2"));
+}
+
+// The spreadsheet program keeps a row at the height the file gives it: a text written into a
+// sheet stands whole on the saved sheet all the same. Each case is one row of one sheet.
+TEST_F(WorkbookTest, WrittenTextsStandWholeOnTheSavedSheet) {
+    const QString region = "DESA SUKAMAJU ABADI JAYA SENTOSA RAYA KECAMATAN CIKEMBAR TENGAH "
+                           "KABUPATEN SUKABUMI SELATAN RAYA";
+    office::Workbook book;
+    office::Sheet* s = book.addSheet("Uji");
+    s->setColumnWidth(1, 30);
+    s->setColumnWidth(2, 3);
+    s->setColumnWidth(3, 50);
+    s->setColumnWidth(4, 12);
+    const struct {
+        const char* what;
+        const char* ref;
+        std::function<void()> write;
+    } cases[] = {
+        {"three lines of an address", "C1",
+         [&] { s->setText(1, 3, "JL. MAWAR RT005 RW012 DUSUN KRAJAN\n" + region + "\nPROP. JAWA BARAT KODE POS 43157"); }},
+        {"a long text in a wrapped cell", "C2", [&] {
+             s->setWrapText(office::Range("C2"));
+             s->setText(2, 3, region + " " + region);
+         }},
+        {"wrapped first, then written", "A3", [&] {
+             s->setText(3, 1, region);
+             s->setWrapText(office::Range("A3"));
+         }},
+        {"a heading wider than its merged cells", "A4", [&] {
+             s->setText(4, 1, "Administrasi Keuangan Pemerintah " + region);
+             s->setBold(office::Range("A4"));
+             s->setFontSize(office::Range("A4"), 13);
+             s->merge(office::Range("A4:D4"));
+             s->setHorizontalAlignment(office::Range("A4:D4"), office::HAlign::Center);
+         }},
+        {"a title in a large font", "A5", [&] {
+             s->setText(5, 1, "BIO DATA");
+             s->setFontSize(office::Range("A5"), 20);
+         }},
+        {"lines in merged rows", "D6", [&] {
+             s->setText(6, 4, "SATU\nDUA\nTIGA\nEMPAT");
+             s->merge(office::Range("D6:D7"));
+         }},
+    };
+    for (const auto& c : cases) c.write();
+    // Left as they were: a row of one short line, a row the template made tall enough, a
+    // hidden row.
+    s->setText(8, 1, "pendek");
+    s->setRowHeight(9, 60);
+    s->setText(9, 3, "SATU\nDUA");
+    s->setRowHeight(10, 0);
+    s->setText(10, 3, "SATU\nDUA\nTIGA");
+    ASSERT_TRUE(book.saveAs(inProgram("utuh.xlsx"))) << book.errorString().toStdString();
+    EXPECT_TRUE(badXmlParts(inProgram("utuh.xlsx")).isEmpty());
+    XlsxView v(inProgram("utuh.xlsx"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(v.text(c.ref).isEmpty());
+        EXPECT_EQ(v.notWhole(c.ref), QString());
+    }
+    // Merged cells keep the heading on one line: it is shrunk, not wrapped.
+    EXPECT_TRUE(v.shrinks("A4"));
+    EXPECT_FALSE(v.wraps("A4"));
+    EXPECT_DOUBLE_EQ(v.rowHeight(6), 15);   // the merged rows' lack goes to the last of them
+    EXPECT_GT(v.rowHeight(7), 15);
+    EXPECT_FALSE(v.sheet.select_node("//row[@r='8']").node().attribute("ht"));
+    EXPECT_DOUBLE_EQ(v.rowHeight(9), 60);
+    EXPECT_TRUE(v.sheet.select_node("//row[@r='10']").node().attribute("hidden").as_bool());
+    // What was written reads back as it was.
+    office::SpreadsheetReader r;
+    ASSERT_TRUE(r.open(inProgram("utuh.xlsx")));
+    EXPECT_EQ(r.readAll("Uji")[3][0].toString(), "Administrasi Keuangan Pemerintah " + region);
+}
+
+// Streamed rows, also those held and released as a block, are as tall as their wrapped texts.
+TEST_F(WorkbookTest, StreamedWrappedTextsStandWhole) {
+    const QString uraian = "PEMBAYARAN HONOR PERANGKAT DESA BULAN JANUARI SAMPAI DENGAN BULAN MARET "
+                           "TAHUN ANGGARAN BERJALAN";
+    office::Workbook book;
+    office::Sheet* sheet = book.addSheet("Kas");
+    sheet->setColumnWidth(1, 10);
+    sheet->setColumnWidth(2, 28);
+    office::SheetStream* st = book.streamSheet("Kas");
+    ASSERT_NE(st, nullptr);
+    office::CellStyle wrap;
+    wrap.wrap = true;
+    const int wrapped = book.style(wrap);
+    ASSERT_TRUE(st->appendRow({QString("01-01"), uraian}, {0, wrapped}));
+    ASSERT_TRUE(st->appendTextRow({"satu\ndua\ntiga", "pendek"}));
+    ASSERT_TRUE(st->appendTextRow({"01-02", "pendek"}, wrapped));
+    {
+        office::HeldRows held(st);
+        held.setText(5, 1, "02-01");
+        held.setText(5, 2, uraian);
+        held.setWrapText(office::Range(5, 2));
+        held.setText(4, 2, "lebih dulu");
+        ASSERT_TRUE(held.release());
+    }
+    ASSERT_TRUE(book.saveAs(inProgram("kas.xlsx"))) << book.errorString().toStdString();
+    EXPECT_TRUE(badXmlParts(inProgram("kas.xlsx")).isEmpty()) << badXmlParts(inProgram("kas.xlsx")).join("\n").toStdString();
+    XlsxView v(inProgram("kas.xlsx"));
+    for (const char* ref : {"B1", "A2", "B3", "B4", "B5"}) EXPECT_EQ(v.notWhole(ref), QString()) << ref;
+    EXPECT_GT(v.rowHeight(1), 30);
+    EXPECT_FALSE(v.sheet.select_node("//row[@r='3']").node().attribute("ht"));
+    EXPECT_FALSE(v.sheet.select_node("//row[@r='4']").node().attribute("ht"));
+    office::SpreadsheetReader r;
+    ASSERT_TRUE(r.open(inProgram("kas.xlsx")));
+    const auto rows = r.readAll("Kas");
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0][1].toString(), uraian);
+    EXPECT_EQ(rows[4][1].toString(), uraian);
 }
 
 // Streamed text keeps every character as the program reads it back, whichever kind of row

@@ -331,6 +331,32 @@ TEST_F(RealLauncher, SpoolerRefusingAJobIsAFailure) {
     EXPECT_FALSE(launcher.printDocument("buku.pdf"));
 }
 
+// The word processor loads no printout: given one it says "source file could not be loaded" and
+// answers as if it had printed. Without a spooler a printout is refused, not handed to it.
+TEST_F(RealLauncher, PrintoutWithoutSpoolerIsRefusedNotHandedToTheWordProcessor) {
+    QFile office(bin + "/soffice");
+    ASSERT_TRUE(office.open(QIODevice::WriteOnly));
+    office.write(("#!/bin/sh\n{ for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > '" + root +
+                  "/soffice.out'\necho 'Error: source file could not be loaded' >&2\nexit 0\n")
+                     .toLocal8Bit());
+    office.close();
+    QFile::setPermissions(bin + "/soffice", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile doc(prog + "/bukubesar-1.pdf");
+    ASSERT_TRUE(doc.open(QIODevice::WriteOnly));
+    doc.write("%PDF-1.4");
+    doc.close();
+    launcher.setAnswerWait(2000);
+    EXPECT_FALSE(launcher.printDocument("bukubesar-1.pdf"));
+    EXPECT_FALSE(QFileInfo::exists(root + "/soffice.out"));
+    // Letters still go to it.
+    QFile letter(prog + "/surat.docx");
+    ASSERT_TRUE(letter.open(QIODevice::WriteOnly));
+    letter.write(QByteArray("PK\x03\x04", 4));
+    letter.close();
+    EXPECT_TRUE(launcher.printDocument("surat.docx"));
+    EXPECT_TRUE(QFileInfo::exists(root + "/soffice.out"));
+}
+
 TEST_F(RealLauncher, LettersPrintThroughWordProcessor) {
     script(bin + "/lp", root + "/lp.out");
     QFile doc(prog + "/surat.docx");

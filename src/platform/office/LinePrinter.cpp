@@ -12,6 +12,7 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -74,7 +75,11 @@ struct Command {
     QString text;
     int column = 1;
     FontState font;
+    bool whole = false;   // printed smaller rather than cut off at the right edge
 };
+
+// The smallest size a text that must stand whole is printed in.
+constexpr double kSmallestWholeSize = 6.0;
 
 }  // namespace
 
@@ -105,6 +110,10 @@ void LinePrinter::setOrientation(Orientation orientation) { run().orientation = 
 
 void LinePrinter::text(const QString& text) {
     d->commands.push_back({Command::Follow, text, 1, d->font});
+}
+
+void LinePrinter::wholeText(const QString& text) {
+    d->commands.push_back({Command::Follow, text, 1, d->font, true});
 }
 
 void LinePrinter::at(int column, const QString& text) {
@@ -226,28 +235,39 @@ bool LinePrinter::endDoc(const QString& pdfPath) {
             y = 0;
             continue;
         }
-        Measured& mf = measure(c.font);
+        Measured* mf = &measure(c.font);
         double x = cursor;
         if (c.kind == Command::Column) {
-            x = (c.column - 1) * mf.average / kUnitsPerPoint;
+            x = (c.column - 1) * mf->average / kUnitsPerPoint;
             if (cursor > x + 1e-6) flush(c.font);   // the line has passed the column
+        }
+        const double room = area.width() - x;
+        FontState font = c.font;
+        if (c.whole && mf->width(c.text) / kUnitsPerPoint > room + 1e-6) {
+            // Half a point smaller at a time from the size the room suggests, until it fits.
+            const double wide = mf->width(c.text) / kUnitsPerPoint;
+            double size = std::floor(c.font.size * room / wide * 2.0) / 2.0;
+            for (;; size -= 0.5) {
+                font.size = std::max(size, kSmallestWholeSize);
+                mf = &measure(font);
+                if (font.size <= kSmallestWholeSize || mf->width(c.text) / kUnitsPerPoint <= room + 1e-6) break;
+            }
         }
         Placed p;
         p.text = c.text;
         p.x = x;
-        p.family = c.font.family;
-        p.size = c.font.size;
-        p.bold = c.font.bold;
+        p.family = font.family;
+        p.size = font.size;
+        p.bold = font.bold;
         // Cut off at the right edge, character by character.
-        const double room = area.width() - x;
-        const double whole = mf.width(c.text) / kUnitsPerPoint;
+        const double whole = mf->width(c.text) / kUnitsPerPoint;
         int fit = int(c.text.size());
         if (whole > room + 1e-6) {
             // The longest start that fits, found by halving.
             int lo = 0, hi = int(c.text.size());
             while (lo < hi) {
                 const int mid = (lo + hi + 1) / 2;
-                if (mf.width(c.text.left(mid)) / kUnitsPerPoint <= room + 1e-6) lo = mid;
+                if (mf->width(c.text.left(mid)) / kUnitsPerPoint <= room + 1e-6) lo = mid;
                 else hi = mid - 1;
             }
             fit = lo;

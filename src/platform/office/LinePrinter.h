@@ -4,8 +4,9 @@
 // text items, each following the text before it or placed at a character column; end the
 // document. Column 1 is the left edge of the printable area and a column counts average
 // character widths of the current font. An item whose column the line has already passed starts
-// at that column on the next line; text past the right edge is cut off; a line that no longer
-// fits goes to the top of the next page by itself.
+// at that column on the next line; text past the right edge is cut off (unless it is printed as
+// a text that must stand whole); a line that no longer fits goes to the top of the next page by
+// itself.
 //
 // The printout is laid out, written as one PDF and handed to the desktop's print command
 // (sys::Launcher::printDocument) as one job. The laid-out pages stay readable afterwards, so
@@ -30,7 +31,7 @@ public:
         double y = 0;       // top of the line
         int line = 0;       // line number on its page, from 1
         QString family;
-        double size = 0;
+        double size = 0;    // as printed: a text that must stand whole may be smaller
         bool bold = false;
     };
     struct Page {
@@ -57,6 +58,10 @@ public:
 
     // Items of the current line.
     void text(const QString& text);                 // follows the text before it
+    // A text that must stand whole on its line, such as a heading of long region names: it
+    // follows the text before it as text() does, in a smaller size when the current one would
+    // take it past the right edge (never below 6 points; past that it is cut off as any text).
+    void wholeText(const QString& text);
     void at(int column, const QString& text);       // starts at a character column (from 1)
     // Ends the current line; with nothing on it, prints an empty line of the current font.
     void endLine();

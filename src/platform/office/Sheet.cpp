@@ -1,5 +1,7 @@
 #include "platform/office/WorkbookImpl.h"
 
+#include "platform/office/CellFit.h"
+
 #include <QDebug>
 #include <QRegularExpression>
 
@@ -236,7 +238,142 @@ void Sheet::Impl::applyChange(const Range& r, const Styles::Change& change) {
     modified = true;
 }
 
+double Sheet::Impl::storedColumnWidth(int col) {
+    const std::string colName_ = ns.q("col");
+    for (pugi::xml_node c : child(ws, ns, "cols").children(colName_.c_str())) {
+        if (col < c.attribute("min").as_int() || col > c.attribute("max").as_int()) continue;
+        if (c.attribute("hidden").as_bool()) return 0;
+        if (pugi::xml_attribute w = c.attribute("width")) return w.as_double();
+        break;
+    }
+    const pugi::xml_node f = child(ws, ns, "sheetFormatPr");
+    if (pugi::xml_attribute w = f.attribute("defaultColWidth")) return w.as_double();
+    const double base = f.attribute("baseColWidth").as_double(8);
+    return storedWidth(base > 0 ? base + 0.43 : 8.43);
+}
+
+double Sheet::Impl::areaWidth(const Range& area) {
+    double stored = 0;
+    for (int c = area.col1; c <= area.col2; ++c) {
+        if (c >= int(widths.size())) widths.resize(size_t(c) + 1, -1);
+        if (widths[size_t(c)] < 0) widths[size_t(c)] = storedColumnWidth(c);
+        stored += widths[size_t(c)];
+    }
+    return stored;
+}
+
+double Sheet::Impl::defaultRowHeight() {
+    const double h = child(ws, ns, "sheetFormatPr").attribute("defaultRowHeight").as_double();
+    return h > 0 ? h : 15;
+}
+
+const std::vector<Range>& Sheet::Impl::mergedAreas() {
+    if (!mergesRead) {
+        merged.clear();
+        mergesByRow.clear();
+        for (pugi::xml_node m : child(ws, ns, "mergeCells").children()) {
+            const Range r(attr(m, "ref"));
+            if (!r.valid()) continue;
+            for (int row = r.row1; row <= r.row2; ++row) mergesByRow[row].push_back(merged.size());
+            merged.push_back(r);
+        }
+        mergesRead = true;
+    }
+    return merged;
+}
+
+Range Sheet::Impl::mergeAt(int row, int col) {
+    const std::vector<Range>& all = mergedAreas();
+    if (auto it = mergesByRow.find(row); it != mergesByRow.end())
+        for (size_t i : it->second)
+            if (all[i].contains(row, col)) return all[i];
+    return Range(row, col);
+}
+
+double Sheet::Impl::heightNeeded(const QString& text, int xf, const Range& area, double available) {
+    if (text.isEmpty()) return 0;
+    const Styles& st = book->styles;
+    const Styles::FontFace f = st.faceOf(xf);
+    const Face face{f.family, f.size, f.bold, f.italic};
+    int lines = 1;
+    if (st.wraps(xf) && !st.shrinks(xf)) lines = wrappedLines(text, face, textAreaOf(areaWidth(area)));
+    if (available + 1e-6 >= leastHeightFor(lines, face.size)) return 0;
+    return rowHeightFor(lines, face.size);
+}
+
+void Sheet::Impl::fitRowsToText() {
+    if (textRows.empty()) return;
+    std::vector<int> rowsToFit;
+    rowsToFit.swap(textRows);
+    std::sort(rowsToFit.begin(), rowsToFit.end());
+    rowsToFit.erase(std::unique(rowsToFit.begin(), rowsToFit.end()), rowsToFit.end());
+    const std::string cname = ns.q("c"), tname = ns.q("t"), rname = ns.q("r"), isName = ns.q("is");
+    const auto textOf = [&](pugi::xml_node c) {
+        const QString t = attr(c, "t");
+        QString s;
+        if (t == QLatin1String("inlineStr")) {
+            for (pugi::xml_node n : c.child(isName.c_str()).children()) {
+                if (n.name() == tname) s += QString::fromUtf8(n.text().get());
+                else if (n.name() == rname) s += QString::fromUtf8(n.child(tname.c_str()).text().get());
+            }
+        } else if (t == QLatin1String("s")) {
+            const auto& strings = book->strings();
+            const int i = child(c, ns, "v").text().as_int(-1);
+            if (i >= 0 && i < int(strings.size())) s = strings[size_t(i)];
+        }
+        return s;
+    };
+    std::map<int, double> heights;   // the rows to make taller, and how tall
+    const auto heightOf = [&](int row) {
+        if (auto it = heights.find(row); it != heights.end()) return it->second;
+        pugi::xml_node n = rowNode(row, false);
+        return n && n.attribute("ht") ? n.attribute("ht").as_double() : defaultRowHeight();
+    };
+    const Styles& st = book->styles;
+    for (int row : rowsToFit) {
+        pugi::xml_node r = rowNode(row, false);
+        if (!r || r.attribute("hidden").as_bool()) continue;
+        for (pugi::xml_node c = r.first_child(); c; c = c.next_sibling()) {
+            if (c.name() != cname) continue;
+            const QString type = attr(c, "t");
+            if (type != QLatin1String("inlineStr") && type != QLatin1String("s")) continue;
+            const int col = columnOfRef(c.attribute("r").value());
+            const Range area = mergeAt(row, col);
+            if (area.row1 != row || area.col1 != col) continue;   // the area's first cell shows it
+            int xf = styleOf(c);
+            const bool wraps = st.wraps(xf) && !st.shrinks(xf);
+            // A line of a cell alone fits unless its font is taller than the row.
+            if (!wraps && area.single() && leastHeightFor(1, st.faceOf(xf).size) <= heightOf(row) + 1e-6) continue;
+            const QString text = textOf(c);
+            if (text.isEmpty()) continue;
+            if (!area.single() && !wraps && !st.shrinks(xf)) {
+                // Merged cells never let a text run on past them: one wider is made smaller.
+                const Styles::FontFace f = st.faceOf(xf);
+                if (textWidth(text, Face{f.family, f.size, f.bold, f.italic}) > 0.95 * textAreaOf(areaWidth(area))) {
+                    Styles::Change shrink;
+                    shrink.shrink = true;
+                    setCellStyle(row, col, shrink);
+                    xf = styleOf(c);
+                }
+            }
+            double available = 0;
+            for (int k = area.row1; k <= area.row2; ++k) available += heightOf(k);
+            const double need = heightNeeded(text, xf, area, available);
+            // What the area lacks goes to its last row.
+            if (need > available)
+                heights[area.row2] = std::max(heightOf(area.row2),
+                                              std::min(heightOf(area.row2) + need - available, kTallestRow));
+        }
+    }
+    for (const auto& [row, h] : heights) {
+        pugi::xml_node r = rowNode(row, true);
+        setAttrD(r, "ht", std::ceil(h * 4.0 - 1e-9) / 4.0);
+    }
+    if (!heights.empty()) modified = true;
+}
+
 void Sheet::Impl::prepareForSave() {
+    fitRowsToText();
     int minRow = 0, maxRow = 0, minCol = 0, maxCol = 0;
     std::string cname = ns.q("c");
     // The cells of a row stand in column order: its first and last cell give its extent.
@@ -315,6 +452,7 @@ void Sheet::setText(int row, int col, const QString& text) {
     if (needsPreserve(t)) tn.append_attribute("xml:space") = "preserve";
     tn.text().set(xmlText(t, true).toUtf8().constData());
     d->modified = true;
+    if (d->textRows.empty() || d->textRows.back() != row) d->textRows.push_back(row);
     // A line break shows only in a wrapped cell, as the program does when a value has one.
     if (t.contains('\n')) {
         Styles::Change w;
@@ -545,6 +683,7 @@ void Sheet::merge(const Range& r) {
     unmerge(r);
     pugi::xml_node mc = childInOrder(d->ws, d->ns, "mergeCells", kWorksheetOrder);
     setAttr(mc.append_child(d->ns.q("mergeCell").c_str()), "ref", r.address());
+    d->mergesRead = false;
     setAttr(mc, "count", (long long)std::distance(mc.children().begin(), mc.children().end()));
     // Every cell of the area exists, so that borders and formats of its edges show (a
     // streamed sheet's rows are already written).
@@ -563,6 +702,7 @@ void Sheet::unmerge(const Range& r) {
         pugi::xml_node next = m.next_sibling();
         if (Range(attr(m, "ref")).intersects(r)) {
             mc.remove_child(m);
+            d->mergesRead = false;
             d->modified = true;
         }
         m = next;
@@ -586,6 +726,7 @@ void Sheet::setColumnWidth(int first, int last, double characters) {
     if (first < 1 || last > kMaxCols || !d->writable()) return;
     pugi::xml_node cols = childInOrder(d->ws, d->ns, "cols", kWorksheetOrder);
     d->columnStylesRead = false;
+    d->widths.clear();
     std::string colName = d->ns.q("col");
     struct Piece {
         int min, max;

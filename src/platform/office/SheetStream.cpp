@@ -205,6 +205,7 @@ void SheetStream::Impl::appendText(std::string_view rowNo, int col, const QStrin
     }
     // A line break shows only in a wrapped cell.
     if (lineFeed) style = book->wrappedStyle(style);
+    if (lineFeed || book->styles.wraps(style)) fitRow(col, text, style);
     openCell(out, column(col), rowNo, style);
     if (text.isEmpty()) {
         add(out, "/>");
@@ -226,11 +227,29 @@ bool SheetStream::Impl::beginRow(char (&rowBuf)[24], std::string_view& rowNo) {
     rowNo = decimal(rowBuf, next);
     add(buffer, "<row r=\"");
     buffer += rowNo;
-    add(buffer, "\">");
+    buffer += '"';
+    rowAttributes = buffer.size();
+    rowHeight = 0;
+    buffer += '>';
     return true;
 }
 
+void SheetStream::Impl::fitRow(int col, const QString& text, int style) {
+    Sheet::Impl& sh = *sheet->d;
+    const Range area = sh.mergeAt(next, col);
+    // Only the first cell of merged cells shows; the rows under it are not written yet.
+    if (area.row1 != next || area.col1 != col || area.row2 != next) return;
+    const double need = sh.heightNeeded(text, style, area, rowHeight > 0 ? rowHeight : sh.defaultRowHeight());
+    rowHeight = std::max(rowHeight, need);
+}
+
 void SheetStream::Impl::endRow() {
+    if (rowHeight > 0) {
+        // The row as tall as its wrapped texts: written into the row's opening tag.
+        std::string ht = " ht=\"" + numberText(std::ceil(rowHeight * 4.0 - 1e-9) / 4.0) + '"';
+        buffer.insert(rowAttributes, ht);
+        rowHeight = 0;
+    }
     add(buffer, "</row>");
     ++next;
     flush(false);

@@ -108,6 +108,8 @@ void setEdge(pugi::xml_node border, const Ns& ns, const char* local) {
 bool Styles::load(const QByteArray& xml) {
     doc_.reset();
     derived_.clear();
+    alignment_.clear();
+    faces_.clear();
     changed_ = xml.isEmpty();
     if (!parseXml(doc_, xml.isEmpty() ? QByteArray(kNewStyles) : xml)) return false;
     root_ = doc_.document_element();
@@ -215,6 +217,7 @@ std::string Styles::keyOfChange(int xf, const Change& c) {
     flag(c.italic);
     flag(c.underline);
     flag(c.wrap);
+    flag(c.shrink);
     k += c.hAlign ? char('a' + int(*c.hAlign)) : '-';
     k += c.vAlign ? char('a' + int(*c.vAlign)) : '-';
     k += c.left ? 'L' : '-';
@@ -287,7 +290,7 @@ int Styles::deriveNew(int xf, const Change& change) {
         setAttr(x, "numFmtId", (long long)numberFormatId(*change.numberFormat));
         setAttr(x, "applyNumberFormat", "1");
     }
-    if (change.hAlign || change.vAlign || change.wrap) {
+    if (change.hAlign || change.vAlign || change.wrap || change.shrink) {
         pugi::xml_node a = childInOrder(x, ns_, "alignment", kXfOrder);
         if (change.hAlign) {
             if (*change.hAlign == HAlign::General) a.remove_attribute("horizontal");
@@ -300,6 +303,10 @@ int Styles::deriveNew(int xf, const Change& change) {
         if (change.wrap) {
             if (*change.wrap) setAttr(a, "wrapText", "1");
             else a.remove_attribute("wrapText");
+        }
+        if (change.shrink) {
+            if (*change.shrink) setAttr(a, "shrinkToFit", "1");
+            else a.remove_attribute("shrinkToFit");
         }
         setAttr(x, "applyAlignment", "1");
     }
@@ -331,6 +338,51 @@ QString Styles::numberFormatOf(int xf) const {
     if (c != customFormats_.end()) return c->second;
     auto b = builtinFormats().find(id);
     return b != builtinFormats().end() ? QString::fromLatin1(b->second) : QString();
+}
+
+unsigned char Styles::alignmentOf(int xf) const {
+    if (xf < 0 || xf >= int(xfs_.size())) return 1;
+    if (alignment_.size() < xfs_.size()) alignment_.resize(xfs_.size(), 0);
+    unsigned char& a = alignment_[size_t(xf)];
+    if (!a) {
+        // Cell formats never change once made, so what is read here holds.
+        const pugi::xml_node al = child(xfs_[size_t(xf)], ns_, "alignment");
+        const auto on = [&](const char* name) {
+            const QString v = attr(al, name);
+            return v == QLatin1String("1") || v == QLatin1String("true");
+        };
+        a = 1 | (on("wrapText") ? 2 : 0) | (on("shrinkToFit") ? 4 : 0);
+    }
+    return a;
+}
+
+bool Styles::wraps(int xf) const { return alignmentOf(xf) & 2; }
+bool Styles::shrinks(int xf) const { return alignmentOf(xf) & 4; }
+
+Styles::FontFace Styles::faceOf(int xf) const {
+    if (xf < 0 || xf >= int(xfs_.size())) xf = 0;
+    if (faces_.size() < std::max<size_t>(xfs_.size(), 1)) faces_.resize(std::max<size_t>(xfs_.size(), 1));
+    std::optional<FontFace>& cached = faces_[size_t(xf)];
+    if (cached) return *cached;
+    FontFace face;
+    int fontId = xfs_.empty() ? 0 : xfs_[size_t(xf)].attribute("fontId").as_int();
+    if (fontId < 0 || fontId >= int(fontList_.size())) fontId = 0;
+    if (!fontList_.empty()) {
+        const pugi::xml_node f = fontList_[size_t(fontId)];
+        const auto flagOn = [&](const char* local) {
+            const pugi::xml_node n = child(f, ns_, local);
+            if (!n) return false;
+            const QString v = attr(n, "val");
+            return v.isEmpty() || v == QLatin1String("1") || v == QLatin1String("true");
+        };
+        face.family = attr(child(f, ns_, "name"), "val");
+        const double size = child(f, ns_, "sz").attribute("val").as_double();
+        if (size > 0) face.size = size;
+        face.bold = flagOn("b");
+        face.italic = flagOn("i");
+    }
+    cached = face;
+    return *cached;
 }
 
 bool Styles::isDate(int xf) const {

@@ -25,12 +25,13 @@ public:
         std::optional<HAlign> hAlign;
         std::optional<VAlign> vAlign;
         std::optional<bool> wrap;
+        std::optional<bool> shrink;   // shrink to fit
         std::optional<QString> numberFormat;
         bool left = false, right = false, top = false, bottom = false;   // thin lines to add
         bool noBorders = false;   // every line removed first (then the lines above are added)
         bool empty() const {
             return !bold && !italic && !underline && !size && !fontName && !hAlign && !vAlign &&
-                   !wrap && !numberFormat && !left && !right && !top && !bottom && !noBorders;
+                   !wrap && !shrink && !numberFormat && !left && !right && !top && !bottom && !noBorders;
         }
     };
 
@@ -45,6 +46,16 @@ public:
     // True when cells of this format show their number as a date (or a time).
     bool isDate(int xf) const;
     QString numberFormatOf(int xf) const;
+    // Whether cells of this format wrap their text, or shrink it to fit their width.
+    bool wraps(int xf) const;
+    bool shrinks(int xf) const;
+    // The font of cells of this format.
+    struct FontFace {
+        QString family;
+        double size = 11;
+        bool bold = false, italic = false;
+    };
+    FontFace faceOf(int xf) const;
 
     static Change changeOf(const CellStyle& style);
     static bool isDateFormatCode(const QString& code);
@@ -65,6 +76,10 @@ private:
     std::unordered_map<int, QString> customFormats_;
     std::unordered_map<std::string, int> derived_;   // (format, change) -> derived format
     bool changed_ = false;
+    // Per cell format: bit 0 known, bit 1 wraps, bit 2 shrinks (streamed rows ask per cell).
+    mutable std::vector<unsigned char> alignment_;
+    unsigned char alignmentOf(int xf) const;
+    mutable std::vector<std::optional<FontFace>> faces_;   // by cell format, as read
 };
 
 }  // namespace office::detail

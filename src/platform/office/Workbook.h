@@ -76,6 +76,9 @@ public:
     bool rename(const QString& name);   // false when the name is not allowed or taken
 
     // Values. Text always becomes a text cell: "=1+1" or a 16-digit NIK stays as typed.
+    // A written text stands whole on the saved sheet: a line break wraps the cell, a row is made
+    // as tall as its wrapped texts' lines (or a large font) need, and a text wider than the
+    // merged cells holding it is shrunk to fit them. Rows only grow; widths stay as they are.
     void setText(int row, int col, const QString& text);
     // A text as typed into the spreadsheet program: a leading apostrophe marks a text cell and
     // is not part of the value ("'00-04" holds and shows 00-04).
@@ -153,7 +156,8 @@ class SheetStream {
 public:
     ~SheetStream();
     // Appends the next row, values from column 1; a style per value (0: the normal style,
-    // dates get a date format). A text with a line break is wrapped, as Sheet::setText does.
+    // dates get a date format). A text with a line break is wrapped, as Sheet::setText does,
+    // and the row is made as tall as its wrapped texts need (merged cells as they stand then).
     // Returns false after a write error.
     bool appendRow(const std::vector<QVariant>& values, const std::vector<int>& styles = {});
     bool appendTextRow(const QStringList& values, int style = 0);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace office {
@@ -106,6 +107,9 @@ struct Sheet::Impl {
     bool columnStylesRead = false;
     std::unique_ptr<detail::Rels> rels;
     SheetStream* stream = nullptr;
+    // Rows that texts were written into, in the order written (repeats kept): their heights
+    // are fitted to their texts when the sheet is saved.
+    std::vector<int> textRows;
 
     // Drawing part (pictures).
     QString drawingPart;
@@ -123,6 +127,28 @@ struct Sheet::Impl {
     void applyChange(const Range& r, const detail::Styles::Change& change);
     void setCellStyle(int row, int col, const detail::Styles::Change& change);
     void prepareForSave();
+    // Every written text stands whole: a text wider than the merged cells that hold it is shrunk
+    // to fit, and a row is made as tall as the lines of its wrapped texts (or a large font) need.
+    // Rows are only ever made taller; hidden rows stay hidden.
+    void fitRowsToText();
+    // The width of a column as the file stores it (characters, padding included).
+    double storedColumnWidth(int col);
+    // The stored widths of the area's columns together, as read last (widths are fixed once
+    // rows are fitted or streamed).
+    double areaWidth(const Range& area);
+    std::vector<double> widths;   // by column; -1 not read yet
+    // The row height a row without its own takes, in points.
+    double defaultRowHeight();
+    // The merged areas of the sheet, read again after a merge or unmerge.
+    const std::vector<Range>& mergedAreas();
+    std::vector<Range> merged;
+    std::unordered_map<int, std::vector<size_t>> mergesByRow;   // row -> areas over it
+    bool mergesRead = false;
+    // The merged area whose cells include (row, col); a range of that cell alone when none.
+    Range mergeAt(int row, int col);
+    // The height (points) the rows of `area` must have together for a text of this format in
+    // its first cell to show whole; 0 when the `available` height already does.
+    double heightNeeded(const QString& text, int xf, const Range& area, double available);
     QByteArray serialize();
     detail::Rels& sheetRels();
     bool loadDrawing(bool create);
@@ -140,11 +166,15 @@ struct SheetStream::Impl {
     bool finished = false;
     bool failed = false;
     std::vector<std::string> columnNames;
+    size_t rowAttributes = 0;   // where the open row's attributes end in the buffer
+    double rowHeight = 0;       // the height the open row's wrapped texts need; 0: its own
 
     const std::string& column(int col);
     // Opens the next row (false when the stream takes no more) and closes it.
     bool beginRow(char (&rowBuf)[24], std::string_view& rowNo);
     void endRow();
+    // Makes the open row as tall as a wrapped text in this column needs.
+    void fitRow(int col, const QString& text, int style);
     // One cell of the row numbered rowNo: a text, a number, a formula with the value it gives
     // (none when not finite), a truth value, or no value (the style alone).
     void appendText(std::string_view rowNo, int col, const QString& text, int style);

@@ -363,11 +363,12 @@ bool Launcher::printDocument(const QString& path) {
     if (mapped.isEmpty() || !QFileInfo(mapped).isFile()) return false;
     const QString lp = firstExecutable({"lp"});
     const QString office = firstExecutable({"libreoffice", "soffice"});
-    // The print spooler cannot lay out letters and workbooks; the word processor can.
+    // The print spooler cannot lay out letters and workbooks; the word processor can. It cannot
+    // load a printout (PDF) though, and answers as if it had printed one ("source file could not
+    // be loaded" on its output, nothing on paper): a printout without a spooler has no printer.
     if (isOfficeDocument(mapped) && !office.isEmpty())
         return answered(office, {u"-p"_s, mapped}, answerWaitMs_);
     if (!lp.isEmpty()) return spool(lp, mapped);
-    if (!office.isEmpty()) return answered(office, {u"-p"_s, mapped}, answerWaitMs_);
     return false;
 }
 

@@ -51,7 +51,7 @@ public:
     // Prints a document through the desktop's print command. A file the spooler takes is
     // handed over and its answer awaited (false when it refuses the job); letters and
     // workbooks go to the word processor's print switch, whose quick answer is awaited as
-    // the opener's is.
+    // the opener's is. Without a spooler any other file (a printout's PDF) is not printed.
     virtual bool printDocument(const QString& path);
     // How long an opener or print switch is given to say that it cannot do the job, in ms.
     // One still running after it is taken to have found its program and is left running.

@@ -381,7 +381,7 @@ private:
 
     // Keys.
     void moveFocus(std::initializer_list<QWidget*> targets);
-    void parentLookup(QLineEdit* box, int key, bool moveOn);
+    void parentLookup(QLineEdit* box, int key);
     QString registerColumns(std::initializer_list<int> fields) const;
     void namaEnter();
 

@@ -178,22 +178,21 @@ void BirthFormBase::parentLookup(QLineEdit* box) {
     std::vector<orangtua::Row> found;
     step([&] { found = orangtua::find(*d, byInduk, box->text()); });
     for (const auto& row : found) {
-        writeParent(bapak, row, parentAddress(row), byInduk, true);
+        writeParent(bapak, row, orangtua::fullName(row), parentAddress(row), byInduk, true);
         parentFound(bapak);
         offerParentKK(bapak, orangtua::field(row, P::NoKK));
         moveFocus(bapak ? static_cast<QWidget*>(txt_ktpibu) : txt_nokk);
     }
 }
 
-void BirthFormBase::writeParent(bool bapak, const std::vector<QVariant>& row, const QString& addressLine,
-                                bool rewriteKtp, bool asReporter) {
+void BirthFormBase::writeParent(bool bapak, const std::vector<QVariant>& row, const QString& name,
+                                const QString& addressLine, bool rewriteKtp, bool asReporter) {
     namespace P = Penduduk;
     using orangtua::field;
     ui::PictureBox* photo = bapak ? Image1 : Image2;
     photo->clearPicture();
     (bapak ? txt_indukbpk : txt_indukibu)->setText(field(row, P::NoInduk));
     if (rewriteKtp) (bapak ? txt_ktpbpk : txt_ktpibu)->setText(field(row, P::KTP));
-    const QString name = orangtua::fullName(row);
     (bapak ? txt_namabpk : txt_namaibu)->setText(name);
     if (bapak && asReporter) txt_pelapor->setText(name);
     (bapak ? txt_wargabpk : txt_wargaibu)->setEditText(field(row, P::Kewargaan));
@@ -212,7 +211,7 @@ void BirthFormBase::offerParentKK(bool bapak, const QString& parentKK, orangtua:
 
 void BirthFormBase::serahOrangTua(bool bapak, const std::vector<QVariant>& row, const QString& addressLine) {
     namespace P = Penduduk;
-    writeParent(bapak, row, addressLine, true, false);
+    writeParent(bapak, row, handedOverName(bapak, row), addressLine, true, false);
     // A parent without a card number offers nothing.
     if (P::NoKK < int(row.size()) && !row[P::NoKK].isNull())
         offerParentKK(bapak, orangtua::field(row, P::NoKK), orangtua::KKOffer::HandOver);

@@ -171,15 +171,20 @@ protected:
     // focus goes on to the mother's NIK (father) or the family card (mother).
     void parentLookup(QLineEdit* box);
     // Every value of a parent into the parent's boxes, an empty field as an empty box, so that
-    // nothing of an earlier parent stays: the NIK only when rewriteKtp, the father's name also
-    // as the reporter when asReporter; the photo; then parentWritten.
-    void writeParent(bool bapak, const std::vector<QVariant>& row, const QString& addressLine,
-                     bool rewriteKtp, bool asReporter);
+    // nothing of an earlier parent stays: `name` (with titles) into the name box, the NIK only
+    // when rewriteKtp, the father's name also as the reporter when asReporter; the photo; then
+    // parentWritten.
+    void writeParent(bool bapak, const std::vector<QVariant>& row, const QString& name,
+                     const QString& addressLine, bool rewriteKtp, bool asReporter);
     // The offer of a parent's family card for the child (orangtua::offerKK).
     virtual void offerParentKK(bool bapak, const QString& parentKK,
                                orangtua::KKOffer from = orangtua::KKOffer::LookUp);
     // A parent's address line as the look-up writes it.
     virtual QString parentAddress(const std::vector<QVariant>& row) const { return orangtua::addressLine(row); }
+    // A parent's name with titles as the picker's hand-over writes it.
+    virtual QString handedOverName(bool bapak, const std::vector<QVariant>& row) const {
+        return orangtua::fullName(row);
+    }
     virtual void parentWritten(bool bapak, const std::vector<QVariant>& row) {}
     virtual void parentFound(bool bapak) {}
     virtual void parentHandedOver() {}

@@ -65,9 +65,9 @@ std::vector<Row> find(db::Database& penduduk, bool byInduk, const QString& text)
     return found;
 }
 
-QString fullName(const Row& row) {
+QString fullName(const Row& row, const QString& beforeBackTitle) {
     QString name = field(row, P::Nama);
-    if (!field(row, P::GelarBelakang).isEmpty()) name += QStringLiteral(", ") + field(row, P::GelarBelakang);
+    if (!field(row, P::GelarBelakang).isEmpty()) name += beforeBackTitle + field(row, P::GelarBelakang);
     if (!field(row, P::GelarDepan).isEmpty()) name = field(row, P::GelarDepan) + QLatin1Char(' ') + name;
     return name;
 }

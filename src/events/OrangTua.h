@@ -30,9 +30,9 @@ std::vector<Row> find(db::Database& penduduk, bool byInduk, const QString& text)
 QString kepalaKeluarga(db::Database& penduduk, const QString& noKK, long long headPlace);
 Row residentByInduk(db::Database& penduduk, const QString& induk);
 
-// Front title and blank, the name, comma and blank and the back title; a missing title leaves
-// out its separator.
-QString fullName(const Row& row);
+// Front title and blank, the name, `beforeBackTitle` (a comma and a blank) and the back title;
+// a missing title leaves out its separator.
+QString fullName(const Row& row, const QString& beforeBackTitle = QStringLiteral(", "));
 // The birth date as the date boxes show it, "DD-MM-YYYY" ("" when there is none).
 QString dateText(const Row& row);
 // Hamlet term, hamlet, RT, RW, village, district and regency with their short terms of the main

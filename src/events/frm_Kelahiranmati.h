@@ -66,5 +66,10 @@ private:
     QString parentAddress(const std::vector<QVariant>& row) const override {
         return orangtua::addressLine(row, orangtua::VillageAfter::Comma);
     }
+    // Handed over by the picker, the father's back title follows his name after a blank, the
+    // mother's after a comma (the look-up by number or NIK gives both the comma).
+    QString handedOverName(bool bapak, const std::vector<QVariant>& row) const override {
+        return orangtua::fullName(row, bapak ? QStringLiteral(" ") : QStringLiteral(", "));
+    }
 
 };

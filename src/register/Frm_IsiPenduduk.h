@@ -33,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/Form.h"
@@ -365,6 +366,14 @@ private:
 
     // Steps of Proses and of the save.
     void showRow(const std::vector<QVariant>& row);
+    // A stored picture name as its name and kind boxes show it: split at the last dot
+    // ("foto.jpeg" is "foto" and "jpeg"; a name without a dot is all name, without a kind).
+    static std::pair<QString, QString> pictureBoxes(const QString& stored);
+    // The picture name the save stores from a name and a kind box: a correction keeps the shown
+    // row's own file name while both boxes still show it, also one without a kind ("NIKT", from
+    // an older register) that a name typed now would not be stored as; a stored name that names
+    // no file ("NIKT.") or is no plain file name is not kept.
+    QString pictureNameToStore(int field, const QString& name, const QString& kind) const;
     bool refuseForRole();
     bool gantikkOpenedThis() const;       // mode "gantikk" on the number the view opened
     void askGate(const QString& code);
@@ -372,7 +381,7 @@ private:
 
     // Keys.
     void moveFocus(std::initializer_list<QWidget*> targets);
-    void parentLookup(QLineEdit* box, int key, bool moveOn);
+    void parentLookup(QLineEdit* box, int key);
     QString registerColumns(std::initializer_list<int> fields) const;
     void namaEnter();
 

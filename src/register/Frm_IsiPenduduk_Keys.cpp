@@ -2,12 +2,12 @@
 // a resident up or propose a number, the parent boxes look a parent up, and the hamlet and RW
 // boxes build the RW and RT lists from the register.
 //
-// A key press reaches the box that has the focus when the key goes down, its release the box
-// that has the focus when it comes up (platform/ui/Keys.h); the look-ups rely on it, e.g.
-// Enter in an empty register-number box proposes a number and moves to the NIK box, whose
-// release handler then sees the same Enter. A box that moves on at a key's release does so
-// only when the key also went down in it: one Enter moves one step, whether the box before
-// moved on at the press or at the release.
+// A key acts only in the box it went down in (platform/ui/Keys.h): the release of an Enter
+// whose press moved the focus on runs no key-up handler of the box it reaches. So one Enter
+// moves one step, whether the box before moved on at the press or at the release, and a box
+// that looks up at a key's release (the NIK box, the parents' number boxes) does so only for a
+// key pressed in it: Enter in an empty register-number box proposes a number and moves to the
+// NIK box, which waits for an Enter of its own.
 
 #include <QComboBox>
 #include <QLabel>
@@ -99,7 +99,7 @@ void Frm_IsiPenduduk::wireKeys() {
     // --- Parents ---
     for (QLineEdit* box : {txt_indukbpk, txt_ktpbpk, txt_indukibu, txt_ktpibu})
         KeyHandlers::of(box)->onKeyUp([this, box](int& key, int) {
-            parentLookup(box, key, ui::pressedIn(box, key));
+            parentLookup(box, key);
         });
 
     // --- Name ---
@@ -108,7 +108,7 @@ void Frm_IsiPenduduk::wireKeys() {
             if (isEnter(ch)) namaEnter();
         })
         ->onKeyUp([this](int& key, int) {
-            if (key == Qt::Key_F5 && ui::pressedIn(TXT_NAMA, key)) moveFocus({txt_tgllhr});
+            if (key == Qt::Key_F5) moveFocus({txt_tgllhr});
         });
 
     // --- Plain entry order: Enter moves on ---
@@ -130,9 +130,7 @@ void Frm_IsiPenduduk::wireKeys() {
     enterTo(txt_gelarblk, {txt_tempatlhr});
     // The birth place moves on at the release of Enter or the right arrow.
     KeyHandlers::of(txt_tempatlhr)->onKeyUp([this](int& key, int) {
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Right) &&
-            ui::pressedIn(txt_tempatlhr, key))
-            moveFocus({txt_tgllhr});
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Right) moveFocus({txt_tgllhr});
     });
     enterTo(txt_noakte, {txt_dukuh, TXT_ALAMAT});
     enterTo(TXT_ALAMAT, {txt_darah});
@@ -190,7 +188,6 @@ void Frm_IsiPenduduk::wireKeys() {
               key == Qt::Key_Enter || key == Qt::Key_Up || key == Qt::Key_PageUp ||
               key == Qt::Key_PageDown))
             return;
-        if (!ui::pressedIn(txt_tgllhr, key)) return;   // the key of the box before
         const QDate d = txt_tgllhr->value();
         if (!d.isValid()) {
             ui::msgBox(QStringLiteral("Pengisian tanggal masih salah"), ui::Critical | ui::OKOnly,
@@ -212,7 +209,7 @@ void Frm_IsiPenduduk::wireKeys() {
 
     // --- Sex: F5 jumps to the parents ---
     KeyHandlers::of(txt_kelamin)->onKeyUp([this](int& key, int) {
-        if (key == Qt::Key_F5 && ui::pressedIn(txt_kelamin, key))
+        if (key == Qt::Key_F5)
             moveFocus({txt_indukbpk, txt_indukibu, txt_nokk, txt_urutkk});
     });
 
@@ -262,9 +259,9 @@ void Frm_IsiPenduduk::namaEnter() {
 }
 
 // A parent by register number (compared by value) or NIK (exactly): name, address, family card
-// and the next order in it. Without moveOn (the key went down in the box before, which moved
-// here) the look-up fills what it finds and the focus stays in the box.
-void Frm_IsiPenduduk::parentLookup(QLineEdit* box, int key, bool moveOn) {
+// and the next order in it; the focus moves on from the box at once, and on past the parent's
+// boxes when he is found.
+void Frm_IsiPenduduk::parentLookup(QLineEdit* box, int key) {
     if (!isMoveKey(key)) return;
     const bool bapak = box == txt_indukbpk || box == txt_ktpbpk;
     const bool byInduk = box == txt_indukbpk || box == txt_indukibu;
@@ -277,7 +274,7 @@ void Frm_IsiPenduduk::parentLookup(QLineEdit* box, int key, bool moveOn) {
                           : box == txt_indukibu ? txt_ktpibu
                                                 : txt_namaibu;
     QWidget* focusAfter = bapak ? static_cast<QWidget*>(txt_ktpibu) : txt_nokk;
-    if (moveOn) moveFocus({focusFirst});
+    moveFocus({focusFirst});
 
     std::vector<QVariant> row;
     step([&] {
@@ -335,10 +332,7 @@ void Frm_IsiPenduduk::parentLookup(QLineEdit* box, int key, bool moveOn) {
                          QStringLiteral(", ") + kabTerm + QLatin1Char(' ') + f(Penduduk::Kabupaten);
     alamat->setText(line.left(100));
     AUTOURUTKK();
-    if (moveOn)
-        moveFocus({focusAfter});
-    else
-        box->setFocus();
+    moveFocus({focusAfter});
 }
 
 // An address list is read again only when its hamlet (and RW) or the register changed since it

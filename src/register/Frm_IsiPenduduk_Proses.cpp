@@ -289,6 +289,12 @@ void Frm_IsiPenduduk::Proses() {
     }
 }
 
+std::pair<QString, QString> Frm_IsiPenduduk::pictureBoxes(const QString& stored) {
+    const int dot = stored.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0) return {stored, QString()};
+    return {stored.left(dot), stored.mid(dot + 1)};
+}
+
 void Frm_IsiPenduduk::showRow(const std::vector<QVariant>& row) {
     using namespace Penduduk;
     // A shown resident shows his own values: a field without a value leaves its box empty,
@@ -394,12 +400,10 @@ void Frm_IsiPenduduk::showRow(const std::vector<QVariant>& row) {
         const QString folder = db::textAt(row, FolderPhotoDanTTD);
         ui::setText(txt_folder, folder.isEmpty() ? seting(Setingan::FolderPhoto) : folder);
     }
-    // File names split at the last dot: "foto.jpeg" is "foto" and "jpeg".
     auto file = [&](QLineEdit* name, QComboBox* kind, int pos) {
-        const QString whole = db::textAt(row, pos);
-        const int dot = whole.lastIndexOf(QLatin1Char('.'));
-        ui::setText(name, dot < 0 ? whole : whole.left(dot));
-        ui::setComboText(kind, dot < 0 ? QString() : whole.mid(dot + 1));
+        const auto [n, k] = pictureBoxes(db::textAt(row, pos));
+        ui::setText(name, n);
+        ui::setComboText(kind, k);
     };
     file(txt_file, txt_exe, FilePhoto);
     file(txt_ttd, txt_ettd, FileTTD);

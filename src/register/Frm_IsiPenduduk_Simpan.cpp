@@ -88,6 +88,16 @@ void Frm_IsiPenduduk::MENUSIMPAN() {
     setEnabled(false);
 }
 
+QString Frm_IsiPenduduk::pictureNameToStore(int field, const QString& name, const QString& kind) const {
+    if (c_edit->isEnabled() && shownRowId && field < int(shownValues_.size())) {
+        const QString stored = db::asText(shownValues_[field]);
+        if (!residentphoto::namesNoFile(stored) && sys::isSafeFileName(stored) &&
+            pictureBoxes(stored) == std::pair{name, kind})
+            return stored;
+    }
+    return residentphoto::storedName(name, kind);
+}
+
 void Frm_IsiPenduduk::Simpandata() {
     if (refuseForRole()) return;
     Menu_Utama* m = menu();
@@ -219,9 +229,9 @@ void Frm_IsiPenduduk::Simpandata() {
         {AlamatIbu, txt_alamatibu->text()},
         {PosisiDalamKK, ui::listIndex(txt_posisi)},
         {FolderPhotoDanTTD, txt_folder->text()},
-        {FilePhoto, residentphoto::storedName(txt_file->text(), txt_exe->currentText())},
+        {FilePhoto, pictureNameToStore(FilePhoto, txt_file->text(), txt_exe->currentText())},
         {Pencatat, pencatat},
-        {FileTTD, residentphoto::storedName(txt_ttd->text(), txt_ettd->currentText())},
+        {FileTTD, pictureNameToStore(FileTTD, txt_ttd->text(), txt_ettd->currentText())},
         {Keterangan, txt_ket1->text()},
         {TandaCek, tandaCek},
     };

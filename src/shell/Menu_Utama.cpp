@@ -854,8 +854,14 @@ void Menu_Utama::runDialogItem(const QString& name) {
     const auto callProcedure = [](ui::Form* f, const char* procedure) {
         if (f) QMetaObject::invokeMethod(f, procedure, Qt::DirectConnection);
     };
-    const auto warnThenGate = [this](const QString& question, const QString& code, int defaultButton) {
-        if (ui::msgBox(question, ui::YesNo | ui::Critical | defaultButton, QStringLiteral("AWAS BAHAYA")) ==
+    // The warning reads as advice, yet "Ya" goes on to the wipe: what each button does is said
+    // under it, as the other questions before a wipe say it.
+    const auto warnThenGate = [this](const QString& warning, const QString& onYes, const QString& code,
+                                     int defaultButton) {
+        const QString text = warning + kCrLf + kCrLf +
+                             ui::explainButtons({{ui::Answer::Yes, onYes},
+                                                 {ui::Answer::No, QStringLiteral("Batal, tidak ada yang dikosongkan")}});
+        if (ui::msgBox(text, ui::YesNo | ui::Critical | defaultButton, QStringLiteral("AWAS BAHAYA")) ==
             ui::Answer::Yes)
             showGate(code);
     };
@@ -892,10 +898,12 @@ void Menu_Utama::runDialogItem(const QString& name) {
         callProcedure(menutargets::get(form), "Proses");
     } else if (name == QLatin1String("uang1005")) {
         warnThenGate(QStringLiteral("Sebaiknya silahkan backup/copy file PEMBUKUAN.MDB dulu"),
+                     QStringLiteral("Lanjut ke tutup anggaran / pengosongan data pembukuan"),
                      QStringLiteral("Anggarnol"), ui::DefaultButton1);
     } else if (name == QLatin1String("pbb5_st")) {
         // The way to wiping the tax data stands on "Tidak".
         warnThenGate(QStringLiteral("Sebaiknya silahkan backup/copy file SPPT.MDB dulu"),
+                     QStringLiteral("Lanjut ke pengosongan tarif PBB"),
                      QStringLiteral("resetsppt"), ui::DefaultButton2);
     } else if (name == QLatin1String("apl7_st_2") || name == QLatin1String("apl8_st2")) {
         // The mode first: the dialog's activation reads it.

@@ -46,17 +46,26 @@ Frm_SPPT_bayar::Frm_SPPT_bayar() {
     t_tugas = make.line("t_tugas", 100);
     t_tgl = make.line("t_tgl", 30);
     l_jam = make.clock("l_jam");
-    l_Ketbyr = make.label("l_Ketbyr");
-    l_layar = make.label("l_layar");
+    // The big display keeps a room of its own, for the largest amount the cash box is made for:
+    // a bill, the cash or the change of any size never widens the desk (which would move it on
+    // the screen), and a larger one is drawn whole in a smaller type.
     {
+        auto* said = new ui::ShrinkLabel(this);
+        said->setObjectName(QStringLiteral("l_Ketbyr"));
         QFont f(QStringLiteral("Arial"));
         f.setPointSize(20);
         f.setBold(true);
-        l_Ketbyr->setFont(f);
+        said->setFont(f);
+        said->setRoom(QStringLiteral("Tagihan Pajak"));
+        l_Ketbyr = said;
+        auto* shown = new ui::ShrinkLabel(this);
+        shown->setObjectName(QStringLiteral("l_layar"));
         QFont g(QStringLiteral("Arial Narrow"));
         g.setPointSize(30);
-        l_layar->setFont(g);
-        l_layar->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        shown->setFont(g);
+        shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        shown->setRoom(QStringLiteral("999.999.999.999"));
+        l_layar = shown;
     }
     l_jalan = make.label("l_jalan");
     e_tung = make.line("e_tung");
@@ -122,6 +131,17 @@ void Frm_SPPT_bayar::Form_Load() {
         share_.take(*db_);
     } catch (const std::exception& e) {
         taxforms::reportFailure(e, false);
+    }
+    // The lists first, before the desk is shown: each list box is as wide as its longest entry,
+    // so the desk is placed in the middle at the width it keeps, not widened past the screen's
+    // edge once its activation fills them.
+    rec->fillLists(db_.get(), true);
+    hamletsFilled_ = true;
+    if (db_) {
+        try {
+            ui::refillCombo(Combo1, sppt::groupNames(*db_));
+        } catch (const std::exception&) {
+        }
     }
 }
 

@@ -119,8 +119,9 @@ void frm_isiDPT::Proses() {
                    QStringLiteral("PERINGATAN !"));
         return;
     }
-    // 3. The region prefix in front.
-    if (!txt_KTP->text().startsWith(prefix)) {
+    // 3. The region prefix in front of a short entry. A NIK of full length is searched as
+    // typed: a newcomer from another region carries that region's code, not the village's.
+    if (!txt_KTP->text().startsWith(prefix) && txt_KTP->text().size() < n) {
         txt_KTP->setText(prefix + txt_KTP->text().left(n - prefix.size()));
         txt_KTP->setFocus();
         Proses();

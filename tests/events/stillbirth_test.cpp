@@ -178,6 +178,54 @@ TEST_F(Stillbirth, ParentsAddressLineSeparatesTheVillage) {
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
 }
 
+// A parent handed over by the picker: the father's back title follows his name after a blank,
+// the mother's after a comma and a blank, and the save keeps them so; a parent looked up by
+// number gets the comma either way.
+TEST_F(Stillbirth, HandedOverParentsCarryTheirBackTitleEachAfterItsOwnSeparator) {
+    using namespace Penduduk;
+    addResident("000012", "3202101508850003", "AHMAD", {{GelarDepan, "H."}, {GelarBelakang, "S.Pd"}});
+    addResident("000013", "3202105508900004", "SITI", {{GelarBelakang, "S.E."}});
+    addResident("000014", "3202101508850005", "BUDI", {{GelarDepan, "Ir."}});
+    const std::vector<Row> people = rows();
+    frm_Kelahiranmati* f = stillForm();
+    const struct {
+        size_t person;
+        bool bapak;
+        const char* name;
+    } cases[] = {
+        {0, true, "H. AHMAD S.Pd"}, {0, false, "H. AHMAD, S.Pd"},
+        {1, true, "SITI S.E."},     {1, false, "SITI, S.E."},
+        {2, true, "Ir. BUDI"},      {2, false, "Ir. BUDI"},
+    };
+    for (const auto& c : cases) {
+        f->serahOrangTua(c.bapak, people.at(c.person), QStringLiteral("ALAMAT"));
+        EXPECT_EQ((c.bapak ? f->txt_namabpk : f->txt_namaibu)->text(), c.name)
+            << (c.bapak ? "father " : "mother ") << c.person;
+    }
+
+    // Saved: the father and the mother as handed over.
+    fillStill(f);
+    f->serahOrangTua(true, people[0], QStringLiteral("ALAMAT"));
+    f->serahOrangTua(false, people[1], QStringLiteral("ALAMAT"));
+    ui::setListIndex(f->txt_posisi, 1);
+    f->Timer1_Timer();
+    ASSERT_TRUE(f->Simpan->isEnabled());
+    f->Simpan->click();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    const auto saved = mati->select(QString::fromUtf8(Lahirmati::Table));
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(at(saved[0], Lahirmati::NamaBapak), "H. AHMAD S.PD");
+    EXPECT_EQ(at(saved[0], Lahirmati::NamaIbu), "SITI, S.E.");
+
+    // Looked up by register number, the father's back title follows a comma.
+    ui::flushDeletedForms();
+    f = stillForm();
+    f->txt_indukbpk->setText(QStringLiteral("12"));
+    f->txt_indukbpk->setFocus();
+    ui::sendKey(Qt::Key_Return);
+    EXPECT_EQ(f->txt_namabpk->text(), "H. AHMAD, S.Pd");
+}
+
 TEST_F(Stillbirth, SaveWritesTheRegisterTheLogAndTheLetterTogether) {
     frm_Kelahiranmati* f = stillForm();
     fillStill(f);

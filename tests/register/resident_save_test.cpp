@@ -478,6 +478,47 @@ TEST_F(ResidentForm, ANikThatIsAPathNamesNoPictureOnSaving) {
     EXPECT_EQ(QDir(office->dir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
 }
 
+// A correction keeps the picture names the clerk left alone: a name stored without a kind by an
+// older register ("...T", no dot) is shown as a name without a kind and stored again as it was;
+// a kind the clerk chooses for it gives the name with that kind.
+TEST_F(ResidentForm, ACorrectionKeepsAPictureNameWithoutAKindTheClerkLeftAlone) {
+    struct Case {
+        const char* photo;           // stored before
+        const char* signature;
+        const char* kind;            // chosen for the signature, "" leaves its box as shown
+        const char* photoAfter;      // stored by the correction
+        const char* signatureAfter;
+    };
+    const Case cases[] = {
+        {"3202105209220001", "3202105209220001T", "", "3202105209220001", "3202105209220001T"},
+        {"3202105209220001.jpg", "3202105209220001T", "", "3202105209220001.jpg", "3202105209220001T"},
+        {"", "3202105209220001T", "png", "", "3202105209220001T.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.photo) + " / " + c.signature + " / " + c.kind);
+        pdd->remove(QString::fromUtf8(Penduduk::Table), {});
+        addResident("000030", "3202105209220001", "KEPALA",
+                    {{Penduduk::NoKK, "3202100000000030"},
+                     {Penduduk::FilePhoto, QString::fromUtf8(c.photo)},
+                     {Penduduk::FileTTD, QString::fromUtf8(c.signature)}});
+        auto* f = fromFamilyCard("3202100000000030", "30");
+        ASSERT_EQ(f->gantikkInduk, "000030");
+        EXPECT_EQ(f->txt_ttd->text(), "3202105209220001T");
+        EXPECT_EQ(f->txt_ettd->currentText(), "") << "no kind stored, none shown";
+        fillNew(f, "000030", "3202105209220001");
+        if (*c.kind) f->txt_ettd->setEditText(QString::fromUtf8(c.kind));
+        f->Timer1_Timer();   // the file names follow the NIK
+        boxes->expectUnanswered();
+        f->MENUSIMPAN();
+        const auto all = rows();
+        ASSERT_EQ(all.size(), 1u);
+        EXPECT_EQ(db::asText(all[0][Penduduk::FilePhoto]), c.photoAfter);
+        EXPECT_EQ(db::asText(all[0][Penduduk::FileTTD]), c.signatureAfter);
+        ui::flushDeletedForms();
+        boxes->clear();
+    }
+}
+
 TEST_F(ResidentForm, ResidentOnlyRoleIsRefusedEverySave) {
     auto* m = mainMenu();
     m->L_SETAKTIVE = "PENDUDUK";

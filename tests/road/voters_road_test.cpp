@@ -1,7 +1,7 @@
 // The road of the voter list: from the login through "Pe&milih", "Mengisikan Daftar Pemilih"
-// and its password, a resident taken by NIK and one through the picker, both saved; the list
-// opened with "LIHAT DAFTAR DPT", a voter found by name, a polling station printed into its
-// workbook; back in the entry form when the list closes.
+// and its password, a resident taken by NIK and one through the picker, both saved; a newcomer
+// taken by the NIK of another regency; the list opened with "LIHAT DAFTAR DPT", a voter found by
+// name, a polling station printed into its workbook; back in the entry form when the list closes.
 
 #include "road_fixture.h"
 
@@ -115,6 +115,36 @@ TEST_F(VotersRoad, VotersTakenByNikAndPickerFoundInTheListAndAStationPrinted) {
     EXPECT_EQ(forms::find<FRM_CARITPS>(), nullptr);
     EXPECT_EQ(f->formState(), ui::WindowState::Normal);
     EXPECT_EQ(focused(), "txt_KTP");
+}
+
+// A newcomer from another regency, in the register with the NIK he brought (his old region's
+// code in front): that NIK typed whole and Enter take him as it stands, and he is saved as a
+// voter. Only an entry shorter than a NIK gets the village's prefix.
+TEST_F(VotersRoad, ANewcomersWholeNikFromAnotherRegencyTakesHim) {
+    addResident("000004", "3273011203800005", "DEDI PENDATANG",
+                {{Penduduk::JenisKelamin, "L"}, {Penduduk::TempatLahir, "BANDUNG"},
+                 {Penduduk::TanggalLahir, QDate(1980, 3, 12)}, {Penduduk::Status, "KAWIN"},
+                 {Penduduk::TglMasukDs, QDate(2020, 1, 1)}, {Penduduk::Dukuh, "KRAJAN"},
+                 {Penduduk::RT, "002"}, {Penduduk::RW, "001"}});
+    Menu_Utama* m = logIn();
+    ASSERT_NE(m, nullptr);
+    chooseWithMouse(m, {"menu1000_st", "menu1001_st"});   // "Pe&milih" > "Mengisikan &Daftar Pemilih"
+    auto* f = forms::find<frm_isiDPT>();
+    ASSERT_NE(f, nullptr) << "the menu opened no voter entry form";
+    passGate("isiDPT");
+    ASSERT_TRUE(f->isEnabled());
+
+    retype(f->txt_KTP, QStringLiteral("3273011203800005"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(f->txt_KTP->text(), "3273011203800005") << "the NIK typed was rewritten";
+    EXPECT_EQ(f->TXT_NAMA->text(), "DEDI PENDATANG");
+    EXPECT_EQ(focused(), "Simpan");
+    key(Qt::Key_Return);
+    const auto voters = dpt->select(QString::fromUtf8(Dpt::Table));
+    ASSERT_EQ(voters.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(at(voters[0], Penduduk::KTP), "3273011203800005");
+    EXPECT_EQ(at(voters[0], Penduduk::Nama), "DEDI PENDATANG");
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
 }
 
 // An older list taken as a clerk does: drive C picked in the drive list, its folders opened by

@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -28,6 +29,9 @@
 #include "family/Frm_RincianKK.h"
 #include "register/Frm_IsiPenduduk.h"
 #include "register/Frm_cari.h"
+#include "common/LayoutsSppt.h"
+#include "tax/Frm_SPPT_bayar.h"
+#include "tax/SpptRecordPanel.h"
 #include "tax/frm_lapnjop.h"
 #include "tax/frm_lapnjop2.h"
 #include "shell/PictureBrowser.h"
@@ -40,6 +44,7 @@
 #include "tools/convert/frm_pilihan1.h"
 #include "shell/MenuTargets.h"
 #include "support/GridSight.h"
+#include "support/RoadDialogs.h"
 #include "support/OtherForms.h"
 #include "support/XInput.h"
 #include "support/XSession.h"
@@ -47,6 +52,7 @@
 namespace {
 
 using road::Road;
+using road::Row;
 
 class Windows : public Road {
 protected:
@@ -199,20 +205,7 @@ protected:
 
     // The window's frame on the screen, as the X server has it once the window manager has framed
     // and placed it and it stands still (a window fitted to the screen moves on its own a moment).
-    static QRect settledFrame(QWidget* window) {
-        road::settle(100);   // the window manager frames and places it
-        QPoint at = xinput::screenPosition(window);
-        road::waitFor([&] {
-            road::settle(50);
-            const QPoint now = xinput::screenPosition(window);
-            const bool still = now == at;
-            at = now;
-            return still;
-        }, 2000);
-        const xinput::Frame f = xinput::frameOf(window);
-        return QRect(at.x() - f.left, at.y() - f.top, window->width() + f.left + f.right,
-                     window->height() + f.top + f.bottom);
-    }
+    static QRect settledFrame(QWidget* window) { return road::settledFrame(window); }
 
     QString standing(const QString& name, QWidget* window) {
         const QRect frame = settledFrame(window);
@@ -665,6 +658,159 @@ TEST_F(Windows, SeeThroughBackgroundsShowTheirOwnColourWithoutACompositor) {
         forms::unloadAll();
         road::settle();
     }
+}
+
+// The warnings before the year's books are closed and before the tax rates are wiped read as
+// advice ("Sebaiknya ... backup/copy ... dulu"), yet "Ya" goes on to the wipe: under the warning
+// the box says what "Ya" and "Tidak" do, and it stands whole in the work area. "Tidak" ends there;
+// "Ya" puts up the password gate of the wipe.
+TEST_F(Windows, TheWipesWarningsSayWhatTheirButtonsDoAndStandWhole) {
+    auto* keys = dynamic_cast<road::RoadDialogs*>(boxes);
+    ASSERT_NE(keys, nullptr) << "the boxes are not answered from the keyboard";
+    QStringList misfits, shown;
+    keys->whileInFront = [&](QWidget* box) {
+        if (const QString m = standing(QStringLiteral("warning"), box); !m.isEmpty()) misfits << m;
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) shown << label->text();
+    };
+    Menu_Utama* m = logIn();
+    ASSERT_NE(m, nullptr);
+    const struct {
+        QStringList item;
+        const char* warning;
+        const char* gate;
+        const char* form;   // the wipe's form, behind its gate
+    } cases[] = {
+        {{"uang1000", "uang1005"}, "Sebaiknya silahkan backup/copy file PEMBUKUAN.MDB dulu", "Anggarnol",
+         "frm_perkreset"},
+        {{"pbb00", "pbb1m_st", "pbb5_st"}, "Sebaiknya silahkan backup/copy file SPPT.MDB dulu", "resetsppt",
+         "frm_resetSPPT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.warning);
+        for (const ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
+            shown.clear();
+            boxes->push(answer);
+            ASSERT_TRUE(road::choose(m, c.item));
+            ASSERT_EQ(shown.size(), 1) << "no warning came: " << boxes->describe().toStdString();
+            QStringList lines = shown.front().split(u'\n');
+            for (QString& l : lines) l = l.trimmed();
+            EXPECT_EQ(lines.front(), c.warning) << "the warning stands first";
+            const auto says = [&](const char* word) {
+                return std::any_of(lines.begin(), lines.end(),
+                                   [&](const QString& l) { return l.startsWith(QString::fromUtf8(word) + " = "); });
+            };
+            EXPECT_TRUE(says("Ya") && says("Tidak")) << "the buttons are not explained:\n"
+                                                      << shown.front().toStdString();
+            auto* gate = forms::find<Frm_Pasword>();
+            if (answer == ui::Answer::No) {
+                EXPECT_EQ(gate, nullptr) << "\"Tidak\" went on to the gate";
+                continue;
+            }
+            passGate(c.gate);
+            QPointer<ui::Form> wipe = forms::findNamed(c.form);
+            ASSERT_TRUE(wipe && road::waitFor([&] { return wipe && wipe->isVisible(); })) << c.form;
+            road::closeWindow(wipe);
+            ui::flushDeletedForms();
+            ASSERT_TRUE(road::waitFor([m] { return m->isEnabled() && ui::ActiveForm::current() == m; }));
+        }
+    }
+    keys->whileInFront = nullptr;
+    EXPECT_TRUE(misfits.isEmpty()) << misfits.join('\n').toStdString();
+}
+
+// The payment desk (F8's window, behind its password gate) opens in the middle of the work area
+// and stays there as wide as it opened while a bill is shown, the cash typed and the change given:
+// its big display keeps room for the largest amount the cash box is made for, and shows it whole.
+TEST_F(Windows, ThePaymentDeskOpensCentredAndKeepsItsWidthAsItsDisplayChanges) {
+    auto sp = office->open(QString::fromUtf8(dbfile::Sppt));
+    Row bill(SpptMaster::FieldCount);
+    bill[SpptMaster::No_SPPT] = QStringLiteral("33.01.001.002-0001.0");
+    bill[SpptMaster::Nama] = QStringLiteral("BUDI");
+    bill[SpptMaster::AlamatWP] = QStringLiteral("RT 002 RW 001");
+    bill[SpptMaster::TarifPajak] = 525000;
+    bill[SpptMaster::TglBayar] = QString();
+    sp->insert(SpptMaster::Table, bill);
+    Menu_Utama* m = logIn();
+    ASSERT_NE(m, nullptr);
+    road::choose(m, {"pbb00", "pbb3_st"});   // "P&BB" > "Pem&bayaran PBB"
+    passGate("byrsppt");
+    auto* d = forms::find<Frm_SPPT_bayar>();
+    ASSERT_TRUE(d && road::waitFor([d] { return d->isVisible() && QTest::qWaitForWindowExposed(d, 50); }));
+    const QRect opened = road::settledFrame(d);
+    // Down the screen a few pixels may part the halves: the desk steps aside for its gate before
+    // the window manager has framed it, so it was centred with the frame this desktop was seen to
+    // draw, not with its own.
+    EXPECT_EQ(road::offCentre(opened, workArea(), QSize(2, 8)).toStdString(), "")
+        << "the desk does not stand in the middle";
+    EXPECT_TRUE(workArea().contains(opened));
+    const auto whole = [d] {
+        return QFontMetrics(d->l_layar->font()).horizontalAdvance(d->l_layar->text()) <=
+               d->l_layar->contentsRect().width();
+    };
+    const struct {
+        const char* what;
+        std::function<void()> step;
+        const char* display;
+    } steps[] = {
+        {"the bill", [&] { road::click(d->rec->txt_nosppt); road::keys(QStringLiteral("33.01.001.002-0001.0")); road::enter(); },
+         ""},
+        {"the cash", [] { road::keys(QStringLiteral("999.999.999.999")); }, "999.999.999.999"},
+        {"the change", [] { road::enter(); }, "999.999.474.999"},
+    };
+    for (const auto& s : steps) {
+        s.step();
+        if (*s.display) {
+            EXPECT_EQ(d->l_layar->text(), s.display) << s.what;
+        }
+        EXPECT_TRUE(whole()) << s.what << ": the display shows " << d->l_layar->text().toStdString() << " cut, "
+                             << d->l_layar->contentsRect().width() << " px wide";
+        const QRect now = road::settledFrame(d);
+        EXPECT_EQ(now, opened) << s.what << ": the desk moved or changed its width: " << now.width() << "x"
+                               << now.height() << " at " << now.x() << "," << now.y() << ", opened "
+                               << opened.width() << "x" << opened.height() << " at " << opened.x() << ","
+                               << opened.y();
+    }
+    EXPECT_EQ(d->rec->t_namawp->text(), "BUDI");
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+}
+
+// The converter's report of forty rows taken with notes (four long notes each) stands whole in
+// the work area, its OK button in sight: its text scrolls inside the box, every line of it there.
+TEST_F(Windows, TheConvertersReportOfManyNotedRowsStandsWholeAndScrolls) {
+    auto* keys = dynamic_cast<road::RoadDialogs*>(boxes);
+    ASSERT_NE(keys, nullptr) << "the boxes are not answered from the keyboard";
+    common::LapExcel lap = common::lap_template("Convertxls.dll", "Isian Warga",
+                                                common::OpenMode::CopyItself, "Penduduk");
+    ASSERT_TRUE(lap.templateCopied());
+    for (int r = 2; r < 42; ++r) {
+        lap.write(r, 1, QStringLiteral("%1").arg(r + 100, 6, 10, QLatin1Char('0')));
+        lap.write(r, 5, QStringLiteral("WARGA KE %1").arg(r));
+        lap.write(r, 9, QStringLiteral("tanggal lahir belum diketahui"));
+        lap.write(r, 36, QStringLiteral("anak kandung"));
+        lap.write(r, 40, QStringLiteral("awal bulan lalu"));
+        lap.write(r, 41, QStringLiteral("kedua"));
+    }
+    ASSERT_EQ(common::lap_tampil(lap), common::Tampil::Opened);
+    QString misfit, shownText;
+    bool seen = false;
+    keys->whileInFront = [&](QWidget* box) {
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (!label || !label->text().contains(QStringLiteral("Dimasukkan dengan catatan"))) return;
+        seen = true;
+        shownText = label->text();
+        misfit = standing(QStringLiteral("the converter's report"), box);
+    };
+    auto* f = forms::get<convert::frm_pilihan1>();
+    f->setSource(lap.writtenPath(), QStringLiteral("Penduduk"));
+    f->show();
+    ASSERT_TRUE(road::waitFor([f] { return f->isVisible() && QTest::qWaitForWindowExposed(f, 50); }));
+    road::click(f->Command1);
+    road::settle();
+    keys->whileInFront = nullptr;
+    ASSERT_TRUE(seen) << boxes->describe().toStdString();
+    EXPECT_EQ(misfit.toStdString(), "");
+    EXPECT_EQ(shownText, boxes->last().text) << "the box shows the whole report";
+    EXPECT_TRUE(shownText.contains(QStringLiteral("Dimasukkan dengan catatan (40 baris)")));
 }
 
 }  // namespace

@@ -95,6 +95,7 @@ TEST_F(MenuDialogs, LetterTemplateEditorIsLookedForBeforeTheRoleAndTheGate) {
     EXPECT_EQ(gateShown()->Label1->text(), "ISI KUNCI SYSTEM");
 }
 
+// The warnings read as advice; their buttons are explained under them: "Ya" goes on to the wipe.
 TEST_F(MenuDialogs, WarningsBeforeTheYearEndAndTaxRateResets) {
     struct Case {
         const char* item;
@@ -103,8 +104,16 @@ TEST_F(MenuDialogs, WarningsBeforeTheYearEndAndTaxRateResets) {
         int defaultButton;   // the tax reset's warning stands on "Tidak"
     };
     const Case cases[] = {
-        {"uang1005", "Sebaiknya silahkan backup/copy file PEMBUKUAN.MDB dulu", "Anggarnol", 0},
-        {"pbb5_st", "Sebaiknya silahkan backup/copy file SPPT.MDB dulu", "resetsppt", 1},
+        {"uang1005",
+         "Sebaiknya silahkan backup/copy file PEMBUKUAN.MDB dulu\r\n\r\n"
+         "Ya = Lanjut ke tutup anggaran / pengosongan data pembukuan\r\n"
+         "Tidak = Batal, tidak ada yang dikosongkan",
+         "Anggarnol", 0},
+        {"pbb5_st",
+         "Sebaiknya silahkan backup/copy file SPPT.MDB dulu\r\n\r\n"
+         "Ya = Lanjut ke pengosongan tarif PBB\r\n"
+         "Tidak = Batal, tidak ada yang dikosongkan",
+         "resetsppt", 1},
     };
     Menu_Utama* m = menu();
     activate();

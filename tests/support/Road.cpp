@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QScreen>
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "platform/ui/Keys.h"
@@ -418,6 +420,31 @@ void shot(QWidget* w, const QString& name) {
     if (dir.isEmpty() || !w) return;
     QDir().mkpath(dir);
     EXPECT_TRUE(w->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")))) << name.toStdString();
+}
+
+QRect settledFrame(QWidget* window) {
+    settle(100);   // the window manager frames and places it
+    QPoint at = xinput::screenPosition(window);
+    waitFor([&] {
+        settle(50);
+        const QPoint now = xinput::screenPosition(window);
+        const bool still = now == at;
+        at = now;
+        return still;
+    }, 2000);
+    const xinput::Frame f = xinput::frameOf(window);
+    return QRect(at.x() - f.left, at.y() - f.top, window->width() + f.left + f.right,
+                 window->height() + f.top + f.bottom);
+}
+
+QString offCentre(const QRect& frame, const QRect& room, const QSize& slack) {
+    const int left = frame.left() - room.left(), right = room.right() - frame.right();
+    const int top = frame.top() - room.top(), bottom = room.bottom() - frame.bottom();
+    if (std::abs(left - right) <= slack.width() && std::abs(top - bottom) <= slack.height()) return {};
+    return QStringLiteral("%1x%2 at %3,%4, %5 px from the left, %6 from the right, %7 from the top, %8 above the "
+                          "work area's bottom")
+        .arg(frame.width()).arg(frame.height()).arg(frame.x()).arg(frame.y())
+        .arg(left).arg(right).arg(top).arg(bottom);
 }
 
 }  // namespace road

@@ -14,6 +14,8 @@
 // A key that reaches no window of the program, or a click that no window takes, fails the test.
 
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -91,5 +93,12 @@ void settle(int ms = 0);
 
 // Saves what the widget shows as RUKAMA_SHOTS/name.png (nothing when the variable is unset).
 void shot(QWidget* w, const QString& name);
+
+// The window's frame on the screen, as the X server has it once the window manager has framed
+// and placed it and it stands still (a window fitted to the screen moves on its own a moment).
+QRect settledFrame(QWidget* window);
+// Where the frame stands off the middle of the work area, in words ("" when it stands in the
+// middle, `slack` px either way across and down): its size, place and the room left on each side.
+QString offCentre(const QRect& frame, const QRect& workArea, const QSize& slack = QSize(2, 2));
 
 }  // namespace road

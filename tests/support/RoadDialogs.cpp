@@ -76,6 +76,7 @@ ui::Answer RoadDialogs::message(const QString& text, int style, const QString& t
     const ui::Answer wanted = ScriptedDialogs::message(text, style, title);
     covered_.clear();
     Answering<QMessageBox> answering([&](QMessageBox* box) {
+        if (whileInFront) whileInFront(box);
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w != box && w->isVisible() && xinput::standsAbove(w, box)) covered_ << w->objectName();
         if (closer) {

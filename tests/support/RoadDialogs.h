@@ -15,14 +15,20 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 
 #include "platform/ui/ScriptedDialogs.h"
+
+class QWidget;
 
 namespace road {
 
 class RoadDialogs : public ui::ScriptedDialogs {
 public:
     void closeWith(int qtKey) { closers_.push_back(qtKey); }
+    // Runs with each real message box once it stands in front, before the keys answer it (a road
+    // measures the box there).
+    std::function<void(QWidget* box)> whileInFront;
     // The windows of the program that stood above the last message box when it was answered (by
     // their object names): none, when the box stood in front as a person must see it.
     const QStringList& lastCoveredBy() const { return covered_; }

@@ -1,6 +1,8 @@
 // The backup-deletion tool: which folders enable "HAPUS" (the backup folder, a dated folder, a
-// deeper one, the program folder, one outside, a link out of "Backup"), the question, Yes and
-// No, a foreign file kept, names of any case, a missing "Backup".
+// deeper one, the program folder and the folders above it, folders outside with a path longer or
+// not longer than the program folder's, links), the question, Yes and No, a foreign file kept,
+// names of any case, a backup kept outside "Backup", another office's live folder, a missing
+// "Backup".
 
 #include <QDir>
 #include <QFile>
@@ -47,11 +49,23 @@ protected:
     }
 };
 
-TEST_F(Hapus, OnlyADirectSubFolderOfTheBackupFolderEnablesTheButton) {
+// "HAPUS" is for any folder but "Backup" itself whose real path is longer than the program
+// folder's: never the program folder, a folder above it or one with a path no longer than it.
+TEST_F(Hapus, AnyFolderWithALongerPathThanTheProgramFolderButBackupEnablesTheButton) {
     const QString day = dated(backup() + QStringLiteral("/2010-05-01-101500"));
     QDir().mkpath(day + QStringLiteral("/lebih"));
     const QString outside = dated(office->dir() + QStringLiteral("/lain/folder-yang-panjang-sekali"));
     ASSERT_TRUE(QFile::link(outside, backup() + QStringLiteral("/tautan")));
+    // Beside the program folder ("program"): a name as long, and a shorter one.
+    const QString asLong = office->dir() + QStringLiteral("/salinan");
+    const QString shorter = office->dir() + QStringLiteral("/bak");
+    for (const QString& d : {asLong, shorter}) ASSERT_TRUE(QDir().mkpath(d));
+    ASSERT_EQ(QFileInfo(asLong).fileName().size(), QFileInfo(office->programDir()).fileName().size());
+    // Longer spellings of the program folder and of "Backup" are those folders.
+    const QString toProgram = backup() + QStringLiteral("/ke-folder-program");
+    const QString toBackup = office->dir() + QStringLiteral("/lain/tautan-ke-folder-backup");
+    ASSERT_TRUE(QFile::link(office->programDir(), toProgram));
+    ASSERT_TRUE(QFile::link(backup(), toBackup));
 
     Form1* f = open();
     EXPECT_EQ(f->caption(), "Menghapus File Backup Rukama");
@@ -64,22 +78,61 @@ TEST_F(Hapus, OnlyADirectSubFolderOfTheBackupFolderEnablesTheButton) {
     } cases[] = {
         {backup(), false},
         {day, true},
-        {day + QStringLiteral("/lebih"), false},
+        {day + QStringLiteral("/lebih"), true},
         {office->programDir(), false},
         {office->dir(), false},
         {QStringLiteral("/"), false},
-        {outside, false},
-        {backup() + QStringLiteral("/tautan"), false},
+        {outside, true},
+        {backup() + QStringLiteral("/tautan"), true},
+        {asLong, false},
+        {shorter, false},
+        {toProgram, false},
+        {toBackup, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(enabledAt(f, c.folder), c.enabled) << c.folder.toStdString();
 
     // A click acts only on a folder the button is for, whatever its state.
-    f->Dir1->setPath(outside);
-    f->Command1_Click();
-    ASSERT_EQ(office->dialogs().boxes.size(), 1u);
-    EXPECT_EQ(office->dialogs().last().text, "Mana yang akan kamu hapus");
-    EXPECT_EQ(QDir(outside).entryList(QDir::Files).size(), 13) << "nothing deleted outside";
+    for (const QString& folder : {backup(), office->programDir()}) {
+        office->dialogs().clear();
+        f->Dir1->setPath(folder);
+        f->Command1_Click();
+        ASSERT_EQ(office->dialogs().boxes.size(), 1u) << folder.toStdString();
+        EXPECT_EQ(office->dialogs().last().text, "Mana yang akan kamu hapus");
+    }
+    EXPECT_EQ(QDir(day).entryList(QDir::Files).size(), 13) << "nothing deleted";
+}
+
+// A backup copied outside "Backup" is deleted like a dated one: only the thirteen names, the
+// folder once it is empty. Another office's program folder inside this office's folder keeps
+// every file: no data file bears a backup name.
+TEST_F(Hapus, ABackupKeptElsewhereIsDeletedAndALiveOfficeFolderLosesNothing) {
+    const QString kept = dated(office->dir() + QStringLiteral("/simpanan/backup-lama"));
+    const QString extra = dated(office->dir() + QStringLiteral("/simpanan/backup-dengan-catatan"),
+                                {QStringLiteral("catatan.txt")});
+    const QString live = office->programDir() + QStringLiteral("/kantor-kedua");
+    ASSERT_TRUE(QDir().mkpath(live));
+    QStringList liveFiles;
+    for (const backupset::File& b : backupset::files()) {
+        touch(live + u'/' + QString::fromUtf8(b.source));
+        liveFiles << QString::fromUtf8(b.source);
+    }
+    liveFiles.sort(Qt::CaseInsensitive);
+
+    Form1* f = open();
+    auto& boxes = office->dialogs();
+    for (const QString& folder : {kept, extra, live}) {
+        ASSERT_TRUE(enabledAt(f, folder)) << folder.toStdString();
+        boxes.push(ui::Answer::Yes);
+        f->Command1_Click();
+        EXPECT_EQ(boxes.last().text, "Yakin file pada " + QDir::toNativeSeparators(folder).toUpper() + " akan dihapus?");
+    }
+    EXPECT_FALSE(QFileInfo::exists(kept)) << "the copies and the folder are gone";
+    EXPECT_EQ(QDir(extra).entryList(QDir::Files), QStringList{"catatan.txt"}) << "the other file and the folder stay";
+    QStringList left = QDir(live).entryList(QDir::Files);
+    left.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(left, liveFiles) << "the live data files stay";
+    EXPECT_TRUE(boxes.unanswered().empty()) << boxes.describe().toStdString();
 }
 
 TEST_F(Hapus, YesDeletesTheThirteenCopiesAndTheEmptyFolderNoDeletesNothing) {

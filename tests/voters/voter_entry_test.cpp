@@ -314,6 +314,36 @@ TEST_F(VoterForm, ProsesRulesDeadExcludedEntryLimitAndThePrefixRow) {
     }
 }
 
+// The region prefix goes only before an entry shorter than a NIK: a newcomer from another
+// regency, whose NIK carries his old region's code, is found by the NIK as typed.
+TEST_F(VoterForm, AWholeNikIsSearchedAsTypedAndOnlyAShortOneGetsThePrefix) {
+    addResident("0001", "3202101203800005", "WARGA ASLI", QDate(1980, 3, 12));
+    addResident("0002", "3273011203800005", "PENDATANG", QDate(1980, 3, 12));
+    frm_isiDPT* f = form();
+    const struct {
+        const char* induk;   // the number box ("77" is nobody's number)
+        const char* ktp;     // the NIK box
+        const char* name;    // the resident taken
+        const char* nik;     // his NIK, shown in the box
+    } cases[] = {
+        {"", "3273011203800005", "PENDATANG", "3273011203800005"},     // whole, another regency
+        {"77", "3273011203800005", "PENDATANG", "3273011203800005"},   // the same with a number
+        {"", "3202101203800005", "WARGA ASLI", "3202101203800005"},    // whole, the prefix in it
+        {"77", "1203800005", "WARGA ASLI", "3202101203800005"},        // short: prefixed
+        {"77", "320210", "", "320210"},                                // the prefix alone: nobody
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.induk) + " / " + c.ktp);
+        f->bersih();
+        f->txt_Induk->setText(QString::fromUtf8(c.induk));
+        f->txt_KTP->setText(QString::fromUtf8(c.ktp));
+        f->Proses();
+        EXPECT_EQ(f->TXT_NAMA->text(), QString::fromUtf8(c.name));
+        EXPECT_EQ(f->txt_KTP->text(), QString::fromUtf8(c.nik));
+    }
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+}
+
 TEST_F(VoterForm, UnderAgeIsRefusedWithItsMessageOrSilentlyInAutomaticMode) {
     addResident("0001", "3202104506900001", "MUDA", QDate(2007, 10, 20));
     frm_isiDPT* f = form();

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QSpacerItem>
 #include <QStringList>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -84,23 +85,76 @@ void widenToTitle(QWidget& box) {
     }
 }
 
-// A text too long for the screen (a list of many lines) scrolls inside the box: the box stays
-// within the work area with its buttons in sight, and every line can be read.
+// The width the box's other columns take beside its text (margins, icon, indent, spacing).
+int besideText(const QMessageBox& box, QGridLayout& grid, QLabel& label) {
+    int row = 0, column = 0, rows = 1, columns = 1;
+    grid.getItemPosition(grid.indexOf(&label), &row, &column, &rows, &columns);
+    int spacing = grid.horizontalSpacing();
+    if (spacing < 0) spacing = box.style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, &box);
+    const QMargins m = grid.contentsMargins();
+    int width = m.left() + m.right();
+    for (int i = 0; i < grid.count(); ++i) {
+        QLayoutItem* item = grid.itemAt(i);
+        if (!item || item->widget() == &label || item->isEmpty()) continue;
+        int r = 0, c = 0, rs = 1, cs = 1;
+        grid.getItemPosition(i, &r, &c, &rs, &cs);
+        if (r > row || r + rs <= row || cs != 1 || c == column) continue;
+        width += std::max(item->minimumSize().width(), item->sizeHint().width()) + spacing;
+    }
+    return width;
+}
+
+// A text too long for the work area (a list of many lines, a report of many long lines) scrolls
+// inside the box: the box stays within the work area with its buttons in sight, and every line
+// can be read. The toolkit wraps a text wider than half the screen (500 px at most) in a box of
+// that width as the box is shown, which makes a text of long lines far taller than its lines
+// (the height is judged at that width). Such a text is first given the widest box the toolkit
+// draws; only what is too tall even then scrolls. A text that fits is left as the toolkit lays
+// it out.
 void keepWithinScreen(QMessageBox& box) {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
-    if (!grid || !label || !screen) return;
-    const int text = label->sizeHint().height();
+    if (!grid || !label || !screen || grid->indexOf(label) < 0) return;
+    const QRect room = screen->availableGeometry();
+    // The toolkit's limits: a text wider than soft wraps in a box at least soft wide; no box is
+    // made wider than hard.
+    const int soft = std::min(room.width() / 2, 500);
+    const int hard = room.width() <= 1024 ? room.width() : std::min(room.width() - 480, 1000);
+    const bool wrapped = label->wordWrap();
+    label->setWordWrap(false);
+    const QSize lines = label->sizeHint();   // each line of the text on one line
+    label->setWordWrap(wrapped);
+    const int beside = besideText(box, *grid, *label) + 4;
     // The room the text may take: the work area less the title bar and the rest of the box.
     const int titleBar = std::max(QFontMetrics(box.font()).height() + 12, 30);
-    const int rest = std::max(0, grid->sizeHint().height() - text);
-    const int most = screen->availableGeometry().height() - titleBar - rest - 2 * titleBar;
-    if (text <= most || most <= 0) return;
-    const int at = grid->indexOf(label);
-    if (at < 0) return;
+    const int rest = std::max(0, grid->sizeHint().height() - label->sizeHint().height());
+    const int most = room.height() - titleBar - rest - 2 * titleBar;
+    if (most <= 0) return;
+    const auto heightAt = [&](int width) {
+        const bool was = label->wordWrap();
+        label->setWordWrap(true);
+        const int h = label->heightForWidth(width);
+        label->setWordWrap(was);
+        return h;
+    };
+    const bool toolkitWraps = lines.width() + beside > soft;
+    int width = lines.width();   // the text's width in the box
+    if (!toolkitWraps) {
+        if (lines.height() <= most) return;
+    } else {
+        if (heightAt(soft - beside) <= most) return;   // the narrowest box the toolkit makes fits
+        width = std::min(lines.width(), hard - beside);
+        if (heightAt(width) <= most) {
+            // Wrapped in a wider box, it fits without scrolling.
+            label->setMinimumWidth(width);
+            return;
+        }
+    }
+    const int bar = box.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &box) + 4;
+    if (toolkitWraps) width = std::min(width, hard - beside - bar);
     int row = 0, column = 0, rows = 1, columns = 1;
-    grid->getItemPosition(at, &row, &column, &rows, &columns);
+    grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
     grid->removeWidget(label);
     auto* scroll = new QScrollArea(&box);
     scroll->setObjectName(QStringLiteral("teks"));
@@ -108,7 +162,8 @@ void keepWithinScreen(QMessageBox& box) {
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
     scroll->setWidget(label);
-    scroll->setMinimumSize(label->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width() + 4, most);
+    label->setWordWrap(toolkitWraps);
+    scroll->setMinimumSize(width + bar, most);
     grid->addWidget(scroll, row, column, rows, columns);
 }
 

@@ -94,11 +94,13 @@ QString Form1::backupFolder() {
     return QDir(sys::programDir()).filePath(QString::fromUtf8(backupset::Folder));
 }
 
-bool Form1::isBackupSubFolder(const QString& folder) {
-    const QString backup = realFolder(backupFolder());
+bool Form1::mayDeleteIn(const QString& folder) {
+    // Real paths: a link, "..", or another spelling of the program folder or of "Backup" is
+    // that folder.
+    const QString program = realFolder(sys::programDir());
     const QString real = realFolder(folder);
-    if (backup.isEmpty() || real.isEmpty() || real == backup) return false;
-    return QFileInfo(real).absolutePath() == backup;
+    if (program.isEmpty() || real.isEmpty() || real == realFolder(backupFolder())) return false;
+    return real.size() > program.size();
 }
 
 int Form1::deleteBackup(const QString& folder) {
@@ -130,12 +132,12 @@ void Form1::Form_Load() {
 
 void Form1::Form_Unload(int&) { ui::endProgram(); }
 
-void Form1::Timer1_Timer() { Command1->setEnabled(isBackupSubFolder(Dir1->path())); }
+void Form1::Timer1_Timer() { Command1->setEnabled(mayDeleteIn(Dir1->path())); }
 
 void Form1::Command1_Click() {
     const QString folder = Dir1->path();
     // The check is made again at the click: the folder shown may have changed since the tick.
-    if (!isBackupSubFolder(folder)) {
+    if (!mayDeleteIn(folder)) {
         ui::msgBox(QStringLiteral("Mana yang akan kamu hapus"), ui::OK);
         return;
     }

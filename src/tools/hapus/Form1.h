@@ -1,10 +1,13 @@
 #pragma once
 // The backup-deletion tool's one form "Menghapus File Backup Rukama": the user opens one dated
-// backup folder under "Backup" of the program folder, and "HAPUS" deletes the start-up
-// backup's thirteen copies from it, then the folder when nothing else is left in it.
+// backup folder under "Backup" of the program folder (or a backup copied elsewhere), and
+// "HAPUS" deletes the start-up backup's thirteen copies from it, then the folder when nothing
+// else is left in it.
 //
-// Only a direct sub-folder of "Backup" counts, compared by real paths (a link in "Backup" that
-// leads elsewhere does not), and only files of the thirteen names (any case) are deleted.
+// "HAPUS" acts on any folder but "Backup" itself whose real path is longer than the program
+// folder's: so never on the program folder or a folder above it. Only files of the thirteen
+// backup names (any case) are deleted, and no data file of an office bears one of them, so a
+// folder holding live data files loses none of them.
 
 #include "platform/ui/Form.h"
 
@@ -34,8 +37,9 @@ public:
 
     // The backup folder of the program folder ("Backup").
     static QString backupFolder();
-    // Whether `folder` is a direct sub-folder of the backup folder, by real paths.
-    static bool isBackupSubFolder(const QString& folder);
+    // Whether "HAPUS" may act on `folder`: an existing folder other than the backup folder whose
+    // real path is longer than the program folder's.
+    static bool mayDeleteIn(const QString& folder);
     // Deletes the thirteen backup names (any case) from `folder`, then the folder when it is
     // empty; returns how many files were deleted.
     static int deleteBackup(const QString& folder);

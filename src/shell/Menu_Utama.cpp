@@ -986,7 +986,9 @@ void Menu_Utama::runDialogItem(const QString& name) {
         // The question asks whether the user is in doubt: "No" goes on.
         const ui::Answer a = ui::msgBox(
             QStringLiteral("Apakah anda ragu untuk mengapus data Pemilih?") + kCrLf + kCrLf +
-                QStringLiteral("Sebaiknya copy / backup dulu file DPT.mdb"),
+                QStringLiteral("Sebaiknya copy / backup dulu file DPT.mdb") + kCrLf + kCrLf +
+                ui::explainButtons({{ui::Answer::Yes, QStringLiteral("Ragu, batal, tidak ada yang dihapus")},
+                                    {ui::Answer::No, QStringLiteral("Tidak ragu, lanjut ke penghapusan daftar pemilih")}}),
             ui::YesNo | ui::Exclamation, QStringLiteral("MINTA KEPASTIAN"));
         if (a == ui::Answer::No) openForm(QStringLiteral("frm_hapusdpt"));
     } else if (name == QLatin1String("apl503")) {

@@ -190,8 +190,12 @@ void Menu_Utama::choose(const QString& name) {
     }
     if (name == QLatin1String("a9002")) {
         if (!keyWordPassed()) return;
+        // The warning's own sentences first; then what each button does, as every question
+        // before a wipe says it.
         if (ui::msgBox(QStringLiteral("Yakinkah anda ingin menghapus beberapa data?\r\n"
-                                      "Sebaiknya backup/copy file SPPT.mdb dulu"),
+                                      "Sebaiknya backup/copy file SPPT.mdb dulu\r\n\r\n") +
+                           ui::explainButtons({{ui::Answer::Yes, QStringLiteral("Lanjut ke pengosongan tarif PBB")},
+                                               {ui::Answer::No, QStringLiteral("Batal, tidak ada yang dikosongkan")}}),
                        ui::YesNo | ui::Critical | ui::DefaultButton2, QStringLiteral("AWAS BAHAYA...!!")) ==
             ui::Answer::Yes)
             open(QStringLiteral("frm_reset"));

@@ -301,7 +301,8 @@ TEST_F(MenuDialogs, VoterListDeletionAsksWhetherTheUserIsInDoubt) {
     m->chooseItem(QStringLiteral("menu1004_st"));
     EXPECT_EQ(boxes->last().text,
               "Apakah anda ragu untuk mengapus data Pemilih?\r\n\r\nSebaiknya copy / backup dulu "
-              "file DPT.mdb");
+              "file DPT.mdb\r\n\r\nYa = Ragu, batal, tidak ada yang dihapus\r\n"
+              "Tidak = Tidak ragu, lanjut ke penghapusan daftar pemilih");
     EXPECT_EQ(boxes->last().title, "MINTA KEPASTIAN");
     EXPECT_EQ(boxes->last().icon, ui::Exclamation);
     EXPECT_FALSE(deletion->isVisible());

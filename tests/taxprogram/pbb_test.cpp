@@ -227,7 +227,8 @@ TEST_F(Pbb, KeyWordPromptsPassWithTheUsersPasswordOrTheTaxKeyWord) {
     boxes->pushText(s("pajak"));
     boxes->push(ui::Answer::No);
     menu->choose(s("a9002"));
-    EXPECT_EQ(boxes->last().text, "Yakinkah anda ingin menghapus beberapa data?\r\nSebaiknya backup/copy file SPPT.mdb dulu");
+    EXPECT_EQ(boxes->last().text, "Yakinkah anda ingin menghapus beberapa data?\r\nSebaiknya backup/copy file SPPT.mdb dulu"
+                                  "\r\n\r\nYa = Lanjut ke pengosongan tarif PBB\r\nTidak = Batal, tidak ada yang dikosongkan");
     EXPECT_EQ(boxes->last().title, "AWAS BAHAYA...!!");
     EXPECT_EQ(boxes->last().defaultButton, 1) << "the warning before the wipe stands on \"Tidak\"";
     EXPECT_EQ(forms::find<frm_resetSPPT>(), nullptr);

@@ -125,7 +125,8 @@ void EntryDefaultsForm::Simpan_Click() {
         shown_ = std::move(saved);
         savedMore();
     } catch (const std::exception& e) {
-        ui::msgBox(QString::fromUtf8(e.what()), ui::Critical, QStringLiteral("Kesalahan"));
+        ui::msgBox(db::failureText(QStringLiteral("Maaf, seting tidak tersimpan:\n"), e), ui::Critical,
+                   QStringLiteral("Kesalahan"));
     }
 }
 

@@ -309,7 +309,8 @@ bool frm_setsystem::saveBound() {
         return true;
     } catch (const std::exception& e) {
         try { if (Data1->editing()) Data1->cancelUpdate(); } catch (...) {}
-        ui::msgBox(QString::fromUtf8(e.what()), ui::Critical, QStringLiteral("Kesalahan"));
+        ui::msgBox(db::failureText(QStringLiteral("Maaf, seting tidak tersimpan:\n"), e), ui::Critical,
+                   QStringLiteral("Kesalahan"));
         return false;
     }
 }

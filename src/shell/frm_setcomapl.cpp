@@ -147,7 +147,8 @@ bool frm_setcomapl::saveBound() {
         return true;
     } catch (const std::exception& e) {
         try { if (data1_->editing()) data1_->cancelUpdate(); } catch (...) {}
-        ui::msgBox(QString::fromUtf8(e.what()), ui::Critical, QStringLiteral("Kesalahan"));
+        ui::msgBox(db::failureText(QStringLiteral("Maaf, perintah tidak tersimpan:\n"), e), ui::Critical,
+                   QStringLiteral("Kesalahan"));
         return false;
     }
 }

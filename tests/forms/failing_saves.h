@@ -50,8 +50,12 @@ public:
     // A folder the save writes a file into besides its databases (a letter, a workbook, a copy):
     // tried once more with the folder refusing new files. Empty: none.
     virtual QString fileFolder() { return {}; }
-    // What the form tells at every press before it writes (a hint): never taken for its success.
+    // What the form tells at every press before it writes (a hint, by a part of its text): never
+    // taken for its success.
     virtual QStringList toldBeforeWriting() { return {}; }
+    // What the form tells of a further step after the save (a covering letter that could not be
+    // made), by a part of its text: never taken for a word on the save itself.
+    virtual QStringList toldOfAFurtherStep() { return {}; }
     virtual TempOffice& folder() = 0;
 };
 

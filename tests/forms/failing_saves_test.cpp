@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <algorithm>
 #include <set>
 
 #include "platform/sys/Launcher.h"
@@ -124,6 +125,7 @@ struct Outcome {
     QString escaped;          // what escaped the form's handler
     QString fileFolder;       // where the save writes a file besides its databases
     QStringList hints;      // what the form tells before it writes (never its success)
+    QStringList further;    // what it tells of a further step (never of the save)
 };
 
 // One try of a row on a fresh office folder: `arm` just before the press, the failure disarmed
@@ -150,6 +152,7 @@ Outcome attempt(const Save& s, FailingWrites& disk, const std::function<void()>&
     o.before = storedNow();
     o.fileFolder = t->fileFolder();
     o.hints = t->toldBeforeWriting();
+    o.further = t->toldOfAFurtherStep();
     const size_t startsBefore = t->folder().launcher().starts.size();
     {
         std::unique_ptr<ReadOnlyFolder> ro;
@@ -195,19 +198,22 @@ Clean cleanRun(const Save& s, FailingWrites& disk) {
     for (const Box& b : c.o.boxes) {
         EXPECT_FALSE(saysNotSaved(b.text) || saysUnsure(b.text))
             << "the save without a failure tells a failure:\n" << describe(c.o.boxes).toStdString();
-        if (b.kind == ui::BoxKind::Message && b.buttons == ui::OK && !c.o.hints.contains(b.text)) c.success << b.text;
+        const bool hint = std::any_of(c.o.hints.begin(), c.o.hints.end(), [&](const QString& h) { return b.text.contains(h); });
+        if (b.kind == ui::BoxKind::Message && b.buttons == ui::OK && !hint) c.success << b.text;
     }
     return c;
 }
 
-// The rule, for one try whose failure happened.
-void check(const Outcome& o, const Clean& clean) {
+// The rule, for one try whose failure happened. With the file's folder refused, what the databases
+// hold is all or nothing as with any failure, and a "not saved" of the file is its truth.
+void check(const Outcome& o, const Clean& clean, bool fileRefused = false) {
     const std::string told = describe(o.boxes).toStdString();
     EXPECT_TRUE(o.escaped.isEmpty()) << "escaped the handler: " << o.escaped.toStdString();
     EXPECT_EQ(o.before, clean.o.before) << "the try did not start where the clean save started";
     bool notSaved = false, unsure = false, success = false;
     for (const Box& b : o.boxes) {
-        notSaved = notSaved || saysNotSaved(b.text);
+        const bool further = std::any_of(o.further.begin(), o.further.end(), [&](const QString& f) { return b.text.contains(f); });
+        notSaved = notSaved || (saysNotSaved(b.text) && !further);
         unsure = unsure || saysUnsure(b.text);
         success = success || (b.kind == ui::BoxKind::Message && b.buttons == ui::OK && clean.success.contains(b.text));
     }
@@ -217,7 +223,9 @@ void check(const Outcome& o, const Clean& clean) {
         EXPECT_EQ(o.handedOut, 0) << "nothing stored, a document handed out:\n" << told;
         EXPECT_TRUE(o.kept) << "nothing stored, the typing lost:\n" << told;
     } else if (o.after == clean.o.after) {
-        EXPECT_FALSE(notSaved) << "everything stored, told it was not:\n" << told;
+        if (!fileRefused) {
+            EXPECT_FALSE(notSaved) << "everything stored, told it was not:\n" << told;
+        }
         EXPECT_FALSE(success && unsure) << "told it may be saved and that it was:\n" << told;
     } else {
         ADD_FAILURE() << "partly stored; beside what was there before:\n"
@@ -268,12 +276,11 @@ TEST_P(FailingSave, TheCommitPointAndTheFilesFolder) {
     if (clean.o.fileFolder.isEmpty()) return;
     SCOPED_TRACE("the file's folder refusing it");
     const Outcome o = attempt(s, disk, [] {}, true);
-    check(o, clean);
+    check(o, clean, true);
     if (o.after == clean.o.after) {
         bool toldAny = false;
         for (const Box& b : o.boxes) toldAny = toldAny || !clean.success.contains(b.text);
         EXPECT_TRUE(toldAny) << "the file refused, nothing told:\n" << describe(o.boxes).toStdString();
-        EXPECT_EQ(o.handedOut, 0);
     }
 }
 

@@ -6,11 +6,15 @@
 #include <QRadioButton>
 
 #include "failing_saves.h"
+#include "common/LayoutsLookup.h"
+#include "platform/ui/BoundGrid.h"
 #include "platform/ui/Combo.h"
 #include "settings/SET_DefaPddk.h"
 #include "settings/Set_defaultlair.h"
 #include "settings/frm_Setbackupfile.h"
 #include "settings/frm_setsystem.h"
+#include "settings/LookupListForms.h"
+#include "settings/lookup_fixture.h"
 #include "settings/settings_office.h"
 
 namespace {
@@ -77,9 +81,46 @@ struct BackupMode : On<settingstest::Office> {
     bool kept() override { return forms::find<frm_Setbackupfile>() == f && f->Combo1->currentIndex() == 3; }
 };
 
+// A lookup list's entries: added, corrected and deleted through their questions.
+struct Lookup : On<LookupOffice> {
+    settings::LookupListForm* f = nullptr;
+    QString stored() override { return dump(*setting, {lookup::ExistensiFile::Table, lookup::PosisiDalamKeluarga::Table, lookup::Lahiran::Table}); }
+};
+
+struct LookupAdd : Lookup {
+    void prepare() override {
+        f = LookupOffice::open("Set_Existensi");
+        boxes->pushText(QStringLiteral("tif"));
+    }
+    void press() override { f->cmd_tambah_Click(); }
+    bool kept() override { return !f->isUnloading(); }
+};
+
+struct LookupCorrection : Lookup {
+    void prepare() override {
+        f = LookupOffice::open("set_posisiku");
+        f->DBGrid1->setCurrentRowIndex(0);
+        boxes->pushText(QStringLiteral("KEPALA RUMAH TANGGA"));
+    }
+    void press() override { f->cmd_betul_Click(); }
+    bool kept() override { return !f->isUnloading(); }
+};
+
+struct LookupDeletion : Lookup {
+    void prepare() override {
+        f = LookupOffice::open("set_lahiran");
+        f->DBGrid1->setCurrentRowIndex(0);
+        boxes->push(ui::Answer::Yes);
+    }
+    void press() override { f->cmd_hapus_Click(); }
+    bool kept() override { return !f->isUnloading(); }
+};
+
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Settings, FailingSave,
                          ::testing::Values(row<SystemSettings>("SystemSettings"), row<ResidentDefaults>("ResidentDefaults"),
-                                           row<BirthDefaults>("BirthDefaults"), row<BackupMode>("BackupMode")),
+                                           row<BirthDefaults>("BirthDefaults"), row<BackupMode>("BackupMode"),
+                                           row<LookupAdd>("LookupAdd"), row<LookupCorrection>("LookupCorrection"),
+                                           row<LookupDeletion>("LookupDeletion")),
                          nameOf);

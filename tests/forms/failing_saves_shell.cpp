@@ -8,6 +8,8 @@
 #include <QTest>
 
 #include "common/LayoutsNjop.h"
+#include "common/LayoutsSmall.h"
+#include "common/LayoutsSppt.h"
 #include "failing_saves.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Combo.h"
@@ -16,6 +18,7 @@
 #include "shell/Menu_Utama.h"
 #include "shell/UserStore.h"
 #include "shell/frm_User.h"
+#include "shell/frm_setcomapl.h"
 #include "shell/shella_office.h"
 
 namespace {
@@ -167,11 +170,42 @@ struct ToolbarPlace : MenuSetting {
     bool kept() override { return m->toolbar(3)->isVisible() == wasVisible; }
 };
 
+// The tax region code, asked with the payment form loaded behind it.
+struct TaxRegionCode : MenuSetting {
+    void prepare() override {
+        shown();
+        boxes->pushText(QStringLiteral("32.02.011"));
+    }
+    void press() override { m->chooseItem(QStringLiteral("setpbb01")); }
+    QString stored() override { return dump(*open(SpptSeting::File), {SpptSeting::Table}); }
+    bool kept() override { return true; }   // the answer was the box's, which is gone
+};
+
+// The companion programs' menu terms and commands, written as the form closes; a failed write
+// keeps it open with them.
+struct CompanionCommands : On<shella::Office> {
+    frm_setcomapl* f = nullptr;
+    void prepare() override {
+        forms::get<Menu_Utama>();
+        f = forms::get<frm_setcomapl>();
+        f->show();
+        f->Text[1]->setText(QStringLiteral("Administrasi &Umum"));
+        f->Text[2]->setText(QStringLiteral("adm.exe /baru"));
+    }
+    void press() override { f->unload(); }
+    QString stored() override { return dump(*open(dbfile::Comapl), {ComaplMenu::Table}); }
+    bool kept() override {
+        ui::flushDeletedForms();
+        return forms::find<frm_setcomapl>() == f && f->Text[2]->text() == "adm.exe /baru";
+    }
+};
+
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Shell, FailingSave,
                          ::testing::Values(row<NewUser>("NewUser"), row<PasswordChange>("PasswordChange"),
                                            row<UserDeletion>("UserDeletion"), row<TitleColour>("TitleColour"),
                                            row<SectionPasswords>("SectionPasswords"),
-                                           row<RegisterNumberWidth>("RegisterNumberWidth"), row<ToolbarPlace>("ToolbarPlace")),
+                                           row<RegisterNumberWidth>("RegisterNumberWidth"), row<ToolbarPlace>("ToolbarPlace"),
+                                           row<TaxRegionCode>("TaxRegionCode"), row<CompanionCommands>("CompanionCommands")),
                          nameOf);

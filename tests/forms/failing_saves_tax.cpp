@@ -10,7 +10,11 @@
 #include "failing_saves.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Timer.h"
+#include "shell/MenuTargets.h"
+#include "tax/Frm_SPPT_bayar.h"
+#include "tax/Frm_SPPT_master.h"
 #include "tax/Isi_BayarNJOP.h"
+#include "tax/SpptRecordPanel.h"
 #include "tax/Isi_NJOP.h"
 #include "tax/frm_dialogcopi.h"
 #include "tax/frm_klmSPPT.h"
@@ -210,6 +214,50 @@ struct TaxFileIn : Tax {
     QString fileFolder() override { return office->programDir(); }
 };
 
+// A bill's record corrected in the master form for every row of its NOP.
+struct MasterRecord : Tax {
+    Frm_SPPT_master* f = nullptr;
+    void prepare() override {
+        sppt->update(SpptSeting::Table, {}, {{SpptSeting::KodeWilayah, s("32.02.")}});
+        addGroup(1, s("KELOMPOK I"));
+        addBill(s("N1"), s("PERTAMA"), 1000, s("KELOMPOK I"), s("01-01-2026"));
+        addBill(s("N1"), s("KEDUA"), 1500000);
+        f = forms::get<Frm_SPPT_master>();
+        f->show();
+        f->rec->txt_nosppt->setText(s("N1"));
+        f->Proses();
+        f->rec->t_tempo->setText(s("30-09-2026"));
+        f->rec->c_kelompok->setEditText(s("KELOMPOK I"));
+        f->rec->t_obj[0]->setText(s("BUMI"));
+        f->rec->t_pajak->setText(s("1.750.000"));
+    }
+    void press() override { f->Command1_Click(); }
+    bool kept() override { return f->rec->t_pajak->text() == "1.750.000"; }
+};
+
+// A payment at the desk that takes the cash and records the officer.
+struct DeskPayment : Tax {
+    Frm_SPPT_bayar* f = nullptr;
+    void prepare() override {
+        addGroup(1, s("KELOMPOK I"), s("PAK RT"));
+        addBill(s("N1"), s("ANI"), 150000, s("KELOMPOK I"));
+        menutargets::reset();
+        f = forms::get<Frm_SPPT_bayar>();
+        f->show();
+        f->l_ckun->setText(s("Bayar pajak"));   // what the gate writes as it admits
+        f->show();
+        f->rec->txt_nosppt->setText(s("N1"));
+        f->Proses();
+        f->rec->c_kelompok->setCurrentIndex(0);
+        f->t_bayar->setText(s("200.000"));
+        f->t_bayar_Enter();
+        f->Timer1->tick();
+        f->t_tugas->setText(s("Petugas A"));
+    }
+    void press() override { f->Command1_Click(); }
+    bool kept() override { return f->rec->txt_nosppt->text() == "N1" && f->t_bayar->text() == "200.000"; }
+};
+
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Tax, FailingSave,
@@ -218,5 +266,6 @@ INSTANTIATE_TEST_SUITE_P(Tax, FailingSave,
                                            row<RateEntry>("RateEntry"), row<RateDeletion>("RateDeletion"),
                                            row<NewGroup>("NewGroup"), row<GroupCell>("GroupCell"),
                                            row<ResetPayments>("ResetPayments"), row<TaxFileOut>("TaxFileOut"),
-                                           row<TaxFileIn>("TaxFileIn")),
+                                           row<TaxFileIn>("TaxFileIn"), row<MasterRecord>("MasterRecord"),
+                                           row<DeskPayment>("DeskPayment")),
                          nameOf);

@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <QAction>
+
+#include "accessories/frm_picture.h"
 #include "common/LayoutsNjop.h"
 #include "common/LayoutsSmall.h"
 #include "common/LayoutsSppt.h"
@@ -15,6 +18,7 @@
 #include "platform/ui/Combo.h"
 #include "shell/Frm_Pasword.h"
 #include "shell/Frm_aturkunci1.h"
+#include "shell/MenuTargets.h"
 #include "shell/Menu_Utama.h"
 #include "shell/UserStore.h"
 #include "shell/frm_User.h"
@@ -200,6 +204,23 @@ struct CompanionCommands : On<shella::Office> {
     }
 };
 
+// The logged-in user's desktop picture, chosen in the picture browser.
+struct DesktopPicture : On<shella::Office> {
+    frm_picture* b = nullptr;
+    void prepare() override {
+        Menu_Utama* m = forms::get<Menu_Utama>();
+        m->l_userId = UserStore::open().users().front().id;
+        m->l_kunci = QString::fromUtf8(TempOffice::Password);
+        b = static_cast<frm_picture*>(menutargets::get(QStringLiteral("frm_picture")));
+        b->show();
+        b->Text1_Enter();   // offers the store without a previewed file
+        b->Text1->setText(QStringLiteral("/gambar/desa.png"));
+    }
+    void press() override { b->aset_a2->trigger(); }
+    QString stored() override { return dump(*open(dbfile::DesaMsg), {DesaSystem::Table}, kPasswords); }
+    bool kept() override { return forms::find<frm_picture>() == b && b->Text1->text() == "/gambar/desa.png"; }
+};
+
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Shell, FailingSave,
@@ -207,5 +228,6 @@ INSTANTIATE_TEST_SUITE_P(Shell, FailingSave,
                                            row<UserDeletion>("UserDeletion"), row<TitleColour>("TitleColour"),
                                            row<SectionPasswords>("SectionPasswords"),
                                            row<RegisterNumberWidth>("RegisterNumberWidth"), row<ToolbarPlace>("ToolbarPlace"),
-                                           row<TaxRegionCode>("TaxRegionCode"), row<CompanionCommands>("CompanionCommands")),
+                                           row<TaxRegionCode>("TaxRegionCode"), row<CompanionCommands>("CompanionCommands"),
+                                           row<DesktopPicture>("DesktopPicture")),
                          nameOf);

@@ -8,6 +8,8 @@
 #include "common/ResidentMerge.h"
 #include "failing_saves.h"
 #include "letters/Frm_meninggalket.h"
+#include "letters/frm_datacerai.h"
+#include "letters/frm_datan.h"
 #include "letters/letters_fixture.h"
 #include "platform/ui/Combo.h"
 #include "shell/MenuTargets.h"
@@ -70,10 +72,59 @@ struct DeathCertificate : Letter {
     }
 };
 
+// The marriage requirements (Model N) of a married resident, its number taken.
+struct MarriageRequirements : Letter {
+    frm_datan* f = nullptr;
+    void prepare() override {
+        setCounter(22, 41);
+        setChoice(22, 22);
+        log->update(QString::fromUtf8(SetingSurat::Table), {}, {{SetingSurat::indexCode(22), "474.2"}});
+        r = shown();
+        r->txt_status->setEditText(QStringLiteral("KAWIN"));
+        boxes->push(ui::Answer::Yes);
+        r->snmn_st->trigger();
+        f = forms::find<frm_datan>();
+        ASSERT_NE(f, nullptr);
+        f->Text2->setText("12 September 2026");
+        f->Text3->setText("09.00");
+        f->txt_suami->setText("ANI");
+    }
+    void press() override { f->Command1->click(); }
+    bool kept() override {
+        ui::flushDeletedForms();
+        return forms::find<frm_datan>() == f && f->txt_suami->text() == "ANI";
+    }
+};
+
+// The divorce application of a resident.
+struct DivorceApplication : Letter {
+    frm_datacerai* c = nullptr;
+    void prepare() override {
+        setCounter(23, 7);
+        r = shown();
+        frm_datacerai::sur5001_Click(*r);
+        c = forms::find<frm_datacerai>();
+        ASSERT_NE(c, nullptr);
+        c->txt_nama2->setText(QStringLiteral("SITI AMINAH"));
+        c->TXT_NIK2->setText(QStringLiteral("3202104101870002"));
+        c->Text1->setText(QStringLiteral("Sering bertengkar"));
+    }
+    void press() override { c->Command1_Click(); }
+    bool kept() override {
+        ui::flushDeletedForms();
+        return forms::find<frm_datacerai>() == c && c->txt_nama2->text() == "SITI AMINAH";
+    }
+};
+
 }  // namespace
 
-// Not in the table yet: both tell a commit past its point under a lead saying nothing was saved
+// Not in the table yet: each tells a commit past its point under a lead saying nothing was saved
 // ("... tidak ada yang disimpan. Data mungkin sudah tersimpan ..."), while the number, its log row
 // and the merge record are stored. Listed once their messages tell such a commit in its own words:
-//   INSTANTIATE_TEST_SUITE_P(Letters, FailingSave, ::testing::Values(row<ResidentLetter>("ResidentLetter"),
-//                                                                    row<DeathCertificate>("DeathCertificate")), nameOf);
+//   INSTANTIATE_TEST_SUITE_P(Letters, FailingSave,
+//                            ::testing::Values(row<ResidentLetter>("ResidentLetter"),
+//                                              row<DeathCertificate>("DeathCertificate"),
+//                                              row<MarriageRequirements>("MarriageRequirements"),
+//                                              row<DivorceApplication>("DivorceApplication")),
+//                            nameOf);
+

@@ -4,6 +4,8 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/FileLists.h"
+#include "shell/MenuTargets.h"
+#include "voters/FRM_CARITPS.h"
 #include "voters/frm_hapusdpt.h"
 #include "voters/voter_fixture.h"
 
@@ -90,10 +92,30 @@ struct ExcludedOccupation : Voters {
     bool kept() override { return f->DBGrid1->cellText(0, 0) == "TNI"; }   // what the file holds again
 };
 
+// A voter's name corrected in the voter list's grid.
+struct VoterListCell : Voters {
+    FRM_CARITPS* w = nullptr;
+    void prepare() override {
+        for (const char* name : {"BUDI", "SRI"}) {
+            std::vector<QVariant> r(Penduduk::FieldCount);
+            r[Dpt::Kunci] = QStringLiteral("3") + QString::fromUtf8(name);
+            r[Dpt::TPS] = QStringLiteral("3");
+            r[Penduduk::Nama] = QString::fromUtf8(name);
+            dpt->insert(QString::fromUtf8(Dpt::Table), r);
+        }
+        mainMenu();
+        w = static_cast<FRM_CARITPS*>(menutargets::get(QStringLiteral("FRM_CARITPS")));
+        w->show();
+        w->moveTo(0);
+    }
+    void press() override { w->DBGrid1->setCellText(0, 3, QStringLiteral("BUDIMAN")); }
+    bool kept() override { return w->DBGrid1->cellText(0, 3) == "BUDI"; }   // what the file holds again
+};
+
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Voters, FailingSave,
                          ::testing::Values(row<TakeOver>("TakeOver"), row<VoterEntry>("VoterEntry"),
                                            row<OlderListFeed>("OlderListFeed"), row<ListDeletion>("ListDeletion"),
-                                           row<ExcludedOccupation>("ExcludedOccupation")),
+                                           row<ExcludedOccupation>("ExcludedOccupation"), row<VoterListCell>("VoterListCell")),
                          nameOf);

@@ -54,9 +54,10 @@ public:
     // taken for its success.
     virtual QStringList toldBeforeWriting() { return {}; }
     // What the form tells of a further step after the save (a covering letter that could not be
-    // made), by a part of its text: never taken for a word on the save itself.
+    // made), by a part of its text: from there on a box's words are never taken for a word on
+    // the save itself.
     virtual QStringList toldOfAFurtherStep() { return {}; }
-    virtual TempOffice& folder() = 0;
+    virtual TempOffice& tryOffice() = 0;   // the office folder of the try
 };
 
 // A row over the fixture of its folder's tests (its SetUp and TearDown, its helpers).
@@ -69,7 +70,7 @@ public:
         prepare();
     }
     void finish() override { Fixture::TearDown(); }
-    TempOffice& folder() override { return *this->office; }
+    TempOffice& tryOffice() override { return *this->office; }
 
 protected:
     virtual void prepare() = 0;   // the form opened, the clerk's typing in it

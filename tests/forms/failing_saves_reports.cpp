@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -12,6 +13,7 @@
 #include "platform/ui/Combo.h"
 #include "reports/FRM_KRETING.h"
 #include "reports/PeriodReportForms.h"
+#include "reports/frm_exportshow.h"
 #include "reports/frm_mutasi.h"
 #include "reports/monthly_fixture.h"
 #include "reports/period_fixture.h"
@@ -103,9 +105,38 @@ struct CriteriaCountDetail : On<rpt::ReportTest> {
     }
 };
 
+// The register's export: the residents moved into the export file with their photos, the export
+// file's dated copy kept in the month's folder.
+struct RegisterExport : On<rpt::ReportTest> {
+    frm_exportshow* f = nullptr;
+    void prepare() override {
+        set->update(QString::fromUtf8(Setingan::Table), {}, {{Setingan::FolderPhoto, "C:\\FOTO"}});
+        QDir().mkpath(sys::mapPath("C:\\FOTO"));
+        sys::copyFile(QString::fromUtf8(dbfile::PendudukKosong), "Penduduk.des", true);
+        menu()->L_BANTU = QStringLiteral("1");
+        QFile photo(sys::mapPath("C:\\FOTO\\a.jpg"));
+        if (photo.open(QIODevice::WriteOnly)) photo.write("foto a");
+        photo.close();
+        person({{Penduduk::Nama, "ADI"}, {Penduduk::FolderPhotoDanTTD, "C:\\FOTO"}, {Penduduk::FilePhoto, "a.jpg"}});
+        person({{Penduduk::Nama, "BUDI"}});
+        f = forms::get<frm_exportshow>();
+        f->show();
+        boxes->push(ui::Answer::Ok);
+    }
+    void press() override { f->Command1->click(); }
+    QString stored() override {
+        // The photos, moved beside the rows, stay in both places after a commit that may have gone
+        // through (nothing is undone on its strength): they are not read here.
+        return dump(*pdd, {Penduduk::Table}) + dumpFile(office->path("Penduduk.des"), {Penduduk::Table}) +
+               filesOf(office->path("Juni 2010"));
+    }
+    bool kept() override { return true; }   // nothing typed
+    QStringList toldOfAFurtherStep() override { return {QStringLiteral("foto tidak dipindahkan")}; }
+};
+
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Reports, FailingSave,
                          ::testing::Values(row<PeriodReportDetail>("PeriodReportDetail"),
-                                           row<CriteriaCountDetail>("CriteriaCountDetail")),
+                                           row<CriteriaCountDetail>("CriteriaCountDetail"), row<RegisterExport>("RegisterExport")),
                          nameOf);

@@ -91,6 +91,11 @@ bool saysUnsure(const QString& text) {
 bool saysNotSaved(const QString& text) {
     QString rest = text;
     rest.remove(unsureMessage());
+    // A form's own words of the same kind ("Data mungkin sudah dieksport, tetapi penyimpanannya
+    // gagal di akhir (...)").
+    static const QRegularExpression ownUnsure(QStringLiteral("mungkin sudah \\w+, tetapi penyimpanannya gagal di akhir( \\([^)]*\\))?"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    rest.remove(ownUnsure);
     static const QRegularExpression notSaved(
         QStringLiteral("tidak\\s+(dapat\\s+|bisa\\s+)?(tersimpan|disimpan|ditulis|dibuat|diubah|dirubah|dihapus|terhapus|"
                        "ditambahkan|dimasukkan|didaftar|disalin|tercatat|dicatat|direkam|terekam|diganti|dipindah|"
@@ -139,7 +144,7 @@ Outcome attempt(const Save& s, FailingWrites& disk, const std::function<void()>&
         t->finish();
         return o;
     }
-    ui::ScriptedDialogs& boxes = t->folder().dialogs();
+    ui::ScriptedDialogs& boxes = t->tryOffice().dialogs();
     boxes.clear();
     // A failure's box (OK only) may come where the save would have asked its questions, whose
     // answers stay queued: it asks nothing, and is no unexpected box.
@@ -148,12 +153,12 @@ Outcome attempt(const Save& s, FailingWrites& disk, const std::function<void()>&
         if (b.kind != ui::BoxKind::Message || b.buttons != ui::OK) report(b);
     };
     // Paths stored of the try's own folder read alike in every try.
-    const auto storedNow = [&] { return t->stored().replace(t->folder().dir(), QStringLiteral("<office>")); };
+    const auto storedNow = [&] { return t->stored().replace(t->tryOffice().dir(), QStringLiteral("<office>")); };
     o.before = storedNow();
     o.fileFolder = t->fileFolder();
     o.hints = t->toldBeforeWriting();
     o.further = t->toldOfAFurtherStep();
-    const size_t startsBefore = t->folder().launcher().starts.size();
+    const size_t startsBefore = t->tryOffice().launcher().starts.size();
     {
         std::unique_ptr<ReadOnlyFolder> ro;
         if (refuseFolder) {
@@ -175,7 +180,7 @@ Outcome attempt(const Save& s, FailingWrites& disk, const std::function<void()>&
     o.boxes = boxes.boxes;
     o.kept = t->kept();
     o.after = storedNow();
-    const auto& starts = t->folder().launcher().starts;
+    const auto& starts = t->tryOffice().launcher().starts;
     for (size_t i = startsBefore; i < starts.size(); ++i)
         if (starts[i].kind == sys::RecordingLauncher::Start::Document || starts[i].kind == sys::RecordingLauncher::Start::Print)
             ++o.handedOut;
@@ -212,8 +217,11 @@ void check(const Outcome& o, const Clean& clean, bool fileRefused = false) {
     EXPECT_EQ(o.before, clean.o.before) << "the try did not start where the clean save started";
     bool notSaved = false, unsure = false, success = false;
     for (const Box& b : o.boxes) {
-        const bool further = std::any_of(o.further.begin(), o.further.end(), [&](const QString& f) { return b.text.contains(f); });
-        notSaved = notSaved || (saysNotSaved(b.text) && !further);
+        // A box's words from a further step on speak of that step.
+        QString own = b.text;
+        for (const QString& f : o.further)
+            if (const qsizetype at = own.indexOf(f); at >= 0) own.truncate(at);
+        notSaved = notSaved || saysNotSaved(own);
         unsure = unsure || saysUnsure(b.text);
         success = success || (b.kind == ui::BoxKind::Message && b.buttons == ui::OK && clean.success.contains(b.text));
     }

@@ -124,6 +124,8 @@ void EntryDefaultsForm::Simpan_Click() {
         tx.commit();
         shown_ = std::move(saved);
         savedMore();
+    } catch (const db::RowChanged& e) {
+        ui::msgBox(e.message(), ui::Critical, QStringLiteral("Kesalahan"));   // says itself that nothing was saved
     } catch (const std::exception& e) {
         ui::msgBox(db::failureText(QStringLiteral("Maaf, seting tidak tersimpan:\n"), e), ui::Critical,
                    QStringLiteral("Kesalahan"));

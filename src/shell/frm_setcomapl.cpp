@@ -147,8 +147,11 @@ bool frm_setcomapl::saveBound() {
         return true;
     } catch (const std::exception& e) {
         try { if (data1_->editing()) data1_->cancelUpdate(); } catch (...) {}
-        ui::msgBox(db::failureText(QStringLiteral("Maaf, perintah tidak tersimpan:\n"), e), ui::Critical,
-                   QStringLiteral("Kesalahan"));
+        // A row changed elsewhere says itself that nothing was saved.
+        ui::msgBox(dynamic_cast<const db::RowChanged*>(&e)
+                       ? QString::fromUtf8(e.what())
+                       : db::failureText(QStringLiteral("Maaf, perintah tidak tersimpan:\n"), e),
+                   ui::Critical, QStringLiteral("Kesalahan"));
         return false;
     }
 }

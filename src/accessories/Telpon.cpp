@@ -276,6 +276,13 @@ void Telpon::Command2_Click() {
         ui::msgBox(e.message(), ui::OK | ui::Critical, QStringLiteral("PERINGATAN"));
         showAgain(at);
         return;
+    } catch (const db::Error& e) {
+        // A value the field refuses, or a disk that refuses the write: the entry keeps what it
+        // held, and the clerk reads why.
+        ui::msgBox(db::failureText(QStringLiteral("Data telepon tidak tersimpan:\n"), e), ui::OK | ui::Critical,
+                   QStringLiteral("PERINGATAN"));
+        showAgain(at);
+        return;
     } catch (...) {
         ui::msgBox(QStringLiteral("Manakah yang akan dibetuli"), ui::OK);
         return;
@@ -300,6 +307,9 @@ void Telpon::Command1_Click() {
         db_->removeShown(table(), shown);
     } catch (const db::RowChanged& e) {
         ui::msgBox(e.message(), ui::OK | ui::Critical, QStringLiteral("PERINGATAN"));
+    } catch (const db::Error& e) {
+        ui::msgBox(db::failureText(QStringLiteral("Data telepon tidak terhapus:\n"), e), ui::OK | ui::Critical,
+                   QStringLiteral("PERINGATAN"));
     } catch (...) {
     }
     showAgain(at);

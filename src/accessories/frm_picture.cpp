@@ -25,6 +25,7 @@
 #include "platform/sys/TakenFile.h"
 #include "platform/sys/WholeFile.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FileLists.h"
 #include "platform/ui/Forms.h"
@@ -472,8 +473,11 @@ void frm_picture::storeDesktopPicture(const QString& value) {
     if (!menu || menu->l_userId < 0) return;
     try {
         UserStore::open().SetUserPicture(menu->l_userId, value);
-    } catch (const std::exception&) {
-        // A busy or damaged file leaves the picture as it was; the browser goes on.
+    } catch (const std::exception& e) {
+        // The picture stays as it was, and the clerk is told why; the browser goes on.
+        if (!ui::reportIfDamaged(e))
+            ui::msgBox(db::failureText(QStringLiteral("Gambar desktop tidak tersimpan:\n"), e), ui::Critical,
+                       QStringLiteral("Gambar Desktop"));
     }
 }
 

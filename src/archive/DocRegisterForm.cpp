@@ -359,13 +359,12 @@ void DocRegisterForm::hapUs() {
     // place perhaps taken by a new entry) is refused with the guard's word.
     try {
         dt_->deleteCurrent(DBGrid1->shownRow(dt_->position()));   // the file on disk stays
-    } catch (const db::RowChanged& e) {
+    } catch (const db::Error& e) {
+        // Changed elsewhere, or refused by the disk: told with its reason, which "choose a row"
+        // would hide from a clerk who chose one.
         ui::msgBox(db::failureText(QStringLiteral("Data tidak dapat dihapus: "), e), ui::OK | ui::Critical,
                    QStringLiteral("KESALAHAN"));
         refreshList(false);
-        return;
-    } catch (const db::Error&) {
-        ui::msgBox(refused, ui::OK | ui::Critical);
         return;
     }
     refreshList(false);

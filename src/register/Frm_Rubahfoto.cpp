@@ -223,8 +223,11 @@ void Frm_Rubahfoto::Command1_Click() {
             ui::msgBox(QStringLiteral("system Folder foto telah tidak aktif"));
         }
     } catch (const std::exception& e) {
-        // A file without the settings row is passed over, as a missing one; a damaged one is told.
-        ui::reportIfDamaged(e);
+        // A file without the settings row is passed over, as a missing one (nothing to write);
+        // a damaged one is told, and so is a write the disk refused.
+        if (!ui::reportIfDamaged(e))
+            ui::msgBox(db::failureText(QStringLiteral("Pilihan folder foto tidak tersimpan:\n"), e),
+                       ui::Critical, QStringLiteral("PERINGATAN"));
     }
 }
 

@@ -216,7 +216,9 @@ void Mpdk701_Click(Frm_IsiPenduduk& f) {
         if (!rows.empty()) show = db::asInteger(rows[0][Setingan::TampilCatatan]) == 0;
         setting->update(t, {}, {{Setingan::TampilCatatan, show ? 1 : 0}});
     } catch (const std::exception& e) {
-        ui::reportIfDamaged(e);
+        if (!ui::reportIfDamaged(e))
+            ui::msgBox(db::failureText(QStringLiteral("Pilihan penampilan catatan tidak tersimpan:\n"), e),
+                       ui::Critical, QStringLiteral("PERINGATAN"));
         show = !(f.Mpdk701 && f.Mpdk701->isChecked());
     }
     if (f.Check2) f.Check2->setChecked(show);

@@ -28,6 +28,7 @@
 #include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DamagedFiles.h"
+#include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "reports/frm_kreteria.h"
@@ -472,12 +473,13 @@ void FRM_KRETING::keRja() {
         found = counting::run(*penduduk_, *setting_, sys::mapPath(QString::fromUtf8(dbfile::PendudukPrn)),
                               *c, options, [this](int p) { setBars(p); });
     } catch (const std::exception& e) {
-        // Nothing was written: the counters and the detail rows of the last run stay.
+        // Nothing was written: the counters and the detail rows of the last run stay (a commit
+        // that may have written them is told in its own words).
         setBars(0);
         if (!ui::reportIfDamaged(e))
-            ui::msgBox(QStringLiteral("Hasil perhitungan tidak dapat disimpan ke setting.mdb dan ") +
-                           QString::fromUtf8(dbfile::PendudukPrn) + QStringLiteral(": ") +
-                           QString::fromUtf8(e.what()),
+            ui::msgBox(db::failureText(QStringLiteral("Hasil perhitungan tidak dapat disimpan ke setting.mdb dan ") +
+                                           QString::fromUtf8(dbfile::PendudukPrn) + QStringLiteral(": "),
+                                       e),
                        ui::Critical, QStringLiteral("PERINGATAN !"));
         return;
     }

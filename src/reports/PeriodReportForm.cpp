@@ -23,6 +23,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/DamagedFiles.h"
+#include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
@@ -496,10 +497,11 @@ void PeriodReportForm::keRja() {
         setBars(100);
     } catch (const std::exception& e) {
         setBars(0);
-        // Nothing was written: no count is told, no recap offered and no grid shown.
+        // Nothing was written (or a commit that may have been, told so): no count is told, no
+        // recap offered and no grid shown.
         if (!ui::reportIfDamaged(e))
-            ui::msgBox(QStringLiteral("Laporan tidak dapat dibuat: ") + QString::fromUtf8(e.what()),
-                       ui::Critical, QStringLiteral("Pemberitahuan"));
+            ui::msgBox(db::failureText(QStringLiteral("Laporan tidak dapat dibuat: "), e), ui::Critical,
+                       QStringLiteral("Pemberitahuan"));
         return;
     }
     l_jml->setText(QString::number(found));

@@ -124,8 +124,11 @@ void EntryDefaultsForm::Simpan_Click() {
         tx.commit();
         shown_ = std::move(saved);
         savedMore();
+    } catch (const db::RowChanged& e) {
+        ui::msgBox(e.message(), ui::Critical, QStringLiteral("Kesalahan"));   // says itself that nothing was saved
     } catch (const std::exception& e) {
-        ui::msgBox(QString::fromUtf8(e.what()), ui::Critical, QStringLiteral("Kesalahan"));
+        ui::msgBox(db::failureText(QStringLiteral("Maaf, seting tidak tersimpan:\n"), e), ui::Critical,
+                   QStringLiteral("Kesalahan"));
     }
 }
 

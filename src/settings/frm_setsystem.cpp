@@ -309,7 +309,11 @@ bool frm_setsystem::saveBound() {
         return true;
     } catch (const std::exception& e) {
         try { if (Data1->editing()) Data1->cancelUpdate(); } catch (...) {}
-        ui::msgBox(QString::fromUtf8(e.what()), ui::Critical, QStringLiteral("Kesalahan"));
+        // A row changed elsewhere says itself that nothing was saved.
+        ui::msgBox(dynamic_cast<const db::RowChanged*>(&e)
+                       ? QString::fromUtf8(e.what())
+                       : db::failureText(QStringLiteral("Maaf, seting tidak tersimpan:\n"), e),
+                   ui::Critical, QStringLiteral("Kesalahan"));
         return false;
     }
 }

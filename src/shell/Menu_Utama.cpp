@@ -793,16 +793,19 @@ void Menu_Utama::toolbarOption(int toolbar) {
     const int placeField = toolbar == 3 ? DesaKey::AplikasiLetak : DesaKey::HiburanLetak;
     QAction* check = menuItem(toolbar == 3 ? QStringLiteral("aplbar_apl") : QStringLiteral("aplbarhib"));
     QToolBar* bar = this->toolbar(toolbar);
+    bool writing = false;
     try {
         db::Recordset key(db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::DesaMsg))),
                           QString::fromUtf8(DesaKey::Table));
         if (!key.hasCurrent()) return;
         if (key.number(shownField) == 1) {
-            bar->setVisible(false);
-            check->setChecked(false);
+            // Hidden once the file holds it, so that the toolbar shows what the next start shows.
+            writing = true;
             key.edit();
             key.setField(shownField, 0);
             key.update();
+            bar->setVisible(false);
+            check->setChecked(false);
             return;
         }
         const QString stored = key.text(placeField);
@@ -828,6 +831,7 @@ void Menu_Utama::toolbarOption(int toolbar) {
                        QStringLiteral("Set tolbar"));
             return;
         }
+        writing = true;
         key.edit();
         key.setField(placeField, typed);
         key.setField(shownField, 1);
@@ -835,8 +839,12 @@ void Menu_Utama::toolbarOption(int toolbar) {
         setToolbarAlign(toolbar, align);
         bar->setVisible(true);
         check->setChecked(true);
-    } catch (const std::exception&) {
-        // desa.msg unreadable: the toolbar keeps its state; the check mark follows it.
+    } catch (const std::exception& e) {
+        // desa.msg unreadable or not written: the toolbar keeps its state; the check mark
+        // follows it. A write the disk refused is told.
+        if (writing && !ui::reportIfDamaged(e))
+            ui::msgBox(db::failureText(QStringLiteral("Setingan tolbar tidak tersimpan:\n"), e), ui::Critical,
+                       QStringLiteral("Set tolbar"));
         check->setChecked(!bar->isHidden());
     }
 }
@@ -920,12 +928,21 @@ void Menu_Utama::runDialogItem(const QString& name) {
             const QString answer = ui::inputBox(QStringLiteral("Banyaknya diget Nomor Induk"),
                                                 QStringLiteral("PENENTUAN"), current);
             if (answer.isEmpty()) return;
+            // An answer the field cannot hold is passed over; the stored value stays.
+            try {
+                db::toStored(answer, dt_seting_->layout().at(Setingan::DigitInduk).type);
+            } catch (const db::Error&) {
+                return;
+            }
             dt_seting_->edit();
             dt_seting_->setField(Setingan::DigitInduk, answer);
             dt_seting_->update();
-        } catch (const std::exception&) {
-            // An answer the field cannot hold is passed over; the stored value stays.
+        } catch (const std::exception& e) {
+            // A write the disk refused is told; the stored value stays.
             try { if (dt_seting_->editing()) dt_seting_->cancelUpdate(); } catch (...) {}
+            if (!ui::reportIfDamaged(e))
+                ui::msgBox(db::failureText(QStringLiteral("Banyaknya digit Nomor Induk tidak tersimpan:\n"), e),
+                           ui::Critical, QStringLiteral("PENENTUAN"));
         }
     } else if (name == QLatin1String("KTP_st") || name == QLatin1String("AKK1") ||
                name == QLatin1String("klm_st")) {
@@ -957,6 +974,7 @@ void Menu_Utama::runDialogItem(const QString& name) {
     } else if (name == QLatin1String("setpbb01")) {
         // The tax payment form is loaded, not shown, as the owner of the region code.
         if (!menutargets::get(QStringLiteral("Frm_SPPT_bayar"))) return;
+        bool writing = false;
         try {
             db::Recordset rs(
                 db::Database::open(sys::mapPath(QString::fromUtf8(SpptSeting::File))),
@@ -966,10 +984,15 @@ void Menu_Utama::runDialogItem(const QString& name) {
                              QStringLiteral("Set Wilayah"),
                              rs.hasCurrent() ? rs.text(SpptSeting::KodeWilayah) : QString());
             if (answer.isEmpty() || !rs.hasCurrent()) return;
+            writing = true;
             rs.edit();
             rs.setField(SpptSeting::KodeWilayah, answer);
             rs.update();
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            // A tax file that cannot be read is passed over; a write it refused is told.
+            if (writing && !ui::reportIfDamaged(e))
+                ui::msgBox(db::failureText(QStringLiteral("Kode wilayah tidak tersimpan:\n"), e), ui::Critical,
+                           QStringLiteral("Set Wilayah"));
         }
     } else if (name == QLatin1String("doc1_st")) {
         const QString editor = QString::fromUtf8(gate::kSuntingSuratProgram);

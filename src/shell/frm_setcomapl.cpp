@@ -154,7 +154,8 @@ bool frm_setcomapl::saveBound() {
         showRow();
         return false;
     } catch (const std::exception& e) {
-        ui::msgBox(QString::fromUtf8(e.what()), ui::Critical, QStringLiteral("Kesalahan"));
+        ui::msgBox(db::failureText(QStringLiteral("Maaf, perintah tidak tersimpan:\n"), e), ui::Critical,
+                   QStringLiteral("Kesalahan"));
         return false;
     }
 }

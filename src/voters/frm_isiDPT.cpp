@@ -33,6 +33,7 @@
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/FileLists.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
@@ -332,6 +333,11 @@ void frm_isiDPT::wireEvents() {
     connect(Command5, &QPushButton::clicked, this, [this] { bersih(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(C_hapus, &QPushButton::clicked, this, [this] { C_hapus_Click(); });
+    // An excluded occupation the file refused: the grid shows the stored one again, and says why.
+    connect(DBGrid1, &ui::BoundGrid::writeFailed, this, [](const QString& why) {
+        ui::msgBox(QStringLiteral("Pekerjaan yang dikecualikan tidak tersimpan:\n") + why, ui::Critical,
+                   QStringLiteral("PERINGATAN"));
+    });
     connect(cmd_akir, &QPushButton::clicked, this, [this] { indukAkir(); });
     connect(CAri, &QPushButton::clicked, this, [this] { CAri_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });

@@ -301,6 +301,7 @@ void frm_isiDPT::feed(bool byKey) {
                    QStringLiteral("ERROR FILE"));
     };
     long long left = 0;
+    bool taking = false;
     try {
         const QString path = l_file->text();
         if (!QFileInfo::exists(path)) return failed();
@@ -313,12 +314,20 @@ void frm_isiDPT::feed(bool byKey) {
             return failed();
         }
         const QString nik = db::asText(rows.front()[2]);
+        taking = true;
         f->exec(QStringLiteral("DELETE FROM \"Data\" WHERE rowid = ?"), {rows.front()[0]});
         tx.commit();
+        taking = false;
         left = f->count(table);
         txt_KTP->setText(nik);
-    } catch (const db::Error&) {
-        return failed();
+    } catch (const db::Error& e) {
+        // A file that cannot be read is no file chosen; one that refuses to give up its row keeps
+        // it, and the clerk is told why the NIK was not taken.
+        if (!taking) return failed();
+        ui::msgBox(db::failureText(
+                       QStringLiteral("Maaf, NIK dari file bantuan tidak diambil, file itu tidak diubah:\r\n"), e),
+                   ui::Critical, QStringLiteral("ERROR FILE"));
+        return;
     }
     Label25->setText((byKey ? QStringLiteral("Terdapat data sebanyak ") : QStringLiteral("Jumlah data sebanyak ")) +
                      QString::number(left));

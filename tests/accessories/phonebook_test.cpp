@@ -121,11 +121,11 @@ TEST_F(PhoneBook, CorrectionWritesTheAnswersAndDeletionAsks) {
     EXPECT_EQ(db::asText(r[0][Telepon::Keterangan]), "rumah");
     EXPECT_EQ(boxes->boxes[7].text, "Betulkan Keterangan atau catatan khusus mengenai nomor telpon 0811 ini");
     EXPECT_EQ(boxes->boxes[4].defaultText, "0812345");
-    // A value too long for its field: said, and the row keeps what it held.
+    // A value too long for its field: said with its reason, and the row keeps what it held.
     boxes->pushText(QString(60, QLatin1Char('9')));
     for (int i = 0; i < 3; ++i) boxes->pushCancel();
     t->Command2_Click();
-    EXPECT_EQ(boxes->last().text, "Manakah yang akan dibetuli");
+    EXPECT_TRUE(boxes->last().text.startsWith("Data telepon tidak tersimpan:\n")) << boxes->last().text.toStdString();
     EXPECT_EQ(db::asText(rows()[0][Telepon::Nomor]), "0811");
     // No current row.
     t->DBGrid1->setCurrentRowIndex(-1);

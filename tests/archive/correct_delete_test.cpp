@@ -160,7 +160,7 @@ TEST_F(CorrectDelete, RefusedWritesAreToldAndChangeNothing) {
     EXPECT_TRUE(boxes->last().text.startsWith("Data tidak dapat disimpan"));
     f->Command2->click();
     answerGate(kSistem);
-    EXPECT_EQ(boxes->last().text, "Maaf, pilih dulu data yang dihapus");
+    EXPECT_TRUE(boxes->last().text.startsWith("Data tidak dapat dihapus: ")) << boxes->last().text.toStdString();
     EXPECT_EQ(entries("Kwitansi"), both("Kwitansi Januari", "Kwitansi Februari"));
     EXPECT_EQ(f->DBGrid1->cellText(0, 0), "Kwitansi Januari");
 }

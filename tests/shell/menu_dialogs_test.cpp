@@ -385,7 +385,7 @@ TEST_F(MenuDialogs, CommandSettingsKeepTheFormOpenWhenTheWriteFails) {
     f->Text[2]->setText(QStringLiteral("surat.exe"));
     EXPECT_FALSE(f->unload());
     ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
-    EXPECT_EQ(boxes->last().text, "ditolak");
+    EXPECT_EQ(boxes->last().text, "Maaf, perintah tidak tersimpan:\nditolak");
     EXPECT_EQ(forms::find<frm_setcomapl>(), f);
     EXPECT_EQ(f->Text[2]->text(), "surat.exe");
     EXPECT_EQ(db::asText(firstRowField(dbfile::Comapl, ComaplMenu::Table, ComaplMenu::Perintah)), "");

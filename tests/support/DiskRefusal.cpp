@@ -76,6 +76,7 @@ struct Layer {
     int countdown = 0;      // the write that fails (1: the next one); 0: none
     int error = 0;          // its errno
     bool folderSync = false;
+    bool skipSyncs = false;
     int writes = 0;
     bool failed = false;
     int lastError = 0;      // told to the engine as the system's error number
@@ -111,7 +112,10 @@ int lWrite(sqlite3_file* f, const void* buf, int amt, sqlite3_int64 off) {
 int lClose(sqlite3_file* f) { return inner(f)->pMethods->xClose(inner(f)); }
 int lRead(sqlite3_file* f, void* buf, int amt, sqlite3_int64 off) { return inner(f)->pMethods->xRead(inner(f), buf, amt, off); }
 int lTruncate(sqlite3_file* f, sqlite3_int64 size) { return inner(f)->pMethods->xTruncate(inner(f), size); }
-int lSync(sqlite3_file* f, int flags) { return inner(f)->pMethods->xSync(inner(f), flags); }
+int lSync(sqlite3_file* f, int flags) {
+    if (layer().skipSyncs) return SQLITE_OK;
+    return inner(f)->pMethods->xSync(inner(f), flags);
+}
 int lFileSize(sqlite3_file* f, sqlite3_int64* size) { return inner(f)->pMethods->xFileSize(inner(f), size); }
 int lLock(sqlite3_file* f, int lock) { return inner(f)->pMethods->xLock(inner(f), lock); }
 int lUnlock(sqlite3_file* f, int lock) { return inner(f)->pMethods->xUnlock(inner(f), lock); }
@@ -217,6 +221,7 @@ FailingWrites::FailingWrites() {
 
 FailingWrites::~FailingWrites() {
     disarm();
+    layer().skipSyncs = false;
     // New connections go to the system's layer again; those opened meanwhile keep this one,
     // which passes everything on from now.
     sqlite3_vfs_register(layer().system, 1);
@@ -232,6 +237,8 @@ void FailingWrites::failFolderSyncAfterCommit() {
     disarm();
     layer().folderSync = true;
 }
+
+void FailingWrites::skipSyncs(bool skip) { layer().skipSyncs = skip; }
 
 int FailingWrites::writes() const { return layer().writes; }
 bool FailingWrites::failed() const { return layer().failed; }

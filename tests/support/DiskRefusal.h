@@ -77,6 +77,9 @@ public:
 
     void failWrite(int n, int error);   // n = 0: no write fails
     void failFolderSyncAfterCommit();
+    // The syncs of databases and journals passed over while it lives (on by default: off), for a
+    // test that makes hundreds of office folders; what it checks never rests on the disk's cache.
+    void skipSyncs(bool skip = true);
     // The writes of databases and journals counted since the last failWrite (or since made).
     int writes() const;
     // Whether the failure asked for has happened.

@@ -189,7 +189,7 @@ void Frm_setmenu1::Form_Activate() {
     }
 }
 
-void Frm_setmenu1::Form_Unload(int&) {
+void Frm_setmenu1::Form_Unload(int& cancel) {
     if (loaded_ && changed_) {
         try {
             std::vector<std::pair<int, QVariant>> boxes = {
@@ -204,10 +204,13 @@ void Frm_setmenu1::Form_Unload(int&) {
             if (ok) boxes.emplace_back(DesaTampil::WarnaBayangan, colour);
             shown_ = openLook()->saveShown(QString::fromUtf8(DesaTampil::Table), shown_, boxes);
         } catch (const std::exception& e) {
-            if (!ui::reportIfDamaged(e))
-                ui::msgBox(QStringLiteral("Tampilan menu utama tidak dapat disimpan: ") +
-                               QString::fromStdString(e.what()),
+            if (!ui::reportIfDamaged(e)) {
+                // Not stored: the tool stays open with the chosen look, to be closed again.
+                ui::msgBox(db::failureText(QStringLiteral("Tampilan menu utama tidak dapat disimpan: "), e),
                            ui::Critical, QStringLiteral("Seting Menu Utama"));
+                cancel = 1;
+                return;
+            }
         }
     }
     ui::endProgram();

@@ -192,7 +192,8 @@ void frm_UbahIstilah::Command1_Click() {
                                {IsdlmDesa::Gubernur, tpprop->text()}});
     } catch (const std::exception& e) {
         // Nothing stored: the form keeps what was typed; "Abaikan" still goes on.
-        tell(e);
+        if (!ui::reportIfDamaged(e))
+            ui::msgBox(db::failureText(QStringLiteral("Istilah tidak tersimpan:\n"), e), ui::Critical, kTitle);
         return;
     }
     tuTup();

@@ -1,0 +1,105 @@
+#pragma once
+// The table of saves tried on a failing disk. Each row is one save of the program as a clerk
+// starts it: a form on a fresh office folder with his typing in it, the button he presses, and
+// what the files hold of that save, read back as text. One checker (failing_saves_test.cpp) runs
+// every row with each write of the databases failing in turn (a full disk, then a failing one),
+// with the commit of several files failing past its point, and, for a save that writes a file
+// besides its databases, with that file's folder refusing it; each time it reads back what is
+// stored and what the clerk was told:
+//   - nothing stored: he was told it was not saved, no success was shown, no document handed
+//     out, and the form still holds his typing;
+//   - everything stored: he was not told it was not saved (he may be told it may be saved);
+//   - never anything in between, and nothing escapes the form's handler.
+//
+// A row is a class over the fixture of its folder's tests:
+//
+//   struct AccountEntry : On<bookstest::Office> {
+//       Frm_IsiPerk* f = nullptr;
+//       void prepare() override { f = forms::get<Frm_IsiPerk>(); ...typing... }
+//       void press() override { f->Simpan->click(); }
+//       QString stored() override { return dump(*bk, Perkiraan::Table); }
+//       bool kept() override { return f->txt_nomor->text() == "6.1"; }
+//   };
+//   INSTANTIATE_TEST_SUITE_P(Books, FailingSave, ::testing::Values(row<AccountEntry>("AccountEntry")), nameOf);
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "platform/db/Database.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "support/TempOffice.h"
+
+namespace failingsaves {
+
+// One try of a save on an office folder of its own.
+class SaveTry {
+public:
+    virtual ~SaveTry() = default;
+    virtual void start() = 0;      // the fixture set up, the form open with the clerk's typing
+    virtual void finish() = 0;     // the fixture torn down
+    virtual void press() = 0;      // the save, as the clerk starts it
+    virtual QString stored() = 0;  // what the files hold of the save, as text
+    virtual bool kept() = 0;       // the form still shows what the clerk typed
+    // A folder the save writes a file into besides its databases (a letter, a workbook, a copy):
+    // tried once more with the folder refusing new files. Empty: none.
+    virtual QString fileFolder() { return {}; }
+    // What the form tells at every press before it writes (a hint, by a part of its text): never
+    // taken for its success.
+    virtual QStringList toldBeforeWriting() { return {}; }
+    // What the form tells of a further step after the save (a covering letter that could not be
+    // made), by a part of its text: from there on a box's words are never taken for a word on
+    // the save itself.
+    virtual QStringList toldOfAFurtherStep() { return {}; }
+    virtual TempOffice& tryOffice() = 0;   // the office folder of the try
+};
+
+// A row over the fixture of its folder's tests (its SetUp and TearDown, its helpers).
+template <class Fixture>
+class On : public Fixture, public SaveTry {
+public:
+    void TestBody() override {}
+    void start() override {
+        Fixture::SetUp();
+        prepare();
+    }
+    void finish() override { Fixture::TearDown(); }
+    TempOffice& tryOffice() override { return *this->office; }
+
+protected:
+    virtual void prepare() = 0;   // the form opened, the clerk's typing in it
+};
+
+struct Save {
+    const char* name;
+    std::function<std::unique_ptr<SaveTry>()> make;
+};
+
+template <class Row>
+Save row(const char* name) {
+    return {name, [] { return std::unique_ptr<SaveTry>(new Row); }};
+}
+
+inline std::ostream& operator<<(std::ostream& os, const Save& s) { return os << s.name; }
+// The test's name: the row's.
+inline std::string nameOf(const ::testing::TestParamInfo<Save>& info) { return info.param.name; }
+
+// Every row of a table of the file, one line each (its fields as text, parted by "|"), in the
+// order of addition; "table: (none)" when the file has no such table. A password verifier
+// (salted anew at each write) reads as the one of `passwords` it admits.
+QString dump(db::Database& d, const QString& table, const QStringList& passwords = {});
+QString dump(db::Database& d, std::initializer_list<const char*> tables, const QStringList& passwords = {});
+// The same, read through a connection of its own of a file of the program folder or drive C:.
+QString dumpFile(const QString& path, std::initializer_list<const char*> tables, const QStringList& passwords = {});
+// The files of a folder (names and sizes), one line each.
+QString filesOf(const QString& dir);
+
+}  // namespace failingsaves
+
+class FailingSave : public ::testing::TestWithParam<failingsaves::Save> {};

@@ -1,0 +1,295 @@
+// The checker of the table of saves (failing_saves.h): every row run with each write failing in
+// turn, with the commit point of several files failing, and with its file's folder refusing.
+
+#include "failing_saves.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <cstdio>
+#include <algorithm>
+#include <set>
+
+#include "platform/sys/Launcher.h"
+#include "shell/UserStore.h"
+#include "support/DiskRefusal.h"
+
+namespace failingsaves {
+
+namespace {
+
+QString fieldText(const QVariant& v, const QStringList& passwords) {
+    if (v.isNull()) return QStringLiteral("<null>");
+    const QString text = db::asText(v);
+    if (!UserStore::isVerifier(text)) return text;
+    for (const QString& p : passwords)
+        if (UserStore::MatchPassword(text, p)) return QStringLiteral("<verifier of %1>").arg(p);
+    return QStringLiteral("<verifier>");
+}
+
+}  // namespace
+
+QString dump(db::Database& d, const QString& table, const QStringList& passwords) {
+    if (!d.hasTable(table)) return table + QStringLiteral(": (none)\n");
+    QString out = table + QStringLiteral(":\n");
+    for (const auto& r : d.query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(db::quotedName(table)))) {
+        QStringList fields;
+        for (const QVariant& v : r) fields << fieldText(v, passwords);
+        out += fields.join(QLatin1Char('|')) + QLatin1Char('\n');
+    }
+    return out;
+}
+
+QString dump(db::Database& d, std::initializer_list<const char*> tables, const QStringList& passwords) {
+    QString out;
+    for (const char* t : tables) out += dump(d, QString::fromUtf8(t), passwords);
+    return out;
+}
+
+QString dumpFile(const QString& path, std::initializer_list<const char*> tables, const QStringList& passwords) {
+    if (!QFileInfo::exists(path)) return QFileInfo(path).fileName() + QStringLiteral(": (no file)\n");
+    return dump(*db::Database::open(path), tables, passwords);
+}
+
+QString filesOf(const QString& dir) {
+    QString out;
+    for (const QFileInfo& fi : QDir(dir).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name))
+        out += QStringLiteral("%1 %2\n").arg(fi.fileName()).arg(fi.size());
+    return out;
+}
+
+}  // namespace failingsaves
+
+namespace {
+
+using namespace failingsaves;
+using Box = ui::ScriptedDialogs::Box;
+
+// What the clerk reads, by its meaning rather than its words.
+
+// The data layer's message of a commit that may have written its rows, whatever its reason.
+const QRegularExpression& unsureMessage() {
+    static const QRegularExpression re = [] {
+        const QString marked = db::CommitUnknown(QStringLiteral("\x01")).message();
+        const qsizetype at = marked.indexOf(QChar(1));
+        return QRegularExpression(QRegularExpression::escape(marked.left(at)) + QStringLiteral(".*?") +
+                                      QRegularExpression::escape(marked.mid(at + 1)),
+                                  QRegularExpression::DotMatchesEverythingOption);
+    }();
+    return re;
+}
+
+// "It may be saved": the data layer's words, or a form's own.
+bool saysUnsure(const QString& text) {
+    return unsureMessage().match(text).hasMatch() || text.contains(QStringLiteral("mungkin sudah"), Qt::CaseInsensitive);
+}
+
+// "It was not saved": a lead or a tail of the form's own, besides the data layer's unsure words
+// ("gagal di akhir" there speaks of the commit, not of the data).
+bool saysNotSaved(const QString& text) {
+    QString rest = text;
+    rest.remove(unsureMessage());
+    // A form's own words of the same kind ("Data mungkin sudah dieksport, tetapi penyimpanannya
+    // gagal di akhir (...)").
+    static const QRegularExpression ownUnsure(QStringLiteral("mungkin sudah \\w+, tetapi penyimpanannya gagal di akhir( \\([^)]*\\))?"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    rest.remove(ownUnsure);
+    static const QRegularExpression notSaved(
+        QStringLiteral("tidak\\s+(dapat\\s+|bisa\\s+)?(tersimpan|disimpan|ditulis|dibuat|diubah|dirubah|dihapus|terhapus|"
+                       "ditambahkan|dimasukkan|didaftar|disalin|tercatat|dicatat|direkam|terekam|diganti|dipindah|"
+                       "terpindah|berhasil)|gagal|tidak ada (data |apa-apa )?yang"),
+        QRegularExpression::CaseInsensitiveOption);
+    return notSaved.match(rest).hasMatch();
+}
+
+QString describe(const std::vector<Box>& boxes) {
+    QString out;
+    for (const Box& b : boxes) out += QStringLiteral("  ") + ui::ScriptedDialogs::describe(b) + QLatin1Char('\n');
+    return out.isEmpty() ? QStringLiteral("  (no box)\n") : out;
+}
+
+// The lines of `now` that `then` lacks, for a failure's message.
+QString newLines(const QString& then, const QString& now) {
+    const QStringList old = then.split(QLatin1Char('\n'));
+    const std::set<QString> had(old.begin(), old.end());
+    QString out;
+    for (const QString& l : now.split(QLatin1Char('\n')))
+        if (!had.count(l)) out += QStringLiteral("  + ") + l + QLatin1Char('\n');
+    return out;
+}
+
+struct Outcome {
+    QString before;           // what the files held as the clerk pressed
+    QString after;            // and after the save
+    std::vector<Box> boxes;   // what he was told meanwhile
+    bool kept = false;        // his typing still on the form
+    bool reached = false;     // the failure asked for happened
+    int handedOut = 0;        // documents handed to the word processor, spreadsheet or printer
+    QString escaped;          // what escaped the form's handler
+    QString fileFolder;       // where the save writes a file besides its databases
+    QStringList hints;      // what the form tells before it writes (never its success)
+    QStringList further;    // what it tells of a further step (never of the save)
+};
+
+// One try of a row on a fresh office folder: `arm` just before the press, the failure disarmed
+// as soon as the press returns, so that the read-back reads what the files hold.
+Outcome attempt(const Save& s, FailingWrites& disk, const std::function<void()>& arm,
+                bool refuseFolder = false) {
+    Outcome o;
+    const std::unique_ptr<SaveTry> t = s.make();
+    t->start();
+    if (::testing::Test::HasFatalFailure()) {
+        t->finish();
+        return o;
+    }
+    ui::ScriptedDialogs& boxes = t->tryOffice().dialogs();
+    boxes.clear();
+    // A failure's box (OK only) may come where the save would have asked its questions, whose
+    // answers stay queued: it asks nothing, and is no unexpected box.
+    const auto report = boxes.onUnexpected;
+    boxes.onUnexpected = [report](const Box& b) {
+        if (b.kind != ui::BoxKind::Message || b.buttons != ui::OK) report(b);
+    };
+    // Paths stored of the try's own folder read alike in every try.
+    const auto storedNow = [&] { return t->stored().replace(t->tryOffice().dir(), QStringLiteral("<office>")); };
+    o.before = storedNow();
+    o.fileFolder = t->fileFolder();
+    o.hints = t->toldBeforeWriting();
+    o.further = t->toldOfAFurtherStep();
+    const size_t startsBefore = t->tryOffice().launcher().starts.size();
+    {
+        std::unique_ptr<ReadOnlyFolder> ro;
+        if (refuseFolder) {
+            ro = std::make_unique<ReadOnlyFolder>(o.fileFolder);
+            EXPECT_TRUE(ro->refuses()) << "the folder takes new files: " << o.fileFolder.toStdString();
+        }
+        arm();
+        try {
+            t->press();
+        } catch (const std::exception& e) {
+            o.escaped = QString::fromUtf8(e.what());
+        } catch (...) {
+            o.escaped = QStringLiteral("(not a std::exception)");
+        }
+        o.reached = disk.failed() || ro;
+        disk.failWrite(0, 0);
+    }
+    ui::flushDeletedForms();
+    o.boxes = boxes.boxes;
+    o.kept = t->kept();
+    o.after = storedNow();
+    const auto& starts = t->tryOffice().launcher().starts;
+    for (size_t i = startsBefore; i < starts.size(); ++i)
+        if (starts[i].kind == sys::RecordingLauncher::Start::Document || starts[i].kind == sys::RecordingLauncher::Start::Print)
+            ++o.handedOut;
+    boxes.onUnexpected = report;
+    t->finish();
+    return o;
+}
+
+// The save without a failure: what it stores and what it tells when it goes through.
+struct Clean {
+    Outcome o;
+    QStringList success;   // the boxes it shows then, which no failed save may show
+};
+
+Clean cleanRun(const Save& s, FailingWrites& disk) {
+    Clean c;
+    c.o = attempt(s, disk, [] {});
+    EXPECT_TRUE(c.o.escaped.isEmpty()) << "escaped the handler: " << c.o.escaped.toStdString();
+    EXPECT_NE(c.o.before, c.o.after) << "the save stores nothing:\n" << c.o.after.toStdString();
+    for (const Box& b : c.o.boxes) {
+        EXPECT_FALSE(saysNotSaved(b.text) || saysUnsure(b.text))
+            << "the save without a failure tells a failure:\n" << describe(c.o.boxes).toStdString();
+        const bool hint = std::any_of(c.o.hints.begin(), c.o.hints.end(), [&](const QString& h) { return b.text.contains(h); });
+        if (b.kind == ui::BoxKind::Message && b.buttons == ui::OK && !hint) c.success << b.text;
+    }
+    return c;
+}
+
+// The rule, for one try whose failure happened. With the file's folder refused, what the databases
+// hold is all or nothing as with any failure, and a "not saved" of the file is its truth.
+void check(const Outcome& o, const Clean& clean, bool fileRefused = false) {
+    const std::string told = describe(o.boxes).toStdString();
+    EXPECT_TRUE(o.escaped.isEmpty()) << "escaped the handler: " << o.escaped.toStdString();
+    EXPECT_EQ(o.before, clean.o.before) << "the try did not start where the clean save started";
+    bool notSaved = false, unsure = false, success = false;
+    for (const Box& b : o.boxes) {
+        // A box's words from a further step on speak of that step.
+        QString own = b.text;
+        for (const QString& f : o.further)
+            if (const qsizetype at = own.indexOf(f); at >= 0) own.truncate(at);
+        notSaved = notSaved || saysNotSaved(own);
+        unsure = unsure || saysUnsure(b.text);
+        success = success || (b.kind == ui::BoxKind::Message && b.buttons == ui::OK && clean.success.contains(b.text));
+    }
+    if (o.after == clean.o.before) {
+        EXPECT_TRUE(notSaved) << "nothing stored, not told so:\n" << told;
+        EXPECT_FALSE(success) << "nothing stored, told a success:\n" << told;
+        EXPECT_EQ(o.handedOut, 0) << "nothing stored, a document handed out:\n" << told;
+        EXPECT_TRUE(o.kept) << "nothing stored, the typing lost:\n" << told;
+    } else if (o.after == clean.o.after) {
+        if (!fileRefused) {
+            EXPECT_FALSE(notSaved) << "everything stored, told it was not:\n" << told;
+        }
+        EXPECT_FALSE(success && unsure) << "told it may be saved and that it was:\n" << told;
+    } else {
+        ADD_FAILURE() << "partly stored; beside what was there before:\n"
+                      << newLines(clean.o.before, o.after).toStdString() << "beside what the save stores:\n"
+                      << newLines(clean.o.after, o.after).toStdString() << "told:\n" << told;
+    }
+}
+
+// Each write of the save failing in turn, until the save goes through without reaching it.
+void everyWrite(const Save& s, int error) {
+    FailingWrites disk;
+    disk.skipSyncs();
+    const Clean clean = cleanRun(s, disk);
+    if (::testing::Test::HasFailure()) return;
+    for (int n = 1; n < 1000; ++n) {
+        SCOPED_TRACE(::testing::Message() << s.name << ", write " << n << " failing, errno " << error);
+        const Outcome o = attempt(s, disk, [&] { disk.failWrite(n, error); });
+        if (!o.reached) {
+            EXPECT_EQ(o.after, clean.o.after) << "the save through without a failure stored other rows";
+            std::printf("[ saves    ] %s: %d writes, each failing in turn\n", s.name, n - 1);
+            return;
+        }
+        check(o, clean);
+        if (::testing::Test::HasFailure()) return;
+    }
+    ADD_FAILURE() << "the save never went through";
+}
+
+TEST_P(FailingSave, EachWriteOnAFullDisk) { everyWrite(GetParam(), ENOSPC); }
+
+TEST_P(FailingSave, EachWriteOnAFailingDisk) { everyWrite(GetParam(), EIO); }
+
+// The commit over several files failing past its point (a save of one file has no such point:
+// it goes through), and the folder of a file the save writes besides its databases refusing it.
+TEST_P(FailingSave, TheCommitPointAndTheFilesFolder) {
+    const Save& s = GetParam();
+    FailingWrites disk;
+    disk.skipSyncs();
+    const Clean clean = cleanRun(s, disk);
+    if (HasFailure()) return;
+    {
+        SCOPED_TRACE("the commit point failing");
+        const Outcome o = attempt(s, disk, [&] { disk.failFolderSyncAfterCommit(); });
+        if (o.reached) check(o, clean);
+        else EXPECT_EQ(o.after, clean.o.after);
+        std::printf("[ saves    ] %s: %s\n", s.name, o.reached ? "the commit point failed" : "no commit over several files");
+    }
+    if (clean.o.fileFolder.isEmpty()) return;
+    SCOPED_TRACE("the file's folder refusing it");
+    const Outcome o = attempt(s, disk, [] {}, true);
+    check(o, clean, true);
+    if (o.after == clean.o.after) {
+        bool toldAny = false;
+        for (const Box& b : o.boxes) toldAny = toldAny || !clean.success.contains(b.text);
+        EXPECT_TRUE(toldAny) << "the file refused, nothing told:\n" << describe(o.boxes).toStdString();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+// The companion tools' saves in the table of saves on a failing disk (failing_saves.h): the
+// region terms with the region lists, and the title look of the main window.
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/Layouts.h"
+#include "common/LayoutsLookup.h"
+#include "common/LayoutsRegion.h"
+#include "common/LayoutsSmall.h"
+#include "failing_saves.h"
+#include "tools/tampilset/Frm_setmenu1.h"
+#include "tools/wilset/Menu_Seting.h"
+#include "tools/wilset/frm_UbahIstilah.h"
+
+namespace {
+
+using namespace failingsaves;
+
+// Tables of a file made anew, empty, as the file declares them (with their indexes): quicker
+// than deleting the delivered regions row by row at every try.
+void emptied(db::Database& d, std::initializer_list<const char*> tables) {
+    for (const char* t : tables) {
+        const auto sql = d.query(QStringLiteral("SELECT sql FROM sqlite_master WHERE tbl_name = ? AND sql IS NOT NULL "
+                                                "ORDER BY type = 'index'"),
+                                 {QString::fromUtf8(t)});
+        d.exec(QStringLiteral("DROP TABLE %1").arg(db::quotedName(QString::fromUtf8(t))));
+        for (const auto& s : sql) d.exec(s[0].toString());
+    }
+}
+
+// The region terms' tool over small delivered lists and small lists in use.
+struct Regions : On<OfficeTest> {
+    wilset::frm_UbahIstilah* f = nullptr;
+    void lists() {
+        auto src = office->open(dbfile::DesaDbsSet);
+        emptied(*src, {wilayah::Propinsi::Table, lookup::Kabupaten::Table, lookup::Kecamatan::Table, lookup::Desa::Table});
+        emptied(*office->open(dbfile::Setting), {lookup::Kabupaten::Table, lookup::Kecamatan::Table, lookup::Desa::Table});
+        src->insert(wilayah::Propinsi::Table, {QStringLiteral("32"), QStringLiteral("JAWA BARAT")});
+        src->insert(lookup::Kabupaten::Table, {QStringLiteral("03"), QStringLiteral("32"), QStringLiteral("CIANJUR"),
+                                               QStringLiteral("Kabupaten"), QStringLiteral("1"), QStringLiteral("1")});
+        for (const char* k : {"CIBEBER", "CUGENANG"})
+            src->insert(lookup::Kecamatan::Table, {QStringLiteral("CIANJUR") + k, QString::fromLatin1(k),
+                                                   QStringLiteral("CIANJUR")});
+        f = forms::get<wilset::frm_UbahIstilah>();
+        f->show();
+    }
+    QString stored() override {
+        return dump(*office->open(dbfile::VeziZode), {IsdlmDesa::Table}) +
+               dump(*office->open(dbfile::Setting), {lookup::Kabupaten::Table, lookup::Kecamatan::Table, lookup::Desa::Table}) +
+               dump(*office->open(dbfile::Settatik), {wilayah::Propinsi::Table});
+    }
+};
+
+// The terms stored; the region lists replaced after them are a step of their own (the next row).
+struct RegionTerms : Regions {
+    void prepare() override {
+        lists();
+        f->tikec->setText(QStringLiteral("Distrik"));
+    }
+    void press() override { f->Command1->click(); }
+    QString stored() override { return dump(*office->open(dbfile::VeziZode), {IsdlmDesa::Table}); }
+    bool kept() override { return forms::find<wilset::frm_UbahIstilah>() == f && f->tikec->text() == "Distrik"; }
+    QStringList toldOfAFurtherStep() override { return {QStringLiteral("Daftar wilayah tidak dapat diganti")}; }
+};
+
+// "Abaikan": the region lists replaced, the terms kept.
+// Not in the table yet: a commit past its point is told as "Daftar wilayah tidak dapat diganti:
+// Data mungkin sudah tersimpan ... Daftar wilayah yang lama tetap dipakai." while the new lists
+// are stored; listed (row<RegionLists>("RegionLists")) once it is told in its own words.
+struct RegionLists : Regions {
+    void prepare() override { lists(); }
+    void press() override { f->Command2->click(); }
+    bool kept() override { return true; }   // nothing typed: the terms' form has handed over
+};
+
+// The main window's title look, written as the tool closes.
+struct TitleLook : On<OfficeTest> {
+    tampilset::Frm_setmenu1* f = nullptr;
+    void prepare() override {
+        f = forms::get<tampilset::Frm_setmenu1>();
+        f->show();
+        office->dialogs().pushColor(QColor(255, 0, 0));
+        f->Command2->click();
+    }
+    void press() override { f->close(); }
+    QString stored() override { return dump(*office->open(dbfile::DesaST), {DesaTampil::Table}); }
+    bool kept() override {
+        ui::flushDeletedForms();
+        return forms::find<tampilset::Frm_setmenu1>() == f && f->t_bayangan->text() == "255" && !ui::programEnded();
+    }
+};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Tools, FailingSave,
+                         ::testing::Values(row<RegionTerms>("RegionTerms"), row<TitleLook>("TitleLook")),
+                         nameOf);

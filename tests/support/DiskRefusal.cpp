@@ -75,12 +75,12 @@ struct Layer {
     sqlite3_vfs* system = nullptr;
     int countdown = 0;      // the write that fails (1: the next one); 0: none
     int error = 0;          // its errno
-    bool staysFull = false; // every write after it fails too
-    bool readsFail = false; // every read after it fails
     bool folderSync = false;
     int writes = 0;
     bool failed = false;
     int lastError = 0;      // told to the engine as the system's error number
+    bool staysFull = false; // every write after the failure fails too
+    bool readsFail = false; // every read after the failure fails
 };
 
 Layer& layer() {
@@ -245,12 +245,12 @@ void FailingWrites::failWritesFrom(int n, int error) {
     layer().staysFull = n > 0;
 }
 
+void FailingWrites::failReadsOnceFailed() { layer().readsFail = true; }
+
 void FailingWrites::failFolderSyncAfterCommit() {
     disarm();
     layer().folderSync = true;
 }
-
-void FailingWrites::failReadsOnceFailed() { layer().readsFail = true; }
 
 int FailingWrites::writes() const { return layer().writes; }
 bool FailingWrites::failed() const { return layer().failed; }

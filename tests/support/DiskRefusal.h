@@ -82,11 +82,11 @@ public:
 
     void failWrite(int n, int error);   // n = 0: no write fails
     void failWritesFrom(int n, int error);   // the n-th and every later write, until disarmed
-    void failFolderSyncAfterCommit();
     // From the failure asked for on (call it after failWrite..), every read of a database or a
     // journal fails too (EIO), as on a disk gone bad: what a failed commit left cannot be read
     // back through the engine.
     void failReadsOnceFailed();
+    void failFolderSyncAfterCommit();
     // The writes of databases and journals counted since the last failWrite (or since made).
     int writes() const;
     // Whether the failure asked for has happened.

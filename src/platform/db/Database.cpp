@@ -136,6 +136,16 @@ QString failureText(const FailureWords& words, const std::exception& e) {
     return words.lead + QString::fromUtf8(e.what()) + words.tail;
 }
 
+QString failureText(const FailureWords& words, const std::exception_ptr& failure) {
+    try {
+        if (failure) std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return failureText(words, e);
+    } catch (...) {
+    }
+    return words.lead + words.tail;
+}
+
 bool mayHaveWritten(const std::exception& e) { return dynamic_cast<const CommitUnknown*>(&e) != nullptr; }
 
 struct Database::Private {

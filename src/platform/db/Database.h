@@ -14,6 +14,7 @@
 
 #include "platform/db/ShownRow.h"
 
+#include <exception>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -102,6 +103,8 @@ struct FailureWords {
     QString unsure = {};
 };
 QString failureText(const FailureWords& words, const std::exception& e);
+// The same for a failure a step handed on rather than told (its outcome keeps it).
+QString failureText(const FailureWords& words, const std::exception_ptr& failure);
 // Whether the rows of a failed step may be in the files all the same (a CommitUnknown): nothing
 // may then be undone or made again on the strength of the failure.
 bool mayHaveWritten(const std::exception& e);

@@ -398,7 +398,10 @@ bool frm_mutasi::report(const mutasi::Period& p) {
         bar(ProgressBar1, 0);
         bar(ProgressBar2, 0);
         if (!ui::reportIfDamaged(e))
-            ui::msgBox(QStringLiteral("Laporan tidak dapat dibuat: ") + QString::fromUtf8(e.what()),
+            ui::msgBox(db::failureText({QStringLiteral("Laporan tidak dapat dibuat: "), {},
+                                        QStringLiteral("\nLaporannya belum dibuat. Membuatnya sekali lagi menulis "
+                                                       "angka bulan ini lagi, tidak menambahkannya.")},
+                                       e),
                        ui::OK | ui::Critical, QStringLiteral("ERROR FILE..."));
         return false;
     }

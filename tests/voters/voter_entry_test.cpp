@@ -9,6 +9,9 @@
 
 #include "register/Agi.h"
 #include "register/frm_isipendudukktp.h"
+#include "support/DiskRefusal.h"
+
+#include <cerrno>
 
 namespace {
 
@@ -258,6 +261,50 @@ TEST_F(VoterForm, SaveRefusalsAndAFailingWriteKeepTheVoter) {
     EXPECT_TRUE(boxes->last().text.startsWith("Data pemilih gagal disimpan"));
     EXPECT_EQ(f->TXT_NAMA->text(), "ANI");
     EXPECT_TRUE(voters().empty());
+}
+
+// A voter save the disk fails at each write in turn, its file unreadable from the failure on:
+// nothing stored under "Data pemilih gagal disimpan", or perhaps stored, told in the data layer's
+// words with the number the voter may stand under, never under that lead. The voter stays.
+TEST_F(VoterForm, AVoterPerhapsStoredIsToldWithTheNumberItMayStandUnder) {
+    addResident("0005", "3202104506900001", "ANI", QDate(1990, 6, 5));
+    FailingWrites disk;   // before the form opens its files
+    frm_isiDPT* f = form();
+    bool saved = false;
+    int unsure = 0;
+    for (int n = 1; !saved && !unsure && n < 100; ++n) {
+        SCOPED_TRACE(testing::Message() << "write " << n);
+        boxes->clear();
+        take(f, QStringLiteral("3202104506900001"));
+        const QString number = f->txt_Induk->text();
+        const QString tps = f->TPS->text();
+        disk.failWrite(n, EIO);
+        disk.failReadsOnceFailed();
+        f->Simpandata();
+        disk.failWrite(0, 0);
+        const size_t stored = voters().size();
+        if (boxes->boxes.empty()) {
+            EXPECT_EQ(stored, 1u);
+            saved = true;
+            continue;
+        }
+        ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+        const QString told = boxes->last().text;
+        EXPECT_EQ(f->TXT_NAMA->text(), "ANI") << "the voter stays on screen";
+        if (told.startsWith("Data mungkin sudah tersimpan")) {
+            ++unsure;
+            EXPECT_TRUE(told.endsWith("\r\nANI mungkin sudah tercatat dengan No. Daftar " + number + " TPS " + tps + "."))
+                << told.toStdString();
+            EXPECT_FALSE(told.contains("gagal disimpan")) << told.toStdString();
+            EXPECT_LE(stored, 1u);
+        } else {
+            EXPECT_TRUE(told.startsWith("Data pemilih gagal disimpan\r\n")) << told.toStdString();
+            EXPECT_FALSE(told.contains("Data mungkin")) << told.toStdString();
+            EXPECT_EQ(stored, 0u);
+        }
+        if (HasFailure()) return;
+    }
+    EXPECT_GT(unsure, 0) << "no save left its file unreadable";
 }
 
 TEST_F(VoterForm, ProsesRulesDeadExcludedEntryLimitAndThePrefixRow) {

@@ -460,7 +460,7 @@ void frm_mutasi::letter() {
         tx.commit();
     } catch (const std::exception& e) {
         if (!ui::reportIfDamaged(e))
-            ui::msgBox(QStringLiteral("Surat pengantar tidak dapat dibuat: ") + QString::fromUtf8(e.what()),
+            ui::msgBox(db::failureText({QStringLiteral("Surat pengantar tidak dapat dibuat: ")}, e),
                        ui::OK | ui::Critical, QStringLiteral("ERROR FILE..."));
         return;
     }

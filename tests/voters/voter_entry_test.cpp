@@ -10,6 +10,7 @@
 #include "register/Agi.h"
 #include "register/frm_isipendudukktp.h"
 #include "support/DiskRefusal.h"
+#include "support/PerhapsWritten.h"
 
 #include <cerrno>
 
@@ -501,6 +502,25 @@ TEST_F(VoterForm, AutomaticTakeOverWritesAllOrNothing) {
     ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
     EXPECT_TRUE(boxes->last().text.startsWith("Pengambilan otomatis gagal"));
     EXPECT_TRUE(voters().empty());
+}
+
+// A take-over whose list cannot be read back after a failed write: perhaps taken, told in the data
+// layer's words, never under "tidak ada data pemilih yang disimpan"; every voter in, or none.
+TEST_F(VoterForm, ATakeOverPerhapsStoredIsNeverToldAsNothingStored) {
+    for (int i = 0; i < 3; ++i)
+        addResident(QStringLiteral("000%1").arg(i + 1), QStringLiteral("320210450690000%1").arg(i + 1),
+                    QStringLiteral("WARGA %1").arg(i), QDate(1990 + i, 6, 5));
+    FailingWrites disk;   // before the form opens its files
+    frm_isiDPT* f = form();
+    size_t taken = 0;
+    const QString told = support::toldWhenPerhapsWritten(disk, *boxes, [&] {
+        dpt->remove(QString::fromUtf8(Dpt::Table), {});
+        f->C_hapus_Click();
+        taken = voters().size();
+    });
+    EXPECT_TRUE(told.startsWith("Data mungkin sudah tersimpan")) << told.toStdString();
+    EXPECT_FALSE(told.contains("tidak ada data pemilih yang disimpan")) << told.toStdString();
+    EXPECT_TRUE(taken == 0 || taken == 3) << taken;
 }
 
 // Two residents that look the same: the take-over asks about the second, each choice under the

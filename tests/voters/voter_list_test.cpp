@@ -292,6 +292,15 @@ TEST_F(VoterList, AnOrderOrAnEditPerhapsWrittenIsToldInTheDataLayersWords) {
     });
     EXPECT_TRUE(edited.startsWith("Data mungkin sudah tersimpan")) << edited.toStdString();
     EXPECT_FALSE(edited.contains("tidak dapat disimpan")) << edited.toStdString();
+
+    w->Txt_cari->setText(QStringLiteral("SRI"));
+    const QString searched = support::toldWhenPerhapsWritten(disk, *boxes, [&] {
+        w->Command3_Click();
+        if (ui::Form* b = forms::findNamed("Frm_Carikata")) b->unload();
+        ui::flushDeletedForms();
+    });
+    EXPECT_TRUE(searched.startsWith("Data mungkin sudah tersimpan")) << searched.toStdString();
+    EXPECT_FALSE(searched.contains("hasil tidak dapat disimpan")) << searched.toStdString();
 }
 
 TEST_F(VoterList, WordSearchFindsAWholeNikAndHandsTheModeToTheBrowser) {

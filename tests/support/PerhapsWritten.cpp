@@ -7,7 +7,7 @@
 namespace support {
 
 QString toldWhenPerhapsWritten(FailingWrites& disk, ui::ScriptedDialogs& boxes, const std::function<void()>& run,
-                               int most) {
+                               const std::function<bool(const QString&)>& about, int most) {
     for (int n = 1; n <= most; ++n) {
         boxes.clear();
         disk.failWrite(n, EIO);
@@ -16,7 +16,8 @@ QString toldWhenPerhapsWritten(FailingWrites& disk, ui::ScriptedDialogs& boxes, 
         const bool failed = disk.failed();
         disk.failWrite(0, 0);
         for (const auto& box : boxes.boxes)
-            if (box.text.contains(QStringLiteral("Data mungkin sudah tersimpan"))) return box.text;
+            if (box.text.contains(QStringLiteral("Data mungkin sudah tersimpan")) && (!about || about(box.text)))
+                return box.text;
         if (!failed) return {};
     }
     return {};

@@ -20,8 +20,9 @@ namespace support {
 
 // `run` makes one whole try of the save (the form made ready again each time). The text of the
 // first box of the first run that speaks of rows perhaps written ("Data mungkin sudah
-// tersimpan"); empty when a run came through before any did, or none did within `most` writes.
+// tersimpan"), among the boxes `about` takes (all when empty: a run that saves in two steps
+// tells each); empty when a run came through before any did, or none did within `most` writes.
 QString toldWhenPerhapsWritten(FailingWrites& disk, ui::ScriptedDialogs& boxes, const std::function<void()>& run,
-                               int most = 300);
+                               const std::function<bool(const QString&)>& about = {}, int most = 300);
 
 }  // namespace support

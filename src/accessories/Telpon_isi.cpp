@@ -139,9 +139,10 @@ bool Telpon_isi::eventFilter(QObject* watched, QEvent* event) {
 
 void Telpon_isi::Simpan() {
     Telpon* book = forms::find<Telpon>();
-    QString why;
+    const QString lead = QStringLiteral("Data telepon tidak dapat disimpan:\n");
+    QString why;   // the whole message
     if (!book || !book->database()) {
-        why = QStringLiteral("Buku telepon tidak terbuka");
+        why = lead + QStringLiteral("Buku telepon tidak terbuka");
     } else {
         std::vector<QVariant> row(Telepon::FieldCount);
         row[Telepon::Kunci] = TXT_NAMA->text() + TXT_NOHP->text();
@@ -152,12 +153,12 @@ void Telpon_isi::Simpan() {
         try {
             book->database()->insert(QString::fromUtf8(Telepon::Table), row);
         } catch (const std::exception& e) {
-            why = QString::fromUtf8(e.what());
+            why = db::failureText({lead}, e);
         }
     }
     if (!why.isEmpty()) {
         // Nothing was added: the user sees why and keeps what was typed.
-        ui::msgBox(QStringLiteral("Data telepon tidak dapat disimpan:\n") + why, ui::OK | ui::Critical);
+        ui::msgBox(why, ui::OK | ui::Critical);
         return;
     }
     book->refreshAfterAdd();

@@ -25,7 +25,7 @@ namespace {
 QString u(const char* s) { return QString::fromUtf8(s); }
 
 void tellFailure(const QString& what, const std::exception& e) {
-    ui::msgBox(what + QLatin1Char('\n') + QString::fromUtf8(e.what()), ui::OKOnly | ui::Critical,
+    ui::msgBox(db::failureText({what + QLatin1Char('\n')}, e), ui::OKOnly | ui::Critical,
                QStringLiteral("PERINGATAN"));
 }
 

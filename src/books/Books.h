@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <exception>
 #include <optional>
 #include <vector>
 
@@ -88,6 +89,7 @@ enum class PostResult { Posted, NoDate, VoucherTaken, NothingToPost, LinesGone, 
 struct PostOutcome {
     PostResult result = PostResult::Failed;
     QString message;     // what failed (Failed)
+    std::exception_ptr failure;   // the failure itself (Failed), told by db::failureText
     int lines = 0;       // lines posted
     int gone = 0;        // lines of the journal no longer there (LinesGone)
 };

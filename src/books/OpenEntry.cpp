@@ -278,6 +278,7 @@ PostOutcome OpenEntry::post(db::Database& books, const QDate& boxDate, const QDa
     } catch (const std::exception& e) {
         out.result = PostResult::Failed;
         out.message = QString::fromUtf8(e.what());
+        out.failure = std::current_exception();
         out.lines = 0;
     }
     return out;

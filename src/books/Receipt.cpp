@@ -93,7 +93,8 @@ Outcome print(const QString& type, const books::OpenEntry& entry) {
         written = office::MergeRecord::fromTable(*record, u(OfficeAddressList::Table));
         tx.commit();
     } catch (const std::exception& e) {
-        out.message = QStringLiteral("Kwitansi tidak dapat dicetak:\n") + QString::fromUtf8(e.what());
+        out.message = db::failureText(
+            {QStringLiteral("Kwitansi tidak dapat dicetak:\n"), {}, QStringLiteral("\nKwitansi tidak dicetak.")}, e);
         return out;
     }
 

@@ -821,7 +821,7 @@ void isi_jornal::Save() {
         ui::backTo(txt_nombuk);
         return;
     case books::PostResult::Failed:
-        ui::msgBox(QStringLiteral("Transaksi tidak tersimpan, tidak ada yang ditulis:\n") + out.message,
+        ui::msgBox(db::failureText({QStringLiteral("Transaksi tidak tersimpan, tidak ada yang ditulis:\n")}, out.failure),
                    ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
         Simpan->setEnabled(true);
         ui::backTo(Simpan);

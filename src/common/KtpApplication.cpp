@@ -30,8 +30,8 @@ QString stillValidText(const QDate& applied) {
            QStringLiteral("\r\nSaat ini seharusnya KTP masih berlaku");
 }
 
-void registerFailed(const QString& why) {
-    ui::msgBox(QStringLiteral("Register permohonan KTP tidak dapat dipakai:\r\n") + why,
+void registerFailed(const std::exception& e) {
+    ui::msgBox(db::failureText({QStringLiteral("Register permohonan KTP tidak dapat dipakai:\r\n")}, e),
                ui::Critical | ui::OKOnly, QString::fromUtf8(RegisterFile));
 }
 
@@ -64,7 +64,7 @@ bool record(const Applicant& a) {
         try {
             db::Database::copyFile(sys::mapPath(QString::fromUtf8(dbfile::PendudukKosong)), path, true);
         } catch (const db::Error& e) {
-            registerFailed(e.message());
+            registerFailed(e);
             return false;
         }
     }
@@ -135,7 +135,7 @@ bool record(const Applicant& a) {
         }
         return true;
     } catch (const db::Error& e) {
-        registerFailed(e.message());
+        registerFailed(e);
         return false;
     }
 }
@@ -163,7 +163,7 @@ void check(const QString& induk) {
             }
         }
     } catch (const db::Error& e) {
-        registerFailed(e.message());
+        registerFailed(e);
         return;
     }
     notFound();
@@ -198,9 +198,9 @@ std::map<int, QString> marks(const QString& kelamin, const QString& darah, const
 }
 
 bool writeBlock(const Applicant& a, const Region& region, office::MergeRecord* written) {
-    const auto failed = [](const QString& why) {
-        ui::msgBox(QStringLiteral("Data blanko KTP tidak dapat ditulis:\r\n") + why,
-                   ui::Critical | ui::OKOnly, QString::fromUtf8(dbfile::Keterangan));
+    const QString lead = QStringLiteral("Data blanko KTP tidak dapat ditulis:\r\n");
+    const auto failed = [&](const QString& why) {
+        ui::msgBox(lead + why, ui::Critical | ui::OKOnly, QString::fromUtf8(dbfile::Keterangan));
         return false;
     };
     // Settings and numbering are read outside the write.
@@ -262,7 +262,8 @@ bool writeBlock(const Applicant& a, const Region& region, office::MergeRecord* w
         tx.commit();
         return true;
     } catch (const db::Error& e) {
-        return failed(e.message());
+        ui::msgBox(db::failureText({lead}, e), ui::Critical | ui::OKOnly, QString::fromUtf8(dbfile::Keterangan));
+        return false;
     }
 }
 

@@ -136,4 +136,11 @@ QString numberText(const QString& indexCode, long long number, const QString& ar
     return numberText(indexCode, QString::number(number), areaCode, year);
 }
 
+QString mayBeTaken(long long number) {
+    return QStringLiteral("\nBila nomor %1 tercatat di Daftar Laporan Surat Menyurat (menu Log, Surat - menyurat), "
+                          "nomor itu sudah terpakai, tetapi suratnya belum dibuat: surat yang dibuat lagi mendapat "
+                          "nomor berikutnya.")
+        .arg(number);
+}
+
 }  // namespace letternumber

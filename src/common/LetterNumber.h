@@ -77,6 +77,11 @@ void logRow(db::Database& db, const QString& alias, const QString& nomor, const 
 office::MergeRecord writeMergeRecord(db::Database& db, const QString& alias,
                                      const std::vector<std::pair<int, QVariant>>& fields);
 
+// Said after the data layer's words when the commit that took a letter's number may have gone
+// through all the same (db::FailureWords::unsure): where the number shows, and that the letter,
+// which was not made, takes the next number when it is made again (no letter reprints a number).
+QString mayBeTaken(long long number);
+
 // A letter number written as one text: index code, running number, area code (Setingan field
 // 11) and year joined by "/" without blanks: "470", 12, "512.71.64/08", 2011 give
 // "470/12/512.71.64/08/2011". An area code that holds "/" keeps it; blanks around a part are

@@ -93,6 +93,7 @@ bool produce(const Producer& p, const Letter& letter) {
         return false;
     }
     office::MergeRecord record;   // as written, so that the letter carries its own record
+    long long taken = 0;
     try {
         auto d = openLog();
         d->attach(sys::mapPath(QString::fromUtf8(dbfile::Keterangan)), QString::fromLatin1(kMerge));
@@ -111,7 +112,7 @@ bool produce(const Producer& p, const Letter& letter) {
                                                           ? letter.fields.at(22) : QVariant()))
                                  : letter.logText;
         db::Transaction tx(*d);
-        const long long taken = letternumber::take(*d, {}, *counter, text, *counter, now);
+        taken = letternumber::take(*d, {}, *counter, text, *counter, now);
         residentmerge::Fields fields = letter.fields;
         const bool untouched = letter.nosurat == letter.proposal;
         fields[6] = (p.number == Number::Taken || untouched)
@@ -120,8 +121,10 @@ bool produce(const Producer& p, const Letter& letter) {
         record = residentmerge::write(*d, QString::fromLatin1(kMerge), fields);
         tx.commit();
     } catch (const db::Error& e) {
-        ui::msgBox(QStringLiteral("Nomor surat tidak dapat diambil; tidak ada yang disimpan.\n%1")
-                       .arg(e.message()),
+        // A commit that may have taken the number makes no letter, whose number may not stand.
+        ui::msgBox(db::failureText({QStringLiteral("Nomor surat tidak dapat diambil; tidak ada yang disimpan.\n"), {},
+                                    letternumber::mayBeTaken(taken)},
+                                   e),
                    ui::OK | ui::Critical, title);
         return false;
     }

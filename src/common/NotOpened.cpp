@@ -51,15 +51,16 @@ void tellNotOpened(const QString& path, const QString& title) {
     bringBackMainWindow();
 }
 
-void tellNotWritten(const QString& what, const QString& path, const QString& reason, const QString& title) {
+void tellNotWritten(const QString& what, const QString& path, const QString& reason, const QString& title,
+                    const QString& after) {
     QString text = what + QStringLiteral(" tidak dapat ditulis ke ") + QDir::toNativeSeparators(path);
     if (!reason.isEmpty()) text += QStringLiteral(": ") + reason;
-    ui::msgBox(text + QLatin1Char('.'), ui::Critical | ui::OKOnly, title);
+    ui::msgBox(text + QLatin1Char('.') + after, ui::Critical | ui::OKOnly, title);
     ui::ActiveForm::keyboardBack();
 }
 
-void tellLetterNotWritten(const QString& path, const QString& reason) {
-    tellNotWritten(QStringLiteral("Surat"), path, reason, QStringLiteral("Surat"));
+void tellLetterNotWritten(const QString& path, const QString& reason, const QString& after) {
+    tellNotWritten(QStringLiteral("Surat"), path, reason, QStringLiteral("Surat"), after);
     bringBackMainWindow();
 }
 

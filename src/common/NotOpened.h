@@ -19,11 +19,13 @@ namespace common {
 void tellNotOpened(const QString& path, const QString& title);
 
 // A file the disk refused (full, read-only folder, file held): "<what> tidak dapat ditulis ke
-// <path>: <reason>." under `title`, critical icon ("Lembar kerja" for a workbook).
-void tellNotWritten(const QString& what, const QString& path, const QString& reason, const QString& title);
+// <path>: <reason>." under `title`, critical icon ("Lembar kerja" for a workbook), then `after`
+// as given (what stands written all the same, how to make the file again).
+void tellNotWritten(const QString& what, const QString& path, const QString& reason, const QString& title,
+                    const QString& after = {});
 
-// A letter the disk refused: "Surat tidak dapat ditulis ke <path>: <reason>." under "Surat";
-// the main window comes back as above.
-void tellLetterNotWritten(const QString& path, const QString& reason);
+// A letter the disk refused: "Surat tidak dapat ditulis ke <path>: <reason>." and `after`, under
+// "Surat"; the main window comes back as above.
+void tellLetterNotWritten(const QString& path, const QString& reason, const QString& after = {});
 
 }  // namespace common

@@ -29,7 +29,7 @@ namespace {
 // first record read; then shown.
 bool merged(const QString& templateName, const office::MergeRecord* record, const QString& mergeDatabase,
             const QString& missingMessage, const QString& mergeTable, bool reportFailure,
-            const QString& notOpenedTitle) {
+            const QString& notOpenedTitle, const QString& notWrittenNote = {}) {
     if (!templateReady(templateName)) {
         ui::msgBox(missingMessage, ui::OK | ui::Critical, QStringLiteral("ERROR SYSTEM"));
         return false;
@@ -68,7 +68,7 @@ bool merged(const QString& templateName, const office::MergeRecord* record, cons
         // Refused by the disk: told with its reason whoever asked, for nothing was made.
         if (const sys::WriteFailure why = letter.writeFailure()) {
             qWarning() << "letter:" << templateName << "not written:" << letter.errorString();
-            tellLetterNotWritten(why.path, why.reason());
+            tellLetterNotWritten(why.path, why.reason(), notWrittenNote);
             return false;
         }
         return failed("cannot be shown:");
@@ -85,8 +85,9 @@ bool wordMerge(const QString& templateName, const QString& mergeDatabase,
 }
 
 bool wordMerge(const QString& templateName, const office::MergeRecord& record,
-               const QString& missingMessage, bool reportFailure) {
-    return merged(templateName, &record, {}, missingMessage, {}, reportFailure, QStringLiteral("Surat"));
+               const QString& missingMessage, bool reportFailure, const QString& notWrittenNote) {
+    return merged(templateName, &record, {}, missingMessage, {}, reportFailure, QStringLiteral("Surat"),
+                  notWrittenNote);
 }
 
 }  // namespace common

@@ -32,8 +32,10 @@ bool wordMerge(const QString& templateName, const QString& mergeDatabase,
 // what another program wrote into the one-row merge table after the commit. The merge file is
 // read (the overload above) only by letters that write no record of their own: a reprint of
 // the last numbered letter, a blank form, a document opened over the record as it stands.
+// A letter the disk refuses is told with `notWrittenNote` after the reason: what the save
+// stored all the same and how the letter is made again.
 bool wordMerge(const QString& templateName, const office::MergeRecord& record,
-               const QString& missingMessage, bool reportFailure = false);
+               const QString& missingMessage, bool reportFailure = false, const QString& notWrittenNote = {});
 
 // The merge file of an event letter ("C:\intel\pindah.mdb"): made as a copy of Keterangan.mdb
 // when it is missing or empty, so that the letter's transaction can attach it. Throws db::Error

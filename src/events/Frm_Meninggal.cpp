@@ -540,8 +540,8 @@ void Frm_Meninggal::Timer1_Timer() {
                              txt_sebab->currentText().isEmpty() || txt_penentu->currentText().isEmpty() ||
                              txt_kubur->currentText().isEmpty() || txt_pelapor->text().isEmpty() ||
                              txt_hubungan->currentText().isEmpty();
-        Simpan->setEnabled(!missing);
-        Command9->setEnabled(missing);
+        Simpan->setEnabled(!missing && !owedLetter_);
+        Command9->setEnabled(missing || owedLetter_);
     });
     l_jam->setText(text::timeText(sys::now().time()));
     if (txt_KTP->text().isEmpty() || txt_nokk->text().isEmpty()) {
@@ -584,6 +584,7 @@ void Frm_Meninggal::bersih() {
     Image1->clearPicture();
     Image2->clearPicture();
     Simpan->setEnabled(false);
+    owedLetter_.reset();
     endFound();
 }
 

@@ -234,4 +234,8 @@ private:
     bool deathListsFilled_ = false;     // the one-time set-up of this loading ran
     std::optional<long long> foundRowId_;   // PENDUDUK rowid of the resident Proses showed
     QString foundInduk_, foundKtp_;
+    // A death recorded whose letter was not made (the disk refused its file): while the form
+    // still shows the deceased, "Cetak Ulang" makes it from the record the save wrote, and
+    // Simpan stays off.
+    std::shared_ptr<office::MergeRecord> owedLetter_;
 };

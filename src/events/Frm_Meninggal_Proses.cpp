@@ -96,6 +96,7 @@ void Frm_Meninggal::endFound() {
 }
 
 void Frm_Meninggal::Proses() {
+    owedLetter_.reset();   // another look-up: the form no longer shows the deceased it recorded
     // The settings and lists read while one resident is looked up and shown are one state of
     // setting.mdb: its change stamp is asked once, not at every read.
     std::optional<db::RowCache::Hold> oneState;

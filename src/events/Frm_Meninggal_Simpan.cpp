@@ -99,7 +99,12 @@ void Frm_Meninggal::Simpandata() {
         return;
     }
     // 4. The letter, from the record the save wrote (another program may write the file since).
-    common::wordMerge(QString::fromUtf8(kTemplate), letter, QString::fromUtf8(kMissing));
+    // A letter the disk refuses is told with the death recorded and how the letter is made.
+    const bool made = common::wordMerge(
+        QString::fromUtf8(kTemplate), letter, QString::fromUtf8(kMissing), false,
+        QStringLiteral("\r\nKematian %1 sudah tercatat; suratnya dapat dibuat lagi dengan Cetak Ulang pada form "
+                       "kematian.")
+            .arg(TXT_NAMA->text()));
     if (Menu_Utama* mm = menu()) mm->setFormState(ui::WindowState::Minimized);
     // 5. A head of family died: the family card, to choose the new head.
     if (head) {
@@ -122,8 +127,13 @@ void Frm_Meninggal::Simpandata() {
         }
         return;
     }
-    // 6. Ready for the next death.
+    // 6. Ready for the next death; a letter not made keeps the deceased shown for "Cetak Ulang".
     endFound();
+    if (!made) {
+        owedLetter_ = std::make_shared<office::MergeRecord>(letter);
+        Timer1_Timer();
+        return;
+    }
     bersih();
     txt_KTP->setFocus();
 }
@@ -304,7 +314,8 @@ bool Frm_Meninggal::saveRows(QString* failure, bool* headOfFamily, office::Merge
 
 // "Cetak Ulang" (Command9 enabled): a blank-letter row in the log, then the letter over the merge
 // record as the last numbered letter left it. A numbered letter is made by the save, whose
-// transaction wrote its number and record; from here it is only opened again.
+// transaction wrote its number and record; from here it is only opened again (the one the disk
+// refused at the save from the record that save wrote, while the form shows its deceased).
 void Frm_Meninggal::ctk_Word() {
     const QString templ = QString::fromUtf8(kTemplate);
     if (!common::templateReady(templ)) {
@@ -325,6 +336,14 @@ void Frm_Meninggal::ctk_Word() {
         }
     }
     if (Menu_Utama* m = menu()) m->setFormState(ui::WindowState::Minimized);
+    if (owedLetter_) {
+        // The letter of the death the form shows, which its save could not write: from the record
+        // that save wrote; once made, the form is ready for the next death as after a save.
+        if (!common::wordMerge(templ, *owedLetter_, QString::fromUtf8(kMissing))) return;
+        bersih();
+        txt_KTP->setFocus();
+        return;
+    }
     step([&] { common::ensureMergeFile(QString::fromUtf8(dbfile::Mati)); });
     common::wordMerge(templ, QString::fromUtf8(dbfile::Mati), QString::fromUtf8(kMissing));
 }

@@ -622,7 +622,7 @@ void Frm_pindah::isiword() {
         }
         tx.commit();
     } catch (const db::Error& e) {
-        ui::msgBox(QStringLiteral("Maaf, surat pindah tidak dapat dibuat:\r\n") + e.message(),
+        ui::msgBox(db::failureText({QStringLiteral("Maaf, surat pindah tidak dapat dibuat:\r\n")}, e),
                    ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
         return;
     }

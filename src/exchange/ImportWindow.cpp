@@ -420,16 +420,16 @@ void ImportWindow::Command1_Click() {
     for (const importwork::Verdict& v : last_.rows) rows.push_back({v.number, v.name, v.outcome});
     DBGrid2->bindRows(std::move(rows), {{0, QStringLiteral("Nomor")}, {1, QStringLiteral("Nama")},
                                         {2, QStringLiteral("Hasil")}});
-    l_hasil->setText(last_.failure.isEmpty() ? last_.counts()
-                     : last_.unsure          ? last_.failure
-                                             : QStringLiteral("Tidak ada data yang dimasukkan: ") + last_.failure);
+    l_hasil->setText(last_.failure.isEmpty()
+                         ? last_.counts()
+                         : db::failureText({QStringLiteral("Tidak ada data yang dimasukkan: ")}, last_.error));
     DBGrid2->setVisible(!last_.rows.empty());
     grid_->setRowStretch(6, last_.rows.empty() ? 0 : 2);
     l_hasil->setVisible(true);
     Timer1_Timer();   // the photo of the row now current, none when the work file is empty
     if (!last_.failure.isEmpty())
-        ui::msgBox(last_.unsure ? last_.failure : QStringLiteral("Data tidak dimasukkan:\n") + last_.failure,
-                   ui::Critical, QStringLiteral("PERINGATAN"));
+        ui::msgBox(db::failureText({QStringLiteral("Data tidak dimasukkan:\n")}, last_.error), ui::Critical,
+                   QStringLiteral("PERINGATAN"));
 }
 
 void ImportWindow::Command4_Click() { unload(); }

@@ -605,6 +605,7 @@ void Result::writeFailed(const std::exception& e, const QStringList& made) {
     if (!unsure)
         for (const QString& f : made) QFile::remove(f);
     failure = QString::fromUtf8(e.what());
+    error = std::current_exception();   // called while the failure is handled: itself, not a copy
     added = 0;
     for (Verdict& v : rows)
         if (v.kind == Verdict::Added)

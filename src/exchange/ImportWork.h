@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QVariant>
 
+#include <exception>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -63,9 +64,11 @@ struct Result {
     // unsure, the commit failed with the rows perhaps written, and the pictures stay.
     QString failure;
     bool unsure = false;
+    std::exception_ptr error;   // the failure itself, told by db::failureText
     QString counts() const;   // "Dimasukkan 3, ditolak 1, tidak dimasukkan 0"
-    // A run whose write failed with `e`: the pictures it copied (`made`) removed unless its
-    // rows may be in, every row it was adding told so, nothing counted as added.
+    // A run whose write failed with `e` (called while it is handled): the pictures it copied
+    // (`made`) removed unless its rows may be in, every row it was adding told so, nothing
+    // counted as added.
     void writeFailed(const std::exception& e, const QStringList& made);
 };
 

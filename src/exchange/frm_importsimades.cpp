@@ -94,12 +94,9 @@ void frm_importsimades::Command1_Click() {
     for (const importwork::Verdict& v : last_.rows) rows.push_back({v.number, v.name, v.outcome});
     DBGrid1->bindRows(std::move(rows), {{0, QStringLiteral("Nomor")}, {1, QStringLiteral("Nama")},
                                         {2, QStringLiteral("Hasil")}});
-    if (last_.unsure) {
-        l_hasil->setText(last_.failure);
-        ui::msgBox(last_.failure, ui::Critical, QStringLiteral("PERINGATAN"));
-    } else if (!last_.failure.isEmpty()) {
-        l_hasil->setText(QStringLiteral("Tidak ada data yang dimasukkan: ") + last_.failure);
-        ui::msgBox(QStringLiteral("Data Simades tidak dimasukkan:\n") + last_.failure, ui::Critical,
+    if (!last_.failure.isEmpty()) {
+        l_hasil->setText(db::failureText({QStringLiteral("Tidak ada data yang dimasukkan: ")}, last_.error));
+        ui::msgBox(db::failureText({QStringLiteral("Data Simades tidak dimasukkan:\n")}, last_.error), ui::Critical,
                    QStringLiteral("PERINGATAN"));
     } else {
         l_hasil->setText(last_.counts());

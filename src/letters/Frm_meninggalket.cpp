@@ -35,6 +35,7 @@ namespace {
 namespace P = Penduduk;
 
 const char kTemplate[] = "2007022135.des";
+const QString kNotMade = QStringLiteral("Surat tidak dibuat; tidak ada yang disimpan.\r\n");
 const char kMissing[] = "Pendukung belum ketemu";
 const char kMerge[] = "merge";
 const QDate kDesignDate(2009, 6, 1);
@@ -485,8 +486,7 @@ void Frm_meninggalket::ctk_Word() {
     QString failure;
     office::MergeRecord letter;
     if (!writeLetter(&failure, &letter)) {
-        ui::msgBox(QStringLiteral("Surat tidak dibuat; tidak ada yang disimpan.\r\n") + failure,
-                   ui::Critical | ui::OKOnly, QStringLiteral("ERROR SYSTEM"));
+        ui::msgBox(failure, ui::Critical | ui::OKOnly, QStringLiteral("ERROR SYSTEM"));
         return;
     }
     if (Menu_Utama* m = menu()) m->setFormState(ui::WindowState::Minimized);
@@ -503,12 +503,13 @@ bool Frm_meninggalket::writeLetter(QString* failure, office::MergeRecord* letter
     const std::vector<QVariant> s = setingRow();
     const QString dukuhTerm = m ? m->panel(13) : QString();
     const QChar b = QLatin1Char(' ');
+    long long nomor = 0;
     try {
         auto d = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Desalog)));
         d->attach(sys::mapPath(QString::fromUtf8(dbfile::Keterangan)), QString::fromUtf8(kMerge));
         const std::optional<int> counter = letternumber::counterChoice(*d, {}, JenisSurat::KeteranganKematian);
         if (!counter) {
-            *failure = QStringLiteral("Pengaturan nomor surat \"Keterangan kematian\" tidak menunjuk penghitung 1 sampai 23.");
+            *failure = kNotMade + QStringLiteral("Pengaturan nomor surat \"Keterangan kematian\" tidak menunjuk penghitung 1 sampai 23.");
             return false;
         }
         // The sex written out: the last "Jenis Kelamin" row whose code is the box's first letter.
@@ -520,9 +521,8 @@ bool Frm_meninggalket::writeLetter(QString* failure, office::MergeRecord* letter
                     kelamin = db::asText(k[lookup::JenisKelamin::Nama]);
         }
         db::Transaction tx(*d);
-        const long long nomor = letternumber::take(*d, {}, *counter,
-                                                   QStringLiteral("Surat Keterangan Kematian ") + TXT_NAMA->text(),
-                                                   *counter, now);
+        nomor = letternumber::take(*d, {}, *counter, QStringLiteral("Surat Keterangan Kematian ") + TXT_NAMA->text(),
+                                   *counter, now);
         const QString indexCode = letternumber::indexCode(*d, {}, JenisSurat::KeteranganKematian);
         const QDate born = txt_tgllhr->value();
         const QDate died = txt_tglmati->value();
@@ -586,7 +586,7 @@ bool Frm_meninggalket::writeLetter(QString* failure, office::MergeRecord* letter
         tx.commit();
         return true;
     } catch (const db::Error& e) {
-        *failure = e.message();
+        *failure = db::failureText({kNotMade, {}, letternumber::mayBeTaken(nomor)}, e);
     }
     return false;
 }

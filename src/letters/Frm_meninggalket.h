@@ -116,7 +116,8 @@ private:
     // The register, opened at the first look-up and kept for the next ones.
     const db::DatabasePtr& penduduk();
     std::vector<QVariant> setingRow();
-    // The letter's rows in one transaction; *letter holds the merge record as written.
+    // The letter's rows in one transaction; *letter holds the merge record as written. False
+    // with *failure the whole message for the clerk (what became of the number included).
     bool writeLetter(QString* failure, office::MergeRecord* letter);
 
     db::DatabasePtr setting_, penduduk_;

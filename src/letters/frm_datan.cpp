@@ -36,6 +36,7 @@ namespace {
 namespace P = Penduduk;
 
 const char kTemplate[] = "2007022103.des";
+const QString kNotMade = QStringLiteral("Surat tidak dibuat; tidak ada yang disimpan.\r\n");
 const char kMissing[] = "Pendukung Pergi Kawin belum ketemu";
 
 QString q(const char* s) { return QString::fromUtf8(s); }
@@ -324,8 +325,7 @@ void frm_datan::Command1_Click() {
     QString failure;
     office::MergeRecord letter;
     if (!writeLetter(&failure, &letter)) {
-        ui::msgBox(QStringLiteral("Surat tidak dibuat; tidak ada yang disimpan.\r\n") + failure,
-                   ui::Critical | ui::OKOnly, QStringLiteral("ERROR SYSTEM"));
+        ui::msgBox(failure, ui::Critical | ui::OKOnly, QStringLiteral("ERROR SYSTEM"));
         return;
     }
     unload();
@@ -354,16 +354,17 @@ bool frm_datan::writeLetter(QString* failure, office::MergeRecord* letter) {
                          : first == QLatin1String("P") ? QStringLiteral("Istri")
                                                        : QStringLiteral("Suami/Istri");
     const QDate married = text::readDate(Text2->text());
+    long long nomor = 0;
     try {
         auto d = openFile(dbfile::Desalog);
         d->attach(sys::mapPath(QString::fromUtf8(dbfile::Keterangan)), QStringLiteral("merge"));
         const std::optional<int> counter = letternumber::counterChoice(*d, {}, JenisSurat::Lain1);
         if (!counter) {
-            *failure = QStringLiteral("Pengaturan nomor surat \"Permohonan Nikah (Model N)\" tidak menunjuk penghitung 1 sampai 23.");
+            *failure = kNotMade + QStringLiteral("Pengaturan nomor surat \"Permohonan Nikah (Model N)\" tidak menunjuk penghitung 1 sampai 23.");
             return false;
         }
         db::Transaction tx(*d);
-        const long long nomor = letternumber::take(
+        nomor = letternumber::take(
             *d, {}, *counter,
             QStringLiteral("Persyaratan Nikah ") + txt_nama1->text() + QStringLiteral(" + ") + txt_nama4->text(),
             *counter, now);
@@ -402,7 +403,7 @@ bool frm_datan::writeLetter(QString* failure, office::MergeRecord* letter) {
         tx.commit();
         return true;
     } catch (const db::Error& e) {
-        *failure = e.message();
+        *failure = db::failureText({kNotMade, {}, letternumber::mayBeTaken(nomor)}, e);
     }
     return false;
 }

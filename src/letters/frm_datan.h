@@ -87,7 +87,8 @@ private:
     QComboBox* agama(int group) const;
     QComboBox* kerja(int group) const;
     QLineEdit* alamat(int group) const;
-    // The letter's rows in one transaction; *letter holds the merge record as written.
+    // The letter's rows in one transaction; *letter holds the merge record as written. False
+    // with *failure the whole message for the clerk (what became of the number included).
     bool writeLetter(QString* failure, office::MergeRecord* letter);
 
     std::map<int, QVariant> block_;   // the resident block in hand at the opening

@@ -164,8 +164,8 @@ frm_datapergi::frm_datapergi() {
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
-    connect(DBGrid1, &ui::BoundGrid::writeFailed, this, [](const QString& why) {
-        ui::msgBox(QStringLiteral("Perubahan tidak dapat disimpan:\n") + why, ui::OKOnly | ui::Critical,
+    connect(DBGrid1, &ui::BoundGrid::writeFailed, this, [this] {
+        ui::msgBox(DBGrid1->failureText({QStringLiteral("Perubahan tidak dapat disimpan:\n")}), ui::OKOnly | ui::Critical,
                    kKesalahan);
     });
 }

@@ -144,8 +144,8 @@ frm_logkusus::frm_logkusus()
       group_(std::make_unique<common::WorkRows>(QString::fromUtf8(LogSurat::ShowTable))) {
     lastOnActivate_ = false;
     DBGrid1->setEditable(true);
-    connect(DBGrid1, &ui::BoundGrid::writeFailed, this, [this](const QString& why) {
-        ui::msgBox(QStringLiteral("Perubahan tidak dapat disimpan:\n") + why, ui::OKOnly | ui::Critical,
+    connect(DBGrid1, &ui::BoundGrid::writeFailed, this, [this] {
+        ui::msgBox(DBGrid1->failureText({QStringLiteral("Perubahan tidak dapat disimpan:\n")}), ui::OKOnly | ui::Critical,
                    caption());
     });
 }

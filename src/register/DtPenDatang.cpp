@@ -128,9 +128,8 @@ bool DtPenDatang(Frm_IsiPenduduk& f) {
         auto penduduk = open(dbfile::Penduduk);
         rowId = penduduk->insert(QString::fromLatin1(TemplatePendatang::Table), followerRow(f));
     } catch (const std::exception& e) {
-        ui::msgBox(QStringLiteral("Data pengikut tidak dapat disimpan:\n") +
-                       QString::fromUtf8(e.what()),
-                   ui::Critical, QStringLiteral("KESALAHAN !"));
+        ui::msgBox(db::failureText({QStringLiteral("Data pengikut tidak dapat disimpan:\n")}, e), ui::Critical,
+                   QStringLiteral("KESALAHAN !"));
         return false;
     }
     if (arrival)

@@ -346,11 +346,9 @@ void Frm_IsiPenduduk::hAPUSDATA() {
         tx.commit();
         shownRowId.reset();
     } catch (const db::Error& e) {
-        failure = e.message();
+        failure = db::failureText({QStringLiteral("Maaf, data tidak terhapus:\r\n")}, e);
     }
-    if (!failure.isEmpty())
-        ui::msgBox(QStringLiteral("Maaf, data tidak terhapus:\r\n") + failure,
-                   ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN !"));
+    if (!failure.isEmpty()) ui::msgBox(failure, ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN !"));
 }
 
 // ---------------------------------------------------------------------------------------------

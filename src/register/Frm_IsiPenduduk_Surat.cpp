@@ -75,8 +75,9 @@ void Frm_IsiPenduduk::isiword() {
         residentmerge::write(*d, {}, fields);
         tx.commit();
     } catch (const db::Error& e) {
-        ui::msgBox(QStringLiteral("Data surat tidak dapat ditulis ke %1.\n%2")
-                       .arg(QString::fromUtf8(dbfile::Keterangan), e.message()),
+        ui::msgBox(db::failureText({QStringLiteral("Data surat tidak dapat ditulis ke %1.\n")
+                                        .arg(QString::fromUtf8(dbfile::Keterangan))},
+                                   e),
                    ui::OK | ui::Critical, QStringLiteral("ERROR SYSTEM"));
     }
     if (Menu_Utama* m = menu()) m->setFormState(ui::WindowState::Minimized);

@@ -267,9 +267,9 @@ void Frm_rubahkerja::Command1_Click() {
     } catch (const std::exception& e) {
         lastCount_ = 0;
         ProgressBar1->setValue(0);
-        ui::msgBox(QStringLiteral("Data ") + choices().at(c) +
-                       QStringLiteral(" tidak dirubah, penulisan gagal:\n") +
-                       QString::fromUtf8(e.what()),
+        ui::msgBox(db::failureText({QStringLiteral("Data ") + choices().at(c) +
+                                    QStringLiteral(" tidak dirubah, penulisan gagal:\n")},
+                                   e),
                    ui::Critical, QStringLiteral("PROSES GAGAL"));
         keRja();
         return;

@@ -111,8 +111,8 @@ void frm_LAPCHEK::run(bool withoutMark) {
         // Nothing was written: no number is told and no list is shown.
         ProgressBar1->setValue(0);
         if (!ui::reportIfDamaged(e))
-            ui::msgBox(QStringLiteral("Laporan tidak dapat dibuat: ") + QString::fromUtf8(e.what()),
-                       ui::Critical, QStringLiteral("Pemberitahuan"));
+            ui::msgBox(db::failureText({QStringLiteral("Laporan tidak dapat dibuat: ")}, e), ui::Critical,
+                       QStringLiteral("Pemberitahuan"));
         return;
     }
     if (!rinci) {

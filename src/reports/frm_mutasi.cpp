@@ -401,7 +401,10 @@ bool frm_mutasi::report(const mutasi::Period& p) {
         bar(ProgressBar1, 0);
         bar(ProgressBar2, 0);
         if (!ui::reportIfDamaged(e))
-            ui::msgBox(QStringLiteral("Laporan tidak dapat dibuat: ") + QString::fromUtf8(e.what()),
+            ui::msgBox(db::failureText({QStringLiteral("Laporan tidak dapat dibuat: "), {},
+                                        QStringLiteral("\nLaporannya belum dibuat. Membuatnya sekali lagi menulis "
+                                                       "angka bulan ini lagi, tidak menambahkannya.")},
+                                       e),
                        ui::OK | ui::Critical, QStringLiteral("ERROR FILE..."));
         return false;
     }
@@ -467,7 +470,7 @@ void frm_mutasi::letter() {
         tx.commit();
     } catch (const std::exception& e) {
         if (!ui::reportIfDamaged(e))
-            ui::msgBox(QStringLiteral("Surat pengantar tidak dapat dibuat: ") + QString::fromUtf8(e.what()),
+            ui::msgBox(db::failureText({QStringLiteral("Surat pengantar tidak dapat dibuat: ")}, e),
                        ui::OK | ui::Critical, QStringLiteral("ERROR FILE..."));
         return;
     }

@@ -106,15 +106,14 @@ void frm_Setbackupfile::Simpan_Click() {
     try {
         auto d = openDesaMsg();
         if (d->count(QString::fromUtf8(DesaKey::Table)) == 0) {
-            failure = QString::fromUtf8(dbfile::DesaMsg) + QStringLiteral(": tabel ") +
+            failure = QStringLiteral("Maaf, seting backup tidak tersimpan:\n") + QString::fromUtf8(dbfile::DesaMsg) +
+                      QStringLiteral(": tabel ") +
                       QString::fromUtf8(DesaKey::Table) + QStringLiteral(" kosong");
         } else {
             shown_ = d->saveShown(QString::fromUtf8(DesaKey::Table), shown_, {{DesaKey::Backup, ui::listIndex(Combo1)}});
         }
     } catch (const std::exception& e) {
-        failure = QString::fromUtf8(e.what());
+        failure = db::failureText({QStringLiteral("Maaf, seting backup tidak tersimpan:\n")}, e);
     }
-    if (!failure.isEmpty())
-        ui::msgBox(QStringLiteral("Maaf, seting backup tidak tersimpan:\n") + failure,
-                   ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
+    if (!failure.isEmpty()) ui::msgBox(failure, ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
 }

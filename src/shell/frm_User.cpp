@@ -304,7 +304,7 @@ bool frm_User::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frm_User::showError(const QString& what, const std::exception& e) {
-    ui::msgBox(what + QStringLiteral("\n") + QString::fromUtf8(e.what()), ui::OK | ui::Critical, kTitle);
+    ui::msgBox(db::failureText({what + QStringLiteral("\n")}, e), ui::OK | ui::Critical, kTitle);
 }
 
 // --- Buttons ---

@@ -155,8 +155,7 @@ bool keepInStep(db::Database* database, int stored, int year, QLabel* Label3) {
     try {
         resetNumbering(*database, year);
     } catch (const std::exception& e) {
-        ui::msgBox(QStringLiteral("Maaf, nomor surat gagal dimulai dari 0: ") +
-                       QString::fromUtf8(e.what()),
+        ui::msgBox(db::failureText({QStringLiteral("Maaf, nomor surat gagal dimulai dari 0: ")}, e),
                    ui::OK | ui::Critical, kTitle);
     }
     if (Label3) Label3->clear();

@@ -3,6 +3,7 @@
 #include "tax/Isi_BayarNJOP.h"
 
 #include "common/LayoutsSppt.h"
+#include "platform/db/Database.h"
 #include "platform/office/Letter.h"
 #include "platform/office/MergeRecord.h"
 #include "platform/office/Workbook.h"
@@ -87,6 +88,32 @@ QString writeRecap(const std::vector<db::Row>& show, int number, const QString& 
     if (book.saveAs(file.path)) return file.path;
     sys::giveBack(file.path);
     return {};
+}
+
+// The receipt of a zeroing whose commit may have failed, written without printing (and the
+// recap of several payments): where the clerk finds them, as said after the data layer's words.
+QString keptUnprinted(const QString& docPath, const office::MergeRecord& record, const std::vector<db::Row>& show,
+                      int number, const QString& payer) {
+    office::Letter letter;
+    QString saved;
+    if (letter.addFromTemplate(docPath)) {
+        letter.merge(record);
+        saved = letter.saveNew({}, QStringLiteral("Kwitansi"));
+    }
+    QString text = saved.isEmpty()
+                       ? QStringLiteral("\r\nKwitansi belum dicetak dan tidak dapat disimpan: %1.").arg(letter.errorString())
+                       : QStringLiteral("\r\nKwitansi belum dicetak; kwitansinya tersimpan di %1.")
+                             .arg(QDir::toNativeSeparators(saved));
+    letter.close();
+    if (show.size() > 1) {
+        const QString recap = writeRecap(show, number, payer);
+        if (!recap.isEmpty())
+            text += QStringLiteral("\r\nRekapitulasinya tersimpan di %1.").arg(QDir::toNativeSeparators(recap));
+    }
+    if (!saved.isEmpty())
+        text += QStringLiteral("\r\nBila Mengenolkan memory sesudah ini menjawab \"Beres\", pembayaran ini sudah "
+                               "tercatat: cetaklah kwitansinya dari berkas itu.");
+    return text;
 }
 
 }  // namespace
@@ -193,7 +220,11 @@ bool Isi_BayarNJOP::kWitansi() {
         tx.commit();
         batch_.forgetAll();
     } catch (const std::exception& e) {
-        taxforms::reportFailure(e, true);
+        // Perhaps numbered and zeroed all the same: nothing is printed for a payment that may not
+        // stand, but the receipt is kept for the clerk to print once the batch shows zeroed (the
+        // batch is kept: a batch still there is zeroed again with a receipt of its own).
+        taxforms::reportFailure(e, true, db::mayHaveWritten(e) ? keptUnprinted(docPath, record, show, number, payer)
+                                                               : QString());
         return false;
     }
 

@@ -8,11 +8,12 @@
 
 namespace taxforms {
 
-void reportFailure(const std::exception& e, bool writing) {
+void reportFailure(const std::exception& e, bool writing, const QString& unsure) {
     if (ui::reportIfDamaged(e)) return;
-    ui::msgBox((writing ? QStringLiteral("Data pajak tidak tersimpan: ")
-                        : QStringLiteral("Data pajak tidak dapat dibaca: ")) +
-                   QString::fromUtf8(e.what()),
+    ui::msgBox(db::failureText({writing ? QStringLiteral("Data pajak tidak tersimpan: ")
+                                        : QStringLiteral("Data pajak tidak dapat dibaca: "),
+                                {}, unsure},
+                               e),
                ui::OKOnly | ui::Critical);
 }
 

@@ -36,8 +36,8 @@ frm_klmSPPT::frm_klmSPPT() {
     connect(cmd_keluar, &QPushButton::clicked, this, [this] { unload(); });
     // "Menghapus" waits for the first click in the grid.
     connect(DBGrid1, &QAbstractItemView::pressed, this, [this] { cmd_hapus->setEnabled(true); });
-    connect(DBGrid1, &ui::BoundGrid::writeFailed, this, [](const QString& message) {
-        ui::msgBox(QStringLiteral("Data kelompok tidak tersimpan: ") + message, ui::OKOnly | ui::Critical);
+    connect(DBGrid1, &ui::BoundGrid::writeFailed, this, [this] {
+        ui::msgBox(DBGrid1->failureText({QStringLiteral("Data kelompok tidak tersimpan: ")}), ui::OKOnly | ui::Critical);
     });
 }
 

@@ -187,8 +187,8 @@ EventList::EventList(EventParams params) : common::SearchableList(listParams(par
     connect(DBGrid1, &ui::BoundGrid::rowEditEnded, this, [this] {
         if (correcting()) endCorrection();
     });
-    connect(DBGrid1, &ui::BoundGrid::editRefused, this, [this](const QString& why) {
-        ui::msgBox(QStringLiteral("Pembetulan tidak dapat disimpan:\n") + why, ui::Critical,
+    connect(DBGrid1, &ui::BoundGrid::editRefused, this, [this] {
+        ui::msgBox(DBGrid1->failureText({QStringLiteral("Pembetulan tidak dapat disimpan:\n")}), ui::Critical,
                    QStringLiteral("Pembetulan"));
     });
 }

@@ -154,8 +154,8 @@ FRM_CARITPS::FRM_CARITPS() : common::SearchableList(params()) {
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     ui::onComboClick(Combo3, [this] { Combo3_Click(); });
-    connect(DBGrid1, &ui::BoundGrid::writeFailed, this, [](const QString& why) {
-        ui::msgBox(QStringLiteral("Data pemilih tidak dapat disimpan:\n") + why, ui::Critical,
+    connect(DBGrid1, &ui::BoundGrid::writeFailed, this, [this] {
+        ui::msgBox(DBGrid1->failureText({QStringLiteral("Data pemilih tidak dapat disimpan:\n")}), ui::Critical,
                    QString::fromUtf8(kTitle));
     });
 }
@@ -216,8 +216,7 @@ void FRM_CARITPS::Combo3_Click() {
     try {
         voters::rewriteListKeys(*d, order);
     } catch (const db::Error& e) {
-        ui::msgBox(QStringLiteral("Urutan daftar pemilih tidak dapat diubah; urutan lama tetap:\n") +
-                       e.message(),
+        ui::msgBox(db::failureText({QStringLiteral("Urutan daftar pemilih tidak dapat diubah; urutan lama tetap:\n")}, e),
                    ui::Critical, QString::fromUtf8(kTitle));
         return;
     }
@@ -383,8 +382,7 @@ void FRM_CARITPS::Command3_Click() {
                 return found;
             });
         } catch (const db::Error& e) {
-            ui::msgBox(QStringLiteral("Pencarian kata gagal, hasil tidak dapat disimpan:\n") +
-                           e.message(),
+            ui::msgBox(db::failureText({QStringLiteral("Pencarian kata gagal, hasil tidak dapat disimpan:\n")}, e),
                        ui::Critical, QStringLiteral("Cari Kata"));
             return;
         }

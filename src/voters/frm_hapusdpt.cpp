@@ -75,8 +75,7 @@ void frm_hapusdpt::hapusdpt() {
         dpt_->remove(QString::fromUtf8(Dpt::Table), {});
         tx.commit();
     } catch (const db::Error& e) {
-        ui::msgBox(QStringLiteral("Data pemilih gagal dihapus, tidak ada yang berubah") +
-                       QStringLiteral("\r\n") + e.message(),
+        ui::msgBox(db::failureText({QStringLiteral("Data pemilih gagal dihapus, tidak ada yang berubah\r\n")}, e),
                    ui::Critical, QStringLiteral("PERINGATAN !"));
     }
     DBGrid1->refresh();

@@ -225,8 +225,8 @@ void frm_isiDPT::C_hapus_Click() {
         tx.commit();
     } catch (const db::Error& e) {
         failed = true;
-        ui::msgBox(QStringLiteral("Pengambilan otomatis gagal, tidak ada data pemilih yang disimpan") +
-                       QStringLiteral("\r\n") + e.message(),
+        ui::msgBox(db::failureText({QStringLiteral("Pengambilan otomatis gagal, tidak ada data pemilih yang disimpan\r\n")},
+                                   e),
                    ui::Critical, QStringLiteral("PERINGATAN !"));
     }
     ProgressBar1->setValue(100);

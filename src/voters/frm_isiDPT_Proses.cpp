@@ -551,8 +551,11 @@ void frm_isiDPT::Simpandata() {
         tx.commit();
     } catch (const db::Error& e) {
         // The voter stays on screen, so nothing typed is lost.
-        ui::msgBox(QStringLiteral("Data pemilih gagal disimpan") + kCrLf + e.message(), ui::Critical,
-                   QStringLiteral("PERINGATAN !"));
+        ui::msgBox(db::failureText({QStringLiteral("Data pemilih gagal disimpan") + kCrLf, {},
+                                    kCrLf + TXT_NAMA->text() + QStringLiteral(" mungkin sudah tercatat dengan No. Daftar ") +
+                                        taken + QStringLiteral(" TPS ") + TPS->text() + u'.'},
+                                   e),
+                   ui::Critical, QStringLiteral("PERINGATAN !"));
         return;
     }
     if (taken != proposed) {

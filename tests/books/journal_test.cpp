@@ -20,6 +20,9 @@
 #include "shell/Frm_Pasword.h"
 #include "shell/MenuTargets.h"
 #include "shell/UserStore.h"
+#include "support/DiskRefusal.h"
+
+#include <cerrno>
 
 namespace {
 
@@ -531,6 +534,67 @@ TEST_F(Journal, AmountsKeepTheirCents) {
     EXPECT_EQ(j->txt_nilai->text(), "1.000,25");
     EXPECT_EQ(j->DBGrid1->cellText(0, 4), "1.000,25");
     EXPECT_EQ(rows(Transaksi::Table).at(0)[L::Debet].toLongLong(), 10002500);
+}
+
+// A posting the disk stops is told as what it left, read back from the journal: nothing posted
+// under the form's "tidak ada yang ditulis" (a disk that stays full leaves the commit's journal
+// unplayed: nothing stands, where before it was told as perhaps saved under that lead), perhaps
+// posted in the data layer's words alone (a journal that cannot be read back).
+TEST_F(Journal, APostingTheDiskStopsIsToldAsWhatItLeft) {
+    const QString lead = QStringLiteral("Transaksi tidak tersimpan, tidak ada yang ditulis:\n");
+    enum Disk { StaysFull, OnceThenUnreadable };
+    for (const Disk disk_ : {StaysFull, OnceThenUnreadable}) {
+        SCOPED_TRACE(disk_ == StaysFull ? "a disk that stays full" : "one write fails, then nothing readable");
+        FailingWrites disk;   // before the journal opens its file
+        isi_jornal* j = open();
+        ASSERT_NE(j, nullptr);
+        j->Txt_tgl->setValue(QDate(2024, 3, 20));
+        ui::setListIndex(j->Txt_bukti, 4);   // MM: no receipt question
+        line(j, "5.2.01", "Beli ATK", "d", "750");
+        line(j, "1.1.01", "Beli ATK", "k", "750");
+        bool posted = false;
+        int unsure = 0;
+        for (int n = 1; !posted && n < 200; ++n) {
+            SCOPED_TRACE(testing::Message() << "write " << n);
+            boxes->clear();
+            if (disk_ == StaysFull) {
+                disk.failWritesFrom(n, ENOSPC);
+            } else {
+                disk.failWrite(n, EIO);
+                disk.failReadsOnceFailed();
+            }
+            j->Save();
+            disk.failWrite(0, 0);
+            ui::flushDeletedForms();
+            const size_t lines = rows(Jurnal::Table).size();
+            const QString told = boxes->boxes.empty() ? QString() : boxes->last().text;
+            if (told.isEmpty()) {
+                EXPECT_EQ(lines, 2u);   // posted (what the next journal writes on opening is its own)
+                posted = true;
+            } else if (told.startsWith("Data mungkin sudah tersimpan")) {
+                ++unsure;
+                EXPECT_NE(disk_, StaysFull) << "a posting that left its journal told as perhaps saved";
+                EXPECT_TRUE(lines == 0 || lines == 2) << lines;
+                break;   // the clerk looks before posting again
+            } else {
+                EXPECT_TRUE(told.startsWith(lead)) << told.toStdString();
+                EXPECT_FALSE(told.contains("Data mungkin")) << told.toStdString();
+                EXPECT_EQ(lines, 0u);
+                EXPECT_EQ(books::entryLineCount(*bk), 2) << "the entry stays for another try";
+                ASSERT_EQ(forms::find<isi_jornal>(), j);
+            }
+            if (HasFailure()) return;
+        }
+        if (disk_ == StaysFull) {
+            EXPECT_TRUE(posted) << "the posting never came through";
+        } else {
+            EXPECT_GT(unsure, 0) << "no posting left its journal unreadable";
+        }
+        forms::unloadAll();
+        ui::flushDeletedForms();
+        bk->remove(QString::fromUtf8(Jurnal::Table), {});
+        bk->remove(QString::fromUtf8(Transaksi::Table), {});
+    }
 }
 
 // The view grid takes changes of its cells through the same checked write as the entry grid;

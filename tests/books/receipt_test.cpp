@@ -2,6 +2,7 @@
 // nothing is printed.
 
 #include "books_fixture.h"
+#include "support/PerhapsWritten.h"
 #include "support/TemplateFields.h"
 
 #include <QComboBox>
@@ -184,6 +185,24 @@ TEST_F(Receipt, PostingAKKEntryAsksForTheReceiptFirst) {
     j->Save();
     EXPECT_EQ(prints().size(), 1u);
     EXPECT_EQ(rows(Jurnal::Table).size(), 4u);
+}
+
+// A receipt record whose file cannot be read back after a failed write: the receipt is not
+// printed, and the journal says so after the data layer's words, never under "Kwitansi tidak
+// dapat dicetak" before them.
+TEST_F(Receipt, ARecordPerhapsWrittenIsToldInTheDataLayersWordsAndNothingPrinted) {
+    kkEntry();
+    FailingWrites disk;
+    bool printed = false;
+    const QString told = support::toldWhenPerhapsWritten(disk, *boxes, [&] {
+        const receipt::Outcome out = receipt::print("KK", entry());
+        printed = out.printed;
+        if (!out.message.isEmpty()) ui::msgBox(out.message, ui::OKOnly | ui::Exclamation, QStringLiteral("CETAK BUKTI"));
+    });
+    EXPECT_TRUE(told.startsWith("Data mungkin sudah tersimpan")) << told.toStdString();
+    EXPECT_TRUE(told.endsWith("\nKwitansi tidak dicetak.")) << told.toStdString();
+    EXPECT_FALSE(told.contains("tidak dapat dicetak")) << told.toStdString();
+    EXPECT_FALSE(printed);
 }
 
 }  // namespace

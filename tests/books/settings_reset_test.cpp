@@ -13,6 +13,7 @@
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Keys.h"
 #include "shell/Menu_Utama.h"
+#include "support/PerhapsWritten.h"
 
 namespace {
 
@@ -108,6 +109,23 @@ TEST_F(BookSettings, LastYearsRemainder) {
     EXPECT_EQ(forms::find<Frm_Saldokas>(), nullptr);
     EXPECT_EQ(setting()[BukuSetting::User].toLongLong(), 250 * Rp);
     EXPECT_TRUE(menu->isEnabled());
+}
+
+// The remainder whose file cannot be read back after a failed write: perhaps stored, told in the
+// data layer's words, never under "Seting saldo tidak tersimpan".
+TEST_F(BookSettings, ARemainderPerhapsStoredIsToldInTheDataLayersWords) {
+    FailingWrites disk;
+    auto* f = forms::get<Frm_Saldokas>();
+    f->show();
+    f->Text1->setText("2024");
+    int n = 0;
+    const QString told = support::toldWhenPerhapsWritten(disk, *boxes, [&] {
+        f->Text2->setText(QString::number(++n));
+        f->writeBack();
+    });
+    EXPECT_TRUE(told.startsWith("Data mungkin sudah tersimpan")) << told.toStdString();
+    EXPECT_FALSE(told.contains("tidak tersimpan")) << told.toStdString();
+    f->Text2->setText(QString::number(n));   // nothing left to ask on closing
 }
 
 // The book year is a year of four digits and the remainder an amount: anything else is refused

@@ -715,6 +715,53 @@ TEST_F(Death, ACommitPastItsPointIsToldAsPerhapsRecorded) {
     EXPECT_EQ(f->txt_Induk->text(), "000010") << "the form as it was";
 }
 
+// A death recorded whose letter the disk refuses (full once the save has committed): the clerk
+// reads that the death is recorded and how its letter is made; the form keeps the deceased with
+// "Cetak Ulang" usable and Simpan off (no second recording), and "Cetak Ulang" makes the letter of
+// this death from what its save wrote, whatever the merge file holds since, then clears the form
+// as a save does. Before, the letter's refusal was told alone and the form cleared.
+TEST_F(Death, ALetterTheDiskRefusesLeavesTheDeathRecordedAndCetakUlangToMakeIt) {
+    setSeting(Setingan::PosisiKepalaKeluarga, 5);   // nobody heads a family here
+    Frm_Meninggal* f = found("10");
+    fillDeath(f);
+    {
+        std::unique_ptr<FileSizeLimit> full;
+        support::AtLetter atLetter([&] { return counter() == 8; },
+                                   [&] { full = std::make_unique<FileSizeLimit>(512); });
+        f->Simpan->click();
+        ASSERT_TRUE(atLetter.ran());
+    }
+    EXPECT_EQ(rows(Meninggal::Table).size(), 1u) << "the death is recorded";
+    EXPECT_EQ(counter(), 8);
+    EXPECT_TRUE(lettersOpened().isEmpty());
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    const QString told = boxes->last().text;
+    EXPECT_TRUE(told.startsWith("Surat tidak dapat ditulis ke ")) << told.toStdString();
+    EXPECT_TRUE(told.endsWith(": disk penuh.\r\nKematian BAPAK TUA sudah tercatat; suratnya dapat dibuat lagi dengan "
+                              "Cetak Ulang pada form kematian."))
+        << told.toStdString();
+
+    EXPECT_EQ(f->TXT_NAMA->text(), "BAPAK TUA") << "the form keeps the deceased";
+    f->Timer1_Timer();
+    EXPECT_TRUE(f->Command9->isEnabled());
+    EXPECT_FALSE(f->Simpan->isEnabled());
+
+    // Another program's death letter writes the merge file meanwhile.
+    db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Mati)))
+        ->update(QString::fromUtf8(OfficeAddressList::Table), {}, {{8, QStringLiteral("ORANG LAIN")}});
+    boxes->clear();
+    f->Command9->click();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    const QStringList letters = lettersOpened();
+    ASSERT_EQ(letters.size(), 1);
+    EXPECT_TRUE(letterHas(letters[0], {"BAPAK TUA", "474.3/8/512.71/03/2026"}, {"ORANG LAIN"}));
+    EXPECT_EQ(counter(), 8) << "no number taken again";
+    EXPECT_EQ(rows(Meninggal::Table).size(), 1u);
+    EXPECT_EQ(f->TXT_NAMA->text(), "") << "cleared for the next death";
+    f->Timer1_Timer();
+    EXPECT_TRUE(f->Command9->isEnabled());
+}
+
 TEST_F(Death, AgesCountCalendarYears) {
     setSeting(Setingan::PosisiKepalaKeluarga, 5);
     addResident("000020", "3202103112990001", "BAYI", {{P::TanggalLahir, QDate(2025, 12, 31)}});

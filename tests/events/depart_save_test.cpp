@@ -2,6 +2,7 @@
 // refusals, the departure letters read back, and the reprint road.
 
 #include "depart_fixture.h"
+#include "support/PerhapsWritten.h"
 #include "support/TemplateFields.h"
 #include "monthly_balance.h"
 
@@ -422,6 +423,26 @@ TEST_F(DepartSave, BlankFormTakesTheLastLettersDestinationAndNoNumber) {
 }
 
 // --- Reprint ---
+
+// A blank form's log row whose file cannot be read back after a failed write: perhaps written,
+// told in the data layer's words, never under "surat pindah tidak dapat dibuat"; no letter made.
+TEST_F(DepartSave, ABlankFormsLogRowPerhapsWrittenIsToldInTheDataLayersWords) {
+    leaving("000012")->Simpan_Click();
+    ASSERT_EQ(documentsOpened().size(), 1);
+    forms::unloadAll();
+    FailingWrites disk;
+    int opened = 0;
+    const QString told = support::toldWhenPerhapsWritten(disk, *boxes, [&] {
+        const int before = int(documentsOpened().size());
+        Frm_pindah* f = form();
+        f->isiword();
+        opened = int(documentsOpened().size()) - before;
+        forms::unloadAll();
+    });
+    EXPECT_TRUE(told.startsWith("Data mungkin sudah tersimpan")) << told.toStdString();
+    EXPECT_FALSE(told.contains("tidak dapat dibuat")) << told.toStdString();
+    EXPECT_EQ(opened, 0);
+}
 
 TEST_F(DepartSave, ReprintPrintsTheStoredNumberWithoutTakingOne) {
     leaving("000012")->Simpan_Click();

@@ -1,6 +1,7 @@
 // Identity-card application: validity rule, register, check, block and hand-over.
 
 #include "family/family_fixture.h"
+#include "support/PerhapsWritten.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -337,6 +338,23 @@ TEST_F(KtpForm, BlockThatCannotBeWrittenStartsNothing) {
     form->surkp1->trigger();
     EXPECT_EQ(registerRows().size(), 1u);   // the application itself is recorded
     EXPECT_TRUE(boxes->last().text.startsWith("Data blanko KTP tidak dapat ditulis"));
+    EXPECT_TRUE(office->launcher().starts.empty());
+}
+
+// An application or its blank whose file cannot be read back after a failed write: perhaps
+// written, told in the data layer's words, never under "tidak dapat dipakai" or "tidak dapat
+// ditulis"; no tool started for a blank that may not stand.
+TEST_F(KtpForm, AnApplicationPerhapsWrittenIsToldInTheDataLayersWords) {
+    FailingWrites disk;
+    const QString told = support::toldWhenPerhapsWritten(disk, *boxes, [&] {
+        office->launcher().starts.clear();
+        boxes->pushText("REG-1");
+        boxes->push(ui::Answer::No);   // a still-valid application is applied for again
+        form->surkp1->trigger();
+        boxes->clearQueue();
+    });
+    EXPECT_TRUE(told.startsWith("Data mungkin sudah tersimpan")) << told.toStdString();
+    EXPECT_FALSE(told.contains("tidak dapat")) << told.toStdString();
     EXPECT_TRUE(office->launcher().starts.empty());
 }
 

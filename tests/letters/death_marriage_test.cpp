@@ -3,8 +3,13 @@
 // the letter the word processor was given.
 
 #include "letters_fixture.h"
-#include "support/TemplateFields.h"
 
+#include <functional>
+
+#include "support/TemplateFields.h"
+#include "support/DiskRefusal.h"
+
+#include "common/LetterNumber.h"
 #include "letters/Frm_meninggalket.h"
 #include "letters/frm_datan.h"
 #include "platform/ui/Controls.h"
@@ -161,6 +166,70 @@ TEST_F(DeathCertificate, CertificateFailuresWriteNothingAndKeepTheForm) {
     EXPECT_TRUE(letterLog().empty());
     EXPECT_TRUE(opened().empty());
     EXPECT_EQ(f->TXT_NAMA->text(), "X");
+}
+
+// A numbered letter whose commit fails past its point (the folder sync after the
+// super-journal's deletion): the counter and its log row are stored. The clerk reads the data
+// layer's words and where the number shows (the letter log), never "tidak ada yang disimpan";
+// no letter is made, whose number may not stand; the letter made again takes the next number,
+// as told. The resident letters, the death certificate and the model N alike.
+TEST_F(DeathCertificate, ANumberPerhapsTakenIsToldAsSuchWithWhereItShows) {
+    const struct {
+        const char* what;
+        int counter;
+        std::function<void()> make;
+    } cases[] = {
+        {"Surat Keterangan Penduduk", 9,
+         [&] {
+             Frm_IsiPenduduk* r = shown();
+             r->beginLetter();
+             r->produce(QStringLiteral("S_Penduduk"));
+         }},
+        {"Surat Keterangan Kematian", 13,
+         [&] {
+             Frm_meninggalket* f = certificate("mati");
+             f->TXT_NAMA->setText("SITI");
+             f->ctk_Word();
+         }},
+        {"Model N", 22,
+         [&] {
+             shown()->snmn_st->trigger();
+             ASSERT_NE(forms::find<frm_datan>(), nullptr);
+             forms::find<frm_datan>()->Command1_Click();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        setCounter(c.counter, 41);
+        log->remove(QString::fromUtf8(LogSurat::Table), {});
+        office->launcher().starts.clear();
+        boxes->clear();
+        {
+            FailingWrites disk;
+            disk.failFolderSyncAfterCommit();
+            c.make();
+            ASSERT_TRUE(disk.failed());
+        }
+        EXPECT_EQ(counter(c.counter), 42);
+        const auto ll = letterLog();
+        ASSERT_EQ(ll.size(), 1u);
+        EXPECT_EQ(db::asText(ll[0][LogSurat::Nomor]), "42");
+        ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+        EXPECT_EQ(boxes->last().text,
+                  db::CommitUnknown(QStringLiteral("disk I/O error")).message() + letternumber::mayBeTaken(42));
+        EXPECT_TRUE(boxes->last().text.contains("nomor 42 tercatat di Daftar Laporan Surat Menyurat (menu Log, "
+                                                "Surat - menyurat)"));
+        EXPECT_TRUE(opened().empty()) << "no letter for a number that may not stand";
+
+        // Made again: the next number, and the letter.
+        boxes->clear();
+        c.make();
+        EXPECT_EQ(counter(c.counter), 43);
+        EXPECT_EQ(merge(6), "43");
+        EXPECT_EQ(opened().size(), 1u) << boxes->describe().toStdString();
+        forms::unloadAll();
+        ui::flushDeletedForms();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

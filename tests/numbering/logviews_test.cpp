@@ -13,6 +13,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Timer.h"
+#include "support/PerhapsWritten.h"
 
 namespace {
 
@@ -95,6 +96,26 @@ TEST_F(LogViews, LetterLogExportsFromTheLastRowUntilARowIsChosen) {
     EXPECT_EQ(cell(rows, 8, 2), "4");
     EXPECT_EQ(office->launcher().starts.back().target.section('/', -1), "Log.xlsx");
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+}
+
+// An edit in the group view whose file cannot be read back after a failed write: perhaps
+// written, told in the data layer's words, never under "Perubahan tidak dapat disimpan".
+TEST_F(LogViews, AGroupViewEditPerhapsWrittenIsToldInTheDataLayersWords) {
+    fillLetters();
+    FailingWrites disk;   // before the views open their files
+    auto* v = openView<frm_log>();
+    v->DBGrid1->setCurrentRowIndex(0);
+    v->DBGrid1_Click();
+    v->Timer1_Timer();
+    v->Command5_Click();
+    auto* k = forms::find<frm_logkusus>();
+    ASSERT_NE(k, nullptr);
+    ASSERT_GT(k->DBGrid1->rowCount(), 0);
+    int n = 0;
+    const QString told = support::toldWhenPerhapsWritten(
+        disk, *boxes, [&] { k->DBGrid1->setCellText(0, 2, QStringLiteral("%1a").arg(++n)); });
+    EXPECT_TRUE(told.startsWith("Data mungkin sudah tersimpan")) << told.toStdString();
+    EXPECT_FALSE(told.contains("tidak dapat disimpan")) << told.toStdString();
 }
 
 TEST_F(LogViews, EmptyLogShowsAnEmptyGridAndExportsTheHeadOnly) {

@@ -160,4 +160,79 @@ TEST_F(FailedWrite, ACommitTellsWhetherItsRowsMayBeInTheFiles) {
     EXPECT_FALSE(lastRunFailed);
 }
 
+// A commit the disk stops, told by what the files hold once it can be asked again. A disk that
+// stays full (every write from the n-th on, for each n until the commit comes through) leaves the
+// commit's journal beside its file, which no read can play back while the disk refuses: nothing of
+// the transaction stands, and it is an Error, never "may be saved" (before, every failed read-back
+// was told so). A commit past its point whose files then cannot be read, or a failure whose files
+// cannot be read and left no journal, may have written: a CommitUnknown.
+TEST_F(FailedWrite, ACommitTheDiskStopsIsToldByWhatTheFilesHold) {
+    const QString note(3000, QLatin1Char('x'));
+    enum Disk { StaysFull, PastItsPointThenUnreadable, OneWriteThenUnreadable };
+    const struct {
+        const char* what;
+        bool twoFiles;
+        Disk disk;
+    } cases[] = {
+        {"one file, a disk that stays full", false, StaysFull},
+        {"two files, a disk that stays full", true, StaysFull},
+        {"two files, past the commit point, then nothing readable", true, PastItsPointThenUnreadable},
+        {"one file, one write fails, then nothing readable", false, OneWriteThenUnreadable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FailingWrites disk;
+        auto d = Database::open(path("desalog.dll"));
+        if (c.twoFiles) d->attach(path("saksi.mdb"), QStringLiteral("saksi"));
+        bool failed = true;
+        int unsure = 0;
+        for (int n = 1; failed && n < 200; ++n) {
+            SCOPED_TRACE(testing::Message() << "write " << n);
+            switch (c.disk) {
+            case StaysFull: disk.failWritesFrom(n, ENOSPC); break;
+            case PastItsPointThenUnreadable: disk.failFolderSyncAfterCommit(); disk.failReadsOnceFailed(); break;
+            case OneWriteThenUnreadable: disk.failWrite(n, EIO); disk.failReadsOnceFailed(); break;
+            }
+            enum { Committed, Nothing, MayBe } told = Committed;
+            try {
+                Transaction tx(*d);
+                for (int i = 0; i < 10; ++i) {
+                    std::vector<QVariant> row(dbtest::F::Count);
+                    row[dbtest::F::NoInduk] = QString::number(100 + i);
+                    row[dbtest::F::Catatan] = note;
+                    d->insert(table, row);
+                    if (c.twoFiles) d->insert(QStringLiteral("saksi.") + table, row);
+                }
+                tx.commit();
+            } catch (const CommitUnknown&) {
+                told = MayBe;
+            } catch (const Error&) {
+                told = Nothing;
+            }
+            failed = disk.failed();
+            disk.failWrite(0, 0);
+            const long long rows = rowsOf("desalog.dll");
+            const long long copies = rowsOf("saksi.mdb");
+            EXPECT_TRUE(whole("desalog.dll") && whole("saksi.mdb"));
+            EXPECT_EQ(copies, c.twoFiles ? rows : 1) << "all or nothing";
+            if (told == Committed) {
+                EXPECT_FALSE(failed);
+            }
+            if (told == Nothing) {
+                EXPECT_EQ(rows, 1) << "told as nothing written";
+            }
+            if (c.disk == StaysFull) {
+                EXPECT_NE(told, MayBe) << rows << " rows: a commit that wrote nothing";
+            }
+            if (told == MayBe) ++unsure;
+            if (rows != 1) d->remove(table, {{dbtest::F::NoInduk, Op::Ne, QStringLiteral("000001")}});
+            if (copies != 1) d->remove(QStringLiteral("saksi.") + table, {{dbtest::F::NoInduk, Op::Ne, QStringLiteral("000001")}});
+            if (HasFailure()) return;
+            if (c.disk == PastItsPointThenUnreadable) break;
+        }
+        if (c.disk == StaysFull) EXPECT_FALSE(failed) << "the commit never came through";
+        else EXPECT_GT(unsure, 0) << "no failure left the files unreadable";
+    }
+}
+
 }  // namespace

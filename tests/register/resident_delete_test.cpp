@@ -4,6 +4,7 @@
 
 #include "resa_fixture.h"
 #include "shell/Frm_Pasword.h"
+#include "support/PerhapsWritten.h"
 
 namespace {
 
@@ -129,6 +130,29 @@ TEST_F(ResidentForm, ClearingEndsCorrectionAndKeepsWhatItShould) {
     EXPECT_EQ(f->txt_ktpbpk->text(), "320210");
     f->RESIK();
     EXPECT_EQ(f->txt_Induk->text(), "");
+}
+
+// A deletion and a letter's merge record whose files cannot be read back after a failed write:
+// perhaps written, told in the data layer's words, never under "data tidak terhapus" or "tidak
+// dapat ditulis"; the resident moved whole or not at all.
+TEST_F(ResidentForm, ADeletionOrALetterRecordPerhapsWrittenIsToldInTheDataLayersWords) {
+    FailingWrites disk;   // before the form opens its files
+    auto* f = form();
+    const QString deleted = support::toldWhenPerhapsWritten(disk, *boxes, [&] {
+        if (rows().empty()) addResident("000020", "3202101508850020", "HAPUS");
+        lookUp(f, "20");
+        boxes->push(ui::Answer::Yes);
+        f->hAPUSDATA();
+    });
+    EXPECT_TRUE(deleted.startsWith("Data mungkin sudah tersimpan")) << deleted.toStdString();
+    EXPECT_FALSE(deleted.contains("tidak terhapus")) << deleted.toStdString();
+    EXPECT_EQ(rows().size() + rows(DataYangDihapus::Table).size(), 1u) << "moved whole or not at all";
+
+    if (rows().empty()) addResident("000021", "3202101508850021", "SURAT");
+    lookUp(f, rows().front()[Penduduk::NoInduk].toString());
+    const QString record = support::toldWhenPerhapsWritten(disk, *boxes, [&] { f->isiword(); });
+    EXPECT_TRUE(record.startsWith("Data mungkin sudah tersimpan")) << record.toStdString();
+    EXPECT_FALSE(record.contains("tidak dapat ditulis")) << record.toStdString();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/ui/ScriptedDialogs.h"
 #include "resb_fixture.h"
 #include "support/LateCommit.h"
+#include "support/PerhapsWritten.h"
 #include "support/TempOffice.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +124,25 @@ TEST_F(RubahKerjaTest, AWriteThatFailsPartWayLeavesEveryRowAsItWas) {
     const auto& box = office->dialogs().last();
     EXPECT_EQ(box.title, "PROSES GAGAL");
     EXPECT_TRUE(box.text.contains("baris dikunci")) << box.text.toStdString();
+}
+
+// A change whose register cannot be read back after a failed write: perhaps written, told in
+// the data layer's words, never under "tidak dirubah, penulisan gagal"; every row of the value
+// changed, or none.
+TEST_F(RubahKerjaTest, AChangePerhapsWrittenIsNeverToldAsNotMade) {
+    FailingWrites disk;
+    pick(9);   // "RT"
+    const QString told = support::toldWhenPerhapsWritten(disk, office->dialogs(), [&] {
+        const bool before = column(Penduduk::RT).contains(QStringLiteral("01"));
+        form->Combo1->setEditText(before ? "01" : "09");
+        form->Combo2->setEditText(before ? "09" : "01");
+        form->Command1_Click();
+    });
+    EXPECT_TRUE(told.startsWith("Data mungkin sudah tersimpan")) << told.toStdString();
+    EXPECT_FALSE(told.contains("tidak dirubah")) << told.toStdString();
+    const QStringList rt = column(Penduduk::RT);
+    EXPECT_TRUE(rt == (QStringList{"01", "02", "01", "01", "03"}) || rt == (QStringList{"09", "02", "09", "09", "03"}))
+        << rt.join(u',').toStdString();
 }
 
 TEST_F(RubahKerjaTest, PositionInTheFamilyComparesTheNumberBeforeTheBlanks) {

@@ -1,6 +1,7 @@
 // The validation-mark report: its list of marks, both runs, the counters, the detail rows and
 // the hand-over to the result grid.
 #include "reports_fixture.h"
+#include "support/PerhapsWritten.h"
 #include "support/SharedRows.h"
 
 #include <QFile>
@@ -137,6 +138,22 @@ TEST_F(Mark, DetailKeysOfAMarkAndTheMessageWithoutAMark) {
 
 // A run that cannot write changes nothing: the counters of the previous run stay, and no
 // number or list is offered.
+// A count whose files cannot be read back after a failed write: perhaps stored, told in the data
+// layer's words, never under "Laporan tidak dapat dibuat".
+TEST_F(Mark, ACountPerhapsStoredIsToldInTheDataLayersWords) {
+    FailingWrites disk;   // before the form opens its files
+    auto* f = open();
+    f->tchek->setEditText("m1");
+    ui::setListIndex(f->txt_laporan, 0);
+    const QString told = support::toldWhenPerhapsWritten(disk, *boxes, [&] {
+        boxes->push(ui::Answer::Ok);
+        f->Command1->click();
+        boxes->clearQueue();
+    });
+    EXPECT_TRUE(told.startsWith("Data mungkin sudah tersimpan")) << told.toStdString();
+    EXPECT_FALSE(told.contains("tidak dapat dibuat")) << told.toStdString();
+}
+
 TEST_F(Mark, FailedRunWritesNothing) {
     auto* f = open();
     f->tchek->setEditText("m1");

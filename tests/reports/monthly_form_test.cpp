@@ -1,6 +1,7 @@
 // The monthly report form and its run: activation, "Batal", refusals, the workbook read back
 // sheet by sheet, the month's counts in Lapmutasi, the saved files, the letter, the bars.
 #include "monthly_fixture.h"
+#include "support/DiskRefusal.h"
 #include "support/TemplateFields.h"
 
 #include "platform/office/Letter.h"
@@ -441,6 +442,31 @@ TEST_F(MonthlyForm, APastMonthsReportStoresItsCountsInTodaysMonthRow) {
     ASSERT_TRUE(book.open(reportPath(3, QStringLiteral("2010"))));
     EXPECT_EQ(cell(book, "Lapor", 2, 1), "KEADAAN BULAN MARET 2010");
     EXPECT_EQ(cells(book, "Lapor", 10, 4, 6), "2|0|2");
+}
+
+// The month's counts stored, but the commit over the report's files fails past its point (the
+// folder sync after the super-journal's deletion): the clerk reads the data layer's words and
+// that a run again writes the month's figures again, never "Laporan tidak dapat dibuat" before
+// them. As told, the run again makes the report with the same figures.
+TEST_F(MonthlyForm, CountsPerhapsStoredAreToldInTheDataLayersWords) {
+    example();
+    {
+        FailingWrites disk;
+        disk.failFolderSyncAfterCommit();
+        run(6, QStringLiteral("2010"), true);
+        ASSERT_TRUE(disk.failed());
+    }
+    EXPECT_EQ(lapmutasi(6, 2, 2), "1") << "the month's counts are stored";
+    ASSERT_FALSE(boxes->boxes.empty());
+    EXPECT_EQ(boxes->last().text, db::CommitUnknown(QStringLiteral("disk I/O error")).message() +
+                                      "\nLaporannya belum dibuat. Membuatnya sekali lagi menulis angka bulan ini lagi, "
+                                      "tidak menambahkannya.");
+    EXPECT_TRUE(lastSaved.isEmpty());
+
+    boxes->clear();
+    run(6, QStringLiteral("2010"), true);
+    EXPECT_FALSE(lastSaved.isEmpty()) << boxes->describe().toStdString();
+    EXPECT_EQ(lapmutasi(6, 2, 2), "1");
 }
 
 TEST_F(MonthlyForm, AFailedSaveIsSaidAndTheReportStillShown) {

@@ -13,6 +13,7 @@
 #include "platform/ui/Combo.h"
 #include "settings/frm_Setbackupfile.h"
 #include "shell/frmSplash.h"
+#include "support/PerhapsWritten.h"
 
 namespace {
 
@@ -154,6 +155,22 @@ TEST_F(BackupSettings, AFailedWriteIsSaidAndTheChoiceStays) {
     f->Simpan_Click();
     ASSERT_EQ(boxes->boxes.size(), 2u);
     EXPECT_EQ(boxes->last().text, QStringLiteral("Maaf, seting backup tidak tersimpan:\ndesa.msg: tabel Key kosong"));
+}
+
+// A save whose file cannot be read back after a failed write: perhaps stored, told in the data
+// layer's words, never under "seting backup tidak tersimpan".
+TEST_F(BackupSettings, ASavePerhapsStoredIsToldInTheDataLayersWords) {
+    setMode(2);
+    FailingWrites disk;   // before the form opens its file
+    auto* f = openForm();
+    int choice = 2;
+    const QString told = support::toldWhenPerhapsWritten(disk, *boxes, [&] {
+        choice = choice == 5 ? 3 : 5;
+        ui::setListIndex(f->Combo1, choice);
+        f->Simpan_Click();
+    });
+    EXPECT_TRUE(told.startsWith("Data mungkin sudah tersimpan")) << told.toStdString();
+    EXPECT_FALSE(told.contains("tidak tersimpan")) << told.toStdString();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "shell/Menu_Utama.h"
 #include "shell/prolog.h"
 #include "shella_office.h"
+#include "support/PerhapsWritten.h"
 
 namespace shella {
 namespace {
@@ -156,6 +157,21 @@ TEST_F(Prolog, ANewYearAnsweredYesZeroesTheCountersAndArchivesTheLogs) {
     EXPECT_EQ(d->count(QString::fromUtf8(ArsipLog::ProgramTable)), 2);
     EXPECT_TRUE(label3->text().isEmpty());
     EXPECT_EQ(duringReset, QStringLiteral("x")) << "the question comes before the wait message";
+}
+
+// A reset whose file cannot be read back after a failed write: perhaps done, told in the data
+// layer's words, never under "nomor surat gagal dimulai dari 0".
+TEST_F(Prolog, AResetPerhapsDoneIsToldInTheDataLayersWords) {
+    fill(LogSurat::Table, 3);
+    const db::DatabasePtr log = open(dbfile::Desalog);   // on the disk as it was
+    FailingWrites disk;
+    const QString told = support::toldWhenPerhapsWritten(disk, *boxes, [&] {
+        log->update(QString::fromUtf8(NomorSurat::Table), {}, {{NomorSurat::Tahun, 2025}});
+        boxes->push(ui::Answer::Yes);
+        prolog(label3);
+    });
+    EXPECT_TRUE(told.startsWith("Data mungkin sudah tersimpan")) << told.toStdString();
+    EXPECT_FALSE(told.contains("gagal dimulai")) << told.toStdString();
 }
 
 TEST_F(Prolog, TheChangeLogIsKeptUpToItsLimit) {

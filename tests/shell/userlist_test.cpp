@@ -18,6 +18,7 @@
 #include "shell/UserStore.h"
 #include "shell/frm_User.h"
 #include "shella_office.h"
+#include "support/PerhapsWritten.h"
 
 namespace shella {
 namespace {
@@ -159,6 +160,20 @@ TEST_F(UserList, AddingStoresTheUserWithAVerifier) {
     EXPECT_EQ(f->formState(), ui::WindowState::Normal);
     EXPECT_EQ(f->DBGrid1->rowCount(), 2);
     EXPECT_TRUE(UserStore::open().FindLoginUser(QStringLiteral("budi"), QStringLiteral("b1")));
+}
+
+// A change of a user whose file cannot be read back after a failed write: perhaps stored, told in
+// the data layer's words, never under "data pemakai gagal disimpan".
+TEST_F(UserList, AChangePerhapsStoredIsToldInTheDataLayersWords) {
+    addUser(QStringLiteral("dua"), verifierOf("x"));
+    FailingWrites disk;   // before the list opens its file
+    auto* f = admittedList();
+    const QString told = support::toldWhenPerhapsWritten(disk, *boxes, [&] {
+        type(f, QStringLiteral("dua"), QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("y"));
+        f->C_OK_Click();
+    });
+    EXPECT_TRUE(told.startsWith("Data mungkin sudah tersimpan")) << told.toStdString();
+    EXPECT_FALSE(told.contains("gagal disimpan")) << told.toStdString();
 }
 
 TEST_F(UserList, ARepetitionThatDiffersIsRefused) {

@@ -80,6 +80,8 @@ struct Layer {
     int writes = 0;
     bool failed = false;
     int lastError = 0;      // told to the engine as the system's error number
+    bool staysFull = false; // every write after the failure fails too
+    bool readsFail = false; // every read after the failure fails
 };
 
 Layer& layer() {
@@ -101,7 +103,7 @@ int lWrite(sqlite3_file* f, const void* buf, int amt, sqlite3_int64 off) {
     const int kinds = SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_SUPER_JOURNAL;
     if (reinterpret_cast<LayerFile*>(f)->flags & kinds) {
         ++l.writes;
-        if (l.countdown > 0 && --l.countdown == 0) {
+        if ((l.staysFull && l.failed) || (l.countdown > 0 && --l.countdown == 0)) {
             l.failed = true;
             l.lastError = errno = l.error;
             return l.error == ENOSPC ? SQLITE_FULL : SQLITE_IOERR_WRITE;
@@ -110,7 +112,15 @@ int lWrite(sqlite3_file* f, const void* buf, int amt, sqlite3_int64 off) {
     return inner(f)->pMethods->xWrite(inner(f), buf, amt, off);
 }
 int lClose(sqlite3_file* f) { return inner(f)->pMethods->xClose(inner(f)); }
-int lRead(sqlite3_file* f, void* buf, int amt, sqlite3_int64 off) { return inner(f)->pMethods->xRead(inner(f), buf, amt, off); }
+int lRead(sqlite3_file* f, void* buf, int amt, sqlite3_int64 off) {
+    Layer& l = layer();
+    const int kinds = SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_SUPER_JOURNAL;
+    if (l.readsFail && l.failed && (reinterpret_cast<LayerFile*>(f)->flags & kinds)) {
+        l.lastError = errno = EIO;
+        return SQLITE_IOERR_READ;
+    }
+    return inner(f)->pMethods->xRead(inner(f), buf, amt, off);
+}
 int lTruncate(sqlite3_file* f, sqlite3_int64 size) { return inner(f)->pMethods->xTruncate(inner(f), size); }
 int lSync(sqlite3_file* f, int flags) {
     if (layer().skipSyncs) return SQLITE_OK;
@@ -206,6 +216,8 @@ void install() {
 void disarm() {
     Layer& l = layer();
     l.countdown = 0;
+    l.staysFull = false;
+    l.readsFail = false;
     l.folderSync = false;
     l.failed = false;
     l.lastError = 0;
@@ -232,6 +244,13 @@ void FailingWrites::failWrite(int n, int error) {
     layer().countdown = n;
     layer().error = error;
 }
+
+void FailingWrites::failWritesFrom(int n, int error) {
+    failWrite(n, error);
+    layer().staysFull = n > 0;
+}
+
+void FailingWrites::failReadsOnceFailed() { layer().readsFail = true; }
 
 void FailingWrites::failFolderSyncAfterCommit() {
     disarm();

@@ -12,8 +12,13 @@
 //
 //   { FailingWrites disk; ...open...; disk.failWrite(20, ENOSPC); ... }
 //                                       // the 20th write of a database or journal fails
+//   { FailingWrites disk; ...open...; disk.failWritesFrom(20, ENOSPC); ... }
+//                                       // the 20th write and every one after it fail: a disk
+//                                       // that stays full (a rollback cannot write either)
 //   { FailingWrites disk; ...open...; disk.failFolderSyncAfterCommit(); ... }
 //                                       // the commit of several files fails past its point
+//   { ...; disk.failWrite(20, EIO); disk.failReadsOnceFailed(); ... }
+//                                       // and from that failure on nothing can be read either
 #include <QString>
 
 #include <sys/resource.h>
@@ -76,6 +81,11 @@ public:
     FailingWrites& operator=(const FailingWrites&) = delete;
 
     void failWrite(int n, int error);   // n = 0: no write fails
+    void failWritesFrom(int n, int error);   // the n-th and every later write, until disarmed
+    // From the failure asked for on (call it after failWrite..), every read of a database or a
+    // journal fails too (EIO), as on a disk gone bad: what a failed commit left cannot be read
+    // back through the engine.
+    void failReadsOnceFailed();
     void failFolderSyncAfterCommit();
     // The syncs of databases and journals passed over while it lives (on by default: off), for a
     // test that makes hundreds of office folders; what it checks never rests on the disk's cache.

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "platform/ui/BoundGrid.h"
+#include "support/PerhapsWritten.h"
 
 namespace {
 
@@ -119,6 +120,19 @@ TEST_F(Groups, ClosingRefillsTheRateFormWhenItAskedAndLeavesAClosedOneAlone) {
     f->cmd_keluar->click();
     EXPECT_EQ(forms::find<frm_klmSPPT>(), nullptr);
     EXPECT_TRUE(boxes->boxes.empty()) << shown().toStdString();
+}
+
+// A group's name edited in the grid, whose file cannot be read back after a failed write:
+// perhaps written, told in the data layer's words, never under "Data kelompok tidak tersimpan".
+TEST_F(Groups, AnEditPerhapsWrittenIsToldInTheDataLayersWords) {
+    addGroup(1, s("G1"));
+    FailingWrites disk;   // before the list opens its file
+    frm_klmSPPT* f = openList();
+    int n = 0;
+    const QString told = support::toldWhenPerhapsWritten(
+        disk, *boxes, [&] { f->DBGrid1->setCellText(0, 1, s("NAMA %1").arg(++n)); });
+    EXPECT_TRUE(told.startsWith(s("Data mungkin sudah tersimpan"))) << told.toStdString();
+    EXPECT_FALSE(told.contains(s("tidak tersimpan"))) << told.toStdString();
 }
 
 }  // namespace

@@ -26,6 +26,9 @@
 #include "platform/ui/Fit.h"
 #include "platform/ui/Timer.h"
 #include "support/AtLetter.h"
+#include "support/DiskRefusal.h"
+
+#include <cerrno>
 
 namespace {
 
@@ -301,6 +304,69 @@ TEST_F(Payment, ARefusedReceiptZeroesNothingAndTakesNoNumber) {
     EXPECT_EQ(rowsOf(SpptShow::Table).size(), 1u);
     EXPECT_EQ(receipt()[KwitansiKasir::NoBukti], before[KwitansiKasir::NoBukti]);
     EXPECT_EQ(prints(), 0);
+}
+
+// A zeroing with the receipt whose commit fails past its point (the folder sync after the
+// super-journal's deletion): the record is written and the batch zeroed, so the clerk reads the
+// data layer's words alone, never under "Data pajak tidak tersimpan", and where the receipt that
+// was not printed lies (the recap of several payments too). Nothing is printed; the zeroing
+// asked again finds the batch gone, as the message says it will.
+TEST_F(Payment, AZeroingPerhapsStoredKeepsItsReceiptUnprintedAndSaysWhere) {
+    const struct {
+        std::vector<const char*> nops;
+        const char* amount;
+    } cases[] = {{{"N1"}, "Rp 1.000.000,-"}, {{"N2", "N3"}, "Rp 600.000,-"}};
+    for (const auto& c : cases) {
+        const bool several = c.nops.size() > 1;
+        SCOPED_TRACE(several ? "two payments" : "one payment");
+        FailingWrites disk;   // before the desk opens its files
+        auto* f = open();
+        ASSERT_TRUE(f->c_kwi->isChecked());
+        f->t_stor->setEditText(s("Pak Lurah"));
+        for (const char* nop : c.nops) pay(f, s(nop));
+        boxes->clear();
+        disk.failFolderSyncAfterCommit();
+        f->Command1_Click();
+        ASSERT_TRUE(disk.failed());
+        disk.failWrite(0, 0);
+
+        // What is stored: the receipt record, the batch zeroed.
+        const db::Row r = receipt();
+        EXPECT_EQ(txt(r[KwitansiKasir::Tanggal]), "9 Maret 2026");
+        EXPECT_EQ(txt(r[KwitansiKasir::Penyetor]), "PAK LURAH");
+        EXPECT_EQ(txt(r[KwitansiKasir::Jumlah]), c.amount);
+        EXPECT_TRUE(rowsOf(SpptShow::Table).empty());
+        EXPECT_EQ(total(), 0);
+        EXPECT_EQ(prints(), 0) << "nothing printed for a payment that may not stand";
+
+        // What the clerk is told: one box, in the data layer's words, and where the receipt is.
+        ASSERT_EQ(boxes->boxes.size(), 1u) << shown().toStdString();
+        const QString told = boxes->last().text;
+        EXPECT_TRUE(told.startsWith(db::CommitUnknown(s("disk I/O error")).message())) << told.toStdString();
+        EXPECT_FALSE(told.contains(s("tidak tersimpan"))) << told.toStdString();
+        const QString lead = s("\r\nKwitansi belum dicetak; kwitansinya tersimpan di ");
+        const qsizetype at = told.indexOf(lead);
+        ASSERT_GE(at, 0) << told.toStdString();
+        const QString kept = QDir::fromNativeSeparators(told.mid(at + lead.size()).section(s(".docx"), 0, 0) + s(".docx"));
+        office::Letter letter;
+        ASSERT_TRUE(letter.open(kept)) << kept.toStdString();
+        EXPECT_TRUE(letter.text().contains(s("PAK LURAH"))) << letter.text().toStdString();
+        EXPECT_EQ(told.contains(s("\r\nRekapitulasinya tersimpan di ")), several);
+        if (several) {
+            ASSERT_EQ(recaps().size(), 1);
+            EXPECT_TRUE(told.contains(QDir::toNativeSeparators(office->path(s("DataLaporan/") + recaps().front()))));
+        }
+        EXPECT_TRUE(told.endsWith(s("Bila Mengenolkan memory sesudah ini menjawab \"Beres\", pembayaran ini sudah "
+                                    "tercatat: cetaklah kwitansinya dari berkas itu.")))
+            << told.toStdString();
+
+        // As told: zeroing again finds nothing in memory.
+        boxes->clear();
+        f->Command1_Click();
+        EXPECT_EQ(boxes->last().text, "Beres");
+        EXPECT_EQ(prints(), 0);
+        forms::unloadAll();
+    }
 }
 
 TEST_F(Payment, ZeroingAsksForThePayerFromTheBatch) {

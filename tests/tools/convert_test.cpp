@@ -608,7 +608,11 @@ TEST_F(Convert, AWorkbookThatWentAwayBeforeTheImportAddsNothingAndSaysSo) {
 
 // A full or failing disk at any write of the import: all forty residents, or none and the
 // office told why. Before, the rows after the failure were each written on their own (39 of 40
-// stored) while the report said nothing was added.
+// stored) while the report said nothing was added. A disk that stays full leaves the commit's
+// journal unplayed: nothing added, and said so alone (before, "Data mungkin sudah tersimpan"
+// stood between "tidak dapat ditulis" and "Tidak ada data yang ditambahkan"). A commit whose
+// register cannot be read back may have added them: said in the data layer's words and where
+// to look, with no word of nothing added.
 TEST_F(Convert, AFullOrFailingDiskMidwayAddsAllOrNothing) {
     QDir().mkpath(data());
     office::Workbook wb;
@@ -621,14 +625,20 @@ TEST_F(Convert, AFullOrFailingDiskMidwayAddsAllOrNothing) {
     const QString book = data() + QStringLiteral("/empat puluh.xlsx");
     ASSERT_TRUE(wb.saveAs(book));
     FailingWrites disk;
+    enum Disk { Once, StaysFull, OnceThenUnreadable };
     const struct {
         int error;
+        Disk disk;
         const char* reason;
-    } cases[] = {{ENOSPC, "Berkas penduduk.mdb tidak dapat ditulis: disk penuh"}, {EIO, "disk I/O error"}};
+    } cases[] = {{ENOSPC, Once, "Berkas penduduk.mdb tidak dapat ditulis: disk penuh"},
+                 {EIO, Once, "disk I/O error"},
+                 {ENOSPC, StaysFull, "Berkas penduduk.mdb tidak dapat ditulis: disk penuh"},
+                 {EIO, OnceThenUnreadable, nullptr}};
     for (const auto& c : cases) {
         bool failed = true;
+        int unsure = 0;
         for (int n = 1; failed && n < 200; ++n) {
-            SCOPED_TRACE(testing::Message() << "errno " << c.error << ", write " << n);
+            SCOPED_TRACE(testing::Message() << "errno " << c.error << ", disk " << c.disk << ", write " << n);
             forms::unloadAll();
             ui::clearProgramEnded();
             office->dialogs().clear();
@@ -636,25 +646,45 @@ TEST_F(Convert, AFullOrFailingDiskMidwayAddsAllOrNothing) {
             proses(f, book, "Warga");
             auto* m = forms::find<frm_pilihan1>();
             ASSERT_TRUE(m);
-            disk.failWrite(n, c.error);
+            if (c.disk == StaysFull) disk.failWritesFrom(n, c.error);
+            else disk.failWrite(n, c.error);
+            if (c.disk == OnceThenUnreadable) disk.failReadsOnceFailed();
             m->Command1_Click();
             failed = disk.failed();
             disk.failWrite(0, 0);
             ASSERT_FALSE(office->dialogs().boxes.empty());
             const QString told = office->dialogs().last().text;
             const size_t rows = residents().size();
-            if (rows == 41) {
+            if (told.startsWith("Data mungkin sudah tersimpan")) {
+                ++unsure;
+                EXPECT_NE(c.disk, StaysFull) << "a commit that left its journal told as perhaps saved";
+                EXPECT_TRUE(told.endsWith("\n40 data penduduk mungkin sudah ditambahkan ke data Rukama; bila diimpor "
+                                          "lagi, yang sudah ada ditolak karena nomornya sudah dipakai."))
+                    << told.toStdString();
+                EXPECT_FALSE(told.contains("tidak dapat ditulis: Data mungkin")) << told.toStdString();
+                EXPECT_FALSE(told.contains("Tidak ada data yang ditambahkan")) << told.toStdString();
+                EXPECT_TRUE(rows == 1 || rows == 41) << rows;
+            } else if (rows == 41) {
                 EXPECT_TRUE(told.startsWith("40 data penduduk ditambahkan ke data Rukama dari 40 baris.")) << told.toStdString();
             } else {
                 EXPECT_EQ(rows, 1u) << told.toStdString();
-                EXPECT_EQ(told, QStringLiteral("Data penduduk tidak dapat ditulis: ") + QString::fromUtf8(c.reason) +
-                                    QStringLiteral("\nTidak ada data yang ditambahkan ke data Rukama."));
+                if (c.reason) {
+                    EXPECT_EQ(told, QStringLiteral("Data penduduk tidak dapat ditulis: ") + QString::fromUtf8(c.reason) +
+                                        QStringLiteral("\nTidak ada data yang ditambahkan ke data Rukama."));
+                } else {
+                    EXPECT_TRUE(told.startsWith("Data penduduk tidak dapat ditulis: ") &&
+                                told.endsWith("\nTidak ada data yang ditambahkan ke data Rukama."))
+                        << told.toStdString();
+                }
                 EXPECT_EQ(office->dialogs().last().icon, ui::Critical);
             }
             office->open(dbfile::Penduduk)->remove(QString::fromLatin1(P::Table), {{P::NoInduk, db::Op::Ne, "000050"}});
             if (HasFailure()) return;
         }
         EXPECT_FALSE(failed) << "the import never came through";
+        if (c.disk == OnceThenUnreadable) {
+            EXPECT_GT(unsure, 0) << "no commit left its register unreadable";
+        }
     }
 }
 

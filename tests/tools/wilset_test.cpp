@@ -17,6 +17,7 @@
 #include "platform/sys/Launcher.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "support/DiskRefusal.h"
 #include "support/TempOffice.h"
 #include "tools/wilset/Menu_Seting.h"
 #include "tools/wilset/frm_UbahIstilah.h"
@@ -203,6 +204,26 @@ TEST_F(Wilset, AFailureMidwayKeepsEveryListAndStartsNothing) {
     EXPECT_GT(provinces.size(), 2u);
     EXPECT_FALSE(mainStarted());
     EXPECT_TRUE(office->launcher().ended());
+}
+
+// The lists replaced, but the commit over both files fails past its point (the folder sync after
+// the super-journal's deletion): the delivered lists stand, so the clerk reads the data layer's
+// words and what to do, never "tidak dapat diganti ... yang lama tetap dipakai".
+TEST_F(Wilset, ListsPerhapsReplacedAreNeverToldAsTheOldOnesKept) {
+    {
+        FailingWrites disk;
+        disk.failFolderSyncAfterCommit();
+        open()->Command2->click();
+        ASSERT_TRUE(disk.failed());
+    }
+    EXPECT_EQ(rows(dbfile::Settatik, wilayah::Propinsi::Table, 2), rows(dbfile::DesaDbsSet, wilayah::Propinsi::Table, 2));
+    EXPECT_EQ(rows(dbfile::Setting, lookup::Kabupaten::Table, 6).size(), 2u) << "the delivered regencies";
+    auto& boxes = office->dialogs();
+    ASSERT_EQ(boxes.boxes.size(), 1u) << boxes.describe().toStdString();
+    EXPECT_EQ(boxes.last().text, db::CommitUnknown(QStringLiteral("disk I/O error")).message() +
+                                     "\nBila daftar wilayah di Rukama masih yang lama, jalankan pembaruan ini sekali lagi.");
+    EXPECT_EQ(boxes.last().icon, ui::Critical);
+    EXPECT_FALSE(mainStarted());
 }
 
 TEST_F(Wilset, ATextWiderThanItsTargetIsRefusedAsARowsWriteRefusesIt) {

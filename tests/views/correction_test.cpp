@@ -4,6 +4,7 @@
 
 #include "views/Frm_lihatkelahiran.h"
 #include "views_fixture.h"
+#include "support/PerhapsWritten.h"
 
 namespace viewstest {
 namespace {
@@ -143,6 +144,26 @@ TEST_F(Correction, RefusedWriteChangesNothing) {
     v->Command4->click();
     EXPECT_EQ(boxes->last().title, "Pembetulan");
     EXPECT_EQ(births(), before);
+}
+
+// A correction whose register cannot be read back after a failed write: perhaps written, told in
+// the data layer's words, never under "Pembetulan tidak dapat disimpan".
+TEST_F(Correction, ACorrectionPerhapsWrittenIsToldInTheDataLayersWords) {
+    v->unload();
+    ui::flushDeletedForms();
+    FailingWrites disk;   // the view again, on the failing disk
+    v = openView<Frm_lihatkelahiran>("Frm_lihatkelahiran");
+    ASSERT_NE(v, nullptr);
+    int n = 0;
+    const QString told = support::toldWhenPerhapsWritten(disk, *boxes, [&] {
+        v->moveTo(0);
+        startCorrection();
+        type("NAMA", QStringLiteral("ANDI %1").arg(++n));
+        v->moveTo(1);
+        v->Timer1->tick();
+    });
+    EXPECT_TRUE(told.startsWith("Data mungkin sudah tersimpan")) << told.toStdString();
+    EXPECT_FALSE(told.contains("tidak dapat disimpan")) << told.toStdString();
 }
 
 TEST_F(Correction, RestrictedRoleAndNoRowAskNothing) {

@@ -8,6 +8,7 @@
 
 #include "platform/sys/WholeFile.h"
 #include "platform/ui/BoundGrid.h"
+#include "support/PerhapsWritten.h"
 #include "voters/frm_hapusdpt.h"
 
 namespace {
@@ -89,6 +90,29 @@ TEST_F(VoterForm, ADeletionWithoutItsCopyDeletesNothing) {
     EXPECT_TRUE(boxes->last().text.startsWith("Salinan DPT.mdb tidak dapat dibuat, data pemilih tidak dihapus"))
         << boxes->last().text.toStdString();
     EXPECT_EQ(voters().size(), 3u);
+}
+
+// A deletion whose file cannot be read back after a failed write: perhaps done, told in the
+// data layer's words, never under "gagal dihapus, tidak ada yang berubah"; the list all there or
+// all gone.
+TEST_F(VoterForm, ADeletionPerhapsDoneIsNeverToldAsNothingChanged) {
+    FailingWrites disk;   // before the window opens the list
+    auto* f = forms::get<frm_hapusdpt>();
+    f->show();
+    size_t left = 0;
+    const QString told = support::toldWhenPerhapsWritten(disk, *boxes, [&] {
+        if (voters().empty())
+            for (int i = 1; i <= 3; ++i) addVoter("1", QString::number(i));
+        try {
+            f->hapusdpt();
+        } catch (const db::Error&) {
+            // The list shown again after the message cannot be read on this disk either.
+        }
+        left = voters().size();
+    });
+    EXPECT_TRUE(told.startsWith("Data mungkin sudah tersimpan")) << told.toStdString();
+    EXPECT_FALSE(told.contains("gagal dihapus")) << told.toStdString();
+    EXPECT_TRUE(left == 0 || left == 3) << left;
 }
 
 }  // namespace

@@ -9,6 +9,10 @@
 
 #include "register/Agi.h"
 #include "register/frm_isipendudukktp.h"
+#include "support/DiskRefusal.h"
+#include "support/PerhapsWritten.h"
+
+#include <cerrno>
 
 namespace {
 
@@ -260,6 +264,50 @@ TEST_F(VoterForm, SaveRefusalsAndAFailingWriteKeepTheVoter) {
     EXPECT_TRUE(voters().empty());
 }
 
+// A voter save the disk fails at each write in turn, its file unreadable from the failure on:
+// nothing stored under "Data pemilih gagal disimpan", or perhaps stored, told in the data layer's
+// words with the number the voter may stand under, never under that lead. The voter stays.
+TEST_F(VoterForm, AVoterPerhapsStoredIsToldWithTheNumberItMayStandUnder) {
+    addResident("0005", "3202104506900001", "ANI", QDate(1990, 6, 5));
+    FailingWrites disk;   // before the form opens its files
+    frm_isiDPT* f = form();
+    bool saved = false;
+    int unsure = 0;
+    for (int n = 1; !saved && !unsure && n < 100; ++n) {
+        SCOPED_TRACE(testing::Message() << "write " << n);
+        boxes->clear();
+        take(f, QStringLiteral("3202104506900001"));
+        const QString number = f->txt_Induk->text();
+        const QString tps = f->TPS->text();
+        disk.failWrite(n, EIO);
+        disk.failReadsOnceFailed();
+        f->Simpandata();
+        disk.failWrite(0, 0);
+        const size_t stored = voters().size();
+        if (boxes->boxes.empty()) {
+            EXPECT_EQ(stored, 1u);
+            saved = true;
+            continue;
+        }
+        ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+        const QString told = boxes->last().text;
+        EXPECT_EQ(f->TXT_NAMA->text(), "ANI") << "the voter stays on screen";
+        if (told.startsWith("Data mungkin sudah tersimpan")) {
+            ++unsure;
+            EXPECT_TRUE(told.endsWith("\r\nANI mungkin sudah tercatat dengan No. Daftar " + number + " TPS " + tps + "."))
+                << told.toStdString();
+            EXPECT_FALSE(told.contains("gagal disimpan")) << told.toStdString();
+            EXPECT_LE(stored, 1u);
+        } else {
+            EXPECT_TRUE(told.startsWith("Data pemilih gagal disimpan\r\n")) << told.toStdString();
+            EXPECT_FALSE(told.contains("Data mungkin")) << told.toStdString();
+            EXPECT_EQ(stored, 0u);
+        }
+        if (HasFailure()) return;
+    }
+    EXPECT_GT(unsure, 0) << "no save left its file unreadable";
+}
+
 TEST_F(VoterForm, ProsesRulesDeadExcludedEntryLimitAndThePrefixRow) {
     addResident("0001", "320210", "KOSONG", QDate(1980, 1, 1));
     addResident("0002", "3202104506900002", "BUDI", QDate(1990, 6, 5));
@@ -484,6 +532,25 @@ TEST_F(VoterForm, AutomaticTakeOverWritesAllOrNothing) {
     ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
     EXPECT_TRUE(boxes->last().text.startsWith("Pengambilan otomatis gagal"));
     EXPECT_TRUE(voters().empty());
+}
+
+// A take-over whose list cannot be read back after a failed write: perhaps taken, told in the data
+// layer's words, never under "tidak ada data pemilih yang disimpan"; every voter in, or none.
+TEST_F(VoterForm, ATakeOverPerhapsStoredIsNeverToldAsNothingStored) {
+    for (int i = 0; i < 3; ++i)
+        addResident(QStringLiteral("000%1").arg(i + 1), QStringLiteral("320210450690000%1").arg(i + 1),
+                    QStringLiteral("WARGA %1").arg(i), QDate(1990 + i, 6, 5));
+    FailingWrites disk;   // before the form opens its files
+    frm_isiDPT* f = form();
+    size_t taken = 0;
+    const QString told = support::toldWhenPerhapsWritten(disk, *boxes, [&] {
+        dpt->remove(QString::fromUtf8(Dpt::Table), {});
+        f->C_hapus_Click();
+        taken = voters().size();
+    });
+    EXPECT_TRUE(told.startsWith("Data mungkin sudah tersimpan")) << told.toStdString();
+    EXPECT_FALSE(told.contains("tidak ada data pemilih yang disimpan")) << told.toStdString();
+    EXPECT_TRUE(taken == 0 || taken == 3) << taken;
 }
 
 // Two residents that look the same: the take-over asks about the second, each choice under the

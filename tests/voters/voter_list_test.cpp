@@ -8,6 +8,7 @@
 #include "common/Layouts.h"
 #include "common/Voters.h"
 #include "common/WordSearch.h"
+#include "support/PerhapsWritten.h"
 #include "support/SharedRows.h"
 #include "common/SearchableList.h"
 #include "common/WorkRows.h"
@@ -267,6 +268,39 @@ TEST_F(VoterList, SortOrderAsksRewritesInOneTransactionAndRollsBack) {
     ui::setListIndex(w->Combo1, 9);
     EXPECT_EQ(w->Combo3->currentText(), "Urut TPS+Dukuh+Abjat Nama");
     EXPECT_EQ(boxes->boxes.size(), asked);
+}
+
+// A new order and a grid edit whose file cannot be read back after a failed write: perhaps
+// written, told in the data layer's words, never under "urutan lama tetap" or "tidak dapat
+// disimpan".
+TEST_F(VoterList, AnOrderOrAnEditPerhapsWrittenIsToldInTheDataLayersWords) {
+    three();
+    FailingWrites disk;   // before the window opens the list
+    FRM_CARITPS* w = openList();
+    int order = 0;
+    const QString reordered = support::toldWhenPerhapsWritten(disk, *boxes, [&] {
+        order = order == 1 ? 2 : 1;
+        boxes->push(ui::Answer::Yes);
+        ui::setListIndex(w->Combo3, order);
+    });
+    EXPECT_TRUE(reordered.startsWith("Data mungkin sudah tersimpan")) << reordered.toStdString();
+    EXPECT_FALSE(reordered.contains("urutan lama tetap")) << reordered.toStdString();
+
+    int n = 0;
+    const QString edited = support::toldWhenPerhapsWritten(disk, *boxes, [&] {
+        w->DBGrid1->setCellText(1, 3, QStringLiteral("NAMA %1").arg(++n));
+    });
+    EXPECT_TRUE(edited.startsWith("Data mungkin sudah tersimpan")) << edited.toStdString();
+    EXPECT_FALSE(edited.contains("tidak dapat disimpan")) << edited.toStdString();
+
+    w->Txt_cari->setText(QStringLiteral("SRI"));
+    const QString searched = support::toldWhenPerhapsWritten(disk, *boxes, [&] {
+        w->Command3_Click();
+        if (ui::Form* b = forms::findNamed("Frm_Carikata")) b->unload();
+        ui::flushDeletedForms();
+    });
+    EXPECT_TRUE(searched.startsWith("Data mungkin sudah tersimpan")) << searched.toStdString();
+    EXPECT_FALSE(searched.contains("hasil tidak dapat disimpan")) << searched.toStdString();
 }
 
 TEST_F(VoterList, WordSearchFindsAWholeNikAndHandsTheModeToTheBrowser) {

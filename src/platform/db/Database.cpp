@@ -89,6 +89,36 @@ long long headerCounter(sqlite3* h, const char* schema) {
 
 const char kLost[] = "Transaksi sudah dibatalkan oleh database; tidak ada yang tersimpan";
 
+// Whether the journal beside a database file is one the engine plays back before the file is
+// read again (as the engine judges it): there, not emptied, and either of one file or naming a
+// super-journal that is still there. A journal whose super-journal is gone belongs to a
+// transaction over several files that passed its commit point: the file stands as written.
+bool journalToPlayBack(const QString& file) {
+    QFile j(file + QStringLiteral("-journal"));
+    if (!j.open(QIODevice::ReadOnly)) return false;
+    const qint64 size = j.size();
+    const QByteArray first = j.read(1);
+    if (first.isEmpty() || first[0] == 0) return false;
+    // The super-journal's name closes the journal: the name, its length and checksum (4 bytes
+    // each, big-endian), then the journal's magic.
+    static const unsigned char magic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    if (size < 16 || !j.seek(size - 16)) return true;
+    const QByteArray tail = j.read(16);
+    if (tail.size() != 16 || std::memcmp(tail.constData() + 8, magic, 8) != 0) return true;
+    const auto be32 = [&](int at) {
+        const auto* b = reinterpret_cast<const unsigned char*>(tail.constData() + at);
+        return (quint32(b[0]) << 24) | (quint32(b[1]) << 16) | (quint32(b[2]) << 8) | quint32(b[3]);
+    };
+    const quint32 length = be32(0);
+    quint32 sum = be32(4);
+    if (length == 0 || length > size - 16 || !j.seek(size - 16 - length)) return true;
+    const QByteArray name = j.read(length);
+    if (name.size() != int(length)) return true;
+    for (const char c : name) sum -= quint32(static_cast<signed char>(c));
+    if (sum != 0) return true;   // no name after all (the engine reads it so too)
+    return QFileInfo::exists(QFile::decodeName(name));
+}
+
 }  // namespace
 
 QString upperText(const QString& s) { return s.toUpper(); }
@@ -99,10 +129,24 @@ CommitUnknown::CommitUnknown(const QString& reason)
                 .arg(reason)),
       reason_(reason) {}
 
-QString failureText(const QString& lead, const std::exception& e) {
-    if (const auto* unsure = dynamic_cast<const CommitUnknown*>(&e)) return unsure->message();
-    return lead + QString::fromUtf8(e.what());
+QString failureText(const QString& lead, const std::exception& e) { return failureText(FailureWords{lead}, e); }
+
+QString failureText(const FailureWords& words, const std::exception& e) {
+    if (const auto* unsure = dynamic_cast<const CommitUnknown*>(&e)) return unsure->message() + words.unsure;
+    return words.lead + QString::fromUtf8(e.what()) + words.tail;
 }
+
+QString failureText(const FailureWords& words, const std::exception_ptr& failure) {
+    try {
+        if (failure) std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return failureText(words, e);
+    } catch (...) {
+    }
+    return words.lead + words.tail;
+}
+
+bool mayHaveWritten(const std::exception& e) { return dynamic_cast<const CommitUnknown*>(&e) != nullptr; }
 
 struct Database::Private {
     // The change counter of each file of the connection as the outermost transaction began
@@ -747,6 +791,21 @@ bool Database::wroteSinceBegin() {
         execPlain("COMMIT");
     } catch (const Error&) {
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        // Not read back: the disk refuses to play back the journal the commit left, say. While
+        // that journal waits beside its file, and no program holds the file to write it (whose
+        // journal it would be), nothing of the transaction stands in any of its files: a commit
+        // over several files passed its point only once its super-journal was gone.
+        for (const auto& entry : d_->counters) {
+            const char* file = sqlite3_db_filename(db_, entry.first.constData());
+            if (!file || !*file || !journalToPlayBack(QString::fromUtf8(file))) continue;
+            sqlite3_file* handle = nullptr;
+            int held = 1;
+            if (sqlite3_file_control(db_, entry.first.constData(), SQLITE_FCNTL_FILE_POINTER, &handle) ==
+                    SQLITE_OK &&
+                handle && handle->pMethods)
+                handle->pMethods->xCheckReservedLock(handle, &held);
+            if (!held) return false;
+        }
         return true;
     }
     return wrote;

@@ -14,6 +14,7 @@
 
 #include "platform/db/ShownRow.h"
 
+#include <exception>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -88,6 +89,25 @@ private:
 // whose rows may be in the files is told by its own words alone, which a lead saying that nothing
 // was saved would contradict.
 QString failureText(const QString& lead, const std::exception& e);
+
+// The words a form has for a step of its that failed, for failureText to choose from by what the
+// failure left in the files. Nothing written: lead, why, tail ("Maaf, data tidak tersimpan:\n",
+// "\nTidak ada data yang ditambahkan."). Rows that may be in the files: the data layer's own
+// words, then `unsure`, which says where the clerk finds what may have been stored and how to go
+// on ("\nNomor surat yang mungkin terpakai ada di Log, Surat - menyurat."). Every message of a
+// failed save is made so: a form never puts words of its own around a failure, which would
+// contradict a commit that may have written its rows.
+struct FailureWords {
+    QString lead;
+    QString tail = {};
+    QString unsure = {};
+};
+QString failureText(const FailureWords& words, const std::exception& e);
+// The same for a failure a step handed on rather than told (its outcome keeps it).
+QString failureText(const FailureWords& words, const std::exception_ptr& failure);
+// Whether the rows of a failed step may be in the files all the same (a CommitUnknown): nothing
+// may then be undone or made again on the strength of the failure.
+bool mayHaveWritten(const std::exception& e);
 
 enum class FieldType {
     Text,      // width in characters (1..255); declared "TEXT(n)"
@@ -392,8 +412,10 @@ private:
     const QString& columnList(const QString& table) const;
     sqlite3_stmt* statement(const QString& sql) const;
     void execPlain(const char* sql);
-    // Whether the files hold anything the failed commit of the transaction wrote (or cannot be
-    // read to tell): each file's change counter against the one it had at begin.
+    // Whether the files may hold anything the failed commit of the transaction wrote: each
+    // file's change counter against the one it had at begin. Files that cannot be read back
+    // hold nothing of it while its journal waits beside one of them to be played back (the
+    // engine plays it back before anyone reads the file); otherwise there is no telling.
     bool wroteSinceBegin();
 
     QString path_;

@@ -542,12 +542,14 @@ public:
     // The edit of one field of a row, written at once; false (and lastError) when refused.
     bool write(long long r, int field, const QString& value,
                const std::function<QVariant(const QString&)>& parse = {}) {
+        lastFailure = nullptr;
         if (!source_ || !source_->writable() || r < 0 || r >= rows_) return false;
         try {
             source_->setValue(r, field, parse ? parse(value) : value.isEmpty() ? QVariant() : QVariant(value),
                               shownRow(r));
         } catch (const std::exception& e) {
             lastError = QString::fromUtf8(e.what());
+            lastFailure = std::current_exception();
             dropCache();
             return false;
         }
@@ -555,21 +557,25 @@ public:
         return true;
     }
     bool remove(long long r) {
+        lastFailure = nullptr;
         if (!source_ || !source_->writable() || r < 0 || r >= rows_) return false;
         try {
             source_->removeRow(r, shownRow(r));
         } catch (const std::exception& e) {
             lastError = QString::fromUtf8(e.what());
+            lastFailure = std::current_exception();
             return false;
         }
         return true;
     }
     bool append(const std::vector<QVariant>& values) {
+        lastFailure = nullptr;
         if (!source_ || !source_->writable()) return false;
         try {
             source_->appendRow(values);
         } catch (const std::exception& e) {
             lastError = QString::fromUtf8(e.what());
+            lastFailure = std::current_exception();
             return false;
         }
         return true;
@@ -640,6 +646,7 @@ public:
     }
     bool editable = false;
     QString lastError;
+    std::exception_ptr lastFailure;   // the failure itself, kept until the next one
     std::function<void(const QString&)> onFailure;
     QVariant headerData(int section, Qt::Orientation o, int role) const override {
         if (role != Qt::DisplayRole) return {};
@@ -978,6 +985,7 @@ bool BoundGrid::commitRowEdit() {
         if (!model_->columns().empty())
             emit model_->dataChanged(model_->index(int(r), 0),
                                      model_->index(int(r), int(model_->columns().size()) - 1));
+        model_->lastFailure = std::current_exception();
         emit editRefused(QString::fromUtf8(e.what()));
         return false;
     }
@@ -1011,6 +1019,10 @@ bool BoundGrid::setCellText(long long row, int column, const QString& text) {
     const QModelIndex i = model_->index(int(row), column);
     if (!i.isValid()) return false;
     return model_->setData(i, text, Qt::EditRole);
+}
+
+QString BoundGrid::failureText(const db::FailureWords& words) const {
+    return db::failureText(words, model_->lastFailure);
 }
 
 bool BoundGrid::deleteCurrentRow() {

@@ -135,6 +135,10 @@ public:
     bool deleteCurrentRow();
     // Appends a row (values by field position; missing ones empty); false when it failed.
     bool addRow(const std::vector<QVariant>& values = {});
+    // The last write the grid told as refused (writeFailed, editRefused), in a form's words
+    // (db::failureText): its lead and tail when nothing was written, the data layer's own words
+    // when the commit may have written it. A handler of those signals tells the clerk so.
+    QString failureText(const db::FailureWords& words) const;
 
 signals:
     // The current row changed (user or code); -1 when the grid lost its rows.

@@ -410,7 +410,13 @@ Outcome importRows(db::Database& penduduk, const SheetData& data, std::optional<
         }
         tx.commit();
     } catch (const db::Error& e) {
-        out.failure = QStringLiteral("Data penduduk tidak dapat ditulis: %1").arg(e.message());
+        out.failure = db::failureText(
+            {QStringLiteral("Data penduduk tidak dapat ditulis: "), {},
+             QStringLiteral("\n%1 data penduduk mungkin sudah ditambahkan ke data Rukama; bila diimpor lagi, "
+                            "yang sudah ada ditolak karena nomornya sudah dipakai.")
+                 .arg(added)},
+            e);
+        out.mayBeAdded = db::mayHaveWritten(e);
         return out;
     }
     out.added = added;
@@ -421,7 +427,8 @@ Outcome importRows(db::Database& penduduk, const SheetData& data, std::optional<
 
 QString report(const Outcome& outcome, int maxLines) {
     if (!outcome.failure.isEmpty())
-        return outcome.failure + QStringLiteral("\nTidak ada data yang ditambahkan ke data Rukama.");
+        return outcome.mayBeAdded ? outcome.failure
+                                  : outcome.failure + QStringLiteral("\nTidak ada data yang ditambahkan ke data Rukama.");
     QString s = QStringLiteral("%1 data penduduk ditambahkan ke data Rukama dari %2 baris.")
                     .arg(outcome.added)
                     .arg(outcome.read);

@@ -79,6 +79,7 @@ struct Verdict {
 
 struct Outcome {
     QString failure;     // why nothing was added (workbook, sheet, register); empty otherwise
+    bool mayBeAdded = false;   // the commit failed, but the rows may be in: failure says so
     int read = 0;        // data rows read
     int added = 0;       // rows stored
     std::vector<Verdict> refused;
@@ -88,7 +89,8 @@ struct Outcome {
 // Judges the data rows of `data` (from row 2 to the first empty column A) and adds the accepted
 // ones to PENDUDUK of `penduduk` in one transaction. `width`: the register number's width
 // (Setingan field 16), nullopt to leave numbers as the sheet holds them. A failure to begin or
-// to commit adds nothing and says so in `failure`.
+// to commit adds nothing and says so in `failure`, unless the rows may be in all the same
+// (mayBeAdded: `failure` is then the data layer's words and where to look).
 Outcome importRows(db::Database& penduduk, const SheetData& data, std::optional<long long> width);
 
 // The report the user sees at the end: the count, then the refused rows and the notes (sheet

@@ -210,9 +210,11 @@ void Menu_Seting::Proses() {
         tx.commit();
     } catch (const std::exception& e) {
         unload();
-        ui::msgBox(QStringLiteral("Daftar wilayah tidak dapat diganti: ") +
-                       QString::fromStdString(e.what()) +
-                       QStringLiteral("\nDaftar wilayah yang lama tetap dipakai."),
+        ui::msgBox(db::failureText({QStringLiteral("Daftar wilayah tidak dapat diganti: "),
+                                    QStringLiteral("\nDaftar wilayah yang lama tetap dipakai."),
+                                    QStringLiteral("\nBila daftar wilayah di Rukama masih yang lama, jalankan "
+                                                   "pembaruan ini sekali lagi.")},
+                                   e),
                    ui::Critical, QStringLiteral("Kerusakan System"));
         ui::endProgram();
         return;

@@ -73,7 +73,6 @@ const Reviewed kReviewed[] = {
     {"tax/frm_resetSPPT.cpp", 4, "the new tax year's resets: whole tables"},
     {"taxprogram/Kunci.cpp", 1, "a plain password replaced by its verifier on the row it matched"},
     {"taxprogram/frm_seting.cpp", 1, "only the boxes the clerk changed"},
-    {"taxprogram/kunciganti.cpp", 1, "the one cell the clerk typed into"},
     {"tools/blangkoktp/frm_formatktp.cpp", 2, "a setting the clerk ticks; the one-row merge record"},
     {"tools/convert/Konversi.cpp", 1, "the converter's own target table"},
     {"tools/wilset/Menu_Seting.cpp", 1, "the region tables replaced whole"},

@@ -258,6 +258,63 @@ TEST_F(Pbb, UsersGridMasksEveryPasswordAndStoresATypedOneAsItsVerifier) {
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
 }
 
+// Two clerks on one office folder: the users grid of this program shows the second user; before
+// this clerk's cell is written, the other program changes that user (his name, his password) or
+// deletes him and adds another, who gets his rowid. Nothing is written into the row, the clerk is
+// told, and the row shows what it holds now, so that a cell typed again is written.
+TEST_F(Pbb, UsersGridWritesACellOnlyWhileItsRowHoldsWhatWasShown) {
+    logInAsAdmin();
+    struct Case {
+        const char* what;
+        const char* other;   // the other program's statements
+        int column;          // the cell typed into
+        const char* shownAfter;
+    };
+    const Case cases[] = {
+        {"name changed", "UPDATE \"system\" SET \"user\" = 'diganti' WHERE \"user\" = 'kedua'", 0, "diganti"},
+        {"password changed", "UPDATE \"system\" SET \"code\" = 'lain' WHERE \"user\" = 'kedua'", 1, "kedua"},
+        {"deleted, its rowid given to another",
+         "DELETE FROM \"system\" WHERE \"user\" = 'kedua'; "
+         "INSERT INTO \"system\" (\"user\", \"code\") VALUES ('ketiga', 'tiga')",
+         0, "ketiga"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        njop->exec(QStringLiteral("DELETE FROM \"system\" WHERE rowid > (SELECT min(rowid) FROM \"system\")"));
+        addUser(s("kedua"), s("dua"));
+        boxes->clear();
+        auto* g = forms::get<taxprogram::kunciganti>();
+        g->show();
+        ASSERT_EQ(g->DBGrid1->rowCount(), 2);
+        ASSERT_EQ(g->DBGrid1->item(1, 0)->text(), s("kedua"));
+        const auto before = njop->query(QStringLiteral("SELECT rowid, \"user\", \"code\" FROM \"system\" ORDER BY rowid"));
+        auto other = db::Database::open(office->path(QString::fromUtf8(dbfile::NjopSystem)));
+        other->exec(s(c.other));
+        const auto meanwhile = njop->query(QStringLiteral("SELECT rowid, \"user\", \"code\" FROM \"system\" ORDER BY rowid"));
+        ASSERT_EQ(meanwhile.size(), 2u);
+        ASSERT_EQ(meanwhile[1][0], before[1][0]) << "the row the grid shows has the same rowid";
+
+        g->DBGrid1->item(1, c.column)->setText(s("dari-sini"));
+        EXPECT_EQ(njop->query(QStringLiteral("SELECT rowid, \"user\", \"code\" FROM \"system\" ORDER BY rowid")), meanwhile)
+            << "nothing written";
+        ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+        EXPECT_EQ(boxes->last().text, "Maaf, data pemakai tidak tersimpan:\n" + db::RowChanged().message());
+        EXPECT_FALSE(boxes->last().unexpected);
+        EXPECT_EQ(g->DBGrid1->item(1, 0)->text(), s(c.shownAfter));
+        EXPECT_EQ(g->DBGrid1->item(1, 1)->text(), taxprogram::kunciganti::mask());
+
+        // The row as it is now shown takes the cell typed again.
+        boxes->clear();
+        g->DBGrid1->item(1, c.column)->setText(s("dari-sini"));
+        EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+        const auto now = njop->query(QStringLiteral("SELECT \"user\", \"code\" FROM \"system\" ORDER BY rowid"));
+        if (c.column == 0) EXPECT_EQ(now[1][0].toString(), "dari-sini");
+        else EXPECT_TRUE(password::matchPassword(now[1][1].toString(), s("dari-sini")));
+        g->unload();
+        ui::flushDeletedForms();
+    }
+}
+
 TEST_F(Pbb, MenuAndToolbarOpenTheTaxFormsWhichHoldThisWindow) {
     logInAsAdmin();
     for (const char* name : {"a1001", "a2001", "a3001", "a3002", "a9003", "a9004", "z9000", "a9002",

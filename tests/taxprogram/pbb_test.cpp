@@ -14,6 +14,7 @@
 
 #include "accessories/frmAbout.h"
 #include "app/Wiring.h"
+#include "common/BoundRow.h"
 #include "common/Layouts.h"
 #include "common/LayoutsDesaMsg.h"
 #include "common/LayoutsNjop.h"
@@ -419,6 +420,41 @@ TEST_F(Pbb, ReceiptHeaderIsEditedHereAndOfferedWhenTheReceiptFindsItEmpty) {
     EXPECT_EQ(row[0][1].toString(), "SITI");
     boxes->clear();
     EXPECT_TRUE(pay->kWitansi()) << boxes->describe().toStdString();
+}
+
+// Two clerks on one office folder: the other program (a connection of its own) changes the officer
+// and the first letterhead line while this clerk changes the first line too; a receipt writes its
+// record into the row meanwhile. The write-back (as he leaves the form) writes nothing and tells him; the officer's box
+// shows the other's name, his line stays as typed; closing then writes his line, knowingly, and
+// keeps the other's officer and the receipt's record.
+TEST_F(Pbb, ReceiptHeaderChangedElsewhereTooIsToldAndTheTypingKept) {
+    logInAsAdmin();
+    auto kw = office->open(QString::fromUtf8(dbfile::KwitansiKasir));
+    kw->exec(QStringLiteral("UPDATE \"Office Address List\" SET \"Kabupaten\" = 'KAB LAMA', \"Petugas\" = 'ANI'"));
+    auto* set = forms::get<taxprogram::frm_seting>();
+    set->show();
+    ASSERT_EQ(set->Text[0]->text(), s("KAB LAMA"));
+    auto other = db::Database::open(office->path(QString::fromUtf8(dbfile::KwitansiKasir)));
+    other->exec(QStringLiteral("UPDATE \"Office Address List\" SET \"Kabupaten\" = 'KAB LAIN', \"Petugas\" = 'BUDI', "
+                               "\"NoBukti\" = 7"));
+    set->Text[0]->setText(s("KAB BARU"));
+    EXPECT_FALSE(set->saveBound());
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text, "Maaf, seting tidak tersimpan:\n" + common::BoundRow::collisionText());
+    const auto stored = [&] {
+        return kw->query(QStringLiteral("SELECT \"Kabupaten\", \"Petugas\", \"NoBukti\" FROM \"Office Address List\""))
+            .at(0);
+    };
+    EXPECT_EQ(stored()[0].toString(), "KAB LAIN");
+    EXPECT_EQ(set->Text[0]->text(), s("KAB BARU"));
+    EXPECT_EQ(set->Text[4]->text(), s("BUDI"));
+
+    boxes->clear();
+    EXPECT_TRUE(set->unload());
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(stored()[0].toString(), "KAB BARU");
+    EXPECT_EQ(stored()[1].toString(), "BUDI");
+    EXPECT_EQ(stored()[2].toLongLong(), 7);
 }
 
 // The launcher the main menu's "PBB" starts runs the installed program in the program folder.

@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include "common/BoundRow.h"
 #include "platform/ui/FileLists.h"
 
 #include "register/Agi.h"
@@ -98,6 +99,34 @@ TEST_F(VoterForm, AdmittedFormShowsBoundSettingsAndWritesBackOnlyItsStation) {
     EXPECT_EQ(db::asText(seting(Setingan::TPS)), "7");
     EXPECT_EQ(seting(Setingan::TanggalDPT).toDate(), QDate(2024, 6, 1));   // not a date: kept
     EXPECT_EQ(db::asText(seting(Setingan::KaurUmum)), "SITI (kaur umum)");   // the seventh official
+}
+
+// Two clerks on one office folder: the other program (a connection of its own) changes the
+// station and the voting age while this clerk changes the station. His next number refresh writes
+// nothing and tells him; the age box shows the other's age, his station stays as typed; closing
+// writes his station, knowingly, and keeps the other's age.
+TEST_F(VoterForm, ABoundSettingChangedElsewhereTooIsToldAndTheTypingKept) {
+    frm_isiDPT* f = form();
+    auto other = db::Database::open(office->path(QString::fromUtf8(dbfile::Setting)));
+    other->update(QString::fromUtf8(Setingan::Table), {},
+                  {{Setingan::TPS, QStringLiteral("5")}, {Setingan::UsiaPemilih, QStringLiteral("18")}});
+    boxes->clear();
+    f->TPS->setText(QStringLiteral("7"));
+    f->indukAkir();
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text, QStringLiteral("Seting pemilih tidak tersimpan:\n") + common::BoundRow::collisionText());
+    EXPECT_FALSE(boxes->last().unexpected);
+    EXPECT_EQ(db::asText(seting(Setingan::TPS)), "5");
+    EXPECT_EQ(f->TPS->text(), "7");
+    EXPECT_EQ(f->txt_uspat->text(), "18");
+    EXPECT_EQ(f->TXT_TGLSET->text(), "15-07-2024");
+
+    boxes->clear();
+    f->Command4_Click();
+    ui::flushDeletedForms();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(db::asText(seting(Setingan::TPS)), "7");
+    EXPECT_EQ(db::asText(seting(Setingan::UsiaPemilih)), "18");
 }
 
 TEST_F(VoterForm, NumbersRunPerStationPaddedToTheRegisterWidth) {

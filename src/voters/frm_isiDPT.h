@@ -20,6 +20,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
 #include <vector>
 
 #include "common/BoundRow.h"
@@ -214,6 +215,9 @@ private:
     // The number indukAkir last proposed, and for which station: a taken number the clerk
     // typed himself is told as his, not as another computer's.
     QString proposedNumber_, proposedTps_;
+    // The voters the duplicate question of this save was asked about (CEK_DATA): one that another
+    // computer records meanwhile is found again in the save's transaction.
+    std::optional<std::vector<long long>> askedAbout_;
     common::BoundRow bound_;          // the four bound settings as their boxes show them
 
     db::Database* dpt();

@@ -10,6 +10,7 @@
 
 #include "register/Agi.h"
 #include "register/frm_isipendudukktp.h"
+#include "support/LateCommit.h"
 
 namespace {
 
@@ -414,6 +415,60 @@ TEST_F(VoterForm, TwoDuplicatesAskTwiceAndOneYesSavesNothing) {
     boxes->push(ui::Answer::No);
     f->Simpan_Click();
     EXPECT_EQ(voters().size(), 3u);
+}
+
+// Two clerks on one office folder, both entering ANI as a voter. While this clerk's duplicate
+// question is open (ANI's NIK is on the list under another name; he forces the save), or while
+// nothing is asked and the other program is in the middle of its save as this one saves, the
+// other records ANI. ANI is not recorded twice: this clerk is told, and ANI stays on his screen
+// for the next save to ask about.
+TEST_F(VoterForm, AVoterRecordedElsewhereMeanwhileIsNotRecordedTwice) {
+    addResident("0001", "3202104506900001", "ANI", QDate(1990, 6, 5));
+    const auto& fields = layouts::dpt().fields;
+    const QString recordAni = QStringLiteral("INSERT INTO \"PENDUDUK\" (\"%1\", \"%2\", \"%3\", \"%4\") "
+                                             "VALUES ('3', '0009', '3202104506900001', 'ANI')")
+                                  .arg(fields[Dpt::TPS].name, fields[Dpt::NoDaftar].name, fields[P::KTP].name,
+                                       fields[P::Nama].name);
+    enum class When { WhileAsked, WhileSaving };
+    for (When when : {When::WhileAsked, When::WhileSaving}) {
+        SCOPED_TRACE(when == When::WhileAsked ? "while asked" : "while saving");
+        dpt->remove(QString::fromUtf8(Dpt::Table), {});
+        if (when == When::WhileAsked) addVoter("1", "0001", QStringLiteral("3202104506900001"), QStringLiteral("LAIN"));
+        const size_t listed = voters().size();
+        frm_isiDPT* f = form();
+        take(f, QStringLiteral("3202104506900001"));
+        ASSERT_EQ(f->TXT_NAMA->text(), "ANI");
+        boxes->clear();
+        if (when == When::WhileAsked) {
+            boxes->push(ui::Answer::No);   // record it all the same
+            bool recorded = false;
+            boxes->whileOpen = [&](const ui::ScriptedDialogs::Box& box) {
+                if (recorded || !box.text.startsWith("Maaf, data anda kok sama ya")) return;
+                recorded = true;
+                db::Database::open(office->path(QString::fromUtf8(dbfile::Dpt)))->exec(recordAni);
+            };
+            f->Simpan_Click();
+            boxes->whileOpen = {};
+            ASSERT_TRUE(recorded);
+        } else {
+            support::LateCommit saving(office->path(QString::fromUtf8(dbfile::Dpt)), recordAni);
+            ASSERT_TRUE(saving.written());
+            f->Simpan_Click();
+        }
+        int ani = 0;
+        for (const Row& v : voters()) ani += s(v, P::Nama) == QLatin1String("ANI");
+        EXPECT_EQ(ani, 1);
+        EXPECT_EQ(voters().size(), listed + 1);
+        ASSERT_FALSE(boxes->boxes.empty());
+        EXPECT_EQ(boxes->last().text, "Maaf, ANI baru saja direkam dari komputer lain sebagai pemilih TPS 3 "
+                                      "No. Daftar 0009.\r\nTidak disimpan lagi; simpan sekali lagi untuk memeriksanya.");
+        EXPECT_EQ(boxes->last().title, "PERINGATAN !");
+        EXPECT_FALSE(boxes->last().unexpected);
+        EXPECT_EQ(f->TXT_NAMA->text(), "ANI") << "the voter stays on screen";
+        EXPECT_EQ(f->txt_KTP->text(), "3202104506900001");
+        f->unload();
+        ui::flushDeletedForms();
+    }
 }
 
 TEST_F(VoterForm, ClearingKeepsCardAndParentsOnRequestAndTheTimerRefills) {

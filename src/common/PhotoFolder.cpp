@@ -41,6 +41,11 @@ QString storedFolder(const QString& folderText) {
     return sys::mapPathInOffice(folderText);
 }
 
+QString choiceRefusal(const QString& folderText) {
+    if (folderText.trimmed().isEmpty() || !storedFolder(folderText).isEmpty()) return {};
+    return QStringLiteral("Folder foto ") + folderText + QStringLiteral(" harus berada di drive C");
+}
+
 QString storedFile(const QString& folderText, const QString& fileName) {
     const QString dir = storedFolder(folderText);
     return dir.isEmpty() ? QString() : sys::safeJoin(dir, fileName);

@@ -31,6 +31,11 @@ QString officeFolder(const QString& folderText);
 // Empty when the text is empty or leads anywhere else ("/home/x", "..\\..\\..", drive D:).
 QString storedFolder(const QString& folderText);
 
+// Why a photo folder a clerk chose or typed is not stored, in the words the forms tell it ("Folder
+// foto /home/x harus berada di drive C"): a folder outside the office (storedFolder) would show no
+// picture. Empty when it may be stored; an empty text is not asked here.
+QString choiceRefusal(const QString& folderText);
+
 // A picture file of a stored folder text: a plain file name (sys::isSafeFileName) inside
 // storedFolder(folderText). Empty when either fails. Whether the file is there is not asked.
 QString storedFile(const QString& folderText, const QString& fileName);

@@ -46,9 +46,8 @@ QString targetPath(const QString& folder, const QString& name, const QString& ki
                       QStringLiteral("\" tidak ada dalam daftar Existensi File"));
     if (folder.trimmed().isEmpty())
         return refuse(QStringLiteral("Folder foto belum ditentukan"));
+    if (const QString why = photofolder::choiceRefusal(folder); !why.isEmpty()) return refuse(why);
     const QString dir = photofolder::storedFolder(folder);
-    if (dir.isEmpty())
-        return refuse(QStringLiteral("Folder foto ") + folder + QStringLiteral(" harus berada di drive C"));
     const QString path = sys::safeJoin(dir, name + u'.' + kind);
     if (path.isEmpty())
         return refuse(QStringLiteral("File harus berada di dalam folder foto ") + folder);

@@ -158,8 +158,7 @@ QString takeNumber(db::Database& dpt, const QString& tps, const QString& propose
     return width ? numbering::rubahNomor(next, *width) : next;
 }
 
-std::vector<std::vector<QVariant>> duplicates(db::Database& dpt, const Entry& e) {
-    using P = std::vector<QVariant>;
+std::vector<long long> duplicateIds(db::Database& dpt, const Entry& e) {
     const QString table = QString::fromUtf8(Dpt::Table);
     // Two indexed look-ups (NIK; birth date, then name and place), merged back into table
     // order by rowid.
@@ -183,9 +182,15 @@ std::vector<std::vector<QVariant>> duplicates(db::Database& dpt, const Entry& e)
     }
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
+}
+
+std::vector<std::vector<QVariant>> duplicates(db::Database& dpt, const Entry& e) {
+    using P = std::vector<QVariant>;
+    const QString table = QString::fromUtf8(Dpt::Table);
     std::vector<P> out;
     const QString one = QStringLiteral("SELECT * FROM \"%1\" WHERE rowid = ?").arg(table);
-    for (long long id : ids) {
+    for (long long id : duplicateIds(dpt, e)) {
         const auto rows = dpt.query(one, {id});
         if (rows.empty()) continue;
         P v = rows.front();

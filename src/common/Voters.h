@@ -102,6 +102,8 @@ struct Entry {
     QDate tanggalLahir;
 };
 std::vector<std::vector<QVariant>> duplicates(db::Database& dpt, const Entry& entry);
+// The rowids of those voters, ascending.
+std::vector<long long> duplicateIds(db::Database& dpt, const Entry& entry);
 
 // The text of a file kind field: the name without its last four characters and the last three
 // characters as the kind, as the register stores "foto.jpg". A name with no dot keeps whole.

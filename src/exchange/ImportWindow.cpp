@@ -430,6 +430,11 @@ void ImportWindow::Command1_Click() {
     if (!last_.failure.isEmpty())
         ui::msgBox(db::failureText({QStringLiteral("Data tidak dimasukkan:\n")}, last_.error), ui::Critical,
                    QStringLiteral("PERINGATAN"));
+    else if (last_.recordedMeanwhile > 0)
+        ui::msgBox(QString::number(last_.recordedMeanwhile) +
+                       QStringLiteral(" data tidak dimasukkan: pemilih yang sama baru saja direkam dari komputer "
+                                      "lain.\r\nDatanya tetap di berkas kerja; ulangi pemindahan untuk memeriksanya."),
+                   ui::Exclamation, QStringLiteral("PERINGATAN"));
 }
 
 void ImportWindow::Command4_Click() { unload(); }

@@ -393,6 +393,21 @@ public:
     }
 
     std::vector<std::vector<QVariant>> matches(const std::vector<QVariant>& row) const {
+        std::vector<std::vector<QVariant>> out;
+        const QString one = QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(db::quotedName(kTable));
+        const auto& fields = layouts::dpt().fields;
+        for (long long id : ids(row)) {
+            const auto found = list_.query(one, {id});
+            if (found.empty()) continue;
+            std::vector<QVariant> v = found.front();
+            for (size_t i = 0; i < v.size() && i < fields.size(); ++i) v[i] = db::fromStored(v[i], fields[i].type);
+            out.push_back(std::move(v));
+        }
+        return out;
+    }
+
+    // The rowids of the voters the row matches, ascending.
+    std::vector<long long> ids(const std::vector<QVariant>& row) const {
         std::vector<long long> ids;
         if (const auto it = byNik_.constFind(db::asText(row[Penduduk::KTP])); it != byNik_.cend()) ids = *it;
         if (const QDate d = row[Penduduk::TanggalLahir].toDate(); d.isValid()) {
@@ -402,17 +417,7 @@ public:
         }
         std::sort(ids.begin(), ids.end());
         ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-        std::vector<std::vector<QVariant>> out;
-        const QString one = QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(db::quotedName(kTable));
-        const auto& fields = layouts::dpt().fields;
-        for (long long id : ids) {
-            const auto found = list_.query(one, {id});
-            if (found.empty()) continue;
-            std::vector<QVariant> v = found.front();
-            for (size_t i = 0; i < v.size() && i < fields.size(); ++i) v[i] = db::fromStored(v[i], fields[i].type);
-            out.push_back(std::move(v));
-        }
-        return out;
+        return ids;
     }
 
 private:
@@ -437,6 +442,7 @@ Result transfer(db::Database& target, const QString& path, const Options& o) {
         std::vector<QVariant> values;   // the new row, fields 0-55
         size_t verdict = 0;
         size_t workIndex = 0;
+        std::vector<long long> known;   // the voters of the list it was matched with when looked at
     };
     std::vector<Planned> accepted;
     std::vector<long long> declined;
@@ -468,6 +474,7 @@ Result transfer(db::Database& target, const QString& path, const Options& o) {
             std::vector<QVariant> row;
             QString why;
             std::vector<std::vector<QVariant>> listed;   // voters on the list it matches
+            std::vector<long long> listedIds;             // their rowids
         };
         std::vector<Checked> checked(work.size());
         std::vector<std::vector<QVariant>> rows(work.size());
@@ -495,7 +502,10 @@ Result transfer(db::Database& target, const QString& path, const Options& o) {
             Checked& c = checked[size_t(i)];
             c.row = std::move(rows[size_t(i)]);
             c.why = check.why(c.row);
-            if (c.why.isEmpty() && listed) c.listed = listed->matches(c.row);
+            if (c.why.isEmpty() && listed) {
+                c.listedIds = listed->ids(c.row);
+                c.listed = listed->matches(c.row);
+            }
         }
         if (voter) {
             tx->commit();
@@ -534,7 +544,8 @@ Result transfer(db::Database& target, const QString& path, const Options& o) {
             }
             v.outcome = QStringLiteral("Dimasukkan");
             result.rows.push_back(v);
-            accepted.push_back({ids[size_t(i)][0].toLongLong(), std::move(c.row), result.rows.size() - 1, size_t(i)});
+            accepted.push_back({ids[size_t(i)][0].toLongLong(), std::move(c.row), result.rows.size() - 1, size_t(i),
+                                std::move(c.listedIds)});
             if (questions) earlier.add(accepted.back().values);
         }
         checked.clear();
@@ -543,6 +554,43 @@ Result transfer(db::Database& target, const QString& path, const Options& o) {
             if (tx) tx->commit();
             if (o.progress) o.progress(0);
             return result;
+        }
+
+        // From here to the commit the list is held again. A voter recorded by another program
+        // while the questions were open, that an accepted row matches, is found now: that row is
+        // refused and stays in the work file, for the next run to ask about.
+        if (!tx) tx.emplace(target);
+        if (questions) {
+            std::vector<std::vector<QVariant>> values;
+            values.reserve(accepted.size());
+            for (const Planned& p : accepted) values.push_back(p.values);
+            const ListedVoters now(target, values);
+            std::vector<Planned> kept;
+            kept.reserve(accepted.size());
+            for (Planned& p : accepted) {
+                std::vector<long long> recorded;
+                for (long long id : now.ids(p.values))
+                    if (!std::binary_search(p.known.begin(), p.known.end(), id)) recorded.push_back(id);
+                if (recorded.empty()) {
+                    kept.push_back(std::move(p));
+                    continue;
+                }
+                const auto voter = target.query(
+                    QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(db::quotedName(kTable)), {recorded.front()});
+                const auto& f = layouts::dpt().fields;
+                const auto at = [&](int field) {
+                    if (voter.empty() || size_t(field) >= voter.front().size()) return QString();
+                    return db::asText(db::fromStored(voter.front()[size_t(field)], f[size_t(field)].type));
+                };
+                Verdict& v = result.rows[p.verdict];
+                v.kind = Verdict::Refused;
+                v.outcome = QStringLiteral("Ditolak: sama dengan pemilih TPS %1 No. %2 %3 yang baru saja direkam dari "
+                                           "komputer lain; ulangi untuk memeriksanya")
+                                .arg(at(Dpt::TPS), at(Dpt::NoDaftar), at(Penduduk::Nama));
+                ++result.refused;
+                ++result.recordedMeanwhile;
+            }
+            accepted = std::move(kept);
         }
 
         // The pictures, before the rows: a failed write removes them again.
@@ -573,7 +621,6 @@ Result transfer(db::Database& target, const QString& path, const Options& o) {
 
         // The rows, through one prepared insert, and their work rows (and those of declined
         // voters) in one delete: one transaction over the target and the work file.
-        if (!tx) tx.emplace(target);
         for (size_t k = 0; k < accepted.size(); ++k) {
             progress((long long)k, (long long)accepted.size(), 75, 25);
             target.insert(kTable, accepted[k].values);

@@ -5,7 +5,9 @@
 //
 // A transfer checks every row first (and asks the voter question), then writes the accepted
 // rows and deletes their work rows, and those of declined voters, in one transaction with the
-// work file attached. A row that is refused stays in the work file. Pictures are copied before
+// work file attached. The voter list is not held while a question waits: a voter another program
+// records meanwhile, that an accepted row matches, is found again in that transaction, and the
+// row is refused (it stays in the work file for the next run to ask about). A row that is refused stays in the work file. Pictures are copied before
 // the commit and removed again when it fails, so a failed run leaves tables and folders as
 // they were; a commit that failed with its rows perhaps written (db::CommitUnknown) keeps them,
 // and says so. A run cut off after its pictures were copied leaves them: the next run takes a
@@ -65,6 +67,9 @@ struct Result {
     QString failure;
     bool unsure = false;
     std::exception_ptr error;   // the failure itself, told by db::failureText
+    // Voters refused as recorded by another program while the questions were open (counted
+    // among the refused).
+    long long recordedMeanwhile = 0;
     QString counts() const;   // "Dimasukkan 3, ditolak 1, tidak dimasukkan 0"
     // A run whose write failed with `e` (called while it is handled): the pictures it copied
     // (`made`) removed unless its rows may be in, every row it was adding told so, nothing

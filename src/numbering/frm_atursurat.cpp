@@ -65,6 +65,7 @@ frm_atursurat::frm_atursurat() {
     g->addWidget(Label2, 6, 0, 1, 2);
     g->addWidget(Text2, 6, 2, Qt::AlignLeft);
     connect(Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
+    row_ = common::BoundRow({{Text1, Setingan::PenunjukKantor}, {Text2, Setingan::MasaBerlakuSurat}});
 }
 
 void frm_atursurat::Form_Load() {
@@ -83,13 +84,7 @@ void frm_atursurat::Form_Load() {
     try {
         auto d = openSetting();
         d->require(layouts::setingan());
-        const auto rows = d->select(QString::fromUtf8(Setingan::Table), {}, {}, 1);
-        if (rows.empty()) return;
-        shown1_ = db::asText(rows[0][Setingan::PenunjukKantor]);
-        shown2_ = db::asText(rows[0][Setingan::MasaBerlakuSurat]);
-        Text1->setText(shown1_);
-        Text2->setText(shown2_);
-        loaded_ = true;
+        loaded_ = row_.show(*d, QString::fromUtf8(Setingan::Table));
     } catch (const db::Error& e) {
         if (!ui::reportIfDamaged(e))
             ui::msgBox(QStringLiteral("Seting tidak dapat dibaca:\n") + e.message(), ui::OKOnly | ui::Critical,
@@ -103,22 +98,19 @@ void frm_atursurat::Text1_Change() {
 
 bool frm_atursurat::saveBound() {
     if (!loaded_) return true;
-    std::vector<std::pair<int, QVariant>> set;
-    if (Text1->text() != shown1_) set.emplace_back(Setingan::PenunjukKantor, Text1->text());
-    if (Text2->text() != shown2_) set.emplace_back(Setingan::MasaBerlakuSurat, Text2->text());
-    if (set.empty()) return true;
     try {
         auto d = openSetting();
-        d->update(QString::fromUtf8(Setingan::Table), {}, set);
+        if (row_.save(*d, QString::fromUtf8(Setingan::Table),
+                      {{Setingan::PenunjukKantor, Text1->text()}, {Setingan::MasaBerlakuSurat, Text2->text()}}))
+            return true;
+        ui::msgBox(QStringLiteral("Maaf, seting tidak tersimpan:\n") + common::BoundRow::collisionText(),
+                   ui::OKOnly | ui::Critical, QStringLiteral("Kesalahan"));
     } catch (const db::Error& e) {
         if (!ui::reportIfDamaged(e))
             ui::msgBox(db::failureText(QStringLiteral("Maaf, seting tidak tersimpan:\n"), e),
                        ui::OKOnly | ui::Critical, QStringLiteral("Kesalahan"));
-        return false;
     }
-    shown1_ = Text1->text();
-    shown2_ = Text2->text();
-    return true;
+    return false;
 }
 
 void frm_atursurat::Form_Unload(int& cancel) {

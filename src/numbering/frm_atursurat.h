@@ -3,8 +3,11 @@
 // ("Tamabhan kosong2"), with a preview of the letterhead beside the regency emblem
 // ("logopemkab.set", left empty when missing or not a picture) and a sample letter number.
 // Line 3 of the preview follows the pointer as it is typed; lines 1 and 2 are built once, when
-// the window opens. Closing writes the boxes the user changed (nothing else of the row).
+// the window opens. Closing writes the boxes the user changed (nothing else of the row), while
+// their fields hold what the boxes showed (common::BoundRow): a change of another program meanwhile
+// to a box the user changed too is told and the window stays open, his typing kept.
 
+#include "common/BoundRow.h"
 #include "platform/ui/Form.h"
 
 #include <QString>
@@ -35,6 +38,6 @@ protected:
 
 private:
     QString desa_;
-    QString shown1_, shown2_;
+    common::BoundRow row_;   // the settings row as Text1 and Text2 show it
     bool loaded_ = false;
 };

@@ -17,8 +17,6 @@
 
 namespace {
 
-enum { SetingKey = 0, NomorKey = 100 };
-
 const char* const kLeft[frm_setSurat::Rows] = {
     "Kelahiran", "Kematian", "Pindah Tempat", "Pendatang", "Keterangan", "Keterangan Kelahiran",
     "Keterangan Bepergian", "Pergi Kawin", "Penduduk", "JPS", "Tidak Mampu", "SKU",
@@ -108,6 +106,14 @@ frm_setSurat::frm_setSurat() {
         nomor_[size_t(t - 1)] = v;
     }
     Timer1 = new ui::Timer(this, [this] { Timer1_Timer(); }, 150);
+    std::vector<common::BoundRow::Box> seting, nomor;
+    for (int t = 1; t <= Rows; ++t) {
+        seting.push_back({kode(t), SetingSurat::counterChoice(t)});
+        seting.push_back({indexSurat(t), SetingSurat::indexCode(t)});
+        nomor.push_back({noKeluar(t), NomorSurat::counter(t)});
+    }
+    setingRow_ = common::BoundRow(std::move(seting));
+    nomorRow_ = common::BoundRow(std::move(nomor));
 }
 
 frm_setSurat::~frm_setSurat() = default;
@@ -122,29 +128,17 @@ void frm_setSurat::Form_Load() {
 }
 
 void frm_setSurat::loadRows() {
-    shown_.clear();
     loaded_ = false;
     try {
         auto d = openLog();
         d->require(layouts::setingSurat());
         d->require(layouts::nomorSurat());
-        const auto seting = d->select(QString::fromUtf8(SetingSurat::Table), {}, {}, 1);
-        const auto nomor = d->select(QString::fromUtf8(NomorSurat::Table), {}, {}, 1);
-        if (seting.empty() || nomor.empty())
+        const bool seting = setingRow_.show(*d, QString::fromUtf8(SetingSurat::Table));
+        const bool nomor = nomorRow_.show(*d, QString::fromUtf8(NomorSurat::Table));
+        if (!seting || !nomor)
             throw db::Error(QString::fromUtf8(dbfile::Desalog) + QStringLiteral(": tabel ") +
-                            QString::fromUtf8(seting.empty() ? SetingSurat::Table : NomorSurat::Table) +
+                            QString::fromUtf8(!seting ? SetingSurat::Table : NomorSurat::Table) +
                             QStringLiteral(" kosong"));
-        for (int t = 1; t <= Rows; ++t) {
-            const QString k = db::asText(seting[0][SetingSurat::counterChoice(t)]);
-            const QString i = db::asText(seting[0][SetingSurat::indexCode(t)]);
-            const QString v = db::asText(nomor[0][NomorSurat::counter(t)]);
-            kode(t)->setText(k);
-            indexSurat(t)->setText(i);
-            noKeluar(t)->setText(v);
-            shown_[SetingKey + SetingSurat::counterChoice(t)] = k;
-            shown_[SetingKey + SetingSurat::indexCode(t)] = i;
-            shown_[NomorKey + NomorSurat::counter(t)] = v;
-        }
         loaded_ = true;
     } catch (const db::Error& e) {
         // Nothing shown is nothing written back.
@@ -178,7 +172,7 @@ bool frm_setSurat::saveBound() {
     std::vector<std::pair<int, QVariant>> seting, nomor;
     for (int t = 1; t <= Rows; ++t) {
         const QString k = kode(t)->text();
-        if (k != shown_[SetingKey + SetingSurat::counterChoice(t)]) {
+        if (setingRow_.changed({kode(t), SetingSurat::counterChoice(t)})) {
             long long c = 0;
             if (!wholeNumber(k, &c) || c < 1 || c > Rows) {
                 ui::msgBox(QStringLiteral("Kode surat \"") + leftCaption(t) +
@@ -189,11 +183,10 @@ bool frm_setSurat::saveBound() {
             }
             seting.emplace_back(SetingSurat::counterChoice(t), c);
         }
-        const QString i = indexSurat(t)->text();
-        if (i != shown_[SetingKey + SetingSurat::indexCode(t)])
-            seting.emplace_back(SetingSurat::indexCode(t), i);
+        if (setingRow_.changed({indexSurat(t), SetingSurat::indexCode(t)}))
+            seting.emplace_back(SetingSurat::indexCode(t), indexSurat(t)->text());
         const QString v = noKeluar(t)->text();
-        if (v != shown_[NomorKey + NomorSurat::counter(t)]) {
+        if (nomorRow_.changed({noKeluar(t), NomorSurat::counter(t)})) {
             long long n = 0;
             if (!wholeNumber(v, &n)) {
                 ui::msgBox(QStringLiteral("Nomor keluar \"") + rightCaption(t) +
@@ -206,21 +199,32 @@ bool frm_setSurat::saveBound() {
         }
     }
     if (seting.empty() && nomor.empty()) return true;
+    const QString lead = QStringLiteral("Pengaturan nomor surat tidak tersimpan:\n");
+    const db::ShownRow setingBefore = setingRow_.shown(), nomorBefore = nomorRow_.shown();
+    const common::BoundRow::Typing setingTyped = setingRow_.typing(), nomorTyped = nomorRow_.typing();
     try {
         auto d = openLog();
-        db::Transaction tx(*d);
-        if (!seting.empty()) d->update(QString::fromUtf8(SetingSurat::Table), {}, seting);
-        if (!nomor.empty()) d->update(QString::fromUtf8(NomorSurat::Table), {}, nomor);
-        tx.commit();
+        try {
+            db::Transaction tx(*d);
+            setingRow_.write(*d, QString::fromUtf8(SetingSurat::Table), seting);
+            nomorRow_.write(*d, QString::fromUtf8(NomorSurat::Table), nomor);
+            tx.commit();
+            return true;
+        } catch (const db::RowChanged&) {
+            // Both rows as they stand, the boxes the clerk changed holding what he typed.
+            setingRow_.showAgain(*d, QString::fromUtf8(SetingSurat::Table), setingTyped);
+            nomorRow_.showAgain(*d, QString::fromUtf8(NomorSurat::Table), nomorTyped);
+            ui::msgBox(lead + common::BoundRow::collisionText(), ui::OKOnly | ui::Critical,
+                       QStringLiteral("Kesalahan"));
+            return false;
+        }
     } catch (const db::Error& e) {
+        setingRow_.setShown(setingBefore);
+        nomorRow_.setShown(nomorBefore);
         if (!ui::reportIfDamaged(e))
-            ui::msgBox(db::failureText(QStringLiteral("Pengaturan nomor surat tidak tersimpan:\n"), e),
-                       ui::OKOnly | ui::Critical, QStringLiteral("Kesalahan"));
+            ui::msgBox(db::failureText(lead, e), ui::OKOnly | ui::Critical, QStringLiteral("Kesalahan"));
         return false;
     }
-    for (const auto& [f, v] : seting) shown_[SetingKey + f] = db::asText(v);
-    for (const auto& [f, v] : nomor) shown_[NomorKey + f] = db::asText(v);
-    return true;
 }
 
 void frm_setSurat::Form_Unload(int& cancel) {

@@ -5,14 +5,15 @@
 // Opened from the gate (action "setsrt") or by the yearly reset of a new office; the main menu
 // is minimised and disabled while it is open. Closing writes back only the boxes the user
 // changed, both rows in one transaction, so a number a letter took meanwhile (here or in another
-// running program) is not set back. A counter choice that is no whole number from 1 to 23, or a
+// running program) is not set back; a box he changed whose field changed meanwhile too is told,
+// nothing written, and both rows are shown again with his typing kept (common::BoundRow). A counter choice that is no whole number from 1 to 23, or a
 // counter that is no whole number, is refused at closing with its row named; the form stays
 // open. A timer keeps counter n (4-23) editable only while some type chooses it.
 
+#include "common/BoundRow.h"
 #include "platform/ui/Form.h"
 
 #include <array>
-#include <map>
 
 #include <QString>
 
@@ -52,7 +53,6 @@ protected:
 private:
     void loadRows();
     std::array<QLineEdit*, Rows> kode_{}, index_{}, nomor_{};
-    // What each box showed when it was filled: key = table (0 Seting, 1 Nomorsurat) * 100 + field.
-    std::map<int, QString> shown_;
+    common::BoundRow setingRow_, nomorRow_;   // `Seting` and `Nomorsurat` as the boxes show them
     bool loaded_ = false;
 };

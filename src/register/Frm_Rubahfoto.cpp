@@ -9,6 +9,7 @@
 
 #include "common/Layouts.h"
 #include "common/Lists.h"
+#include "common/PhotoFolder.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Combo.h"
@@ -144,7 +145,17 @@ void Frm_Rubahfoto::Check1_Click() { buttonRule(); }
 
 void Frm_Rubahfoto::Check2_Click() { buttonRule(); }
 
+// Pictures are read only inside the office: a folder elsewhere is refused when it would be
+// stored, and the form stays on the choice for another one.
+bool Frm_Rubahfoto::folderRefused(const QString& folder) {
+    const QString why = photofolder::choiceRefusal(folder);
+    if (why.isEmpty()) return false;
+    ui::msgBox(why, ui::Critical, QStringLiteral("PERINGATAN"));
+    return true;
+}
+
 void Frm_Rubahfoto::c_simseting_Click() {
+    if (Check1->isChecked() && folderRefused(Label3->text())) return;
     std::vector<std::pair<int, QVariant>> set;
     if (Check1->isChecked()) {
         sys::makeDir(Label3->text());   // an existing folder stays; a failure is passed over
@@ -173,6 +184,7 @@ void Frm_Rubahfoto::Simpan_Click() {
     const bool folder = Check1->isChecked(), kind = Check2->isChecked();
     if (!folder && !kind) return;
     const QString path = sys::systemPath(Dir1->path());
+    if (folder && folderRefused(path)) return;
     const QString chosen = Combo1->currentText();
     try {
         auto penduduk = open(QString::fromLatin1(dbfile::Penduduk));

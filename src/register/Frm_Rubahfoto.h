@@ -2,7 +2,9 @@
 // "Perubahan Folder dan Existensi semua Foto": the default photo folder and the default photo and
 // signature file kinds (Setingan 19, 20, 23), the photo folder and photo kind of every resident
 // (PENDUDUK 49, 50) and the system photo folder of this machine (C:\intel\desa.set, fields 14
-// and 19, shown in status panel 11). Photo files themselves are never moved or renamed.
+// and 19, shown in status panel 11). Photo files themselves are never moved or renamed. A photo
+// folder outside the office (drive C: and the program folder) is refused before it is stored for
+// the settings or the residents: no form reads a picture there.
 
 #include <QString>
 
@@ -62,4 +64,6 @@ protected:
 private:
     bool opened_ = false;   // the settings' kind and folder have been proposed once
     void buttonRule();
+    // Tells why a folder may not be stored (outside the office); false when it may.
+    bool folderRefused(const QString& folder);
 };

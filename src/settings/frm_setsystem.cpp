@@ -220,6 +220,9 @@ frm_setsystem::frm_setsystem() {
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    std::vector<common::BoundRow::Box> boxes;
+    for (const auto& [w, field] : bound()) boxes.push_back({w, field});
+    row_ = common::BoundRow(std::move(boxes));
 }
 
 frm_setsystem::~frm_setsystem() = default;
@@ -244,52 +247,30 @@ static QString boxText(QWidget* w) {
 void frm_setsystem::Form_Load() {
     loadFailure_.clear();
     damaged_ = false;
+    // Text1 and Text2 run KodLok as the row fills them.
     try {
-        Data1 = std::make_unique<db::Recordset>(open(dbfile::Setting),
-                                                QString::fromUtf8(Setingan::Table));
+        row_.show(*open(dbfile::Setting), QString::fromUtf8(Setingan::Table));
     } catch (const std::exception& e) {
+        // A settings row of a damaged or older file is told and then left alone: the form shows it
+        // no further and writes nothing back.
         damaged_ = ui::reportIfDamaged(e);
-        Data1.reset();
         loadFailure_ = QString::fromUtf8(e.what());
-    }
-    showRow();
-}
-
-void frm_setsystem::showRow() {
-    if (!Data1 || !Data1->hasCurrent()) return;
-    try {
-        // Text1 and Text2 run KodLok as the binding fills them.
-        for (const auto& [w, field] : bound()) {
-            const QString value = Data1->text(field);
-            shown_[field] = value;
-            if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(value);
-            else setText(static_cast<QComboBox*>(w), value);
-        }
-    } catch (const std::exception& e) {
-        // A settings row of a damaged or older file is told and then left alone: the form
-        // shows it no further and writes nothing back.
-        if (ui::reportIfDamaged(e)) {
-            damaged_ = true;
-            loadFailure_ = QString::fromUtf8(e.what());
-            Data1.reset();
-            shown_.clear();
-        }
+        row_.setShown({});
     }
 }
 
 // Only the boxes changed since they were filled (typed, or set by the cascade) are written, as
-// a bound box does: a field another form changed meanwhile keeps its new value.
+// a bound box does, and only while their fields hold what the boxes showed: a field another form
+// changed meanwhile keeps its new value, and one the user changed too is told.
 bool frm_setsystem::saveBound() {
-    const bool haveRow = Data1 && Data1->hasCurrent();
-    std::vector<std::pair<int, QString>> changed;
+    std::vector<std::pair<int, QVariant>> boxes;
+    bool changed = false;
     for (const auto& [w, field] : bound()) {
-        const auto it = shown_.find(field);
-        // Without a row nothing was shown: only what was typed counts.
-        if (it == shown_.end() ? (haveRow || !boxText(w).isEmpty()) : boxText(w) != it->second)
-            changed.emplace_back(field, boxText(w));
+        boxes.emplace_back(field, boxText(w));
+        changed = changed || row_.changed({w, field});
     }
-    if (changed.empty()) return true;
-    if (!haveRow) {
+    if (!changed) return true;
+    if (row_.empty()) {
         // No row to write into: what was typed stays in the boxes, and the user is told why.
         const QString why = !loadFailure_.isEmpty()
                                 ? loadFailure_
@@ -300,22 +281,17 @@ bool frm_setsystem::saveBound() {
         return false;
     }
     try {
-        Data1->requery();
-        if (!Data1->hasCurrent()) Data1->moveFirst();
-        Data1->edit();
-        for (const auto& [field, value] : changed) Data1->setField(field, value);
-        Data1->update();
-        for (const auto& [field, value] : changed) shown_[field] = value;
-        return true;
+        if (row_.save(*open(dbfile::Setting), QString::fromUtf8(Setingan::Table), boxes)) return true;
+        ui::msgBox(QStringLiteral("Maaf, seting tidak tersimpan:\n") + common::BoundRow::collisionText(),
+                   ui::Critical, QStringLiteral("Kesalahan"));
     } catch (const std::exception& e) {
-        try { if (Data1->editing()) Data1->cancelUpdate(); } catch (...) {}
         // A row changed elsewhere says itself that nothing was saved.
         ui::msgBox(dynamic_cast<const db::RowChanged*>(&e)
                        ? QString::fromUtf8(e.what())
                        : db::failureText(QStringLiteral("Maaf, seting tidak tersimpan:\n"), e),
                    ui::Critical, QStringLiteral("Kesalahan"));
-        return false;
     }
+    return false;
 }
 
 // A failed write keeps the form open with what was typed, so it can be saved once the file is

@@ -3,14 +3,14 @@
 // lines, address, postcode, telephone, letter code, district code, the seven officials and
 // their staff numbers), edited through bound boxes that are written back when the user leaves
 // the form for another window of the program and when the form closes (or saveBound() is
-// called). The region names are picked in a cascade province -> regency ->
+// called): the boxes he changed, while their fields hold what the boxes showed
+// (common::BoundRow). The region names are picked in a cascade province -> regency ->
 // district -> village from the shipped region tables; a code typed beside a level and
 // confirmed with Enter fills that level's name.
 
+#include "common/BoundRow.h"
 #include "platform/ui/Form.h"
 
-#include <map>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -21,7 +21,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace db { class Recordset; class Row; }
+namespace db { class Row; }
 
 class frm_setsystem : public ui::Form {
     Q_OBJECT
@@ -58,8 +58,9 @@ public:
     void Command4_Click();
     void Command5_Click();
 
-    // Writes the bound boxes into the settings row when they differ from it. False (after
-    // telling the user) when the row cannot hold them.
+    // Writes the bound boxes the user changed into the settings row. False (after telling the
+    // user) when the row cannot hold them, or another program changed one of their fields since
+    // it was shown (the row is then shown again, his typing kept).
     bool saveBound();
 
 protected:
@@ -71,11 +72,9 @@ protected:
 private:
     bool codesShown_ = false;   // KodLok has given the codes of the names shown
     std::vector<std::pair<QWidget*, int>> bound() const;
-    void showRow();
     bool haveKodeWilayah() const;
     std::vector<db::Row> kodeWilayah(int fields) const;
-    std::unique_ptr<db::Recordset> Data1;
-    std::map<int, QString> shown_;   // field -> the value its box was filled with or last wrote
+    common::BoundRow row_;           // the settings row as the bound boxes show it
     QString loadFailure_;            // why the settings row could not be read at load
     bool damaged_ = false;           // the settings file lacks the row's table or fields
 };

@@ -3,6 +3,7 @@
 #include "common/LayoutsDesaMsg.h"
 #include "common/Password.h"
 #include "platform/db/Database.h"
+#include "platform/db/InsertUnless.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Dialogs.h"
 
@@ -162,6 +163,15 @@ bool UserStore::SyncTaxPassword(const QString& taxPassword) {
         throw;
     }
     return true;
+}
+
+std::optional<UserStore::User> UserStore::AddUser(const std::vector<QVariant>& row) {
+    const QString name = db::asText(row.at(DesaSystem::Pengguna));
+    return db::insertUnless(*db_, kSystem, row, [&]() -> std::optional<User> {
+        const auto holder = db_->first(kSystem, db::Criteria::eq(DesaSystem::Pengguna, name));
+        if (!holder) return std::nullopt;
+        return User{holder->first, holder->second.values()};
+    });
 }
 
 std::vector<UserStore::User> UserStore::users() const {

@@ -73,6 +73,12 @@ public:
     // when it wrote.
     bool SyncTaxPassword(const QString& taxPassword);
 
+    // Adds a user row (every field by position, DesaSystem::...) unless a row holds its user
+    // name already (field 1, exactly, as the login compares it). The look and the insert are one
+    // transaction, so two lists adding one name at once make one user. Returns the user who holds
+    // the name (nothing written), or nothing once the row is added. db::Error when the write fails.
+    std::optional<User> AddUser(const std::vector<QVariant>& row);
+
     // Every user row, in table order.
     std::vector<User> users() const;
     long long userCount() const;

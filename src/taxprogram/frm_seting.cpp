@@ -15,9 +15,8 @@ namespace taxprogram {
 
 namespace {
 
-const char* const kColumns[5] = {KwitansiKasir::KabupatenName, KwitansiKasir::KecamatanName,
-                                 KwitansiKasir::DesaName, KwitansiKasir::AlamatInstansiName,
-                                 KwitansiKasir::PetugasName};
+const int kFields[5] = {KwitansiKasir::Kabupaten, KwitansiKasir::Kecamatan, KwitansiKasir::Desa,
+                       KwitansiKasir::AlamatInstansi, KwitansiKasir::Petugas};
 const char* const kCaptions[5] = {"Kop Baris 1", "Kop Baris 2", "Kop Baris 3", "Alamat", "Petugas"};
 const int kWidths[5] = {100, 100, 100, 255, 100};
 
@@ -27,7 +26,7 @@ db::DatabasePtr receiptFile() {
     return d;
 }
 
-QString table() { return db::quotedName(QString::fromUtf8(KwitansiKasir::Table)); }
+QString table() { return QString::fromUtf8(KwitansiKasir::Table); }
 
 }  // namespace
 
@@ -54,50 +53,40 @@ frm_seting::frm_seting() {
     all->addLayout(g);
     all->addStretch();
     resize(460, 230);
+    std::vector<common::BoundRow::Box> boxes;
+    for (size_t i = 0; i < 5; ++i) boxes.push_back({Text[i], kFields[i]});
+    row_ = common::BoundRow(std::move(boxes));
 }
 
 void frm_seting::Form_Load() {
     try {
         auto d = receiptFile();
-        QStringList cols;
-        for (const char* c : kColumns) cols << db::quotedName(QString::fromUtf8(c));
-        const auto rows = d->query(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid LIMIT 1")
-                                       .arg(cols.join(QStringLiteral(", ")), table()));
-        if (rows.empty()) return;
-        for (size_t i = 0; i < 5; ++i) {
-            shown_[i] = db::asText(rows.front()[i]);
-            Text[i]->setText(shown_[i]);
-        }
-        loaded_ = true;
+        loaded_ = row_.show(*d, table());
     } catch (const std::exception& e) {
         ui::msgBox(QString::fromUtf8(e.what()), ui::OKOnly | ui::Critical);
     }
 }
 
 bool frm_seting::saveBound() {
-    QStringList set;
-    std::vector<QVariant> values;
+    std::vector<std::pair<int, QVariant>> boxes;
+    bool changed = false;
     for (size_t i = 0; i < 5; ++i) {
-        if (Text[i]->text() == shown_[i]) continue;
-        set << db::quotedName(QString::fromUtf8(kColumns[i])) + QStringLiteral(" = ?");
-        values.push_back(Text[i]->text());
+        boxes.emplace_back(kFields[i], Text[i]->text());
+        changed = changed || row_.changed({Text[i], kFields[i]});
     }
-    if (set.isEmpty()) return true;
+    if (!changed) return true;
     try {
+        // A record that was empty when the form opened has no row to write into.
+        if (!loaded_) throw db::Error(QString::fromUtf8(dbfile::KwitansiKasir) + QStringLiteral(": tabel kosong"));
         auto d = receiptFile();
-        db::Transaction tx(*d);
-        d->exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = (SELECT min(rowid) FROM %1)")
-                    .arg(table(), set.join(QStringLiteral(", "))),
-                values);
-        if (d->changes() != 1) throw db::Error(QString::fromUtf8(dbfile::KwitansiKasir) + QStringLiteral(": tabel kosong"));
-        tx.commit();
+        if (row_.save(*d, table(), boxes)) return true;
+        ui::msgBox(QStringLiteral("Maaf, seting tidak tersimpan:\n") + common::BoundRow::collisionText(),
+                   ui::OKOnly | ui::Critical, QStringLiteral("Kesalahan"));
     } catch (const std::exception& e) {
         ui::msgBox(db::failureText(QStringLiteral("Maaf, seting tidak tersimpan:\n"), e),
                    ui::OKOnly | ui::Critical, QStringLiteral("Kesalahan"));
-        return false;
     }
-    for (size_t i = 0; i < 5; ++i) shown_[i] = Text[i]->text();
-    return true;
+    return false;
 }
 
 void frm_seting::Form_Deactivate() { saveBound(); }

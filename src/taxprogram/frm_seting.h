@@ -1,8 +1,11 @@
 #pragma once
 // The receipt header of the tax payment program ("SETING BUAT KWITANSI"): five boxes bound to
 // the columns of the receipt record of Kwitansi_kasir.mdb, written back when the user leaves
-// the form for another window and when it closes (or saveBound() is called).
+// the form for another window and when it closes (or saveBound() is called). Only the boxes the
+// user changed are written, while their fields hold what the boxes showed (common::BoundRow); a
+// receipt writes its record into the same row meanwhile.
 
+#include "common/BoundRow.h"
 #include "platform/ui/Form.h"
 
 #include <array>
@@ -20,8 +23,8 @@ public:
     QLabel* Label6 = nullptr;                 // the heading
     std::array<QLineEdit*, 5> Text{};         // Text1 .. Text5
 
-    // Writes the boxes into the record when they differ from it. False (after telling the user)
-    // when they could not be written.
+    // Writes the boxes the user changed into the record. False (after telling the user) when they
+    // could not be written, or another program changed one of their fields since it was shown.
     bool saveBound();
 
 protected:
@@ -30,7 +33,7 @@ protected:
     void Form_Unload(int& cancel) override;
 
 private:
-    std::array<QString, 5> shown_;
+    common::BoundRow row_;   // the record's first row as the boxes show it
     bool loaded_ = false;
 };
 

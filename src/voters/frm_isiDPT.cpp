@@ -388,25 +388,21 @@ QString boundText(const QVariant& v) {
 }  // namespace
 
 void frm_isiDPT::loadBound() {
-    const auto s = setingRow();
-    bound_.assign(4, QVariant());
-    QLineEdit* boxes[] = {TPS, txt_uspat, TXT_TGLSET, txt_btgl};
-    for (int i = 0; i < 4; ++i) {
-        if (kBound[i] >= int(s.size())) continue;
-        bound_[i] = s[kBound[i]];
-        boxes[i]->setText(boundText(s[kBound[i]]));
-    }
-}
-
-void frm_isiDPT::saveBound() {
-    if (bound_.size() != 4) return;
     db::Database* st = setting();
     if (!st) return;
+    bound_ = common::BoundRow(
+        {{TPS, kBound[0]}, {txt_uspat, kBound[1]}, {TXT_TGLSET, kBound[2]}, {txt_btgl, kBound[3]}}, boundText);
+    step([&] { bound_.show(*st, QString::fromUtf8(Setingan::Table)); });
+}
+
+bool frm_isiDPT::saveBound() {
+    db::Database* st = setting();
+    if (!st || bound_.empty()) return true;
     QLineEdit* boxes[] = {TPS, txt_uspat, TXT_TGLSET, txt_btgl};
     std::vector<std::pair<int, QVariant>> set;
     for (int i = 0; i < 4; ++i) {
+        if (!bound_.changed({boxes[i], kBound[i]})) continue;
         const QString typed = boxes[i]->text();
-        if (typed == boundText(bound_[i])) continue;
         QVariant v = typed;
         if (i >= 2) {   // the two date fields take a date, or nothing
             const QDate d = text::readDate(typed.trimmed());
@@ -415,13 +411,11 @@ void frm_isiDPT::saveBound() {
         }
         set.push_back({kBound[i], v});
     }
-    if (set.empty()) return;
-    step([&] {
-        st->update(QString::fromUtf8(Setingan::Table), {}, set);
-        for (auto& [field, value] : set)
-            for (int i = 0; i < 4; ++i)
-                if (kBound[i] == field) bound_[i] = value;
-    });
+    if (set.empty()) return true;
+    if (bound_.save(*st, QString::fromUtf8(Setingan::Table), set)) return true;
+    ui::msgBox(QStringLiteral("Seting pemilih tidak tersimpan:\n") + common::BoundRow::collisionText(),
+               ui::Critical, QStringLiteral("PERINGATAN !"));
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -588,13 +582,18 @@ void frm_isiDPT::DEFASET() {
     txt_KTP->setFocus();
 }
 
-void frm_isiDPT::Form_Unload(int&) {
-    step([&] { saveBound(); });
+void frm_isiDPT::Form_Unload(int& cancel) {
+    // A setting another program changed too stays on screen with what was typed: closing again
+    // writes it.
+    step([&] {
+        if (!saveBound()) cancel = 1;
+    });
+    if (cancel) return;
     if (Menu_Utama* m = menu()) m->setFormState(ui::WindowState::Maximized);
 }
 
 void frm_isiDPT::Command4_Click() {
-    unload();
+    if (!unload()) return;
     if (Menu_Utama* m = menu()) {
         m->setEnabled(true);
         m->setFormState(ui::WindowState::Maximized);

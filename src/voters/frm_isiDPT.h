@@ -20,8 +20,10 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
 #include <vector>
 
+#include "common/BoundRow.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Form.h"
 
@@ -204,14 +206,19 @@ private:
     QString seting(int field);
     std::vector<QVariant> setingRow();
     void loadBound();
-    void saveBound();
+    // False when another program changed a setting the clerk changed too (told; shown again with
+    // his typing); other failures are thrown.
+    bool saveBound();
     int prosesDepth_ = 0;
     bool admitted_ = false;
     bool listsFilled_ = false;
     // The number indukAkir last proposed, and for which station: a taken number the clerk
     // typed himself is told as his, not as another computer's.
     QString proposedNumber_, proposedTps_;
-    std::vector<QVariant> bound_;     // the four bound settings as loaded
+    // The voters the duplicate question of this save was asked about (CEK_DATA): one that another
+    // computer records meanwhile is found again in the save's transaction.
+    std::optional<std::vector<long long>> askedAbout_;
+    common::BoundRow bound_;          // the four bound settings as their boxes show them
 
     db::Database* dpt();
     db::Database* penduduk();

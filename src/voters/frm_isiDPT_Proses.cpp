@@ -9,7 +9,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <algorithm>
 #include <map>
+#include <utility>
 #include <stdexcept>
 
 #include "common/HariPasaran.h"
@@ -399,12 +401,15 @@ void frm_isiDPT::indekKTP() {
 // Duplicate check and saving
 
 void frm_isiDPT::CEK_DATA() {
+    askedAbout_.reset();
     db::Database* d = dpt();
     if (!d) return;
     std::vector<std::vector<QVariant>> rows;
     step([&] {
-        rows = voters::duplicates(*d, {txt_KTP->text(), TXT_NAMA->text(), txt_tempatlhr->currentText(),
-                                       txt_tgllhr->value()});
+        const voters::Entry entry{txt_KTP->text(), TXT_NAMA->text(), txt_tempatlhr->currentText(), txt_tgllhr->value()};
+        std::vector<long long> ids = voters::duplicateIds(*d, entry);
+        rows = voters::duplicates(*d, entry);
+        askedAbout_ = std::move(ids);
     });
     QString term;
     if (Menu_Utama* m = menu()) term = m->panel(13);
@@ -435,6 +440,7 @@ void frm_isiDPT::CEK_DATA() {
 void frm_isiDPT::Simpan_Click() {
     CEK_DATA();
     if (Frame4->title() == QLatin1String("Kembar")) {
+        askedAbout_.reset();
         Frame4->setTitle(QString());
         bersih();
         return;
@@ -533,6 +539,8 @@ void frm_isiDPT::Simpandata() {
     db::Database* d = dpt();
     const QString proposed = txt_Induk->text();
     QString taken = proposed;
+    const std::optional<std::vector<long long>> asked = std::exchange(askedAbout_, std::nullopt);
+    std::vector<QVariant> recorded;   // the same person, recorded by another computer meanwhile
     try {
         if (!d) throw db::Error(QStringLiteral("File ") + QString::fromUtf8(dbfile::Dpt) +
                                 QStringLiteral(" tidak dapat dibuka"));
@@ -543,12 +551,27 @@ void frm_isiDPT::Simpandata() {
         // The number is taken in the transaction that stores it: another computer may have
         // stored the one proposed here since it was proposed.
         db::Transaction tx(*d);
-        taken = voters::takeNumber(*d, TPS->text(), proposed, width);
-        r[Dpt::NoDaftar] = taken;
-        r[Dpt::Kunci] = oto ? voters::autoOrderKey(txt_dukuh->currentText(), txt_rw->text(), txt_rt->text(), taken)
-                            : voters::orderKey(TPS->text(), taken);
-        d->insert(QString::fromUtf8(Dpt::Table), r);
-        tx.commit();
+        // The duplicate question's look again, in the transaction that stores the voter: another
+        // computer may have recorded the same person since it was asked (or as it was asked).
+        if (asked) {
+            for (long long id : voters::duplicateIds(*d, {txt_KTP->text(), TXT_NAMA->text(),
+                                                          txt_tempatlhr->currentText(), txt_tgllhr->value()})) {
+                if (std::binary_search(asked->begin(), asked->end(), id)) continue;
+                const auto rows = d->query(QStringLiteral("SELECT * FROM \"%1\" WHERE rowid = ?")
+                                               .arg(QString::fromUtf8(Dpt::Table)),
+                                           {id});
+                if (!rows.empty()) recorded = rows.front();
+                break;
+            }
+        }
+        if (recorded.empty()) {
+            taken = voters::takeNumber(*d, TPS->text(), proposed, width);
+            r[Dpt::NoDaftar] = taken;
+            r[Dpt::Kunci] = oto ? voters::autoOrderKey(txt_dukuh->currentText(), txt_rw->text(), txt_rt->text(), taken)
+                                : voters::orderKey(TPS->text(), taken);
+            d->insert(QString::fromUtf8(Dpt::Table), r);
+            tx.commit();
+        }
     } catch (const db::Error& e) {
         // The voter stays on screen, so nothing typed is lost.
         ui::msgBox(db::failureText({QStringLiteral("Data pemilih gagal disimpan") + kCrLf, {},
@@ -556,6 +579,20 @@ void frm_isiDPT::Simpandata() {
                                         taken + QStringLiteral(" TPS ") + TPS->text() + u'.'},
                                    e),
                    ui::Critical, QStringLiteral("PERINGATAN !"));
+        return;
+    }
+    if (!recorded.empty()) {
+        // Nothing stored; the voter stays on screen, and the next save asks about the one recorded.
+        const auto& fields = layouts::dpt().fields;
+        const auto at = [&](int f) {
+            return f < int(recorded.size()) ? db::asText(db::fromStored(recorded[size_t(f)], fields[size_t(f)].type))
+                                            : QString();
+        };
+        ui::msgBox(QStringLiteral("Maaf, ") + TXT_NAMA->text() + QStringLiteral(" baru saja direkam dari komputer lain "
+                                                                         "sebagai pemilih TPS ") +
+                       at(Dpt::TPS) + QStringLiteral(" No. Daftar ") + at(Dpt::NoDaftar) + QStringLiteral(".") + kCrLf +
+                       QStringLiteral("Tidak disimpan lagi; simpan sekali lagi untuk memeriksanya."),
+                   ui::Exclamation, QStringLiteral("PERINGATAN !"));
         return;
     }
     if (taken != proposed) {

@@ -380,6 +380,72 @@ TEST_F(VoterTransfer, TheDuplicateQuestion) {
     }
 }
 
+// Two clerks on one office folder: while this clerk's duplicate question is open, the other one
+// records a voter the import is about to add (the voter entry of his own program: a connection
+// of its own). That row is not added a second time: the clerk is told, and it stays in the work
+// file for the next run to ask about. What he answered for the others stands. With the list empty
+// when the run looked (the question about two equal rows of the file) the same holds.
+TEST_F(VoterTransfer, AVoterRecordedElsewhereWhileTheQuestionIsOpenIsNotAddedTwice) {
+    const QDate d(1990, 1, 1);
+    struct Case {
+        const char* what;
+        std::vector<ResidentRow> list, work;
+        ResidentRow meanwhile;
+        QStringList added;   // names on the list afterwards, in order
+        QStringList left;    // names left in the work file
+        QString verdicts;
+    };
+    const std::vector<Case> cases = {
+        {"a voter of the list asked about",
+         {voter("1", "111", "SITI", "BANDUNG", d)},
+         {voter("1", "111", "SITI", "BANDUNG", d), voter("2", "222", "ANI", "BOGOR", d)},
+         voter("0000000009", "222", "ANI", "BOGOR", d, "03"),
+         {"SITI", "ANI", "SITI"}, {"ANI"}, "Dimasukkan 1, ditolak 1, tidak dimasukkan 0"},
+        {"the list empty, two equal rows of the file",
+         {},
+         {voter("1", "444", "ADI", "SOLO", d), voter("2", "444", "ADI", "SOLO", d)},
+         voter("0000000009", "444", "ADI", "SOLO", d, "03"),
+         {"ADI"}, {"ADI", "ADI"}, "Dimasukkan 0, ditolak 2, tidak dimasukkan 0"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        dpt->remove(QString::fromUtf8(Dpt::Table), {});
+        for (const ResidentRow& r : k.list) r.insertInto(*dpt);
+        voterFile(folder + "/v.mdb", k.work);
+        auto* w = handOver<Frm_importdpt>("v.mdb", "*.mdb", "DPT");
+        ASSERT_NE(w, nullptr);
+        w->Check1->setChecked(true);
+        boxes->push(ui::Answer::Yes);   // keep it
+        bool recorded = false;
+        boxes->whileOpen = [&](const ui::ScriptedDialogs::Box& box) {
+            if (recorded || !box.text.startsWith("Looh")) return;
+            recorded = true;
+            auto other = db::Database::open(office->path(QString::fromUtf8(dbfile::Dpt)));
+            k.meanwhile.insertInto(*other);
+        };
+        w->Command1->click();
+        boxes->whileOpen = {};
+        ASSERT_TRUE(recorded);
+        EXPECT_EQ(column(*dpt, Penduduk::Nama), k.added);
+        EXPECT_EQ(workColumn(Penduduk::Nama), k.left);
+        EXPECT_EQ(w->l_hasil->text(), k.verdicts);
+        ASSERT_EQ(boxes->boxes.size(), 2u) << boxes->describe().toStdString();
+        EXPECT_EQ(boxes->last().text,
+                  QString::number(k.left.size()) +
+                      " data tidak dimasukkan: pemilih yang sama baru saja direkam dari komputer lain.\r\n"
+                      "Datanya tetap di berkas kerja; ulangi pemindahan untuk memeriksanya.");
+        EXPECT_EQ(boxes->last().title, "PERINGATAN");
+        EXPECT_FALSE(boxes->last().unexpected);
+        bool told = false;
+        for (long long r = 0; r < w->DBGrid2->rowCount(); ++r)
+            if (w->DBGrid2->cellText(r, 2).contains("baru saja direkam dari komputer lain")) told = true;
+        EXPECT_TRUE(told);
+        boxes->boxes.clear();
+        forms::unloadAll();
+        forms::get<Menu_Utama>();
+    }
+}
+
 TEST_F(VoterTransfer, TheQuestionShowsBothRowsAndTheRowKeepsItsKey) {
     dpt->remove(QString::fromUtf8(Dpt::Table), {});
     voter("0000000001", "111", "SITI", "BANDUNG", QDate(1990, 1, 1), "01").insertInto(*dpt);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "common/BoundRow.h"
 #include "numbering/frm_atursurat.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Controls.h"
@@ -61,6 +62,33 @@ TEST_F(AturSurat, PreviewFollowsThePointerAndClosingStoresOnlyTheEdits) {
     EXPECT_EQ(setingan(Setingan::PenunjukKantor), "kantor desa");
     EXPECT_EQ(setingan(Setingan::MasaBerlakuSurat), "14");
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+}
+
+// Two clerks on one office folder: the other program (a connection of its own) changes the
+// pointer and the validity while this clerk changes the pointer. Closing writes nothing, tells
+// him, and shows the other's validity beside his own pointer; closing again writes his pointer,
+// knowingly, and keeps the other's validity.
+TEST_F(AturSurat, APointerChangedElsewhereTooIsToldAndTheTypingKept) {
+    setting->update(QString::fromUtf8(Setingan::Table), {},
+                    {{Setingan::PenunjukKantor, "KANTOR KEPALA DESA"}, {Setingan::MasaBerlakuSurat, "30"}});
+    auto* f = openWindow();
+    auto other = db::Database::open(office->path(QString::fromUtf8(dbfile::Setting)));
+    other->update(QString::fromUtf8(Setingan::Table), {},
+                  {{Setingan::PenunjukKantor, "KANTOR LAIN"}, {Setingan::MasaBerlakuSurat, "14"}});
+    f->Text1->setText(QStringLiteral("kantor desa"));
+    EXPECT_FALSE(f->unload(ui::UnloadMode::ControlMenu));
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text, QStringLiteral("Maaf, seting tidak tersimpan:\n") + common::BoundRow::collisionText());
+    EXPECT_EQ(setingan(Setingan::PenunjukKantor), "KANTOR LAIN");
+    EXPECT_EQ(setingan(Setingan::MasaBerlakuSurat), "14");
+    EXPECT_EQ(f->Text1->text(), "kantor desa");
+    EXPECT_EQ(f->Text2->text(), "14");
+
+    boxes->clear();
+    EXPECT_TRUE(f->unload(ui::UnloadMode::ControlMenu));
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(setingan(Setingan::PenunjukKantor), "kantor desa");
+    EXPECT_EQ(setingan(Setingan::MasaBerlakuSurat), "14");
 }
 
 TEST_F(AturSurat, EmblemIsShownWhenItIsAPictureAndEmptyWhenItIsBroken) {

@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 
+#include "common/BoundRow.h"
 #include "common/LetterNumber.h"
 #include "numbering/frm_setSurat.h"
 #include "platform/ui/Timer.h"
@@ -125,6 +126,44 @@ TEST_F(SetSurat, ClosingWritesOnlyTheEditsAndKeepsANumberTakenMeanwhile) {
     // The letters now number type 11 on counter 5.
     auto d = office->open(QString::fromUtf8(dbfile::Desalog));
     EXPECT_EQ(letternumber::counterChoice(*d, {}, 11), 5);
+}
+
+// Two clerks on one office folder: this clerk sets counter 9 back to 30 and changes the index
+// code of type 11; meanwhile a letter of type 9 takes number 41 in another program, whose clerk
+// also changes the index code of type 4. Closing writes nothing of either row, tells him, and
+// shows the rows as they stand with his two boxes as he typed them; closing again writes them,
+// knowingly, and the other's index code stays.
+TEST_F(SetSurat, ACounterChangedElsewhereWhileTheClerkChangedItIsToldNotSetBack) {
+    setCounter(9, 40);
+    auto* f = openForm();
+    type(f->noKeluar(9), "30");
+    type(f->indexSurat(11), "474/TM");
+    {
+        auto d = db::Database::open(office->path(QString::fromUtf8(dbfile::Desalog)));
+        db::Transaction tx(*d);
+        EXPECT_EQ(letternumber::take(*d, {}, 9, "Surat Keterangan Penduduk X NIK.1", 9, sys::now()), 41);
+        d->update(QString::fromUtf8(SetingSurat::Table), {}, {{SetingSurat::indexCode(4), QStringLiteral("474/LAIN")}});
+        tx.commit();
+    }
+    const QString index11 = seting(SetingSurat::indexCode(11));
+    EXPECT_FALSE(f->unload(ui::UnloadMode::ControlMenu));
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text,
+              QStringLiteral("Pengaturan nomor surat tidak tersimpan:\n") + common::BoundRow::collisionText());
+    EXPECT_FALSE(boxes->last().unexpected);
+    EXPECT_EQ(forms::find<frm_setSurat>(), f);
+    EXPECT_EQ(counter(9), 41) << "the number taken meanwhile is not set back";
+    EXPECT_EQ(seting(SetingSurat::indexCode(11)), index11) << "nothing of the save written";
+    EXPECT_EQ(f->noKeluar(9)->text(), "30");
+    EXPECT_EQ(f->indexSurat(11)->text(), "474/TM");
+    EXPECT_EQ(f->indexSurat(4)->text(), "474/LAIN") << "a box left alone shows the other's value";
+
+    boxes->clear();
+    EXPECT_TRUE(f->unload(ui::UnloadMode::ControlMenu));
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(counter(9), 30);
+    EXPECT_EQ(seting(SetingSurat::indexCode(11)), "474/TM");
+    EXPECT_EQ(seting(SetingSurat::indexCode(4)), "474/LAIN");
 }
 
 TEST_F(SetSurat, AValueThatCannotBeStoredIsRefusedWithItsRowAndTheFormStays) {

@@ -9,6 +9,7 @@
 
 #include "platform/sys/Paths.h"
 #include "platform/ui/Combo.h"
+#include "platform/ui/FileLists.h"
 #include "platform/ui/FormTestScope.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScriptedDialogs.h"
@@ -109,6 +110,45 @@ TEST_F(RubahfotoTest, StoresTheFolderAndTheSignatureKind) {
     }
     EXPECT_EQ(resb::seting(*setting, Setingan::ExistensiTTD), "0");
     EXPECT_EQ(resb::seting(*setting, Setingan::ExistensiPhoto), "1");
+}
+
+// Pictures are read only inside the office (drive C: or the program folder): a folder chosen
+// elsewhere is refused at the choice, for the settings and for every resident, in the words the
+// resident form uses; nothing is stored, and the form stays on the clerk's choice for another
+// one. A kind alone is stored wherever the list stands.
+TEST_F(RubahfotoTest, AFolderOutsideTheOfficeIsRefused) {
+    const QString outside = QDir::cleanPath(office->dir() + "/luar/FOTO");
+    QDir().mkpath(outside);
+    ASSERT_TRUE(f->Dir1->setPath(outside));
+    const QString shown = f->Label3->text();
+    ASSERT_FALSE(shown.isEmpty());
+    ui::setListIndex(f->Combo1, 0);
+    tick(f->Check1);
+    tick(f->Check2);
+    auto& boxes = office->dialogs();
+    for (QPushButton* button : {f->c_simseting, f->Simpan}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        boxes.clear();
+        button->click();
+        ASSERT_EQ(boxes.boxes.size(), 1u) << boxes.describe().toStdString();
+        EXPECT_EQ(boxes.last().text, "Folder foto " + shown + " harus berada di drive C");
+        EXPECT_EQ(boxes.last().title, "PERINGATAN");
+        EXPECT_EQ(boxes.last().icon, ui::Critical);
+        EXPECT_EQ(resb::seting(*setting, Setingan::FolderPhoto), folder);
+        EXPECT_EQ(resb::seting(*setting, Setingan::ExistensiPhoto), "1") << "nothing of the press stored";
+        EXPECT_EQ(column(Penduduk::FolderPhotoDanTTD), QStringList(4, "D:\\LAMA"));
+        EXPECT_EQ(column(Penduduk::FilePhoto).first(), "FT0001.jpg");
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(f->Label3->text(), shown);
+        EXPECT_EQ(f->dir1Path(), outside);
+    }
+    boxes.clear();
+    f->Check1->setChecked(false);
+    f->Check1_Click();
+    f->c_simseting_Click();
+    EXPECT_TRUE(boxes.boxes.empty()) << boxes.describe().toStdString();
+    EXPECT_EQ(resb::seting(*setting, Setingan::ExistensiPhoto), "0");
+    EXPECT_EQ(resb::seting(*setting, Setingan::FolderPhoto), folder);
 }
 
 TEST_F(RubahfotoTest, RewritesThePhotoKindAtTheLastDot) {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "common/BoundRow.h"
 #include "platform/sys/Launcher.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Keys.h"
@@ -118,6 +119,36 @@ TEST_F(SystemSettings, LeavingTheFormForAnotherWindowWritesTheBoxes) {
     EXPECT_EQ(setingan(Setingan::Sekdes), "DARI LUAR");
     EXPECT_EQ(setingan(Setingan::KabagKependudukan), "KAUR BARU");
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+}
+
+// Two clerks on one office folder: the other program (a connection of its own) changes the head
+// of the village and the secretary while this clerk changes the head too. Leaving the form writes
+// nothing and tells him; the secretary's box shows the other's name, the head's box keeps his
+// typing; closing then writes his head of the village, knowingly, and keeps the other's secretary.
+TEST_F(SystemSettings, AFieldChangedElsewhereTooIsToldAndTheTypingKept) {
+    auto* menu = forms::get<Menu_Utama>();
+    menu->show();
+    auto* f = openForm();
+    auto other = db::Database::open(office->path(QString::fromUtf8(dbfile::Setting)));
+    other->update(QString::fromUtf8(Setingan::Table), {},
+                  {{Setingan::KepalaDesa, QStringLiteral("KADES LAIN")}, {Setingan::Sekdes, QStringLiteral("SEKDES LAIN")}});
+    f->Text8->setText(QStringLiteral("KADES BARU"));
+    menu->activate();
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text, QStringLiteral("Maaf, seting tidak tersimpan:\n") + common::BoundRow::collisionText());
+    EXPECT_EQ(boxes->last().title, "Kesalahan");
+    EXPECT_EQ(setingan(Setingan::KepalaDesa), "KADES LAIN");
+    EXPECT_EQ(setingan(Setingan::Sekdes), "SEKDES LAIN");
+    EXPECT_EQ(f->Text8->text(), "KADES BARU");
+    EXPECT_EQ(f->Text9->text(), "SEKDES LAIN");
+    EXPECT_EQ(f->Text4->text(), "SUKAMAJU");
+
+    boxes->clear();
+    f->activate();
+    EXPECT_TRUE(f->unload());
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(setingan(Setingan::KepalaDesa), "KADES BARU");
+    EXPECT_EQ(setingan(Setingan::Sekdes), "SEKDES LAIN");
 }
 
 TEST_F(SystemSettings, ARegencyWhoseNameStartsAnotherListsOnlyItsOwnDistricts) {

@@ -19,6 +19,7 @@
 #include "shell/frm_User.h"
 #include "shella_office.h"
 #include "support/PerhapsWritten.h"
+#include "support/LateCommit.h"
 
 namespace shella {
 namespace {
@@ -198,6 +199,71 @@ TEST_F(UserList, AUserWithoutANameIsNotAdded) {
     f->C_OK_Click();
     ASSERT_EQ(boxes->boxes.size(), 1u);
     EXPECT_EQ(users().size(), 1u);
+}
+
+// Two clerks on one office folder, each adding the new user "budi" in the user list of his own
+// program (a second list stands for the other's): the other one saved first, or is in the middle
+// of saving (its row written, not yet committed) when this clerk saves. One user is made, the
+// other's; this clerk is told, nothing of his is written and what he typed stays for another
+// name. A name that differs only in its letters' case is another user, as the login tells them.
+TEST_F(UserList, TwoListsAddingOneNameMakeOneUser) {
+    const auto fill = [](frm_User* f, const QString& name, const QString& operatorName) {
+        f->Command1_Click();
+        type(f, name, QString(), QStringLiteral("rahasia"), QStringLiteral("rahasia"));
+        f->txt_kasir->setText(operatorName);
+    };
+    enum class Other { SavedFirst, SavingMeanwhile };
+    for (Other other : {Other::SavedFirst, Other::SavingMeanwhile}) {
+        SCOPED_TRACE(other == Other::SavedFirst ? "saved first" : "saving meanwhile");
+        open(dbfile::DesaMsg)->remove(QString::fromUtf8(DesaSystem::Table),
+                                      db::Criteria::eq(DesaSystem::Pengguna, QStringLiteral("budi")));
+        auto* a = admittedList();
+        fill(a, QStringLiteral("budi"), QStringLiteral("Budi dari A"));
+        if (other == Other::SavedFirst) {
+            QPointer<frm_User> b = new frm_User();
+            admit(b);
+            b->show();
+            fill(b, QStringLiteral("budi"), QStringLiteral("Budi dari B"));
+            b->C_OK_Click();
+            ASSERT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+            a->C_OK_Click();
+            if (b) b->unload();
+        } else {
+            support::LateCommit saving(office->path(QString::fromUtf8(dbfile::DesaMsg)),
+                                       QStringLiteral("INSERT INTO \"system\" (\"kasir yang bertugas\", \"Pengguna\", "
+                                                      "\"Kata Kunci\", \"Operator\") VALUES ('budi', 'budi', 'x', "
+                                                      "'Budi dari B')"));
+            ASSERT_TRUE(saving.written());
+            a->C_OK_Click();
+        }
+        std::vector<std::vector<QVariant>> budi;
+        for (const auto& row : users())
+            if (db::asText(row[DesaSystem::Pengguna]) == QLatin1String("budi")) budi.push_back(row.values());
+        ASSERT_EQ(budi.size(), 1u);
+        EXPECT_EQ(db::asText(budi[0][DesaSystem::Operator]), QStringLiteral("Budi dari B"));
+        ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+        EXPECT_EQ(boxes->last().text, QStringLiteral("Maaf, nama user ini sudah dipakai pemakai lain.\n"
+                                                     "Silahkan pakai nama lain"));
+        EXPECT_EQ(boxes->last().title, QStringLiteral("ERROR PASSWORD"));
+        EXPECT_FALSE(boxes->last().unexpected);
+        EXPECT_EQ(a->txt_user->text(), QStringLiteral("budi"));
+        EXPECT_EQ(a->txt_new->text(), QStringLiteral("rahasia"));
+        EXPECT_EQ(a->txt_kunci->text(), QStringLiteral("rahasia"));
+        EXPECT_EQ(a->txt_kasir->text(), QStringLiteral("Budi dari A"));
+        EXPECT_EQ(a->formState(), ui::WindowState::Maximized) << "the entry stays open";
+        EXPECT_EQ(a->DBGrid1->rowCount(), 2) << "the list shows the user who holds the name";
+        boxes->clear();
+
+        // Another name from the same boxes is added.
+        a->txt_user->setText(QStringLiteral("Budi"));
+        a->C_OK_Click();
+        EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+        EXPECT_FALSE(userRow(QStringLiteral("Budi")).empty());
+        open(dbfile::DesaMsg)->remove(QString::fromUtf8(DesaSystem::Table),
+                                      db::Criteria::eq(DesaSystem::Pengguna, QStringLiteral("Budi")));
+        forms::unloadAll();
+        menu = forms::get<Menu_Utama>();
+    }
 }
 
 // An empty password is refused for a new user and for a change; the boxes keep what was

@@ -14,6 +14,7 @@
 
 #include "accessories/frmAbout.h"
 #include "app/Wiring.h"
+#include "common/BoundRow.h"
 #include "common/Layouts.h"
 #include "common/LayoutsDesaMsg.h"
 #include "common/LayoutsNjop.h"
@@ -259,6 +260,63 @@ TEST_F(Pbb, UsersGridMasksEveryPasswordAndStoresATypedOneAsItsVerifier) {
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
 }
 
+// Two clerks on one office folder: the users grid of this program shows the second user; before
+// this clerk's cell is written, the other program changes that user (his name, his password) or
+// deletes him and adds another, who gets his rowid. Nothing is written into the row, the clerk is
+// told, and the row shows what it holds now, so that a cell typed again is written.
+TEST_F(Pbb, UsersGridWritesACellOnlyWhileItsRowHoldsWhatWasShown) {
+    logInAsAdmin();
+    struct Case {
+        const char* what;
+        const char* other;   // the other program's statements
+        int column;          // the cell typed into
+        const char* shownAfter;
+    };
+    const Case cases[] = {
+        {"name changed", "UPDATE \"system\" SET \"user\" = 'diganti' WHERE \"user\" = 'kedua'", 0, "diganti"},
+        {"password changed", "UPDATE \"system\" SET \"code\" = 'lain' WHERE \"user\" = 'kedua'", 1, "kedua"},
+        {"deleted, its rowid given to another",
+         "DELETE FROM \"system\" WHERE \"user\" = 'kedua'; "
+         "INSERT INTO \"system\" (\"user\", \"code\") VALUES ('ketiga', 'tiga')",
+         0, "ketiga"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        njop->exec(QStringLiteral("DELETE FROM \"system\" WHERE rowid > (SELECT min(rowid) FROM \"system\")"));
+        addUser(s("kedua"), s("dua"));
+        boxes->clear();
+        auto* g = forms::get<taxprogram::kunciganti>();
+        g->show();
+        ASSERT_EQ(g->DBGrid1->rowCount(), 2);
+        ASSERT_EQ(g->DBGrid1->item(1, 0)->text(), s("kedua"));
+        const auto before = njop->query(QStringLiteral("SELECT rowid, \"user\", \"code\" FROM \"system\" ORDER BY rowid"));
+        auto other = db::Database::open(office->path(QString::fromUtf8(dbfile::NjopSystem)));
+        other->exec(s(c.other));
+        const auto meanwhile = njop->query(QStringLiteral("SELECT rowid, \"user\", \"code\" FROM \"system\" ORDER BY rowid"));
+        ASSERT_EQ(meanwhile.size(), 2u);
+        ASSERT_EQ(meanwhile[1][0], before[1][0]) << "the row the grid shows has the same rowid";
+
+        g->DBGrid1->item(1, c.column)->setText(s("dari-sini"));
+        EXPECT_EQ(njop->query(QStringLiteral("SELECT rowid, \"user\", \"code\" FROM \"system\" ORDER BY rowid")), meanwhile)
+            << "nothing written";
+        ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+        EXPECT_EQ(boxes->last().text, "Maaf, data pemakai tidak tersimpan:\n" + db::RowChanged().message());
+        EXPECT_FALSE(boxes->last().unexpected);
+        EXPECT_EQ(g->DBGrid1->item(1, 0)->text(), s(c.shownAfter));
+        EXPECT_EQ(g->DBGrid1->item(1, 1)->text(), taxprogram::kunciganti::mask());
+
+        // The row as it is now shown takes the cell typed again.
+        boxes->clear();
+        g->DBGrid1->item(1, c.column)->setText(s("dari-sini"));
+        EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+        const auto now = njop->query(QStringLiteral("SELECT \"user\", \"code\" FROM \"system\" ORDER BY rowid"));
+        if (c.column == 0) EXPECT_EQ(now[1][0].toString(), "dari-sini");
+        else EXPECT_TRUE(password::matchPassword(now[1][1].toString(), s("dari-sini")));
+        g->unload();
+        ui::flushDeletedForms();
+    }
+}
+
 TEST_F(Pbb, MenuAndToolbarOpenTheTaxFormsWhichHoldThisWindow) {
     logInAsAdmin();
     for (const char* name : {"a1001", "a2001", "a3001", "a3002", "a9003", "a9004", "z9000", "a9002",
@@ -363,6 +421,41 @@ TEST_F(Pbb, ReceiptHeaderIsEditedHereAndOfferedWhenTheReceiptFindsItEmpty) {
     EXPECT_EQ(row[0][1].toString(), "SITI");
     boxes->clear();
     EXPECT_TRUE(pay->kWitansi()) << boxes->describe().toStdString();
+}
+
+// Two clerks on one office folder: the other program (a connection of its own) changes the officer
+// and the first letterhead line while this clerk changes the first line too; a receipt writes its
+// record into the row meanwhile. The write-back (as he leaves the form) writes nothing and tells him; the officer's box
+// shows the other's name, his line stays as typed; closing then writes his line, knowingly, and
+// keeps the other's officer and the receipt's record.
+TEST_F(Pbb, ReceiptHeaderChangedElsewhereTooIsToldAndTheTypingKept) {
+    logInAsAdmin();
+    auto kw = office->open(QString::fromUtf8(dbfile::KwitansiKasir));
+    kw->exec(QStringLiteral("UPDATE \"Office Address List\" SET \"Kabupaten\" = 'KAB LAMA', \"Petugas\" = 'ANI'"));
+    auto* set = forms::get<taxprogram::frm_seting>();
+    set->show();
+    ASSERT_EQ(set->Text[0]->text(), s("KAB LAMA"));
+    auto other = db::Database::open(office->path(QString::fromUtf8(dbfile::KwitansiKasir)));
+    other->exec(QStringLiteral("UPDATE \"Office Address List\" SET \"Kabupaten\" = 'KAB LAIN', \"Petugas\" = 'BUDI', "
+                               "\"NoBukti\" = 7"));
+    set->Text[0]->setText(s("KAB BARU"));
+    EXPECT_FALSE(set->saveBound());
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text, "Maaf, seting tidak tersimpan:\n" + common::BoundRow::collisionText());
+    const auto stored = [&] {
+        return kw->query(QStringLiteral("SELECT \"Kabupaten\", \"Petugas\", \"NoBukti\" FROM \"Office Address List\""))
+            .at(0);
+    };
+    EXPECT_EQ(stored()[0].toString(), "KAB LAIN");
+    EXPECT_EQ(set->Text[0]->text(), s("KAB BARU"));
+    EXPECT_EQ(set->Text[4]->text(), s("BUDI"));
+
+    boxes->clear();
+    EXPECT_TRUE(set->unload());
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(stored()[0].toString(), "KAB BARU");
+    EXPECT_EQ(stored()[1].toString(), "BUDI");
+    EXPECT_EQ(stored()[2].toLongLong(), 7);
 }
 
 // The launcher the main menu's "PBB" starts runs the installed program in the program folder.

@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include "common/BoundRow.h"
 #include "platform/ui/FileLists.h"
 
 #include "register/Agi.h"
@@ -13,6 +14,7 @@
 #include "support/PerhapsWritten.h"
 
 #include <cerrno>
+#include "support/LateCommit.h"
 
 namespace {
 
@@ -102,6 +104,34 @@ TEST_F(VoterForm, AdmittedFormShowsBoundSettingsAndWritesBackOnlyItsStation) {
     EXPECT_EQ(db::asText(seting(Setingan::TPS)), "7");
     EXPECT_EQ(seting(Setingan::TanggalDPT).toDate(), QDate(2024, 6, 1));   // not a date: kept
     EXPECT_EQ(db::asText(seting(Setingan::KaurUmum)), "SITI (kaur umum)");   // the seventh official
+}
+
+// Two clerks on one office folder: the other program (a connection of its own) changes the
+// station and the voting age while this clerk changes the station. His next number refresh writes
+// nothing and tells him; the age box shows the other's age, his station stays as typed; closing
+// writes his station, knowingly, and keeps the other's age.
+TEST_F(VoterForm, ABoundSettingChangedElsewhereTooIsToldAndTheTypingKept) {
+    frm_isiDPT* f = form();
+    auto other = db::Database::open(office->path(QString::fromUtf8(dbfile::Setting)));
+    other->update(QString::fromUtf8(Setingan::Table), {},
+                  {{Setingan::TPS, QStringLiteral("5")}, {Setingan::UsiaPemilih, QStringLiteral("18")}});
+    boxes->clear();
+    f->TPS->setText(QStringLiteral("7"));
+    f->indukAkir();
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text, QStringLiteral("Seting pemilih tidak tersimpan:\n") + common::BoundRow::collisionText());
+    EXPECT_FALSE(boxes->last().unexpected);
+    EXPECT_EQ(db::asText(seting(Setingan::TPS)), "5");
+    EXPECT_EQ(f->TPS->text(), "7");
+    EXPECT_EQ(f->txt_uspat->text(), "18");
+    EXPECT_EQ(f->TXT_TGLSET->text(), "15-07-2024");
+
+    boxes->clear();
+    f->Command4_Click();
+    ui::flushDeletedForms();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(db::asText(seting(Setingan::TPS)), "7");
+    EXPECT_EQ(db::asText(seting(Setingan::UsiaPemilih)), "18");
 }
 
 TEST_F(VoterForm, NumbersRunPerStationPaddedToTheRegisterWidth) {
@@ -463,6 +493,60 @@ TEST_F(VoterForm, TwoDuplicatesAskTwiceAndOneYesSavesNothing) {
     boxes->push(ui::Answer::No);
     f->Simpan_Click();
     EXPECT_EQ(voters().size(), 3u);
+}
+
+// Two clerks on one office folder, both entering ANI as a voter. While this clerk's duplicate
+// question is open (ANI's NIK is on the list under another name; he forces the save), or while
+// nothing is asked and the other program is in the middle of its save as this one saves, the
+// other records ANI. ANI is not recorded twice: this clerk is told, and ANI stays on his screen
+// for the next save to ask about.
+TEST_F(VoterForm, AVoterRecordedElsewhereMeanwhileIsNotRecordedTwice) {
+    addResident("0001", "3202104506900001", "ANI", QDate(1990, 6, 5));
+    const auto& fields = layouts::dpt().fields;
+    const QString recordAni = QStringLiteral("INSERT INTO \"PENDUDUK\" (\"%1\", \"%2\", \"%3\", \"%4\") "
+                                             "VALUES ('3', '0009', '3202104506900001', 'ANI')")
+                                  .arg(fields[Dpt::TPS].name, fields[Dpt::NoDaftar].name, fields[P::KTP].name,
+                                       fields[P::Nama].name);
+    enum class When { WhileAsked, WhileSaving };
+    for (When when : {When::WhileAsked, When::WhileSaving}) {
+        SCOPED_TRACE(when == When::WhileAsked ? "while asked" : "while saving");
+        dpt->remove(QString::fromUtf8(Dpt::Table), {});
+        if (when == When::WhileAsked) addVoter("1", "0001", QStringLiteral("3202104506900001"), QStringLiteral("LAIN"));
+        const size_t listed = voters().size();
+        frm_isiDPT* f = form();
+        take(f, QStringLiteral("3202104506900001"));
+        ASSERT_EQ(f->TXT_NAMA->text(), "ANI");
+        boxes->clear();
+        if (when == When::WhileAsked) {
+            boxes->push(ui::Answer::No);   // record it all the same
+            bool recorded = false;
+            boxes->whileOpen = [&](const ui::ScriptedDialogs::Box& box) {
+                if (recorded || !box.text.startsWith("Maaf, data anda kok sama ya")) return;
+                recorded = true;
+                db::Database::open(office->path(QString::fromUtf8(dbfile::Dpt)))->exec(recordAni);
+            };
+            f->Simpan_Click();
+            boxes->whileOpen = {};
+            ASSERT_TRUE(recorded);
+        } else {
+            support::LateCommit saving(office->path(QString::fromUtf8(dbfile::Dpt)), recordAni);
+            ASSERT_TRUE(saving.written());
+            f->Simpan_Click();
+        }
+        int ani = 0;
+        for (const Row& v : voters()) ani += s(v, P::Nama) == QLatin1String("ANI");
+        EXPECT_EQ(ani, 1);
+        EXPECT_EQ(voters().size(), listed + 1);
+        ASSERT_FALSE(boxes->boxes.empty());
+        EXPECT_EQ(boxes->last().text, "Maaf, ANI baru saja direkam dari komputer lain sebagai pemilih TPS 3 "
+                                      "No. Daftar 0009.\r\nTidak disimpan lagi; simpan sekali lagi untuk memeriksanya.");
+        EXPECT_EQ(boxes->last().title, "PERINGATAN !");
+        EXPECT_FALSE(boxes->last().unexpected);
+        EXPECT_EQ(f->TXT_NAMA->text(), "ANI") << "the voter stays on screen";
+        EXPECT_EQ(f->txt_KTP->text(), "3202104506900001");
+        f->unload();
+        ui::flushDeletedForms();
+    }
 }
 
 TEST_F(VoterForm, ClearingKeepsCardAndParentsOnRequestAndTheTimerRefills) {

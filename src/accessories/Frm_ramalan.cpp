@@ -11,7 +11,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Launcher.h"
 #include "platform/sys/Paths.h"
-#include "platform/sys/TakenFile.h"
+#include "common/TimedWorkbook.h"
 #include "platform/text/Dates.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
@@ -174,17 +174,10 @@ QString Frm_ramalan::Command1_Click() {
     for (const QString& f : fortunes()) s->setText(row++, 1, f);
     s->setColumnWidth(1, 100);
     // A name of its own: two programs' lists of one second are two files.
-    const sys::TakenFile file =
-        sys::takeNewFile(sys::mapPath(QStringLiteral("DataLaporan")),
-                         QStringLiteral("Ramalan ") + text::format(sys::now(), QStringLiteral("yyyymmdd-hhnnss")),
-                         QStringLiteral("xlsx"));
-    if (file.path.isEmpty()) return {};
-    if (!book.saveAs(file.path)) {
-        sys::giveBack(file.path);
-        return {};
-    }
-    if (sys::Launcher::instance().openDocument(file.path)) return file.path;
-    common::tellNotOpened(file.path, QStringLiteral("Ramalan"));
+    const QString path = common::saveTimedWorkbook(book, QStringLiteral("Ramalan"));
+    if (path.isEmpty()) return {};
+    if (sys::Launcher::instance().openDocument(path)) return path;
+    common::tellNotOpened(path, QStringLiteral("Ramalan"));
     return {};
 }
 

@@ -11,7 +11,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Launcher.h"
 #include "platform/sys/Paths.h"
-#include "platform/sys/TakenFile.h"
+#include "common/TimedWorkbook.h"
 #include "platform/text/Dates.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/DamagedFiles.h"
@@ -445,16 +445,9 @@ QString Telpon::Picture2_Click() {
     ProgressBar1->setValue(0);
     DBGrid1->setCurrentRowIndex(-1);
     // A name of its own: two programs' lists of one second are two files.
-    const sys::TakenFile file =
-        sys::takeNewFile(sys::mapPath(QStringLiteral("DataLaporan")),
-                         QStringLiteral("No.Telp ") + text::format(sys::now(), QStringLiteral("yyyymmdd-hhnnss")),
-                         QStringLiteral("xlsx"));
-    if (file.path.isEmpty()) return {};
-    if (!book.saveAs(file.path)) {
-        sys::giveBack(file.path);
-        return {};
-    }
-    if (sys::Launcher::instance().openDocument(file.path)) return file.path;
-    common::tellNotOpened(file.path, QStringLiteral("Telepon"));
+    const QString path = common::saveTimedWorkbook(book, QStringLiteral("No.Telp"));
+    if (path.isEmpty()) return {};
+    if (sys::Launcher::instance().openDocument(path)) return path;
+    common::tellNotOpened(path, QStringLiteral("Telepon"));
     return {};
 }

@@ -10,7 +10,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Launcher.h"
 #include "platform/sys/Paths.h"
-#include "platform/sys/TakenFile.h"
+#include "common/TimedWorkbook.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Money.h"
 #include "platform/ui/Dialogs.h"
@@ -79,15 +79,8 @@ QString writeRecap(const std::vector<db::Row>& show, int number, const QString& 
     page.fitToWidth = 1;
     s->setPageSetup(page);
 
-    // A name of its own: two desks' recaps of one second are two files.
-    const sys::TakenFile file =
-        sys::takeNewFile(sys::mapPath(QStringLiteral("DataLaporan")),
-                         QStringLiteral("Rekap PBB ") + text::format(sys::now(), QStringLiteral("yyyymmdd-hhnnss")),
-                         QStringLiteral("xlsx"));
-    if (file.path.isEmpty()) return {};
-    if (book.saveAs(file.path)) return file.path;
-    sys::giveBack(file.path);
-    return {};
+    // A name of its own: two programs' recaps of one second are two files.
+    return common::saveTimedWorkbook(book, QStringLiteral("Rekap PBB"));
 }
 
 // The receipt of a zeroing whose commit may have failed, written without printing (and the

@@ -1,0 +1,17 @@
+#pragma once
+// A workbook kept in DataLaporan under its title and the second it was made ("No.Telp
+// 20261229-101500.xlsx"). The name is taken for this program alone: two programs' workbooks of
+// one second are two files ("...-2.xlsx"), each told its own.
+#include <QString>
+
+namespace office {
+class Workbook;
+}
+
+namespace common {
+
+// The path written, empty when no name could be had or the workbook could not be written (no
+// empty file is left behind then).
+QString saveTimedWorkbook(office::Workbook& book, const QString& title);
+
+}  // namespace common

@@ -75,7 +75,9 @@ TEST_F(ComeBack, WhatTheClerkTypedOnAnEventFormStays) {
         if (warga) ui::setComboText(warga, QStringLiteral("WNA"));
         awayAndBack(f);
         for (const auto& [e, text] : typed) EXPECT_EQ(e->text(), text) << e->objectName().toStdString();
-        if (warga) EXPECT_EQ(warga->currentText(), "WNA");
+        if (warga) {
+            EXPECT_EQ(warga->currentText(), "WNA");
+        }
         EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
         f->unload();
         ui::flushDeletedForms();

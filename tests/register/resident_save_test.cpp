@@ -222,7 +222,9 @@ TEST_F(ResidentForm, ACorrectionOfAResidentChangedElsewhereSinceItWasShownIsRefu
         ASSERT_EQ(b->TXT_NAMA->text(), "LAMA");
         c.elsewhere(b.get());
         EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
-        if (*c.storedName) EXPECT_EQ(db::asText(rows()[0][Penduduk::Pekerjaan]), "PEDAGANG") << boxes->describe().toStdString();
+        if (*c.storedName) {
+            EXPECT_EQ(db::asText(rows()[0][Penduduk::Pekerjaan]), "PEDAGANG") << boxes->describe().toStdString();
+        }
         boxes->clear();
 
         a->Simpandata();

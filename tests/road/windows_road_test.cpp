@@ -293,7 +293,7 @@ TEST_F(Windows, EveryDialogAndPreviewStandsWholeOnTheScreen) {
             misfits << name + QStringLiteral(": not in sight, not measured");
             return;
         }
-        QTest::qWaitForWindowExposed(w);
+        (void)QTest::qWaitForWindowExposed(w);
         if (const QString m = standing(name, w); !m.isEmpty()) misfits << m;
     };
     // A box of the program's own (not a form): measured while it is open, then answered.

@@ -25,13 +25,15 @@ protected:
         }
         int n = 0;
         for (const auto& [kerja, dukuh] : {std::pair{"PETANI", "KRAJAN"}, {"petani", "KRAJAN"}, {"PETANI", "SAWAH"},
-                                           {"BURUH", "SAWAH"}, {"BURUH", "KRAJAN"}})
-            ResidentRow(QString::number(++n))
+                                           {"BURUH", "SAWAH"}, {"BURUH", "KRAJAN"}}) {
+            ++n;
+            ResidentRow(QString::number(n))
                 .set(Penduduk::Pekerjaan, s(kerja))
                 .set(Penduduk::Dukuh, s(dukuh))
                 .set(Penduduk::Desa, s("SUKAMAJU"))
                 .set(Penduduk::JenisKelamin, n % 2 ? s("L") : s("P"))
                 .insertInto(*pdd);
+        }
     }
 
     // The residents no occupation of the list accounts for, as the recap works it out: those

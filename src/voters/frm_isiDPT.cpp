@@ -334,8 +334,8 @@ void frm_isiDPT::wireEvents() {
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(C_hapus, &QPushButton::clicked, this, [this] { C_hapus_Click(); });
     // An excluded occupation the file refused: the grid shows the stored one again, and says why.
-    connect(DBGrid1, &ui::BoundGrid::writeFailed, this, [](const QString& why) {
-        ui::msgBox(QStringLiteral("Pekerjaan yang dikecualikan tidak tersimpan:\n") + why, ui::Critical,
+    connect(DBGrid1, &ui::BoundGrid::writeFailed, this, [this] {
+        ui::msgBox(DBGrid1->failureText({QStringLiteral("Pekerjaan yang dikecualikan tidak tersimpan:\n")}), ui::Critical,
                    QStringLiteral("PERINGATAN"));
     });
     connect(cmd_akir, &QPushButton::clicked, this, [this] { indukAkir(); });

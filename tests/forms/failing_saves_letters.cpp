@@ -118,13 +118,8 @@ struct DivorceApplication : Letter {
 
 }  // namespace
 
-// Not in the table yet: each tells a commit past its point under a lead saying nothing was saved
-// ("... tidak ada yang disimpan. Data mungkin sudah tersimpan ..."), while the number, its log row
-// and the merge record are stored. Listed once their messages tell such a commit in its own words:
-//   INSTANTIATE_TEST_SUITE_P(Letters, FailingSave,
-//                            ::testing::Values(row<ResidentLetter>("ResidentLetter"),
-//                                              row<DeathCertificate>("DeathCertificate"),
-//                                              row<MarriageRequirements>("MarriageRequirements"),
-//                                              row<DivorceApplication>("DivorceApplication")),
-//                            nameOf);
-
+INSTANTIATE_TEST_SUITE_P(Letters, FailingSave,
+                         ::testing::Values(row<ResidentLetter>("ResidentLetter"), row<DeathCertificate>("DeathCertificate"),
+                                           row<MarriageRequirements>("MarriageRequirements"),
+                                           row<DivorceApplication>("DivorceApplication")),
+                         nameOf);

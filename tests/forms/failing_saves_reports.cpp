@@ -35,9 +35,6 @@ QString listCounters(db::Database& set) {
 
 // The month's report: the month's counts stored (the scratch tables emptied again) in one
 // transaction over three files, then its workbook in DataLaporan.
-// Not in the table yet: a commit past its point is told as "Laporan tidak dapat dibuat: Data
-// mungkin sudah tersimpan ..." while the counts are stored; listed (row<MonthlyReport>
-// ("MonthlyReport")) once it is told in its own words.
 struct MonthlyReport : On<rpt::MonthlyTest> {
     frm_mutasi* f = nullptr;
     void prepare() override {
@@ -137,6 +134,6 @@ struct RegisterExport : On<rpt::ReportTest> {
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Reports, FailingSave,
-                         ::testing::Values(row<PeriodReportDetail>("PeriodReportDetail"),
+                         ::testing::Values(row<MonthlyReport>("MonthlyReport"), row<PeriodReportDetail>("PeriodReportDetail"),
                                            row<CriteriaCountDetail>("CriteriaCountDetail"), row<RegisterExport>("RegisterExport")),
                          nameOf);

@@ -76,9 +76,6 @@ struct Zeroing : Desk {
 };
 
 // The batch zeroed with its receipt: the receipt's record beside the tax file, then printed.
-// Not in the table yet: a commit past its point is told as "Data pajak tidak tersimpan: Data
-// mungkin sudah tersimpan ..." while the receipt's record is stored and the batch zeroed; listed
-// (row<ZeroingWithReceipt>("ZeroingWithReceipt")) once it is told in its own words.
 struct ZeroingWithReceipt : Zeroing {
     void prepare() override {
         desk();
@@ -261,7 +258,7 @@ struct DeskPayment : Tax {
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Tax, FailingSave,
-                         ::testing::Values(row<Payment>("Payment"), row<Zeroing>("Zeroing"),
+                         ::testing::Values(row<Payment>("Payment"), row<Zeroing>("Zeroing"), row<ZeroingWithReceipt>("ZeroingWithReceipt"),
                                            row<ReceiptChoice>("ReceiptChoice"),
                                            row<RateEntry>("RateEntry"), row<RateDeletion>("RateDeletion"),
                                            row<NewGroup>("NewGroup"), row<GroupCell>("GroupCell"),

@@ -66,9 +66,6 @@ struct RegionTerms : Regions {
 };
 
 // "Abaikan": the region lists replaced, the terms kept.
-// Not in the table yet: a commit past its point is told as "Daftar wilayah tidak dapat diganti:
-// Data mungkin sudah tersimpan ... Daftar wilayah yang lama tetap dipakai." while the new lists
-// are stored; listed (row<RegionLists>("RegionLists")) once it is told in its own words.
 struct RegionLists : Regions {
     void prepare() override { lists(); }
     void press() override { f->Command2->click(); }
@@ -95,5 +92,5 @@ struct TitleLook : On<OfficeTest> {
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Tools, FailingSave,
-                         ::testing::Values(row<RegionTerms>("RegionTerms"), row<TitleLook>("TitleLook")),
+                         ::testing::Values(row<RegionTerms>("RegionTerms"), row<RegionLists>("RegionLists"), row<TitleLook>("TitleLook")),
                          nameOf);

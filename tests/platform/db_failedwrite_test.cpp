@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <sqlite3.h>
+
 #include <cerrno>
 
 using namespace db;
@@ -232,6 +234,75 @@ TEST_F(FailedWrite, ACommitTheDiskStopsIsToldByWhatTheFilesHold) {
         }
         if (c.disk == StaysFull) EXPECT_FALSE(failed) << "the commit never came through";
         else EXPECT_GT(unsure, 0) << "no failure left the files unreadable";
+    }
+}
+
+// A commit over two files failed past its point, and before it read its files back another
+// program took one of them for a large write: that program holds the file, and the journal beside
+// it is the other program's, not one the failed commit left to be played back. It says nothing of
+// the commit, whose rows stand in both files: a CommitUnknown, never "nothing written".
+TEST_F(FailedWrite, AJournalAnotherProgramHoldsIsNotTakenForOneTheCommitLeft) {
+    const QByteArray note(3000, 'y');
+    for (const char* taken : {"desalog.dll", "saksi.mdb"}) {
+        SCOPED_TRACE(taken);
+        // The other program, opened before the failing disk: its writes go through.
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(path(taken).toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        const int wait = Database::busyTimeout();
+        Database::setBusyTimeout(50);
+        enum { Committed, Nothing, MayBe } told = Committed;
+        QString why;
+        QByteArray journalStart;
+        bool failed = false;
+        {
+            FailingWrites disk;
+            auto d = Database::open(path("desalog.dll"));
+            d->attach(path("saksi.mdb"), QStringLiteral("saksi"));
+            disk.failFolderSyncAfterCommit();
+            disk.beforeReadingOnceFailed([&] {
+                // A write larger than its cache: its journal synced beside the file, its pages
+                // going into the file, the file held until it ends.
+                sqlite3_exec(other, "PRAGMA cache_size=2; BEGIN", nullptr, nullptr, nullptr);
+                sqlite3_stmt* st = nullptr;
+                sqlite3_prepare_v2(other, "INSERT INTO \"Data yang dihapus\" (\"No.Induk\", \"Catatan\") VALUES (?, ?)", -1,
+                                   &st, nullptr);
+                for (int i = 0; i < 20; ++i) {
+                    const QByteArray key = QByteArray::number(900 + i);
+                    sqlite3_bind_text(st, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+                    sqlite3_bind_text(st, 2, note.constData(), int(note.size()), SQLITE_STATIC);
+                    sqlite3_step(st);
+                    sqlite3_reset(st);
+                }
+                sqlite3_finalize(st);
+                QFile journal(path(taken) + QStringLiteral("-journal"));
+                if (journal.open(QIODevice::ReadOnly)) journalStart = journal.read(1);
+            });
+            try {
+                Transaction tx(*d);
+                d->insert(table, {QStringLiteral("000002"), QStringLiteral("BUDI")});
+                d->insert(QStringLiteral("saksi.") + table, {QStringLiteral("000002"), QStringLiteral("BUDI")});
+                tx.commit();
+            } catch (const CommitUnknown&) {
+                told = MayBe;
+            } catch (const Error& e) {
+                told = Nothing;
+                why = e.message();
+            }
+            failed = disk.failed();
+        }
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        Database::setBusyTimeout(wait);
+        ASSERT_TRUE(failed);
+        ASSERT_TRUE(!journalStart.isEmpty() && journalStart[0] != 0)
+            << "the other program's write left no journal that looks like one to be played back";
+        EXPECT_EQ(told, MayBe) << (told == Nothing ? "told as nothing written: " + why.toStdString() : "told as committed");
+        EXPECT_EQ(rowsOf("desalog.dll"), 2);
+        EXPECT_EQ(rowsOf("saksi.mdb"), 2);
+        EXPECT_TRUE(whole("desalog.dll") && whole("saksi.mdb"));
+        db->remove(table, {{dbtest::F::NoInduk, Op::Eq, QStringLiteral("000002")}});
+        Database::open(path("saksi.mdb"))->remove(table, {{dbtest::F::NoInduk, Op::Eq, QStringLiteral("000002")}});
+        if (HasFailure()) return;
     }
 }
 

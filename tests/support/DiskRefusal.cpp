@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 
 FileSizeLimit::FileSizeLimit(long long bytes) {
     // Past the limit a write fails with EFBIG instead of the signal ending the process.
@@ -82,6 +83,7 @@ struct Layer {
     int lastError = 0;      // told to the engine as the system's error number
     bool staysFull = false; // every write after the failure fails too
     bool readsFail = false; // every read after the failure fails
+    std::function<void()> between;   // run before the first shared lock after the failure
 };
 
 Layer& layer() {
@@ -127,7 +129,15 @@ int lSync(sqlite3_file* f, int flags) {
     return inner(f)->pMethods->xSync(inner(f), flags);
 }
 int lFileSize(sqlite3_file* f, sqlite3_int64* size) { return inner(f)->pMethods->xFileSize(inner(f), size); }
-int lLock(sqlite3_file* f, int lock) { return inner(f)->pMethods->xLock(inner(f), lock); }
+int lLock(sqlite3_file* f, int lock) {
+    Layer& l = layer();
+    if (lock == SQLITE_LOCK_SHARED && l.failed && l.between) {
+        const std::function<void()> between = std::move(l.between);
+        l.between = nullptr;
+        between();
+    }
+    return inner(f)->pMethods->xLock(inner(f), lock);
+}
 int lUnlock(sqlite3_file* f, int lock) { return inner(f)->pMethods->xUnlock(inner(f), lock); }
 int lCheckReserved(sqlite3_file* f, int* out) { return inner(f)->pMethods->xCheckReservedLock(inner(f), out); }
 int lFileControl(sqlite3_file* f, int op, void* arg) { return inner(f)->pMethods->xFileControl(inner(f), op, arg); }
@@ -218,6 +228,7 @@ void disarm() {
     l.countdown = 0;
     l.staysFull = false;
     l.readsFail = false;
+    l.between = nullptr;
     l.folderSync = false;
     l.failed = false;
     l.lastError = 0;
@@ -251,6 +262,8 @@ void FailingWrites::failWritesFrom(int n, int error) {
 }
 
 void FailingWrites::failReadsOnceFailed() { layer().readsFail = true; }
+
+void FailingWrites::beforeReadingOnceFailed(std::function<void()> between) { layer().between = std::move(between); }
 
 void FailingWrites::failFolderSyncAfterCommit() {
     disarm();

@@ -19,10 +19,14 @@
 //                                       // the commit of several files fails past its point
 //   { ...; disk.failWrite(20, EIO); disk.failReadsOnceFailed(); ... }
 //                                       // and from that failure on nothing can be read either
+//   { ...; disk.failFolderSyncAfterCommit(); disk.beforeReadingOnceFailed([&] { ... }); ... }
+//                                       // another program's work in the moment between the
+//                                       // failure and the next read of the files
 #include <QString>
 
 #include <sys/resource.h>
 
+#include <functional>
 #include <memory>
 
 class FileSizeLimit {
@@ -86,6 +90,10 @@ public:
     // journal fails too (EIO), as on a disk gone bad: what a failed commit left cannot be read
     // back through the engine.
     void failReadsOnceFailed();
+    // Once the failure asked for has happened, `between` runs once, just before a connection of
+    // this layer next takes a file's shared lock: the failed transaction holds no lock any more,
+    // and another program (a connection opened before this layer) may take the files meanwhile.
+    void beforeReadingOnceFailed(std::function<void()> between);
     void failFolderSyncAfterCommit();
     // The syncs of databases and journals passed over while it lives (on by default: off), for a
     // test that makes hundreds of office folders; what it checks never rests on the disk's cache.

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "common/BoundRow.h"
+#include "platform/ui/BoundGrid.h"
 #include "platform/ui/FileLists.h"
 
 #include "register/Agi.h"
@@ -635,6 +636,33 @@ TEST_F(VoterForm, ATakeOverPerhapsStoredIsNeverToldAsNothingStored) {
     EXPECT_TRUE(told.startsWith("Data mungkin sudah tersimpan")) << told.toStdString();
     EXPECT_FALSE(told.contains("tidak ada data pemilih yang disimpan")) << told.toStdString();
     EXPECT_TRUE(taken == 0 || taken == 3) << taken;
+}
+
+// An excluded occupation corrected in its grid cell: a write the disk refuses is told as not
+// saved, with the stored one shown again; one whose file cannot be read back after the failure
+// may have been written, and is told in the data layer's words, never under "tidak tersimpan".
+TEST_F(VoterForm, AnExcludedOccupationTheDiskStopsIsToldByWhatItLeft) {
+    dll->insert(QString::fromUtf8(Pengecualian::Table), {QStringLiteral("TNI")});
+    FailingWrites disk;   // before the form opens its files
+    frm_isiDPT* f = form();
+
+    disk.failWrite(1, ENOSPC);
+    EXPECT_FALSE(f->DBGrid1->setCellText(0, 0, QStringLiteral("POLRI")));
+    ASSERT_TRUE(disk.failed());
+    disk.failWrite(0, 0);
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_TRUE(boxes->last().text.startsWith("Pekerjaan yang dikecualikan tidak tersimpan:\n")) << boxes->last().text.toStdString();
+    EXPECT_EQ(f->DBGrid1->cellText(0, 0), "TNI");
+    EXPECT_EQ(db::asText(dll->query(QStringLiteral("SELECT * FROM \"%1\"").arg(QString::fromUtf8(Pengecualian::Table)))
+                             .at(0).at(Pengecualian::Pekerjaan)),
+              "TNI");
+
+    int n = 0;
+    const QString told = support::toldWhenPerhapsWritten(disk, *boxes, [&] {
+        f->DBGrid1->setCellText(0, 0, QStringLiteral("POLRI %1").arg(++n));
+    });
+    EXPECT_TRUE(told.startsWith("Data mungkin sudah tersimpan")) << told.toStdString();
+    EXPECT_FALSE(told.contains("tidak tersimpan")) << told.toStdString();
 }
 
 // Two residents that look the same: the take-over asks about the second, each choice under the

@@ -490,9 +490,10 @@ void takeListNumbers(db::Database& target, const db::Rows& work, std::vector<Pla
             p.values[Penduduk::FilePhoto] = newPhotoName(now, photo);
         if (const QString signature = storedPicture(w, Penduduk::FileTTD); !signature.isEmpty())
             p.values[Penduduk::FileTTD] = newSignatureName(now, signature);
-        result.rows[p.verdict].outcome = QStringLiteral("Dimasukkan dengan No. Daftar %1: No. %2 sudah dipakai "
-                                                        "pemilih lain di TPS %3")
-                                             .arg(now, was, tps);
+        Verdict& v = result.rows[p.verdict];
+        v.storedAs = now;
+        v.outcome = QStringLiteral("Dimasukkan dengan No. Daftar %1: No. %2 sudah dipakai pemilih lain di TPS %3")
+                        .arg(now, was, tps);
         ++result.renumbered;
     }
 }
@@ -717,10 +718,14 @@ void Result::writeFailed(const std::exception& e, const QStringList& made) {
     failure = QString::fromUtf8(e.what());
     error = std::current_exception();   // called while the failure is handled: itself, not a copy
     added = 0;
-    for (Verdict& v : rows)
-        if (v.kind == Verdict::Added)
-            v.outcome = unsure ? QStringLiteral("Mungkin sudah dimasukkan: periksa dulu sebelum mengulang")
-                               : QStringLiteral("Tidak dimasukkan: penyimpanan gagal");
+    for (Verdict& v : rows) {
+        if (v.kind != Verdict::Added) continue;
+        if (!unsure) v.outcome = QStringLiteral("Tidak dimasukkan: penyimpanan gagal");
+        else if (v.storedAs.isEmpty()) v.outcome = QStringLiteral("Mungkin sudah dimasukkan: periksa dulu sebelum mengulang");
+        else   // looked for under the number it was given here, not the one shown
+            v.outcome = QStringLiteral("Mungkin sudah dimasukkan dengan No. Daftar %1: periksa dulu sebelum mengulang")
+                            .arg(v.storedAs);
+    }
 }
 
 }  // namespace importwork

@@ -60,6 +60,7 @@ struct Verdict {
     QString number, name;
     Kind kind = Added;
     QString outcome;   // "Dimasukkan", the refusal, or the decline; pictures left out follow
+    QString storedAs;  // voters: the list number it is added under, when not the one shown
 };
 
 struct Result {

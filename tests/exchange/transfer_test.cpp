@@ -542,6 +542,34 @@ TEST_F(VoterTransfer, TwoRowsOfTheFileUnderOneNumberOfAStationAreAddedUnderTwo) 
     EXPECT_TRUE(boxes->last().text.startsWith("1 data dimasukkan dengan No. Daftar lain"));
 }
 
+// The commit fails past its point with a row added under another number than it was shown: where
+// the clerk is sent to look names the number it may stand under. (The disk fails from the
+// question on: the look at the list before it commits over both files too.)
+TEST_F(VoterTransfer, ACommitPastItsPointNamesTheNumberARowTakenAgainMayStandUnder) {
+    const QDate d(1990, 1, 1);
+    voter("0000000001", "111", "SITI", "BANDUNG", d, "01").insertInto(*dpt);
+    voterFile(folder + "/v.mdb", {voter("1", "111", "SITI", "BANDUNG", d, "01"), voter("1", "222", "ANI", "BOGOR", d, "01")});
+    FailingWrites disk;
+    auto* w = handOver<Frm_importdpt>("v.mdb", "*.mdb", "DPT");
+    ASSERT_NE(w, nullptr);
+    w->Check1->setChecked(true);
+    boxes->push(ui::Answer::Yes);
+    boxes->push(ui::Answer::Ok);
+    boxes->whileOpen = [&](const ui::ScriptedDialogs::Box& box) {
+        if (box.text.startsWith("Looh")) disk.failFolderSyncAfterCommit();
+    };
+    w->Command1->click();
+    boxes->whileOpen = {};
+    ASSERT_TRUE(disk.failed());
+    EXPECT_EQ(column(*dpt, Dpt::NoDaftar), (QStringList{"0000000001", "0000000002", "0000000003"}));
+    ASSERT_EQ(w->lastResult().rows.size(), 2u);
+    EXPECT_EQ(w->lastResult().rows[0].outcome, "Mungkin sudah dimasukkan: periksa dulu sebelum mengulang");
+    EXPECT_EQ(w->lastResult().rows[1].outcome,
+              "Mungkin sudah dimasukkan dengan No. Daftar 0000000003: periksa dulu sebelum mengulang");
+    ASSERT_EQ(boxes->boxes.size(), 2u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text, db::CommitUnknown(QStringLiteral("disk I/O error")).message());
+}
+
 TEST_F(VoterTransfer, TheQuestionShowsBothRowsAndTheRowKeepsItsKey) {
     dpt->remove(QString::fromUtf8(Dpt::Table), {});
     voter("0000000001", "111", "SITI", "BANDUNG", QDate(1990, 1, 1), "01").insertInto(*dpt);

@@ -395,6 +395,7 @@ void ImportWindow::Command1_Click() {
     o.target = target_;
     o.chosenFolder = l_folder->text();
     o.checkDouble = Check1 && Check1->isChecked();
+    if (target_ == importwork::Target::Voter) o.width = width();
     o.progress = [this](int p) { Progres1->setValue(p); };
     o.ask = [](const std::vector<QVariant>& w, const std::vector<QVariant>& v) {
         const QString text = QStringLiteral("Looh, datanya anda kok sama ya ...  ") + kCrLf + voterLine(w) + kCrLf +
@@ -430,11 +431,19 @@ void ImportWindow::Command1_Click() {
     if (!last_.failure.isEmpty())
         ui::msgBox(db::failureText({QStringLiteral("Data tidak dimasukkan:\n")}, last_.error), ui::Critical,
                    QStringLiteral("PERINGATAN"));
-    else if (last_.recordedMeanwhile > 0)
-        ui::msgBox(QString::number(last_.recordedMeanwhile) +
-                       QStringLiteral(" data tidak dimasukkan: pemilih yang sama baru saja direkam dari komputer "
-                                      "lain.\r\nDatanya tetap di berkas kerja; ulangi pemindahan untuk memeriksanya."),
-                   ui::Exclamation, QStringLiteral("PERINGATAN"));
+    else if (last_.recordedMeanwhile > 0 || last_.renumbered > 0) {
+        QStringList told;
+        if (last_.recordedMeanwhile > 0)
+            told << QString::number(last_.recordedMeanwhile) +
+                        QStringLiteral(" data tidak dimasukkan: pemilih yang sama baru saja direkam dari komputer "
+                                       "lain.\r\nDatanya tetap di berkas kerja; ulangi pemindahan untuk memeriksanya.");
+        if (last_.renumbered > 0)
+            told << QString::number(last_.renumbered) +
+                        QStringLiteral(" data dimasukkan dengan No. Daftar lain dari yang ditampilkan: nomornya sudah "
+                                       "dipakai pemilih lain di TPS-nya.\r\nNomor barunya ada di kolom Hasil.");
+        ui::msgBox(told.join(kCrLf + kCrLf), last_.recordedMeanwhile > 0 ? ui::Exclamation : ui::Information,
+                   last_.recordedMeanwhile > 0 ? QStringLiteral("PERINGATAN") : QStringLiteral("Pemberitahuan"));
+    }
 }
 
 void ImportWindow::Command4_Click() { unload(); }

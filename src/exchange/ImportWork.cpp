@@ -428,6 +428,76 @@ private:
     QHash<QString, std::vector<long long>> byNik_, byPerson_;
 };
 
+// A work row on its way into the target.
+struct Planned {
+    long long rowid = 0;
+    std::vector<QVariant> values;   // the new row, fields 0-55
+    size_t verdict = 0;
+    size_t workIndex = 0;
+    std::vector<long long> known;   // the voters of the list it was matched with when looked at
+};
+
+// The list numbers of the voters about to be added, inside the transaction that adds them. The
+// preview numbered the rows after the list's highest as it stood then; a voter recorded since by
+// another program (or an earlier row of the same file) may hold a row's number in its station.
+// Such a row takes the number after the highest of its station, on the list and among the rows of
+// this run, with its key and picture names, and its verdict names both numbers. A row without a
+// station or without a number is taken as it is, as the entry form takes it.
+void takeListNumbers(db::Database& target, const db::Rows& work, std::vector<Planned>& accepted,
+                     std::optional<long long> width, Result& result) {
+    struct Station {
+        QSet<long long> held;
+        long long highest = 0;
+    };
+    QHash<QString, Station> stations;
+    const auto& f = layouts::dpt().fields;
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                            .arg(db::quotedName(f.at(Dpt::NoDaftar).name), db::quotedName(kTable),
+                                 db::quotedName(f.at(Dpt::TPS).name));
+    const auto station = [&](const QString& tps) -> Station& {
+        if (auto it = stations.find(tps); it != stations.end()) return *it;
+        Station s;
+        for (const auto& r : target.query(sql, {tps})) {
+            const long long n = numbering::leadingValue(db::asText(r[0]));
+            if (n >= 1) s.held.insert(n);
+            s.highest = std::max(s.highest, n);
+        }
+        return *stations.insert(tps, std::move(s));
+    };
+    const auto number = [](const Planned& p) { return db::asText(p.values[Dpt::NoDaftar]); };
+    // A number taken again passes every number of the run, so that no later row is moved by it.
+    for (const Planned& p : accepted)
+        if (const QString tps = db::asText(p.values[Dpt::TPS]); !tps.isEmpty()) {
+            Station& s = station(tps);
+            s.highest = std::max(s.highest, numbering::leadingValue(number(p)));
+        }
+    for (Planned& p : accepted) {
+        const QString tps = db::asText(p.values[Dpt::TPS]), was = number(p);
+        const long long n = numbering::leadingValue(was);
+        if (tps.isEmpty() || n == 0) continue;
+        Station& s = station(tps);
+        if (!s.held.contains(n)) {
+            s.held.insert(n);
+            continue;
+        }
+        const QString now = padded(++s.highest, width);
+        s.held.insert(s.highest);
+        p.values[Dpt::NoDaftar] = now;
+        if (db::asText(p.values[Dpt::Kunci]) == was) p.values[Dpt::Kunci] = now;
+        // The pictures are named by the number the voter is stored under.
+        const db::Row& w = work[p.workIndex];
+        if (const QString photo = storedPicture(w, Penduduk::FilePhoto); !photo.isEmpty())
+            p.values[Penduduk::FilePhoto] = newPhotoName(now, photo);
+        if (const QString signature = storedPicture(w, Penduduk::FileTTD); !signature.isEmpty())
+            p.values[Penduduk::FileTTD] = newSignatureName(now, signature);
+        Verdict& v = result.rows[p.verdict];
+        v.storedAs = now;
+        v.outcome = QStringLiteral("Dimasukkan dengan No. Daftar %1: No. %2 sudah dipakai pemilih lain di TPS %3")
+                        .arg(now, was, tps);
+        ++result.renumbered;
+    }
+}
+
 }  // namespace
 
 Result transfer(db::Database& target, const QString& path, const Options& o) {
@@ -436,13 +506,6 @@ Result transfer(db::Database& target, const QString& path, const Options& o) {
     const bool questions = voter && o.checkDouble;
     const auto progress = [&](long long done, long long all, int from, int span) {
         if (o.progress && all > 0) o.progress(from + int(span * done / all));
-    };
-    struct Planned {
-        long long rowid = 0;
-        std::vector<QVariant> values;   // the new row, fields 0-55
-        size_t verdict = 0;
-        size_t workIndex = 0;
-        std::vector<long long> known;   // the voters of the list it was matched with when looked at
     };
     std::vector<Planned> accepted;
     std::vector<long long> declined;
@@ -592,6 +655,7 @@ Result transfer(db::Database& target, const QString& path, const Options& o) {
             }
             accepted = std::move(kept);
         }
+        if (voter) takeListNumbers(target, work, accepted, o.width, result);
 
         // The pictures, before the rows: a failed write removes them again.
         for (size_t k = 0; k < accepted.size(); ++k) {
@@ -654,10 +718,14 @@ void Result::writeFailed(const std::exception& e, const QStringList& made) {
     failure = QString::fromUtf8(e.what());
     error = std::current_exception();   // called while the failure is handled: itself, not a copy
     added = 0;
-    for (Verdict& v : rows)
-        if (v.kind == Verdict::Added)
-            v.outcome = unsure ? QStringLiteral("Mungkin sudah dimasukkan: periksa dulu sebelum mengulang")
-                               : QStringLiteral("Tidak dimasukkan: penyimpanan gagal");
+    for (Verdict& v : rows) {
+        if (v.kind != Verdict::Added) continue;
+        if (!unsure) v.outcome = QStringLiteral("Tidak dimasukkan: penyimpanan gagal");
+        else if (v.storedAs.isEmpty()) v.outcome = QStringLiteral("Mungkin sudah dimasukkan: periksa dulu sebelum mengulang");
+        else   // looked for under the number it was given here, not the one shown
+            v.outcome = QStringLiteral("Mungkin sudah dimasukkan dengan No. Daftar %1: periksa dulu sebelum mengulang")
+                            .arg(v.storedAs);
+    }
 }
 
 }  // namespace importwork

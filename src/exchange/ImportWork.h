@@ -7,11 +7,14 @@
 // rows and deletes their work rows, and those of declined voters, in one transaction with the
 // work file attached. The voter list is not held while a question waits: a voter another program
 // records meanwhile, that an accepted row matches, is found again in that transaction, and the
-// row is refused (it stays in the work file for the next run to ask about). A row that is refused stays in the work file. Pictures are copied before
-// the commit and removed again when it fails, so a failed run leaves tables and folders as
-// they were; a commit that failed with its rows perhaps written (db::CommitUnknown) keeps them,
-// and says so. A run cut off after its pictures were copied leaves them: the next run takes a
-// picture that is there already as the same file.
+// row is refused (it stays in the work file for the next run to ask about). The list numbers the
+// preview gave are looked at in that transaction too: a number that a voter of the row's station
+// holds by then (another program's entry, or an earlier row of the file) is taken again after the
+// station's highest, and the row's verdict says so. A row that is refused stays in the work file.
+// Pictures are copied before the commit and removed again when it fails, so a failed run leaves
+// tables and folders as they were; a commit that failed with its rows perhaps written
+// (db::CommitUnknown) keeps them, and says so. A run cut off after its pictures were copied
+// leaves them: the next run takes a picture that is there already as the same file.
 
 #include <QString>
 #include <QStringList>
@@ -57,6 +60,7 @@ struct Verdict {
     QString number, name;
     Kind kind = Added;
     QString outcome;   // "Dimasukkan", the refusal, or the decline; pictures left out follow
+    QString storedAs;  // voters: the list number it is added under, when not the one shown
 };
 
 struct Result {
@@ -70,6 +74,9 @@ struct Result {
     // Voters refused as recorded by another program while the questions were open (counted
     // among the refused).
     long long recordedMeanwhile = 0;
+    // Voters added under another list number than the preview gave them (counted among the
+    // added).
+    long long renumbered = 0;
     QString counts() const;   // "Dimasukkan 3, ditolak 1, tidak dimasukkan 0"
     // A run whose write failed with `e` (called while it is handled): the pictures it copied
     // (`made`) removed unless its rows may be in, every row it was adding told so, nothing
@@ -88,6 +95,7 @@ struct Options {
     bool checkDouble = false;     // voters: the duplicate question
     VoterQuestion ask;            // voters: asked for each match when checkDouble
     QString nikPrefix;            // residents: a NIK no longer than this is not looked for
+    std::optional<long long> width;   // voters: the width a list number taken again is padded to
     std::function<void(int)> progress;
 };
 

@@ -5,6 +5,7 @@
 #include "support/DiskRefusal.h"
 #include "support/FileModes.h"
 #include "support/KilledAt.h"
+#include "support/LateCommit.h"
 
 using namespace exch;
 
@@ -444,6 +445,129 @@ TEST_F(VoterTransfer, AVoterRecordedElsewhereWhileTheQuestionIsOpenIsNotAddedTwi
         forms::unloadAll();
         forms::get<Menu_Utama>();
     }
+}
+
+// Two clerks on one office folder: the preview numbered the rows after the list's highest (1 at
+// station 01), then the other clerk's entry form records a voter of station 01 under the number
+// the first row was shown (2), before the run, as it begins, or while its question is open. That
+// row is added under the number after every number of its station, list and run (4), with its key
+// and its photo named so; the rows after it keep theirs, as does a row of another station under
+// the same number. The verdict names both numbers and the clerk is told.
+TEST_F(VoterTransfer, AListNumberRecordedElsewhereSinceThePreviewIsTakenAgain) {
+    const QDate d(1990, 1, 1);
+    const auto& fields = layouts::dpt().fields;
+    const QString recordRina = QStringLiteral("INSERT INTO \"PENDUDUK\" (\"%1\", \"%2\", \"%3\", \"%4\", \"%5\") "
+                                              "VALUES ('010000000002', '0000000002', '01', '999', 'RINA')")
+                                   .arg(fields[Dpt::Kunci].name, fields[Dpt::NoDaftar].name, fields[Dpt::TPS].name,
+                                        fields[Penduduk::KTP].name, fields[Penduduk::Nama].name);
+    enum class When { BeforeTheRun, AsItBegins, WhileAsked };
+    for (When when : {When::BeforeTheRun, When::AsItBegins, When::WhileAsked}) {
+        SCOPED_TRACE(int(when));
+        dpt->remove(QString::fromUtf8(Dpt::Table), {});
+        voter("0000000001", "111", "SITI", "BANDUNG", d, "01").insertInto(*dpt);
+        voterFile(folder + "/v.mdb", {voter("1", "111", "SITI", "BANDUNG", d, "01")
+                                          .set(Penduduk::FolderPhotoDanTTD, "F")
+                                          .set(Penduduk::FilePhoto, "s.jpg"),
+                                      voter("2", "222", "ANI", "BOGOR", d, "01"),
+                                      voter("1", "333", "BUDI", "SOLO", d, "02")});
+        bytes(folder + "/F/s.jpg", "siti");
+        QFile::remove(sys::mapPath("F\\0000000002.jpg"));
+        QFile::remove(sys::mapPath("F\\0000000004.jpg"));
+        auto* w = handOver<Frm_importdpt>("v.mdb", "*.mdb", "DPT");
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(workColumn(Dpt::NoDaftar), (QStringList{"0000000002", "0000000003", "0000000002"}));
+        w->Check1->setChecked(true);
+        boxes->push(ui::Answer::Yes);   // SITI is on the list already: keep her all the same
+        bool recorded = false;
+        const auto record = [&] {
+            recorded = true;
+            db::Database::open(office->path(QString::fromUtf8(dbfile::Dpt)))->exec(recordRina);
+        };
+        if (when == When::BeforeTheRun) record();
+        if (when == When::WhileAsked)
+            boxes->whileOpen = [&](const ui::ScriptedDialogs::Box& box) {
+                if (!recorded && box.text.startsWith("Looh")) record();
+            };
+        if (when == When::AsItBegins) {
+            support::LateCommit other(office->path(QString::fromUtf8(dbfile::Dpt)), recordRina);
+            ASSERT_TRUE(other.written());
+            recorded = true;
+            w->Command1->click();
+        } else {
+            w->Command1->click();
+        }
+        boxes->whileOpen = {};
+        ASSERT_TRUE(recorded);
+        EXPECT_EQ(column(*dpt, Penduduk::Nama), (QStringList{"SITI", "RINA", "SITI", "ANI", "BUDI"}));
+        EXPECT_EQ(column(*dpt, Dpt::NoDaftar),
+                  (QStringList{"0000000001", "0000000002", "0000000004", "0000000003", "0000000002"}));
+        EXPECT_EQ(column(*dpt, Dpt::Kunci),
+                  (QStringList{"010000000001", "010000000002", "0000000004", "0000000003", "0000000002"}));
+        EXPECT_EQ(column(*dpt, Penduduk::FilePhoto), (QStringList{"<null>", "<null>", "0000000004.jpg", "<null>", "<null>"}));
+        EXPECT_EQ(read(sys::mapPath("F\\0000000004.jpg")), "siti");
+        EXPECT_FALSE(QFile::exists(sys::mapPath("F\\0000000002.jpg")));
+        EXPECT_EQ(workColumn(Penduduk::Nama), QStringList());
+        ASSERT_EQ(w->DBGrid2->rowCount(), 3);
+        EXPECT_EQ(w->DBGrid2->cellText(0, 0), "0000000002");
+        EXPECT_EQ(w->DBGrid2->cellText(0, 2),
+                  "Dimasukkan dengan No. Daftar 0000000004: No. 0000000002 sudah dipakai pemilih lain di TPS 01");
+        EXPECT_EQ(w->DBGrid2->cellText(1, 2), "Dimasukkan");
+        EXPECT_EQ(w->DBGrid2->cellText(2, 2), "Dimasukkan");
+        EXPECT_EQ(w->l_hasil->text(), "Dimasukkan 3, ditolak 0, tidak dimasukkan 0");
+        ASSERT_EQ(boxes->boxes.size(), 2u) << boxes->describe().toStdString();
+        EXPECT_EQ(boxes->last().text, "1 data dimasukkan dengan No. Daftar lain dari yang ditampilkan: nomornya sudah "
+                                      "dipakai pemilih lain di TPS-nya.\r\nNomor barunya ada di kolom Hasil.");
+        EXPECT_EQ(boxes->last().title, "Pemberitahuan");
+        EXPECT_FALSE(boxes->last().unexpected);
+        boxes->boxes.clear();
+        forms::unloadAll();
+        forms::get<Menu_Utama>();
+    }
+}
+
+// A file holding two voters of one station under one number (an older list numbered by hand): the
+// second is added under the next number after the station's, and told; nobody else moves.
+TEST_F(VoterTransfer, TwoRowsOfTheFileUnderOneNumberOfAStationAreAddedUnderTwo) {
+    const QDate d(1990, 1, 1);
+    voterFile(folder + "/v.mdb", {voter("1", "111", "SITI", "BANDUNG", d, "01"), voter("1", "222", "ANI", "BOGOR", d, "01"),
+                                  voter("2", "333", "BUDI", "SOLO", d, "01")});
+    auto* w = handOver<Frm_importdpt>("v.mdb", "*.mdb", "DPT");
+    ASSERT_NE(w, nullptr);
+    w->Command1->click();
+    EXPECT_EQ(column(*dpt, Dpt::NoDaftar), (QStringList{"0000000001", "0000000003", "0000000002"}));
+    ASSERT_EQ(w->DBGrid2->rowCount(), 3);
+    EXPECT_EQ(w->DBGrid2->cellText(1, 2),
+              "Dimasukkan dengan No. Daftar 0000000003: No. 0000000001 sudah dipakai pemilih lain di TPS 01");
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_TRUE(boxes->last().text.startsWith("1 data dimasukkan dengan No. Daftar lain"));
+}
+
+// The commit fails past its point with a row added under another number than it was shown: where
+// the clerk is sent to look names the number it may stand under. (The disk fails from the
+// question on: the look at the list before it commits over both files too.)
+TEST_F(VoterTransfer, ACommitPastItsPointNamesTheNumberARowTakenAgainMayStandUnder) {
+    const QDate d(1990, 1, 1);
+    voter("0000000001", "111", "SITI", "BANDUNG", d, "01").insertInto(*dpt);
+    voterFile(folder + "/v.mdb", {voter("1", "111", "SITI", "BANDUNG", d, "01"), voter("1", "222", "ANI", "BOGOR", d, "01")});
+    FailingWrites disk;
+    auto* w = handOver<Frm_importdpt>("v.mdb", "*.mdb", "DPT");
+    ASSERT_NE(w, nullptr);
+    w->Check1->setChecked(true);
+    boxes->push(ui::Answer::Yes);
+    boxes->push(ui::Answer::Ok);
+    boxes->whileOpen = [&](const ui::ScriptedDialogs::Box& box) {
+        if (box.text.startsWith("Looh")) disk.failFolderSyncAfterCommit();
+    };
+    w->Command1->click();
+    boxes->whileOpen = {};
+    ASSERT_TRUE(disk.failed());
+    EXPECT_EQ(column(*dpt, Dpt::NoDaftar), (QStringList{"0000000001", "0000000002", "0000000003"}));
+    ASSERT_EQ(w->lastResult().rows.size(), 2u);
+    EXPECT_EQ(w->lastResult().rows[0].outcome, "Mungkin sudah dimasukkan: periksa dulu sebelum mengulang");
+    EXPECT_EQ(w->lastResult().rows[1].outcome,
+              "Mungkin sudah dimasukkan dengan No. Daftar 0000000003: periksa dulu sebelum mengulang");
+    ASSERT_EQ(boxes->boxes.size(), 2u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text, db::CommitUnknown(QStringLiteral("disk I/O error")).message());
 }
 
 TEST_F(VoterTransfer, TheQuestionShowsBothRowsAndTheRowKeepsItsKey) {

@@ -5,6 +5,7 @@
 #include "resb_fixture.h"
 #include "shell/Frm_Pasword.h"
 #include "support/DiskRefusal.h"
+#include "support/LateCommit.h"
 
 #include <QDir>
 #include <QPointer>
@@ -298,6 +299,28 @@ TEST_F(ResidentForm, ANewPersonWhoseNumbersWereTakenMeanwhileIsRefused) {
     f->MENUSIMPAN();
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
     EXPECT_EQ(rows().size(), 2u);
+}
+
+// The other program's save of the proposed register number is under way as this clerk saves: his
+// save waits for it at its begin and finds the number taken there.
+TEST_F(ResidentForm, ANumberSavedElsewhereAsTheSaveBeginsIsRefusedInTheSave) {
+    auto* f = form("DataAwal");
+    f->RESIK();
+    fillNew(f, "000051", "3202101508850051");
+    boxes->clear();
+    const auto& fields = layouts::penduduk().fields;
+    {
+        support::LateCommit other(office->path(QString::fromUtf8(dbfile::Penduduk)),
+                                  QStringLiteral("INSERT INTO \"PENDUDUK\" (\"%1\", \"%2\") VALUES ('000051', 'SITI')")
+                                      .arg(fields[Penduduk::NoInduk].name, fields[Penduduk::Nama].name));
+        ASSERT_TRUE(other.written());
+        f->MENUSIMPAN();
+    }
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text, "Maaf, data tidak tersimpan:\r\nNo. Induk 000051 sudah dipakai oleh SITI");
+    EXPECT_EQ(rows().size(), 1u);
+    EXPECT_TRUE(dataLog().empty());
+    EXPECT_EQ(f->TXT_NAMA->text(), "Budi Santoso");
 }
 
 // The sex code is read from setting.mdb at the save; when that list cannot be read a correction

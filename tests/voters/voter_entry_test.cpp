@@ -197,6 +197,34 @@ TEST_F(VoterForm, TwoFormsShownTheSameNumberStoreTwoNumbers) {
     b->unload();
 }
 
+// The other clerk's save of number 0001 of station 3 is under way as this clerk saves the voter he
+// was shown 0001 for: his save waits for it at its begin and takes the next number there.
+TEST_F(VoterForm, ANumberStoredElsewhereAsTheSaveBeginsIsTakenInTheSave) {
+    addResident("0005", "3202104506900001", "ANI", QDate(1990, 6, 5));
+    frm_isiDPT* f = form();
+    take(f, QStringLiteral("3202104506900001"));
+    ASSERT_EQ(f->txt_Induk->text(), "0001");
+    boxes->clear();
+    const auto& fields = layouts::dpt().fields;
+    {
+        support::LateCommit other(office->path(QString::fromUtf8(dbfile::Dpt)),
+                                  QStringLiteral("INSERT INTO \"PENDUDUK\" (\"%1\", \"%2\", \"%3\") "
+                                                 "VALUES ('3', '0001', 'BUDI')")
+                                      .arg(fields[Dpt::TPS].name, fields[Dpt::NoDaftar].name, fields[P::Nama].name));
+        ASSERT_TRUE(other.written());
+        f->Simpan_Click();
+    }
+    const auto v = voters();
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_EQ(s(v[0], P::Nama), "BUDI");
+    EXPECT_EQ(s(v[1], P::Nama), "ANI");
+    EXPECT_EQ(s(v[1], Dpt::NoDaftar), "0002");
+    EXPECT_EQ(s(v[1], Dpt::Kunci), "30002");
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text, "No. Daftar 0001 TPS 3 sudah dipakai dari komputer lain.\r\n"
+                                  "ANI disimpan dengan No. Daftar 0002");
+}
+
 // A number the clerk typed that a voter of the station holds already: the voter is stored
 // under the next free number and the clerk is told that his number was in use, not that another
 // computer took it.

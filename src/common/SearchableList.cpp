@@ -340,9 +340,14 @@ void SearchableList::moveAfterLast() {
 
 void SearchableList::requeryList() {
     if (!rs_) return;
-    rs_->requery();
+    // Run from handlers of the form: a list that cannot be read again is told, never thrown.
+    try {
+        rs_->requery();
+        rs_->moveFirst();
+    } catch (const std::exception& e) {
+        ui::reportUnreadable(e);
+    }
     DBGrid1->refresh();
-    rs_->moveFirst();
     syncGrid();
 }
 

@@ -82,6 +82,7 @@ void Frm_Meninggal::Simpandata() {
         ui::msgBox(QString::fromUtf8(kMissing), ui::Critical | ui::OKOnly, QStringLiteral("ERROR SYSTEM"));
         return;
     }
+    if (!common::templateUsable(QString::fromUtf8(kTemplate))) return;
     QString failure;
     bool head = false;
     office::MergeRecord letter;
@@ -99,7 +100,8 @@ void Frm_Meninggal::Simpandata() {
         return;
     }
     // 4. The letter, from the record the save wrote (another program may write the file since).
-    // A letter the disk refuses is told with the death recorded and how the letter is made.
+    // A letter the disk refuses, or a template damaged since the check above, is told with the
+    // death recorded and how the letter is made.
     const bool made = common::wordMerge(
         QString::fromUtf8(kTemplate), letter, QString::fromUtf8(kMissing), false,
         QStringLiteral("\r\nKematian %1 sudah tercatat; suratnya dapat dibuat lagi dengan Cetak Ulang pada form "

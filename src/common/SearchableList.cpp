@@ -341,13 +341,22 @@ void SearchableList::moveAfterLast() {
 void SearchableList::requeryList() {
     if (!rs_) return;
     // Run from handlers of the form: a list that cannot be read again is told, never thrown.
+    bool read = true;
     try {
         rs_->requery();
-        rs_->moveFirst();
     } catch (const std::exception& e) {
+        read = false;
         ui::reportUnreadable(e);
     }
     DBGrid1->refresh();
+    // The first row is current after the rebuild, once the grid has its rows.
+    if (read) {
+        try {
+            rs_->moveFirst();
+        } catch (const std::exception& e) {
+            ui::reportUnreadable(e);
+        }
+    }
     syncGrid();
 }
 

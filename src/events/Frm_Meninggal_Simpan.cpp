@@ -87,11 +87,13 @@ void Frm_Meninggal::Simpandata() {
     bool head = false;
     office::MergeRecord letter;
     bool saved = false;
+    takenNumber_ = 0;
     try {
         saved = saveRows(&failure, &head, &letter);
     } catch (const db::CommitUnknown& e) {
         // Perhaps recorded: no letter, and the form stays for the clerk to look.
-        ui::msgBox(e.message(), ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
+        ui::msgBox(db::failureText({{}, {}, letternumber::mayBeTaken(takenNumber_)}, e), ui::Critical | ui::OKOnly,
+                   QStringLiteral("PERINGATAN"));
         return;
     }
     if (!saved) {
@@ -225,6 +227,7 @@ bool Frm_Meninggal::saveRows(QString* failure, bool* headOfFamily, office::Merge
         const long long nomor = letternumber::take(*d, logAlias, JenisSurat::Kematian,
                                                    QStringLiteral("Surat Kematian ") + nama,
                                                    JenisSurat::Kematian, now);
+        takenNumber_ = nomor;
         const QString indexCode = letternumber::indexCode(*d, logAlias, JenisSurat::Kematian);
 
         const QDate died = txt_tglmati->value();

@@ -3,6 +3,7 @@
 // hand-overs, and the recording with its letter, read back from the files.
 
 #include "birth_fixture.h"
+#include "common/LetterNumber.h"
 #include "support/TemplateFields.h"
 #include "monthly_balance.h"
 
@@ -712,7 +713,8 @@ TEST_F(Death, ACommitPastItsPointIsToldAsPerhapsRecorded) {
     f->Simpan->click();
     ASSERT_TRUE(disk.failed());
     ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
-    EXPECT_EQ(boxes->last().text, db::CommitUnknown(QStringLiteral("disk I/O error")).message());
+    EXPECT_EQ(boxes->last().text,
+              db::CommitUnknown(QStringLiteral("disk I/O error")).message() + letternumber::mayBeTaken(counter()));
     EXPECT_EQ(rows(Meninggal::Table).size(), 1u) << "the death is in the register";
     EXPECT_TRUE(lettersOpened().isEmpty());
     EXPECT_EQ(f->txt_Induk->text(), "000010") << "the form as it was";

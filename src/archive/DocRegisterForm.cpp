@@ -205,8 +205,20 @@ void DocRegisterForm::refreshList(bool keepCurrent) {
     if (!dt_) return;
     const long long at = DBGrid1->currentRowIndex();
     syncing_ = true;
-    dt_->requery();
-    DBGrid1->refresh();
+    // Run after every write of the form: a list that cannot be read again is told, never thrown
+    // out of the handler; it shows no entry chosen.
+    bool read = true;
+    try {
+        dt_->requery();
+    } catch (const std::exception& e) {
+        read = false;
+        ui::reportUnreadable(e);
+    }
+    if (!DBGrid1->refresh() || !read) {
+        DBGrid1->setCurrentRowIndex(-1);
+        syncing_ = false;
+        return;
+    }
     if (keepCurrent && at >= 0 && at < dt_->recordCount()) {
         dt_->moveTo(at);
         DBGrid1->setCurrentRowIndex(at);

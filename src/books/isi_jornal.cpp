@@ -430,13 +430,16 @@ void isi_jornal::Form_Activate() {
     // 8. No entry open: the first voucher type proposes its next number.
     if (txt_nombuk->text().isEmpty()) {
         Simpan->setEnabled(false);
+        viewHeld_ = true;
         if (Txt_bukti->count() > 0) ui::setListIndex(Txt_bukti, 0);
         else Txt_tgl->setFocus();
+        viewHeld_ = false;
     } else {
         txt_perk->setFocus();
     }
     // 9. The voucher view.
     ProsesBukti();
+    justPosted_ = false;
 }
 
 void isi_jornal::Form_Unload(int&) {
@@ -689,8 +692,29 @@ void isi_jornal::ProsesBukti() {
     try {
         books::rebuildView(*books(), *showDb(), *view_, Txt_bukti->currentText(), Check1->isChecked(),
                            Txt_tgl->value());
+        viewRefused_ = false;
     } catch (const std::exception& e) {
-        ui::reportIfDamaged(e);
+        // The view is a display copy of the journal in Pembkshow.mdb: a rebuild the disk refuses
+        // leaves the posted lines as they are and the view as it was (not read again: the file
+        // may keep the failed rebuild's journal, which a full disk cannot play back). Told once
+        // until a rebuild comes through again, and, right after a posting, with the posting
+        // standing: the clerk must not post it again. The activation's rebuild for the voucher
+        // type is followed by its own last one, which tells.
+        if (viewHeld_) return;
+        if (!ui::reportIfDamaged(e) && !viewRefused_) {
+            const QString posted =
+                justPosted_ ? QStringLiteral("\nTransaksi yang baru disimpan sudah tercatat di jurnal.") : QString();
+            ui::msgBox(db::failureText({QStringLiteral("Daftar bukti tidak dapat disusun; daftar yang tampil belum "
+                                                       "sesuai dengan jurnal:\n"),
+                                        posted,
+                                        QStringLiteral("\nYang mungkin tersimpan hanya salinan daftar bukti untuk "
+                                                       "tampilan, bukan transaksi jurnal.") +
+                                            posted},
+                                       e),
+                       ui::OKOnly | ui::Exclamation, QStringLiteral("PERINGATAN"));
+        }
+        viewRefused_ = true;
+        return;
     }
     DBGrid2->refresh();
 }
@@ -833,6 +857,7 @@ void isi_jornal::Save() {
     fresh->knownOpen_ = knownOpen_;
     fresh->leftAlone_ = leftAlone_;
     fresh->l_ckun->setText(QStringLiteral("ISIJORNAL"));
+    fresh->justPosted_ = true;
     fresh->show();
 }
 

@@ -148,4 +148,7 @@ private:
     books::Money credit_ = 0;
     bool totalsKnown_ = true;      // false: too large, or the lines could not be read
     bool totalsTooLarge_ = false;  // a side's sum is past what an amount holds
+    bool viewRefused_ = false;     // the last rebuild of the voucher view failed, and was told
+    bool justPosted_ = false;      // opened again by a posting, until its activation is done
+    bool viewHeld_ = false;        // a refused rebuild is told by the activation's last one
 };

@@ -340,9 +340,23 @@ void SearchableList::moveAfterLast() {
 
 void SearchableList::requeryList() {
     if (!rs_) return;
-    rs_->requery();
+    // Run from handlers of the form: a list that cannot be read again is told, never thrown.
+    bool read = true;
+    try {
+        rs_->requery();
+    } catch (const std::exception& e) {
+        read = false;
+        ui::reportUnreadable(e);
+    }
     DBGrid1->refresh();
-    rs_->moveFirst();
+    // The first row is current after the rebuild, once the grid has its rows.
+    if (read) {
+        try {
+            rs_->moveFirst();
+        } catch (const std::exception& e) {
+            ui::reportUnreadable(e);
+        }
+    }
     syncGrid();
 }
 

@@ -23,6 +23,13 @@ bool templateReady(const QString& templateName) {
     return sys::fileExists(templateName) && sys::length(templateName) > 0;
 }
 
+bool templateUsable(const QString& templateName) {
+    office::Letter letter;
+    if (letter.addFromTemplate(sys::mapPath(templateName))) return true;
+    ui::reportDamaged(db::DamagedFile(templateName, letter.errorString()));
+    return false;
+}
+
 namespace {
 
 // The letter from the template with its data: the record's merged in, or the merge database's
@@ -46,7 +53,9 @@ bool merged(const QString& templateName, const office::MergeRecord* record, cons
         // A template that is there but is no document (cut short, damaged) is always told, in
         // the wording of every damaged file; nothing has been written by this step.
         qWarning() << "letter:" << templateName << "template cannot be used:" << letter.errorString();
-        ui::reportDamaged(db::DamagedFile(templateName, letter.errorString()));
+        const db::DamagedFile damage(templateName, letter.errorString());
+        if (notWrittenNote.isEmpty()) ui::reportDamaged(damage);
+        else ui::msgBox(damage.message() + notWrittenNote, ui::OK | ui::Critical, QStringLiteral("Berkas data"));
         return false;
     }
     if (record) {

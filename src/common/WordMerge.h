@@ -32,8 +32,9 @@ bool wordMerge(const QString& templateName, const QString& mergeDatabase,
 // what another program wrote into the one-row merge table after the commit. The merge file is
 // read (the overload above) only by letters that write no record of their own: a reprint of
 // the last numbered letter, a blank form, a document opened over the record as it stands.
-// A letter the disk refuses is told with `notWrittenNote` after the reason: what the save
-// stored all the same and how the letter is made again.
+// A letter the disk refuses, or whose template is found damaged only now (replaced while the
+// save ran), is told with `notWrittenNote` after the reason: what the save stored all the same
+// and how the letter is made again.
 bool wordMerge(const QString& templateName, const office::MergeRecord& record,
                const QString& missingMessage, bool reportFailure = false, const QString& notWrittenNote = {});
 
@@ -44,5 +45,8 @@ void ensureMergeFile(const QString& mergeFile);
 
 // The template test alone: the file exists in the program folder and is not empty.
 bool templateReady(const QString& templateName);
+// The template read as the letter reads it: false, with the file told as damaged, when it is
+// there but no document. A save that takes a number for its letter asks before it takes one.
+bool templateUsable(const QString& templateName);
 
 }  // namespace common

@@ -9,6 +9,7 @@
 #include "common/HariPasaran.h"
 #include "common/IdNumbers.h"
 #include "common/Layouts.h"
+#include "common/LetterNumber.h"
 #include "common/WordMerge.h"
 #include "events/EventStep.h"
 #include "events/HamletLists.h"
@@ -112,6 +113,7 @@ void BirthFormBase::saveAndPrint(const char* templ, const char* missing, const Q
     }
     QString failure;
     letter_.reset();
+    takenNumber_ = 0;
     try {
         if (!saveRows(&failure)) {
             letter_.reset();   // not committed: no letter carries it
@@ -123,7 +125,8 @@ void BirthFormBase::saveAndPrint(const char* templ, const char* missing, const Q
         // Perhaps saved: no letter, and the form stays as typed for the clerk to look. Saved
         // again, it is refused by its register number, which the register holds then.
         letter_.reset();
-        ui::msgBox(e.message(), ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
+        ui::msgBox(db::failureText({failedText, {}, letternumber::mayBeTaken(takenNumber_)}, e),
+                   ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
         return;
     }
     l_kode->setText(QStringLiteral("NoSave"));

@@ -222,6 +222,9 @@ protected:
     // The merge record as the save's transaction wrote it (saveRows sets it), until its letter
     // opens; empty after a save that failed.
     std::optional<office::MergeRecord> letter_;
+    // The letter number the save's transaction took (saveRows sets it before the commit): a
+    // commit of unknown outcome says where that number shows.
+    long long takenNumber_ = 0;
 };
 
 }  // namespace events

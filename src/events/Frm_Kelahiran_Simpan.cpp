@@ -208,6 +208,7 @@ bool Frm_Kelahiran::saveRows(QString* failure) {
         const long long nomor = letternumber::take(*d, logAlias, counter,
                                                    QStringLiteral("Surat kelahiran ") + txt_nama->text(),
                                                    QString::number(counter), now);
+        takenNumber_ = nomor;
         const QString indexCode = letternumber::indexCode(*d, logAlias, JenisSurat::Kelahiran);
 
         // Register searches of the letter: the head of the family, the mother, the father.

@@ -238,4 +238,7 @@ private:
     // still shows the deceased, "Cetak Ulang" makes it from the record the save wrote, and
     // Simpan stays off.
     std::shared_ptr<office::MergeRecord> owedLetter_;
+    // The letter number the save's transaction took (0 before it took one): a commit of unknown
+    // outcome says where that number shows.
+    long long takenNumber_ = 0;
 };

@@ -82,15 +82,18 @@ void Frm_Meninggal::Simpandata() {
         ui::msgBox(QString::fromUtf8(kMissing), ui::Critical | ui::OKOnly, QStringLiteral("ERROR SYSTEM"));
         return;
     }
+    if (!common::templateUsable(QString::fromUtf8(kTemplate))) return;
     QString failure;
     bool head = false;
     office::MergeRecord letter;
     bool saved = false;
+    takenNumber_ = 0;
     try {
         saved = saveRows(&failure, &head, &letter);
     } catch (const db::CommitUnknown& e) {
         // Perhaps recorded: no letter, and the form stays for the clerk to look.
-        ui::msgBox(e.message(), ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
+        ui::msgBox(db::failureText({{}, {}, letternumber::mayBeTaken(takenNumber_)}, e), ui::Critical | ui::OKOnly,
+                   QStringLiteral("PERINGATAN"));
         return;
     }
     if (!saved) {
@@ -99,7 +102,8 @@ void Frm_Meninggal::Simpandata() {
         return;
     }
     // 4. The letter, from the record the save wrote (another program may write the file since).
-    // A letter the disk refuses is told with the death recorded and how the letter is made.
+    // A letter the disk refuses, or a template damaged since the check above, is told with the
+    // death recorded and how the letter is made.
     const bool made = common::wordMerge(
         QString::fromUtf8(kTemplate), letter, QString::fromUtf8(kMissing), false,
         QStringLiteral("\r\nKematian %1 sudah tercatat; suratnya dapat dibuat lagi dengan Cetak Ulang pada form "
@@ -223,6 +227,7 @@ bool Frm_Meninggal::saveRows(QString* failure, bool* headOfFamily, office::Merge
         const long long nomor = letternumber::take(*d, logAlias, JenisSurat::Kematian,
                                                    QStringLiteral("Surat Kematian ") + nama,
                                                    JenisSurat::Kematian, now);
+        takenNumber_ = nomor;
         const QString indexCode = letternumber::indexCode(*d, logAlias, JenisSurat::Kematian);
 
         const QDate died = txt_tglmati->value();

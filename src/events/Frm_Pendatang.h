@@ -288,4 +288,7 @@ private:
     // save takes the counter as it stands then (another program may have taken that number);
     // a number the clerk typed over it is the clerk's.
     QString proposedUd_;
+    // The letter number the save's transaction took (0 before it took one): a commit of unknown
+    // outcome says where that number shows.
+    long long takenNumber_ = 0;
 };

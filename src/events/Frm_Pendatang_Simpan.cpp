@@ -120,7 +120,7 @@ void Frm_Pendatang::Simpandata() {
             return;
         }
     } catch (const db::CommitUnknown& e) {
-        unsure = e.message();
+        unsure = db::failureText({{}, {}, letternumber::mayBeTaken(takenNumber_)}, e);
     }
     // The pictures, once the rows are there (or may be: rows saved name them).
     QStringList unsaved;
@@ -240,6 +240,7 @@ bool Frm_Pendatang::saveRows(const std::vector<std::vector<QVariant>>& followers
                        .left(150),
                    QVariant(), now.time()});
         // 7. The arrival letter counter.
+        takenNumber_ = numbering::leadingValue(nomor);
         if (d->update(attachedTable(kLog, NomorSurat::Table), {},
                       {{NomorSurat::counter(JenisSurat::Pendatang), numbering::leadingValue(nomor) + 1}}) == 0)
             throw db::Error(QStringLiteral("Tabel Nomorsurat pada ") + QString::fromUtf8(dbfile::Desalog) +

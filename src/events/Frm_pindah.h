@@ -258,6 +258,9 @@ private:
     // number as the departure rows store it, and the merge record as written in *letter.
     QString letterRows(db::Database& d, const QString& log, const QString& merge, const QDateTime& now,
                        office::MergeRecord* letter);
+    // The letter number letterRows took last (0 before it took one): a commit of unknown outcome
+    // says where that number shows.
+    long long takenNumber_ = 0;
     std::vector<std::pair<int, QVariant>> mergeFields(const MergeNumbers& n, const QDateTime& now);
     // The letter merged from `letter`, the record its save wrote; without one (the blank form)
     // from the merge file as it stands.

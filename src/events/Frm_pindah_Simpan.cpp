@@ -277,7 +277,9 @@ bool Frm_pindah::saveRows(QString* refusal, QString* title, office::MergeRecord*
         *title = r.title;
         return false;
     } catch (const db::Error& e) {
-        *refusal = db::failureText(QStringLiteral("Maaf, data pindah tidak tersimpan:\r\n"), e);
+        *refusal = db::failureText({QStringLiteral("Maaf, data pindah tidak tersimpan:\r\n"), {},
+                                     letternumber::mayBeTaken(takenNumber_)},
+                                    e);
         *title = QStringLiteral("PERINGATAN");
         return false;
     }
@@ -382,7 +384,9 @@ void Frm_pindah::pindahDalamDesa() {
         ui::msgBox(r.text, ui::Critical | ui::OKOnly, r.title);
         return;
     } catch (const db::Error& e) {
-        ui::msgBox(db::failureText(QStringLiteral("Maaf, data pindah tidak tersimpan:\r\n"), e),
+        ui::msgBox(db::failureText({QStringLiteral("Maaf, data pindah tidak tersimpan:\r\n"), {},
+                                     letternumber::mayBeTaken(takenNumber_)},
+                                    e),
                    ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
         return;
     }
@@ -417,6 +421,7 @@ QString Frm_pindah::letterRows(db::Database& d, const QString& log, const QStrin
     const long long nomor = letternumber::take(d, log, JenisSurat::Pindah,
                                                QStringLiteral("Surat Pindah Tempat ") + nama,
                                                QString::number(JenisSurat::Pindah), now);
+    takenNumber_ = nomor;
     long long skck = 0;
     if (movelevel::dalamSatuDesa(tujuanOf(*this), asalOf(*this))) {
         skck = letternumber::raise(d, log, JenisSurat::SKCK);
@@ -622,7 +627,9 @@ void Frm_pindah::isiword() {
         }
         tx.commit();
     } catch (const db::Error& e) {
-        ui::msgBox(db::failureText({QStringLiteral("Maaf, surat pindah tidak dapat dibuat:\r\n")}, e),
+        ui::msgBox(db::failureText({QStringLiteral("Maaf, surat pindah tidak dapat dibuat:\r\n"), {},
+                                    takenNumber_ ? letternumber::mayBeTaken(takenNumber_) : QString()},
+                                   e),
                    ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
         return;
     }

@@ -89,6 +89,7 @@ bool frm_Kelahiranmati::saveRows(QString* failure) {
             QStringLiteral("Surat Lair Mati dari ") + txt_namaibu->text() + QStringLiteral(" + ") +
                 txt_namabpk->text(),
             QString::number(counter), now);
+        takenNumber_ = nomor;
         const QString full = QStringLiteral("dddd, dd mmmm yyyy");
         const QDate born = txt_tgllhr->value();
         letter_ = letternumber::writeMergeRecord(*d, QString::fromUtf8(kMerge), {

@@ -6,6 +6,10 @@
 
 #include "archive/DocRegisterForm.h"
 #include "archive_fixture.h"
+#include "platform/ui/DamagedFiles.h"
+#include "support/DiskRefusal.h"
+
+#include <cerrno>
 
 namespace archivetest {
 namespace {
@@ -163,6 +167,45 @@ TEST_F(CorrectDelete, RefusedWritesAreToldAndChangeNothing) {
     EXPECT_TRUE(boxes->last().text.startsWith("Data tidak dapat dihapus: ")) << boxes->last().text.toStdString();
     EXPECT_EQ(entries("Kwitansi"), both("Kwitansi Januari", "Kwitansi Februari"));
     EXPECT_EQ(f->DBGrid1->cellText(0, 0), "Kwitansi Januari");
+}
+
+// A correction or a deletion the disk fails, the register unreadable from then on: the failed
+// write is told, then, once, that the list cannot be read again; nothing escapes the handler,
+// no entry is chosen, and once the disk reads the list shows the entries as they stand.
+TEST_F(CorrectDelete, AWriteOnADiskGoneBadLeavesAListThatSaysItCannotBeRead) {
+    for (const bool deletion : {false, true}) {
+        SCOPED_TRACE(deletion ? "deletion" : "correction");
+        FailingWrites disk;   // before the form opens the register
+        archive::DocRegisterForm* f = open("Frm_DocKwitansi");
+        choose(f, 0);
+        if (deletion) {
+            f->Command2->click();
+        } else {
+            f->editButton()->click();
+            boxes->pushText(QStringLiteral("baru"));
+        }
+        boxes->clear();
+        disk.failWrite(1, EIO);
+        disk.failReadsOnceFailed();
+        answerGate(kSistem);
+        ASSERT_TRUE(disk.failed());
+        disk.failWrite(0, 0);
+        const auto told = boxes->ofKind(ui::BoxKind::Message);
+        ASSERT_EQ(told.size(), 2u) << boxes->describe().toStdString();
+        EXPECT_EQ(told[0].title, "KESALAHAN");
+        EXPECT_TRUE(told[1].text.startsWith("Daftar tidak dapat dibaca lagi")) << boxes->describe().toStdString();
+        EXPECT_EQ(f->DBGrid1->rowCount(), 0);
+        EXPECT_EQ(f->DBGrid1->currentRowIndex(), -1);
+        EXPECT_EQ(entries("Kwitansi"), both("Kwitansi Januari", "Kwitansi Februari"));
+
+        boxes->clear();
+        f->DBGrid1->refresh();
+        EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+        EXPECT_EQ(f->DBGrid1->rowCount(), 2);
+        f->unload();
+        ui::flushDeletedForms();
+        ui::forgetReportedDamage();   // the next case is another action
+    }
 }
 
 // Two clerks on one office folder (a second form instance stands for the other program): the

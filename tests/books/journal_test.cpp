@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include "books/Frm_IsiPerk.h"
@@ -563,13 +564,15 @@ TEST_F(Journal, APostingTheDiskStopsIsToldAsWhatItLeft) {
                 disk.failWrite(n, EIO);
                 disk.failReadsOnceFailed();
             }
+            const QPointer<isi_jornal> same(j);
             j->Save();
             disk.failWrite(0, 0);
             ui::flushDeletedForms();
             const size_t lines = rows(Jurnal::Table).size();
             const QString told = boxes->boxes.empty() ? QString() : boxes->last().text;
-            if (told.isEmpty()) {
-                EXPECT_EQ(lines, 2u);   // posted (what the next journal writes on opening is its own)
+            // Opened again for the next entry: posted (what it writes on opening is told as its
+            // own, see the test below).
+            if (lines == 2u && !same) {
                 posted = true;
             } else if (told.startsWith("Data mungkin sudah tersimpan")) {
                 ++unsure;
@@ -594,6 +597,81 @@ TEST_F(Journal, APostingTheDiskStopsIsToldAsWhatItLeft) {
         ui::flushDeletedForms();
         bk->remove(QString::fromUtf8(Jurnal::Table), {});
         bk->remove(QString::fromUtf8(Transaksi::Table), {});
+    }
+}
+
+// A posting that came through and a later write the disk refuses (that one alone, or every one
+// from it on): the journal opens again for the next entry and rebuilds its voucher view, a
+// display copy, which the disk refuses. Told once, as what it is, with the posting standing, so
+// that the clerk does not post it again; before, nothing was said and the view stood empty. The
+// closing journal's own view rows, which the disk may refuse to delete, are no concern of the
+// clerk's: the next opening that finds the view free sweeps them, and the view shows its type.
+TEST_F(Journal, AVoucherViewTheDiskRefusesAfterAPostingIsToldWithThePostingStanding) {
+    posted("MM-000001", 1, QDate(2024, 3, 2), "1.1.01", 100 * Rp, 0);   // the closing view's rows
+    posted("KK-000001", 1, QDate(2024, 3, 2), "1.1.01", 0, 100 * Rp);   // the first type's
+    const QString standing = QStringLiteral("\nTransaksi yang baru disimpan sudah tercatat di jurnal.");
+    enum Disk { Once, StaysFull };
+    for (const Disk kind : {Once, StaysFull}) {
+        SCOPED_TRACE(kind == StaysFull ? "a disk that stays full" : "one write refused");
+        int toldAfterPosting = 0;
+        bool past = false;
+        for (int n = 1; !past && n < 200; ++n) {
+            SCOPED_TRACE(testing::Message() << "write " << n);
+            FailingWrites disk;   // before the journal opens its files
+            isi_jornal* j = open();
+            ASSERT_NE(j, nullptr);
+            j->Txt_tgl->setValue(QDate(2024, 3, 20));
+            ui::setListIndex(j->Txt_bukti, 4);   // MM: no receipt question
+            line(j, "5.2.01", "Beli ATK", "d", "750");
+            line(j, "1.1.01", "Beli ATK", "k", "750");
+            boxes->clear();
+            if (kind == StaysFull) disk.failWritesFrom(n, ENOSPC);
+            else disk.failWrite(n, ENOSPC);
+            j->Save();
+            past = !disk.failed();
+            disk.failWrite(0, 0);
+            ui::flushDeletedForms();
+            if (rows(Jurnal::Table).size() == 4u) {   // posted: the journal is open for the next entry
+                isi_jornal* next = forms::find<isi_jornal>();
+                ASSERT_NE(next, nullptr);
+                if (past || boxes->boxes.empty()) {
+                    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+                    EXPECT_EQ(next->DBGrid2->rowCount(), 1) << "the view shows the first type's voucher";
+                } else {
+                    ++toldAfterPosting;
+                    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+                    const QString told = boxes->last().text;
+                    EXPECT_TRUE(told.startsWith("Daftar bukti tidak dapat disusun; daftar yang tampil belum sesuai "
+                                                "dengan jurnal:\n") ||
+                                told.startsWith("Data mungkin sudah tersimpan"))
+                        << told.toStdString();
+                    EXPECT_TRUE(told.endsWith(standing)) << told.toStdString();
+                    EXPECT_FALSE(told.contains("tidak tersimpan")) << told.toStdString();
+                    EXPECT_EQ(boxes->last().title, "PERINGATAN");
+                }
+                // Rebuilt once the disk takes writes again; a later rebuild refused is told again,
+                // and says nothing of a posting.
+                if (!past && kind == StaysFull) {
+                    boxes->clear();
+                    next->ProsesBukti();
+                    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+                    disk.failWritesFrom(1, ENOSPC);
+                    next->ProsesBukti();
+                    disk.failWrite(0, 0);
+                    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+                    EXPECT_TRUE(boxes->last().text.startsWith("Daftar bukti tidak dapat disusun"))
+                        << boxes->last().text.toStdString();
+                    EXPECT_FALSE(boxes->last().text.contains(standing)) << boxes->last().text.toStdString();
+                }
+            }
+            forms::unloadAll();
+            ui::flushDeletedForms();
+            bk->remove(QString::fromUtf8(Jurnal::Table), db::Criteria{{L::KodeJurnal, db::Op::Ne, "x"}});
+            bk->remove(QString::fromUtf8(Transaksi::Table), {});
+            if (HasFailure()) return;
+        }
+        EXPECT_TRUE(past) << "the writes after the posting never came to an end";
+        EXPECT_GT(toldAfterPosting, 0) << "no write after the posting was refused";
     }
 }
 
@@ -656,3 +734,4 @@ TEST_F(Journal, PickerHandsTheAccountOverInItsJournalModeOnly) {
 }
 
 }  // namespace
+

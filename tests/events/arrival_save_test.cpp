@@ -14,6 +14,7 @@
 #include <QFileInfo>
 
 #include "common/Numbering.h"
+#include "common/LetterNumber.h"
 #include "support/DiskRefusal.h"
 
 namespace {
@@ -265,7 +266,9 @@ TEST_F(ArrivalSave, ACommitPastItsPointWritesThePhotoAndSaysToLook) {
     f->Simpan_Click();
     ASSERT_TRUE(disk.failed());
     ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
-    EXPECT_EQ(boxes->last().text, db::CommitUnknown(QStringLiteral("disk I/O error")).message());
+    const QString number = f->l_ud->text();
+    EXPECT_EQ(boxes->last().text, db::CommitUnknown(QStringLiteral("disk I/O error")).message() +
+                                      letternumber::mayBeTaken(number.toLongLong()));
     const std::vector<size_t> after = counts();
     EXPECT_EQ(after[0], before[0] + 1);
     EXPECT_EQ(text(rows().back(), P::FilePhoto), name + ".jpg");

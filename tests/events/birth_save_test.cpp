@@ -3,6 +3,7 @@
 // from the letter the word processor was given.
 
 #include "birth_fixture.h"
+#include "common/LetterNumber.h"
 #include "support/DiskRefusal.h"
 #include "support/TemplateFields.h"
 #include "monthly_balance.h"
@@ -287,7 +288,9 @@ TEST_F(BirthSave, ACommitPastItsPointIsToldAsPerhapsSavedAndNeverSavedTwice) {
     f->Simpan_Click();
     ASSERT_TRUE(disk.failed());
     ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
-    EXPECT_EQ(boxes->last().text, db::CommitUnknown(QStringLiteral("disk I/O error")).message());
+    // Where the letter number it may have taken shows, for no letter was made.
+    EXPECT_EQ(boxes->last().text,
+              db::CommitUnknown(QStringLiteral("disk I/O error")).message() + letternumber::mayBeTaken(42));
     const auto written = [&] {
         return std::vector<size_t>{rows().size(), rows(Kelahiran::Table).size(),
                                    log->select(QString::fromUtf8(LogData::Table)).size(), letterLog().size(),

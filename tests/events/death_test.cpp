@@ -3,6 +3,7 @@
 // hand-overs, and the recording with its letter, read back from the files.
 
 #include "birth_fixture.h"
+#include "common/LetterNumber.h"
 #include "support/TemplateFields.h"
 #include "monthly_balance.h"
 
@@ -11,6 +12,8 @@
 #include <QFile>
 #include <QImage>
 #include <QPointer>
+
+#include <string_view>
 
 #include "events/Frm_Meninggal.h"
 #include "letters/Frm_meninggalket.h"
@@ -22,6 +25,7 @@
 #include "register/frm_isipendudukktp.h"
 #include "support/AtLetter.h"
 #include "support/DiskRefusal.h"
+#include "platform/sys/WholeFile.h"
 
 namespace {
 
@@ -709,7 +713,8 @@ TEST_F(Death, ACommitPastItsPointIsToldAsPerhapsRecorded) {
     f->Simpan->click();
     ASSERT_TRUE(disk.failed());
     ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
-    EXPECT_EQ(boxes->last().text, db::CommitUnknown(QStringLiteral("disk I/O error")).message());
+    EXPECT_EQ(boxes->last().text,
+              db::CommitUnknown(QStringLiteral("disk I/O error")).message() + letternumber::mayBeTaken(counter()));
     EXPECT_EQ(rows(Meninggal::Table).size(), 1u) << "the death is in the register";
     EXPECT_TRUE(lettersOpened().isEmpty());
     EXPECT_EQ(f->txt_Induk->text(), "000010") << "the form as it was";
@@ -760,6 +765,57 @@ TEST_F(Death, ALetterTheDiskRefusesLeavesTheDeathRecordedAndCetakUlangToMakeIt) 
     EXPECT_EQ(f->TXT_NAMA->text(), "") << "cleared for the next death";
     f->Timer1_Timer();
     EXPECT_TRUE(f->Command9->isEnabled());
+}
+
+// A template damaged after the save checked it (another program replacing it while the save
+// ran): the death is recorded with its number; the clerk reads the damaged file, that the death
+// is recorded and how its letter is made, as for a letter the disk refuses; "Cetak Ulang" makes
+// it from what the save wrote once the template is whole again. Before, the damaged file was told
+// alone.
+TEST_F(Death, ATemplateDamagedAfterItsCheckLeavesTheDeathRecordedAndCetakUlangToMakeIt) {
+    setSeting(Setingan::PosisiKepalaKeluarga, 5);   // nobody heads a family here
+    Frm_Meninggal* f = found("10");
+    fillDeath(f);
+    const QString templ = office->path("2007022133.des");
+    // The save makes its merge file afresh: its copy in place is a step between the check and
+    // the letter.
+    QFile::remove(sys::mapPath(QString::fromUtf8(dbfile::Mati)));
+    bool damaged = false;
+    sys::setStepHook([&](const char* step) {
+        if (damaged || std::string_view(step) != "copy in place") return;
+        damaged = true;
+        QFile t(templ);
+        if (t.open(QIODevice::WriteOnly | QIODevice::Truncate)) t.write("bukan dokumen");
+    });
+    boxes->clear();
+    f->Simpan->click();
+    sys::setStepHook({});
+    ASSERT_TRUE(damaged);
+    EXPECT_EQ(rows(Meninggal::Table).size(), 1u) << "the death is recorded";
+    EXPECT_EQ(counter(), 8);
+    EXPECT_TRUE(lettersOpened().isEmpty());
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    const QString told = boxes->last().text;
+    EXPECT_EQ(boxes->last().title, "Berkas data");
+    EXPECT_TRUE(told.startsWith("Berkas 2007022133.des rusak atau versi lama: ")) << told.toStdString();
+    EXPECT_TRUE(told.endsWith("\r\nKematian BAPAK TUA sudah tercatat; suratnya dapat dibuat lagi dengan Cetak Ulang "
+                              "pada form kematian."))
+        << told.toStdString();
+    EXPECT_EQ(f->TXT_NAMA->text(), "BAPAK TUA") << "the form keeps the deceased";
+    f->Timer1_Timer();
+    EXPECT_TRUE(f->Command9->isEnabled());
+    EXPECT_FALSE(f->Simpan->isEnabled());
+
+    ASSERT_TRUE(QFile::remove(templ));
+    ASSERT_TRUE(QFile::copy(TempOffice::templateOffice() + "/program/2007022133.des", templ));
+    boxes->clear();
+    f->Command9->click();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    const QStringList letters = lettersOpened();
+    ASSERT_EQ(letters.size(), 1);
+    EXPECT_TRUE(letterHas(letters[0], {"BAPAK TUA", "474.3/8/512.71/03/2026"}));
+    EXPECT_EQ(counter(), 8) << "no number taken again";
+    EXPECT_EQ(f->TXT_NAMA->text(), "") << "cleared for the next death";
 }
 
 TEST_F(Death, AgesCountCalendarYears) {
@@ -833,6 +889,7 @@ TEST_F(Death, RefusalsAndFailuresWriteNothing) {
         const char* what;
         std::function<void(Death&, Frm_Meninggal*)> prepare;
         const char* message;
+        bool whole = true;   // the message as a whole, else its beginning
     };
     const Case cases[] = {
         {"restricted role", [](Death&, Frm_Meninggal*) { forms::get<Menu_Utama>()->L_SETAKTIVE = "PENDUDUK"; },
@@ -843,6 +900,14 @@ TEST_F(Death, RefusalsAndFailuresWriteNothing) {
          "Dasar Pencarian data belum ditemukan"},
         {"no template", [](Death& t, Frm_Meninggal*) { QFile::remove(t.folder().path("2007022133.des")); },
          "Pendukung Lampiran A-3 belum ketemu"},
+        // Checked as the letter reads it: no number for a letter that cannot be made.
+        {"damaged template",
+         [](Death& t, Frm_Meninggal*) {
+             QFile f(t.folder().path("2007022133.des"));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             f.write("bukan dokumen");
+         },
+         "Berkas 2007022133.des rusak atau versi lama: ", false},
         {"row gone", [](Death& t, Frm_Meninggal*) {
              t.pdd->remove(QString::fromUtf8(Penduduk::Table), db::Criteria::eq(Penduduk::NoInduk, "000010"));
          }, nullptr},
@@ -859,7 +924,8 @@ TEST_F(Death, RefusalsAndFailuresWriteNothing) {
         boxes->clear();
         f->Simpan_Click();
         ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
-        if (c.message) EXPECT_EQ(boxes->last().text, c.message);
+        if (c.message && c.whole) EXPECT_EQ(boxes->last().text, c.message);
+        else if (c.message) EXPECT_TRUE(boxes->last().text.startsWith(c.message)) << boxes->last().text.toStdString();
         else EXPECT_TRUE(boxes->last().text.startsWith("Maaf, data kematian tidak tersimpan:\r\n")) << boxes->last().text.toStdString();
         EXPECT_TRUE(rows(Meninggal::Table).empty());
         EXPECT_TRUE(log->select(QString::fromUtf8(LogData::Table)).empty());
@@ -877,6 +943,7 @@ TEST_F(Death, RefusalsAndFailuresWriteNothing) {
         forms::unloadAll();
         ui::flushDeletedForms();
         forms::get<Menu_Utama>()->L_SETAKTIVE = "SEMUA";
+        QFile::remove(office->path("2007022133.des"));
         QFile::copy(TempOffice::templateOffice() + "/program/2007022133.des", office->path("2007022133.des"));
         if (rows().size() < 2)
             addResident("000010", "3202100101700001", "BAPAK TUA", {{P::NoKK, "3202000000000009"}, {P::PosisiDalamKK, 0}});

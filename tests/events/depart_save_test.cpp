@@ -2,6 +2,7 @@
 // refusals, the departure letters read back, and the reprint road.
 
 #include "depart_fixture.h"
+#include "common/LetterNumber.h"
 #include "support/PerhapsWritten.h"
 #include "support/TemplateFields.h"
 #include "monthly_balance.h"
@@ -423,6 +424,21 @@ TEST_F(DepartSave, BlankFormTakesTheLastLettersDestinationAndNoNumber) {
 }
 
 // --- Reprint ---
+
+// A departure whose commit fails past its point: the move may be saved with the letter number it
+// took; no letter is made, and the clerk reads the data layer's words and where that number shows.
+TEST_F(DepartSave, ACommitPastItsPointSaysWhereTheNumberItMayHaveTakenShows) {
+    Frm_pindah* f = leaving("000012");
+    FailingWrites disk;
+    disk.failFolderSyncAfterCommit();
+    f->Simpan_Click();
+    ASSERT_TRUE(disk.failed());
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text, db::CommitUnknown(QStringLiteral("disk I/O error")).message() +
+                                      letternumber::mayBeTaken(counter(JenisSurat::Pindah)));
+    EXPECT_EQ(rows(Pindah::Table).size(), 1u) << "the move is in the files";
+    EXPECT_TRUE(documentsOpened().isEmpty());
+}
 
 // A blank form's log row whose file cannot be read back after a failed write: perhaps written,
 // told in the data layer's words, never under "surat pindah tidak dapat dibuat"; no letter made.

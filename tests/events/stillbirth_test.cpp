@@ -2,6 +2,8 @@
 // with its letter in one transaction, and the number shared with the birth letters.
 
 #include "birth_fixture.h"
+#include "common/LetterNumber.h"
+#include "support/DiskRefusal.h"
 #include "support/TemplateFields.h"
 
 #include <QDir>
@@ -266,6 +268,25 @@ TEST_F(Stillbirth, SaveWritesTheRegisterTheLogAndTheLetterTogether) {
     ASSERT_TRUE(letter.open(documentsOpened()[0]));
     EXPECT_TRUE(letter.text().contains("474.1/42/512.71/03/2026"));
     EXPECT_TRUE(letter.text().contains("SAKIT"));
+}
+
+// A commit past its point: the stillbirth may be saved with the number it took; no letter is
+// made, and the clerk reads where that number shows.
+TEST_F(Stillbirth, ACommitPastItsPointSaysWhereTheNumberItMayHaveTakenShows) {
+    frm_Kelahiranmati* f = stillForm();
+    fillStill(f);
+    ui::setListIndex(f->txt_posisi, 1);
+    FailingWrites disk;
+    disk.failFolderSyncAfterCommit();
+    f->Simpan->click();
+    ASSERT_TRUE(disk.failed());
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text,
+              db::CommitUnknown(QStringLiteral("disk I/O error")).message() + letternumber::mayBeTaken(42));
+    EXPECT_EQ(mati->select(QString::fromUtf8(Lahirmati::Table)).size(), 1u);
+    EXPECT_EQ(counter(), 42);
+    EXPECT_TRUE(documentsOpened().isEmpty());
+    EXPECT_EQ(f->TXT_NAMA->text(), "Bayi Ny. Siti") << "the form as typed";
 }
 
 TEST_F(Stillbirth, TheLetterWritesEveryFieldItsTemplateAsks) {

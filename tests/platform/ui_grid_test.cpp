@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
+#include "platform/ui/ScriptedDialogs.h"
 #include "support/GridSight.h"
 
 namespace {
@@ -109,6 +110,40 @@ TEST_F(GridUi, FilterSortAndRefresh) {
     ASSERT_EQ(selected.count(), 1);
     EXPECT_EQ(selected.last().at(0).toLongLong(), -1);
     EXPECT_FALSE(grid.currentValue(Warga::Nama).isValid());
+}
+
+// Rows that cannot be read again are thrown into no handler: the grid shows none under its
+// columns, paints why across its empty rows, and tells it once; read again, it shows them.
+TEST_F(GridUi, ARefreshThatCannotReadShowsNoRowsAndSaysWhy) {
+    auto& boxes = ui::ScriptedDialogs::install();
+    grid.resize(400, 200);
+    grid.bindTable(db, "WARGA", {{Warga::NoInduk, "No"}, {Warga::Nama, "Nama"}});
+    grid.show();
+    const QImage plainEmpty = [&] {
+        ui::BoundGrid empty;
+        empty.resize(grid.size());
+        empty.bindTable(db, "WARGA", {{Warga::NoInduk, "No"}, {Warga::Nama, "Nama"}}, {{Warga::Umur, db::Op::Gt, 100}});
+        empty.show();
+        return empty.viewport()->grab().toImage();
+    }();
+    QSignalSpy selected(&grid, &ui::BoundGrid::rowSelected);
+    db->exec("ALTER TABLE \"WARGA\" RENAME TO \"WARGA_LAMA\"");
+    EXPECT_FALSE(grid.refresh());
+    ASSERT_EQ(boxes.boxes.size(), 1u) << boxes.describe().toStdString();
+    EXPECT_EQ(boxes.last().text, "Berkas penduduk.mdb rusak atau versi lama: tabel \"WARGA\" tidak ada");
+    EXPECT_EQ(grid.rowCount(), 0);
+    EXPECT_EQ(grid.model()->columnCount(), 2);
+    EXPECT_EQ(grid.currentRowIndex(), -1);
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_EQ(selected.last().at(0).toLongLong(), -1);
+    EXPECT_EQ(grid.readFailure(), boxes.last().text);
+    EXPECT_NE(grid.viewport()->grab().toImage(), plainEmpty) << "the empty rows say why";
+
+    db->exec("ALTER TABLE \"WARGA_LAMA\" RENAME TO \"WARGA\"");
+    EXPECT_TRUE(grid.refresh());
+    EXPECT_EQ(grid.rowCount(), 3);
+    EXPECT_TRUE(grid.readFailure().isEmpty());
+    EXPECT_EQ(boxes.boxes.size(), 1u) << boxes.describe().toStdString();
 }
 
 TEST_F(GridUi, AllFieldsWhenNoColumnsAreGiven) {

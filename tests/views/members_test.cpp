@@ -15,6 +15,9 @@
 #include "views/frm_lihatmati.h"
 #include "views/frm_lihatpindah.h"
 #include "views_fixture.h"
+#include "support/DiskRefusal.h"
+
+#include <cerrno>
 
 namespace viewstest {
 namespace {
@@ -457,6 +460,34 @@ TEST_F(Members, RefusedRebuildChangesNoKey) {
     penduduk->remove(QString::fromLatin1(M::Table), {});
     ui::setListIndex(v->Combo3, 0);
     EXPECT_FALSE(v->hasCurrent());
+}
+
+// A rebuild the disk fails, the register unreadable from then on: the failed rebuild is told,
+// then, once, that the list cannot be read again; nothing escapes the chooser's handler, and
+// the list shows its rows again once the disk reads.
+TEST_F(Members, ARebuildOnADiskGoneBadLeavesAListThatSaysItCannotBeRead) {
+    add(M::Table, {{0, "a"}, {P::NoInduk, "0000123"}, {P::Nama, "BUDI"}});
+    add(M::Table, {{0, "b"}, {P::NoInduk, "0000124"}, {P::Nama, "ANI"}});
+    FailingWrites disk;   // before the view opens the register
+    auto* v = openView<frm_lihatmati>("frm_lihatmati");
+    boxes->clear();
+    disk.failWrite(1, EIO);
+    disk.failReadsOnceFailed();
+    ui::setListIndex(v->Combo3, 1);
+    ASSERT_TRUE(disk.failed());
+    disk.failWrite(0, 0);
+    ASSERT_EQ(boxes->boxes.size(), 2u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->boxes[0].title, "Urutan tampilan");
+    EXPECT_TRUE(boxes->boxes[1].text.startsWith("Daftar tidak dapat dibaca lagi")) << boxes->describe().toStdString();
+    EXPECT_EQ(v->DBGrid1->rowCount(), 0);
+    EXPECT_FALSE(v->DBGrid1->property("readFailure").toString().isEmpty());
+    EXPECT_EQ(keys(M::Table), (QStringList{"a", "b"}));
+
+    boxes->clear();
+    ui::setListIndex(v->Combo3, 0);
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(v->DBGrid1->rowCount(), 2);
+    EXPECT_TRUE(v->hasCurrent());
 }
 
 // Opened by the death certificate form's "Mencari", the view hands the chosen death over.

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QProgressBar>
 
+#include <cerrno>
+
 #include "common/Layouts.h"
 #include "common/Voters.h"
 #include "common/WordSearch.h"
@@ -169,6 +171,36 @@ TEST_F(VoterList, GridEditsAddsAndDeletesVoters) {
     EXPECT_FALSE(w->DBGrid1->setCellText(1, 3, QString(101, QLatin1Char('X'))));
     EXPECT_TRUE(boxes->last().text.startsWith("Data pemilih tidak dapat disimpan:"));
     EXPECT_EQ(names(w), (QStringList{"BARU", "SRI WAHYUNI", "SRIYANTI"}));
+}
+
+// A deletion the disk fails, the list's file unreadable from then on: the failed deletion is
+// told, then that the list cannot be read again; the grid shows no rows it cannot read and says
+// why, and nothing escapes the key's handler. Once the disk reads again, the list comes back.
+TEST_F(VoterList, ADeletionOnADiskGoneBadLeavesAListThatSaysItCannotBeRead) {
+    three();
+    FailingWrites disk;   // before the window opens the list
+    FRM_CARITPS* w = openList();
+    w->moveTo(1);
+    boxes->clear();
+    disk.failWrite(1, EIO);
+    disk.failReadsOnceFailed();
+    w->DBGrid1->setFocus();
+    ui::sendKey(Qt::Key_Delete);
+    ASSERT_TRUE(disk.failed());
+    disk.failWrite(0, 0);
+    ASSERT_EQ(boxes->boxes.size(), 2u) << boxes->describe().toStdString();
+    EXPECT_FALSE(boxes->boxes[0].text.contains("dibaca")) << "the deletion first, in its own words";
+    EXPECT_TRUE(boxes->boxes[1].text.startsWith("Daftar tidak dapat dibaca lagi")) << boxes->describe().toStdString();
+    EXPECT_TRUE(boxes->boxes[1].text.contains("disk I/O error")) << boxes->describe().toStdString();
+    EXPECT_EQ(w->DBGrid1->rowCount(), 0) << "no rows shown that could not be read";
+    EXPECT_TRUE(w->DBGrid1->property("readFailure").toString().contains("disk I/O error"));
+    EXPECT_EQ(dpt->count(QString::fromUtf8(Dpt::Table)), 3) << "nothing deleted";
+
+    boxes->clear();
+    w->DBGrid1->refresh();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(names(w), (QStringList{"SRI WAHYUNI", "BUDI", "SRIYANTI"}));
+    EXPECT_TRUE(w->DBGrid1->property("readFailure").toString().isEmpty());
 }
 
 // The keys of the seven orders, from the row's own fields.

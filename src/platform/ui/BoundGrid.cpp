@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
@@ -13,6 +14,7 @@
 #include <QTimer>
 
 #include "platform/text/Dates.h"
+#include "platform/ui/DamagedFiles.h"
 #include "platform/ui/GridKeys.h"
 
 #include <algorithm>
@@ -824,6 +826,8 @@ void BoundGrid::fitColumnsToRowsInSight() {
 
 void BoundGrid::emptyRows() {
     model_->emptyRows();
+    readFailure_.clear();
+    viewport()->update();
     if (lastRow_ >= 0) {
         lastRow_ = -1;
         emit rowSelected(-1);
@@ -832,6 +836,8 @@ void BoundGrid::emptyRows() {
 
 void BoundGrid::setSource(std::unique_ptr<GridSource> source, std::vector<GridColumn> columns) {
     measureScreen();
+    readFailure_.clear();
+    viewport()->update();
     // The header stays when the new rows come under the same columns (see GridModel::setSource).
     const bool kept = source && model_->rows() == 0 && !columns.empty() && model_->sameHeader(columns);
     model_->setSource(std::move(source), std::move(columns));
@@ -888,12 +894,28 @@ void BoundGrid::unbind() {
     setSource(nullptr, {});
 }
 
-void BoundGrid::refresh() {
+bool BoundGrid::refresh() {
     const long long old = currentRowIndex();
     // The rows are read anew under the same columns: every column keeps its width.
     std::vector<int> widths;
     for (int c = 0; c < model_->columnCount(); ++c) widths.push_back(columnWidth(c));
-    model_->reload();
+    // Most callers are handlers of a click or a key, which nothing may leave by an exception:
+    // rows that cannot be read are shown as none, with why, and told.
+    bool read = true;
+    try {
+        model_->reload();
+    } catch (const std::exception& e) {
+        read = false;
+        readFailure_ = QString::fromUtf8(e.what());
+        ui::reportUnreadable(e);
+    } catch (...) {
+        read = false;
+        const db::Error unknown(QStringLiteral("kesalahan yang tidak dikenal"));
+        readFailure_ = unknown.message();
+        ui::reportUnreadable(unknown);
+    }
+    if (read) readFailure_.clear();
+    viewport()->update();
     sizing_ = true;
     for (int c = 0; c < int(widths.size()) && c < model_->columnCount(); ++c)
         if (columnWidth(c) != widths[size_t(c)]) setColumnWidth(c, widths[size_t(c)]);
@@ -905,9 +927,20 @@ void BoundGrid::refresh() {
             lastRow_ = -1;
             emit rowSelected(-1);
         }
-        return;
+        return read;
     }
     setCurrentRowIndex(std::clamp<long long>(old, 0, n - 1));
+    return read;
+}
+
+void BoundGrid::paintEvent(QPaintEvent* event) {
+    QTableView::paintEvent(event);
+    if (readFailure_.isEmpty() || model_->rows() > 0) return;
+    // An empty grid would read as a list without rows: it says that its rows cannot be read.
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(viewport()->rect().adjusted(6, 4, -6, -4), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     QStringLiteral("Data tidak dapat dibaca: ") + readFailure_);
 }
 
 long long BoundGrid::rowCount() const {

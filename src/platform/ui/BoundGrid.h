@@ -16,7 +16,11 @@
 //
 // Rows are read lazily, a window at a time (only the rowids of a table are held), so a grid
 // over 100,000 rows opens and scrolls without reading them all. refresh() reads again (after
-// writes); the current row stays at its position when it still exists.
+// writes); the current row stays at its position when it still exists. A grid that cannot read
+// its rows again (the disk gone bad after a failed write, the file damaged) throws nothing into
+// the handler that asked: it shows no rows under its columns, says why across its empty rows
+// (readFailure()), and the clerk is told once (ui::reportUnreadable); the next refresh that
+// reads them shows them again.
 // "Position" of a value = field position in the table (or column of the query / memory row),
 // not the grid column. An empty column list shows every field, captioned with its name.
 // Dates show as "dd-mm-yyyy", followed by "hh:mm:ss" when a value has a time of day; give a column its own `format` to show a value differently.
@@ -60,6 +64,7 @@ class GridModel;
 
 class BoundGrid : public QTableView {
     Q_OBJECT
+    Q_PROPERTY(QString readFailure READ readFailure)
 public:
     explicit BoundGrid(QWidget* parent = nullptr);
     ~BoundGrid() override;
@@ -83,8 +88,11 @@ public:
     // as inserted rows, nothing of the columns is measured again.
     void emptyRows();
 
-    // Reads the rows again.
-    void refresh();
+    // Reads the rows again; false when they could not be read (see above).
+    bool refresh();
+    // Why the rows could not be read at the last refresh; empty when they were (or the grid was
+    // bound since).
+    const QString& readFailure() const { return readFailure_; }
 
     long long rowCount() const;
     // Rows are read from the source in blocks of BlockRows when one of them is first needed;
@@ -154,6 +162,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -174,6 +183,7 @@ private:
     bool fitQueued_ = false;              // a fit waits for the scrolled rows to stand
     bool headerHeld_ = false;             // the user presses on the header
     std::vector<bool> userSized_;         // column widths the user set on the header
+    QString readFailure_;                 // the rows could not be read again: why
 };
 
 }  // namespace ui

@@ -15,6 +15,13 @@ QStringList& shownThisTurn() {
     return shown;
 }
 
+// Whether a list that cannot be read again was told since the program last returned to its
+// event loop.
+bool& unreadableThisTurn() {
+    static bool told = false;
+    return told;
+}
+
 int& quietDepth() {
     static int depth = 0;
     return depth;
@@ -40,7 +47,20 @@ void reportDamaged(const db::DamagedFile& e) {
     msgBox(text, Critical, QStringLiteral("Berkas data"));
 }
 
-void forgetReportedDamage() { shownThisTurn().clear(); }
+void forgetReportedDamage() {
+    shownThisTurn().clear();
+    unreadableThisTurn() = false;
+}
+
+void reportUnreadable(const std::exception& e) {
+    if (reportIfDamaged(e)) return;
+    if (quietDepth() > 0 || boxOpen() || unreadableThisTurn()) return;
+    unreadableThisTurn() = true;
+    afterAction([] { unreadableThisTurn() = false; });
+    msgBox(QStringLiteral("Daftar tidak dapat dibaca lagi; isinya tidak ditampilkan sampai berkasnya dapat dibaca:\n") +
+               QString::fromUtf8(e.what()),
+           Critical, QStringLiteral("PERINGATAN"));
+}
 
 bool reportIfDamaged(const std::exception& e) {
     const auto* damaged = dynamic_cast<const db::DamagedFile*>(&e);

@@ -29,6 +29,11 @@ void reportDamaged(const db::DamagedFile& e);
 bool reportIfDamaged(const std::exception& e);
 // The same for the exception being handled (inside a catch block).
 bool reportIfDamaged();
+// Rows a list showed that cannot be read again (a grid or record set read anew after a write,
+// the disk gone bad): a damaged file as above; any other reason as "Daftar tidak dapat dibaca
+// lagi ..." with it. Told once in one action, whichever of the list's readers meets it first
+// (a grid and the record set beside it read the same file), and under the same quiet as damage.
+void reportUnreadable(const std::exception& e);
 // Forgets the messages shown in this turn (a test's fresh start).
 void forgetReportedDamage();
 

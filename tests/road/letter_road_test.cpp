@@ -188,7 +188,9 @@ TEST_F(LetterRoad, AClickOnABoxUnderTheGrownBoxReachesThatBox) {
             key(Qt::Key_A, Qt::ControlModifier);
             type(QStringLiteral("14"));
             EXPECT_EQ(box->toPlainText(), written) << "the keys went into the grown box";
-            if (auto* line = qobject_cast<QLineEdit*>(under)) EXPECT_EQ(line->text(), "14");
+            if (auto* line = qobject_cast<QLineEdit*>(under)) {
+                EXPECT_EQ(line->text(), "14");
+            }
             EXPECT_EQ(box->height(), small) << "the grown box does not give way";
             click(box);
             type(QStringLiteral("."));

@@ -5,6 +5,7 @@
 #include "common/WordSearch.h"
 #include "common/WorkRows.h"
 #include "install/Installer.h"
+#include "install/Regions.h"
 #include "platform/db/Database.h"
 #include "platform/office/Templates.h"
 #include "platform/sys/Clock.h"
@@ -16,7 +17,10 @@
 #include "support/RoadDialogs.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -34,20 +38,78 @@ void copyTree(const QString& from, const QString& to) {
     if (ec) throw std::runtime_error("cannot copy the office folder: " + ec.message());
 }
 
+// What the made office folder depends on: the test program (the installer and its delivered rows
+// are linked into it), the templates and region data it copies, the companions' folder its
+// launchers name; no date, for it makes no demo residents. Sizes and times of change, not
+// contents: a file rebuilt or edited gives another key.
+QString templateKey(const QString& binDir, const QString& templates) {
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    const auto add = [&](const QFileInfo& f) {
+        hash.addData(f.absoluteFilePath().toUtf8());
+        hash.addData(QByteArray::number(f.size()) + ' ' +
+                     QByteArray::number(f.lastModified().toMSecsSinceEpoch()) + '\n');
+    };
+    add(QFileInfo(QCoreApplication::applicationFilePath()));
+    for (const QString& dir : {templates, install::regionsDir()}) {
+        if (dir.isEmpty()) continue;
+        QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        QStringList files;
+        while (it.hasNext()) files << it.next();
+        files.sort();
+        for (const QString& f : files) add(QFileInfo(f));
+    }
+    hash.addData(binDir.toUtf8());
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName() + QLatin1Char('-') +
+           QString::fromLatin1(hash.result().toHex().left(16));
+}
+
+// The office every test starts from. Making it takes the region data and every database
+// through the installer, the larger part of a short test; ctest runs each test in a process
+// of its own, so the folder is made once for the build (in build/test-offices) and kept for
+// the processes after. It is made beside its place and moved there in one rename: a process
+// never sees half a folder, and of two that made it at once the first one's stands. Tests only
+// copy from it.
 struct Template {
-    QTemporaryDir dir;
+    QTemporaryDir dir;   // when the build folder takes nothing
     QString office;
     Template() {
-        if (!dir.isValid()) throw std::runtime_error("no temporary folder for the office");
-        office = dir.path() + QStringLiteral("/office");
         install::Options o;
-        o.dir = office;
         o.first = {QString::fromUtf8(TempOffice::User), QString::fromUtf8(TempOffice::Operator),
                    QString::fromUtf8(TempOffice::Password), TempOffice::Iterations};
         o.binDir = TempOffice::buildDir();
         o.templatesDir = office::templatesDir();
-        const install::Report r = install::createOffice(o);
-        if (!r.created) throw std::runtime_error("the installer made no office folder");
+        const QString key = templateKey(o.binDir, o.templatesDir);
+        const QString cache = o.binDir + QStringLiteral("/test-offices");
+        const QString kept = cache + QLatin1Char('/') + key;
+        if (QFileInfo(kept + QStringLiteral("/office/program")).isDir()) {
+            office = kept + QStringLiteral("/office");
+            return;
+        }
+        if (QDir().mkpath(cache)) {
+            QTemporaryDir staging(cache + QStringLiteral("/.making-XXXXXX"));
+            if (staging.isValid()) {
+                o.dir = staging.path() + QStringLiteral("/office");
+                if (!install::createOffice(o).created) throw std::runtime_error("the installer made no office folder");
+                if (QDir().rename(staging.path(), kept)) {
+                    staging.setAutoRemove(false);
+                    forgetOlder(cache, key);
+                }
+                if (QFileInfo(kept + QStringLiteral("/office/program")).isDir()) {
+                    office = kept + QStringLiteral("/office");
+                    return;
+                }
+            }
+        }
+        if (!dir.isValid()) throw std::runtime_error("no temporary folder for the office");
+        o.dir = office = dir.path() + QStringLiteral("/office");
+        if (!install::createOffice(o).created) throw std::runtime_error("the installer made no office folder");
+    }
+    // The folders this test program made before it was built again.
+    static void forgetOlder(const QString& cache, const QString& key) {
+        const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName() + QLatin1Char('-');
+        for (const QString& name : QDir(cache).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (name.startsWith(program) && name != key && name.size() == key.size())
+                QDir(cache + QLatin1Char('/') + name).removeRecursively();
     }
 };
 

@@ -207,13 +207,7 @@ void DocRegisterForm::refreshList(bool keepCurrent) {
     syncing_ = true;
     // Run after every write of the form: a list that cannot be read again is told, never thrown
     // out of the handler; it shows no entry chosen.
-    bool read = true;
-    try {
-        dt_->requery();
-    } catch (const std::exception& e) {
-        read = false;
-        ui::reportUnreadable(e);
-    }
+    const bool read = ui::readAgain([&] { dt_->requery(); });
     if (!DBGrid1->refresh() || !read) {
         DBGrid1->setCurrentRowIndex(-1);
         syncing_ = false;

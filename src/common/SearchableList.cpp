@@ -341,22 +341,10 @@ void SearchableList::moveAfterLast() {
 void SearchableList::requeryList() {
     if (!rs_) return;
     // Run from handlers of the form: a list that cannot be read again is told, never thrown.
-    bool read = true;
-    try {
-        rs_->requery();
-    } catch (const std::exception& e) {
-        read = false;
-        ui::reportUnreadable(e);
-    }
+    const bool read = ui::readAgain([&] { rs_->requery(); });
     DBGrid1->refresh();
     // The first row is current after the rebuild, once the grid has its rows.
-    if (read) {
-        try {
-            rs_->moveFirst();
-        } catch (const std::exception& e) {
-            ui::reportUnreadable(e);
-        }
-    }
+    if (read) ui::readAgain([&] { rs_->moveFirst(); });
     syncGrid();
 }
 

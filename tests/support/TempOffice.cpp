@@ -70,7 +70,7 @@ QString templateKey(const QString& binDir, const QString& templates) {
 // never sees half a folder, and of two that made it at once the first one's stands. Tests only
 // copy from it.
 struct Template {
-    QTemporaryDir dir;   // when the build folder takes nothing
+    std::unique_ptr<QTemporaryDir> dir;   // when the build folder takes nothing
     QString office;
     Template() {
         install::Options o;
@@ -100,8 +100,9 @@ struct Template {
                 }
             }
         }
-        if (!dir.isValid()) throw std::runtime_error("no temporary folder for the office");
-        o.dir = office = dir.path() + QStringLiteral("/office");
+        dir = std::make_unique<QTemporaryDir>();
+        if (!dir->isValid()) throw std::runtime_error("no temporary folder for the office");
+        o.dir = office = dir->path() + QStringLiteral("/office");
         if (!install::createOffice(o).created) throw std::runtime_error("the installer made no office folder");
     }
     // The folders this test program made before it was built again.

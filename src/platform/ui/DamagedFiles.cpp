@@ -62,6 +62,16 @@ void reportUnreadable(const std::exception& e) {
            Critical, QStringLiteral("PERINGATAN"));
 }
 
+bool readAgain(const std::function<void()>& read) {
+    try {
+        read();
+        return true;
+    } catch (const std::exception& e) {
+        reportUnreadable(e);
+    }
+    return false;
+}
+
 bool reportIfDamaged(const std::exception& e) {
     const auto* damaged = dynamic_cast<const db::DamagedFile*>(&e);
     if (!damaged) return false;

@@ -19,6 +19,7 @@
 // timers that tick behind it).
 
 #include <exception>
+#include <functional>
 
 namespace db { class DamagedFile; }
 
@@ -34,6 +35,9 @@ bool reportIfDamaged();
 // lagi ..." with it. Told once in one action, whichever of the list's readers meets it first
 // (a grid and the record set beside it read the same file), and under the same quiet as damage.
 void reportUnreadable(const std::exception& e);
+// Runs `read` (a record set read again, moved in); what it throws is told as reportUnreadable
+// tells it, never thrown on into the handler that asked. False when it threw.
+bool readAgain(const std::function<void()>& read);
 // Forgets the messages shown in this turn (a test's fresh start).
 void forgetReportedDamage();
 

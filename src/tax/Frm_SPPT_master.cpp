@@ -162,9 +162,7 @@ void Frm_SPPT_master::Command1_Click() {
             }
             // Overwritten are the rows loaded, as they were loaded: a record changed, deleted
             // or given another row elsewhere meanwhile is refused.
-            std::vector<long long> loaded;
-            for (const db::ShownRow& row : shown_) loaded.push_back(row.rowid);
-            if (ids != loaded) throw db::RowChanged();
+            if (ids != sppt::rowidsOf(shown_)) throw db::RowChanged();
             for (const db::ShownRow& row : shown_) db_->requireShown(SpptMaster::Table, row);
             // An overwritten record is unpaid again.
             values[SpptMaster::TglBayar] = QStringLiteral("");

@@ -181,10 +181,8 @@ void Isi_NJOP::cmd_simpan_Click() {
             // over or added again.
             if (shown_.empty()) throw db::RowChanged();
             // A bill renumbered takes its new NOP only while no other bill holds it.
-            std::vector<long long> loaded;
-            for (const db::ShownRow& row : shown_) loaded.push_back(row.rowid);
             if (nop != l_nop->text()) {
-                if (const auto holder = sppt::billOf(*d, nop, loaded)) {
+                if (const auto holder = sppt::billOf(*d, nop, sppt::rowidsOf(shown_))) {
                     ui::msgBox(sppt::nopTakenText(*holder), ui::OKOnly | ui::Critical);
                     taxforms::focus(t_njop);
                     return;
@@ -243,9 +241,7 @@ void Isi_NJOP::cmd_hps_Click() {
                 taxforms::focus(t_njop);
                 return;
             }
-            std::vector<long long> loaded;
-            for (const db::ShownRow& row : shown_) loaded.push_back(row.rowid);
-            if (ids != loaded) throw db::RowChanged();
+            if (ids != sppt::rowidsOf(shown_)) throw db::RowChanged();
             for (const db::ShownRow& row : shown_) {
                 db::ShownRow whole = row;
                 whole.fields.clear();

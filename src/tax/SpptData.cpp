@@ -87,6 +87,13 @@ std::vector<const db::TableLayout*> requiredTables() {
             &layouts::spptSeting(), &layouts::spptShow(), &layouts::spptTampilBayar()};
 }
 
+std::vector<long long> rowidsOf(const std::vector<db::ShownRow>& shown) {
+    std::vector<long long> ids;
+    ids.reserve(shown.size());
+    for (const db::ShownRow& row : shown) ids.push_back(row.rowid);
+    return ids;
+}
+
 std::vector<long long> rowsOfNop(db::Database& d, const QString& nop) {
     std::vector<long long> ids;
     // The statement's text made once: a look-up is a few microseconds of the engine's.

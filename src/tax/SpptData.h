@@ -47,6 +47,8 @@ std::vector<const db::TableLayout*> requiredTables();
 
 // Rowids of the `Master` rows of a NOP, in table order.
 std::vector<long long> rowsOfNop(db::Database& d, const QString& nop);
+// Rowids of the rows a form loaded, in the order it loaded them (rowsOfNop's, when it read them).
+std::vector<long long> rowidsOf(const std::vector<db::ShownRow>& shown);
 // The `Master` row of a rowid (all fields by position, as the file holds them); empty when it
 // is gone. A field that does not read as its kind (an amount "abc") is a db::DamagedFile.
 std::vector<QVariant> masterRow(db::Database& d, long long rowid);

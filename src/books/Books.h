@@ -83,9 +83,9 @@ struct Totals {
 long long entryLineCount(const db::Database& books);
 
 // --- Posting ---
-// Unbalanced: the debit and credit totals of the lines differ, or a side's sum is past what an
-// amount holds (a double entry posts only sides shown equal).
-enum class PostResult { Posted, NoDate, VoucherTaken, NothingToPost, LinesGone, Unbalanced, Failed };
+// An entry posts as typed, whether or not its debit and credit totals are equal. TotalTooLarge:
+// a side's sum is past what an amount holds.
+enum class PostResult { Posted, NoDate, VoucherTaken, NothingToPost, LinesGone, TotalTooLarge, Failed };
 struct PostOutcome {
     PostResult result = PostResult::Failed;
     QString message;     // what failed (Failed)

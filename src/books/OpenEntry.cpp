@@ -241,11 +241,11 @@ PostOutcome OpenEntry::post(db::Database& books, const QDate& boxDate, const QDa
                 out.result = PostResult::VoucherTaken;
                 return out;
             }
-        // Double entry: every ledger and the cash report add up the posted lines, so an entry
-        // whose sides differ would put them out of balance from then on.
-        const Totals sides = totals(books);
-        if (sides.tooLarge || sides.debit != sides.credit) {
-            out.result = PostResult::Unbalanced;
+        // The entry is posted as typed, its sides equal or not (a treasurer's voucher may carry
+        // one line only). But a side that sums past what an amount holds would carry every sum
+        // of its month's lines past it too: the cash report's receipts or payments, the ledgers.
+        if (totals(books).tooLarge) {
+            out.result = PostResult::TotalTooLarge;
             return out;
         }
         const QString drop = QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(from());

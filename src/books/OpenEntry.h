@@ -59,10 +59,11 @@ public:
     // Moves its lines into Jurnal and adds each to the month columns of its accounts for the
     // month of `boxDate`; stamps them from `now`. One transaction: the date is checked, every
     // line it added must still be there (LinesGone otherwise), no voucher code of its lines may
-    // be posted already, the debit and credit totals must be equal (Unbalanced otherwise), then
-    // the rows are copied, the month columns grown and the copied rows deleted. A line with 0 on
-    // both sides is deleted without being posted (nor does its voucher code count); no line with
-    // an amount at all is NothingToPost. Any refusal writes nothing.
+    // be posted already, neither side's total may be past what an amount holds (TotalTooLarge
+    // otherwise; the sides need not be equal), then the rows are copied, the month columns grown
+    // and the copied rows deleted. A line with 0 on both sides is deleted without being posted
+    // (nor does its voucher code count); no line with an amount at all is NothingToPost. Any
+    // refusal writes nothing.
     PostOutcome post(db::Database& books, const QDate& boxDate, const QDateTime& now);
     // The lines it added that are no longer there; forgetGone forgets them (returns how many).
     long long missing(const db::Database& books) const;

@@ -751,7 +751,8 @@ bool isi_jornal::checkedBeforePosting() {
             tellNothingToPost();
             return false;
         }
-        // An entry without countable totals is not posted: its sums would not fit the accounts.
+        // An entry without countable totals is not posted: every sum over its month's lines (the
+        // cash report's receipts or payments, the ledgers') would pass what an amount holds.
         if (t.tooLarge) {
             ui::msgBox(kTotalTooLarge, ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
             return false;
@@ -762,11 +763,6 @@ bool isi_jornal::checkedBeforePosting() {
                 txt_nombuk->setFocus();
                 return false;
             }
-        // Double entry: an entry whose sides differ is not posted, nor its receipt offered.
-        if (t.debit != t.credit) {
-            tellUnbalanced();
-            return false;
-        }
     } catch (const std::exception& e) {
         if (!ui::reportIfDamaged(e))
             ui::msgBox(QString::fromUtf8(e.what()), ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
@@ -781,20 +777,6 @@ void isi_jornal::tellNothingToPost() {
                ui::OKOnly | ui::Exclamation, QStringLiteral("PERINGATAN"));
     refreshTotals();
     DBGrid1->refresh();
-    ui::backTo(txt_perk);   // for the next line (Simpan may have been disabled under the focus)
-}
-
-// Sides that differ: nothing is posted, and the clerk adds the line that balances the entry (or
-// cancels it, as Esc tells him).
-void isi_jornal::tellUnbalanced() {
-    refreshTotals();
-    DBGrid1->refresh();
-    const QString sides = totalsKnown_ ? QStringLiteral("Debet %1, Kredit %2. ")
-                                             .arg(books::formatAmountDecimals(debit_), books::formatAmountDecimals(credit_))
-                                       : QString();
-    ui::msgBox(QStringLiteral("Maaf, data anda belum balance, transaksi tidak tersimpan.\n") + sides +
-                   QStringLiteral("Lengkapi baris transaksinya, atau batalkan lewat menu batal"),
-               ui::OKOnly | ui::Exclamation, QStringLiteral("PERINGATAN"));
     ui::backTo(txt_perk);   // for the next line (Simpan may have been disabled under the focus)
 }
 
@@ -829,8 +811,9 @@ void isi_jornal::Save() {
     case books::PostResult::LinesGone:
         tellLinesGone(out.gone);
         return;
-    case books::PostResult::Unbalanced:
-        tellUnbalanced();
+    case books::PostResult::TotalTooLarge:
+        ui::msgBox(kTotalTooLarge, ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
+        ui::backTo(txt_perk);
         return;
     // Simpan, which held the focus, is disabled meanwhile: a refusal gives the keyboard back to
     // the box at fault, a failure to Simpan again.

@@ -129,7 +129,6 @@ private:
     bool checkedBeforePosting();
     void tellNothingToPost();
     void tellLinesGone(long long gone);
-    void tellUnbalanced();
     books::OpenEntry& entry();
     void otherLines();
     void continueVoucher();

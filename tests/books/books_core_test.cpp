@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <limits>
+#include <map>
 
 #include "common/LayoutsRegion.h"
 #include "common/WorkRows.h"
@@ -171,21 +172,27 @@ TEST_F(BooksCore, PostingLeavesOutLinesWithoutAnAmount) {
     EXPECT_EQ(accountRow("1.1")[9].toLongLong(), 100 * Rp);
 }
 
-// Double entry: an entry whose debit and credit totals differ is refused; nothing reaches the
-// journal or the month columns and every line stays open. Equal sides post, however they are
-// split into lines, cents included.
-TEST_F(BooksCore, PostingRefusesAnEntryWhoseSidesDiffer) {
+// An entry posts as typed, its sides equal or not: every line with an amount becomes a Jurnal
+// row with its amounts unchanged and grows its account's month columns by them; a line of 0 is
+// left out. Only a side whose sum is past what an amount holds is refused, writing nothing.
+TEST_F(BooksCore, PostingTakesAnEntryAsTyped) {
     account("5.1", "Belanja");
     account("1.1", "Kas");
+    account("4.1", "Pendapatan");
+    constexpr books::Money kMax = std::numeric_limits<books::Money>::max();
     struct Line { const char* nomor; bool debit; books::Money amount; };
     struct Case { const char* name; std::vector<Line> lines; books::PostResult result; };
     const Case cases[] = {
-        {"debit above credit", {{"5.1", true, 1500000 * Rp}, {"1.1", false, 1000000 * Rp}}, books::PostResult::Unbalanced},
-        {"credit above debit", {{"5.1", true, 100 * Rp}, {"1.1", false, 150 * Rp}}, books::PostResult::Unbalanced},
-        {"one side only", {{"5.1", true, 100 * Rp}, {"1.1", false, 0}}, books::PostResult::Unbalanced},
-        {"a cent apart", {{"5.1", true, 100 * Rp + 2500}, {"1.1", false, 100 * Rp}}, books::PostResult::Unbalanced},
+        {"debit above credit", {{"5.1", true, 1500000 * Rp}, {"1.1", false, 1000000 * Rp}}, books::PostResult::Posted},
+        {"credit above debit", {{"5.1", true, 100 * Rp}, {"1.1", false, 150 * Rp}}, books::PostResult::Posted},
+        {"a payment of one debit line", {{"5.1", true, 2375500 * Rp}}, books::PostResult::Posted},
+        {"a receipt of one credit line", {{"4.1", false, 10000000 * Rp}}, books::PostResult::Posted},
+        {"one side and a line of 0", {{"5.1", true, 100 * Rp}, {"1.1", false, 0}}, books::PostResult::Posted},
+        {"a cent apart", {{"5.1", true, 100 * Rp + 2500}, {"1.1", false, 100 * Rp}}, books::PostResult::Posted},
         {"equal over three lines", {{"5.1", true, 60 * Rp}, {"5.1", true, 40 * Rp + 2500}, {"1.1", false, 100 * Rp + 2500}},
          books::PostResult::Posted},
+        {"a debit side past what an amount holds", {{"5.1", true, kMax}, {"4.1", true, 1}},
+         books::PostResult::TotalTooLarge},
     };
     const QDateTime now(QDate(2024, 3, 5), QTime(9, 0));
     int number = 0;
@@ -198,16 +205,42 @@ TEST_F(BooksCore, PostingRefusesAnEntryWhoseSidesDiffer) {
             entry().add(*bk, {l.nomor, "x", code, number, QDate(2024, 3, 4), l.debit, l.amount});
         const auto out = entry().post(*bk, QDate(2024, 3, 4), now);
         EXPECT_EQ(out.result, c.result) << out.message.toStdString();
-        if (c.result == books::PostResult::Posted) {
-            EXPECT_EQ(books::entryLineCount(*bk), 0);
-            EXPECT_EQ(accountRow("5.1")[8].toLongLong(), 100 * Rp + 2500);
-            EXPECT_EQ(accountRow("1.1")[9].toLongLong(), 100 * Rp + 2500);
+        if (c.result != books::PostResult::Posted) {
+            EXPECT_EQ(rows(Jurnal::Table).size(), postedBefore);
+            EXPECT_TRUE(bk->select(QString::fromUtf8(Perkiraan::Table)) == before) << "the month columns changed";
+            EXPECT_EQ(books::entryLineCount(*bk), static_cast<long long>(c.lines.size()));
+            entry().clear(*bk);
             continue;
         }
-        EXPECT_EQ(rows(Jurnal::Table).size(), postedBefore);
-        EXPECT_TRUE(bk->select(QString::fromUtf8(Perkiraan::Table)) == before) << "the month columns changed";
-        EXPECT_EQ(books::entryLineCount(*bk), static_cast<long long>(c.lines.size()));
-        entry().clear(*bk);
+        EXPECT_EQ(books::entryLineCount(*bk), 0);
+        // The lines with an amount, in their order, as the Jurnal rows they became.
+        std::vector<Line> typed;
+        for (const Line& l : c.lines)
+            if (l.amount != 0) typed.push_back(l);
+        const auto j = rows(Jurnal::Table);
+        ASSERT_EQ(j.size(), postedBefore + typed.size());
+        std::map<QString, std::pair<books::Money, books::Money>> grown;   // by account: debit, credit
+        for (size_t i = 0; i < typed.size(); ++i) {
+            const auto& r = j[postedBefore + i];
+            EXPECT_EQ(db::asText(r[L::Nomor]), typed[i].nomor);
+            EXPECT_EQ(db::asText(r[L::Bukti]), code);
+            EXPECT_EQ(r[L::Debet].toLongLong(), typed[i].debit ? typed[i].amount : 0);
+            EXPECT_EQ(r[L::Kredit].toLongLong(), typed[i].debit ? 0 : typed[i].amount);
+            (typed[i].debit ? grown[typed[i].nomor].first : grown[typed[i].nomor].second) += typed[i].amount;
+        }
+        // March's columns grew by what was typed on each account, and nothing else changed.
+        for (size_t a = 0; a < before.size(); ++a) {
+            const QString nomor = db::asText(before[a][Perkiraan::Nomor]);
+            SCOPED_TRACE(nomor.toStdString());
+            auto afterRow = accountRow(nomor);
+            EXPECT_EQ(afterRow[Perkiraan::debitOf(3)].toLongLong(),
+                      before[a][Perkiraan::debitOf(3)].toLongLong() + grown[nomor].first);
+            EXPECT_EQ(afterRow[Perkiraan::creditOf(3)].toLongLong(),
+                      before[a][Perkiraan::creditOf(3)].toLongLong() + grown[nomor].second);
+            afterRow[Perkiraan::debitOf(3)] = before[a][Perkiraan::debitOf(3)];
+            afterRow[Perkiraan::creditOf(3)] = before[a][Perkiraan::creditOf(3)];
+            EXPECT_TRUE(afterRow == before[a]) << "another field of the account changed";
+        }
     }
 }
 

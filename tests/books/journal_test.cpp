@@ -24,6 +24,7 @@
 #include "support/DiskRefusal.h"
 
 #include <cerrno>
+#include <map>
 
 namespace {
 
@@ -245,50 +246,74 @@ TEST_F(Journal, LinesFromTheKeyboardWithTheirTotalsAndThePostingThatFollows) {
     EXPECT_EQ(again->Txt_tgl->displayedText(), "05-03-2024");
 }
 
-// The voucher of the issue: 5.2.01 on the debit side for 1.500.000, 1.1.01 on the credit side
-// for 1.000.000. Simpan is offered (a total above 0) but posting is refused with both totals
-// named, before the receipt is offered: nothing reaches the journal or the month columns, the
-// lines stay open and the keys go back to the account box for the line that balances it.
-TEST_F(Journal, AnEntryWhoseSidesDifferIsNotPosted) {
-    const QString unbalanced = QStringLiteral(
-        "Maaf, data anda belum balance, transaksi tidak tersimpan.\n"
-        "Debet 1.500.000, Kredit 1.000.000. Lengkapi baris transaksinya, atau batalkan lewat menu batal");
+// Simpan posts a voucher as typed, its sides equal or not: the treasurer's payment of one debit
+// line, a receipt of one credit line, sides that differ. Each line becomes a Jurnal row with its
+// amount and the March columns of its account grow by it; the journal opens again for the next.
+TEST_F(Journal, AnEntryIsPostedAsTypedWhetherOrNotItsSidesAreEqual) {
+    account("4.1.01", "Dana Desa");
+    struct Typed { const char* perk; const char* side; const char* amount; books::Money units; };
+    struct Case { const char* name; int type; const char* code; std::vector<Typed> lines; };
+    const Case cases[] = {
+        {"debit above credit", 0, "KK-000001",
+         {{"5.2.01", "d", "1.500.000", 1500000 * Rp}, {"1.1.01", "k", "1.000.000", 1000000 * Rp}}},
+        {"a payment of one debit line", 0, "KK-000002", {{"5.2.01", "d", "2.375.500", 2375500 * Rp}}},
+        {"a receipt of one credit line", 1, "KM-000001", {{"4.1.01", "k", "10.000.000", 10000000 * Rp}}},
+        {"credit above debit, cents", 4, "MM-000001",
+         {{"5.2.01", "d", "100", 100 * Rp}, {"1.1.01", "k", "150,25", 150 * Rp + 2500}}},
+    };
     isi_jornal* j = open();
     ASSERT_NE(j, nullptr);
-    j->Txt_tgl->setValue(QDate(2024, 3, 20));
-    ASSERT_EQ(j->Txt_bukti->currentText(), "KK");   // a cash-out: the receipt is offered at posting
-    line(j, "5.2.01", "Beli ATK", "d", "1.500.000");
-    line(j, "1.1.01", "Beli ATK", "k", "1.000.000");
-    j->Timer1_Timer();
-    ASSERT_TRUE(j->Simpan->isEnabled());
-    ASSERT_EQ(boxCount(), 0) << boxes->describe().toStdString();
-
-    j->Simpan->setFocus();
-    j->Simpan->click();
-    ui::flushDeletedForms();
-    ASSERT_EQ(boxCount(), 1) << boxes->describe().toStdString();
-    EXPECT_EQ(boxes->last().text, unbalanced);
-    EXPECT_EQ(boxes->last().title, "PERINGATAN");
-    EXPECT_TRUE(rows(Jurnal::Table).empty());
-    EXPECT_EQ(books::entryLineCount(*bk), 2);
-    EXPECT_EQ(accountRow("5.2.01")[Perkiraan::debitOf(3)].toLongLong(), 0);
-    EXPECT_EQ(accountRow("1.1.01")[Perkiraan::creditOf(3)].toLongLong(), 0);
-    EXPECT_EQ(forms::find<isi_jornal>(), j);
-    EXPECT_EQ(ui::keyTarget(), j->txt_perk);
-    EXPECT_EQ(j->DBGrid1->rowCount(), 2);
-
-    // The line that balances it: then it posts, the receipt offered.
-    line(j, "1.1.01", "Beli ATK", "k", "500.000");
-    EXPECT_EQ(j->JKredit->text(), "1500000");
-    boxes->push(ui::Answer::No);   // no receipt
-    j->Simpan->click();
-    ui::flushDeletedForms();
-    ASSERT_EQ(boxCount(), 2) << boxes->describe().toStdString();
-    EXPECT_EQ(boxes->last().text, "APAKAH BUKTI KWITANSI DI CETAK");
-    EXPECT_EQ(rows(Jurnal::Table).size(), 3u);
-    EXPECT_EQ(books::entryLineCount(*bk), 0);
-    EXPECT_EQ(accountRow("5.2.01")[Perkiraan::debitOf(3)].toLongLong(), 1500000 * Rp);
-    EXPECT_EQ(accountRow("1.1.01")[Perkiraan::creditOf(3)].toLongLong(), 1500000 * Rp);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes->clear();
+        j->Txt_tgl->setValue(QDate(2024, 3, 20));
+        ui::setListIndex(j->Txt_bukti, c.type);
+        const auto before = bk->select(QString::fromUtf8(Perkiraan::Table));
+        const size_t postedBefore = rows(Jurnal::Table).size();
+        for (const Typed& t : c.lines) line(j, t.perk, "Kas desa", t.side, t.amount);
+        j->Timer1_Timer();
+        ASSERT_TRUE(j->Simpan->isEnabled());
+        const bool cashOut = j->Txt_bukti->currentText() == "KK";
+        if (cashOut) boxes->push(ui::Answer::No);   // no receipt
+        j->Simpan->click();
+        ui::flushDeletedForms();
+        // Nothing said but the receipt question of a cash-out voucher.
+        ASSERT_EQ(boxCount(), cashOut ? 1 : 0) << boxes->describe().toStdString();
+        if (cashOut) {
+            EXPECT_EQ(boxes->last().text, "APAKAH BUKTI KWITANSI DI CETAK");
+        }
+        EXPECT_EQ(books::entryLineCount(*bk), 0);
+        const auto posted = rows(Jurnal::Table);
+        ASSERT_EQ(posted.size(), postedBefore + c.lines.size());
+        std::map<QString, std::pair<books::Money, books::Money>> grown;   // by account: debit, credit
+        for (size_t i = 0; i < c.lines.size(); ++i) {
+            const Typed& t = c.lines[i];
+            const bool debit = QLatin1String(t.side) == QLatin1String("d");
+            const auto& r = posted[postedBefore + i];
+            EXPECT_EQ(db::asText(r[L::Nomor]), t.perk);
+            EXPECT_EQ(db::asText(r[L::Bukti]), c.code);
+            EXPECT_EQ(r[L::Tanggal].toDate(), QDate(2024, 3, 20));
+            EXPECT_EQ(r[L::Debet].toLongLong(), debit ? t.units : 0);
+            EXPECT_EQ(r[L::Kredit].toLongLong(), debit ? 0 : t.units);
+            (debit ? grown[t.perk].first : grown[t.perk].second) += t.units;
+        }
+        for (const auto& b : before) {
+            const QString nomor = db::asText(b[Perkiraan::Nomor]);
+            SCOPED_TRACE(nomor.toStdString());
+            EXPECT_EQ(accountRow(nomor)[Perkiraan::debitOf(3)].toLongLong(),
+                      b[Perkiraan::debitOf(3)].toLongLong() + grown[nomor].first);
+            EXPECT_EQ(accountRow(nomor)[Perkiraan::creditOf(3)].toLongLong(),
+                      b[Perkiraan::creditOf(3)].toLongLong() + grown[nomor].second);
+        }
+        // Shown again without the gate, for the next voucher.
+        EXPECT_EQ(forms::find<Frm_Pasword>(), nullptr);
+        isi_jornal* again = forms::find<isi_jornal>();
+        ASSERT_NE(again, nullptr);
+        EXPECT_NE(again, j);
+        EXPECT_EQ(again->l_ckun->text(), "ISIJORNAL");
+        EXPECT_EQ(again->DBGrid1->rowCount(), 0);
+        j = again;
+    }
 }
 
 // A line with neither debit nor credit (Enter in an empty amount box, or 0 typed) stays in the

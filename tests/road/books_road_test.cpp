@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPointer>
 
+#include <map>
 #include <tuple>
 
 #include "books/Books.h"
@@ -137,68 +138,67 @@ TEST_F(BooksRoad, ACashOutEntryByKeyboardPostedWithItsReceipt) {
 }
 
 
-// The voucher of the issue at the keyboard: 5.2.01 on the debit side for 1.500.000, 1.1.01 on
-// the credit side for 1.000.000, then a click on Simpan. The clerk is told the sides differ and
-// no receipt is offered; nothing is posted and the keys are back in the account box, where the
-// line that balances the entry is typed; then it posts.
-TEST_F(BooksRoad, AVoucherWhoseSidesDifferIsRefusedAtSimpan) {
+// Vouchers posted at the keyboard as they are typed: 5.2.01 on the debit side for 1.500.000 and
+// 1.1.01 on the credit side for 1.000.000, then a payment of one debit line, each posted with a
+// click on Simpan. Every line reaches the journal and March's columns of its account as typed.
+TEST_F(BooksRoad, VouchersArePostedAtSimpanAsTyped) {
     isi_jornal* j = openJournal();
     ASSERT_NE(j, nullptr);
-    EXPECT_EQ(j->Txt_bukti->currentText(), "KK");
-    enter();                                   // the proposed number
-    ASSERT_EQ(focused(), "txt_perk");
-    for (const auto& [account, letter, amount] :
-         {std::tuple{"5.2.01", "d", "1.500.000"}, std::tuple{"1.1.01", "k", "1.000.000"}}) {
-        enter(QString::fromUtf8(account));
-        enter(QStringLiteral("Beli kertas dan tinta"));
-        ASSERT_EQ(focused(), "txt_alokasi");
-        type(QString::fromUtf8(letter));
-        ASSERT_EQ(focused(), "txt_nilai");
-        retype(j->txt_nilai, QString::fromUtf8(amount));
-        key(Qt::Key_Return);
+    struct Typed { const char* account; const char* letter; const char* amount; books::Money units; };
+    struct Voucher { const char* code; const char* uraian; std::vector<Typed> lines; };
+    const Voucher vouchers[] = {
+        {"KK-000001", "Beli kertas dan tinta",
+         {{"5.2.01", "d", "1.500.000", 1500000 * books::kRupiah}, {"1.1.01", "k", "1.000.000", 1000000 * books::kRupiah}}},
+        {"KK-000002", "Honor perangkat", {{"5.2.01", "d", "2.375.500", 2375500 * books::kRupiah}}},
+    };
+    std::map<QString, std::pair<books::Money, books::Money>> march;   // by account: debit, credit
+    size_t posted = 0;
+    for (const Voucher& v : vouchers) {
+        SCOPED_TRACE(v.code);
+        boxes->clear();
+        ASSERT_TRUE(road::waitFor([] { return focused() == "txt_nombuk"; })) << focused().toStdString();
+        EXPECT_EQ(j->Txt_bukti->currentText(), "KK");
+        enter();                                   // the proposed number
+        ASSERT_EQ(focused(), "txt_perk");
+        for (const Typed& t : v.lines) {
+            enter(QString::fromUtf8(t.account));
+            enter(QString::fromUtf8(v.uraian));
+            ASSERT_EQ(focused(), "txt_alokasi");
+            type(QString::fromUtf8(t.letter));
+            ASSERT_EQ(focused(), "txt_nilai");
+            retype(j->txt_nilai, QString::fromUtf8(t.amount));
+            key(Qt::Key_Return);
+        }
+        EXPECT_EQ(focused(), "txt_perk");          // the sides differ: on to a next line, if any
+        ASSERT_TRUE(road::waitFor([j] { return j->Simpan->isEnabled(); })) << "Simpan is not offered";
+        boxes->push(ui::Answer::No);               // no receipt
+        click(j->Simpan);
+        ui::flushDeletedForms();
+        ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+        EXPECT_EQ(boxes->last().text, "APAKAH BUKTI KWITANSI DI CETAK");
+        EXPECT_EQ(books::entryLineCount(*bk), 0);
+        const auto jurnal = bk->select(QString::fromUtf8(Jurnal::Table));
+        ASSERT_EQ(jurnal.size(), posted + v.lines.size()) << "the voucher was not posted";
+        for (const Typed& t : v.lines) {
+            const auto& r = jurnal[posted++];
+            const bool debit = QLatin1String(t.letter) == QLatin1String("d");
+            EXPECT_EQ(db::asText(r[JurnalLine::Nomor]), t.account);
+            EXPECT_EQ(db::asText(r[JurnalLine::Bukti]), v.code);
+            EXPECT_EQ(r[JurnalLine::Debet].toLongLong(), debit ? t.units : 0);
+            EXPECT_EQ(r[JurnalLine::Kredit].toLongLong(), debit ? 0 : t.units);
+            (debit ? march[t.account].first : march[t.account].second) += t.units;
+        }
+        for (const char* a : {"5.2.01", "1.1.01"}) {
+            const auto row = bk->select(QString::fromUtf8(Perkiraan::Table), db::Criteria::eq(Perkiraan::Nomor, a)).at(0);
+            EXPECT_EQ(row[Perkiraan::debitOf(3)].toLongLong(), march[a].first) << a;
+            EXPECT_EQ(row[Perkiraan::creditOf(3)].toLongLong(), march[a].second) << a;
+        }
+        // The journal again, past the gate, for the next voucher.
+        EXPECT_EQ(forms::find<Frm_Pasword>(), nullptr);
+        j = forms::find<isi_jornal>();
+        ASSERT_TRUE(j && j->isVisible());
     }
-    EXPECT_EQ(j->Jdebet->text(), "1500000");
-    EXPECT_EQ(j->JKredit->text(), "1000000");
-    EXPECT_EQ(focused(), "txt_perk");
-    ASSERT_TRUE(road::waitFor([j] { return j->Simpan->isEnabled(); })) << "Simpan is not offered";
-
-    boxes->push(ui::Answer::Ok);               // the refusal
-    click(j->Simpan);
-    ui::flushDeletedForms();
-    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
-    EXPECT_TRUE(boxes->last().text.startsWith("Maaf, data anda belum balance, transaksi tidak tersimpan."))
-        << boxes->last().text.toStdString();
-    EXPECT_TRUE(boxes->last().text.contains("Debet 1.500.000, Kredit 1.000.000")) << boxes->last().text.toStdString();
-    EXPECT_TRUE(bk->select(QString::fromUtf8(Jurnal::Table)).empty()) << "the voucher was posted";
-    EXPECT_EQ(books::entryLineCount(*bk), 2);
-    EXPECT_EQ(books::findAccount(*bk, "1.1.01")->credit, 5000000 * books::kRupiah);
-    EXPECT_EQ(forms::find<isi_jornal>(), j);
-    EXPECT_TRUE(road::waitFor([] { return focused() == "txt_perk"; })) << focused().toStdString();
-
-    // The counter line for what is missing, typed where the keys are.
-    enter(QStringLiteral("1.1.01"));
-    enter();                                   // the description kept
-    type(QStringLiteral("k"));
-    ASSERT_EQ(focused(), "txt_nilai");
-    retype(j->txt_nilai, QStringLiteral("500.000"));
-    key(Qt::Key_Return);
-    EXPECT_EQ(j->JKredit->text(), "1500000");
-    EXPECT_EQ(focused(), "Simpan");
-    boxes->push(ui::Answer::No);               // no receipt
-    key(Qt::Key_Space);
-    ui::flushDeletedForms();
-    EXPECT_EQ(boxes->last().text, "APAKAH BUKTI KWITANSI DI CETAK");
-    EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
-    const auto jurnal = bk->select(QString::fromUtf8(Jurnal::Table));
-    ASSERT_EQ(jurnal.size(), 3u);
-    books::Money debit = 0, credit = 0;
-    for (const auto& r : jurnal) {
-        debit += r[JurnalLine::Debet].toLongLong();
-        credit += r[JurnalLine::Kredit].toLongLong();
-    }
-    EXPECT_EQ(debit, 1500000 * books::kRupiah);
-    EXPECT_EQ(credit, 1500000 * books::kRupiah);
-    EXPECT_EQ(books::entryLineCount(*bk), 0);
+    EXPECT_EQ(books::findAccount(*bk, "1.1.01")->credit, 6000000 * books::kRupiah);
 }
 
 // Leaving the finance gate that the journal asked for, each way a person leaves it: the main

@@ -70,6 +70,53 @@ protected:
         if (!entry_) entry_ = std::make_unique<books::OpenEntry>();
         return *entry_;
     }
+    // A voucher posted as the journal posts it, its lines as typed (equal sides or not), dated
+    // and booked in the month of `date`.
+    struct Typed {
+        QString nomor;
+        bool debit;
+        books::Money amount;
+        QString uraian = QStringLiteral("x");
+    };
+    books::PostResult postVoucher(const QString& code, const QDate& date, const std::vector<Typed>& lines) {
+        const qint64 number = code.mid(code.indexOf(QLatin1Char('-')) + 1).toLongLong();
+        for (const Typed& l : lines) entry().add(*bk, {l.nomor, l.uraian, code, number, date, l.debit, l.amount});
+        return entry().post(*bk, date, QDateTime(date, QTime(10, 0))).result;
+    }
+    // A treasurer's cash book of three months, each voucher of one line: a receipt on the credit
+    // side of a revenue account, a payment on the debit side of an expense account, no line on
+    // the cash account 1.1.01. The accounts are made and every voucher posted; false when one
+    // is not.
+    struct Voucher {
+        const char* code;
+        QDate date;
+        Typed line;
+    };
+    static std::vector<Voucher> treasurersVouchers() {
+        return {
+            {"KM-000001", QDate(2024, 1, 6), {"4.1.01", false, 10000000 * Rp, "Dana desa tahap I"}},
+            {"KK-000001", QDate(2024, 1, 10), {"5.2.01", true, 1500000 * Rp, "Beli kertas dan tinta"}},
+            {"KM-000002", QDate(2024, 1, 15), {"4.1.02", false, 75500 * Rp, "Retribusi pasar"}},
+            {"KK-000002", QDate(2024, 2, 3), {"5.1.01", true, 2375500 * Rp, "Honor perangkat"}},
+            {"KK-000003", QDate(2024, 2, 20), {"5.2.02", true, 575000 * Rp, "Listrik balai desa"}},
+            {"KM-000003", QDate(2024, 3, 1), {"4.1.02", false, 500000 * Rp, "Retribusi pasar"}},
+        };
+    }
+    // The accounts with their report categories: 0 receipts, 1 expenditure, 2 the cash account.
+    bool postTreasurersVouchers() {
+        account("1.1.01", "Kas Desa", 0, 0, 2);
+        account("4.1.01", "Dana Desa", 0, 10000000 * Rp, 0);
+        account("4.1.02", "Retribusi", 0, 1000000 * Rp, 0);
+        account("5.1.01", "Honor", 0, 3000000 * Rp, 1);
+        account("5.2.01", "Alat tulis", 0, 1000000 * Rp, 1);
+        account("5.2.02", "Listrik", 0, 600000 * Rp, 1);
+        for (const Voucher& v : treasurersVouchers()) {
+            const books::PostResult r = postVoucher(QString::fromUtf8(v.code), v.date, {v.line});
+            EXPECT_EQ(r, books::PostResult::Posted) << v.code;
+            if (r != books::PostResult::Posted) return false;
+        }
+        return true;
+    }
     // Its journal closes with its lines open: they are the program's next journal's.
     void leaveEntry() { entry_.reset(); }
     db::Row accountRow(const QString& nomor) const {

@@ -303,6 +303,39 @@ TEST_F(CashRun, YearChangeAndUndatedLines) {
     EXPECT_EQ(boxes->last().text, "1 baris jurnal tanpa tanggal tidak dimasukkan ke dalam laporan kas.");
 }
 
+// The cash book as a treasurer keeps it: a receipt voucher of one credit line, a payment of one
+// debit line, posted as typed. Each is listed once, on its own side, and the year's receipts,
+// payments and closing cash are last year's remainder and the sums over Jurnal.
+TEST_F(CashRun, OneSidedVouchersGiveTheCashBooksFigures) {
+    setting(QVariant::fromValue<qint64>(2500000 * Rp), "2024");
+    ASSERT_TRUE(postTreasurersVouchers());
+
+    // What the books hold, read past the report.
+    const auto remainder = bk->query("SELECT \"User\" FROM \"setting\" ORDER BY rowid LIMIT 1");
+    const auto sums = bk->query("SELECT (SELECT coalesce(sum(\"Kredit\"), 0) FROM \"Jurnal\" WHERE \"Kredit\" > 0), "
+                                "(SELECT coalesce(sum(\"Debet\"), 0) FROM \"Jurnal\" WHERE \"Debet\" > 0)");
+    ASSERT_EQ(remainder.size(), 1u);
+    const Money receipts = remainder[0][0].toLongLong() + sums[0][0].toLongLong();
+    const Money payments = sums[0][1].toLongLong();
+    EXPECT_EQ(receipts - payments, 8625000 * Rp);   // 2.500.000 + 10.575.500 - 4.450.500
+
+    office::Sheet* s = run(ui::Answer::Abort);
+    ASSERT_NE(s, nullptr);
+    int yearTotals = 0;
+    QStringList inCodes, outCodes;
+    for (int r = 8; r < 400; ++r) {
+        if (text(s, r, 1) == "JUMLAH PENERIMAAN") yearTotals = r;
+        if (text(s, r, 3).startsWith("K")) inCodes << text(s, r, 3);
+        if (text(s, r, 8).startsWith("K")) outCodes << text(s, r, 8);
+    }
+    ASSERT_GT(yearTotals, 0);
+    EXPECT_EQ(inCodes, QStringList({"KM-000001", "KM-000002", "KM-000003"}));
+    EXPECT_EQ(outCodes, QStringList({"KK-000001", "KK-000002", "KK-000003"}));
+    EXPECT_EQ(num(s, yearTotals, 4), receipts / double(Rp));
+    EXPECT_EQ(num(s, yearTotals, 9), payments / double(Rp));
+    EXPECT_EQ(num(s, yearTotals, 11), (receipts - payments) / double(Rp));
+}
+
 TEST_F(CashRun, EmptyJournalAndTheMenu) {
     setting(QVariant::fromValue<qint64>(-25000 * Rp), "2024");
     boxes->push(ui::Answer::Abort);

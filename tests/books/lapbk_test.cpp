@@ -3,6 +3,8 @@
 
 #include <QFile>
 
+#include <map>
+
 #include "books/frm_lapbk.h"
 #include "books_fixture.h"
 #include "platform/office/SpreadsheetReader.h"
@@ -93,6 +95,39 @@ TEST_F(LapBk, CategoriesAccountsAndRecap) {
     EXPECT_EQ(at(s, 26, 5).toDouble(), 700);
     EXPECT_EQ(at(s, 26, 6).toDouble(), 200);
     EXPECT_EQ(s.size(), 26u);   // the uncategorised account is nowhere
+}
+
+// The vouchers as a treasurer keeps them, each of one line and none on the cash account: every
+// account's realisation is its own posted lines (credits less debits for receipts, debits less
+// credits for expenditure), and the cash account's category realises nothing.
+TEST_F(LapBk, OneSidedVouchersAreRealisedOnTheirOwnAccounts) {
+    cats = {{"PENDAPATAN", 0, true}, {"BELANJA", 1, false}, {"KAS DAN BANK", 2, false}};
+    ASSERT_TRUE(postTreasurersVouchers());
+    std::map<QString, books::Money> realised;   // by account, read past the report
+    for (const auto& r : bk->query("SELECT \"Nomor\", sum(\"Debet\"), sum(\"Kredit\") FROM \"Jurnal\" GROUP BY \"Nomor\""))
+        realised[r[0].toString()] = r[0].toString().startsWith("4.") ? r[2].toLongLong() - r[1].toLongLong()
+                                                                     : r[1].toLongLong() - r[2].toLongLong();
+    EXPECT_EQ(realised.count("1.1.01"), 0u) << "a line on the cash account";
+    const auto s = run();
+    ASSERT_FALSE(s.empty());
+    std::map<QString, double> shown, totals;
+    for (int r = 1; r <= int(s.size()); ++r) {
+        const QString b = at(s, r, 2).toString();
+        if (b.startsWith("JUMLAH ")) totals[b] = at(s, r, 5).toDouble();
+        else if (!b.isEmpty() && b != "NOMOR") shown[b] = at(s, r, 5).toDouble();
+    }
+    for (const char* a : {"1.1.01", "4.1.01", "4.1.02", "5.1.01", "5.2.01", "5.2.02"}) {
+        SCOPED_TRACE(a);
+        ASSERT_TRUE(shown.count(a));
+        EXPECT_EQ(shown[a], realised[a] / double(Rp));
+    }
+    EXPECT_EQ(totals["JUMLAH PENDAPATAN"], 10575500);
+    EXPECT_EQ(totals["JUMLAH BELANJA"], 4450500);
+    EXPECT_EQ(totals["JUMLAH KAS DAN BANK"], 0);
+    // The recap: receipts, expenditure and what is left of them.
+    EXPECT_EQ(shown["PENERIMAAN"], 10575500);
+    EXPECT_EQ(shown["PENGELUARAN"], 4450500);
+    EXPECT_EQ(totals["JUMLAH "], 6125000);
 }
 
 TEST_F(LapBk, NoCategoriesAndMissingParts) {

@@ -88,6 +88,11 @@ Frm_IsiPerk::Frm_IsiPerk() {
     buttons->addWidget(Simpan);
     top->addWidget(Frame1);
     resize(520, 300);
+    // Tab walks the boxes the clerk fills, top to bottom, then the buttons under them. "Lihat
+    // Perk" beside the number comes last: a name typed after Tab from the number reaches the
+    // name box (it would be lost on the button, and its space would press it).
+    setEntryOrder({txt_nomor, TXT_NAMA, txt_saldo, txt_alokasi, txt_laporan, txt_rencana, Command3, Batal, Simpan,
+                   Command1});
 
     connect(Command1, &QPushButton::clicked, this, [] { forms::get<Frm_cariperk>()->show(); });
     connect(Command3, &QPushButton::clicked, this, [this] { unload(); });

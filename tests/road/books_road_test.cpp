@@ -369,4 +369,34 @@ TEST_F(BooksRoad, EveryAccountsSideIsTypedForIt) {
     EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
 }
 
+// The account form at the keyboard: a number, Tab, a name with a space. Tab goes on to the name
+// box, which holds the name typed, and no look-up window opens; Tab walks on down the boxes.
+TEST_F(BooksRoad, TabFromTheAccountNumberGoesOnToItsName) {
+    Menu_Utama* m = logIn();
+    ASSERT_NE(m, nullptr);
+    chooseWithMouse(m, {"uang1000", "uang10010", "uang1002"});
+    ui::flushDeletedForms();
+    passGate("isiperk");
+    Frm_IsiPerk* f = forms::find<Frm_IsiPerk>();
+    ASSERT_TRUE(f && f->isVisible());
+    ASSERT_TRUE(road::waitFor([f] { return QApplication::activeWindow() == f; }));
+    click(f->txt_nomor);
+    type(QStringLiteral("1.1.02"));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "TXT_NAMA");
+    type(QStringLiteral("Kas di Bendahara"));
+    ui::flushDeletedForms();
+    EXPECT_EQ(f->TXT_NAMA->text(), "Kas di Bendahara");
+    EXPECT_EQ(f->txt_nomor->text(), "1.1.02");
+    EXPECT_EQ(forms::find<Frm_cariperk>(), nullptr) << "the look-up window opened";
+    EXPECT_EQ(QApplication::activeWindow(), f);
+    QStringList walked;
+    for (int i = 0; i < 4; ++i) {
+        key(Qt::Key_Tab);
+        walked << focused();
+    }
+    EXPECT_EQ(walked, QStringList({"txt_saldo", "txt_alokasi", "txt_laporan", "txt_rencana"}));
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+}
+
 }  // namespace

@@ -385,5 +385,49 @@ TEST_F(Print, FamilyCardPrintsLongNamesAndTheAddressWhole) {
         EXPECT_EQ(pages(pdf), 1);
 }
 
+// The biodata sheet of a head of family with a long name, a long address of three lines and long
+// parents' addresses: every value stands whole, and the sheet prints on one A4 page with the
+// member's photo below the family list.
+TEST_F(Print, BiodataOfALongAddressStaysOnOnePageWithThePhoto) {
+    QImage photo(300, 400, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    QDir().mkpath(office->driveC() + "/FOTO");
+    ASSERT_TRUE(photo.save(office->driveC() + "/FOTO/p.png"));
+    card(4);
+    pdd->update(Penduduk::Table, db::Criteria::eq(Penduduk::NoInduk, QStringLiteral("000001")),
+                {{Penduduk::Nama, kLongName}, {Penduduk::GelarDepan, "DR."}, {Penduduk::GelarBelakang, "S.H."},
+                 {Penduduk::FilePhoto, "p.png"}, {Penduduk::Alamat, kLongStreet},
+                 {Penduduk::Dukuh, "KRAJAN KIDUL SUKAMAJU ABADI JAYA SENTOSA"},
+                 {Penduduk::Desa, "SUKAMAJU ABADI JAYA SENTOSA MAKMURA"},
+                 {Penduduk::Kecamatan, "CIKEMBAR TENGAH SEJAHTERA BERSATUAN"},
+                 {Penduduk::Kabupaten, "OGAN KOMERING ULU SELATAN RAYA BARU"},
+                 {Penduduk::Propinsi, "KEPULAUAN BANGKA BELITUNG"},
+                 {Penduduk::AlamatBapak, kLongStreet.left(100)}, {Penduduk::AlamatIbu, kLongStreet.left(100)}});
+    forms::unloadAll();
+    auto* v = openCard(QStringLiteral("3202100000000001"));
+    v->setCurrentIndex(0);
+    v->PROFILe();
+    ASSERT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    XlsxView x(lastDocument());
+    ASSERT_TRUE(x.ok);
+    EXPECT_EQ(x.text("C5"), "DR. " + kLongName + ", S.H.");
+    EXPECT_EQ(x.text("C21").split(u'\n').size(), 3);
+    for (const char* ref : {"A1", "C5", "C21", "C27", "C30"})
+        EXPECT_EQ(x.notWhole(ref), QString()) << ref << " \"" << x.text(ref).toStdString() << "\"";
+    EXPECT_EQ(pageSetup(x), "paper 9 portrait, fit on 1x1");
+    // The photo two rows below the list of four (C38), a camera's 300 x 400 pixels brought to the
+    // 6 cm of a passport photo (English Metric Units: 360,000 a centimetre), its shape kept.
+    QByteArray drawing;
+    ASSERT_TRUE(office::detail::zipRead(lastDocument(), "xl/drawings/drawing1.xml", &drawing));
+    EXPECT_TRUE(drawing.contains("<xdr:col>2</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>37</xdr:row>"))
+        << drawing.toStdString();
+    EXPECT_TRUE(drawing.contains("<xdr:ext cx=\"1620000\" cy=\"2160000\"/>")) << drawing.toStdString();
+    if (const QByteArray pdf = printed(lastDocument()); !pdf.isEmpty()) {
+        EXPECT_EQ(pages(pdf), 1);
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("/Subtype\\s*/Image")).match(QString::fromLatin1(pdf)).hasMatch())
+            << "the photo is on the page";
+    }
+}
+
 }  // namespace
 }  // namespace fam

@@ -6,14 +6,17 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -36,6 +39,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/Placement.h"
 #include "platform/ui/Timer.h"
 #include "shell/Frm_Pasword.h"
 #include "shell/MenuTargets.h"
@@ -45,6 +49,8 @@ namespace {
 
 const char kPrompt[] = "Isikan dulu Nomor KK yang akan dilihat";
 const char kTooltipNoKK[] = "Lihat Rincian nomor KK lain";
+// The grid's least width, whatever the names.
+constexpr int kGridLeast = 520;
 
 QVariant at(const std::vector<QVariant>& row, int field) {
     return field >= 0 && field < int(row.size()) ? row[size_t(field)] : QVariant();
@@ -178,7 +184,7 @@ void Frm_RincianKK::buildControls() {
     auto* middle = new QHBoxLayout;
     DBGrid1 = new ui::BoundGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setMinimumSize(520, 260);
+    DBGrid1->setMinimumSize(kGridLeast, 260);
     middle->addWidget(DBGrid1, 3);
 
     auto* panel = new QGroupBox(this);
@@ -506,7 +512,8 @@ void Frm_RincianKK::bindGrid() {
 }
 
 // The grid is wide enough to show its columns up to the whole of the member's name; the window
-// grows with it as far as the screen lets it.
+// grows with it as far as the screen's work area lets it (its frame included). A longer name
+// scrolls the grid: the window's buttons and close box stay in sight.
 void Frm_RincianKK::widenGridToTheName() {
     const auto* model = DBGrid1->model();
     int last = -1;
@@ -518,8 +525,24 @@ void Frm_RincianKK::widenGridToTheName() {
     for (int c = 0; c <= last; ++c)
         if (!DBGrid1->isColumnHidden(c)) need += DBGrid1->columnWidth(c);
     DBGrid1->setMinimumWidth(std::max(DBGrid1->minimumWidth(), need));
-    const QSize wanted = sizeHint();
-    if (width() < wanted.width()) resize(wanted.width(), height());
+    // The layouts measured again with the grid's new width (each caches its own).
+    const auto remeasure = [this] {
+        for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
+    };
+    remeasure();
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QMargins frame = ui::frameReserve();
+    const int room = s ? s->availableGeometry().width() - frame.left() - frame.right() : 0;
+    if (room > 0) {
+        const int over = minimumSizeHint().width() - room;
+        if (over > 0) {
+            DBGrid1->setMinimumWidth(std::max(kGridLeast, DBGrid1->minimumWidth() - over));
+            remeasure();
+        }
+    }
+    int wanted = sizeHint().width();
+    if (room > 0) wanted = std::min(wanted, room);
+    if (width() < wanted) resize(wanted, height());
 }
 
 void Frm_RincianKK::setCurrentIndex(long long index) {

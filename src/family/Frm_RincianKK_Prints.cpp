@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 
 #include <functional>
@@ -31,6 +32,9 @@ namespace {
 enum Col { A = 1, B, C, D, E, F, G, H, I, J, K, L, M, N };
 
 const char kPenuh[] = "Maaf, data maksimal 9 selebihnya isikan manual/dgn blanko lain.";
+
+// The height of a passport photo (6 cm), in points.
+constexpr double kPhotoHeight = 6 / 2.54 * 72;
 
 QVariant at(const std::vector<QVariant>& row, int field) {
     return field >= 0 && field < int(row.size()) ? row[size_t(field)] : QVariant();
@@ -357,7 +361,8 @@ void Frm_RincianKK::PROFILe() {
     // 1. The member's photo (or the placeholder) on the clipboard, as the view shows it.
     QString photo = common::photoPath(fieldText(r, FolderPhotoDanTTD), fieldText(r, FilePhoto), photoFolder_);
     if (photo.isEmpty()) photo = common::placeholderPhoto();
-    if (QClipboard* c = QApplication::clipboard()) c->setImage(ui::PictureBox::readImage(photo));
+    const QImage picture = ui::PictureBox::readImage(photo);
+    if (QClipboard* c = QApplication::clipboard()) c->setImage(picture);
 
     common::LapExcel lap = common::lap_template();
     office::Sheet* s = lap.sheet();
@@ -474,13 +479,22 @@ void Frm_RincianKK::PROFILe() {
         s->setText(31, C, QString::number(count));
         s->setText(32, A, QStringLiteral("YAITU"));
     }
-    // 9, 10. The photo two rows below the last row; the titles aligned to the top.
-    s->pastePicture(counter + 2, C, photo);
+    // 9, 10. The photo two rows below the last row; the titles aligned to the top. A photo
+    // larger than a passport photo (a camera's) comes at that size, so that fitting the sheet to
+    // its page leaves the text readable.
+    const double ownHeight = picture.height() * 0.75;   // points, at the screen's 96 dots an inch
+    s->pastePicture(counter + 2, C, photo, ownHeight > kPhotoHeight ? kPhotoHeight : 0);
     s->setVerticalAlignment(office::Range(5, A, counter, B), office::VAlign::Top);
     // A value longer than its column (a name with its titles, an address) goes on in its own
     // cell, its row made as tall, so that the printed sheet holds it whole; it starts beside
     // its title.
     s->setWrapText(office::Range(5, C, counter, C));
     s->setVerticalAlignment(office::Range(5, C, counter, C), office::VAlign::Top);
+    // One A4 page, the photo on it: rows grown to long values and the photo below a family list
+    // would run onto further pages.
+    office::PageSetup page;
+    page.fitToWidth = 1;
+    page.fitToHeight = 1;
+    s->setPageSetup(page);
     finishPrint(lap, QStringLiteral("Profil Warga"), QStringLiteral("buku kerja tidak dapat ditulis"));
 }

@@ -5,7 +5,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "common/ExcelTemplate.h"
 #include "office/xlsx_view.h"
@@ -49,6 +52,40 @@ protected:
         for (const auto& b : boxes->boxes)
             if (b.title == "PENUH") out << b.text;
         return out;
+    }
+    // The workbook as LibreOffice prints it, when it is on the machine (CI has none): a PDF of its
+    // pages; empty when there is no LibreOffice or it could not convert the file.
+    QByteArray printed(const QString& workbook) {
+        const QString soffice = QStandardPaths::findExecutable("soffice");
+        if (soffice.isEmpty()) return {};
+        QTemporaryDir out;
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", out.filePath("home"));
+        p.setProcessEnvironment(env);
+        p.start(soffice, {"-env:UserInstallation=file://" + out.filePath("profile"), "--headless",
+                          "--convert-to", "pdf", "--outdir", out.path(), workbook});
+        if (!p.waitForFinished(180000)) p.kill();
+        QFile pdf(out.filePath(QFileInfo(workbook).completeBaseName() + ".pdf"));
+        if (!pdf.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "LibreOffice made no PDF of " << workbook.toStdString();
+            return {};
+        }
+        return pdf.readAll();
+    }
+    static int pages(const QByteArray& pdf) {
+        return int(QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
+    }
+    // The page set-up of a sheet part as the program wrote it: paper, orientation and fitting.
+    static QString pageSetup(const XlsxView& x) {
+        const pugi::xml_node ps = x.sheet.child("worksheet").child("pageSetup");
+        const bool fit = x.sheet.child("worksheet").child("sheetPr").child("pageSetUpPr").attribute("fitToPage").as_bool();
+        return QStringLiteral("paper %1 %2, fit %3 %4x%5")
+            .arg(ps.attribute("paperSize").as_int())
+            .arg(QString::fromUtf8(ps.attribute("orientation").value()))
+            .arg(fit ? "on" : "off")
+            .arg(ps.attribute("fitToWidth").as_int(1))
+            .arg(ps.attribute("fitToHeight").as_int(1));
     }
 };
 
@@ -306,6 +343,90 @@ TEST_F(Print, BiodataPrintsTheWholeAddressAndName) {
     // The rows around the address keep one line.
     EXPECT_DOUBLE_EQ(x.rowHeight(20), 15);
     EXPECT_DOUBLE_EQ(x.rowHeight(22), 15);
+}
+
+
+// Values of the longest kind the register holds, on the family card and the biodata sheet.
+const QString kLongName = QStringLiteral("RADEN AYU SITI NURHALIZAH KUSUMAWARDHANI PUSPITASARI WIJAYAKUSUMA NINGRUM");
+const QString kLongStreet = QStringLiteral(
+    "JALAN RAYA CIBADAK SUKABUMI KILOMETER 17 GANG MANGGA DUA BELAS NOMOR 145 BELAKANG PASAR INDUK "
+    "KOMPLEK PERUMAHAN GRIYA ASRI BLOK C2 NOMOR 7 DEKAT MASJID AGUNG AL IKHLAS");
+
+// A member named with 73 letters, long parents' names and a long address: on the card each
+// stands whole in its table's cells, in a row as tall as its lines, the short rows keep one line,
+// and the card stays on its one landscape page.
+TEST_F(Print, FamilyCardPrintsLongNamesAndTheAddressWhole) {
+    ASSERT_EQ(kLongName.size(), 73);
+    card(3);
+    const std::vector<std::pair<int, QVariant>> longer = {
+        {Penduduk::Nama, kLongName}, {Penduduk::GelarDepan, "DR."}, {Penduduk::GelarBelakang, "S.H., M.HUM."},
+        {Penduduk::Alamat, kLongStreet}, {Penduduk::Dukuh, "KRAJAN KIDUL SUKAMAJU ABADI JAYA SENTOSA"},
+        {Penduduk::Kecamatan, "CIKEMBAR TENGAH SEJAHTERA BERSATUAN"},
+        {Penduduk::NamaBapak, "MUHAMMAD ABDURRAHMAN SOSRODININGRAT KUSUMAHADINATA"},
+        {Penduduk::NamaIbu, "SITI AISYAH PURBANINGRUM CAKRADININGRAT WIRYOKUSUMO"}};
+    for (const char* induk : {"000001", "000002"})
+        pdd->update(Penduduk::Table, db::Criteria::eq(Penduduk::NoInduk, QString::fromLatin1(induk)), longer);
+    forms::unloadAll();
+    auto* v = openCard(QStringLiteral("3202100000000001"));
+    v->c_kk_Click();
+    ASSERT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    XlsxView x(lastDocument());
+    ASSERT_TRUE(x.ok);
+    EXPECT_EQ(x.text("B12"), kLongName);
+    EXPECT_EQ(x.text("D4"), ":DR. " + kLongName + " S.H., M.HUM.");
+    EXPECT_TRUE(x.text("D5").endsWith(kLongStreet));
+    for (const char* ref : {"D4", "D5", "M4", "B12", "B13", "D12", "J26", "M26", "J27", "M27"})
+        EXPECT_EQ(x.notWhole(ref), QString()) << ref << " \"" << x.text(ref).toStdString() << "\"";
+    EXPECT_GT(x.rowHeight(12), 15);
+    EXPECT_DOUBLE_EQ(x.rowHeight(14), 15) << "a member of a short name keeps one line";
+    EXPECT_DOUBLE_EQ(x.rowHeight(28), 15);
+    EXPECT_EQ(pageSetup(x), "paper 9 landscape, fit on 1x1");
+    if (const QByteArray pdf = printed(lastDocument()); !pdf.isEmpty())
+        EXPECT_EQ(pages(pdf), 1);
+}
+
+// The biodata sheet of a head of family with a long name, a long address of three lines and long
+// parents' addresses: every value stands whole, and the sheet prints on one A4 page with the
+// member's photo below the family list.
+TEST_F(Print, BiodataOfALongAddressStaysOnOnePageWithThePhoto) {
+    QImage photo(300, 400, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    QDir().mkpath(office->driveC() + "/FOTO");
+    ASSERT_TRUE(photo.save(office->driveC() + "/FOTO/p.png"));
+    card(4);
+    pdd->update(Penduduk::Table, db::Criteria::eq(Penduduk::NoInduk, QStringLiteral("000001")),
+                {{Penduduk::Nama, kLongName}, {Penduduk::GelarDepan, "DR."}, {Penduduk::GelarBelakang, "S.H."},
+                 {Penduduk::FilePhoto, "p.png"}, {Penduduk::Alamat, kLongStreet},
+                 {Penduduk::Dukuh, "KRAJAN KIDUL SUKAMAJU ABADI JAYA SENTOSA"},
+                 {Penduduk::Desa, "SUKAMAJU ABADI JAYA SENTOSA MAKMURA"},
+                 {Penduduk::Kecamatan, "CIKEMBAR TENGAH SEJAHTERA BERSATUAN"},
+                 {Penduduk::Kabupaten, "OGAN KOMERING ULU SELATAN RAYA BARU"},
+                 {Penduduk::Propinsi, "KEPULAUAN BANGKA BELITUNG"},
+                 {Penduduk::AlamatBapak, kLongStreet.left(100)}, {Penduduk::AlamatIbu, kLongStreet.left(100)}});
+    forms::unloadAll();
+    auto* v = openCard(QStringLiteral("3202100000000001"));
+    v->setCurrentIndex(0);
+    v->PROFILe();
+    ASSERT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    XlsxView x(lastDocument());
+    ASSERT_TRUE(x.ok);
+    EXPECT_EQ(x.text("C5"), "DR. " + kLongName + ", S.H.");
+    EXPECT_EQ(x.text("C21").split(u'\n').size(), 3);
+    for (const char* ref : {"A1", "C5", "C21", "C27", "C30"})
+        EXPECT_EQ(x.notWhole(ref), QString()) << ref << " \"" << x.text(ref).toStdString() << "\"";
+    EXPECT_EQ(pageSetup(x), "paper 9 portrait, fit on 1x1");
+    // The photo two rows below the list of four (C38), a camera's 300 x 400 pixels brought to the
+    // 6 cm of a passport photo (English Metric Units: 360,000 a centimetre), its shape kept.
+    QByteArray drawing;
+    ASSERT_TRUE(office::detail::zipRead(lastDocument(), "xl/drawings/drawing1.xml", &drawing));
+    EXPECT_TRUE(drawing.contains("<xdr:col>2</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>37</xdr:row>"))
+        << drawing.toStdString();
+    EXPECT_TRUE(drawing.contains("<xdr:ext cx=\"1620000\" cy=\"2160000\"/>")) << drawing.toStdString();
+    if (const QByteArray pdf = printed(lastDocument()); !pdf.isEmpty()) {
+        EXPECT_EQ(pages(pdf), 1);
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("/Subtype\\s*/Image")).match(QString::fromLatin1(pdf)).hasMatch())
+            << "the photo is on the page";
+    }
 }
 
 }  // namespace

@@ -578,6 +578,50 @@ TEST_F(Windows, TheFamilyCardGridShowsTheMembersNamesWhole) {
     EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
 }
 
+// A member named with 73 letters: the family card view still stands whole in the work area, its
+// buttons and close box in sight; the grid scrolls to the name instead, which then stands whole
+// in it. Escape in the search box (where the view opens) closes the view, and so does "Keluar".
+TEST_F(Windows, TheFamilyCardOfALongNameStaysOnTheScreen) {
+    const QString longName = QStringLiteral("RADEN AYU SITI NURHALIZAH KUSUMAWARDHANI PUSPITASARI WIJAYAKUSUMA NINGRUM");
+    ASSERT_EQ(longName.size(), 73);
+    pdd->update(QString::fromUtf8(Penduduk::Table), db::Criteria::eq(Penduduk::NoInduk, "000002"),
+                {{Penduduk::Nama, longName}});
+    // The head's name heads the view with his titles.
+    pdd->update(QString::fromUtf8(Penduduk::Table), db::Criteria::eq(Penduduk::NoInduk, "000001"),
+                {{Penduduk::Nama, longName}, {Penduduk::GelarDepan, "PROF. DR. IR."},
+                 {Penduduk::GelarBelakang, "S.H., M.HUM., PH.D."}});
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "Keluar");
+        boxes->pushText(QStringLiteral("3202000000000009"));
+        QPointer<ui::Form> form = menutargets::get(QStringLiteral("Frm_RincianKK"));
+        ASSERT_TRUE(form);
+        form->show();
+        ASSERT_TRUE(road::waitFor([&] { return form && form->isVisible() && QTest::qWaitForWindowExposed(form, 50); }))
+            << boxes->describe().toStdString();
+        road::settle(100);
+        const QString misfit = standing(QStringLiteral("Frm_RincianKK of a long name"), form);
+        EXPECT_TRUE(misfit.isEmpty()) << misfit.toStdString();
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        ASSERT_TRUE(grid);
+        int name = -1;
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            if (grid->model()->headerData(c, Qt::Horizontal).toString() == QLatin1String("NAMA")) name = c;
+        ASSERT_GE(name, 0);
+        EXPECT_LE(grid->columnWidth(name), grid->viewport()->width()) << "the name fits the grid when scrolled to";
+        const QStringList cut = support::cutInSight(grid);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+        if (escape) {
+            EXPECT_EQ(road::focus(), form->findChild<QLineEdit*>(QStringLiteral("Txt_cari")));
+            road::key(Qt::Key_Escape);
+        } else {
+            road::click(form->findChild<QPushButton*>(QStringLiteral("Command4")));
+        }
+        EXPECT_TRUE(road::waitFor([&] { return !form || !form->isVisible(); })) << "the view is still open";
+        forms::unloadAll();
+        ui::flushDeletedForms();
+    }
+}
+
 // A message box and an input box stand at least as wide as the title their title bar shows (the
 // box's own followed by the program's name, as in "TANGGAL LAPORAN — Rukama") in the bar's bold
 // face with the frame's icon and buttons beside it (each about as wide as the bar is high): a

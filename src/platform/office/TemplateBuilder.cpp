@@ -443,7 +443,11 @@ struct WorkbookBuilder {
             } else if (n == QLatin1String("merge")) {
                 Range r = rangeOf(c, "range");
                 if (!r.valid()) return false;
-                sh->merge(r);
+                // The rows of a table merged alike, each on its own.
+                if (flag(c, "each-row"))
+                    for (int row = r.row1; row <= r.row2; ++row) sh->merge(Range(row, r.col1, row, r.col2));
+                else
+                    sh->merge(r);
             } else if (n == QLatin1String("border")) {
                 Range r = rangeOf(c, "range");
                 if (!r.valid()) return false;

@@ -6,7 +6,7 @@
 // marks (<b>, <i>, <u>, <span size="..">, <tab/>, <br/>); a merge field is written «Name» in
 // the text. A workbook source (<workbook>) holds sheets with their print settings
 // (<page>), column widths (<column>), row heights (<row>), cells (<cell>), formats of ranges
-// (<style>), merges (<merge>), lines (<border>) and pictures (<picture>). The sources in
+// (<style>), merges (<merge>; each-row="1" merges a range row by row), lines (<border>) and pictures (<picture>). The sources in
 // data/templates say the rest in their comments.
 
 #include <QString>

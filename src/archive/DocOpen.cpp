@@ -72,7 +72,9 @@ void DocRegisterForm::Mbuka() {
 }
 
 QString DocRegisterForm::existingFile(const QString& lokasi) {
-    // A path of an older doc.dll ("D:\Arsip\x.doc") is read through the drive mapping.
+    // A path as the system names it ("C:\Surat\x.docx", "D:\Arsip\x.doc", "Arsip\x.doc" in the
+    // program folder) is read through the drive mapping, wherever the office's folder stands now;
+    // an absolute path of this machine, as older entries hold, is read as it stands.
     const QString path = lokasi.isEmpty() ? QString() : sys::mapPath(lokasi);
     if (!path.isEmpty() && sys::fileExists(path) && sys::length(path) > 0) return path;
     ui::msgBox(QStringLiteral("Pendukung ") + lokasi + QStringLiteral(" belum ketemu"),

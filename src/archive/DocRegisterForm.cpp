@@ -14,6 +14,7 @@
 #include "archive/DocStore.h"
 #include "common/Layouts.h"
 #include "platform/db/Database.h"
+#include "platform/sys/Paths.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
@@ -308,7 +309,10 @@ void DocRegisterForm::File1_DblClick() {
         dt_->addNew();
         if (member_.family == Family::Mixed) dt_->setField(DocGroup::Jenis, jenis);
         dt_->setField(DocGroup::Uraian, answer);
-        dt_->setField(DocGroup::Lokasi, joinPath(Dir1->path(), name));
+        // Stored as the system names paths ("C:\Surat\x.docx", "Arsip\x.xls" in the program
+        // folder), so that the office's own documents still open once its folder is restored
+        // elsewhere or moved; a file outside the office keeps its path on this machine.
+        dt_->setField(DocGroup::Lokasi, sys::systemPath(joinPath(Dir1->path(), name)));
         dt_->update();
     } catch (const db::Error& e) {
         // A row that cannot be saved is dropped and the user told so; the table stays as it was.

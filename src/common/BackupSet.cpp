@@ -2,8 +2,8 @@
 
 namespace backupset {
 
-const std::array<File, 13>& files() {
-    static const std::array<File, 13> f = {{
+const std::vector<File>& files() {
+    static const std::vector<File> f = {
         {"penduduk.mdb", "DataDesap.dbd", false},
         {"catatan.mdb", "DataDesac.dbd", false},
         {"dpt.mdb", "DataDesad.dbd", false},
@@ -17,7 +17,19 @@ const std::array<File, 13>& files() {
         {"Saksi201004.mdb", "DtDesasa4.dbd", true},
         {"setting.dll", "DtDesaset.dld", true},
         {"desa.msg", "DtDesamsg.syd", true},
-    }};
+        // Registers: the document archive's rows and groups (the documents stay where they
+        // are), and the identity-card applications (no file before the first application).
+        {"doc.dll", "DataDesaa.dld", false},
+        {"Penduduk.ktp", "DataDesak.dbd", false},
+        // The tax program's users and passwords (in step with desa.msg's tax password, so the
+        // two come back from one folder), and the receipt header with the day's receipt number.
+        {"njop20091.dll", "DtDesanjp.dld", true},
+        {"Kwitansi_kasir.mdb", "DtDesakwi.dbd", true},
+        // What the office typed in its own tools.
+        {"VeziZode.dll", "DtDesavez.dld", true},
+        {"comapl.dll", "DtDesacom.dld", true},
+        {"desaST201201.dll", "DtDesatmp.dld", true},
+    };
     return f;
 }
 

@@ -153,8 +153,10 @@ bool Frm_Pendatang::saveRows(const std::vector<std::vector<QVariant>>& followers
     const QDateTime now = sys::now();
     const std::vector<QVariant> s = setingRow();
     const QString induk = txt_Induk->text();
-    const QString ktp = txt_KTP->text();
     const QString prefix = db::textAt(s, Setingan::AwalanNIK);
+    // The NIK box holding only the region prefix (as a key in "No. Induk" leaves it) holds no
+    // NIK: the newcomer is recorded by the register number alone, as the parents' boxes are.
+    const QString ktp = common::typedNumber(txt_KTP->text(), prefix);
     const QString dukuhTerm = m ? m->panel(13) : QString();
     const QString pencatat = m ? m->panel(3) : QString();
     const QString noStatus = txt_tglnikah->text() + QLatin1Char(' ') + txt_nostatus->text();

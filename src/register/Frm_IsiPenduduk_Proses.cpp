@@ -203,6 +203,7 @@ void Frm_IsiPenduduk::Proses() {
     dt_agamaTag = QStringLiteral("Agama");
     dt_catatanTag = QStringLiteral("1");
     shownRowId.reset();
+    shownField_ = -1;
 
     db::Database* d = penduduk();
     if (!lookedUp && !lookUp()) {

@@ -309,8 +309,11 @@ void Frm_IsiPenduduk::Simpandata() {
 // Deleting
 
 void Frm_IsiPenduduk::hAPUSDATA() {
-    // 1. Search basis.
-    if (txt_Induk->text().isEmpty() || txt_KTP->text().size() <= awalanNIK().size()) {
+    // 1. Search basis: both numbers, and a resident read from the register with them. Numbers
+    // typed without a look-up name nobody this form could delete, so the clerk is told instead
+    // of a deletion that does nothing. A resident this form has just deleted is not told again.
+    const bool nobodyLookedUp = !shownRowId && shownField_ < 0;
+    if (txt_Induk->text().isEmpty() || txt_KTP->text().size() <= awalanNIK().size() || nobodyLookedUp) {
         ui::msgBox(QStringLiteral("Dasar Pencarian data belum ditemukan"), ui::Critical | ui::OKOnly,
                    QStringLiteral("PERINGATAN !"));
         return;

@@ -165,12 +165,13 @@ bool UserStore::SyncTaxPassword(const QString& taxPassword) {
     return true;
 }
 
-std::optional<UserStore::User> UserStore::AddUser(const std::vector<QVariant>& row) {
+std::optional<UserStore::User> UserStore::AddUser(const std::vector<QVariant>& row, const QString& password) {
     const QString name = db::asText(row.at(DesaSystem::Pengguna));
     return db::insertUnless(*db_, kSystem, row, [&]() -> std::optional<User> {
-        const auto holder = db_->first(kSystem, db::Criteria::eq(DesaSystem::Pengguna, name));
-        if (!holder) return std::nullopt;
-        return User{holder->first, holder->second.values()};
+        db::Recordset rs(db_, kSystem, db::Criteria::eq(DesaSystem::Pengguna, name));
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            if (MatchPassword(rs.text(DesaSystem::KataKunci), password)) return User{rs.currentId(), rs.row()};
+        return std::nullopt;
     });
 }
 

@@ -74,10 +74,13 @@ public:
     bool SyncTaxPassword(const QString& taxPassword);
 
     // Adds a user row (every field by position, DesaSystem::...) unless a row holds its user
-    // name already (field 1, exactly, as the login compares it). The look and the insert are one
-    // transaction, so two lists adding one name at once make one user. Returns the user who holds
-    // the name (nothing written), or nothing once the row is added. db::Error when the write fails.
-    std::optional<User> AddUser(const std::vector<QVariant>& row);
+    // name (field 1, exactly, as the login compares it) with a password that `password` matches:
+    // the login takes the first row whose name and password fit, so that row is this user
+    // already, and the new one could never log in as itself. Rows of one name with passwords of
+    // their own are users of their own. The look and the insert are one transaction, so two
+    // lists adding one user at once make one. Returns the user who is there already (nothing
+    // written), or nothing once the row is added. db::Error when the write fails.
+    std::optional<User> AddUser(const std::vector<QVariant>& row, const QString& password);
 
     // Every user row, in table order.
     std::vector<User> users() const;

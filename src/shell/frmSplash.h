@@ -49,8 +49,8 @@ public:
     // value other than 1 to 6).
     static QString backupFolderName(int mode, const QDateTime& at);
 
-    // The thirteen data files and their names in a backup folder, in copying order; a backup
-    // that exists is kept, unless it is empty and alsoWhenEmpty is set.
+    // The data files and their names in a backup folder, in copying order; a backup that
+    // exists is kept, unless it is empty and alsoWhenEmpty is set.
     using BackupFile = backupset::File;
     static const BackupFile* backupFiles(int& count);
 

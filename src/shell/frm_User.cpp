@@ -538,8 +538,9 @@ void frm_User::new_PAS() {
             txt_user->setFocus();
             return;
         }
-        // One user for one name: the name is looked up in the transaction that adds the user, as
-        // another list (another computer) may add it at the same time.
+        // Users may share a name, each with a password of its own; the same name with the same
+        // password is that user already. It is looked up in the transaction that adds the user,
+        // as another list (another computer) may add it at the same time.
         std::optional<UserStore::User> holder;
         try {
             std::vector<QVariant> row(DesaSystem::FieldCount);
@@ -550,18 +551,19 @@ void frm_User::new_PAS() {
             row[DesaSystem::Identitas] = c_pil->currentText();
             row[DesaSystem::Operator] = txt_kasir->text();
             row[DesaSystem::Peran] = txt_aktiv->currentText();
-            holder = store_->AddUser(row);
+            holder = store_->AddUser(row, password);
         } catch (const std::exception& e) {
             showError(QStringLiteral("Maaf, data pemakai gagal disimpan"), e);
             return;
         }
         if (holder) {
-            // Nothing written: what was typed stays, the name selected for another one.
-            ui::msgBox(QStringLiteral("Maaf, nama user ini sudah dipakai pemakai lain.\nSilahkan pakai nama lain"),
+            // Nothing written: what was typed stays, the password selected for another one.
+            ui::msgBox(QStringLiteral("Maaf, user dengan nama dan kata kunci ini sudah ada.\n"
+                                      "Silahkan pakai kata kunci lain"),
                        ui::OK | ui::Exclamation, kTitle);
             refreshGrid();
-            txt_user->setFocus();
-            txt_user->selectAll();
+            txt_new->setFocus();
+            txt_new->selectAll();
             return;
         }
     }

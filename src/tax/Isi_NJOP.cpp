@@ -250,7 +250,7 @@ void Isi_NJOP::cmd_hps_Click() {
         }
         tx.commit();
     } catch (const std::exception& e) {
-        taxforms::reportFailure(e, true);
+        taxforms::reportDeleteFailure(e);
         return;
     }
     bersih();

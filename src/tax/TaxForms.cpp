@@ -17,6 +17,11 @@ void reportFailure(const std::exception& e, bool writing, const QString& unsure)
                ui::OKOnly | ui::Critical);
 }
 
+void reportDeleteFailure(const std::exception& e) {
+    if (ui::reportIfDamaged(e)) return;
+    ui::msgBox(db::failureText({QStringLiteral("Data pajak tidak terhapus: ")}, e), ui::OKOnly | ui::Critical);
+}
+
 void focus(QWidget* w) {
     if (w && w->isEnabled()) w->setFocus();
 }

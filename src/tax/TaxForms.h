@@ -15,6 +15,8 @@ namespace taxforms {
 // engine's reason: nothing was written. A commit whose rows may be in the file all the same is
 // told in the data layer's words, followed by `unsure` (where the clerk looks).
 void reportFailure(const std::exception& e, bool writing, const QString& unsure = {});
+// A failed deletion, told as one: "Data pajak tidak terhapus" with the reason, in the same way.
+void reportDeleteFailure(const std::exception& e);
 
 // Gives a box the focus (a disabled box is passed over, as the forms always did).
 void focus(QWidget* w);

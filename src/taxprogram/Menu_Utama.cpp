@@ -2,6 +2,7 @@
 
 #include "platform/sys/Paths.h"
 #include "platform/sys/WholeFile.h"
+#include "platform/sys/WriteFault.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "shell/MenuTargets.h"
@@ -209,8 +210,14 @@ void Menu_Utama::changePicture() {
     const QString chosen = ui::openFileName(QStringLiteral("Membuka File"), QString(),
                                             QStringLiteral("jpg, bmp, gif (*.jpg *.jpeg *.bmp *.gif)"));
     if (!chosen.isEmpty()) {
-        // Put in place whole, readable by every desk whatever the chosen file's permissions.
-        sys::copyIn(chosen, sys::mapPath(kPicture), true);
+        // Put in place whole, readable by every desk whatever the chosen file's permissions. A
+        // copy that fails leaves the old picture as it was, and the clerk hears why.
+        QString why;
+        sys::WriteFailure failure;
+        if (!sys::copyIn(chosen, sys::mapPath(kPicture), true, &why, &failure))
+            ui::msgBox(QStringLiteral("Gambar tampilan tidak dapat diganti, gambar yang lama tetap dipakai:\n") +
+                           (failure ? failure.reason() : why),
+                       ui::OKOnly | ui::Critical, QStringLiteral("PBB"));
     }
     ui::msgBox(QStringLiteral("Program akan ditutup, jika terjadi file error restart komputer"),
                ui::OKOnly | ui::Critical, QStringLiteral("PBB"));

@@ -2,6 +2,7 @@
 // following folder and pattern, closing; and registering a file from the chooser.
 
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include "archive/DocRegisterForm.h"
 #include "archive_fixture.h"
@@ -178,6 +179,81 @@ TEST_F(RegisterForm, LauncherRegistersAnyFileWithTheWidestPattern) {
     f->Combo1->setCurrentIndex(4);   // "*.*"
     registerFile(f, QStringLiteral("catatan.txt"), QStringLiteral("Catatan"));
     EXPECT_EQ(entries("File_load"), (std::vector<Entry>{{"", "Catatan", files + "/catatan.txt", ""}}));
+}
+
+// A document of the office, on drive C: or in the program folder, is stored as the system names
+// it, so that it still opens once the office folder has moved (or been restored into a fresh
+// one); a file outside the office keeps its path on this machine. An older entry holding this
+// machine's path of a document of the office opens where it stands.
+TEST_F(RegisterForm, TheOfficesDocumentsAreStoredAsTheSystemNamesThemAndOpenOnceTheOfficeMoves) {
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+        f.write(bytes);
+    };
+    const auto bytes = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    write(office->driveC() + "/Surat/undangan.rtf", "{\\rtf1 C}");
+    write(office->programDir() + "/Arsip/rapat.rtf", "{\\rtf1 P}");
+    write(office->programDir() + "/Arsip/lama.rtf", "{\\rtf1 L}");
+    write(elsewhere.path() + "/luar.rtf", "{\\rtf1 O}");
+    const QString older = office->programDir() + "/Arsip/lama.rtf";
+    add("Undangan", {"", "lama", older, ""});
+
+    archive::DocRegisterForm* f = open("frm_docund");
+    f->Combo1->setCurrentIndex(0);   // "*.rtf"
+    const struct {
+        QString folder;
+        const char* name;
+    } registered[] = {
+        {office->driveC() + "/Surat", "undangan.rtf"},
+        {office->programDir() + "/Arsip", "rapat.rtf"},
+        {elsewhere.path(), "luar.rtf"},
+    };
+    for (const auto& r : registered) {
+        ASSERT_TRUE(f->Dir1->setPath(r.folder)) << r.folder.toStdString();
+        registerFile(f, QString::fromUtf8(r.name), QString::fromUtf8(r.name));
+    }
+    std::vector<QString> stored;
+    for (const Entry& e : entries("Undangan")) stored.push_back(e.lokasi);
+    EXPECT_EQ(stored, (std::vector<QString>{older, "C:\\Surat\\undangan.rtf", "Arsip\\rapat.rtf",
+                                            elsewhere.path() + "/luar.rtf"}));
+    const auto opens = [&](archive::DocRegisterForm* form, long long row) {
+        const size_t before = opened().size();
+        choose(form, row);
+        form->openButton()->click();
+        return opened().size() == before + 1 ? bytes(opened().back()) : QByteArray();
+    };
+    EXPECT_EQ(opens(f, 0), "{\\rtf1 L}") << "an older entry";
+
+    // The whole office folder moves; the program starts in its new place.
+    forms::unloadAll();
+    ui::flushDeletedForms();
+    doc.reset();
+    const QString moved = QFileInfo(office->dir()).absolutePath() + "/kantor-pindahan";
+    ASSERT_TRUE(QDir().rename(office->dir(), moved));
+    struct Back {
+        QString from, to, programDir, driveC;
+        ~Back() {
+            forms::unloadAll();
+            ui::flushDeletedForms();
+            QDir().rename(from, to);
+            QDir::setCurrent(programDir);
+            qputenv("RUKAMA_DRIVE_C", driveC.toLocal8Bit());
+        }
+    } back{moved, office->dir(), office->programDir(), office->driveC()};
+    ASSERT_TRUE(QDir::setCurrent(moved + "/program"));
+    qputenv("RUKAMA_DRIVE_C", (moved + "/drive_c").toLocal8Bit());
+    f = open("frm_docund");
+    EXPECT_EQ(opens(f, 1), "{\\rtf1 C}");
+    EXPECT_EQ(opens(f, 2), "{\\rtf1 P}");
+    EXPECT_EQ(opens(f, 3), "{\\rtf1 O}");
+    EXPECT_TRUE(boxes->ofKind(ui::BoxKind::Message).empty()) << boxes->describe().toStdString();
 }
 
 }  // namespace

@@ -88,6 +88,32 @@ TEST_F(ResidentForm, DeletionAnsweredNoOrWithoutKeysChangesNothing) {
     EXPECT_TRUE(rows(DataYangDihapus::Table).empty());
 }
 
+// Numbers typed without a look-up, or a look-up that found nobody, name no resident the form
+// could delete: the clerk is told, no question is asked and nothing moves, even when the
+// register holds those numbers.
+TEST_F(ResidentForm, ADeletionWithNobodyLookedUpIsToldAndDeletesNothing) {
+    addResident("000020", "3202101508850020", "TETAP");
+    auto* f = form();
+    for (const bool lookedUp : {false, true}) {
+        SCOPED_TRACE(lookedUp ? "a look-up that found nobody" : "numbers typed");
+        if (lookedUp) {
+            lookUp(f, "77");
+            ASSERT_TRUE(boxes->last().text.contains("tidak ditemukan")) << boxes->describe().toStdString();
+        }
+        f->txt_Induk->setText("000020");
+        f->txt_KTP->setText("3202101508850020");
+        f->TXT_NAMA->setText("TETAP");
+        boxes->clear();
+        f->hAPUSDATA();
+        ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+        EXPECT_EQ(boxes->last().text, "Dasar Pencarian data belum ditemukan");
+        EXPECT_EQ(boxes->last().title, "PERINGATAN !");
+        EXPECT_EQ(boxes->last().icon, ui::Critical);
+        EXPECT_EQ(rows().size(), 1u);
+        EXPECT_TRUE(rows(DataYangDihapus::Table).empty());
+    }
+}
+
 TEST_F(ResidentForm, FamilyCardModeDeletesItsMemberAfterTheWarning) {
     addResident("000030", "3202101508850030", "ANGGOTA");
     auto* f = form("gantikk");

@@ -256,6 +256,46 @@ TEST_F(ArrivalRoad, AFamilyArrivesFromTheMainMenu) {
     road::shot(f, "road-arrival-6-saved");
 }
 
+// A key in "No. Induk" puts the NIK box back to the region prefix alone, the newcomer's NIK
+// typed before gone. Saved so, the newcomer is recorded by his register number without a NIK,
+// never with the prefix as one; the parents' boxes at the prefix are no NIK either.
+TEST_F(ArrivalRoad, ANikBoxLeftAtThePrefixByAKeyInTheRegisterNumberStoresNoNik) {
+    Menu_Utama* m = shownMenu();
+    ASSERT_TRUE(road::choose(m, {"pndk1", "mskdt_st", "pndk12"}));
+    Frm_Pendatang* f = forms::find<Frm_Pendatang>();
+    ASSERT_NE(f, nullptr);
+    auto* gate = forms::find<Frm_Pasword>();
+    ASSERT_NE(gate, nullptr);
+    road::type(gate->txt_pasword, QStringLiteral("pend123"));
+    road::enter();
+    ui::flushDeletedForms();
+    ASSERT_TRUE(f->isEnabled());
+    fillArrival(f);
+    ASSERT_EQ(f->txt_KTP->text(), "3202100503900001");
+
+    road::type(f->txt_Induk, QStringLiteral("000050"));
+    EXPECT_EQ(f->txt_KTP->text(), "320210") << "the key put the prefix back";
+    EXPECT_EQ(f->txt_ktpbpk->text(), "320210");
+    tick();
+    ASSERT_TRUE(f->Simpan->isEnabled());
+    road::click(f->Simpan);
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+
+    const auto newcomer = [&](const char* table) {
+        for (const Row& r : rows(table))
+            if (t(r, P::NoInduk) == "000050") return r;
+        return Row();
+    };
+    for (const char* table : {P::Table, D::Table}) {
+        SCOPED_TRACE(table);
+        const Row r = newcomer(table);
+        ASSERT_FALSE(r.empty()) << "the newcomer is not saved";
+        EXPECT_EQ(t(r, P::KTP), "");
+        EXPECT_EQ(t(r, P::NoKTPBapak), "");
+        EXPECT_EQ(t(r, P::Nama), "BUDI SANTOSO");
+    }
+}
+
 // A list's entries open (F4 after typing, or its arrow), and a click elsewhere: the click closes
 // the list and reaches what was clicked, so the next keys go there; a click on another list's
 // arrow opens that list; a click on the list box itself only closes its list.

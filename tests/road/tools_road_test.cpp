@@ -191,7 +191,7 @@ TEST_F(ToolsRoad, HapusBackupanDeletesADatedBackup) {
     ASSERT_GE(boxes->boxes.size(), 1u);
     EXPECT_EQ(boxes->last().title, "Penentuan");
     EXPECT_FALSE(QFileInfo::exists(day)) << "the dated backup is gone";
-    EXPECT_EQ(QDir(kept).entryList(QDir::Files).size(), 13) << "the other backup stays";
+    EXPECT_EQ(QDir(kept).entryList(QDir::Files).size(), qsizetype(backupset::files().size())) << "the other backup stays";
     EXPECT_EQ(QFileInfo(f->Dir1->path()).canonicalFilePath(), QFileInfo(backup).canonicalFilePath());
     ASSERT_TRUE(road::waitFor([&] { return !f->Command1->isEnabled(); }));
     EXPECT_TRUE(f->Dir1->findItems(QStringLiteral("2026-03-01-080000"), Qt::MatchExactly).isEmpty());

@@ -25,7 +25,9 @@ namespace {
 const QStringList kBackupNames = {
     "DataDesap.dbd", "DataDesac.dbd", "DataDesad.dbd", "DataDesal.dbd", "DataDesab.dbd",
     "DataDesat.dbd", "DataDesas.dbd", "DataDesal.dld", "DtDesaset.dbd", "DtDesapra.dbd",
-    "DtDesasa4.dbd", "DtDesaset.dld", "DtDesamsg.syd"};
+    "DtDesasa4.dbd", "DtDesaset.dld", "DtDesamsg.syd",
+    "DataDesaa.dld", "DataDesak.dbd", "DtDesanjp.dld", "DtDesakwi.dbd", "DtDesavez.dld",
+    "DtDesacom.dld", "DtDesatmp.dld"};
 
 class Splash : public Office {
 protected:
@@ -33,9 +35,9 @@ protected:
         Office::SetUp();
         logins = 0;
         frmSplash::loginOpener() = [this] { ++logins; };
-        // The data files the installer does not deliver, so that all thirteen can be copied.
+        // The data files the installer does not deliver, so that every one can be copied.
         for (const char* name : {"catatan.mdb", "dpt.mdb", "lahirmati.mdb", "pembukuan.mdb", "sppt.mdb",
-                                 "perangkat.mdb", "Saksi201004.mdb", "setting.dll"})
+                                 "perangkat.mdb", "Saksi201004.mdb", "setting.dll", "Penduduk.ktp"})
             makeDatabase(office->path(QString::fromUtf8(name)), "isi");
         setLastWrite(QDateTime(clock->now().date().addDays(-1), QTime(17, 0)));
     }
@@ -155,7 +157,7 @@ TEST_F(Splash, ALastWriteTomorrowAndNoGoesOnWithTheBackup) {
     EXPECT_TRUE(s->Timer1->isEnabled());
 }
 
-TEST_F(Splash, EachBackupModeNamesItsFolderAndCopiesTheThirteenFiles) {
+TEST_F(Splash, EachBackupModeNamesItsFolderAndCopiesEveryDataFile) {
     struct Case { QVariant mode; const char* folder; };
     const Case cases[] = {
         {1, "2026-03-02-083015"}, {2, "2026-03-02-0830"}, {3, "2026-03-02-08"}, {4, "2026-03-02"},
@@ -218,6 +220,55 @@ TEST_F(Splash, EveryStartBacksUpInModeOne) {
     for (const QString& folder : subfolders()) EXPECT_EQ(filesIn(folder), sorted(kBackupNames));
 }
 
+// Beside the thirteen: the document archive, the identity-card applications, the tax program's
+// users and receipt header, and what the office typed in its own tools, each copied whole with
+// what it holds. The applications' register before the first application is passed over, and
+// the next start in the period takes it without touching the copies made.
+TEST_F(Splash, TheArchiveApplicationsAndTaxFilesAreCopiedWholeAndAFileNotThereYetIsPassedOver) {
+    setMode(4);
+    ASSERT_TRUE(QFile::remove(office->path(QStringLiteral("Penduduk.ktp"))));
+    std::vector<QVariant> entry(DocGroup::FieldCount);
+    entry[DocGroup::Uraian] = QStringLiteral("Undangan rapat");
+    entry[DocGroup::Lokasi] = QStringLiteral("C:\\Surat\\rapat.docx");
+    open(dbfile::Doc)->insert(QStringLiteral("Undangan"), entry);
+    open(dbfile::Doc)->update(QString::fromUtf8(DocSeting::Table), {}, {{DocSeting::Undangan, QStringLiteral("Rapat")}});
+    open(dbfile::NjopSystem)->update(QString::fromUtf8(NjopSystem::Table), {}, {{NjopSystem::User, QStringLiteral("kasir")}});
+    open(dbfile::KwitansiKasir)->update(QString::fromUtf8(KwitansiKasir::Table), {}, {{KwitansiKasir::NoBukti, 7}});
+    open(dbfile::VeziZode)->update(QString::fromUtf8(IsdlmDesa::Table), {}, {{IsdlmDesa::Dusun, QStringLiteral("Kampung")}});
+    open(dbfile::Comapl)->update(QString::fromUtf8(ComaplMenu::Table), {}, {{ComaplMenu::Perintah, QStringLiteral("adm.exe")}});
+    open(dbfile::DesaST)->update(QString::fromUtf8(DesaTampil::Table), {}, {{DesaTampil::JenisHuruf, QStringLiteral("Carlito")}});
+
+    start();
+    const QString folder = QStringLiteral("2026-03-02");
+    QStringList withoutApplications = kBackupNames;
+    withoutApplications.removeAll(QStringLiteral("DataDesak.dbd"));
+    EXPECT_EQ(filesIn(folder), sorted(withoutApplications));
+    const auto first = [&](const char* backup, const char* table, int field) {
+        const auto rows = db::Database::open(backupDir(folder + u'/' + QString::fromUtf8(backup)))
+                              ->select(QString::fromUtf8(table), {}, {}, 1);
+        return rows.empty() ? QString() : db::asText(rows.front()[field]);
+    };
+    EXPECT_EQ(first("DataDesaa.dld", "Undangan", DocGroup::Lokasi), "C:\\Surat\\rapat.docx");
+    EXPECT_EQ(first("DataDesaa.dld", DocSeting::Table, DocSeting::Undangan), "Rapat");
+    EXPECT_EQ(first("DtDesanjp.dld", NjopSystem::Table, NjopSystem::User), "kasir");
+    EXPECT_EQ(first("DtDesakwi.dbd", KwitansiKasir::Table, KwitansiKasir::NoBukti), "7");
+    EXPECT_EQ(first("DtDesavez.dld", IsdlmDesa::Table, IsdlmDesa::Dusun), "Kampung");
+    EXPECT_EQ(first("DtDesacom.dld", ComaplMenu::Table, ComaplMenu::Perintah), "adm.exe");
+    EXPECT_EQ(first("DtDesatmp.dld", DesaTampil::Table, DesaTampil::JenisHuruf), "Carlito");
+
+    // The first application makes the register; the receipt number moves on meanwhile.
+    ASSERT_TRUE(QFile::copy(real(QString::fromUtf8(dbfile::PendudukKosong)), office->path(QStringLiteral("Penduduk.ktp"))));
+    open("Penduduk.ktp")->insert(QString::fromUtf8(Penduduk::Table), {QStringLiteral("0007"), QStringLiteral("0007")});
+    open(dbfile::KwitansiKasir)->update(QString::fromUtf8(KwitansiKasir::Table), {}, {{KwitansiKasir::NoBukti, 8}});
+    clock->advanceSeconds(3600);
+    forms::unloadAll();
+    start();
+    EXPECT_EQ(filesIn(folder), sorted(kBackupNames));
+    EXPECT_EQ(first("DataDesak.dbd", Penduduk::Table, Penduduk::NoInduk), "0007");
+    EXPECT_EQ(first("DtDesakwi.dbd", KwitansiKasir::Table, KwitansiKasir::NoBukti), "7")
+        << "the day's first backup stays";
+}
+
 TEST_F(Splash, EmptyBackupsAreCopiedAgainOnlyForTheSettingsFiles) {
     setMode(4);
     QDir().mkpath(backupDir(QStringLiteral("2026-03-02")));
@@ -247,27 +298,39 @@ TEST_F(Splash, ALockedDatabaseIsCopiedAtTheNextStartAndOtherFilesAsBytes) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(plain);
     }
-    // Another program in the middle of writing the register: it holds a lock no reader passes.
+    // Another program in the middle of writing the register, and the tax program in the middle
+    // of writing its users: each holds a lock no reader passes.
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(office->path(QString::fromUtf8(dbfile::Penduduk)).toUtf8().constData(), &other),
               SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; DELETE FROM \"PENDUDUK\"", nullptr, nullptr, nullptr),
               SQLITE_OK);
+    sqlite3* tax = nullptr;
+    ASSERT_EQ(sqlite3_open(office->path(QString::fromUtf8(dbfile::NjopSystem)).toUtf8().constData(), &tax),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(tax, "BEGIN EXCLUSIVE; DELETE FROM \"system\"", nullptr, nullptr, nullptr), SQLITE_OK);
     start();
     const QString folder = QStringLiteral("2026-03-02");
     QStringList withoutRegister = kBackupNames;
     withoutRegister.removeAll(QStringLiteral("DataDesap.dbd"));
+    withoutRegister.removeAll(QStringLiteral("DtDesanjp.dld"));
     EXPECT_EQ(sorted(QDir(backupDir(folder)).entryList(QDir::Files | QDir::Hidden)), sorted(withoutRegister));
     QFile copy(backupDir(folder + QStringLiteral("/DataDesat.dbd")));
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), plain);
 
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    for (sqlite3* held : {other, tax}) {
+        sqlite3_exec(held, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(held);
+    }
     forms::unloadAll();
     start();
     EXPECT_EQ(filesIn(folder), sorted(kBackupNames));
     EXPECT_TRUE(hasTable(backupDir(folder + QStringLiteral("/DataDesap.dbd")), QStringLiteral("PENDUDUK")));
+    EXPECT_EQ(db::Database::open(backupDir(folder + QStringLiteral("/DtDesanjp.dld")))
+                  ->count(QString::fromUtf8(NjopSystem::Table)),
+              1)
+        << "the tax users as they stood, not the half-done write";
 }
 
 TEST_F(Splash, ModeZeroMakesNoBackupAndPreparesNoWorkingFile) {

@@ -201,12 +201,13 @@ TEST_F(UserList, AUserWithoutANameIsNotAdded) {
     EXPECT_EQ(users().size(), 1u);
 }
 
-// Two clerks on one office folder, each adding the new user "budi" in the user list of his own
-// program (a second list stands for the other's): the other one saved first, or is in the middle
-// of saving (its row written, not yet committed) when this clerk saves. One user is made, the
-// other's; this clerk is told, nothing of his is written and what he typed stays for another
-// name. A name that differs only in its letters' case is another user, as the login tells them.
-TEST_F(UserList, TwoListsAddingOneNameMakeOneUser) {
+// Two clerks on one office folder, each adding the new user "budi" with the password "rahasia"
+// in the user list of his own program (a second list stands for the other's): the other one
+// saved first, or is in the middle of saving (its row written, not yet committed) when this
+// clerk saves. One user is made, the other's; this clerk is told, nothing of his is written and
+// what he typed stays for another password. A name that differs only in its letters' case is
+// another user, as the login tells them.
+TEST_F(UserList, TwoListsAddingOneUserMakeOne) {
     const auto fill = [](frm_User* f, const QString& name, const QString& operatorName) {
         f->Command1_Click();
         type(f, name, QString(), QStringLiteral("rahasia"), QStringLiteral("rahasia"));
@@ -231,7 +232,7 @@ TEST_F(UserList, TwoListsAddingOneNameMakeOneUser) {
         } else {
             support::LateCommit saving(office->path(QString::fromUtf8(dbfile::DesaMsg)),
                                        QStringLiteral("INSERT INTO \"system\" (\"kasir yang bertugas\", \"Pengguna\", "
-                                                      "\"Kata Kunci\", \"Operator\") VALUES ('budi', 'budi', 'x', "
+                                                      "\"Kata Kunci\", \"Operator\") VALUES ('budi', 'budi', 'rahasia', "
                                                       "'Budi dari B')"));
             ASSERT_TRUE(saving.written());
             a->C_OK_Click();
@@ -242,8 +243,8 @@ TEST_F(UserList, TwoListsAddingOneNameMakeOneUser) {
         ASSERT_EQ(budi.size(), 1u);
         EXPECT_EQ(db::asText(budi[0][DesaSystem::Operator]), QStringLiteral("Budi dari B"));
         ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
-        EXPECT_EQ(boxes->last().text, QStringLiteral("Maaf, nama user ini sudah dipakai pemakai lain.\n"
-                                                     "Silahkan pakai nama lain"));
+        EXPECT_EQ(boxes->last().text, QStringLiteral("Maaf, user dengan nama dan kata kunci ini sudah ada.\n"
+                                                     "Silahkan pakai kata kunci lain"));
         EXPECT_EQ(boxes->last().title, QStringLiteral("ERROR PASSWORD"));
         EXPECT_FALSE(boxes->last().unexpected);
         EXPECT_EQ(a->txt_user->text(), QStringLiteral("budi"));
@@ -251,7 +252,7 @@ TEST_F(UserList, TwoListsAddingOneNameMakeOneUser) {
         EXPECT_EQ(a->txt_kunci->text(), QStringLiteral("rahasia"));
         EXPECT_EQ(a->txt_kasir->text(), QStringLiteral("Budi dari A"));
         EXPECT_EQ(a->formState(), ui::WindowState::Maximized) << "the entry stays open";
-        EXPECT_EQ(a->DBGrid1->rowCount(), 2) << "the list shows the user who holds the name";
+        EXPECT_EQ(a->DBGrid1->rowCount(), 2) << "the list shows the user who is there";
         boxes->clear();
 
         // Another name from the same boxes is added.
@@ -264,6 +265,62 @@ TEST_F(UserList, TwoListsAddingOneNameMakeOneUser) {
         forms::unloadAll();
         menu = forms::get<Menu_Utama>();
     }
+}
+
+// Users may share a name, each with a password of its own (the office's two clerks "kasir"):
+// the list adds the second, the login takes each password to its own row, a change with one
+// password changes that row alone, the list shows both and deletes the one chosen. The name
+// with a password one of them has already is that user, and is not added again.
+TEST_F(UserList, TwoUsersOfOneNameEachWithItsOwnPassword) {
+    auto* f = admittedList();
+    for (const char* pass : {"pagi", "sore"}) {
+        f->Command1_Click();
+        type(f, QStringLiteral("kasir"), QString(), QString::fromUtf8(pass), QString::fromUtf8(pass));
+        f->txt_kasir->setText(QStringLiteral("Kasir ") + QString::fromUtf8(pass));
+        f->C_OK_Click();
+        ASSERT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    }
+    const auto operatorOf = [](const QString& pass) {
+        const auto user = UserStore::open().FindLoginUser(QStringLiteral("kasir"), pass);
+        return user ? user->text(DesaSystem::Operator) : QStringLiteral("(nobody)");
+    };
+    EXPECT_EQ(operatorOf("pagi"), "Kasir pagi");
+    EXPECT_EQ(operatorOf("sore"), "Kasir sore");
+    EXPECT_EQ(operatorOf("malam"), "(nobody)");
+    ASSERT_EQ(f->DBGrid1->rowCount(), 3);
+    EXPECT_EQ(f->DBGrid1->cellText(1, 0), "kasir");
+    EXPECT_EQ(f->DBGrid1->cellText(2, 0), "kasir");
+
+    // The same name with a password one of them has: told, nothing added, the typing kept.
+    f->Command1_Click();
+    type(f, QStringLiteral("kasir"), QString(), QStringLiteral("sore"), QStringLiteral("sore"));
+    f->C_OK_Click();
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text, "Maaf, user dengan nama dan kata kunci ini sudah ada.\nSilahkan pakai kata kunci lain");
+    EXPECT_EQ(users().size(), 3u);
+    EXPECT_EQ(f->txt_user->text(), "kasir");
+    boxes->clear();
+    f->bersih();
+
+    // A change with the evening password changes the evening clerk alone.
+    f->Command4_Click();
+    type(f, QStringLiteral("kasir"), QStringLiteral("sore"), QStringLiteral("malam"), QStringLiteral("malam"));
+    QTest::keyClick(f->txt_kunci, Qt::Key_Return);   // checks the old password
+    EXPECT_EQ(f->txt_kasir->text(), "Kasir sore");
+    f->C_OK_Click();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(operatorOf("pagi"), "Kasir pagi");
+    EXPECT_EQ(operatorOf("malam"), "Kasir sore");
+    EXPECT_EQ(operatorOf("sore"), "(nobody)");
+
+    // Deleting the morning clerk's row leaves the evening clerk.
+    f->DBGrid1->setCurrentRowIndex(1);
+    boxes->push(ui::Answer::Yes);
+    f->Command3_Click();
+    EXPECT_EQ(boxes->last().text, "Yakin pemakai kasir akan dihapus?");
+    EXPECT_EQ(operatorOf("pagi"), "(nobody)");
+    EXPECT_EQ(operatorOf("malam"), "Kasir sore");
+    EXPECT_EQ(f->DBGrid1->rowCount(), 2);
 }
 
 // An empty password is refused for a new user and for a change; the boxes keep what was

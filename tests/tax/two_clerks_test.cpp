@@ -99,6 +99,8 @@ TEST_F(TaxTwoClerks, ABillIsDeletedOnlyAsItWasShown) {
             ASSERT_EQ(boxes->boxes.size(), 1u) << shown().toStdString();
             EXPECT_TRUE(boxes->last().text.contains(s("sudah diubah atau dihapus dari komputer lain")))
                 << shown().toStdString();
+            // A deletion refused is told as a deletion: nothing was being saved.
+            EXPECT_TRUE(boxes->last().text.startsWith(s("Data pajak tidak terhapus: "))) << shown().toStdString();
             EXPECT_EQ(b->t_njop->text(), "0008") << "the form keeps the bill it shows";
             EXPECT_EQ(b->t_nama->text(), "SITI");
         }

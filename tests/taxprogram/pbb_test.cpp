@@ -28,6 +28,7 @@
 #include "platform/ui/ScriptedDialogs.h"
 #include "shell/MenuTargets.h"
 #include "shell/TaxHost.h"
+#include "support/DiskRefusal.h"
 #include "support/FileModes.h"
 #include "support/TempOffice.h"
 #include "tax/Isi_BayarNJOP.h"
@@ -500,6 +501,49 @@ TEST_F(Pbb, APictureChosenForTheMainWindowIsWrittenForEveryDesk) {
     EXPECT_EQ(support::modeOf(picture), support::plainlyCreatedMode(office->dir() + s("/polos")));
     EXPECT_EQ(boxes->last().text, "Program akan ditutup, jika terjadi file error restart komputer");
     EXPECT_TRUE(ui::programEnded());
+}
+
+// A picture that cannot be put in place (the disk full, the program folder not writable) is
+// told; the picture the window had stays, whole, and the program then ends as it says.
+TEST_F(Pbb, APictureThatCannotBeCopiedIsToldAndTheOldOneStays) {
+    logInAsAdmin();
+    const QString picture = sys::mapPath(s("pbb.lgo"));
+    const QByteArray old(100, 'x');
+    {
+        QFile f(picture);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    const QString chosen = office->dir() + s("/gambar.jpg");
+    {
+        QFile f(chosen);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(64 * 1024, 'g'));
+    }
+    for (const bool full : {true, false}) {
+        SCOPED_TRACE(full ? "disk full" : "folder not writable");
+        ui::clearProgramEnded();
+        boxes->clear();
+        boxes->pushFile(chosen);
+        boxes->push(ui::Answer::Ok);
+        boxes->push(ui::Answer::Ok);
+        {
+            const DiskRefusal refusal(full, 4096, office->programDir());
+            ASSERT_TRUE(refusal.refuses());
+            menu->choose(s("mn_gbr"));
+        }
+        const auto told = boxes->ofKind(ui::BoxKind::Message);
+        ASSERT_EQ(told.size(), 2u) << boxes->describe().toStdString();
+        EXPECT_TRUE(told[0].text.startsWith(s("Gambar tampilan tidak dapat diganti, gambar yang lama tetap dipakai:\n")))
+            << told[0].text.toStdString();
+        EXPECT_TRUE(told[0].text.contains(full ? s("disk penuh") : s("tidak dapat ditulisi"))) << told[0].text.toStdString();
+        EXPECT_EQ(told[0].icon, ui::Critical);
+        EXPECT_EQ(told[1].text, "Program akan ditutup, jika terjadi file error restart komputer");
+        QFile f(picture);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), old);
+        EXPECT_TRUE(ui::programEnded());
+    }
 }
 
 }  // namespace

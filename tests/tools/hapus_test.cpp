@@ -21,14 +21,22 @@ namespace {
 
 using hapus::Form1;
 
+// Every name the start-up backup gives its copies.
+const QStringList kBackupNames = {
+    "DataDesap.dbd", "DataDesac.dbd", "DataDesad.dbd", "DataDesal.dbd", "DataDesab.dbd",
+    "DataDesat.dbd", "DataDesas.dbd", "DataDesal.dld", "DtDesaset.dbd", "DtDesapra.dbd",
+    "DtDesasa4.dbd", "DtDesaset.dld", "DtDesamsg.syd",
+    "DataDesaa.dld", "DataDesak.dbd", "DtDesanjp.dld", "DtDesakwi.dbd", "DtDesavez.dld",
+    "DtDesacom.dld", "DtDesatmp.dld"};
+
 class Hapus : public OfficeTest {
 protected:
     QString backup() const { return office->path(QStringLiteral("Backup")); }
 
-    // A folder holding the thirteen copies (and any extra names).
+    // A folder holding a whole backup's copies (and any extra names).
     QString dated(const QString& path, const QStringList& extra = {}) const {
         EXPECT_TRUE(QDir().mkpath(path));
-        for (const backupset::File& f : backupset::files()) touch(path + u'/' + QString::fromUtf8(f.backup));
+        for (const QString& name : kBackupNames) touch(path + u'/' + name);
         for (const QString& e : extra) touch(path + u'/' + e);
         return path;
     }
@@ -100,10 +108,10 @@ TEST_F(Hapus, AnyFolderWithALongerPathThanTheProgramFolderButBackupEnablesTheBut
         ASSERT_EQ(office->dialogs().boxes.size(), 1u) << folder.toStdString();
         EXPECT_EQ(office->dialogs().last().text, "Mana yang akan kamu hapus");
     }
-    EXPECT_EQ(QDir(day).entryList(QDir::Files).size(), 13) << "nothing deleted";
+    EXPECT_EQ(QDir(day).entryList(QDir::Files).size(), kBackupNames.size()) << "nothing deleted";
 }
 
-// A backup copied outside "Backup" is deleted like a dated one: only the thirteen names, the
+// A backup copied outside "Backup" is deleted like a dated one: only the backup names, the
 // folder once it is empty. Another office's program folder inside this office's folder keeps
 // every file: no data file bears a backup name.
 TEST_F(Hapus, ABackupKeptElsewhereIsDeletedAndALiveOfficeFolderLosesNothing) {
@@ -112,11 +120,12 @@ TEST_F(Hapus, ABackupKeptElsewhereIsDeletedAndALiveOfficeFolderLosesNothing) {
                                 {QStringLiteral("catatan.txt")});
     const QString live = office->programDir() + QStringLiteral("/kantor-kedua");
     ASSERT_TRUE(QDir().mkpath(live));
-    QStringList liveFiles;
-    for (const backupset::File& b : backupset::files()) {
-        touch(live + u'/' + QString::fromUtf8(b.source));
-        liveFiles << QString::fromUtf8(b.source);
-    }
+    // Every file of an installed program folder, and every data file the backup copies (some
+    // are made only later, as the identity-card applications).
+    QStringList liveFiles = QDir(office->programDir()).entryList(QDir::Files);
+    for (const backupset::File& b : backupset::files())
+        if (!liveFiles.contains(QString::fromUtf8(b.source), Qt::CaseInsensitive)) liveFiles << QString::fromUtf8(b.source);
+    for (const QString& name : liveFiles) touch(live + u'/' + name);
     liveFiles.sort(Qt::CaseInsensitive);
 
     Form1* f = open();
@@ -135,10 +144,10 @@ TEST_F(Hapus, ABackupKeptElsewhereIsDeletedAndALiveOfficeFolderLosesNothing) {
     EXPECT_TRUE(boxes.unanswered().empty()) << boxes.describe().toStdString();
 }
 
-TEST_F(Hapus, YesDeletesTheThirteenCopiesAndTheEmptyFolderNoDeletesNothing) {
+TEST_F(Hapus, YesDeletesEveryCopyAndTheEmptyFolderNoDeletesNothing) {
     const QString day = dated(backup() + QStringLiteral("/2010-05-01-101500"));
     const QString other = dated(backup() + QStringLiteral("/2010-05-02"), {QStringLiteral("catatan.txt")});
-    // A copy's name in other letters is still one of the thirteen.
+    // A copy's name in other letters is still a backup name.
     QFile::rename(other + QStringLiteral("/DataDesap.dbd"), other + QStringLiteral("/DATADESAP.DBD"));
 
     Form1* f = open();
@@ -152,7 +161,7 @@ TEST_F(Hapus, YesDeletesTheThirteenCopiesAndTheEmptyFolderNoDeletesNothing) {
     EXPECT_EQ(boxes.last().text, "Yakin file pada " + QDir::toNativeSeparators(day).toUpper() + " akan dihapus?");
     EXPECT_EQ(boxes.last().title, "Penentuan");
     EXPECT_EQ(boxes.last().buttons, ui::YesNo);
-    EXPECT_EQ(QDir(day).entryList(QDir::Files).size(), 13) << "No deletes nothing";
+    EXPECT_EQ(QDir(day).entryList(QDir::Files).size(), kBackupNames.size()) << "No deletes nothing";
 
     boxes.push(ui::Answer::Yes);
     f->Command1->click();

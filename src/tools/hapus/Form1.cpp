@@ -27,7 +27,7 @@ QString realFolder(const QString& path) {
     return fi.canonicalFilePath();
 }
 
-// The thirteen names in the order they are deleted.
+// The backup names in the order they are deleted.
 QStringList backupNames() {
     QStringList names;
     for (const backupset::File& f : backupset::files()) names << QString::fromUtf8(f.backup);

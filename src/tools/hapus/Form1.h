@@ -1,12 +1,12 @@
 #pragma once
 // The backup-deletion tool's one form "Menghapus File Backup Rukama": the user opens one dated
 // backup folder under "Backup" of the program folder (or a backup copied elsewhere), and
-// "HAPUS" deletes the start-up backup's thirteen copies from it, then the folder when nothing
+// "HAPUS" deletes the start-up backup's copies from it, then the folder when nothing
 // else is left in it.
 //
 // "HAPUS" acts on any folder but "Backup" itself whose real path is longer than the program
-// folder's: so never on the program folder or a folder above it. Only files of the thirteen
-// backup names (any case) are deleted, and no data file of an office bears one of them, so a
+// folder's: so never on the program folder or a folder above it. Only files of the start-up
+// backup's names (any case) are deleted, and no data file of an office bears one of them, so a
 // folder holding live data files loses none of them.
 
 #include "platform/ui/Form.h"
@@ -40,7 +40,7 @@ public:
     // Whether "HAPUS" may act on `folder`: an existing folder other than the backup folder whose
     // real path is longer than the program folder's.
     static bool mayDeleteIn(const QString& folder);
-    // Deletes the thirteen backup names (any case) from `folder`, then the folder when it is
+    // Deletes the backup names (any case) from `folder`, then the folder when it is
     // empty; returns how many files were deleted.
     static int deleteBackup(const QString& folder);
 

@@ -25,7 +25,7 @@ protected:
         menu = forms::get<Menu_Utama>();
         setSeting(Setingan::KaurUmum, "UJANG");
         setSeting(Setingan::NIPUmum, "19800404");
-        setCounter(7, 11);
+        setCounter(counterOfType(7), 11);
         log->update(QString::fromUtf8(SetingSurat::Table), {}, {{SetingSurat::indexCode(7), "474.1"}});
         const std::pair<const char*, const char*> family[] = {
             {"000102", "SITI AMINAH"}, {"000103", "ANDI"}, {"000104", "RINA"},
@@ -182,7 +182,7 @@ TEST_F(Travel, LetterNamesUpToFiveCompanionsAndPrintsTheNumberItTook) {
     ASSERT_EQ(boxes->boxes.size(), 1u);
     EXPECT_EQ(boxes->last().text, "Maaf, data yang mampu kami kelola cuman 5. Selebihnya mohon diisikan manual");
     EXPECT_EQ(boxes->last().title, "INFORMASI");
-    EXPECT_EQ(counter(7), 11);
+    EXPECT_EQ(counter(counterOfType(7)), 11);
     EXPECT_TRUE(letterLog().empty());
     EXPECT_EQ(forms::find<frm_datapergi>(), d);
     // Three rows deleted in the grid, the letter is made with the three left.
@@ -195,7 +195,7 @@ TEST_F(Travel, LetterNamesUpToFiveCompanionsAndPrintsTheNumberItTook) {
     EXPECT_EQ(forms::find<frm_datapergi>(), nullptr);
     EXPECT_TRUE(resident->isEnabled());
     EXPECT_EQ(menu->formState(), ui::WindowState::Minimized);
-    EXPECT_EQ(counter(7), 12);
+    EXPECT_EQ(counter(counterOfType(7)), 12);
     const auto logRows = letterLog();
     ASSERT_EQ(logRows.size(), 1u);
     EXPECT_EQ(db::asText(logRows[0][LogSurat::Nomor]), "12");
@@ -236,7 +236,7 @@ TEST_F(Travel, LetterNamesUpToFiveCompanionsAndPrintsTheNumberItTook) {
     d->txt_hari->setText("");
     d->txt_hari->setFocus();
     emit d->txt_hari->returnPressed();
-    EXPECT_EQ(counter(7), 13);
+    EXPECT_EQ(counter(counterOfType(7)), 13);
     for (int f = 34; f <= 63; ++f) EXPECT_EQ(merge(f), "") << f;
     EXPECT_EQ(merge(65), "0");   // "Jumlah pengikut : 0 orang", not a blank before "orang"
     EXPECT_TRUE(lastLetter().contains("Jumlah pengikut\n:\n0 orang")) << lastLetter().toStdString();
@@ -263,7 +263,7 @@ TEST_F(Travel, BerlanjutWantsADayCountAndKembaliWritesNothing) {
     EXPECT_TRUE(resident->isEnabled());
     EXPECT_EQ(menu->formState(), ui::WindowState::Minimized);
     EXPECT_EQ(merge(34), before);
-    EXPECT_EQ(counter(7), 11);
+    EXPECT_EQ(counter(counterOfType(7)), 11);
     // The next opening starts with no companions.
     resident->skb_st->trigger();
     EXPECT_EQ(forms::find<frm_datapergi>()->companionCount(), 0);
@@ -277,7 +277,7 @@ TEST_F(Travel, MissingTemplateTakesNoNumber) {
     ASSERT_EQ(boxes->boxes.size(), 1u);
     EXPECT_EQ(boxes->last().text, "Pendukung Surat Keterangan belum ketemu");
     EXPECT_EQ(boxes->last().title, "ERROR SYSTEM");
-    EXPECT_EQ(counter(7), 11);
+    EXPECT_EQ(counter(counterOfType(7)), 11);
     EXPECT_TRUE(letterLog().empty());
     EXPECT_EQ(forms::find<frm_datapergi>(), nullptr);
     EXPECT_EQ(resident->TXT_NAMA->text(), "Budi Santoso") << "the resident stays shown";

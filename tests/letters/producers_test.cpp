@@ -173,20 +173,33 @@ TEST_F(ProducerTest, PrintedNumberIsTheTakenOneUnlessTheUserChangedTheProposal) 
     const Case cases[] = {
         {"S_Penduduk", 9, "42", "42"},      // untouched proposal
         {"S_Penduduk", 9, "50", "50"},      // typed
-        {"S_Penduduk", 9, "", "0"},         // emptied
+        {"S_Penduduk", 9, "", "42"},        // emptied: the next number, as in the log
+        {"S_Penduduk", 9, "   ", "42"},     // blanks only
+        {"S_Penduduk", 9, "A/7", "42"},     // no number typed
         {"S_Penduduk", 9, " 7/A", "7"},     // leading number
         {"S_IMUNISASI", 19, "50", "42"},    // prints what it takes
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.producer) + " typed '" + c.typed + "'");
-        setCounter(counterOfType(c.type), 41);
+        log->remove(QString::fromUtf8(LogSurat::Table), {});
+        office->launcher().starts.clear();
+        const int counterPos = counterOfType(c.type);
+        setCounter(counterPos, 41);
         Frm_IsiPenduduk* f = shown();
         f->beginLetter();
+        f->l_surset->setText(QStringLiteral("474"));
+        f->isiword();
         residentmerge::inHand().proposal = QStringLiteral("42");
         f->l_nosurat->setText(QString::fromUtf8(c.typed));
         ASSERT_TRUE(f->produce(QString::fromUtf8(c.producer)));
-        EXPECT_EQ(counter(counterOfType(c.type)), 42);
+        EXPECT_EQ(counter(counterPos), 42);
+        const auto rows = letterLog();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(db::asText(rows[0][LogSurat::Nomor]), "42") << "the log holds the counter";
         EXPECT_EQ(merge(6), QString::fromUtf8(c.printed));
+        const QString text = lastLetter();
+        EXPECT_TRUE(text.contains(QStringLiteral("474/%1/2002/").arg(QString::fromUtf8(c.printed))))
+            << text.toStdString();
     }
 }
 

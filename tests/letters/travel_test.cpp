@@ -59,6 +59,17 @@ protected:
         ASSERT_TRUE(m && m->branch);
         m->branch(agi::residentOf(found[0].values(), {}));
     }
+    // The lines the letter prints under its companions' heading, empty ones left out.
+    static QStringList companionLines(const QString& letter) {
+        const QString heading = QStringLiteral("Pengikut (No. / NIK / Nama / Jenis kelamin / Umur / Status dalam keluarga):\n");
+        const qsizetype from = letter.indexOf(heading);
+        const qsizetype to = letter.indexOf(QStringLiteral("Surat keterangan ini berlaku"));
+        if (from < 0 || to < from) return {QStringLiteral("(no companions' heading)")};
+        QStringList lines;
+        for (const QString& l : letter.mid(from + heading.size(), to - from - heading.size()).split('\n'))
+            if (!l.trimmed().isEmpty()) lines << l;
+        return lines;
+    }
     Menu_Utama* menu = nullptr;
     Frm_IsiPenduduk* resident = nullptr;
 };
@@ -223,6 +234,12 @@ TEST_F(Travel, LetterNamesUpToFiveCompanionsAndPrintsTheNumberItTook) {
     EXPECT_EQ(merge(65), "3");
     const QString letter = lastLetter();
     EXPECT_TRUE(letter.contains("SITI AMINAH")) << letter.toStdString();
+    // The slots without a companion print nothing, not their colon and slashes.
+    EXPECT_EQ(companionLines(letter),
+              QStringList({"1", ": 3202100101900001 / SITI AMINAH / P / 25 Th / ISTRI", "2",
+                           ": 3202100101900002 / ANDI / L / 24 Th / ANAK", "3",
+                           ": 3202100101900003 / RINA / P / 23 Th / ANAK"}))
+        << letter.toStdString();
 
     // The resident form is cleared after a letter. The next travel letter without companions
     // leaves the whole block empty; Enter in the day box makes it even with the box empty.
@@ -240,6 +257,8 @@ TEST_F(Travel, LetterNamesUpToFiveCompanionsAndPrintsTheNumberItTook) {
     for (int f = 34; f <= 63; ++f) EXPECT_EQ(merge(f), "") << f;
     EXPECT_EQ(merge(65), "0");   // "Jumlah pengikut : 0 orang", not a blank before "orang"
     EXPECT_TRUE(lastLetter().contains("Jumlah pengikut\n:\n0 orang")) << lastLetter().toStdString();
+    EXPECT_EQ(companionLines(lastLetter()), QStringList()) << lastLetter().toStdString();
+    EXPECT_FALSE(lastLetter().contains(QStringLiteral(": / / / /"))) << lastLetter().toStdString();
     EXPECT_EQ(merge(28), "");
     EXPECT_EQ(merge(21), "Senin, 02 Maret 2026");
     EXPECT_EQ(merge(29), "Pj");

@@ -27,6 +27,14 @@ QString typeName(int type) {
     return type >= 0 && type < int(fields.size()) ? fields[type].name : QString::number(type);
 }
 
+// A number typed in the letter dialog's number box: a digit at its start, blanks skipped, as
+// numbering::leadingValue reads it.
+bool startsWithNumber(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u' ') ++i;
+    return i < text.size() && text[i] >= u'0' && text[i] <= u'9';
+}
+
 }  // namespace
 
 const std::vector<Producer>& all() {
@@ -114,8 +122,11 @@ bool produce(const Producer& p, const Letter& letter) {
         db::Transaction tx(*d);
         taken = letternumber::take(*d, {}, *counter, text, *counter, now);
         residentmerge::Fields fields = letter.fields;
+        // A box left as proposed, or emptied (no number typed), takes the next number: the letter
+        // prints the number its log row holds, never 0.
         const bool untouched = letter.nosurat == letter.proposal;
-        fields[6] = (p.number == Number::Taken || untouched)
+        const bool typed = startsWithNumber(letter.nosurat);
+        fields[6] = (p.number == Number::Taken || untouched || !typed)
                         ? QString::number(taken)
                         : QString::number(numbering::leadingValue(letter.nosurat));
         record = residentmerge::write(*d, QString::fromLatin1(kMerge), fields);

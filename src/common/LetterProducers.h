@@ -11,7 +11,8 @@
 //   4. the letter merged and shown (a letter that cannot be made is reported).
 //
 // Printed number (field 6): the number taken, unless the user changed the proposed number in
-// the letter dialog: then the leading number of what was typed (0 when it has none).
+// the letter dialog to another number: then the leading number of what was typed. A box
+// emptied, or holding no number at its start, takes the next number as an untouched one does.
 
 #include <QString>
 

@@ -10,6 +10,7 @@
 
 #include <QVariant>
 
+#include <cstring>
 #include <functional>
 #include <map>
 
@@ -72,10 +73,19 @@ void deliverDesalog(db::Database& d, const FirstUser&) {
     for (int t = 1; t <= JenisSurat::Count; ++t) nomor[NomorSurat::counter(t)] = 0;
     d.insert(NomorSurat::Table, nomor);
 
-    // Each letter type on its own counter.
+    // The letter types of one index code count on one counter, the first such type's, so that a
+    // printed number ("474.2/5/...") stands on one letter of the outgoing register only. Types 1
+    // to 4 always count on their own counters; their index codes differ, so each is its own
+    // first. The office may point any type elsewhere in the numbering settings.
     Row seting = emptyRow(SetingSurat::FieldCount);
     for (int t = 1; t <= JenisSurat::Count; ++t) {
-        seting[SetingSurat::counterChoice(t)] = t;
+        int counter = t;
+        for (int first = 1; first < t; ++first)
+            if (std::strcmp(kIndexCodes[first - 1], kIndexCodes[t - 1]) == 0) {
+                counter = first;
+                break;
+            }
+        seting[SetingSurat::counterChoice(t)] = counter;
         seting[SetingSurat::indexCode(t)] = QString::fromUtf8(kIndexCodes[t - 1]);
     }
     d.insert(SetingSurat::Table, seting);

@@ -28,6 +28,9 @@ const char* const kSecond[] = {
     "HANDAYANI", "FEBRIANTI", "RAMADHAN", "FIRMANSYAH", "UTOMO", "SULISTYO", "ASTUTI", "WULANDARI"};
 const char* const kDukuh[] = {"KRAJAN", "KARANGANYAR", "SIDAMULYA", "PAGERAJI", "CIBANGKONG",
                               "KALIWUNGU", "SAWANGAN", "GUNUNGSARI"};
+// The village's streets and lanes: a house's street address is one of them with its number.
+const char* const kStreets[] = {"JL. MAWAR", "JL. MELATI", "JL. KENANGA", "JL. ANGGREK", "JL. RAYA",
+                                "JL. KAMBOJA", "GG. MANGGA", "GG. RAMBUTAN"};
 const char* const kTowns[] = {"BANYUMAS", "PURWOKERTO", "CILACAP", "PURBALINGGA", "BANJARNEGARA",
                               "KEBUMEN", "JAKARTA", "SEMARANG", "TEGAL", "BREBES"};
 const char* const kWork[] = {"PETANI/PEKEBUN", "WIRASWASTA", "BURUH HARIAN LEPAS", "PEDAGANG",
@@ -83,6 +86,7 @@ struct RegisterGenerator::Member {
     bool married = false;
     // Shared by the family.
     QString kk, religion, dukuh, rt, rw, alamat;
+    QString home;             // hamlet, RT and RW in one text: where the family lives
     QString warga = QStringLiteral("WNI");
     QString sex;   // as written; empty: "L" or "P" by `female`
     QString father, fatherNik, fatherInduk, mother, motherNik, motherInduk;
@@ -131,13 +135,20 @@ void RegisterGenerator::newFamily() {
     base.dukuh = QString::fromLatin1(kDukuh[dukuh]);
     base.rw = pad(dukuh + 1, 3);
     base.rt = pad(r.bounded(1, 7), 3);
-    base.alamat = QStringLiteral("DUSUN %1 RT %2 RW %3").arg(base.dukuh, base.rt, base.rw);
+    base.home = QStringLiteral("DUSUN %1 RT %2 RW %3").arg(base.dukuh, base.rt, base.rw);
     base.religion = pickWeighted(r, kReligions);
     if (o_.wnaPercent > 0 && r.bounded(100) < o_.wnaPercent) base.warga = QStringLiteral("WNA");
     const QDate issued = o_.today.addDays(-r.bounded(1, 20 * 365));
     const QString kkPrefix = o_.regionCode + pad(issued.day(), 2) + pad(issued.month(), 2)
                              + pad(issued.year() % 100, 2);
     base.kk = kkPrefix + serialFor(kkSerials_, kkPrefix);
+    // The street address alone, as the address box holds it: the hamlet, RT and RW have boxes
+    // of their own, and a letter's address line joins them. Made from what is drawn already,
+    // so that every other value of a seed's register stays what it was.
+    const int house = count_ + 1;   // the register number of the family's first member
+    base.alamat = QStringLiteral("%1 NO. %2")
+                      .arg(QString::fromLatin1(kStreets[(dukuh + house) % int(std::size(kStreets))]))
+                      .arg(house % 97 + 1);
 
     // A head alone, a couple, or a couple or a single parent with children.
     const bool couple = size >= 2 && r.bounded(100) < 88;
@@ -265,14 +276,14 @@ std::vector<QVariant> RegisterGenerator::rowFor(const Member& m) {
     v[Penduduk::Kewargaan] = m.warga;
     v[Penduduk::Suku] = QStringLiteral("JAWA");
     v[Penduduk::StatusTinggal] = QStringLiteral("TETAP");
-    v[Penduduk::TinggalSekarang] = m.alamat;
+    v[Penduduk::TinggalSekarang] = m.home;
     v[Penduduk::NoStatus] = m.nikah;
     // Every resident's parents: a child's are of the family (their NIKs when they are in the
     // card), a head's or a spouse's live elsewhere.
     v[Penduduk::NamaBapak] = m.father;
     v[Penduduk::NamaIbu] = m.mother;
-    v[Penduduk::AlamatBapak] = m.parentsAddress.isEmpty() ? m.alamat : m.parentsAddress;
-    v[Penduduk::AlamatIbu] = m.parentsAddress.isEmpty() ? m.alamat : m.parentsAddress;
+    v[Penduduk::AlamatBapak] = m.parentsAddress.isEmpty() ? m.home : m.parentsAddress;
+    v[Penduduk::AlamatIbu] = m.parentsAddress.isEmpty() ? m.home : m.parentsAddress;
     if (m.posisi == kChild) {
         v[Penduduk::NoKTPBapak] = m.fatherNik;
         v[Penduduk::NIKIbu] = m.motherNik;

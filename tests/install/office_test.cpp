@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 using Row = std::vector<QVariant>;
@@ -200,12 +202,27 @@ TEST_F(OfficeTest, DeliveredRowsLetTheShellStart) {
     db::DatabasePtr log = office->open(dbfile::Desalog);
     const Row nomor = firstRow(log, NomorSurat::Table);
     EXPECT_EQ(db::asInteger(nomor[NomorSurat::Tahun]), 0);
+    // One counter per index code: the types of a code share the counter of its first type, so
+    // that no printed number stands on two letters; types 1 to 4 count on their own.
     const Row seting = firstRow(log, SetingSurat::Table);
+    std::map<QString, long long> counterOfCode;
     for (int t = 1; t <= JenisSurat::Count; ++t) {
-        EXPECT_EQ(db::asInteger(seting[SetingSurat::counterChoice(t)]), t);
-        EXPECT_FALSE(seting[SetingSurat::indexCode(t)].toString().isEmpty());
+        const QString code = seting[SetingSurat::indexCode(t)].toString();
+        const long long c = db::asInteger(seting[SetingSurat::counterChoice(t)]);
+        EXPECT_FALSE(code.isEmpty());
         EXPECT_EQ(db::asInteger(nomor[NomorSurat::counter(t)]), 0);
+        ASSERT_GE(c, 1) << t;
+        ASSERT_LE(c, t) << t;
+        EXPECT_EQ(seting[SetingSurat::indexCode(int(c))].toString(), code) << t;
+        if (t <= 4) {
+            EXPECT_EQ(c, t);
+        }
+        if (!counterOfCode.count(code)) counterOfCode[code] = c;
+        EXPECT_EQ(counterOfCode[code], c) << t << " " << code.toStdString();
     }
+    EXPECT_EQ(counterOfCode.size(), 12u) << "the delivered codes";
+    EXPECT_EQ(db::asInteger(seting[SetingSurat::counterChoice(17)]), 8) << "474.2: Duplikat Nikah with Pergi Kawin";
+    EXPECT_EQ(db::asInteger(seting[SetingSurat::counterChoice(6)]), 1) << "474.1: with the birth letters";
     for (const char* empty : {LogSurat::Table, LogData::Table, LogProgram::Table, LogSurat::ShowTable})
         EXPECT_EQ(log->count(empty), 0) << empty;
 

@@ -179,7 +179,7 @@ TEST_F(DeathCertificate, ANumberPerhapsTakenIsToldAsSuchWithWhereItShows) {
         int counter;
         std::function<void()> make;
     } cases[] = {
-        {"Surat Keterangan Penduduk", 9,
+        {"Surat Keterangan Penduduk", counterOfType(9),
          [&] {
              Frm_IsiPenduduk* r = shown();
              r->beginLetter();

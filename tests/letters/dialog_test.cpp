@@ -42,7 +42,7 @@ TEST_F(DialogTest, AnEntryWithoutAResidentIsRefusedAndOpensNothing) {
 
 TEST_F(DialogTest, EntriesSetCaptionKeyProposalIndexCodeAndRows) {
     log->update(QString::fromUtf8(SetingSurat::Table), {}, {{SetingSurat::indexCode(11), "470/TM"}});
-    setCounter(11, 41);
+    setCounter(counterOfType(11), 41);
     Frm_data* d = openLetter("sktm_st");
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->caption(), "Keterangan Tidak Mampu");
@@ -168,14 +168,14 @@ TEST_F(DialogTest, ValidityEndFollowsTheDayCount) {
 }
 
 TEST_F(DialogTest, BerlanjutMakesTheLetterWithTheDialogsFields) {
-    setCounter(9, 41);
+    setCounter(counterOfType(9), 41);
     Frm_data* d = openLetter("skp_st");
     d->txt_keperluan->setPlainText(QStringLiteral("Melamar kerja"));
     d->txt_catatan->setPlainText(QStringLiteral("Catatan A"));
     d->Combo2->setCurrentIndex(3);
     d->Command1_Click();
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->last().text.toStdString();
-    EXPECT_EQ(counter(9), 42);
+    EXPECT_EQ(counter(counterOfType(9)), 42);
     EXPECT_EQ(merge(6), "42");
     EXPECT_EQ(merge(5), "DEDI");
     EXPECT_EQ(merge(71), "19750303");
@@ -204,7 +204,7 @@ TEST_F(DialogTest, TheVillageHeadSignsWithTheSettingsPrefixAndNoPosition) {
 }
 
 TEST_F(DialogTest, AnEmptyDayCountIsRemindedOnBerlanjutButNotOnEnter) {
-    setCounter(9, 41);
+    setCounter(counterOfType(9), 41);
     Frm_data* d = openLetter("skp_st");
     d->txt_hari->clear();
     d->Command1_Click();
@@ -212,12 +212,12 @@ TEST_F(DialogTest, AnEmptyDayCountIsRemindedOnBerlanjutButNotOnEnter) {
     EXPECT_EQ(boxes->last().text, "Silahkan isi berapa hari lamanya berlakunya surat");
     EXPECT_EQ(boxes->last().title, "PEMBERITAHUAN");
     EXPECT_EQ(boxes->last().icon, ui::Exclamation);
-    EXPECT_EQ(counter(9), 41);
+    EXPECT_EQ(counter(counterOfType(9)), 41);
     ASSERT_NE(forms::find<Frm_data>(), nullptr);
     // Enter in the day box makes the letter at once.
     d->txt_hari->setFocus();
     ui::sendKey(Qt::Key_Return);
-    EXPECT_EQ(counter(9), 42);
+    EXPECT_EQ(counter(counterOfType(9)), 42);
     EXPECT_EQ(merge(28), "");
 }
 
@@ -268,12 +268,12 @@ TEST_F(DialogTest, NotificationAsksTheEventDateAndStaysOpenOnABadOne) {
 }
 
 TEST_F(DialogTest, AnUnknownKeyStoresTheRecordAndMakesNoLetter) {
-    setCounter(9, 41);
+    setCounter(counterOfType(9), 41);
     Frm_data* d = openLetter("skp_st");
     d->l_index->setText(QStringLiteral("penduduk"));   // keys are compared exactly
     d->Command1_Click();
     EXPECT_TRUE(boxes->boxes.empty());
-    EXPECT_EQ(counter(9), 41);
+    EXPECT_EQ(counter(counterOfType(9)), 41);
     EXPECT_TRUE(opened().empty());
     EXPECT_EQ(merge(8), "Budi Santoso");
     EXPECT_EQ(forms::find<Frm_data>(), nullptr);
@@ -281,13 +281,13 @@ TEST_F(DialogTest, AnUnknownKeyStoresTheRecordAndMakesNoLetter) {
 
 TEST_F(DialogTest, AMissingTemplateStopsBerlanjutBeforeAnythingIsWritten) {
     removeTemplate("2007022109.des");
-    setCounter(11, 41);
+    setCounter(counterOfType(11), 41);
     Frm_data* d = openLetter("sktm_st");
     d->txt_keperluan->setPlainText(QStringLiteral("tidak boleh tertulis"));
     d->Command1_Click();
     ASSERT_EQ(boxes->boxes.size(), 1u);
     EXPECT_EQ(boxes->last().text, "Pendukung Surat Keterangan Tidak Mampu belum ketemu");
-    EXPECT_EQ(counter(11), 41);
+    EXPECT_EQ(counter(counterOfType(11)), 41);
     EXPECT_TRUE(letterLog().empty());
     EXPECT_NE(merge(16), "tidak boleh tertulis");
     EXPECT_EQ(forms::find<Frm_IsiPenduduk>()->TXT_NAMA->text(), "Budi Santoso");

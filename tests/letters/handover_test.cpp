@@ -133,18 +133,18 @@ TEST_F(HandOverTest, DivorceItemRefusesAnEmptyFormAndPutsAWomanOnTheWifesSide) {
 }
 
 TEST_F(HandOverTest, GuardianJudgeIsMadeAtOnceAndRefusedWithoutAResident) {
-    setCounter(16, 2);
+    setCounter(counterOfType(16), 2);
     Frm_IsiPenduduk* f = form();
     f->sur1035a_Click();
     ASSERT_EQ(boxes->boxes.size(), 1u);
     EXPECT_EQ(boxes->last().text, "Data belum diisikan");
-    EXPECT_EQ(counter(16), 2) << "no number is taken";
+    EXPECT_EQ(counter(counterOfType(16)), 2) << "no number is taken";
     boxes->clear();
     lookUp(f, QStringLiteral("000101"));
     f->dt_darahTag = QStringLiteral("dari dialog sebelumnya");
     f->sur1035a_Click();
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->last().text.toStdString();
-    EXPECT_EQ(counter(16), 3);
+    EXPECT_EQ(counter(counterOfType(16)), 3);
     EXPECT_EQ(merge(6), "3");
     EXPECT_EQ(merge(16), "") << "no purpose of an earlier dialog";
     const QString text = lastLetter();

@@ -9,6 +9,7 @@
 #include <QXmlStreamReader>
 
 #include "register/resa_fixture.h"
+#include "common/LetterNumber.h"
 #include "common/LetterProducers.h"
 #include "common/ResidentMerge.h"
 #include "platform/office/Letter.h"
@@ -55,6 +56,8 @@ protected:
     void setChoice(int type, const QVariant& v) {
         log->update(QString::fromUtf8(SetingSurat::Table), {}, {{SetingSurat::counterChoice(type), v}});
     }
+    // The counter a letter type counts on, as the office's numbering settings name it.
+    int counterOfType(int type) const { return letternumber::counterOf(*log, {}, type); }
     long long counter(int pos) const {
         return db::asInteger(log->select(QString::fromUtf8(NomorSurat::Table))[0][pos]);
     }

@@ -5,6 +5,9 @@
 
 #include "letters/frm_datacerai.h"
 
+#include <map>
+#include <set>
+
 namespace letters_test {
 namespace {
 
@@ -40,7 +43,8 @@ TEST_F(ProducerTest, EveryProducerTakesItsNumberLogsItAndShowsItsLetter) {
     for (const Row& r : table) {
         SCOPED_TRACE(r.producer);
         log->remove(QString::fromUtf8(LogSurat::Table), {});
-        setCounter(r.type, 41);
+        const int c = counterOfType(r.type);
+        setCounter(c, 41);
         office->launcher().starts.clear();
         Frm_IsiPenduduk* f = shown();
         f->txt_alamatbpk->setText(QStringLiteral("KRAJAN"));
@@ -51,14 +55,14 @@ TEST_F(ProducerTest, EveryProducerTakesItsNumberLogsItAndShowsItsLetter) {
         f->isiword();
         ASSERT_TRUE(QMetaObject::invokeMethod(f, r.producer, Qt::DirectConnection));
         EXPECT_TRUE(boxes->boxes.empty()) << boxes->last().text.toStdString();
-        EXPECT_EQ(counter(r.type), 42);
+        EXPECT_EQ(counter(c), 42);
         const auto rows = letterLog();
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_EQ(db::asText(rows[0][LogSurat::Nomor]), "42");
         const QString expected = QString::fromUtf8(r.log) +
                                  (QString::fromUtf8(r.producer) == "s_ketsekolah" ? QString() : nik);
         EXPECT_EQ(db::asText(rows[0][LogSurat::Uraian]), expected);
-        EXPECT_EQ(db::asInteger(rows[0][LogSurat::Kelompok]), r.type);
+        EXPECT_EQ(db::asInteger(rows[0][LogSurat::Kelompok]), c);
         EXPECT_EQ(merge(6), "42");
         const QString text = lastLetter();
         EXPECT_TRUE(text.contains("Budi Santoso")) << text.toStdString();
@@ -67,8 +71,50 @@ TEST_F(ProducerTest, EveryProducerTakesItsNumberLogsItAndShowsItsLetter) {
     }
 }
 
+// On a new office the letter types of one index code draw one sequence: every letter of the
+// menus gets a number that no other letter of the register carries, read off the paper.
+TEST_F(ProducerTest, LettersOfOneIndexCodeOnANewOfficeTakeOneSequence) {
+    for (int c = 1; c <= JenisSurat::Count; ++c) EXPECT_EQ(counter(c), 0) << "a new office";
+    std::map<QString, int> taken;   // index code -> letters made under it
+    std::set<QString> printed;
+    for (const letterproducers::Producer& p : letterproducers::all()) {
+        SCOPED_TRACE(p.name);
+        office->launcher().starts.clear();
+        Frm_IsiPenduduk* f = shown();
+        f->txt_alamatbpk->setText(QStringLiteral("KRAJAN"));
+        f->txt_alamatibu->setText(QStringLiteral("KRAJAN"));
+        f->beginLetter();
+        const QString code = letterproducers::indexCode(p.type);
+        ASSERT_FALSE(code.isEmpty());
+        f->l_surset->setText(code);   // as the letter menu does
+        f->isiword();
+        residentmerge::inHand().proposal = letterproducers::proposal(p.type);
+        f->l_nosurat->setText(residentmerge::inHand().proposal);
+        if (QString::fromUtf8(p.name) == "s_cerai") {
+            frm_datacerai::sur5001_Click(*f);
+            auto* c = forms::find<frm_datacerai>();
+            ASSERT_NE(c, nullptr);
+            c->txt_nama2->setText(QStringLiteral("SITI AMINAH"));
+            c->Command1_Click();
+        } else {
+            ASSERT_TRUE(QMetaObject::invokeMethod(f, p.name, Qt::DirectConnection));
+        }
+        ASSERT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+        const int n = ++taken[code];
+        const auto rows = letterLog();
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(db::asText(rows.back()[LogSurat::Nomor]), QString::number(n)) << code.toStdString();
+        const QString number = QStringLiteral("%1/%2/2002/03/2026").arg(code).arg(n);
+        const QString text = lastLetter();
+        EXPECT_TRUE(text.contains(number)) << number.toStdString() << "\n" << text.toStdString();
+        EXPECT_TRUE(printed.insert(number).second) << number.toStdString() << " twice";
+    }
+    EXPECT_EQ(taken[QStringLiteral("474.2")], 5) << "Pergi Kawin, Duplikat Nikah, Wali, Wali Hakim, Cerai";
+    EXPECT_EQ(taken[QStringLiteral("470")], 3);
+}
+
 TEST_F(ProducerTest, DivorceApplicationIsNumberedAsLain2AndNamesBothSpouses) {
-    setCounter(23, 7);
+    setCounter(counterOfType(23), 7);
     Frm_IsiPenduduk* f = shown();
     frm_datacerai::sur5001_Click(*f);
     auto* c = forms::find<frm_datacerai>();
@@ -81,11 +127,11 @@ TEST_F(ProducerTest, DivorceApplicationIsNumberedAsLain2AndNamesBothSpouses) {
     c->txt_nosurat->setText(QStringLiteral("99"));   // shown only: never printed
     c->Command1_Click();
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->last().text.toStdString();
-    EXPECT_EQ(counter(23), 8);
+    EXPECT_EQ(counter(counterOfType(23)), 8);
     const auto rows = letterLog();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(db::asText(rows[0][LogSurat::Uraian]), "Permohonan Cerai  Budi Santoso + SITI AMINAH");
-    EXPECT_EQ(db::asInteger(rows[0][LogSurat::Kelompok]), 23);
+    EXPECT_EQ(db::asInteger(rows[0][LogSurat::Kelompok]), counterOfType(23));
     EXPECT_EQ(merge(6), "8");
     EXPECT_EQ(merge(10), "Laki-laki");
     EXPECT_EQ(merge(5), "H. ENDANG");
@@ -104,7 +150,7 @@ TEST_F(ProducerTest, MissingOrEmptyTemplateWritesNothingAndKeepsTheResident) {
             QFile t(office->path("2007022107.des"));
             ASSERT_TRUE(t.open(QIODevice::WriteOnly));
         }
-        setCounter(9, 41);
+        setCounter(counterOfType(9), 41);
         boxes->clear();
         Frm_IsiPenduduk* f = shown();
         f->beginLetter();
@@ -114,7 +160,7 @@ TEST_F(ProducerTest, MissingOrEmptyTemplateWritesNothingAndKeepsTheResident) {
         EXPECT_EQ(boxes->last().text, "Pendukung Surat Keterangan Penduduk belum ketemu");
         EXPECT_EQ(boxes->last().title, "ERROR SYSTEM");
         EXPECT_EQ(boxes->last().icon, ui::Critical);
-        EXPECT_EQ(counter(9), 41);
+        EXPECT_EQ(counter(counterOfType(9)), 41);
         EXPECT_TRUE(letterLog().empty());
         EXPECT_NE(merge(8), "dari surat ini");
         EXPECT_EQ(f->TXT_NAMA->text(), "Budi Santoso");
@@ -127,32 +173,45 @@ TEST_F(ProducerTest, PrintedNumberIsTheTakenOneUnlessTheUserChangedTheProposal) 
     const Case cases[] = {
         {"S_Penduduk", 9, "42", "42"},      // untouched proposal
         {"S_Penduduk", 9, "50", "50"},      // typed
-        {"S_Penduduk", 9, "", "0"},         // emptied
+        {"S_Penduduk", 9, "", "42"},        // emptied: the next number, as in the log
+        {"S_Penduduk", 9, "   ", "42"},     // blanks only
+        {"S_Penduduk", 9, "A/7", "42"},     // no number typed
         {"S_Penduduk", 9, " 7/A", "7"},     // leading number
         {"S_IMUNISASI", 19, "50", "42"},    // prints what it takes
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.producer) + " typed '" + c.typed + "'");
-        setCounter(c.type, 41);
+        log->remove(QString::fromUtf8(LogSurat::Table), {});
+        office->launcher().starts.clear();
+        const int counterPos = counterOfType(c.type);
+        setCounter(counterPos, 41);
         Frm_IsiPenduduk* f = shown();
         f->beginLetter();
+        f->l_surset->setText(QStringLiteral("474"));
+        f->isiword();
         residentmerge::inHand().proposal = QStringLiteral("42");
         f->l_nosurat->setText(QString::fromUtf8(c.typed));
         ASSERT_TRUE(f->produce(QString::fromUtf8(c.producer)));
-        EXPECT_EQ(counter(c.type), 42);
+        EXPECT_EQ(counter(counterPos), 42);
+        const auto rows = letterLog();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(db::asText(rows[0][LogSurat::Nomor]), "42") << "the log holds the counter";
         EXPECT_EQ(merge(6), QString::fromUtf8(c.printed));
+        const QString text = lastLetter();
+        EXPECT_TRUE(text.contains(QStringLiteral("474/%1/2002/").arg(QString::fromUtf8(c.printed))))
+            << text.toStdString();
     }
 }
 
 TEST_F(ProducerTest, AnotherLettersNumberIsNeverPrintedForAnUntouchedProposal) {
-    setCounter(9, 41);
+    setCounter(counterOfType(9), 41);
     Frm_IsiPenduduk* f = shown();
     f->beginLetter();
     residentmerge::inHand().proposal = QStringLiteral("42");
     f->l_nosurat->setText(QStringLiteral("42"));
-    setCounter(9, 42);   // another program took 42 meanwhile
+    setCounter(counterOfType(9), 42);   // another program took 42 meanwhile
     ASSERT_TRUE(f->produce(QStringLiteral("S_Penduduk")));
-    EXPECT_EQ(counter(9), 43);
+    EXPECT_EQ(counter(counterOfType(9)), 43);
     EXPECT_EQ(merge(6), "43");
 }
 
@@ -170,21 +229,21 @@ TEST_F(ProducerTest, ASetingThatNamesNoCounterIsRefusedBeforeAnythingIsWritten) 
 TEST_F(ProducerTest, AFailingLogWriteLeavesCounterLogAndRecordWithAMessage) {
     log->exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON log BEGIN "
                              "SELECT RAISE(ABORT, 'attempt to write a readonly database'); END"));
-    setCounter(9, 41);
+    setCounter(counterOfType(9), 41);
     Frm_IsiPenduduk* f = shown();
     f->beginLetter();
     residentmerge::inHand().fields[8] = QStringLiteral("BARU");
     EXPECT_FALSE(f->produce(QStringLiteral("S_Penduduk")));
     ASSERT_EQ(boxes->boxes.size(), 1u);
     EXPECT_EQ(boxes->last().icon, ui::Critical);
-    EXPECT_EQ(counter(9), 41);
+    EXPECT_EQ(counter(counterOfType(9)), 41);
     EXPECT_NE(merge(8), "BARU");
     EXPECT_EQ(f->TXT_NAMA->text(), "Budi Santoso");
 }
 
 TEST_F(ProducerTest, ALetterThatCannotBeOpenedIsReportedAndTheResidentStays) {
     office->launcher().succeed = false;
-    setCounter(9, 41);
+    setCounter(counterOfType(9), 41);
     Frm_IsiPenduduk* f = shown();
     f->beginLetter();
     EXPECT_FALSE(f->produce(QStringLiteral("S_Penduduk")));
@@ -195,12 +254,12 @@ TEST_F(ProducerTest, ALetterThatCannotBeOpenedIsReportedAndTheResidentStays) {
     EXPECT_EQ(boxes->last().icon, ui::Information);
     EXPECT_TRUE(boxes->last().text.startsWith("Dokumen sudah dibuat di ")) << boxes->last().text.toStdString();
     EXPECT_TRUE(boxes->last().text.endsWith(", tetapi tidak ada program di komputer ini yang dapat membukanya."));
-    EXPECT_EQ(counter(9), 42) << "the number is taken with its log row";
+    EXPECT_EQ(counter(counterOfType(9)), 42) << "the number is taken with its log row";
     EXPECT_EQ(f->TXT_NAMA->text(), "Budi Santoso");
 }
 
 TEST_F(ProducerTest, BirthLetterAsksForEmptyParentAddressesAndWritesTheParents) {
-    setCounter(6, 3);
+    setCounter(counterOfType(6), 3);
     Frm_IsiPenduduk* f = shown();
     f->txt_namabpk->setText(QStringLiteral("AHMAD"));
     f->txt_ktpbpk->setText(QStringLiteral("111"));
@@ -221,7 +280,7 @@ TEST_F(ProducerTest, BirthLetterAsksForEmptyParentAddressesAndWritesTheParents) 
     EXPECT_EQ(merge(37), "AMINAH");
     EXPECT_EQ(merge(38), "222");
     EXPECT_EQ(merge(39), "") << "a cancelled question leaves the address empty";
-    EXPECT_EQ(counter(6), 4);
+    EXPECT_EQ(counter(counterOfType(6)), 4);
 }
 
 }  // namespace

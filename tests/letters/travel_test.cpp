@@ -25,7 +25,7 @@ protected:
         menu = forms::get<Menu_Utama>();
         setSeting(Setingan::KaurUmum, "UJANG");
         setSeting(Setingan::NIPUmum, "19800404");
-        setCounter(7, 11);
+        setCounter(counterOfType(7), 11);
         log->update(QString::fromUtf8(SetingSurat::Table), {}, {{SetingSurat::indexCode(7), "474.1"}});
         const std::pair<const char*, const char*> family[] = {
             {"000102", "SITI AMINAH"}, {"000103", "ANDI"}, {"000104", "RINA"},
@@ -58,6 +58,17 @@ protected:
         const agi::Mode* m = agi::find(QStringLiteral("Pergi"));
         ASSERT_TRUE(m && m->branch);
         m->branch(agi::residentOf(found[0].values(), {}));
+    }
+    // The lines the letter prints under its companions' heading, empty ones left out.
+    static QStringList companionLines(const QString& letter) {
+        const QString heading = QStringLiteral("Pengikut (No. / NIK / Nama / Jenis kelamin / Umur / Status dalam keluarga):\n");
+        const qsizetype from = letter.indexOf(heading);
+        const qsizetype to = letter.indexOf(QStringLiteral("Surat keterangan ini berlaku"));
+        if (from < 0 || to < from) return {QStringLiteral("(no companions' heading)")};
+        QStringList lines;
+        for (const QString& l : letter.mid(from + heading.size(), to - from - heading.size()).split('\n'))
+            if (!l.trimmed().isEmpty()) lines << l;
+        return lines;
     }
     Menu_Utama* menu = nullptr;
     Frm_IsiPenduduk* resident = nullptr;
@@ -182,7 +193,7 @@ TEST_F(Travel, LetterNamesUpToFiveCompanionsAndPrintsTheNumberItTook) {
     ASSERT_EQ(boxes->boxes.size(), 1u);
     EXPECT_EQ(boxes->last().text, "Maaf, data yang mampu kami kelola cuman 5. Selebihnya mohon diisikan manual");
     EXPECT_EQ(boxes->last().title, "INFORMASI");
-    EXPECT_EQ(counter(7), 11);
+    EXPECT_EQ(counter(counterOfType(7)), 11);
     EXPECT_TRUE(letterLog().empty());
     EXPECT_EQ(forms::find<frm_datapergi>(), d);
     // Three rows deleted in the grid, the letter is made with the three left.
@@ -195,7 +206,7 @@ TEST_F(Travel, LetterNamesUpToFiveCompanionsAndPrintsTheNumberItTook) {
     EXPECT_EQ(forms::find<frm_datapergi>(), nullptr);
     EXPECT_TRUE(resident->isEnabled());
     EXPECT_EQ(menu->formState(), ui::WindowState::Minimized);
-    EXPECT_EQ(counter(7), 12);
+    EXPECT_EQ(counter(counterOfType(7)), 12);
     const auto logRows = letterLog();
     ASSERT_EQ(logRows.size(), 1u);
     EXPECT_EQ(db::asText(logRows[0][LogSurat::Nomor]), "12");
@@ -223,6 +234,12 @@ TEST_F(Travel, LetterNamesUpToFiveCompanionsAndPrintsTheNumberItTook) {
     EXPECT_EQ(merge(65), "3");
     const QString letter = lastLetter();
     EXPECT_TRUE(letter.contains("SITI AMINAH")) << letter.toStdString();
+    // The slots without a companion print nothing, not their colon and slashes.
+    EXPECT_EQ(companionLines(letter),
+              QStringList({"1", ": 3202100101900001 / SITI AMINAH / P / 25 Th / ISTRI", "2",
+                           ": 3202100101900002 / ANDI / L / 24 Th / ANAK", "3",
+                           ": 3202100101900003 / RINA / P / 23 Th / ANAK"}))
+        << letter.toStdString();
 
     // The resident form is cleared after a letter. The next travel letter without companions
     // leaves the whole block empty; Enter in the day box makes it even with the box empty.
@@ -236,10 +253,12 @@ TEST_F(Travel, LetterNamesUpToFiveCompanionsAndPrintsTheNumberItTook) {
     d->txt_hari->setText("");
     d->txt_hari->setFocus();
     emit d->txt_hari->returnPressed();
-    EXPECT_EQ(counter(7), 13);
+    EXPECT_EQ(counter(counterOfType(7)), 13);
     for (int f = 34; f <= 63; ++f) EXPECT_EQ(merge(f), "") << f;
     EXPECT_EQ(merge(65), "0");   // "Jumlah pengikut : 0 orang", not a blank before "orang"
     EXPECT_TRUE(lastLetter().contains("Jumlah pengikut\n:\n0 orang")) << lastLetter().toStdString();
+    EXPECT_EQ(companionLines(lastLetter()), QStringList()) << lastLetter().toStdString();
+    EXPECT_FALSE(lastLetter().contains(QStringLiteral(": / / / /"))) << lastLetter().toStdString();
     EXPECT_EQ(merge(28), "");
     EXPECT_EQ(merge(21), "Senin, 02 Maret 2026");
     EXPECT_EQ(merge(29), "Pj");
@@ -263,7 +282,7 @@ TEST_F(Travel, BerlanjutWantsADayCountAndKembaliWritesNothing) {
     EXPECT_TRUE(resident->isEnabled());
     EXPECT_EQ(menu->formState(), ui::WindowState::Minimized);
     EXPECT_EQ(merge(34), before);
-    EXPECT_EQ(counter(7), 11);
+    EXPECT_EQ(counter(counterOfType(7)), 11);
     // The next opening starts with no companions.
     resident->skb_st->trigger();
     EXPECT_EQ(forms::find<frm_datapergi>()->companionCount(), 0);
@@ -277,7 +296,7 @@ TEST_F(Travel, MissingTemplateTakesNoNumber) {
     ASSERT_EQ(boxes->boxes.size(), 1u);
     EXPECT_EQ(boxes->last().text, "Pendukung Surat Keterangan belum ketemu");
     EXPECT_EQ(boxes->last().title, "ERROR SYSTEM");
-    EXPECT_EQ(counter(7), 11);
+    EXPECT_EQ(counter(counterOfType(7)), 11);
     EXPECT_TRUE(letterLog().empty());
     EXPECT_EQ(forms::find<frm_datapergi>(), nullptr);
     EXPECT_EQ(resident->TXT_NAMA->text(), "Budi Santoso") << "the resident stays shown";

@@ -39,7 +39,7 @@ TEST_F(SetSurat, OpensOnTheStoredRowsAndPutsTheMainWindowAside) {
     setCounter(7, 12);
     auto* f = openForm();
     EXPECT_EQ(f->caption(), "Seting Surat Menyurat");
-    EXPECT_EQ(f->kode(7)->text(), "7");
+    EXPECT_EQ(f->kode(7)->text(), "5") << "a new office: the travel letter with the other letters of 470";
     EXPECT_EQ(f->indexSurat(7)->text(), "474.1");
     EXPECT_EQ(f->noKeluar(7)->text(), "12");
     EXPECT_EQ(frm_setSurat::leftCaption(22), "Permohonan Nikah (Model N)");
@@ -58,6 +58,8 @@ TEST_F(SetSurat, OpensOnTheStoredRowsAndPutsTheMainWindowAside) {
 }
 
 TEST_F(SetSurat, ACounterStaysEditableWhileSomeTypeChoosesIt) {
+    // An office that has given every type a counter of its own.
+    for (int t = 1; t <= JenisSurat::Count; ++t) setSeting(SetingSurat::counterChoice(t), t);
     auto* f = openForm();
     const auto editable = [f](int n) { return f->noKeluar(n)->isEnabled() && !yellow(f->noKeluar(n)); };
     const auto off = [f](int n) { return !f->noKeluar(n)->isEnabled() && yellow(f->noKeluar(n)); };

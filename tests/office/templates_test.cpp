@@ -84,4 +84,30 @@ TEST_F(TemplatesTest, LetterSourceBecomesMergeFields) {
     EXPECT_EQ(letter.text(), "Nama: Ani, umur 7\tth\nNIK\n3302");
 }
 
+// A text around a field written as the field's switch stands only beside a value: a row of
+// empty fields prints nothing, not its separators.
+TEST_F(TemplatesTest, SwitchesOfASourceFieldStandOnlyBesideAValue) {
+    QString src = source("baris.xml",
+                         "<letter><p>\xC2\xABNIK \\b \": \"\xC2\xBB\xC2\xABNama \\b \" / \"\xC2\xBB"
+                         "\xC2\xABUmur \\b \" / \" \\f \" th\"\xC2\xBB</p></letter>");
+    ASSERT_TRUE(office::buildTemplate(src, tmp.filePath("baris.des")));
+    struct Case { const char* nik; const char* nama; const char* umur; const char* text; };
+    const Case cases[] = {
+        {"3302", "ANI", "7", ": 3302 / ANI / 7 th"},
+        {"", "", "", ""},
+        {"3302", "", "7", ": 3302 / 7 th"},
+    };
+    for (const Case& c : cases) {
+        office::Letter letter;
+        ASSERT_TRUE(letter.addFromTemplate(tmp.filePath("baris.des")));
+        EXPECT_EQ(letter.mergeFieldCount(), 3);
+        office::MergeRecord r;
+        r.add("NIK", c.nik);
+        r.add("Nama", c.nama);
+        r.add("Umur", c.umur);
+        EXPECT_EQ(letter.merge(r), 3);
+        EXPECT_EQ(letter.text(), QString::fromUtf8(c.text)) << c.nik << "/" << c.nama;
+    }
+}
+
 }  // namespace

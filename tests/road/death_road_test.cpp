@@ -126,7 +126,7 @@ TEST_F(DeathRoad, TheDeathOfAHeadOfFamilyItsLetterTheFamilyCardAndTheCertificate
     EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
     EXPECT_EQ(forms::find<Frm_meninggalket>(), nullptr);
     EXPECT_EQ(f->formState(), ui::WindowState::Normal) << "the certificate gives the death form back";
-    EXPECT_EQ(counter(JenisSurat::KeteranganKematian), 1);
+    EXPECT_EQ(counter(JenisSurat::Kematian), 19) << "the certificate counts on with the death letters (474.3)";
     docs = documentsOpened();
     ASSERT_EQ(docs.size(), 2);
     text = letterText(docs[1]);

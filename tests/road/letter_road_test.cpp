@@ -255,7 +255,7 @@ TEST_F(LetterRoad, ATravelCertificateWithTwoCompanionsPickedThroughThePicker) {
     click(d->Command1);
     ui::flushDeletedForms();
     EXPECT_EQ(forms::find<frm_datapergi>(), nullptr);
-    EXPECT_EQ(counter(7), 1);
+    EXPECT_EQ(counter(5), 1) << "a new office numbers the travel letter with the other letters of 470";
     const auto logged = letterLog();
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_EQ(db::asText(logged[0][LogSurat::Nomor]), "1");

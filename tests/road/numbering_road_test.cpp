@@ -8,6 +8,8 @@
 #include <QColor>
 #include <QPalette>
 
+#include <set>
+
 #include "numbering/LogViews.h"
 #include "platform/office/SpreadsheetReader.h"
 #include "numbering/frm_setSurat.h"
@@ -74,18 +76,24 @@ TEST_F(NumberingRoad, AFreshOfficeFirstLoginShowsBothSettingsAndTheCountersFollo
     ui::flushDeletedForms();
     EXPECT_EQ(forms::find<frm_setsystem>(), nullptr);
 
-    // Every counter is chosen by its own type: all editable, none yellow.
+    // The types of one index code count on the counter of its first type: a counter no type
+    // chooses is yellow and off, the others editable.
     // The person clicks into the letter-number settings: the main window is enabled behind them.
     road::toFront(s);
     ASSERT_TRUE(road::waitFor([&] { return s->Timer1->ticks() > 0; })) << "the timer does not run";
-    for (int n = 4; n <= 23; ++n) EXPECT_TRUE(editable(s->noKeluar(n))) << n;
-    // The resident certificate (type 11) moved onto counter 5: its own counter turns yellow and
+    const std::set<int> chosen = {4, 5, 8, 10, 12, 14, 18, 19, 20};
+    for (int n = 4; n <= 23; ++n) EXPECT_EQ(editable(s->noKeluar(n)), chosen.count(n) == 1) << n;
+    EXPECT_EQ(s->kode(11)->text(), "10") << "Tidak Mampu with JPS (400)";
+    // The office's own choice holds: Tidak Mampu (type 11) back on its own counter opens it.
+    retype(s->kode(11), QStringLiteral("11"));
+    ASSERT_TRUE(road::waitFor([&] { return editable(s->noKeluar(11)); })) << "counter 11 stays off";
+    // The business certificate (type 12) moved onto counter 5: its own counter turns yellow and
     // off at the next tick, counter 5 stays open and is set to 40.
-    retype(s->kode(11), QStringLiteral("5"));
-    ASSERT_TRUE(road::waitFor([&] { return off(s->noKeluar(11)); })) << "counter 11 stays open";
+    retype(s->kode(12), QStringLiteral("5"));
+    ASSERT_TRUE(road::waitFor([&] { return off(s->noKeluar(12)); })) << "counter 12 stays open";
     EXPECT_TRUE(editable(s->noKeluar(5)));
     retype(s->noKeluar(5), QStringLiteral("40"));
-    retype(s->indexSurat(11), QStringLiteral("474.4"));
+    retype(s->indexSurat(12), QStringLiteral("474.4"));
     // A type left without a counter: counter 20 goes off too.
     retype(s->kode(20), QString());
     ASSERT_TRUE(road::waitFor([&] { return off(s->noKeluar(20)); }));
@@ -98,8 +106,9 @@ TEST_F(NumberingRoad, AFreshOfficeFirstLoginShowsBothSettingsAndTheCountersFollo
     road::closeWindow(s);
     ui::flushDeletedForms();
     EXPECT_EQ(forms::find<frm_setSurat>(), nullptr);
-    EXPECT_EQ(db::asInteger(seting(SetingSurat::counterChoice(11))), 5);
-    EXPECT_EQ(db::asText(seting(SetingSurat::indexCode(11))), "474.4");
+    EXPECT_EQ(db::asInteger(seting(SetingSurat::counterChoice(11))), 11);
+    EXPECT_EQ(db::asInteger(seting(SetingSurat::counterChoice(12))), 5);
+    EXPECT_EQ(db::asText(seting(SetingSurat::indexCode(12))), "474.4");
     EXPECT_EQ(db::asInteger(seting(SetingSurat::counterChoice(20))), 20);
     EXPECT_EQ(counter(5), 40);
     EXPECT_TRUE(m->isEnabled());

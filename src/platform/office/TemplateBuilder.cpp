@@ -66,10 +66,12 @@ struct LetterBuilder {
     }
 
     // A merge field in the form the word processor writes: begin, code, separate, the name
-    // shown between guillemets, end.
-    static QString fieldRuns(const QString& name, const RunStyle& s) {
+    // shown between guillemets, end. `switches` follow the name in the code as written
+    // (\b " / " puts " / " before a value that is not empty).
+    static QString fieldRuns(const QString& name, const RunStyle& s, const QString& switches = {}) {
         QString p = rPr(s);
         QString code = name.contains(' ') ? QStringLiteral("\"%1\"").arg(name) : name;
+        if (!switches.isEmpty()) code += QLatin1Char(' ') + switches;
         return QStringLiteral("<w:r>") + p + QStringLiteral("<w:fldChar w:fldCharType=\"begin\"/></w:r>") +
                QStringLiteral("<w:r>") + p + QStringLiteral("<w:instrText xml:space=\"preserve\"> MERGEFIELD ") +
                escaped(code) + QStringLiteral(" </w:instrText></w:r>") + QStringLiteral("<w:r>") + p +
@@ -86,7 +88,11 @@ struct LetterBuilder {
         while (it.hasNext()) {
             auto m = it.next();
             out += textRun(text.mid(at, m.capturedStart() - at), s);
-            out += fieldRuns(m.captured(1).trimmed(), s);
+            // «F36 \b " / "»: the field's switches after its name, from the first backslash.
+            const QString inside = m.captured(1);
+            const qsizetype sw = inside.indexOf(QLatin1Char('\\'));
+            out += sw < 0 ? fieldRuns(inside.trimmed(), s)
+                          : fieldRuns(inside.left(sw).trimmed(), s, inside.mid(sw).trimmed());
             at = m.capturedEnd();
         }
         out += textRun(text.mid(at), s);

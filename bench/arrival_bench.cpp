@@ -21,6 +21,7 @@
 //                        does after the commit (the arrival certificate workbook, the form
 //                        cleared) is timed on neither side.
 #include "BareSqlite.h"
+#include "CheckRun.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
 #include "RegisterPeers.h"
@@ -555,7 +556,7 @@ void BM_SaveFamily_Sqlite(benchmark::State& state) {
 
 }  // namespace
 
-#define ARRIVAL_SIZES(fn) BENCHMARK(fn)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)
+#define ARRIVAL_SIZES(fn) BENCHMARK(fn)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMicrosecond)
 ARRIVAL_SIZES(BM_ArrivalRwList_Rukama);
 ARRIVAL_SIZES(BM_ArrivalRwList_Sqlite);
 ARRIVAL_SIZES(BM_ArrivalParentInduk_Rukama);
@@ -565,5 +566,5 @@ ARRIVAL_SIZES(BM_ArrivalParentNik_Sqlite);
 ARRIVAL_SIZES(BM_ArrivalParentLookUp_Rukama);
 ARRIVAL_SIZES(BM_ArrivalParentLookUp_Sqlite);
 ARRIVAL_SIZES(BM_ArrivalParentLookUp_Widgets);
-BENCHMARK(BM_SaveFamily_Rukama)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveFamily_Sqlite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveFamily_Rukama)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveFamily_Sqlite)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMillisecond);

@@ -19,6 +19,7 @@
 // value and kind: the rows added to the target and those left in the work file (the hand-over:
 // the work file).
 #include "BareSqlite.h"
+#include "CheckRun.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
 #include "RegisterPeers.h"
@@ -50,8 +51,8 @@ namespace {
 using bench::Statement;
 namespace P = Penduduk;
 
-constexpr int kRegister = 100000;
-constexpr int kImport = 3000;
+const int kRegister = bench::sized(100000);
+const int kImport = bench::sized(3000);
 
 struct Files {
     QString folder;                           // the office's program folder
@@ -407,7 +408,7 @@ void handover(benchmark::State& state, bool ours) {
 
 // ---- the other village system's register into an empty register ----
 
-constexpr int kSimades = 100000;
+const int kSimades = bench::sized(100000);
 
 // Source position <- register field, as the import maps them (texts).
 constexpr std::pair<int, int> kSimadesTexts[] = {

@@ -15,6 +15,7 @@
 //             every cell of every sheet, the merged ranges, the month's counts, the merge record
 //             and the letter's text
 #include "BareSqlite.h"
+#include "CheckRun.h"
 #include "CountPeers.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
@@ -65,7 +66,7 @@ namespace {
 
 using bench::Statement;
 
-constexpr int kRows = 100000;
+const int kRows = bench::sized(100000);
 constexpr int kYear = 2024;
 
 QString monthlyFolder() {
@@ -80,7 +81,8 @@ QString monthlyFolder() {
         d->remove(QString::fromUtf8(t), {});
     install::RegisterOptions o;
     o.wnaPercent = 3;
-    for (int m = 1; m <= 12; ++m) install::RegisterGenerator::month(*d, kYear, m, {150, 60, 100, 80}, o);
+    const install::MonthEvents events{bench::sized(150), bench::sized(60), bench::sized(100), bench::sized(80)};
+    for (int m = 1; m <= 12; ++m) install::RegisterGenerator::month(*d, kYear, m, events, o);
     made = folder;
     return made;
 }

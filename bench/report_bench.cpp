@@ -9,6 +9,7 @@
 //                 the bare side does the same in one transaction (the copies stepped beside
 //                 their originals); both compared on every row of the export file
 #include "BareSqlite.h"
+#include "CheckRun.h"
 #include "CountPeers.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
@@ -254,7 +255,7 @@ void BM_Export_Sqlite(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_MarkRun_Rukama)->ArgsProduct({{10000, 100000}, {0, 1}})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MarkRun_Sqlite)->ArgsProduct({{10000, 100000}, {0, 1}})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Export_Rukama)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_Export_Sqlite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_MarkRun_Rukama)->ArgsProduct({bench::registerSizes(), {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MarkRun_Sqlite)->ArgsProduct({bench::registerSizes(), {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Export_Rukama)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Export_Sqlite)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -7,6 +7,7 @@
 // recap of the groups (and its workbook, beside "_Xlsxwriter": the same cells written by
 // libxlsxwriter from the bare recap), the unpaid list of a group and the dated report.
 #include "BareSqlite.h"
+#include "CheckRun.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
 
@@ -52,8 +53,8 @@ namespace {
 using bench::rowsCounter;
 using bench::Statement;
 
-constexpr int kBills = 100000;
-constexpr int kBatch = 1000;
+const int kBills = bench::sized(100000);
+const int kBatch = bench::sized(1000);
 
 QString nopOf(int i) { return QStringLiteral("33.01.%1.0").arg(i, 6, 10, QLatin1Char('0')); }
 
@@ -70,7 +71,7 @@ const Office& taxOffice() {
     static const Office o = [] {
         bench::ensureApplication();
         Office out;
-        out.program = bench::officeFolder(10000);
+        out.program = bench::officeFolder(bench::sized(10000));
         out.sppt = QDir(out.program).filePath(QStringLiteral("sppt.mdb"));
         sqlite3* h = bench::openBare(out.sppt);
         const auto& m = layouts::spptMaster();
@@ -171,8 +172,8 @@ void BM_TaxLookUp_Sqlite(benchmark::State& state) {
 
 // Each side pays bills of its own range; every run starts from them unpaid again (the payment
 // rows of a run taken away, not timed), so that any number of repetitions finds them unpaid.
-constexpr int kPaymentsPerRun = 2000;
-constexpr int kOursFirst = 90000, kBareFirst = 95000, kCheckBill = 89999;
+const int kPaymentsPerRun = bench::sized(2000);
+const int kOursFirst = bench::sized(90000), kBareFirst = bench::sized(95000), kCheckBill = kOursFirst - 1;
 
 void unpay(int first, int count) {
     sqlite3* h = bench::openBare(taxOffice().sppt);
@@ -804,7 +805,7 @@ const ReportFile& reportOffice() {
     static const ReportFile f = [] {
         bench::ensureApplication();
         ReportFile out;
-        out.program = bench::officeFolder(10000);
+        out.program = bench::officeFolder(bench::sized(10000));
         out.sppt = QDir(out.program).filePath(QStringLiteral("sppt.mdb"));
         sqlite3* h = bench::openBare(out.sppt);
         const auto& m = layouts::spptMaster();
@@ -1281,8 +1282,8 @@ void BM_TaxDatedReport_Sqlite(benchmark::State& state) {
 
 BENCHMARK(BM_TaxLookUp_Rukama);
 BENCHMARK(BM_TaxLookUp_Sqlite);
-BENCHMARK(BM_TaxPayment_Rukama)->Iterations(2000);
-BENCHMARK(BM_TaxPayment_Sqlite)->Iterations(2000);
+BENCHMARK(BM_TaxPayment_Rukama)->Iterations(kPaymentsPerRun);
+BENCHMARK(BM_TaxPayment_Sqlite)->Iterations(kPaymentsPerRun);
 BENCHMARK(BM_TaxNameSearchNone_Rukama);
 BENCHMARK(BM_TaxNameSearchNone_Sqlite);
 BENCHMARK(BM_TaxReceiptOfABatch_Rukama)->Iterations(5)->Unit(benchmark::kMillisecond);

@@ -20,6 +20,7 @@
 //   Delete       the whole list deleted
 // The voter list of the list benchmarks is the register copied once, 5,000 voters a station.
 #include "BareSqlite.h"
+#include "CheckRun.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
 
@@ -76,7 +77,7 @@ QString dptPath() { return QDir::current().filePath(QStringLiteral("dpt.mdb")); 
 
 // The register copied into the voter list, 5,000 voters a station in register order: the
 // station, the number, the key of the hand entry (station followed by the number).
-constexpr int kPerStation = 5000;
+const int kPerStation = bench::sized(5000);
 void fillVoters(db::Database& dpt) {
     const QString reg = QDir::current().filePath(QStringLiteral("penduduk.mdb"));
     dpt.attach(reg, QStringLiteral("reg"));
@@ -1249,8 +1250,8 @@ void BM_VotersDelete_Sqlite(benchmark::State& state) {
 
 }  // namespace
 
-#define VOTERS_ONCE(fn) BENCHMARK(fn)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond)
-#define VOTERS_MANY(fn) BENCHMARK(fn)->Arg(100000)->Unit(benchmark::kMicrosecond)
+#define VOTERS_ONCE(fn) BENCHMARK(fn)->Arg(bench::sized(100000))->Iterations(3)->Unit(benchmark::kMillisecond)
+#define VOTERS_MANY(fn) BENCHMARK(fn)->Arg(bench::sized(100000))->Unit(benchmark::kMicrosecond)
 VOTERS_ONCE(BM_VotersTakeOver_Rukama);
 VOTERS_ONCE(BM_VotersTakeOver_Sqlite);
 VOTERS_MANY(BM_VotersIndukAkir_Rukama);

@@ -1,5 +1,7 @@
 #include "Peers.h"
 
+#include "CheckRun.h"
+
 #include "platform/db/Database.h"
 #include "platform/office/SpreadsheetReader.h"
 #include "platform/ui/BoundGrid.h"
@@ -20,7 +22,10 @@
 namespace bench {
 
 bool differs(benchmark::State& state, const QString& what, const QString& why) {
-    if (why.isEmpty()) return false;
+    if (why.isEmpty()) {
+        checkPassed();
+        return false;
+    }
     // The message must outlive the call: the library keeps the pointer.
     static std::vector<std::unique_ptr<std::string>> kept;
     kept.push_back(std::make_unique<std::string>((what + QStringLiteral(": ") + why).toStdString()));

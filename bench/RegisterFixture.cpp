@@ -2,6 +2,8 @@
 // application the forms run in.
 #include "RegisterFixture.h"
 
+#include "CheckRun.h"
+
 #include "common/LayoutsPenduduk.h"
 #include "common/RegisterIndexes.h"
 #include "install/Catalogue.h"
@@ -31,7 +33,8 @@
 namespace bench {
 
 namespace {
-constexpr int kSamples = 1000;
+// A check run looks at fewer, as many as the largest sample a benchmark takes of them.
+const int kSamples = checking() ? 200 : 1000;
 }
 
 const Register& generatedRegister(int rows) {

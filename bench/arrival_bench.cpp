@@ -12,15 +12,17 @@
 //                        boxes written by the widgets' own setters with what the form showed for
 //                        the same parent, the least this look-up costs
 //   SaveFamily           the save of a newcomer with four followers (a family of five) on a full
-//                        office folder: the followers read, then for each person the still-free
-//                        check of the register number (by value, in the four registers) and of
-//                        the NIK, the register row and the arrival row, then the letter number's
-//                        code, the change-log row, the counter, the copy in Pendpid.mdb and the
-//                        emptied followers' table, in one transaction; both sides open and attach
-//                        the files for each save, as the form does. What the click on "Simpan"
-//                        does after the commit (the arrival certificate workbook, the form
-//                        cleared) is timed on neither side.
+//                        office folder: the arrival's own followers read (those it was handed,
+//                        never another clerk's), then for each person the still-free check of
+//                        the register number (by value, in the four registers) and of the NIK,
+//                        the register row and the arrival row, then the letter number's code,
+//                        the change-log row, the counter, the copy in Pendpid.mdb and its
+//                        followers deleted from their table, in one transaction; both sides open
+//                        and attach the files for each save, as the form does. What the click on
+//                        "Simpan" does after the commit (the arrival certificate workbook, the
+//                        form cleared) is timed on neither side.
 #include "BareSqlite.h"
+#include "CheckRun.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
 #include "RegisterPeers.h"
@@ -47,6 +49,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -322,9 +325,11 @@ QStringList familyNik(int n) {
     return out;
 }
 
-// The four followers waiting in "Template Pendatang", as the resident form parks them.
-void parkFollowers(db::Database& pdd, int n) {
+// The four followers waiting in "Template Pendatang", as the resident form parks them: their
+// rowids, in the order parked.
+std::vector<long long> parkFollowers(db::Database& pdd, int n) {
     const QStringList induk = familyInduk(n), nik = familyNik(n);
+    std::vector<long long> ids;
     for (int i = 1; i < 5; ++i) {
         std::vector<QVariant> r(pdd.fieldCount(QString::fromUtf8(TemplatePendatang::Table)));
         r[Penduduk::KodeRekam] = induk[i];
@@ -333,14 +338,16 @@ void parkFollowers(db::Database& pdd, int n) {
         r[Penduduk::Nama] = QStringLiteral("PENGIKUT %1 %2").arg(n).arg(i);
         r[Penduduk::UrutKK] = QString::number(i + 1);
         r[Penduduk::TanggalLahir] = QDate(2000 + i, 1, 1);
-        pdd.insert(QString::fromUtf8(TemplatePendatang::Table), r);
+        ids.push_back(pdd.insert(QString::fromUtf8(TemplatePendatang::Table), r));
     }
+    return ids;
 }
 
 // Ours: the head typed in with the destination and "Simpan" clicked after the followers were
-// parked (not timed).
+// parked (not timed), each handed to the form as the resident form hands it: the form saves and
+// deletes only its own followers.
 void prepareSave(Frm_Pendatang* f, db::Database& pdd, int n) {
-    parkFollowers(pdd, n);
+    for (long long id : parkFollowers(pdd, n)) f->takeFollower(id);
     const QStringList induk = familyInduk(n), nik = familyNik(n);
     // The birth date and the sex propose a NIK; the typed one comes after them.
     f->txt_tgllhr->setValue(QDate(1980, 3, 5));
@@ -366,7 +373,8 @@ void prepareSave(Frm_Pendatang* f, db::Database& pdd, int n) {
 // The bare save, on a connection to the office's register with the other files attached, made
 // for each save as the form opens and attaches them: the still-free check of each number through
 // the index of the number's value in the four registers and of each NIK through its index in the
-// living register; the head's copy in the move file.
+// living register; the head's copy in the move file. Like the form, it reads and deletes only the
+// followers it parked (one run of rowids), never those another clerk's arrival waits with.
 struct BareSave {
     explicit BareSave(const QString& program) {
         c = bench::openBare(QDir(program).filePath(QStringLiteral("penduduk.mdb")));
@@ -381,7 +389,7 @@ struct BareSave {
             return v;
         };
         const auto make = [&](const std::string& sql) { return std::make_unique<Statement>(c, sql.c_str()); };
-        followers = make("SELECT * FROM \"Template Pendatang\"");
+        followers = make("SELECT * FROM \"Template Pendatang\" WHERE rowid BETWEEN ?1 AND ?2 ORDER BY rowid");
         code = make("SELECT " + quoted(layouts::setingSurat().fields[SetingSurat::indexCode(JenisSurat::Pendatang)].name) +
                     " FROM desalog." + quoted(QString::fromUtf8(SetingSurat::Table)) + " LIMIT 1");
         for (const db::TableLayout* l : bench::registerpeers::numberRegisters()) {
@@ -395,7 +403,7 @@ struct BareSave {
         copy = make("INSERT INTO pendpid.Pendatang VALUES (" + values(Pendatang::FieldCount) + ")");
         change = make("INSERT INTO desalog.Data VALUES (?1, ?2, ?3, NULL, ?4)");
         raise = make("UPDATE desalog.Nomorsurat SET " + counter + " = " + counter + " + 1");
-        empty = make("DELETE FROM \"Template Pendatang\"");
+        empty = make("DELETE FROM \"Template Pendatang\" WHERE rowid BETWEEN ?1 AND ?2");
         begin = make("BEGIN IMMEDIATE");
         commit = make("COMMIT");
     }
@@ -410,9 +418,15 @@ struct BareSave {
         const QByteArray b = v.toUtf8();
         sqlite3_bind_text(s.st(), i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
     }
-    // The family of n saved; the failure, empty when saved.
-    QString run(int n) {
+    // The family of n saved, its followers parked as the rows `parked`; the failure, empty when
+    // saved.
+    QString run(int n, const std::vector<long long>& parked) {
         const QStringList in = familyInduk(n), ni = familyNik(n);
+        const auto [first, last] = std::minmax_element(parked.begin(), parked.end());
+        for (Statement* s : {followers.get(), empty.get()}) {
+            sqlite3_bind_int64(s->st(), 1, *first);
+            sqlite3_bind_int64(s->st(), 2, *last);
+        }
         long long bytes = 0;
         followers->readAll(0, sqlite3_column_count(followers->st()) - 1, bytes);
         begin->exec();
@@ -462,10 +476,10 @@ struct BareSave {
     std::unique_ptr<Statement> followers, code, resident, arrival, copy, change, raise, empty, begin, commit;
 };
 
-// Ours: the followers read and the rows saved, as "Simpan" does once its checks pass.
-QString saveOurs(Frm_Pendatang* f, db::Database& pdd) {
+// Ours: the form's followers read and the rows saved, as "Simpan" does once its checks pass.
+QString saveOurs(Frm_Pendatang* f) {
     QString failure;
-    if (!f->saveRows(pdd.select(QString::fromUtf8(TemplatePendatang::Table)), &failure) && failure.isEmpty())
+    if (!f->saveRows(f->followers(), &failure) && failure.isEmpty())
         failure = QStringLiteral("not saved");
     return failure;
 }
@@ -500,7 +514,7 @@ QString compareSave(int rows) {
         Frm_Pendatang* f = arrivalForm(rows);
         auto pdd = db::Database::open(QStringLiteral("penduduk.mdb"));
         prepareSave(f, *pdd, 1);
-        if (const QString failure = saveOurs(f, *pdd); !failure.isEmpty()) return QStringLiteral("ours: ") + failure;
+        if (const QString failure = saveOurs(f); !failure.isEmpty()) return QStringLiteral("ours: ") + failure;
         forms::unloadAll();
         ours = savedState(1);
     }
@@ -508,12 +522,12 @@ QString compareSave(int rows) {
     QString failure;
     {
         auto pdd = db::Database::open(QStringLiteral("penduduk.mdb"));
-        parkFollowers(*pdd, 1);
+        const std::vector<long long> parked = parkFollowers(*pdd, 1);
         BareSave bare(program);
         for (const auto* checks : {&bare.byNumber, &bare.byNik})
             for (const auto& st : *checks)
                 if (const QString s = bench::wholeScans({st.get()}); !s.isEmpty()) return s;
-        failure = bare.run(1);
+        failure = bare.run(1, parked);
     }
     if (!failure.isEmpty()) return QStringLiteral("the bare save failed: ") + failure;
     const QString theirs = savedState(1);
@@ -529,7 +543,7 @@ void BM_SaveFamily_Rukama(benchmark::State& state) {
         state.PauseTiming();
         prepareSave(f, *pdd, ++n);
         state.ResumeTiming();
-        if (const QString failure = saveOurs(f, *pdd); !failure.isEmpty())
+        if (const QString failure = saveOurs(f); !failure.isEmpty())
             state.SkipWithError(failure.toStdString().c_str());
         state.PauseTiming();
         if (pdd->count(QString::fromUtf8(P::Table), db::Criteria::eq(P::KTP, familyNik(n)[4])) != 1)
@@ -546,16 +560,16 @@ void BM_SaveFamily_Sqlite(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        parkFollowers(*pdd, ++n);
+        const std::vector<long long> parked = parkFollowers(*pdd, ++n);
         state.ResumeTiming();
         BareSave bare(program);
-        if (!bare.run(n).isEmpty()) state.SkipWithError("not saved");
+        if (!bare.run(n, parked).isEmpty()) state.SkipWithError("not saved");
     }
 }
 
 }  // namespace
 
-#define ARRIVAL_SIZES(fn) BENCHMARK(fn)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)
+#define ARRIVAL_SIZES(fn) BENCHMARK(fn)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMicrosecond)
 ARRIVAL_SIZES(BM_ArrivalRwList_Rukama);
 ARRIVAL_SIZES(BM_ArrivalRwList_Sqlite);
 ARRIVAL_SIZES(BM_ArrivalParentInduk_Rukama);
@@ -565,5 +579,5 @@ ARRIVAL_SIZES(BM_ArrivalParentNik_Sqlite);
 ARRIVAL_SIZES(BM_ArrivalParentLookUp_Rukama);
 ARRIVAL_SIZES(BM_ArrivalParentLookUp_Sqlite);
 ARRIVAL_SIZES(BM_ArrivalParentLookUp_Widgets);
-BENCHMARK(BM_SaveFamily_Rukama)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveFamily_Sqlite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveFamily_Rukama)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveFamily_Sqlite)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMillisecond);

@@ -23,6 +23,7 @@
 //                     each save, as the form does (the merged document that follows the save is
 //                     not timed on either side)
 #include "BareSqlite.h"
+#include "CheckRun.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
 #include "RegisterPeers.h"
@@ -699,7 +700,7 @@ void BM_BirthSave_Sqlite(benchmark::State& state) {
 
 }  // namespace
 
-#define BIRTH_SIZES(fn) BENCHMARK(fn)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)
+#define BIRTH_SIZES(fn) BENCHMARK(fn)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMicrosecond)
 BIRTH_SIZES(BM_NikSerial_Rukama);
 BIRTH_SIZES(BM_NikSerial_Sqlite);
 BIRTH_SIZES(BM_FamilyOrder_Rukama);

@@ -7,6 +7,7 @@
 // beside its floor ("_Widgets": the bare statement, then the same rows in a plain table of the
 // window's size, its current cell moved to the match).
 #include "BareSqlite.h"
+#include "CheckRun.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
 
@@ -76,7 +77,9 @@ const Books& generatedBooks() {
         auto d = makeBooksFile(out.path, QString::fromUtf8(dbfile::Pembukuan));
         makeBooksFile(out.show, QString::fromUtf8(dbfile::Pembkshow));
         d->exec(QStringLiteral("PRAGMA synchronous = OFF"));
-        install::JournalGenerator g;
+        install::JournalOptions year;
+        year.lines = bench::sized(year.lines);
+        install::JournalGenerator g(year);
         g.fillAccounts(*d);
         out.accounts = g.accounts();
         books::OpenEntry entry;

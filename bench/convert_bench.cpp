@@ -13,6 +13,7 @@
 // Each iteration starts from a fresh copy of the register (not timed); both sides are run once
 // first and must add the same rows, every field with its storage kind.
 #include "BareSqlite.h"
+#include "CheckRun.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
 #include "RegisterPeers.h"
@@ -50,8 +51,8 @@ namespace {
 using bench::Statement;
 namespace P = Penduduk;
 
-constexpr int kRegister = 100000;
-constexpr int kImport = 10000;
+const int kRegister = bench::sized(100000);
+const int kImport = bench::sized(10000);
 
 struct Files {
     QString register_;   // pristine copy of the register
@@ -283,7 +284,8 @@ long long bareOnce(benchmark::State* state) {
 QStringList addedRows(const QString& path) {
     QStringList out;
     bench::Connection h(path);
-    Statement s(h.h, "SELECT * FROM \"PENDUDUK\" WHERE rowid > (SELECT max(rowid) FROM \"PENDUDUK\") - 10000 ORDER BY rowid");
+    Statement s(h.h, ("SELECT * FROM \"PENDUDUK\" WHERE rowid > (SELECT max(rowid) FROM \"PENDUDUK\") - " +
+                      std::to_string(kImport) + " ORDER BY rowid").c_str());
     while (s.next()) {
         QStringList row;
         for (int c = 0; c < sqlite3_column_count(s.st()); ++c)

@@ -10,6 +10,7 @@
 //                 by whole years at the report date ("Tanggal", Arg 1), split by sex
 // The tallies are compared value row by value row (value, residents, men, women, others).
 #include "BareSqlite.h"
+#include "CheckRun.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
 
@@ -379,14 +380,14 @@ void BM_CountAgeTally_Sqlite(benchmark::State& state) {
 
 }  // namespace
 
-#define COUNT_SIZES(fn) BENCHMARK(fn)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)
+#define COUNT_SIZES(fn) BENCHMARK(fn)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMillisecond)
 COUNT_SIZES(BM_CountHamlets_Rukama);
 COUNT_SIZES(BM_CountHamlets_Sqlite);
 COUNT_SIZES(BM_CountAges_Rukama);
 COUNT_SIZES(BM_CountAges_Sqlite);
-BENCHMARK(BM_CountStatus_Rukama)->ArgsProduct({{10000, 100000}, {0, 1}})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CountStatus_Sqlite)->ArgsProduct({{10000, 100000}, {0, 1}})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CountAgeTally_Rukama)->ArgsProduct({{10000, 100000}, {0, 1}})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CountAgeTally_Sqlite)->ArgsProduct({{10000, 100000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountStatus_Rukama)->ArgsProduct({bench::registerSizes(), {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountStatus_Sqlite)->ArgsProduct({bench::registerSizes(), {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountAgeTally_Rukama)->ArgsProduct({bench::registerSizes(), {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountAgeTally_Sqlite)->ArgsProduct({bench::registerSizes(), {0, 1}})->Unit(benchmark::kMillisecond);
 COUNT_SIZES(BM_CountSemua_Rukama);
 COUNT_SIZES(BM_CountSemua_Sqlite);

@@ -20,6 +20,7 @@
 //   CertificateProses  the death certificate's look-up: the last row with the number and the
 //                      last with the NIK, the boxes filled
 #include "BareSqlite.h"
+#include "CheckRun.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
 
@@ -374,7 +375,7 @@ void BM_Reporter_Widgets(benchmark::State& state) {
 }
 
 // Each recording moves another resident; a run records at most this many.
-constexpr int kRecordings = 200;
+const int kRecordings = bench::sized(200);
 
 // One recording of ours: the deceased of sample n looked up and the form filled (not timed),
 // then the rows saved.
@@ -693,7 +694,7 @@ void BM_CertificateProses_Widgets(benchmark::State& state) {
 
 }  // namespace
 
-#define DEATH_SIZES(fn) BENCHMARK(fn)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)
+#define DEATH_SIZES(fn) BENCHMARK(fn)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMicrosecond)
 DEATH_SIZES(BM_DeathByNumber_Rukama);
 DEATH_SIZES(BM_DeathByNumber_Sqlite);
 DEATH_SIZES(BM_DeathByNumber_Widgets);

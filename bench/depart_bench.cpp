@@ -19,6 +19,7 @@
 //                 (the departure letter merged into a .docx, the form closed) is timed on
 //                 neither side.
 #include "BareSqlite.h"
+#include "CheckRun.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
 #include "RegisterPeers.h"
@@ -761,13 +762,13 @@ void BM_Commit_Sqlite(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_PindahProses_Rukama)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PindahProses_Sqlite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PindahProses_Widgets)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ProsesIkut_Rukama)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ProsesIkut_Sqlite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ProsesIkut_Widgets)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_NextUrutKK_Rukama)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_NextUrutKK_Sqlite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Commit_Rukama)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Commit_Sqlite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PindahProses_Rukama)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PindahProses_Sqlite)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PindahProses_Widgets)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProsesIkut_Rukama)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProsesIkut_Sqlite)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProsesIkut_Widgets)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NextUrutKK_Rukama)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NextUrutKK_Sqlite)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Commit_Rukama)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Commit_Sqlite)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMillisecond);

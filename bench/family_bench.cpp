@@ -7,6 +7,7 @@
 //            showed for the same card and a plain Qt table of the grid's size refilled with the
 //            rows the grid showed, the least a card shown in these widgets costs
 #include "BareSqlite.h"
+#include "CheckRun.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
 
@@ -170,6 +171,6 @@ void BM_RinciKK_Widgets(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_RinciKK_Rukama)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RinciKK_Sqlite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RinciKK_Widgets)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RinciKK_Rukama)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RinciKK_Sqlite)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RinciKK_Widgets)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMicrosecond);

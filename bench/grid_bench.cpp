@@ -11,6 +11,7 @@
 // Both workbook pairs are compared cell by cell (value and kind, not styles) before timing.
 #include "BareExport.h"
 #include "BareSqlite.h"
+#include "CheckRun.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
 
@@ -424,7 +425,7 @@ void BM_PerFamilyBook_Xlsxwriter(benchmark::State& state) {
 
 }  // namespace
 
-#define GRID_SIZES(fn) BENCHMARK(fn)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2)
+#define GRID_SIZES(fn) BENCHMARK(fn)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMillisecond)->Iterations(2)
 GRID_SIZES(BM_GridOpen_Rukama);
 GRID_SIZES(BM_GridOpen_QTable);
 GRID_SIZES(BM_AllRowsBook_Rukama);

@@ -6,7 +6,9 @@
 //                     the rows written and their work rows deleted in one transaction
 //   VoterTransfer     the duplicate question ticked: every row looked for among the voters by
 //                     NIK and by birth date, name and place (a voter found read whole for the
-//                     question), then written the same way
+//                     question), then written the same way, each list number (numbered after the
+//                     list's highest, as the hand-over numbers them) looked at again in that
+//                     transaction
 //   Handover         the chosen export put in place as the work file (copied through the engine,
 //                    its table checked), the next number read from the register, every work
 //                    row renumbered after it: beside a backup copy, the highest number of the
@@ -19,6 +21,7 @@
 // value and kind: the rows added to the target and those left in the work file (the hand-over:
 // the work file).
 #include "BareSqlite.h"
+#include "CheckRun.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
 #include "RegisterPeers.h"
@@ -41,17 +44,20 @@
 #include <mdbtools.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
 using bench::Statement;
 namespace P = Penduduk;
 
-constexpr int kRegister = 100000;
-constexpr int kImport = 3000;
+const int kRegister = bench::sized(100000);
+const int kImport = bench::sized(3000);
 
 struct Files {
     QString folder;                           // the office's program folder
@@ -125,6 +131,11 @@ const Files& files() {
         auto w = db::Database::open(f.voterWork, true);
         w->createTable(layouts::dpt());
         votersFrom(*w, f.residentWork);
+        // The list numbers after the list's highest, as the hand-over numbers an import's rows.
+        w->exec(QStringLiteral("UPDATE \"PENDUDUK\" SET %1 = substr('000000' || (rowid + %3), -6, 6), "
+                               "%2 = '7' || substr('000000' || (rowid + %3), -6, 6)")
+                    .arg(dptCol(Dpt::NoDaftar), dptCol(Dpt::Kunci))
+                    .arg(kRegister));
     }
     return f;
 }
@@ -163,8 +174,24 @@ long long oursOnce(importwork::Target t, benchmark::State* state) {
     return target->count(QString::fromLatin1(P::Table));
 }
 
+// A picture name of a work row as the import stores it, `number` the row's register (or list)
+// number: a name that names a file becomes the number's name with the old kind; one that names
+// no file (empty, or "3202...T." without a kind) stores no name, and a row without one keeps
+// its field as it was.
+QString pictureName(const QString& field, const QString& number, const QString& tail) {
+    const QString named = QStringLiteral("(trim(%1) <> '' AND substr(trim(%1), -1) <> '.' AND "
+                                         "(substr(trim(%1), 1, 1) <> '.' OR instr(substr(trim(%1), 2), '.') > 0))")
+                              .arg(field);
+    return QStringLiteral("CASE WHEN %1 THEN %2 || '%3' || substr(%4, -4) WHEN coalesce(%4, '') <> '' THEN NULL "
+                          "ELSE %4 END")
+        .arg(named, number, tail, field);
+}
+
 // Bare: the same look-ups per row on prepared statements, then one insert ... select and one
-// delete over the attached work file, in one transaction.
+// delete over the attached work file, in one transaction; a resident takes every field both
+// files have (an export of this system carries the validation mark and "Anak yang ke"). A
+// voter's list number is looked at again in that transaction: one its station holds by then is
+// taken again after the station's highest.
 long long bareOnce(bool voter, benchmark::State* state) {
     const Files& f = files();
     fresh(voter ? f.voters : f.register_, voter ? f.voterWork : f.residentWork);
@@ -173,14 +200,20 @@ long long bareOnce(bool voter, benchmark::State* state) {
     sqlite3_exec(h, attach.c_str(), nullptr, nullptr, nullptr);
     const auto col = [&](int field) { return (voter ? dptCol(field) : pendCol(field)).toStdString(); };
     const std::string ni = col(P::NoInduk), nik = col(P::KTP);
+    const auto columns = [&](const char* schema) {
+        const std::string sql = std::string("SELECT count(*) FROM pragma_table_info('PENDUDUK', '") + schema + "')";
+        Statement count(h, sql.c_str());
+        return count.next() ? int(count.integer(0)) : 0;
+    };
+    const int fields = voter ? importwork::WorkFields : std::min(columns("main"), columns("kerja"));
     QStringList to, from;
-    for (int i = 0; i < importwork::WorkFields; ++i) {
+    for (int i = 0; i < fields; ++i) {
         to << (voter ? dptCol(i) : pendCol(i));
         QString c = QStringLiteral("w.") + to.last();
         if (!voter && i == P::KodeRekam) c = QStringLiteral("w.") + pendCol(P::NoInduk);
         if (i == P::NamaBapak || i == P::NamaIbu) c = QStringLiteral("upper(%1)").arg(c);
-        if (i == P::FilePhoto) c = QStringLiteral("w.%1 || coalesce(substr(%2, -4), '')").arg(to[P::NoInduk], c);
-        if (i == P::FileTTD) c = QStringLiteral("w.%1 || 'T' || coalesce(substr(%2, -4), '')").arg(to[P::NoInduk], c);
+        if (i == P::FilePhoto) c = pictureName(c, QStringLiteral("w.") + to[P::NoInduk], QString());
+        if (i == P::FileTTD) c = pictureName(c, QStringLiteral("w.") + to[P::NoInduk], QStringLiteral("T"));
         from << c;
     }
     long long rows = 0;
@@ -238,7 +271,55 @@ long long bareOnce(bool voter, benchmark::State* state) {
         }
         work.reset();
         sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
-        const bool ok = insert.exec() && del.exec();
+        bool ok = true;
+        if (voter) {
+            // The stations' numbers on the list as they stand now, and the highest of each past
+            // every number of the run; a row whose number is held takes the next after it.
+            const std::string tps = col(Dpt::TPS), kunci = col(Dpt::Kunci);
+            Statement rows(h, ("SELECT rowid, " + tps + ", CAST(" + ni + " AS INTEGER), " + ni +
+                               " FROM kerja.\"PENDUDUK\" ORDER BY rowid").c_str());
+            Statement listed(h, ("SELECT CAST(" + ni + " AS INTEGER) FROM main.\"PENDUDUK\" WHERE " + tps + " = ?1").c_str());
+            Statement again(h, ("UPDATE kerja.\"PENDUDUK\" SET " + ni + " = ?1, " + kunci + " = CASE WHEN " + kunci +
+                                " = ?2 THEN ?1 ELSE " + kunci + " END WHERE rowid = ?3").c_str());
+            struct Station {
+                std::unordered_set<long long> held;
+                long long highest = 0;
+            };
+            std::unordered_map<std::string, Station> stations;
+            struct Row {
+                long long rowid, number;
+                std::string tps;
+                QString was;
+            };
+            std::vector<Row> numbered;
+            while (rows.next()) {
+                if (sqlite3_column_type(rows.st(), 1) == SQLITE_NULL || rows.integer(2) <= 0) continue;
+                const char* t = reinterpret_cast<const char*>(sqlite3_column_text(rows.st(), 1));
+                if (!*t) continue;
+                numbered.push_back({rows.integer(0), rows.integer(2), t, bench::columnText(rows.st(), 3)});
+                auto [it, fresh] = stations.try_emplace(t);
+                if (fresh) {
+                    listed.bindText(1, QString::fromUtf8(t));
+                    while (listed.next()) {
+                        it->second.held.insert(listed.integer(0));
+                        it->second.highest = std::max(it->second.highest, listed.integer(0));
+                    }
+                    listed.reset();
+                }
+                it->second.highest = std::max(it->second.highest, rows.integer(2));
+            }
+            rows.reset();
+            for (const Row& r : numbered) {
+                Station& s = stations[r.tps];
+                if (s.held.insert(r.number).second) continue;
+                s.held.insert(++s.highest);
+                again.bindText(1, QString::number(s.highest));
+                again.bindText(2, r.was);
+                sqlite3_bind_int64(again.st(), 3, r.rowid);
+                ok = ok && again.exec();
+            }
+        }
+        ok = ok && insert.exec() && del.exec();
         sqlite3_exec(h, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
         if (state) state->PauseTiming();
         if (!ok) throw std::runtime_error(insert.error());
@@ -407,7 +488,7 @@ void handover(benchmark::State& state, bool ours) {
 
 // ---- the other village system's register into an empty register ----
 
-constexpr int kSimades = 100000;
+const int kSimades = bench::sized(100000);
 
 // Source position <- register field, as the import maps them (texts).
 constexpr std::pair<int, int> kSimadesTexts[] = {
@@ -507,8 +588,13 @@ long long simadesBare(benchmark::State* state) {
     for (const auto& [at, field] : kSimadesUpper) add(field, at, QStringLiteral("upper(?%1)"));
     // The pictures' names after the register number, in the photo folder of the settings.
     add(P::FolderPhotoDanTTD, -1, QStringLiteral("?%1"));
-    add(P::FilePhoto, 0, QStringLiteral("substr('0000000' || ?%1, -7) || coalesce(substr(?%2, -4), '')"), 50);
-    add(P::FileTTD, 0, QStringLiteral("substr('0000000' || ?%1, -7) || 'T' || coalesce(substr(?%2, -4), '')"), 54);
+    // A row without a picture keeps an empty name.
+    add(P::FilePhoto, 50,
+        QStringLiteral("CASE WHEN coalesce(?%1, '') = '' THEN '' ELSE substr('0000000' || ?%2, -7) || substr(?%1, -4) END"), 0);
+    add(P::FileTTD, 54,
+        QStringLiteral("CASE WHEN coalesce(?%1, '') = '' THEN '' ELSE substr('0000000' || ?%2, -7) || 'T' || "
+                       "substr(?%1, -4) END"),
+        0);
     Statement insert(h, QStringLiteral("INSERT INTO \"PENDUDUK\" (%1) VALUES (%2)")
                             .arg(to.join(u','), values.join(u','))
                             .toUtf8()

@@ -9,6 +9,7 @@
 // the ten fields in hash maps, writes every list row's counters and, for "Rinci", copies the
 // selected rows with their keys into the detail table (bench::BareCounters).
 #include "BareSqlite.h"
+#include "CheckRun.h"
 #include "CountPeers.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
@@ -161,5 +162,5 @@ void BM_KretingRun_Sqlite(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_KretingRun_Rukama)->ArgsProduct({{10000, 100000}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KretingRun_Sqlite)->ArgsProduct({{10000, 100000}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KretingRun_Rukama)->ArgsProduct({bench::registerSizes(), {0, 1, 2}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KretingRun_Sqlite)->ArgsProduct({bench::registerSizes(), {0, 1, 2}})->Unit(benchmark::kMillisecond);

@@ -12,6 +12,7 @@
 // merged ranges and balance formulas, before either is timed.
 #include "BareSqlite.h"
 #include "CashPeer.h"
+#include "CheckRun.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
 
@@ -73,13 +74,15 @@ struct Year {
 const Year& year() {
     static const Year y = [] {
         Year out;
-        out.program = bench::officeFolder(10000);
+        out.program = bench::officeFolder(bench::sized(10000));
         bench::ensureApplication();
         out.path = QDir(out.program).filePath(QStringLiteral("pembukuan.mdb"));
         auto d = db::Database::open(out.path);
         d->exec(QStringLiteral("PRAGMA synchronous = OFF"));
         d->exec(QStringLiteral("DELETE FROM \"Perkiraan\"; DELETE FROM \"Jurnal\"; DELETE FROM \"Transaksi\""));
-        install::JournalGenerator g;
+        install::JournalOptions year;
+        year.lines = bench::sized(year.lines);
+        install::JournalGenerator g(year);
         g.fillAccounts(*d);
         books::OpenEntry entry;
         for (const install::GeneratedEntry& e : g.entries()) {
@@ -171,7 +174,8 @@ QString compareDayBook() {
     bench::Connection h(y.path);
     BareDayBook bare(h.h);
     if (!bare.run(y.busiest)) return QStringLiteral("bare day book not written");
-    return compareDisplays(ours, displayTable(y, Tranharian::Table), 20);
+    // The busiest account's lines of the year: some 20 of them, fewer in a check run's year.
+    return compareDisplays(ours, displayTable(y, Tranharian::Table), bench::sized(20));
 }
 
 void BM_LedgerDayBook_Rukama(benchmark::State& state) {
@@ -676,7 +680,7 @@ void BM_LedgerSubsidiaryPrint_Rukama(benchmark::State& state) {
         sqlite3* h = bench::openBare(y.path);
         const PrintCheck c = comparePrintouts(f, h, dir.filePath(QStringLiteral("bare.pdf")));
         sqlite3_close(h);
-        if (!c.diff.isEmpty()) state.SkipWithError(qPrintable(QStringLiteral("printout differs from the bare one: ") + c.diff));
+        bench::differs(state, QStringLiteral("the printout and the bare one"), c.diff);
         state.counters["pages"] = c.pages;
         state.counters["items"] = double(c.items);
     }
@@ -694,7 +698,7 @@ void BM_LedgerSubsidiaryPrint_QPdfWriter(benchmark::State& state) {
     const PrintCheck c = comparePrintouts(f, h, pdf);
     const PrintHeader head = headerOf(f);
     forms::unloadAll();
-    if (!c.diff.isEmpty()) state.SkipWithError(qPrintable(QStringLiteral("printout differs from the bare one: ") + c.diff));
+    bench::differs(state, QStringLiteral("the printout and the bare one"), c.diff);
     {
         BarePrintout bare(h);
         const auto orientation = runOrientation();
@@ -1023,7 +1027,7 @@ void BM_LedgerExport_Rukama(benchmark::State& state) {
         const QString diff = compareExports(f, h, int(state.range(0)), dir.filePath(QStringLiteral("bare.xlsx")),
                                             dir.path(), true, &rows);
         sqlite3_close(h);
-        if (!diff.isEmpty()) state.SkipWithError(qPrintable(QStringLiteral("workbook differs from the bare one: ") + diff));
+        bench::differs(state, QStringLiteral("the workbook and the bare one"), diff);
         state.counters["rows"] = rows;
     }
     for (auto _ : state) f->Command1_Click();
@@ -1041,7 +1045,7 @@ void bareExport(benchmark::State& state, bool formattedEmpty) {
     const QString diff = compareExports(f, h, kind, path, dir.path(), formattedEmpty, &rows);
     const PrintHeader head = headerOf(f);
     forms::unloadAll();
-    if (!diff.isEmpty()) state.SkipWithError(qPrintable(QStringLiteral("workbook differs from the bare one: ") + diff));
+    bench::differs(state, QStringLiteral("the workbook and the bare one"), diff);
     {
         BareExport bare(h, kind, dir.path(), formattedEmpty);
         for (auto _ : state)

@@ -13,6 +13,7 @@
 //               counter raised and read and the log row appended in one transaction; both take
 //               two numbers on fresh files first and must leave the same counters and log rows
 #include "BareSqlite.h"
+#include "CheckRun.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
 
@@ -480,7 +481,7 @@ QString numberingState(const QString& folder) {
 // Both sides take two numbers on fresh files: the same numbers, counters and log rows.
 const QString& takeDiffers() {
     static const QString why = [] {
-        const auto& r = bench::generatedRegister(100000);
+        const auto& r = bench::generatedRegister(bench::sized(100000));
         const QString oursFolder = letterFolder(r.rows), bareFolder = letterFolder(r.rows);
         long long ours = 0, bare = 0;
         {
@@ -518,7 +519,7 @@ void BM_TakeNumber_Sqlite(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Letter_Rukama)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Letter_Plain)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TakeNumber_Rukama)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TakeNumber_Sqlite)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Letter_Rukama)->Arg(bench::sized(100000))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Letter_Plain)->Arg(bench::sized(100000))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TakeNumber_Rukama)->Arg(bench::sized(100000))->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TakeNumber_Sqlite)->Arg(bench::sized(100000))->Unit(benchmark::kMicrosecond);

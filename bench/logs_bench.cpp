@@ -15,6 +15,7 @@
 //                number, checked against the traveller's card and listed with age and position;
 //                beside "_QTable": the same look-up and checks and the row added to a plain table
 #include "BareSqlite.h"
+#include "CheckRun.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
 
@@ -53,7 +54,7 @@ namespace {
 
 using bench::Statement;
 
-constexpr int kLogRows = 50000;
+const int kLogRows = bench::sized(50000);
 constexpr int kGroups = 23;
 constexpr int kGroup = 9;   // the group copied
 
@@ -66,7 +67,7 @@ QString logFolder(int rows) {
         QDir::setCurrent(it->second);
         return it->second;
     }
-    const QString folder = bench::officeFolder(10000);
+    const QString folder = bench::officeFolder(bench::sized(10000));
     auto d = db::Database::open(folder + QStringLiteral("/") + QString::fromUtf8(dbfile::Desalog));
     const QString table = QString::fromUtf8(LogSurat::Table);
     db::Transaction tx(*d);
@@ -644,5 +645,5 @@ BENCHMARK(BM_LogGroup_Rukama)->Arg(kLogRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LogGroup_QTable)->Arg(kLogRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LogExport_Rukama)->Arg(kLogRows)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LogExport_Xlsxwriter)->Arg(kLogRows)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Companion_Rukama)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Companion_QTable)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Companion_Rukama)->Arg(bench::sized(100000))->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Companion_QTable)->Arg(bench::sized(100000))->Unit(benchmark::kMicrosecond);

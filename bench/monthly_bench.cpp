@@ -15,6 +15,7 @@
 //             every cell of every sheet, the merged ranges, the month's counts, the merge record
 //             and the letter's text
 #include "BareSqlite.h"
+#include "CheckRun.h"
 #include "CountPeers.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
@@ -65,7 +66,7 @@ namespace {
 
 using bench::Statement;
 
-constexpr int kRows = 100000;
+const int kRows = bench::sized(100000);
 constexpr int kYear = 2024;
 
 QString monthlyFolder() {
@@ -80,7 +81,8 @@ QString monthlyFolder() {
         d->remove(QString::fromUtf8(t), {});
     install::RegisterOptions o;
     o.wnaPercent = 3;
-    for (int m = 1; m <= 12; ++m) install::RegisterGenerator::month(*d, kYear, m, {150, 60, 100, 80}, o);
+    const install::MonthEvents events{bench::sized(150), bench::sized(60), bench::sized(100), bench::sized(80)};
+    for (int m = 1; m <= 12; ++m) install::RegisterGenerator::month(*d, kYear, m, events, o);
     made = folder;
     return made;
 }
@@ -1220,7 +1222,8 @@ runpeer::Head headOf(sqlite3* h) {
 }
 
 // The covering letter's merge record as the resident letters write it, without a resident (the
-// main window's terms empty, as the bench has no main window).
+// main window's terms empty, as the bench has no main window); the hamlet head, unknown without
+// a resident, written empty like the rest, never left as an earlier letter wrote it.
 std::map<int, QString> mergeFields(const runpeer::Head& h) {
     using text::format;
     const QString none;
@@ -1232,7 +1235,7 @@ std::map<int, QString> mergeFields(const runpeer::Head& h) {
             {20, format(h.today, QStringLiteral("dddd, dd mmMM YYYY"))},
             {21, format(h.today, QStringLiteral("dddd, dd mmmm yyyy"))}, {31, none}, {32, none}, {33, h.kodeSurat},
             {70, none}, {72, h.kodePos}, {73, h.telepon}, {81, none}, {166, none}, {167, none}, {168, none},
-            {169, none}, {170, none}, {171, none}, {173, none}, {174, none}, {175, none}};
+            {169, none}, {170, none}, {171, none}, {172, none}, {173, none}, {174, none}, {175, none}};
 }
 
 // The bare run: its saved workbook and letter.
@@ -1333,8 +1336,19 @@ std::pair<QString, QString> runBare(const mutasi::Period& p) {
 struct Left {
     std::map<QString, bench::Cells> sheets;
     QString merged, letter;
-    std::vector<unsigned long long> months, record;
+    std::vector<unsigned long long> months;
+    QStringList record;   // "F5=3:value", field by field
 };
+// The one row of the merge record, field by field, so that a difference names its field.
+QStringList recordFields(const QString& path) {
+    Statement all(path, "SELECT * FROM \"Office_Address_List\" ORDER BY rowid");
+    QStringList out;
+    while (all.next())
+        for (int c = 0; c < sqlite3_column_count(all.st()); ++c)
+            out << QString::fromUtf8(sqlite3_column_name(all.st(), c)) + u'=' +
+                       QString::number(sqlite3_column_type(all.st(), c)) + u':' + bench::columnText(all.st(), c);
+    return out;
+}
 Left leftBy(const std::pair<QString, QString>& files) {
     Left l;
     office::SpreadsheetReader r;
@@ -1343,7 +1357,7 @@ Left leftBy(const std::pair<QString, QString>& files) {
     l.merged = runpeer::mergedRanges(files.first);
     l.letter = runpeer::letterText(files.second);
     l.months = bench::rowDigests(QDir(monthlyFolder()).filePath(QStringLiteral("VeziZode.dll")), QStringLiteral("Lapmutasi"));
-    l.record = bench::rowDigests(QDir(monthlyFolder()).filePath(QStringLiteral("Keterangan.mdb")), QStringLiteral("Office_Address_List"));
+    l.record = recordFields(QDir(monthlyFolder()).filePath(QStringLiteral("Keterangan.mdb")));
     return l;
 }
 // Every count of the months set to zero and the merge record emptied, so a run that writes
@@ -1368,7 +1382,11 @@ QString compareLeft(const Left& a, const Left& b) {
     if (a.merged != b.merged) return QStringLiteral("merged ranges: ") + a.merged + QStringLiteral(" against ") + b.merged;
     if (a.letter.isEmpty() || a.letter != b.letter) return QStringLiteral("letter: ") + a.letter + QStringLiteral(" against ") + b.letter;
     if (const QString why = bench::compareDigests(a.months, b.months); !why.isEmpty()) return QStringLiteral("months: ") + why;
-    if (const QString why = bench::compareDigests(a.record, b.record); !why.isEmpty()) return QStringLiteral("merge record: ") + why;
+    if (a.record.isEmpty() || a.record.size() != b.record.size())
+        return QStringLiteral("merge record: %1 fields against %2").arg(a.record.size()).arg(b.record.size());
+    for (qsizetype i = 0; i < a.record.size(); ++i)
+        if (a.record[i] != b.record[i])
+            return QStringLiteral("merge record: ") + a.record[i] + QStringLiteral(" against ") + b.record[i];
     return {};
 }
 

@@ -10,6 +10,7 @@
 // The notes are spread over the register: one note per resident, each resident with a note.
 // The bare side uses the case-blind indexes the installer makes, as the program does.
 #include "BareSqlite.h"
+#include "CheckRun.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
 
@@ -230,6 +231,6 @@ void BM_ResidentNotesLookUp_Widgets(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ResidentNotesLookUp_Rukama)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ResidentNotesLookUp_Sqlite)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ResidentNotesLookUp_Widgets)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResidentNotesLookUp_Rukama)->Arg(bench::sized(100000))->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResidentNotesLookUp_Sqlite)->Arg(bench::sized(100000))->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResidentNotesLookUp_Widgets)->Arg(bench::sized(100000))->Unit(benchmark::kMicrosecond);

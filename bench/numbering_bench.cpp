@@ -4,6 +4,7 @@
 // the candidates of a partial NIK and the next free register number (the living register and
 // the registers of the dead, the departed and the deleted, empty as in a new office).
 #include "BareSqlite.h"
+#include "CheckRun.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
 
@@ -150,7 +151,7 @@ void BM_NextInduk_Sqlite(benchmark::State& state) {
     }
 }
 
-#define NUMBERING_SIZES(fn) BENCHMARK(fn)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)
+#define NUMBERING_SIZES(fn) BENCHMARK(fn)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMicrosecond)
 NUMBERING_SIZES(BM_NikCandidates_Rukama);
 NUMBERING_SIZES(BM_NikCandidates_Sqlite);
 NUMBERING_SIZES(BM_NextInduk_Rukama);

@@ -4,8 +4,9 @@
 // against). Both sheets are read back and compared cell by cell (value and kind) before either is
 // timed. Compare "_Rukama" with "_Xlsxwriter" of the same size; "peak_MB" is the memory each needed.
 #include "BareSqlite.h"
-#include "Peers.h"
+#include "CheckRun.h"
 #include "PeakMemory.h"
+#include "Peers.h"
 #include "RegisterFixture.h"
 
 #include "common/LayoutsPenduduk.h"
@@ -142,7 +143,7 @@ void BM_RegisterSheet_Rukama(benchmark::State& state) {
     state.counters["file_MB"] = double(bytes) / 1e6;
     peak.report(state);
 }
-BENCHMARK(BM_RegisterSheet_Rukama)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegisterSheet_Rukama)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMillisecond);
 
 void BM_RegisterSheet_Xlsxwriter(benchmark::State& state) {
     const auto& reg = bench::generatedRegister(int(state.range(0)));
@@ -159,6 +160,6 @@ void BM_RegisterSheet_Xlsxwriter(benchmark::State& state) {
     state.counters["file_MB"] = double(bytes) / 1e6;
     peak.report(state);
 }
-BENCHMARK(BM_RegisterSheet_Xlsxwriter)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegisterSheet_Xlsxwriter)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMillisecond);
 
 }  // namespace

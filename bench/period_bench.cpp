@@ -12,6 +12,7 @@
 //   Global5   the same with five criteria (hamlet prefix, sex, religion, status, ages 0-60)
 //   Rinci     the detailed run: counters and every detail row written, handed to the grid
 #include "BareSqlite.h"
+#include "CheckRun.h"
 #include "CountPeers.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
@@ -50,7 +51,7 @@ namespace {
 using bench::Statement;
 using reports::PeriodMember;
 
-constexpr int kRows = 100000;
+const int kRows = bench::sized(100000);
 
 // The register's event rows: the residents copied into each event table, positions mapped as
 // the registrations write them, the event dates running over one year.

@@ -3,6 +3,7 @@
 // "_Sqlite" of the same size). Before timing, both sides read every key (or the whole register)
 // once and must give the same rows and fields; a difference stops the pair.
 #include "BareSqlite.h"
+#include "CheckRun.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
 
@@ -340,7 +341,7 @@ void BM_NameSelect_Sqlite(benchmark::State& state) {
     nameRangeBare(state, kNameSelectSql, Penduduk::FieldCount - 1);
 }
 
-#define REGISTER_SIZES(fn) BENCHMARK(fn)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)
+#define REGISTER_SIZES(fn) BENCHMARK(fn)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMicrosecond)
 REGISTER_SIZES(BM_Open_Rukama);
 REGISTER_SIZES(BM_Open_Sqlite);
 REGISTER_SIZES(BM_Scan_Rukama);

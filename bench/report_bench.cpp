@@ -9,6 +9,7 @@
 //                 the bare side does the same in one transaction (the copies stepped beside
 //                 their originals); both compared on every row of the export file
 #include "BareSqlite.h"
+#include "CheckRun.h"
 #include "CountPeers.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
@@ -166,18 +167,19 @@ long long exportOurs(const ExportFiles& files) {
     return n;
 }
 
-// The bare transfer, as a careful programmer writes it: in one write transaction the register's
-// fields 0-55 copied into the export file (field 0 the card number and the name), the copies
-// stepped beside their originals field by field (kind and bytes), then the register emptied.
-// The rows moved; -1 when a copy differs (nothing is kept).
+// The bare transfer, as a careful programmer writes it: in one write transaction every field of
+// the register copied into the export file (field 0 the card number and the name; the validation
+// mark and "Anak yang ke" after field 55 travel too), the copies stepped beside their originals
+// field by field (kind and bytes), then the register emptied. The rows moved; -1 when a copy
+// differs (nothing is kept).
 long long exportBare(const ExportFiles& files) {
     bench::Connection c(files.pdd);
     bench::attach(c.h, files.des, "des");
     const db::TableLayout& pl = layouts::penduduk();
     QStringList targets, sources;
-    for (int f = 0; f <= Penduduk::Keterangan; ++f) targets << db::quotedName(pl.at(f).name);
+    for (int f = 0; f < Penduduk::FieldCount; ++f) targets << db::quotedName(pl.at(f).name);
     sources << QStringLiteral("NULLIF(coalesce(\"No.KK\", '') || coalesce(\"Nama\", ''), '')");
-    for (int f = 1; f <= Penduduk::Keterangan; ++f) sources << db::quotedName(pl.at(f).name);
+    for (int f = 1; f < Penduduk::FieldCount; ++f) sources << db::quotedName(pl.at(f).name);
     const std::string to = targets.join(u',').toStdString(), from = sources.join(u',').toStdString();
     Statement begin(c.h, "BEGIN IMMEDIATE"), commit(c.h, "COMMIT"), rollback(c.h, "ROLLBACK");
     Statement last(c.h, "SELECT max(rowid) FROM des.PENDUDUK");
@@ -192,7 +194,7 @@ long long exportBare(const ExportFiles& files) {
     sqlite3_bind_int64(copies.st(), 1, before);
     long long n = 0;
     bool same = true;
-    const int fields = Penduduk::Keterangan + 1;
+    const int fields = Penduduk::FieldCount;
     while (same && originals.next()) {
         same = copies.next();
         for (int f = 0; same && f < fields; ++f) {
@@ -254,7 +256,7 @@ void BM_Export_Sqlite(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_MarkRun_Rukama)->ArgsProduct({{10000, 100000}, {0, 1}})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MarkRun_Sqlite)->ArgsProduct({{10000, 100000}, {0, 1}})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Export_Rukama)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_Export_Sqlite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_MarkRun_Rukama)->ArgsProduct({bench::registerSizes(), {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MarkRun_Sqlite)->ArgsProduct({bench::registerSizes(), {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Export_Rukama)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Export_Sqlite)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMillisecond)->Iterations(2);

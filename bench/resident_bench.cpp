@@ -10,6 +10,7 @@
 //                   connection kept open, as the form keeps its own, then the form's boxes
 //                   written empty by the widgets' own setters, as our save leaves them)
 #include "BareSqlite.h"
+#include "CheckRun.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
 
@@ -360,9 +361,9 @@ void BM_ResidentSave_Widgets(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ResidentLookUp_Rukama)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ResidentLookUp_Sqlite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ResidentLookUp_Widgets)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ResidentSave_Rukama)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ResidentSave_Sqlite)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ResidentSave_Widgets)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResidentLookUp_Rukama)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResidentLookUp_Sqlite)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResidentLookUp_Widgets)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResidentSave_Rukama)->Arg(bench::sized(100000))->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResidentSave_Sqlite)->Arg(bench::sized(100000))->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResidentSave_Widgets)->Arg(bench::sized(100000))->Unit(benchmark::kMicrosecond);

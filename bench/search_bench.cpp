@@ -10,6 +10,7 @@
 //                 libxlsxwriter from the register read bare ("_Xlsxwriter"), compared cell by cell
 #include "BareExport.h"
 #include "BareSqlite.h"
+#include "CheckRun.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
 
@@ -340,9 +341,9 @@ void BM_SearchExport_Xlsxwriter(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_SearchKey_Rukama)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SearchKey_Sqlite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_QuickSearch_Rukama)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_QuickSearch_QTable)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SearchExport_Rukama)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SearchExport_Xlsxwriter)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchKey_Rukama)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchKey_Sqlite)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QuickSearch_Rukama)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QuickSearch_QTable)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchExport_Rukama)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchExport_Xlsxwriter)->ArgsProduct({bench::registerSizes()})->Unit(benchmark::kMillisecond);

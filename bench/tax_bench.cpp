@@ -3,10 +3,12 @@
 // either is timed: a bill looked up by its NOP, a payment saved (checked unpaid, running total,
 // payment date, journal and batch rows, one transaction; every run pays the same bills again,
 // made unpaid first), a name search in the record list that matches nothing, and the receipt
-// of a batch of 1,000 payments with its recap. Then the tax reports over 20,000 bills: the
+// of a batch of 1,000 payments with its recap (the desk's own batch, taken over as it opens).
+// Then the tax reports over 20,000 bills: the
 // recap of the groups (and its workbook, beside "_Xlsxwriter": the same cells written by
 // libxlsxwriter from the bare recap), the unpaid list of a group and the dated report.
 #include "BareSqlite.h"
+#include "CheckRun.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
 
@@ -52,8 +54,8 @@ namespace {
 using bench::rowsCounter;
 using bench::Statement;
 
-constexpr int kBills = 100000;
-constexpr int kBatch = 1000;
+const int kBills = bench::sized(100000);
+const int kBatch = bench::sized(1000);
 
 QString nopOf(int i) { return QStringLiteral("33.01.%1.0").arg(i, 6, 10, QLatin1Char('0')); }
 
@@ -70,7 +72,7 @@ const Office& taxOffice() {
     static const Office o = [] {
         bench::ensureApplication();
         Office out;
-        out.program = bench::officeFolder(10000);
+        out.program = bench::officeFolder(bench::sized(10000));
         out.sppt = QDir(out.program).filePath(QStringLiteral("sppt.mdb"));
         sqlite3* h = bench::openBare(out.sppt);
         const auto& m = layouts::spptMaster();
@@ -171,8 +173,8 @@ void BM_TaxLookUp_Sqlite(benchmark::State& state) {
 
 // Each side pays bills of its own range; every run starts from them unpaid again (the payment
 // rows of a run taken away, not timed), so that any number of repetitions finds them unpaid.
-constexpr int kPaymentsPerRun = 2000;
-constexpr int kOursFirst = 90000, kBareFirst = 95000, kCheckBill = 89999;
+const int kPaymentsPerRun = bench::sized(2000);
+const int kOursFirst = bench::sized(90000), kBareFirst = bench::sized(95000), kCheckBill = kOursFirst - 1;
 
 void unpay(int first, int count) {
     sqlite3* h = bench::openBare(taxOffice().sppt);
@@ -414,8 +416,10 @@ void BM_TaxNameSearchNone_Sqlite(benchmark::State& state) {
 
 // ---- the receipt of a batch of 1,000 payments: number, record, zeroing, letter and recap
 
-// A batch of 1,000 payments in `Show` and its running total, as the desk leaves them.
-void fillBatch(sqlite3* h) {
+// A batch of 1,000 payments in `Show` and its running total, as a desk that closed before its
+// receipt leaves them: the next desk opened takes the batch over. The batch's rowids, first and
+// last.
+std::pair<long long, long long> fillBatch(sqlite3* h) {
     const auto& w = layouts::spptShow();
     const QByteArray sql =
         QStringLiteral("INSERT INTO \"Show\" (%1, %2, %3, %4, %5) SELECT %1, %2, %3, %4, 'PAK RT' FROM \"Master\" "
@@ -431,6 +435,9 @@ void fillBatch(sqlite3* h) {
                                       field(w, SpptShow::Jumlah))
                                  .toUtf8();
     sqlite3_exec(h, total.constData(), nullptr, nullptr, nullptr);
+    Statement ids(h, "SELECT min(rowid), max(rowid) FROM \"Show\"");
+    ids.next();
+    return {ids.integer(0), ids.integer(1)};
 }
 
 // ---- the receipt's letter and the batch's recap, written bare
@@ -587,22 +594,28 @@ bool bareRecapBook(const QString& path, const QString& tmpdir, const std::vector
     return workbook_close(book) == LXW_NO_ERROR;
 }
 
-// The bare receipt: the batch read and summed, then in one transaction the receipt's record
-// written as the desk writes it (the number of the day: the last one's plus one when it was
-// given today, else 0; the date, the payer, the amount and its words, what it is for), the
-// running total set to 0 and the batch emptied; then, as the desk prints them, the receipt's
-// letter merged with the record and the batch's recap, each a new file.
+// The bare receipt: the desk's own batch (its rowids) read and summed, then in one transaction
+// the receipt's record written as the desk writes it (the number of the day: the last one's plus
+// one when it was given today, else 0; the date, the payer, the amount and its words, what it is
+// for), the batch taken off the running total (which keeps what other desks' payments still wait
+// with, and is never below them) and the batch's rows deleted; then, as the desk prints them, the
+// receipt's letter merged with the record and the batch's recap, each a new file.
 struct BareReceipt {
     explicit BareReceipt(sqlite3* h) {
         const Office& o = taxOffice();
         bench::attach(h, QDir(o.program).filePath(QString::fromUtf8(dbfile::KwitansiKasir)), "kw");
         const auto& w = layouts::spptShow();
-        const QByteArray rows = QStringLiteral("SELECT %1, %2, %3, %4 FROM \"Show\" ORDER BY rowid")
+        const QByteArray rows = QStringLiteral("SELECT %1, %2, %3, %4 FROM \"Show\" WHERE rowid BETWEEN ?1 AND ?2 "
+                                               "ORDER BY rowid")
                                     .arg(field(w, SpptShow::NOP), field(w, SpptShow::Nama), field(w, SpptShow::Alamat),
                                          field(w, SpptShow::Jumlah))
                                     .toUtf8();
-        const QByteArray zero = QStringLiteral("UPDATE \"Seting\" SET %1 = 0")
-                                    .arg(field(layouts::spptSeting(), SpptSeting::JumlahJalan)).toUtf8();
+        const QString running = field(layouts::spptSeting(), SpptSeting::JumlahJalan);
+        const QByteArray less = QStringLiteral("UPDATE \"Seting\" SET %1 = max(0, max(coalesce(%1, 0), "
+                                               "(SELECT coalesce(sum(%2), 0) FROM \"Show\")) - ?1) "
+                                               "WHERE rowid = (SELECT min(rowid) FROM \"Seting\")")
+                                    .arg(running, field(w, SpptShow::Jumlah))
+                                    .toUtf8();
         const auto make = [&](const char* sql) { return std::make_unique<Statement>(h, sql); };
         read = make(rows.constData());
         begin = make("BEGIN IMMEDIATE");
@@ -612,11 +625,16 @@ struct BareReceipt {
                       "\"Jumlah\" = ?4, \"Terbilang\" = ?5, \"Keperluan\" = ?6, \"Pembayar\" = ?3 "
                       "WHERE rowid = (SELECT min(rowid) FROM kw.\"Office Address List\")");
         merged = make("SELECT * FROM kw.\"Office Address List\" ORDER BY rowid LIMIT 1");
-        total = make(zero.constData());
-        clear = make("DELETE FROM \"Show\"");
+        total = make(less.constData());
+        clear = make("DELETE FROM \"Show\" WHERE rowid BETWEEN ?1 AND ?2");
     }
-    // out: the folder of the letter and the recap; their paths are kept in letter and recap.
-    bool run(const QDate& today, const QString& out) {
+    // batch: the rowids of the desk's payments, first and last; out: the folder of the letter
+    // and the recap; their paths are kept in letter and recap.
+    bool run(std::pair<long long, long long> batch, const QDate& today, const QString& out) {
+        for (Statement* s : {read.get(), clear.get()}) {
+            sqlite3_bind_int64(s->st(), 1, batch.first);
+            sqlite3_bind_int64(s->st(), 2, batch.second);
+        }
         std::vector<BatchLine> lines;
         long long sum = 0;
         while (read->next()) {
@@ -641,6 +659,7 @@ struct BareReceipt {
         record->bindText(5, common::etungText(text::plainAmount(amount)));
         record->bindText(6, QStringLiteral("Pembayaran PBB Data sebagaimana terlampir"));
         record->exec();
+        sqlite3_bind_int64(total->st(), 1, sum);
         total->exec();
         clear->exec();
         if (!commit->exec()) return false;
@@ -693,8 +712,15 @@ Isi_BayarNJOP* receiptDesk() {
     return f;
 }
 
-// One receipt of the same batch on each side, the first of the day and the next: the same
-// record written, the batch emptied, the running total back to zero.
+// The desk opened over a batch just filled, which it takes over as its own (a desk gives a
+// receipt only for its own payments); the desk open before is closed first.
+Isi_BayarNJOP* deskOverBatch(sqlite3* h) {
+    forms::unload<Isi_BayarNJOP>();
+    ui::flushDeletedForms();
+    fillBatch(h);
+    return receiptDesk();
+}
+
 // The receipts of the day begin anew: the last receipt dated another day.
 void newReceiptDay() {
     sqlite3* k = bench::openBare(QDir(taxOffice().program).filePath(QString::fromUtf8(dbfile::KwitansiKasir)));
@@ -719,27 +745,27 @@ QString letterText(const QString& path) {
     return l.text();
 }
 
+// One receipt of the same batch on each side, the first of the day and the next: the same
+// record written, the batch emptied, the running total back to zero.
 QString compareReceipt(sqlite3* h) {
-    Isi_BayarNJOP* f = receiptDesk();
     newReceiptDay();
     QStringList ours, theirs;
     QStringList ourLetters, theirLetters;
     std::vector<bench::Cells> ourRecaps, theirRecaps;
     for (int k = 0; k < 2; ++k) {
-        fillBatch(h);
-        if (!f->kWitansi()) return QStringLiteral("no receipt");
+        if (!deskOverBatch(h)->kWitansi()) return QStringLiteral("no receipt");
         ours << receiptState();
         ourLetters << letterText(lastPrinted(QStringLiteral(".docx")));
         ourRecaps.push_back(bench::sheetCells(lastPrinted(QStringLiteral(".xlsx")), QStringLiteral("Rekap")));
     }
     forms::unload<Isi_BayarNJOP>();
+    ui::flushDeletedForms();
     newReceiptDay();
     {
         QTemporaryDir out;
         BareReceipt bare(h);
         for (int k = 0; k < 2; ++k) {
-            fillBatch(h);
-            if (!bare.run(sys::today(), out.path())) return QStringLiteral("bare receipt not made");
+            if (!bare.run(fillBatch(h), sys::today(), out.path())) return QStringLiteral("bare receipt not made");
             theirs << receiptState();
             theirLetters << letterText(bare.letter);
             theirRecaps.push_back(bench::sheetCells(bare.recap, QStringLiteral("Rekap")));
@@ -761,14 +787,14 @@ QString compareReceipt(sqlite3* h) {
 void BM_TaxReceiptOfABatch_Rukama(benchmark::State& state) {
     sqlite3* h = bench::openBare(taxOffice().sppt);
     if (!bench::differs(state, QStringLiteral("the receipt and the bare one"), compareReceipt(h))) {
-        Isi_BayarNJOP* f = receiptDesk();
         for (auto _ : state) {
             state.PauseTiming();
-            fillBatch(h);
+            Isi_BayarNJOP* f = deskOverBatch(h);
             state.ResumeTiming();
             if (!f->kWitansi()) state.SkipWithError("no receipt");
         }
         forms::unload<Isi_BayarNJOP>();
+        ui::flushDeletedForms();
     }
     sqlite3_close(h);
     rowsCounter(state, kBatch * (long long)state.iterations());
@@ -782,9 +808,9 @@ void BM_TaxReceiptOfABatch_Sqlite(benchmark::State& state) {
         QTemporaryDir out;
         for (auto _ : state) {
             state.PauseTiming();
-            fillBatch(h);
+            const auto batch = fillBatch(h);
             state.ResumeTiming();
-            if (!bare.run(today, out.path())) state.SkipWithError("not made");
+            if (!bare.run(batch, today, out.path())) state.SkipWithError("not made");
         }
     }
     sqlite3_close(h);
@@ -804,7 +830,7 @@ const ReportFile& reportOffice() {
     static const ReportFile f = [] {
         bench::ensureApplication();
         ReportFile out;
-        out.program = bench::officeFolder(10000);
+        out.program = bench::officeFolder(bench::sized(10000));
         out.sppt = QDir(out.program).filePath(QStringLiteral("sppt.mdb"));
         sqlite3* h = bench::openBare(out.sppt);
         const auto& m = layouts::spptMaster();
@@ -1281,8 +1307,8 @@ void BM_TaxDatedReport_Sqlite(benchmark::State& state) {
 
 BENCHMARK(BM_TaxLookUp_Rukama);
 BENCHMARK(BM_TaxLookUp_Sqlite);
-BENCHMARK(BM_TaxPayment_Rukama)->Iterations(2000);
-BENCHMARK(BM_TaxPayment_Sqlite)->Iterations(2000);
+BENCHMARK(BM_TaxPayment_Rukama)->Iterations(kPaymentsPerRun);
+BENCHMARK(BM_TaxPayment_Sqlite)->Iterations(kPaymentsPerRun);
 BENCHMARK(BM_TaxNameSearchNone_Rukama);
 BENCHMARK(BM_TaxNameSearchNone_Sqlite);
 BENCHMARK(BM_TaxReceiptOfABatch_Rukama)->Iterations(5)->Unit(benchmark::kMillisecond);

@@ -17,6 +17,7 @@
 // once before timing and what they show or write compared in full (the form's boxes and state,
 // the heads and captions found, every row of the four lists); a difference stops the pair.
 #include "BareSqlite.h"
+#include "CheckRun.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
 
@@ -58,7 +59,7 @@ namespace {
 
 using bench::Statement;
 
-constexpr int kRegister = 100000;
+const int kRegister = bench::sized(100000);
 
 struct Applicant {
     QString nik, kk, hamlet, rt, rw, headCode;

@@ -23,6 +23,7 @@
 // (the result table emptied in one delete).
 #include "BareExport.h"
 #include "BareSqlite.h"
+#include "CheckRun.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
 
@@ -728,7 +729,7 @@ void BM_DeathsRebuild_Sqlite(benchmark::State& state) {
 
 // ---- a correction of the deaths
 
-constexpr long long kCorrected = 1000;   // the row corrected: its place in the key's order
+const long long kCorrected = bench::sized(1000);   // the row corrected: its place in the key's order
 
 // The row the correction writes, by its place in the grid's order.
 long long correctedRow(sqlite3* h) {
@@ -1110,8 +1111,8 @@ void BM_BrowserUnload_Sqlite(benchmark::State& state) {
 
 }  // namespace
 
-#define VIEW_SIZES(fn) BENCHMARK(fn)->Arg(100000)->Unit(benchmark::kMicrosecond)
-#define VIEW_ONCE(fn) BENCHMARK(fn)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond)
+#define VIEW_SIZES(fn) BENCHMARK(fn)->Arg(bench::sized(100000))->Unit(benchmark::kMicrosecond)
+#define VIEW_ONCE(fn) BENCHMARK(fn)->Arg(bench::sized(100000))->Iterations(1)->Unit(benchmark::kMillisecond)
 VIEW_SIZES(BM_DeathsOpen_Rukama);
 VIEW_SIZES(BM_DeathsOpen_QTable);
 VIEW_SIZES(BM_DeathsSearchName_Rukama);
@@ -1134,11 +1135,11 @@ VIEW_SIZES(BM_ArrivalsSearchName_Rukama);
 VIEW_SIZES(BM_ArrivalsSearchName_Sqlite);
 VIEW_SIZES(BM_DeparturesSearchName_Rukama);
 VIEW_SIZES(BM_DeparturesSearchName_Sqlite);
-BENCHMARK(BM_DeparturesRebuild_Rukama)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DeparturesRebuild_Sqlite)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeparturesRebuild_Rukama)->Arg(bench::sized(100000))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeparturesRebuild_Sqlite)->Arg(bench::sized(100000))->Unit(benchmark::kMillisecond);
 VIEW_ONCE(BM_ArrivalsExport_Rukama);
 VIEW_ONCE(BM_ArrivalsExport_Xlsxwriter);
 VIEW_ONCE(BM_DeparturesExport_Rukama);
 VIEW_ONCE(BM_DeparturesExport_Xlsxwriter);
-BENCHMARK(BM_BrowserUnload_Rukama)->Arg(100000)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BrowserUnload_Sqlite)->Arg(100000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrowserUnload_Rukama)->Arg(bench::sized(100000))->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrowserUnload_Sqlite)->Arg(bench::sized(100000))->Iterations(5)->Unit(benchmark::kMillisecond);

@@ -3,7 +3,8 @@
 //   TakeOver     the automatic take-over of the register into an empty voter list (the rules
 //                and the duplicate check in memory, then every voter in one transaction),
 //                beside the same rules and questions over the register read bare and one
-//                prepared INSERT; every field of every voter compared
+//                prepared INSERT, and the closing message of how many were taken; every field
+//                of every voter compared, and every box shown
 //   IndukAkir    the next voter number of the current station
 //   CekData      the duplicate check of one entry (NIK; name, place and birth date)
 //   ListOpen     the voter list window shown and activated (key order, the last voter shown),
@@ -20,11 +21,13 @@
 //   Delete       the whole list deleted
 // The voter list of the list benchmarks is the register copied once, 5,000 voters a station.
 #include "BareSqlite.h"
+#include "CheckRun.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
 
 #include "common/Layouts.h"
 #include "common/Numbering.h"
+#include "common/PictureTarget.h"
 #include "common/Voters.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
@@ -76,7 +79,7 @@ QString dptPath() { return QDir::current().filePath(QStringLiteral("dpt.mdb")); 
 
 // The register copied into the voter list, 5,000 voters a station in register order: the
 // station, the number, the key of the hand entry (station followed by the number).
-constexpr int kPerStation = 5000;
+const int kPerStation = bench::sized(5000);
 void fillVoters(db::Database& dpt) {
     const QString reg = QDir::current().filePath(QStringLiteral("penduduk.mdb"));
     dpt.attach(reg, QStringLiteral("reg"));
@@ -178,7 +181,8 @@ TakeOverInputs takeOverInputs(frm_isiDPT* f) {
 // code, a NIK longer than the prefix, the required fields) and the duplicate question for the
 // voters of the run that look the same (the NIK, or the name and birth place in capitals and
 // the birth date, kept in hash maps), the voter's fields made as text; then every voter
-// written by one prepared INSERT in one transaction that finds the list still empty.
+// written by one prepared INSERT in one transaction that finds the list still empty, and the
+// closing message: how many were taken, and how many each rule left out.
 struct BareTakeOver {
     static constexpr int N = P::FieldCount;
     struct Voter {
@@ -200,6 +204,7 @@ struct BareTakeOver {
         const QString today = now.date().toString(Qt::ISODate), stamp = now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         const int referenceAge = int(numbering::leadingValue(in.usia));
         const QDate reference = text::readDate(in.reference.trimmed()), limit = text::readDate(in.limit.trimmed());
+        counter = noBirthDate = underAge = pastLimit = excludedJob = incomplete = declinedSame = 0;
         // Settings and lists.
         bool hasPrefix = false;
         QString prefix;
@@ -240,7 +245,6 @@ struct BareTakeOver {
         {
             bench::Connection reg(QDir::current().filePath(QStringLiteral("penduduk.mdb")));
             Statement rows(reg.h, "SELECT * FROM \"PENDUDUK\" ORDER BY rowid");
-            long long counter = 0;
             const auto empty = [](sqlite3_stmt* st, int f) { return sqlite3_column_type(st, f) == SQLITE_NULL; };
             while (rows.next()) {
                 sqlite3_stmt* st = rows.st();
@@ -249,19 +253,33 @@ struct BareTakeOver {
                 if (width) number = numbering::rubahNomor(number, *width);
                 const auto t = [&](int f) { return bench::columnText(st, f); };
                 const QDate born = QDate::fromString(t(P::TanggalLahir).left(10), Qt::ISODate);
-                if (!born.isValid()) continue;
+                if (!born.isValid()) {
+                    ++noBirthDate;
+                    continue;
+                }
                 const voters::Age age = voters::ageAt(born, reference, referenceAge);
-                if (age.underAge) continue;
+                if (age.underAge) {
+                    ++underAge;
+                    continue;
+                }
                 const QDate registered = QDate::fromString(t(P::TglMasukDs).left(10), Qt::ISODate);
-                if (!registered.isValid() || !limit.isValid() || limit <= registered) continue;
-                if (excluded.contains(t(P::Pekerjaan).toUpper())) continue;
+                if (!registered.isValid() || !limit.isValid() || limit <= registered) {
+                    ++pastLimit;
+                    continue;
+                }
+                if (excluded.contains(t(P::Pekerjaan).toUpper())) {
+                    ++excludedJob;
+                    continue;
+                }
                 const QString code = sexCode(t(P::JenisKelamin));
                 const QString nik = t(P::KTP);
-                if (!hasPrefix || nik.size() <= prefix.size() || code.isEmpty()) continue;
-                bool complete = true;
+                bool complete = hasPrefix && nik.size() > prefix.size() && !code.isEmpty();
                 for (int f : {P::Nama, P::TempatLahir, P::Status, P::RT, P::RW, P::Dukuh})
                     if (t(f).isEmpty()) complete = false;
-                if (!complete) continue;
+                if (!complete) {
+                    ++incomplete;
+                    continue;
+                }
 
                 Voter v;
                 v.null.fill(true);
@@ -282,8 +300,12 @@ struct BareTakeOver {
                 put(Dpt::TPS, QStringLiteral("1"));
                 v.posisi = empty(st, P::PosisiDalamKK) ? -1 : sqlite3_column_int64(st, P::PosisiDalamKK);
                 put(P::FolderPhotoDanTTD, t(P::FolderPhotoDanTTD));
-                // A file's name keeps its dot; a name without one gets it at its end.
-                const auto file = [](const QString& stored) { return stored.contains(u'.') ? stored : stored + u'.'; };
+                // A picture is named by its name and its kind after the last dot; without either
+                // it is no picture, and no name is stored.
+                const auto file = [](const QString& stored) {
+                    const qsizetype dot = stored.lastIndexOf(u'.');
+                    return dot < 0 ? QString() : residentphoto::storedName(stored.left(dot), stored.mid(dot + 1));
+                };
                 put(P::FilePhoto, file(t(P::FilePhoto)));
                 put(P::FileTTD, file(t(P::FileTTD)));
                 put(P::Keterangan, t(P::Keterangan));
@@ -302,7 +324,10 @@ struct BareTakeOver {
                 bool declined = false;
                 for (size_t i : same)
                     if (ask(accepted[i], v, number) == ui::Answer::Yes) declined = true;
-                if (declined) continue;
+                if (declined) {
+                    ++declinedSame;
+                    continue;
+                }
                 byNik[nik].push_back(accepted.size());
                 byName[key].push_back(accepted.size());
                 accepted.push_back(std::move(v));
@@ -330,7 +355,29 @@ struct BareTakeOver {
             insert.exec();
         }
         commit.exec();
+        tell((long long)accepted.size());
         return (long long)accepted.size();
+    }
+    // How many were taken, and why the others were not, as the form tells it.
+    void tell(long long taken) const {
+        const QString crlf = QStringLiteral("\r\n");
+        QString text = QStringLiteral("Pengambilan otomatis selesai: %1 dari %2 penduduk diambil sebagai pemilih.")
+                           .arg(taken)
+                           .arg(counter);
+        const std::pair<long long, QString> reasons[] = {
+            {underAge, QStringLiteral("belum cukup umur pada tanggal ") + in.reference.trimmed()},
+            {pastLimit, QStringLiteral("tercatat masuk desa pada atau sesudah Batas Tgl Adm ") + in.limit.trimmed()},
+            {excludedJob, QStringLiteral("pekerjaannya dikecualikan")},
+            {noBirthDate, QStringLiteral("tanggal lahirnya belum diisi")},
+            {incomplete, QStringLiteral("datanya belum lengkap (NIK, nama, tempat lahir, jenis kelamin, status, RT, RW atau ") +
+                             (in.term.isEmpty() ? QStringLiteral("Dukuh") : in.term) + u')'},
+            {declinedSame, QStringLiteral("tidak direkam karena sama dengan pemilih lain")},
+        };
+        QString why;
+        for (const auto& [n, what] : reasons)
+            if (n > 0) why += crlf + QStringLiteral("- ") + QString::number(n) + u' ' + what;
+        if (!why.isEmpty()) text += crlf + crlf + QStringLiteral("Tidak diambil:") + why;
+        ui::msgBox(text, taken == 0 ? ui::Exclamation : ui::Information, QStringLiteral("Pemberitahuan"));
     }
     // The duplicate question, worded as the entry form asks it.
     ui::Answer ask(const Voter& o, const Voter& v, const QString& number) const {
@@ -347,8 +394,8 @@ struct BareTakeOver {
                 QStringLiteral(", ") + b[P::TempatLahir] + QStringLiteral(", ") + text::shortDate(v.born) +
                 QStringLiteral(" Alamat ") + in.term + u' ' + b[P::Dukuh] + QStringLiteral(" RT") + b[P::RT] +
                 QStringLiteral(" RW") + b[P::RW] + crlf + crlf + crlf + QStringLiteral("Apa pingin mengulangi?") + crlf +
-                QStringLiteral("Yes = tidak kerekam dan mengulang isi data lagi") + crlf +
-                QStringLiteral("No  = Memaksa untuk di rekam"),
+                QStringLiteral("Ya = tidak kerekam dan mengulang isi data lagi") + crlf +
+                QStringLiteral("Tidak = Memaksa untuk di rekam"),
             ui::YesNo | ui::Critical, QStringLiteral("PERINGATAN"));
     }
     // The code written for a stored code, each stored code worked out once.
@@ -370,6 +417,9 @@ struct BareTakeOver {
         QString kode;
     };
     TakeOverInputs in;
+    // The residents read, and why those not taken were left out.
+    long long counter = 0;
+    long long noBirthDate = 0, underAge = 0, pastLimit = 0, excludedJob = 0, incomplete = 0, declinedSame = 0;
     std::vector<Sex> sexes;
     QHash<QString, QString> sexOf;   // stored code -> the code written
 };
@@ -402,7 +452,10 @@ QString compareTakeOver(frm_isiDPT* f, db::Database& dpt) {
     const QStringList theirsAsked = questionsAsked();
     Session::boxes().clear();
     sys::Clock::install(nullptr);
-    if (oursAsked != theirsAsked) return QStringLiteral("%1 questions against %2").arg(oursAsked.size()).arg(theirsAsked.size());
+    for (qsizetype i = 0; i < std::max(oursAsked.size(), theirsAsked.size()); ++i)
+        if (oursAsked.value(i) != theirsAsked.value(i))
+            return QStringLiteral("%1 questions against %2; question %3: \"%4\" against \"%5\"")
+                .arg(oursAsked.size()).arg(theirsAsked.size()).arg(i + 1).arg(oursAsked.value(i), theirsAsked.value(i));
     return bench::compareStored(ours, theirs);
 }
 
@@ -1249,8 +1302,8 @@ void BM_VotersDelete_Sqlite(benchmark::State& state) {
 
 }  // namespace
 
-#define VOTERS_ONCE(fn) BENCHMARK(fn)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond)
-#define VOTERS_MANY(fn) BENCHMARK(fn)->Arg(100000)->Unit(benchmark::kMicrosecond)
+#define VOTERS_ONCE(fn) BENCHMARK(fn)->Arg(bench::sized(100000))->Iterations(3)->Unit(benchmark::kMillisecond)
+#define VOTERS_MANY(fn) BENCHMARK(fn)->Arg(bench::sized(100000))->Unit(benchmark::kMicrosecond)
 VOTERS_ONCE(BM_VotersTakeOver_Rukama);
 VOTERS_ONCE(BM_VotersTakeOver_Sqlite);
 VOTERS_MANY(BM_VotersIndukAkir_Rukama);

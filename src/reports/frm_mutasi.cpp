@@ -26,6 +26,7 @@
 #include "platform/sys/Launcher.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/TakenFile.h"
+#include "platform/sys/WriteFault.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
@@ -232,8 +233,13 @@ bool frm_mutasi::report(const mutasi::Period& p) {
                           QStringLiteral(" tidak ditemukan")};
         // Read from the template itself once copied: other reports, of other programs too,
         // copy their templates under the same working name.
-        if (!sys::copyFile(QString::fromUtf8(kTemplate), QString::fromUtf8(kWorking), true) ||
-            !book.open(sys::mapPath(QString::fromUtf8(kTemplate))))
+        // A copy the disk refused names the copy and why, not the template: that one is whole.
+        sys::WriteFailure why;
+        if (!sys::copyFile(QString::fromUtf8(kTemplate), QString::fromUtf8(kWorking), true, &why))
+            throw Refused{QStringLiteral("Salinan kerja ") + windowsPath(QString::fromUtf8(kWorking)) +
+                          QStringLiteral(" tidak dapat dibuat dari ") + QString::fromUtf8(kTemplate) +
+                          (why ? QStringLiteral(": ") + why.reason() : QString())};
+        if (!book.open(sys::mapPath(QString::fromUtf8(kTemplate))))
             throw Refused{QStringLiteral("File ") + QString::fromUtf8(kTemplate) +
                           QStringLiteral(" tidak dapat dibuka sebagai lembar kerja")};
         for (const char* s : kSheets)

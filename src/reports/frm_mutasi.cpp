@@ -432,7 +432,7 @@ bool frm_mutasi::report(const mutasi::Period& p) {
         saved_ = target;
     } else if (!kept.error.isEmpty() || refused) {
         ui::msgBox(QStringLiteral("Laporan tidak dapat disimpan di ") + target + QStringLiteral(": ") +
-                       (kept.error.isEmpty() ? book.errorString() : kept.error),
+                       (kept.error.isEmpty() ? kept.named(book.errorString()) : kept.error),
                    ui::OK | ui::Critical, QStringLiteral("ERROR FILE..."));
     }
     QString show = saved_;

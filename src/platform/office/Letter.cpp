@@ -118,6 +118,10 @@ QString Letter::Impl::named(const sys::TakenFile& made) {
     if (made.path.isEmpty() && !made.error.isEmpty()) {
         failure = made.failure;
         error = made.error;
+    } else if (made.path.isEmpty()) {
+        // What the write said of the hidden file, said of the letter's own name.
+        failure = made.named(failure);
+        error = made.named(error);
     }
     return path;
 }

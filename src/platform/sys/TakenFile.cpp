@@ -212,7 +212,11 @@ TakenFile writeFirst(const QString& folder, const std::function<QString(int)>& n
                                   : QStringLiteral("%1 cannot be written").arg(first);
         return made;
     }
-    if (!write(part.path())) return made;
+    if (!write(part.path())) {
+        made.written = part.path();
+        made.name = first;
+        return made;
+    }
     part.markAgain();   // the writer may have put a new file in its place
     for (; n >= 0; n = nextFree(n + 1)) {
         const QString candidate = dir.filePath(nameOf(n));

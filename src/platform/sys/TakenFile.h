@@ -36,6 +36,15 @@ struct TakenFile {
     QString path;            // the file made or taken (a path of this machine); empty when none
     WriteFailure failure;    // why not, when the system said (the name it tried in its path)
     QString error;           // why not, for the caller's own message
+    // A kept file's writer that failed wrote the hidden file `written` for the name `name`: what
+    // it says of the one is said of the other, the file the clerk knows.
+    QString written;
+    QString name;
+    QString named(QString text) const { return written.isEmpty() ? text : text.replace(written, name); }
+    WriteFailure named(WriteFailure f) const {
+        if (!written.isEmpty() && f.path == written) f.path = name;
+        return f;
+    }
 };
 
 // Writes the whole file at the path it is given (a hidden file of the folder): false when it

@@ -202,17 +202,21 @@ void setShowByMonth(db::Database& show, bool on) {
 QString backupBooks(const QDateTime& now) {
     const QString target = sys::mapPath(QStringLiteral("Backup/pembukuan-%1.mdb")
                                             .arg(now.toString(QStringLiteral("yyyyMMdd-HHmmss"))));
-    // The name taken when made: of two programs within the same second one copies, the other is
+    // Named once whole: of two programs within the same second one copies, the other is
     // refused, as a copy of that name already there is.
-    const sys::TakenFile made = sys::takeFreshFile(target);
+    std::exception_ptr failed;
+    const sys::TakenFile made = sys::writeFreshFile(target, [&](const QString& path) {
+        try {
+            db::Database::copyFile(sys::mapPath(table(dbfile::Pembukuan)), path, true);
+            return true;
+        } catch (...) {
+            failed = std::current_exception();
+            return false;
+        }
+    });
+    if (failed) std::rethrow_exception(failed);
     if (made.path.isEmpty())
         throw db::Error(made.error.isEmpty() ? QStringLiteral("Berkas tujuan sudah ada: %1").arg(target) : made.error);
-    try {
-        db::Database::copyFile(sys::mapPath(table(dbfile::Pembukuan)), target, true);
-    } catch (...) {
-        sys::giveBack(target);
-        throw;
-    }
     return QStringLiteral("Backup\\") + QFileInfo(target).fileName();
 }
 

@@ -12,16 +12,21 @@ QString make(const QString& file, const QString& stem, const QDateTime& now) {
     const QString dated = stem + u'-' + now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
     if (!sys::makeDir(QStringLiteral("Backup")))
         throw db::Error(QStringLiteral("Folder Backup tidak dapat dibuat"));
-    // The name taken when made: another program's copy within the same second (perhaps taken
-    // after its deletion) never comes in place of this one.
-    const sys::TakenFile made = sys::takeNewFile(sys::mapPath(QStringLiteral("Backup")), dated, QStringLiteral("mdb"));
+    // Named once whole: another program's copy within the same second (perhaps taken after its
+    // deletion) never comes in place of this one, and a killed copy leaves no name behind.
+    std::exception_ptr failed;
+    const sys::TakenFile made =
+        sys::writeNewFile(sys::mapPath(QStringLiteral("Backup")), dated, QStringLiteral("mdb"), [&](const QString& path) {
+            try {
+                db::Database::copyFile(sys::mapPath(file), path, true);
+                return true;
+            } catch (...) {
+                failed = std::current_exception();
+                return false;
+            }
+        });
+    if (failed) std::rethrow_exception(failed);
     if (made.path.isEmpty()) throw db::Error(made.error);
-    try {
-        db::Database::copyFile(sys::mapPath(file), made.path, true);
-    } catch (...) {
-        sys::giveBack(made.path);
-        throw;
-    }
     return QStringLiteral("Backup\\") + QFileInfo(made.path).fileName();
 }
 

@@ -92,9 +92,11 @@ bool secure(QString* why) {
 
 bool prepare(QString* why) {
     if (!secure(why)) return false;
-    if (!sys::copyFile(QString::fromUtf8(dbfile::PendudukKosong), QString::fromUtf8(Name), true)) {
+    sys::WriteFailure failure;
+    if (!sys::copyFile(QString::fromUtf8(dbfile::PendudukKosong), QString::fromUtf8(Name), true, &failure)) {
         if (why) *why = QStringLiteral("File Penduduk.des tidak dapat disiapkan dari ") +
-                        QString::fromUtf8(dbfile::PendudukKosong);
+                        QString::fromUtf8(dbfile::PendudukKosong) +
+                        (failure ? QStringLiteral(": ") + failure.reason() : QString());
         return false;
     }
     return true;

@@ -20,15 +20,17 @@ QString cannotPrint(const QString& what) {
 
 bool printJob(office::LinePrinter& p, const QString& fileName, const QString& what) {
     const QFileInfo name(fileName);
+    // The printout bears its number once whole; then it goes to the printer.
     const sys::NumberedFile file =
-        sys::takeNumberedFile(sys::mapPath(QStringLiteral("DataLaporan")), name.completeBaseName(), name.suffix());
+        sys::writeNumberedFile(sys::mapPath(QStringLiteral("DataLaporan")), name.completeBaseName(), name.suffix(),
+                               [&](const QString& path) { return p.writePdf(path); });
     if (file.path.isEmpty()) {
         ui::msgBox(cannotPrint(what) + QStringLiteral(": berkas cetakan tidak dapat dibuat di folder DataLaporan") +
                        (file.failure ? QStringLiteral(" (%1)").arg(file.failure.reason()) : QString()),
                    ui::OK | ui::Critical, QStringLiteral("PERINGATAN"));
         return false;
     }
-    if (p.endDoc(file.path)) return true;
+    if (p.print(file.path)) return true;
     ui::msgBox(cannotPrint(what) + QStringLiteral(": tidak ada printer atau printer menolak pekerjaan ini.\n"
                                                   "Hasil cetakan disimpan di %1")
                                        .arg(QDir::toNativeSeparators(file.path)),

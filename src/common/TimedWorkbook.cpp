@@ -9,14 +9,10 @@
 namespace common {
 
 QString saveTimedWorkbook(office::Workbook& book, const QString& title) {
-    const sys::TakenFile file =
-        sys::takeNewFile(sys::mapPath(QStringLiteral("DataLaporan")),
-                         title + QLatin1Char(' ') + text::format(sys::now(), QStringLiteral("yyyymmdd-hhnnss")),
-                         QStringLiteral("xlsx"));
-    if (file.path.isEmpty()) return {};
-    if (book.saveAs(file.path)) return file.path;
-    sys::giveBack(file.path);
-    return {};
+    return sys::writeNewFile(sys::mapPath(QStringLiteral("DataLaporan")),
+                             title + QLatin1Char(' ') + text::format(sys::now(), QStringLiteral("yyyymmdd-hhnnss")),
+                             QStringLiteral("xlsx"), [&](const QString& path) { return book.saveAs(path); })
+        .path;
 }
 
 }  // namespace common

@@ -26,6 +26,7 @@
 #include "platform/sys/Launcher.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/TakenFile.h"
+#include "platform/sys/WriteFault.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
@@ -232,8 +233,13 @@ bool frm_mutasi::report(const mutasi::Period& p) {
                           QStringLiteral(" tidak ditemukan")};
         // Read from the template itself once copied: other reports, of other programs too,
         // copy their templates under the same working name.
-        if (!sys::copyFile(QString::fromUtf8(kTemplate), QString::fromUtf8(kWorking), true) ||
-            !book.open(sys::mapPath(QString::fromUtf8(kTemplate))))
+        // A copy the disk refused names the copy and why, not the template: that one is whole.
+        sys::WriteFailure why;
+        if (!sys::copyFile(QString::fromUtf8(kTemplate), QString::fromUtf8(kWorking), true, &why))
+            throw Refused{QStringLiteral("Salinan kerja ") + windowsPath(QString::fromUtf8(kWorking)) +
+                          QStringLiteral(" tidak dapat dibuat dari ") + QString::fromUtf8(kTemplate) +
+                          (why ? QStringLiteral(": ") + why.reason() : QString())};
+        if (!book.open(sys::mapPath(QString::fromUtf8(kTemplate))))
             throw Refused{QStringLiteral("File ") + QString::fromUtf8(kTemplate) +
                           QStringLiteral(" tidak dapat dibuka sebagai lembar kerja")};
         for (const char* s : kSheets)
@@ -415,18 +421,19 @@ bool frm_mutasi::report(const mutasi::Period& p) {
     const QString name = QStringLiteral("Laporan ") + Combo1->currentText() + u' ' + txt_tahun->text().trimmed() +
                          QStringLiteral(".xlsx");
     const QString target = sys::mapPath(QString::fromUtf8(kFolder) + u'/' + name);
-    // A period's report is saved once, by the run that made its file (of two programs at once,
-    // one); a later run of the period is shown unsaved. A file that cannot be made at all is
-    // still saved, so that the save says why.
-    if (const sys::TakenFile kept = sys::takeFreshFile(target); !kept.path.isEmpty() || !kept.error.isEmpty()) {
-        if (book.saveAs(target)) {
-            saved_ = target;
-        } else {
-            sys::giveBack(kept.path);
-            ui::msgBox(QStringLiteral("Laporan tidak dapat disimpan di ") + target + QStringLiteral(": ") +
-                           book.errorString(),
-                       ui::OK | ui::Critical, QStringLiteral("ERROR FILE..."));
-        }
+    // A period's report is saved once, by the run that names its file (of two programs at once,
+    // one); a later run of the period is shown unsaved.
+    bool refused = false;   // the workbook could not be written
+    const sys::TakenFile kept = sys::writeFreshFile(target, [&](const QString& path) {
+        refused = !book.saveAs(path);
+        return !refused;
+    });
+    if (!kept.path.isEmpty()) {
+        saved_ = target;
+    } else if (!kept.error.isEmpty() || refused) {
+        ui::msgBox(QStringLiteral("Laporan tidak dapat disimpan di ") + target + QStringLiteral(": ") +
+                       (kept.error.isEmpty() ? kept.named(book.errorString()) : kept.error),
+                   ui::OK | ui::Critical, QStringLiteral("ERROR FILE..."));
     }
     QString show = saved_;
     if (show.isEmpty()) {
@@ -483,18 +490,15 @@ void frm_mutasi::letter() {
     // The first covering letter is kept; later ones are shown unsaved.
     const QString target = sys::mapPath(QString::fromUtf8(kFolder) + u'/' + QString::fromUtf8(kLetter));
     bool told = false;   // a disk that refused the kept letter is told once
-    // Kept by the run that made its file, of two programs at once one (one that cannot be made
-    // at all is still saved, so that the save says why).
-    if (const sys::TakenFile kept = sys::takeFreshFile(target); !kept.path.isEmpty() || !kept.error.isEmpty()) {
-        if (doc.saveAs(target)) {
-            letter_ = target;
-        } else {
-            sys::giveBack(kept.path);
-            ui::msgBox(QStringLiteral("Surat pengantar tidak dapat disimpan di ") + target + QStringLiteral(": ") +
-                           doc.errorString(),
-                       ui::OK | ui::Critical, QStringLiteral("ERROR FILE..."));
-            told = bool(doc.writeFailure());
-        }
+    // Kept by the run that names its file, of two programs at once one; one that cannot be
+    // written says why.
+    if (!doc.saveFresh(target).isEmpty()) {
+        letter_ = target;
+    } else if (!doc.errorString().isEmpty()) {
+        ui::msgBox(QStringLiteral("Surat pengantar tidak dapat disimpan di ") + target + QStringLiteral(": ") +
+                       doc.errorString(),
+                   ui::OK | ui::Critical, QStringLiteral("ERROR FILE..."));
+        told = bool(doc.writeFailure());
     }
     if (!doc.show()) {
         qWarning() << "monthly report: the letter cannot be shown:" << doc.errorString();

@@ -20,9 +20,9 @@
 
 #include <map>
 
-#include "common/BackupSet.h"
 #include "common/ExportFile.h"
 #include "common/HariPasaran.h"
+#include "common/LeftCopies.h"
 #include "common/Layouts.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
@@ -460,14 +460,7 @@ void Menu_Utama::Form_Load() {
     dt_seting_ = openTable(dbfile::Setting, Setingan::Table);
     dt_log_ = openTable(dbfile::Desalog, LogProgram::Table);
     dt_docdllset_ = openTable(dbfile::Doc, DocSeting::Table);
-    // Hidden files of copies that a power cut or a crash cut off (the dated copies of the
-    // export, the start-up backup, the tax file's copies, workbooks and letters) go at the
-    // start, in every folder the program writes whole files into.
-    sys::removeLeftCopies(sys::programDir(), false);
-    sys::removeLeftCopies(sys::mapPath(QString::fromUtf8(backupset::Folder)), true);
-    exportfile::removeLeftCopies();   // the program folder's own folders (month folders, DataLaporan)
-    for (const char* folder : {"C:\\", dbfile::Intel, "C:\\WINDOWS"})
-        sys::removeLeftCopies(sys::mapPath(QString::fromUtf8(folder)), false);
+    leftcopies::removeAtStart();
 }
 
 // ---------------------------------------------------------------------------------------------

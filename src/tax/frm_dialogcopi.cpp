@@ -7,6 +7,7 @@
 #include "platform/sys/FileUse.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/WholeFile.h"
+#include "platform/sys/WriteFault.h"
 #include "platform/text/Dates.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FileLists.h"
@@ -15,6 +16,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGridLayout>
@@ -30,6 +32,10 @@
 #include <QScrollBar>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <sys/stat.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -176,63 +182,122 @@ void frm_dialogcopi::C_simpan_Click() {
     const QString typed = Text3->text();
     const QString place = ui::typedPath(typed);
     if (!typed.isEmpty() && place.isEmpty()) return;
-    bool done = false;
+    QString why;
     if (mode == kIn) {
-        done = copyIn(place);
-        if (done) ui::msgBox(QStringLiteral("File PBB telah berhasil diganti"), ui::OKOnly | ui::Exclamation);
-    } else {
-        done = copyOut(place);
-        if (done)
-            ui::msgBox(QStringLiteral("Mengkopi File PBB ke ") + typed + QStringLiteral(" telah berhasil"),
-                       ui::OKOnly | ui::Information);
+        if (copyIn(place, &why)) {
+            ui::msgBox(QStringLiteral("File PBB telah berhasil diganti"), ui::OKOnly | ui::Exclamation);
+            return;
+        }
+    } else if (copyOut(place, &why)) {
+        ui::msgBox(QStringLiteral("Mengkopi File PBB ke ") + typed + QStringLiteral(" telah berhasil"),
+                   ui::OKOnly | ui::Information);
+        return;
     }
-    if (!done)
-        ui::msgBox(QStringLiteral("Maaf, perintah tidak berhasil dilakukan.\r\nSilahkan cek ulang"),
-                   ui::OKOnly | ui::Critical);
+    // The clerk is told why between the two lines, so that he knows what to check.
+    ui::msgBox(QStringLiteral("Maaf, perintah tidak berhasil dilakukan.\r\n") +
+                   (why.isEmpty() ? QString() : why + QStringLiteral("\r\n")) + QStringLiteral("Silahkan cek ulang"),
+               ui::OKOnly | ui::Critical);
 }
 
-bool frm_dialogcopi::copyIn(const QString& folder) {
+namespace {
+
+// A folder or file as the system names it ("C:\PBB2026"), for the clerk.
+QString shownPath(const QString& machinePath) { return QDir::toNativeSeparators(sys::systemPath(machinePath)); }
+
+// Why a copy failed: what the disk or the folder refused, a file another program holds, a file
+// that is no tax file; otherwise the data layer's words.
+QString copyRefused(const std::exception& e, const sys::WriteFailure& refused, const QString& copy) {
+    if (refused) return QStringLiteral("%1 tidak dapat ditulis: %2").arg(copy, refused.reason());
+    return QString::fromUtf8(e.what());
+}
+
+}  // namespace
+
+bool frm_dialogcopi::copyIn(const QString& folder, QString* why) {
     const QString source = folder.isEmpty() ? QString() : taxFileIn(folder);
     const QString target = sys::mapPath(QString::fromUtf8(dbfile::Sppt));
-    if (source.isEmpty()) return false;
-    if (QFileInfo::exists(target) && !QFileInfo(target).isFile()) return false;
+    if (source.isEmpty()) {
+        if (!folder.isEmpty()) *why = QStringLiteral("Tidak ada file %1 di folder %2").arg(kFile, shownPath(folder));
+        return false;
+    }
+    if (QFileInfo::exists(target) && !QFileInfo(target).isFile()) {
+        *why = QStringLiteral("%1 bukan sebuah file").arg(shownPath(target));
+        return false;
+    }
     // A snapshot of the chosen file beside ours, checked to be a whole tax file: the program's
     // hidden file, gone when this ends and swept at the next start when the program is killed.
     sys::FileBeside snapshot(target);
-    if (!snapshot.ok()) return false;
+    if (!snapshot.ok()) {
+        *why = snapshot.failure() ? QStringLiteral("Salinan %1 tidak dapat dibuat: %2").arg(kFile, snapshot.failure().reason())
+                                  : QStringLiteral("Salinan %1 tidak dapat dibuat").arg(kFile);
+        return false;
+    }
     const QString part = snapshot.path();
+    sys::WriteFailure refused;
     try {
-        db::Database::copyFile(source, part);
-        snapshot.markAgain();   // the copy was renamed over it
-        {
+        try {
+            db::Database::copyFile(source, part, true, &refused);
+            snapshot.markAgain();   // the copy was renamed over it
             auto check = db::Database::open(part);
             for (const db::TableLayout* l : sppt::requiredTables()) check->require(*l);
+        } catch (const db::FileInUse&) {
+            throw;
+        } catch (const db::DamagedFile& e) {
+            // Named as the clerk chose it, not as the snapshot beside ours.
+            *why = QStringLiteral("%1 bukan file PBB yang utuh (%2)").arg(shownPath(source), e.missing());
+            return false;
         }
         if (QFileInfo(target).isFile()) {
             // Only while nobody works on the tax file; the mark is held until it is written.
             const std::shared_ptr<void> alone = sys::takeAlone(target);
-            if (!alone) return false;
+            if (!alone) {
+                *why = QStringLiteral("File PBB sedang dibuka di program ini atau program lain: tutup dulu "
+                                      "form PBB yang masih terbuka");
+                return false;
+            }
             db::copyInto(part, target);
         } else {
             // Ours is missing (lost, or deleted by hand): nobody can have it open, so the checked
             // copy is put in its place whole, written beside it and renamed.
-            db::Database::copyFile(part, target, false);
+            db::Database::copyFile(part, target, false, &refused);
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        *why = copyRefused(e, refused, shownPath(target));
         return false;
     }
     return true;
 }
 
-bool frm_dialogcopi::copyOut(const QString& folder) {
-    if (folder.isEmpty() || QFileInfo::exists(folder)) return false;
-    if (!QDir().mkdir(folder)) return false;   // one level: its parent must exist
+bool frm_dialogcopi::copyOut(const QString& folder, QString* why) {
+    if (folder.isEmpty()) return false;
+    if (QFileInfo::exists(folder)) {
+        *why = QStringLiteral("Folder %1 sudah ada").arg(shownPath(folder));
+        return false;
+    }
+    // One level: its parent must exist.
+    const QString parent = QFileInfo(folder).absolutePath();
+    if (!QFileInfo(parent).isDir()) {
+        *why = QStringLiteral("Folder %1 tidak ada").arg(shownPath(parent));
+        return false;
+    }
+    if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0) {
+        const sys::WriteFailure f = sys::writeFailure(errno, folder);
+        *why = QStringLiteral("Folder %1 tidak dapat dibuat").arg(shownPath(folder)) +
+               (f ? QStringLiteral(": ") + f.reason() : QString());
+        return false;
+    }
     const QString target = folder + QLatin1Char('/') + kFile;
+    sys::WriteFailure refused;
     try {
-        db::Database::copyFile(sys::mapPath(QString::fromUtf8(dbfile::Sppt)), target, false);
+        db::Database::copyFile(sys::mapPath(QString::fromUtf8(dbfile::Sppt)), target, false, &refused);
         auto check = db::Database::open(target);
         for (const db::TableLayout* l : sppt::requiredTables()) check->require(*l);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        *why = copyRefused(e, refused, shownPath(target));
+        // Nothing half made stays: the copy, when there is one, and the dated folder made for it.
+        QFile::remove(target);
+        QFile::remove(target + QStringLiteral("-journal"));
+        QDir().rmdir(folder);
         return false;
     }
     return true;

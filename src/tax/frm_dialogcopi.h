@@ -46,9 +46,10 @@ protected:
     void Form_Activate() override;
 
 private:
-    // folder: the place on this machine of the typed path.
-    bool copyIn(const QString& folder);
-    bool copyOut(const QString& folder);
+    // folder: the place on this machine of the typed path. A failure says why into `why`
+    // (empty when the clerk typed no folder).
+    bool copyIn(const QString& folder, QString* why);
+    bool copyOut(const QString& folder, QString* why);
     QString stamp() const;
     QFileSystemModel* model_ = nullptr;
     bool followCurrent_ = true;   // the tree keeps its current folder in sight

@@ -1,5 +1,7 @@
 #include "taxprogram/Menu_Utama.h"
 
+#include "common/LeftCopies.h"
+
 #include "platform/sys/Paths.h"
 #include "platform/sys/WholeFile.h"
 #include "platform/sys/WriteFault.h"
@@ -135,6 +137,8 @@ Menu_Utama::Menu_Utama() {
     all->addWidget(Image1, 1);
     resize(1000, 700);
     setFormState(ui::WindowState::Maximized);
+    // What a killed program left half written (a receipt, a report) goes at this start too.
+    leftcopies::removeAtStart();
 }
 
 QAction* Menu_Utama::item(const QString& name) const { return findChild<QAction*>(name); }

@@ -393,9 +393,9 @@ TEST_F(BooksCore, BackupCopyHoldsTheOldRows) {
 
 namespace {
 
-// Two programs copy the books within one second: the one whose copy is being written keeps the
-// name; the other is refused, as when the copy of that second is there already, and neither is
-// told the other's copy.
+// Two programs copy the books within one second: the copy whole first keeps the name; the other
+// is refused, as when the copy of that second is there already, and neither is told the other's
+// copy. The file of that name is whole from the moment it bears it.
 TEST_F(BooksCore, OfTwoProgramsCopyingTheBooksInOneSecondOneIsRefused) {
     account("1.1", "Kas");
     const QDateTime now(QDate(2024, 12, 31), QTime(16, 30, 5));
@@ -412,11 +412,11 @@ TEST_F(BooksCore, OfTwoProgramsCopyingTheBooksInOneSecondOneIsRefused) {
             refused = true;
         }
     });
-    const QString mine = books::backupBooks(now);
+    // The copy named first is kept: here the other program's, whole before this one's.
+    EXPECT_THROW(books::backupBooks(now), db::Error);
     sys::setStepHook({});
     ASSERT_TRUE(ran);
-    EXPECT_TRUE(refused);
-    EXPECT_EQ(mine, "Backup\\pembukuan-20241231-163005.mdb");
+    EXPECT_FALSE(refused);
     EXPECT_EQ(QDir(office->path("Backup")).entryList({"pembukuan-*"}, QDir::Files), QStringList{"pembukuan-20241231-163005.mdb"});
     EXPECT_EQ(db::Database::open(office->path("Backup/pembukuan-20241231-163005.mdb"))->count(QString::fromUtf8(Perkiraan::Table)), 1);
 }

@@ -146,21 +146,60 @@ TEST_F(TakenFile, AWorkingCopyWithoutAKindAndOneThatCannotBeMade) {
     EXPECT_FALSE(none.error.isEmpty());
 }
 
-TEST_F(TakenFile, AKeptFileIsNeverWrittenOver) {
-    const sys::NameHolder::ActingFor as(*mine);
+// A writer of the kept files: the content at the path it is handed.
+sys::FileWriter writing(const QByteArray& content) {
+    return [content](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
+    };
+}
+
+TEST_F(TakenFile, AKeptFileIsNeverWrittenOverAndBearsItsNameOnlyWhole) {
     const QString name = "Rekap PBB 20260309-101500";
     // Two desks at once, then a third: each its own file, the first under the plain name.
     QStringList made;
-    for (int i = 0; i < 3; ++i) made << QFileInfo(sys::takeNewFile(at("DataLaporan"), name, "xlsx").path).fileName();
+    for (int i = 0; i < 3; ++i)
+        made << QFileInfo(sys::writeNewFile(at("DataLaporan"), name, "xlsx", writing(QByteArray::number(i))).path).fileName();
     EXPECT_EQ(made, (QStringList{name + ".xlsx", name + "-2.xlsx", name + "-3.xlsx"}));
+    EXPECT_EQ(contentOf(at("DataLaporan/" + name + "-2.xlsx")), "1");
     // The numbered ones of letters and printouts, from 1.
-    EXPECT_EQ(QFileInfo(sys::takeNumberedFile(folder(), "bukuharian", "pdf").path).fileName(), "bukuharian-1.pdf");
-    EXPECT_EQ(QFileInfo(sys::takeNumberedFile(folder(), "bukuharian", "pdf").path).fileName(), "bukuharian-2.pdf");
-    // One name kept once: the first run's.
-    EXPECT_FALSE(sys::takeFreshFile(at("DataLaporan/Laporan Juni 2010.xlsx")).path.isEmpty());
-    const sys::TakenFile again = sys::takeFreshFile(at("DataLaporan/Laporan Juni 2010.xlsx"));
+    EXPECT_EQ(QFileInfo(sys::writeNumberedFile(folder(), "bukuharian", "pdf", writing("a")).path).fileName(), "bukuharian-1.pdf");
+    EXPECT_EQ(QFileInfo(sys::writeNumberedFile(folder(), "bukuharian", "pdf", writing("b")).path).fileName(), "bukuharian-2.pdf");
+    // One name kept once: the first run's, which the second leaves as it was.
+    const QString once = at("DataLaporan/Laporan Juni 2010.xlsx");
+    EXPECT_EQ(sys::writeFreshFile(once, writing("PERTAMA")).path, once);
+    const sys::TakenFile again = sys::writeFreshFile(once, writing("KEDUA"));
     EXPECT_TRUE(again.path.isEmpty());
     EXPECT_TRUE(again.error.isEmpty()) << "refused, not failed";
+    EXPECT_EQ(contentOf(once), "PERTAMA");
+
+    // While a letter is written its number shows no file; one another program names meanwhile
+    // stays its own, and the letter takes the next number.
+    const sys::TakenFile raced = sys::writeNumberedFile(folder(), "Kwitansi", "docx", [&](const QString& path) {
+        EXPECT_FALSE(QFileInfo::exists(at("Kwitansi-1.docx"))) << "named before it is written";
+        EXPECT_TRUE(writeBeside(at("Kwitansi-1.docx"), "MEREKA"));
+        return writing("KAMI")(path);
+    });
+    EXPECT_EQ(QFileInfo(raced.path).fileName(), "Kwitansi-2.docx");
+    EXPECT_EQ(contentOf(at("Kwitansi-1.docx")), "MEREKA");
+    EXPECT_EQ(contentOf(at("Kwitansi-2.docx")), "KAMI");
+    const sys::TakenFile raceLost = sys::writeFreshFile(at("Pengantar.doc"), [&](const QString& path) {
+        EXPECT_TRUE(writeBeside(at("Pengantar.doc"), "MEREKA"));
+        return writing("KAMI")(path);
+    });
+    EXPECT_TRUE(raceLost.path.isEmpty());
+    EXPECT_TRUE(raceLost.error.isEmpty()) << "refused, not failed";
+    EXPECT_EQ(contentOf(at("Pengantar.doc")), "MEREKA");
+
+    // A writer that fails: no name, and nothing of it left, hidden or not.
+    const QStringList before = QDir(folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    const sys::TakenFile failed = sys::writeNumberedFile(folder(), "Gagal", "docx", [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write("SEPARUH") < 0;
+    });
+    EXPECT_TRUE(failed.path.isEmpty());
+    EXPECT_TRUE(failed.error.isEmpty()) << "the writer's own error stands";
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name), before);
 }
 
 TEST_F(TakenFile, APictureOfOneSecondIsThisProgramsToWriteAgain) {
@@ -209,9 +248,6 @@ TEST_F(TakenFile, ANameGivenBackTakesOnlyAnEmptyFileWithIt) {
     // Given back, it is another program's to take.
     OtherProgram other;
     EXPECT_EQ(QFileInfo(other.take(folder(), "CTPS", "xlsx", "JOKO")).fileName(), "CTPS.xlsx");
-    const sys::TakenFile kept = sys::takeNewFile(folder(), "Ramalan", "xlsx");
-    sys::giveBack(kept.path);
-    EXPECT_FALSE(QFileInfo::exists(kept.path));
 }
 
 }  // namespace

@@ -385,6 +385,36 @@ TEST_F(MonthlyForm, AMissingTemplateSheetOrTableWritesNothing) {
     refused("Lapmutasi", false);
 }
 
+// The working copy of the template refused by a full disk or a folder that takes no writing:
+// the copy is named with its cause, and the template, which is whole, is not blamed.
+TEST_F(MonthlyForm, AWorkingCopyTheDiskRefusesIsToldByItsCauseNotAsTheTemplate) {
+    example();
+    fillLapmutasi(7);
+    const qint64 size = QFileInfo(office->path(QStringLiteral("Desa0904001.dll"))).size();
+    ASSERT_GT(size, 4096);
+    for (const bool full : {true, false}) {
+        SCOPED_TRACE(full ? "disk full" : "folder not writable");
+        boxes->clear();
+        {
+            DiskRefusal refusal(full, size / 2, office->programDir());
+            ASSERT_TRUE(refusal.refuses());
+            run(6, QStringLiteral("2010"), true);
+        }
+        ASSERT_EQ(boxes->boxes.size(), 2u) << boxes->describe().toStdString();
+        const QString said = boxes->last().text;
+        EXPECT_EQ(boxes->last().title, "ERROR FILE...");
+        EXPECT_TRUE(said.startsWith(QStringLiteral("Salinan kerja ")) && said.contains(QStringLiteral("\\Laporan tidak dapat dibuat dari Desa0904001.dll: ")))
+            << said.toStdString();
+        EXPECT_TRUE(said.endsWith(full ? QStringLiteral("disk penuh") : QStringLiteral("tidak dapat ditulisi")))
+            << said.toStdString();
+        EXPECT_FALSE(said.contains(QStringLiteral("lembar kerja"))) << said.toStdString();
+        EXPECT_TRUE(dataLaporan().isEmpty());
+        EXPECT_EQ(scratchRows(), 0);
+        EXPECT_EQ(lapmutasi(6, 1, 2), "7|7");
+        ui::flushDeletedForms();
+    }
+}
+
 TEST_F(MonthlyForm, WithoutTheLetterTemplateTheWorkbookIsStillSaved) {
     ASSERT_TRUE(QFile::remove(office->path(QStringLiteral("LapBlnPenduduk.doc"))));
     run(6, QStringLiteral("2010"), true);

@@ -150,4 +150,30 @@ TEST_F(LeftCopies, EveryHiddenFileAKilledWriteLeavesGoesAtTheNextStart) {
     }
 }
 
+// A receipt (a numbered letter) killed at each step of its save: its number shows the whole
+// letter or nothing, never an empty or half file, and the next receipt takes the number a killed
+// one did not; the next start takes the hidden files away.
+TEST_F(LeftCopies, ANumberedLetterKilledWhileSavedLeavesItsNumberFree) {
+    const auto receipts = [] {
+        return QDir(sys::programDir()).entryList({QStringLiteral("Kwitansi-*.docx")}, QDir::Files, QDir::Name);
+    };
+    const auto save = [] {
+        office::Letter letter;
+        if (letter.addFromTemplate(sys::mapPath(QStringLiteral("2007022131.des"))))
+            letter.saveNew({}, QStringLiteral("Kwitansi"));
+    };
+    int n = 1;
+    for (; n < 20 && killedAt(n, save); ++n) {
+        SCOPED_TRACE(n);
+        for (const QString& r : receipts())
+            EXPECT_TRUE(office::Letter().open(sys::programDir() + u'/' + r)) << r.toStdString() << ": not whole";
+        start();
+        EXPECT_EQ(hidden(), before);
+        for (const QString& r : receipts()) QFile::remove(sys::programDir() + u'/' + r);
+    }
+    EXPECT_LT(n, 20) << "the save never ran to its end";
+    EXPECT_EQ(receipts(), QStringList{QStringLiteral("Kwitansi-1.docx")});
+    EXPECT_TRUE(office::Letter().open(sys::programDir() + QStringLiteral("/Kwitansi-1.docx")));
+}
+
 }  // namespace

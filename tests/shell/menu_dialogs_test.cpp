@@ -1,9 +1,11 @@
 // Items of the main menu that ask, read a value or prepare the form they open, the items of the
 // password gate with their role check, and the menu and command settings form.
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 
 #include "menu_office.h"
+#include "support/DiskRefusal.h"
 #include "shell/Frm_Pasword.h"
 #include "shell/GateActions.h"
 #include "common/LayoutsSppt.h"
@@ -186,6 +188,25 @@ TEST_F(MenuDialogs, RegisterExportAsksThenStartsFromAnEmptyExportFile) {
     ASSERT_TRUE(out.open(QIODevice::ReadOnly));
     ASSERT_TRUE(empty.open(QIODevice::ReadOnly));
     EXPECT_EQ(out.readAll(), empty.readAll());
+}
+
+// The export file the disk refuses to make is told with its cause, and the export does not open.
+TEST_F(MenuDialogs, AnExportFileTheDiskRefusesIsToldByItsCause) {
+    FakeForm* exportForm = fake(QStringLiteral("frm_exportshow"));
+    Menu_Utama* m = menu();
+    activate();
+    ASSERT_GT(QFileInfo(sys::mapPath(QString::fromUtf8(dbfile::PendudukKosong))).size(), 4096);
+    boxes->push(ui::Answer::Yes);   // the question, then the refusal (expected)
+    {
+        FileSizeLimit full(4096);
+        m->chooseItem(QStringLiteral("pend171"));
+    }
+    ASSERT_EQ(boxes->boxes.size(), 2u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text,
+              QStringLiteral("File Penduduk.des tidak dapat disiapkan dari %1: disk penuh: data tidak dieksport")
+                  .arg(QString::fromUtf8(dbfile::PendudukKosong)));
+    EXPECT_FALSE(exportForm->isVisible());
+    EXPECT_FALSE(QFile::exists(office->path(QStringLiteral("Penduduk.des"))));
 }
 
 TEST_F(MenuDialogs, FinancialReportsRunTheirProcedureAfterShowing) {

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "platform/sys/Paths.h"
+#include "support/DiskRefusal.h"
 
 namespace {
 
@@ -40,7 +41,11 @@ protected:
         for (const auto& r : billsOf(nop)) out << txt(r[SpptMaster::Nama]);
         return out;
     }
-    static const char* failure() { return "Maaf, perintah tidak berhasil dilakukan.\r\nSilahkan cek ulang"; }
+    // The failure's two lines with the reason between them.
+    static QString failure(const QString& why) {
+        return s("Maaf, perintah tidak berhasil dilakukan.\r\n") + why + s("\r\nSilahkan cek ulang");
+    }
+    static QString named(const QString& path) { return QDir::toNativeSeparators(path); }
     QTemporaryDir elsewhere;
 };
 
@@ -61,13 +66,57 @@ TEST_F(TaxCopy, OutMakesADatedFolderWithAWholeCopyOnceASecond) {
     EXPECT_EQ(copy->select(SpptMaster::Table).size(), 1u);
     // The same second again: the folder is there already.
     f->C_simpan_Click();
-    EXPECT_EQ(boxes->last().text, failure());
+    EXPECT_EQ(boxes->last().text, failure(s("Folder ") + named(folder) + s(" sudah ada")));
     EXPECT_EQ(boxes->last().icon, ui::Critical);
     // A parent that does not exist.
     f->Text3->setText(elsewhere.path() + s("/tidak-ada/20260309101500"));
     f->C_simpan_Click();
-    EXPECT_EQ(boxes->last().text, failure());
+    EXPECT_EQ(boxes->last().text, failure(s("Folder ") + named(elsewhere.path() + s("/tidak-ada")) + s(" tidak ada")));
     EXPECT_FALSE(QFileInfo::exists(elsewhere.path() + s("/tidak-ada")));
+}
+
+// A copy the disk or the folder refuses says why; nothing half made stays: no dated folder out,
+// our tax file as it was in.
+TEST_F(TaxCopy, ACopyTheDiskRefusesSaysWhyAndLeavesNothingHalfMade) {
+    const qint64 size = QFileInfo(taxFile()).size();
+    ASSERT_GT(size, 8192);
+    auto* f = open("keluar pbb");
+    const QString folder = elsewhere.path() + s("/20260309101500");
+    for (const bool full : {true, false}) {
+        SCOPED_TRACE(full ? "disk full" : "folder not writable");
+        boxes->clear();
+        f->Text3->setText(named(folder));
+        {
+            DiskRefusal refusal(full, size / 2, elsewhere.path());
+            ASSERT_TRUE(refusal.refuses());
+            f->C_simpan_Click();
+        }
+        ASSERT_EQ(boxes->boxes.size(), 1u) << shown().toStdString();
+        EXPECT_EQ(boxes->last().text,
+                  full ? failure(named(folder + s("/SPPT.mdb")) + s(" tidak dapat ditulis: disk penuh"))
+                       : failure(s("Folder ") + named(folder) + s(" tidak dapat dibuat: folder ") +
+                                 named(elsewhere.path()) + s(" tidak dapat ditulisi")));
+        EXPECT_EQ(boxes->last().icon, ui::Critical);
+        EXPECT_TRUE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    }
+    forms::unload<frm_dialogcopi>();
+    ui::flushDeletedForms();
+
+    // In: the chosen file cannot be copied beside ours.
+    const QString theirs = elsewhere.path() + s("/SPPT.mdb");
+    db::Database::copyFile(taxFile(), theirs);
+    const QByteArray before = bytes(taxFile());
+    f = open("masuk pbb");
+    boxes->clear();
+    f->Text3->setText(named(elsewhere.path()));
+    {
+        FileSizeLimit full(size / 2);
+        f->C_simpan_Click();
+    }
+    ASSERT_EQ(boxes->boxes.size(), 1u) << shown().toStdString();
+    EXPECT_EQ(boxes->last().text, failure(s("sppt.mdb tidak dapat ditulis: disk penuh")));
+    EXPECT_EQ(bytes(taxFile()), before);
+    EXPECT_TRUE(QDir(office->programDir()).entryList({s(".*sppt*")}, QDir::Hidden | QDir::Files).isEmpty());
 }
 
 // A Windows path typed into the box goes where the system's paths go (drive C: is the folder
@@ -150,27 +199,29 @@ TEST_F(TaxCopy, InReplacesTheTaxFileWithAChosenTaxFile) {
 TEST_F(TaxCopy, InRefusesMissingForeignAndIncompleteFilesLeavingOursAsItWas) {
     auto* f = open("masuk pbb");
     const QByteArray before = bytes(taxFile());
-    const auto refused = [&](const char* why) {
+    const auto refused = [&](const char* why, const QString& said) {
         boxes->clear();
         f->Text3->setText(elsewhere.path());
         f->C_simpan_Click();
         ASSERT_EQ(boxes->boxes.size(), 1u) << why;
-        EXPECT_EQ(boxes->last().text, failure()) << why;
+        EXPECT_EQ(boxes->last().text, failure(said)) << why;
         EXPECT_EQ(bytes(taxFile()), before) << why;
     };
-    refused("no SPPT.mdb in the folder");
+    refused("no SPPT.mdb in the folder", s("Tidak ada file SPPT.mdb di folder ") + named(elsewhere.path()));
     {
         QFile foreign(elsewhere.path() + s("/SPPT.mdb"));
         ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
         foreign.write("Standard Jet DB, bukan database ini");
     }
-    refused("a foreign file");
+    refused("a foreign file",
+            named(elsewhere.path() + s("/SPPT.mdb")) + s(" bukan file PBB yang utuh (bukan berkas database)"));
     QFile::remove(elsewhere.path() + s("/SPPT.mdb"));
     {
         auto other = db::Database::open(elsewhere.path() + s("/SPPT.mdb"), true);
         other->createTable(layouts::spptMaster());
     }
-    refused("a database without the tax tables");
+    refused("a database without the tax tables",
+            named(elsewhere.path() + s("/SPPT.mdb")) + s(" bukan file PBB yang utuh (tabel \"Bayar\" tidak ada)"));
 }
 
 // The office that lost its tax file brings its copy back: the chosen file is put in place
@@ -207,7 +258,9 @@ TEST_F(TaxCopy, InBringsTheTaxFileBackWhenOursIsMissing) {
         f->setDirPath(folder);
         f->C_simpan_Click();
         ASSERT_EQ(boxes->boxes.size(), 1u) << folder.toStdString();
-        EXPECT_EQ(boxes->last().text, failure()) << folder.toStdString();
+        EXPECT_TRUE(boxes->last().text.startsWith(failure(named(folder)).section(named(folder), 0, 0)) &&
+                    boxes->last().text.contains(named(folder)) && boxes->last().text.endsWith(s("Silahkan cek ulang")))
+            << boxes->last().text.toStdString();
         EXPECT_FALSE(QFileInfo::exists(taxFile())) << folder.toStdString();
         EXPECT_TRUE(nothingLeftBeside()) << folder.toStdString();
     }
@@ -233,11 +286,12 @@ TEST_F(TaxCopy, InIsRefusedWhileAFormOfEitherProgramHasTheTaxFileOpen) {
         d->update(SpptMaster::Table, {}, {{SpptMaster::Nama, s("DARI LUAR")}});
     }
     auto* f = open("masuk pbb");
+    const QString inUse = s("File PBB sedang dibuka di program ini atau program lain: tutup dulu form PBB yang masih terbuka");
     // A form of this program.
     forms::get<Isi_NJOP>()->show();
     f->Text3->setText(elsewhere.path());
     f->C_simpan_Click();
-    EXPECT_EQ(boxes->last().text, failure());
+    EXPECT_EQ(boxes->last().text, failure(inUse));
     EXPECT_EQ(namesIn(s("N1")), QStringList{"AMIN"});
     forms::unload<Isi_NJOP>();
     ui::flushDeletedForms();
@@ -250,7 +304,7 @@ TEST_F(TaxCopy, InIsRefusedWhileAFormOfEitherProgramHasTheTaxFileOpen) {
     QTest::qWait(300);
     boxes->clear();
     f->C_simpan_Click();
-    EXPECT_EQ(boxes->last().text, failure());
+    EXPECT_EQ(boxes->last().text, failure(inUse));
     EXPECT_EQ(namesIn(s("N1")), QStringList{"AMIN"});
     other.kill();
     other.waitForFinished();

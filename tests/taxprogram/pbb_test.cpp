@@ -2,6 +2,7 @@
 // the receipt header, and the launcher "pbb.exe" of a fresh office folder.
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QProcess>
@@ -124,6 +125,22 @@ TEST_F(Pbb, StartsWithTheLoginInFrontOfItsMainWindow) {
     EXPECT_EQ(taxhost::current().programTitle(), "PBB");
     EXPECT_TRUE(taxhost::current().isTaxProgram());
     EXPECT_EQ(taxhost::current().mainWindow(), menu);
+}
+
+// A receipt a killed program left half written, as its hidden file, goes at this program's start
+// too, not only at the main program's.
+TEST_F(Pbb, ItsStartTakesTheHiddenFilesAKilledProgramLeft) {
+    forms::unloadAll();
+    ui::flushDeletedForms();
+    const QString left = office->path(s(".Kwitansi-1.docx.Ab12Cd"));
+    {
+        QFile f(left);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("separuh");
+    }
+    appwiring::startPbb();
+    EXPECT_NE(forms::find<Menu_Utama>(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(left));
 }
 
 TEST_F(Pbb, LoginCases) {

@@ -848,7 +848,7 @@ void Database::rollback() {
     execPlain(("ROLLBACK TO " + name + "; RELEASE " + name).constData());
 }
 
-void Database::copyFile(const QString& from, const QString& to, bool overwrite) {
+void Database::copyFile(const QString& from, const QString& to, bool overwrite, sys::WriteFailure* refused) {
     const QFileInfo fi(from);
     if (!fi.isFile()) throw Error(QStringLiteral("Berkas database tidak ditemukan: %1").arg(from));
     const QString src = canonicalOf(from);
@@ -872,8 +872,15 @@ void Database::copyFile(const QString& from, const QString& to, bool overwrite) 
         throw Error(QStringLiteral("Folder tujuan tidak ada: %1").arg(ti.absolutePath()));
 
     // The copy is written beside the target and renamed over it once whole and on disk.
+    // What the disk or the folder refused, in the office's words, with the message.
+    const auto refusedBy = [&](const sys::WriteFailure& f, const QString& message) {
+        if (!f) return message;
+        if (refused) *refused = f;
+        return message + QStringLiteral(": ") + f.reason();
+    };
     sys::FileBeside part(ti.absoluteFilePath());
-    if (!part.ok()) throw Error(QStringLiteral("Tidak dapat menulis di %1").arg(ti.absolutePath()));
+    if (!part.ok())
+        throw Error(refusedBy(part.failure(), QStringLiteral("Tidak dapat menulis di %1").arg(ti.absolutePath())));
     const QString partPath = part.path();
     sqlite3* s = nullptr;
     sqlite3* d = nullptr;
@@ -905,8 +912,20 @@ void Database::copyFile(const QString& from, const QString& to, bool overwrite) 
             }
             sqlite3_backup_finish(b);
             inUse = rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
-            if (rc != SQLITE_DONE)
+            if (rc != SQLITE_DONE) {
                 failure = QString::fromUtf8(inUse ? sqlite3_errstr(rc) : sqlite3_errmsg(d));
+                // The copy's own writes failing (a full disk) name the copy; a source that is no
+                // database, or a damaged one, is told as a damaged file.
+                const int primary = rc & 0xFF;
+                const sys::WriteFailure f = sys::writeFailure(sqlite3_system_errno(d), to);
+                if (!inUse && (f || primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)) {
+                    sqlite3_close_v2(d);
+                    sqlite3_close_v2(s);
+                    if (f) throw Error(refusedBy(f, QStringLiteral("%1 tidak dapat ditulis").arg(to)));
+                    throw DamagedFile(fi.fileName(), primary == SQLITE_NOTADB ? QStringLiteral("bukan berkas database")
+                                                                              : QStringLiteral("isi berkas rusak"));
+                }
+            }
         }
     }
     if (failure.isEmpty() && s) {
@@ -925,7 +944,8 @@ void Database::copyFile(const QString& from, const QString& to, bool overwrite) 
     QFile::remove(ti.absoluteFilePath() + QStringLiteral("-journal"));
     QFile::setPermissions(partPath, fi.permissions());
     QString why;
-    if (!part.putInPlace(&why)) throw Error(why);
+    sys::WriteFailure placing;
+    if (!part.putInPlace(&why, &placing)) throw Error(refusedBy(placing, why));
 }
 
 void copyInto(const QString& from, const QString& to) {

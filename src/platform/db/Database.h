@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include "platform/db/ShownRow.h"
+#include "platform/sys/WriteFault.h"
 
 #include <exception>
 #include <memory>
@@ -392,8 +393,10 @@ public:
     // Copies a whole database file as a consistent snapshot, through the engine (so locks of
     // other connections are respected and a half-written file is never produced: the copy is
     // written beside the target and then renamed over it). Refused with an Error while a
-    // connection of this program has a transaction open on either file.
-    static void copyFile(const QString& from, const QString& to, bool overwrite = true);
+    // connection of this program has a transaction open on either file. A copy the disk or the
+    // folder refused (full, not writable) says so in its message and puts it into `failure`.
+    static void copyFile(const QString& from, const QString& to, bool overwrite = true,
+                         sys::WriteFailure* failure = nullptr);
 
 private:
     explicit Database(const QString& path);

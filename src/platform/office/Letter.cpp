@@ -42,6 +42,8 @@ struct Letter::Impl {
     QStringList textParts() const;
     void dropDataSource();
     bool write(const QString& target);
+    // The path of a letter written whole and then named (empty: none).
+    QString named(const sys::TakenFile& made);
 };
 
 bool Letter::Impl::load(const QString& file) {
@@ -108,6 +110,20 @@ void Letter::Impl::dropDataSource() {
         r = next;
     }
     if (changed) pkg.set(relsPart, writeXml(rels));
+}
+
+QString Letter::Impl::named(const sys::TakenFile& made) {
+    // The hidden file it was written as is gone: the letter is its named file, or none yet.
+    path = made.path.isEmpty() ? QString() : QFileInfo(made.path).absoluteFilePath();
+    if (made.path.isEmpty() && !made.error.isEmpty()) {
+        failure = made.failure;
+        error = made.error;
+    } else if (made.path.isEmpty()) {
+        // What the write said of the hidden file, said of the letter's own name.
+        failure = made.named(failure);
+        error = made.named(error);
+    }
+    return path;
 }
 
 bool Letter::Impl::write(const QString& target) {
@@ -190,18 +206,17 @@ int Letter::merge(const MergeRecord& record) {
 QString Letter::saveNew(const QString& folder, const QString& baseName) {
     if (!d->open) return {};
     const QString dir = folder.isEmpty() ? sys::programDir() : folder;
-    const sys::NumberedFile made =
-        sys::takeNumberedFile(dir, baseName.isEmpty() ? d->base : baseName, QStringLiteral("docx"));
-    if (made.path.isEmpty()) {
-        d->failure = made.failure;
-        d->error = made.error;
-        return {};
-    }
-    if (!d->write(made.path)) {
-        QFile::remove(made.path);
-        return {};
-    }
-    return d->path;
+    // Written whole before it bears its number: a killed program leaves no empty letter under a
+    // number, only its hidden file, and the next letter takes the number.
+    d->error.clear();
+    return d->named(sys::writeNumberedFile(dir, baseName.isEmpty() ? d->base : baseName, QStringLiteral("docx"),
+                                           [&](const QString& path) { return d->write(path); }));
+}
+
+QString Letter::saveFresh(const QString& path) {
+    if (!d->open) return {};
+    d->error.clear();
+    return d->named(sys::writeFreshFile(path, [&](const QString& p) { return d->write(p); }));
 }
 
 bool Letter::saveAs(const QString& path) { return d->write(path); }

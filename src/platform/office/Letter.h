@@ -42,8 +42,13 @@ public:
     int merge(const MergeRecord& record);
 
     // Writes the document as a new file in `folder` (empty: the program folder) under
-    // "<base>-<n>.docx" with the first n that no earlier letter took; returns its path.
+    // "<base>-<n>.docx" with the first n that no earlier letter took; returns its path. The
+    // letter bears its number only once it is whole.
     QString saveNew(const QString& folder = {}, const QString& baseName = {});
+    // Writes the document as `path` when no file has that name (a letter kept once: the first
+    // run's stays); returns the path, empty when one had it already (nothing failed) or when it
+    // could not be written (errorString, writeFailure).
+    QString saveFresh(const QString& path);
     bool saveAs(const QString& path);
     bool save();       // over its file (an opened or saved document)
     // Written (as a new file when it has none yet), then opened in the desktop's word processor.

@@ -133,7 +133,9 @@ void LinePrinter::resetRun() {
 const std::vector<LinePrinter::Page>& LinePrinter::lastPages() { return lastLaidOut(); }
 Orientation LinePrinter::runOrientation() { return run().orientation; }
 
-bool LinePrinter::endDoc(const QString& pdfPath) {
+bool LinePrinter::endDoc(const QString& pdfPath) { return writePdf(pdfPath) && print(pdfPath); }
+
+bool LinePrinter::writePdf(const QString& pdfPath) {
     d->pages.clear();
     d->error.clear();
     const QFileInfo target(pdfPath);
@@ -310,6 +312,12 @@ bool LinePrinter::endDoc(const QString& pdfPath) {
         d->error = QStringLiteral("%1 could not be written").arg(pdfPath);
         return false;
     }
+    return true;
+}
+
+bool LinePrinter::print(const QString& pdfPath) {
+    d->error.clear();
+    const QFileInfo target(pdfPath);
     if (!sys::Launcher::instance().printDocument(target.absoluteFilePath())) {
         d->error = QStringLiteral("%1 could not be handed to the printer").arg(pdfPath);
         return false;

@@ -72,6 +72,10 @@ public:
     // one job. False when the file cannot be written or the job is refused (error() says
     // which); the PDF stays in place either way.
     bool endDoc(const QString& pdfPath);
+    // The two steps of endDoc: the PDF laid out and written; the written PDF handed to the
+    // print command.
+    bool writePdf(const QString& pdfPath);
+    bool print(const QString& pdfPath);
     QString error() const;
 
     // The pages laid out by endDoc.

@@ -2,8 +2,8 @@
 // The numbered files of letters and printouts: see TakenFile.h, where every name a program
 // takes for a file of a clerk is taken.
 //
-//   const sys::NumberedFile made = sys::takeNumberedFile(folder, "bukuharian", "pdf");
-//   if (made.path.isEmpty()) ... made.failure ...   // otherwise write made.path
+//   const sys::NumberedFile made = sys::writeNumberedFile(folder, "bukuharian", "pdf", write);
+//   if (made.path.isEmpty()) ... made.failure ...   // otherwise made.path is whole
 
 #include "platform/sys/TakenFile.h"
 

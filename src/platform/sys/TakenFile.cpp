@@ -1,4 +1,5 @@
 #include "platform/sys/TakenFile.h"
+#include "platform/sys/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,19 +89,6 @@ struct Attempt {
     Claim claim = Claim::Refused;
     int cause = 0;   // errno of a failed making
 };
-
-// A name no file has yet, made empty.
-Attempt claimNew(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-        ::close(fd);
-        return {Claim::Taken};
-    }
-    const int cause = errno;
-    // Of two programs asking at once only one makes it; the other goes on to the next name.
-    if (cause == EEXIST || QFileInfo::exists(path)) return {Claim::Refused};
-    return {Claim::Failed, cause};
-}
 
 // A kept file this program made and still holds, or a name no file has yet, made and held.
 Attempt claimOwned(const QString& path, NameHolder::Impl& names) {
@@ -198,6 +186,58 @@ std::function<QString(int)> keptName(const QString& base, const QString& kind) {
     };
 }
 
+const int kManyNames = 100000;
+
+// A kept file written whole beside its names (a hidden file), then given the first of
+// nameOf(0) .. nameOf(count - 1) that no file has (an empty name is passed over) as a second
+// name, never in place of a file another program put there meanwhile.
+TakenFile writeFirst(const QString& folder, const std::function<QString(int)>& nameOf, int count,
+                     const FileWriter& write) {
+    TakenFile made;
+    QDir().mkpath(folder);
+    const QDir dir(folder);
+    const auto nextFree = [&](int from) {
+        for (int n = from; n < count; ++n)
+            if (const QString name = nameOf(n); !name.isEmpty() && !QFileInfo::exists(dir.filePath(name))) return n;
+        return -1;
+    };
+    int n = nextFree(0);
+    // A file kept once whose name is taken: nothing to write.
+    if (n < 0 && count == 1) return made;
+    const QString first = dir.filePath(n < 0 ? nameOf(count - 1) : nameOf(n));
+    FileBeside part(first);
+    if (!part.ok()) {
+        made.failure = part.failure();
+        made.error = made.failure ? QStringLiteral("%1: %2").arg(first, made.failure.reason())
+                                  : QStringLiteral("%1 cannot be written").arg(first);
+        return made;
+    }
+    if (!write(part.path())) {
+        made.written = part.path();
+        made.name = first;
+        return made;
+    }
+    part.markAgain();   // the writer may have put a new file in its place
+    for (; n >= 0; n = nextFree(n + 1)) {
+        const QString candidate = dir.filePath(nameOf(n));
+        part.retarget(candidate);
+        QString why;
+        WriteFailure failure;
+        // In place even when the folder's sync after it failed: the file is whole under its name.
+        if (part.putInPlace(&why, &failure, false) || part.placed()) {
+            made.path = candidate;
+            return made;
+        }
+        // Taken by another program since it was looked at: the next name.
+        if (!failure && QFileInfo::exists(candidate)) continue;
+        made.failure = failure;
+        made.error = failure ? QStringLiteral("%1: %2").arg(candidate, failure.reason()) : why;
+        return made;
+    }
+    if (count > 1) made.error = QStringLiteral("no free name for %1 in %2").arg(QFileInfo(first).fileName(), folder);
+    return made;
+}
+
 }  // namespace
 
 NameHolder::NameHolder() : d(std::make_unique<Impl>()) {}
@@ -208,15 +248,21 @@ NameHolder& NameHolder::current() { return *acting(); }
 NameHolder::ActingFor::ActingFor(NameHolder& holder) : previous_(acting()) { acting() = &holder; }
 NameHolder::ActingFor::~ActingFor() { acting() = previous_; }
 
-TakenFile takeNumberedFile(const QString& folder, const QString& base, const QString& kind) {
-    return takeFirst(
-        folder, base, kind,
+TakenFile writeNumberedFile(const QString& folder, const QString& base, const QString& kind, const FileWriter& write) {
+    return writeFirst(
+        folder,
         [&](int n) { return n == 0 ? QString() : withKind(QStringLiteral("%1-%2").arg(base).arg(n), kind); },
-        claimNew);
+        kManyNames, write);
 }
 
-TakenFile takeNewFile(const QString& folder, const QString& base, const QString& kind) {
-    return takeFirst(folder, base, kind, keptName(base, kind), claimNew);
+TakenFile writeNewFile(const QString& folder, const QString& base, const QString& kind, const FileWriter& write) {
+    return writeFirst(folder, keptName(base, kind), kManyNames, write);
+}
+
+TakenFile writeFreshFile(const QString& path, const FileWriter& write) {
+    const QFileInfo fi(path);
+    const QString name = fi.fileName();
+    return writeFirst(fi.absolutePath(), [&](int) { return name; }, 1, write);
 }
 
 TakenFile takeOwnedFile(const QString& folder, const QString& base, const QString& kind) {
@@ -224,20 +270,6 @@ TakenFile takeOwnedFile(const QString& folder, const QString& base, const QStrin
     return takeFirst(
         folder, base, kind,
         keptName(base, kind), [&](const QString& candidate) { return claimOwned(candidate, names); });
-}
-
-TakenFile takeFreshFile(const QString& path) {
-    const QFileInfo fi(path);
-    QDir().mkpath(fi.absolutePath());
-    TakenFile made;
-    const Attempt a = claimNew(path);
-    if (a.claim == Claim::Taken) made.path = path;
-    if (a.claim == Claim::Failed) {
-        made.failure = writeFailure(a.cause, path);
-        made.error = made.failure ? QStringLiteral("%1: %2").arg(path, made.failure.reason())
-                                  : QStringLiteral("%1 cannot be written").arg(path);
-    }
-    return made;
 }
 
 TakenFile takeWorkingFile(const QString& folder, const QString& base, const QString& kind,

@@ -1,21 +1,27 @@
 #pragma once
 // A name of its own for every file a program writes for a clerk to open or print, so that two
 // programs writing at once on one office folder never write, show or print each other's file.
-// The name is taken when the file is made, by the making itself, before anything is written:
 //
-// - A file kept beside the others (a merged letter, a printout, a recap or a picture named by
-//   the time, a backup) gets a name no file has yet: takeNumberedFile ("<base>-<n>.<kind>", n
-//   from 1), takeNewFile ("<base>.<kind>", else "<base>-2.<kind>", ...), takeFreshFile (that
-//   one name or none); takeOwnedFile also takes one of this program's own again.
+// - A file kept beside the others (a merged letter, a printout, a recap named by the time, a
+//   backup) is written whole beside the names first, then takes the first name no file has by
+//   then, as a second name of the written file, never in place of one made meanwhile:
+//   writeNumberedFile ("<base>-<n>.<kind>", n from 1), writeNewFile ("<base>.<kind>", else
+//   "<base>-2.<kind>", ...), writeFreshFile (that one name or none). A name never shows a file
+//   that is not whole: a program killed while writing leaves only its hidden file, which the
+//   next start sweeps (removeLeftCopies), and the next file takes the number it did not.
+// - A picture named by the time is taken when it is made, before it is written: takeOwnedFile
+//   gives this program's own picture of that second again, to be written over.
 // - A working copy, written again at every use (a report's "Laporan.xlsx"), gets its plain name
 //   unless another running program holds that file: takeWorkingFile. A program holds each
 //   working copy it took until it ends or takes that name again, through any write that puts a
 //   new file in its place (FileBeside). A file of the name that no running program holds (left
 //   by a program that ended or was killed) is written over, and numbered copies left so go.
 //
-//   const sys::TakenFile made = sys::takeNewFile(folder, "Rekap PBB 20260105-101500", "xlsx");
-//   if (made.path.isEmpty()) ... made.failure ...   // otherwise write made.path
-//   ... a write that failed: sys::giveBack(made.path);
+//   const sys::TakenFile made = sys::writeNewFile(folder, "Rekap PBB 20260105-101500", "xlsx",
+//                                                 [&](const QString& path) { return book.saveAs(path); });
+//   if (made.path.isEmpty()) ... made.failure ... (or the writer's own error)
+//   const sys::TakenFile copy = sys::takeWorkingFile(folder, "Laporan", "xlsx");
+//   ... a write that failed: sys::giveBack(copy.path);
 
 #include <QString>
 
@@ -30,17 +36,33 @@ struct TakenFile {
     QString path;            // the file made or taken (a path of this machine); empty when none
     WriteFailure failure;    // why not, when the system said (the name it tried in its path)
     QString error;           // why not, for the caller's own message
+    // A kept file's writer that failed wrote the hidden file `written` for the name `name`: what
+    // it says of the one is said of the other, the file the clerk knows.
+    QString written;
+    QString name;
+    QString named(QString text) const { return written.isEmpty() ? text : text.replace(written, name); }
+    WriteFailure named(WriteFailure f) const {
+        if (!written.isEmpty() && f.path == written) f.path = name;
+        return f;
+    }
 };
 
-// The folder is made when it is missing.
-TakenFile takeNumberedFile(const QString& folder, const QString& base, const QString& kind);
-TakenFile takeNewFile(const QString& folder, const QString& base, const QString& kind);
-// As takeNewFile, but a file this program made under the name and still holds is taken again
-// and written over (a picture saved twice within one second); another program's is kept.
+// Writes the whole file at the path it is given (a hidden file of the folder): false when it
+// could not, its own error standing.
+using FileWriter = std::function<bool(const QString& path)>;
+
+// A kept file written whole, then named (the folder is made when it is missing). No path when
+// the writer failed (error empty: the writer's own stands), when no name could be given
+// (failure and error say why), or, for writeFreshFile, when a file has that name already
+// (nothing failed: a file kept once, the first run's stays). The name is given after the
+// writer's last step, so what it wrote may not name its own file.
+TakenFile writeNumberedFile(const QString& folder, const QString& base, const QString& kind, const FileWriter& write);
+TakenFile writeNewFile(const QString& folder, const QString& base, const QString& kind, const FileWriter& write);
+TakenFile writeFreshFile(const QString& path, const FileWriter& write);
+// "<base>.<kind>", else "<base>-2.<kind>", ...; a file this program made under the name and
+// still holds is taken again and written over (a picture saved twice within one second);
+// another program's is kept. Made empty and held when it is new.
 TakenFile takeOwnedFile(const QString& folder, const QString& base, const QString& kind);
-// Exactly `path` (a file kept once: the first run's stays), made empty when no file has that
-// name yet; no path when one has, or when it cannot be made (failure says why).
-TakenFile takeFreshFile(const QString& path);
 
 // "<folder>/<base>.<kind>" (kind may be empty: no dot), else "<base>1.<kind>", "<base>2.<kind>",
 // ...: the first that this program holds or no running program does, and that `busy` does not

@@ -94,6 +94,10 @@ FileBeside::FileBeside(const QString& targetPath) : target_(QFileInfo(targetPath
     inUse_ = markInUse(path_);
 }
 
+void FileBeside::retarget(const QString& targetPath) {
+    if (!placed_) target_ = QFileInfo(targetPath).absoluteFilePath();
+}
+
 void FileBeside::markAgain() {
     if (!path_.isEmpty() && !placed_) inUse_ = markInUse(path_);
 }

@@ -39,6 +39,11 @@ public:
 
     bool ok() const { return !path_.isEmpty(); }
     const QString& path() const { return path_; }
+    // Another file of the same folder to be put in place of (a kept file that takes the next
+    // free name when the one it was made beside was taken meanwhile).
+    void retarget(const QString& targetPath);
+    // Whether it has been renamed in place (also when the folder's sync after it failed).
+    bool placed() const { return placed_; }
     // Marks the hidden file in use again after another write put a new file under its name (a
     // copy or an archive renamed over it): the mark belongs to the file it was taken on.
     void markAgain();

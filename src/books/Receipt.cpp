@@ -5,6 +5,7 @@
 #include "common/AmountInWords.h"
 #include "common/Layouts.h"
 #include "common/LayoutsBooks.h"
+#include "common/PrintJob.h"
 #include "common/WordMerge.h"
 #include "platform/db/Database.h"
 #include "platform/office/Letter.h"
@@ -105,7 +106,11 @@ Outcome print(const QString& type, const books::OpenEntry& entry) {
     const bool made = letter.addFromTemplate(sys::mapPath(u(WorkingCopy)));
     if (made) letter.merge(written);
     if (!made || !letter.print()) {
-        out.message = QStringLiteral("Kwitansi tidak dapat dicetak: %1").arg(letter.errorString());
+        // Written but not printed: the clerk is told where the receipt lies.
+        const bool written = made && !letter.path().isEmpty() && sys::fileExists(letter.path());
+        out.message = written ? common::notPrintedText(QStringLiteral("Kwitansi"), letter.path())
+                              : QStringLiteral("Kwitansi tidak dapat dicetak: %1").arg(letter.errorString());
+        if (written) out.document = letter.path();
         return out;
     }
     out.printed = true;

@@ -19,7 +19,7 @@ struct Outcome {
     QString message;      // what the user is told when no receipt was printed; empty otherwise
     QString amountText;   // the amount as plain digits, led by a blank or "-"
     QString words;        // the amount in words
-    QString document;     // the printed document
+    QString document;     // the printed document, or the one written but not printed
 };
 
 // `type`: the voucher type of the entry (compared exactly with "KK"); `entry`: the journal's

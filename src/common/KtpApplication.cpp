@@ -88,7 +88,7 @@ bool record(const Applicant& a) {
                 ui::msgBox(stillValidText(applied) +
                                QStringLiteral("\r\n\r\nYakin data telah benar ?\r\nY=Keluar, "
                                               "N=Pengajuan Kembali"),
-                           ui::YesNo | ui::Critical, QStringLiteral("Permohonan KTP")) !=
+                           ui::YesNo | ui::Critical | ui::NoGoesOn, QStringLiteral("Permohonan KTP")) !=
                     ui::Answer::No)
                 return false;
             // 8. Renewal: the date and the number of the latest application only.

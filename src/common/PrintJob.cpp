@@ -31,11 +31,14 @@ bool printJob(office::LinePrinter& p, const QString& fileName, const QString& wh
         return false;
     }
     if (p.print(file.path)) return true;
-    ui::msgBox(cannotPrint(what) + QStringLiteral(": tidak ada printer atau printer menolak pekerjaan ini.\n"
-                                                  "Hasil cetakan disimpan di %1")
-                                       .arg(QDir::toNativeSeparators(file.path)),
-               ui::OK | ui::Critical, QStringLiteral("PERINGATAN"));
+    ui::msgBox(notPrintedText(what, file.path), ui::OK | ui::Critical, QStringLiteral("PERINGATAN"));
     return false;
+}
+
+QString notPrintedText(const QString& what, const QString& savedPath) {
+    return cannotPrint(what) + QStringLiteral(": tidak ada printer atau printer menolak pekerjaan ini.\n"
+                                              "Hasil cetakan disimpan di ") +
+           QDir::toNativeSeparators(savedPath);
 }
 
 }  // namespace common

@@ -16,4 +16,8 @@ namespace common {
 // for a plain "Tidak dapat dicetak"). Returns whether the printer took the job.
 bool printJob(office::LinePrinter& p, const QString& fileName, const QString& what = {});
 
+// What the clerk is told of a document written but not printed (no printer, or the printer
+// refused it), with where it was saved; every document sent to print says it so.
+QString notPrintedText(const QString& what, const QString& savedPath);
+
 }  // namespace common

@@ -330,7 +330,7 @@ void Frm_Pendatang::serahOrangTua(bool bapak, const std::vector<QVariant>& row,
 // Certificate before the save
 
 void Frm_Pendatang::Command8_Click() {
-    if (ui::msgBox(QStringLiteral("Waduh duh\r\nIsikan datanya dulu deh"), ui::YesNo) == ui::Answer::Yes)
+    if (ui::msgBox(QStringLiteral("Waduh duh\r\nIsikan datanya dulu deh"), ui::YesNo | ui::NoGoesOn) == ui::Answer::Yes)
         return;
     ketDatang();
 }

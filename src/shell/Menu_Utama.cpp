@@ -1005,7 +1005,7 @@ void Menu_Utama::runDialogItem(const QString& name) {
                 QStringLiteral("Sebaiknya copy / backup dulu file DPT.mdb") + kCrLf + kCrLf +
                 ui::explainButtons({{ui::Answer::Yes, QStringLiteral("Ragu, batal, tidak ada yang dihapus")},
                                     {ui::Answer::No, QStringLiteral("Tidak ragu, lanjut ke penghapusan daftar pemilih")}}),
-            ui::YesNo | ui::Exclamation, QStringLiteral("MINTA KEPASTIAN"));
+            ui::YesNo | ui::Exclamation | ui::NoGoesOn, QStringLiteral("MINTA KEPASTIAN"));
         if (a == ui::Answer::No) openForm(QStringLiteral("frm_hapusdpt"));
     } else if (name == QLatin1String("apl503")) {
         const ui::Answer a =

@@ -245,7 +245,7 @@ bool frmSplash::clockCheck() {
     const QString message = QStringLiteral("Maaf, terakir transaksi ") + text::format(last.date(), pattern) +
                             QStringLiteral(" masak sekarang ") + text::format(today, pattern) +
                             QStringLiteral("\nSebaiknya seting tanggal dulu\n\nApakah pingin mengeset tanggal dulu?");
-    if (ui::msgBox(message, ui::YesNo | ui::Critical) == ui::Answer::Yes) {
+    if (ui::msgBox(message, ui::YesNo | ui::Critical | ui::NoGoesOn) == ui::Answer::Yes) {
         ui::endProgram();
         return false;
     }

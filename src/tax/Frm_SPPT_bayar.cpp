@@ -229,7 +229,7 @@ void Frm_SPPT_bayar::Proses() {
     const QString key = Combo1->currentText();
     if (!key.isEmpty() && key != rec->c_kelompok->currentText()) {
         if (ui::msgBox(QStringLiteral("Maaf, kelompok dan kunci kelompok tidak sama\r\nApa pingin mengulang?"),
-                       ui::YesNo | ui::Critical, kWarning) == ui::Answer::Yes) {
+                       ui::YesNo | ui::Critical | ui::NoGoesOn, kWarning) == ui::Answer::Yes) {
             bersih();
             taxforms::focus(rec->txt_nosppt);
             return;

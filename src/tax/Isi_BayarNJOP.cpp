@@ -219,7 +219,7 @@ void Isi_BayarNJOP::groupKeyCheck() {
     const QString key = Combo1->currentText();
     if (key.isEmpty() || key == t_kelompok->currentText()) return;
     if (ui::msgBox(QStringLiteral("Maaf, kelompok dan kunci kelompok tidak sama\r\nApa pingin mengulang?"),
-                   ui::YesNo | ui::Critical, QStringLiteral("PERINGATAN...!!!!!")) == ui::Answer::Yes)
+                   ui::YesNo | ui::Critical | ui::NoGoesOn, QStringLiteral("PERINGATAN...!!!!!")) == ui::Answer::Yes)
         bersih();
 }
 

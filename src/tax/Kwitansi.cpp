@@ -3,6 +3,7 @@
 #include "tax/Isi_BayarNJOP.h"
 
 #include "common/LayoutsSppt.h"
+#include "common/PrintJob.h"
 #include "platform/db/Database.h"
 #include "platform/office/Letter.h"
 #include "platform/office/MergeRecord.h"
@@ -226,22 +227,18 @@ bool Isi_BayarNJOP::kWitansi() {
     if (letter.addFromTemplate(docPath)) {
         letter.merge(record);
         const QString saved = letter.saveNew({}, QStringLiteral("Kwitansi"));
-        if (saved.isEmpty() || !letter.print())
-            ui::msgBox(QStringLiteral("Kwitansi tidak dapat dicetak.") +
-                           (saved.isEmpty() ? QString()
-                                            : QStringLiteral("\r\nKwitansi tersimpan di ") +
-                                                  QDir::toNativeSeparators(saved)),
-                       ui::OKOnly | ui::Critical);
+        if (saved.isEmpty())
+            ui::msgBox(QStringLiteral("Kwitansi tidak dapat dicetak."), ui::OKOnly | ui::Critical);
+        else if (!letter.print())
+            ui::msgBox(common::notPrintedText(QStringLiteral("Kwitansi"), saved), ui::OKOnly | ui::Critical);
         letter.close();
     }
     if (show.size() > 1) {
         const QString recap = writeRecap(show, number, payer);
-        if (recap.isEmpty() || !sys::Launcher::instance().printDocument(recap))
-            ui::msgBox(QStringLiteral("Rekapitulasi tidak dapat dicetak.") +
-                           (recap.isEmpty() ? QString()
-                                            : QStringLiteral("\r\nRekapitulasi tersimpan di ") +
-                                                  QDir::toNativeSeparators(recap)),
-                       ui::OKOnly | ui::Critical);
+        if (recap.isEmpty())
+            ui::msgBox(QStringLiteral("Rekapitulasi tidak dapat dicetak."), ui::OKOnly | ui::Critical);
+        else if (!sys::Launcher::instance().printDocument(recap))
+            ui::msgBox(common::notPrintedText(QStringLiteral("Rekapitulasi"), recap), ui::OKOnly | ui::Critical);
     }
     return true;
 }

@@ -88,7 +88,7 @@ void frm_lapnjop2::baYar() {
             QStringLiteral("Pengisian tanggal kosong\r\nApa pingin mengulang mengisikan tanggal?\r\n") +
                 ui::explainButtons({{ui::Answer::Yes, QStringLiteral("Isi tanggal lagi")},
                                     {ui::Answer::No, QStringLiteral("Semua tanggal di tampilkan")}}),
-            ui::YesNo);
+            ui::YesNo | ui::NoGoesOn);
         if (a == ui::Answer::Yes) {
             taxforms::focus(txt_tgl);
             return;

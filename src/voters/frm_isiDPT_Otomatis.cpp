@@ -205,7 +205,7 @@ void frm_isiDPT::C_hapus_Click() {
                         QStringLiteral("Apa pingin mengulangi?") + crlf +
                         ui::explainButtons({{ui::Answer::Yes, QStringLiteral("tidak kerekam dan mengulang isi data lagi")},
                                             {ui::Answer::No, QStringLiteral("Memaksa untuk di rekam")}}),
-                    ui::YesNo | ui::Critical, QStringLiteral("PERINGATAN"));
+                    ui::YesNo | ui::Critical | ui::NoGoesOn, QStringLiteral("PERINGATAN"));
                 if (a == ui::Answer::Yes) declined = true;
             }
             if (declined) {

@@ -220,7 +220,7 @@ void frm_isiDPT::Proses() {
                     QStringLiteral("Apakah ingin mengulang") + kCrLf +
                     ui::explainButtons({{ui::Answer::Yes, QStringLiteral("Mengulang")},
                                         {ui::Answer::No, QStringLiteral("Berlanjut")}}),
-                ui::YesNo | ui::Critical, QStringLiteral("Penekanan"));
+                ui::YesNo | ui::Critical | ui::NoGoesOn, QStringLiteral("Penekanan"));
             if (a == ui::Answer::Yes) {
                 bersih();
                 return;
@@ -432,7 +432,7 @@ void frm_isiDPT::CEK_DATA() {
                 QStringLiteral("Apa pingin mengulangi?") + kCrLf +
                 ui::explainButtons({{ui::Answer::Yes, QStringLiteral("tidak kerekam dan mengulang isi data lagi")},
                                     {ui::Answer::No, QStringLiteral("Memaksa untuk di rekam")}}),
-            ui::YesNo | ui::Critical, QStringLiteral("PERINGATAN"));
+            ui::YesNo | ui::Critical | ui::NoGoesOn, QStringLiteral("PERINGATAN"));
         if (a == ui::Answer::Yes) Frame4->setTitle(QStringLiteral("Kembar"));
     }
 }

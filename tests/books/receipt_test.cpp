@@ -2,10 +2,12 @@
 // nothing is printed.
 
 #include "books_fixture.h"
+#include "support/NoPrinter.h"
 #include "support/PerhapsWritten.h"
 #include "support/TemplateFields.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 
@@ -185,6 +187,33 @@ TEST_F(Receipt, PostingAKKEntryAsksForTheReceiptFirst) {
     j->Save();
     EXPECT_EQ(prints().size(), 1u);
     EXPECT_EQ(rows(Jurnal::Table).size(), 4u);
+}
+
+// No printer on the desk: the receipt is written, nothing is handed to the word processor
+// (which would say it had printed), and the clerk is told so and where the receipt lies.
+TEST_F(Receipt, AReceiptWithNoPrinterIsToldWithWhereItLies) {
+    account("5.2.01", "Belanja");
+    account("1.1.01", "Kas");
+    kkEntry();
+    leaveEntry();
+    support::NoPrinter desk;
+    auto* j = forms::get<isi_jornal>();
+    j->l_ckun->setText("isijornal");
+    j->show();
+    j->txt_nombuk->setText("000012");
+    boxes->push(ui::Answer::Yes);
+    j->Save();
+    ASSERT_EQ(boxes->boxes.size(), 2u) << boxes->describe().toStdString();
+    const QString told = boxes->boxes[1].text;
+    const QString lead = "Kwitansi tidak dapat dicetak: tidak ada printer atau printer menolak pekerjaan ini.\n"
+                         "Hasil cetakan disimpan di ";
+    ASSERT_TRUE(told.startsWith(lead)) << told.toStdString();
+    const QString saved = QDir::fromNativeSeparators(told.mid(lead.size()));
+    office::Letter receipt;
+    ASSERT_TRUE(receipt.open(saved)) << saved.toStdString();
+    EXPECT_TRUE(receipt.text().contains("Rp 1.500.000"));
+    EXPECT_FALSE(desk.handedToWordProcessor());
+    EXPECT_EQ(rows(Jurnal::Table).size(), 2u) << "the entry is posted all the same";
 }
 
 // A receipt record whose file cannot be read back after a failed write: the receipt is not

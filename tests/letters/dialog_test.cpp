@@ -195,6 +195,34 @@ TEST_F(DialogTest, BerlanjutMakesTheLetterWithTheDialogsFields) {
     EXPECT_EQ(f->dt_fileTag, "30");
 }
 
+// What the clerk typed is printed as typed, even where it reads like a field of the template:
+// the name with «F5» in it (F5 is the signer) and a purpose with «Nama» in it.
+TEST_F(DialogTest, ANameAndAPurposeThatReadLikeFieldsArePrintedAsTyped) {
+    const QString name = QString::fromUtf8("BUDI \xC2\xAB" "F5\xC2\xBB SANTOSO");
+    const QString purpose = QString::fromUtf8("Melamar \xC2\xABNama\xC2\xBB di pabrik");
+    pdd->update(QString::fromUtf8(Penduduk::Table), {}, {{Penduduk::Nama, name}});
+    Frm_data* d = openLetter("skp_st");
+    d->txt_keperluan->setPlainText(purpose);
+    d->Command1_Click();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    ASSERT_FALSE(opened().empty()) << "no letter was shown";
+    office::detail::Package p;
+    ASSERT_TRUE(p.read(opened().back()));
+    for (const QString& n : p.names()) {
+        if (!n.endsWith(QStringLiteral(".xml")) && !n.endsWith(QStringLiteral(".rels"))) continue;
+        QXmlStreamReader x(p.get(n));
+        while (!x.atEnd()) x.readNext();
+        EXPECT_FALSE(x.hasError()) << n.toStdString() << ": " << x.errorString().toStdString();
+    }
+    office::Letter letter;
+    ASSERT_TRUE(letter.open(opened().back()));
+    EXPECT_EQ(letter.mergeFieldCount(), 0);
+    const QString text = letter.text();
+    EXPECT_TRUE(text.contains(name)) << text.toStdString();
+    EXPECT_TRUE(text.contains(purpose)) << text.toStdString();
+    EXPECT_FALSE(text.contains("BUDI DEDI")) << "the signer's name went into the resident's";
+}
+
 TEST_F(DialogTest, TheVillageHeadSignsWithTheSettingsPrefixAndNoPosition) {
     Frm_data* d = openLetter("skp_st");
     d->Command1_Click();

@@ -149,6 +149,57 @@ TEST_F(LetterTest, FieldsSavedAsPlainTextAreFilledToo) {
     EXPECT_TRUE(badXmlParts(path).isEmpty()) << badXmlParts(path).join("\n").toStdString();
 }
 
+// A value is printed as it was typed: what reads like a field in it («F5», «Nama», a field
+// code) is the clerk's text, not the template's, in every form a template holds a field and in
+// its header too.
+TEST_F(LetterTest, ValuesStandAsTypedWhateverTheyHold) {
+    writeTemplate(templatePath,
+                  QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<w:document ") + kW +
+                      "><w:body>"
+                      // A complex field, then a marker after it in the same paragraph.
+                      "<w:p><w:r><w:t xml:space=\"preserve\">Nama: </w:t><w:fldChar w:fldCharType=\"begin\"/></w:r>"
+                      "<w:r><w:instrText xml:space=\"preserve\"> MERGEFIELD F8 </w:instrText></w:r>"
+                      "<w:r><w:fldChar w:fldCharType=\"separate\"/></w:r><w:r><w:t>\xC2\xAB" "F8\xC2\xBB</w:t></w:r>"
+                      "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r>"
+                      "<w:r><w:t xml:space=\"preserve\">, keperluan \xC2\xABKeperluan\xC2\xBB.</w:t></w:r></w:p>"
+                      // A simple field and a marker split over two runs.
+                      "<w:p><w:fldSimple w:instr=\" MERGEFIELD Catatan \"><w:r><w:t>\xC2\xAB" "Catatan\xC2\xBB</w:t></w:r>"
+                      "</w:fldSimple><w:r><w:t xml:space=\"preserve\"> / \xC2\xAB" "Ko</w:t></w:r>"
+                      "<w:r><w:t>de\xC2\xBB</w:t></w:r></w:p>"
+                      // A field's value followed by template text that closes a marker.
+                      "<w:p><w:fldSimple w:instr=\"MERGEFIELD Awal\"/><w:r><w:t>F5\xC2\xBB akhir</w:t></w:r></w:p>"
+                      "<w:sectPr/></w:body></w:document>");
+    office::MergeRecord r;
+    r.add("F5", "H. ASEP SUPRIATNA");
+    r.add("Nama", "SITI");
+    r.add("F8", QString::fromUtf8("BUDI \xC2\xAB" "F5\xC2\xBB SANTOSO"));
+    r.add("Keperluan", QString::fromUtf8("Melamar \xC2\xABNama\xC2\xBB di pabrik"));
+    r.add("Catatan", QString::fromUtf8("MERGEFIELD F5 <w:fldSimple w:instr=\"MERGEFIELD F5\"/> & \xC2\xAB" "F5"));
+    r.add("Kode", QString::fromUtf8("\xC2\xAB" "Kode\xC2\xBB \xC2\xAB" "F5\xC2\xBB"));
+    r.add("Awal", QString::fromUtf8("lalu \xC2\xAB"));
+    r.add("Desa", QString::fromUtf8("\xC2\xABNama\xC2\xBB"));
+    office::Letter letter;
+    ASSERT_TRUE(letter.addFromTemplate(templatePath));
+    EXPECT_EQ(letter.merge(r), 6);   // five in the body, the header's field
+    const QString path = letter.saveNew();
+    ASSERT_FALSE(path.isEmpty()) << letter.errorString();
+    EXPECT_TRUE(badXmlParts(path).isEmpty()) << badXmlParts(path).join("\n");
+
+    office::Letter reread;
+    ASSERT_TRUE(reread.open(path));
+    EXPECT_EQ(reread.mergeFieldCount(), 0);
+    EXPECT_EQ(reread.text(),
+              QString::fromUtf8("Nama: BUDI \xC2\xAB" "F5\xC2\xBB SANTOSO, keperluan Melamar \xC2\xABNama\xC2\xBB di pabrik.\n"
+                                "MERGEFIELD F5 <w:fldSimple w:instr=\"MERGEFIELD F5\"/> & \xC2\xAB" "F5 / "
+                                "\xC2\xAB" "Kode\xC2\xBB \xC2\xAB" "F5\xC2\xBB\n"
+                                "lalu \xC2\xAB" "F5\xC2\xBB akhir"));
+    EXPECT_FALSE(reread.text().contains("ASEP"));
+    EXPECT_FALSE(partOf(path, "word/document.xml").contains("<w:fldSimple")) << "a value became a field";
+    const QByteArray header = partOf(path, "word/header1.xml");
+    EXPECT_TRUE(header.contains("\xC2\xABNama\xC2\xBB")) << header.toStdString();
+    EXPECT_FALSE(header.contains("SITI"));
+}
+
 TEST_F(LetterTest, ValuesAreWrittenAsALetterShowsThem) {
     struct Case {
         QVariant value;

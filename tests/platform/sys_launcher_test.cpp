@@ -310,6 +310,7 @@ TEST_F(RealLauncher, OpenerThatFindsNoProgramIsAFailure) {
         }
     }
     // The word processor's print switch answers the same way.
+    script(bin + "/lp", root + "/lp.out");
     QFile office(bin + "/soffice");
     ASSERT_TRUE(office.open(QIODevice::WriteOnly));
     office.write("#!/bin/sh\necho 'Error: no printer' >&2\nexit 1\n");
@@ -348,13 +349,65 @@ TEST_F(RealLauncher, PrintoutWithoutSpoolerIsRefusedNotHandedToTheWordProcessor)
     launcher.setAnswerWait(2000);
     EXPECT_FALSE(launcher.printDocument("bukubesar-1.pdf"));
     EXPECT_FALSE(QFileInfo::exists(root + "/soffice.out"));
-    // Letters still go to it.
-    QFile letter(prog + "/surat.docx");
+}
+
+// No spooler, no printer: a letter or a receipt is refused too, not handed to the word
+// processor, which would print it on nothing and answer that it had. With a spooler, its
+// default printer decides, and the print switch counts only once it has ended well.
+TEST_F(RealLauncher, ALetterIsPrintedOnlyOnAPrinterAndOnlyOnceTheWordProcessorHasDone) {
+    const QString out = root + "/soffice.out";
+    const auto office = [&](const char* body) {
+        QFile::remove(out);
+        QFile f(bin + "/soffice");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(("#!/bin/sh\n{ for a in \"$@\"; do printf '%s\\n' \"$a\"; done; echo END; } > '" + out + "'\n" + body)
+                    .toLocal8Bit());
+        f.close();
+        QFile::setPermissions(bin + "/soffice", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    const auto lpstat = [&](const char* said) {
+        QFile f(bin + "/lpstat");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write((QByteArray("#!/bin/sh\n") + said).constData());
+        f.close();
+        QFile::setPermissions(bin + "/lpstat", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    QFile letter(prog + "/Kwitansi-1.docx");
     ASSERT_TRUE(letter.open(QIODevice::WriteOnly));
     letter.write(QByteArray("PK\x03\x04", 4));
     letter.close();
-    EXPECT_TRUE(launcher.printDocument("surat.docx"));
-    EXPECT_TRUE(QFileInfo::exists(root + "/soffice.out"));
+    launcher.setAnswerWait(200);
+    launcher.setPrintWait(1500);
+
+    office("exit 0\n");
+    EXPECT_FALSE(launcher.printDocument("Kwitansi-1.docx")) << "no spooler";
+    EXPECT_FALSE(QFileInfo::exists(out)) << "handed to the word processor without a printer";
+
+    script(bin + "/lp", root + "/lp.out");
+    lpstat("echo 'no system default destination'\n");
+    EXPECT_FALSE(launcher.printDocument("Kwitansi-1.docx")) << "no default printer";
+    EXPECT_FALSE(QFileInfo::exists(out));
+    lpstat("echo 'lpstat: Scheduler is not running.' >&2\nexit 1\n");
+    EXPECT_FALSE(launcher.printDocument("Kwitansi-1.docx")) << "the spooler does not answer";
+    EXPECT_FALSE(QFileInfo::exists(out));
+
+    lpstat("echo 'system default destination: Kantor'\n");
+    const struct {
+        const char* what;
+        const char* body;
+        bool printed;
+    } cases[] = {
+        {"ended well", "exit 0\n", true},
+        {"ended with a failure", "exit 1\n", false},
+        {"ended well after a while", "/bin/sleep 0.5\nexit 0\n", true},
+        {"still running after the wait", "/bin/sleep 3\nexit 0\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        office(c.body);
+        EXPECT_EQ(launcher.printDocument("Kwitansi-1.docx"), c.printed);
+        EXPECT_EQ(waitForLines(out), (QStringList{"-p", prog + "/Kwitansi-1.docx"}));
+    }
 }
 
 TEST_F(RealLauncher, LettersPrintThroughWordProcessor) {

@@ -7,7 +7,10 @@
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Timer.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QEventLoop>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
@@ -73,7 +76,9 @@ TEST_F(DialogsUiTest, AnOkOnlyBoxNeedsNoScriptedAnswer) {
 TEST_F(DialogsUiTest, UnscriptedQuestionsFailLoudlyAndCancel) {
     struct Case { int style; Answer expected; };
     const Case cases[] = {{ui::YesNo, Answer::No},
+                          {ui::YesNo | ui::NoGoesOn, Answer::Yes},
                           {ui::YesNoCancel, Answer::Cancel},
+                          {ui::YesNoCancel | ui::NoGoesOn, Answer::Cancel},
                           {ui::OKCancel, Answer::Cancel},
                           {ui::RetryCancel, Answer::Cancel},
                           {ui::AbortRetryIgnore, Answer::Abort}};
@@ -83,9 +88,46 @@ TEST_F(DialogsUiTest, UnscriptedQuestionsFailLoudlyAndCancel) {
     EXPECT_EQ(ui::inputBoxOrCancel("Nama"), std::nullopt);
     EXPECT_EQ(ui::openFileName("Buka"), "");
     EXPECT_EQ(ui::chooseColor(), std::nullopt);
-    EXPECT_EQ(boxes->unanswered().size(), 8u);
-    EXPECT_EQ(reported, 8);
+    EXPECT_EQ(boxes->unanswered().size(), 10u);
+    EXPECT_EQ(reported, 10);
     EXPECT_TRUE(boxes->describe().contains("UNEXPECTED"));
+}
+
+// Escape gives a question's cancelling answer, whichever button that is: the real box's escape
+// button (the close box gives the same), and the scripted box closed with Escape.
+TEST_F(DialogsUiTest, EscapeGivesTheCancellingAnswer) {
+    struct Case {
+        int style;
+        Answer escape;
+    };
+    const Case cases[] = {{ui::OK | ui::Information, Answer::Ok},
+                          {ui::YesNo | ui::Question, Answer::No},
+                          {ui::YesNo | ui::Exclamation | ui::NoGoesOn, Answer::Yes},
+                          {ui::YesNo | ui::NoGoesOn | ui::DefaultButton2, Answer::Yes},
+                          {ui::YesNoCancel | ui::NoGoesOn, Answer::Cancel},
+                          {ui::OKCancel, Answer::Cancel},
+                          {ui::RetryCancel | ui::Critical, Answer::Cancel},
+                          {ui::AbortRetryIgnore, Answer::Abort}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        EXPECT_EQ(ui::escapeAnswer(c.style), c.escape);
+        boxes->pushEscape();
+        EXPECT_EQ(ui::msgBox("?", c.style), c.escape);
+        EXPECT_EQ(boxes->last().escape, c.escape);
+        EXPECT_FALSE(boxes->last().unexpected);
+
+        QString escapeButton;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            if (box->escapeButton()) escapeButton = box->escapeButton()->text();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        ui::QtDialogs real;
+        EXPECT_EQ(real.message("?", c.style, "Pertanyaan"), c.escape);
+        EXPECT_EQ(escapeButton, ui::answerText(c.escape));
+    }
+    EXPECT_EQ(boxes->pending(), 0u);
 }
 
 TEST_F(DialogsUiTest, AnAnswerThatDoesNotFitTheBoxStaysQueued) {

@@ -12,6 +12,8 @@
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FileLists.h"
+#include "support/RoadDialogs.h"
+#include "exchange/frm_importpnddk.h"
 #include "voters/FRM_CARITPS.h"
 #include "voters/frm_hapusdpt.h"
 #include "voters/frm_isiDPT.h"
@@ -227,6 +229,34 @@ TEST_F(VotersRoad, TabLeavesTheDeletionGridForHapus) {
     ASSERT_NE(gate, nullptr) << "Enter on \"Hapus\" asked no password";
     EXPECT_EQ(gate->l_index->text(), "HapusDPT");
     EXPECT_EQ(dpt->count(QString::fromUtf8(Dpt::Table)), 2) << "nothing deleted before the password";
+}
+
+// Escape in a question gives its cancelling answer, whichever button that is. The deletion
+// question asks whether the clerk is in doubt: "Ya" cancels, so Escape opens no deletion window.
+// An ordinary question still takes "Tidak" from Escape.
+TEST_F(VotersRoad, EscapeInAQuestionNeverGoesOn) {
+    auto* keys = dynamic_cast<road::RoadDialogs*>(boxes);
+    ASSERT_NE(keys, nullptr) << "the boxes are not answered from the keyboard";
+    Menu_Utama* m = logIn();
+    ASSERT_NE(m, nullptr);
+    keys->closeWith(Qt::Key_Escape);
+    chooseWithMouse(m, {"menu1000_st", "menu1004_st"});   // "Pe&milih" > "Meng&osongkan daftar pemilih"
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().title, "MINTA KEPASTIAN");
+    EXPECT_EQ(boxes->last().answer, ui::Answer::Yes);
+    road::settle(300);
+    EXPECT_EQ(forms::find<frm_hapusdpt>(), nullptr) << "Escape went on to the deletion window";
+
+    keys->closeWith(Qt::Key_Escape);
+    chooseWithMouse(m, {"menu1000_st", "apl503"});   // "Pe&milih" > "&Import Daftar Pemilih"
+    ASSERT_EQ(boxes->boxes.size(), 2u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().title, "PENENTUAN");
+    EXPECT_EQ(boxes->last().answer, ui::Answer::No);
+    road::settle(300);
+    EXPECT_EQ(forms::find<frm_importpnddk>(), nullptr) << "Escape went on to the import";
+    EXPECT_TRUE(road::waitFor([m] { return m->isEnabled() && QApplication::activeWindow() == m; }))
+        << "the main window does not take the keys again";
+    EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
 }
 
 }  // namespace

@@ -146,6 +146,16 @@ TEST_F(Splash, ALastWriteTomorrowWarnsAndYesEndsTheProgram) {
     EXPECT_EQ(logins, 0) << "the login is not shown after Yes";
 }
 
+// "Tidak" is the answer that goes on: Escape ends the program as "Ya" does.
+TEST_F(Splash, ALastWriteTomorrowClosedWithEscapeEndsTheProgram) {
+    setLastWrite(QDateTime(clock->now().date().addDays(1), QTime(9, 0)));
+    boxes->pushEscape();
+    start();
+    ASSERT_EQ(boxes->boxes.size(), 1u);
+    EXPECT_EQ(boxes->last().answer, ui::Answer::Yes);
+    EXPECT_TRUE(launcher->ended());
+}
+
 TEST_F(Splash, ALastWriteTomorrowAndNoGoesOnWithTheBackup) {
     setLastWrite(QDateTime(clock->now().date().addDays(1), QTime(9, 0)));
     setMode(4);

@@ -55,11 +55,7 @@ ui::Answer answerOfKey(int key, int style) {
         const size_t def = size_t(ui::defaultButtonOf(style));
         return def < answers.size() ? answers[def] : answers.front();
     }
-    if (key == Qt::Key_Escape) {
-        for (ui::Answer a : answers)
-            if (a == ui::Answer::Cancel) return a;
-        if (answers.size() == 1) return answers.front();
-    }
+    if (key == Qt::Key_Escape) return ui::escapeAnswer(style);
     return ui::Answer::None;
 }
 

@@ -6,7 +6,7 @@
 //   - a message box: Tab until the button of the scripted answer has the focus, then Enter;
 //   - an input box: its text selected and the answer typed, then Enter (Escape to cancel);
 //   - closeWith(key): the next box is closed with that one key instead (Enter for its default
-//     button, Escape for its cancel button), as a person in a hurry does.
+//     button, Escape for its cancelling one), as a person in a hurry does.
 // File, colour and font choosers are answered from the queue without a window.
 //
 // installTestDialogs() installs RoadDialogs on a display of the test's own (xsession), else

@@ -27,6 +27,7 @@
 #include "platform/ui/Timer.h"
 #include "support/AtLetter.h"
 #include "support/DiskRefusal.h"
+#include "support/NoPrinter.h"
 
 #include <cerrno>
 
@@ -79,6 +80,38 @@ TEST_F(Payment, ActivationFillsDateGroupsTotalFlagAndHoldsTheMainWindow) {
     EXPECT_EQ(f->l_jalan->text(), "2.500.000");
     EXPECT_FALSE(f->c_kwi->isChecked());
     EXPECT_FALSE(window->isEnabled());
+}
+
+// No printer on the desk: the receipt and the recap are written, neither is handed to the word
+// processor (which would say it had printed), and the clerk is told so and where each lies.
+TEST_F(Payment, AReceiptAndRecapWithNoPrinterAreToldWithWhereTheyLie) {
+    auto* f = open();
+    ASSERT_TRUE(f->c_kwi->isChecked());
+    f->t_stor->setEditText(s("Pak Lurah"));
+    pay(f, s("N1"));
+    pay(f, s("N2"));
+    f->Timer1->tick();
+    support::NoPrinter desk;
+    f->Command1_Click();
+    ASSERT_EQ(boxes->boxes.size(), 2u) << shown().toStdString();
+    EXPECT_EQ(total(), 0) << "the zeroing stands";
+    const struct {
+        const char* what;
+        const char* kind;
+    } told[] = {{"Kwitansi", ".docx"}, {"Rekapitulasi", ".xlsx"}};
+    for (size_t i = 0; i < 2; ++i) {
+        const QString lead = s(told[i].what) + s(" tidak dapat dicetak: tidak ada printer atau printer menolak "
+                                                  "pekerjaan ini.\nHasil cetakan disimpan di ");
+        const QString text = boxes->boxes[i].text;
+        ASSERT_TRUE(text.startsWith(lead)) << text.toStdString();
+        const QString saved = QDir::fromNativeSeparators(text.mid(lead.size()));
+        EXPECT_TRUE(saved.endsWith(s(told[i].kind))) << saved.toStdString();
+        EXPECT_TRUE(QFileInfo(saved).isFile()) << saved.toStdString();
+    }
+    office::Letter kept;
+    ASSERT_TRUE(kept.open(QDir::fromNativeSeparators(boxes->boxes[0].text.section(s("disimpan di "), 1))));
+    EXPECT_TRUE(kept.text().contains(s("PAK LURAH")));
+    EXPECT_FALSE(desk.handedToWordProcessor());
 }
 
 TEST_F(Payment, TwoPaymentsThenZeroingPrintsANumberedReceiptAndItsRecap) {

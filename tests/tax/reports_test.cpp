@@ -336,6 +336,10 @@ TEST_F(DatedReport, DateQuestionAndRefusal) {
     EXPECT_EQ(boxes->last().text, "Pengisian tanggal kosong\r\nApa pingin mengulang mengisikan tanggal?\r\n"
                                   "Ya = Isi tanggal lagi\r\nTidak = Semua tanggal di tampilkan");
     EXPECT_TRUE(shownBooks().isEmpty());
+    boxes->pushEscape();   // Escape never goes on to every date
+    f->baYar();
+    EXPECT_EQ(boxes->last().answer, ui::Answer::Yes);
+    EXPECT_TRUE(shownBooks().isEmpty());
     boxes->push(ui::Answer::No);    // every date
     f->baYar();
     auto b = lastBook();

@@ -711,6 +711,18 @@ TEST_F(VoterForm, AutomaticTakeOverAsksAboutALookAlikeUnderTheButtonsWords) {
     EXPECT_EQ(voters().size(), 1u);
 }
 
+// Escape at the look-alike never forces it into the list: "Tidak" is the answer that goes on.
+TEST_F(VoterForm, AutomaticTakeOverLeavesALookAlikeOutOnEscape) {
+    addResident("0001", "3202104506900001", "ANI", QDate(1990, 6, 5));
+    addResident("0002", "3202104506900001", "ANI", QDate(1990, 6, 5));
+    frm_isiDPT* f = form();
+    boxes->pushEscape();
+    f->C_hapus_Click();
+    ASSERT_GE(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->boxes[0].answer, ui::Answer::Yes);
+    EXPECT_EQ(voters().size(), 1u);
+}
+
 // The automatic take-over says how many residents it took and why it took none: an empty
 // "Batas Tgl Adm" stops it at once, every other run ends with its count and its reasons.
 TEST_F(VoterForm, AutomaticTakeOverSaysHowManyItTookAndWhyNotTheOthers) {

@@ -284,7 +284,28 @@ QString fieldText(const FieldInstruction& f, const QString& value, const QVarian
     return f.before + v + f.after;
 }
 
-int mergeFields(pugi::xml_document& doc, const std::function<QString(const FieldInstruction&)>& valueOf) {
+namespace {
+
+// The complex merge fields of a part's items, in document order; a merge field inside another
+// one's result goes with the outer one.
+std::vector<Field> outerMergeFields(const std::vector<Item>& items) {
+    std::vector<Field> merges;
+    for (const Field& f : parseFields(items)) {
+        if (f.insideInstruction) continue;
+        if (parseInstruction(f.instr).isMerge()) merges.push_back(f);
+    }
+    std::vector<Field> outer;
+    for (const Field& f : merges) {
+        bool enclosed = false;
+        for (const Field& g : merges)
+            enclosed = enclosed || (g.begin < f.begin && g.end > f.end);
+        if (!enclosed) outer.push_back(f);
+    }
+    return outer;
+}
+
+// Replaces every merge field of a part by valueOf(field); returns how many.
+int mergeFields(pugi::xml_document& doc, const ValueOf& valueOf) {
     pugi::xml_node root = doc.document_element();
     Ns w = nsOf(root, kWordNs);
     int replaced = 0;
@@ -307,20 +328,7 @@ int mergeFields(pugi::xml_document& doc, const std::function<QString(const Field
     // Complex fields: begin, instruction runs, separate, result runs, end.
     std::vector<Item> items;
     collectItems(root, w, items);
-    std::vector<Field> fields = parseFields(items);
-    std::vector<Field> merges;
-    for (const Field& f : fields) {
-        if (f.insideInstruction) continue;
-        if (parseInstruction(f.instr).isMerge()) merges.push_back(f);
-    }
-    // A merge field inside another one's result goes with the outer one.
-    std::vector<Field> outer;
-    for (const Field& f : merges) {
-        bool enclosed = false;
-        for (const Field& g : merges)
-            enclosed = enclosed || (g.begin < f.begin && g.end > f.end);
-        if (!enclosed) outer.push_back(f);
-    }
+    const std::vector<Field> outer = outerMergeFields(items);
     const std::string rPrName = w.q("rPr"), tName = w.q("t");
     for (auto it = outer.rbegin(); it != outer.rend(); ++it) {
         const Field& f = *it;
@@ -375,8 +383,6 @@ int mergeFields(pugi::xml_document& doc, const std::function<QString(const Field
     return replaced;
 }
 
-namespace {
-
 // The text nodes of a paragraph, in order, leaving out those of paragraphs nested in it.
 void paragraphTexts(pugi::xml_node n, const std::string& p, const std::string& t, std::vector<pugi::xml_node>& out) {
     for (pugi::xml_node c : n.children()) {
@@ -413,52 +419,100 @@ pugi::xml_node writeValue(pugi::xml_node t, const Ns& w, const QString& prefix, 
     return cur;
 }
 
-}  // namespace
+// The text nodes that merge fields of a part own (their codes and shown results): what the
+// fields are replaced by, so no marker is looked for in them.
+std::set<const void*> fieldTexts(pugi::xml_node root, const Ns& w) {
+    std::set<const void*> owned;
+    const std::string t = w.q("t");
+    const std::string instrAttr = w.q("instr");
+    for (pugi::xml_node f : elementsNamed(root, w.q("fldSimple"))) {
+        if (!parseInstruction(QString::fromUtf8(f.attribute(instrAttr.c_str()).value())).isMerge()) continue;
+        for (pugi::xml_node n : elementsNamed(f, t)) owned.insert(n.internal_object());
+    }
+    std::vector<Item> items;
+    collectItems(root, w, items);
+    for (const Field& f : outerMergeFields(items))
+        for (int i = f.begin; i <= f.end; ++i)
+            if (items[size_t(i)].node.name() == t) owned.insert(items[size_t(i)].node.internal_object());
+    return owned;
+}
 
-int mergeMarkers(pugi::xml_document& doc, const std::function<QString(const FieldInstruction&)>& valueOf) {
+// Replaces every «Name» written as plain text (a merge field that a word processor saved as its
+// shown text) by valueOf(MERGEFIELD Name); returns how many. A marker is looked for only in the
+// template's own text, between the merge fields: the text the fields show goes with them.
+int mergeMarkers(pugi::xml_document& doc, const ValueOf& valueOf) {
     static const QRegularExpression marker(QStringLiteral("\u00AB([\\w .-]{1,60})\u00BB"),
                                            QRegularExpression::UseUnicodePropertiesOption);
     pugi::xml_node root = doc.document_element();
     Ns w = nsOf(root, kWordNs);
     const std::string p = w.q("p"), t = w.q("t");
-    const std::vector<pugi::xml_node> paragraphs = elementsNamed(root, p);
+    const std::set<const void*> owned = fieldTexts(root, w);
 
-    int replaced = 0;
-    for (pugi::xml_node para : paragraphs) {
+    // Every marker of the part is found before any is replaced, each in a stretch of text nodes
+    // of one paragraph that no field interrupts.
+    struct Stretch {
+        std::vector<pugi::xml_node> texts;
+        std::vector<qsizetype> starts;   // where each text node begins in `joined`
+        QString joined;
+        std::vector<QRegularExpressionMatch> found;
+    };
+    std::vector<Stretch> stretches;
+    for (pugi::xml_node para : elementsNamed(root, p)) {
         std::vector<pugi::xml_node> texts;
         paragraphTexts(para, p, t, texts);
-        QString joined;
-        std::vector<qsizetype> starts;   // where each text node begins in `joined`
+        Stretch cur;
+        auto close = [&] {
+            if (cur.joined.contains(QChar(0xAB)))
+                for (auto it = marker.globalMatch(cur.joined); it.hasNext();) cur.found.push_back(it.next());
+            if (!cur.found.empty()) stretches.push_back(std::move(cur));
+            cur = Stretch();
+        };
         for (pugi::xml_node n : texts) {
-            starts.push_back(joined.size());
-            joined += QString::fromUtf8(n.text().get());
+            if (owned.count(n.internal_object())) {
+                close();
+                continue;
+            }
+            cur.texts.push_back(n);
+            cur.starts.push_back(cur.joined.size());
+            cur.joined += QString::fromUtf8(n.text().get());
         }
-        if (!joined.contains(QChar(0xAB))) continue;
+        close();
+    }
+
+    int replaced = 0;
+    for (const Stretch& s : stretches) {
         auto nodeAt = [&](qsizetype pos) {
-            size_t i = std::upper_bound(starts.begin(), starts.end(), pos) - starts.begin();
+            size_t i = std::upper_bound(s.starts.begin(), s.starts.end(), pos) - s.starts.begin();
             return i - 1;
         };
         // From the end, so that the places found before stay valid.
-        std::vector<QRegularExpressionMatch> found;
-        for (auto it = marker.globalMatch(joined); it.hasNext();) found.push_back(it.next());
-        for (auto m = found.rbegin(); m != found.rend(); ++m) {
+        for (auto m = s.found.rbegin(); m != s.found.rend(); ++m) {
             const qsizetype from = m->capturedStart(0), to = m->capturedEnd(0);
             const size_t first = nodeAt(from), last = nodeAt(to - 1);
             FieldInstruction f;
             f.kind = QStringLiteral("MERGEFIELD");
             f.name = m->captured(1).trimmed();
             const QString value = valueOf(f);
-            const QString firstText = QString::fromUtf8(texts[first].text().get());
-            const QString lastText = QString::fromUtf8(texts[last].text().get());
-            const QString before = firstText.left(from - starts[first]);
-            const QString after = lastText.mid(to - starts[last]);
-            for (size_t i = first + 1; i <= last; ++i) setText(texts[i], i == last ? after : QString());
-            pugi::xml_node end = writeValue(texts[first], w, before, value);
+            const QString firstText = QString::fromUtf8(s.texts[first].text().get());
+            const QString lastText = QString::fromUtf8(s.texts[last].text().get());
+            const QString before = firstText.left(from - s.starts[first]);
+            const QString after = lastText.mid(to - s.starts[last]);
+            for (size_t i = first + 1; i <= last; ++i) setText(s.texts[i], i == last ? after : QString());
+            pugi::xml_node end = writeValue(s.texts[first], w, before, value);
             if (first == last) setText(end, QString::fromUtf8(end.text().get()) + after);
             ++replaced;
         }
     }
     return replaced;
+}
+
+}  // namespace
+
+int mergeTemplate(pugi::xml_document& doc, const ValueOf& valueOf) {
+    // The markers go first, outside the fields, then the fields: each place is filled once, and
+    // a value written in is never read again, whatever it holds («F5», MERGEFIELD).
+    const int markers = mergeMarkers(doc, valueOf);
+    return markers + mergeFields(doc, valueOf);
 }
 
 int countMergeFields(const pugi::xml_document& doc) {

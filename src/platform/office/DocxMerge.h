@@ -27,12 +27,13 @@ FieldInstruction parseInstruction(const QString& instruction);
 // value, used by a date picture).
 QString fieldText(const FieldInstruction& f, const QString& value, const QVariant& raw);
 
-// Replaces every merge field of a part by valueOf(field); returns how many.
-int mergeFields(pugi::xml_document& doc, const std::function<QString(const FieldInstruction&)>& valueOf);
-// Replaces every «Name» written as plain text in a paragraph (a merge field that a word
-// processor saved as its shown text) by valueOf(MERGEFIELD Name); returns how many. Run after
-// mergeFields, so that the shown results of real fields are gone.
-int mergeMarkers(pugi::xml_document& doc, const std::function<QString(const FieldInstruction&)>& valueOf);
+using ValueOf = std::function<QString(const FieldInstruction&)>;
+
+// Fills a part of a template: every merge field, and every «Name» written as plain text in a
+// paragraph (a merge field that a word processor saved as its shown text), by valueOf(MERGEFIELD
+// Name); returns how many. Only the template's own fields and markers are filled: a value is
+// written as it stands, even one that reads like a field.
+int mergeTemplate(pugi::xml_document& doc, const ValueOf& valueOf);
 // Merge fields in a part.
 int countMergeFields(const pugi::xml_document& doc);
 // Text of a part: paragraphs end with "\n", tabs and breaks as "\t" and "\n"; field codes

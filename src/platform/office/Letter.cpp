@@ -194,8 +194,7 @@ int Letter::merge(const MergeRecord& record) {
     for (const QString& part : d->textParts()) {
         pugi::xml_document doc;
         if (!parseXml(doc, d->pkg.get(part))) continue;
-        int n = mergeFields(doc, valueOf);
-        n += mergeMarkers(doc, valueOf);
+        const int n = mergeTemplate(doc, valueOf);
         if (n) d->pkg.set(part, writeXml(doc));
         total += n;
     }

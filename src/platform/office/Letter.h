@@ -11,7 +11,8 @@
 // Merging replaces every merge field, in the simple and the complex form (codes split over
 // several runs included), by the record's value; a field the record lacks becomes empty.
 // No field code of a merge field is left in the written letter. A merge field that a word
-// processor saved as its plain shown text, «Name», is filled the same way.
+// processor saved as its plain shown text, «Name», is filled the same way. Only the template's
+// own fields are filled: a value is written as it stands, «F5» or MERGEFIELD in it included.
 
 #include <QString>
 

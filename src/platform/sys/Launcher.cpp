@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
@@ -164,11 +165,9 @@ bool detach(const QString& program, const QStringList& args) {
     return QProcess::startDetached(program, args, programDir());
 }
 
-// Starts an opener (xdg-open, the word processor's print switch) and waits a short while for
-// its answer: one that cannot do the job says so at once with its exit code. One still running
-// after the wait has found its program (some openers stay until the document is closed); it
-// is left running, never killed, and reaped when it ends.
-bool answered(const QString& program, const QStringList& args, int waitMs) {
+// Starts a program with arguments in the program folder, never through a shell; 0 when it
+// cannot start.
+pid_t spawned(const QString& program, const QStringList& args) {
     std::vector<QByteArray> held;
     held.push_back(QFile::encodeName(program));
     for (const QString& a : args) held.push_back(QFile::encodeName(a));
@@ -182,14 +181,21 @@ bool answered(const QString& program, const QStringList& args, int waitMs) {
     pid_t pid = 0;
     const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return false;
+    return rc == 0 ? pid : 0;
+}
+
+enum class Ending { Succeeded, Failed, StillRunning };
+
+// Waits at most waitMs for a started program to end. One still running after it is left
+// running, never killed, and reaped when it ends.
+Ending waitedFor(pid_t pid, int waitMs) {
     QElapsedTimer clock;
     clock.start();
     for (;;) {
         int status = 0;
         const pid_t done = ::waitpid(pid, &status, WNOHANG);
-        if (done == pid) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        if (done < 0) return errno == ECHILD;   // reaped elsewhere: it did start
+        if (done == pid) return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Ending::Succeeded : Ending::Failed;
+        if (done < 0) return errno == ECHILD ? Ending::Succeeded : Ending::Failed;   // reaped elsewhere
         if (clock.elapsed() >= waitMs) break;
         QThread::msleep(20);
     }
@@ -198,7 +204,47 @@ bool answered(const QString& program, const QStringList& args, int waitMs) {
         while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
     }).detach();
-    return true;
+    return Ending::StillRunning;
+}
+
+// Starts an opener (xdg-open) and waits a short while for its answer: one that cannot do the
+// job says so at once with its exit code. One still running after the wait has found its
+// program (some openers stay until the document is closed).
+bool answered(const QString& program, const QStringList& args, int waitMs) {
+    const pid_t pid = spawned(program, args);
+    if (!pid) return false;
+    return waitedFor(pid, waitMs) != Ending::Failed;
+}
+
+// Starts the word processor's print switch and waits for it to end: it ends once the printer
+// has the document. One still running after the wait has printed nothing yet, so it is not
+// counted as done.
+bool printedBy(const QString& program, const QStringList& args, int waitMs) {
+    const pid_t pid = spawned(program, args);
+    if (!pid) return false;
+    return waitedFor(pid, waitMs) == Ending::Succeeded;
+}
+
+// Whether the spooler has a printer to print on: its default destination, which the word
+// processor prints on too and which it never reports missing (it prints nothing and says it has
+// printed). Without the status tool there is nothing to ask, and the print switch decides.
+bool hasDefaultPrinter() {
+    const QString lpstat = QStandardPaths::findExecutable(u"lpstat"_s);
+    if (lpstat.isEmpty()) return true;
+    QProcess p;
+    p.setWorkingDirectory(programDir());
+    p.start(lpstat, {u"-d"_s});
+    if (!p.waitForStarted(10000)) return false;
+    if (!p.waitForFinished(10000)) {
+        p.kill();
+        p.waitForFinished(1000);
+        return false;
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return false;
+    // "system default destination: Kantor"; "no system default destination" when there is none.
+    const QString said = QString::fromLocal8Bit(p.readAllStandardOutput());
+    static const QRegularExpression named(u"default destination:\\s*\\S"_s);
+    return named.match(said).hasMatch();
 }
 
 // Hands a file to the print spooler and waits for its answer: a job it refuses (no printer,
@@ -328,6 +374,7 @@ std::optional<Tool> toolForWindowsProgram(const QString& program) {
 // ---- the real launcher ----
 
 void Launcher::setAnswerWait(int ms) { answerWaitMs_ = std::max(0, ms); }
+void Launcher::setPrintWait(int ms) { printWaitMs_ = std::max(0, ms); }
 
 bool Launcher::startProgram(const QString& program, const QStringList& args, WindowStyle) {
     if (program.trimmed().isEmpty()) return false;
@@ -361,15 +408,16 @@ bool Launcher::openDocument(const QString& path) {
 bool Launcher::printDocument(const QString& path) {
     const QString mapped = mapPath(path);
     if (mapped.isEmpty() || !QFileInfo(mapped).isFile()) return false;
+    // Without a spooler there is no printer, whatever the document: the word processor would
+    // print a letter on nothing and say it had, and it loads no printout (PDF) at all.
     const QString lp = firstExecutable({"lp"});
+    if (lp.isEmpty()) return false;
+    // The spooler cannot lay out letters and workbooks; the word processor can, on the
+    // spooler's default printer.
     const QString office = firstExecutable({"libreoffice", "soffice"});
-    // The print spooler cannot lay out letters and workbooks; the word processor can. It cannot
-    // load a printout (PDF) though, and answers as if it had printed one ("source file could not
-    // be loaded" on its output, nothing on paper): a printout without a spooler has no printer.
     if (isOfficeDocument(mapped) && !office.isEmpty())
-        return answered(office, {u"-p"_s, mapped}, answerWaitMs_);
-    if (!lp.isEmpty()) return spool(lp, mapped);
-    return false;
+        return hasDefaultPrinter() && printedBy(office, {u"-p"_s, mapped}, printWaitMs_);
+    return spool(lp, mapped);
 }
 
 QString Launcher::toolProgram(Tool tool) const { return toolCommand(tool).value(0); }

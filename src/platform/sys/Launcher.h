@@ -48,14 +48,18 @@ public:
     // is awaited (see setAnswerWait): false when it says at once that no program opens the
     // document; the opened program itself is never waited for.
     virtual bool openDocument(const QString& path);
-    // Prints a document through the desktop's print command. A file the spooler takes is
-    // handed over and its answer awaited (false when it refuses the job); letters and
-    // workbooks go to the word processor's print switch, whose quick answer is awaited as
-    // the opener's is. Without a spooler any other file (a printout's PDF) is not printed.
+    // Prints a document through the desktop's print command; false when it is not printed.
+    // Without a spooler nothing is printed. A file the spooler takes is handed over and its
+    // answer awaited (false when it refuses the job); letters and workbooks go to the word
+    // processor's print switch when the spooler has a default printer, and are printed when the
+    // switch has ended well within the print wait.
     virtual bool printDocument(const QString& path);
-    // How long an opener or print switch is given to say that it cannot do the job, in ms.
-    // One still running after it is taken to have found its program and is left running.
+    // How long an opener is given to say that it cannot do the job, in ms. One still running
+    // after it is taken to have found its program and is left running.
     void setAnswerWait(int ms);
+    // How long the word processor's print switch is given to print, in ms. One still running
+    // after it has not printed: it is left running, and the document counts as not printed.
+    void setPrintWait(int ms);
     // The desktop program standing for a Windows tool; empty when none is installed.
     virtual QString toolProgram(Tool tool) const;
     // The whole command for a tool: the program, then its own fixed arguments (such as
@@ -74,6 +78,7 @@ public:
 
 private:
     int answerWaitMs_ = 2000;
+    int printWaitMs_ = 60000;   // as long as the spooler is given
 };
 
 // Records every request; performs none. toolProgram answers from `installedTools`.

@@ -180,6 +180,14 @@ std::vector<Answer> answersOf(int buttons) {
     }
 }
 
+Answer escapeAnswer(int style) {
+    const std::vector<Answer> answers = answersOf(style);
+    if (answers.size() == 1) return answers.front();
+    if (std::find(answers.begin(), answers.end(), Answer::Cancel) != answers.end()) return Answer::Cancel;
+    if (buttonsOf(style) == YesNo) return (style & NoGoesOn) ? Answer::Yes : Answer::No;
+    return answers.front();   // Abort of Abort/Retry/Ignore
+}
+
 QString answerText(Answer answer) {
     switch (answer) {
     case Answer::Ok: return QStringLiteral("OK");
@@ -239,15 +247,17 @@ Answer QtDialogs::message(const QString& text, int style, const QString& title) 
     for (Answer a : answers) buttons.push_back(box.addButton(answerText(a), roleOf(a)));
     const int def = defaultButtonOf(style);
     if (def < int(buttons.size())) box.setDefaultButton(static_cast<QPushButton*>(buttons[def]));
-    // Escape closes only a box that has a Cancel button or just OK.
+    // Escape and the close box give the cancelling answer, never the toolkit's guess (which
+    // takes "Tidak" even where "Tidak" goes on).
+    const Answer cancelling = escapeAnswer(style);
     for (size_t i = 0; i < answers.size(); ++i)
-        if (answers[i] == Answer::Cancel || answers.size() == 1) box.setEscapeButton(buttons[i]);
+        if (answers[i] == cancelling) box.setEscapeButton(buttons[i]);
     widenToTitle(box);
     keepWithinScreen(box);
     box.exec();
     for (size_t i = 0; i < buttons.size(); ++i)
         if (box.clickedButton() == buttons[i]) return answers[i];
-    return answers.size() == 1 ? Answer::Ok : Answer::Cancel;
+    return cancelling;
 }
 
 std::optional<QString> QtDialogs::input(const QString& prompt, const QString& title,

@@ -41,6 +41,9 @@ enum MsgStyle : int {
     DefaultButton1 = 0,
     DefaultButton2 = 256,
     DefaultButton3 = 512,
+    // Our own: a Yes/No question whose "Tidak" is the answer that goes on ("Apakah anda ragu
+    // ...?", "Apa pingin mengulang?"), so that Escape and the close box answer "Ya".
+    NoGoesOn = 0x1000000,
 };
 inline int buttonsOf(int style) { return style & 0x0F; }
 inline int iconOf(int style) { return style & 0xF0; }
@@ -48,6 +51,11 @@ inline int defaultButtonOf(int style) { return (style & 0xF00) >> 8; }   // 0-ba
 
 // The button that closed a message box, with the system's values.
 enum class Answer { None = 0, Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+// The answer Escape and the close box give in a box of that style: its cancelling one, whichever
+// button that is. Cancel where there is one; Tidak in a Yes/No question, Ya in one that says
+// NoGoesOn; Abort of Abort/Retry/Ignore; the one button of a box that asks nothing.
+Answer escapeAnswer(int style);
 
 // Buttons of a button set, left to right; the texts the boxes show ("OK", "Batal", "Ya", ...).
 std::vector<Answer> answersOf(int buttons);

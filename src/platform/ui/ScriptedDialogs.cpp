@@ -28,13 +28,6 @@ QString iconName(int icon) {
     }
 }
 
-// The answer that does the least: what a box asking a question gives when nobody answers it.
-Answer cancellingAnswer(const std::vector<Answer>& answers) {
-    for (Answer a : {Answer::Cancel, Answer::No, Answer::Abort})
-        if (std::find(answers.begin(), answers.end(), a) != answers.end()) return a;
-    return answers.front();
-}
-
 }  // namespace
 
 QString boxKindName(BoxKind kind) {
@@ -84,6 +77,7 @@ void ScriptedDialogs::pushFile(const QString& path) { queue_.push_back(FileName{
 void ScriptedDialogs::pushColor(const QColor& color) { queue_.push_back(color); }
 void ScriptedDialogs::pushFont(const QFont& font) { queue_.push_back(font); }
 void ScriptedDialogs::pushCancel() { queue_.push_back(Cancel{}); }
+void ScriptedDialogs::pushEscape() { queue_.push_back(Escape{}); }
 void ScriptedDialogs::pushFirst(Answer answer) { queue_.push_front(answer); }
 
 const ScriptedDialogs::Box& ScriptedDialogs::last() const {
@@ -165,16 +159,21 @@ Answer ScriptedDialogs::message(const QString& text, int style, const QString& t
     b.buttons = buttonsOf(style);
     b.icon = iconOf(style);
     b.defaultButton = defaultButtonOf(style);
+    b.escape = escapeAnswer(style);
     const std::vector<Answer> answers = answersOf(style);
     const Answer* queued = queue_.empty() ? nullptr : std::get_if<Answer>(&queue_.front());
     if (queued && std::find(answers.begin(), answers.end(), *queued) != answers.end()) {
         b.answer = *queued;
         queue_.pop_front();
+    } else if (!queue_.empty() && std::holds_alternative<Escape>(queue_.front())) {
+        b.answer = b.escape;
+        queue_.pop_front();
     } else if (queue_.empty() && b.buttons == OK) {
         b.answer = Answer::Ok;   // an OK-only box asks nothing
     } else {
+        // Nobody answers: the box is closed as Escape closes it, with its cancelling answer.
         fail(b);
-        b.answer = cancellingAnswer(answers);
+        b.answer = b.escape;
     }
     return record(std::move(b)).answer;
 }

@@ -5,6 +5,7 @@
 //   boxes.push(ui::Answer::Yes);                    // answers the next question box
 //   boxes.pushText("001");                          // answers the next input box
 //   boxes.pushCancel();                             // cancels the next input box / chooser
+//   boxes.pushEscape();                             // closes the next message box with Escape
 //   boxes.pushFile("/tmp/x.jpg"); boxes.pushColor(Qt::red); boxes.pushFont(QFont("Arial"));
 //   form->cmd_Simpan_Click();
 //   EXPECT_EQ(boxes.last().text, "Data sudah disimpan");
@@ -14,7 +15,7 @@
 // Answers are taken in order, one per box. With the queue empty:
 //   - a message box with the OK button only is answered Ok (it asks nothing);
 //   - any other box is an UNEXPECTED box: it is recorded with unexpected = true, and answered
-//     as cancelled (Cancel, else No, else Abort; input and choosers cancelled).
+//     as cancelled (as Escape answers it, ui::escapeAnswer; input and choosers cancelled).
 // An answer that does not fit the box (a text for a message box, Yes for an OK/Cancel box) is
 // not taken: the box is unexpected and answered as cancelled, and the answer stays queued.
 //
@@ -49,6 +50,7 @@ public:
         int buttons = OK;      // message boxes: button set (MsgStyle values)
         int icon = 0;          // message boxes: Critical / Question / Exclamation / Information
         int defaultButton = 0; // message boxes: 0-based default button
+        Answer escape = Answer::None;   // message boxes: what Escape answers (ui::escapeAnswer)
         QString defaultText;   // input: default text; file choosers: dir; colour: initial name
         QString filter;        // file choosers
         bool unexpected = false;   // nobody scripted an answer for it (or the answer did not fit)
@@ -80,6 +82,7 @@ public:
     void pushColor(const QColor& color);
     void pushFont(const QFont& font);
     void pushCancel();                      // input box or chooser cancelled
+    void pushEscape();                      // message box closed with Escape (its escape answer)
     void pushFirst(Answer answer);          // answers the very next box, before those queued
     // The next n boxes without a scripted answer are expected: answered as cancelled, no failure.
     void expectUnanswered(int n = 1) { expectedUnanswered_ += n; }
@@ -113,8 +116,9 @@ public:
 
 private:
     struct Cancel {};
+    struct Escape {};
     struct FileName { QString path; };
-    using Item = std::variant<Answer, QString, FileName, QColor, QFont, Cancel>;
+    using Item = std::variant<Answer, QString, FileName, QColor, QFont, Cancel, Escape>;
     std::deque<Item> queue_;
     int expectedUnanswered_ = 0;
 

@@ -28,12 +28,32 @@ bool isSingleName(const QString& name) {
     return true;
 }
 
-QString officeFolder(const QString& folderText) {
+namespace {
+
+// A folder text of another office's file that leads out by itself: a folder of this machine, not
+// the office's, or one reached with "..".
+bool leadsOut(const QString& folderText) {
     const QString text = QString(folderText).replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (text.startsWith(QLatin1Char('/'))) return {};   // a folder of this machine, not the office's
+    if (text.startsWith(QLatin1Char('/'))) return true;
     for (const QString& part : text.split(QLatin1Char('/'), Qt::SkipEmptyParts))
-        if (part.trimmed() == QLatin1String("..")) return {};
+        if (part.trimmed() == QLatin1String("..")) return true;
+    return false;
+}
+
+QString outside(const QString& folderText) {
+    return QStringLiteral("folder %1 di luar folder kantor").arg(folderText);
+}
+
+}  // namespace
+
+QString officeFolder(const QString& folderText) {
+    if (leadsOut(folderText)) return {};
     return QDir::cleanPath(sys::mapPathInOffice(folderText.isEmpty() ? QStringLiteral(".") : folderText));
+}
+
+QString officeFolderRefusal(const QString& folderText) {
+    if (folderText.trimmed().isEmpty() || (!leadsOut(folderText) && sys::inOffice(folderText))) return {};
+    return outside(folderText);
 }
 
 QString storedFolder(const QString& folderText) {
@@ -42,8 +62,13 @@ QString storedFolder(const QString& folderText) {
 }
 
 QString choiceRefusal(const QString& folderText) {
-    if (folderText.trimmed().isEmpty() || !storedFolder(folderText).isEmpty()) return {};
-    return QStringLiteral("Folder foto ") + folderText + QStringLiteral(" harus berada di drive C");
+    if (folderText.trimmed().isEmpty() || sys::inOffice(folderText)) return {};
+    // The office's drives by name ("drive C: atau D:"), the ones the clerk may choose from.
+    QStringList drives;
+    for (const QChar letter : sys::officeDrives()) drives << QString(letter) + QLatin1Char(':');
+    const QString last = drives.takeLast();
+    const QString named = drives.isEmpty() ? last : drives.join(QStringLiteral(", ")) + QStringLiteral(" atau ") + last;
+    return QStringLiteral("Folder foto ") + folderText + QStringLiteral(" harus berada di drive ") + named;
 }
 
 QString storedFile(const QString& folderText, const QString& fileName) {
@@ -57,8 +82,9 @@ QString nameRefusal(const QString& name) {
 }
 
 QString folderRefusal(const QString& folderText) {
-    if (folderText.trimmed().isEmpty() || !storedFolder(folderText).isEmpty()) return {};
-    return QStringLiteral("folder %1 di luar folder kantor").arg(folderText);
+    // Judged from the text: a file of many rows names its folder in each of them.
+    if (folderText.trimmed().isEmpty() || sys::inOffice(folderText)) return {};
+    return outside(folderText);
 }
 
 }  // namespace photofolder

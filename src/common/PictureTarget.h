@@ -1,9 +1,9 @@
 #pragma once
 // Where a person's photo or signature file is written and read: a folder, a file name and a
 // kind typed or stored in boxes. The name may hold letters, digits, "-" and "_" only, the kind
-// must be an entry of the list "Existensi File" (in any letter case), the folder must lie in
-// the office's drive C: (or its program folder), and the path must stay inside the photo
-// folder.
+// must be an entry of the list "Existensi File" (in any letter case), the folder must lie on a
+// drive of the office (C:, or D: and any other beside it) or in its program folder, and the path
+// must stay inside the photo folder.
 // Shared by the resident form and the arrival form; storedName by every form that stores a
 // resident's picture names.
 

@@ -3,8 +3,8 @@
 // signature file kinds (Setingan 19, 20, 23), the photo folder and photo kind of every resident
 // (PENDUDUK 49, 50) and the system photo folder of this machine (C:\intel\desa.set, fields 14
 // and 19, shown in status panel 11). Photo files themselves are never moved or renamed. A photo
-// folder outside the office (drive C: and the program folder) is refused before it is stored for
-// the settings or the residents: no form reads a picture there.
+// folder outside the office (its drives, C: and any beside it, and the program folder) is refused
+// before it is stored for the settings or the residents: no form reads a picture there.
 
 #include <QString>
 

@@ -1,5 +1,6 @@
-// Where a stored picture folder and name lead: only inside the office (drive C: or the program
-// folder), for every form that shows, copies or names a resident's photo or signature.
+// Where a stored picture folder and name lead: only inside the office (its drives, C: and D:
+// beside it, or the program folder), for every form that shows, copies or names a resident's
+// photo or signature.
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,8 @@ class StoredPictures : public OfficeTest {
 protected:
     void SetUp() override {
         OfficeTest::SetUp();
-        // A picture in each kind of place: two of the office, three beside it.
+        // A picture in each kind of place: three of the office (drive D: is its own, as the drive
+        // lists show it), two beside it.
         for (const QString& dir : {driveC("FOTO"), office->path("FOTO"), beside("luar"), beside("drive_d/FOTO"),
                                    beside("drive_c_lain")})
             picture(dir + "/x3.jpg");
@@ -46,7 +48,12 @@ TEST_F(StoredPictures, AFolderOutsideTheOfficeNamesNoPicture) {
         {beside("luar"), ""},                                  // an absolute folder elsewhere
         {"..\\luar", ""},                                      // climbing out of the program folder
         {"../luar", ""},
-        {"D:\\FOTO", ""},                                      // another drive of the machine
+        {"D:\\FOTO", beside("drive_d/FOTO/x3.jpg")},            // the office's drive D:
+        {"d:\\foto", beside("drive_d/FOTO/x3.jpg")},
+        {beside("drive_d/FOTO"), beside("drive_d/FOTO/x3.jpg")},  // as this machine names it
+        {"D:\\..\\..\\FOTO", beside("drive_d/FOTO/x3.jpg")},      // ".." stops at that drive's root too
+        {"E:\\FOTO", ""},                                      // a drive that is not there
+        {beside("drive_e/FOTO"), ""},
         {beside("drive_c_lain"), ""},                          // a name that only begins like drive C
         {"", ""},
         {"   ", ""},
@@ -65,11 +72,29 @@ TEST_F(StoredPictures, AFolderOutsideTheOfficeNamesNoPicture) {
 
 TEST_F(StoredPictures, TheImportWritesPicturesOnlyWhereTheFormsReadThem) {
     EXPECT_EQ(clean(photofolder::officeFolder("C:\\FOTO")), clean(driveC("FOTO")));
+    EXPECT_EQ(clean(photofolder::officeFolder("D:\\FOTO")), clean(beside("drive_d/FOTO")));
     EXPECT_EQ(clean(photofolder::officeFolder("")), clean(office->programDir()));
-    for (const char* folder : {"D:\\FOTO", "..\\luar", "/tmp"}) {
-        SCOPED_TRACE(folder);
-        EXPECT_EQ(photofolder::officeFolder(QString::fromUtf8(folder)), "");
+    EXPECT_EQ(photofolder::officeFolderRefusal(""), "");
+    EXPECT_EQ(photofolder::officeFolderRefusal("D:\\FOTO"), "");
+    // A file from elsewhere: no folder of this machine, no "..", no drive that is not there.
+    for (const QString& folder : {QString("E:\\FOTO"), QString("..\\luar"), QString("/tmp"), QString("D:\\..\\FOTO"),
+                                  beside("drive_d/FOTO")}) {
+        SCOPED_TRACE(folder.toStdString());
+        EXPECT_EQ(photofolder::officeFolder(folder), "");
+        EXPECT_EQ(photofolder::officeFolderRefusal(folder), "folder " + folder + " di luar folder kantor");
     }
+}
+
+// A folder chosen outside the office is refused in words that name the drives the clerk may
+// choose from, as many as the office has.
+TEST_F(StoredPictures, TheRefusalOfAChoiceNamesTheOfficesDrives) {
+    EXPECT_EQ(photofolder::choiceRefusal("D:\\FOTO"), "");
+    EXPECT_EQ(photofolder::choiceRefusal("E:\\FOTO"), "Folder foto E:\\FOTO harus berada di drive C: atau D:");
+    ASSERT_TRUE(QDir().mkpath(beside("drive_f")));
+    EXPECT_EQ(photofolder::choiceRefusal("..\\luar"), "Folder foto ..\\luar harus berada di drive C:, D: atau F:");
+    ASSERT_TRUE(QDir(beside("drive_d")).removeRecursively());
+    ASSERT_TRUE(QDir(beside("drive_f")).removeRecursively());
+    EXPECT_EQ(photofolder::choiceRefusal("D:\\FOTO"), "Folder foto D:\\FOTO harus berada di drive C:");
 }
 
 TEST_F(StoredPictures, WhatAFileFromElsewhereMayNotStore) {
@@ -88,7 +113,8 @@ TEST_F(StoredPictures, WhatAFileFromElsewhereMayNotStore) {
         {"a:b", "nama a:b bukan nama berkas", "folder a:b di luar folder kantor"},
         {"..", "nama .. bukan nama berkas", "folder .. di luar folder kantor"},
         {"C:\\FOTO", "nama C:\\FOTO bukan nama berkas", ""},
-        {"D:\\FOTO", "nama D:\\FOTO bukan nama berkas", "folder D:\\FOTO di luar folder kantor"},
+        {"D:\\FOTO", "nama D:\\FOTO bukan nama berkas", ""},   // the office's drive D:
+        {"E:\\FOTO", "nama E:\\FOTO bukan nama berkas", "folder E:\\FOTO di luar folder kantor"},
         {"/etc", "nama /etc bukan nama berkas", "folder /etc di luar folder kantor"},
     };
     for (const Case& c : cases) {

@@ -167,6 +167,46 @@ TEST_F(OfficeFolder, TypedPathsMapAsTheSystemsPathsAndADriveThatIsNotThereMapsNo
     EXPECT_EQ(sys::mapTypedPath(prog + "/backup").path, prog + "/backup");
 }
 
+// A folder stored in the office's data lies in the office on any of its drives (C:, and each
+// drive_<letter> folder beside it, as the drive lists show them) or in the program folder;
+// neither ".." nor a path of this machine leads out, and a drive that is not there is none.
+TEST_F(OfficeFolder, TheOfficeIsEveryDriveOfItAndTheProgramFolder) {
+    QDir().mkpath(root + "/drive_d/FOTO");
+    QDir().mkpath(root + "/drive_D");      // not a spelling the drive letters are mapped to
+    QDir().mkpath(root + "/drive_dd");
+    const struct { QString text; QString mapped; } cases[] = {
+        {"C:\\FOTO", drive + "/FOTO"},
+        {"D:\\FOTO", root + "/drive_d/FOTO"},
+        {"d:\\foto", root + "/drive_d/FOTO"},
+        {"D:\\..\\..\\FOTO", root + "/drive_d/FOTO"},   // ".." stops at the drive's root
+        {"D:", root + "/drive_d"},
+        {"FOTO", prog + "/FOTO"},
+        {"..\\drive_c\\FOTO", drive + "/FOTO"},
+        {root + "/drive_d/FOTO", root + "/drive_d/FOTO"},
+        {prog + "/FOTO", prog + "/FOTO"},
+        {"E:\\FOTO", QString()},                      // no drive E: in this office
+        {"e:foto", QString()},
+        {"..\\luar", QString()},
+        {"../..", QString()},
+        {"/etc", QString()},
+        {root + "/luar", QString()},
+        {root + "/drive_dd/FOTO", QString()},
+        {root + "/drive_D/FOTO", QString()},
+        {root + "/drive_e/FOTO", QString()},
+        {root, QString()},
+        {"", QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(sys::inOffice(c.text), !c.mapped.isEmpty());
+        EXPECT_EQ(QDir::cleanPath(sys::mapPathInOffice(c.text)), c.mapped);
+    }
+    EXPECT_EQ(sys::officeDrives(), (QList<QChar>{u'C', u'D'}));
+    QDir().mkpath(root + "/drive_b");
+    EXPECT_EQ(sys::officeDrives(), (QList<QChar>{u'C', u'B', u'D'}));
+    EXPECT_TRUE(sys::inOffice("B:\\"));
+}
+
 TEST_F(OfficeFolder, ExactSpellingWinsOverOtherCase) {
     writeFile(prog + "/Data.mdb", "upper");
     writeFile(prog + "/data.mdb", "lower");

@@ -120,6 +120,26 @@ TEST_F(PhotoTest, AKindInLowerCaseIsTheListsOwn) {
     EXPECT_EQ(b->l_file->text(), folder + "/000123T.Png");
 }
 
+// Drive D: beside drive C: is the office's own: a photo folder D:\FOTO takes the resident's photo
+// and signature under his number, as on drive C:.
+TEST_F(PhotoTest, APhotoFolderOnTheOfficesDriveDTakesThePictures) {
+    const QString driveD = QDir::cleanPath(sys::driveC() + "/../drive_d");
+    ASSERT_TRUE(QDir().mkpath(driveD + "/FOTO"));
+    f->txt_folder->setText("D:\\FOTO");
+    residentphoto::Image1_Click(*f);
+    EXPECT_TRUE(office->dialogs().boxes.empty()) << office->dialogs().describe().toStdString();
+    auto* b = forms::find<frm_picture>();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->l_file->text(), driveD + "/FOTO/000123." + kinds[0]);
+    takeInBrowser(true);
+    expectChosenPicture(driveD + "/FOTO/000123." + kinds[0]);
+    residentphoto::Image2_Click(*f);
+    takeInBrowser(false);
+    expectChosenPicture(driveD + "/FOTO/000123T." + kinds[0]);
+    EXPECT_TRUE(f->Image1->hasPicture());
+    EXPECT_TRUE(f->Image2->hasPicture());
+}
+
 TEST_F(PhotoTest, UnsafeNamesAreRefused) {
     struct Case { const char* name; const char* kind; const char* folder; };
     const Case cases[] = {
@@ -132,7 +152,7 @@ TEST_F(PhotoTest, UnsafeNamesAreRefused) {
         {"000123", nullptr, ""},
         {"000123", nullptr, "..\\..\\etc"},   // out of the office's folders
         {"000123", nullptr, "/etc"},
-        {"000123", nullptr, "D:\\FOTO"},
+        {"000123", nullptr, "E:\\FOTO"},    // a drive this office does not have
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,10 +231,11 @@ TEST(PhotoPath, TargetInsideTheFolder) {
               QDir::cleanPath(dir + "/000123.jpg"));
 }
 
-TEST(PhotoPath, TheFolderStaysInTheOfficesDriveC) {
+TEST(PhotoPath, TheFolderStaysOnTheOfficesDrives) {
     QString why;
-    // Climbing out of drive C: or the program folder is refused, for saving and for showing.
-    for (const char* folder : {"..\\..\\etc", "../../etc", "/etc", "D:\\FOTO"}) {
+    // Climbing out of the office's drives or the program folder is refused, for saving and for
+    // showing; so is a drive the office does not have.
+    for (const char* folder : {"..\\..\\etc", "../../etc", "/etc", "Q:\\FOTO"}) {
         SCOPED_TRACE(folder);
         why.clear();
         EXPECT_TRUE(residentphoto::targetPath(folder, "000123", "JPG", {"JPG"}, &why).isEmpty());

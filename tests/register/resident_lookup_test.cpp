@@ -437,9 +437,10 @@ TEST_F(ResidentForm, PicturesOutsideThePhotoFolderAreNotShown) {
     }
 }
 
-// A stored photo folder is read only inside the office: a folder of this machine elsewhere, one
-// reached by climbing out of the program folder, or another drive shows no picture, though its
-// files have the very names the form looks for.
+// A stored photo folder is read only inside the office, on any of its drives (D:\FOTO on the
+// office's drive D: as C:\FOTO): a folder of this machine elsewhere, one reached by climbing out
+// of the program folder, or a drive the office does not have shows no picture, though its files
+// have the very names the form looks for.
 TEST_F(ResidentForm, PicturesInAFolderOutsideTheOfficeAreNotShown) {
     QImage picture(8, 8, QImage::Format_RGB32);
     picture.fill(Qt::red);
@@ -454,7 +455,8 @@ TEST_F(ResidentForm, PicturesInAFolderOutsideTheOfficeAreNotShown) {
         {"000012", QStringLiteral("C:\\FOTO"), true},
         {"000013", outside, false},
         {"000014", QStringLiteral("..\\luar"), false},
-        {"000015", QStringLiteral("D:\\FOTO"), false},
+        {"000015", QStringLiteral("D:\\FOTO"), true},
+        {"000016", QStringLiteral("E:\\FOTO"), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder.toStdString());

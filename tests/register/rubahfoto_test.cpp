@@ -90,11 +90,12 @@ TEST_F(RubahfotoTest, OnlyTheFirstTwoBoxesEnableTheButtons) {
 }
 
 TEST_F(RubahfotoTest, StoresTheFolderAndTheSignatureKind) {
-    // A folder chosen in the list on drive C: or in the program folder is stored and shown as
-    // the system names it, the way every other form reads it back.
+    // A folder chosen in the list on drive C:, on the office's drive D: or in the program folder
+    // is stored and shown as the system names it, the way every other form reads it back.
     const struct { QString chosen; const char* stored; } cases[] = {
         {office->driveC() + "/FOTOBARU", "C:\\FOTOBARU"},
         {office->driveC() + "/FOTOBARU/2026", "C:\\FOTOBARU\\2026"},
+        {office->dir() + "/drive_d/FOTO", "D:\\FOTO"},
         {office->programDir() + "/FOTOKU", "FOTOKU"},
     };
     ui::setListIndex(f->Combo1, 0);
@@ -112,10 +113,10 @@ TEST_F(RubahfotoTest, StoresTheFolderAndTheSignatureKind) {
     EXPECT_EQ(resb::seting(*setting, Setingan::ExistensiPhoto), "1");
 }
 
-// Pictures are read only inside the office (drive C: or the program folder): a folder chosen
+// Pictures are read only inside the office (its drives or the program folder): a folder chosen
 // elsewhere is refused at the choice, for the settings and for every resident, in the words the
-// resident form uses; nothing is stored, and the form stays on the clerk's choice for another
-// one. A kind alone is stored wherever the list stands.
+// resident form uses, which name the office's drives; nothing is stored, and the form stays on
+// the clerk's choice for another one. A kind alone is stored wherever the list stands.
 TEST_F(RubahfotoTest, AFolderOutsideTheOfficeIsRefused) {
     const QString outside = QDir::cleanPath(office->dir() + "/luar/FOTO");
     QDir().mkpath(outside);
@@ -131,7 +132,7 @@ TEST_F(RubahfotoTest, AFolderOutsideTheOfficeIsRefused) {
         boxes.clear();
         button->click();
         ASSERT_EQ(boxes.boxes.size(), 1u) << boxes.describe().toStdString();
-        EXPECT_EQ(boxes.last().text, "Folder foto " + shown + " harus berada di drive C");
+        EXPECT_EQ(boxes.last().text, "Folder foto " + shown + " harus berada di drive C:");
         EXPECT_EQ(boxes.last().title, "PERINGATAN");
         EXPECT_EQ(boxes.last().icon, ui::Critical);
         EXPECT_EQ(resb::seting(*setting, Setingan::FolderPhoto), folder);
@@ -149,6 +150,24 @@ TEST_F(RubahfotoTest, AFolderOutsideTheOfficeIsRefused) {
     EXPECT_TRUE(boxes.boxes.empty()) << boxes.describe().toStdString();
     EXPECT_EQ(resb::seting(*setting, Setingan::ExistensiPhoto), "0");
     EXPECT_EQ(resb::seting(*setting, Setingan::FolderPhoto), folder);
+}
+
+// Drive D: beside drive C: is the office's own, as the drive list shows it: its folder D:\FOTO is
+// stored for the settings and for every resident.
+TEST_F(RubahfotoTest, AFolderOnTheOfficesDriveDIsStoredForTheSettingsAndEveryResident) {
+    const QString driveD = QDir::cleanPath(office->dir() + "/drive_d");
+    ASSERT_TRUE(QDir().mkpath(driveD + "/FOTO"));
+    f->Drive1->refresh();
+    ASSERT_TRUE(f->Drive1->drives().contains(driveD));
+    ASSERT_TRUE(f->Drive1->setDrive(driveD));
+    ASSERT_TRUE(f->Dir1->setPath(driveD + "/FOTO"));
+    EXPECT_EQ(f->Label3->text(), "D:\\FOTO");
+    tick(f->Check1);
+    f->c_simseting->click();
+    f->Simpan->click();
+    EXPECT_TRUE(office->dialogs().boxes.empty()) << office->dialogs().describe().toStdString();
+    EXPECT_EQ(resb::seting(*setting, Setingan::FolderPhoto), "D:\\FOTO");
+    EXPECT_EQ(column(Penduduk::FolderPhotoDanTTD), QStringList(4, "D:\\FOTO"));
 }
 
 TEST_F(RubahfotoTest, RewritesThePhotoKindAtTheLastDot) {

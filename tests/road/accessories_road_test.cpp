@@ -1,6 +1,6 @@
 // The road through the accessories from the main menu: a phone number added with Enter from box
 // to box and found again, the calendar at 17 August 1945 with its fortunes, and a resident's
-// photo attached through the picture browser. Screens are kept in the build folder's screens/.
+// photo attached through the picture browser into his folder on drive D:. Screens are kept in the build folder's screens/.
 
 #include "road_fixture.h"
 
@@ -42,12 +42,13 @@ protected:
 }  // namespace
 
 TEST_F(AccessoriesRoad, PhoneCalendarAndAResidentsPhoto) {
-    // A photo folder for the resident, and a picture the person took with a camera.
-    const QString photos = sys::mapPath(QStringLiteral("C:\\FOTO"));
+    // A photo folder for the resident on the office's drive D: (its folder beside drive C:, as
+    // the drive lists show it), and a picture the person took with a camera.
+    const QString photos = QDir::cleanPath(sys::driveC() + QStringLiteral("/../drive_d/FOTO"));
     QDir().mkpath(photos);
     const QString kind = residentphoto::fileKinds().value(0);
     pdd->update(QString::fromUtf8(Penduduk::Table), db::Criteria::eq(Penduduk::NoInduk, "000001"),
-                {{Penduduk::FolderPhotoDanTTD, photos}, {Penduduk::FilePhoto, "000001." + kind}});
+                {{Penduduk::FolderPhotoDanTTD, QStringLiteral("D:\\FOTO")}, {Penduduk::FilePhoto, "000001." + kind}});
     const QString camera = office->dir() + QStringLiteral("/kamera");
     QDir().mkpath(camera);
     {

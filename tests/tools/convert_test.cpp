@@ -504,10 +504,12 @@ TEST_F(Convert, HeadersOutOfTheLayoutAreSaidFirstAndNonDigitNumbersRefused) {
 }
 
 // Picture folders and names lead nowhere outside the office: a folder elsewhere on the machine or
-// above the program folder, and a name that is a path, are not stored, and the report says so by
-// row; the row itself comes, with what it may keep.
+// above the program folder, on a drive the office does not have, and a name that is a path, are
+// not stored, and the report says so by row; the row itself comes, with what it may keep. Drive
+// D: beside drive C: is the office's own: D:\FOTO is stored as C:\FOTO is.
 TEST_F(Convert, PictureFoldersOutsideTheOfficeAndPathNamesAreNotStored) {
     const QString outside = office->dir() + QStringLiteral("/luar");
+    ASSERT_TRUE(QDir().mkpath(office->dir() + QStringLiteral("/drive_d")));
     struct Case {
         const char* induk;
         QString folder, photo, sign;
@@ -522,9 +524,10 @@ TEST_F(Convert, PictureFoldersOutsideTheOfficeAndPathNamesAreNotStored) {
          "Baris 4 (000092): Folder Foto: folder ..\\..\\.. di luar folder kantor, dikosongkan; "
          "File Photo: nama ..\\..\\..\\x bukan nama berkas, dikosongkan; "
          "File TTd: nama a/b.jpg bukan nama berkas, dikosongkan"},
-        {"000093", "D:\\FOTO", "c:x3.jpg", "foto budi.jpg", "", "", "foto budi.jpg",
-         "Baris 5 (000093): Folder Foto: folder D:\\FOTO di luar folder kantor, dikosongkan; "
+        {"000093", "E:\\FOTO", "c:x3.jpg", "foto budi.jpg", "", "", "foto budi.jpg",
+         "Baris 5 (000093): Folder Foto: folder E:\\FOTO di luar folder kantor, dikosongkan; "
          "File Photo: nama c:x3.jpg bukan nama berkas, dikosongkan"},
+        {"000094", "D:\\FOTO", "x4.jpg", "x4T.jpg", "D:\\FOTO", "x4.jpg", "x4T.jpg", ""},
     };
     QDir().mkpath(data());
     office::Workbook wb;
@@ -543,7 +546,7 @@ TEST_F(Convert, PictureFoldersOutsideTheOfficeAndPathNamesAreNotStored) {
     const QString book = data() + QStringLiteral("/foto.xlsx");
     ASSERT_TRUE(wb.saveAs(book));
     const QString report = importThrough(book, "Foto");
-    EXPECT_TRUE(report.startsWith("4 data penduduk ditambahkan ke data Rukama dari 4 baris.")) << report.toStdString();
+    EXPECT_TRUE(report.startsWith("5 data penduduk ditambahkan ke data Rukama dari 5 baris.")) << report.toStdString();
     EXPECT_TRUE(report.contains("Dimasukkan dengan catatan (3 baris):")) << report.toStdString();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.induk);

@@ -96,11 +96,18 @@ QString resolveAbsolute(const QString& absolute) {
 
 QString programDir() { return QDir::currentPath(); }
 
-QString driveC() {
+namespace {
+
+// driveC() for a program folder already known: one look at the current folder serves both.
+QString driveCOf(const QString& program) {
     const QString env = qEnvironmentVariable("RUKAMA_DRIVE_C");
-    if (!env.isEmpty()) return clean(QDir(programDir()).absoluteFilePath(env));
-    return clean(programDir() + u"/../drive_c"_s);
+    if (!env.isEmpty()) return clean(QDir(program).absoluteFilePath(env));
+    return clean(program + u"/../drive_c"_s);
 }
+
+}  // namespace
+
+QString driveC() { return driveCOf(programDir()); }
 
 QString mapPath(const QString& systemPath) {
     if (systemPath.isEmpty()) return {};
@@ -133,14 +140,43 @@ TypedPath mapTypedPath(const QString& typed) {
     return r;
 }
 
-QString mapPathInOffice(const QString& systemPath) {
-    const QString mapped = mapPath(systemPath);
-    if (mapped.isEmpty()) return {};
-    const QString path = clean(QDir(programDir()).absoluteFilePath(mapped));
+QList<QChar> officeDrives() {
+    QList<QChar> drives{u'C'};
+    const QString c = clean(driveC());
+    const QStringList beside = QDir(c + u"/.."_s).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& name : beside)
+        // Only the spelling mapPath gives a drive's folder ("D:" is drive_d).
+        if (name.size() == 7 && name.startsWith(u"drive_"_s) && name[6] >= u'a' && name[6] <= u'z' &&
+            name[6] != u'c')
+            drives << name[6].toUpper();
+    return drives;
+}
+
+bool inOffice(const QString& systemPath) {
+    if (systemPath.isEmpty()) return false;
+    QString p = systemPath;
+    p.replace(u'\\', u'/');
+    const QString program = clean(programDir());
+    const QString c = driveCOf(program);
+    // A drive letter: ".." stops at the drive's root (mapPath), so only the drive counts.
+    const auto isDrive = [&c](QChar letter) {
+        return letter == u'c' || QFileInfo(clean(c + u"/../drive_"_s + letter)).isDir();
+    };
+    if (p.size() >= 2 && p[1] == u':' && isDriveLetter(p[0])) return isDrive(p[0].toLower());
+    // A path of this machine or one below the program folder, as mapPath places it: the
+    // matching of letter case below a root never leaves the root.
+    const QString path = p.startsWith(u'/') ? clean(p) : clean(program + u'/' + p);
     QString rest;
-    for (const QString& root : {clean(driveC()), clean(programDir())})
-        if (below(path, root, rest)) return mapped;
-    return {};
+    if (below(path, c, rest) || below(path, program, rest)) return true;
+    // Another drive of the office, as this machine names it (drive_d beside drive C:).
+    if (!below(path, clean(c + u"/.."_s), rest)) return false;
+    const QString top = rest.section(u'/', 0, 0);
+    return top.size() == 7 && top.startsWith(u"drive_"_s) && top[6] >= u'a' && top[6] <= u'z' &&
+           top[6] != u'c' && isDrive(top[6]);
+}
+
+QString mapPathInOffice(const QString& systemPath) {
+    return inOffice(systemPath) ? mapPath(systemPath) : QString();
 }
 
 QString systemPath(const QString& machinePath) {

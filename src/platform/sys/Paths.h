@@ -3,6 +3,7 @@
 // names without regard to letter case, as the office's files were named on Windows.
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 namespace sys {
@@ -34,9 +35,18 @@ struct TypedPath {
 };
 TypedPath mapTypedPath(const QString& typed);
 
-// mapPath for a folder typed or stored in the office's data (a photo folder): only a place
-// inside the folder standing for drive C: or the program folder; empty when the path would
-// lead out of them ("..\..\etc", "/etc", another drive).
+// The letters of the office's drives, in capitals: C, then in letter order each drive whose
+// folder stands beside drive C: (drive_d for D:), as the drive lists show them.
+QList<QChar> officeDrives();
+
+// Whether a folder or file typed or stored in the office's data (a photo folder) lies inside the
+// office: on one of its drives (officeDrives) or in the program folder. Judged from the text
+// alone, but for whether a drive's folder is there, so that a long run of rows costs no look at
+// the disk. Not inside: a path that leads out of them ("..\..\etc", "/etc") or names a drive
+// that is not there.
+bool inOffice(const QString& systemPath);
+
+// mapPath for such a folder when it lies inside the office (inOffice); empty otherwise.
 QString mapPathInOffice(const QString& systemPath);
 
 // The reverse of mapPath, for a folder or file chosen on this machine (a folder list) that the

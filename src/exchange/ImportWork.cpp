@@ -664,23 +664,29 @@ Result transfer(db::Database& target, const QString& path, const Options& o) {
             const db::Row& w = work[p.workIndex];
             const std::pair<int, QString> pictures[] = {{Penduduk::FilePhoto, QStringLiteral("foto")},
                                                         {Penduduk::FileTTD, QStringLiteral("tanda tangan")}};
-            // A row without pictures (the commonest) has no folders to look for.
-            if (storedPicture(w, Penduduk::FilePhoto).isEmpty() && storedPicture(w, Penduduk::FileTTD).isEmpty()) continue;
             const QString folder = db::asText(w[Penduduk::FolderPhotoDanTTD]);
-            const QString sourceDir = photofolder::inside(o.chosenFolder, folder);
-            const QString targetDir = photofolder::officeFolder(folder);
+            // A folder that names none of this office's is not stored either: no form would
+            // find a picture there. Judged from the text, as most rows have no picture.
+            const QString outside = photofolder::officeFolderRefusal(folder);
+            if (!outside.isEmpty()) p.values[Penduduk::FolderPhotoDanTTD] = QVariant();
             QStringList notes;
-            for (const auto& [field, what] : pictures) {
-                const PictureCopy c = copyPicture(sourceDir, storedPicture(w, field), targetDir, db::asText(p.values[field]), &made);
-                if (c.copied) sys::reachedStep("photo copied");
-                if (c.why.isEmpty()) continue;
-                notes << what + u' ' + c.why;
-                // The row names only a picture that came: a new name without its file would
-                // show no photo, or another resident's file of that name.
-                p.values[size_t(field)] = QVariant();
+            // A row without pictures (the commonest) has no folders to look for.
+            if (!storedPicture(w, Penduduk::FilePhoto).isEmpty() || !storedPicture(w, Penduduk::FileTTD).isEmpty()) {
+                const QString sourceDir = photofolder::inside(o.chosenFolder, folder);
+                const QString targetDir = photofolder::officeFolder(folder);
+                for (const auto& [field, what] : pictures) {
+                    const PictureCopy c = copyPicture(sourceDir, storedPicture(w, field), targetDir, db::asText(p.values[field]), &made);
+                    if (c.copied) sys::reachedStep("photo copied");
+                    if (c.why.isEmpty()) continue;
+                    notes << what + u' ' + c.why;
+                    // The row names only a picture that came: a new name without its file would
+                    // show no photo, or another resident's file of that name.
+                    p.values[size_t(field)] = QVariant();
+                }
             }
-            if (!notes.isEmpty())
-                result.rows[p.verdict].outcome += QStringLiteral("; tidak disalin: ") + notes.join(QStringLiteral("; "));
+            QString& outcome = result.rows[p.verdict].outcome;
+            if (!notes.isEmpty()) outcome += QStringLiteral("; tidak disalin: ") + notes.join(QStringLiteral("; "));
+            if (!outside.isEmpty()) outcome += QStringLiteral("; ") + outside + QStringLiteral(", dikosongkan");
         }
 
         // The rows, through one prepared insert, and their work rows (and those of declined

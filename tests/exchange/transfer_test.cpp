@@ -204,6 +204,50 @@ TEST_F(Transfer, UnsafeAndMissingPicturesAreLeftOutAndNoted) {
         EXPECT_TRUE(r[Penduduk::FilePhoto].isNull()) << db::asText(r[Penduduk::FilePhoto]).toStdString();
         EXPECT_TRUE(r[Penduduk::FileTTD].isNull()) << db::asText(r[Penduduk::FileTTD]).toStdString();
     }
+    // Nor a folder outside the office it did not copy from, and the verdict says so.
+    EXPECT_EQ(column(*pdd, Penduduk::FolderPhotoDanTTD), (QStringList{"<null>", "<null>", "Foto", "Foto", "Foto"}));
+    EXPECT_TRUE(v[0].outcome.endsWith("; folder .. di luar folder kantor, dikosongkan")) << v[0].outcome.toStdString();
+    EXPECT_TRUE(v[1].outcome.endsWith("; folder /etc di luar folder kantor, dikosongkan")) << v[1].outcome.toStdString();
+}
+
+// Drive D: beside drive C: is the office's own: a row of another office's export with the photo
+// folder D:\FOTO keeps it, and its pictures are copied there under the new names. A drive this
+// office does not have, or a folder of this machine, is no folder of the office: the row comes
+// without it and without the pictures, with or without pictures, and the verdict says so.
+TEST_F(Transfer, PicturesOnTheOfficesDriveDComeAndFoldersOutsideItAreNotStored) {
+    QDir().mkpath(office->dir() + "/drive_d");
+    bytes(folder + "/FOTO/a.jpg", "foto a");
+    bytes(folder + "/FOTO/aT.bmp", "ttd a");
+    bytes(folder + "/FOTO/b.jpg", "foto b");
+    auto* w = open({ResidentRow("1").set(Penduduk::FolderPhotoDanTTD, "D:\\FOTO").set(Penduduk::FilePhoto, "a.jpg")
+                        .set(Penduduk::FileTTD, "aT.bmp"),
+                    ResidentRow("2").set(Penduduk::FolderPhotoDanTTD, "E:\\FOTO").set(Penduduk::FilePhoto, "b.jpg"),
+                    ResidentRow("3").set(Penduduk::FolderPhotoDanTTD, "/home/kantor/FOTO"),
+                    ResidentRow("4").set(Penduduk::FolderPhotoDanTTD, "C:\\FOTO")});
+    ASSERT_NE(w, nullptr);
+    w->Command1->click();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    const auto r = rows(*pdd);
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(db::asText(r[0][Penduduk::FolderPhotoDanTTD]), "D:\\FOTO");
+    EXPECT_EQ(db::asText(r[0][Penduduk::FilePhoto]), "0000001.jpg");
+    EXPECT_EQ(db::asText(r[0][Penduduk::FileTTD]), "0000001T.bmp");
+    EXPECT_EQ(read(office->dir() + "/drive_d/FOTO/0000001.jpg"), "foto a");
+    EXPECT_EQ(read(office->dir() + "/drive_d/FOTO/0000001T.bmp"), "ttd a");
+    for (size_t i : {1u, 2u}) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(r[i][Penduduk::FolderPhotoDanTTD].isNull()) << db::asText(r[i][Penduduk::FolderPhotoDanTTD]).toStdString();
+        EXPECT_TRUE(r[i][Penduduk::FilePhoto].isNull());
+    }
+    EXPECT_EQ(db::asText(r[3][Penduduk::FolderPhotoDanTTD]), "C:\\FOTO");
+    EXPECT_FALSE(QFileInfo::exists(office->dir() + "/drive_e"));
+    const auto& v = w->lastResult().rows;
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_EQ(v[0].outcome, "Dimasukkan");
+    EXPECT_EQ(v[1].outcome, "Dimasukkan; tidak disalin: foto folder tujuan di luar folder kantor; "
+                            "folder E:\\FOTO di luar folder kantor, dikosongkan");
+    EXPECT_EQ(v[2].outcome, "Dimasukkan; folder /home/kantor/FOTO di luar folder kantor, dikosongkan");
+    EXPECT_EQ(v[3].outcome, "Dimasukkan");
 }
 
 // Names that name no file, as rows saved without a picture kind hold ("3202...T.", ".jpg"): no

@@ -196,22 +196,32 @@ void frm_exportshow::Proses() {
             for (int k = 1; k <= 2; ++k) {
                 const QString name = db::asText(row[size_t(k)]);
                 if (name.isEmpty()) continue;
+                const auto leave = [&](const QString& why) {
+                    leftBehind_ << folderText + QStringLiteral("\\") + name + QStringLiteral(" (") + why +
+                                       QLatin1Char(')');
+                };
                 const QString source = photofolder::storedFile(folderText, name);
-                if (source.isEmpty() || !allowed(QFileInfo(source).absolutePath())) {
-                    leftBehind_ << folderText + QStringLiteral("\\") + name;
+                if (source.isEmpty()) {
+                    leave(photofolder::storedFolder(folderText).isEmpty()
+                              ? QStringLiteral("di luar folder kantor")
+                              : QStringLiteral("bukan nama berkas"));
+                    continue;
+                }
+                if (!allowed(QFileInfo(source).absolutePath())) {
+                    leave(QStringLiteral("di luar folder foto"));
                     continue;
                 }
                 if (!QFileInfo::exists(source)) continue;   // moved already, or never there
                 const QString targetDir = photofolder::inside(monthDir, folderText);
                 if (targetDir.isEmpty() || !QDir().mkpath(targetDir)) {
-                    leftBehind_ << folderText + QStringLiteral("\\") + name;
+                    leave(QStringLiteral("folder tujuan tidak dapat dibuat"));
                     continue;
                 }
                 Move m{source, targetDir + QLatin1Char('/') + name};
                 if (QFileInfo::exists(m.to)) {
                     // An earlier export's file of that name is kept; the same file is fine.
                     if (!sys::sameBytes(m.from, m.to)) {
-                        leftBehind_ << folderText + QStringLiteral("\\") + name;
+                        leave(QStringLiteral("file lain bernama sama sudah ada di ") + folder);
                         continue;
                     }
                 } else {
@@ -267,4 +277,19 @@ void frm_exportshow::Proses() {
     if (Menu_Utama* mu = menu()) mu->L_BANTU = folder;
     copyFolder_ = folder;
     transferred_ = writeDatedCopy();
+    tellLeftBehind();
+}
+
+// The pictures the transfer could not take stay where they were: the clerk hears which, and why,
+// so that none is thought to have gone with the export.
+void frm_exportshow::tellLeftBehind() {
+    if (leftBehind_.isEmpty()) return;
+    constexpr int kShown = 20;
+    QStringList lines = leftBehind_.mid(0, kShown);
+    if (leftBehind_.size() > kShown)
+        lines << QStringLiteral("... dan %1 lagi").arg(leftBehind_.size() - kShown);
+    ui::msgBox(QStringLiteral("%1 file foto dan tanda tangan tidak ikut dipindahkan, tetap di tempatnya:\r\n")
+                       .arg(leftBehind_.size()) +
+                   lines.join(QStringLiteral("\r\n")),
+               ui::Exclamation, QStringLiteral("PEMBERITAHUAN"));
 }

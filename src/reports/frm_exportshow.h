@@ -45,8 +45,9 @@ public:
 
     // The month folder's name for a date: "Desember 2026".
     static QString monthFolder(const QDate& date);
-    // Files that stayed where they were in the last transfer (unsafe names, missing sources,
-    // a different file of that name in the month folder), one line each.
+    // Files that stayed where they were in the last transfer (unsafe names, folders outside the
+    // office or the photo folder, a different file of that name in the month folder), one line
+    // each with its reason; the transfer tells them when it ends.
     const QStringList& leftBehind() const { return leftBehind_; }
     // The dated copy written last, relative to the program folder ("Juni 2010/x.dsa"); empty
     // when none.
@@ -60,6 +61,7 @@ protected:
 private:
     Menu_Utama* menu() const;
     bool writeDatedCopy();
+    void tellLeftBehind();
 
     db::DatabasePtr penduduk_;
     QStringList leftBehind_;

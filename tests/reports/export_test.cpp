@@ -55,7 +55,13 @@ TEST_F(Export, TransferMovesRowsAndFiles) {
     auto* f = open();
     EXPECT_FALSE(menu()->isEnabled());
     f->Command1->click();
-    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    // The pictures it could not take are told, each with its reason.
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text, "2 file foto dan tanda tangan tidak ikut dipindahkan, tetap di tempatnya:\r\n"
+                                  "C:\\FOTO\\..\\b.jpg (bukan nama berkas)\r\n"
+                                  "C:\\WINDOWS\\win.ini (di luar folder foto)");
+    EXPECT_EQ(boxes->last().title, "PEMBERITAHUAN");
+    boxes->clear();
     EXPECT_EQ(residents(), 0);
     EXPECT_EQ(exported(), 3);
     auto des = db::Database::open(office->path("Penduduk.des"));
@@ -90,7 +96,7 @@ TEST_F(Export, TransferMovesRowsAndFiles) {
 }
 
 // A photo folder outside the office, as the settings or a row may name it, gives up no file: the
-// export moves pictures only out of the office's own folders.
+// export moves pictures only out of the office's own folders, and says which it left.
 TEST_F(Export, PicturesOutsideTheOfficeStayWhereTheyAre) {
     const QString outside = office->dir() + "/luar";
     QDir().mkpath(outside);
@@ -104,7 +110,10 @@ TEST_F(Export, PicturesOutsideTheOfficeStayWhereTheyAre) {
             {Penduduk::FilePhoto, "x3.jpg"}, {Penduduk::FileTTD, "x3_ttd.jpg"}});
     auto* f = open();
     f->Command1->click();
-    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text, "2 file foto dan tanda tangan tidak ikut dipindahkan, tetap di tempatnya:\r\n" +
+                                      outside + "\\x3.jpg (di luar folder kantor)\r\n" + outside +
+                                      "\\x3_ttd.jpg (di luar folder kantor)");
     EXPECT_EQ(exported(), 1);
     EXPECT_TRUE(QFile::exists(outside + "/x3.jpg"));
     EXPECT_TRUE(QFile::exists(outside + "/x3_ttd.jpg"));
@@ -218,6 +227,30 @@ TEST_F(Export, EarlierExportsFileIsKept) {
     EXPECT_EQ(check.readAll(), "old");
     EXPECT_TRUE(QFile::exists(sys::mapPath("C:\\FOTO\\a.jpg")));
     EXPECT_EQ(f->leftBehind().size(), 1);
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text, "1 file foto dan tanda tangan tidak ikut dipindahkan, tetap di tempatnya:\r\n"
+                                  "C:\\FOTO\\a.jpg (file lain bernama sama sudah ada di Juni 2010)");
+}
+
+// Drive D: beside drive C: is the office's own: with the photo folder D:\FOTO the pictures go
+// into the month folder below FOTO, where the data import looks for them, and nothing is told.
+TEST_F(Export, PicturesOnTheOfficesDriveDAreMoved) {
+    QDir().mkpath(office->dir() + "/drive_d/FOTO");
+    set->update(QString::fromUtf8(Setingan::Table), {}, {{Setingan::FolderPhoto, "D:\\FOTO"}});
+    file("D:\\FOTO\\a.jpg", "foto a");
+    file("D:\\FOTO\\aT.jpg", "ttd a");
+    person({{Penduduk::Nama, "ADI"}, {Penduduk::FolderPhotoDanTTD, "D:\\FOTO"},
+            {Penduduk::FilePhoto, "a.jpg"}, {Penduduk::FileTTD, "aT.jpg"}});
+    auto* f = open();
+    f->Command1->click();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(exported(), 1);
+    EXPECT_TRUE(f->leftBehind().isEmpty()) << f->leftBehind().join("; ").toStdString();
+    for (const char* name : {"a.jpg", "aT.jpg"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(QFile::exists(office->path(QString("Juni 2010/FOTO/") + name)));
+        EXPECT_FALSE(QFile::exists(office->dir() + "/drive_d/FOTO/" + name));
+    }
 }
 
 // Closing by the close box without a transfer: one dated copy of the empty file in the program

@@ -60,6 +60,11 @@ QString storedName(const QString& name, const QString& kind) {
     return photofolder::isSingleName(stored) ? stored : QString();
 }
 
+QString nameRefusal(const QString& name, const QString& kind) {
+    if (name.trimmed().isEmpty() || kind.trimmed().isEmpty()) return {};
+    return photofolder::nameRefusal(name + u'.' + kind);
+}
+
 bool namesNoFile(const QString& stored) {
     const QString s = stored.trimmed();
     return s.isEmpty() || s.endsWith(u'.') || s.lastIndexOf(u'.') == 0;

@@ -26,6 +26,10 @@ QString shownPath(const QString& folder, const QString& name, const QString& kin
 // Nor is a name that is a path ("../x", "a:b", photofolder::isSingleName), as a number box
 // holding one would give it: no row names a file outside its folder.
 QString storedName(const QString& name, const QString& kind);
+// Why storedName stores nothing for a name and kind both given: the name is a path, in the
+// import's words ("nama ../x.jpg bukan nama berkas"); empty when it stores them or when either
+// is missing (no picture, nothing to tell).
+QString nameRefusal(const QString& name, const QString& kind);
 // Whether a stored name names no file: empty, or a name or kind missing ("3202...T.", ".jpg"),
 // as rows saved before the rule above may hold.
 bool namesNoFile(const QString& stored);

@@ -236,6 +236,14 @@ void Frm_IsiPenduduk::Simpandata() {
         {TandaCek, tandaCek},
     };
     if (kelamin) values.push_back({JenisKelamin, *kelamin});
+    // A picture name that is a path (the boxes follow a NIK another program stored so) is not
+    // stored: the clerk hears it once the row is saved, in the import's words.
+    QStringList unnamed;
+    for (const auto& [field, what, name, kind] :
+         {std::tuple{FilePhoto, QStringLiteral("foto"), txt_file->text(), txt_exe->currentText()},
+          std::tuple{FileTTD, QStringLiteral("tanda tangan"), txt_ttd->text(), txt_ettd->currentText()}})
+        if (pictureNameToStore(field, name, kind).isEmpty())
+            if (const QString why = residentphoto::nameRefusal(name, kind); !why.isEmpty()) unnamed << what + u' ' + why;
     if (koreksi) {
         values.push_back({JamMasuk, QDateTime(now.date(), QTime(0, 0))});
     } else {
@@ -294,6 +302,11 @@ void Frm_IsiPenduduk::Simpandata() {
                    ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN !"));
         return;
     }
+
+    if (!unnamed.isEmpty())
+        ui::msgBox(QStringLiteral("Data tersimpan, tetapi nama file foto dan tanda tangan berikut tidak disimpan:\r\n") +
+                       unnamed.join(QStringLiteral("\r\n")),
+                   ui::Exclamation | ui::OKOnly, QStringLiteral("PERINGATAN !"));
 
     // 10. Afterwards.
     if (m && m->panel(3) == QLatin1String("KK")) {

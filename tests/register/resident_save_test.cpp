@@ -465,7 +465,7 @@ TEST_F(ResidentForm, ACorrectionNamesNoPictureTheResidentDoesNotHave) {
 
 // The photo and signature names follow the NIK box. A NIK that is a path reaches no file and no
 // stored name: typed, the save refuses it; a resident stored so by another program keeps the NIK
-// through a correction, but the rows name no picture after it.
+// through a correction, but the rows name no picture after it, and the clerk is told so.
 TEST_F(ResidentForm, ANikThatIsAPathNamesNoPictureOnSaving) {
     const QString nik = QStringLiteral("../../x/..\\a:b*?");
     const QStringList before = QDir(office->dir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
@@ -492,8 +492,14 @@ TEST_F(ResidentForm, ANikThatIsAPathNamesNoPictureOnSaving) {
     g->Timer1_Timer();
     ASSERT_EQ(g->txt_ttd->text(), nik + "T");
     ASSERT_EQ(g->txt_exe->currentText(), "jpg");
-    boxes->expectUnanswered();
+    boxes->expectUnanswered();   // the family card view, back, asks for its card
     g->MENUSIMPAN();
+    const auto told = boxes->ofKind(ui::BoxKind::Message);
+    ASSERT_EQ(told.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(told[0].text, "Data tersimpan, tetapi nama file foto dan tanda tangan berikut tidak disimpan:\r\n"
+                            "foto nama " + nik + ".jpg bukan nama berkas\r\n"
+                            "tanda tangan nama " + nik + "T.jpg bukan nama berkas");
+    EXPECT_EQ(told[0].title, "PERINGATAN !");
     const auto all = rows();
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(db::asText(all[0][Penduduk::KTP]), nik);

@@ -1,7 +1,7 @@
 // The roads of the counting reports: a count by criterion from the report menu into the count
 // result window and its workbook, the validation-mark report into the result grid and both of
-// its workbooks, and the register export from "&Eksport" (whose question, answered with Enter
-// alone, empties nothing). The report launcher that opens the
+// its workbooks, and the register export from "&Eksport" with the photos of drive D: (whose
+// question, answered with Enter alone, empties nothing). The report launcher that opens the
 // mark report in the finished program is stood in here by the form it hands over to.
 
 #include "road_fixture.h"
@@ -141,6 +141,21 @@ TEST_F(CountRoad, TheMarkReportIntoTheResultGridAndBothWorkbooks) {
 }
 
 TEST_F(CountRoad, TheRegisterExportedFromTheExportMenu) {
+    // Photos on the office's drive D:, the photo folder of the settings, go with the export; a
+    // photo in a folder elsewhere on the machine stays, and the clerk is told so.
+    const QString driveD = QDir::cleanPath(sys::driveC() + QStringLiteral("/../drive_d"));
+    const QString elsewhere = office->dir() + QStringLiteral("/luar");
+    for (const QString& picture : {driveD + QStringLiteral("/FOTO/ahmad.jpg"), elsewhere + QStringLiteral("/siti.jpg")}) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(picture).absolutePath()));
+        QFile f(picture);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("foto");
+    }
+    set->update(QString::fromUtf8(Setingan::Table), {}, {{Setingan::FolderPhoto, "D:\\FOTO"}});
+    pdd->update(QString::fromUtf8(Penduduk::Table), db::Criteria::eq(Penduduk::NoInduk, "000001"),
+                {{Penduduk::FolderPhotoDanTTD, "D:\\FOTO"}, {Penduduk::FilePhoto, "ahmad.jpg"}});
+    pdd->update(QString::fromUtf8(Penduduk::Table), db::Criteria::eq(Penduduk::NoInduk, "000002"),
+                {{Penduduk::FolderPhotoDanTTD, elsewhere}, {Penduduk::FilePhoto, "siti.jpg"}});
     Menu_Utama* m = logIn();
     ASSERT_NE(m, nullptr);
     boxes->push(ui::Answer::Yes);   // "Yakinkah data akan di eksport ?"
@@ -151,8 +166,14 @@ TEST_F(CountRoad, TheRegisterExportedFromTheExportMenu) {
     ASSERT_NE(f, nullptr) << "no export window";
     ASSERT_TRUE(road::waitFor([&] { return f->isVisible(); }));
     shot(f, QStringLiteral("road_frm_exportshow"));
+    boxes->push(ui::Answer::Ok);   // the photo left behind
     click(f->Command1);   // "Transfer "
-    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    ASSERT_EQ(boxes->boxes.size(), 2u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->boxes[1].text, "1 file foto dan tanda tangan tidak ikut dipindahkan, tetap di tempatnya:\r\n" +
+                                        elsewhere + "\\siti.jpg (di luar folder kantor)");
+    EXPECT_TRUE(QFile::exists(elsewhere + QStringLiteral("/siti.jpg")));
+    EXPECT_FALSE(QFile::exists(driveD + QStringLiteral("/FOTO/ahmad.jpg")));
+    EXPECT_TRUE(QFile::exists(office->path(f->l_folder->text() + QStringLiteral("/FOTO/ahmad.jpg"))));
     EXPECT_EQ(pdd->count(QString::fromUtf8(Penduduk::Table)), 0);
     auto des = db::Database::open(office->path("Penduduk.des"));
     EXPECT_EQ(des->count(QString::fromUtf8(Penduduk::Table)), 3);
@@ -160,8 +181,8 @@ TEST_F(CountRoad, TheRegisterExportedFromTheExportMenu) {
     EXPECT_EQ(db::Database::open(office->path(f->datedCopy()))->count(QString::fromUtf8(Penduduk::Table)), 3);
     boxes->push(ui::Answer::Ok);   // where the export lies
     click(f->Command4);   // "Keluar"
-    ASSERT_EQ(boxes->boxes.size(), 2u) << boxes->describe().toStdString();
-    EXPECT_TRUE(boxes->boxes[1].text.startsWith("Data export berada pada "));
+    ASSERT_EQ(boxes->boxes.size(), 3u) << boxes->describe().toStdString();
+    EXPECT_TRUE(boxes->boxes[2].text.startsWith("Data export berada pada "));
     ui::flushDeletedForms();
     EXPECT_EQ(forms::find<frm_exportshow>(), nullptr);
     EXPECT_TRUE(m->isEnabled());

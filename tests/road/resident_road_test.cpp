@@ -1,11 +1,14 @@
 // The roads of the resident form: "Data Awal" from the main menu, a newcomer to the register typed
-// from the NIK to the remark with Enter from box to box, saved; found again by number; deleted.
+// from the NIK to the remark with Enter from box to box, saved; found again by number; deleted; a
+// correction from the family card that tells the picture names it did not store.
 
 #include "road_fixture.h"
 
 #include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
+#include "family/Frm_RincianKK.h"
 #include "register/Frm_IsiPenduduk.h"
+#include "shell/Frm_Pasword.h"
 
 namespace {
 
@@ -209,6 +212,62 @@ TEST_F(ResidentRoad, AGateClosedWithAltF4GivesTheCorrectionBack) {
     EXPECT_EQ(forms::find<Frm_Pasword>(), nullptr);
     EXPECT_TRUE(f->isEnabled());
     EXPECT_EQ(at(rows()[3], Alamat), "Jl. Kenanga 7") << boxes->describe().toStdString();
+    EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
+}
+
+// A resident whose NIK another program stored as a path, corrected from her family card: the
+// photo and signature names that follow the NIK are no file names, so the save stores none, and
+// the clerk reads which once the row is saved.
+TEST_F(ResidentRoad, ACorrectionTellsThePictureNamesItDidNotStore) {
+    using namespace Penduduk;
+    const QString nik = QStringLiteral("3202/../../x");
+    addResident("000005", nik, "RATNA",
+                {{NoKK, "3202000000000005"}, {UrutKK, "1"}, {PosisiDalamKK, 0},
+                 {JenisKelamin, "P"}, {TempatLahir, "SUKABUMI"}, {TanggalLahir, QDate(1992, 12, 5)},
+                 {Kewargaan, "WNI"}, {Pekerjaan, "PEDAGANG"}, {Status, "KAWIN"}, {Pendidikan, "SLTA"},
+                 {NamaBapak, "DARMA"}, {NamaIbu, "ENTIN"}, {RT, "003"}, {RW, "001"},
+                 {Dukuh, "KRAJAN"}, {Desa, "SUKAMAJU"}, {Kecamatan, "CIREUNGHAS"},
+                 {Kabupaten, "SUKABUMI"}, {Propinsi, "JAWA BARAT"}, {Suku, "SUNDA"},
+                 {FilePhoto, "foto.jpg"}, {FileTTD, "fotoT.jpg"}});
+    Menu_Utama* m = logIn();
+    ASSERT_NE(m, nullptr);
+    boxes->pushText(QStringLiteral("3202000000000005"));   // the card the view asks for
+    auto* card = forms::get<Frm_RincianKK>();
+    card->show();
+    ASSERT_TRUE(road::waitFor([card] { return card->isVisible() && QTest::qWaitForWindowExposed(card, 50); }))
+        << boxes->describe().toStdString();
+    ASSERT_TRUE(road::clickCell(card->DBGrid1, 0, 0));   // her row
+    ASSERT_TRUE(road::waitFor([card] { return card->Command2->isEnabled(); }));
+    click(card->Command2);   // "Pembetulan Data"
+    auto* gate = forms::find<Frm_Pasword>();
+    ASSERT_NE(gate, nullptr) << "no password gate";
+    ASSERT_TRUE(road::waitFor([gate] { return QApplication::activeWindow() == gate; }));
+    click(gate->txt_pasword);
+    enter(QString::fromUtf8(TempOffice::Password));
+    ui::flushDeletedForms();
+    auto* f = forms::find<Frm_IsiPenduduk>();
+    ASSERT_NE(f, nullptr) << boxes->describe().toStdString();
+    ASSERT_TRUE(road::waitFor([f] { return QApplication::activeWindow() == f; }));
+    ASSERT_EQ(f->TXT_NAMA->text(), "RATNA");
+    // The form names the pictures after the NIK at its next moment, as the person sees it.
+    ASSERT_TRUE(road::waitFor([&] { return f->txt_file->text() == nik; })) << f->txt_file->text().toStdString();
+    retype(f->TXT_ALAMAT, QStringLiteral("Jl. Kenanga 7"));
+    ASSERT_TRUE(road::waitFor([f] { return f->Simpan->isEnabled(); }));
+    boxes->clear();
+    boxes->push(ui::Answer::Ok);
+    boxes->pushText(QStringLiteral("3202000000000005"));   // the family card view, back, asks again
+    click(f->Simpan);
+    ui::flushDeletedForms();
+    const auto all = rows();
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(at(all[3], Alamat), "Jl. Kenanga 7") << boxes->describe().toStdString();
+    EXPECT_EQ(at(all[3], FilePhoto), "");
+    EXPECT_EQ(at(all[3], FileTTD), "");
+    const auto told = boxes->ofKind(ui::BoxKind::Message);
+    ASSERT_EQ(told.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(told[0].text, "Data tersimpan, tetapi nama file foto dan tanda tangan berikut tidak disimpan:\r\n"
+                            "foto nama " + nik + ".jpg bukan nama berkas\r\n"
+                            "tanda tangan nama " + nik + "T.jpg bukan nama berkas");
     EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
 }
 

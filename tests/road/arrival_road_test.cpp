@@ -48,6 +48,23 @@ protected:
         return m;
     }
 
+    // Kependudukan > Masukan Data > Pendatang with the mouse, and its password at the gate.
+    Frm_Pendatang* openedPastTheGate() {
+        Menu_Utama* m = shownMenu();
+        EXPECT_TRUE(road::choose(m, {"pndk1", "mskdt_st", "pndk12"}));
+        Frm_Pendatang* f = forms::find<Frm_Pendatang>();
+        auto* gate = forms::find<Frm_Pasword>();
+        if (!f || !gate) {
+            ADD_FAILURE() << "the arrival form or its gate did not open";
+            return nullptr;
+        }
+        road::type(gate->txt_pasword, QStringLiteral("pend123"));
+        road::enter();
+        ui::flushDeletedForms();
+        EXPECT_TRUE(f->isEnabled());
+        return f->isEnabled() ? f : nullptr;
+    }
+
     // Waits for the form's timer to tick (it follows the boxes every 150 ms).
     static void tick() { road::settle(350); }
 
@@ -260,16 +277,9 @@ TEST_F(ArrivalRoad, AFamilyArrivesFromTheMainMenu) {
 // typed before gone. Saved so, the newcomer is recorded by his register number without a NIK,
 // never with the prefix as one; the parents' boxes at the prefix are no NIK either.
 TEST_F(ArrivalRoad, ANikBoxLeftAtThePrefixByAKeyInTheRegisterNumberStoresNoNik) {
-    Menu_Utama* m = shownMenu();
-    ASSERT_TRUE(road::choose(m, {"pndk1", "mskdt_st", "pndk12"}));
-    Frm_Pendatang* f = forms::find<Frm_Pendatang>();
+    Frm_Pendatang* f = nullptr;
+    ASSERT_NO_FATAL_FAILURE(f = openedPastTheGate());
     ASSERT_NE(f, nullptr);
-    auto* gate = forms::find<Frm_Pasword>();
-    ASSERT_NE(gate, nullptr);
-    road::type(gate->txt_pasword, QStringLiteral("pend123"));
-    road::enter();
-    ui::flushDeletedForms();
-    ASSERT_TRUE(f->isEnabled());
     fillArrival(f);
     ASSERT_EQ(f->txt_KTP->text(), "3202100503900001");
 
@@ -300,16 +310,9 @@ TEST_F(ArrivalRoad, ANikBoxLeftAtThePrefixByAKeyInTheRegisterNumberStoresNoNik) 
 // the list and reaches what was clicked, so the next keys go there; a click on another list's
 // arrow opens that list; a click on the list box itself only closes its list.
 TEST_F(ArrivalRoad, AClickWhileAListIsOpenReachesWhatWasClicked) {
-    Menu_Utama* m = shownMenu();
-    ASSERT_TRUE(road::choose(m, {"pndk1", "mskdt_st", "pndk12"}));
-    Frm_Pendatang* f = forms::find<Frm_Pendatang>();
+    Frm_Pendatang* f = nullptr;
+    ASSERT_NO_FATAL_FAILURE(f = openedPastTheGate());
     ASSERT_NE(f, nullptr);
-    auto* gate = forms::find<Frm_Pasword>();
-    ASSERT_NE(gate, nullptr);
-    road::type(gate->txt_pasword, QStringLiteral("pend123"));
-    road::enter();
-    ui::flushDeletedForms();
-    ASSERT_TRUE(f->isEnabled());
     ASSERT_TRUE(road::pick(f->t_prop7, QStringLiteral("JAWA BARAT")));
     QAbstractItemView* list = f->t_kab7->view();
 

@@ -1,6 +1,7 @@
 // The start-up splash: the clock check against desalog.dll, the dated backup by mode, the
 // working files, and how it closes into the login.
 
+#include "support/BackupNames.h"
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,12 +23,7 @@
 namespace shella {
 namespace {
 
-const QStringList kBackupNames = {
-    "DataDesap.dbd", "DataDesac.dbd", "DataDesad.dbd", "DataDesal.dbd", "DataDesab.dbd",
-    "DataDesat.dbd", "DataDesas.dbd", "DataDesal.dld", "DtDesaset.dbd", "DtDesapra.dbd",
-    "DtDesasa4.dbd", "DtDesaset.dld", "DtDesamsg.syd",
-    "DataDesaa.dld", "DataDesak.dbd", "DtDesanjp.dld", "DtDesakwi.dbd", "DtDesavez.dld",
-    "DtDesacom.dld", "DtDesatmp.dld"};
+using support::kBackupNames;
 
 class Splash : public Office {
 protected:

@@ -4,6 +4,7 @@
 // names of any case, a backup kept outside "Backup", another office's live folder, a missing
 // "Backup".
 
+#include "support/BackupNames.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,13 +22,7 @@ namespace {
 
 using hapus::Form1;
 
-// Every name the start-up backup gives its copies.
-const QStringList kBackupNames = {
-    "DataDesap.dbd", "DataDesac.dbd", "DataDesad.dbd", "DataDesal.dbd", "DataDesab.dbd",
-    "DataDesat.dbd", "DataDesas.dbd", "DataDesal.dld", "DtDesaset.dbd", "DtDesapra.dbd",
-    "DtDesasa4.dbd", "DtDesaset.dld", "DtDesamsg.syd",
-    "DataDesaa.dld", "DataDesak.dbd", "DtDesanjp.dld", "DtDesakwi.dbd", "DtDesavez.dld",
-    "DtDesacom.dld", "DtDesatmp.dld"};
+using support::kBackupNames;
 
 class Hapus : public OfficeTest {
 protected:

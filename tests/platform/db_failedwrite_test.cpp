@@ -342,7 +342,7 @@ TEST_F(FailedWrite, AReadTheDiskFailsIsNoDamagedFile) {
         try {
             d->count(table);
         } catch (const Unreadable& e) {
-            EXPECT_EQ(e.message(), "Berkas desalog.dll, saksi.mdb tidak dapat dibaca saat ini: disk gagal membacanya. "
+            EXPECT_EQ(e.message(), "Berkas desalog.dll, saksi.mdb tidak dapat dibaca saat ini: disk tidak dapat membacanya. "
                                    "Periksa disknya, lalu ulangi");
         }
         disk.failWrite(0, 0);

@@ -68,7 +68,7 @@ public:
 // malformed while the file, read again, is whole or cannot be read at all (the engine turns a
 // disk's read error into "malformed"). Nothing of it was read. Told in the office's words, never
 // as a damaged file, which a clerk might put an old backup over: "Berkas dpt.mdb tidak dapat
-// dibaca saat ini: disk gagal membacanya. Periksa disknya, lalu ulangi".
+// dibaca saat ini: disk tidak dapat membacanya. Periksa disknya, lalu ulangi".
 class Unreadable : public Error {
 public:
     explicit Unreadable(const QString& file);

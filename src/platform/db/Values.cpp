@@ -119,7 +119,7 @@ FileInUse::FileInUse(const QString& file)
                                  "lalu ulangi").arg(file)) {}
 
 Unreadable::Unreadable(const QString& file)
-    : Error(QStringLiteral("Berkas %1 tidak dapat dibaca saat ini: disk gagal membacanya. Periksa disknya, lalu ulangi")
+    : Error(QStringLiteral("Berkas %1 tidak dapat dibaca saat ini: disk tidak dapat membacanya. Periksa disknya, lalu ulangi")
                 .arg(file)),
       file_(file) {}
 

@@ -21,6 +21,7 @@
 #include "platform/text/Dates.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
@@ -253,8 +254,10 @@ void ImportWindow::openSources() {
 }
 
 void ImportWindow::bindWork() {
-    if (work_) DBGrid1->bindTable(work_, kTable, gridColumns(target_));
-    else DBGrid1->unbind();
+    // After a transfer the disk may refuse the work file (a journal it cannot play back, a read it
+    // fails): the grid shows no rows and the clerk is told, nothing escapes the button's handler.
+    if (!work_ || !ui::readAgain([&] { DBGrid1->bindTable(work_, kTable, gridColumns(target_)); }))
+        DBGrid1->unbind();
     // Every heading readable, a NIK and a card number shown whole.
     if (!DBGrid1->model()) return;
     const int digits = DBGrid1->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000000")) + 12;

@@ -244,7 +244,8 @@ void frm_User::refreshGrid() {
                             {DesaSystem::Identitas, QStringLiteral("Identitas")},
                             {DesaSystem::WarnaJudul, QStringLiteral("Warna")}});
     } catch (const db::Error& e) {
-        if (!ui::reportIfDamaged(e)) ui::msgBox(e.message(), ui::OK | ui::Critical);
+        // Told as any list that cannot be read again, once: the users stay as stored.
+        ui::reportUnreadable(e);
         return;
     }
     if (DBGrid1->rowCount() > 0)

@@ -33,6 +33,7 @@
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FileLists.h"
 #include "platform/ui/FormBuilder.h"
@@ -395,11 +396,10 @@ void frm_isiDPT::loadBound() {
     step([&] { bound_.show(*st, QString::fromUtf8(Setingan::Table)); });
 }
 
-bool frm_isiDPT::saveBound() {
-    db::Database* st = setting();
-    if (!st || bound_.empty()) return true;
-    QLineEdit* boxes[] = {TPS, txt_uspat, TXT_TGLSET, txt_btgl};
+std::vector<std::pair<int, QVariant>> frm_isiDPT::boundChanges() const {
     std::vector<std::pair<int, QVariant>> set;
+    if (bound_.empty()) return set;
+    QLineEdit* boxes[] = {TPS, txt_uspat, TXT_TGLSET, txt_btgl};
     for (int i = 0; i < 4; ++i) {
         if (!bound_.changed({boxes[i], kBound[i]})) continue;
         const QString typed = boxes[i]->text();
@@ -411,11 +411,52 @@ bool frm_isiDPT::saveBound() {
         }
         set.push_back({kBound[i], v});
     }
-    if (set.empty()) return true;
-    if (bound_.save(*st, QString::fromUtf8(Setingan::Table), set)) return true;
-    ui::msgBox(QStringLiteral("Seting pemilih tidak tersimpan:\n") + common::BoundRow::collisionText(),
-               ui::Critical, QStringLiteral("PERINGATAN !"));
+    return set;
+}
+
+bool frm_isiDPT::saveBound() {
+    db::Database* st = setting();
+    const auto set = boundChanges();
+    if (!st || set.empty()) return true;
+    try {
+        if (bound_.save(*st, QString::fromUtf8(Setingan::Table), set)) return true;
+        ui::msgBox(QStringLiteral("Seting pemilih tidak tersimpan:\n") + common::BoundRow::collisionText(),
+                   ui::Critical, QStringLiteral("PERINGATAN !"));
+    } catch (const db::Error& e) {
+        // The boxes keep what was typed: the next refresh or the closing writes it again.
+        if (!ui::reportIfDamaged(e))
+            ui::msgBox(db::failureText(QStringLiteral("Seting pemilih tidak tersimpan:\n"), e), ui::Critical,
+                       QStringLiteral("PERINGATAN !"));
+    }
     return false;
+}
+
+namespace {
+const char kSettingAlias[] = "seting";
+}
+
+db::DatabasePtr frm_isiDPT::saveFiles(bool withSettings) {
+    auto d = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Dpt)));
+    if (withSettings) d->attach(sys::mapPath(QString::fromUtf8(dbfile::Setting)), QString::fromLatin1(kSettingAlias));
+    return d;
+}
+
+bool frm_isiDPT::writeBound(db::Database& d, const std::vector<std::pair<int, QVariant>>& changes) {
+    if (changes.empty()) return true;
+    try {
+        bound_.write(d, QString::fromLatin1(kSettingAlias) + u'.' + QString::fromUtf8(Setingan::Table), changes);
+        return true;
+    } catch (const db::RowChanged&) {
+        return false;   // nothing of them written; the rows go on
+    }
+}
+
+void frm_isiDPT::boundCollided(const common::BoundRow::Typing& typed) {
+    step([&] {
+        if (db::Database* st = setting()) bound_.showAgain(*st, QString::fromUtf8(Setingan::Table), typed);
+    });
+    ui::msgBox(QStringLiteral("Seting pemilih tidak tersimpan:\n") + common::BoundRow::collisionText(), ui::Critical,
+               QStringLiteral("PERINGATAN !"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -697,8 +738,10 @@ void frm_isiDPT::bersih() {
 void frm_isiDPT::indukAkir() {
     txt_Induk->setText(QStringLiteral("1"));
     step([&] {
-        saveBound();   // a station typed a moment ago counts
-        const QString tps = seting(Setingan::TPS);
+        saveBound();   // a station typed a moment ago is stored (told when it cannot be)
+        // The station the save writes into the voter's row: the box's, also when its setting
+        // could not be stored, so that no number its voters hold is proposed.
+        const QString tps = TPS->text();
         db::Database* d = dpt();
         if (!d || tps.isEmpty()) return;
         txt_Induk->setText(QString::number(voters::highestNumber(*d, tps) + 1));

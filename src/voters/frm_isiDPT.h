@@ -206,9 +206,22 @@ private:
     QString seting(int field);
     std::vector<QVariant> setingRow();
     void loadBound();
-    // False when another program changed a setting the clerk changed too (told; shown again with
-    // his typing); other failures are thrown.
+    // The bound settings the boxes changed, as they are written (a date box holding no date
+    // keeps what is stored); none without a settings row.
+    std::vector<std::pair<int, QVariant>> boundChanges() const;
+    // Writes them on their own. False, told, when they could not be: another program changed a
+    // setting the clerk changed too (shown again with his typing), or the file refused them (in
+    // the data layer's words); the boxes keep what was typed.
     bool saveBound();
+    // A save's own connection to the voter list, with the settings file attached when the bound
+    // settings have changes to go into the save's transaction with its rows.
+    static db::DatabasePtr saveFiles(bool withSettings);
+    // Inside that transaction: the changes written with the rows. False when another program
+    // changed a setting the clerk changed too: none of them written, the rows go on, and the
+    // caller tells it once committed (boundCollided). The caller whose transaction fails puts
+    // back bound_'s shown row.
+    bool writeBound(db::Database& d, const std::vector<std::pair<int, QVariant>>& changes);
+    void boundCollided(const common::BoundRow::Typing& typed);
     int prosesDepth_ = 0;
     bool admitted_ = false;
     bool listsFilled_ = false;

@@ -108,6 +108,12 @@ void frm_isiDPT::C_hapus_Click() {
     const long long total = reg->count(QString::fromUtf8(P::Table));
     long long counter = 0;
     bool failed = false;
+    // The settings the run changed (its station, the dates typed) go with the voters: the
+    // numbering afterwards reads the station the voters were stored under.
+    const auto changes = boundChanges();
+    const db::ShownRow shownBefore = bound_.shown();
+    const common::BoundRow::Typing typed = bound_.typing();
+    bool collided = false;
     // Why residents were not taken, for the closing message.
     long long noBirthDate = 0, underAge = 0, pastLimit = 0, excludedJob = 0, incomplete = 0, declinedSame = 0;
     try {
@@ -218,18 +224,22 @@ void frm_isiDPT::C_hapus_Click() {
         }
 
         // One transaction: the list must still be empty.
-        db::Transaction tx(*d);
-        if (d->count(QString::fromUtf8(Dpt::Table)) != 0)
+        const db::DatabasePtr c = saveFiles(!changes.empty());
+        db::Transaction tx(*c);
+        if (c->count(QString::fromUtf8(Dpt::Table)) != 0)
             throw db::Error(QStringLiteral("Hapus dulu data Daftar Pemilih"));
-        for (const auto& v : accepted) d->insert(QString::fromUtf8(Dpt::Table), v);
+        for (const auto& v : accepted) c->insert(QString::fromUtf8(Dpt::Table), v);
+        collided = !writeBound(*c, changes);
         tx.commit();
     } catch (const db::Error& e) {
         failed = true;
+        bound_.setShown(shownBefore);   // what the files hold of the settings is what they held
         ui::msgBox(db::failureText({QStringLiteral("Pengambilan otomatis gagal, tidak ada data pemilih yang disimpan\r\n")},
                                    e),
                    ui::Critical, QStringLiteral("PERINGATAN !"));
     }
     ProgressBar1->setValue(100);
+    if (collided) boundCollided(typed);
     bersih();
     if (!failed) step([&] { indukAkir(); });
     Timer1->setEnabled(true);

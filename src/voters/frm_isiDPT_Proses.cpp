@@ -536,20 +536,27 @@ void frm_isiDPT::Simpandata() {
     r[P::Pencatat] = m ? m->panel(3) : QString();
     r[P::FileTTD] = residentphoto::storedName(txt_ttd->text(), txt_ettd->currentText());
     r[P::Keterangan] = txt_ket1->text();
-    db::Database* d = dpt();
+    db::Database* held = dpt();
     const QString proposed = txt_Induk->text();
+    // The settings the clerk changed go with the voter: the station the voter is stored under.
+    const auto changes = boundChanges();
+    const db::ShownRow shownBefore = bound_.shown();
+    const common::BoundRow::Typing typed = bound_.typing();
+    bool collided = false;
     QString taken = proposed;
     const std::optional<std::vector<long long>> asked = std::exchange(askedAbout_, std::nullopt);
     std::vector<QVariant> recorded;   // the same person, recorded by another computer meanwhile
     try {
-        if (!d) throw db::Error(QStringLiteral("File ") + QString::fromUtf8(dbfile::Dpt) +
-                                QStringLiteral(" tidak dapat dibuka"));
+        if (!held) throw db::Error(QStringLiteral("File ") + QString::fromUtf8(dbfile::Dpt) +
+                                   QStringLiteral(" tidak dapat dibuka"));
         std::optional<long long> width;
         step([&] {
             if (db::Database* st = setting()) width = numbering::registerWidth(*st);
         });
         // The number is taken in the transaction that stores it: another computer may have
         // stored the one proposed here since it was proposed.
+        const db::DatabasePtr c = saveFiles(!changes.empty());
+        db::Database* d = c.get();
         db::Transaction tx(*d);
         // The duplicate question's look again, in the transaction that stores the voter: another
         // computer may have recorded the same person since it was asked (or as it was asked).
@@ -570,9 +577,11 @@ void frm_isiDPT::Simpandata() {
             r[Dpt::Kunci] = oto ? voters::autoOrderKey(txt_dukuh->currentText(), txt_rw->text(), txt_rt->text(), taken)
                                 : voters::orderKey(TPS->text(), taken);
             d->insert(QString::fromUtf8(Dpt::Table), r);
+            collided = !writeBound(*d, changes);
             tx.commit();
         }
     } catch (const db::Error& e) {
+        bound_.setShown(shownBefore);   // what the files hold of the settings is what they held
         // The voter stays on screen, so nothing typed is lost.
         ui::msgBox(db::failureText({QStringLiteral("Data pemilih gagal disimpan") + kCrLf, {},
                                     kCrLf + TXT_NAMA->text() + QStringLiteral(" mungkin sudah tercatat dengan No. Daftar ") +
@@ -581,6 +590,7 @@ void frm_isiDPT::Simpandata() {
                    ui::Critical, QStringLiteral("PERINGATAN !"));
         return;
     }
+    if (collided) boundCollided(typed);
     if (!recorded.empty()) {
         // Nothing stored; the voter stays on screen, and the next save asks about the one recorded.
         const auto& fields = layouts::dpt().fields;

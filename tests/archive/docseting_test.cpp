@@ -10,6 +10,7 @@
 #include "archive_fixture.h"
 #include "register/Frm_IsiPenduduk.h"
 #include "shell/Menu_Utama.h"
+#include "support/LateCommit.h"
 
 namespace archivetest {
 namespace {
@@ -56,6 +57,26 @@ TEST_F(DocSetingTest, AClickWritesItsFlagAtOnce) {
     f = openSettings();
     EXPECT_TRUE(f->Check[DocSeting::Pribadi2]->isChecked());
     EXPECT_FALSE(f->Check[DocSeting::Kwitansi]->isChecked());
+}
+
+// A file without its settings row, and another program writing a setting into it as the click
+// writes this one (its row made and about to be committed): the click finds that row and writes
+// its flag into it; the file never gets a second settings row, which every reader would pass over.
+TEST_F(DocSetingTest, AClickOnAFileWithoutItsRowAddsNoSecondOne) {
+    frm_docseting* f = openSettings();
+    doc->remove(QString::fromUtf8(DocSeting::Table), {});
+    {
+        support::LateCommit other(office->path(QString::fromUtf8(dbfile::Doc)),
+                                  QStringLiteral("INSERT INTO \"Seting\" (\"%1\") VALUES ('1')")
+                                      .arg(doc->field(QString::fromUtf8(DocSeting::Table),
+                                                      DocSeting::flagOf(DocSeting::Usulan)).name));
+        ASSERT_TRUE(other.written());
+        f->Check[DocSeting::Kwitansi]->click();
+    }
+    EXPECT_EQ(doc->count(QString::fromUtf8(DocSeting::Table)), 1);
+    EXPECT_EQ(db::asText(seting(DocSeting::flagOf(DocSeting::Usulan))), "1");   // the other's
+    EXPECT_EQ(db::asText(seting(DocSeting::flagOf(DocSeting::Kwitansi))), f->Check[DocSeting::Kwitansi]->isChecked() ? "1" : "0");
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
 }
 
 TEST_F(DocSetingTest, UntickedGroupLeavesTheResidentFormAtItsNextActivation) {

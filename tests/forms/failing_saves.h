@@ -3,13 +3,18 @@
 // starts it: a form on a fresh office folder with his typing in it, the button he presses, and
 // what the files hold of that save, read back as text. One checker (failing_saves_test.cpp) runs
 // every row with each write of the databases failing in turn (a full disk, then a failing one),
-// with the commit of several files failing past its point, and, for a save that writes a file
-// besides its databases, with that file's folder refusing it; each time it reads back what is
-// stored and what the clerk was told:
+// on a disk that stays full from each write on, on one that goes bad from each write on (no write
+// and no read goes through any more), with each sync failing in turn, with the commit of several
+// files failing past its point, and, for a save that writes a file besides its databases, with
+// that file's folder refusing it; each time it reads back what is stored and what the clerk was
+// told:
 //   - nothing stored: he was told it was not saved, no success was shown, no document handed
 //     out, and the form still holds his typing;
 //   - everything stored: he was not told it was not saved (he may be told it may be saved);
-//   - never anything in between, and nothing escapes the form's handler.
+//   - told it may be saved: no document handed out, whatever is stored;
+//   - never anything in between, never a file told as damaged (the files are whole), and
+//     nothing escapes the form's handler.
+// A row that cannot be tried on one of the disks says so in the table, with why.
 //
 // A row is a class over the fixture of its folder's tests:
 //
@@ -28,10 +33,13 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/db/Database.h"
+#include "platform/ui/BoundGrid.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "support/TempOffice.h"
@@ -45,7 +53,11 @@ public:
     virtual void start() = 0;      // the fixture set up, the form open with the clerk's typing
     virtual void finish() = 0;     // the fixture torn down
     virtual void press() = 0;      // the save, as the clerk starts it
-    virtual QString stored() = 0;  // what the files hold of the save, as text
+    virtual QString stored() = 0;  // what the databases hold of the save, as text
+    // The files the save moves or copies with its rows (pictures, a dated copy), as text: as the
+    // save leaves them when it tells that its rows may be stored (nothing is undone on the
+    // strength of such a failure), and with the rows otherwise.
+    virtual QString filesStored() { return {}; }
     virtual bool kept() = 0;       // the form still shows what the clerk typed
     // A folder the save writes a file into besides its databases (a letter, a workbook, a copy):
     // tried once more with the folder refusing new files. Empty: none.
@@ -57,6 +69,10 @@ public:
     // made), by a part of its text: from there on a box's words are never taken for a word on
     // the save itself.
     virtual QStringList toldOfAFurtherStep() { return {}; }
+    // Whether that further step commits rows of its own after the save's document is handed out,
+    // so that "it may be saved" may be its word rather than the save's: the rule that no document
+    // goes out once the clerk is told the save may be stored is then not the save's to keep.
+    virtual bool furtherStepMayBeUnsure() { return false; }
     virtual TempOffice& tryOffice() = 0;   // the office folder of the try
 };
 
@@ -76,14 +92,23 @@ protected:
     virtual void prepare() = 0;   // the form opened, the clerk's typing in it
 };
 
+// The disks a row is tried on besides its one failing write and its commit point.
+enum class Disk {
+    StaysFull,   // full from the n-th write on, for each n in turn: the rollback cannot write either
+    GoesBad,     // failing from the n-th write on, for each n, and from then nothing can be read
+    FailsASync,  // the n-th sync of a database or a journal failing, for each n in turn
+};
+
 struct Save {
     const char* name;
     std::function<std::unique_ptr<SaveTry>()> make;
+    // The disks the row is not tried on, each with why it cannot be.
+    std::vector<std::pair<Disk, const char*>> untried = {};
 };
 
 template <class Row>
-Save row(const char* name) {
-    return {name, [] { return std::unique_ptr<SaveTry>(new Row); }};
+Save row(const char* name, std::vector<std::pair<Disk, const char*>> untried = {}) {
+    return {name, [] { return std::unique_ptr<SaveTry>(new Row); }, std::move(untried)};
 }
 
 inline std::ostream& operator<<(std::ostream& os, const Save& s) { return os << s.name; }
@@ -99,6 +124,9 @@ QString dump(db::Database& d, std::initializer_list<const char*> tables, const Q
 QString dumpFile(const QString& path, std::initializer_list<const char*> tables, const QStringList& passwords = {});
 // The files of a folder (names and sizes), one line each.
 QString filesOf(const QString& dir);
+// A list shown again after a failed write: its rows, or none when it cannot be read now, the grid
+// saying why or the clerk told that the list cannot be read.
+bool listedAgain(const ui::BoundGrid& grid, long long rows, const ui::ScriptedDialogs& told);
 
 }  // namespace failingsaves
 

@@ -58,7 +58,7 @@ struct DeleteAnEntry : Archive {
         f->Command2->click();
     }
     void press() override { answerGate(archivetest::kSistem); }
-    bool kept() override { return f->isVisible() && f->DBGrid1->rowCount() == 2; }
+    bool kept() override { return f->isVisible() && listedAgain(*f->DBGrid1, 2, *boxes); }
 };
 
 // A group's display name, written as its box is left.

@@ -127,6 +127,8 @@ struct JournalPost : Journal {
         ui::flushDeletedForms();
     }
     bool kept() override { return forms::find<isi_jornal>() == j && j->DBGrid1->rowCount() == 2; }
+    // The voucher list shown anew after the posting is a step of its own.
+    QStringList toldOfAFurtherStep() override { return {QStringLiteral("Daftar bukti tidak dapat disusun")}; }
 };
 
 // The book year and last year's remainder, written as the form closes.
@@ -170,7 +172,8 @@ struct BudgetsEmptied : On<bookstest::Office> {
     }
     void press() override { f->Command2_Click(); }
     QString stored() override { return dump(*bk, {Perkiraan::Table}); }
-    bool kept() override { return true; }   // nothing typed
+    // Nothing typed: the form stays, ready to run again.
+    bool kept() override { return forms::find<frm_perkreset>() == f && f->Command2->isEnabled(); }
     QString fileFolder() override { return office->path(QStringLiteral("Backup")); }
 };
 

@@ -32,6 +32,9 @@ struct Event : On<Fixture> {
     }
     // Letters are written beside the databases.
     QString fileFolder() override { return this->office->programDir(); }
+    // The family card shown after the save (its head gone, its members moved) is a step of its
+    // own, which reads the register again.
+    QStringList toldOfAFurtherStep() override { return {QStringLiteral("Maaf data tidak kami temukan")}; }
 };
 
 // A birth: the newborn, the birth register, the witnesses, the logs, the number, the letter.
@@ -163,6 +166,24 @@ struct MoveInsideTheVillage : Event<depart::DepartForm> {
     QString fileFolder() override { return {}; }   // no letter
 };
 
+// A family card split: the resident and a follower move inside the village onto a card of their
+// own, which nobody holds yet (its first order numbers), their old card asked for.
+struct FamilyCardSplit : Event<depart::DepartForm> {
+    Frm_pindah* f = nullptr;
+    void prepare() override {
+        f = leaving("000012");
+        follow(f, "000013");
+        destination(f, "jawa barat", "Sukabumi", "CIREUNGHAS", "SUKAMAJU");
+        f->t_dukuh7->setEditText("KRAJAN");
+        f->t_al7->setText("Gg. Pisah 3");
+        boxes->pushText(QStringLiteral("3202000000000077"));
+    }
+    void press() override { f->Simpan_Click(); }
+    QString stored() override { return registers({Penduduk::Table, Pindah::Table}); }
+    bool kept() override { return forms::find<Frm_pindah>() == f && f->t_al7->text() == "Gg. Pisah 3"; }
+    QString fileFolder() override { return {}; }   // no letter
+};
+
 // An arrival: the newcomer into the register, the arrivals and the arrivals' copy file.
 struct Arrival : Event<arrival::ArrivalForm> {
     Frm_Pendatang* f = nullptr;
@@ -183,5 +204,5 @@ struct Arrival : Event<arrival::ArrivalForm> {
 INSTANTIATE_TEST_SUITE_P(Events, FailingSave,
                          ::testing::Values(row<Birth>("Birth"), row<Stillbirth>("Stillbirth"), row<Death>("Death"),
                                            row<Departure>("Departure"), row<MoveInsideTheVillage>("MoveInsideTheVillage"),
-                                           row<Arrival>("Arrival")),
+                                           row<FamilyCardSplit>("FamilyCardSplit"), row<Arrival>("Arrival")),
                          nameOf);

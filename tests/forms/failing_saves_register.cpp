@@ -154,8 +154,10 @@ struct PhotoRewrite : Photos {
 // The machine's own photo folder switched on (the system settings file of drive C:).
 struct SystemPhotoFolder : Photos {
     QString desaSet;
+    QString panelBefore;
     void prepare() override {
         photos();
+        if (Menu_Utama* m = forms::find<Menu_Utama>()) panelBefore = m->panel(11);
         desaSet = sys::mapPath(QString::fromLatin1(dbfile::DesaSet));
         if (!QFile::exists(desaSet)) {
             QDir().mkpath(QFileInfo(desaSet).absolutePath());
@@ -165,7 +167,11 @@ struct SystemPhotoFolder : Photos {
     }
     void press() override { f->Command1_Click(); }
     QString stored() override { return dumpFile(desaSet, {Setingan::Table}); }
-    bool kept() override { return true; }   // nothing typed
+    // Nothing typed: the form stays, and the main window names no folder that is not stored.
+    bool kept() override {
+        const Menu_Utama* m = forms::find<Menu_Utama>();
+        return forms::find<Frm_Rubahfoto>() == f && (!m || m->panel(11) == panelBefore);
+    }
 };
 
 // One value of a field replaced in every resident holding it.

@@ -53,8 +53,12 @@ struct MonthlyReport : On<rpt::MonthlyTest> {
             scratch += QStringLiteral("%1: %2 rows\n").arg(QString::fromUtf8(t)).arg(lb->count(QString::fromUtf8(t)));
         return dump(*vz, {Lapmutasi::Table}) + scratch;
     }
-    bool kept() override { return true; }   // every run ends by closing the form: its period is chosen again
+    // Every run ends by closing the form (its period is chosen again): the run is over, its
+    // waiting box gone, for the report to be started again.
+    bool kept() override { return forms::find<frm_mutasi>() == nullptr && forms::findNamed("Tunggu_Sebentar") == nullptr; }
     QString fileFolder() override { return office->path(QStringLiteral("DataLaporan")); }
+    // Its covering letter is written once the counts are stored and their workbook shown.
+    bool furtherStepMayBeUnsure() override { return true; }
     // A period of the past is counted as the register stands today.
     QStringList toldBeforeWriting() override { return {QStringLiteral("penghitungan data sampai dengan transaksi terakir")}; }
     // The covering letter, made once the counts are stored.
@@ -124,10 +128,16 @@ struct RegisterExport : On<rpt::ReportTest> {
     QString stored() override {
         // The photos, moved beside the rows, stay in both places after a commit that may have gone
         // through (nothing is undone on its strength): they are not read here.
-        return dump(*pdd, {Penduduk::Table}) + dumpFile(office->path("Penduduk.des"), {Penduduk::Table}) +
-               filesOf(office->path("Juni 2010"));
+        return dump(*pdd, {Penduduk::Table}) + dumpFile(office->path("Penduduk.des"), {Penduduk::Table});
     }
-    bool kept() override { return true; }   // nothing typed
+    // The month folder's dated copy of the export file and the photos moved with the rows.
+    QString filesStored() override { return filesOf(office->path("Juni 2010")); }
+    // Nothing typed: the form stays with the residents it would export, or says why it cannot
+    // show them now.
+    bool kept() override {
+        return forms::find<frm_exportshow>() == f &&
+               (f->DBGrid1->rowCount() == 2 || !f->DBGrid1->property("readFailure").toString().isEmpty());
+    }
     QStringList toldOfAFurtherStep() override { return {QStringLiteral("foto tidak dipindahkan")}; }
 };
 

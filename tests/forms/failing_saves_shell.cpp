@@ -95,7 +95,7 @@ struct UserDeletion : Users {
         boxes->push(ui::Answer::Yes);
     }
     void press() override { f->Command3_Click(); }
-    bool kept() override { return forms::find<frm_User>() == f && f->DBGrid1->rowCount() == 2; }
+    bool kept() override { return forms::find<frm_User>() == f && listedAgain(*f->DBGrid1, 2, *boxes); }
 };
 
 // The colour of the main window's title for the chosen user.
@@ -146,6 +146,15 @@ struct MenuSetting : On<shella::Office> {
         m->activate();
         boxes->clear();
     }
+    // The item chosen again and its box cancelled: whether it offered what the file holds.
+    bool offeredAgain(const char* item, const char* file, const char* table, int field) {
+        const auto rows = open(file)->select(QString::fromUtf8(table), {}, {}, 1);
+        const QString held = rows.empty() ? QString() : db::asText(rows.front()[field]);
+        const size_t before = boxes->boxes.size();
+        boxes->pushCancel();
+        m->chooseItem(QString::fromUtf8(item));
+        return boxes->boxes.size() == before + 1 && boxes->last().defaultText == held;
+    }
 };
 
 // The width of the register numbers.
@@ -156,7 +165,8 @@ struct RegisterNumberWidth : MenuSetting {
     }
     void press() override { m->chooseItem(QStringLiteral("digit_st")); }
     QString stored() override { return dump(*open(dbfile::Setting), {Setingan::Table}); }
-    bool kept() override { return true; }   // the answer was the box's, which is gone
+    // The answer was the box's, which is gone: asked again, the box offers the stored width.
+    bool kept() override { return offeredAgain("digit_st", dbfile::Setting, Setingan::Table, Setingan::DigitInduk); }
 };
 
 // The place of the applications' toolbar.
@@ -182,7 +192,8 @@ struct TaxRegionCode : MenuSetting {
     }
     void press() override { m->chooseItem(QStringLiteral("setpbb01")); }
     QString stored() override { return dump(*open(SpptSeting::File), {SpptSeting::Table}); }
-    bool kept() override { return true; }   // the answer was the box's, which is gone
+    // The answer was the box's, which is gone: asked again, the box offers the stored code.
+    bool kept() override { return offeredAgain("setpbb01", SpptSeting::File, SpptSeting::Table, SpptSeting::KodeWilayah); }
 };
 
 // The companion programs' menu terms and commands, written as the form closes; a failed write

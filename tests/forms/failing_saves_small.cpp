@@ -87,7 +87,7 @@ struct PhoneCorrection : Phones {
         for (const char* answer : {"0811", "budi utomo", "", "rumah"}) boxes->pushText(QString::fromUtf8(answer));
     }
     void press() override { t->Command2_Click(); }
-    bool kept() override { return t->DBGrid1->rowCount() == 2; }   // the entry as stored, shown again
+    bool kept() override { return listedAgain(*t->DBGrid1, 2, *boxes); }   // the entry as stored, shown again
 };
 
 // A phone entry deleted after the question.
@@ -98,7 +98,7 @@ struct PhoneDeletion : Phones {
         boxes->push(ui::Answer::Yes);
     }
     void press() override { t->Command1_Click(); }
-    bool kept() override { return t->DBGrid1->rowCount() == 2; }
+    bool kept() override { return listedAgain(*t->DBGrid1, 2, *boxes); }
 };
 
 // A new phone entry of the entry form.

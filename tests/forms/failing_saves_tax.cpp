@@ -75,7 +75,9 @@ struct Zeroing : Desk {
     bool kept() override { return f->l_jalan->text() == "1.525.000"; }
 };
 
-// The batch zeroed with its receipt: the receipt's record beside the tax file, then printed.
+// The batch zeroed with its receipt: the receipt's record beside the tax file, then printed. Told
+// that the zeroing may be stored (its commit failing past its point, or its files unreadable once
+// it failed), it prints no receipt: the checker holds every row to that.
 struct ZeroingWithReceipt : Zeroing {
     void prepare() override {
         desk();
@@ -90,13 +92,16 @@ struct ZeroingWithReceipt : Zeroing {
 
 // The desk's choice of printing a receipt.
 struct ReceiptChoice : Desk {
+    bool ticked = false;
     void prepare() override {
         desk();
         f->c_kwi->setChecked(!f->c_kwi->isChecked());
+        ticked = f->c_kwi->isChecked();
     }
     void press() override { f->c_kwi_Click(); }
     QString stored() override { return dumpFile(office->path(QString::fromUtf8(dbfile::NjopSystem)), {NjopSystem::Table}); }
-    bool kept() override { return true; }   // the tick is the clerk's, there is nothing else to keep
+    // The tick is the clerk's: it stays as he set it, for him to click again.
+    bool kept() override { return forms::find<Isi_BayarNJOP>() == f && f->c_kwi->isChecked() == ticked; }
 };
 
 // A bill's rate entered for every row of its NOP.
@@ -154,7 +159,11 @@ struct GroupCell : NewGroup {
         f->DBGrid1->setCurrentRowIndex(0);
     }
     void press() override { f->DBGrid1->setCellText(0, 2, s("PAK RT")); }
-    bool kept() override { return true; }   // the cell shows what is stored again
+    // The cell shows what is stored again.
+    bool kept() override {
+        const auto rows = sppt->select(QString::fromUtf8(SpptKelompok::Table), {}, {}, 1);
+        return !rows.empty() && f->DBGrid1->cellText(0, 2) == db::asText(rows.front()[2]);
+    }
 };
 
 // The reset of the tax file: a dated copy in Backup first, then every payment gone.
@@ -168,7 +177,8 @@ struct ResetPayments : Tax {
         boxes->push(ui::Answer::Yes);
     }
     void press() override { f->Command2_Click(); }
-    bool kept() override { return true; }   // nothing typed
+    // Nothing typed: the form stays, ready to run again.
+    bool kept() override { return forms::find<frm_resetSPPT>() == f && f->Command2->isEnabled(); }
     QString fileFolder() override { return office->path(s("Backup")); }
 };
 

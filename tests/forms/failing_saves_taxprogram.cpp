@@ -66,7 +66,11 @@ struct ProgramUserPassword : On<TaxProgram> {
         return dump(*njop, {NjopSystem::Table}, {QString::fromUtf8(TempOffice::Password), QStringLiteral("ab"),
                                                  QStringLiteral("baru-sekali")});
     }
-    bool kept() override { return true; }   // the cell shows the mask whatever became of it
+    // The cell shows the mask whatever became of it; the user's row stays in the grid.
+    bool kept() override {
+        return forms::find<taxprogram::kunciganti>() == g && g->DBGrid1->rowCount() == 2 &&
+               g->DBGrid1->item(1, 0)->text() == "kedua";
+    }
 };
 
 // The receipt's header, written as its form closes; a failed write keeps it open.

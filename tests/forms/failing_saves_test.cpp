@@ -60,6 +60,15 @@ QString filesOf(const QString& dir) {
     return out;
 }
 
+bool listedAgain(const ui::BoundGrid& grid, long long rows, const ui::ScriptedDialogs& told) {
+    if (grid.rowCount() == rows) return true;
+    if (grid.rowCount() != 0) return false;
+    if (!grid.readFailure().isEmpty()) return true;
+    for (const auto& b : told.boxes)
+        if (b.text.startsWith(QStringLiteral("Daftar tidak dapat dibaca lagi"))) return true;
+    return false;
+}
+
 }  // namespace failingsaves
 
 namespace {
@@ -121,8 +130,9 @@ QString newLines(const QString& then, const QString& now) {
 }
 
 struct Outcome {
-    QString before;           // what the files held as the clerk pressed
+    QString before;           // what the databases held as the clerk pressed
     QString after;            // and after the save
+    QString filesBefore, filesAfter;   // the files moved or copied with the rows
     std::vector<Box> boxes;   // what he was told meanwhile
     bool kept = false;        // his typing still on the form
     bool reached = false;     // the failure asked for happened
@@ -131,6 +141,7 @@ struct Outcome {
     QString fileFolder;       // where the save writes a file besides its databases
     QStringList hints;      // what the form tells before it writes (never its success)
     QStringList further;    // what it tells of a further step (never of the save)
+    bool furtherMayBeUnsure = false;
 };
 
 // One try of a row on a fresh office folder: `arm` just before the press, the failure disarmed
@@ -154,7 +165,10 @@ Outcome attempt(const Save& s, FailingWrites& disk, const std::function<void()>&
     };
     // Paths stored of the try's own folder read alike in every try.
     const auto storedNow = [&] { return t->stored().replace(t->tryOffice().dir(), QStringLiteral("<office>")); };
+    const auto filesNow = [&] { return t->filesStored().replace(t->tryOffice().dir(), QStringLiteral("<office>")); };
     o.before = storedNow();
+    o.filesBefore = filesNow();
+    o.furtherMayBeUnsure = t->furtherStepMayBeUnsure();
     o.fileFolder = t->fileFolder();
     o.hints = t->toldBeforeWriting();
     o.further = t->toldOfAFurtherStep();
@@ -180,6 +194,7 @@ Outcome attempt(const Save& s, FailingWrites& disk, const std::function<void()>&
     o.boxes = boxes.boxes;
     o.kept = t->kept();
     o.after = storedNow();
+    o.filesAfter = filesNow();
     const auto& starts = t->tryOffice().launcher().starts;
     for (size_t i = startsBefore; i < starts.size(); ++i)
         if (starts[i].kind == sys::RecordingLauncher::Start::Document || starts[i].kind == sys::RecordingLauncher::Start::Print)
@@ -200,6 +215,8 @@ Clean cleanRun(const Save& s, FailingWrites& disk) {
     c.o = attempt(s, disk, [] {});
     EXPECT_TRUE(c.o.escaped.isEmpty()) << "escaped the handler: " << c.o.escaped.toStdString();
     EXPECT_NE(c.o.before, c.o.after) << "the save stores nothing:\n" << c.o.after.toStdString();
+    if (!c.o.filesBefore.isEmpty() || !c.o.filesAfter.isEmpty())
+        EXPECT_NE(c.o.filesBefore, c.o.filesAfter) << "the save moves no file:\n" << c.o.filesAfter.toStdString();
     for (const Box& b : c.o.boxes) {
         EXPECT_FALSE(saysNotSaved(b.text) || saysUnsure(b.text))
             << "the save without a failure tells a failure:\n" << describe(c.o.boxes).toStdString();
@@ -210,11 +227,14 @@ Clean cleanRun(const Save& s, FailingWrites& disk) {
 }
 
 // The rule, for one try whose failure happened. With the file's folder refused, what the databases
-// hold is all or nothing as with any failure, and a "not saved" of the file is its truth.
-void check(const Outcome& o, const Clean& clean, bool fileRefused = false) {
+// hold is all or nothing as with any failure, and a "not saved" of the file is its truth. On a disk
+// that cannot be read once it failed, a commit that failed cannot be told by what its files hold:
+// "it may be saved" is then the truth of a try that stored nothing too.
+void check(const Outcome& o, const Clean& clean, bool fileRefused = false, bool unreadable = false) {
     const std::string told = describe(o.boxes).toStdString();
     EXPECT_TRUE(o.escaped.isEmpty()) << "escaped the handler: " << o.escaped.toStdString();
     EXPECT_EQ(o.before, clean.o.before) << "the try did not start where the clean save started";
+    EXPECT_EQ(o.filesBefore, clean.o.filesBefore) << "the try did not start where the clean save started";
     bool notSaved = false, unsure = false, success = false;
     for (const Box& b : o.boxes) {
         // A box's words from a further step on speak of that step.
@@ -225,8 +245,16 @@ void check(const Outcome& o, const Clean& clean, bool fileRefused = false) {
         unsure = unsure || saysUnsure(b.text);
         success = success || (b.kind == ui::BoxKind::Message && b.buttons == ui::OK && clean.success.contains(b.text));
     }
+    for (const Box& b : o.boxes)
+        EXPECT_FALSE(b.text.contains(QStringLiteral("rusak atau versi lama"))) << "a whole file told as damaged:\n" << told;
+    if (unsure && !o.furtherMayBeUnsure) EXPECT_EQ(o.handedOut, 0) << "told it may be saved, a document handed out:\n" << told;
+    // The files go with the rows; told that the rows may be stored, nothing is undone.
+    const bool filesWithRows = o.after == clean.o.before ? o.filesAfter == clean.o.filesBefore || unsure
+                                                         : o.filesAfter == clean.o.filesAfter;
+    if (!filesWithRows)
+        ADD_FAILURE() << "the files do not go with the rows:\n" << o.filesAfter.toStdString() << "told:\n" << told;
     if (o.after == clean.o.before) {
-        EXPECT_TRUE(notSaved) << "nothing stored, not told so:\n" << told;
+        EXPECT_TRUE(notSaved || (unreadable && unsure)) << "nothing stored, not told so:\n" << told;
         EXPECT_FALSE(success) << "nothing stored, told a success:\n" << told;
         EXPECT_EQ(o.handedOut, 0) << "nothing stored, a document handed out:\n" << told;
         EXPECT_TRUE(o.kept) << "nothing stored, the typing lost:\n" << told;
@@ -242,29 +270,70 @@ void check(const Outcome& o, const Clean& clean, bool fileRefused = false) {
     }
 }
 
-// Each write of the save failing in turn, until the save goes through without reaching it.
-void everyWrite(const Save& s, int error) {
+// The n-th failure of the save's writes (or syncs) armed on the disk, for each n in turn until the
+// save goes through without reaching it.
+void eachInTurn(const Save& s, const char* what, const std::function<void(FailingWrites&, int)>& arm,
+                bool unreadable = false) {
     FailingWrites disk;
     disk.skipSyncs();
     const Clean clean = cleanRun(s, disk);
     if (::testing::Test::HasFailure()) return;
     for (int n = 1; n < 1000; ++n) {
-        SCOPED_TRACE(::testing::Message() << s.name << ", write " << n << " failing, errno " << error);
-        const Outcome o = attempt(s, disk, [&] { disk.failWrite(n, error); });
+        SCOPED_TRACE(::testing::Message() << s.name << ", " << what << ": " << n);
+        const Outcome o = attempt(s, disk, [&] { arm(disk, n); });
         if (!o.reached) {
             EXPECT_EQ(o.after, clean.o.after) << "the save through without a failure stored other rows";
-            std::printf("[ saves    ] %s: %d writes, each failing in turn\n", s.name, n - 1);
+            std::printf("[ saves    ] %s: %s, %d in turn\n", s.name, what, n - 1);
             return;
         }
-        check(o, clean);
+        check(o, clean, false, unreadable);
         if (::testing::Test::HasFailure()) return;
     }
     ADD_FAILURE() << "the save never went through";
 }
 
-TEST_P(FailingSave, EachWriteOnAFullDisk) { everyWrite(GetParam(), ENOSPC); }
+// Whether the row is tried on the disk; the reason it is not, printed, otherwise.
+bool tried(const Save& s, Disk disk) {
+    for (const auto& [d, why] : s.untried) {
+        if (d != disk) continue;
+        std::printf("[ saves    ] %s: not tried, %s\n", s.name, why);
+        return false;
+    }
+    return true;
+}
 
-TEST_P(FailingSave, EachWriteOnAFailingDisk) { everyWrite(GetParam(), EIO); }
+TEST_P(FailingSave, EachWriteOnAFullDisk) {
+    eachInTurn(GetParam(), "one write failing on a full disk", [](FailingWrites& d, int n) { d.failWrite(n, ENOSPC); });
+}
+
+TEST_P(FailingSave, EachWriteOnAFailingDisk) {
+    eachInTurn(GetParam(), "one write failing", [](FailingWrites& d, int n) { d.failWrite(n, EIO); });
+}
+
+// A full disk stays full: the writes after the first refused one (the rollback's among them) are
+// refused too.
+TEST_P(FailingSave, FromEachWriteOnADiskThatStaysFull) {
+    if (!tried(GetParam(), Disk::StaysFull)) return;
+    eachInTurn(GetParam(), "every write failing from", [](FailingWrites& d, int n) { d.failWritesFrom(n, ENOSPC); });
+}
+
+// A disk gone bad: from a failed write on nothing is written or read, so that what the save
+// reads back after its failure (its commit's files, a list shown again) cannot be read either.
+TEST_P(FailingSave, FromEachWriteOnADiskGoneBad) {
+    if (!tried(GetParam(), Disk::GoesBad)) return;
+    eachInTurn(
+        GetParam(), "every write and read failing from",
+        [](FailingWrites& d, int n) {
+            d.failWritesFrom(n, EIO);
+            d.failReadsOnceFailed();
+        },
+        true);
+}
+
+TEST_P(FailingSave, EachSyncFailing) {
+    if (!tried(GetParam(), Disk::FailsASync)) return;
+    eachInTurn(GetParam(), "one sync failing", [](FailingWrites& d, int n) { d.failSync(n); });
+}
 
 // The commit over several files failing past its point (a save of one file has no such point:
 // it goes through), and the folder of a file the save writes besides its databases refusing it.

@@ -10,6 +10,7 @@
 #include "common/LayoutsRegion.h"
 #include "common/LayoutsSmall.h"
 #include "failing_saves.h"
+#include "platform/sys/Launcher.h"
 #include "tools/tampilset/Frm_setmenu1.h"
 #include "tools/wilset/Menu_Seting.h"
 #include "tools/wilset/frm_UbahIstilah.h"
@@ -67,9 +68,20 @@ struct RegionTerms : Regions {
 
 // "Abaikan": the region lists replaced, the terms kept.
 struct RegionLists : Regions {
-    void prepare() override { lists(); }
+    size_t startsBefore = 0;
+    void prepare() override {
+        lists();
+        startsBefore = office->launcher().starts.size();
+    }
     void press() override { f->Command2->click(); }
-    bool kept() override { return true; }   // nothing typed: the terms' form has handed over
+    // Nothing typed (the terms' form has handed over): the tool ends without starting the main
+    // program over lists it did not replace, for the update to be run again.
+    bool kept() override {
+        const auto& starts = office->launcher().starts;
+        for (size_t i = startsBefore; i < starts.size(); ++i)
+            if (starts[i].kind == sys::RecordingLauncher::Start::Program) return false;
+        return true;
+    }
 };
 
 // The main window's title look, written as the tool closes.

@@ -13,12 +13,15 @@ namespace {
 
 using namespace failingsaves;
 
+// The voter list and the form's bound settings (station, age, dates), which its saves store with
+// their voters.
 struct Voters : On<voterform::VoterForm> {
     frm_isiDPT* f = nullptr;
-    QString stored() override { return dump(*dpt, {Dpt::Table}); }
+    QString stored() override { return dump(*dpt, {Dpt::Table}) + dump(*set, {Setingan::Table}); }
 };
 
-// The take-over of every resident of age as a voter, in one transaction.
+// The take-over of every resident of age as a voter, with the station it gives them and the
+// limit date typed, in one transaction.
 struct TakeOver : Voters {
     void prepare() override {
         addResident("0001", "3202104506900001", "SATU", QDate(1990, 6, 5));
@@ -31,13 +34,16 @@ struct TakeOver : Voters {
     bool kept() override { return forms::find<frm_isiDPT>() == f && f->txt_btgl->text() == "15-07-2024"; }
 };
 
-// One voter taken from the register and saved.
+// One voter taken from the register and saved under a station typed for it, which is stored
+// with the voter.
 struct VoterEntry : Voters {
     void prepare() override {
         addResident("0005", "3202104506900001", "ANI", QDate(1990, 6, 5));
         addVoter("3", "0011");
+        addVoter("5", "0002");
         f = form();
         take(f, QStringLiteral("3202104506900001"));
+        f->TPS->setText(QStringLiteral("5"));
         f->Timer1_Timer();
     }
     void press() override { f->Simpan_Click(); }

@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <functional>
 
 using namespace db;
 
@@ -307,3 +308,65 @@ TEST_F(FailedWrite, AJournalAnotherProgramHoldsIsNotTakenForOneTheCommitLeft) {
 }
 
 }  // namespace
+
+// A read the disk fails once it failed a write: the engine calls the page malformed (as it tells
+// the system's read error), yet the file is whole. It is told as a file the disk cannot read now,
+// never as a damaged one (a clerk told so might put an old backup over good data), and reads as
+// before once the disk reads again. A file whose contents are damaged is still told as damaged,
+// and only it among the connection's files.
+TEST_F(FailedWrite, AReadTheDiskFailsIsNoDamagedFile) {
+    const auto told = [](const std::function<void()>& read) -> QString {
+        try {
+            read();
+        } catch (const DamagedFile& e) {
+            return QStringLiteral("damaged ") + e.file() + QStringLiteral(": ") + e.missing();
+        } catch (const Unreadable& e) {
+            return QStringLiteral("unreadable ") + e.file();
+        } catch (const Error& e) {
+            return QStringLiteral("error ") + e.message();
+        }
+        return QStringLiteral("read");
+    };
+    const auto text = [&](const std::function<void()>& read) { return told(read).toStdString(); };
+    {
+        FailingWrites disk;
+        auto d = Database::open(path("desalog.dll"));
+        d->attach(path("saksi.mdb"), QStringLiteral("saksi"));
+        disk.failWritesFrom(1, EIO);
+        disk.failReadsOnceFailed();
+        EXPECT_THROW(d->insert(table, {QStringLiteral("000002"), QStringLiteral("BUDI")}), Error);
+        ASSERT_TRUE(disk.failed());
+        EXPECT_EQ(text([&] { d->count(table); }), "unreadable desalog.dll, saksi.mdb");
+        EXPECT_EQ(text([&] { d->select(QStringLiteral("saksi.") + table); }), "unreadable desalog.dll, saksi.mdb");
+        EXPECT_EQ(text([&] { Database::open(path("saksi.mdb")); }), "unreadable saksi.mdb");
+        try {
+            d->count(table);
+        } catch (const Unreadable& e) {
+            EXPECT_EQ(e.message(), "Berkas desalog.dll, saksi.mdb tidak dapat dibaca saat ini: disk tidak dapat membacanya. "
+                                   "Periksa disknya, lalu ulangi");
+        }
+        disk.failWrite(0, 0);
+        EXPECT_EQ(text([&] { d->count(table); }), "read");
+        EXPECT_EQ(d->count(table), 1);
+    }
+    EXPECT_TRUE(whole("desalog.dll") && whole("saksi.mdb"));
+
+    // The table's pages of a copy overwritten: damaged, with a sound file beside it.
+    {
+        auto copy = Database::open(path("kopi.mdb"), true);
+        copy->createTable(dbtest::wargaLayout());
+        for (int i = 0; i < 200; ++i)
+            copy->insert(table, {QString::number(100000 + i), QStringLiteral("NAMA"), {}, {}, {}, {}, {}, {}, QString(200, 'c')});
+    }
+    {
+        QFile f(path("kopi.mdb"));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_GT(f.size(), 8 * 4096);
+        ASSERT_TRUE(f.seek(2 * 4096));
+        f.write(QByteArray(5 * 4096, '\xA5'));
+    }
+    auto d = Database::open(path("kopi.mdb"));
+    d->attach(path("saksi.mdb"), QStringLiteral("saksi"));
+    EXPECT_EQ(text([&] { d->select(table); }), "damaged kopi.mdb: isi berkas rusak");
+    EXPECT_EQ(text([&] { d->count(QStringLiteral("saksi.") + table); }), "read");
+}

@@ -83,6 +83,8 @@ struct Layer {
     int lastError = 0;      // told to the engine as the system's error number
     bool staysFull = false; // every write after the failure fails too
     bool readsFail = false; // every read after the failure fails
+    int syncCountdown = 0;  // the sync that fails (1: the next one); 0: none
+    int syncs = 0;
     std::function<void()> between;   // run before the first shared lock after the failure
 };
 
@@ -118,14 +120,26 @@ int lRead(sqlite3_file* f, void* buf, int amt, sqlite3_int64 off) {
     Layer& l = layer();
     const int kinds = SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_SUPER_JOURNAL;
     if (l.readsFail && l.failed && (reinterpret_cast<LayerFile*>(f)->flags & kinds)) {
+        // As the system's layer tells a read the disk failed (EIO): the engine then calls the
+        // page malformed.
         l.lastError = errno = EIO;
-        return SQLITE_IOERR_READ;
+        return SQLITE_IOERR_CORRUPTFS;
     }
     return inner(f)->pMethods->xRead(inner(f), buf, amt, off);
 }
 int lTruncate(sqlite3_file* f, sqlite3_int64 size) { return inner(f)->pMethods->xTruncate(inner(f), size); }
 int lSync(sqlite3_file* f, int flags) {
-    if (layer().skipSyncs) return SQLITE_OK;
+    Layer& l = layer();
+    const int kinds = SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_SUPER_JOURNAL;
+    if (reinterpret_cast<LayerFile*>(f)->flags & kinds) {
+        ++l.syncs;
+        if (l.syncCountdown > 0 && --l.syncCountdown == 0) {
+            l.failed = true;
+            l.lastError = errno = EIO;
+            return SQLITE_IOERR_FSYNC;
+        }
+    }
+    if (l.skipSyncs) return SQLITE_OK;
     return inner(f)->pMethods->xSync(inner(f), flags);
 }
 int lFileSize(sqlite3_file* f, sqlite3_int64* size) { return inner(f)->pMethods->xFileSize(inner(f), size); }
@@ -233,6 +247,8 @@ void disarm() {
     l.failed = false;
     l.lastError = 0;
     l.writes = 0;
+    l.syncCountdown = 0;
+    l.syncs = 0;
 }
 
 }  // namespace
@@ -261,6 +277,11 @@ void FailingWrites::failWritesFrom(int n, int error) {
     layer().staysFull = n > 0;
 }
 
+void FailingWrites::failSync(int n) {
+    disarm();
+    layer().syncCountdown = n;
+}
+
 void FailingWrites::failReadsOnceFailed() { layer().readsFail = true; }
 
 void FailingWrites::beforeReadingOnceFailed(std::function<void()> between) { layer().between = std::move(between); }
@@ -273,4 +294,5 @@ void FailingWrites::failFolderSyncAfterCommit() {
 void FailingWrites::skipSyncs(bool skip) { layer().skipSyncs = skip; }
 
 int FailingWrites::writes() const { return layer().writes; }
+int FailingWrites::syncs() const { return layer().syncs; }
 bool FailingWrites::failed() const { return layer().failed; }

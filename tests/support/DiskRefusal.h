@@ -17,8 +17,11 @@
 //                                       // that stays full (a rollback cannot write either)
 //   { FailingWrites disk; ...open...; disk.failFolderSyncAfterCommit(); ... }
 //                                       // the commit of several files fails past its point
+//   { FailingWrites disk; ...open...; disk.failSync(2); ... }
+//                                       // the 2nd sync of a database or journal fails
 //   { ...; disk.failWrite(20, EIO); disk.failReadsOnceFailed(); ... }
 //                                       // and from that failure on nothing can be read either
+//                                       // (told to the engine as the system's layer tells it)
 //   { ...; disk.failFolderSyncAfterCommit(); disk.beforeReadingOnceFailed([&] { ... }); ... }
 //                                       // another program's work in the moment between the
 //                                       // failure and the next read of the files
@@ -95,11 +98,15 @@ public:
     // and another program (a connection opened before this layer) may take the files meanwhile.
     void beforeReadingOnceFailed(std::function<void()> between);
     void failFolderSyncAfterCommit();
+    // The n-th sync from now of a database or a journal fails (EIO), as on a disk that cannot
+    // put what it was given on its platters; counted also while syncs are passed over.
+    void failSync(int n);
     // The syncs of databases and journals passed over while it lives (on by default: off), for a
     // test that makes hundreds of office folders; what it checks never rests on the disk's cache.
     void skipSyncs(bool skip = true);
     // The writes of databases and journals counted since the last failWrite (or since made).
     int writes() const;
+    int syncs() const;   // and the syncs
     // Whether the failure asked for has happened.
     bool failed() const;
 };

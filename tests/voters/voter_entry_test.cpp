@@ -666,6 +666,82 @@ TEST_F(VoterForm, ATakeOverPerhapsStoredIsNeverToldAsNothingStored) {
     EXPECT_TRUE(taken == 0 || taken == 3) << taken;
 }
 
+// The take-over on a disk that stays full from each of its writes in turn, the last ones those of
+// the settings it changed (the station it gives its voters, the limit date typed): its voters and
+// those settings are stored together or not at all, and a run that stores nothing says the disk
+// is full. The number proposed after it is the next of the station its voters stand under.
+TEST_F(VoterForm, ATakeOverStoresItsSettingsWithItsVotersOrNothing) {
+    for (int i = 0; i < 3; ++i)
+        addResident(QStringLiteral("000%1").arg(i + 1), QStringLiteral("320210450690000%1").arg(i + 1),
+                    QStringLiteral("WARGA %1").arg(i), QDate(1990 + i, 6, 5));
+    FailingWrites disk;   // before the form opens its files
+    frm_isiDPT* f = form();
+    const auto settings = [&] { return db::asText(seting(Setingan::TPS)) + " " + db::asText(seting(Setingan::TanggalDPT)); };
+    const QString before = settings();
+    bool stored = false;
+    for (int n = 1; !stored && n < 200; ++n) {
+        SCOPED_TRACE(testing::Message() << "writes from " << n << " on failing");
+        boxes->clear();
+        f->txt_btgl->setText(QStringLiteral("15-07-2024"));
+        disk.failWritesFrom(n, ENOSPC);
+        f->C_hapus_Click();
+        stored = !disk.failed();
+        disk.failWrite(0, 0);
+        ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+        const QString told = boxes->last().text;
+        if (stored) {
+            EXPECT_TRUE(told.startsWith("Pengambilan otomatis selesai: 3 dari 3")) << told.toStdString();
+            EXPECT_EQ(voters().size(), 3u);
+            EXPECT_EQ(settings(), "1 2024-07-15");
+            EXPECT_EQ(f->txt_Induk->text(), "0004");
+        } else {
+            EXPECT_TRUE(told.startsWith("Pengambilan otomatis gagal, tidak ada data pemilih yang disimpan\r\n"))
+                << told.toStdString();
+            EXPECT_TRUE(told.endsWith("tidak dapat ditulis: disk penuh")) << told.toStdString();
+            EXPECT_TRUE(voters().empty()) << "voters stored without their settings";
+            EXPECT_EQ(settings(), before);
+        }
+        if (HasFailure()) return;
+    }
+    EXPECT_TRUE(stored) << "the take-over never went through";
+}
+
+// A station typed into its box that the disk does not let the settings file keep: the clerk is
+// told so in the data layer's words, the box keeps it, and the number proposed is the next of
+// that station, the one the save writes into the voter's row, never one of the station stored
+// before (0001, which a voter of the typed station holds). Closing on the full disk says so and
+// keeps the form open; once the disk writes again, closing stores the station.
+TEST_F(VoterForm, AStationTheDiskDidNotStoreIsToldAndGetsNoTakenNumber) {
+    for (int i = 1; i <= 3; ++i) addVoter("1", QStringLiteral("000%1").arg(i));
+    FailingWrites disk;   // before the form opens its files
+    frm_isiDPT* f = form();
+    boxes->clear();
+    f->TPS->setText(QStringLiteral("1"));
+    disk.failWritesFrom(1, ENOSPC);
+    f->cmd_akir->click();
+    ASSERT_TRUE(disk.failed());
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_TRUE(boxes->last().text.startsWith("Seting pemilih tidak tersimpan:\n")) << boxes->last().text.toStdString();
+    EXPECT_TRUE(boxes->last().text.endsWith("tidak dapat ditulis: disk penuh")) << boxes->last().text.toStdString();
+    EXPECT_EQ(db::asText(seting(Setingan::TPS)), "3");
+    EXPECT_EQ(f->TPS->text(), "1");
+    EXPECT_EQ(f->txt_Induk->text(), "0004");
+
+    boxes->clear();
+    f->Command4_Click();
+    ui::flushDeletedForms();
+    EXPECT_EQ(forms::find<frm_isiDPT>(), f) << "closed with its station unstored";
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_TRUE(boxes->last().text.startsWith("Seting pemilih tidak tersimpan:\n"));
+
+    disk.failWrite(0, 0);
+    boxes->clear();
+    f->Command4_Click();
+    ui::flushDeletedForms();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(db::asText(seting(Setingan::TPS)), "1");
+}
+
 // An excluded occupation corrected in its grid cell: a write the disk refuses is told as not
 // saved, with the stored one shown again; one whose file cannot be read back after the failure
 // may have been written, and is told in the data layer's words, never under "tidak tersimpan".

@@ -174,15 +174,17 @@ TEST_F(VoterList, GridEditsAddsAndDeletesVoters) {
 }
 
 // A deletion the disk fails, the list's file unreadable from then on: the failed deletion is
-// told, then that the list cannot be read again; the grid shows no rows it cannot read and says
-// why, and nothing escapes the key's handler. Once the disk reads again, the list comes back.
+// told, then once that the list cannot be read again because the disk cannot read the file now,
+// never that the file is damaged (the engine calls the unread pages malformed); the grid shows no
+// rows it cannot read and says why, and nothing escapes the key's handler. Once the disk reads
+// again, the list comes back whole.
 TEST_F(VoterList, ADeletionOnADiskGoneBadLeavesAListThatSaysItCannotBeRead) {
     three();
     FailingWrites disk;   // before the window opens the list
     FRM_CARITPS* w = openList();
     w->moveTo(1);
     boxes->clear();
-    disk.failWrite(1, EIO);
+    disk.failWritesFrom(1, EIO);
     disk.failReadsOnceFailed();
     w->DBGrid1->setFocus();
     ui::sendKey(Qt::Key_Delete);
@@ -191,9 +193,11 @@ TEST_F(VoterList, ADeletionOnADiskGoneBadLeavesAListThatSaysItCannotBeRead) {
     ASSERT_EQ(boxes->boxes.size(), 2u) << boxes->describe().toStdString();
     EXPECT_FALSE(boxes->boxes[0].text.contains("dibaca")) << "the deletion first, in its own words";
     EXPECT_TRUE(boxes->boxes[1].text.startsWith("Daftar tidak dapat dibaca lagi")) << boxes->describe().toStdString();
-    EXPECT_TRUE(boxes->boxes[1].text.contains("disk I/O error")) << boxes->describe().toStdString();
+    const QString unreadable = db::Unreadable(QStringLiteral("dpt.mdb")).message();
+    EXPECT_TRUE(boxes->boxes[1].text.endsWith(unreadable)) << boxes->describe().toStdString();
+    EXPECT_FALSE(boxes->describe().contains("rusak")) << boxes->describe().toStdString();
     EXPECT_EQ(w->DBGrid1->rowCount(), 0) << "no rows shown that could not be read";
-    EXPECT_TRUE(w->DBGrid1->property("readFailure").toString().contains("disk I/O error"));
+    EXPECT_EQ(w->DBGrid1->property("readFailure").toString(), unreadable);
     EXPECT_EQ(dpt->count(QString::fromUtf8(Dpt::Table)), 3) << "nothing deleted";
 
     boxes->clear();

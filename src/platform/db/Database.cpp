@@ -201,6 +201,8 @@ DatabasePtr Database::open(const QString& path, bool create) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &d->db_, flags, nullptr);
     if (rc != SQLITE_OK) {
+        // The header the engine reads as it opens, refused by the disk.
+        if (sql::readFailed(d->db_ ? sqlite3_extended_errcode(d->db_) : rc)) throw Unreadable(fi.fileName());
         const QString msg = d->db_ ? QString::fromUtf8(sqlite3_errmsg(d->db_))
                                    : QString::fromUtf8(sqlite3_errstr(rc));
         throw Error(QStringLiteral("%1: %2").arg(path, msg));
@@ -220,6 +222,8 @@ DatabasePtr Database::open(const QString& path, bool create) {
         throw FileInUse(fi.fileName());
     } catch (const DamagedFile& e) {
         throw DamagedFile(fi.fileName(), e.missing());   // no database: told as a damaged file
+    } catch (const Unreadable&) {
+        throw;   // names the file already
     } catch (const Error& e) {
         throw Error(QStringLiteral("%1: %2").arg(path, e.message()));
     }
@@ -722,9 +726,8 @@ void Database::attach(const QString& path, const QString& alias) {
             const QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
             const int primary = code & 0xFF;
             if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) throw FileInUse(fi.fileName());
-            if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
-                throw DamagedFile(fi.fileName(), primary == SQLITE_NOTADB ? QStringLiteral("bukan berkas database")
-                                                                          : QStringLiteral("isi berkas rusak"));
+            if (sql::readFailed(code)) throw Unreadable(fi.fileName());
+            if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) sql::failOnFile(path, code);
             throw Error(QStringLiteral("%1: %2").arg(path, msg));
         }
     }
@@ -735,6 +738,7 @@ void Database::attach(const QString& path, const QString& alias) {
         try { execPlain(QStringLiteral("DETACH DATABASE %1").arg(quoted(alias)).toUtf8().constData()); } catch (...) {}
         // No database, or locked by another program: told by its own name.
         if (dynamic_cast<const FileInUse*>(&e)) throw FileInUse(fi.fileName());
+        if (dynamic_cast<const Unreadable*>(&e)) throw;
         if (const auto* damaged = dynamic_cast<const DamagedFile*>(&e))
             throw DamagedFile(fi.fileName(), damaged->missing());
         throw Error(QStringLiteral("%1: %2").arg(path, e.message()));

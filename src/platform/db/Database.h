@@ -64,6 +64,19 @@ public:
     explicit FileInUse(const QString& file);
 };
 
+// A data file the disk cannot read now: the system failed a read of it, or the engine called it
+// malformed while the file, read again, is whole or cannot be read at all (the engine turns a
+// disk's read error into "malformed"). Nothing of it was read. Told in the office's words, never
+// as a damaged file, which a clerk might put an old backup over: "Berkas dpt.mdb tidak dapat
+// dibaca saat ini: disk tidak dapat membacanya. Periksa disknya, lalu ulangi".
+class Unreadable : public Error {
+public:
+    explicit Unreadable(const QString& file);
+    const QString& file() const { return file_; }   // the file's name (or names), without folders
+private:
+    QString file_;
+};
+
 // A row a form showed and is about to write back was changed or deleted elsewhere (another
 // program, another computer, another window) since it was shown: nothing of the write was done.
 // Its message says so in the office's words and asks for the row to be shown again.

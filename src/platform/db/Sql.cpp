@@ -7,7 +7,11 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <atomic>
+#include <cstddef>
+#include <cstring>
+#include <vector>
 
 namespace db {
 
@@ -58,7 +62,84 @@ QString fileOfMissingTable(sqlite3* db, const QString& name, QString& table) {
     return filesOf(db);
 }
 
+// What a file the engine called damaged really is. The engine calls a page malformed when the
+// system failed to read it (a disk error is turned into "database disk image is malformed"), and
+// after an I/O error a connection may say so of a file that is whole: so the file is read whole
+// through the engine's own file layer (which never takes a lock of the program's connections from
+// them), then checked by a connection of its own.
+enum class FileState { Whole, Unreadable, Damaged, Unknown };
+
+FileState readsThrough(const char* path) {
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    if (!vfs) return FileState::Unknown;
+    std::vector<std::max_align_t> space(size_t(vfs->szOsFile) / sizeof(std::max_align_t) + 1);
+    auto* file = reinterpret_cast<sqlite3_file*>(space.data());
+    int opened = 0;
+    int rc = vfs->xOpen(vfs, path, file, SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_DB, &opened);
+    if (rc != SQLITE_OK) {
+        if (file->pMethods) file->pMethods->xClose(file);
+        return FileState::Unreadable;
+    }
+    sqlite3_int64 size = 0;
+    rc = file->pMethods->xFileSize(file, &size);
+    std::vector<char> buffer(1 << 16);
+    for (sqlite3_int64 at = 0; rc == SQLITE_OK && at < size; at += sqlite3_int64(buffer.size())) {
+        const int amount = int(std::min<sqlite3_int64>(sqlite3_int64(buffer.size()), size - at));
+        rc = file->pMethods->xRead(file, buffer.data(), amount, at);
+        if (rc == SQLITE_IOERR_SHORT_READ) rc = SQLITE_OK;   // the file shrank meanwhile
+    }
+    file->pMethods->xClose(file);
+    return rc == SQLITE_OK ? FileState::Whole : FileState::Unreadable;
+}
+
+FileState checked(const char* path) {
+    if (readsThrough(path) == FileState::Unreadable) return FileState::Unreadable;
+    sqlite3* c = nullptr;
+    if (sqlite3_open_v2(path, &c, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(c);
+        return FileState::Unknown;
+    }
+    // A connection of this program holding the file for a write makes it wait: no telling then.
+    sqlite3_busy_timeout(c, 0);
+    sqlite3_stmt* st = nullptr;
+    FileState state = FileState::Unknown;
+    int rc = sqlite3_prepare_v2(c, "PRAGMA quick_check(1)", -1, &st, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        state = text && std::strcmp(text, "ok") == 0 ? FileState::Whole : FileState::Damaged;
+    } else {
+        const int primary = sqlite3_extended_errcode(c) & 0xFF;
+        if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) state = FileState::Damaged;
+        else if (primary == SQLITE_IOERR) state = FileState::Unreadable;
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(c);
+    return state;
+}
+
 }  // namespace
+
+void failOnFile(const QString& path, int rc) {
+    const QByteArray p = path.toUtf8();
+    const QString name = QFileInfo(path).fileName();
+    if (checked(p.constData()) != FileState::Damaged) throw Unreadable(name);
+    throw DamagedFile(name, (rc & 0xFF) == SQLITE_NOTADB ? QStringLiteral("bukan berkas database")
+                                                         : QStringLiteral("isi berkas rusak"));
+}
+
+bool readFailed(int rc) {
+    switch (rc) {
+    case SQLITE_IOERR_READ:
+    case SQLITE_IOERR_SHORT_READ:
+    case SQLITE_IOERR_CORRUPTFS:
+    case SQLITE_IOERR_FSTAT:
+    case SQLITE_IOERR_RDLOCK:
+        return true;
+    default:
+        return false;
+    }
+}
 
 void failWith(sqlite3* db, int rc, const QString& message, const QString& context) {
     // A file that is no database, a damaged one, one that lacks a table or field the program's
@@ -72,11 +153,33 @@ void failWith(sqlite3* db, int rc, const QString& message, const QString& contex
             const QString file = filesOf(db);
             if (!file.isEmpty()) throw FileInUse(file);
         }
-        if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) {
+        // A read the disk failed: the file may well be whole, and is never told as damaged.
+        if (readFailed(rc)) {
             const QString file = filesOf(db);
-            if (!file.isEmpty())
-                throw DamagedFile(file, primary == SQLITE_NOTADB ? QStringLiteral("bukan berkas database")
-                                                                 : QStringLiteral("isi berkas rusak"));
+            if (!file.isEmpty()) throw Unreadable(file);
+        }
+        if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) {
+            // Damaged only when a file of the connection is found so; the index or sequence the
+            // engine names as damaged is so without a look.
+            QStringList damaged, unreadable;
+            const bool named = rc == SQLITE_CORRUPT_INDEX || rc == SQLITE_CORRUPT_SEQUENCE;
+            for (int i = 0; const char* schema = sqlite3_db_name(db, i); ++i) {
+                if (i == 1) continue;   // temp: no file of the office
+                const char* path = sqlite3_db_filename(db, schema);
+                if (!path || !*path) continue;
+                const QString name = QFileInfo(QString::fromUtf8(path)).fileName();
+                if (damaged.contains(name) || unreadable.contains(name)) continue;
+                const FileState state = named ? FileState::Damaged : checked(path);
+                if (state == FileState::Damaged) damaged << name;
+                else if (state != FileState::Whole) unreadable << name;
+            }
+            if (!damaged.isEmpty())
+                throw DamagedFile(damaged.join(QStringLiteral(", ")),
+                                  primary == SQLITE_NOTADB ? QStringLiteral("bukan berkas database")
+                                                           : QStringLiteral("isi berkas rusak"));
+            // Whole, or not to be read now: what the engine met was the disk's.
+            const QString file = unreadable.isEmpty() ? filesOf(db) : unreadable.join(QStringLiteral(", "));
+            if (!file.isEmpty()) throw Unreadable(file);
         }
         // A write the disk or the folder refused: its reason in the office's words, never the
         // engine's ("database or disk is full", "disk I/O error").

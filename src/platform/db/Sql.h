@@ -13,12 +13,20 @@ QString quoted(const QString& name);
 
 // Throws the engine's last error of the connection. A file that is no database or is damaged,
 // and a table or field missing from a file, are a DamagedFile naming the file, a file locked by
-// another program past the busy timeout a FileInUse naming the connection's files; anything else an
-// Error with the engine's words (after context, when given).
+// another program past the busy timeout a FileInUse naming the connection's files, a read the
+// disk failed an Unreadable (also where the engine calls a file malformed that a look of its own
+// finds whole or cannot read); anything else an Error with the engine's words (after context,
+// when given).
 [[noreturn]] void fail(sqlite3* db, const QString& context = QString());
 // The same for an error code and message of the engine already taken from the connection.
 [[noreturn]] void failWith(sqlite3* db, int rc, const QString& message, const QString& context = QString());
 void check(sqlite3* db, int rc, const QString& context = QString());
+// Whether an extended code of the engine is a read the system failed (a read, the file's size, a
+// lock to read): the file is one the disk cannot read now (Unreadable), whatever it holds.
+bool readFailed(int rc);
+// The engine's word that one file is no database or is damaged (its extended code), looked at: a
+// DamagedFile when the file is found so, an Unreadable when it reads whole or cannot be read.
+[[noreturn]] void failOnFile(const QString& path, int rc);
 
 void bind(sqlite3* db, sqlite3_stmt* st, int index, const QVariant& value);
 void bindAll(sqlite3* db, sqlite3_stmt* st, const std::vector<QVariant>& values);

@@ -118,6 +118,11 @@ FileInUse::FileInUse(const QString& file)
                   QStringLiteral("Berkas %1 sedang dipakai program lain: tunggu sampai program itu selesai, "
                                  "lalu ulangi").arg(file)) {}
 
+Unreadable::Unreadable(const QString& file)
+    : Error(QStringLiteral("Berkas %1 tidak dapat dibaca saat ini: disk tidak dapat membacanya. Periksa disknya, lalu ulangi")
+                .arg(file)),
+      file_(file) {}
+
 namespace {
 
 [[noreturn]] void noField(const TableLayout& layout, int pos, size_t count) {

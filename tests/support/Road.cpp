@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QStyle>
 #include <QScrollBar>
@@ -331,37 +332,137 @@ bool scrollStep(QScrollBar* bar, bool forward) {
     return bar->value() != before;
 }
 
-// Brings the entry into sight with the list's scroll bars, as a person scrolls; whether it is.
-bool bringIntoView(QAbstractItemView* list, const QModelIndex& index) {
-    const auto sight = [list] { return list->viewport()->rect(); };
-    for (int guard = 0; guard < 200; ++guard) {
+// Brings the entry into sight with the list's scroll bars, as a person scrolls; whether it is
+// within `ms`. An entry not laid out yet (its folder just read, or sorted in the background), or a
+// list that did not move at a click on its scroll bar (it was laying itself out), is looked at
+// again a moment later; one inside a closed folder never comes into sight.
+bool bringIntoView(QAbstractItemView* list, const QPersistentModelIndex& index, int ms) {
+    QElapsedTimer waited;
+    waited.start();
+    while (index.isValid()) {
         const QRect r = list->visualRect(index);
-        const QRect in = sight();
-        if (in.contains(r.center())) return true;
+        const QRect in = list->viewport()->rect();
+        if (r.isValid() && in.contains(r.center())) return true;
         bool moved = false;
-        if (r.center().y() < in.top() || r.center().y() > in.bottom())
+        if (!r.isValid())
+            moved = false;
+        else if (r.center().y() < in.top() || r.center().y() > in.bottom())
             moved = scrollStep(list->verticalScrollBar(), r.center().y() > in.bottom());
         else
             moved = scrollStep(list->horizontalScrollBar(), r.center().x() > in.right());
-        if (!moved) return false;
+        if (waited.elapsed() >= ms) return false;
+        if (!moved) QTest::qWait(20);
     }
     return false;
 }
 
-bool clickIndex(QAbstractItemView* list, const QModelIndex& index, bool twice) {
-    if (!clickable(list)) return false;
-    if (!bringIntoView(list, index)) {
-        ADD_FAILURE() << nameOf(list).toStdString() << ": row " << index.row() << " cannot be brought into view";
-        return false;
+// How long an entry stands in one place before the click: a person's look at it.
+constexpr int kLook = 50;
+
+// Waits until the entry has stood in one place in sight for a look: a folder read or sorted in
+// the background, or entries coming and going above it, move it under the pointer. Where it
+// stands; empty when it did not stand still within `ms` or went out of sight.
+QRect standingPlace(QAbstractItemView* list, const QPersistentModelIndex& index, int ms) {
+    QElapsedTimer all, still;
+    all.start();
+    still.start();
+    QRect was = index.isValid() ? list->visualRect(index) : QRect();
+    while (all.elapsed() < ms) {
+        QTest::qWait(10);
+        const QRect now = index.isValid() ? list->visualRect(index) : QRect();
+        if (!now.isValid() || !list->viewport()->rect().contains(now.center())) return {};
+        if (now != was) {
+            was = now;
+            still.restart();
+        } else if (still.elapsed() >= kLook) {
+            return now;
+        }
     }
-    const QPoint at = list->visualRect(index).center();
-    const bool took = twice ? xinput::doubleClick(list->viewport(), at) : xinput::click(list->viewport(), at);
-    EXPECT_TRUE(took) << "the click on " << nameOf(list).toStdString() << " reached no window";
-    settle();
-    return took;
+    return {};
 }
 
+// Where the presses on a list land: the entry under the pointer as the list takes each press
+// (an editor open over a cell belongs to its cell), which is the entry the list acts on.
+class Presses : public QObject {
+public:
+    Presses(QAbstractItemView* list, const QPersistentModelIndex& target) : list_(list), target_(target) {
+        qApp->installEventFilter(this);
+    }
+    ~Presses() override { qApp->removeEventFilter(this); }
+    void clear() {
+        onTarget = 0;
+        elsewhere = 0;
+    }
+    int onTarget = 0, elsewhere = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick) return false;
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!list_ || !w) return false;
+        QWidget* viewport = list_->viewport();
+        if (w != viewport && !viewport->isAncestorOf(w)) return false;
+        auto* me = static_cast<QMouseEvent*>(e);
+        if (me->timestamp() == last_) return false;   // the same press passed on to a parent
+        last_ = me->timestamp();
+        const QModelIndex hit = list_->indexAt(viewport->mapFromGlobal(me->globalPosition().toPoint()));
+        ++(target_.isValid() && hit == QModelIndex(target_) ? onTarget : elsewhere);
+        return false;
+    }
+
+private:
+    QPointer<QAbstractItemView> list_;
+    QPersistentModelIndex target_;
+    quint64 last_ = ~quint64(0);
+};
+
 }  // namespace
+
+bool clickIndex(QAbstractItemView* list, const QModelIndex& entry, bool twice) {
+    if (!clickable(list)) return false;
+    const std::string name = nameOf(list).toStdString();
+    const QPersistentModelIndex index(entry);
+    const QPointer<QAbstractItemView> alive = list;   // a double click may close its window
+    Presses presses(list, index);
+    QElapsedTimer waited;
+    waited.start();
+    // A person looks at the entry, clicks it, and sees whether the list took it; an entry that
+    // moved under the pointer meanwhile (a list that changes as it is read) is clicked again.
+    for (int attempt = 1;; ++attempt) {
+        if (!index.isValid()) {
+            ADD_FAILURE() << name << ": the entry left the list before it was clicked";
+            return false;
+        }
+        if (!bringIntoView(list, index, std::max(2000, kPatience - int(waited.elapsed())))) {
+            ADD_FAILURE() << name << ": row " << index.row() << " cannot be brought into view";
+            return false;
+        }
+        const QRect place = standingPlace(list, index, kPatience - int(waited.elapsed()));
+        if (place.isValid()) {
+            presses.clear();
+            const QPoint at = place.center();
+            bool took = xinput::click(list->viewport(), at);
+            // The second click of a double click only on the entry the first one took: a double
+            // click on the entry beside it would open that one.
+            if (took && twice && alive && presses.onTarget == 1 && presses.elsewhere == 0)
+                took = xinput::click(list->viewport(), at);
+            EXPECT_TRUE(took) << "the click on " << name << " reached no window";
+            if (!took) return false;
+            if (alive) settle();
+            if (presses.onTarget == (twice ? 2 : 1) && presses.elsewhere == 0) return true;
+            if (!alive) {
+                ADD_FAILURE() << name << " went away after a click beside the entry";
+                return false;
+            }
+        }
+        if (waited.elapsed() >= kPatience) {
+            ADD_FAILURE() << name << ": the entry " << index.data().toString().toStdString()
+                          << (place.isValid() ? " moved under the pointer at each of " : " did not stand still in sight for ")
+                          << attempt << " clicks";
+            return false;
+        }
+    }
+}
 
 bool clickEntry(QAbstractItemView* list, const QString& text, bool twice) {
     return clickEntry(list, list->rootIndex(), text, twice);

@@ -79,6 +79,10 @@ bool clickEntry(QAbstractItemView* list, const QString& text, bool twice = false
 // The same among the entries below `parent` of a tree (the sub-folders of a folder opened).
 bool clickEntry(QAbstractItemView* list, const QModelIndex& parent, const QString& text, bool twice = false);
 bool clickCell(QAbstractItemView* grid, int row, int column, bool twice = false);
+// The same for the entry itself (the current entry of a list, an entry found by its place). The
+// entry is clicked once it stands still in sight; one that moved under the pointer before the
+// list took the press (a list that changes as it is read) is looked at and clicked again.
+bool clickIndex(QAbstractItemView* list, const QModelIndex& entry, bool twice = false);
 // A tab of a tab widget clicked.
 void clickTab(QTabWidget* tabs, int index);
 // A key pressed over a window: it is brought to the front first when it is not.

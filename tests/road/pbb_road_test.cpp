@@ -31,6 +31,10 @@ using road::Row;
 
 class PbbRoad : public Road {
 protected:
+    // The tax file is copied through a folder tree walked down to the office, which stands where
+    // an office's folder stands: in a quiet folder of its own (one in the build folder), not
+    // among the temporary folder's entries that other programs make and remove as it is walked.
+    QString officeHome() const override { return TempOffice::buildDir() + QStringLiteral("/road-offices"); }
     void SetUp() override {
         Road::SetUp();
         sp = office->open(QString::fromUtf8(dbfile::Sppt));
@@ -77,7 +81,10 @@ protected:
     }
     // The folder tree walked from its current folder to `folder`: Left up to the folder above (a
     // first Left closes an open folder), then Right to open a folder and a click on the
-    // sub-folder to take.
+    // sub-folder to take. The folders are read and sorted in the background, and in a busy
+    // folder (the temporary one) others come and go above the one wanted: each click waits
+    // until its entry is listed and stands still, and is looked at again when the entry moved
+    // under the pointer (support/Road.h, clickIndex).
     static void walkTree(QTreeView* tree, const QString& folder) {
         auto* model = qobject_cast<QFileSystemModel*>(tree->model());
         ASSERT_NE(model, nullptr);
@@ -86,26 +93,25 @@ protected:
         const auto below = [](const QString& path, const QString& top) {
             return path == top || path.startsWith(top == "/" ? top : top + QLatin1Char('/'));
         };
-        road::click(tree, tree->visualRect(tree->currentIndex()).center());
+        // The folder shown as the tree's current one, clicked: the keys go to the tree.
+        ASSERT_TRUE(road::clickIndex(tree, tree->currentIndex())) << here().toStdString();
         for (int guard = 0; !below(target, here()) && guard < 40; ++guard) key(Qt::Key_Left);
         ASSERT_TRUE(below(target, here())) << here().toStdString();
         while (here() != target) {
             const QString name = QDir(here()).relativeFilePath(target).section(QLatin1Char('/'), 0, 0);
-            const QModelIndex at = tree->currentIndex();
+            const QPersistentModelIndex at = tree->currentIndex();
+            const auto listed = [&] {
+                for (int r = 0; r < model->rowCount(at); ++r)
+                    if (model->index(r, 0, at).data().toString() == name) return true;
+                return false;
+            };
             key(Qt::Key_Right);   // opens the folder; its sub-folders are read in a moment
-            ASSERT_TRUE(road::waitFor([&] { return tree->isExpanded(at) && model->rowCount(at) > 0; }))
-                << here().toStdString() << " does not open";
+            ASSERT_TRUE(road::waitFor([&] { return tree->isExpanded(at) && listed(); }))
+                << here().toStdString() << " does not open, or does not list " << name.toStdString();
             // The sub-folder clicked: a name typed into the tree is looked for only while its
-            // keys come quickly, which a loaded machine does not promise. The folder's entries
-            // are read and sorted in the background, so an entry may move under the pointer:
-            // a person who hit the wrong one clicks again.
-            const auto taken = [&] { return tree->currentIndex().data().toString() == name; };
-            for (int attempt = 0; attempt < 3 && !taken(); ++attempt) {
-                road::settle(200);
-                ASSERT_TRUE(road::clickEntry(tree, at, name)) << here().toStdString();
-                road::waitFor(taken, 500);
-            }
-            ASSERT_TRUE(road::waitFor(taken))
+            // keys come quickly, which a loaded machine does not promise.
+            ASSERT_TRUE(road::clickEntry(tree, at, name)) << here().toStdString();
+            ASSERT_TRUE(road::waitFor([&] { return tree->currentIndex().data().toString() == name; }))
                 << name.toStdString() << " is not taken: " << here().toStdString();
         }
     }

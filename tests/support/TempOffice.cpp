@@ -129,8 +129,12 @@ QString TempOffice::buildDir() {
 
 QString TempOffice::templateOffice() { return theTemplate().office; }
 
-TempOffice::TempOffice() : tmp_(std::make_unique<QTemporaryDir>()) {
-    if (!tmp_->isValid()) throw std::runtime_error("no temporary folder for the office");
+TempOffice::TempOffice(const QString& home) {
+    if (home.isEmpty())
+        tmp_ = std::make_unique<QTemporaryDir>();
+    else if (QDir().mkpath(home))
+        tmp_ = std::make_unique<QTemporaryDir>(home + QStringLiteral("/office-XXXXXX"));
+    if (!tmp_ || !tmp_->isValid()) throw std::runtime_error("no temporary folder for the office");
     copyTree(templateOffice(), dir());
 
     previousDir_ = QDir::currentPath();
@@ -185,6 +189,6 @@ void OfficeTest::SetUp() {
     // written in: a test's fresh office starts with none.
     common::wordHits()->release(nullptr);
     resultgrid::detailRows()->release(nullptr);
-    office = std::make_unique<TempOffice>();
+    office = std::make_unique<TempOffice>(officeHome());
 }
 void OfficeTest::TearDown() { office.reset(); }

@@ -41,7 +41,8 @@ public:
     static constexpr const char Operator[] = "Operator Uji";
     static constexpr int Iterations = 1000;   // cost of the verifiers made in tests
 
-    TempOffice();
+    // home: the folder the office folder is made in (empty: the temporary folder).
+    explicit TempOffice(const QString& home = {});
     ~TempOffice();
     TempOffice(const TempOffice&) = delete;
     TempOffice& operator=(const TempOffice&) = delete;
@@ -79,6 +80,8 @@ class OfficeTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Where the office folder is made: the temporary folder, unless a test keeps it elsewhere.
+    virtual QString officeHome() const { return {}; }
     std::unique_ptr<TempOffice> office;
 };
 

@@ -53,7 +53,7 @@ private:
         auto* poll = new QTimer;
         QObject::connect(poll, &QTimer::timeout, [this, poll, typing, held = held_] {
             QWidget* box = QApplication::activeModalWidget();
-            if (*held || !box || QApplication::activeWindow() != box) return;
+            if (*held || !box || !road::hasTheKeyboard(box)) return;
             poll->stop();
             poll->deleteLater();
             typing();

@@ -303,7 +303,7 @@ TEST_F(Windows, EveryDialogAndPreviewStandsWholeOnTheScreen) {
         look.setInterval(20);
         QObject::connect(&look, &QTimer::timeout, [&] {
             QWidget* box = QApplication::activeModalWidget();
-            if (!box || QApplication::activeWindow() != box) return;
+            if (!box || !road::hasTheKeyboard(box)) return;
             look.stop();
             seen = true;
             measure(name, box);
@@ -655,7 +655,7 @@ TEST_F(Windows, MessageAndInputBoxesShowTheirWholeTitle) {
         look.setInterval(20);
         QObject::connect(&look, &QTimer::timeout, [&] {
             QWidget* box = QApplication::activeModalWidget();
-            if (!box || QApplication::activeWindow() != box) return;
+            if (!box || !road::hasTheKeyboard(box)) return;
             look.stop();
             road::settle(100);   // framed by the window manager
             const xinput::Frame f = xinput::frameOf(box);

@@ -87,6 +87,19 @@ bool inSight(QWidget* w, QPoint at) {
     return QGuiApplication::topLevelAt(p) == window->windowHandle();
 }
 
+// Waits until the keyboard has come to rest on a window of the program, as a person waits before
+// typing: the window manager has dealt with the windows shown and closed so far, and the window
+// the program calls active holds the X server's keyboard. Keys typed before that go wherever the
+// manager's last word put them (the window under a box just closed, the main window for a moment
+// after a gate).
+bool keyboardAtRest() {
+    xinput::managerCaughtUp();
+    return waitFor([] {
+        QWidget* w = QApplication::activeWindow();
+        return w && xinput::holdsKeyboard(w);
+    }, kPatience);
+}
+
 bool clickable(QWidget* w) {
     if (!w) {
         ADD_FAILURE() << "a click on nothing";
@@ -97,6 +110,9 @@ bool clickable(QWidget* w) {
         ADD_FAILURE() << nameOf(w).toStdString() << (w->isVisible() ? " is disabled" : " is not shown");
         return false;
     }
+    // What the window manager still has to do about the windows shown and closed (frame, place,
+    // raise one) is done before the pointer goes there.
+    xinput::managerCaughtUp();
     waitSteady(w->window());
     return true;
 }
@@ -205,7 +221,7 @@ void type(QWidget* box, const QString& text, bool keep) {
 }
 
 void keys(const QString& text) {
-    waitFor([] { return QApplication::activeWindow() != nullptr; }, kPatience);
+    keyboardAtRest();
     EXPECT_TRUE(xinput::type(text)) << "a key of \"" << text.toStdString() << "\" reached no window";
 }
 
@@ -214,7 +230,7 @@ void enter() { key(Qt::Key_Return); }
 void key(int k, int shift) {
     // A person types once a window of the program has the keyboard (a box that just closed hands
     // it back through the window manager, a moment later).
-    waitFor([] { return QApplication::activeWindow() != nullptr; }, kPatience);
+    keyboardAtRest();
     EXPECT_TRUE(xinput::key(k, modifiersOf(shift)))
         << "key " << QKeySequence(k).toString().toStdString() << " reached no window of the program";
 }
@@ -506,8 +522,13 @@ void shortcut(QWidget* window, int k, int shift) {
 }
 
 QWidget* focus() {
-    waitFor([] { return QApplication::activeWindow() != nullptr; }, kPatience);
+    keyboardAtRest();
     return QApplication::focusWidget();
+}
+
+bool hasTheKeyboard(QWidget* window) {
+    return window && QApplication::activeWindow() == window->window() && xinput::managerCaughtUp() &&
+           xinput::holdsKeyboard(window);
 }
 
 void settle(int ms) {

@@ -89,6 +89,10 @@ void clickTab(QTabWidget* tabs, int index);
 void shortcut(QWidget* window, int key, int shift = 0);
 // The widget the keyboard reaches now: the focus widget of the window the X server has focused.
 QWidget* focus();
+// Whether the window stands in front with the keyboard, as a person sees it before typing: the
+// program calls it its active window and the window manager has given it the X server's
+// keyboard (the program calls a box active a moment before that, once it has asked for it).
+bool hasTheKeyboard(QWidget* window);
 // Waits until the condition holds (events run meanwhile), at most ms; whether it holds.
 bool waitFor(const std::function<bool()>& condition, int ms = kPatience);
 

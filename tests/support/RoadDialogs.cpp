@@ -11,6 +11,7 @@
 
 #include <functional>
 
+#include "support/Road.h"
 #include "support/XInput.h"
 #include "support/XSession.h"
 
@@ -33,7 +34,11 @@ public:
 private:
     void tick() {
         auto* box = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (box && QApplication::activeWindow() == box) {
+        // The box is answered once the window manager has given it the keyboard: the toolkit
+        // calls it active as soon as it has asked for that, and keys typed then reach the box
+        // through the toolkit while the X server keeps the keyboard on the window below, which
+        // the toolkit then never hears back about when the box closes.
+        if (box && hasTheKeyboard(box)) {
             timer_.stop();
             answer_(box);
             return;

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <vector>
 
+#include <poll.h>
+
 namespace xinput {
 
 namespace {
@@ -310,9 +312,99 @@ QPoint onScreen(QWidget* w, QPoint at) {
     return screenPosition(window) + w->mapTo(window, middleOr(w, at));
 }
 
+// The window the manager is asked about at each round trip: one of our own, never shown.
+::Window askingWindow(Display* d) {
+    static ::Window w = [d] {
+        XSetWindowAttributes attrs{};
+        attrs.event_mask = PropertyChangeMask;
+        const ::Window made = XCreateWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, CopyFromParent, InputOutput,
+                                            CopyFromParent, CWEventMask, &attrs);
+        XSync(d, False);
+        return made;
+    }();
+    return w;
+}
+
+// Whether a window manager runs that answers a request for a window's frame extents.
+bool managerAnswers(Display* d) {
+    const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", True);
+    const Atom supported = XInternAtom(d, "_NET_SUPPORTED", True);
+    const Atom request = XInternAtom(d, "_NET_REQUEST_FRAME_EXTENTS", True);
+    if (check == None || supported == None || request == None) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool running = false;
+    if (XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, XA_WINDOW, &type, &format, &items, &after,
+                           &data) == Success &&
+        data && items == 1)
+        running = *reinterpret_cast<const ::Window*>(data) != None;
+    if (data) XFree(data);
+    if (!running) return false;
+    data = nullptr;
+    bool answers = false;
+    if (XGetWindowProperty(d, DefaultRootWindow(d), supported, 0, 1024, False, XA_ATOM, &type, &format, &items, &after,
+                           &data) == Success &&
+        data) {
+        const auto* atoms = reinterpret_cast<const Atom*>(data);
+        answers = std::find(atoms, atoms + items, request) != atoms + items;
+    }
+    if (data) XFree(data);
+    return answers;
+}
+
 }  // namespace
 
 bool available() { return display() != nullptr; }
+
+bool managerCaughtUp(int ms) {
+    Display* d = display();
+    if (!d || !managerAnswers(d)) return true;
+    // The manager deals with the X server's news in the order they came: it answers this request
+    // (by setting the window's frame extents) after everything before it. Only this connection
+    // waits, the program's own events wait for it; nothing of the program is asked meanwhile.
+    const ::Window w = askingWindow(d);
+    const Atom extents = XInternAtom(d, "_NET_FRAME_EXTENTS", False);
+    XEvent e{};
+    while (XCheckTypedWindowEvent(d, w, PropertyNotify, &e)) {}   // answers to earlier asks
+    XEvent ask{};
+    ask.xclient.type = ClientMessage;
+    ask.xclient.window = w;
+    ask.xclient.message_type = XInternAtom(d, "_NET_REQUEST_FRAME_EXTENTS", False);
+    ask.xclient.format = 32;
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &ask);
+    XSync(d, False);
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < ms) {
+        while (XCheckTypedWindowEvent(d, w, PropertyNotify, &e))
+            if (e.xproperty.atom == extents) return true;
+        pollfd p{ConnectionNumber(d), POLLIN, 0};
+        poll(&p, 1, 5);
+        XEventsQueued(d, QueuedAfterReading);
+    }
+    return false;
+}
+
+bool holdsKeyboard(QWidget* window) {
+    Display* d = display();
+    if (!d || !window || !window->windowHandle()) return false;
+    ::Window w = None;
+    int revert = 0;
+    XGetInputFocus(d, &w, &revert);
+    const ::Window own = ::Window(window->window()->winId());
+    // The focus may rest on a window inside it.
+    while (w != None && w != PointerRoot && w != DefaultRootWindow(d)) {
+        if (w == own) return true;
+        ::Window root = None, parent = None, *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(d, w, &root, &parent, &children, &count)) return false;
+        if (children) XFree(children);
+        w = parent;
+    }
+    return false;
+}
 
 bool key(int qtKey, Qt::KeyboardModifiers modifiers) {
     if (qtKey == Qt::Key_Backtab) modifiers |= Qt::ShiftModifier;

@@ -27,6 +27,17 @@ namespace xinput {
 // Whether keys and clicks can be sent (a display with XTest).
 bool available();
 
+// A round trip through the window manager: returns once it has dealt with everything the X server
+// told it before (windows shown and closed, clicks it took), so that what it does about them
+// (framing and placing a window, giving the keyboard to one) is done; a person sees the screen
+// settle before going on. At most `ms`; true at once on a display without a manager. False when
+// the manager did not answer in time.
+bool managerCaughtUp(int ms = 4000);
+// Whether the X server has the keyboard on the window (its own X window, or one inside it): the
+// window manager gave it the focus, so a key typed now reaches it. The toolkit may call a window
+// active before that, once it has asked the manager for it.
+bool holdsKeyboard(QWidget* window);
+
 // One key pressed and released with the modifiers held. false when no window of the program
 // took the press (the server had none of them focused).
 bool key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

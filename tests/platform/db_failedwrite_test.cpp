@@ -339,6 +339,8 @@ TEST_F(FailedWrite, AReadTheDiskFailsIsNoDamagedFile) {
         EXPECT_EQ(text([&] { d->count(table); }), "unreadable desalog.dll, saksi.mdb");
         EXPECT_EQ(text([&] { d->select(QStringLiteral("saksi.") + table); }), "unreadable desalog.dll, saksi.mdb");
         EXPECT_EQ(text([&] { Database::open(path("saksi.mdb")); }), "unreadable saksi.mdb");
+        // A whole copy of the file (a backup, the tax file's copy) is refused as a read, too.
+        EXPECT_EQ(text([&] { Database::copyFile(path("saksi.mdb"), path("salinan.mdb")); }), "unreadable saksi.mdb");
         try {
             d->count(table);
         } catch (const Unreadable& e) {

@@ -889,11 +889,15 @@ void Database::copyFile(const QString& from, const QString& to, bool overwrite, 
     sqlite3* s = nullptr;
     sqlite3* d = nullptr;
     QString failure;
+    int code = 0;                 // the engine's extended code of the failure
+    sys::WriteFailure written;    // a write of the copy the disk or the folder refused
     bool inUse = false;   // another program held the source locked past the busy timeout
     if (sqlite3_open_v2(from.toUtf8().constData(), &s, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         failure = QString::fromUtf8(s ? sqlite3_errmsg(s) : "open");
+        code = s ? sqlite3_extended_errcode(s) : 0;
     } else if (sqlite3_open_v2(partPath.toUtf8().constData(), &d, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         failure = QString::fromUtf8(d ? sqlite3_errmsg(d) : "open");
+        code = d ? sqlite3_extended_errcode(d) : 0;
     } else {
         sqlite3_busy_timeout(s, busyTimeout());
         sqlite3_busy_timeout(d, busyTimeout());
@@ -902,6 +906,7 @@ void Database::copyFile(const QString& from, const QString& to, bool overwrite, 
         sqlite3_backup* b = sqlite3_backup_init(d, "main", s, "main");
         if (!b) {
             failure = QString::fromUtf8(sqlite3_errmsg(d));
+            code = sqlite3_extended_errcode(d);
         } else {
             QElapsedTimer waited;
             waited.start();
@@ -918,29 +923,30 @@ void Database::copyFile(const QString& from, const QString& to, bool overwrite, 
             inUse = rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
             if (rc != SQLITE_DONE) {
                 failure = QString::fromUtf8(inUse ? sqlite3_errstr(rc) : sqlite3_errmsg(d));
-                // The copy's own writes failing (a full disk) name the copy; a source that is no
-                // database, or a damaged one, is told as a damaged file.
-                const int primary = rc & 0xFF;
-                const sys::WriteFailure f = sys::writeFailure(sqlite3_system_errno(d), to);
-                if (!inUse && (f || primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)) {
-                    sqlite3_close_v2(d);
-                    sqlite3_close_v2(s);
-                    if (f) throw Error(refusedBy(f, QStringLiteral("%1 tidak dapat ditulis").arg(to)));
-                    throw DamagedFile(fi.fileName(), primary == SQLITE_NOTADB ? QStringLiteral("bukan berkas database")
-                                                                              : QStringLiteral("isi berkas rusak"));
-                }
+                written = sys::writeFailure(sqlite3_system_errno(d), to);
+                code = rc;
             }
         }
     }
     if (failure.isEmpty() && s) {
         // The source must have been a database, not an empty or foreign file.
-        if (sqlite3_exec(s, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
+        if (sqlite3_exec(s, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
             failure = QString::fromUtf8(sqlite3_errmsg(s));
+            code = sqlite3_extended_errcode(s);
+        }
     }
+    // A read the disk failed, on either side, is told as the source that cannot be read now.
+    const bool unread = sql::readFailed(code) || (s && sql::readFailed(sqlite3_extended_errcode(s))) ||
+                        (d && sql::readFailed(sqlite3_extended_errcode(d)));
     if (d) sqlite3_close_v2(d);
     if (s) sqlite3_close_v2(s);
     if (!failure.isEmpty()) {
         if (inUse) throw FileInUse(fi.fileName());
+        // The copy's own writes failing (a full disk) name the copy and why.
+        if (written) throw Error(refusedBy(written, QStringLiteral("%1 tidak dapat ditulis").arg(to)));
+        if (unread) throw Unreadable(fi.fileName());
+        // A source that is no database, or a damaged one, is told so once it is found so.
+        if ((code & 0xFF) == SQLITE_NOTADB || (code & 0xFF) == SQLITE_CORRUPT) sql::failOnFile(fi.absoluteFilePath(), code);
         throw Error(QStringLiteral("%1: %2").arg(from, failure));
     }
     // A journal left beside the old target belongs to the old file and must never be played

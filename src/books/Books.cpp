@@ -205,15 +205,8 @@ QString backupBooks(const QDateTime& now) {
     // Named once whole: of two programs within the same second one copies, the other is
     // refused, as a copy of that name already there is.
     std::exception_ptr failed;
-    const sys::TakenFile made = sys::writeFreshFile(target, [&](const QString& path) {
-        try {
-            db::Database::copyFile(sys::mapPath(table(dbfile::Pembukuan)), path, true);
-            return true;
-        } catch (...) {
-            failed = std::current_exception();
-            return false;
-        }
-    });
+    const sys::TakenFile made =
+        sys::writeFreshFile(target, db::copyWriter(sys::mapPath(table(dbfile::Pembukuan)), failed));
     if (failed) std::rethrow_exception(failed);
     if (made.path.isEmpty())
         throw db::Error(made.error.isEmpty() ? QStringLiteral("Berkas tujuan sudah ada: %1").arg(target) : made.error);

@@ -15,16 +15,8 @@ QString make(const QString& file, const QString& stem, const QDateTime& now) {
     // Named once whole: another program's copy within the same second (perhaps taken after its
     // deletion) never comes in place of this one, and a killed copy leaves no name behind.
     std::exception_ptr failed;
-    const sys::TakenFile made =
-        sys::writeNewFile(sys::mapPath(QStringLiteral("Backup")), dated, QStringLiteral("mdb"), [&](const QString& path) {
-            try {
-                db::Database::copyFile(sys::mapPath(file), path, true);
-                return true;
-            } catch (...) {
-                failed = std::current_exception();
-                return false;
-            }
-        });
+    const sys::TakenFile made = sys::writeNewFile(sys::mapPath(QStringLiteral("Backup")), dated, QStringLiteral("mdb"),
+                                                  db::copyWriter(sys::mapPath(file), failed));
     if (failed) std::rethrow_exception(failed);
     if (made.path.isEmpty()) throw db::Error(made.error);
     return QStringLiteral("Backup\\") + QFileInfo(made.path).fileName();

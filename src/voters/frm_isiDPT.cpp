@@ -435,9 +435,9 @@ namespace {
 const char kSettingAlias[] = "seting";
 }
 
-db::DatabasePtr frm_isiDPT::saveFiles(bool withSettings) {
+db::DatabasePtr frm_isiDPT::withSettings() {
     auto d = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Dpt)));
-    if (withSettings) d->attach(sys::mapPath(QString::fromUtf8(dbfile::Setting)), QString::fromLatin1(kSettingAlias));
+    d->attach(sys::mapPath(QString::fromUtf8(dbfile::Setting)), QString::fromLatin1(kSettingAlias));
     return d;
 }
 

@@ -213,9 +213,10 @@ private:
     // setting the clerk changed too (shown again with his typing), or the file refused them (in
     // the data layer's words); the boxes keep what was typed.
     bool saveBound();
-    // A save's own connection to the voter list, with the settings file attached when the bound
-    // settings have changes to go into the save's transaction with its rows.
-    static db::DatabasePtr saveFiles(bool withSettings);
+    // A save's own connection to the voter list with the settings file attached, for bound
+    // settings that have changes to go into the save's transaction with its rows (a save without
+    // them writes through the form's own connection).
+    static db::DatabasePtr withSettings();
     // Inside that transaction: the changes written with the rows. False when another program
     // changed a setting the clerk changed too: none of them written, the rows go on, and the
     // caller tells it once committed (boundCollided). The caller whose transaction fails puts

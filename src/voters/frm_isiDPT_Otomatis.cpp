@@ -224,7 +224,8 @@ void frm_isiDPT::C_hapus_Click() {
         }
 
         // One transaction: the list must still be empty.
-        const db::DatabasePtr c = saveFiles(!changes.empty());
+        const db::DatabasePtr own = changes.empty() ? nullptr : withSettings();
+        db::Database* c = own ? own.get() : d;
         db::Transaction tx(*c);
         if (c->count(QString::fromUtf8(Dpt::Table)) != 0)
             throw db::Error(QStringLiteral("Hapus dulu data Daftar Pemilih"));

@@ -555,8 +555,8 @@ void frm_isiDPT::Simpandata() {
         });
         // The number is taken in the transaction that stores it: another computer may have
         // stored the one proposed here since it was proposed.
-        const db::DatabasePtr c = saveFiles(!changes.empty());
-        db::Database* d = c.get();
+        const db::DatabasePtr own = changes.empty() ? nullptr : withSettings();
+        db::Database* d = own ? own.get() : held;
         db::Transaction tx(*d);
         // The duplicate question's look again, in the transaction that stores the voter: another
         // computer may have recorded the same person since it was asked (or as it was asked).

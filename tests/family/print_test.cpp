@@ -381,8 +381,9 @@ TEST_F(Print, FamilyCardPrintsLongNamesAndTheAddressWhole) {
     EXPECT_DOUBLE_EQ(x.rowHeight(14), 15) << "a member of a short name keeps one line";
     EXPECT_DOUBLE_EQ(x.rowHeight(28), 15);
     EXPECT_EQ(pageSetup(x), "paper 9 landscape, fit on 1x1");
-    if (const QByteArray pdf = printed(lastDocument()); !pdf.isEmpty())
+    if (const QByteArray pdf = printed(lastDocument()); !pdf.isEmpty()) {
         EXPECT_EQ(pages(pdf), 1);
+    }
 }
 
 // The biodata sheet of a head of family with a long name, a long address of three lines and long

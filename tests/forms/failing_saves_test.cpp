@@ -215,8 +215,9 @@ Clean cleanRun(const Save& s, FailingWrites& disk) {
     c.o = attempt(s, disk, [] {});
     EXPECT_TRUE(c.o.escaped.isEmpty()) << "escaped the handler: " << c.o.escaped.toStdString();
     EXPECT_NE(c.o.before, c.o.after) << "the save stores nothing:\n" << c.o.after.toStdString();
-    if (!c.o.filesBefore.isEmpty() || !c.o.filesAfter.isEmpty())
+    if (!c.o.filesBefore.isEmpty() || !c.o.filesAfter.isEmpty()) {
         EXPECT_NE(c.o.filesBefore, c.o.filesAfter) << "the save moves no file:\n" << c.o.filesAfter.toStdString();
+    }
     for (const Box& b : c.o.boxes) {
         EXPECT_FALSE(saysNotSaved(b.text) || saysUnsure(b.text))
             << "the save without a failure tells a failure:\n" << describe(c.o.boxes).toStdString();
@@ -245,9 +246,12 @@ void check(const Outcome& o, const Clean& clean, bool fileRefused = false, bool 
         unsure = unsure || saysUnsure(b.text);
         success = success || (b.kind == ui::BoxKind::Message && b.buttons == ui::OK && clean.success.contains(b.text));
     }
-    for (const Box& b : o.boxes)
+    for (const Box& b : o.boxes) {
         EXPECT_FALSE(b.text.contains(QStringLiteral("rusak atau versi lama"))) << "a whole file told as damaged:\n" << told;
-    if (unsure && !o.furtherMayBeUnsure) EXPECT_EQ(o.handedOut, 0) << "told it may be saved, a document handed out:\n" << told;
+    }
+    if (unsure && !o.furtherMayBeUnsure) {
+        EXPECT_EQ(o.handedOut, 0) << "told it may be saved, a document handed out:\n" << told;
+    }
     // The files go with the rows; told that the rows may be stored, nothing is undone.
     const bool filesWithRows = o.after == clean.o.before ? o.filesAfter == clean.o.filesBefore || unsure
                                                          : o.filesAfter == clean.o.filesAfter;

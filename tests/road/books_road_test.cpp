@@ -48,6 +48,17 @@ protected:
         EXPECT_TRUE(j && j->isVisible());
         return j;
     }
+    // The account form from the main window's menu and the finance password, holding the keys.
+    Frm_IsiPerk* openAccountForm() {
+        Menu_Utama* m = logIn();
+        if (!m) return nullptr;
+        chooseWithMouse(m, {"uang1000", "uang10010", "uang1002"});
+        ui::flushDeletedForms();
+        passGate("isiperk");
+        Frm_IsiPerk* f = forms::find<Frm_IsiPerk>();
+        if (!f || !f->isVisible()) return nullptr;
+        return road::waitFor([f] { return QApplication::activeWindow() == f; }) ? f : nullptr;
+    }
     db::DatabasePtr bk;
 };
 
@@ -304,14 +315,8 @@ TEST_F(BooksRoad, TheJournalsDateLeftWithTabWithADayItsMonthLacksIsTold) {
 // or by Tab is empty each time, the "Debet" the save before left there too, so every account's
 // side is typed; without one Simpan is not offered. A click into the box keeps what it shows.
 TEST_F(BooksRoad, EveryAccountsSideIsTypedForIt) {
-    Menu_Utama* m = logIn();
-    ASSERT_NE(m, nullptr);
-    chooseWithMouse(m, {"uang1000", "uang10010", "uang1002"});
-    ui::flushDeletedForms();
-    passGate("isiperk");
-    Frm_IsiPerk* f = forms::find<Frm_IsiPerk>();
-    ASSERT_TRUE(f && f->isVisible());
-    ASSERT_TRUE(road::waitFor([f] { return QApplication::activeWindow() == f; }));
+    Frm_IsiPerk* f = openAccountForm();
+    ASSERT_NE(f, nullptr) << "the account form is not open with the keys";
     ASSERT_GT(f->txt_laporan->count(), 0);
     const QString category = f->txt_laporan->itemText(0);
 
@@ -372,14 +377,8 @@ TEST_F(BooksRoad, EveryAccountsSideIsTypedForIt) {
 // The account form at the keyboard: a number, Tab, a name with a space. Tab goes on to the name
 // box, which holds the name typed, and no look-up window opens; Tab walks on down the boxes.
 TEST_F(BooksRoad, TabFromTheAccountNumberGoesOnToItsName) {
-    Menu_Utama* m = logIn();
-    ASSERT_NE(m, nullptr);
-    chooseWithMouse(m, {"uang1000", "uang10010", "uang1002"});
-    ui::flushDeletedForms();
-    passGate("isiperk");
-    Frm_IsiPerk* f = forms::find<Frm_IsiPerk>();
-    ASSERT_TRUE(f && f->isVisible());
-    ASSERT_TRUE(road::waitFor([f] { return QApplication::activeWindow() == f; }));
+    Frm_IsiPerk* f = openAccountForm();
+    ASSERT_NE(f, nullptr) << "the account form is not open with the keys";
     click(f->txt_nomor);
     type(QStringLiteral("1.1.02"));
     key(Qt::Key_Tab);

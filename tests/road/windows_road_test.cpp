@@ -103,6 +103,25 @@ protected:
         return cut;
     }
 
+    // The family card view of the card `kk` opened as the menu opens it, standing on the screen;
+    // null when it did not come up.
+    QPointer<ui::Form> openFamilyCard(const char* kk) {
+        boxes->pushText(QString::fromLatin1(kk));
+        QPointer<ui::Form> form = menutargets::get(QStringLiteral("Frm_RincianKK"));
+        if (!form) return nullptr;
+        form->show();
+        if (!road::waitFor([&] { return form && form->isVisible() && QTest::qWaitForWindowExposed(form, 50); }))
+            return nullptr;
+        road::settle(100);
+        return form;
+    }
+    // The column of a grid headed "NAMA"; -1 when it has none.
+    static int nameColumn(const QTableView* grid) {
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            if (grid->model()->headerData(c, Qt::Horizontal).toString() == QLatin1String("NAMA")) return c;
+        return -1;
+    }
+
     // Controls that forms place past their edges by design: the gate's OK and Cancel serve Enter
     // and Escape, the calculator's entry takes the keys its display shows.
     inline static const std::set<QString> keptOutOfSight = {
@@ -555,18 +574,11 @@ TEST_F(Windows, TheFamilyCardGridShowsTheMembersNamesWhole) {
     pdd->update(QString::fromUtf8(Penduduk::Table), db::Criteria::eq(Penduduk::NoInduk, "000001"),
                 {{Penduduk::Nama, "SARIMAN WIRYO DIHARJO"}, {Penduduk::NoAkteKelahiran, "3302-LT-18081996-0175"},
                  {Penduduk::Pekerjaan, "KARYAWAN SWASTA"}, {Penduduk::NoStatus, "232/KUA/V/1992"}});
-    boxes->pushText(QStringLiteral("3202000000000009"));
-    QPointer<ui::Form> form = menutargets::get(QStringLiteral("Frm_RincianKK"));
-    ASSERT_TRUE(form);
-    form->show();
-    ASSERT_TRUE(road::waitFor([&] { return form && form->isVisible() && QTest::qWaitForWindowExposed(form, 50); }))
-        << boxes->describe().toStdString();
-    road::settle(100);
+    QPointer<ui::Form> form = openFamilyCard("3202000000000009");
+    ASSERT_TRUE(form) << boxes->describe().toStdString();
     auto* grid = form->findChild<QTableView*>(QStringLiteral("DBGrid1"));
     ASSERT_TRUE(grid);
-    int name = -1;
-    for (int c = 0; c < grid->model()->columnCount(); ++c)
-        if (grid->model()->headerData(c, Qt::Horizontal).toString() == QLatin1String("NAMA")) name = c;
+    const int name = nameColumn(grid);
     ASSERT_GE(name, 0);
     EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
     const int right = grid->columnViewportPosition(name) + grid->columnWidth(name);
@@ -592,20 +604,13 @@ TEST_F(Windows, TheFamilyCardOfALongNameStaysOnTheScreen) {
                  {Penduduk::GelarBelakang, "S.H., M.HUM., PH.D."}});
     for (const bool escape : {true, false}) {
         SCOPED_TRACE(escape ? "Escape" : "Keluar");
-        boxes->pushText(QStringLiteral("3202000000000009"));
-        QPointer<ui::Form> form = menutargets::get(QStringLiteral("Frm_RincianKK"));
-        ASSERT_TRUE(form);
-        form->show();
-        ASSERT_TRUE(road::waitFor([&] { return form && form->isVisible() && QTest::qWaitForWindowExposed(form, 50); }))
-            << boxes->describe().toStdString();
-        road::settle(100);
+        QPointer<ui::Form> form = openFamilyCard("3202000000000009");
+        ASSERT_TRUE(form) << boxes->describe().toStdString();
         const QString misfit = standing(QStringLiteral("Frm_RincianKK of a long name"), form);
         EXPECT_TRUE(misfit.isEmpty()) << misfit.toStdString();
         auto* grid = form->findChild<QTableView*>(QStringLiteral("DBGrid1"));
         ASSERT_TRUE(grid);
-        int name = -1;
-        for (int c = 0; c < grid->model()->columnCount(); ++c)
-            if (grid->model()->headerData(c, Qt::Horizontal).toString() == QLatin1String("NAMA")) name = c;
+        const int name = nameColumn(grid);
         ASSERT_GE(name, 0);
         EXPECT_LE(grid->columnWidth(name), grid->viewport()->width()) << "the name fits the grid when scrolled to";
         const QStringList cut = support::cutInSight(grid);

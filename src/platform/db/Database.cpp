@@ -148,6 +148,18 @@ QString failureText(const FailureWords& words, const std::exception_ptr& failure
 
 bool mayHaveWritten(const std::exception& e) { return dynamic_cast<const CommitUnknown*>(&e) != nullptr; }
 
+std::function<bool(const QString&)> copyWriter(const QString& from, std::exception_ptr& failed) {
+    return [from, &failed](const QString& path) {
+        try {
+            Database::copyFile(from, path, true);
+            return true;
+        } catch (...) {
+            failed = std::current_exception();
+            return false;
+        }
+    };
+}
+
 struct Database::Private {
     // The change counter of each file of the connection as the outermost transaction began
     // (the files locked already): a failed commit is told by what it left in them.

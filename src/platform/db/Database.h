@@ -16,6 +16,7 @@
 #include "platform/sys/WriteFault.h"
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -122,6 +123,11 @@ QString failureText(const FailureWords& words, const std::exception_ptr& failure
 // Whether the rows of a failed step may be in the files all the same (a CommitUnknown): nothing
 // may then be undone or made again on the strength of the failure.
 bool mayHaveWritten(const std::exception& e);
+
+// A writer of a file kept beside others (sys::writeNewFile and its kin) that copies the database
+// `from` to the path it is given (Database::copyFile). A copy that fails keeps its exception in
+// `failed`, for the caller to throw once the writing has ended.
+std::function<bool(const QString&)> copyWriter(const QString& from, std::exception_ptr& failed);
 
 enum class FieldType {
     Text,      // width in characters (1..255); declared "TEXT(n)"

@@ -118,14 +118,19 @@ FileState checked(const char* path) {
     return state;
 }
 
+// What is wrong with a file the engine found damaged (SQLITE_NOTADB or SQLITE_CORRUPT), in the
+// office's words.
+QString damage(int rc) {
+    return (rc & 0xFF) == SQLITE_NOTADB ? QStringLiteral("bukan berkas database") : QStringLiteral("isi berkas rusak");
+}
+
 }  // namespace
 
 void failOnFile(const QString& path, int rc) {
     const QByteArray p = path.toUtf8();
     const QString name = QFileInfo(path).fileName();
     if (checked(p.constData()) != FileState::Damaged) throw Unreadable(name);
-    throw DamagedFile(name, (rc & 0xFF) == SQLITE_NOTADB ? QStringLiteral("bukan berkas database")
-                                                         : QStringLiteral("isi berkas rusak"));
+    throw DamagedFile(name, damage(rc));
 }
 
 bool readFailed(int rc) {
@@ -173,10 +178,7 @@ void failWith(sqlite3* db, int rc, const QString& message, const QString& contex
                 if (state == FileState::Damaged) damaged << name;
                 else if (state != FileState::Whole) unreadable << name;
             }
-            if (!damaged.isEmpty())
-                throw DamagedFile(damaged.join(QStringLiteral(", ")),
-                                  primary == SQLITE_NOTADB ? QStringLiteral("bukan berkas database")
-                                                           : QStringLiteral("isi berkas rusak"));
+            if (!damaged.isEmpty()) throw DamagedFile(damaged.join(QStringLiteral(", ")), damage(rc));
             // Whole, or not to be read now: what the engine met was the disk's.
             const QString file = unreadable.isEmpty() ? filesOf(db) : unreadable.join(QStringLiteral(", "));
             if (!file.isEmpty()) throw Unreadable(file);

@@ -208,6 +208,7 @@ QString Letter::saveNew(const QString& folder, const QString& baseName) {
     // Written whole before it bears its number: a killed program leaves no empty letter under a
     // number, only its hidden file, and the next letter takes the number.
     d->error.clear();
+    d->failure = {};
     return d->named(sys::writeNumberedFile(dir, baseName.isEmpty() ? d->base : baseName, QStringLiteral("docx"),
                                            [&](const QString& path) { return d->write(path); }));
 }
@@ -215,6 +216,7 @@ QString Letter::saveNew(const QString& folder, const QString& baseName) {
 QString Letter::saveFresh(const QString& path) {
     if (!d->open) return {};
     d->error.clear();
+    d->failure = {};
     return d->named(sys::writeFreshFile(path, [&](const QString& p) { return d->write(p); }));
 }
 

@@ -8,8 +8,8 @@
 // a value that is not empty («F36 \b " / "»: " / " before F36's value, nothing when it is
 // empty). A workbook source (<workbook>) holds sheets with their print settings
 // (<page>), column widths (<column>), row heights (<row>), cells (<cell>), formats of ranges
-// (<style>), merges (<merge>; each-row="1" merges a range row by row), lines (<border>) and pictures (<picture>). The sources in
-// data/templates say the rest in their comments.
+// (<style>), merges (<merge>; each-row="1" merges a range row by row), lines (<border>) and
+// pictures (<picture>). The sources in data/templates say the rest in their comments.
 
 #include <QString>
 

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace sys {
@@ -105,6 +106,14 @@ QString driveCOf(const QString& program) {
     return clean(program + u"/../drive_c"_s);
 }
 
+// The drive a folder beside drive C: stands for, in the only spelling mapPath gives it ("D:" is
+// drive_d); none for drive C: itself and any other folder.
+std::optional<QChar> driveOfFolder(const QString& name) {
+    if (name.size() != 7 || !name.startsWith(u"drive_"_s) || name[6] < u'a' || name[6] > u'z' || name[6] == u'c')
+        return std::nullopt;
+    return name[6];
+}
+
 }  // namespace
 
 QString driveC() { return driveCOf(programDir()); }
@@ -145,10 +154,7 @@ QList<QChar> officeDrives() {
     const QString c = clean(driveC());
     const QStringList beside = QDir(c + u"/.."_s).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& name : beside)
-        // Only the spelling mapPath gives a drive's folder ("D:" is drive_d).
-        if (name.size() == 7 && name.startsWith(u"drive_"_s) && name[6] >= u'a' && name[6] <= u'z' &&
-            name[6] != u'c')
-            drives << name[6].toUpper();
+        if (const auto letter = driveOfFolder(name)) drives << letter->toUpper();
     return drives;
 }
 
@@ -170,9 +176,8 @@ bool inOffice(const QString& systemPath) {
     if (below(path, c, rest) || below(path, program, rest)) return true;
     // Another drive of the office, as this machine names it (drive_d beside drive C:).
     if (!below(path, clean(c + u"/.."_s), rest)) return false;
-    const QString top = rest.section(u'/', 0, 0);
-    return top.size() == 7 && top.startsWith(u"drive_"_s) && top[6] >= u'a' && top[6] <= u'z' &&
-           top[6] != u'c' && isDrive(top[6]);
+    const auto letter = driveOfFolder(rest.section(u'/', 0, 0));
+    return letter && isDrive(*letter);
 }
 
 QString mapPathInOffice(const QString& systemPath) {

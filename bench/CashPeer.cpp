@@ -69,12 +69,10 @@ struct Item {
     Money amount = 0;
 };
 
-// A row of a month block: what each side wrote there and the balance as last written.
+// A row of a month block: what each side wrote there.
 struct Row {
     bool in = false, out = false;
     Item receipt, payment;
-    Money k = 0;
-    std::string formula;
 };
 
 class Report {
@@ -238,26 +236,13 @@ private:
         worksheet_write_blank(sheet_, r + 1, 9, head_);
     }
 
-    // A line at `row` (from 1): its side's cells, and the balance from the one above as it
-    // stands now with both sides of the row as written so far.
+    // A line at `row` (from 1): its side's cells; the balances wait for the block's close.
     void line(int row, bool in, Item item) {
         const size_t at = size_t(row - base_ - 1);
         if (rows_.size() <= at) rows_.resize(at + 1);
         Row& r = rows_[at];
         (in ? r.in : r.out) = true;
         (in ? r.receipt : r.payment) = std::move(item);
-        const Money above = at == 0 ? baseK_ : rows_[at - 1].k;
-        r.formula = '=' + formulaNumber(above);
-        Money k = above;
-        if (r.in) {
-            r.formula += '+' + formulaNumber(r.receipt.amount);
-            k += r.receipt.amount;
-        }
-        if (r.out) {
-            r.formula += '-' + formulaNumber(r.payment.amount);
-            k -= r.payment.amount;
-        }
-        r.k = k;
     }
 
     void side(lxw_row_t r, lxw_col_t first, const Item* it) {
@@ -273,14 +258,25 @@ private:
         worksheet_write_number(sheet_, r, first + 3, rupiah(it->amount), money_);
     }
 
-    // The month block's rows, in order.
+    // The month block's rows, in order, each balance from the one above with both sides as the
+    // block ends.
     void flush() {
+        Money k = baseK_;
         for (size_t i = 0; i < rows_.size(); ++i) {
             const lxw_row_t r = lxw_row_t(base_ + int(i));   // row base_ + 1 + i, from 0
             const Row& row = rows_[i];
             side(r, 0, row.in ? &row.receipt : nullptr);
             side(r, 5, row.out ? &row.payment : nullptr);
-            worksheet_write_formula_num(sheet_, r, 10, row.formula.c_str(), money_, rupiah(row.k));
+            std::string formula = '=' + formulaNumber(k);
+            if (row.in) {
+                formula += '+' + formulaNumber(row.receipt.amount);
+                k += row.receipt.amount;
+            }
+            if (row.out) {
+                formula += '-' + formulaNumber(row.payment.amount);
+                k -= row.payment.amount;
+            }
+            worksheet_write_formula_num(sheet_, r, 10, formula.c_str(), money_, rupiah(k));
         }
         rows_.clear();
     }

@@ -2,8 +2,8 @@
 // The bare side of the cash report (frm_lapkas): the journal read bare by line date, and the
 // same sheet "LapKas" written by libxlsxwriter in its constant-memory mode, a month block at a
 // time: the heading rows, the opening line, a row per receipt (A to D) and per payment (F to I)
-// with the balance formula in K as the run makes it (from the balance above as it stood when
-// the row was written), the month totals, signatures, page break, page heading and carry-over
+// with the balance formula in K (the balance above plus the row's receipt minus its payment,
+// made when the block closes), the month totals, signatures, page break, page heading and carry-over
 // line, and the year's close with its "Output data" line.
 
 #include <QDateTime>

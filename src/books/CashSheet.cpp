@@ -170,6 +170,7 @@ void CashSheet::opening(const QString& bookYear, Money v) {
     else held_->setText(row, first, dateText);
     held_->setText(row, first + 1, label + before + u']');
     k_[row] = v;
+    top_ = row;
     amountCell(row, K, v);
     amountCell(row, first + 3, v);   // the amount as it is, a shortfall with its sign
     (left ? d_ : i_)[row] = v;
@@ -189,9 +190,8 @@ void CashSheet::line(int row, int first, const QDate& date, const QString& uraia
     held_->setText(row, first + 2, bukti);
     amountCell(row, first + 3, amount);
     (first == A ? d_ : i_)[row] = amount;
-    writeBalance(row);
     // The row's lines on both sides, drawn when the row is first written (the other side's
-    // line later finds them there).
+    // line later finds them there). Its balance waits for the block's close.
     if (d_.count(row) + i_.count(row) == 1) {
         borders(row, A, row, D);
         borders(row, F, row, I);
@@ -207,29 +207,37 @@ void CashSheet::payment(int row, const QDate& date, const QString& uraian, const
     line(row, F, date, uraian, bukti, amount);
 }
 
-void CashSheet::writeBalance(int row) {
+void CashSheet::writeBalances(int last) {
     static const QString amount = QString::fromLatin1(kAmount);
-    // "=above+receipt-payment", made in one buffer: a report writes one or two per line.
-    Money value = balance(row - 1);
-    char text[3 * 32];
-    char* p = text;
-    *p++ = '=';
-    p = appendNumber(p, value);
-    if (auto it = d_.find(row); it != d_.end()) {
-        *p++ = '+';
-        p = appendNumber(p, it->second);
-        value += it->second;
+    // The two sides fill their rows each at its own pace: a row's balance is known only once
+    // every row above it has both its lines, so the block's balances are written at its close,
+    // from the top down.
+    Money value = balance(top_);
+    for (int row = top_ + 1; row <= last; ++row) {
+        const auto in = d_.find(row), out = i_.find(row);
+        if (in == d_.end() && out == i_.end()) {
+            k_[row] = value;   // no line here: the balance passes on unwritten
+            continue;
+        }
+        // "=above+receipt-payment", made in one buffer: a report writes one per row.
+        char text[3 * 32];
+        char* p = text;
+        *p++ = '=';
+        p = appendNumber(p, value);
+        if (in != d_.end()) {
+            *p++ = '+';
+            p = appendNumber(p, in->second);
+            value += in->second;
+        }
+        if (out != i_.end()) {
+            *p++ = '-';
+            p = appendNumber(p, out->second);
+            value -= out->second;
+        }
+        k_[row] = value;
+        held_->setFormula(row, K, QString::fromLatin1(text, p - text), rupiahValue(value));
+        held_->setNumberFormat(office::Range(row, K), amount);
     }
-    if (auto it = i_.find(row); it != i_.end()) {
-        *p++ = '-';
-        p = appendNumber(p, it->second);
-        value -= it->second;
-    }
-    const bool first = k_.find(row) == k_.end();
-    k_[row] = value;
-    held_->setFormula(row, K, QString::fromLatin1(text, p - text), rupiahValue(value));
-    if (!first) return;   // the cell has its format from the row's first line
-    held_->setNumberFormat(office::Range(row, K), amount);
 }
 
 // --- Closing ---
@@ -270,6 +278,7 @@ void CashSheet::signatures(int s, int month, int year) {
 }
 
 int CashSheet::closeMonth(int last, Money receipts, Money payments, int month, int year, const QDate& next) {
+    writeBalances(last);
     const int t = last + 1;
     totals(t, receipts, payments);
     const int s = t + 2;
@@ -302,6 +311,7 @@ int CashSheet::closeMonth(int last, Money receipts, Money payments, int month, i
     amountCell(c, I, payments);
     amountCell(c, K, receipts - payments);
     k_[c] = receipts - payments;
+    top_ = c;
     borders(c, K, c, K);
     // The month is whole: its rows go to the file.
     held_->release();
@@ -309,6 +319,7 @@ int CashSheet::closeMonth(int last, Money receipts, Money payments, int month, i
 }
 
 void CashSheet::closeYear(int last, Money receipts, Money payments, int month, int year, const QDateTime& now) {
+    writeBalances(last);
     const int t = last + 1;
     totals(t, receipts, payments);
     const int s = t + 2;

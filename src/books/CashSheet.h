@@ -4,8 +4,9 @@
 // page heading and a carry-over line. The run (frm_lapkas) decides what goes where; this
 // writer only writes it.
 //
-// A balance cell holds a formula made of the numbers as they stand when its row is written
-// ("=900+250"), with that value, and is not revised when the row above changes later.
+// A balance cell holds a formula of numbers, the balance above plus the row's receipt minus its
+// payment ("=900+250-40"), with its value. The two sides fill their rows each at its own pace,
+// so a block's balances are written when the block closes, each from the one above as it ends.
 //
 // Rows 1 to 6 are made on the sheet; from row 7 the rows are streamed to the file, each month
 // block when it is closed (closeMonth, closeYear): the sheet handle shows only the heading.
@@ -56,7 +57,8 @@ public:
     // Closes the year whose last block ends at `last`.
     void closeYear(int last, Money receipts, Money payments, int month, int year, const QDateTime& now);
 
-    // The balance a row's K cell holds (tests and callers that check the sheet).
+    // The balance a row's K cell holds, once its block is closed (tests and callers that check
+    // the sheet); the opening and carry-over rows hold theirs as soon as they are written.
     Money balance(int row) const;
 
     // The number text of an amount in a formula: "1500000", "-250", "12.5".
@@ -66,7 +68,7 @@ public:
 
 private:
     void line(int row, int first, const QDate& date, const QString& uraian, const QString& bukti, Money amount);
-    void writeBalance(int row);
+    void writeBalances(int last);   // K of the open block's rows, down to `last`
     void totals(int t, Money receipts, Money payments);
     void signatures(int s, int month, int year);
     void amountCell(int row, int col, Money v);
@@ -79,6 +81,7 @@ private:
     std::unique_ptr<office::HeldRows> held_;   // the rows from 7, until their block is closed
     std::map<int, Money> k_;        // K by row
     std::map<int, Money> d_, i_;    // D and I by row, as written
+    int top_ = 7;                   // the row above the open block: the opening or carry-over line
 };
 
 }  // namespace books

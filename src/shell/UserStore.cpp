@@ -7,6 +7,8 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/Dialogs.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kSystem = QString::fromUtf8(DesaSystem::Table);
@@ -165,14 +167,19 @@ bool UserStore::SyncTaxPassword(const QString& taxPassword) {
     return true;
 }
 
+std::optional<UserStore::User> UserStore::HolderOf(const QString& name, const QString& password,
+                                                   const std::vector<long long>& except) {
+    db::Recordset rs(db_, kSystem, db::Criteria::eq(DesaSystem::Pengguna, name));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        if (std::find(except.begin(), except.end(), rs.currentId()) != except.end()) continue;
+        if (MatchPassword(rs.text(DesaSystem::KataKunci), password)) return User{rs.currentId(), rs.row()};
+    }
+    return std::nullopt;
+}
+
 std::optional<UserStore::User> UserStore::AddUser(const std::vector<QVariant>& row, const QString& password) {
     const QString name = db::asText(row.at(DesaSystem::Pengguna));
-    return db::insertUnless(*db_, kSystem, row, [&]() -> std::optional<User> {
-        db::Recordset rs(db_, kSystem, db::Criteria::eq(DesaSystem::Pengguna, name));
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-            if (MatchPassword(rs.text(DesaSystem::KataKunci), password)) return User{rs.currentId(), rs.row()};
-        return std::nullopt;
-    });
+    return db::insertUnless(*db_, kSystem, row, [&] { return HolderOf(name, password); });
 }
 
 std::vector<UserStore::User> UserStore::users() const {

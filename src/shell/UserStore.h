@@ -73,12 +73,19 @@ public:
     // when it wrote.
     bool SyncTaxPassword(const QString& taxPassword);
 
-    // Adds a user row (every field by position, DesaSystem::...) unless a row holds its user
-    // name (field 1, exactly, as the login compares it) with a password that `password` matches:
-    // the login takes the first row whose name and password fit, so that row is this user
-    // already, and the new one could never log in as itself. Rows of one name with passwords of
-    // their own are users of their own. The look and the insert are one transaction, so two
-    // lists adding one user at once make one. Returns the user who is there already (nothing
+    // The first row, other than those of `except`, that holds the user name `name` (field 1,
+    // exactly, as the login compares it) with a password that `password` matches. The login
+    // takes the first row whose name and password fit, so a row that would come to hold a name
+    // and password another one has already (added, or given them by a change) could never log
+    // in as itself. Rows of one name with passwords of their own are users of their own. A write
+    // that must not make such a twin asks this in its own transaction. db::Error when the table
+    // cannot be read.
+    std::optional<User> HolderOf(const QString& name, const QString& password,
+                                 const std::vector<long long>& except = {});
+
+    // Adds a user row (every field by position, DesaSystem::...) unless HolderOf finds its user
+    // name (field 1) with `password`. The look and the insert are one transaction, so two lists
+    // adding one user at once make one. Returns the user who is there already (nothing
     // written), or nothing once the row is added. db::Error when the write fails.
     std::optional<User> AddUser(const std::vector<QVariant>& row, const QString& password);
 

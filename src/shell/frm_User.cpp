@@ -62,6 +62,16 @@ QString identityEntry(const UserStore::User& u) {
     return v.compare(QStringLiteral("Tidak"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Tidak") : v;
 }
 
+// A user name that another row has with this password already: nothing is written, what was
+// typed stays, the password selected for another one.
+void tellTwin(frm_User* f) {
+    ui::msgBox(QStringLiteral("Maaf, user dengan nama dan kata kunci ini sudah ada.\n"
+                              "Silahkan pakai kata kunci lain"),
+               ui::OK | ui::Exclamation, kTitle);
+    f->txt_new->setFocus();
+    f->txt_new->selectAll();
+}
+
 QString roleEntry(const UserStore::User& u) {
     return u.text(DesaSystem::Peran).toUpper() == QLatin1String("PENDUDUK") ? QStringLiteral("Penduduk")
                                                                            : QStringLiteral("Semua");
@@ -240,6 +250,8 @@ void frm_User::refreshGrid() {
     try {
         DBGrid1->bindTable(store_->databasePtr(), kSystem,
                            {{DesaSystem::NamaTampil, QStringLiteral("Kasir yang bertugas"), 150},
+                            // Users may share a name: the operator tells them apart.
+                            {DesaSystem::Operator, QStringLiteral("Nama Operator"), 150},
                             {DesaSystem::Gambar, QStringLiteral("Tampilan"), 200},
                             {DesaSystem::Identitas, QStringLiteral("Identitas")},
                             {DesaSystem::WarnaJudul, QStringLiteral("Warna")}});
@@ -343,7 +355,10 @@ void frm_User::Command3_Click() {
     };
     try {
         if (store_->userCount() <= 1) return tellLast();
-        const QString name = db::textAt(shown.values, DesaSystem::NamaTampil);
+        // Users of one name are told apart by their operator, as the list shows them.
+        QString name = db::textAt(shown.values, DesaSystem::NamaTampil);
+        if (const QString op = db::textAt(shown.values, DesaSystem::Operator); !op.trimmed().isEmpty())
+            name += QStringLiteral(" (operator ") + op + u')';
         if (ui::msgBox(QStringLiteral("Yakin pemakai ") + name + QStringLiteral(" akan dihapus?"),
                        ui::YesNo | ui::Question | ui::DefaultButton2,
                        QStringLiteral("Hapus Pemakai")) != ui::Answer::Yes)
@@ -500,6 +515,7 @@ void frm_User::new_PAS() {
             bersih();
             return;
         }
+        bool twin = false;
         try {
             db::Transaction tx(database);
             // The boxes showed the user's rows: a row changed elsewhere since (its password
@@ -512,24 +528,36 @@ void frm_User::new_PAS() {
                     database.requireShown(kSystem, *shown);
                 }
             }
-            for (long long id : ids) store_->SetUserPassword(id, password);
-            db::Recordset rs(store_->databasePtr(), kSystem);
-            for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-                if (std::find(ids.begin(), ids.end(), rs.currentId()) == ids.end()) continue;
-                rs.edit();
-                rs.setField(DesaSystem::NamaTampil, user);
-                // The boxes hold the user's own values only once the old password has been
-                // checked; before that, a box left empty (and the lists) keep what is stored.
-                if (rowLoaded_ || !txt_file->text().isEmpty()) rs.setField(DesaSystem::Gambar, txt_file->text());
-                if (rowLoaded_) rs.setField(DesaSystem::Identitas, c_pil->currentText());
-                if (rowLoaded_ || !txt_kasir->text().isEmpty()) rs.setField(DesaSystem::Operator, txt_kasir->text());
-                if (rowLoaded_) rs.setField(DesaSystem::Peran, txt_aktiv->currentText());
-                rs.update();
+            // Another row of this name with the new password would be this user's twin: the
+            // login would take the first of them for both, and the other could never log in.
+            // Refused as an addition is, in the transaction that writes.
+            twin = store_->HolderOf(user, password, ids).has_value();
+            if (!twin) {   // a twin: rolled back, nothing written
+                for (long long id : ids) store_->SetUserPassword(id, password);
+                db::Recordset rs(store_->databasePtr(), kSystem);
+                for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+                    if (std::find(ids.begin(), ids.end(), rs.currentId()) == ids.end()) continue;
+                    rs.edit();
+                    rs.setField(DesaSystem::NamaTampil, user);
+                    // The boxes hold the user's own values only once the old password has been
+                    // checked; before that, a box left empty (and the lists) keep what is stored.
+                    if (rowLoaded_ || !txt_file->text().isEmpty()) rs.setField(DesaSystem::Gambar, txt_file->text());
+                    if (rowLoaded_) rs.setField(DesaSystem::Identitas, c_pil->currentText());
+                    if (rowLoaded_ || !txt_kasir->text().isEmpty())
+                        rs.setField(DesaSystem::Operator, txt_kasir->text());
+                    if (rowLoaded_) rs.setField(DesaSystem::Peran, txt_aktiv->currentText());
+                    rs.update();
+                }
+                tx.commit();
             }
-            tx.commit();
         } catch (const std::exception& e) {
             showError(QStringLiteral("Maaf, data pemakai gagal disimpan"), e);
             refreshGrid();
+            return;
+        }
+        if (twin) {
+            refreshGrid();
+            tellTwin(this);
             return;
         }
     } else {
@@ -558,13 +586,8 @@ void frm_User::new_PAS() {
             return;
         }
         if (holder) {
-            // Nothing written: what was typed stays, the password selected for another one.
-            ui::msgBox(QStringLiteral("Maaf, user dengan nama dan kata kunci ini sudah ada.\n"
-                                      "Silahkan pakai kata kunci lain"),
-                       ui::OK | ui::Exclamation, kTitle);
-            refreshGrid();
-            txt_new->setFocus();
-            txt_new->selectAll();
+            refreshGrid();   // the list shows the user who is there
+            tellTwin(this);
             return;
         }
     }

@@ -31,7 +31,7 @@ public:
     ~frm_User() override;
 
     // --- Controls (system names) ---
-    ui::BoundGrid* DBGrid1 = nullptr;    // the users: fields 0, 3, 4 and 6 (never 2)
+    ui::BoundGrid* DBGrid1 = nullptr;    // the users: fields 0, 11, 3, 4 and 6 (never 2)
     QFrame* panel = nullptr;             // light green panel of the entry boxes
     QLineEdit* txt_user = nullptr;       // user name (masked)
     QLineEdit* Txt_old = nullptr;        // old password (a change)

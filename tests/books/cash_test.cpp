@@ -15,9 +15,11 @@
 #include <QDir>
 #include <QSet>
 
+#include <cmath>
 #include <limits>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -86,12 +88,14 @@ TEST_F(CashSheetTest, BalanceFormulasCarryValues) {
     sheet.opening("2024", 0);
     sheet.receipt(8, QDate(2024, 1, 5), "Dana desa", "KM-1", 100 * Rp);
     sheet.payment(8, QDate(2024, 1, 6), "ATK", "KK-1", 30 * Rp);
-    // Two payments, then a receipt in the first row: K10 keeps what it was given.
+    // Two payments, then a receipt in the first of their rows: the row below it follows too.
     sheet.payment(9, QDate(2024, 1, 7), "Honor", "KK-2", 20 * Rp);
     sheet.payment(10, QDate(2024, 1, 8), "Listrik", "KK-3", 5 * Rp);
     sheet.receipt(9, QDate(2024, 1, 9), "Pajak", "KM-2", 40 * Rp);
-    EXPECT_EQ(sheet.balance(9), 90 * Rp);
     sheet.closeYear(10, 140 * Rp, 55 * Rp, 1, 2024, QDateTime(QDate(2024, 2, 1), QTime(8, 0, 0)));
+    EXPECT_EQ(sheet.balance(9), 90 * Rp);
+    EXPECT_EQ(sheet.balance(10), 85 * Rp);
+    EXPECT_EQ(sheet.balance(11), 85 * Rp) << "the year's total";
     office::Sheet* s = written(lap);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->formula(8, 11), "=0+100-30");
@@ -100,8 +104,9 @@ TEST_F(CashSheetTest, BalanceFormulasCarryValues) {
     EXPECT_EQ(text(s, 8, 8), "KK-1");
     EXPECT_EQ(s->formula(9, 11), "=70+40-20");
     EXPECT_EQ(num(s, 9, 11), 90);
-    EXPECT_EQ(s->formula(10, 11), "=50-5");         // stale, as the spreadsheet left it
-    EXPECT_EQ(num(s, 10, 11), 45);
+    EXPECT_EQ(s->formula(10, 11), "=90-5");
+    EXPECT_EQ(num(s, 10, 11), 85);
+    EXPECT_EQ(num(s, 11, 11), 85);
     const std::pair<Money, const char*> numbers[] = {
         {12 * Rp + Rp / 2, "12.5"}, {-250 * Rp, "-250"}, {0, "0"}, {1, "0.0001"}, {-1, "-0.0001"},
         {1234567 * Rp + 50, "1234567.005"}, {10 * Rp + 1010, "10.101"},
@@ -157,9 +162,9 @@ TEST_F(CashSheetTest, MonthAndYearClosingRows) {
     const int carry = sheet.closeMonth(20, 900 * Rp, 250 * Rp, 2, 2024, QDate(2024, 3, 4));
     EXPECT_EQ(carry, 33);
     sheet.receipt(34, QDate(2024, 3, 4), "Sewa", "KM-3", 50 * Rp);
-    EXPECT_EQ(sheet.balance(34), 700 * Rp);
     // The year: the totals after the last block, the signatures of December, the output line.
     sheet.closeYear(40, 950 * Rp, 250 * Rp, 12, 2024, QDateTime(QDate(2025, 1, 2), QTime(8, 0, 0)));
+    EXPECT_EQ(sheet.balance(34), 700 * Rp);
     office::Sheet* s = written(lap);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(text(s, 21, 1), "JUMLAH PENERIMAAN");   // shown by the merged A21:C21
@@ -334,6 +339,78 @@ TEST_F(CashRun, OneSidedVouchersGiveTheCashBooksFigures) {
     EXPECT_EQ(num(s, yearTotals, 4), receipts / double(Rp));
     EXPECT_EQ(num(s, yearTotals, 9), payments / double(Rp));
     EXPECT_EQ(num(s, yearTotals, 11), (receipts - payments) / double(Rp));
+}
+
+// The treasurer signs the page by its balance column: whichever side a month fills first and
+// however unevenly the two sides run, every row's balance is the running cash of the rows so far
+// (the one above plus its receipt minus its payment, in value and in formula), and the last
+// row's balance of each month is the closing total beneath it.
+TEST_F(CashRun, EveryBalanceIsTheRunningCashWhateverOrderTheSidesFill) {
+    const Money remainder = 1000000 * Rp;
+    setting(QVariant::fromValue<qint64>(remainder), "2024");
+    struct Voucher { QDate date; Money in, out; };
+    const Voucher vouchers[] = {
+        // March: four payments before the first receipt, then one voucher on both sides.
+        {QDate(2024, 3, 1), 0, 250000 * Rp},
+        {QDate(2024, 3, 2), 0, 100000 * Rp},
+        {QDate(2024, 3, 4), 0, 75000 * Rp},
+        {QDate(2024, 3, 5), 0, 40000 * Rp},
+        {QDate(2024, 3, 8), 2000000 * Rp, 0},
+        {QDate(2024, 3, 12), 300000 * Rp, 60000 * Rp},
+        // April: three receipts before the only payment, then one more receipt.
+        {QDate(2024, 4, 2), 1000000 * Rp, 0},
+        {QDate(2024, 4, 3), 150000 * Rp, 0},
+        {QDate(2024, 4, 9), 80000 * Rp + Rp / 2, 0},
+        {QDate(2024, 4, 10), 0, 500000 * Rp},
+        {QDate(2024, 4, 20), 20000 * Rp, 0},
+    };
+    // Each month's receipts and payments in the order their side lists them.
+    std::map<int, std::pair<std::vector<Money>, std::vector<Money>>> sides;
+    qint64 no = 0;
+    for (const Voucher& v : vouchers) {
+        ++no;
+        posted(QStringLiteral("KX-%1").arg(no), no, v.date, "1.1", v.out, v.in);
+        if (v.in) sides[v.date.month()].first.push_back(v.in);
+        if (v.out) sides[v.date.month()].second.push_back(v.out);
+    }
+    office::Sheet* s = run(ui::Answer::Abort);
+    ASSERT_NE(s, nullptr);
+    const auto figure = [](Money v) { return CashSheet::formulaNumber(v); };
+    const auto value = [&](int r, int c) { return Money(std::llround(num(s, r, c) * double(Rp))); };
+
+    // The blocks as the sheet lays them out: January holds the remainder alone, then March and
+    // April, each from the carry-over line above it down to its totals row.
+    int top = 7;
+    Money cash = remainder;
+    for (int month : {1, 3, 4}) {
+        SCOPED_TRACE(month);
+        ASSERT_EQ(value(top, 11), cash) << "the line above the block, row " << top;
+        const auto& [in, out] = sides[month];
+        const size_t rows = std::max(in.size(), out.size());
+        for (size_t i = 0; i < rows; ++i) {
+            const int r = top + 1 + int(i);
+            SCOPED_TRACE(r);
+            QString formula = u'=' + figure(cash);
+            if (i < in.size()) {
+                EXPECT_EQ(value(r, 4), in[i]);
+                cash += in[i];
+                formula += u'+' + figure(in[i]);
+            }
+            if (i < out.size()) {
+                EXPECT_EQ(value(r, 9), out[i]);
+                cash -= out[i];
+                formula += u'-' + figure(out[i]);
+            }
+            EXPECT_EQ(value(r, 11), cash);
+            EXPECT_EQ(value(r, 11), value(r - 1, 11) + value(r, 4) - value(r, 9));
+            EXPECT_EQ(s->formula(r, 11), formula);
+        }
+        const int totals = top + int(rows) + 1;
+        ASSERT_EQ(text(s, totals, 1), "JUMLAH PENERIMAAN");
+        EXPECT_EQ(value(totals, 11), value(totals - 1, 11)) << "the last balance is the closing total";
+        EXPECT_EQ(value(totals, 11), cash);
+        top = totals + 12;   // the carry-over line of the next page
+    }
 }
 
 TEST_F(CashRun, EmptyJournalAndTheMenu) {

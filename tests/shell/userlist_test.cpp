@@ -84,7 +84,7 @@ TEST_F(UserList, OpeningAsksTheGateForUserAndPutsTheMenuAway) {
     for (QPushButton* b : {f->Command1, f->Command2, f->Command3, f->Command4}) EXPECT_FALSE(b->isEnabled());
     // The grid shows the users without their passwords.
     EXPECT_EQ(f->DBGrid1->rowCount(), 1);
-    EXPECT_EQ(f->DBGrid1->model()->columnCount(), 4);
+    EXPECT_EQ(f->DBGrid1->model()->columnCount(), 5);
     EXPECT_EQ(f->DBGrid1->cellText(0, 0), QString::fromUtf8(TempOffice::User));
 }
 
@@ -317,10 +317,93 @@ TEST_F(UserList, TwoUsersOfOneNameEachWithItsOwnPassword) {
     f->DBGrid1->setCurrentRowIndex(1);
     boxes->push(ui::Answer::Yes);
     f->Command3_Click();
-    EXPECT_EQ(boxes->last().text, "Yakin pemakai kasir akan dihapus?");
+    EXPECT_EQ(boxes->last().text, "Yakin pemakai kasir (operator Kasir pagi) akan dihapus?");
     EXPECT_EQ(operatorOf("pagi"), "(nobody)");
     EXPECT_EQ(operatorOf("malam"), "Kasir sore");
     EXPECT_EQ(f->DBGrid1->rowCount(), 2);
+}
+
+// Two users "budi", the head with every right and the clerk with the resident forms only. A
+// change of either's password to the other's would leave two rows that open with one password,
+// and the login would take the first for both: it is refused as the addition refuses the same
+// name and password, whether the old password was checked first or the change saved at once,
+// and nothing is written. What was typed stays for another password, which is then taken. The
+// list and its deletion question tell the two apart by their operator.
+TEST_F(UserList, AChangeNeverMakesOneUserTheTwinOfAnother) {
+    const auto twoBudis = [this] {
+        open(dbfile::DesaMsg)->remove(QString::fromUtf8(DesaSystem::Table),
+                                      db::Criteria::eq(DesaSystem::Pengguna, QStringLiteral("budi")));
+        addUser(QStringLiteral("budi"), verifierOf("kepala"), {}, QStringLiteral("Budi Kepala"), QStringLiteral("Semua"));
+        addUser(QStringLiteral("budi"), verifierOf("staf"), {}, QStringLiteral("Budi Staf"), QStringLiteral("Penduduk"));
+    };
+    const auto login = [](const QString& pass) {
+        const auto u = UserStore::open().FindLoginUser(QStringLiteral("budi"), pass);
+        return u ? u->text(DesaSystem::Operator) + u'/' + u->text(DesaSystem::Peran) : QStringLiteral("(nobody)");
+    };
+    struct Case {
+        QString old, taken;    // his password, the other budi's
+        bool checkedFirst;     // "Pembetulan" and Enter in the repetition box before OK
+        QString him, other;    // who each logs in as
+    };
+    const Case cases[] = {{"kepala", "staf", true, "Budi Kepala/Semua", "Budi Staf/Penduduk"},
+                          {"staf", "kepala", false, "Budi Staf/Penduduk", "Budi Kepala/Semua"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.old.toStdString());
+        twoBudis();
+        auto* f = admittedList();
+        if (c.checkedFirst) QTest::mouseClick(f->Command4, Qt::LeftButton);
+        QTest::keyClicks(f->txt_user, QStringLiteral("budi"));
+        QTest::keyClicks(f->Txt_old, c.old);
+        QTest::keyClicks(f->txt_new, c.taken);
+        QTest::keyClicks(f->txt_kunci, c.taken);
+        if (c.checkedFirst) {
+            QTest::keyClick(f->txt_kunci, Qt::Key_Return);   // checks the old password, shows the row
+            ASSERT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+        }
+        QTest::mouseClick(f->C_OK, Qt::LeftButton);
+
+        ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+        EXPECT_EQ(boxes->last().text, "Maaf, user dengan nama dan kata kunci ini sudah ada.\nSilahkan pakai kata kunci lain");
+        EXPECT_EQ(boxes->last().title, "ERROR PASSWORD");
+        EXPECT_EQ(boxes->last().icon, int(ui::Exclamation));
+        EXPECT_EQ(login(c.old), c.him);
+        EXPECT_EQ(login(c.taken), c.other);
+        EXPECT_EQ(users().size(), 3u);
+        EXPECT_EQ(f->txt_user->text(), "budi");
+        EXPECT_EQ(f->Txt_old->text(), c.old);
+        EXPECT_EQ(f->txt_new->text(), c.taken);
+        EXPECT_EQ(f->focusWidget(), f->txt_new);
+        boxes->clear();
+
+        // A password of his own from the same boxes is taken, for this budi alone.
+        f->txt_new->clear();
+        f->txt_kunci->clear();
+        QTest::keyClicks(f->txt_new, QStringLiteral("baru"));
+        QTest::keyClicks(f->txt_kunci, QStringLiteral("baru"));
+        QTest::mouseClick(f->C_OK, Qt::LeftButton);
+        EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+        EXPECT_EQ(login("baru"), c.him);
+        EXPECT_EQ(login(c.taken), c.other);
+        EXPECT_EQ(login(c.old), "(nobody)");
+        forms::unloadAll();
+        menu = forms::get<Menu_Utama>();
+    }
+
+    // The list shows each budi with his operator, and the deletion question names him so.
+    twoBudis();
+    auto* f = admittedList();
+    ASSERT_EQ(f->DBGrid1->rowCount(), 3);
+    EXPECT_EQ(f->DBGrid1->model()->headerData(1, Qt::Horizontal).toString(), "Nama Operator");
+    EXPECT_EQ(f->DBGrid1->cellText(1, 0), "budi");
+    EXPECT_EQ(f->DBGrid1->cellText(1, 1), "Budi Kepala");
+    EXPECT_EQ(f->DBGrid1->cellText(2, 0), "budi");
+    EXPECT_EQ(f->DBGrid1->cellText(2, 1), "Budi Staf");
+    f->DBGrid1->setCurrentRowIndex(2);
+    boxes->push(ui::Answer::No);
+    QTest::mouseClick(f->Command3, Qt::LeftButton);
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_EQ(boxes->last().text, "Yakin pemakai budi (operator Budi Staf) akan dihapus?");
+    EXPECT_EQ(users().size(), 3u);
 }
 
 // An empty password is refused for a new user and for a change; the boxes keep what was

@@ -146,10 +146,11 @@ int DocRegisterForm::widthTwips() const {
 
 void DocRegisterForm::Form_Load() {
     openData();
-    // The chooser starts at the program's working folder.
+    // The chooser starts at the program's working folder, which lies on no drive of the office:
+    // the drive list shows none until one is chosen, and the walk stays in the program folder.
     const QString start = QDir::currentPath();
-    Drive1->setDrive(start);
-    Dir1->setTop(Drive1->driveOf(start));
+    if (!Drive1->setDrive(start)) Drive1->showNone();
+    Dir1->setTop(ui::topOf(Drive1, start));
     Dir1->setPath(start);
     File1->setPattern(pattern());
     File1->setPath(Dir1->path());

@@ -1,34 +1,44 @@
 #include "common/BackupSet.h"
 
+#include "common/KtpApplication.h"
+#include "common/Layouts.h"
+#include "common/LayoutsAccessories.h"
+#include "common/LayoutsBooks.h"
+#include "common/LayoutsNjop.h"
+#include "common/LayoutsSppt.h"
+#include "common/Voters.h"
+
 namespace backupset {
 
+// The data files by the names the installer gives them: a copy restored by hand under its source
+// name on a disk that tells letter case apart replaces the file instead of standing beside it.
 const std::vector<File>& files() {
     static const std::vector<File> f = {
-        {"penduduk.mdb", "DataDesap.dbd", false},
-        {"catatan.mdb", "DataDesac.dbd", false},
-        {"dpt.mdb", "DataDesad.dbd", false},
-        {"lahirmati.mdb", "DataDesal.dbd", false},
-        {"pembukuan.mdb", "DataDesab.dbd", false},
-        {"Telepon.mdb", "DataDesat.dbd", false},
-        {"sppt.mdb", "DataDesas.dbd", false},
-        {"desalog.dll", "DataDesal.dld", false},
-        {"setting.mdb", "DtDesaset.dbd", true},
-        {"perangkat.mdb", "DtDesapra.dbd", true},
-        {"Saksi201004.mdb", "DtDesasa4.dbd", true},
-        {"setting.dll", "DtDesaset.dld", true},
-        {"desa.msg", "DtDesamsg.syd", true},
+        {dbfile::Penduduk, "DataDesap.dbd", false},
+        {dbfile::Catatan, "DataDesac.dbd", false},
+        {dbfile::Dpt, "DataDesad.dbd", false},
+        {dbfile::Lahirmati, "DataDesal.dbd", false},
+        {dbfile::Pembukuan, "DataDesab.dbd", false},
+        {dbfile::Telepon, "DataDesat.dbd", false},
+        {dbfile::Sppt, "DataDesas.dbd", false},
+        {dbfile::Desalog, "DataDesal.dld", false},
+        {dbfile::Setting, "DtDesaset.dbd", true},
+        {dbfile::Perangkat, "DtDesapra.dbd", true},
+        {dbfile::Saksi, "DtDesasa4.dbd", true},
+        {dbfile::SettingDll, "DtDesaset.dld", true},
+        {dbfile::DesaMsg, "DtDesamsg.syd", true},
         // Registers: the document archive's rows and groups (the documents stay where they
         // are), and the identity-card applications (no file before the first application).
-        {"doc.dll", "DataDesaa.dld", false},
-        {"Penduduk.ktp", "DataDesak.dbd", false},
+        {dbfile::Doc, "DataDesaa.dld", false},
+        {ktp::RegisterFile, "DataDesak.dbd", false},
         // The tax program's users and passwords (in step with desa.msg's tax password, so the
         // two come back from one folder), and the receipt header with the day's receipt number.
-        {"njop20091.dll", "DtDesanjp.dld", true},
-        {"Kwitansi_kasir.mdb", "DtDesakwi.dbd", true},
+        {dbfile::NjopSystem, "DtDesanjp.dld", true},
+        {dbfile::KwitansiKasir, "DtDesakwi.dbd", true},
         // What the office typed in its own tools.
-        {"VeziZode.dll", "DtDesavez.dld", true},
-        {"comapl.dll", "DtDesacom.dld", true},
-        {"desaST201201.dll", "DtDesatmp.dld", true},
+        {dbfile::VeziZode, "DtDesavez.dld", true},
+        {dbfile::Comapl, "DtDesacom.dld", true},
+        {dbfile::DesaST, "DtDesatmp.dld", true},
     };
     return f;
 }

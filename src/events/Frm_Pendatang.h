@@ -273,6 +273,9 @@ private:
     void showPicture(ui::PictureBox* box, const QString& name, const QString& kind,
                      QString* lastPath);
     void fillCertificate(const std::vector<std::vector<QVariant>>& followers);
+    // The certificate names where the newcomer came from: false, and the clerk told so, when
+    // none of the origin's region boxes is filled.
+    bool originGiven();
     QString origin() const;
 
     void showFollowers();

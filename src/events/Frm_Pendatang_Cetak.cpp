@@ -60,20 +60,25 @@ void Frm_Pendatang::ketDatang() {
     fillCertificate(followers());
 }
 
+bool Frm_Pendatang::originGiven() {
+    if (!t_prop7->currentText().isEmpty() || !t_kab7->currentText().isEmpty() ||
+        !t_kec7->currentText().isEmpty() || !t_desa7->currentText().isEmpty())
+        return true;
+    Menu_Utama* m = menu();
+    const QString sep = QStringLiteral(", ");
+    ui::msgBox(QStringLiteral("Maaf isikan dulu ") + (m ? m->toolbar4(7) : QString()) + sep +
+                   (m ? m->toolbar4(5) : QString()) + sep + (m ? m->toolbar4(2) : QString()) + sep +
+                   (m ? m->panel(14) : QString()) + sep + (m ? m->panel(13) : QString()) +
+                   QStringLiteral(" asal"),
+               ui::OKOnly);
+    return false;
+}
+
 void Frm_Pendatang::fillCertificate(const std::vector<std::vector<QVariant>>& followers) {
     Menu_Utama* m = menu();
     Waiting waiting;
     // 2. Some origin is needed.
-    if (t_prop7->currentText().isEmpty() && t_kab7->currentText().isEmpty() &&
-        t_kec7->currentText().isEmpty() && t_desa7->currentText().isEmpty()) {
-        const QString sep = QStringLiteral(", ");
-        ui::msgBox(QStringLiteral("Maaf isikan dulu ") + (m ? m->toolbar4(7) : QString()) + sep +
-                       (m ? m->toolbar4(5) : QString()) + sep + (m ? m->toolbar4(2) : QString()) + sep +
-                       (m ? m->panel(14) : QString()) + sep + (m ? m->panel(13) : QString()) +
-                       QStringLiteral(" asal"),
-                   ui::OKOnly);
-        return;
-    }
+    if (!originGiven()) return;
     // 3-5. The level's template, else the base one; never an earlier run's working copy.
     QString templ = certificateTemplate();
     if (!sys::fileExists(templ)) templ = kBase;

@@ -72,7 +72,10 @@ void Frm_Pendatang::Simpandata() {
                    QStringLiteral("PERINGATAN !"));
         return;
     }
-    // The certificate's template is there before anything is written.
+    // What the certificate needs is there before anything is written: an origin to name and
+    // its template. A save that stored the arrival and then refused its certificate would leave
+    // the clerk no way to make it.
+    if (!originGiven()) return;
     if (!sys::fileExists(QStringLiteral("Lembra201005D.DLL"))) {
         ui::msgBox(QStringLiteral("Pendukung Lembra201005D.DLL belum ketemu"), ui::Critical | ui::OKOnly,
                    QStringLiteral("ERROR SYSTEM"));

@@ -125,7 +125,10 @@ void deliverSetting(db::Database& d, const FirstUser&) {
     r[AwalanNIK] = QStringLiteral("320210");
     r[PosisiKepalaKeluarga] = 0;
     r[KolomCari] = 0;
-    r[DesaKop4] = QStringLiteral("Jl. Raya Sukamaju No. 1 Telp. (0266) 531234");
+    // The bottom letterhead line is the office's own addition: the letters print the address,
+    // the postcode and the telephone from their own fields beside it, so a new office leaves it
+    // empty rather than print them twice.
+    r[DesaKop4] = QString();
     r[AlamatDesa] = QStringLiteral("Jl. Raya Sukamaju No. 1");
     r[MasaBerlakuSurat] = QStringLiteral("30");
     r[UsiaPemilih] = QStringLiteral("17");

@@ -26,6 +26,7 @@ const char* const kLeft[frm_setSurat::Rows] = {
 };
 
 const QColor kYellow(255, 255, 0);
+constexpr int kBoxHeight = 375 / 15;   // twips to pixels
 const QColor kHeader(255, 192, 192);
 
 void setBack(QWidget* w, const QColor& c) {
@@ -70,9 +71,13 @@ frm_setSurat::frm_setSurat() {
     QFont f = font();
     f.setPointSize(12);
     setFont(f);
+    // The rows stand as close as the form lays them out, a box 375 twips high on a pitch of 360:
+    // the 24 lines then fit a laptop's screen above its task bar with the title bar, whatever
+    // the height of the font's own boxes.
     auto* grid = new QGridLayout(this);
     grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(1);
+    grid->setVerticalSpacing(0);
+    grid->setContentsMargins(8, 4, 8, 4);
     grid->addWidget(headerLabel(QStringLiteral("Jenis Surat"), this), 0, 0);
     grid->addWidget(headerLabel(QStringLiteral("Kode"), this), 0, 1);
     grid->addWidget(headerLabel(QStringLiteral("Index Surat"), this), 0, 2);
@@ -83,13 +88,13 @@ frm_setSurat::frm_setSurat() {
         grid->addWidget(new QLabel(leftCaption(t), this), t, 0);
         auto* k = new QLineEdit(this);
         k->setObjectName(QStringLiteral("txt_kode") + n);
-        k->setFixedWidth(60);
+        k->setFixedSize(60, kBoxHeight);
         // Births, deaths and departures always count on their own counters.
         k->setEnabled(t > 3);
         grid->addWidget(k, t, 1);
         auto* i = new QLineEdit(this);
         i->setObjectName(QStringLiteral("txt_index") + n);
-        i->setFixedWidth(100);
+        i->setFixedSize(100, kBoxHeight);
         grid->addWidget(i, t, 2);
         auto* num = new QLabel(n, this);
         setBack(num, kYellow);
@@ -99,7 +104,7 @@ frm_setSurat::frm_setSurat() {
         grid->addWidget(name, t, 4);
         auto* v = new QLineEdit(this);
         v->setObjectName(QStringLiteral("txt_nomor") + n);
-        v->setFixedWidth(85);
+        v->setFixedSize(85, kBoxHeight);
         grid->addWidget(v, t, 5);
         kode_[size_t(t - 1)] = k;
         index_[size_t(t - 1)] = i;

@@ -2,6 +2,9 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStringList>
+
+#include <tuple>
 
 #include "common/IdNumbers.h"
 #include "common/Layouts.h"
@@ -132,6 +135,18 @@ bool DtPenDatang(Frm_IsiPenduduk& f) {
                    QStringLiteral("KESALAHAN !"));
         return false;
     }
+    // A picture name that is a path is not stored with the follower (followerRow): the clerk
+    // hears it, in the words the resident form tells its own.
+    QStringList unnamed;
+    for (const auto& [what, name, kind] :
+         {std::tuple{QStringLiteral("foto"), text(f.txt_file), text(f.txt_exe)},
+          std::tuple{QStringLiteral("tanda tangan"), text(f.txt_ttd), text(f.txt_ettd)}})
+        if (residentphoto::storedName(name, kind).isEmpty())
+            if (const QString why = residentphoto::nameRefusal(name, kind); !why.isEmpty()) unnamed << what + u' ' + why;
+    if (!unnamed.isEmpty())
+        ui::msgBox(QStringLiteral("Data tersimpan, tetapi nama file foto dan tanda tangan berikut tidak disimpan:\r\n") +
+                       unnamed.join(QStringLiteral("\r\n")),
+                   ui::Exclamation | ui::OKOnly, QStringLiteral("PERINGATAN !"));
     if (arrival)
         QMetaObject::invokeMethod(arrival, "takeFollower", Qt::DirectConnection, Q_ARG(qlonglong, rowId));
     f.unload();

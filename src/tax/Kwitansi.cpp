@@ -25,6 +25,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace {
 
 const QString kAlias = QStringLiteral("kwitansi");
@@ -46,7 +48,11 @@ QString writeRecap(const std::vector<db::Row>& show, int number, const QString& 
     s->setText(3, 1, QStringLiteral("yang dibayar oleh Sdr. ") + payer);
     s->merge(QStringLiteral("A3:E3"));
     s->setHorizontalAlignment(QStringLiteral("A1:E3"), office::HAlign::Center);
-    const double widths[] = {4, 15, 20, 20, 16};
+    // The paper names the objects paid: the NOP column is as wide as the longest NOP, so that
+    // each stands whole on one line, and a name or an address longer than its column wraps.
+    double nopWidth = 15;
+    for (const db::Row& r : show) nopWidth = std::max(nopWidth, double(db::asText(r[SpptShow::NOP]).size()) + 1);
+    const double widths[] = {4, nopWidth, 20, 20, 16};
     for (int c = 1; c <= 5; ++c) s->setColumnWidth(c, widths[c - 1]);
     const char* heads[] = {"No", "NJOP", "NAMA", "ALAMAT", "TAGIHAN"};
     for (int c = 1; c <= 5; ++c) s->setText(5, c, QString::fromUtf8(heads[c - 1]));
@@ -65,6 +71,8 @@ QString writeRecap(const std::vector<db::Row>& show, int number, const QString& 
         s->setText(row, 5, text::groupedRupiah(amount));
         const QString line = QStringLiteral("A%1:E%1").arg(row);
         s->allBorders(line);
+        s->setWrapText(QStringLiteral("C%1:D%1").arg(row));
+        s->setVerticalAlignment(line, office::VAlign::Top);
         s->setHorizontalAlignment(QStringLiteral("E%1").arg(row), office::HAlign::Right);
         ++row;
     }

@@ -27,7 +27,6 @@
 #include <QScrollBar>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStorageInfo>
 #include <QStyle>
 #include <QScrollBar>
 #include <QTreeView>
@@ -62,12 +61,11 @@ frm_dialogcopi::frm_dialogcopi() {
     f.setBold(true);
     Label1->setFont(f);
     Label1->setWordWrap(true);
-    Drive1 = make.combo("Drive1", ui::ComboStyle::DropdownList);
-    for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
-        if (v.isValid() && v.isReady()) Drive1->addItem(QDir::toNativeSeparators(v.rootPath()));
+    // The office's drives, C: first, as every drive list of the system shows them.
+    Drive1 = new ui::DriveList(this);
+    Drive1->setObjectName(QStringLiteral("Drive1"));
     model_ = new QFileSystemModel(this);
     model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    model_->setRootPath(QStringLiteral("/"));
     Dir1 = new QTreeView(this);
     Dir1->setObjectName(QStringLiteral("Dir1"));
     Dir1->setModel(model_);
@@ -100,12 +98,9 @@ frm_dialogcopi::frm_dialogcopi() {
     all->addWidget(l_indek);
     resize(520, 440);
 
-    // The lists start at the program's folder and its volume.
-    const QString here = QDir::currentPath();
-    const int drive = Drive1->findText(QDir::toNativeSeparators(QStorageInfo(here).rootPath()));
-    if (drive >= 0) Drive1->setCurrentIndex(drive);
-    Dir1->setCurrentIndex(model_->index(here));
-    Dir1->scrollTo(Dir1->currentIndex());
+    // The lists start at the office's first drive: the program folder lies on none of them.
+    showDrive(Drive1->drive());
+    Dir1->setCurrentIndex(Dir1->rootIndex());
     // The folders are read in the background after the tree first shows, and each folder read
     // or sorted on the way moves the current one: it is kept in sight as they come in, so that
     // it can be clicked, until the person scrolls the tree.
@@ -117,7 +112,9 @@ frm_dialogcopi::frm_dialogcopi() {
     connect(model_, &QAbstractItemModel::rowsInserted, this, keepInSight);
     connect(Dir1->verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { followCurrent_ = false; });
 
+    // After the list's own step, which keeps a drive that cannot be read from being chosen.
     connect(Drive1, &QComboBox::activated, this, [this] { Drive1_Change(); });
+    ui::tellUnreadable(Drive1);
     connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { Dir1_Change(); });
     connect(C_simpan, &QPushButton::clicked, this, [this] { C_simpan_Click(); });
     connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
@@ -129,18 +126,32 @@ QString frm_dialogcopi::stamp() const {
 }
 
 QString frm_dialogcopi::dirPath() const {
-    return QDir::toNativeSeparators(model_->filePath(Dir1->currentIndex()));
+    const QModelIndex at = Dir1->currentIndex().isValid() ? Dir1->currentIndex() : Dir1->rootIndex();
+    return QDir::toNativeSeparators(sys::systemPath(model_->filePath(at)));
 }
 
-void frm_dialogcopi::setDirPath(const QString& path) {
-    const QModelIndex i = model_->index(QDir::fromNativeSeparators(path));
-    if (!i.isValid()) return;
+void frm_dialogcopi::showDrive(const QString& root) {
+    if (root.isEmpty()) return;
+    model_->setRootPath(root);
+    Dir1->setRootIndex(model_->index(root));
+}
+
+bool frm_dialogcopi::setDirPath(const QString& path) {
+    // A folder as the office names it ("D:\PBB") or as this machine does, on one of its drives.
+    const QString folder = QDir::cleanPath(sys::mapPath(path));
+    const QString root = Drive1->driveOf(folder);
+    if (root.isEmpty() || !QFileInfo(folder).isDir()) return false;
+    if (root != Drive1->drive()) Drive1->setDrive(folder);
+    if (QDir::cleanPath(model_->rootPath()) != root) showDrive(root);
+    const QModelIndex i = model_->index(folder);
+    if (!i.isValid()) return false;
     if (i == Dir1->currentIndex()) {
         Dir1_Change();
-        return;
+        return true;
     }
     Dir1->setCurrentIndex(i);   // runs Dir1_Change
     Dir1->scrollTo(i);
+    return true;
 }
 
 void frm_dialogcopi::Form_Activate() {
@@ -161,16 +172,16 @@ void frm_dialogcopi::Form_Activate() {
 }
 
 void frm_dialogcopi::Dir1_Change() {
+    // The folder as the office names it; at a drive's root ("D:\") no second backslash.
     const QString path = dirPath();
     if (l_indek->text() == kOut)
-        Text3->setText(path + QDir::separator() + stamp());
+        Text3->setText(path + (path.endsWith(QLatin1Char('\\')) ? QString() : QStringLiteral("\\")) + stamp());
     else
         Text3->setText(path);
 }
 
 void frm_dialogcopi::Drive1_Change() {
-    const QString root = QDir::fromNativeSeparators(Drive1->currentText());
-    setDirPath(root);
+    setDirPath(Drive1->drive());
     Dir1_Change();
 }
 

@@ -12,12 +12,13 @@
 
 #include "platform/ui/Form.h"
 
-class QComboBox;
 class QFileSystemModel;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeView;
+
+namespace ui { class DriveList; }
 
 class frm_dialogcopi : public ui::Form {
     Q_OBJECT
@@ -25,17 +26,19 @@ public:
     frm_dialogcopi();
 
     QLabel* Label1 = nullptr;
-    QComboBox* Drive1 = nullptr;      // mounted volumes
-    QTreeView* Dir1 = nullptr;        // folders of the chosen volume
+    ui::DriveList* Drive1 = nullptr;  // the office's drives
+    QTreeView* Dir1 = nullptr;        // folders of the chosen drive
     QLabel* Label2 = nullptr;
     QLineEdit* Text3 = nullptr;       // the working path
     QPushButton* C_simpan = nullptr;
     QPushButton* Command7 = nullptr;  // "Keluar"
     QLabel* l_indek = nullptr;        // the mode, never shown
 
-    // The folder list's path, and choosing a folder in it (runs Dir1_Change).
+    // The folder list's path as the office names it ("D:\PBB"), and choosing a folder in it
+    // (runs Dir1_Change), named so or as this machine names it; false when it lies on no drive
+    // of the office or is no folder.
     QString dirPath() const;
-    void setDirPath(const QString& path);
+    bool setDirPath(const QString& path);
 
     void Drive1_Change();
     void Dir1_Change();
@@ -51,6 +54,7 @@ private:
     bool copyIn(const QString& folder, QString* why);
     bool copyOut(const QString& folder, QString* why);
     QString stamp() const;
+    void showDrive(const QString& root);   // the folder tree of that drive's root
     QFileSystemModel* model_ = nullptr;
     bool followCurrent_ = true;   // the tree keeps its current folder in sight
 };

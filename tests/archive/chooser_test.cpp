@@ -5,6 +5,7 @@
 
 #include "archive/Chooser.h"
 #include "archive_fixture.h"
+#include "platform/sys/Paths.h"
 
 namespace archivetest {
 namespace {
@@ -65,20 +66,23 @@ TEST_F(Chooser, FolderWalkRunsItsChangeOnceAndStopsAtTheTop) {
     EXPECT_EQ(spy.count(), 2);
 }
 
-TEST_F(Chooser, DrivesHoldTheOfficeDriveAndTheMachinesRoot) {
+// The drives are the office's, as the system names them: C: first, no folder of this machine.
+TEST_F(Chooser, DrivesAreTheOfficesDrives) {
     archive::DriveList drives;
     const QStringList roots = drives.drives();
     ASSERT_FALSE(roots.isEmpty());
     EXPECT_EQ(roots.front(), QDir::cleanPath(office->driveC()));
-    EXPECT_TRUE(roots.contains("/"));
+    EXPECT_EQ(drives.itemText(0), "C:");
+    EXPECT_EQ(roots.size(), sys::officeDrives().size());
+    EXPECT_FALSE(roots.contains("/"));
     QSignalSpy spy(&drives, &archive::DriveList::changed);
     EXPECT_EQ(drives.drive(), roots.front()) << "the list starts on the office's drive";
     EXPECT_TRUE(drives.setDrive(office->driveC() + "/intel"));
     EXPECT_EQ(drives.drive(), roots.front());
     EXPECT_EQ(spy.count(), 0) << "the drive chosen already: no change";
-    EXPECT_TRUE(drives.setDrive(files));
-    EXPECT_EQ(drives.drive(), drives.driveOf(files));
-    EXPECT_EQ(spy.count(), drives.driveOf(files) == roots.front() ? 0 : 1);
+    EXPECT_FALSE(drives.setDrive(files)) << "a folder beside the office's drives lies on none";
+    EXPECT_EQ(drives.drive(), roots.front());
+    EXPECT_EQ(spy.count(), 0);
 }
 
 }  // namespace

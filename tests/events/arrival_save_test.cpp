@@ -6,6 +6,7 @@
 #include "monthly_balance.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 
 #include "accessories/frm_picture.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 
 #include "common/Numbering.h"
+#include "platform/office/Workbook.h"
 #include "common/LetterNumber.h"
 #include "support/DiskRefusal.h"
 
@@ -192,6 +194,13 @@ TEST_F(ArrivalSave, RefusalsWriteNothingAndKeepTheEntry) {
          "dipakai dua kali dalam rombongan"},
         {"a value too long for its field",
          [&] { f->txt_rumah->setText(QString(120, QLatin1Char('r'))); }, "Maaf, data tidak tersimpan:"},
+        // The certificate names the origin: without one it could not be made once the arrival
+        // is stored, so nothing is stored.
+        {"no origin",
+         [&] {
+             for (QComboBox* c : {f->t_prop7, f->t_kab7, f->t_kec7, f->t_desa7}) c->setEditText(QString());
+         },
+         "Maaf isikan dulu Propinsi, Kabupaten, Kecamatan, Desa, Dukuh asal"},
         {"an unsafe picture name",
          [&] {
              f->tempelPhoto = QStringLiteral("tempel");
@@ -232,10 +241,17 @@ TEST_F(ArrivalSave, RefusalsWriteNothingAndKeepTheEntry) {
     f->txt_tglnikah->setText(QStringLiteral("05-03-2001"));
     f->txt_nostatus->setText(QStringLiteral("12/KUA/2001"));
     boxes->boxes.clear();
+    const size_t shown = office->launcher().starts.size();
     f->Simpan_Click();
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
     EXPECT_EQ(rows(D::Table).size(), 2u);
     EXPECT_EQ(text(rows(D::Table)[0], P::NoStatus), "05-03-2001 12/KUA/2001");
+    // And its certificate made, naming where the newcomer came from.
+    ASSERT_EQ(office->launcher().starts.size(), shown + 1);
+    EXPECT_EQ(office->launcher().starts.back().target, f->lastCertificate());
+    office::Workbook book;
+    ASSERT_TRUE(book.open(f->lastCertificate()));
+    EXPECT_NE(book.sheet(QStringLiteral("Keterangan Datang")), nullptr);
 }
 
 TEST_F(ArrivalSave, APastedPhotoIsWrittenAfterTheRowsAndAMarkWithoutPictureWritesNoFile) {

@@ -53,6 +53,7 @@ TEST_F(Chooser, TheFileListShowsTheModesFiles) {
 // No file clicked, a drive changed after the click, a return from another window: the hand-over
 // fails and the work file is not touched.
 TEST_F(Chooser, OnlyAClickedFileIsHandedOver) {
+    ASSERT_TRUE(QDir().mkpath(office->dir() + "/drive_d"));   // a second drive to change to
     const QString work = importwork::workPath();
     bytes(work, "lama");
     struct Case {

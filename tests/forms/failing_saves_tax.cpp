@@ -191,7 +191,7 @@ struct TaxFileOut : Tax {
         f = forms::get<frm_dialogcopi>();
         f->l_indek->setText(s("keluar pbb"));
         f->show();
-        f->setDirPath(elsewhere.path());
+        f->Text3->setText(QDir::toNativeSeparators(elsewhere.path() + s("/20260309101500")));
     }
     void press() override { f->C_simpan_Click(); }
     QString stored() override {
@@ -214,7 +214,7 @@ struct TaxFileIn : Tax {
         f = forms::get<frm_dialogcopi>();
         f->l_indek->setText(s("masuk pbb"));
         f->show();
-        f->setDirPath(elsewhere.path());
+        f->Text3->setText(QDir::toNativeSeparators(elsewhere.path()));
     }
     void press() override { f->C_simpan_Click(); }
     bool kept() override { return f->Text3->text() == QDir::toNativeSeparators(elsewhere.path()); }

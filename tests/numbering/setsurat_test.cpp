@@ -57,6 +57,25 @@ TEST_F(SetSurat, OpensOnTheStoredRowsAndPutsTheMainWindowAside) {
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
 }
 
+// The 24 lines stand on the form's own pitch, a box 375 twips high every 360: the form is no
+// taller than its client area of 9165 twips, so that with any desktop's title bar it fits a
+// laptop's 768 rows above a task bar of 40; every box shows its text's height whole.
+TEST_F(SetSurat, TheRowsStandOnTheFormsPitchAndFitALaptopAboveItsTaskBar) {
+    auto* f = openForm();
+    f->adjustSize();
+    EXPECT_LE(f->minimumSizeHint().height(), 9165 / 15) << "the form's client area";
+    EXPECT_LE(f->height(), 9165 / 15);
+    for (int t = 1; t <= frm_setSurat::Rows; ++t)
+        for (QLineEdit* box : {f->kode(t), f->indexSurat(t), f->noKeluar(t)}) {
+            EXPECT_EQ(box->height(), 375 / 15) << t;
+            EXPECT_GE(box->height() - 4, box->fontMetrics().height()) << t << ": the text's height";
+        }
+    // Rows one below the other, none on another.
+    for (int t = 2; t <= frm_setSurat::Rows; ++t)
+        EXPECT_GE(f->kode(t)->geometry().top(), f->kode(t - 1)->geometry().bottom()) << t;
+    f->unload(ui::UnloadMode::ControlMenu);
+}
+
 TEST_F(SetSurat, ACounterStaysEditableWhileSomeTypeChoosesIt) {
     // An office that has given every type a counter of its own.
     for (int t = 1; t <= JenisSurat::Count; ++t) setSeting(SetingSurat::counterChoice(t), t);

@@ -1,5 +1,6 @@
 // Drive, folder and file lists of the choosers.
 #include "platform/ui/FileLists.h"
+#include "platform/sys/Paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,21 +62,53 @@ TEST(FileListsPaths, PatternsMatchRegardlessOfCase) {
         EXPECT_EQ(ui::matchesPattern(k.name, k.pattern), k.match) << k.name << " / " << k.pattern;
 }
 
-TEST_F(FileListsUi, DrivesAreTheOfficeFoldersAndTheMountedVolumes) {
+// The drives are the office's, named as the system names them and mapped as its paths are:
+// C: and D:, no folder of this machine.
+TEST_F(FileListsUi, DrivesAreTheOfficesDrivesAsTheSystemNamesThem) {
     ui::DriveList drives;
-    const QStringList roots = drives.drives();
-    ASSERT_GE(roots.size(), 3);
-    EXPECT_EQ(roots[0], c());
-    EXPECT_EQ(roots[1], root + "/drive_d");
-    EXPECT_TRUE(roots.contains("/"));
-    EXPECT_TRUE(drives.itemText(0).startsWith("c: ["));
+    EXPECT_EQ(drives.drives(), (QStringList{c(), root + "/drive_d"}));
+    QStringList names;
+    for (int i = 0; i < drives.count(); ++i) names << drives.itemText(i);
+    EXPECT_EQ(names, (QStringList{"C:", "D:"}));
+    QStringList office;
+    for (const QChar d : sys::officeDrives()) office << QString(d) + ':';
+    EXPECT_EQ(names, office) << "the one list of the office's drives";
+    for (int i = 0; i < drives.count(); ++i)
+        EXPECT_EQ(drives.drives()[i], QDir::cleanPath(sys::mapPath(names[i] + "\\")));
     EXPECT_EQ(drives.drive(), c());
 
-    // A folder belongs to the drive whose root is the longest start of it.
+    // A folder belongs to the drive whose root is the longest start of it; one of this machine
+    // outside the drives to none.
     EXPECT_EQ(drives.driveOf(c() + "/Data/Foto"), c());
     EXPECT_EQ(drives.driveOf(root + "/drive_d"), root + "/drive_d");
-    EXPECT_EQ(drives.driveOf(root + "/drive_cx"), drives.driveOf(root));   // not drive_c
-    EXPECT_NE(drives.driveOf(root + "/drive_cx"), c());
+    EXPECT_EQ(drives.driveOf(root + "/drive_cx"), "");
+    EXPECT_EQ(drives.driveOf("/"), "");
+    EXPECT_FALSE(drives.setDrive(root));
+    EXPECT_EQ(drives.drive(), c());
+}
+
+// Lists that start in the program folder, which lies on no drive: the drive list shows none and
+// the walk stays in the program folder; a drive chosen then takes the folder list to its root.
+TEST_F(FileListsUi, ListsStartingInTheProgramFolderShowNoDriveUntilOneIsChosen) {
+    const QString program = root + "/program";
+    QDir(root).mkpath("program/Arsip");
+    const QString was = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(program));
+    ui::DriveList drives;
+    ui::FolderList dirs;
+    ui::FileList files;
+    ui::linkLists(&drives, &dirs, &files, program);
+    EXPECT_EQ(dirs.path(), program);
+    EXPECT_EQ(dirs.top(), program);
+    EXPECT_EQ(drives.drive(), "");
+    EXPECT_EQ(drives.currentIndex(), -1);
+    EXPECT_FALSE(dirs.findItems("..", Qt::MatchExactly).size()) << "no walk up out of the program folder";
+    QSignalSpy changed(&drives, &ui::DriveList::changed);
+    emit drives.activated(0);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(dirs.path(), c());
+    EXPECT_EQ(drives.drive(), c());
+    ASSERT_TRUE(QDir::setCurrent(was));
 }
 
 // A change by code runs the change handler once, as the user's does; the same drive again runs

@@ -103,6 +103,27 @@ TEST_F(DtPenDatangTest, SexCodeFromTheChosenEntry) {
     EXPECT_EQ(db::asInteger(row[Penduduk::PosisiDalamKK]), 2);
 }
 
+// A picture name that is a path is not stored with the follower, and the clerk is told so in the
+// words the resident form tells its own; a plain name beside it is stored.
+TEST_F(DtPenDatangTest, APathForAPictureNameIsToldAndNotStored) {
+    f->txt_file->setText("..\\foto\\siti");
+    f->txt_exe->setEditText("jpg");
+    f->txt_ttd->setText("3202105508850003T");
+    f->txt_ettd->setEditText("bmp");
+    office->dialogs().push(ui::Answer::Ok);
+    ASSERT_TRUE(residentarrival::DtPenDatang(*f));
+    ASSERT_EQ(office->dialogs().boxes.size(), 1u) << office->dialogs().describe().toStdString();
+    const auto& box = office->dialogs().last();
+    EXPECT_EQ(box.text, "Data tersimpan, tetapi nama file foto dan tanda tangan berikut tidak disimpan:\r\n"
+                        "foto nama ..\\foto\\siti.jpg bukan nama berkas");
+    EXPECT_EQ(box.icon, ui::Exclamation);
+    const auto rows = followers();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(db::asText(rows[0][Penduduk::FilePhoto]), "");
+    EXPECT_EQ(db::asText(rows[0][Penduduk::FileTTD]), "3202105508850003T.bmp");
+    EXPECT_EQ(forms::find<Frm_IsiPenduduk>(), nullptr) << "parked as any follower";
+}
+
 TEST_F(DtPenDatangTest, AFollowerThatCannotBeStoredIsReportedAndTheFormStays) {
     f->txt_ket1->setMaxLength(200);
     f->txt_ket1->setText(QString(80, u'x'));   // wider than the 50 characters of the remark

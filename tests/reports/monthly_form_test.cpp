@@ -248,8 +248,10 @@ TEST_F(MonthlyForm, TheCoveringLetterCarriesEachFieldFromItsSource) {
     m->setToolbar4(5, QStringLiteral("Kabupaten"));
     m->setToolbar4(4, QStringLiteral("Panewu"));
     set->update(QString::fromUtf8(Setingan::Table), {},
-                {{Setingan::DesaKop4, QStringLiteral("Jl. Kalisari 3 Telp. (0281) 555")},
-                 {Setingan::AlamatDesa, QStringLiteral("Jl. Kalisari 3")}});
+                {{Setingan::DesaKop4, QStringLiteral("Sekretariat Balai Kalurahan")},
+                 {Setingan::AlamatDesa, QStringLiteral("Jl. Kalisari 3")},
+                 {Setingan::KodePos, QStringLiteral("53191")},
+                 {Setingan::Telepon, QStringLiteral("(0281) 555")}});
     auto ket = office->open(QString::fromUtf8(dbfile::Keterangan));
     const QString record = QString::fromUtf8(OfficeAddressList::Table);
     ket->update(record, {}, {{8, QStringLiteral("BUDI SANTOSO")}, {31, QStringLiteral("3302100101850001")},
@@ -275,7 +277,10 @@ TEST_F(MonthlyForm, TheCoveringLetterCarriesEachFieldFromItsSource) {
         {0, "BANYUMAS", "the main window's regency"},
         {1, "CILONGOK", "the main window's district"},
         {2, "KALISARI", "the main window's village"},
-        {3, "Jl. Kalisari 3 Telp. (0281) 555", "the letterhead line of the settings"},
+        {3, "Sekretariat Balai Kalurahan", "the bottom letterhead line of the settings"},
+        {4, "Jl. Kalisari 3", "the office's address"},
+        {72, "53191", "the office's postcode"},
+        {73, "(0281) 555", "the office's telephone"},
         {7, " 15 Juni 2010", "today"},
         {18, "06", "this month"},
         {19, "2010", "this year"},
@@ -299,7 +304,8 @@ TEST_F(MonthlyForm, TheCoveringLetterCarriesEachFieldFromItsSource) {
         "PEMERINTAH Kabupaten BANYUMAS",
         "Kapanewon CILONGOK",
         "Kalurahan KALISARI",
-        "Jl. Kalisari 3 Telp. (0281) 555",
+        "Sekretariat Balai Kalurahan Jl. Kalisari 3 53191",
+        "(0281) 555",
         "KALISARI, 15 Juni 2010",
         "Nomor : 470/ .......... /06/2010",
         "Yth. Bapak Panewu CILONGOK",

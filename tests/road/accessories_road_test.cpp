@@ -43,13 +43,13 @@ protected:
 
 TEST_F(AccessoriesRoad, PhoneCalendarAndAResidentsPhoto) {
     // A photo folder for the resident on the office's drive D: (its folder beside drive C:, as
-    // the drive lists show it), and a picture the person took with a camera.
+    // the drive lists show it), and a picture the person took with a camera, its card drive E:.
     const QString photos = QDir::cleanPath(sys::driveC() + QStringLiteral("/../drive_d/FOTO"));
     QDir().mkpath(photos);
     const QString kind = residentphoto::fileKinds().value(0);
     pdd->update(QString::fromUtf8(Penduduk::Table), db::Criteria::eq(Penduduk::NoInduk, "000001"),
                 {{Penduduk::FolderPhotoDanTTD, QStringLiteral("D:\\FOTO")}, {Penduduk::FilePhoto, "000001." + kind}});
-    const QString camera = office->dir() + QStringLiteral("/kamera");
+    const QString camera = office->dir() + QStringLiteral("/drive_e/kamera");
     QDir().mkpath(camera);
     {
         QImage shotOfAhmad(240, 320, QImage::Format_RGB32);

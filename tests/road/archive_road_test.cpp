@@ -23,7 +23,7 @@ class ArchiveRoad : public Road {
 protected:
     void SetUp() override {
         Road::SetUp();
-        files = office->dir() + QStringLiteral("/arsip");
+        files = office->dir() + QStringLiteral("/drive_d/arsip");
         QDir().mkpath(files);
         // A receipt letter with the resident's name as a merge field, and a program file.
         QFile src(files + QStringLiteral("/kwitansi.xml"));
@@ -42,9 +42,9 @@ protected:
 
     // A double-click on the entry of a list as the person does it.
     static void doubleClick(QListWidget* list, const QString& text) { road::clickEntry(list, text, true); }
-    // From the program folder to the folder of the files: up one, then into "arsip".
+    // From the program folder to the folder of the files: drive D: chosen, then into "arsip".
     static void walkToFiles(archive::DocRegisterForm* f) {
-        doubleClick(f->Dir1, QStringLiteral(".."));
+        ASSERT_TRUE(road::pick(f->Drive1, QStringLiteral("D:")));
         doubleClick(f->Dir1, QStringLiteral("arsip"));
     }
 

@@ -138,7 +138,8 @@ protected:
     void SetUp() override {
         Road::SetUp();
         set->update(QString::fromUtf8(Setingan::Table), {},
-                    {{Setingan::DesaKop4, "Jl. Raya Sukamaju 7 Telp. (0266) 123456"}});
+                    {{Setingan::DesaKop4, "Sekretariat Balai Desa"}, {Setingan::AlamatDesa, "Jl. Raya Sukamaju 7"},
+                     {Setingan::KodePos, "43157"}, {Setingan::Telepon, "(0266) 123456"}});
         // March so far: a boy born into card ...0009 and registered, a WNI woman who left for
         // another province; February's departure is not March's.
         addResident("000004", "", "JAKA",
@@ -291,7 +292,8 @@ TEST_F(MonthlyLauncherRoad, LaporanBulananFromTheLauncherMakesThisMonthsReport) 
     EXPECT_TRUE(text.contains(QStringLiteral("PEMERINTAH ") + m->toolbar4(5) + u' ' + m->sys_kab + u'\n'))
         << text.toStdString();
     EXPECT_TRUE(text.contains(m->panel(14) + u' ' + m->sys_desa + u'\n'));
-    EXPECT_TRUE(text.contains(QStringLiteral("\nJl. Raya Sukamaju 7 Telp. (0266) 123456\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nSekretariat Balai Desa Jl. Raya Sukamaju 7 43157\n(0266) 123456\n")))
+        << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("SUKAMAJU, 02 Maret 2026")));
     EXPECT_TRUE(text.contains(QStringLiteral("Nomor : 470/ .......... /03/2026")));
     EXPECT_TRUE(text.contains(QStringLiteral("Yth. Bapak Camat CIREUNGHAS")));

@@ -15,6 +15,7 @@
 #include "platform/ui/BoundGrid.h"
 #include "support/XInput.h"
 #include "tax/frm_dialogcopi.h"
+#include "platform/ui/FileLists.h"
 #include "tax/frm_klmSPPT.h"
 #include "tax/frm_lapnjop.h"
 #include "tax/frm_lapnjop2.h"
@@ -93,20 +94,27 @@ protected:
         const auto below = [](const QString& path, const QString& top) {
             return path == top || path.startsWith(top == "/" ? top : top + QLatin1Char('/'));
         };
-        // The folder shown as the tree's current one, clicked: the keys go to the tree.
-        ASSERT_TRUE(road::clickIndex(tree, tree->currentIndex())) << here().toStdString();
-        for (int guard = 0; !below(target, here()) && guard < 40; ++guard) key(Qt::Key_Left);
+        // The folder shown as the tree's current one, clicked: the keys go to the tree. At the
+        // drive's root, which the tree shows as its top, its folders are listed already.
+        const auto atTop = [tree] {
+            return !tree->currentIndex().isValid() || tree->currentIndex() == tree->rootIndex();
+        };
+        if (!atTop()) {
+            ASSERT_TRUE(road::clickIndex(tree, tree->currentIndex())) << here().toStdString();
+            for (int guard = 0; !below(target, here()) && guard < 40; ++guard) key(Qt::Key_Left);
+        }
         ASSERT_TRUE(below(target, here())) << here().toStdString();
         while (here() != target) {
             const QString name = QDir(here()).relativeFilePath(target).section(QLatin1Char('/'), 0, 0);
-            const QPersistentModelIndex at = tree->currentIndex();
+            const QPersistentModelIndex at(atTop() ? tree->rootIndex() : tree->currentIndex());
             const auto listed = [&] {
                 for (int r = 0; r < model->rowCount(at); ++r)
                     if (model->index(r, 0, at).data().toString() == name) return true;
                 return false;
             };
-            key(Qt::Key_Right);   // opens the folder; its sub-folders are read in a moment
-            ASSERT_TRUE(road::waitFor([&] { return tree->isExpanded(at) && listed(); }))
+            if (at != QPersistentModelIndex(tree->rootIndex()))
+                key(Qt::Key_Right);   // opens the folder; its sub-folders are read in a moment
+            ASSERT_TRUE(road::waitFor([&] { return (at == tree->rootIndex() || tree->isExpanded(at)) && listed(); }))
                 << here().toStdString() << " does not open, or does not list " << name.toStdString();
             // The sub-folder clicked: a name typed into the tree is looked for only while its
             // keys come quickly, which a loaded machine does not promise.
@@ -216,18 +224,20 @@ TEST_F(PbbRoad, TheCollectorsProgramFromLoginToItsReportsAndTheTaxFileCopied) {
     appwiring::wireProgram();
     main = logIn();
     ASSERT_NE(main, nullptr);
-    // The flash disk, as a folder beside the office's files.
-    const QString flash = office->path(QStringLiteral("flashdisk"));
+    // The flash disk: drive D: of the office, a folder beside drive C:.
+    const QString flash = office->dir() + QStringLiteral("/drive_d/PBB");
     ASSERT_TRUE(QDir().mkpath(flash));
     chooseWithMouse(main, {"pbb00", "apl8_st", "apl8_st2"});
     auto* copy = forms::find<frm_dialogcopi>();
     ASSERT_TRUE(copy && copy->isVisible());
     EXPECT_EQ(copy->C_simpan->text(), "Mengkopi File");
+    ASSERT_TRUE(road::pick(copy->Drive1, QStringLiteral("D:")));
     walkTree(copy->Dir1, flash);
     shot(copy, QStringLiteral("road_frm_dialogcopi"));
+    EXPECT_EQ(copy->Text3->text(), "D:\\PBB\\20260302093015");
     click(copy->C_simpan);
     const QString folder = flash + QStringLiteral("/20260302093015");
-    EXPECT_EQ(boxes->last().text, QStringLiteral("Mengkopi File PBB ke ") + folder + QStringLiteral(" telah berhasil"));
+    EXPECT_EQ(boxes->last().text, QStringLiteral("Mengkopi File PBB ke D:\\PBB\\20260302093015 telah berhasil"));
     click(copy->Command7);
     ui::flushDeletedForms();
     // The copy changed elsewhere, then taken in.
@@ -237,7 +247,9 @@ TEST_F(PbbRoad, TheCollectorsProgramFromLoginToItsReportsAndTheTaxFileCopied) {
     copy = forms::find<frm_dialogcopi>();
     ASSERT_TRUE(copy && copy->isVisible());
     EXPECT_EQ(copy->C_simpan->text(), "Masukan File");
+    ASSERT_TRUE(road::pick(copy->Drive1, QStringLiteral("D:")));
     walkTree(copy->Dir1, folder);
+    EXPECT_EQ(copy->Text3->text(), "D:\\PBB\\20260302093015");
     click(copy->C_simpan);
     EXPECT_EQ(boxes->last().text, "File PBB telah berhasil diganti") << boxes->describe().toStdString();
     EXPECT_EQ(db::asText(sp->select(SpptMaster::Table)[0][SpptMaster::Nama]), "DARI FLASHDISK");

@@ -11,7 +11,9 @@
 #include "road_fixture.h"
 #include "support/XInput.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -150,6 +152,36 @@ TEST_F(ToolsRoad, PermohonanKtpThenAKindOpensTheFilledBlank) {
     EXPECT_EQ(cell(lama, "D15"), "X") << "a man";
     EXPECT_EQ(cell(lama, "D37"), "PAK RW SATU");
     EXPECT_EQ(cell(lama, "D14"), "AHMAD") << "the head of his family";
+    EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
+}
+
+// The identity-card blank tool's form is a fixed dialog: it asks for no minimise or maximise, and
+// the window manager offers neither maximising nor resizing; Escape from the keyboard closes it as its
+// close box does, which ends the tool.
+TEST_F(ToolsRoad, TheKtpBlankIsAFixedDialogThatEscapeCloses) {
+    auto* f = forms::get<blangkoktp::frm_formatktp>();
+    start(f);
+    road::settle();
+    EXPECT_FALSE(f->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(f->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(f->minimumSize(), f->maximumSize()) << "a fixed size";
+    EXPECT_FALSE(xinput::asksForMinimiseOrMaximise(f));
+    const QStringList actions = xinput::atomsOf(f, "_NET_WM_ALLOWED_ACTIONS");
+    EXPECT_TRUE(actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE"))) << actions.join(' ').toStdString();
+    // (the window manager offers minimising to every window whatever it is asked for)
+    for (const char* refused : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
+        EXPECT_FALSE(actions.contains(QString::fromLatin1(refused))) << refused << " in " << actions.join(' ').toStdString();
+    // The keyboard in the signer's box, as the form opens with it; Escape there closes the form.
+    click(f->Combo2);
+    if (f->Combo2->view()->isVisible()) key(Qt::Key_Escape);   // the list the click opened
+    ASSERT_TRUE(road::waitFor([f] { return !f->Combo2->view()->isVisible(); }));
+    ASSERT_NE(forms::find<blangkoktp::frm_formatktp>(), nullptr) << "the list's Escape closes the list only";
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(road::waitFor([] {
+        auto* open = forms::find<blangkoktp::frm_formatktp>();
+        return !open || !open->isVisible();
+    })) << "Escape did not close the form";
+    EXPECT_TRUE(office->launcher().ended());
     EXPECT_TRUE(boxes->unanswered().empty()) << boxes->describe().toStdString();
 }
 

@@ -442,6 +442,21 @@ TEST_F(Windows, EveryDialogAndPreviewStandsWholeOnTheScreen) {
         << misfits.join('\n').toStdString();
 }
 
+// A new office's first login shows the letter-number settings and the village settings by
+// themselves, not from a menu: each stands whole in the work area above the task bar with its
+// title bar and controls, as the menus' forms do.
+TEST_F(Windows, TheFirstLoginsSettingsFormsStandWholeOnTheScreen) {
+    log->update(QString::fromUtf8(NomorSurat::Table), {}, {{NomorSurat::Tahun, 0}});
+    Menu_Utama* m = logIn();
+    ASSERT_NE(m, nullptr);
+    for (const char* name : {"frm_setSurat", "frm_setsystem"}) {
+        QPointer<ui::Form> form = forms::findNamed(name);
+        ASSERT_TRUE(form && form->isVisible()) << name << " is not shown";
+        ASSERT_TRUE(road::waitFor([&] { return form && QTest::qWaitForWindowExposed(form, 50); })) << name;
+        EXPECT_EQ(standing(QString::fromLatin1(name) + QStringLiteral("-first"), form), QString());
+    }
+}
+
 // A window placed anew stands in the middle of the work area, its frame as far from the panel as
 // from the screen's top, not where the window manager alone would put it (a free corner, flush with
 // the bottom edge above the panel): the divorce form and the picture browser over the resident

@@ -2,6 +2,7 @@
 // working files, and how it closes into the login.
 
 #include "support/BackupNames.h"
+#include <QRegularExpression>
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,11 @@
 
 #include "platform/ui/Timer.h"
 #include "platform/ui/DamagedFiles.h"
+#include "common/BackupSet.h"
+#include "common/KtpApplication.h"
+#include "common/LayoutsAccessories.h"
+#include "common/LayoutsBooks.h"
+#include "common/Voters.h"
 #include "shell/Wellcom.h"
 #include "shell/frmSplash.h"
 #include "support/HeldLock.h"
@@ -31,9 +37,11 @@ protected:
         Office::SetUp();
         logins = 0;
         frmSplash::loginOpener() = [this] { ++logins; };
-        // The data files the installer does not deliver, so that every one can be copied.
-        for (const char* name : {"catatan.mdb", "dpt.mdb", "lahirmati.mdb", "pembukuan.mdb", "sppt.mdb",
-                                 "perangkat.mdb", "Saksi201004.mdb", "setting.dll", "Penduduk.ktp"})
+        // A table "isi" in data files, by the names the office folder spells them, so that each
+        // copy is seen to be of its file; the identity-card register, which the installer does not
+        // deliver, made, so that every file can be copied.
+        for (const char* name : {dbfile::Catatan, dbfile::Dpt, dbfile::Lahirmati, dbfile::Pembukuan, dbfile::Sppt,
+                                 dbfile::Perangkat, dbfile::Saksi, dbfile::SettingDll, ktp::RegisterFile})
             makeDatabase(office->path(QString::fromUtf8(name)), "isi");
         setLastWrite(QDateTime(clock->now().date().addDays(-1), QTime(17, 0)));
     }
@@ -84,6 +92,27 @@ protected:
 
     int logins = 0;
 };
+
+// Every data file of the backup set is named as a new office folder spells it: a copy restored
+// by hand under that name on a disk that tells letter case apart replaces the file, not a second
+// file beside it. The identity-card register is made by the first application only.
+TEST(BackupSet, EveryFileIsNamedAsTheOfficeFolderSpellsIt) {
+    const QStringList delivered =
+        QDir(TempOffice::templateOffice() + QStringLiteral("/program")).entryList(QDir::Files);
+    ASSERT_FALSE(delivered.isEmpty());
+    QStringList misspelt;
+    for (const backupset::File& f : backupset::files()) {
+        const QString source = QString::fromUtf8(f.source);
+        if (source == QLatin1String(ktp::RegisterFile)) continue;
+        if (!delivered.contains(source))
+            misspelt << source + QStringLiteral(" (the office folder: ") +
+                            delivered.filter(QRegularExpression(QStringLiteral("^%1$").arg(QRegularExpression::escape(source)),
+                                                                QRegularExpression::CaseInsensitiveOption))
+                                .join(QStringLiteral(", ")) +
+                            u')';
+    }
+    EXPECT_TRUE(misspelt.isEmpty()) << misspelt.join(u'\n').toStdString();
+}
 
 TEST_F(Splash, LoadSetsTheCaptions) {
     auto* s = start();
@@ -300,7 +329,7 @@ TEST_F(Splash, ALockedDatabaseIsCopiedAtTheNextStartAndOtherFilesAsBytes) {
     setMode(4);
     const QByteArray plain("bukan database\r\n");
     {
-        QFile f(office->path(QStringLiteral("Telepon.mdb")));
+        QFile f(office->path(QString::fromUtf8(dbfile::Telepon)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(plain);
     }

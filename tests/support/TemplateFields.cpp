@@ -19,7 +19,8 @@ std::set<int> asked(const QString& templateName) {
         ADD_FAILURE() << "no template source " << f.fileName().toStdString();
         return out;
     }
-    const QRegularExpression field(QString::fromUtf8("\u00ABF([0-9]+)\u00BB"));
+    // A field with switches («F3 \f " "») is asked as well.
+    const QRegularExpression field(QString::fromUtf8("\u00ABF([0-9]+)(?:\\s[^\u00BB]*)?\u00BB"));
     for (auto it = field.globalMatch(QString::fromUtf8(f.readAll())); it.hasNext();)
         out.insert(it.next().captured(1).toInt());
     if (out.empty()) ADD_FAILURE() << "no merge field in " << f.fileName().toStdString();

@@ -6,14 +6,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include "platform/sys/Paths.h"
+#include "platform/ui/FileLists.h"
 #include "support/DiskRefusal.h"
 
 namespace {
@@ -50,23 +53,24 @@ protected:
 };
 
 TEST_F(TaxCopy, OutMakesADatedFolderWithAWholeCopyOnceASecond) {
+    ASSERT_TRUE(QDir().mkpath(office->dir() + s("/drive_d/KIRIM")));
     auto* f = open("keluar pbb");
     EXPECT_EQ(f->C_simpan->text(), "Mengkopi File");
     EXPECT_EQ(f->Label2->text(), "Folder yang dituju");
     EXPECT_EQ(f->Label1->text(), "Mengkopi file PBB Program Rukama ke folder tujuan");
     EXPECT_EQ(f->Text3->text(), "20260309101500") << "activation: the stamp alone";
-    f->setDirPath(elsewhere.path());
-    const QString folder = elsewhere.path() + s("/20260309101500");
-    EXPECT_EQ(f->Text3->text(), QDir::toNativeSeparators(folder));
+    ASSERT_TRUE(f->setDirPath(s("D:\\KIRIM")));
+    const QString folder = office->dir() + s("/drive_d/KIRIM/20260309101500");
+    EXPECT_EQ(f->Text3->text(), "D:\\KIRIM\\20260309101500") << "the folder as the office names it";
     f->C_simpan_Click();
     ASSERT_EQ(boxes->boxes.size(), 1u) << shown().toStdString();
-    EXPECT_EQ(boxes->last().text, s("Mengkopi File PBB ke ") + QDir::toNativeSeparators(folder) + s(" telah berhasil"));
+    EXPECT_EQ(boxes->last().text, "Mengkopi File PBB ke D:\\KIRIM\\20260309101500 telah berhasil");
     EXPECT_EQ(boxes->last().icon, ui::Information);
     auto copy = db::Database::open(folder + s("/SPPT.mdb"));
     EXPECT_EQ(copy->select(SpptMaster::Table).size(), 1u);
     // The same second again: the folder is there already.
     f->C_simpan_Click();
-    EXPECT_EQ(boxes->last().text, failure(s("Folder ") + named(folder) + s(" sudah ada")));
+    EXPECT_EQ(boxes->last().text, failure(s("Folder D:\\KIRIM\\20260309101500 sudah ada")));
     EXPECT_EQ(boxes->last().icon, ui::Critical);
     // A parent that does not exist.
     f->Text3->setText(elsewhere.path() + s("/tidak-ada/20260309101500"));
@@ -186,8 +190,7 @@ TEST_F(TaxCopy, InReplacesTheTaxFileWithAChosenTaxFile) {
     EXPECT_EQ(f->C_simpan->text(), "Masukan File");
     EXPECT_EQ(f->Label2->text(), "Folder yang dipanggil");
     EXPECT_EQ(f->Label1->text(), "Mengkopi file PBB untuk dimasukkan ke program rukama");
-    f->setDirPath(elsewhere.path());
-    EXPECT_EQ(f->Text3->text(), QDir::toNativeSeparators(elsewhere.path()));
+    f->Text3->setText(QDir::toNativeSeparators(elsewhere.path()));
     f->C_simpan_Click();
     ASSERT_EQ(boxes->boxes.size(), 1u) << shown().toStdString();
     EXPECT_EQ(boxes->last().text, "File PBB telah berhasil diganti");
@@ -255,7 +258,7 @@ TEST_F(TaxCopy, InBringsTheTaxFileBackWhenOursIsMissing) {
     ASSERT_TRUE(QDir().mkpath(empty));
     for (const QString& folder : {damaged, incomplete, empty}) {
         boxes->clear();
-        f->setDirPath(folder);
+        f->Text3->setText(folder);
         f->C_simpan_Click();
         ASSERT_EQ(boxes->boxes.size(), 1u) << folder.toStdString();
         EXPECT_TRUE(boxes->last().text.startsWith(failure(named(folder)).section(named(folder), 0, 0)) &&
@@ -267,7 +270,7 @@ TEST_F(TaxCopy, InBringsTheTaxFileBackWhenOursIsMissing) {
 
     // The office's own copy.
     boxes->clear();
-    f->setDirPath(elsewhere.path());
+    f->Text3->setText(elsewhere.path());
     f->C_simpan_Click();
     ASSERT_EQ(boxes->boxes.size(), 1u) << shown().toStdString();
     EXPECT_EQ(boxes->last().text, "File PBB telah berhasil diganti");
@@ -313,6 +316,42 @@ TEST_F(TaxCopy, InIsRefusedWhileAFormOfEitherProgramHasTheTaxFileOpen) {
     f->C_simpan_Click();
     EXPECT_EQ(boxes->last().text, "File PBB telah berhasil diganti") << shown().toStdString();
     EXPECT_EQ(namesIn(s("N1")), QStringList{"DARI LUAR"});
+}
+
+
+// The drive list is the office's drives, as every drive list of the system shows them, C: first;
+// the folder tree is the chosen drive's. A copy out to D: lands on the folder that stands for it.
+TEST_F(TaxCopy, TheDrivesAreTheOfficesAndACopyToDLandsOnDriveD) {
+    ASSERT_TRUE(QDir().mkpath(office->dir() + s("/drive_d/ARSIP")));
+    auto* f = open("keluar pbb");
+    QStringList names;
+    for (int i = 0; i < f->Drive1->count(); ++i) names << f->Drive1->itemText(i);
+    QStringList drives;
+    for (const QChar d : sys::officeDrives()) drives << QString(d) + u':';
+    EXPECT_EQ(names, drives);
+    EXPECT_EQ(names, (QStringList{"C:", "D:"}));
+    EXPECT_EQ(f->Drive1->drives(), (QStringList{QDir::cleanPath(office->driveC()), QDir::cleanPath(office->dir() + s("/drive_d"))}));
+    EXPECT_EQ(f->Drive1->currentText(), "C:") << "the lists start on drive C:";
+    EXPECT_EQ(f->dirPath(), "C:\\");
+    // The clerk picks D:.
+    f->Drive1->setCurrentIndex(1);
+    emit f->Drive1->activated(1);
+    EXPECT_EQ(f->Text3->text(), "D:\\20260309101500");
+    EXPECT_EQ(QDir::cleanPath(f->Dir1->model()->data(f->Dir1->rootIndex(), QFileSystemModel::FilePathRole).toString()),
+              QDir::cleanPath(office->dir() + s("/drive_d")))
+        << "the tree shows drive D:'s folders";
+    f->C_simpan_Click();
+    ASSERT_EQ(boxes->boxes.size(), 1u) << shown().toStdString();
+    EXPECT_EQ(boxes->last().text, "Mengkopi File PBB ke D:\\20260309101500 telah berhasil");
+    EXPECT_TRUE(QFileInfo(office->dir() + s("/drive_d/20260309101500/SPPT.mdb")).isFile());
+    EXPECT_FALSE(QFileInfo::exists(office->driveC() + s("/20260309101500")));
+    // A folder of the tree, named as the office names it.
+    QFileSystemModel* model = qobject_cast<QFileSystemModel*>(f->Dir1->model());
+    ASSERT_NE(model, nullptr);
+    f->Dir1->setCurrentIndex(model->index(office->dir() + s("/drive_d/ARSIP")));
+    EXPECT_EQ(f->Text3->text(), "D:\\ARSIP\\20260309101500");
+    // A folder of this machine outside the office is in no drive's tree.
+    EXPECT_FALSE(f->setDirPath(elsewhere.path()));
 }
 
 }  // namespace

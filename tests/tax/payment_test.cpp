@@ -15,11 +15,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <functional>
 #include <memory>
 
+#include "platform/office/CellFit.h"
 #include "platform/office/Letter.h"
+#include "platform/office/Package.h"
 #include "platform/office/Workbook.h"
 #include "platform/ui/BoundGrid.h"
 #include <QTest>
@@ -163,6 +166,53 @@ TEST_F(Payment, TwoPaymentsThenZeroingPrintsANumberedReceiptAndItsRecap) {
     EXPECT_EQ(sh->value(7, 5).typeId(), QMetaType::QString);
     EXPECT_EQ(txt(sh->value(8, 1)), "JUMLAH");
     EXPECT_EQ(txt(sh->value(8, 5)), "1.525.000");
+}
+
+// The recap is the paper that names the objects paid: each NOP stands whole on its line in the
+// printed sheet, and a name or address longer than its column wraps onto a taller row.
+TEST_F(Payment, TheRecapShowsEachNopWholeAndWrapsALongName) {
+    const QString nop1 = s("32.02.100.006.001-0023.0"), nop2 = s("32.02.100.006.014-0107.7");
+    const QString longName = s("HAJI MUHAMMAD ABDURRAHMAN SUPRIATNA");
+    addBill(nop1, longName, 250000, s("KELOMPOK I"), s(""), s("KAMPUNG CIBODAS RT 01 RW 02 DUSUN KRAJAN"));
+    addBill(nop2, s("ENENG"), 125000);
+    auto* f = open();
+    f->t_stor->setEditText(s("Pak Lurah"));
+    pay(f, nop1);
+    pay(f, nop2);
+    f->Timer1->tick();
+    f->Command1_Click();
+    EXPECT_TRUE(boxes->boxes.empty()) << shown().toStdString();
+    ASSERT_EQ(recaps().size(), 1);
+    const QString path = office->path(s("DataLaporan/") + recaps().front());
+    office::Workbook book;
+    ASSERT_TRUE(book.open(path));
+    office::Sheet* sh = book.sheet(0);
+    ASSERT_NE(sh, nullptr);
+    EXPECT_EQ(txt(sh->value(6, 2)), nop1);
+    EXPECT_EQ(txt(sh->value(7, 2)), nop2);
+    // The column as the spreadsheet program lays it out in the workbook's normal font.
+    const office::detail::Face normal{s("Calibri"), 11};
+    ASSERT_GT(office::detail::textWidth(nop1, normal), 0) << "fonts can be measured";
+    for (const QString& nop : {nop1, nop2})
+        EXPECT_LE(office::detail::textWidth(nop, normal), office::detail::textAreaOf(sh->columnWidth(2)))
+            << nop.toStdString() << " in a column of " << sh->columnWidth(2);
+    EXPECT_LE(sh->columnWidth(1) + sh->columnWidth(2) + sh->columnWidth(3) + sh->columnWidth(4) + sh->columnWidth(5), 90)
+        << "the five columns still fit a page's width";
+    // The long name's row is as tall as its wrapped lines, the short one's is not.
+    office::detail::Package p;
+    ASSERT_TRUE(p.read(path));
+    QString sheet;
+    for (const QString& n : p.names())
+        if (n.startsWith(s("xl/worksheets/sheet")) && sheet.isEmpty()) sheet = QString::fromUtf8(p.get(n));
+    ASSERT_FALSE(sheet.isEmpty());
+    const auto height = [&](int row) {
+        const QRegularExpression re(s("<row [^>]*r=\"%1\"[^>]*>").arg(row));
+        const QString tag = re.match(sheet).captured(0);
+        const QRegularExpression ht(s("ht=\"([0-9.]+)\""));
+        return ht.match(tag).hasMatch() ? ht.match(tag).captured(1).toDouble() : 15.0;
+    };
+    EXPECT_GE(height(6), 30.0) << sheet.toStdString();
+    EXPECT_LT(height(7), 30.0);
 }
 
 TEST_F(Payment, ReceiptNumbersRunPerDay) {

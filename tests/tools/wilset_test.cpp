@@ -4,6 +4,8 @@
 // missing files said by name.
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
@@ -179,6 +181,46 @@ TEST_F(Wilset, AbaikanKeepsTheTermsAndReplacesTheListsWithTheDeliveredOnes) {
     EXPECT_TRUE(mainStarted());
     EXPECT_TRUE(office->launcher().ended());
     EXPECT_FALSE(forms::find<Menu_Seting>() && forms::find<Menu_Seting>()->isVisible());
+}
+
+// A finished update deletes the earlier region-list tool's program file, whatever the letter case
+// of its name, and nothing else; one that ends without replacing the lists leaves it.
+TEST_F(Wilset, AFinishedUpdateDeletesTheEarlierListToolAndNothingElse) {
+    const QString earlier = office->path(QString::fromUtf8(wilset::EarlierListTool).toUpper());
+    const auto make = [&] {
+        QFile f(earlier);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("MZ");
+    };
+    make();
+    const QStringList others = QDir(office->programDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QStringList expected = others;
+    expected.removeAll(QFileInfo(earlier).fileName());
+    ASSERT_EQ(expected.size() + 1, others.size());
+
+    // The delivered lists missing: nothing replaced, the earlier tool stays.
+    const QString source = office->path(QString::fromUtf8(dbfile::DesaDbsSet));
+    ASSERT_TRUE(QFile::rename(source, source + ".lepas"));
+    open()->Command2->click();
+    EXPECT_FALSE(mainStarted());
+    EXPECT_TRUE(QFileInfo(earlier).isFile()) << "an update that did not finish";
+    forms::unloadAll();
+    ui::clearProgramEnded();
+    office->dialogs().clear();
+    ASSERT_TRUE(QFile::rename(source + ".lepas", source));
+
+    open()->Command2->click();
+    EXPECT_EQ(office->dialogs().last().title, "Pemberitahuan") << office->dialogs().describe().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(earlier));
+    EXPECT_EQ(QDir(office->programDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), expected)
+        << "every other file of the program folder stays";
+    EXPECT_TRUE(mainStarted());
+}
+
+// The earlier tool's name is no file a new office holds: the deletion takes nothing of the office.
+TEST(WilsetEarlierTool, IsNoFileOfANewOffice) {
+    for (const QString& name : QDir(TempOffice::templateOffice() + QStringLiteral("/program")).entryList(QDir::AllEntries))
+        EXPECT_NE(name.compare(QString::fromUtf8(wilset::EarlierListTool), Qt::CaseInsensitive), 0) << name.toStdString();
 }
 
 TEST_F(Wilset, AFailureMidwayKeepsEveryListAndStartsNothing) {

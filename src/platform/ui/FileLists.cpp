@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QRegularExpression>
-#include <QStorageInfo>
 
 #include "platform/sys/Paths.h"
 #include "platform/ui/Dialogs.h"
@@ -80,31 +79,24 @@ void DriveList::refresh() {
     const QString was = drive();
     const QSignalBlocker block(this);
     clear();
-    QStringList roots;
-    const auto add = [&](const QString& caption, const QString& root) {
-        const QString r = clean(root);
-        if (r.isEmpty() || roots.contains(r) || !QFileInfo(r).isDir()) return;
-        roots << r;
-        addItem(caption, r);
-    };
-    // The office's drives first: C: and any drive_<letter> folder beside it.
-    const QString c = clean(sys::driveC());
-    if (QFileInfo(c).isDir()) add(QStringLiteral("c: [%1]").arg(c), c);
-    const QDir beside(QFileInfo(c).absolutePath());
-    for (const QString& name : beside.entryList({QStringLiteral("drive_?")}, QDir::Dirs, QDir::Name | QDir::IgnoreCase)) {
-        const QChar letter = name.at(6).toLower();
-        if (letter == u'c' || !letter.isLetter()) continue;
-        add(QStringLiteral("%1: [%2]").arg(letter).arg(beside.filePath(name)), beside.filePath(name));
-    }
-    for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
-        if (!v.isValid() || !v.isReady()) continue;
-        const QString root = clean(v.rootPath());
-        const QString label = v.displayName();
-        add(label.isEmpty() || clean(label) == root ? root : QStringLiteral("%1 [%2]").arg(root, label), root);
+    // The office's drives, as the system names them and as every path it is given maps them:
+    // C: and each drive whose folder stands beside it. This machine's own folders are none.
+    for (const QChar letter : sys::officeDrives()) {
+        const QString name = QString(letter) + u':';
+        const QString root = clean(sys::mapPath(name + u'\\'));
+        if (QFileInfo(root).isDir()) addItem(name, root);
     }
     current_ = was.isEmpty() ? -1 : indexOf(was);
-    if (current_ < 0 && count() > 0) current_ = 0;
+    // A folder outside every drive (the program folder) keeps the list on no drive.
+    if (current_ < 0 && count() > 0 && !none_) current_ = 0;
     setCurrentIndex(current_);
+}
+
+void DriveList::showNone() {
+    none_ = true;
+    current_ = -1;
+    const QSignalBlocker block(this);
+    setCurrentIndex(-1);
 }
 
 QString DriveList::drive() const {
@@ -138,6 +130,7 @@ QString DriveList::driveOf(const QString& path) const {
 bool DriveList::setDrive(const QString& path) {
     const int i = indexOf(path);
     if (i < 0) return false;
+    none_ = false;
     setCurrentIndex(i);
     if (i == current_) return true;
     current_ = i;
@@ -154,6 +147,7 @@ void DriveList::userChose(int index) {
         return;
     }
     current_ = index;
+    none_ = false;
     emit changed(root);
 }
 
@@ -261,6 +255,13 @@ QStringList FileList::fileNames() const {
 
 // ---------------------------------------------------------------------------------------------
 
+QString topOf(const DriveList* drive, const QString& path) {
+    const QString root = drive ? drive->driveOf(path) : QString();
+    if (!root.isEmpty()) return root;
+    const QString program = clean(sys::programDir());
+    return isUnder(clean(QFileInfo(path).absoluteFilePath()), program) ? program : QString();
+}
+
 void linkLists(DriveList* drive, FolderList* folder, FileList* files, const QString& start) {
     if (drive && folder) {
         QObject::connect(drive, &DriveList::changed, folder, [folder](const QString& root) {
@@ -269,10 +270,17 @@ void linkLists(DriveList* drive, FolderList* folder, FileList* files, const QStr
             folder->setTop(root);
         });
         // A folder set by code on another drive takes the drive list along, without walking the
-        // folder list back to that drive's root.
+        // folder list back to that drive's root; one on no drive (the program folder) leaves the
+        // list on none and the walk inside the program folder.
         QObject::connect(folder, &FolderList::changed, drive, [drive, folder](const QString& path) {
             const QString root = drive->driveOf(path);
-            if (root.isEmpty()) return;
+            if (root.isEmpty()) {
+                drive->showNone();
+                const QString top = topOf(drive, path);
+                if (!top.isEmpty() && (!isUnder(path, folder->top()) || folder->top() == QLatin1String("/")))
+                    folder->setTop(top);
+                return;
+            }
             if (root != drive->drive()) {
                 const QSignalBlocker block(drive);
                 drive->setDrive(path);

@@ -1,9 +1,10 @@
 #pragma once
 // The drive, folder and file lists of the choosers (import, archive, picture browser, tools).
 //
-//   DriveList   the drives: the office's drive folders ("C:" is sys::driveC(), "D:" the folder
-//               drive_d beside it, when it exists) and the mounted volumes of this machine.
-//               drive() is the root folder of the chosen drive.
+//   DriveList   the drives of the office, sys::officeDrives() as the system names them ("C:" is
+//               sys::driveC(), "D:" the folder drive_d beside it, when it exists), each the
+//               folder mapPath gives its root. drive() is the root folder of the chosen drive;
+//               none is chosen while the folder shown lies on no drive (the program folder).
 //   FolderList  the folder chosen on a drive: ".." (except at the drive's root) and the
 //               sub-folders; a double-click (or Enter) opens one. path() is the folder.
 //   FileList    the files of one folder that match its pattern, one selected at a time.
@@ -56,6 +57,9 @@ public:
     QString driveOf(const QString& path) const;
     // Every drive root, in list order.
     QStringList drives() const;
+    // No drive chosen: the folder shown lies on none (the program folder). A drive chosen next,
+    // by the user or by code, runs `changed`.
+    void showNone();
 
 signals:
     // The chosen drive changed (by the user or by code); `root` is its root folder.
@@ -68,6 +72,7 @@ private:
     void userChose(int index);
     int indexOf(const QString& path) const;
     int current_ = -1;
+    bool none_ = false;
 };
 
 class FolderList : public QListWidget {
@@ -128,6 +133,10 @@ private:
     QString path_;
     QString pattern_ = QStringLiteral("*.*");
 };
+
+// The top of the folder walk for a folder: the root of the drive that holds it, else the program
+// folder when it lies there (on no drive of the office), else empty.
+QString topOf(const DriveList* drive, const QString& path);
 
 // Drive change -> folder list at that drive's root; folder change -> file list on that folder.
 // Also puts the lists where `start` is (drive, top, folder, files). Each list keeps its own

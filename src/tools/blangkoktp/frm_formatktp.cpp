@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -135,7 +136,9 @@ frm_formatktp::frm_formatktp() {
     layout->addLayout(kk);
     layout->addLayout(reg);
     layout->addWidget(Check1);
-    resize(8640 / 15, 2775 / 15);
+    // A fixed dialog: its size as designed, or what its controls need when that is more; the
+    // window manager then offers neither maximising nor resizing.
+    setFixedSize(QSize(8640 / 15, 2775 / 15).expandedTo(minimumSizeHint()));
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
@@ -289,5 +292,15 @@ void frm_formatktp::Timer5_Timer() {
 }
 
 void frm_formatktp::Form_Unload(int&) { ui::endProgram(); }
+
+void frm_formatktp::keyPressEvent(QKeyEvent* event) {
+    // Escape closes the dialog as its close box does (an open list takes it first).
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        close();
+        return;
+    }
+    ui::Form::keyPressEvent(event);
+}
 
 }  // namespace blangkoktp

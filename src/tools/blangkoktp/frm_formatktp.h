@@ -70,6 +70,7 @@ public:
 protected:
     void Form_Activate() override;
     void Form_Unload(int& cancel) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void readBlock();

@@ -1,5 +1,7 @@
 #include "tools/wilset/Menu_Seting.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProgressBar>
 #include <QScreen>
@@ -224,6 +226,10 @@ void Menu_Seting::Proses() {
     ui::msgBox(QStringLiteral("Update adminduk terbaru telah selesai.\n"
                               "Terima kasih anda menggunakan adminduk desa"),
                ui::Information, QStringLiteral("Pemberitahuan"));
+    // The earlier region-list tool is not run again over the lists just delivered; a file that
+    // cannot be deleted is passed over.
+    const QString earlier = sys::mapPath(QString::fromUtf8(EarlierListTool));
+    if (QFileInfo(earlier).isFile()) QFile::remove(earlier);
     const QString main = QStringLiteral("Rukama.exe");
     if (sys::fileExists(sys::mapPath(main)))
         sys::Launcher::instance().startProgram(sys::mapPath(main), {}, sys::WindowStyle::Normal);

@@ -1,8 +1,8 @@
 #pragma once
 // The region-terms tool's progress form "Sedang memproses.....": its activation replaces the
 // province, regency, district and village lists of settatik.mdb and setting.mdb with the lists
-// delivered in DesaDbsSet.dll, says the update is finished, starts the main program and ends
-// the tool.
+// delivered in DesaDbsSet.dll, says the update is finished, deletes the earlier region-list
+// tool's program file, starts the main program and ends the tool.
 //
 // The four lists change in one transaction: a failure keeps every list as it was, is said, and
 // starts nothing.
@@ -12,6 +12,10 @@
 class QProgressBar;
 
 namespace wilset {
+
+// The program file of the earlier region-list tool, which a finished update deletes from the
+// program folder (matched without regard to case): this tool does its work now.
+inline constexpr char EarlierListTool[] = "Wilayah.exe";
 
 class Menu_Seting : public ui::Form {
     Q_OBJECT

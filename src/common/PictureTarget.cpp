@@ -6,6 +6,7 @@
 #include "platform/db/Database.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Combo.h"
+#include "platform/ui/Dialogs.h"
 
 namespace residentphoto {
 namespace {
@@ -63,6 +64,13 @@ QString storedName(const QString& name, const QString& kind) {
 QString nameRefusal(const QString& name, const QString& kind) {
     if (name.trimmed().isEmpty() || kind.trimmed().isEmpty()) return {};
     return photofolder::nameRefusal(name + u'.' + kind);
+}
+
+void tellUnstoredNames(const QStringList& refused) {
+    if (refused.isEmpty()) return;
+    ui::msgBox(QStringLiteral("Data tersimpan, tetapi nama file foto dan tanda tangan berikut tidak disimpan:\r\n") +
+                   refused.join(QStringLiteral("\r\n")),
+               ui::Exclamation | ui::OKOnly, QStringLiteral("PERINGATAN !"));
 }
 
 bool namesNoFile(const QString& stored) {

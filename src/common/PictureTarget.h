@@ -30,6 +30,9 @@ QString storedName(const QString& name, const QString& kind);
 // import's words ("nama ../x.jpg bukan nama berkas"); empty when it stores them or when either
 // is missing (no picture, nothing to tell).
 QString nameRefusal(const QString& name, const QString& kind);
+// After a save that stored its row: tells the clerk the picture names it left unstored, each as
+// "<what> <nameRefusal>" ("foto nama ../x.jpg bukan nama berkas"); nothing when there are none.
+void tellUnstoredNames(const QStringList& refused);
 // Whether a stored name names no file: empty, or a name or kind missing ("3202...T.", ".jpg"),
 // as rows saved before the rule above may hold.
 bool namesNoFile(const QString& stored);

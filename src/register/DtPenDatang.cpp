@@ -143,10 +143,7 @@ bool DtPenDatang(Frm_IsiPenduduk& f) {
           std::tuple{QStringLiteral("tanda tangan"), text(f.txt_ttd), text(f.txt_ettd)}})
         if (residentphoto::storedName(name, kind).isEmpty())
             if (const QString why = residentphoto::nameRefusal(name, kind); !why.isEmpty()) unnamed << what + u' ' + why;
-    if (!unnamed.isEmpty())
-        ui::msgBox(QStringLiteral("Data tersimpan, tetapi nama file foto dan tanda tangan berikut tidak disimpan:\r\n") +
-                       unnamed.join(QStringLiteral("\r\n")),
-                   ui::Exclamation | ui::OKOnly, QStringLiteral("PERINGATAN !"));
+    residentphoto::tellUnstoredNames(unnamed);
     if (arrival)
         QMetaObject::invokeMethod(arrival, "takeFollower", Qt::DirectConnection, Q_ARG(qlonglong, rowId));
     f.unload();

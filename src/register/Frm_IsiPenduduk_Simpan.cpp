@@ -303,10 +303,7 @@ void Frm_IsiPenduduk::Simpandata() {
         return;
     }
 
-    if (!unnamed.isEmpty())
-        ui::msgBox(QStringLiteral("Data tersimpan, tetapi nama file foto dan tanda tangan berikut tidak disimpan:\r\n") +
-                       unnamed.join(QStringLiteral("\r\n")),
-                   ui::Exclamation | ui::OKOnly, QStringLiteral("PERINGATAN !"));
+    residentphoto::tellUnstoredNames(unnamed);
 
     // 10. Afterwards.
     if (m && m->panel(3) == QLatin1String("KK")) {

@@ -872,8 +872,8 @@ TEST_F(Death, TimeOfDeathIsKeptAsTyped) {
     f->txt_jammati->setText("09:30:15");   // as the form proposes it
     press(f->txt_tglmati, Qt::Key_Return);
     ASSERT_EQ(ui::keyTarget(), f->txt_jammati);
-    ui::typeText("kurang lebih 4.15 WIB");
-    EXPECT_EQ(f->txt_jammati->text(), "kurang lebih 4.15 WIB");
+    ui::typeText("kira-kira 4.15 WIB");
+    EXPECT_EQ(f->txt_jammati->text(), "kira-kira 4.15 WIB");
     f->txt_jammati->setText(" 25:00 sore");   // nothing checks the form of the time
     boxes->clear();
     f->Simpan_Click();
@@ -911,7 +911,11 @@ TEST_F(Death, RefusalsAndFailuresWriteNothing) {
         {"row gone", [](Death& t, Frm_Meninggal*) {
              t.pdd->remove(QString::fromUtf8(Penduduk::Table), db::Criteria::eq(Penduduk::NoInduk, "000010"));
          }, nullptr},
-        {"time too long", [](Death&, Frm_Meninggal* f) { f->txt_jammati->setText(QString(30, '9')); },
+        // The box holds no more than its field; lifted past it, the write refuses the value.
+        {"time too long", [](Death&, Frm_Meninggal* f) {
+             f->txt_jammati->setMaxLength(32767);
+             f->txt_jammati->setText(QString(30, '9'));
+         },
          "Maaf, data kematian tidak tersimpan:\r\nIsian \"Jam Meninggal\" terlalu panjang: 30 karakter, paling banyak 20."},
         {"witness table lost", [](Death& t, Frm_Meninggal*) { t.saksi->dropTable(QString::fromUtf8(SaksiMati::Table)); },
          nullptr},

@@ -99,7 +99,8 @@ void frm_datan::buildControls() {
     // Every box goes into the letter's merge record, whole: each person's name, birth, religion,
     // work and address at these positions.
     const db::TableLayout& merge = layouts::officeAddressList();
-    const int merged[4][5] = {{8, 9, 11, 13, 15}, {34, 35, 36, 37, 38}, {40, 41, 42, 43, 44}, {46, 47, 48, 49, 50}};
+    const int merged[4][5] = {
+        {8, 9, 11, 13, 15}, {34, 35, 36, 37, 38}, {40, 41, 42, 43, 44}, {46, 47, 48, 49, 50}};
     for (int i = 0; i < 4; ++i) {
         const QString n = QString::number(i + 1);
         *names[i] = ui::bindField(line(QStringLiteral("txt_nama") + n), merge, merged[i][0]);

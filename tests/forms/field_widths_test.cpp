@@ -27,7 +27,6 @@
 #include "platform/ui/ScriptedDialogs.h"
 #include "register/Frm_rubahkerja.h"
 #include "shell/frmSplash.h"
-#include "shell/Frm_Pasword.h"
 #include "shell/MenuTargets.h"
 #include "support/FormTest.h"
 #include "support/OtherForms.h"
@@ -68,9 +67,9 @@ std::set<const db::TableLayout*> knownLayouts() {
 
 class FieldWidths : public FormTest {
 protected:
-    // The boxes of one form; what does not hold is listed.
     std::set<QString> narrowerMet;   // the listed boxes the walk found
 
+    // The boxes of one form; what does not hold is listed.
     void check(const QString& name, ui::Form* form, QStringList& faults, int& bound) {
         static const std::set<const db::TableLayout*> known = knownLayouts();
         for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
@@ -87,7 +86,8 @@ protected:
             const QString where = name + u'.' + (boxName.isEmpty() ? QStringLiteral("(no name)") : boxName);
             const std::optional<ui::FieldBinding> b = ui::fieldBinding(box);
             if (!b) {
-                if (!ui::isNotStored(box)) faults << where + QStringLiteral(": bound to no field, not marked as kept nowhere");
+                if (!ui::isNotStored(box))
+                    faults << where + QStringLiteral(": neither bound to a field nor marked as not stored");
                 continue;
             }
             ++bound;
@@ -123,15 +123,11 @@ protected:
     // The form as the menu opens it (past the password gate), and every form that opening it
     // loaded besides.
     void walk(const QString& name, ui::Form* opened, std::set<QString>& seen, QStringList& faults, int& bound) {
-        QPointer<ui::Form> form = opened;
-        if (!form) return;
-        form->show();
-        QApplication::processEvents();
-        if (auto* gate = forms::find<Frm_Pasword>(); gate && gate->isVisible()) passGate(TempOffice::Password);
-        QApplication::processEvents();
+        QPointer<ui::Form> form = shownPastTheGate(opened);
         if (form && seen.insert(name).second) check(name, form, faults, bound);
         for (ui::Form* other : forms::all()) {
-            const QString otherName = QString::fromUtf8(other->metaObject()->className()).section(QStringLiteral("::"), -1);
+            const QString otherName =
+                QString::fromUtf8(other->metaObject()->className()).section(QStringLiteral("::"), -1);
             if (other != form && seen.insert(otherName).second) check(otherName, other, faults, bound);
         }
     }

@@ -13,7 +13,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "platform/db/Database.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FieldBox.h"
 
 namespace {
 
@@ -113,4 +115,59 @@ TEST(FormBuilderUi, AClocksFirstTickMovesNothingBesideIt) {
             EXPECT_GE(clock->width(), clock->QLabel::sizeHint().width()) << "the time is cut";
         }
     }
+}
+
+// A box made for a field of a layout holds as many characters as the field, and tells which
+// field it shows; a combo box's text box tells its combo box's binding.
+TEST(FormBuilderUi, ABoxOfAFieldHoldsTheFieldsWidth) {
+    const db::TableLayout layout{QStringLiteral("T"),
+                                 {{QStringLiteral("Nama"), db::FieldType::Text, 100},
+                                  {QStringLiteral("Catatan"), db::FieldType::Memo, 0},
+                                  {QStringLiteral("Jumlah"), db::FieldType::Integer, 0},
+                                  {QStringLiteral("RT"), db::FieldType::Text, 10}}};
+    QDialog form;
+    const ui::FormBuilder make(&form);
+    struct Case {
+        const char* what;
+        QLineEdit* box;
+        int field;
+        int maxLength;
+    };
+    QComboBox* rt = make.combo("txt_rt", layout, 3);
+    QComboBox* pick = make.combo("txt_pick", layout, 3, ui::ComboStyle::DropdownList);
+    const Case cases[] = {
+        {"text", make.line("TXT_NAMA", layout, 0), 0, 100},
+        {"text, a narrower limit kept", make.line("txt_tgl", layout, 0, 10), 0, 10},
+        {"text, a limit wider than the field", make.line("txt_lebar", layout, 0, 300), 0, 100},
+        {"memo", make.line("txt_catatan", layout, 1), 1, 32767},
+        {"number", make.line("txt_jumlah", layout, 2), 2, 32767},
+        {"number with a limit", make.line("txt_nilai", layout, 2, 30), 2, 30},
+        {"with a tip", make.line("txt_nama2", layout, 0, QStringLiteral("Nama")), 0, 100},
+        {"a combo box's text", rt->lineEdit(), 3, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.box->maxLength(), c.maxLength);
+        const std::optional<ui::FieldBinding> b = ui::fieldBinding(c.box);
+        ASSERT_TRUE(b.has_value());
+        EXPECT_EQ(b->table, &layout);
+        EXPECT_EQ(b->field, c.field);
+        EXPECT_FALSE(ui::isNotStored(c.box));
+    }
+    EXPECT_TRUE(ui::fieldBinding(pick).has_value());   // pick-only: no text box to limit
+    EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("txt_nama2"))->toolTip(), "Nama");
+
+    // Bound again (the field the clerk chose), the box takes the new field's width.
+    QLineEdit* again = make.line("txt_lagi", layout, 0);
+    ui::bindField(again, layout, 3);
+    EXPECT_EQ(again->maxLength(), 10);
+    EXPECT_EQ(ui::fieldBinding(again)->field, 3);
+
+    // A box no table keeps, and one made without either mark.
+    QComboBox* search = ui::notStored(make.combo("txt_cari"));
+    EXPECT_TRUE(ui::isNotStored(search->lineEdit()));
+    EXPECT_FALSE(ui::fieldBinding(search->lineEdit()).has_value());
+    QLineEdit* plain = make.line("txt_polos", 20);
+    EXPECT_FALSE(ui::isNotStored(plain));
+    EXPECT_FALSE(ui::fieldBinding(plain).has_value());
 }

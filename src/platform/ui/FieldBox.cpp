@@ -22,6 +22,13 @@ QLineEdit* textBoxOf(QWidget* box) {
     return nullptr;
 }
 
+// The combo box whose text box this is, if it is one.
+const QComboBox* comboOfTextBox(const QWidget* box) {
+    if (!qobject_cast<const QLineEdit*>(box)) return nullptr;
+    auto* c = qobject_cast<const QComboBox*>(box->parentWidget());
+    return c && c->lineEdit() == box ? c : nullptr;
+}
+
 }  // namespace
 
 int boundLimit(const FieldBinding& b) {
@@ -47,9 +54,7 @@ std::optional<FieldBinding> fieldBinding(const QWidget* box) {
     const QVariant t = box->property(kTable);
     if (!t.isValid()) {
         // The text box of a combo box carries its combo box's binding.
-        if (qobject_cast<const QLineEdit*>(box))
-            if (auto* c = qobject_cast<const QComboBox*>(box->parentWidget()); c && c->lineEdit() == box)
-                return fieldBinding(c);
+        if (const QComboBox* c = comboOfTextBox(box)) return fieldBinding(c);
         return std::nullopt;
     }
     return FieldBinding{reinterpret_cast<const db::TableLayout*>(t.value<quintptr>()),
@@ -64,10 +69,8 @@ QWidget* markNotStored(QWidget* box) {
 bool isNotStored(const QWidget* box) {
     if (!box) return false;
     if (box->property(kNotStored).toBool()) return true;
-    if (qobject_cast<const QLineEdit*>(box))
-        if (auto* c = qobject_cast<const QComboBox*>(box->parentWidget()); c && c->lineEdit() == box)
-            return c->property(kNotStored).toBool();
-    return false;
+    const QComboBox* c = comboOfTextBox(box);
+    return c && c->property(kNotStored).toBool();
 }
 
 }  // namespace ui

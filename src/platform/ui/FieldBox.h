@@ -32,7 +32,8 @@ struct FieldBinding {
     int limit = 0;   // a narrower limit kept on purpose; 0 when the box takes the field's width
 };
 
-// Binds a QLineEdit or a QComboBox to a field of a layout and gives it its limit. Returns the box.
+// Binds a QLineEdit or a QComboBox to a field of one of the program's own layouts (they live as
+// long as the program) and gives it its limit. Returns the box.
 QWidget* bindFieldTo(QWidget* box, const db::TableLayout& table, int field, int limit = 0);
 template <class Box>
 Box* bindField(Box* box, const db::TableLayout& table, int field, int limit = 0) {

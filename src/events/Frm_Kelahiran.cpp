@@ -96,8 +96,9 @@ void Frm_Kelahiran::buildControls() {
     txt_nama = make.line("txt_nama", birth, K::Nama);
     txt_tempatlhr = make.combo("txt_tempatlhr", birth, K::TempatLahir);
     txt_tgllhr = make.date("txt_tgllhr");
-    txt_jamlair = make.line("txt_jamlair", birth, K::JamLahir);
+    txt_jamlair = make.line("txt_jamlair");
     ui::makeTimeBox(txt_jamlair);   // typing replaces the proposed time
+    ui::bindField(txt_jamlair, birth, K::JamLahir);   // in front of the time's own rule
     txt_kelamin = ui::notStored(make.combo("txt_kelamin"));   // its entry's code is kept
     txt_darah = make.combo("txt_darah", birth, K::GolDarah);
     txt_noakte = make.line("txt_noakte", birth, K::NoAkteKelahiran);

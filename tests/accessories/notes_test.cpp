@@ -130,7 +130,6 @@ TEST_F(Notes, TheGateOpensTheFormWithTheShownResidentWhichWaitsBehindIt) {
 
 TEST_F(Notes, AFailedSaveIsSaidAndTheFormKeepsTheNote) {
     frm_catatan* f = open("000123", "3202");
-    f->txt_Induk->setMaxLength(32767);   // a box lifted past its field's width
     f->txt_Induk->setText(QString(60, QLatin1Char('7')));   // wider than the field
     f->Txt_catatan->setText(QStringLiteral("catatan penting"));
     EXPECT_FALSE(f->Simpan_Click());

@@ -182,7 +182,6 @@ TEST_F(PhoneBook, EntryFormTakesEnterFromBoxToBoxAndSaves) {
     // A save that fails is said and the form keeps what was typed.
     t->Command3->click();
     e = forms::find<Telpon_isi>();
-    e->TXT_NOHP->setMaxLength(32767);   // a box lifted past its field's width
     e->TXT_NOHP->setText(QString(51, QLatin1Char('1')));
     e->Simpan();
     ui::flushDeletedForms();

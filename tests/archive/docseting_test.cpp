@@ -112,7 +112,6 @@ TEST_F(DocSetingTest, ANameIsWrittenWhenItsBoxIsLeft) {
 
 TEST_F(DocSetingTest, ARefusedNameIsToldAndTheRowKeepsItsValue) {
     frm_docseting* f = openSettings();
-    f->Text[6]->setMaxLength(32767);   // a box lifted past its field's width
     f->Text[6]->setText(QString(150, QLatin1Char('u')));
     f->Text_LostFocus(6);
     EXPECT_TRUE(boxes->last().text.startsWith("Data tidak dapat disimpan"));

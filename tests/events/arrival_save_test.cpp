@@ -190,12 +190,8 @@ TEST_F(ArrivalSave, RefusalsWriteNothingAndKeepTheEntry) {
         {"a follower with the head's number",
          [&] { addFollower(f->txt_Induk->text(), QStringLiteral("3203100101900009"), QStringLiteral("KEMBAR")); },
          "dipakai dua kali dalam rombongan"},
-        {"a value too long for its field",   // the box lifted past its field's width
-         [&] {
-             f->txt_rumah->setMaxLength(32767);
-             f->txt_rumah->setText(QString(120, QLatin1Char('r')));
-         },
-         "Maaf, data tidak tersimpan:"},
+        {"a value too long for its field",
+         [&] { f->txt_rumah->setText(QString(120, QLatin1Char('r'))); }, "Maaf, data tidak tersimpan:"},
         {"an unsafe picture name",
          [&] {
              f->tempelPhoto = QStringLiteral("tempel");

@@ -911,11 +911,7 @@ TEST_F(Death, RefusalsAndFailuresWriteNothing) {
         {"row gone", [](Death& t, Frm_Meninggal*) {
              t.pdd->remove(QString::fromUtf8(Penduduk::Table), db::Criteria::eq(Penduduk::NoInduk, "000010"));
          }, nullptr},
-        // The box holds no more than its field; lifted past it, the write refuses the value.
-        {"time too long", [](Death&, Frm_Meninggal* f) {
-             f->txt_jammati->setMaxLength(32767);
-             f->txt_jammati->setText(QString(30, '9'));
-         },
+        {"time too long", [](Death&, Frm_Meninggal* f) { f->txt_jammati->setText(QString(30, '9')); },
          "Maaf, data kematian tidak tersimpan:\r\nIsian \"Jam Meninggal\" terlalu panjang: 30 karakter, paling banyak 20."},
         {"witness table lost", [](Death& t, Frm_Meninggal*) { t.saksi->dropTable(QString::fromUtf8(SaksiMati::Table)); },
          nullptr},

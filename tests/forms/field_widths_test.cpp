@@ -1,7 +1,8 @@
 // Every text box of every form, the tax program's and the companion tools' included, shows a
-// stored field whole and hands it to a save whole: a box bound to a text field holds as many
-// characters as the field's layout gives it, and a box that is bound to no field says that no
-// table keeps its text. The binding the walk reads is the one the form made the box with.
+// stored field whole and hands it to a save whole: a box bound to a text field takes as many
+// characters typed as the field's layout gives it and cuts nothing it shows, and a box that is
+// bound to no field says that no table keeps its text. The binding the walk reads is the one the
+// form made the box with.
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -111,12 +112,15 @@ protected:
             // a number or a date unless the box was given one.
             if (listed > 0) narrowerMet.insert(name + u'.' + boxName);
             const int limit = text ? (listed > 0 ? listed : f.width)
-                                   : (f.type == db::FieldType::Memo || b->limit <= 0 ? 32767 : b->limit);
-            if (box->maxLength() != limit)
-                faults << where + QStringLiteral(": holds %1 characters, %2.%3 holds %4")
-                                      .arg(box->maxLength())
+                                   : (f.type == db::FieldType::Memo || b->limit <= 0 ? 0 : b->limit);
+            if (ui::typingLimit(box) != limit)
+                faults << where + QStringLiteral(": takes %1 characters typed, %2.%3 holds %4")
+                                      .arg(ui::typingLimit(box))
                                       .arg(b->table->name, f.name)
                                       .arg(limit);
+            // Nor does the box cut what the program shows in it (a mask shapes its own value).
+            if (box->inputMask().isEmpty() && box->maxLength() != 32767)
+                faults << where + QStringLiteral(": cuts what it shows at %1 characters").arg(box->maxLength());
         }
     }
 

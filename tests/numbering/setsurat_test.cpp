@@ -201,7 +201,6 @@ TEST_F(SetSurat, AValueThatCannotBeStoredIsRefusedWithItsRowAndTheFormStays) {
 TEST_F(SetSurat, IndexCodeTooLongIsToldAndNothingWritten) {
     auto* f = openForm();
     type(f->noKeluar(5), "7");
-    f->indexSurat(5)->setMaxLength(32767);   // a box lifted past its field's width
     type(f->indexSurat(5), QString(60, QLatin1Char('x')));
     boxes->push(ui::Answer::Ok);
     EXPECT_FALSE(f->unload(ui::UnloadMode::ControlMenu));

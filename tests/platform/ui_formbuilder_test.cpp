@@ -2,10 +2,13 @@
 // settings every form gives that kind of control.
 #include "platform/ui/FormBuilder.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -117,9 +120,9 @@ TEST(FormBuilderUi, AClocksFirstTickMovesNothingBesideIt) {
     }
 }
 
-// A box made for a field of a layout holds as many characters as the field, and tells which
-// field it shows; a combo box's text box tells its combo box's binding.
-TEST(FormBuilderUi, ABoxOfAFieldHoldsTheFieldsWidth) {
+// A box made for a field of a layout takes as many characters typed as the field holds, and
+// tells which field it shows; a combo box's text box tells its combo box's binding.
+TEST(FormBuilderUi, ABoxOfAFieldTakesTheFieldsWidthTyped) {
     const db::TableLayout layout{QStringLiteral("T"),
                                  {{QStringLiteral("Nama"), db::FieldType::Text, 100},
                                   {QStringLiteral("Catatan"), db::FieldType::Memo, 0},
@@ -131,7 +134,7 @@ TEST(FormBuilderUi, ABoxOfAFieldHoldsTheFieldsWidth) {
         const char* what;
         QLineEdit* box;
         int field;
-        int maxLength;
+        int limit;
     };
     QComboBox* rt = make.combo("txt_rt", layout, 3);
     QComboBox* pick = make.combo("txt_pick", layout, 3, ui::ComboStyle::DropdownList);
@@ -139,15 +142,16 @@ TEST(FormBuilderUi, ABoxOfAFieldHoldsTheFieldsWidth) {
         {"text", make.line("TXT_NAMA", layout, 0), 0, 100},
         {"text, a narrower limit kept", make.line("txt_tgl", layout, 0, 10), 0, 10},
         {"text, a limit wider than the field", make.line("txt_lebar", layout, 0, 300), 0, 100},
-        {"memo", make.line("txt_catatan", layout, 1), 1, 32767},
-        {"number", make.line("txt_jumlah", layout, 2), 2, 32767},
+        {"memo", make.line("txt_catatan", layout, 1), 1, 0},
+        {"number", make.line("txt_jumlah", layout, 2), 2, 0},
         {"number with a limit", make.line("txt_nilai", layout, 2, 30), 2, 30},
         {"with a tip", make.line("txt_nama2", layout, 0, QStringLiteral("Nama")), 0, 100},
         {"a combo box's text", rt->lineEdit(), 3, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(c.box->maxLength(), c.maxLength);
+        EXPECT_EQ(ui::typingLimit(c.box), c.limit);
+        EXPECT_EQ(c.box->maxLength(), 32767) << "a box that cuts what it shows";
         const std::optional<ui::FieldBinding> b = ui::fieldBinding(c.box);
         ASSERT_TRUE(b.has_value());
         EXPECT_EQ(b->table, &layout);
@@ -160,7 +164,7 @@ TEST(FormBuilderUi, ABoxOfAFieldHoldsTheFieldsWidth) {
     // Bound again (the field the clerk chose), the box takes the new field's width.
     QLineEdit* again = make.line("txt_lagi", layout, 0);
     ui::bindField(again, layout, 3);
-    EXPECT_EQ(again->maxLength(), 10);
+    EXPECT_EQ(ui::typingLimit(again), 10);
     EXPECT_EQ(ui::fieldBinding(again)->field, 3);
 
     // A box no table keeps, and one made without either mark.
@@ -170,4 +174,46 @@ TEST(FormBuilderUi, ABoxOfAFieldHoldsTheFieldsWidth) {
     QLineEdit* plain = make.line("txt_polos", 20);
     EXPECT_FALSE(ui::isNotStored(plain));
     EXPECT_FALSE(ui::fieldBinding(plain).has_value());
+}
+
+// The clerk types no more than the field holds, a paste included; what the program puts into the
+// box stays whole however long (the write refuses it), and may be shortened but not lengthened.
+// A validator the box had keeps its say.
+TEST(FormBuilderUi, TheWidthHoldsTheTypingNotWhatTheProgramShows) {
+    const db::TableLayout layout{QStringLiteral("T"), {{QStringLiteral("Nama"), db::FieldType::Text, 5}}};
+    QDialog form;
+    const ui::FormBuilder make(&form);
+    QLineEdit* box = make.line("txt_nama", layout, 0);
+    QComboBox* combo = make.combo("txt_pilih", layout, 0);
+    form.show();
+    for (QLineEdit* e : {box, combo->lineEdit()}) {
+        SCOPED_TRACE(e->objectName().toStdString());
+        e->setFocus();
+        e->clear();
+        QTest::keyClicks(e, QStringLiteral("ABCDEFG"));
+        EXPECT_EQ(e->text(), "ABCDE");
+        e->clear();
+        QApplication::clipboard()->setText(QStringLiteral("1234567"));
+        e->paste();
+        EXPECT_EQ(e->text(), "") << "a paste too long for the field is cut";
+        e->setText(QStringLiteral("ABCDEFGH"));   // a value longer than the field, shown whole
+        EXPECT_EQ(e->text(), "ABCDEFGH");
+        e->end(false);
+        QTest::keyClick(e, Qt::Key_X);
+        EXPECT_EQ(e->text(), "ABCDEFGH");
+        QTest::keyClick(e, Qt::Key_Backspace);
+        EXPECT_EQ(e->text(), "ABCDEFG");
+        EXPECT_TRUE(e->hasAcceptableInput());
+    }
+    combo->addItem(QStringLiteral("PANJANG SEKALI"));
+    combo->setCurrentIndex(0);
+    EXPECT_EQ(combo->currentText(), "PANJANG SEKALI") << "a list's entry is cut";
+
+    // Bound after a validator of its own (digits only), the box takes both.
+    QLineEdit* digits = make.line("txt_angka");
+    digits->setValidator(new QIntValidator(digits));
+    ui::bindField(digits, layout, 0);
+    digits->setFocus();
+    QTest::keyClicks(digits, QStringLiteral("12a3456789"));
+    EXPECT_EQ(digits->text(), "12345");
 }

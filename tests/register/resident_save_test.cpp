@@ -135,9 +135,8 @@ TEST_F(ResidentForm, AGateClosedByTheWindowManagerGivesTheCorrectionBack) {
 TEST_F(ResidentForm, AFailedRegisterWriteWritesNothingAndKeepsTheForm) {
     auto* f = form("DataAwal");
     fillNew(f, "000051", "3202101508850051");
-    // No box holds more than its field; one that did (a value pasted past its limit) would have
-    // the write refuse it, not cut it.
-    f->txt_urutkk->lineEdit()->setMaxLength(32767);
+    // Put in by the program (no clerk types past the field), a value too long for its field is
+    // refused by the write and said, not cut.
     f->txt_urutkk->setEditText(QString(20, '1'));   // wider than the order field
     f->MENUSIMPAN();
     ASSERT_EQ(boxes->boxes.size(), 1u);

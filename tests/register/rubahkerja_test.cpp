@@ -94,7 +94,6 @@ TEST_F(RubahKerjaTest, AFailedWriteIsReportedAndNothingIsWritten) {
     pick(9);   // "RT": values of the register on both sides
     EXPECT_EQ(items(form->Combo2), (QStringList{"01", "02", "03"}));
     form->Combo1->setEditText("01");
-    form->Combo2->lineEdit()->setMaxLength(32767);   // a box lifted past its field's width
     form->Combo2->setEditText("12345678901");   // wider than the field
     form->Command1_Click();
     EXPECT_EQ(column(Penduduk::RT), (QStringList{"01", "02", "01", "01", "03"}));

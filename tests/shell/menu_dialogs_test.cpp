@@ -483,7 +483,6 @@ TEST_F(MenuDialogs, TheLettersCaptionComesFromTheRowTheSettingsFormStandsOn) {
 
 TEST_F(MenuDialogs, CommandSettingsReportATermTooLongAndKeepTheStoredOne) {
     auto* f = forms::get<frm_setcomapl>();
-    f->Text[1]->setMaxLength(32767);   // a box lifted past its field's width
     f->Text[1]->setText(QString(101, QLatin1Char('x')));
     EXPECT_FALSE(f->saveBound());
     EXPECT_EQ(boxes->last().icon, ui::Critical);

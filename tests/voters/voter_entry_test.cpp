@@ -315,7 +315,6 @@ TEST_F(VoterForm, SaveRefusalsAndAFailingWriteKeepTheVoter) {
     // A write the file refuses: said, and the voter stays on screen.
     boxes->clear();
     take(f, QStringLiteral("3202104506900001"));
-    f->txt_ket1->setMaxLength(32767);   // a box lifted past its field's width
     f->txt_ket1->setText(QString(60, QLatin1Char('x')));   // wider than its field
     f->Simpandata();
     ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();

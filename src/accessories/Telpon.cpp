@@ -16,6 +16,7 @@
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
 #include "shell/Menu_Utama.h"
@@ -72,7 +73,7 @@ Telpon::Telpon() {
     Combo1->setObjectName(QStringLiteral("Combo1"));
     auto* label2 = new QLabel(QStringLiteral("Kata yang dicari"), this);
     label2->setObjectName(QStringLiteral("Label2"));
-    Txt_cari = new QLineEdit(this);
+    Txt_cari = ui::notStored(new QLineEdit(this));   // the text sought
     Txt_cari->setObjectName(QStringLiteral("Txt_cari"));
     DBGrid1 = new ui::BoundGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));

@@ -4,6 +4,7 @@
 #include "common/LayoutsSmall.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/Forms.h"
 #include "common/DrawnPicture.h"
 #include "common/ModTransparant.h"
@@ -56,10 +57,11 @@ Telpon_isi::Telpon_isi() {
         e->installEventFilter(this);
         return e;
     };
-    TXT_NOHP = box("TXT_NOHP");
-    TXT_NAMA = box("TXT_NAMA");
-    TXT_ALAMAT = box("TXT_ALAMAT");
-    TXT_KET = box("TXT_KET");
+    const db::TableLayout& book = layouts::telepon();
+    TXT_NOHP = ui::bindField(box("TXT_NOHP"), book, Telepon::Nomor);
+    TXT_NAMA = ui::bindField(box("TXT_NAMA"), book, Telepon::Nama);
+    TXT_ALAMAT = ui::bindField(box("TXT_ALAMAT"), book, Telepon::Alamat);
+    TXT_KET = ui::bindField(box("TXT_KET"), book, Telepon::Keterangan);
     Image3 = new QLabel(this);
     Image3->setObjectName(QStringLiteral("Image3"));
     Image3->setPixmap(QPixmap::fromImage(button(QColor(0, 150, 60), QStringLiteral("Simpan"))));

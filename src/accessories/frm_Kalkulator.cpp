@@ -1,5 +1,6 @@
 #include "accessories/frm_Kalkulator.h"
 
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/Timer.h"
 
 #include <QGridLayout>
@@ -43,18 +44,19 @@ frm_Kalkulator::frm_Kalkulator() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    txt_play = new QLineEdit(this);   // first in the tab order
+    // The calculator's figures: no table keeps them.
+    txt_play = ui::notStored(new QLineEdit(this));   // first in the tab order
     txt_play->setObjectName(QStringLiteral("txt_play"));
     txt_play->setAlignment(Qt::AlignRight);
     txt_play->setFont(arial(48));
     txt_play->installEventFilter(this);
-    l_neh = new QLineEdit(this);
+    l_neh = ui::notStored(new QLineEdit(this));
     l_neh->setObjectName(QStringLiteral("l_neh"));
     l_neh->setAlignment(Qt::AlignRight);
     l_neh->setFont(arial(60));
     l_neh->setFocusPolicy(Qt::NoFocus);
     l_neh->setStyleSheet(QStringLiteral("color: rgb(255,0,0); background: rgb(255,255,0);"));
-    l_tung = new QLineEdit(QStringLiteral("0"), this);
+    l_tung = ui::notStored(new QLineEdit(QStringLiteral("0"), this));
     l_tung->setObjectName(QStringLiteral("l_tung"));
     l_tung->hide();
     l_oper = new QLabel(kPlus, this);

@@ -2,12 +2,14 @@
 
 #include "accessories/Frm_catatanedit.h"
 #include "common/LayoutsAccessories.h"
+#include "common/LayoutsPenduduk.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
 #include "platform/text/Dates.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/Forms.h"
 
 #include <QCheckBox>
@@ -44,11 +46,12 @@ frm_catatan::frm_catatan() {
         if (yellow) e->setStyleSheet(QStringLiteral("background: rgb(255,255,192)"));
         return e;
     };
-    txt_Induk = box("txt_Induk", true);
-    txt_KTP = box("txt_KTP", true);
+    // The resident's number (kept with the note), NIK and name, as the register holds them.
+    txt_Induk = ui::bindField(box("txt_Induk", true), layouts::catatan(), Catatan::NoInduk);
+    txt_KTP = ui::bindField(box("txt_KTP", true), layouts::penduduk(), Penduduk::KTP);
     txt_KTP->setToolTip(QStringLiteral("NIK jangan ada yang sama  (Laki = tgl+bln+thn+index)"
                                        "(perempuan=[tgl+40] +bln+thn+index)"));
-    TXT_NAMA = box("TXT_NAMA", false);
+    TXT_NAMA = ui::bindField(box("TXT_NAMA", false), layouts::penduduk(), Penduduk::Nama);
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->addItems(kreteria());
@@ -58,6 +61,7 @@ frm_catatan::frm_catatan() {
     t_jam = new QLineEdit(this);
     t_jam->setObjectName(QStringLiteral("t_jam"));
     t_jam->setInputMask(QStringLiteral("99:99:99"));
+    ui::bindField(t_jam, layouts::catatan(), Catatan::Jam, 8);   // a time, as its mask takes it
     Txt_catatan = new ui::RichTextBox(this);
     Txt_catatan->setObjectName(QStringLiteral("Txt_catatan"));
     Check1 = new QCheckBox(QStringLiteral("setelah disimpan langsung ditutup"), this);

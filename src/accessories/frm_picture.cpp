@@ -27,6 +27,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/FileLists.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/PictureClipboard.h"
@@ -155,6 +156,7 @@ frm_picture::frm_picture() {
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(true);
+    ui::notStored(Combo1);   // the kind of the files listed
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setToolTip(QStringLiteral("Pilih exsistensi gambar"));
 
@@ -177,7 +179,8 @@ frm_picture::frm_picture() {
         l->setTextInteractionFlags(Qt::NoTextInteraction);
     }
 
-    Text1 = new QLineEdit(this);
+    // A path on the disk, whole: as the desktop picture it is kept only when it is short enough.
+    Text1 = ui::notStored(new QLineEdit(this));
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->installEventFilter(this);
 

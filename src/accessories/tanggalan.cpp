@@ -12,6 +12,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Timer.h"
@@ -54,9 +55,10 @@ tanggalan::tanggalan() {
     Calendar1->setGridVisible(true);
     // Month and weekday names in Indonesian, as everywhere else in the program.
     Calendar1->setLocale(QLocale(QLocale::Indonesian, QLocale::Indonesia));
-    Text1 = new QLineEdit(this);
+    // The day sought: no table keeps it.
+    Text1 = ui::notStored(new QLineEdit(this));
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text2 = new QLineEdit(this);
+    Text2 = ui::notStored(new QLineEdit(this));
     Text2->setObjectName(QStringLiteral("Text2"));
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));

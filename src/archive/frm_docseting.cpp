@@ -11,6 +11,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/Forms.h"
 #include "shell/Menu_Utama.h"
 
@@ -84,7 +85,7 @@ void frm_docseting::build() {
             Check[size_t(g)] = c;
             chain(c);
         }
-        auto* t = new QLineEdit(this);
+        auto* t = ui::bindField(new QLineEdit(this), layouts::docSeting(), g);   // the group's name
         t->setObjectName(QStringLiteral("Text%1").arg(g));
         // One row's height, so that a box does not stand over the edge of the box below.
         t->setGeometry(px(3480), px(rowTop(g)), px(3495), px(360));

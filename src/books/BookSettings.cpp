@@ -14,6 +14,7 @@
 #include "platform/text/Money.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
@@ -73,8 +74,8 @@ Frm_Setdigitbuku::Frm_Setdigitbuku() {
     setObjectName(QStringLiteral("Frm_Setdigitbuku"));
     setCaption(QStringLiteral("Seting Digit Pembukuan"));
     ui::FormBuilder make(this);
-    Text1 = make.line("Text1", 50);
-    Text2 = make.line("Text2", 50);
+    Text1 = make.line("Text1", layouts::bukuSetting(), BukuSetting::DigitGlobal);
+    Text2 = make.line("Text2", layouts::bukuSetting(), BukuSetting::DigitBagian);
     Command1 = make.button("Command1", QStringLiteral("Simpan"));
     auto* g = new QGridLayout(this);
     g->addWidget(make.caption(QStringLiteral("Digit Laporan Global")), 0, 0);
@@ -196,9 +197,9 @@ Frm_Saldokas::Frm_Saldokas() {
     setCaption(QStringLiteral("Seting Saldo Tahun Lalu"));
     ui::FormBuilder make(this);
     Label1 = make.label("Label1", QStringLiteral("Tahun Buku"));
-    Text1 = make.line("Text1", 20);
+    Text1 = make.line("Text1", layouts::bukuSetting(), BukuSetting::TahunBuku);
     l_utext2 = make.label("l_utext2", QStringLiteral("Tahun Buku"));
-    Text2 = make.line("Text2");
+    Text2 = make.line("Text2", layouts::bukuSetting(), BukuSetting::User);   // last year's balance
     Text2->setAlignment(Qt::AlignRight);
     l_text2 = make.label("l_text2");
     l_text2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -16,6 +16,7 @@
 #include "platform/text/Money.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
@@ -43,19 +44,21 @@ Frm_IsiPerk::Frm_IsiPerk() {
     f.setBold(true);
     f.setPointSize(f.pointSize() + 4);
     Label1->setFont(f);
-    txt_nomor = make.line("txt_nomor", QStringLiteral("Isikan Nomor Perkiraan"));
-    txt_nomor->setMaxLength(30);
+    const db::TableLayout& accounts = layouts::perkiraan();
+    txt_nomor = make.line("txt_nomor", accounts, Perkiraan::Nomor, QStringLiteral("Isikan Nomor Perkiraan"));
     Command1 = make.button("Command1", QStringLiteral("Lihat Perk"));
-    TXT_NAMA = make.line("TXT_NAMA", QStringLiteral("Isikan Nama Perkiraan / Uraian"));
-    TXT_NAMA->setMaxLength(100);
-    txt_saldo = make.line("txt_saldo", QStringLiteral("Isikan besarnya saldo realisasi"));
+    TXT_NAMA = make.line("TXT_NAMA", accounts, Perkiraan::Nama,
+                         QStringLiteral("Isikan Nama Perkiraan / Uraian"));
+    txt_saldo = make.line("txt_saldo", accounts, Perkiraan::SaldoAwal,
+                          QStringLiteral("Isikan besarnya saldo realisasi"));
     txt_saldo->setText(QStringLiteral("0"));
-    txt_alokasi = make.combo("txt_alokasi");
+    txt_alokasi = ui::notStored(make.combo("txt_alokasi"));   // the balance's side, kept as its sign
     txt_alokasi->setToolTip(QStringLiteral("Tentukan alokasi Debet/Kredit Saldo "));
     ui::setComboItems(txt_alokasi, {QStringLiteral("Debet"), QStringLiteral("Kredit")});
-    txt_laporan = make.combo("txt_laporan");
+    txt_laporan = ui::notStored(make.combo("txt_laporan"));   // the category, kept as its place
     txt_laporan->setToolTip(QStringLiteral("Pilih jenis Kategori Anggaran"));
-    txt_rencana = make.line("txt_rencana", QStringLiteral("Isikan nilai perencanaan tapi jangan dikasih tanda baca"));
+    txt_rencana = make.line("txt_rencana", accounts, Perkiraan::Rencana,
+                            QStringLiteral("Isikan nilai perencanaan tapi jangan dikasih tanda baca"));
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Command3 = make.button("Command3", QStringLiteral("Kembali"));

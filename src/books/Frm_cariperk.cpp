@@ -18,6 +18,7 @@
 #include "platform/ui/Combo.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
@@ -42,7 +43,7 @@ Frm_cariperk::Frm_cariperk() {
     ui::FormBuilder make(this);
     Combo1 = make.combo("Combo1", ui::ComboStyle::DropdownList);
     Combo1->setMinimumContentsLength(16);
-    Txt_cari = make.line("Txt_cari");
+    Txt_cari = ui::notStored(make.line("Txt_cari"));   // the text sought
     DBGrid1 = new ui::BoundGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     QPalette pal = DBGrid1->palette();

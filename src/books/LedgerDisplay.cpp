@@ -19,6 +19,7 @@
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
@@ -102,8 +103,7 @@ LedgerDisplay::LedgerDisplay(LedgerKind kind)
     paint(keluar, 0xFFC0FF);
     Label3 = make.label("Label3", QStringLiteral("Nomor Perkiraan"));
     Label3->setFont(fontOf("Arial", 12));
-    txt_perk = make.line("txt_perk");
-    txt_perk->setMaxLength(32767);
+    txt_perk = ui::notStored(make.line("txt_perk"));   // the account (or prefix) shown, no limit
     txt_perk->setFont(fontOf("Arial", 15.75));
     CAri = make.button("CAri", QStringLiteral("Cari Perk."), QStringLiteral("Anda bisa menggunakan tombol Space atau F3"));
     CAri->setFont(fontOf("MS Sans Serif", 9.75));

@@ -31,6 +31,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
@@ -114,18 +115,19 @@ void isi_jornal::buildControls() {
     // left, as on every form.
     Txt_tgl = make.date("Txt_tgl");
     Txt_tgl->setToolTip(QStringLiteral("Tanggal Transaksi"));
-    Txt_bukti = make.combo("Txt_bukti");
+    const db::TableLayout& journal = layouts::transaksi();   // the open entry's lines
+    Txt_bukti = make.combo("Txt_bukti", journal, JurnalLine::Bukti);
     Txt_bukti->setToolTip(QStringLiteral("Jenis Bukti"));
-    Combo1 = make.combo("Combo1");
+    Combo1 = ui::notStored(make.combo("Combo1"));   // the voucher types' sides
     Combo1->setEnabled(false);
     Combo1->hide();
-    txt_nombuk = make.line("txt_nombuk", QStringLiteral("No Bukti"));
-    txt_perk = make.line("txt_perk", QStringLiteral("Nomor Perkiraan"));
-    txt_uraian = make.line("txt_uraian", QStringLiteral("Keterangan transaksi"));
-    txt_alokasi = make.combo("txt_alokasi");
+    txt_nombuk = make.line("txt_nombuk", journal, JurnalLine::NoBukti, QStringLiteral("No Bukti"));
+    txt_perk = make.line("txt_perk", journal, JurnalLine::Nomor, QStringLiteral("Nomor Perkiraan"));
+    txt_uraian = make.line("txt_uraian", journal, JurnalLine::Uraian, QStringLiteral("Keterangan transaksi"));
+    txt_alokasi = ui::notStored(make.combo("txt_alokasi"));   // the side, kept as the column
     txt_alokasi->setToolTip(QStringLiteral("Alokasi Perkiraan D/K"));
     ui::setComboItems(txt_alokasi, {QStringLiteral("Debet"), QStringLiteral("Kredit")});
-    txt_nilai = make.line("txt_nilai", QStringLiteral("Nilai Transaksi"));
+    txt_nilai = make.line("txt_nilai", journal, JurnalLine::Debet, QStringLiteral("Nilai Transaksi"));
     txt_nilai->setText(QStringLiteral("0"));
     txt_nilai->setAlignment(Qt::AlignRight);
 

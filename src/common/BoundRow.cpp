@@ -5,6 +5,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/ui/Combo.h"
+#include "platform/ui/FieldBox.h"
 
 namespace common {
 
@@ -24,6 +25,11 @@ void setBoxText(QWidget* w, const QString& text) {
 }  // namespace
 
 BoundRow::BoundRow(std::vector<Box> boxes, Text text) : boxes_(std::move(boxes)), text_(std::move(text)) {}
+
+BoundRow::BoundRow(const db::TableLayout& layout, std::vector<Box> boxes, Text text)
+    : BoundRow(std::move(boxes), std::move(text)) {
+    for (const Box& b : boxes_) ui::bindFieldTo(b.widget, layout, b.field);
+}
 
 QString BoundRow::textOf(const QVariant& v) const { return text_ ? text_(v) : db::asText(v); }
 

@@ -8,7 +8,8 @@
 // changed keeping his typing. Leaving or closing the form again then writes them, knowingly; a
 // form that writes as it closes could otherwise not be closed without giving up his typing.
 //
-//   row_ = common::BoundRow({{Text1, Setingan::PenunjukKantor}, {Text2, Setingan::MasaBerlakuSurat}});
+//   row_ = common::BoundRow(layouts::setingan(),
+//                           {{Text1, Setingan::PenunjukKantor}, {Text2, Setingan::MasaBerlakuSurat}});
 //   row_.show(*d, table);                                   // fills the boxes
 //   if (!row_.save(*d, table, {{Setingan::PenunjukKantor, Text1->text()}, ...}))
 //       ui::msgBox(lead + common::BoundRow::collisionText(), ...);   // shown again, typing kept
@@ -26,6 +27,7 @@ class QWidget;
 
 namespace db {
 class Database;
+struct TableLayout;
 }
 
 namespace common {
@@ -44,6 +46,9 @@ public:
 
     BoundRow() = default;
     explicit BoundRow(std::vector<Box> boxes, Text text = {});
+    // The same, each box bound to its field of the table's layout: it holds as many characters
+    // as the field (platform/ui/FieldBox.h).
+    BoundRow(const db::TableLayout& layout, std::vector<Box> boxes, Text text = {});
 
     // Reads the first row of the table and fills the boxes from it. False, the boxes left as they
     // are and nothing kept, when the table holds no row. Errors of the file are thrown.

@@ -23,6 +23,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Timer.h"
 
@@ -108,7 +109,7 @@ void SearchableList::buildControls() {
     Combo2->hide();
     auto* lblCari = new QLabel(QStringLiteral("Karacter yang dicari"), this);
     lblCari->setObjectName(QStringLiteral("lbl_cari"));
-    Txt_cari = new QLineEdit(this);
+    Txt_cari = ui::notStored(new QLineEdit(this));   // the text sought
     Txt_cari->setObjectName(QStringLiteral("Txt_cari"));
     Txt_cari->setToolTip(
         QStringLiteral("Isikan yang akan dicari dan Tekan Enter untuk melihat data berikutnya"));

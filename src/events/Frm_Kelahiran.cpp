@@ -37,6 +37,7 @@
 #include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Timer.h"
@@ -62,7 +63,10 @@ Frm_Kelahiran::~Frm_Kelahiran() = default;
 // Controls
 
 void Frm_Kelahiran::buildControls() {
+    namespace K = Kelahiran;
     const ui::FormBuilder make(this);
+    const db::TableLayout& birth = layouts::kelahiran();
+    const db::TableLayout& witnesses = layouts::saksiLahir();
 
     l_kode = make.label("l_kode", QStringLiteral("New"));
     l_kode->hide();
@@ -82,91 +86,96 @@ void Frm_Kelahiran::buildControls() {
     Label37 = make.label("Label37", QStringLiteral("Desa"));
 
     // The child.
-    txt_Induk = make.line("txt_Induk",
+    txt_Induk = make.line("txt_Induk", birth, K::NoInduk,
                      QStringLiteral("Isikan Nomor Induk Desa lalu Enter; tapi sebaiknya pilih induk terakhir"));
-    txt_KTP = make.line("txt_KTP",
+    txt_KTP = make.line("txt_KTP", birth, K::KTP,
                    QStringLiteral("kosongkan aza [nanti otomatis berdasar tgl lahir & jenis kelamin"));
-    txt_nokk = make.line("txt_nokk", QStringLiteral("Isikan Nomor KK lalu Enter"));
-    txt_urutkk = make.combo("txt_urutkk");
+    txt_nokk = make.line("txt_nokk", birth, K::NoKK, QStringLiteral("Isikan Nomor KK lalu Enter"));
+    txt_urutkk = make.combo("txt_urutkk", birth, K::UrutKK);
     txt_KTP->setMinimumWidth(150);
-    txt_nama = make.line("txt_nama");
-    txt_tempatlhr = make.combo("txt_tempatlhr");
+    txt_nama = make.line("txt_nama", birth, K::Nama);
+    txt_tempatlhr = make.combo("txt_tempatlhr", birth, K::TempatLahir);
     txt_tgllhr = make.date("txt_tgllhr");
     txt_jamlair = make.line("txt_jamlair");
     ui::makeTimeBox(txt_jamlair);   // typing replaces the proposed time
-    txt_kelamin = make.combo("txt_kelamin");
-    txt_darah = make.combo("txt_darah");
-    txt_noakte = make.line("txt_noakte");
-    txt_agama = make.combo("txt_agama");
-    txt_status = make.combo("txt_status");
-    txt_nostatus = make.line("txt_nostatus");
-    txt_alamat = make.line("txt_alamat");
-    txt_rt = make.combo("txt_rt");
-    txt_rw = make.combo("txt_rw");
-    txt_dukuh = make.combo("txt_dukuh");
-    txt_desa = make.line("txt_desa");
-    txt_kecamatan = make.line("txt_kecamatan");
-    txt_kabupaten = make.line("txt_kabupaten");
-    txt_propinsi = make.line("txt_propinsi");
-    txt_kodepos = make.line("txt_kodepos");
-    txt_pendidikan = make.combo("txt_pendidikan");
-    txt_tempatdidik = make.line("txt_tempatdidik");
-    txt_pekerjaan = make.combo("txt_pekerjaan");
-    txt_tempatkerja = make.line("txt_tempatkerja");
-    txt_warga = make.combo("txt_warga");
-    txt_suku = make.combo("txt_suku");
-    txt_nosbkri = make.line("txt_nosbkri");
-    txt_kelainan = make.combo("txt_kelainan");
-    txt_posisi = make.combo("txt_posisi");
-    txt_anak = make.combo("txt_anak");
-    c_kelahiran = make.combo("c_kelahiran");
-    c_anakke = make.combo("c_anakke");
-    c_bersalin = make.combo("c_bersalin");
-    c_penolong = make.combo("c_penolong");
+    ui::bindField(txt_jamlair, birth, K::JamLahir);   // in front of the time's own rule
+    txt_kelamin = ui::notStored(make.combo("txt_kelamin"));   // its entry's code is kept
+    txt_darah = make.combo("txt_darah", birth, K::GolDarah);
+    txt_noakte = make.line("txt_noakte", birth, K::NoAkteKelahiran);
+    txt_agama = make.combo("txt_agama", birth, K::Agama);
+    txt_status = make.combo("txt_status", birth, K::Status);
+    txt_nostatus = make.line("txt_nostatus", birth, K::NoStatus);
+    txt_alamat = make.line("txt_alamat", birth, K::Alamat);
+    txt_rt = make.combo("txt_rt", birth, K::RT);
+    txt_rw = make.combo("txt_rw", birth, K::RW);
+    txt_dukuh = make.combo("txt_dukuh", birth, K::Dukuh);
+    txt_desa = make.line("txt_desa", birth, K::Desa);
+    txt_kecamatan = make.line("txt_kecamatan", birth, K::Kecamatan);
+    txt_kabupaten = make.line("txt_kabupaten", birth, K::Kabupaten);
+    txt_propinsi = make.line("txt_propinsi", birth, K::Propinsi);
+    txt_kodepos = make.line("txt_kodepos", birth, K::KodePOS);
+    txt_pendidikan = make.combo("txt_pendidikan", birth, K::Pendidikan);
+    txt_tempatdidik = make.line("txt_tempatdidik", birth, K::SekolahTerakhir);
+    txt_pekerjaan = make.combo("txt_pekerjaan", birth, K::Pekerjaan);
+    txt_tempatkerja = make.line("txt_tempatkerja", birth, K::TempatKerja);
+    txt_warga = make.combo("txt_warga", birth, K::Kewargaan);
+    txt_suku = make.combo("txt_suku", birth, K::Suku);
+    txt_nosbkri = make.line("txt_nosbkri", birth, K::Berat);
+    txt_kelainan = make.combo("txt_kelainan", birth, K::Kelainan);
+    txt_posisi = ui::notStored(make.combo("txt_posisi"));   // its entry's place is kept
+    txt_anak = make.combo("txt_anak", birth, K::AnakKe);
+    c_kelahiran = make.combo("c_kelahiran", birth, K::JenisLahir);
+    c_anakke = make.combo("c_anakke", birth, K::AnakKeDalamLahir);
+    c_bersalin = make.combo("c_bersalin", birth, K::TempatBersalin);
+    c_penolong = make.combo("c_penolong", birth, K::Penolong);
     tgl_nikah = make.date("tgl_nikah");
 
     // Files.
-    txt_folder = make.line("txt_folder", QStringLiteral("Folder Photo"));
-    txt_file = make.line("txt_file", QStringLiteral("File Photo"));
-    txt_exe = make.combo("txt_exe");
-    txt_ttd = make.line("txt_ttd", QStringLiteral("File Tanda tangan"));
-    txt_ettd = make.combo("txt_ettd");
+    txt_folder = make.line("txt_folder", birth, K::FolderPhoto, QStringLiteral("Folder Photo"));
+    txt_file = make.line("txt_file", birth, K::FilePhoto, QStringLiteral("File Photo"));
+    txt_exe = make.combo("txt_exe", birth, K::FilePhoto);
+    txt_ttd = make.line("txt_ttd", birth, K::FileTTD, QStringLiteral("File Tanda tangan"));
+    txt_ettd = make.combo("txt_ettd", birth, K::FileTTD);
     c_utofile = make.check3("c_utofile", QStringLiteral("File Photo Automatis "));
     c_utofile->setToolTip(QStringLiteral("Membuat seting file foto dan ttd secara  automatis"));
 
     // Parents.
-    txt_indukbpk = make.line("txt_indukbpk", QStringLiteral("Isikan Induk orang tua laki - laki lalu Enter"));
-    txt_ktpbpk = make.line("txt_ktpbpk", QStringLiteral("Isikan KTP orang tua laki - laki lalu Enter"));
-    txt_namabpk = make.line("txt_namabpk");
-    txt_wargabpk = make.combo("txt_wargabpk");
-    txt_tempatbpk = make.combo("txt_tempatbpk");
-    txt_tanggalbpk = make.line("txt_tanggalbpk");
-    txt_alamatbpk = make.line("txt_alamatbpk");
-    txt_indukibu = make.line("txt_indukibu", QStringLiteral("Isikan Induk orang tua Perempuan lalu Enter"));
-    txt_ktpibu = make.line("txt_ktpibu", QStringLiteral("Isikan KTP orang tua Perempuan lalu Enter"));
-    txt_namaibu = make.line("txt_namaibu");
-    txt_wargaibu = make.combo("txt_wargaibu");
-    txt_tempatibu = make.combo("txt_tempatibu");
-    txt_tanggalibu = make.line("txt_tanggalibu");
-    txt_alamatibu = make.line("txt_alamatibu");
+    txt_indukbpk = make.line("txt_indukbpk", birth, K::NoIndukBapak,
+                         QStringLiteral("Isikan Induk orang tua laki - laki lalu Enter"));
+    txt_ktpbpk = make.line("txt_ktpbpk", birth, K::NIKBapak,
+                       QStringLiteral("Isikan KTP orang tua laki - laki lalu Enter"));
+    txt_namabpk = make.line("txt_namabpk", birth, K::NamaBapak);
+    txt_wargabpk = make.combo("txt_wargabpk", birth, K::WargaBapak);
+    txt_tempatbpk = make.combo("txt_tempatbpk", birth, K::TempatLahirBapak);
+    txt_tanggalbpk = make.line("txt_tanggalbpk", birth, K::TanggalLahirBapak);
+    txt_alamatbpk = make.line("txt_alamatbpk", birth, K::AlamatBapak);
+    txt_indukibu = make.line("txt_indukibu", birth, K::NoIndukIbu,
+                         QStringLiteral("Isikan Induk orang tua Perempuan lalu Enter"));
+    txt_ktpibu = make.line("txt_ktpibu", birth, K::NIKIbu,
+                       QStringLiteral("Isikan KTP orang tua Perempuan lalu Enter"));
+    txt_namaibu = make.line("txt_namaibu", birth, K::NamaIbu);
+    txt_wargaibu = make.combo("txt_wargaibu", birth, K::WargaIbu);
+    txt_tempatibu = make.combo("txt_tempatibu", birth, K::TempatLahirIbu);
+    txt_tanggalibu = make.line("txt_tanggalibu", birth, K::TanggalLahirIbu);
+    txt_alamatibu = make.line("txt_alamatibu", birth, K::AlamatIbu);
     Image1 = make.picture("Image1");
     Image2 = make.picture("Image2");
     for (ui::PictureBox* p : {Image1, Image2}) p->setFixedSize(90, 110);
 
     // Reporter and witnesses.
     const QString max50 = QStringLiteral("Keterangan diisi maksimal 50 carakter");
-    txt_nikpelapor = make.line("txt_nikpelapor", max50);
-    txt_pelapor = make.line("txt_pelapor", max50);
-    txt_hubpelapor = make.combo("txt_hubpelapor");
-    txt_tmplap = make.line("txt_tmplap", max50);
-    txt_tgllap = make.line("txt_tgllap", max50);
-    txt_kerjalap = make.line("txt_kerjalap", max50);
-    txt_almlap = make.line("txt_almlap", max50);
+    txt_nikpelapor = make.line("txt_nikpelapor", birth, K::NIKPelapor, max50);
+    txt_pelapor = make.line("txt_pelapor", birth, K::Pelapor, max50);
+    txt_hubpelapor = make.combo("txt_hubpelapor", birth, K::HubunganPelapor);
+    txt_tmplap = make.line("txt_tmplap", witnesses, SaksiLahir::TempatLahirPelapor, max50);
+    txt_tgllap = make.line("txt_tgllap", witnesses, SaksiLahir::TanggalLahirPelapor, max50);
+    txt_kerjalap = make.line("txt_kerjalap", witnesses, SaksiLahir::PekerjaanPelapor, max50);
+    txt_almlap = make.line("txt_almlap", witnesses, SaksiLahir::AlamatPelapor, max50);
     for (QLineEdit* hidden : {txt_tmplap, txt_tgllap, txt_kerjalap, txt_almlap}) hidden->hide();
-    txt_niksaksi1 = make.line("txt_niksaksi1", max50);
-    txt_namasaksi1 = make.line("txt_namasaksi1", max50);
-    txt_niksaksi2 = make.line("txt_niksaksi2", max50);
-    txt_namasaksi2 = make.line("txt_namasaksi2", max50);
+    txt_niksaksi1 = make.line("txt_niksaksi1", witnesses, SaksiLahir::NIKSaksi1, max50);
+    txt_namasaksi1 = make.line("txt_namasaksi1", witnesses, SaksiLahir::NamaSaksi1, max50);
+    txt_niksaksi2 = make.line("txt_niksaksi2", witnesses, SaksiLahir::NIKSaksi2, max50);
+    txt_namasaksi2 = make.line("txt_namasaksi2", witnesses, SaksiLahir::NamaSaksi2, max50);
     idboxes::nik({txt_KTP, txt_nokk, txt_ktpbpk, txt_ktpibu, txt_nikpelapor, txt_niksaksi1, txt_niksaksi2});
     idboxes::photoFiles({txt_file, txt_ttd});
     // A whole NIK stays readable in the narrow reporter column.

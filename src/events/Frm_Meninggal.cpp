@@ -27,6 +27,7 @@
 #include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
@@ -63,6 +64,11 @@ Menu_Utama* Frm_Meninggal::menu() { return forms::find<Menu_Utama>(); }
 // Controls
 
 void Frm_Meninggal::buildControls() {
+    namespace P = Penduduk;
+    namespace M = Meninggal;
+    const db::TableLayout& resident = layouts::penduduk();
+    const db::TableLayout& death = layouts::meninggal();
+    const db::TableLayout& witnesses = layouts::saksiMati();
     auto label = [this](const char* name, const QString& caption) {
         auto* l = new QLabel(caption, this);
         l->setObjectName(q(name));
@@ -97,65 +103,70 @@ void Frm_Meninggal::buildControls() {
     Label35 = label("Label35", QStringLiteral("Dukuh"));
     Label37 = label("Label37", QStringLiteral("Desa"));
 
-    txt_KTP = line("txt_KTP", QStringLiteral("Isikan Nomor KTP lalu Enter"));
-    txt_Induk = line("txt_Induk", QStringLiteral("Isikan No Induk Desa lalu Enter"));
+    txt_KTP = ui::bindField(line("txt_KTP", QStringLiteral("Isikan Nomor KTP lalu Enter")), resident, P::KTP);
+    txt_Induk = ui::bindField(line("txt_Induk", QStringLiteral("Isikan No Induk Desa lalu Enter")),
+                              resident, P::NoInduk);
     CAri = button("CAri", QStringLiteral("Mencari"), QStringLiteral("Mencari data yang meninggal"));
     Command3 = button("Command3", QStringLiteral("Proses"),
                       QStringLiteral("Memproses atas pengisian No.Induk atau No.KTP"));
     Command2 = button("Command2", QStringLiteral("Hidupkan Kolom"),
                       QStringLiteral("Melakukan pembetulan dengan menghidupkan kolom yang dimatikan"));
 
-    txt_nokk = line("txt_nokk");
-    txt_urutkk = combo("txt_urutkk");
-    TXT_NAMA = line("TXT_NAMA");
-    txt_gelardpn = combo("txt_gelardpn");
-    txt_gelarblk = combo("txt_gelarblk");
-    txt_tempatlhr = combo("txt_tempatlhr");
-    txt_tgllhr = line("txt_tgllhr");
-    txt_kelamin = combo("txt_kelamin");
-    txt_darah = combo("txt_darah");
-    txt_noakte = line("txt_noakte");
-    txt_agama = combo("txt_agama");
-    txt_status = combo("txt_status");
-    txt_nostatus = line("txt_nostatus", QStringLiteral("Nomor Surat Kawin / Cerai"));
-    TXT_ALAMAT = line("TXT_ALAMAT");
-    txt_rt = line("txt_rt");
-    txt_rw = line("txt_rw");
-    txt_dukuh = combo("txt_dukuh");
-    txt_desa = line("txt_desa");
-    txt_kecamatan = line("txt_kecamatan");
-    txt_kabupaten = line("txt_kabupaten");
-    txt_propinsi = line("txt_propinsi");
-    txt_kodepos = line("txt_kodepos");
-    txt_pendidikan = combo("txt_pendidikan");
-    txt_tempatdidik = line("txt_tempatdidik", QStringLiteral("Nama Sekolahan Terakhir"));
-    txt_pekerjaan = combo("txt_pekerjaan");
-    txt_tempatkerja = line("txt_tempatkerja", QStringLiteral("Tempat Bekerja"));
-    txt_warga = combo("txt_warga");
-    txt_suku = combo("txt_suku");
-    txt_nosbkri = line("txt_nosbkri");
-    txt_skgantinama = line("txt_skgantinama");
-    txt_namalama = line("txt_namalama");
-    txt_skppt = line("txt_skppt");
-    txt_NIOasing = line("txt_NIOasing");
-    txt_kelainan = line("txt_kelainan");
-    txt_tmptinggal = combo("txt_tmptinggal");
-    txt_tempatskrg = line("txt_tempatskrg");
-    txt_namabpk = line("txt_namabpk");
-    txt_indukbpk = line("txt_indukbpk");
-    txt_ktpbpk = line("txt_ktpbpk");
-    txt_alamatbpk = line("txt_alamatbpk");
-    txt_namaibu = line("txt_namaibu");
-    txt_ktpibu = line("txt_ktpibu");
-    txt_indukibu = line("txt_indukibu");
-    txt_alamatibu = line("txt_alamatibu");
-    txt_posisi = combo("txt_posisi");
-    txt_folder = line("txt_folder");
-    txt_ket1 = line("txt_ket1", QStringLiteral("Keterangan diisi maksimal 50 carakter"));
-    txt_file = line("txt_file");
-    txt_exe = combo("txt_exe");
-    txt_ttd = line("txt_ttd");
-    txt_ettd = combo("txt_ettd");
+    txt_nokk = ui::bindField(line("txt_nokk"), resident, P::NoKK);
+    txt_urutkk = ui::bindField(combo("txt_urutkk"), resident, P::UrutKK);
+    TXT_NAMA = ui::bindField(line("TXT_NAMA"), resident, P::Nama);
+    txt_gelardpn = ui::bindField(combo("txt_gelardpn"), resident, P::GelarDepan);
+    txt_gelarblk = ui::bindField(combo("txt_gelarblk"), resident, P::GelarBelakang);
+    txt_tempatlhr = ui::bindField(combo("txt_tempatlhr"), resident, P::TempatLahir);
+    txt_tgllhr = ui::bindField(line("txt_tgllhr"), resident, P::TanggalLahir);
+    txt_kelamin = ui::notStored(combo("txt_kelamin"));   // the list's name of the stored code
+    txt_darah = ui::bindField(combo("txt_darah"), resident, P::GolDarah);
+    txt_noakte = ui::bindField(line("txt_noakte"), resident, P::NoAkteKelahiran);
+    txt_agama = ui::bindField(combo("txt_agama"), resident, P::Agama);
+    txt_status = ui::bindField(combo("txt_status"), resident, P::Status);
+    txt_nostatus = ui::bindField(line("txt_nostatus", QStringLiteral("Nomor Surat Kawin / Cerai")),
+                                 resident, P::NoStatus);
+    TXT_ALAMAT = ui::bindField(line("TXT_ALAMAT"), resident, P::Alamat);
+    txt_rt = ui::bindField(line("txt_rt"), resident, P::RT);
+    txt_rw = ui::bindField(line("txt_rw"), resident, P::RW);
+    txt_dukuh = ui::bindField(combo("txt_dukuh"), resident, P::Dukuh);
+    txt_desa = ui::bindField(line("txt_desa"), resident, P::Desa);
+    txt_kecamatan = ui::bindField(line("txt_kecamatan"), resident, P::Kecamatan);
+    txt_kabupaten = ui::bindField(line("txt_kabupaten"), resident, P::Kabupaten);
+    txt_propinsi = ui::bindField(line("txt_propinsi"), resident, P::Propinsi);
+    txt_kodepos = ui::bindField(line("txt_kodepos"), resident, P::KodePOS);
+    txt_pendidikan = ui::bindField(combo("txt_pendidikan"), resident, P::Pendidikan);
+    txt_tempatdidik = ui::bindField(line("txt_tempatdidik", QStringLiteral("Nama Sekolahan Terakhir")),
+                                    resident, P::SekolahTerakhir);
+    txt_pekerjaan = ui::bindField(combo("txt_pekerjaan"), resident, P::Pekerjaan);
+    txt_tempatkerja = ui::bindField(line("txt_tempatkerja", QStringLiteral("Tempat Bekerja")),
+                                    resident, P::TempatKerja);
+    txt_warga = ui::bindField(combo("txt_warga"), resident, P::Kewargaan);
+    txt_suku = ui::bindField(combo("txt_suku"), resident, P::Suku);
+    txt_nosbkri = ui::bindField(line("txt_nosbkri"), resident, P::NoSBKRI);
+    txt_skgantinama = ui::bindField(line("txt_skgantinama"), resident, P::SKGantiNama);
+    txt_namalama = ui::bindField(line("txt_namalama"), resident, P::NamaLama);
+    txt_skppt = ui::bindField(line("txt_skppt"), resident, P::NoSKPPT);
+    txt_NIOasing = ui::bindField(line("txt_NIOasing"), resident, P::NoIndukAsing);
+    txt_kelainan = ui::bindField(line("txt_kelainan"), resident, P::KelainanKhusus);
+    txt_tmptinggal = ui::bindField(combo("txt_tmptinggal"), resident, P::StatusTinggal);
+    txt_tempatskrg = ui::bindField(line("txt_tempatskrg"), resident, P::TinggalSekarang);
+    txt_namabpk = ui::bindField(line("txt_namabpk"), resident, P::NamaBapak);
+    txt_indukbpk = ui::bindField(line("txt_indukbpk"), resident, P::NoIndukBapak);
+    txt_ktpbpk = ui::bindField(line("txt_ktpbpk"), resident, P::NoKTPBapak);
+    txt_alamatbpk = ui::bindField(line("txt_alamatbpk"), resident, P::AlamatBapak);
+    txt_namaibu = ui::bindField(line("txt_namaibu"), resident, P::NamaIbu);
+    txt_ktpibu = ui::bindField(line("txt_ktpibu"), resident, P::NIKIbu);
+    txt_indukibu = ui::bindField(line("txt_indukibu"), resident, P::NoIndukIbu);
+    txt_alamatibu = ui::bindField(line("txt_alamatibu"), resident, P::AlamatIbu);
+    txt_posisi = ui::notStored(combo("txt_posisi"));   // the entry at the stored place
+    txt_folder = ui::bindField(line("txt_folder"), resident, P::FolderPhotoDanTTD);
+    // No step of the form keeps the remark.
+    txt_ket1 = ui::notStored(line("txt_ket1", QStringLiteral("Keterangan diisi maksimal 50 carakter")));
+    txt_file = ui::bindField(line("txt_file"), resident, P::FilePhoto);
+    txt_exe = ui::bindField(combo("txt_exe"), resident, P::FilePhoto);
+    txt_ttd = ui::bindField(line("txt_ttd"), resident, P::FileTTD);
+    txt_ettd = ui::bindField(combo("txt_ettd"), resident, P::FileTTD);
     for (QWidget* w : std::initializer_list<QWidget*>{txt_file, txt_exe, txt_ttd, txt_ettd}) w->hide();
     Image1 = new ui::PictureBox(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -172,25 +183,25 @@ void Frm_Meninggal::buildControls() {
     txt_tglmati->setObjectName(QStringLiteral("txt_tglmati"));
     txt_tglmati->setAllowEmpty(true);
     txt_tglmati->setValue(QDate(2009, 5, 31));   // design date: replaced by the first activation
-    txt_jammati = line("txt_jammati");
+    txt_jammati = ui::bindField(line("txt_jammati"), death, M::JamMeninggal);
     ui::selectOnFocus(txt_jammati);   // free text: typing replaces the proposed time
-    txt_ninggal = combo("txt_ninggal");
-    txt_sebab = combo("txt_sebab");
-    txt_penentu = combo("txt_penentu");
-    txt_kubur = combo("txt_kubur");
+    txt_ninggal = ui::bindField(combo("txt_ninggal"), death, M::TempatMeninggal);
+    txt_sebab = ui::bindField(combo("txt_sebab"), death, M::SebabMeninggal);
+    txt_penentu = ui::bindField(combo("txt_penentu"), death, M::Penentu);
+    txt_kubur = ui::bindField(combo("txt_kubur"), death, M::Penguburan);
 
-    txt_nikpelapor = line("txt_nikpelapor");
-    txt_pelapor = line("txt_pelapor");
-    txt_hubungan = combo("txt_hubungan");
-    txt_tmplap = line("txt_tmplap");
-    txt_tgllap = line("txt_tgllap");
-    txt_kerjalap = line("txt_kerjalap");
-    txt_almlap = line("txt_almlap");
+    txt_nikpelapor = ui::bindField(line("txt_nikpelapor"), witnesses, SaksiMati::NIKPelapor);
+    txt_pelapor = ui::bindField(line("txt_pelapor"), death, M::Pelapor);
+    txt_hubungan = ui::bindField(combo("txt_hubungan"), death, M::HubunganPelapor);
+    txt_tmplap = ui::bindField(line("txt_tmplap"), witnesses, SaksiMati::TempatLahirPelapor);
+    txt_tgllap = ui::bindField(line("txt_tgllap"), witnesses, SaksiMati::TanggalLahirPelapor);
+    txt_kerjalap = ui::bindField(line("txt_kerjalap"), witnesses, SaksiMati::PekerjaanPelapor);
+    txt_almlap = ui::bindField(line("txt_almlap"), witnesses, SaksiMati::AlamatPelapor);
     for (QLineEdit* hidden : {txt_tmplap, txt_tgllap, txt_kerjalap, txt_almlap}) hidden->hide();
-    txt_niksaksi1 = line("txt_niksaksi1");
-    txt_namasaksi1 = line("txt_namasaksi1");
-    txt_niksaksi2 = line("txt_niksaksi2");
-    txt_namasaksi2 = line("txt_namasaksi2");
+    txt_niksaksi1 = ui::bindField(line("txt_niksaksi1"), witnesses, SaksiMati::NIKSaksi1);
+    txt_namasaksi1 = ui::bindField(line("txt_namasaksi1"), witnesses, SaksiMati::NamaSaksi1);
+    txt_niksaksi2 = ui::bindField(line("txt_niksaksi2"), witnesses, SaksiMati::NIKSaksi2);
+    txt_namasaksi2 = ui::bindField(line("txt_namasaksi2"), witnesses, SaksiMati::NamaSaksi2);
     idboxes::nik({txt_KTP, txt_nokk, txt_ktpbpk, txt_ktpibu, txt_nikpelapor, txt_niksaksi1, txt_niksaksi2});
     idboxes::photoFiles({txt_file, txt_ttd});
     Command1 = button("Command1", QStringLiteral("Pelapor"), QStringLiteral("Cari data Pelapor"));

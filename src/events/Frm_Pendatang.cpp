@@ -39,6 +39,7 @@
 #include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/PictureClipboard.h"
@@ -81,7 +82,13 @@ Menu_Utama* Frm_Pendatang::menu() { return forms::find<Menu_Utama>(); }
 // Controls
 
 void Frm_Pendatang::buildControls() {
+    namespace P = Penduduk;
+    namespace D = Pendatang;
     ui::FormBuilder make(this);
+    // The newcomer's boxes go into the register row and the arrival row alike (the same widths
+    // at 0-55); the origin boxes into the copy in the move file.
+    const db::TableLayout& resident = layouts::penduduk();
+    const db::TableLayout& arrival = layouts::pendatang();
     auto label = [&](const char* name, const QString& caption) { return make.label(name, caption); };
     auto line = [&](const char* name, const QString& tip = {}) {
         return tip.isEmpty() ? make.line(name) : make.line(name, tip);
@@ -129,69 +136,85 @@ void Frm_Pendatang::buildControls() {
     l_jam = ui::FormBuilder(this).clock("l_jam");
 
     // The newcomer.
-    txt_Induk = line("txt_Induk");
-    txt_KTP = line("txt_KTP");
+    txt_Induk = ui::bindField(line("txt_Induk"), resident, P::NoInduk);
+    txt_KTP = ui::bindField(line("txt_KTP"), resident, P::KTP);
     txt_KTP->setMinimumWidth(150);
-    TXT_NAMA = line("TXT_NAMA", QStringLiteral("Isikan nama pendatang"));
-    txt_gelardpn = combo("txt_gelardpn", QStringLiteral("Gelar Depan Pendatang"));
-    txt_gelarblk = combo("txt_gelarblk", QStringLiteral("Gelar Belakang Pendatang"));
-    txt_tempatlhr = combo("txt_tempatlhr", QStringLiteral("Tempat Lahir yang datang"));
+    TXT_NAMA = ui::bindField(line("TXT_NAMA", QStringLiteral("Isikan nama pendatang")), resident, P::Nama);
+    txt_gelardpn = ui::bindField(combo("txt_gelardpn", QStringLiteral("Gelar Depan Pendatang")),
+                                 resident, P::GelarDepan);
+    txt_gelarblk = ui::bindField(combo("txt_gelarblk", QStringLiteral("Gelar Belakang Pendatang")),
+                                 resident, P::GelarBelakang);
+    txt_tempatlhr = ui::bindField(combo("txt_tempatlhr", QStringLiteral("Tempat Lahir yang datang")),
+                                  resident, P::TempatLahir);
     txt_tgllhr = date("txt_tgllhr", QStringLiteral("Tanggal lahir"));
-    txt_kelamin = combo("txt_kelamin", QStringLiteral("Jenis Kelamin [L/P]"));
-    txt_darah = combo("txt_darah", QStringLiteral("Golongan darah"));
-    txt_noakte = line("txt_noakte", QStringLiteral("No Akta Kelahiran"));
-    txt_agama = combo("txt_agama", QStringLiteral("Agama"));
-    txt_status = combo("txt_status", QStringLiteral("Status Perkawinan"));
-    txt_nostatus = line("txt_nostatus", QStringLiteral("Nomor Surat Kawin / Cerai"));
-    txt_tglnikah = line("txt_tglnikah", QStringLiteral("Tanggal Surat Kawin / Cerai"));
+    txt_kelamin = ui::notStored(combo("txt_kelamin", QStringLiteral("Jenis Kelamin [L/P]")));   // its code is kept
+    txt_darah = ui::bindField(combo("txt_darah", QStringLiteral("Golongan darah")), resident, P::GolDarah);
+    txt_noakte = ui::bindField(line("txt_noakte", QStringLiteral("No Akta Kelahiran")),
+                               resident, P::NoAkteKelahiran);
+    txt_agama = ui::bindField(combo("txt_agama", QStringLiteral("Agama")), resident, P::Agama);
+    txt_status = ui::bindField(combo("txt_status", QStringLiteral("Status Perkawinan")), resident, P::Status);
+    txt_nostatus = ui::bindField(line("txt_nostatus", QStringLiteral("Nomor Surat Kawin / Cerai")),
+                                 resident, P::NoStatus);
+    txt_tglnikah = ui::bindField(line("txt_tglnikah", QStringLiteral("Tanggal Surat Kawin / Cerai")),
+                                 resident, P::NoStatus);
     txt_nostatus->setPlaceholderText(QStringLiteral("No. Surat"));
     txt_tglnikah->setPlaceholderText(QStringLiteral("Tgl Surat"));
-    txt_pendidikan = combo("txt_pendidikan", QStringLiteral("Pendidikan Terakhir"));
-    txt_tempatdidik = line("txt_tempatdidik", QStringLiteral("Nama Sekolahan Terakhir"));
-    txt_pekerjaan = combo("txt_pekerjaan", QStringLiteral("Pekerjaan pendatang"));
-    txt_tempatkerja = line("txt_tempatkerja", QStringLiteral("Tempat Bekerja"));
-    txt_warga = combo("txt_warga", QStringLiteral("Kewarganegaraan"));
-    txt_suku = combo("txt_suku", QStringLiteral("Suku"));
-    txt_kelainan = combo("txt_kelainan", QStringLiteral("Kelainan khusus yang dimiliki"));
-    txt_nosbkri = line("txt_nosbkri");
-    txt_skppt = line("txt_skppt");
-    txt_NIOasing = line("txt_NIOasing");
-    txt_tempatasal = line("txt_tempatasal");
+    txt_pendidikan = ui::bindField(combo("txt_pendidikan", QStringLiteral("Pendidikan Terakhir")),
+                                   resident, P::Pendidikan);
+    txt_tempatdidik = ui::bindField(line("txt_tempatdidik", QStringLiteral("Nama Sekolahan Terakhir")),
+                                    resident, P::SekolahTerakhir);
+    txt_pekerjaan = ui::bindField(combo("txt_pekerjaan", QStringLiteral("Pekerjaan pendatang")),
+                                  resident, P::Pekerjaan);
+    txt_tempatkerja = ui::bindField(line("txt_tempatkerja", QStringLiteral("Tempat Bekerja")),
+                                    resident, P::TempatKerja);
+    txt_warga = ui::bindField(combo("txt_warga", QStringLiteral("Kewarganegaraan")), resident, P::Kewargaan);
+    txt_suku = ui::bindField(combo("txt_suku", QStringLiteral("Suku")), resident, P::Suku);
+    txt_kelainan = ui::bindField(combo("txt_kelainan", QStringLiteral("Kelainan khusus yang dimiliki")),
+                                 resident, P::KelainanKhusus);
+    txt_nosbkri = ui::bindField(line("txt_nosbkri"), resident, P::NoSBKRI);
+    txt_skppt = ui::bindField(line("txt_skppt"), resident, P::NoSKPPT);
+    txt_NIOasing = ui::bindField(line("txt_NIOasing"), resident, P::NoIndukAsing);
+    txt_tempatasal = ui::bindField(line("txt_tempatasal"), arrival, D::AlamatAsal);
 
     // Parents.
-    txt_indukbpk = line("txt_indukbpk", QStringLiteral("No Induk Bapak"));
-    txt_ktpbpk = line("txt_ktpbpk", QStringLiteral("NIK Bapak"));
-    txt_namabpk = line("txt_namabpk", QStringLiteral("Nama Bapak"));
-    txt_alamatbpk = line("txt_alamatbpk", QStringLiteral("Alamat Bapak"));
-    txt_indukibu = line("txt_indukibu", QStringLiteral("Induk Ibu"));
-    txt_ktpibu = line("txt_ktpibu", QStringLiteral("NIK Ibu"));
-    txt_namaibu = line("txt_namaibu", QStringLiteral("Nama Ibu"));
-    txt_alamatibu = line("txt_alamatibu", QStringLiteral("Alamat Ibu"));
+    txt_indukbpk = ui::bindField(line("txt_indukbpk", QStringLiteral("No Induk Bapak")),
+                                 resident, P::NoIndukBapak);
+    txt_ktpbpk = ui::bindField(line("txt_ktpbpk", QStringLiteral("NIK Bapak")), resident, P::NoKTPBapak);
+    txt_namabpk = ui::bindField(line("txt_namabpk", QStringLiteral("Nama Bapak")), resident, P::NamaBapak);
+    txt_alamatbpk = ui::bindField(line("txt_alamatbpk", QStringLiteral("Alamat Bapak")),
+                                  resident, P::AlamatBapak);
+    txt_indukibu = ui::bindField(line("txt_indukibu", QStringLiteral("Induk Ibu")), resident, P::NoIndukIbu);
+    txt_ktpibu = ui::bindField(line("txt_ktpibu", QStringLiteral("NIK Ibu")), resident, P::NIKIbu);
+    txt_namaibu = ui::bindField(line("txt_namaibu", QStringLiteral("Nama Ibu")), resident, P::NamaIbu);
+    txt_alamatibu = ui::bindField(line("txt_alamatibu", QStringLiteral("Alamat Ibu")),
+                                  resident, P::AlamatIbu);
     Image3 = picture("Image3");
     Image4 = picture("Image4");
 
     // Domicile.
-    txt_nokk = line("txt_nokk");
-    txt_urutkk = combo("txt_urutkk");
-    txt_posisi = combo("txt_posisi");
-    TXT_ALAMAT = line("TXT_ALAMAT");
-    txt_rt = combo("txt_rt");
-    txt_rw = combo("txt_rw");
-    txt_dukuh = combo("txt_dukuh");
-    txt_desa = line("txt_desa");
-    txt_kecamatan = line("txt_kecamatan");
-    txt_kabupaten = line("txt_kabupaten");
-    txt_propinsi = line("txt_propinsi");
-    txt_kodepos = line("txt_kodepos");
+    txt_nokk = ui::bindField(line("txt_nokk"), resident, P::NoKK);
+    txt_urutkk = ui::bindField(combo("txt_urutkk"), resident, P::UrutKK);
+    txt_posisi = ui::notStored(combo("txt_posisi"));   // its entry's place is kept
+    TXT_ALAMAT = ui::bindField(line("TXT_ALAMAT"), resident, P::Alamat);
+    txt_rt = ui::bindField(combo("txt_rt"), resident, P::RT);
+    txt_rw = ui::bindField(combo("txt_rw"), resident, P::RW);
+    txt_dukuh = ui::bindField(combo("txt_dukuh"), resident, P::Dukuh);
+    txt_desa = ui::bindField(line("txt_desa"), resident, P::Desa);
+    txt_kecamatan = ui::bindField(line("txt_kecamatan"), resident, P::Kecamatan);
+    txt_kabupaten = ui::bindField(line("txt_kabupaten"), resident, P::Kabupaten);
+    txt_propinsi = ui::bindField(line("txt_propinsi"), resident, P::Propinsi);
+    txt_kodepos = ui::bindField(line("txt_kodepos"), resident, P::KodePOS);
     for (QLineEdit* own : {txt_desa, txt_kecamatan, txt_kabupaten, txt_propinsi}) own->setReadOnly(true);
-    txt_rumah = line("txt_rumah");
-    txt_ket1 = line("txt_ket1", QStringLiteral("No. Suat keterangan bahwa orang tersebut telah diterima "
-                                               "[asal surat kabupaten/RT/lainnya]"));
-    txt_folder = line("txt_folder", QStringLiteral("Folder Photo"));
-    txt_file = line("txt_file", QStringLiteral("File Photo"));
-    txt_exe = combo("txt_exe");
-    txt_ttd = line("txt_ttd", QStringLiteral("File Tanda tangan"));
-    txt_ettd = combo("txt_ettd");
+    txt_rumah = ui::bindField(line("txt_rumah"), arrival, D::TinggalDiRumah);
+    txt_ket1 = ui::bindField(line("txt_ket1", QStringLiteral("No. Suat keterangan bahwa orang tersebut telah "
+                                                             "diterima [asal surat kabupaten/RT/lainnya]")),
+                             resident, P::Keterangan);
+    txt_folder = ui::bindField(line("txt_folder", QStringLiteral("Folder Photo")),
+                               resident, P::FolderPhotoDanTTD);
+    txt_file = ui::bindField(line("txt_file", QStringLiteral("File Photo")), resident, P::FilePhoto);
+    txt_exe = ui::bindField(combo("txt_exe"), resident, P::FilePhoto);
+    txt_ttd = ui::bindField(line("txt_ttd", QStringLiteral("File Tanda tangan")), resident, P::FileTTD);
+    txt_ettd = ui::bindField(combo("txt_ettd"), resident, P::FileTTD);
     idboxes::nik({txt_KTP, txt_ktpbpk, txt_ktpibu, txt_nokk});
     idboxes::photoFiles({txt_file, txt_ttd});
     c_utofile = make.check3("c_utofile", QStringLiteral("Nama File Foto dan ttd Automatis"),
@@ -203,29 +226,29 @@ void Frm_Pendatang::buildControls() {
     DBGrid1->setMinimumHeight(80);
 
     // Origin and moving letter.
-    t_neg7 = line("t_neg7", QStringLiteral("Negara Asal"));
+    t_neg7 = ui::bindField(line("t_neg7", QStringLiteral("Negara Asal")), arrival, P::NoIndukAsing);
     t_neg7->setText(QStringLiteral("Indonesia"));
-    t_prop7 = combo("t_prop7", QStringLiteral("Propinsi Asal"));
-    t_propin7 = combo("t_propin7");
+    t_prop7 = ui::bindField(combo("t_prop7", QStringLiteral("Propinsi Asal")), arrival, P::Propinsi);
+    t_propin7 = ui::notStored(combo("t_propin7"));   // the code of the province chosen
     t_propin7->hide();
-    t_kab7 = combo("t_kab7", QStringLiteral("Kabupaten Asal"));
-    t_kec7 = combo("t_kec7", QStringLiteral("Kecamatan Asal"));
-    ket_desa7 = combo("ket_desa7");
+    t_kab7 = ui::bindField(combo("t_kab7", QStringLiteral("Kabupaten Asal")), arrival, P::Kabupaten);
+    t_kec7 = ui::bindField(combo("t_kec7", QStringLiteral("Kecamatan Asal")), arrival, P::Kecamatan);
+    ket_desa7 = ui::notStored(combo("ket_desa7"));   // a word of the origin line
     ket_desa7->addItems({QStringLiteral("Ds."), QStringLiteral("Kel.")});
     ket_desa7->setCurrentIndex(0);
     ket_desa7->setMinimumContentsLength(4);
-    t_desa7 = combo("t_desa7", QStringLiteral("Desa Asal"));
-    t_dukuh7 = combo("t_dukuh7", QStringLiteral("Dukuh Asal"));
-    t_rt7 = line("t_rt7", QStringLiteral("RT Asal"));
-    t_rw7 = line("t_rw7", QStringLiteral("RW asal"));
+    t_desa7 = ui::bindField(combo("t_desa7", QStringLiteral("Desa Asal")), arrival, P::Desa);
+    t_dukuh7 = ui::bindField(combo("t_dukuh7", QStringLiteral("Dukuh Asal")), arrival, P::Dukuh);
+    t_rt7 = ui::bindField(line("t_rt7", QStringLiteral("RT Asal")), arrival, P::RT);
+    t_rw7 = ui::bindField(line("t_rw7", QStringLiteral("RW asal")), arrival, P::RW);
     t_al7 = rich("t_al7");
     t_kkasal = rich("t_kkasal");
     t_nkkasal = rich("t_nkkasal");
     nik_kkASAL = rich("nik_kkASAL");
     txt_tglSurat = date("txt_tglSurat");
-    txt_nosurat = line("txt_nosurat");
-    txt_alasan = combo("txt_alasan");
-    l_ud = line("l_ud");
+    txt_nosurat = ui::bindField(line("txt_nosurat"), arrival, D::NoSuratPindah);
+    txt_alasan = ui::bindField(combo("txt_alasan"), arrival, D::AlasanDatang);
+    l_ud = ui::notStored(line("l_ud"));   // the running part of the arrival letter's number
     l_ud->setMaximumWidth(70);
 
     // Buttons.

@@ -33,6 +33,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
@@ -72,7 +73,12 @@ Menu_Utama* Frm_pindah::menu() { return forms::find<Menu_Utama>(); }
 // Controls
 
 void Frm_pindah::buildControls() {
+    namespace P = Penduduk;
     ui::FormBuilder make(this);
+    // The leaving resident's boxes show his register row; the destination goes into the
+    // departure row and its copy in the move file.
+    const db::TableLayout& resident = layouts::penduduk();
+    const db::TableLayout& departure = layouts::pindah();
     // The lists of this form are a little narrower than the builder's default.
     const auto combo = [&](const char* name) {
         QComboBox* c = make.combo(name);
@@ -98,50 +104,53 @@ void Frm_pindah::buildControls() {
     Label23 = make.label("Label23", QStringLiteral("Kec."));
 
     // The leaving resident.
-    txt_Induk = make.line("txt_Induk", QStringLiteral("Isikan Induk Desa lalu Enter"));
-    txt_KTP = make.line("txt_KTP", QStringLiteral("Isikan No KTP lalu Enter"));
+    txt_Induk = make.line("txt_Induk", resident, P::NoInduk, QStringLiteral("Isikan Induk Desa lalu Enter"));
+    txt_KTP = make.line("txt_KTP", resident, P::KTP, QStringLiteral("Isikan No KTP lalu Enter"));
     txt_Induk->setStyleSheet(yellow);
     txt_KTP->setStyleSheet(yellow);
     txt_KTP->setMinimumWidth(150);
-    txt_nokk = make.line("txt_nokk");
-    txt_NamaKK = make.line("txt_NamaKK");
-    txt_urutkk = combo("txt_urutkk");
-    txt_posisi = combo("txt_posisi");
-    TXT_NAMA = make.line("TXT_NAMA");
-    txt_gelardpn = combo("txt_gelardpn");
-    txt_gelarblk = combo("txt_gelarblk");
-    txt_tempatlhr = combo("txt_tempatlhr");
-    txt_tgllhr = make.line("txt_tgllhr");
-    txt_noakte = make.line("txt_noakte");
-    TXT_ALAMAT = make.line("TXT_ALAMAT");
-    txt_dukuh = combo("txt_dukuh");
-    txt_rt = make.line("txt_rt");
-    txt_rw = make.line("txt_rw");
-    txt_desa = make.line("txt_desa");
-    txt_darah = combo("txt_darah");
-    txt_pekerjaan = combo("txt_pekerjaan");
-    txt_tempatkerja = make.line("txt_tempatkerja", QStringLiteral("Tempat Bekerja"));
-    txt_status = combo("txt_status");
-    txt_nostatus = make.line("txt_nostatus", QStringLiteral("Nomor Surat Kawin / Cerai"));
-    txt_pendidikan = combo("txt_pendidikan");
-    txt_tempatdidik = make.line("txt_tempatdidik", QStringLiteral("Nama Sekolahan Terakhir"));
-    txt_agama = combo("txt_agama");
-    txt_suku = combo("txt_suku");
-    txt_kelamin = combo("txt_kelamin");
-    txt_warga = combo("txt_warga");
-    txt_nosbkri = make.line("txt_nosbkri");
-    txt_skgantinama = make.line("txt_skgantinama");
-    txt_namalama = make.line("txt_namalama");
-    txt_skppt = make.line("txt_skppt");
-    txt_NIOasing = make.line("txt_NIOasing");
-    txt_tempatskrg = make.line("txt_tempatskrg");
-    txt_tujuan = make.line("txt_tujuan");
+    txt_nokk = make.line("txt_nokk", resident, P::NoKK);
+    txt_NamaKK = make.line("txt_NamaKK", resident, P::Nama);
+    txt_urutkk = ui::bindField(combo("txt_urutkk"), resident, P::UrutKK);
+    txt_posisi = ui::notStored(combo("txt_posisi"));   // the entry at the stored place
+    TXT_NAMA = make.line("TXT_NAMA", resident, P::Nama);
+    txt_gelardpn = ui::bindField(combo("txt_gelardpn"), resident, P::GelarDepan);
+    txt_gelarblk = ui::bindField(combo("txt_gelarblk"), resident, P::GelarBelakang);
+    txt_tempatlhr = ui::bindField(combo("txt_tempatlhr"), resident, P::TempatLahir);
+    txt_tgllhr = make.line("txt_tgllhr", resident, P::TanggalLahir);
+    txt_noakte = make.line("txt_noakte", resident, P::NoAkteKelahiran);
+    TXT_ALAMAT = make.line("TXT_ALAMAT", resident, P::Alamat);
+    txt_dukuh = ui::bindField(combo("txt_dukuh"), resident, P::Dukuh);
+    txt_rt = make.line("txt_rt", resident, P::RT);
+    txt_rw = make.line("txt_rw", resident, P::RW);
+    txt_desa = make.line("txt_desa", resident, P::Desa);
+    txt_darah = ui::bindField(combo("txt_darah"), resident, P::GolDarah);
+    txt_pekerjaan = ui::bindField(combo("txt_pekerjaan"), resident, P::Pekerjaan);
+    txt_tempatkerja = make.line("txt_tempatkerja", resident, P::TempatKerja,
+                                QStringLiteral("Tempat Bekerja"));
+    txt_status = ui::bindField(combo("txt_status"), resident, P::Status);
+    txt_nostatus = make.line("txt_nostatus", resident, P::NoStatus,
+                             QStringLiteral("Nomor Surat Kawin / Cerai"));
+    txt_pendidikan = ui::bindField(combo("txt_pendidikan"), resident, P::Pendidikan);
+    txt_tempatdidik = make.line("txt_tempatdidik", resident, P::SekolahTerakhir,
+                                QStringLiteral("Nama Sekolahan Terakhir"));
+    txt_agama = ui::bindField(combo("txt_agama"), resident, P::Agama);
+    txt_suku = ui::bindField(combo("txt_suku"), resident, P::Suku);
+    txt_kelamin = ui::notStored(combo("txt_kelamin"));   // the list's name of the stored code
+    txt_warga = ui::bindField(combo("txt_warga"), resident, P::Kewargaan);
+    txt_nosbkri = make.line("txt_nosbkri", resident, P::NoSBKRI);
+    txt_skgantinama = make.line("txt_skgantinama", resident, P::SKGantiNama);
+    txt_namalama = make.line("txt_namalama", resident, P::NamaLama);
+    txt_skppt = make.line("txt_skppt", resident, P::NoSKPPT);
+    txt_NIOasing = make.line("txt_NIOasing", resident, P::NoIndukAsing);
+    txt_tempatskrg = make.line("txt_tempatskrg", resident, P::TinggalSekarang);
+    txt_tujuan = make.line("txt_tujuan", departure, Pindah::Tujuan);
     txt_tujuan->setReadOnly(true);
-    txt_kecamatan = make.line("txt_kecamatan");
-    txt_kabupaten = make.line("txt_kabupaten");
-    txt_propinsi = make.line("txt_propinsi");
-    txt_kodepos = make.line("txt_kodepos");
-    txt_tmptinggal = combo("txt_tmptinggal");
+    txt_kecamatan = make.line("txt_kecamatan", resident, P::Kecamatan);
+    txt_kabupaten = make.line("txt_kabupaten", resident, P::Kabupaten);
+    txt_propinsi = make.line("txt_propinsi", resident, P::Propinsi);
+    txt_kodepos = make.line("txt_kodepos", resident, P::KodePOS);
+    txt_tmptinggal = ui::bindField(combo("txt_tmptinggal"), resident, P::StatusTinggal);
     for (QWidget* w : std::initializer_list<QWidget*>{txt_kecamatan, txt_kabupaten, txt_propinsi,
                                                        txt_kodepos, txt_tmptinggal})
         w->hide();
@@ -149,24 +158,25 @@ void Frm_pindah::buildControls() {
         e->setEnabled(false);
 
     // Parents and hidden details.
-    txt_indukbpk = make.line("txt_indukbpk");
-    txt_ktpbpk = make.line("txt_ktpbpk");
-    txt_namabpk = make.line("txt_namabpk");
-    txt_indukibu = make.line("txt_indukibu");
-    txt_ktpibu = make.line("txt_ktpibu");
-    txt_namaibu = make.line("txt_namaibu");
-    txt_alamatbpk = make.line("txt_alamatbpk");
-    txt_alamatibu = make.line("txt_alamatibu");
-    txt_kelainan = make.line("txt_kelainan");
-    txt_ket1 = make.line("txt_ket1", QStringLiteral("Keterangan diisi maksimal 50 carakter"));
-    txt_folder = make.line("txt_folder");
+    txt_indukbpk = make.line("txt_indukbpk", resident, P::NoIndukBapak);
+    txt_ktpbpk = make.line("txt_ktpbpk", resident, P::NoKTPBapak);
+    txt_namabpk = make.line("txt_namabpk", resident, P::NamaBapak);
+    txt_indukibu = make.line("txt_indukibu", resident, P::NoIndukIbu);
+    txt_ktpibu = make.line("txt_ktpibu", resident, P::NIKIbu);
+    txt_namaibu = make.line("txt_namaibu", resident, P::NamaIbu);
+    txt_alamatbpk = make.line("txt_alamatbpk", resident, P::AlamatBapak);
+    txt_alamatibu = make.line("txt_alamatibu", resident, P::AlamatIbu);
+    txt_kelainan = make.line("txt_kelainan", resident, P::KelainanKhusus);
+    // No step of the form keeps the remark.
+    txt_ket1 = ui::notStored(make.line("txt_ket1", QStringLiteral("Keterangan diisi maksimal 50 carakter")));
+    txt_folder = make.line("txt_folder", resident, P::FolderPhotoDanTTD);
     txt_folder->setEnabled(false);
-    txt_file = make.line("txt_file");
-    txt_exe = combo("txt_exe");
-    txt_ttd = make.line("txt_ttd");
+    txt_file = make.line("txt_file", resident, P::FilePhoto);
+    txt_exe = ui::bindField(combo("txt_exe"), resident, P::FilePhoto);
+    txt_ttd = make.line("txt_ttd", resident, P::FileTTD);
     idboxes::nik({txt_KTP, txt_nokk, txt_ktpbpk, txt_ktpibu});
     idboxes::photoFiles({txt_file, txt_ttd});
-    txt_ettd = combo("txt_ettd");
+    txt_ettd = ui::bindField(combo("txt_ettd"), resident, P::FileTTD);
     for (QWidget* w : std::initializer_list<QWidget*>{txt_alamatbpk, txt_alamatibu, txt_kelainan,
                                                        txt_ket1, txt_folder, txt_file, txt_exe,
                                                        txt_ttd, txt_ettd})
@@ -175,21 +185,21 @@ void Frm_pindah::buildControls() {
     // The move and its destination.
     txt_tglpindah = make.date("txt_tglpindah");
     txt_tglpindah->setValue(kCreated);
-    txt_sebab = combo("txt_sebab");
-    t_neg7 = make.line("t_neg7");
+    txt_sebab = ui::bindField(combo("txt_sebab"), departure, Pindah::AlasanPindah);
+    t_neg7 = make.line("t_neg7", departure, P::NoIndukAsing);
     t_neg7->setText(QStringLiteral("Indonesia"));
-    t_prop7 = combo("t_prop7");
-    t_propin7 = combo("t_propin7");
+    t_prop7 = ui::bindField(combo("t_prop7"), departure, P::Propinsi);
+    t_propin7 = ui::notStored(combo("t_propin7"));   // the code of the province chosen
     t_propin7->hide();
-    t_kab7 = combo("t_kab7");
-    t_kec7 = combo("t_kec7");
-    ket_desa7 = combo("ket_desa7");
+    t_kab7 = ui::bindField(combo("t_kab7"), departure, P::Kabupaten);
+    t_kec7 = ui::bindField(combo("t_kec7"), departure, P::Kecamatan);
+    ket_desa7 = ui::notStored(combo("ket_desa7"));   // a word of the destination line
     ui::setComboItems(ket_desa7, {QStringLiteral("Ds."), QStringLiteral("Kel.")});
     ket_desa7->setEditText(QStringLiteral("Ds."));
-    t_desa7 = combo("t_desa7");
-    t_dukuh7 = combo("t_dukuh7");
-    t_rt7 = make.line("t_rt7");
-    t_rw7 = make.line("t_rw7");
+    t_desa7 = ui::bindField(combo("t_desa7"), departure, P::Desa);
+    t_dukuh7 = ui::bindField(combo("t_dukuh7"), departure, P::Dukuh);
+    t_rt7 = make.line("t_rt7", departure, P::RT);
+    t_rw7 = make.line("t_rw7", departure, P::RW);
     // The street box stands over a slot of the layout of its resting height; opened, it grows
     // over what lies below it, so the window keeps its size.
     alSlot_ = new QWidget(this);
@@ -197,7 +207,7 @@ void Frm_pindah::buildControls() {
     t_al7 = new ui::RichTextBox(this);
     t_al7->setObjectName(QStringLiteral("t_al7"));
     t_al7->setTabChangesFocus(true);
-    t_pos7an = make.line("t_pos7an");
+    t_pos7an = make.line("t_pos7an", departure, P::KodePOS);
 
     // Followers, pictures, buttons.
     DBGrid1 = new ui::BoundGrid(this);

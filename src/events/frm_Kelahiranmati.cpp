@@ -32,6 +32,7 @@
 #include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
@@ -68,7 +69,9 @@ frm_Kelahiranmati::~frm_Kelahiranmati() = default;
 // Controls
 
 void frm_Kelahiranmati::buildControls() {
+    namespace L = Lahirmati;
     const ui::FormBuilder make(this);
+    const db::TableLayout& stillbirth = layouts::lahirmati();
 
     l_kode = make.label("l_kode", QStringLiteral("New"));
     l_kode->hide();
@@ -84,58 +87,58 @@ void frm_Kelahiranmati::buildControls() {
     Label9 = make.label("Label9", QStringLiteral("Kab."));
     Label31 = make.label("Label31", QStringLiteral("Prop."));
 
-    TXT_NAMA = make.line("TXT_NAMA");
-    txt_tempatlhr = make.combo("txt_tempatlhr");
+    TXT_NAMA = make.line("TXT_NAMA", stillbirth, L::Nama);
+    txt_tempatlhr = make.combo("txt_tempatlhr", stillbirth, L::TempatLahir);
     txt_tgllhr = make.date("txt_tgllhr");
     txt_tgllhr->setValue(QDate(2009, 5, 31));   // design value
-    c_kelahiran = make.combo("c_kelahiran");
-    c_anakke = make.combo("c_anakke");
-    c_bersalin = make.combo("c_bersalin");
-    c_penolong = make.combo("c_penolong");
-    txt_anak = make.combo("txt_anak");
-    TXT_ALAMAT = make.line("TXT_ALAMAT");
-    txt_dukuh = make.combo("txt_dukuh");
-    txt_rw = make.combo("txt_rw");
-    txt_rt = make.combo("txt_rt");
-    txt_desa = make.line("txt_desa");
-    txt_kecamatan = make.line("txt_kecamatan");
-    txt_kabupaten = make.line("txt_kabupaten");
-    txt_propinsi = make.line("txt_propinsi");
-    txt_kodepos = make.line("txt_kodepos");
-    txt_sebab = make.combo("txt_sebab");
-    txt_penentu = make.combo("txt_penentu");
-    txt_kubur = make.combo("txt_kubur");
-    txt_lamamati = make.combo("txt_lamamati");
+    c_kelahiran = make.combo("c_kelahiran", stillbirth, L::JenisLahir);
+    c_anakke = make.combo("c_anakke", stillbirth, L::AnakKeDalamLahir);
+    c_bersalin = make.combo("c_bersalin", stillbirth, L::TempatBersalin);
+    c_penolong = make.combo("c_penolong", stillbirth, L::Penolong);
+    txt_anak = make.combo("txt_anak", stillbirth, L::AnakKe);
+    TXT_ALAMAT = make.line("TXT_ALAMAT", stillbirth, L::Alamat);
+    txt_dukuh = make.combo("txt_dukuh", stillbirth, L::Dukuh);
+    txt_rw = make.combo("txt_rw", stillbirth, L::RW);
+    txt_rt = make.combo("txt_rt", stillbirth, L::RT);
+    txt_desa = make.line("txt_desa", stillbirth, L::Desa);
+    txt_kecamatan = make.line("txt_kecamatan", stillbirth, L::Kecamatan);
+    txt_kabupaten = make.line("txt_kabupaten", stillbirth, L::Kabupaten);
+    txt_propinsi = make.line("txt_propinsi", stillbirth, L::Propinsi);
+    txt_kodepos = make.line("txt_kodepos", stillbirth, L::KodePOS);
+    txt_sebab = make.combo("txt_sebab", stillbirth, L::SebabMati);
+    txt_penentu = make.combo("txt_penentu", stillbirth, L::PenentuMati);
+    txt_kubur = make.combo("txt_kubur", stillbirth, L::Penguburan);
+    txt_lamamati = make.combo("txt_lamamati", stillbirth, L::LamaKandungan);
     for (int i = 1; i <= 10; ++i) txt_lamamati->addItem(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
     txt_lamamati->setCurrentIndex(-1);
-    txt_kelamin = make.combo("txt_kelamin");
+    txt_kelamin = ui::notStored(make.combo("txt_kelamin"));   // its first letter's code is kept
 
-    txt_indukbpk = make.line("txt_indukbpk");
-    txt_ktpbpk = make.line("txt_ktpbpk");
-    txt_namabpk = make.line("txt_namabpk");
-    txt_wargabpk = make.combo("txt_wargabpk");
-    txt_tempatbpk = make.combo("txt_tempatbpk");
-    txt_tanggalbpk = make.line("txt_tanggalbpk");
-    txt_alamatbpk = make.line("txt_alamatbpk");
-    txt_indukibu = make.line("txt_indukibu");
-    txt_ktpibu = make.line("txt_ktpibu");
-    txt_namaibu = make.line("txt_namaibu");
-    txt_wargaibu = make.combo("txt_wargaibu");
-    txt_tempatibu = make.combo("txt_tempatibu");
-    txt_tanggalibu = make.line("txt_tanggalibu");
-    txt_alamatibu = make.line("txt_alamatibu");
+    txt_indukbpk = make.line("txt_indukbpk", stillbirth, L::NoIndukBapak);
+    txt_ktpbpk = make.line("txt_ktpbpk", stillbirth, L::NIKBapak);
+    txt_namabpk = make.line("txt_namabpk", stillbirth, L::NamaBapak);
+    txt_wargabpk = make.combo("txt_wargabpk", stillbirth, L::WargaBapak);
+    txt_tempatbpk = make.combo("txt_tempatbpk", stillbirth, L::TempatLahirBapak);
+    txt_tanggalbpk = make.line("txt_tanggalbpk", stillbirth, L::TanggalLahirBapak);
+    txt_alamatbpk = make.line("txt_alamatbpk", stillbirth, L::AlamatBapak);
+    txt_indukibu = make.line("txt_indukibu", stillbirth, L::NoIndukIbu);
+    txt_ktpibu = make.line("txt_ktpibu", stillbirth, L::NIKIbu);
+    txt_namaibu = make.line("txt_namaibu", stillbirth, L::NamaIbu);
+    txt_wargaibu = make.combo("txt_wargaibu", stillbirth, L::WargaIbu);
+    txt_tempatibu = make.combo("txt_tempatibu", stillbirth, L::TempatLahirIbu);
+    txt_tanggalibu = make.line("txt_tanggalibu", stillbirth, L::TanggalLahirIbu);
+    txt_alamatibu = make.line("txt_alamatibu", stillbirth, L::AlamatIbu);
     Image1 = make.picture("Image1");
     Image2 = make.picture("Image2");
     for (ui::PictureBox* p : {Image1, Image2}) p->setFixedSize(90, 110);
 
-    txt_nokk = make.line("txt_nokk");
+    txt_nokk = make.line("txt_nokk", stillbirth, L::NoKK);
     idboxes::nik({txt_ktpbpk, txt_ktpibu, txt_nokk});
-    txt_urutkk = make.combo("txt_urutkk");
+    txt_urutkk = make.combo("txt_urutkk", stillbirth, L::UrutKK);
     txt_urutkk->setToolTip(QStringLiteral("Nomor urut dalam nomor KK "));
-    txt_posisi = make.combo("txt_posisi");
+    txt_posisi = ui::notStored(make.combo("txt_posisi"));   // its entry's place is kept
     txt_posisi->setToolTip(QStringLiteral("Hubungungan dengan kepala Keluarga"));
-    txt_pelapor = make.line("txt_pelapor");
-    txt_hubpelapor = make.combo("txt_hubpelapor");
+    txt_pelapor = make.line("txt_pelapor", stillbirth, L::Pelapor);
+    txt_hubpelapor = make.combo("txt_hubpelapor", stillbirth, L::HubunganPelapor);
     Check1 = make.check("Check1", QStringLiteral("Hari Pasaran ikut dalam Surat Kelahiran"));
     Check1->setChecked(true);
 

@@ -18,6 +18,7 @@
 #include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
 #include "shell/Menu_Utama.h"
@@ -56,29 +57,31 @@ frm_lihatpindahed::frm_lihatpindahed() {
         ui::prepareCombo(c, ui::ComboStyle::Dropdown);
         return c;
     };
+    // The destination goes back into the departure form's boxes, which write the departure row.
+    const db::TableLayout& departure = layouts::pindah();
     Label1 = label("Label1", {});
     Label1->setWordWrap(true);
     Label26 = label("Label26", QStringLiteral("Alamat yang dituju"));
     Label22 = label("Label22", QStringLiteral("Dukuh"));
     l_inde = label("l_inde", {});
     l_inde->hide();
-    t_neg7 = line("t_neg7");
+    t_neg7 = ui::bindField(line("t_neg7"), departure, Penduduk::NoIndukAsing);
     t_neg7->setText(QStringLiteral("Indonesia"));
-    t_prop7 = combo("t_prop7");
-    t_kab7 = combo("t_kab7");
-    t_kec7 = combo("t_kec7");
-    ket_desa7 = combo("ket_desa7");
+    t_prop7 = ui::bindField(combo("t_prop7"), departure, Penduduk::Propinsi);
+    t_kab7 = ui::bindField(combo("t_kab7"), departure, Penduduk::Kabupaten);
+    t_kec7 = ui::bindField(combo("t_kec7"), departure, Penduduk::Kecamatan);
+    ket_desa7 = ui::notStored(combo("ket_desa7"));   // a word of the destination line
     ui::setComboItems(ket_desa7, {QStringLiteral("Ds."), QStringLiteral("Kel.")});
     ket_desa7->setEditText(QStringLiteral("Ds."));
-    t_desa7 = combo("t_desa7");
-    t_dukuh7 = combo("t_dukuh7");
-    t_rt7 = line("t_rt7");
-    t_rw7 = line("t_rw7");
+    t_desa7 = ui::bindField(combo("t_desa7"), departure, Penduduk::Desa);
+    t_dukuh7 = ui::bindField(combo("t_dukuh7"), departure, Penduduk::Dukuh);
+    t_rt7 = ui::bindField(line("t_rt7"), departure, Penduduk::RT);
+    t_rw7 = ui::bindField(line("t_rw7"), departure, Penduduk::RW);
     t_al7 = new ui::RichTextBox(this);
     t_al7->setObjectName(QStringLiteral("t_al7"));
     t_al7->setFixedHeight(50);
     t_al7->setTabChangesFocus(true);
-    t_pos7an = line("t_pos7an");
+    t_pos7an = ui::bindField(line("t_pos7an"), departure, Penduduk::KodePOS);
     Command3 = new QPushButton(QStringLiteral("OK"), this);
     Command3->setObjectName(QStringLiteral("Command3"));
 

@@ -23,6 +23,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Timer.h"
@@ -132,7 +133,7 @@ ImportWindow::ImportWindow(importwork::Target target) : target_(target) {
     const QString comboTip = QStringLiteral("Pilih golongan yang dicari dengan klik anak panah disampingnya");
     Combo1->setToolTip(comboTip);
     Combo2->setToolTip(comboTip);
-    Txt_cari = new QLineEdit(this);
+    Txt_cari = ui::notStored(new QLineEdit(this));   // the text sought
     Txt_cari->setObjectName(QStringLiteral("Txt_cari"));
     Txt_cari->setToolTip(QStringLiteral("Isikan yang akan dicari dan Tekan Enter untuk melihat data berikutnya"));
     ui::KeyHandlers::of(Txt_cari)->onKeyUp([this](int& key, int) { Txt_cari_KeyUp(key); });

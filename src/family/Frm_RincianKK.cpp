@@ -37,6 +37,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Placement.h"
@@ -189,21 +190,24 @@ void Frm_RincianKK::buildControls() {
 
     auto* panel = new QGroupBox(this);
     auto* pg = new QGridLayout(panel);
-    l_nama = box(panel, "l_nama");
-    l_kelamin = box(panel, "l_kelamin");   // the NIK
+    // The member's fields, shown whole; the name with its titles, the age, the work, the
+    // address and the parents are lines made of several fields.
+    const db::TableLayout& resident = layouts::penduduk();
+    l_nama = ui::notStored(box(panel, "l_nama"));
+    l_kelamin = ui::bindField(box(panel, "l_kelamin"), resident, Penduduk::KTP);   // the NIK
     idboxes::nik({l_kelamin});
-    Text6 = box(panel, "Text6");
-    Text5 = box(panel, "Text5");
-    l_usia = box(panel, "l_usia");
-    l_agama = box(panel, "l_agama");
-    l_kerja = box(panel, "l_kerja");
-    Text1 = box(panel, "Text1");
-    Text2 = box(panel, "Text2");
-    Text3 = box(panel, "Text3");
-    Text4 = box(panel, "Text4");
-    l_alamat = box(panel, "l_alamat");
-    l_ortu = box(panel, "l_ortu");
-    Text7 = box(panel, "Text7");
+    Text6 = ui::bindField(box(panel, "Text6"), resident, Penduduk::NoInduk);
+    Text5 = ui::bindField(box(panel, "Text5"), resident, Penduduk::TempatLahir);
+    l_usia = ui::notStored(box(panel, "l_usia"));
+    l_agama = ui::bindField(box(panel, "l_agama"), resident, Penduduk::Agama);
+    l_kerja = ui::notStored(box(panel, "l_kerja"));
+    Text1 = ui::bindField(box(panel, "Text1"), resident, Penduduk::Pendidikan);
+    Text2 = ui::bindField(box(panel, "Text2"), resident, Penduduk::Status);
+    Text3 = ui::bindField(box(panel, "Text3"), resident, Penduduk::GolDarah);
+    Text4 = ui::bindField(box(panel, "Text4"), resident, Penduduk::JenisKelamin);
+    l_alamat = ui::notStored(box(panel, "l_alamat"));
+    l_ortu = ui::notStored(box(panel, "l_ortu"));
+    Text7 = ui::bindField(box(panel, "Text7"), resident, Penduduk::TandaCek);
     Text7->setFont(QFont(QStringLiteral("Wingdings 2")));
     const std::pair<const char*, QLineEdit*> rowsOfPanel[] = {
         {"Nama", l_nama},        {"N I K", l_kelamin},   {"Induk", Text6},
@@ -235,7 +239,7 @@ void Frm_RincianKK::buildControls() {
     // Search and output.
     auto* search = new QHBoxLayout;
     auto* lbl_cari = label(this, "lbl_cari", QStringLiteral("Karacter yang dicari"));
-    Txt_cari = new QLineEdit(this);
+    Txt_cari = ui::notStored(new QLineEdit(this));   // the text sought
     Txt_cari->setObjectName(QStringLiteral("Txt_cari"));
     Txt_cari->setToolTip(QStringLiteral(
         "Isikan yang akan dicari dan Tekan Enter untuk melihat data berikutnya"));
@@ -256,6 +260,7 @@ void Frm_RincianKK::buildControls() {
     Combo4 = new QComboBox(this);
     Combo4->setObjectName(QStringLiteral("Combo4"));
     Combo4->setEditable(true);
+    ui::notStored(Combo4);   // the signer printed, kept nowhere
     Combo4->setToolTip(QStringLiteral("Penanggung jawab Output data"));
     Combo4->setEnabled(false);
     Combo4->setMinimumWidth(180);

@@ -25,6 +25,7 @@
 #include "platform/text/Dates.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
 #include "shell/MenuTargets.h"
@@ -110,6 +111,8 @@ Frm_data::Frm_data() {
         b->setObjectName(QString::fromLatin1(name));
         return b;
     };
+    // Every box goes into the letter's merge record, whole.
+    const db::TableLayout& merge = layouts::officeAddressList();
     Label1 = label("Label1", QStringLiteral("Keperluan"));
     txt_keperluan = new QPlainTextEdit(this);
     txt_keperluan->setObjectName(QStringLiteral("txt_keperluan"));
@@ -144,7 +147,7 @@ Frm_data::Frm_data() {
     Command1 = button("Command1", QStringLiteral("Berlanjut"));
     Command1->setToolTip(QStringLiteral("Melanjutkan ke perintah berikutnya [ke MS Word]"));
     Label3 = label("Label3", kValidityPrompt);
-    txt_hari = edit("txt_hari");
+    txt_hari = ui::bindField(edit("txt_hari"), merge, 28);
     txt_hari->setToolTip(QStringLiteral("Isikan lamanya (...hari)"));
     l_awal = label("l_awal", {});
     txt_hari->setParent(Label3);
@@ -156,19 +159,22 @@ Frm_data::Frm_data() {
     Label6 = label("Label6", QStringLiteral("s.d"));
     l_akir = label("l_akir", {});
     Label13 = label("Label13", QStringLiteral("No.Surat"));
-    txt_nosurat = edit("txt_nosurat");
+    txt_nosurat = ui::notStored(edit("txt_nosurat"));   // the letter's number, read as a number
     Label12 = label("Label12", QStringLiteral("Penanggung jawab"));
     Combo2 = new QComboBox(this);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     ui::prepareCombo(Combo2, ui::ComboStyle::Dropdown);
+    ui::bindField(Combo2, merge, 30);
     ui::setComboItems(Combo2, positions());
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     ui::prepareCombo(Combo1, ui::ComboStyle::Dropdown);
+    ui::bindField(Combo1, merge, 5);
     Combo1->setEnabled(false);
     Combo3 = new QComboBox(this);
     Combo3->setObjectName(QStringLiteral("Combo3"));
     ui::prepareCombo(Combo3, ui::ComboStyle::Dropdown);
+    ui::bindField(Combo3, merge, 71);
     Combo3->setEnabled(false);
 
     personSection = new QWidget(this);
@@ -179,12 +185,12 @@ Frm_data::Frm_data() {
     Label8 = label("Label8", QStringLiteral("Agama"));
     Label7 = label("Label7", QStringLiteral("Pekerjaan"));
     Label9 = label("Label9", QStringLiteral("Alamat"));
-    tpas1 = edit("tpas1");
-    tpas2 = edit("tpas2");
-    tpas3 = edit("tpas3");
-    tpas4 = edit("tpas4");
-    tpas5 = edit("tpas5");
-    tpas6 = edit("tpas6");
+    tpas1 = ui::bindField(edit("tpas1"), merge, 22);
+    tpas2 = ui::bindField(edit("tpas2"), merge, 23);
+    tpas3 = ui::bindField(edit("tpas3"), merge, 24);
+    tpas4 = ui::bindField(edit("tpas4"), merge, 25);
+    tpas5 = ui::bindField(edit("tpas5"), merge, 26);
+    tpas6 = ui::bindField(edit("tpas6"), merge, 27);
     CAri = button("CAri", QStringLiteral("Mencari"));
     Command3 = button("Command3", QStringLiteral("Mencari"));
     for (QWidget* w : {static_cast<QWidget*>(tpas1), static_cast<QWidget*>(tpas2),

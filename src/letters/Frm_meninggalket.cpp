@@ -25,6 +25,7 @@
 #include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
 #include "shell/MenuTargets.h"
@@ -100,42 +101,46 @@ void Frm_meninggalket::buildControls() {
         return l;
     };
 
-    txt_Induk = line("txt_Induk");
-    txt_KTP = line("txt_KTP");
-    TXT_NAMA = line("TXT_NAMA");
-    txt_tempatlhr = combo("txt_tempatlhr");
+    // What the letter prints goes into its merge record, whole; the number, the place of birth
+    // and the schooling only show the register's fields.
+    const db::TableLayout& merge = layouts::officeAddressList();
+    const db::TableLayout& resident = layouts::penduduk();
+    txt_Induk = ui::bindField(line("txt_Induk"), resident, Penduduk::NoInduk);
+    txt_KTP = ui::bindField(line("txt_KTP"), merge, 21);
+    TXT_NAMA = ui::bindField(line("TXT_NAMA"), merge, 8);
+    txt_tempatlhr = ui::bindField(combo("txt_tempatlhr"), resident, Penduduk::TempatLahir);
     txt_tgllhr = date("txt_tgllhr");
-    txt_dukuh = combo("txt_dukuh");
-    txt_rt = line("txt_rt");
-    txt_rw = line("txt_rw");
-    txt_kelamin = combo("txt_kelamin");
-    txt_pekerjaan = combo("txt_pekerjaan");
-    txt_agama = combo("txt_agama");
-    txt_pendidikan = combo("txt_pendidikan");
+    txt_dukuh = ui::bindField(combo("txt_dukuh"), merge, 15);
+    txt_rt = ui::bindField(line("txt_rt"), merge, 15);
+    txt_rw = ui::bindField(line("txt_rw"), merge, 15);
+    txt_kelamin = ui::notStored(combo("txt_kelamin"));   // its first letter finds the list's name
+    txt_pekerjaan = ui::bindField(combo("txt_pekerjaan"), merge, 13);
+    txt_agama = ui::bindField(combo("txt_agama"), merge, 11);
+    txt_pendidikan = ui::bindField(combo("txt_pendidikan"), resident, Penduduk::Pendidikan);
     Label35 = label("Label35", QStringLiteral("Dukuh"));
     Label7 = label("Label7", QStringLiteral("Dukuh"));
     Label13 = label("Label13", QStringLiteral("Dukuh"));
     txt_tglmati = date("txt_tglmati");
-    txt_tempatmati = combo("txt_tempatmati");
-    txt_Sebabmati = line("txt_Sebabmati");
-    txt_nama1 = line("txt_nama1");
-    TXT_NIK1 = line("TXT_NIK1");
-    txt_tempat1 = combo("txt_tempat1");
+    txt_tempatmati = ui::bindField(combo("txt_tempatmati"), merge, 25);
+    txt_Sebabmati = ui::bindField(line("txt_Sebabmati"), merge, 26);
+    txt_nama1 = ui::bindField(line("txt_nama1"), merge, 36);
+    TXT_NIK1 = ui::bindField(line("TXT_NIK1"), merge, 35);
+    txt_tempat1 = ui::bindField(combo("txt_tempat1"), merge, 39);
     txt_tgl1 = date("txt_tgl1");
-    txt_dukuh1 = combo("txt_dukuh1");
-    txt_rt1 = line("txt_rt1");
-    txt_rw1 = line("txt_rw1");
-    txt_pekerjaan1 = combo("txt_pekerjaan1");
-    txt_nama2 = line("txt_nama2");
-    TXT_NIK2 = line("TXT_NIK2");
+    txt_dukuh1 = ui::bindField(combo("txt_dukuh1"), merge, 37);
+    txt_rt1 = ui::bindField(line("txt_rt1"), merge, 37);
+    txt_rw1 = ui::bindField(line("txt_rw1"), merge, 37);
+    txt_pekerjaan1 = ui::bindField(combo("txt_pekerjaan1"), merge, 46);
+    txt_nama2 = ui::bindField(line("txt_nama2"), merge, 42);
+    TXT_NIK2 = ui::bindField(line("TXT_NIK2"), merge, 41);
     idboxes::nik({txt_KTP, TXT_NIK1, TXT_NIK2});
-    txt_tempat2 = combo("txt_tempat2");
+    txt_tempat2 = ui::bindField(combo("txt_tempat2"), merge, 45);
     txt_tgl2 = date("txt_tgl2");
-    txt_dukuh2 = combo("txt_dukuh2");
-    txt_rt2 = line("txt_rt2");
-    txt_rw2 = line("txt_rw2");
-    txt_pekerjaan2 = combo("txt_pekerjaan2");
-    TXT_KEPERLUAN = line("TXT_KEPERLUAN");
+    txt_dukuh2 = ui::bindField(combo("txt_dukuh2"), merge, 43);
+    txt_rt2 = ui::bindField(line("txt_rt2"), merge, 43);
+    txt_rw2 = ui::bindField(line("txt_rw2"), merge, 43);
+    txt_pekerjaan2 = ui::bindField(combo("txt_pekerjaan2"), merge, 47);
+    TXT_KEPERLUAN = ui::bindField(line("TXT_KEPERLUAN"), merge, 28);
     CAri = button("CAri", QStringLiteral("Mencari"));
     Command1 = button("Command1", QStringLiteral("Memanggil"));
     Command2 = button("Command2", QStringLiteral("Memanggil"));

@@ -23,6 +23,7 @@
 #include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
 #include "shell/MenuTargets.h"
@@ -73,27 +74,31 @@ frm_datacerai::frm_datacerai() {
         b->setObjectName(QString::fromLatin1(name));
         return b;
     };
-    TXT_NIK1 = edit("TXT_NIK1");
-    txt_nama1 = edit("txt_nama1");
-    txt_ttl1 = edit("txt_ttl1");
-    txt_agama1 = combo("txt_agama1");
-    txt_kerja1 = combo("txt_kerja1");
-    txt_alamat1 = edit("txt_alamat1");
-    txt_nokk1 = edit("txt_nokk1");
-    TXT_NIK2 = edit("TXT_NIK2");
-    txt_nama2 = edit("txt_nama2");
-    txt_ttl2 = edit("txt_ttl2");
-    txt_agama2 = combo("txt_agama2");
-    txt_kerja2 = combo("txt_kerja2");
-    txt_alamat2 = edit("txt_alamat2");
-    txt_nokk2 = edit("txt_nokk2");
+    // What the letter prints goes into its merge record, whole; the family cards only show the
+    // register's numbers.
+    const db::TableLayout& merge = layouts::officeAddressList();
+    const db::TableLayout& resident = layouts::penduduk();
+    TXT_NIK1 = ui::bindField(edit("TXT_NIK1"), merge, 31);
+    txt_nama1 = ui::bindField(edit("txt_nama1"), merge, 8);
+    txt_ttl1 = ui::bindField(edit("txt_ttl1"), merge, 9);
+    txt_agama1 = ui::bindField(combo("txt_agama1"), merge, 11);
+    txt_kerja1 = ui::bindField(combo("txt_kerja1"), merge, 13);
+    txt_alamat1 = ui::bindField(edit("txt_alamat1"), merge, 15);
+    txt_nokk1 = ui::bindField(edit("txt_nokk1"), resident, Penduduk::NoKK);
+    TXT_NIK2 = ui::bindField(edit("TXT_NIK2"), merge, 35);
+    txt_nama2 = ui::bindField(edit("txt_nama2"), merge, 36);
+    txt_ttl2 = ui::bindField(edit("txt_ttl2"), merge, 38);
+    txt_agama2 = ui::bindField(combo("txt_agama2"), merge, 37);
+    txt_kerja2 = ui::bindField(combo("txt_kerja2"), merge, 39);
+    txt_alamat2 = ui::bindField(edit("txt_alamat2"), merge, 40);
+    txt_nokk2 = ui::bindField(edit("txt_nokk2"), resident, Penduduk::NoKK);
     idboxes::nik({TXT_NIK1, txt_nokk1, TXT_NIK2, txt_nokk2});
     Command4 = button("Command4", QStringLiteral("Panggil data Suami"));
     Command3 = button("Command3", QStringLiteral("Panggil data Istri"));
-    Text1 = edit("Text1");
-    Text2 = edit("Text2");
-    Text3 = edit("Text3");
-    Text4 = edit("Text4");
+    Text1 = ui::bindField(edit("Text1"), merge, 22);
+    Text2 = ui::bindField(edit("Text2"), merge, 23);
+    Text3 = ui::bindField(edit("Text3"), merge, 24);
+    Text4 = ui::bindField(edit("Text4"), merge, 25);
     int n = 1;
     for (QLineEdit* t : {Text1, Text2, Text3, Text4})
         t->setToolTip(QStringLiteral("Alasan %1").arg(n++));
@@ -101,7 +106,7 @@ frm_datacerai::frm_datacerai() {
     Label26->setObjectName(QStringLiteral("Label26"));
     Label28 = new QLabel(QStringLiteral("/"), this);
     Label28->setObjectName(QStringLiteral("Label28"));
-    txt_nosurat = edit("txt_nosurat");
+    txt_nosurat = ui::notStored(edit("txt_nosurat"));   // the letter's number
     txt_nosurat->setReadOnly(true);
     txt_nosurat->setMaximumWidth(90);
     Label27 = new QLabel(this);

@@ -26,6 +26,7 @@
 #include "platform/text/Dates.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
 #include "shell/MenuTargets.h"
@@ -95,25 +96,30 @@ void frm_datan::buildControls() {
     QComboBox** agamas[] = {&txt_agama1, &txt_agama2, &txt_agama3, &txt_agama4};
     QComboBox** kerjas[] = {&txt_kerja1, &txt_kerja2, &txt_kerja3, &txt_kerja4};
     QLineEdit** alamats[] = {&txt_alamat1, &txt_alamat2, &txt_alamat3, &txt_alamat4};
+    // Every box goes into the letter's merge record, whole: each person's name, birth, religion,
+    // work and address at these positions.
+    const db::TableLayout& merge = layouts::officeAddressList();
+    const int merged[4][5] = {
+        {8, 9, 11, 13, 15}, {34, 35, 36, 37, 38}, {40, 41, 42, 43, 44}, {46, 47, 48, 49, 50}};
     for (int i = 0; i < 4; ++i) {
         const QString n = QString::number(i + 1);
-        *names[i] = line(QStringLiteral("txt_nama") + n);
-        *ttls[i] = line(QStringLiteral("txt_ttl") + n);
-        *agamas[i] = combo(QStringLiteral("txt_agama") + n);
-        *kerjas[i] = combo(QStringLiteral("txt_kerja") + n);
-        *alamats[i] = line(QStringLiteral("txt_alamat") + n);
+        *names[i] = ui::bindField(line(QStringLiteral("txt_nama") + n), merge, merged[i][0]);
+        *ttls[i] = ui::bindField(line(QStringLiteral("txt_ttl") + n), merge, merged[i][1]);
+        *agamas[i] = ui::bindField(combo(QStringLiteral("txt_agama") + n), merge, merged[i][2]);
+        *kerjas[i] = ui::bindField(combo(QStringLiteral("txt_kerja") + n), merge, merged[i][3]);
+        *alamats[i] = ui::bindField(line(QStringLiteral("txt_alamat") + n), merge, merged[i][4]);
     }
-    txt_suami = line(QStringLiteral("txt_suami"));
+    txt_suami = ui::bindField(line(QStringLiteral("txt_suami")), merge, 76);
     txt_suami->setEnabled(false);
     Label29 = new QLabel(QStringLiteral("Nama"), this);
     Label29->setObjectName(QStringLiteral("Label29"));
-    TXT_ORTU = line(QStringLiteral("TXT_ORTU"));
-    Text2 = line(QStringLiteral("Text2"));
-    Text1 = line(QStringLiteral("Text1"));
-    Text3 = line(QStringLiteral("Text3"));
+    TXT_ORTU = ui::bindField(line(QStringLiteral("TXT_ORTU")), merge, 51);
+    Text2 = ui::notStored(line(QStringLiteral("Text2")));   // a date, printed in words
+    Text1 = ui::bindField(line(QStringLiteral("Text1")), merge, 52);
+    Text3 = ui::bindField(line(QStringLiteral("Text3")), merge, 54);
     l_kodesurat = new QLabel(this);
     l_kodesurat->setObjectName(QStringLiteral("l_kodesurat"));
-    txt_nosurat = line(QStringLiteral("txt_nosurat"));
+    txt_nosurat = ui::notStored(line(QStringLiteral("txt_nosurat")));   // the letter's number
     txt_nosurat->setMaximumWidth(80);
     Label27 = new QLabel(this);
     Label27->setObjectName(QStringLiteral("Label27"));

@@ -21,6 +21,7 @@
 #include "platform/ui/Combo.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/Forms.h"
 #include "shell/MenuTargets.h"
 #include "shell/Menu_Utama.h"
@@ -98,9 +99,11 @@ frm_datapergi::frm_datapergi() {
         w->setObjectName(QString::fromUtf8(name));
         return w;
     };
-    txt_keperluan = static_cast<QLineEdit*>(named(new QLineEdit(this), "txt_keperluan"));
-    txt_catatan = static_cast<QLineEdit*>(named(new QLineEdit(this), "txt_catatan"));
-    txt_hari = static_cast<QLineEdit*>(named(new QLineEdit(this), "txt_hari"));
+    // The purpose, the note and the days go into the letter's merge record, whole.
+    const db::TableLayout& merge = layouts::officeAddressList();
+    txt_keperluan = ui::bindField(static_cast<QLineEdit*>(named(new QLineEdit(this), "txt_keperluan")), merge, 16);
+    txt_catatan = ui::bindField(static_cast<QLineEdit*>(named(new QLineEdit(this), "txt_catatan")), merge, 17);
+    txt_hari = ui::bindField(static_cast<QLineEdit*>(named(new QLineEdit(this), "txt_hari")), merge, 28);
     txt_hari->setToolTip(QStringLiteral("Isikan lamanya (...hari)"));
     txt_hari->setFixedWidth(60);
     l_awal = static_cast<QLabel*>(named(new QLabel(this), "l_awal"));

@@ -65,7 +65,8 @@ frm_atursurat::frm_atursurat() {
     g->addWidget(Label2, 6, 0, 1, 2);
     g->addWidget(Text2, 6, 2, Qt::AlignLeft);
     connect(Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
-    row_ = common::BoundRow({{Text1, Setingan::PenunjukKantor}, {Text2, Setingan::MasaBerlakuSurat}});
+    row_ = common::BoundRow(layouts::setingan(),
+                            {{Text1, Setingan::PenunjukKantor}, {Text2, Setingan::MasaBerlakuSurat}});
 }
 
 void frm_atursurat::Form_Load() {

@@ -117,8 +117,8 @@ frm_setSurat::frm_setSurat() {
         seting.push_back({indexSurat(t), SetingSurat::indexCode(t)});
         nomor.push_back({noKeluar(t), NomorSurat::counter(t)});
     }
-    setingRow_ = common::BoundRow(std::move(seting));
-    nomorRow_ = common::BoundRow(std::move(nomor));
+    setingRow_ = common::BoundRow(layouts::setingSurat(), std::move(seting));
+    nomorRow_ = common::BoundRow(layouts::nomorSurat(), std::move(nomor));
 }
 
 frm_setSurat::~frm_setSurat() = default;

@@ -31,6 +31,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Timer.h"
@@ -86,6 +87,7 @@ Menu_Utama* Frm_IsiPenduduk::menu() { return forms::find<Menu_Utama>(); }
 
 void Frm_IsiPenduduk::buildControls() {
     const ui::FormBuilder make(this);
+    const db::TableLayout& resident = layouts::penduduk();
 
     // Hidden state labels.
     l_kode = make.label("l_kode", QStringLiteral("New"));
@@ -106,75 +108,75 @@ void Frm_IsiPenduduk::buildControls() {
     l_hari = make.label("l_hari", {});
     l_hari->setAlignment(Qt::AlignCenter);
 
-    txt_Induk = make.line("txt_Induk", 20);
+    txt_Induk = make.line("txt_Induk", resident, Penduduk::NoInduk);
     txt_Induk->setToolTip(QStringLiteral("Isikan No Urut Induk Desa lalu Enter"));
-    txt_KTP = make.line("txt_KTP", 30);
-    txt_nokk = make.line("txt_nokk", 30);
+    txt_KTP = make.line("txt_KTP", resident, Penduduk::KTP);
+    txt_nokk = make.line("txt_nokk", resident, Penduduk::NoKK);
     txt_nokk->setToolTip(QStringLiteral("Isikan No KK lalu Enter"));
-    txt_urutkk = make.combo("txt_urutkk");
+    txt_urutkk = make.combo("txt_urutkk", resident, Penduduk::UrutKK);
     txt_urutkk->setToolTip(QStringLiteral("Nomor urut dalam nomor KK "));
-    TXT_NAMA = make.line("TXT_NAMA", 50);
-    txt_gelardpn = make.combo("txt_gelardpn");
-    txt_gelarblk = make.combo("txt_gelarblk");
-    txt_tempatlhr = make.combo("txt_tempatlhr");
+    TXT_NAMA = make.line("TXT_NAMA", resident, Penduduk::Nama);
+    txt_gelardpn = make.combo("txt_gelardpn", resident, Penduduk::GelarDepan);
+    txt_gelarblk = make.combo("txt_gelarblk", resident, Penduduk::GelarBelakang);
+    txt_tempatlhr = make.combo("txt_tempatlhr", resident, Penduduk::TempatLahir);
     txt_tgllhr = make.date("txt_tgllhr");
     txt_tgllhr->setValue(sys::today());
-    txt_kelamin = make.combo("txt_kelamin");
-    txt_darah = make.combo("txt_darah");
-    txt_noakte = make.line("txt_noakte", 50);
-    txt_agama = make.combo("txt_agama");
-    txt_status = make.combo("txt_status");
-    txt_nostatus = make.line("txt_nostatus", 50);
-    txt_tglnikah = make.line("txt_tglnikah", 10);
+    txt_kelamin = ui::notStored(make.combo("txt_kelamin"));   // its entry's code is kept
+    txt_darah = make.combo("txt_darah", resident, Penduduk::GolDarah);
+    txt_noakte = make.line("txt_noakte", resident, Penduduk::NoAkteKelahiran);
+    txt_agama = make.combo("txt_agama", resident, Penduduk::Agama);
+    txt_status = make.combo("txt_status", resident, Penduduk::Status);
+    txt_nostatus = make.line("txt_nostatus", resident, Penduduk::NoStatus);
+    txt_tglnikah = make.line("txt_tglnikah", resident, Penduduk::NoStatus, 10);
     txt_tglnikah->setToolTip(QStringLiteral("Tanggal Surat Kawin / Cerai"));
-    TXT_ALAMAT = make.line("TXT_ALAMAT", 50);
-    txt_rt = make.combo("txt_rt");
-    txt_rw = make.combo("txt_rw");
-    txt_dukuh = make.combo("txt_dukuh");
-    txt_desa = make.line("txt_desa", 50);
-    txt_kecamatan = make.line("txt_kecamatan", 50);
-    txt_kabupaten = make.line("txt_kabupaten", 50);
-    txt_propinsi = make.line("txt_propinsi", 50);
-    txt_kodepos = make.line("txt_kodepos", 10);
-    txt_pendidikan = make.combo("txt_pendidikan");
-    txt_tempatdidik = make.line("txt_tempatdidik", 50);
-    txt_pekerjaan = make.combo("txt_pekerjaan");
-    txt_tempatkerja = make.line("txt_tempatkerja", 50);
-    txt_warga = make.combo("txt_warga");
-    txt_suku = make.combo("txt_suku");
-    txt_nosbkri = make.line("txt_nosbkri", 50);
-    txt_skgantinama = make.line("txt_skgantinama", 50);
-    txt_namalama = make.line("txt_namalama", 50);
-    txt_skppt = make.line("txt_skppt", 50);
-    txt_NIOasing = make.line("txt_NIOasing", 50);
-    txt_kelainan = make.combo("txt_kelainan");
-    txt_tmptinggal = make.combo("txt_tmptinggal");
-    txt_tempatskrg = make.line("txt_tempatskrg", 50);
-    txt_namabpk = make.line("txt_namabpk", 50);
+    TXT_ALAMAT = make.line("TXT_ALAMAT", resident, Penduduk::Alamat);
+    txt_rt = make.combo("txt_rt", resident, Penduduk::RT);
+    txt_rw = make.combo("txt_rw", resident, Penduduk::RW);
+    txt_dukuh = make.combo("txt_dukuh", resident, Penduduk::Dukuh);
+    txt_desa = make.line("txt_desa", resident, Penduduk::Desa);
+    txt_kecamatan = make.line("txt_kecamatan", resident, Penduduk::Kecamatan);
+    txt_kabupaten = make.line("txt_kabupaten", resident, Penduduk::Kabupaten);
+    txt_propinsi = make.line("txt_propinsi", resident, Penduduk::Propinsi);
+    txt_kodepos = make.line("txt_kodepos", resident, Penduduk::KodePOS);
+    txt_pendidikan = make.combo("txt_pendidikan", resident, Penduduk::Pendidikan);
+    txt_tempatdidik = make.line("txt_tempatdidik", resident, Penduduk::SekolahTerakhir);
+    txt_pekerjaan = make.combo("txt_pekerjaan", resident, Penduduk::Pekerjaan);
+    txt_tempatkerja = make.line("txt_tempatkerja", resident, Penduduk::TempatKerja);
+    txt_warga = make.combo("txt_warga", resident, Penduduk::Kewargaan);
+    txt_suku = make.combo("txt_suku", resident, Penduduk::Suku);
+    txt_nosbkri = make.line("txt_nosbkri", resident, Penduduk::NoSBKRI);
+    txt_skgantinama = make.line("txt_skgantinama", resident, Penduduk::SKGantiNama);
+    txt_namalama = make.line("txt_namalama", resident, Penduduk::NamaLama);
+    txt_skppt = make.line("txt_skppt", resident, Penduduk::NoSKPPT);
+    txt_NIOasing = make.line("txt_NIOasing", resident, Penduduk::NoIndukAsing);
+    txt_kelainan = make.combo("txt_kelainan", resident, Penduduk::KelainanKhusus);
+    txt_tmptinggal = make.combo("txt_tmptinggal", resident, Penduduk::StatusTinggal);
+    txt_tempatskrg = make.line("txt_tempatskrg", resident, Penduduk::TinggalSekarang);
+    txt_namabpk = make.line("txt_namabpk", resident, Penduduk::NamaBapak);
     txt_namabpk->setToolTip(QStringLiteral("Nama orang tua laki - laki"));
-    txt_indukbpk = make.line("txt_indukbpk", 20);
+    txt_indukbpk = make.line("txt_indukbpk", resident, Penduduk::NoIndukBapak);
     txt_indukbpk->setToolTip(QStringLiteral("Isikan Induk orang tua laki - laki lalu Enter"));
-    txt_ktpbpk = make.line("txt_ktpbpk", 30);
+    txt_ktpbpk = make.line("txt_ktpbpk", resident, Penduduk::NoKTPBapak);
     txt_ktpbpk->setToolTip(QStringLiteral("Isikan Nomor KTP orang tua laki - laki lalu Enter"));
-    txt_alamatbpk = make.line("txt_alamatbpk", 100);
+    txt_alamatbpk = make.line("txt_alamatbpk", resident, Penduduk::AlamatBapak);
     txt_alamatbpk->setToolTip(QStringLiteral("Alamat orang tua laki - laki"));
-    txt_namaibu = make.line("txt_namaibu", 50);
+    txt_namaibu = make.line("txt_namaibu", resident, Penduduk::NamaIbu);
     txt_namaibu->setToolTip(QStringLiteral("Nama Orang tua Perempuan"));
-    txt_ktpibu = make.line("txt_ktpibu", 30);
+    txt_ktpibu = make.line("txt_ktpibu", resident, Penduduk::NIKIbu);
     txt_ktpibu->setToolTip(QStringLiteral("Isikan No KTP orang tua Perempuan lalu Enter"));
-    txt_indukibu = make.line("txt_indukibu", 20);
+    txt_indukibu = make.line("txt_indukibu", resident, Penduduk::NoIndukIbu);
     txt_indukibu->setToolTip(QStringLiteral("Isikan Induk Orang tua Perempuan lalu Enter"));
-    txt_alamatibu = make.line("txt_alamatibu", 100);
+    txt_alamatibu = make.line("txt_alamatibu", resident, Penduduk::AlamatIbu);
     txt_alamatibu->setToolTip(QStringLiteral("Alamat orang tua perempuan"));
-    txt_posisi = make.combo("txt_posisi");
-    txt_folder = make.line("txt_folder");
-    txt_file = make.line("txt_file");
-    txt_exe = make.combo("txt_exe");
-    txt_ttd = make.line("txt_ttd");
-    txt_ettd = make.combo("txt_ettd");
+    txt_posisi = ui::notStored(make.combo("txt_posisi"));   // its entry's place is kept
+    txt_folder = make.line("txt_folder", resident, Penduduk::FolderPhotoDanTTD);
+    txt_file = make.line("txt_file", resident, Penduduk::FilePhoto);
+    txt_exe = make.combo("txt_exe", resident, Penduduk::FilePhoto);
+    txt_ttd = make.line("txt_ttd", resident, Penduduk::FileTTD);
+    txt_ettd = make.combo("txt_ettd", resident, Penduduk::FileTTD);
     idboxes::nik({txt_KTP, txt_nokk, txt_ktpbpk, txt_ktpibu});
     idboxes::photoFiles({txt_file, txt_ttd});
-    txt_ket1 = make.line("txt_ket1", 50);   // the remark never keeps more than 50
+    txt_ket1 = make.line("txt_ket1", resident, Penduduk::Keterangan);   // the remark's 50
     txt_ket1->setToolTip(QStringLiteral("Keterangan diisi maksimal 50 carakter"));
 
     Image1 = make.picture("Image1");

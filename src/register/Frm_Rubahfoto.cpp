@@ -15,6 +15,7 @@
 #include "platform/ui/Combo.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/FileLists.h"
 #include "platform/ui/Forms.h"
 #include "shell/Menu_Utama.h"
@@ -47,6 +48,7 @@ Frm_Rubahfoto::Frm_Rubahfoto() {
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     ui::prepareCombo(Combo1, ui::ComboStyle::Dropdown);
+    ui::bindField(Combo1, layouts::penduduk(), Penduduk::FilePhoto);   // the kind after the name
     c_simseting = new QPushButton(QStringLiteral("Simpan Setingan"), this);
     c_simseting->setObjectName(QStringLiteral("c_simseting"));
     c_simseting->setEnabled(false);

@@ -10,6 +10,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Timer.h"
 #include "shell/Menu_Utama.h"
@@ -50,11 +51,11 @@ Frm_SetingKK::Frm_SetingKK() {
     title.setBold(true);
     title.setPointSize(title.pointSize() + 2);
     l_defa->setFont(title);
-    txt_defa = new QLineEdit(this);
+    txt_defa = ui::bindField(new QLineEdit(this), layouts::setingan(), Setingan::AwalanKK);   // by mode
     txt_defa->setObjectName(QStringLiteral("txt_defa"));
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Text1 = new QLineEdit(this);
+    Text1 = ui::bindField(new QLineEdit(this), layouts::setingan(), Setingan::PanjangNIK);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setEnabled(false);
     Text1->setFrame(false);
@@ -107,8 +108,10 @@ void Frm_SetingKK::Form_Activate() {
         shown_ = openSetting()->shownFirst(QString::fromLatin1(Setingan::Table));
         if (!shown_.empty()) {
             const auto& row = shown_.values;
-            // A field without a value leaves its box as the opener prepared it.
+            // A field without a value leaves its box as the opener prepared it. The box holds as
+            // much as the field its mode edits.
             auto load = [&row](QLineEdit* box, int field) {
+                ui::bindField(box, layouts::setingan(), field);
                 if (!row[field].isNull()) box->setText(db::asText(row[field]));
             };
             if (m == QLatin1String("KK")) {

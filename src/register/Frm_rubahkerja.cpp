@@ -17,6 +17,7 @@
 #include "platform/ui/Combo.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/Forms.h"
 #include "shell/Menu_Utama.h"
 
@@ -52,7 +53,7 @@ void setColor(QWidget* w, const QColor& c) {
 Frm_rubahkerja::Frm_rubahkerja() {
     setObjectName(QStringLiteral("Frm_rubahkerja"));
     setCaption(QStringLiteral("Rubah Rekaman Pekerjaan"));
-    Combo3 = new QComboBox(this);
+    Combo3 = ui::notStored(new QComboBox(this));   // the field to change
     Combo3->setObjectName(QStringLiteral("Combo3"));
     ui::prepareCombo(Combo3, ui::ComboStyle::Dropdown);
     ui::setComboItems(Combo3, choices());
@@ -62,6 +63,8 @@ Frm_rubahkerja::Frm_rubahkerja() {
     Combo2 = new QComboBox(this);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     ui::prepareCombo(Combo2, ui::ComboStyle::Dropdown);
+    // The old and the new value hold as much as the field chosen (the first one until then).
+    for (QComboBox* c : {Combo1, Combo2}) ui::bindField(c, layouts::penduduk(), fieldOf(CAgama));
     Label3 = new QLabel(QStringLiteral("Data yang dirubah"), this);
     Label1 = new QLabel(QStringLiteral("Pilihan yang dirubah"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -137,6 +140,7 @@ void Frm_rubahkerja::Combo3_Click() {
     if (c < 0) return;
     picked_ = c;
     l_index->setText(QString::number(fieldOf(c)));
+    for (QComboBox* box : {Combo1, Combo2}) ui::bindField(box, layouts::penduduk(), fieldOf(c));
     keRja();
 }
 

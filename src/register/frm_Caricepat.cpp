@@ -13,6 +13,7 @@
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Timer.h"
@@ -48,7 +49,7 @@ frm_Caricepat::frm_Caricepat() {
     auto* outer = new QVBoxLayout(this);
     Label1 = new QLabel(kManual, this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Text1 = new QLineEdit(this);
+    Text1 = ui::notStored(new QLineEdit(this));   // the start of the names sought
     Text1->setObjectName(QStringLiteral("Text1"));
     Check1 = new QCheckBox(QStringLiteral("Atomatis lihat setiap > 3 huruf"), this);
     Check1->setObjectName(QStringLiteral("Check1"));

@@ -30,6 +30,7 @@
 #include "platform/ui/DamagedFiles.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/Forms.h"
 #include "reports/frm_kreteria.h"
 #include "shell/Menu_Utama.h"
@@ -38,8 +39,9 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
+// A condition of the report: no table keeps it.
 QComboBox* combo(QWidget* parent, const char* name) {
-    auto* c = new QComboBox(parent);
+    auto* c = ui::notStored(new QComboBox(parent));
     c->setObjectName(QString::fromLatin1(name));
     ui::prepareCombo(c, ui::ComboStyle::Dropdown);
     return c;

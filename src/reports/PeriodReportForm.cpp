@@ -25,6 +25,7 @@
 #include "platform/ui/DamagedFiles.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
@@ -88,33 +89,34 @@ PeriodReportForm::~PeriodReportForm() = default;
 
 void PeriodReportForm::build() {
     ui::FormBuilder make(this);
-    txt_tgllap = make.line("txt_tgllap");
-    tglakir = make.line("tglakir");
+    // Every box is a condition of the count: no table keeps it.
+    txt_tgllap = ui::notStored(make.line("txt_tgllap"));
+    tglakir = ui::notStored(make.line("tglakir"));
     auto* Label1 = make.label("Label1", QStringLiteral("  Alamat"));
     Label3 = make.label("Label3", QStringLiteral("Dukuh"));
-    txt_dukuh = make.combo("txt_dukuh");
-    txt_rw = make.combo("txt_rw");
-    txt_rt = make.combo("txt_rt");
+    txt_dukuh = ui::notStored(make.combo("txt_dukuh"));
+    txt_rw = ui::notStored(make.combo("txt_rw"));
+    txt_rt = ui::notStored(make.combo("txt_rt"));
     Label4 = make.label("Label4", QString::fromUtf8(member_.ageBand));
-    txt_awAL = make.combo("txt_awAL");
-    txt_AKIR = make.combo("txt_AKIR");
+    txt_awAL = ui::notStored(make.combo("txt_awAL"));
+    txt_AKIR = ui::notStored(make.combo("txt_AKIR"));
     Option1 = new QRadioButton(QStringLiteral("Tahun"), this);
     Option1->setObjectName(QStringLiteral("Option1"));
     Option1->setChecked(true);
     Option2 = new QRadioButton(QStringLiteral("Tanggal lahir"), this);
     Option2->setObjectName(QStringLiteral("Option2"));
-    txt_kelamin = make.combo("txt_kelamin");
-    TXT_JK = make.combo("TXT_JK");
+    txt_kelamin = ui::notStored(make.combo("txt_kelamin"));
+    TXT_JK = ui::notStored(make.combo("TXT_JK"));
     TXT_JK->hide();   // under txt_kelamin; the run reads only txt_kelamin
-    txt_agama = make.combo("txt_agama");
-    txt_pendidikan = make.combo("txt_pendidikan");
-    txt_pekerjaan = make.combo("txt_pekerjaan");
-    txt_status = make.combo("txt_status");
-    txt_darah = make.combo("txt_darah");
-    txt_depan = make.combo("txt_depan");
-    txt_belakang = make.combo("txt_belakang");
-    txt_kk = make.combo("txt_kk");
-    txt_laporan = make.combo("txt_laporan");
+    txt_agama = ui::notStored(make.combo("txt_agama"));
+    txt_pendidikan = ui::notStored(make.combo("txt_pendidikan"));
+    txt_pekerjaan = ui::notStored(make.combo("txt_pekerjaan"));
+    txt_status = ui::notStored(make.combo("txt_status"));
+    txt_darah = ui::notStored(make.combo("txt_darah"));
+    txt_depan = ui::notStored(make.combo("txt_depan"));
+    txt_belakang = ui::notStored(make.combo("txt_belakang"));
+    txt_kk = ui::notStored(make.combo("txt_kk"));
+    txt_laporan = ui::notStored(make.combo("txt_laporan"));
     Command2 = make.button("Command2", QString::fromUtf8(member_.listCaption));
     Command1 = make.button("Command1", QStringLiteral("Hitung"));
     ProgressBar1 = bar(this, "ProgressBar1", Qt::Horizontal);

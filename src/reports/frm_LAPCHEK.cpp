@@ -15,6 +15,7 @@
 #include "platform/ui/Combo.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/Forms.h"
 #include "shell/Menu_Utama.h"
 
@@ -23,13 +24,13 @@ frm_LAPCHEK::frm_LAPCHEK() {
     setCaption(QStringLiteral("Laporan Validasi"));
     Label6 = new QLabel(QStringLiteral("Kreteria Penandaan Data"), this);
     Label6->setObjectName(QStringLiteral("Label6"));
-    tchek = new QComboBox(this);
+    tchek = ui::notStored(new QComboBox(this));   // the mark counted
     tchek->setObjectName(QStringLiteral("tchek"));
     ui::prepareCombo(tchek, ui::ComboStyle::Dropdown);
     tchek->setFont(QFont(QStringLiteral("Wingdings 2"), 14));
     Label15 = new QLabel(QStringLiteral("Laporan"), this);
     Label15->setObjectName(QStringLiteral("Label15"));
-    txt_laporan = new QComboBox(this);
+    txt_laporan = ui::notStored(new QComboBox(this));   // the report's title
     txt_laporan->setObjectName(QStringLiteral("txt_laporan"));
     ui::prepareCombo(txt_laporan, ui::ComboStyle::Dropdown);
     Command1 = new QPushButton(QStringLiteral("Hitung"), this);

@@ -18,6 +18,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Timer.h"
 #include "reports/FRM_LaporanShow.h"
@@ -35,8 +36,9 @@ const QStringList& criteria() {
     return c;
 }
 
+// A condition of the report: no table keeps it.
 QComboBox* combo(QWidget* parent, const char* name, const QString& text) {
-    auto* c = new QComboBox(parent);
+    auto* c = ui::notStored(new QComboBox(parent));
     c->setObjectName(QString::fromLatin1(name));
     ui::prepareCombo(c, ui::ComboStyle::Dropdown);
     c->setEditText(text);

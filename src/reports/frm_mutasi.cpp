@@ -30,6 +30,7 @@
 #include "platform/ui/Combo.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/Forms.h"
 #include "reports/MutasiCount.h"
 #include "reports/MutasiSheets.h"
@@ -74,7 +75,7 @@ frm_mutasi::frm_mutasi() {
     Combo1->setObjectName(QStringLiteral("Combo1"));
     ui::prepareCombo(Combo1, ui::ComboStyle::DropdownList);
     Combo1->addItems(mutasi::periodNames());
-    txt_tahun = new QLineEdit(this);
+    txt_tahun = ui::notStored(new QLineEdit(this));   // the year reported
     txt_tahun->setObjectName(QStringLiteral("txt_tahun"));
     const auto progress = [this](const char* name) {
         auto* b = new QProgressBar(this);

@@ -8,6 +8,7 @@
 #include "platform/db/Database.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Combo.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/Forms.h"
 #include "shell/Menu_Utama.h"
 
@@ -31,8 +32,9 @@ void setMainMenuEnabled(bool enabled) {
     if (Menu_Utama* menu = forms::find<Menu_Utama>()) menu->setEnabled(enabled);
 }
 
+// A default is kept as the place of its entry in the list, not as the text shown.
 QComboBox* combo(QWidget* parent, const char* name) {
-    auto* box = new QComboBox(parent);
+    auto* box = ui::notStored(new QComboBox(parent));
     box->setObjectName(QString::fromUtf8(name));
     ui::prepareCombo(box, ui::ComboStyle::Dropdown);
     box->setMinimumWidth(200);

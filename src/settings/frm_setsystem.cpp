@@ -16,6 +16,7 @@
 #include "platform/ui/Combo.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
 #include "settings/frm_Setbackupfile.h"
@@ -62,14 +63,16 @@ frm_setsystem::frm_setsystem() {
     Label2 = label(this, QStringLiteral("Kabupaten"), "Label2");
     Label3 = label(this, QStringLiteral("Kecamatan"), "Label3");
     Label4 = label(this, QStringLiteral("Desa"), "Label4");
-    l_kprop = lineEdit(this, "l_kprop");
-    l_kkab = lineEdit(this, "l_kkab");
-    l_kkec = lineEdit(this, "l_kkec");
-    l_kdes = lineEdit(this, "l_kdes");
-    Combo4 = comboBox(this, "Combo4");
-    Combo5 = comboBox(this, "Combo5");
-    Combo6 = comboBox(this, "Combo6");
-    Combo7 = comboBox(this, "Combo7");
+    // The region codes are shown beside the names (no table keeps them here); each pick list
+    // hands its name to the bound box behind it.
+    l_kprop = ui::notStored(lineEdit(this, "l_kprop"));
+    l_kkab = ui::notStored(lineEdit(this, "l_kkab"));
+    l_kkec = ui::notStored(lineEdit(this, "l_kkec"));
+    l_kdes = ui::notStored(lineEdit(this, "l_kdes"));
+    Combo4 = ui::bindField(comboBox(this, "Combo4"), layouts::setingan(), Setingan::Propinsi);
+    Combo5 = ui::bindField(comboBox(this, "Combo5"), layouts::setingan(), Setingan::Kabupaten);
+    Combo6 = ui::bindField(comboBox(this, "Combo6"), layouts::setingan(), Setingan::Kecamatan);
+    Combo7 = ui::bindField(comboBox(this, "Combo7"), layouts::setingan(), Setingan::Desa);
     Combo4->setEditText(kDesign4);
     Text1 = lineEdit(this, "Text1");
     Text2 = lineEdit(this, "Text2");
@@ -106,11 +109,11 @@ frm_setsystem::frm_setsystem() {
     Combo2->setMaximumWidth(60);
     Label8 = label(this, QStringLiteral("Kades/Lurah"), "Label8");
     Label17 = label(this, QStringLiteral("/"), "Label17");
-    Combo1 = comboBox(this, "Combo1");
+    Combo1 = ui::notStored(comboBox(this, "Combo1"));   // the terms are shown, not changed here
     Combo1->setToolTip(QStringLiteral("Istilah Instansi Pengguna"));
     ui::setComboItems(Combo1, {QStringLiteral("Desa"), QStringLiteral("Kampung"),
                                QStringLiteral("Kelurahan"), QStringLiteral("Banjar")});
-    Combo3 = comboBox(this, "Combo3");
+    Combo3 = ui::notStored(comboBox(this, "Combo3"));
     Combo3->setToolTip(QStringLiteral("Istilah Instansi Pengguna"));
     auto button = [this](const char* name, const char* caption) {
         auto* b = new QPushButton(QString::fromUtf8(caption), this);
@@ -222,7 +225,7 @@ frm_setsystem::frm_setsystem() {
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
     std::vector<common::BoundRow::Box> boxes;
     for (const auto& [w, field] : bound()) boxes.push_back({w, field});
-    row_ = common::BoundRow(std::move(boxes));
+    row_ = common::BoundRow(layouts::setingan(), std::move(boxes));
 }
 
 frm_setsystem::~frm_setsystem() = default;

@@ -12,6 +12,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Timer.h"
@@ -99,7 +100,7 @@ Frm_Pasword::Frm_Pasword() {
     Label1->setFont(QFont(QStringLiteral("DejaVu Sans"), 18, QFont::Bold));
     Label1->setStyleSheet(QStringLiteral("color: rgb(250, 230, 150); background: transparent;"));
 
-    txt_pasword = new QLineEdit(this);
+    txt_pasword = ui::notStored(new QLineEdit(this));   // compared with a verifier
     txt_pasword->setObjectName(QStringLiteral("txt_pasword"));
     txt_pasword->setGeometry(40, 76, 320, 30);
     txt_pasword->setEchoMode(QLineEdit::Password);

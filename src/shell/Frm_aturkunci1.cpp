@@ -10,6 +10,7 @@
 #include "platform/db/Database.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "shell/UserStore.h"
 
 namespace {
@@ -18,8 +19,9 @@ const QString kAlias = QStringLiteral("pbb");
 const QString kTaxTable = kAlias + u'.' + QString::fromUtf8(NjopSystem::Table);
 const QString kKey = QString::fromUtf8(DesaKey::Table);
 
+// A password typed: compared with its verifier, or kept as a new one, never as typed.
 QLineEdit* makeBox(QWidget* parent, const char* name, const QColor& colour, bool masked) {
-    auto* b = new QLineEdit(parent);
+    auto* b = ui::notStored(new QLineEdit(parent));
     b->setObjectName(QString::fromUtf8(name));
     QPalette p = b->palette();
     p.setColor(QPalette::Text, colour);

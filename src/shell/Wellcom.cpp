@@ -15,6 +15,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Timer.h"
@@ -126,7 +127,7 @@ Wellcom::Wellcom() {
     Label1->setFont(QFont(QStringLiteral("DejaVu Sans"), 11, QFont::Bold));
     Label1->setStyleSheet(captionStyle);
 
-    txt_user = new QLineEdit(this);
+    txt_user = ui::notStored(new QLineEdit(this));   // compared with the users
     txt_user->setObjectName(QStringLiteral("txt_user"));
     txt_user->setGeometry(160, 110, 260, 30);
     txt_user->setFont(QFont(QStringLiteral("Liberation Sans"), 12));   // the Arial of the design
@@ -140,7 +141,7 @@ Wellcom::Wellcom() {
 
     // The password is masked from the first character (the design masked it only from the
     // first key release, which let that character be seen).
-    txt_kunci = new QLineEdit(this);
+    txt_kunci = ui::notStored(new QLineEdit(this));   // compared with a verifier
     txt_kunci->setObjectName(QStringLiteral("txt_kunci"));
     txt_kunci->setGeometry(160, 150, 260, 30);
     txt_kunci->setFont(QFont(QStringLiteral("DejaVu Sans"), 12));

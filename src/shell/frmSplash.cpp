@@ -19,6 +19,7 @@
 #include "platform/text/Dates.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Timer.h"
 #include "common/DrawnPicture.h"
@@ -161,7 +162,7 @@ frmSplash::frmSplash() {
     Label1 = new QLabel(QStringLiteral("0"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->hide();
-    Text1 = new QLineEdit(QStringLiteral("Text1"), this);
+    Text1 = ui::notStored(new QLineEdit(QStringLiteral("Text1"), this));
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->hide();
 

@@ -16,6 +16,7 @@
 #include "platform/ui/Combo.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
 #include "shell/Frm_Pasword.h"
@@ -115,12 +116,14 @@ void frm_User::buildUi() {
     pp.setColor(QPalette::Window, kPanel);
     panel->setPalette(pp);
 
-    txt_user = box(panel, "txt_user");
-    Txt_old = box(panel, "Txt_old");
-    txt_new = box(panel, "txt_new");
-    txt_kunci = box(panel, "txt_kunci");
-    txt_file = box(panel, "txt_file");
-    txt_kasir = box(panel, "txt_kasir");
+    // The passwords are compared with, or kept as, verifiers: never as typed.
+    const db::TableLayout& users = layouts::desaSystem();
+    txt_user = ui::bindField(box(panel, "txt_user"), users, DesaSystem::Pengguna);
+    Txt_old = ui::notStored(box(panel, "Txt_old"));
+    txt_new = ui::notStored(box(panel, "txt_new"));
+    txt_kunci = ui::notStored(box(panel, "txt_kunci"));
+    txt_file = ui::bindField(box(panel, "txt_file"), users, DesaSystem::Gambar);
+    txt_kasir = ui::bindField(box(panel, "txt_kasir"), users, DesaSystem::Operator);
     Label28 = label(panel, QStringLiteral("Old Password"));
     Label28->setObjectName(QStringLiteral("Label28"));
     Command5 = new QPushButton(QStringLiteral("..."), panel);

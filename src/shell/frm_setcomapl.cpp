@@ -12,6 +12,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 
 namespace {
 const QString kKosong = QStringLiteral("--Kosong--");
@@ -36,6 +37,10 @@ frm_setcomapl::frm_setcomapl() {
     for (int i = 1; i <= 22; ++i) {
         auto* box = new QLineEdit(kKosong, this);
         box->setObjectName(QStringLiteral("Text%1").arg(i));
+        // The first pair edits the menu item shown; the other boxes are kept nowhere.
+        if (i == 1) ui::bindField(box, layouts::comaplMenu(), ComaplMenu::Istilah);
+        else if (i == 2) ui::bindField(box, layouts::comaplMenu(), ComaplMenu::Perintah);
+        else ui::notStored(box);
         Text[i] = box;
         grid->addWidget(box, (i + 1) / 2, (i % 2) ? 0 : 1);
     }

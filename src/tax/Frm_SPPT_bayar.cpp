@@ -8,6 +8,7 @@
 #include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
@@ -40,11 +41,11 @@ Frm_SPPT_bayar::Frm_SPPT_bayar() {
     setCaption(QStringLiteral("Pembayaran"));
     ui::FormBuilder make(this);
     rec = new SpptRecordPanel(this);
-    t_bayar = make.line("t_bayar", 30);
-    t_pembayar = make.line("t_pembayar", 100);
-    Combo1 = make.combo("Combo1");
-    t_tugas = make.line("t_tugas", 100);
-    t_tgl = make.line("t_tgl", 30);
+    t_bayar = make.line("t_bayar", layouts::spptBayar(), SpptBayar::UangBayar, 30);   // the cash
+    t_pembayar = make.line("t_pembayar", layouts::spptBayar(), SpptBayar::Penyetor);
+    Combo1 = ui::notStored(make.combo("Combo1"));   // picks the group whose manager pays
+    t_tugas = make.line("t_tugas", layouts::spptBayar(), SpptBayar::PetugasBayar);
+    t_tgl = make.line("t_tgl", layouts::spptBayar(), SpptBayar::TglBayar);
     l_jam = make.clock("l_jam");
     // The big display keeps a room of its own, for the largest amount the cash box is made for:
     // a bill, the cash or the change of any size never widens the desk (which would move it on
@@ -68,7 +69,7 @@ Frm_SPPT_bayar::Frm_SPPT_bayar() {
         l_layar = shown;
     }
     l_jalan = make.label("l_jalan");
-    e_tung = make.line("e_tung");
+    e_tung = make.line("e_tung", layouts::kwitansiKasir(), KwitansiKasir::Terbilang);   // the receipt's words
     e_tung->setReadOnly(true);
     Command1 = make.button("Command1", QStringLiteral("Simpan"));
     Command2 = make.button("Command2", QStringLiteral("mem 0"));

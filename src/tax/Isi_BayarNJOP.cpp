@@ -8,6 +8,7 @@
 #include "platform/text/Dates.h"
 #include "platform/text/Money.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/Fit.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
@@ -38,15 +39,16 @@ Isi_BayarNJOP::Isi_BayarNJOP() {
     setObjectName(QStringLiteral("Isi_BayarNJOP"));
     setCaption(QStringLiteral("Transaksi Pembayaran NJOP"));
     ui::FormBuilder make(this);
-    t_stor = make.combo("t_stor");
-    Combo1 = make.combo("Combo1");
-    t_tgl = make.line("t_tgl", 30);
-    t_njop = make.line("t_njop", 30);
+    const db::TableLayout& master = layouts::spptMaster();
+    t_stor = make.combo("t_stor", layouts::spptBayar(), SpptBayar::Penyetor);
+    Combo1 = ui::notStored(make.combo("Combo1"));   // picks the group to show
+    t_tgl = make.line("t_tgl", layouts::spptBayar(), SpptBayar::TglBayar);
+    t_njop = make.line("t_njop", master, SpptMaster::No_SPPT);
     idboxes::nop({t_njop});
-    t_nama = make.line("t_nama", 100);
-    t_alamat = make.line("t_alamat", 255);
-    t_kelompok = make.combo("t_kelompok");
-    t_nwp = make.line("t_nwp", 30);
+    t_nama = make.line("t_nama", master, SpptMaster::Nama);
+    t_alamat = make.line("t_alamat", master, SpptMaster::AlamatWP);
+    t_kelompok = make.combo("t_kelompok", master, SpptMaster::Kelompok);
+    t_nwp = make.line("t_nwp", master, SpptMaster::TarifPajak, 30);   // an amount
     cmd_cari = make.button("cmd_cari", QStringLiteral("Mencari"));
     cmd_simpan = make.button("cmd_simpan", QStringLiteral("Bayar"));
     Frame1 = new QGroupBox(QStringLiteral("Tagihan Pajak"), this);

@@ -4,6 +4,7 @@
 #include "common/LayoutsSppt.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Timer.h"
@@ -24,13 +25,14 @@ Isi_NJOP::Isi_NJOP() {
     setObjectName(QStringLiteral("Isi_NJOP"));
     setCaption(QStringLiteral("Mengisi besarnya Wajib Pakak"));
     ui::FormBuilder make(this);
-    t_njop = make.line("t_njop", 30);
+    const db::TableLayout& master = layouts::spptMaster();
+    t_njop = make.line("t_njop", master, SpptMaster::No_SPPT);
     idboxes::nop({t_njop});
-    t_nama = make.line("t_nama", 100);
-    t_alamat = make.line("t_alamat", 255);
-    t_kelompok = make.combo("t_kelompok", ui::ComboStyle::Dropdown);
+    t_nama = make.line("t_nama", master, SpptMaster::Nama);
+    t_alamat = make.line("t_alamat", master, SpptMaster::AlamatWP);
+    t_kelompok = make.combo("t_kelompok", master, SpptMaster::Kelompok);
     t_kelompok->setMinimumContentsLength(20);
-    t_nwp = make.line("t_nwp", 30);
+    t_nwp = make.line("t_nwp", master, SpptMaster::TarifPajak, 30);   // an amount
     l_nop = make.label("l_nop");
     l_nop->hide();
     cmd_cari = make.button("cmd_cari", QStringLiteral("Mencari"));

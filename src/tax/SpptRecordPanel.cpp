@@ -6,6 +6,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/FormBuilder.h"
 #include "tax/SpptData.h"
 
@@ -24,41 +25,43 @@ QByteArray nameOf(const char* base, int k) { return QByteArray(base) + QByteArra
 SpptRecordPanel::SpptRecordPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("SpptRecordPanel"));
     ui::FormBuilder make(this);
-    txt_nosppt = make.line("txt_nosppt", 30);
+    const db::TableLayout& master = layouts::spptMaster();
+    txt_nosppt = make.line("txt_nosppt", master, SpptMaster::No_SPPT);
     idboxes::nop({txt_nosppt});
-    t_namawp = make.line("t_namawp", 100);
-    t_alamat = make.line("t_alamat", 255);
-    t_dukuhwp = make.combo("t_dukuhwp");
-    t_rtwp = make.line("t_rtwp", 10);
-    t_rwwp = make.line("t_rwwp", 10);
-    txt_desa = make.line("txt_desa", QStringLiteral("Desa"));
-    txt_kec = make.line("txt_kec", QStringLiteral("Kecamatan"));
-    txt_kab = make.combo("txt_kab");
-    t_tahunsppt = make.line("t_tahunsppt", 10);
-    t_npwp = make.line("t_npwp", 50);
-    t_persil = make.line("t_persil", 50);
-    t_dukuhobj = make.combo("t_dukuhobj");
-    t_rtobj = make.line("t_rtobj", 10);
-    t_rwobj = make.line("t_rwobj", 10);
+    t_namawp = make.line("t_namawp", master, SpptMaster::Nama);
+    t_alamat = make.line("t_alamat", master, SpptMaster::AlamatWP);
+    t_dukuhwp = make.combo("t_dukuhwp", master, SpptMaster::DukuhWP);
+    t_rtwp = make.line("t_rtwp", master, SpptMaster::RTWP);
+    t_rwwp = make.line("t_rwwp", master, SpptMaster::RWWP);
+    txt_desa = make.line("txt_desa", master, SpptMaster::WilayahWP, QStringLiteral("Desa"));
+    txt_kec = make.line("txt_kec", master, SpptMaster::WilayahWP, QStringLiteral("Kecamatan"));
+    txt_kab = make.combo("txt_kab", master, SpptMaster::WilayahWP);
+    t_tahunsppt = ui::notStored(make.line("t_tahunsppt", 10));   // shown, kept nowhere
+    t_npwp = make.line("t_npwp", master, SpptMaster::NPWP);
+    t_persil = make.line("t_persil", master, SpptMaster::Persil);
+    t_dukuhobj = make.combo("t_dukuhobj", master, SpptMaster::DukuhObyek);
+    t_rtobj = make.line("t_rtobj", master, SpptMaster::RTObyek);
+    t_rwobj = make.line("t_rwobj", master, SpptMaster::RWObyek);
     for (int k = 0; k < 4; ++k) {
-        t_obj[k] = make.line(nameOf("t_obj", k + 1).constData(), 50);
-        t_luas[k] = make.line(nameOf("t_luas", k + 1).constData(), 30);
-        t_kelas[k] = make.line(nameOf("t_kelas", k + 1).constData(), 30);
-        t_njop[k] = make.line(nameOf("t_njop", k + 1).constData(), 30);
-        t_jnjop[k] = make.line(nameOf("t_jnjop", k + 1).constData(), 30);
+        const int f = SpptMaster::obyek(k + 1);
+        t_obj[k] = make.line(nameOf("t_obj", k + 1).constData(), master, f);
+        t_luas[k] = make.line(nameOf("t_luas", k + 1).constData(), master, f + 1);
+        t_kelas[k] = make.line(nameOf("t_kelas", k + 1).constData(), master, f + 2);
+        t_njop[k] = make.line(nameOf("t_njop", k + 1).constData(), master, f + 3);
+        t_jnjop[k] = ui::notStored(make.line(nameOf("t_jnjop", k + 1).constData(), 30));   // a product shown
     }
-    t_dasarpbb = make.line("t_dasarpbb", 30);
-    for (int k = 0; k < 5; ++k) Text[k] = make.line(nameOf("Text", 12 + k).constData(), 30);
-    t_njoptkp = make.line("t_njoptkp", 30);
-    t_njoppbb = make.line("t_njoppbb", 30);
-    t_njkp = make.line("t_njkp", 30);
-    t_pajakterhutang = make.line("t_pajakterhutang", 30);
-    t_pajak = make.line("t_pajak", 30);
+    t_dasarpbb = ui::notStored(make.line("t_dasarpbb", 30));   // a sum shown, kept nowhere
+    for (int k = 0; k < 5; ++k) Text[k] = ui::notStored(make.line(nameOf("Text", 12 + k).constData(), 30));
+    t_njoptkp = make.line("t_njoptkp", master, SpptMaster::NJOPTKP);
+    t_njoppbb = make.line("t_njoppbb", master, SpptMaster::NJOPPBB);
+    t_njkp = make.line("t_njkp", master, SpptMaster::NJKP);
+    t_pajakterhutang = make.line("t_pajakterhutang", master, SpptMaster::PajakTerhutang);
+    t_pajak = make.line("t_pajak", master, SpptMaster::TarifPajak, 30);   // an amount
     t_pajak->setText(QStringLiteral("0"));
-    Text22 = make.line("Text22", 100);
-    t_tempo = make.line("t_tempo", 30);
-    t_tbayar = make.line("t_tbayar", 100);
-    c_kelompok = make.combo("c_kelompok");
+    Text22 = ui::notStored(make.line("Text22", 100));   // shown, kept nowhere
+    t_tempo = make.line("t_tempo", master, SpptMaster::JatuhTempo);
+    t_tbayar = make.line("t_tbayar", master, SpptMaster::TempatBayar);
+    c_kelompok = make.combo("c_kelompok", master, SpptMaster::Kelompok);
 
     auto* g = new QGridLayout(this);
     g->setVerticalSpacing(3);

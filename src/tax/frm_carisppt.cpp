@@ -4,6 +4,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
@@ -28,8 +29,8 @@ frm_carisppt::frm_carisppt() {
     Combo1 = make.combo("Combo1", ui::ComboStyle::DropdownList);
     Combo1->addItems({QStringLiteral("No_SPPT"), QStringLiteral("Nama"), QStringLiteral("Tarif")});
     Combo1->setToolTip(QStringLiteral("Pilih golongan yang dicari dengan klik anak panah disampingnya"));
-    Txt_cari = make.line("Txt_cari", QStringLiteral(
-        "Isikan yang akan dicari dan Tekan Enter untuk melihat data berikutnya"));
+    Txt_cari = ui::notStored(make.line("Txt_cari", QStringLiteral(
+        "Isikan yang akan dicari dan Tekan Enter untuk melihat data berikutnya")));   // the text sought
     DBGrid1 = new ui::BoundGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     Command1 = make.button("Command1", QStringLiteral("Mengaktifkan pembetulan"));

@@ -10,6 +10,7 @@
 #include "platform/sys/WriteFault.h"
 #include "platform/text/Dates.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/FileLists.h"
 #include "platform/ui/FormBuilder.h"
 #include "tax/SpptData.h"
@@ -72,7 +73,7 @@ frm_dialogcopi::frm_dialogcopi() {
     for (int c = 1; c < model_->columnCount(); ++c) Dir1->hideColumn(c);
     Dir1->header()->hide();
     Label2 = make.label("Label2", QStringLiteral("Folder Baru"));
-    Text3 = make.line("Text3", 1024);
+    Text3 = ui::notStored(make.line("Text3", 1024));   // a folder name
     C_simpan = make.button("C_simpan", QString());
     C_simpan->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     Command7 = make.button("Command7", QStringLiteral("Keluar"));

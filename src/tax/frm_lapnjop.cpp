@@ -5,6 +5,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
 #include "shell/TaxHost.h"
@@ -26,7 +27,7 @@ frm_lapnjop::frm_lapnjop() {
     setCaption(QStringLiteral("Laporan"));
     ui::FormBuilder make(this);
     Label4 = make.label("Label4", QStringLiteral("Kelompok bayar"));
-    t_kelompok = make.combo("t_kelompok");
+    t_kelompok = ui::notStored(make.combo("t_kelompok"));   // the group reported
     t_kelompok->setMinimumContentsLength(24);
     Command1 = make.button("Command1", QStringLiteral("Rincian yang sudah bayar"));
     Command2 = make.button("Command2", QStringLiteral("Rincian yang belum bayar"));

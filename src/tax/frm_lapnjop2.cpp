@@ -5,6 +5,7 @@
 #include "platform/text/Dates.h"
 #include "platform/text/Money.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
 #include "tax/SpptData.h"
@@ -26,12 +27,12 @@ frm_lapnjop2::frm_lapnjop2() {
     setCaption(QStringLiteral("Laporan bersyarat"));
     ui::FormBuilder make(this);
     Label1 = make.label("Label1", QStringLiteral("Kelompok bayar"));
-    t_kelompok = make.combo("t_kelompok");
+    t_kelompok = ui::notStored(make.combo("t_kelompok"));   // the report's conditions
     t_kelompok->setMinimumContentsLength(24);
     Label10 = make.label("Label10", QStringLiteral("Tanggal bayar"));
-    txt_tgl = make.line("txt_tgl", 30);
+    txt_tgl = ui::notStored(make.line("txt_tgl", 30));
     Label4 = make.label("Label4", QStringLiteral("Nama yang bayar"));
-    t_pembayar = make.combo("t_pembayar");
+    t_pembayar = ui::notStored(make.combo("t_pembayar"));
     Command4 = make.button("Command4", QStringLiteral("Proses"));
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));

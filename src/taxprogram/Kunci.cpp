@@ -7,6 +7,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
@@ -70,10 +71,10 @@ Kunci::Kunci() {
     setAutoFillBackground(true);
     ui::FormBuilder make(this);
     Label1 = make.label("Label1", QStringLiteral("Pemakai"));
-    t_njop = make.line("t_njop", 100);
+    t_njop = ui::notStored(make.line("t_njop", 100));   // the user, compared
     t_njop->setEchoMode(QLineEdit::Password);
     Label2 = make.label("Label2", QStringLiteral("Kata Kunci"));
-    Text1 = make.line("Text1", 100);
+    Text1 = ui::notStored(make.line("Text1", 100));   // the password, compared
     Text1->setEchoMode(QLineEdit::Password);
     Command1 = make.button("Command1", QStringLiteral("LANJUT"));
     Command1->setAutoDefault(true);

@@ -18,7 +18,6 @@ namespace {
 const int kFields[5] = {KwitansiKasir::Kabupaten, KwitansiKasir::Kecamatan, KwitansiKasir::Desa,
                        KwitansiKasir::AlamatInstansi, KwitansiKasir::Petugas};
 const char* const kCaptions[5] = {"Kop Baris 1", "Kop Baris 2", "Kop Baris 3", "Alamat", "Petugas"};
-const int kWidths[5] = {100, 100, 100, 255, 100};
 
 db::DatabasePtr receiptFile() {
     auto d = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::KwitansiKasir)));
@@ -43,7 +42,7 @@ frm_seting::frm_seting() {
     auto* g = new QGridLayout;
     for (int i = 0; i < 5; ++i) {
         const QByteArray name = "Text" + QByteArray::number(i + 1);
-        Text[size_t(i)] = make.line(name.constData(), kWidths[i]);
+        Text[size_t(i)] = make.line(name.constData());
         g->addWidget(make.caption(QString::fromUtf8(kCaptions[i])), i, 0);
         g->addWidget(Text[size_t(i)], i, 1);
     }
@@ -55,7 +54,7 @@ frm_seting::frm_seting() {
     resize(460, 230);
     std::vector<common::BoundRow::Box> boxes;
     for (size_t i = 0; i < 5; ++i) boxes.push_back({Text[i], kFields[i]});
-    row_ = common::BoundRow(std::move(boxes));
+    row_ = common::BoundRow(layouts::kwitansiKasir(), std::move(boxes));
 }
 
 void frm_seting::Form_Load() {

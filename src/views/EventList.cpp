@@ -25,6 +25,7 @@
 #include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Timer.h"
 #include "shell/ExportTerms.h"
@@ -389,7 +390,7 @@ QComboBox* EventList::addOrderChooser(const OrderChooser& c) {
     order_ = c;
     auto* label8 = new QLabel(QStringLiteral("Urutan tampilan"), this);
     label8->setObjectName(QStringLiteral("Label8"));
-    orderBox_ = new QComboBox(this);
+    orderBox_ = ui::notStored(new QComboBox(this));   // the order shown
     orderBox_->setObjectName(QStringLiteral("Combo3"));
     orderBox_->setEditable(true);
     orderBox_->addItems({QStringLiteral("Induk"), QStringLiteral("Nama"), QStringLiteral("Rekaman"),

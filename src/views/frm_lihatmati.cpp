@@ -8,6 +8,7 @@
 #include "common/Layouts.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/Forms.h"
 #include "shell/MenuTargets.h"
 #include "shell/Menu_Utama.h"
@@ -51,7 +52,7 @@ frm_lihatmati::frm_lihatmati() : views::EventList(memberParams()) {
     c_masuk->setEnabled(false);
     Combo3 = addOrderChooser({c_masuk, QStringLiteral("Sebab Meninggal"),
                               {M::TglRekam, M::SebabMeninggal}, /*typedRebuilds=*/true});
-    T_NIK = new QLineEdit(this);
+    T_NIK = ui::bindField(new QLineEdit(this), layouts::meninggal(), P::KTP);
     T_NIK->setObjectName(QStringLiteral("T_NIK"));
     T_NIK->setReadOnly(true);
     idboxes::nik({T_NIK});

@@ -8,6 +8,7 @@
 #include "common/Layouts.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/Forms.h"
 #include "shell/MenuTargets.h"
 #include "shell/Menu_Utama.h"
@@ -53,7 +54,7 @@ frm_lihatpindah::frm_lihatpindah() : views::EventList(memberParams()) {
     Command5->setEnabled(false);
     Combo3 = addOrderChooser({Command5, QStringLiteral("Alasan"), {D::TglPindah, D::AlasanPindah},
                               /*typedRebuilds=*/false});
-    T_NIK = new QLineEdit(this);
+    T_NIK = ui::bindField(new QLineEdit(this), layouts::pindah(), Penduduk::KTP);
     T_NIK->setObjectName(QStringLiteral("T_NIK"));
     T_NIK->setReadOnly(true);
     idboxes::nik({T_NIK});

@@ -35,6 +35,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/FileLists.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Forms.h"
@@ -67,64 +68,71 @@ frm_isiDPT::~frm_isiDPT() = default;
 // Controls
 
 void frm_isiDPT::buildControls() {
+    namespace P = Penduduk;
     const ui::FormBuilder make(this);
+    // The voter list keeps the resident's positions; field 12, the birth certificate's number in
+    // the register, holds the polling station there.
+    const db::TableLayout& voter = layouts::dpt();
+    const db::TableLayout& resident = layouts::penduduk();
+    const db::TableLayout& entry = layouts::setingan();   // the entry's settings
 
     l_kode = make.label("l_kode", QStringLiteral("New"));
     // Left panel.
-    txt_Induk = make.line("txt_Induk");
+    txt_Induk = make.line("txt_Induk", voter, Dpt::NoDaftar);
     cmd_akir = make.button("cmd_akir", QStringLiteral("Lihat No.Daftar Terakhir"));
-    txt_KTP = make.line("txt_KTP");
+    txt_KTP = make.line("txt_KTP", voter, P::KTP);
     l_ktplen = make.label("l_ktplen");
     l_ktplen->setToolTip(QStringLiteral("Klik untuk memproses data"));
     l_ktplen->setMinimumWidth(50);
     CAri = make.button("CAri", QStringLiteral("Mencari"));
-    txt_gelardpn = make.combo("txt_gelardpn");
-    TXT_NAMA = make.line("TXT_NAMA");
-    txt_gelarblk = make.combo("txt_gelarblk");
-    txt_tempatlhr = make.combo("txt_tempatlhr");
+    txt_gelardpn = make.combo("txt_gelardpn", voter, P::GelarDepan);
+    TXT_NAMA = make.line("TXT_NAMA", voter, P::Nama);
+    txt_gelarblk = make.combo("txt_gelarblk", voter, P::GelarBelakang);
+    txt_tempatlhr = make.combo("txt_tempatlhr", voter, P::TempatLahir);
     txt_tgllhr = make.date("txt_tgllhr");
     txt_tgllhr->setValue(QDate(2009, 5, 31));   // the design value: no date taken yet
     l_info = make.label("l_info");
     l_info->setWordWrap(true);
-    txt_status = make.combo("txt_status");
-    txt_darah = make.combo("txt_darah");
+    txt_status = make.combo("txt_status", voter, P::Status);
+    txt_darah = make.combo("txt_darah", voter, Dpt::Umur);
     txt_darah->setEnabled(false);
-    txt_kelamin = make.combo("txt_kelamin");
+    txt_kelamin = ui::notStored(make.combo("txt_kelamin"));   // its entry's code is kept
     txt_kelamin->setToolTip(QStringLiteral("F5 = langsung ke simpan"));
     Label35 = make.label("Label35", QStringLiteral("Dukuh"));
-    txt_dukuh = make.combo("txt_dukuh");
-    txt_rt = make.line("txt_rt");
-    txt_rw = make.line("txt_rw");
+    txt_dukuh = make.combo("txt_dukuh", voter, P::Dukuh);
+    txt_rt = make.line("txt_rt", voter, P::RT);
+    txt_rw = make.line("txt_rw", voter, P::RW);
     Label37 = make.label("Label37", QStringLiteral("Desa"));
-    txt_desa = make.line("txt_desa");
+    txt_desa = make.line("txt_desa", voter, P::Desa);
     Label5 = make.label("Label5", QStringLiteral("Kec."));
-    txt_kecamatan = make.line("txt_kecamatan");
+    txt_kecamatan = make.line("txt_kecamatan", voter, P::Kecamatan);
     Label9 = make.label("Label9", QStringLiteral("Kab."));
-    txt_kabupaten = make.line("txt_kabupaten");
+    txt_kabupaten = make.line("txt_kabupaten", voter, P::Kabupaten);
     Label31 = make.label("Label31", QStringLiteral("Prop."));
-    txt_propinsi = make.line("txt_propinsi");
-    txt_kodepos = make.line("txt_kodepos");
+    txt_propinsi = make.line("txt_propinsi", voter, P::Propinsi);
+    txt_kodepos = make.line("txt_kodepos", voter, P::KodePOS);
     for (QLineEdit* e : {txt_desa, txt_kecamatan, txt_kabupaten, txt_propinsi, txt_kodepos})
         e->setEnabled(false);
 
     // Behind the display frame: they carry a resident from the look-up to the save.
-    txt_pekerjaan = make.combo("txt_pekerjaan");
-    txt_tempatkerja = make.line("txt_tempatkerja", QStringLiteral("Tempat Bekerja"));
-    txt_nostatus = make.line("txt_nostatus", QStringLiteral("Nomor Surat Kawin / Cerai"));
-    txt_pendidikan = make.combo("txt_pendidikan");
-    txt_tempatdidik = make.line("txt_tempatdidik", QStringLiteral("Nama Sekolahan Terakhir"));
-    txt_agama = make.combo("txt_agama");
-    txt_suku = make.combo("txt_suku");
-    txt_warga = make.combo("txt_warga");
-    txt_nosbkri = make.line("txt_nosbkri");
-    txt_skgantinama = make.line("txt_skgantinama");
-    txt_namalama = make.line("txt_namalama");
-    txt_NIOasing = make.line("txt_NIOasing");
-    txt_skppt = make.line("txt_skppt");
-    txt_tmptinggal = make.combo("txt_tmptinggal");
-    txt_tempatskrg = make.line("txt_tempatskrg");
-    TXT_ALAMAT = make.line("TXT_ALAMAT");
-    txt_noakte = make.line("txt_noakte");
+    txt_pekerjaan = make.combo("txt_pekerjaan", voter, P::Pekerjaan);
+    txt_tempatkerja = make.line("txt_tempatkerja", voter, P::TempatKerja, QStringLiteral("Tempat Bekerja"));
+    txt_nostatus = make.line("txt_nostatus", voter, P::NoStatus, QStringLiteral("Nomor Surat Kawin / Cerai"));
+    txt_pendidikan = make.combo("txt_pendidikan", voter, P::Pendidikan);
+    txt_tempatdidik = make.line("txt_tempatdidik", voter, P::SekolahTerakhir,
+                                QStringLiteral("Nama Sekolahan Terakhir"));
+    txt_agama = make.combo("txt_agama", voter, P::Agama);
+    txt_suku = make.combo("txt_suku", voter, P::Suku);
+    txt_warga = make.combo("txt_warga", voter, P::Kewargaan);
+    txt_nosbkri = make.line("txt_nosbkri", voter, P::NoSBKRI);
+    txt_skgantinama = make.line("txt_skgantinama", voter, P::SKGantiNama);
+    txt_namalama = make.line("txt_namalama", voter, P::NamaLama);
+    txt_NIOasing = make.line("txt_NIOasing", voter, P::NoIndukAsing);
+    txt_skppt = make.line("txt_skppt", voter, P::NoSKPPT);
+    txt_tmptinggal = make.combo("txt_tmptinggal", voter, P::StatusTinggal);
+    txt_tempatskrg = make.line("txt_tempatskrg", voter, P::TinggalSekarang);
+    TXT_ALAMAT = make.line("TXT_ALAMAT", voter, P::Alamat);
+    txt_noakte = make.line("txt_noakte", resident, P::NoAkteKelahiran);
 
     // Display frame.
     l_hari = make.label("l_hari");
@@ -139,11 +147,11 @@ void frm_isiDPT::buildControls() {
     ProgressBar1->hide();
 
     // Settings frame.
-    txt_uspat = make.line("txt_uspat");
+    txt_uspat = make.line("txt_uspat", entry, Setingan::UsiaPemilih);
     txt_uspat->setText(QStringLiteral("17"));
-    TXT_TGLSET = make.line("TXT_TGLSET");
-    TPS = make.line("TPS");
-    txt_btgl = make.line("txt_btgl");
+    TXT_TGLSET = make.line("TXT_TGLSET", entry, Setingan::TanggalSampai);
+    TPS = make.line("TPS", voter, Dpt::TPS);
+    txt_btgl = make.line("txt_btgl", entry, Setingan::TanggalDPT);
     DBGrid1 = new ui::BoundGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     Drive1 = new ui::DriveList(this);
@@ -162,23 +170,24 @@ void frm_isiDPT::buildControls() {
     Check2->setChecked(true);
 
     // Family and parents.
-    txt_indukbpk = make.line("txt_indukbpk");
-    txt_ktpbpk = make.line("txt_ktpbpk");
-    txt_namabpk = make.line("txt_namabpk");
-    txt_alamatbpk = make.line("txt_alamatbpk");
+    txt_indukbpk = make.line("txt_indukbpk", voter, P::NoIndukBapak);
+    txt_ktpbpk = make.line("txt_ktpbpk", voter, P::NoKTPBapak);
+    txt_namabpk = make.line("txt_namabpk", voter, P::NamaBapak);
+    txt_alamatbpk = make.line("txt_alamatbpk", voter, P::AlamatBapak);
     Check3 = make.check("Check3", QString(), QStringLiteral("Menentukan Data Bapak Tidak Hilang"));
-    txt_indukibu = make.line("txt_indukibu");
-    txt_ktpibu = make.line("txt_ktpibu");
-    txt_namaibu = make.line("txt_namaibu");
-    txt_alamatibu = make.line("txt_alamatibu");
-    txt_nokk = make.line("txt_nokk");
+    txt_indukibu = make.line("txt_indukibu", voter, P::NoIndukIbu);
+    txt_ktpibu = make.line("txt_ktpibu", voter, P::NIKIbu);
+    txt_namaibu = make.line("txt_namaibu", voter, P::NamaIbu);
+    txt_alamatibu = make.line("txt_alamatibu", voter, P::AlamatIbu);
+    txt_nokk = make.line("txt_nokk", voter, P::NoKK);
     Check1 = make.check("Check1", QString(), QStringLiteral("Menentukan No. KK Tidak Hilang"));
-    txt_urutkk = make.combo("txt_urutkk");
+    txt_urutkk = make.combo("txt_urutkk", voter, P::UrutKK);
     Command6 = make.button("Command6", QStringLiteral("Automatis"));
-    txt_posisi = make.combo("txt_posisi");
-    txt_kelainan = make.line("txt_kelainan");
-    txt_ket1 = make.line("txt_ket1", QStringLiteral("Keterangan diisi maksimal 50 carakter"));
-    txt_folder = make.line("txt_folder");
+    txt_posisi = ui::notStored(make.combo("txt_posisi"));   // its entry's place is kept
+    txt_kelainan = make.line("txt_kelainan", voter, P::KelainanKhusus);
+    txt_ket1 = make.line("txt_ket1", voter, P::Keterangan,
+                         QStringLiteral("Keterangan diisi maksimal 50 carakter"));
+    txt_folder = make.line("txt_folder", voter, P::FolderPhotoDanTTD);
     txt_folder->setEnabled(false);
     c_utofile = make.check3("c_utofile", QStringLiteral("Automatis"));
 
@@ -187,12 +196,12 @@ void frm_isiDPT::buildControls() {
     Image2 = make.picture("Image2", QStringLiteral("Tanda Tangan"));
     Image1->setFixedSize(150, 190);
     Image2->setFixedSize(180, 90);
-    txt_file = make.line("txt_file", QStringLiteral("File Photo"));
-    txt_exe = make.combo("txt_exe");
-    txt_ttd = make.line("txt_ttd", QStringLiteral("File Tanda tangan"));
+    txt_file = make.line("txt_file", voter, P::FilePhoto, QStringLiteral("File Photo"));
+    txt_exe = make.combo("txt_exe", voter, P::FilePhoto);
+    txt_ttd = make.line("txt_ttd", voter, P::FileTTD, QStringLiteral("File Tanda tangan"));
     idboxes::nik({txt_KTP, txt_ktpbpk, txt_ktpibu, txt_nokk});
     idboxes::photoFiles({txt_file, txt_ttd});
-    txt_ettd = make.combo("txt_ettd");
+    txt_ettd = make.combo("txt_ettd", voter, P::FileTTD);
     l_jam = make.clock("l_jam");
 
     Command3 = make.button("Command3", QStringLiteral("LIHAT DAFTAR DPT"));

@@ -872,8 +872,8 @@ TEST_F(Death, TimeOfDeathIsKeptAsTyped) {
     f->txt_jammati->setText("09:30:15");   // as the form proposes it
     press(f->txt_tglmati, Qt::Key_Return);
     ASSERT_EQ(ui::keyTarget(), f->txt_jammati);
-    ui::typeText("kurang lebih 4.15 WIB");
-    EXPECT_EQ(f->txt_jammati->text(), "kurang lebih 4.15 WIB");
+    ui::typeText("kira-kira 4.15 WIB");
+    EXPECT_EQ(f->txt_jammati->text(), "kira-kira 4.15 WIB");
     f->txt_jammati->setText(" 25:00 sore");   // nothing checks the form of the time
     boxes->clear();
     f->Simpan_Click();

@@ -78,12 +78,7 @@ protected:
 
     // The form as the menu opens it; nullptr when it does not stay open without its caller.
     ui::Form* opened(ui::Form* made) {
-        QPointer<ui::Form> form = made;
-        if (!form) return nullptr;
-        form->show();
-        QApplication::processEvents();
-        if (auto* gate = forms::find<Frm_Pasword>(); gate && gate->isVisible()) passGate(TempOffice::Password);
-        QApplication::processEvents();
+        QPointer<ui::Form> form = shownPastTheGate(made);
         if (!form || !form->isVisible() || !form->isEnabled()) return nullptr;
         form->activate();
         return form;

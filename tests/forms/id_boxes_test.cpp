@@ -128,12 +128,7 @@ class IdBoxes : public FormTest {
 protected:
     // The form as the menu opens it (past the password gate); what it does not fit is listed.
     void check(const QString& name, ui::Form* opened, QStringList& cut, int& checked) {
-        QPointer<ui::Form> form = opened;
-        if (!form) return;
-        form->show();
-        QApplication::processEvents();
-        if (auto* gate = forms::find<Frm_Pasword>(); gate && gate->isVisible()) passGate(TempOffice::Password);
-        QApplication::processEvents();
+        QPointer<ui::Form> form = shownPastTheGate(opened);
         if (!form || !form->isVisible()) return;
         for (QWidget* box : form->findChildren<QWidget*>()) {
             auto* line = qobject_cast<QLineEdit*>(box);

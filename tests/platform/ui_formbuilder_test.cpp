@@ -2,10 +2,13 @@
 // settings every form gives that kind of control.
 #include "platform/ui/FormBuilder.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,7 +16,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "platform/db/Database.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FieldBox.h"
 
 namespace {
 
@@ -113,4 +118,102 @@ TEST(FormBuilderUi, AClocksFirstTickMovesNothingBesideIt) {
             EXPECT_GE(clock->width(), clock->QLabel::sizeHint().width()) << "the time is cut";
         }
     }
+}
+
+// A box made for a field of a layout takes as many characters typed as the field holds, and
+// tells which field it shows; a combo box's text box tells its combo box's binding.
+TEST(FormBuilderUi, ABoxOfAFieldTakesTheFieldsWidthTyped) {
+    const db::TableLayout layout{QStringLiteral("T"),
+                                 {{QStringLiteral("Nama"), db::FieldType::Text, 100},
+                                  {QStringLiteral("Catatan"), db::FieldType::Memo, 0},
+                                  {QStringLiteral("Jumlah"), db::FieldType::Integer, 0},
+                                  {QStringLiteral("RT"), db::FieldType::Text, 10}}};
+    QDialog form;
+    const ui::FormBuilder make(&form);
+    struct Case {
+        const char* what;
+        QLineEdit* box;
+        int field;
+        int limit;
+    };
+    QComboBox* rt = make.combo("txt_rt", layout, 3);
+    QComboBox* pick = make.combo("txt_pick", layout, 3, ui::ComboStyle::DropdownList);
+    const Case cases[] = {
+        {"text", make.line("TXT_NAMA", layout, 0), 0, 100},
+        {"text, a narrower limit kept", make.line("txt_tgl", layout, 0, 10), 0, 10},
+        {"text, a limit wider than the field", make.line("txt_lebar", layout, 0, 300), 0, 100},
+        {"memo", make.line("txt_catatan", layout, 1), 1, 0},
+        {"number", make.line("txt_jumlah", layout, 2), 2, 0},
+        {"number with a limit", make.line("txt_nilai", layout, 2, 30), 2, 30},
+        {"with a tip", make.line("txt_nama2", layout, 0, QStringLiteral("Nama")), 0, 100},
+        {"a combo box's text", rt->lineEdit(), 3, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ui::typingLimit(c.box), c.limit);
+        EXPECT_EQ(c.box->maxLength(), 32767) << "a box that cuts what it shows";
+        const std::optional<ui::FieldBinding> b = ui::fieldBinding(c.box);
+        ASSERT_TRUE(b.has_value());
+        EXPECT_EQ(b->table, &layout);
+        EXPECT_EQ(b->field, c.field);
+        EXPECT_FALSE(ui::isNotStored(c.box));
+    }
+    EXPECT_TRUE(ui::fieldBinding(pick).has_value());   // pick-only: no text box to limit
+    EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("txt_nama2"))->toolTip(), "Nama");
+
+    // Bound again (the field the clerk chose), the box takes the new field's width.
+    QLineEdit* again = make.line("txt_lagi", layout, 0);
+    ui::bindField(again, layout, 3);
+    EXPECT_EQ(ui::typingLimit(again), 10);
+    EXPECT_EQ(ui::fieldBinding(again)->field, 3);
+
+    // A box no table keeps, and one made without either mark.
+    QComboBox* search = ui::notStored(make.combo("txt_cari"));
+    EXPECT_TRUE(ui::isNotStored(search->lineEdit()));
+    EXPECT_FALSE(ui::fieldBinding(search->lineEdit()).has_value());
+    QLineEdit* plain = make.line("txt_polos", 20);
+    EXPECT_FALSE(ui::isNotStored(plain));
+    EXPECT_FALSE(ui::fieldBinding(plain).has_value());
+}
+
+// The clerk types no more than the field holds, a paste included; what the program puts into the
+// box stays whole however long (the write refuses it), and may be shortened but not lengthened.
+// A validator the box had keeps its say.
+TEST(FormBuilderUi, TheWidthHoldsTheTypingNotWhatTheProgramShows) {
+    const db::TableLayout layout{QStringLiteral("T"), {{QStringLiteral("Nama"), db::FieldType::Text, 5}}};
+    QDialog form;
+    const ui::FormBuilder make(&form);
+    QLineEdit* box = make.line("txt_nama", layout, 0);
+    QComboBox* combo = make.combo("txt_pilih", layout, 0);
+    form.show();
+    for (QLineEdit* e : {box, combo->lineEdit()}) {
+        SCOPED_TRACE(e->objectName().toStdString());
+        e->setFocus();
+        e->clear();
+        QTest::keyClicks(e, QStringLiteral("ABCDEFG"));
+        EXPECT_EQ(e->text(), "ABCDE");
+        e->clear();
+        QApplication::clipboard()->setText(QStringLiteral("1234567"));
+        e->paste();
+        EXPECT_EQ(e->text(), "") << "a paste too long for the field is cut";
+        e->setText(QStringLiteral("ABCDEFGH"));   // a value longer than the field, shown whole
+        EXPECT_EQ(e->text(), "ABCDEFGH");
+        e->end(false);
+        QTest::keyClick(e, Qt::Key_X);
+        EXPECT_EQ(e->text(), "ABCDEFGH");
+        QTest::keyClick(e, Qt::Key_Backspace);
+        EXPECT_EQ(e->text(), "ABCDEFG");
+        EXPECT_TRUE(e->hasAcceptableInput());
+    }
+    combo->addItem(QStringLiteral("PANJANG SEKALI"));
+    combo->setCurrentIndex(0);
+    EXPECT_EQ(combo->currentText(), "PANJANG SEKALI") << "a list's entry is cut";
+
+    // Bound after a validator of its own (digits only), the box takes both.
+    QLineEdit* digits = make.line("txt_angka");
+    digits->setValidator(new QIntValidator(digits));
+    ui::bindField(digits, layout, 0);
+    digits->setFocus();
+    QTest::keyClicks(digits, QStringLiteral("12a3456789"));
+    EXPECT_EQ(digits->text(), "12345");
 }

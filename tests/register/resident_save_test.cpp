@@ -135,10 +135,14 @@ TEST_F(ResidentForm, AGateClosedByTheWindowManagerGivesTheCorrectionBack) {
 TEST_F(ResidentForm, AFailedRegisterWriteWritesNothingAndKeepsTheForm) {
     auto* f = form("DataAwal");
     fillNew(f, "000051", "3202101508850051");
+    // Put in by the program (no clerk types past the field), a value too long for its field is
+    // refused by the write and said, not cut.
     f->txt_urutkk->setEditText(QString(20, '1'));   // wider than the order field
     f->MENUSIMPAN();
     ASSERT_EQ(boxes->boxes.size(), 1u);
     EXPECT_TRUE(boxes->last().text.startsWith("Maaf, data tidak tersimpan:"));
+    EXPECT_TRUE(boxes->last().text.contains("\"Urut KK\" terlalu panjang: 20 karakter, paling banyak 10"))
+        << boxes->last().text.toStdString();
     EXPECT_EQ(boxes->last().icon, ui::Critical);
     EXPECT_TRUE(rows().empty());
     EXPECT_TRUE(dataLog().empty());   // the change-log row went back with it

@@ -1,5 +1,6 @@
 #include "support/FormTest.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -74,6 +75,16 @@ void FormTest::awayAndBack(ui::Form* form) {
     form->activate();
     if (other) other->unload();
     ui::flushDeletedForms();
+}
+
+ui::Form* FormTest::shownPastTheGate(ui::Form* made) {
+    QPointer<ui::Form> form = made;
+    if (!form) return nullptr;
+    form->show();
+    QApplication::processEvents();
+    if (auto* gate = forms::find<Frm_Pasword>(); gate && gate->isVisible()) passGate(TempOffice::Password);
+    QApplication::processEvents();
+    return form;
 }
 
 void FormTest::passGate(const QString& password) {

@@ -50,6 +50,9 @@ public:
     // The password typed at the open password gate and confirmed; fails the test when no
     // gate is open.
     static void passGate(const QString& password);
+    // The form shown as the menu shows it: past the password gate when one opens (with the
+    // office's password). nullptr when the form did not stay loaded.
+    static ui::Form* shownPastTheGate(ui::Form* form);
 
     // Another form of the program comes to the front (a picker, the photo dialog), and the clerk
     // comes back to this one: its activation runs again.

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "platform/ui/Controls.h"
+#include "platform/ui/FieldBox.h"
 
 namespace ui {
 
@@ -62,6 +63,18 @@ QLineEdit* FormBuilder::line(const char* name, int maxLength) const {
 
 QLineEdit* FormBuilder::line(const char* name, const QString& tip) const {
     return named(new QLineEdit(form_), name, tip);
+}
+
+QLineEdit* FormBuilder::line(const char* name, const db::TableLayout& table, int field, int limit) const {
+    return bindField(line(name), table, field, limit);
+}
+
+QLineEdit* FormBuilder::line(const char* name, const db::TableLayout& table, int field, const QString& tip) const {
+    return bindField(line(name, tip), table, field);
+}
+
+QComboBox* FormBuilder::combo(const char* name, const db::TableLayout& table, int field, ComboStyle style) const {
+    return bindField(combo(name, style), table, field);
 }
 
 QComboBox* FormBuilder::combo(const char* name, ComboStyle style) const {

@@ -5,13 +5,16 @@
 //
 //   ui::FormBuilder make(this);
 //   txt_Induk = make.line("txt_Induk", 20);              // at most 20 characters
+//   TXT_NAMA  = make.line("TXT_NAMA", layouts::penduduk(), Penduduk::Nama);   // the field's width
 //   txt_nokk  = make.line("txt_nokk", QStringLiteral("Isikan Nomor KK lalu Enter"));   // tool tip
 //   txt_rw    = make.combo("txt_rw");                    // editable list, eight characters wide
+//   txt_rt    = make.combo("txt_rt", layouts::penduduk(), Penduduk::RT);      // typed: the field's width
 //   Simpan    = make.button("Simpan", QStringLiteral("Simpan"), QStringLiteral("Simpan data"));
 //   layout->addWidget(make.caption(QStringLiteral("No. Induk")));   // a caption without a name
 //
 // A button never becomes the default button of its window (Enter belongs to the boxes' own key
-// handling); a picture box stretches its picture inside a plain frame.
+// handling); a picture box stretches its picture inside a plain frame. A box made for a stored
+// field carries its binding (platform/ui/FieldBox.h).
 
 #include <QString>
 
@@ -23,6 +26,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+
+namespace db {
+struct TableLayout;
+}
 
 namespace ui {
 
@@ -42,7 +49,13 @@ public:
     QLabel* clock(const char* name, const QString& prefix = {}) const;
     QLineEdit* line(const char* name, int maxLength = 0) const;   // 0: the widget's own limit
     QLineEdit* line(const char* name, const QString& tip) const;
+    // A box showing a field of a table: as many characters as the field holds, or `limit` where
+    // a narrower one is kept on purpose.
+    QLineEdit* line(const char* name, const db::TableLayout& table, int field, int limit = 0) const;
+    QLineEdit* line(const char* name, const db::TableLayout& table, int field, const QString& tip) const;
     QComboBox* combo(const char* name, ComboStyle style = ComboStyle::Dropdown) const;
+    QComboBox* combo(const char* name, const db::TableLayout& table, int field,
+                     ComboStyle style = ComboStyle::Dropdown) const;
     QPushButton* button(const char* name, const QString& caption, const QString& tip = {}) const;
     DatePicker* date(const char* name) const;
     QCheckBox* check(const char* name, const QString& caption, const QString& tip = {}) const;

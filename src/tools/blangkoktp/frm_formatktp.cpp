@@ -19,6 +19,7 @@
 #include "platform/db/Database.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Timer.h"
 #include "tools/blangkoktp/BlankLookups.h"
@@ -80,6 +81,7 @@ frm_formatktp::frm_formatktp() {
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Combo2->setEditable(true);
     Combo2->setInsertPolicy(QComboBox::NoInsert);
+    ui::bindField(Combo2, layouts::officeAddressList(), 30);   // the signer's position, merged whole
     for (const char* p : kPositions) Combo2->addItem(QString::fromUtf8(p));
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
@@ -97,6 +99,7 @@ frm_formatktp::frm_formatktp() {
     Combo4->setObjectName(QStringLiteral("Combo4"));
     Combo4->setEditable(true);
     Combo4->setInsertPolicy(QComboBox::NoInsert);
+    ui::notStored(Combo4);   // whether the card is new: a mark on the form
     Combo4->addItems({QStringLiteral("Baru / Dalam proses"), QStringLiteral("Lama / Sudah ada")});
     blueText(Combo4);
     Label2 = new QLabel(QStringLiteral("Status Pencatatan Kependudukan"), this);

@@ -14,6 +14,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/FileLists.h"
 #include "platform/ui/Forms.h"
 #include "tools/convert/Konversi.h"
@@ -47,7 +48,7 @@ FRM_DEPAN::FRM_DEPAN() {
     File1->setPattern(QString::fromLatin1(Pattern));
 
     auto* sheetLabel = new QLabel(QStringLiteral("Nama Sheets"), this);
-    Text1 = new QLineEdit(QStringLiteral("Penduduk"), this);
+    Text1 = ui::notStored(new QLineEdit(QStringLiteral("Penduduk"), this));   // the sheet read
     Text1->setObjectName(QStringLiteral("Text1"));
     Command2 = new QPushButton(QStringLiteral("Blanko Excel"), this);
     Command2->setObjectName(QStringLiteral("Command2"));

@@ -13,6 +13,7 @@
 #include "platform/db/Database.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/Forms.h"
 #include "tools/convert/FRM_DEPAN.h"
 #include "tools/convert/Konversi.h"
@@ -53,6 +54,7 @@ frm_pilihan1::frm_pilihan1() {
         auto* box = new QComboBox(this);
         box->setObjectName(QStringLiteral("Combo%1").arg(i + 1));
         box->setEditable(true);
+        ui::notStored(box);   // the workbook column that fills the field
         box->setEnabled(false);
         box->setMinimumWidth(180);
         label->setBuddy(box);

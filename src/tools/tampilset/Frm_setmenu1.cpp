@@ -15,6 +15,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/Forms.h"
 
 namespace tampilset {
@@ -84,13 +85,14 @@ Frm_setmenu1::Frm_setmenu1() {
     Command2->setObjectName(QStringLiteral("Command2"));
     Label4 = new QLabel(QStringLiteral("Batas Atas Letak Tampilan"), this);
     Label4->setObjectName(QStringLiteral("Label4"));
-    t_letak = box(this, "t_letak");
+    const db::TableLayout& look = layouts::desaTampil();
+    t_letak = ui::bindField(box(this, "t_letak"), look, DesaTampil::BatasAtas);
     t_letak->setValidator(new QIntValidator(t_letak));   // field 4 holds a whole number
-    t_jenishuruf = box(this, "t_jenishuruf");
-    t_ukuranhuruf = box(this, "t_ukuranhuruf");
-    t_huruftebal = box(this, "t_huruftebal");
-    t_hurufmiring = box(this, "t_hurufmiring");
-    t_bayangan = box(this, "t_bayangan");
+    t_jenishuruf = ui::bindField(box(this, "t_jenishuruf"), look, DesaTampil::JenisHuruf);
+    t_ukuranhuruf = ui::bindField(box(this, "t_ukuranhuruf"), look, DesaTampil::UkuranHuruf);
+    t_huruftebal = ui::bindField(box(this, "t_huruftebal"), look, DesaTampil::HurufTebal);
+    t_hurufmiring = ui::bindField(box(this, "t_hurufmiring"), look, DesaTampil::HurufMiring);
+    t_bayangan = ui::bindField(box(this, "t_bayangan"), look, DesaTampil::WarnaBayangan);
     for (QLineEdit* b : {t_jenishuruf, t_ukuranhuruf, t_huruftebal, t_hurufmiring})
         b->setEnabled(false);
     t_bayangan->setReadOnly(true);

@@ -16,6 +16,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldBox.h"
 #include "platform/ui/Forms.h"
 #include "tools/wilset/Menu_Seting.h"
 
@@ -75,25 +76,32 @@ frm_UbahIstilah::frm_UbahIstilah() {
     pal.setColor(QPalette::Window, QColor(0, 64, 128));
     setPalette(pal);
 
-    auto line = [this](const char* name, bool wide) {
-        auto* b = new QLineEdit(this);
+    // Each box shows the term of its field and holds as much of it as the field.
+    auto line = [this](const char* name, bool wide, int field) {
+        auto* b = ui::bindField(new QLineEdit(this), layouts::isdlmDesa(), field);
         b->setObjectName(QString::fromLatin1(name));
         if (wide) b->setMinimumWidth(220); else b->setMaximumWidth(90);
         return b;
     };
-    auto combo = [this](const char* name) {
+    auto combo = [this](const char* name, int field) {
         auto* c = new QComboBox(this);
         c->setObjectName(QString::fromLatin1(name));
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setMinimumWidth(220);
-        return c;
+        return ui::bindField(c, layouts::isdlmDesa(), field);
     };
-    tiprop = line("tiprop", true); tsprop = line("tsprop", false); tpprop = line("tpprop", true);
-    tikab = line("tikab", true); tskab = line("tskab", false); tpkab = line("tpkab", true);
-    tikec = line("tikec", true); tskec = line("tskec", false); tpkec = line("tpkec", true);
-    tides = combo("tides"); tsdes = line("tsdes", false); tpdes = line("tpdes", true);
-    tidus = combo("tidus"); tsdus = line("tsdus", false); tpdus = line("tpdus", true);
+    using namespace IsdlmDesa;
+    tiprop = line("tiprop", true, Propinsi); tsprop = line("tsprop", false, PropinsiSingkat);
+    tpprop = line("tpprop", true, Gubernur);
+    tikab = line("tikab", true, Kabupaten); tskab = line("tskab", false, KabupatenSingkat);
+    tpkab = line("tpkab", true, Bupati);
+    tikec = line("tikec", true, Kecamatan); tskec = line("tskec", false, KecamatanSingkat);
+    tpkec = line("tpkec", true, Camat);
+    tides = combo("tides", Desa); tsdes = line("tsdes", false, DesaSingkat);
+    tpdes = line("tpdes", true, KepalaDesa);
+    tidus = combo("tidus", Dusun); tsdus = line("tsdus", false, DusunSingkat);
+    tpdus = line("tpdus", true, KepalaDusun);
 
     auto* grid = new QGridLayout;
     int row = 0;

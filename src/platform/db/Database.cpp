@@ -3,6 +3,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/CopyInto.h"
 #include "platform/db/Sql.h"
+#include "platform/sys/Paths.h"
+#include "platform/sys/TakenFile.h"
 #include "platform/sys/WholeFile.h"
 
 #include <QDir>
@@ -18,6 +20,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <typeinfo>
 
 namespace db {
 
@@ -158,6 +161,16 @@ std::function<bool(const QString&)> copyWriter(const QString& from, std::excepti
             return false;
         }
     };
+}
+
+void throwCopyFailure(const std::exception_ptr& failed, const sys::TakenFile& made) {
+    try {
+        std::rethrow_exception(failed);
+    } catch (const Error& e) {
+        // A file in use, damaged or unreadable is the source, named already as the clerk knows it.
+        if (typeid(e) != typeid(Error)) throw;
+        throw Error(made.named(QString::fromUtf8(e.what())));
+    }
 }
 
 struct Database::Private {
@@ -842,7 +855,11 @@ void Database::commit() {
             // the files say whether it got as far as writing the rows.
             if (!sqlite3_get_autocommit(db_)) throw;
             txDepth_ = 0;
-            if (wroteSinceBegin()) throw CommitUnknown(e.message());
+            // Why, in the office's words: what kept the disk from writing, else the message.
+            const sys::WriteFault fault = sql::writeFault(sqlite3_extended_errcode(db_), sqlite3_system_errno(db_));
+            const QString reason = fault == sys::WriteFault::None ? e.message()
+                                                                  : sys::WriteFailure{fault, path()}.reason();
+            if (wroteSinceBegin()) throw CommitUnknown(reason);
             throw;
         }
     } else {
@@ -896,7 +913,7 @@ void Database::copyFile(const QString& from, const QString& to, bool overwrite, 
     };
     sys::FileBeside part(ti.absoluteFilePath());
     if (!part.ok())
-        throw Error(refusedBy(part.failure(), QStringLiteral("Tidak dapat menulis di %1").arg(ti.absolutePath())));
+        throw Error(refusedBy(part.failure(), QStringLiteral("Tidak dapat menulis di %1").arg(sys::shownPath(ti.absolutePath()))));
     const QString partPath = part.path();
     sqlite3* s = nullptr;
     sqlite3* d = nullptr;
@@ -935,8 +952,9 @@ void Database::copyFile(const QString& from, const QString& to, bool overwrite, 
             inUse = rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
             if (rc != SQLITE_DONE) {
                 failure = QString::fromUtf8(inUse ? sqlite3_errstr(rc) : sqlite3_errmsg(d));
-                written = sys::writeFailure(sqlite3_system_errno(d), to);
-                code = rc;
+                code = sqlite3_extended_errcode(d);
+                if ((code & 0xFF) != (rc & 0xFF)) code = rc;
+                written = {sql::writeFault(code, sqlite3_system_errno(d)), to};
             }
         }
     }
@@ -954,8 +972,11 @@ void Database::copyFile(const QString& from, const QString& to, bool overwrite, 
     if (s) sqlite3_close_v2(s);
     if (!failure.isEmpty()) {
         if (inUse) throw FileInUse(fi.fileName());
-        // The copy's own writes failing (a full disk) name the copy and why.
-        if (written) throw Error(refusedBy(written, QStringLiteral("%1 tidak dapat ditulis").arg(to)));
+        // The copy's own writes failing (a full disk, a disk that fails) name the copy and why.
+        if (written.fault != sys::WriteFault::None) {
+            if (refused) *refused = written;
+            throw Error(QStringLiteral("%1 tidak dapat ditulis: %2").arg(sys::shownPath(to), written.reason()));
+        }
         if (unread) throw Unreadable(fi.fileName());
         // A source that is no database, or a damaged one, is told so once it is found so.
         if ((code & 0xFF) == SQLITE_NOTADB || (code & 0xFF) == SQLITE_CORRUPT) sql::failOnFile(fi.absoluteFilePath(), code);
@@ -979,6 +1000,7 @@ void copyInto(const QString& from, const QString& to) {
     sqlite3* d = nullptr;
     QString failure;
     bool inUse = false;   // the target (a shared file) held locked past the busy timeout
+    sys::WriteFault written = sys::WriteFault::None;   // what kept the target from being written
     if (sqlite3_open_v2(from.toUtf8().constData(), &s, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         failure = QString::fromUtf8(s ? sqlite3_errmsg(s) : "open");
     } else if (sqlite3_exec(s, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -1006,13 +1028,19 @@ void copyInto(const QString& from, const QString& to) {
             }
             sqlite3_backup_finish(b);
             inUse = rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
-            if (rc != SQLITE_DONE)
+            if (rc != SQLITE_DONE) {
                 failure = QString::fromUtf8(inUse ? sqlite3_errstr(rc) : sqlite3_errmsg(d));
+                const int code = sqlite3_extended_errcode(d);
+                written = sql::writeFault((code & 0xFF) == (rc & 0xFF) ? code : rc, sqlite3_system_errno(d));
+            }
         }
     }
     if (d) sqlite3_close_v2(d);
     if (s) sqlite3_close_v2(s);
     if (inUse) throw FileInUse(QFileInfo(to).fileName());
+    // The target's own writes failing (a full disk, a disk that fails) name it and why.
+    if (written != sys::WriteFault::None)
+        throw Error(QStringLiteral("%1 tidak dapat ditulis: %2").arg(sys::shownPath(to), sys::WriteFailure{written, to}.reason()));
     if (!failure.isEmpty()) throw Error(QStringLiteral("%1: %2").arg(from, failure));
 }
 

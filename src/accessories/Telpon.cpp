@@ -447,7 +447,7 @@ QString Telpon::Picture2_Click() {
     // A name of its own: two programs' lists of one second are two files.
     const QString path = common::saveTimedWorkbook(book, QStringLiteral("No.Telp"));
     if (path.isEmpty()) return {};
-    if (sys::Launcher::instance().openDocument(path)) return path;
+    if (common::openMade(path, QStringLiteral("Telepon"))) return path;
     common::tellNotOpened(path, QStringLiteral("Telepon"));
     return {};
 }

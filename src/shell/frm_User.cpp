@@ -450,8 +450,11 @@ void frm_User::edit_pas() {
             // The role is shown too, so that saving the change keeps it.
             ui::setComboText(txt_aktiv, roleEntry(u));
         }
-    } catch (const std::exception&) {
-        found = false;
+    } catch (const std::exception& e) {
+        // The users that cannot be read now are told so, never a wrong password; the boxes stay.
+        shownUsers_.clear();
+        showError(QStringLiteral("Kata kunci tidak dapat diperiksa:"), e);
+        return;
     }
     if (found) {
         rowLoaded_ = true;
@@ -492,8 +495,9 @@ void frm_User::new_PAS() {
                 if (u.text(DesaSystem::Pengguna) == user &&
                     UserStore::MatchPassword(u.text(DesaSystem::KataKunci), Txt_old->text()))
                     ids.push_back(u.id);
-        } catch (const std::exception&) {
-            ids.clear();
+        } catch (const std::exception& e) {
+            showError(QStringLiteral("Kata kunci tidak dapat diperiksa:"), e);
+            return;
         }
         if (ids.empty()) {
             ui::msgBox(QStringLiteral("Maaf, pembetulan salah"), ui::OK | ui::Critical, kTitle);

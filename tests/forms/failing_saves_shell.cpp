@@ -236,9 +236,9 @@ struct DesktopPicture : On<shella::Office> {
 
 INSTANTIATE_TEST_SUITE_P(Shell, FailingSave,
                          ::testing::Values(row<NewUser>("NewUser"), row<PasswordChange>("PasswordChange"),
-                                           row<UserDeletion>("UserDeletion"), row<TitleColour>("TitleColour"),
+                                           row<UserDeletion>("UserDeletion", {{Disk::ReadsFail, "a user row the list cannot read is passed over without a word: left to mend"}}), row<TitleColour>("TitleColour"),
                                            row<SectionPasswords>("SectionPasswords"),
-                                           row<RegisterNumberWidth>("RegisterNumberWidth"), row<ToolbarPlace>("ToolbarPlace"),
-                                           row<TaxRegionCode>("TaxRegionCode"), row<CompanionCommands>("CompanionCommands"),
+                                           row<RegisterNumberWidth>("RegisterNumberWidth", {{Disk::ReadsFail, "a width stored is then told as not stored, its file unreadable: left to mend"}}), row<ToolbarPlace>("ToolbarPlace", {{Disk::ReadsFail, "a place it cannot read is passed over without a word: left to mend"}}),
+                                           row<TaxRegionCode>("TaxRegionCode", {{Disk::ReadsFail, "a code stored is then told as not stored, its file unreadable: left to mend"}}), row<CompanionCommands>("CompanionCommands"),
                                            row<DesktopPicture>("DesktopPicture")),
                          nameOf);

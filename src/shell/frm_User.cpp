@@ -334,7 +334,11 @@ void frm_User::Command4_Click() {
 void frm_User::Command3_Click() {
     if (!store_) return;
     const db::ShownRow shown = DBGrid1->shownRow(DBGrid1->currentRowIndex());
-    if (shown.empty()) return;
+    if (shown.empty()) {
+        // A user chosen whom the disk cannot give back: the list read again says so.
+        if (DBGrid1->currentRowIndex() >= 0) refreshGrid();
+        return;
+    }
     // Without a user nobody could log in again: the last one is never deleted, by this list or
     // by another computer's deleting meanwhile (the count is taken in the deletion's transaction).
     const auto tellLast = [] {

@@ -150,6 +150,8 @@ struct MenuSetting : On<shella::Office> {
     bool offeredAgain(const char* item, const char* file, const char* table, int field) {
         const auto rows = open(file)->select(QString::fromUtf8(table), {}, {}, 1);
         const QString held = rows.empty() ? QString() : db::asText(rows.front()[field]);
+        // The save's own answer stays queued when its box never came (the file read first failed).
+        boxes->clearQueue();
         const size_t before = boxes->boxes.size();
         boxes->pushCancel();
         m->chooseItem(QString::fromUtf8(item));
@@ -236,9 +238,9 @@ struct DesktopPicture : On<shella::Office> {
 
 INSTANTIATE_TEST_SUITE_P(Shell, FailingSave,
                          ::testing::Values(row<NewUser>("NewUser"), row<PasswordChange>("PasswordChange"),
-                                           row<UserDeletion>("UserDeletion", {{Disk::ReadsFail, "a user row the list cannot read is passed over without a word: left to mend"}}), row<TitleColour>("TitleColour"),
+                                           row<UserDeletion>("UserDeletion"), row<TitleColour>("TitleColour"),
                                            row<SectionPasswords>("SectionPasswords"),
-                                           row<RegisterNumberWidth>("RegisterNumberWidth", {{Disk::ReadsFail, "a width stored is then told as not stored, its file unreadable: left to mend"}}), row<ToolbarPlace>("ToolbarPlace", {{Disk::ReadsFail, "a place it cannot read is passed over without a word: left to mend"}}),
-                                           row<TaxRegionCode>("TaxRegionCode", {{Disk::ReadsFail, "a code stored is then told as not stored, its file unreadable: left to mend"}}), row<CompanionCommands>("CompanionCommands"),
+                                           row<RegisterNumberWidth>("RegisterNumberWidth"), row<ToolbarPlace>("ToolbarPlace"),
+                                           row<TaxRegionCode>("TaxRegionCode"), row<CompanionCommands>("CompanionCommands"),
                                            row<DesktopPicture>("DesktopPicture")),
                          nameOf);

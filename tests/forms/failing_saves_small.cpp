@@ -150,6 +150,6 @@ struct ResidentNote : On<OfficeTest> {
 
 INSTANTIATE_TEST_SUITE_P(Small, FailingSave,
                          ::testing::Values(row<LetterNumberSettings>("LetterNumberSettings"), row<Letterhead>("Letterhead"),
-                                           row<PhoneCorrection>("PhoneCorrection", {{Disk::ReadsFail, "a row the list cannot read is told as none chosen: left to mend"}}), row<PhoneDeletion>("PhoneDeletion", {{Disk::ReadsFail, "a row the list cannot read is passed over without a word: left to mend"}}),
+                                           row<PhoneCorrection>("PhoneCorrection"), row<PhoneDeletion>("PhoneDeletion"),
                                            row<PhoneEntry>("PhoneEntry"), row<ResidentNote>("ResidentNote")),
                          nameOf);

@@ -219,6 +219,6 @@ INSTANTIATE_TEST_SUITE_P(Register, FailingSave,
                          ::testing::Values(row<NewResident>("NewResident"), row<ResidentCorrection>("ResidentCorrection"),
                                            row<ResidentDeletion>("ResidentDeletion"), row<NotesShown>("NotesShown"),
                                            row<PhotoSettings>("PhotoSettings"), row<PhotoRewrite>("PhotoRewrite"),
-                                           row<SystemPhotoFolder>("SystemPhotoFolder", {{Disk::ReadsFail, "a setting it cannot read is passed over without a word: left to mend"}}),
+                                           row<SystemPhotoFolder>("SystemPhotoFolder"),
                                            row<FieldValueChange>("FieldValueChange"), row<NikSettings>("NikSettings")),
                          nameOf);

@@ -220,7 +220,7 @@ DatabasePtr Database::open(const QString& path, bool create) {
     if (fi.exists() && !fi.isFile())
         throw Error(QStringLiteral("Bukan berkas database: %1").arg(path));
     if (!create && !fi.exists())
-        throw Error(QStringLiteral("Berkas database tidak ditemukan: %1").arg(path));
+        throw Error(QStringLiteral("Berkas database tidak ditemukan: %1").arg(sys::shownPath(path)));
     DatabasePtr d(new Database(path));
     // One connection serves one thread: no locking of the connection on every call.
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
@@ -736,7 +736,7 @@ long long Database::changeStamp() const {
 void Database::attach(const QString& path, const QString& alias) {
     if (alias.trimmed().isEmpty()) throw Error(QStringLiteral("Nama alias kosong"));
     const QFileInfo fi(path);
-    if (!fi.isFile()) throw Error(QStringLiteral("Berkas database tidak ditemukan: %1").arg(path));
+    if (!fi.isFile()) throw Error(QStringLiteral("Berkas database tidak ditemukan: %1").arg(sys::shownPath(path)));
     refuseWhenLost();
     {
         sqlite3_stmt* st = nullptr;
@@ -883,13 +883,13 @@ void Database::rollback() {
 
 void Database::copyFile(const QString& from, const QString& to, bool overwrite, sys::WriteFailure* refused) {
     const QFileInfo fi(from);
-    if (!fi.isFile()) throw Error(QStringLiteral("Berkas database tidak ditemukan: %1").arg(from));
+    if (!fi.isFile()) throw Error(QStringLiteral("Berkas database tidak ditemukan: %1").arg(sys::shownPath(from)));
     const QString src = canonicalOf(from);
     const QString dst = canonicalOf(to);
-    if (src == dst) throw Error(QStringLiteral("Berkas tidak dapat disalin ke dirinya sendiri: %1").arg(from));
+    if (src == dst) throw Error(QStringLiteral("Berkas tidak dapat disalin ke dirinya sendiri: %1").arg(sys::shownPath(from)));
     const QFileInfo ti(to);
-    if (ti.exists() && !overwrite) throw Error(QStringLiteral("Berkas tujuan sudah ada: %1").arg(to));
-    if (ti.exists() && !ti.isFile()) throw Error(QStringLiteral("Tujuan bukan berkas: %1").arg(to));
+    if (ti.exists() && !overwrite) throw Error(QStringLiteral("Berkas tujuan sudah ada: %1").arg(sys::shownPath(to)));
+    if (ti.exists() && !ti.isFile()) throw Error(QStringLiteral("Tujuan bukan berkas: %1").arg(sys::shownPath(to)));
     {
         std::lock_guard lock(registryMutex());
         for (const Database* d : registry()) {
@@ -902,7 +902,7 @@ void Database::copyFile(const QString& from, const QString& to, bool overwrite, 
         }
     }
     if (!QFileInfo(ti.absolutePath()).isDir())
-        throw Error(QStringLiteral("Folder tujuan tidak ada: %1").arg(ti.absolutePath()));
+        throw Error(QStringLiteral("Folder tujuan tidak ada: %1").arg(sys::shownPath(ti.absolutePath())));
 
     // The copy is written beside the target and renamed over it once whole and on disk.
     // What the disk or the folder refused, in the office's words, with the message.
@@ -980,7 +980,7 @@ void Database::copyFile(const QString& from, const QString& to, bool overwrite, 
         if (unread) throw Unreadable(fi.fileName());
         // A source that is no database, or a damaged one, is told so once it is found so.
         if ((code & 0xFF) == SQLITE_NOTADB || (code & 0xFF) == SQLITE_CORRUPT) sql::failOnFile(fi.absoluteFilePath(), code);
-        throw Error(QStringLiteral("%1: %2").arg(from, failure));
+        throw Error(QStringLiteral("%1: %2").arg(sys::shownPath(from), failure));
     }
     // A journal left beside the old target belongs to the old file and must never be played
     // into the copy.
@@ -992,10 +992,10 @@ void Database::copyFile(const QString& from, const QString& to, bool overwrite, 
 }
 
 void copyInto(const QString& from, const QString& to) {
-    if (!QFileInfo(from).isFile()) throw Error(QStringLiteral("Berkas database tidak ditemukan: %1").arg(from));
-    if (!QFileInfo(to).isFile()) throw Error(QStringLiteral("Berkas database tidak ditemukan: %1").arg(to));
+    if (!QFileInfo(from).isFile()) throw Error(QStringLiteral("Berkas database tidak ditemukan: %1").arg(sys::shownPath(from)));
+    if (!QFileInfo(to).isFile()) throw Error(QStringLiteral("Berkas database tidak ditemukan: %1").arg(sys::shownPath(to)));
     if (canonicalOf(from) == canonicalOf(to))
-        throw Error(QStringLiteral("Berkas tidak dapat disalin ke dirinya sendiri: %1").arg(from));
+        throw Error(QStringLiteral("Berkas tidak dapat disalin ke dirinya sendiri: %1").arg(sys::shownPath(from)));
     sqlite3* s = nullptr;
     sqlite3* d = nullptr;
     QString failure;
@@ -1041,7 +1041,7 @@ void copyInto(const QString& from, const QString& to) {
     // The target's own writes failing (a full disk, a disk that fails) name it and why.
     if (written != sys::WriteFault::None)
         throw Error(QStringLiteral("%1 tidak dapat ditulis: %2").arg(sys::shownPath(to), sys::WriteFailure{written, to}.reason()));
-    if (!failure.isEmpty()) throw Error(QStringLiteral("%1: %2").arg(from, failure));
+    if (!failure.isEmpty()) throw Error(QStringLiteral("%1: %2").arg(sys::shownPath(from), failure));
 }
 
 }  // namespace db

@@ -273,7 +273,7 @@ struct BareLetter {
         }
         const bool written = zip_close(dst) == 0;
         zip_close(src);
-        if (!written || !sys::Launcher::instance().openDocument(path)) return {};
+        if (!written || sys::Launcher::instance().openDocument(path) == sys::Opening::NotOpened) return {};
         return path;
     }
     // The merge fields of a paragraph (and of the tables' paragraphs) replaced by their values.

@@ -176,7 +176,7 @@ QString Frm_ramalan::Command1_Click() {
     // A name of its own: two programs' lists of one second are two files.
     const QString path = common::saveTimedWorkbook(book, QStringLiteral("Ramalan"));
     if (path.isEmpty()) return {};
-    if (sys::Launcher::instance().openDocument(path)) return path;
+    if (common::openMade(path, QStringLiteral("Ramalan"))) return path;
     common::tellNotOpened(path, QStringLiteral("Ramalan"));
     return {};
 }

@@ -246,6 +246,9 @@ void Telpon::Command2_Click() {
     const long long at = DBGrid1->currentRowIndex();
     const db::ShownRow shown = DBGrid1->shownRow(at);
     if (!db_ || shown.empty()) {
+        // A row chosen that the disk cannot give back is told by the list read again, never as
+        // none chosen.
+        if (db_ && at >= 0 && !DBGrid1->refresh()) return;
         ui::msgBox(QStringLiteral("Manakah yang akan dibetuli"), ui::OK);
         return;
     }
@@ -295,7 +298,12 @@ void Telpon::Command2_Click() {
 void Telpon::Command1_Click() {
     const long long at = DBGrid1->currentRowIndex();
     const db::ShownRow shown = DBGrid1->shownRow(at);
-    if (!db_ || shown.empty()) return;   // no current row: nothing to delete
+    if (!db_ || shown.empty()) {
+        // No current row: nothing to delete. One the disk cannot give back: the list read again
+        // says so.
+        if (db_ && at >= 0) DBGrid1->refresh();
+        return;
+    }
     const std::vector<QVariant>& row = shown.values;
     const ui::Answer a = ui::msgBox(
         QStringLiteral("Yakin data ") + db::textAt(row, Telepon::Nomor) + kCrLf + QStringLiteral("Nama ") +
@@ -448,7 +456,7 @@ QString Telpon::Picture2_Click() {
     // A name of its own: two programs' lists of one second are two files.
     const QString path = common::saveTimedWorkbook(book, QStringLiteral("No.Telp"));
     if (path.isEmpty()) return {};
-    if (sys::Launcher::instance().openDocument(path)) return path;
+    if (common::openMade(path, QStringLiteral("Telepon"))) return path;
     common::tellNotOpened(path, QStringLiteral("Telepon"));
     return {};
 }

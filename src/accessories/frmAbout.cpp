@@ -10,6 +10,7 @@
 #include "common/DrawnPicture.h"
 #include "shell/Menu_Utama.h"
 #include "common/ModTransparant.h"
+#include "common/NotOpened.h"
 #include "shell/ProgramLog.h"
 #include "shell/Programs.h"
 #include "shell/TaxHost.h"
@@ -476,7 +477,7 @@ void frmAbout::manual() {
     bool ok = false;
     try {
         const QString pdf = sys::mapPath(QStringLiteral("Rukama.pdf"));
-        ok = sys::fileExists(pdf) && launcher().openDocument(pdf);
+        ok = sys::fileExists(pdf) && common::openMade(pdf, caption());
     } catch (...) {
         ok = false;
     }

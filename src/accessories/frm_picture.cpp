@@ -516,7 +516,7 @@ void frm_picture::residentPicture(bool photo) {
     // as they were.
     if (!same && (!QFileInfo(chosen).isFile() || target.isEmpty() ||
                   !ui::PictureBox::copyPicture(chosen, target))) {
-        ui::msgBox(QStringLiteral("File tidak dapat disalin ke ") + target, ui::Critical,
+        ui::msgBox(QStringLiteral("File tidak dapat disalin ke ") + sys::shownPath(target), ui::Critical,
                    QStringLiteral("Seting Photo"));
         return;
     }
@@ -564,7 +564,7 @@ void frm_picture::simpan() {
     // Saved in the kind its name says.
     if (path.isEmpty() || picture.isNull() || !ui::PictureBox::writeImage(picture, path)) {
         if (!resident) sys::giveBack(path);
-        ui::msgBox(QStringLiteral("Gambar tidak dapat disimpan ke ") + path, ui::Critical,
+        ui::msgBox(QStringLiteral("Gambar tidak dapat disimpan ke ") + sys::shownPath(path), ui::Critical,
                    QStringLiteral("Simpan"));
         return;
     }

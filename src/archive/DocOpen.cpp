@@ -96,11 +96,11 @@ void DocRegisterForm::openAsDocument(const QString& lokasi, const QString& path)
     const QString copy = copyBesideLetters(path, &why);
     if (copy.isEmpty()) {
         ui::msgBox(QStringLiteral("Dokumen tidak dapat disalin ke folder program:\n") +
-                       QDir::toNativeSeparators(path) + (why ? QStringLiteral("\n") + why.reason() : QString()),
+                       sys::shownPath(path) + (why ? QStringLiteral("\n") + why.reason() : QString()),
                    ui::OK | ui::Critical, kErrorTitle);
         return;
     }
-    if (!sys::Launcher::instance().openDocument(copy)) common::tellNotOpened(copy, kErrorTitle);
+    if (!common::openMade(copy, kErrorTitle)) common::tellNotOpened(copy, kErrorTitle);
 }
 
 void DocRegisterForm::openAsWorkbook(const QString& lokasi, const QString& path,

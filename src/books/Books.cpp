@@ -207,7 +207,7 @@ QString backupBooks(const QDateTime& now) {
     std::exception_ptr failed;
     const sys::TakenFile made =
         sys::writeFreshFile(target, db::copyWriter(sys::mapPath(table(dbfile::Pembukuan)), failed));
-    if (failed) std::rethrow_exception(failed);
+    if (failed) db::throwCopyFailure(failed, made);
     if (made.path.isEmpty())
         throw db::Error(made.error.isEmpty() ? QStringLiteral("Berkas tujuan sudah ada: %1").arg(target) : made.error);
     return QStringLiteral("Backup\\") + QFileInfo(target).fileName();

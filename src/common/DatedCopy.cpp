@@ -17,7 +17,7 @@ QString make(const QString& file, const QString& stem, const QDateTime& now) {
     std::exception_ptr failed;
     const sys::TakenFile made = sys::writeNewFile(sys::mapPath(QStringLiteral("Backup")), dated, QStringLiteral("mdb"),
                                                   db::copyWriter(sys::mapPath(file), failed));
-    if (failed) std::rethrow_exception(failed);
+    if (failed) db::throwCopyFailure(failed, made);
     if (made.path.isEmpty()) throw db::Error(made.error);
     return QStringLiteral("Backup\\") + QFileInfo(made.path).fileName();
 }

@@ -171,7 +171,7 @@ Tampil lap_tampil(LapExcel& lap) {
     if (!lap.book_ && !lap.oldWorkbook_.isEmpty()) {
         // The old workbook is on disk already: it counts as written.
         lap.written_ = lap.oldWorkbook_;
-        if (sys::Launcher::instance().openDocument(lap.oldWorkbook_)) {
+        if (openMade(lap.oldWorkbook_, QStringLiteral("Lembar kerja"))) {
             lap.shown_ = lap.oldWorkbook_;
             result = Tampil::Opened;
         } else {
@@ -215,7 +215,7 @@ Tampil lap_tampil(LapExcel& lap) {
                     QFileInfo(copy).size() > 0 && !isOldWorkbook(copy))
                     QFile::remove(copy);
             }
-            if (sys::Launcher::instance().openDocument(lap.written_)) {
+            if (openMade(lap.written_, QStringLiteral("Lembar kerja"))) {
                 lap.shown_ = lap.written_;
                 result = Tampil::Opened;
             } else {

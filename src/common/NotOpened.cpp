@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "platform/sys/Launcher.h"
+#include "platform/sys/Paths.h"
 #include "platform/ui/AfterAction.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
@@ -35,12 +37,16 @@ void bringBackMainWindow() {
     });
 }
 
+bool isWorkbook(const QString& path) {
+    const QString kind = QFileInfo(path).suffix().toLower();
+    return kind == QLatin1String("xlsx") || kind == QLatin1String("xls");
+}
+
 }  // namespace
 
 void tellNotOpened(const QString& path, const QString& title) {
-    const QString kind = QFileInfo(path).suffix().toLower();
-    const bool workbook = kind == QLatin1String("xlsx") || kind == QLatin1String("xls");
-    const QString where = QDir::toNativeSeparators(path);
+    const bool workbook = isWorkbook(path);
+    const QString where = sys::shownPath(path);
     ui::msgBox(workbook ? QStringLiteral("Lembar kerja sudah dibuat di ") + where +
                               QStringLiteral(", tetapi tidak ada program lembar kerja yang dapat membukanya.")
                         : QStringLiteral("Dokumen sudah dibuat di ") + where +
@@ -51,9 +57,26 @@ void tellNotOpened(const QString& path, const QString& title) {
     bringBackMainWindow();
 }
 
+void tellWhereItLies(const QString& path, const QString& title) {
+    ui::msgBox((isWorkbook(path) ? QStringLiteral("Lembar kerja disimpan di ") : QStringLiteral("Dokumen disimpan di ")) +
+                   sys::shownPath(path) + QStringLiteral(". Bila tidak tampil, bukalah dari sana."),
+               ui::Information | ui::OKOnly, title);
+    ui::ActiveForm::keyboardBack();
+}
+
+bool openMade(const QString& path, const QString& title) {
+    switch (sys::Launcher::instance().openDocument(path)) {
+    case sys::Opening::Opened: return true;
+    case sys::Opening::NotOpened: return false;
+    case sys::Opening::Unsure: break;
+    }
+    tellWhereItLies(path, title);
+    return true;
+}
+
 void tellNotWritten(const QString& what, const QString& path, const QString& reason, const QString& title,
                     const QString& after) {
-    QString text = what + QStringLiteral(" tidak dapat ditulis ke ") + QDir::toNativeSeparators(path);
+    QString text = what + QStringLiteral(" tidak dapat ditulis ke ") + sys::shownPath(path);
     if (!reason.isEmpty()) text += QStringLiteral(": ") + reason;
     ui::msgBox(text + QLatin1Char('.') + after, ui::Critical | ui::OKOnly, title);
     ui::ActiveForm::keyboardBack();

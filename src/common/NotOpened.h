@@ -18,6 +18,17 @@ namespace common {
 // maximised, unless another form of the program is still there for the clerk to work in.
 void tellNotOpened(const QString& path, const QString& title);
 
+// A file handed to its program whose opener was still at work when its wait was over: the
+// program may yet fail to show it, so the clerk learns where it lies, as a printout that was not
+// printed tells where it is kept: "Lembar kerja disimpan di <path>. Bila tidak tampil, bukalah
+// dari sana." ("Dokumen ..." for any other document), information icon, under `title`; the
+// window that asked keeps the keyboard.
+void tellWhereItLies(const QString& path, const QString& title);
+
+// Hands a file to the program that shows its kind: true when it is shown or may be (then told
+// where it lies, as above); false when no program here opens it, for the caller to tell.
+bool openMade(const QString& path, const QString& title);
+
 // A file the disk refused (full, read-only folder, file held): "<what> tidak dapat ditulis ke
 // <path>: <reason>." under `title`, critical icon ("Lembar kerja" for a workbook), then `after`
 // as given (what stands written all the same, how to make the file again).

@@ -38,7 +38,7 @@ bool printJob(office::LinePrinter& p, const QString& fileName, const QString& wh
 QString notPrintedText(const QString& what, const QString& savedPath) {
     return cannotPrint(what) + QStringLiteral(": tidak ada printer atau printer menolak pekerjaan ini.\n"
                                               "Hasil cetakan disimpan di ") +
-           QDir::toNativeSeparators(savedPath);
+           sys::shownPath(savedPath);
 }
 
 }  // namespace common

@@ -521,8 +521,7 @@ QString SearchableList::exportTable(const ExportPlan& plan,
         if (lap.failureTold()) return {};
         break;
     }
-    return fail(QStringLiteral("lembar kerja tidak dapat disimpan di ") +
-                QDir::toNativeSeparators(sys::programDir()));
+    return fail(QStringLiteral("lembar kerja tidak dapat disimpan di ") + sys::shownPath(sys::programDir()));
 }
 
 }  // namespace common

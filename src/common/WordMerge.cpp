@@ -82,6 +82,7 @@ bool merged(const QString& templateName, const office::MergeRecord* record, cons
         }
         return failed("cannot be shown:");
     }
+    if (letter.opening() == sys::Opening::Unsure) tellWhereItLies(letter.path(), notOpenedTitle);
     return true;
 }
 

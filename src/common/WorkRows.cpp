@@ -12,6 +12,7 @@
 #include "platform/db/Database.h"
 #include "platform/sys/FileUse.h"
 #include "platform/sys/Holders.h"
+#include "platform/sys/Paths.h"
 
 #include <QRandomGenerator>
 
@@ -150,7 +151,7 @@ void WorkRows::take(db::Database& d) {
         opening = waitFor([&] { return sys::takeAlone(turn); });
         if (!opening)
             throw db::Error(QStringLiteral("Tabel \"%1\" sedang dibuka di komputer lain (%2)")
-                                .arg(table_, QDir::toNativeSeparators(turn)));
+                                .arg(table_, sys::shownPath(turn)));
     }
     // The left rows first: once this form holds its mark, nobody may sweep the table.
     QString failure;
@@ -162,7 +163,7 @@ void WorkRows::take(db::Database& d) {
     mark_ = waitFor([&] { return sys::markInUse(marker_); });
     if (!mark_)
         throw db::Error(QStringLiteral("Tabel \"%1\" tidak dapat ditandai sedang dipakai (%2)")
-                            .arg(table_, QDir::toNativeSeparators(marker_)));
+                            .arg(table_, sys::shownPath(marker_)));
     if (left_ == Left::TakenOver) {
         // A holder that cannot be made leaves the form's rows unnoted: they go to the next form
         // that finds the table free, as rows of no form do.

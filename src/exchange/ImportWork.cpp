@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <type_traits>
 
@@ -211,9 +212,17 @@ PictureCopy copyPicture(const QString& sourceDir, const QString& stored, const Q
         r.why = QStringLiteral("%1 sudah ada, tidak ditimpa").arg(newName);
         return r;
     }
+    // The folders that are not there yet, the deepest first.
+    QStringList missing;
+    for (QString d = QDir::cleanPath(targetDir); !QFileInfo::exists(d); d = QFileInfo(d).absolutePath()) {
+        if (d == QFileInfo(d).absolutePath()) break;
+        missing << d;
+    }
     // Through a file of the program's own making: every desk reads the photo, whatever
     // permissions its source had.
-    if (!QDir().mkpath(targetDir) || !sys::copyIn(source, target, false)) {
+    const bool folder = QDir().mkpath(targetDir);
+    if (folder && made) *made << missing;
+    if (!folder || !sys::copyIn(source, target, false)) {
         r.why = QStringLiteral("%1 tidak dapat disalin").arg(stored);
         return r;
     }
@@ -719,8 +728,16 @@ void Result::writeFailed(const std::exception& e, const QStringList& made) {
     unsure = dynamic_cast<const db::CommitUnknown*>(&e) != nullptr;
     // Nothing was written: the pictures go again. Rows perhaps written keep the pictures they
     // name.
-    if (!unsure)
-        for (const QString& f : made) QFile::remove(f);
+    if (!unsure) {
+        QStringList folders;
+        for (const QString& f : made) {
+            if (QFileInfo(f).isDir()) folders << f;
+            else QFile::remove(f);
+        }
+        // Folders made for them, when empty now; one inside another first.
+        std::sort(folders.begin(), folders.end(), std::greater<QString>());
+        for (const QString& d : folders) QDir().rmdir(d);
+    }
     failure = QString::fromUtf8(e.what());
     error = std::current_exception();   // called while the failure is handled: itself, not a copy
     added = 0;

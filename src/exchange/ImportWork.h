@@ -142,8 +142,8 @@ QString newSignatureName(const QString& number, const QString& stored);
 // under `newName`. Refused, with the reason, when a name is no single name, a folder is empty
 // (it would have left the folders it belongs in), the new name is not a plain file name, or
 // another file of the new name is there already (nothing is replaced; one with the same bytes,
-// left by a run cut off before its rows were written, is taken as it is). The copy made is
-// recorded in *made so that a failed run removes it.
+// left by a run cut off before its rows were written, is taken as it is). The copy made, and
+// the folders made for it, are recorded in *made so that a failed run removes them.
 struct PictureCopy {
     bool copied = false;
     QString why;   // empty when copied or when there was nothing to copy

@@ -102,8 +102,7 @@ QString run(const LogSheet& sheet) {
         if (lap.failureTold()) return {};
         break;
     }
-    return fail(QStringLiteral("lembar kerja tidak dapat ditulis di ") +
-                QDir::toNativeSeparators(sys::programDir()));
+    return fail(QStringLiteral("lembar kerja tidak dapat ditulis di ") + sys::shownPath(sys::programDir()));
 }
 
 }  // namespace logexport

@@ -217,8 +217,14 @@ void Frm_Rubahfoto::Command1_Click() {
     db::DatabasePtr desaSet;
     try {
         desaSet = open(QString::fromLatin1(dbfile::DesaSet));
-    } catch (const std::exception&) {
-        return;   // no system settings file on this machine: nothing to switch
+    } catch (const std::exception& e) {
+        // No system settings file on this machine: nothing to switch. One that is there but
+        // cannot be opened now is told.
+        if (!sys::fileExists(QString::fromLatin1(dbfile::DesaSet))) return;
+        if (!ui::reportIfDamaged(e))
+            ui::msgBox(db::failureText(QStringLiteral("Pilihan folder foto tidak tersimpan:\n"), e),
+                       ui::Critical, QStringLiteral("PERINGATAN"));
+        return;
     }
     const QString table = QStringLiteral("setingan");
     Menu_Utama* menu = forms::find<Menu_Utama>();

@@ -1,12 +1,16 @@
 #include "reports/frm_exportshow.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+
+#include <algorithm>
+#include <functional>
 
 #include "common/ExportFile.h"
 #include "common/Layouts.h"
@@ -118,8 +122,7 @@ void frm_exportshow::Form_Unload(int&) {
     // The copy first, so that the message names the folder that holds it (a failed copy tells
     // its own reason instead).
     if (!transferred_ && !writeDatedCopy()) return;
-    ui::msgBox(QStringLiteral("Data export berada pada ") +
-                   QDir::toNativeSeparators(QFileInfo(sys::mapPath(datedCopy_)).absolutePath()),
+    ui::msgBox(QStringLiteral("Data export berada pada ") + sys::shownPath(QFileInfo(sys::mapPath(datedCopy_)).absolutePath()),
                ui::Critical, QStringLiteral("PEMBERITAHUAN"));
 }
 
@@ -140,19 +143,38 @@ bool frm_exportshow::writeDatedCopy() {
     }
 }
 
+namespace {
+
+// The folder and every folder in it; none when it is not there.
+QStringList foldersIn(const QString& dir) {
+    if (!QFileInfo(dir).isDir()) return {};
+    QStringList out{dir};
+    QDirIterator it(dir, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) out << it.next();
+    return out;
+}
+
+}  // namespace
+
 void frm_exportshow::Proses() {
     if (!penduduk_) return;
     leftBehind_.clear();
     const QString folder = monthFolder(sys::today());
     l_folder->setText(folder);
     const QString monthDir = sys::mapPath(folder);
+    // The folders an export that is refused made are taken away with its copies.
+    const QStringList foldersBefore = foldersIn(monthDir);
     sys::makeDir(folder);
     Progres1->setValue(0);
 
     std::vector<Move> moves;
-    const auto cleanUp = [&moves] {
+    const auto cleanUp = [&moves, &monthDir, &foldersBefore] {
         for (const Move& m : moves)
             if (m.copied) QFile::remove(m.to);
+        QStringList made = foldersIn(monthDir);
+        std::sort(made.begin(), made.end(), std::greater<QString>());   // the deepest first
+        for (const QString& d : made)
+            if (!foldersBefore.contains(d)) QDir().rmdir(d);   // only when empty
     };
     try {
         // Photos come only from the photo folder of the settings or the program folder, and

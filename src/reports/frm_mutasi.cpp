@@ -62,9 +62,7 @@ struct Refused {
     QString text;
 };
 
-QString windowsPath(const QString& name) {
-    return QDir::toNativeSeparators(sys::programDir()) + u'\\' + name;
-}
+QString windowsPath(const QString& name) { return sys::shownPath(sys::mapPath(name)); }
 
 }  // namespace
 
@@ -432,7 +430,7 @@ bool frm_mutasi::report(const mutasi::Period& p) {
     if (!kept.path.isEmpty()) {
         saved_ = target;
     } else if (!kept.error.isEmpty() || refused) {
-        ui::msgBox(QStringLiteral("Laporan tidak dapat disimpan di ") + target + QStringLiteral(": ") +
+        ui::msgBox(QStringLiteral("Laporan tidak dapat disimpan di ") + sys::shownPath(target) + QStringLiteral(": ") +
                        (kept.error.isEmpty() ? kept.named(book.errorString()) : kept.error),
                    ui::OK | ui::Critical, QStringLiteral("ERROR FILE..."));
     }
@@ -448,7 +446,7 @@ bool frm_mutasi::report(const mutasi::Period& p) {
     }
     if (!show.isEmpty()) {
         shown_ = show;
-        if (!sys::Launcher::instance().openDocument(show))
+        if (!common::openMade(show, QStringLiteral("Laporan Mutasi")))
             common::tellNotOpened(show, QStringLiteral("Laporan Mutasi"));
     }
     return true;
@@ -496,7 +494,7 @@ void frm_mutasi::letter() {
     if (!doc.saveFresh(target).isEmpty()) {
         letter_ = target;
     } else if (!doc.errorString().isEmpty()) {
-        ui::msgBox(QStringLiteral("Surat pengantar tidak dapat disimpan di ") + target + QStringLiteral(": ") +
+        ui::msgBox(QStringLiteral("Surat pengantar tidak dapat disimpan di ") + sys::shownPath(target) + QStringLiteral(": ") +
                        doc.errorString(),
                    ui::OK | ui::Critical, QStringLiteral("ERROR FILE..."));
         told = bool(doc.writeFailure());

@@ -834,10 +834,12 @@ void Menu_Utama::toolbarOption(int toolbar) {
         check->setChecked(true);
     } catch (const std::exception& e) {
         // desa.msg unreadable or not written: the toolbar keeps its state; the check mark
-        // follows it. A write the disk refused is told.
-        if (writing && !ui::reportIfDamaged(e))
-            ui::msgBox(db::failureText(QStringLiteral("Setingan tolbar tidak tersimpan:\n"), e), ui::Critical,
-                       QStringLiteral("Set tolbar"));
+        // follows it. Either is told: a setting that cannot be read now is not passed over.
+        if (!ui::reportIfDamaged(e))
+            ui::msgBox(db::failureText(writing ? QStringLiteral("Setingan tolbar tidak tersimpan:\n")
+                                               : QStringLiteral("Setingan tolbar tidak dapat dibaca:\n"),
+                                       e),
+                       ui::Critical, QStringLiteral("Set tolbar"));
         check->setChecked(!bar->isHidden());
     }
 }

@@ -21,9 +21,7 @@ namespace programs {
 namespace {
 
 // The full path of a file of the program folder as the user reads it in a message.
-QString shownPath(const QString& name) {
-    return QDir::toNativeSeparators(sys::programDir() + QLatin1Char('/') + name);
-}
+QString shownPath(const QString& name) { return sys::shownPath(sys::programDir() + QLatin1Char('/') + name); }
 
 sys::Launcher& launcher() { return sys::Launcher::instance(); }
 

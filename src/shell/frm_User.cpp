@@ -349,7 +349,11 @@ void frm_User::Command4_Click() {
 void frm_User::Command3_Click() {
     if (!store_) return;
     const db::ShownRow shown = DBGrid1->shownRow(DBGrid1->currentRowIndex());
-    if (shown.empty()) return;
+    if (shown.empty()) {
+        // A user chosen whom the disk cannot give back: the list read again says so.
+        if (DBGrid1->currentRowIndex() >= 0) refreshGrid();
+        return;
+    }
     // Without a user nobody could log in again: the last one is never deleted, by this list or
     // by another computer's deleting meanwhile (the count is taken in the deletion's transaction).
     const auto tellLast = [] {
@@ -468,8 +472,11 @@ void frm_User::edit_pas() {
             // The role is shown too, so that saving the change keeps it.
             ui::setComboText(txt_aktiv, roleEntry(u));
         }
-    } catch (const std::exception&) {
-        found = false;
+    } catch (const std::exception& e) {
+        // The users that cannot be read now are told so, never a wrong password; the boxes stay.
+        shownUsers_.clear();
+        showError(QStringLiteral("Kata kunci tidak dapat diperiksa:"), e);
+        return;
     }
     if (found) {
         rowLoaded_ = true;
@@ -510,8 +517,9 @@ void frm_User::new_PAS() {
                 if (u.text(DesaSystem::Pengguna) == user &&
                     UserStore::MatchPassword(u.text(DesaSystem::KataKunci), Txt_old->text()))
                     ids.push_back(u.id);
-        } catch (const std::exception&) {
-            ids.clear();
+        } catch (const std::exception& e) {
+            showError(QStringLiteral("Kata kunci tidak dapat diperiksa:"), e);
+            return;
         }
         if (ids.empty()) {
             ui::msgBox(QStringLiteral("Maaf, pembetulan salah"), ui::OK | ui::Critical, kTitle);

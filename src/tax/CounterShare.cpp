@@ -2,6 +2,7 @@
 
 #include "platform/sys/FileUse.h"
 #include "platform/sys/Holders.h"
+#include "platform/sys/Paths.h"
 #include "tax/SpptData.h"
 
 #include <QDir>
@@ -50,18 +51,18 @@ void CounterShare::take(db::Database& d) {
     path_ = d.path();
     const QString folder = holdersOf(path_);
     if (!QDir().mkpath(folder))
-        throw db::Error(QStringLiteral("Folder %1 tidak dapat dibuat").arg(QDir::toNativeSeparators(folder)));
+        throw db::Error(QStringLiteral("Folder %1 tidak dapat dibuat").arg(sys::shownPath(folder)));
     const QString turnFile = QDir(folder).filePath(QStringLiteral(".giliran"));
     if (!QFileInfo::exists(turnFile)) QFile(turnFile).open(QIODevice::WriteOnly | QIODevice::Append);
     std::shared_ptr<void> turn;
     for (int i = 0; i < kTurnTries && !(turn = sys::takeAlone(turnFile)); ++i) QThread::msleep(kTurnPauseMs);
     if (!turn)
         throw db::Error(QStringLiteral("Jumlah jalan sedang diambil di komputer lain (%1)")
-                            .arg(QDir::toNativeSeparators(turnFile)));
+                            .arg(sys::shownPath(turnFile)));
     const QString name = QStringLiteral("%1").arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
     auto me = sys::Holder::hold(folder, name);
     if (!me)
-        throw db::Error(QStringLiteral("Tanda loket tidak dapat dibuat di %1").arg(QDir::toNativeSeparators(folder)));
+        throw db::Error(QStringLiteral("Tanda loket tidak dapat dibuat di %1").arg(sys::shownPath(folder)));
     const text::Money beyond = counterTotal(d).value_or(text::Money());
     std::vector<sys::LeftHolder> left = sys::leftHolders(folder);
     const QStringList notOthers = sys::namesOf(left) << name;

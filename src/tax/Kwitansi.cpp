@@ -105,12 +105,12 @@ QString keptUnprinted(const QString& docPath, const office::MergeRecord& record,
     QString text = saved.isEmpty()
                        ? QStringLiteral("\r\nKwitansi belum dicetak dan tidak dapat disimpan: %1.").arg(letter.errorString())
                        : QStringLiteral("\r\nKwitansi belum dicetak; kwitansinya tersimpan di %1.")
-                             .arg(QDir::toNativeSeparators(saved));
+                             .arg(sys::shownPath(saved));
     letter.close();
     if (show.size() > 1) {
         const QString recap = writeRecap(show, number, payer);
         if (!recap.isEmpty())
-            text += QStringLiteral("\r\nRekapitulasinya tersimpan di %1.").arg(QDir::toNativeSeparators(recap));
+            text += QStringLiteral("\r\nRekapitulasinya tersimpan di %1.").arg(sys::shownPath(recap));
     }
     if (!saved.isEmpty())
         text += QStringLiteral("\r\nBila Mengenolkan memory sesudah ini menjawab \"Beres\", pembayaran ini sudah "

@@ -214,12 +214,13 @@ void frm_dialogcopi::C_simpan_Click() {
 namespace {
 
 // A folder or file as the system names it ("C:\PBB2026"), for the clerk.
-QString shownPath(const QString& machinePath) { return QDir::toNativeSeparators(sys::systemPath(machinePath)); }
+using sys::shownPath;
 
 // Why a copy failed: what the disk or the folder refused, a file another program holds, a file
 // that is no tax file; otherwise the data layer's words.
 QString copyRefused(const std::exception& e, const sys::WriteFailure& refused, const QString& copy) {
-    if (refused) return QStringLiteral("%1 tidak dapat ditulis: %2").arg(copy, refused.reason());
+    if (refused.fault != sys::WriteFault::None)
+        return QStringLiteral("%1 tidak dapat ditulis: %2").arg(copy, refused.reason());
     return QString::fromUtf8(e.what());
 }
 

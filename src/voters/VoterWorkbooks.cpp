@@ -39,7 +39,7 @@ Result shown(common::LapExcel& lap, long long rows, const QString& title) {
     r.path = lap.writtenPath();
     if (r.tampil == common::Tampil::NotWritten && !lap.failureTold()) {
         r.message = QStringLiteral("Lembar kerja tidak dapat disimpan di ") +
-                    QDir::toNativeSeparators(sys::programDir()) + QStringLiteral(":\n") +
+                    sys::shownPath(sys::programDir()) + QStringLiteral(":\n") +
                     lap.workbook()->errorString();
         r.title = title;
     }

@@ -447,7 +447,8 @@ TEST_F(PictureBrowser, AFailedCopyIsSaidAndNothingMoves) {
     boxes->push(ui::Answer::Ok);
     b->aset_a3->trigger();
     ASSERT_EQ(boxes->boxes.size(), 1u);
-    EXPECT_EQ(boxes->last().text, "File tidak dapat disalin ke " + target("000123"));
+    // Named as the office names the file: in the program folder's photo folder.
+    EXPECT_EQ(boxes->last().text, "File tidak dapat disalin ke FOTO\\000123." + residentphoto::fileKinds().value(0));
     EXPECT_EQ(boxes->last().icon, ui::Critical);
     EXPECT_FALSE(f->Image1->hasPicture());
     EXPECT_TRUE(QFileInfo::exists(chosen));

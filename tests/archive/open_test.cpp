@@ -152,7 +152,7 @@ TEST_F(OpenEntry, ADocumentNoProgramOpensIsToldWithWhereItWasMade) {
         const QString made = opened()[0];
         EXPECT_TRUE(QFileInfo::exists(made));
         ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
-        EXPECT_EQ(boxes->last().text, "Dokumen sudah dibuat di " + QDir::toNativeSeparators(made) +
+        EXPECT_EQ(boxes->last().text, "Dokumen sudah dibuat di " + QFileInfo(made).fileName() +
                                           ", tetapi tidak ada program di komputer ini yang dapat membukanya.");
         EXPECT_EQ(boxes->last().title, "ERROR SYSTEM");
         EXPECT_EQ(boxes->last().icon, ui::Information);
@@ -234,7 +234,7 @@ TEST_F(OpenEntry, AWorkingCopyThatCannotBeReplacedIsToldAndNothingOpens) {
 TEST_F(OpenEntry, AWorkingCopyTheDiskRefusesIsToldWithItsReason) {
     const QString path = xlsx("hadir.xlsx", "BARU");
     add("File_ex", {"", "Data", path, "Data"});
-    const QString working = QDir::toNativeSeparators(office->path("Laporan.xls"));
+    const QString working = QStringLiteral("Laporan.xls");
     const struct {
         const char* what;
         bool full;
@@ -242,7 +242,7 @@ TEST_F(OpenEntry, AWorkingCopyTheDiskRefusesIsToldWithItsReason) {
     } cases[] = {
         {"disk full", true, QStringLiteral("disk penuh")},
         {"read-only folder", false,
-         "folder " + QDir::toNativeSeparators(office->programDir()) + " tidak dapat ditulisi"},
+         QStringLiteral("folder program tidak dapat ditulisi")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

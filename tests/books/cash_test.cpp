@@ -13,7 +13,9 @@
 #include "support/DiskRefusal.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <limits>
@@ -446,13 +448,60 @@ TEST_F(CashRun, AFullDiskIsToldWithItsReasonAndNothingIsShown) {
     ui::flushDeletedForms();
     EXPECT_EQ(forms::find<frm_lapkas>(), nullptr);
     ASSERT_EQ(boxes->boxes.size(), 2u) << boxes->describe().toStdString();
-    EXPECT_EQ(boxes->boxes[1].text, "Lembar kerja tidak dapat ditulis ke " +
-                                        QDir::toNativeSeparators(office->path(QStringLiteral("LapKas.xlsx"))) +
-                                        ": disk penuh.");
+    EXPECT_EQ(boxes->boxes[1].text, "Lembar kerja tidak dapat ditulis ke LapKas.xlsx: disk penuh.");
     EXPECT_EQ(boxes->boxes[1].icon, ui::Critical);
     for (const auto& st : office->launcher().starts)
         EXPECT_NE(st.kind, sys::RecordingLauncher::Start::Document) << st.target.toStdString();
     EXPECT_FALSE(QFileInfo::exists(office->path(QStringLiteral("LapKas.xlsx"))));
+}
+
+// The spreadsheet program of the desk answers through its opener: the report's workbook that it
+// opens is shown without a word; one it says at once it cannot open is told as made; one whose
+// opener is still at work when the wait is over (it may yet fail, as a viewer that gives up on the
+// file does) is told where it lies.
+TEST_F(CashRun, AWorkbookWhoseOpeningIsNotKnownIsToldWhereItLies) {
+    setting(QVariant::fromValue<qint64>(1000 * Rp), "2024");
+    posted("KM-000001", 1, QDate(2024, 3, 2), "1.1", 0, 200 * Rp);
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    struct SearchPath {
+        QByteArray before = qgetenv("PATH");
+        ~SearchPath() { qputenv("PATH", before); }
+    } searchPath;
+    qputenv("PATH", QFile::encodeName(bin.path()));
+    auto real = std::make_unique<sys::Launcher>();
+    real->setAnswerWait(300);
+    sys::Launcher::install(std::move(real));
+    const struct {
+        const char* what;
+        const char* viewer;   // the opener's script after its first line
+        QString told;         // the notice after the numbering question; empty: none
+    } cases[] = {
+        {"opened", "exit 0\n", {}},
+        {"no program for the kind", "echo 'xdg-open: no method available for opening' >&2\nexit 3\n",
+         "Lembar kerja sudah dibuat di LapKas.xlsx, tetapi tidak ada program lembar kerja yang dapat membukanya."},
+        {"fails after the wait", "/bin/sleep 1\nexit 1\n",
+         "Lembar kerja disimpan di LapKas.xlsx. Bila tidak tampil, bukalah dari sana."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile opener(bin.filePath(QStringLiteral("xdg-open")));
+        ASSERT_TRUE(opener.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        opener.write(QByteArray("#!/bin/sh\n") + c.viewer);
+        opener.close();
+        opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        boxes->clear();
+        boxes->push(ui::Answer::Abort);
+        auto* f = forms::get<frm_lapkas>();
+        f->show();
+        f->Proses();
+        ui::flushDeletedForms();
+        EXPECT_TRUE(QFileInfo(office->path(QStringLiteral("LapKas.xlsx"))).isFile());
+        ASSERT_EQ(boxes->boxes.size(), c.told.isEmpty() ? 1u : 2u) << boxes->describe().toStdString();
+        if (c.told.isEmpty()) continue;
+        EXPECT_EQ(boxes->boxes[1].text, c.told);
+        EXPECT_EQ(boxes->boxes[1].icon, ui::Information);
+    }
 }
 
 }  // namespace

@@ -514,7 +514,7 @@ TEST_F(Ledgers, DayBookPrintoutColumnsPushedItemsAndFailure) {
     ASSERT_EQ(prints().size(), 2u);
     EXPECT_TRUE(QFile::exists(prints().back().target));
     EXPECT_EQ(QFileInfo(prints().back().target).fileName(), "bukubesar-1.pdf");
-    EXPECT_TRUE(boxes->last().text.endsWith(QDir::toNativeSeparators(prints().back().target)));
+    EXPECT_TRUE(boxes->last().text.endsWith("Hasil cetakan disimpan di DataLaporan\\bukubesar-1.pdf")) << boxes->last().text.toStdString();
 }
 
 TEST_F(Ledgers, DayBookWorkbookRowsAndMissingTemplate) {

@@ -283,7 +283,7 @@ TEST_F(ArrivalSave, ACommitPastItsPointWritesThePhotoAndSaysToLook) {
     ASSERT_TRUE(disk.failed());
     ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
     const QString number = f->l_ud->text();
-    EXPECT_EQ(boxes->last().text, db::CommitUnknown(QStringLiteral("disk I/O error")).message() +
+    EXPECT_EQ(boxes->last().text, db::CommitUnknown(QStringLiteral("disk gagal menulisnya")).message() +
                                       letternumber::mayBeTaken(number.toLongLong()));
     const std::vector<size_t> after = counts();
     EXPECT_EQ(after[0], before[0] + 1);

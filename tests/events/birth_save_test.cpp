@@ -290,7 +290,7 @@ TEST_F(BirthSave, ACommitPastItsPointIsToldAsPerhapsSavedAndNeverSavedTwice) {
     ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
     // Where the letter number it may have taken shows, for no letter was made.
     EXPECT_EQ(boxes->last().text,
-              db::CommitUnknown(QStringLiteral("disk I/O error")).message() + letternumber::mayBeTaken(42));
+              db::CommitUnknown(QStringLiteral("disk gagal menulisnya")).message() + letternumber::mayBeTaken(42));
     const auto written = [&] {
         return std::vector<size_t>{rows().size(), rows(Kelahiran::Table).size(),
                                    log->select(QString::fromUtf8(LogData::Table)).size(), letterLog().size(),

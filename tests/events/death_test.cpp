@@ -714,7 +714,7 @@ TEST_F(Death, ACommitPastItsPointIsToldAsPerhapsRecorded) {
     ASSERT_TRUE(disk.failed());
     ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
     EXPECT_EQ(boxes->last().text,
-              db::CommitUnknown(QStringLiteral("disk I/O error")).message() + letternumber::mayBeTaken(counter()));
+              db::CommitUnknown(QStringLiteral("disk gagal menulisnya")).message() + letternumber::mayBeTaken(counter()));
     EXPECT_EQ(rows(Meninggal::Table).size(), 1u) << "the death is in the register";
     EXPECT_TRUE(lettersOpened().isEmpty());
     EXPECT_EQ(f->txt_Induk->text(), "000010") << "the form as it was";

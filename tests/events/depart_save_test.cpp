@@ -434,7 +434,7 @@ TEST_F(DepartSave, ACommitPastItsPointSaysWhereTheNumberItMayHaveTakenShows) {
     f->Simpan_Click();
     ASSERT_TRUE(disk.failed());
     ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
-    EXPECT_EQ(boxes->last().text, db::CommitUnknown(QStringLiteral("disk I/O error")).message() +
+    EXPECT_EQ(boxes->last().text, db::CommitUnknown(QStringLiteral("disk gagal menulisnya")).message() +
                                       letternumber::mayBeTaken(counter(JenisSurat::Pindah)));
     EXPECT_EQ(rows(Pindah::Table).size(), 1u) << "the move is in the files";
     EXPECT_TRUE(documentsOpened().isEmpty());

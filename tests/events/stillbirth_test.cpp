@@ -282,7 +282,7 @@ TEST_F(Stillbirth, ACommitPastItsPointSaysWhereTheNumberItMayHaveTakenShows) {
     ASSERT_TRUE(disk.failed());
     ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
     EXPECT_EQ(boxes->last().text,
-              db::CommitUnknown(QStringLiteral("disk I/O error")).message() + letternumber::mayBeTaken(42));
+              db::CommitUnknown(QStringLiteral("disk gagal menulisnya")).message() + letternumber::mayBeTaken(42));
     EXPECT_EQ(mati->select(QString::fromUtf8(Lahirmati::Table)).size(), 1u);
     EXPECT_EQ(counter(), 42);
     EXPECT_TRUE(documentsOpened().isEmpty());

@@ -33,7 +33,8 @@ protected:
         boxes->boxes.clear();
         const QString lead = QStringLiteral("Data export berada pada ");
         EXPECT_TRUE(text.startsWith(lead)) << text.toStdString();
-        return QDir::fromNativeSeparators(text.mid(lead.size()));
+        // Named as the office names it (the month folder of the program folder): found from there.
+        return sys::mapPath(text.mid(lead.size()));
     }
     // The one export copy the folder holds.
     static QString copyIn(const QString& dir) {
@@ -125,7 +126,7 @@ TEST_F(RoundTrip, TheMessageNamesTheFolderOfTheCopy) {
     boxes->push(ui::Answer::Ok);
     ex->Command4->click();
     ASSERT_EQ(boxes->boxes.size(), 1u);
-    EXPECT_EQ(boxes->boxes[0].text, "Data export berada pada " + QDir::toNativeSeparators(QDir::cleanPath(office->path("."))));
+    EXPECT_EQ(boxes->boxes[0].text, "Data export berada pada folder program");
     EXPECT_FALSE(copyIn(office->path(".")).isEmpty());
 }
 

@@ -306,7 +306,7 @@ TEST_F(Transfer, ACommitPastItsPointKeepsThePicturesAndSaysToLook) {
     boxes->push(ui::Answer::Ok);
     w->Command1->click();
     ASSERT_TRUE(disk.failed());
-    const QString told = db::CommitUnknown(QStringLiteral("disk I/O error")).message();
+    const QString told = db::CommitUnknown(QStringLiteral("disk gagal menulisnya")).message();
     ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
     EXPECT_EQ(boxes->boxes[0].text, told);
     EXPECT_EQ(w->l_hasil->text(), told);
@@ -611,7 +611,7 @@ TEST_F(VoterTransfer, ACommitPastItsPointNamesTheNumberARowTakenAgainMayStandUnd
     EXPECT_EQ(w->lastResult().rows[1].outcome,
               "Mungkin sudah dimasukkan dengan No. Daftar 0000000003: periksa dulu sebelum mengulang");
     ASSERT_EQ(boxes->boxes.size(), 2u) << boxes->describe().toStdString();
-    EXPECT_EQ(boxes->last().text, db::CommitUnknown(QStringLiteral("disk I/O error")).message());
+    EXPECT_EQ(boxes->last().text, db::CommitUnknown(QStringLiteral("disk gagal menulisnya")).message());
 }
 
 TEST_F(VoterTransfer, TheQuestionShowsBothRowsAndTheRowKeepsItsKey) {

@@ -197,7 +197,7 @@ TEST_F(Print, WithoutASpreadsheetProgramTheWrittenCardIsLoggedAndTheUserTold) {
         const QString written = lastDocument();   // the launcher was asked, and said no
         ASSERT_FALSE(written.isEmpty());
         EXPECT_TRUE(QFile::exists(written));
-        EXPECT_TRUE(told.text.contains(QDir::toNativeSeparators(written))) << told.text.toStdString();
+        EXPECT_TRUE(told.text.contains("dibuat di " + QFileInfo(written).fileName() + ",")) << told.text.toStdString();
         EXPECT_TRUE(told.text.contains("tidak ada program lembar kerja")) << told.text.toStdString();
         EXPECT_FALSE(told.text.contains("tidak dapat dibuat"));
         office::Workbook book;

@@ -4,7 +4,8 @@
 // what the files hold of that save, read back as text. One checker (failing_saves_test.cpp) runs
 // every row with each write of the databases failing in turn (a full disk, then a failing one),
 // on a disk that stays full from each write on, on one that goes bad from each write on (no write
-// and no read goes through any more), with each sync failing in turn, with the commit of several
+// and no read goes through any more), on one whose reads fail from the press on, with each sync
+// failing in turn, with the commit of several
 // files failing past its point, and, for a save that writes a file besides its databases, with
 // that file's folder refusing it; each time it reads back what is stored and what the clerk was
 // told:
@@ -12,8 +13,11 @@
 //     out, and the form still holds his typing;
 //   - everything stored: he was not told it was not saved (he may be told it may be saved);
 //   - told it may be saved: no document handed out, whatever is stored;
-//   - never anything in between, never a file told as damaged (the files are whole), and
-//     nothing escapes the form's handler.
+//   - never anything in between, never a file told as damaged (the files are whole), never the
+//     engine's words; a save told as not stored on a full disk says "penuh", on a disk whose
+//     reads fail "tidak dapat dibaca"; and nothing escapes the form's handler.
+// The files a save moves or copies are read with their folders: an empty folder left behind is
+// told from none.
 // A row that cannot be tried on one of the disks says so in the table, with why.
 //
 // A row is a class over the fixture of its folder's tests:
@@ -97,6 +101,7 @@ enum class Disk {
     StaysFull,   // full from the n-th write on, for each n in turn: the rollback cannot write either
     GoesBad,     // failing from the n-th write on, for each n, and from then nothing can be read
     FailsASync,  // the n-th sync of a database or a journal failing, for each n in turn
+    ReadsFail,   // no read of a database or a journal going through from the press on
 };
 
 struct Save {
@@ -122,7 +127,8 @@ QString dump(db::Database& d, const QString& table, const QStringList& passwords
 QString dump(db::Database& d, std::initializer_list<const char*> tables, const QStringList& passwords = {});
 // The same, read through a connection of its own of a file of the program folder or drive C:.
 QString dumpFile(const QString& path, std::initializer_list<const char*> tables, const QStringList& passwords = {});
-// The files of a folder (names and sizes), one line each.
+// The folder and everything in it, its folders too (files with their sizes), one line each; none
+// when the folder is not there, so that an empty folder left behind is told from none.
 QString filesOf(const QString& dir);
 // A list shown again after a failed write: its rows, or none when it cannot be read now, the grid
 // saying why or the clerk told that the list cannot be read.

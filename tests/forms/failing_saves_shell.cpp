@@ -150,6 +150,8 @@ struct MenuSetting : On<shella::Office> {
     bool offeredAgain(const char* item, const char* file, const char* table, int field) {
         const auto rows = open(file)->select(QString::fromUtf8(table), {}, {}, 1);
         const QString held = rows.empty() ? QString() : db::asText(rows.front()[field]);
+        // The save's own answer stays queued when its box never came (the file read first failed).
+        boxes->clearQueue();
         const size_t before = boxes->boxes.size();
         boxes->pushCancel();
         m->chooseItem(QString::fromUtf8(item));

@@ -4,6 +4,7 @@
 #include "failing_saves.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -54,9 +55,19 @@ QString dumpFile(const QString& path, std::initializer_list<const char*> tables,
 }
 
 QString filesOf(const QString& dir) {
-    QString out;
-    for (const QFileInfo& fi : QDir(dir).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name))
-        out += QStringLiteral("%1 %2\n").arg(fi.fileName()).arg(fi.size());
+    const QFileInfo root(dir);
+    if (!root.isDir()) return {};
+    QStringList lines;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo fi = it.nextFileInfo();
+        const QString name = QDir(dir).relativeFilePath(fi.filePath());
+        lines << (fi.isDir() ? name + QLatin1Char('/') : QStringLiteral("%1 %2").arg(name).arg(fi.size()));
+    }
+    lines.sort();
+    QString out = root.fileName() + QStringLiteral("/\n");
+    for (const QString& l : lines) out += QStringLiteral("  ") + l + QLatin1Char('\n');
     return out;
 }
 
@@ -227,27 +238,44 @@ Clean cleanRun(const Save& s, FailingWrites& disk) {
     return c;
 }
 
+// The engine's own words, which never reach the clerk: the office's words say what failed.
+bool enginesWords(const QString& text) {
+    static const QStringList words = {QStringLiteral("database or disk is full"), QStringLiteral("disk I/O error"),
+                                      QStringLiteral("database disk image is malformed"),
+                                      QStringLiteral("attempt to write a readonly database")};
+    return std::any_of(words.begin(), words.end(), [&](const QString& w) { return text.contains(w); });
+}
+
 // The rule, for one try whose failure happened. With the file's folder refused, what the databases
 // hold is all or nothing as with any failure, and a "not saved" of the file is its truth. On a disk
 // that cannot be read once it failed, a commit that failed cannot be told by what its files hold:
-// "it may be saved" is then the truth of a try that stored nothing too.
-void check(const Outcome& o, const Clean& clean, bool fileRefused = false, bool unreadable = false) {
+// "it may be saved" is then the truth of a try that stored nothing too. A save told as not stored
+// names the disk's fault in `fault`'s words when given ("penuh" for a full disk).
+void check(const Outcome& o, const Clean& clean, bool fileRefused = false, bool unreadable = false,
+           const char* fault = nullptr) {
     const std::string told = describe(o.boxes).toStdString();
     EXPECT_TRUE(o.escaped.isEmpty()) << "escaped the handler: " << o.escaped.toStdString();
     EXPECT_EQ(o.before, clean.o.before) << "the try did not start where the clean save started";
     EXPECT_EQ(o.filesBefore, clean.o.filesBefore) << "the try did not start where the clean save started";
-    bool notSaved = false, unsure = false, success = false;
+    bool notSaved = false, unsure = false, success = false, toldUnreadable = false;
     for (const Box& b : o.boxes) {
         // A box's words from a further step on speak of that step.
         QString own = b.text;
         for (const QString& f : o.further)
             if (const qsizetype at = own.indexOf(f); at >= 0) own.truncate(at);
         notSaved = notSaved || saysNotSaved(own);
+        toldUnreadable = toldUnreadable || own.contains(QStringLiteral("tidak dapat dibaca"));
         unsure = unsure || saysUnsure(b.text);
         success = success || (b.kind == ui::BoxKind::Message && b.buttons == ui::OK && clean.success.contains(b.text));
     }
     for (const Box& b : o.boxes) {
         EXPECT_FALSE(b.text.contains(QStringLiteral("rusak atau versi lama"))) << "a whole file told as damaged:\n" << told;
+        EXPECT_FALSE(enginesWords(b.text)) << "told in the engine's words:\n" << told;
+    }
+    if (fault && (notSaved || (unreadable && toldUnreadable))) {
+        const bool named = std::any_of(o.boxes.begin(), o.boxes.end(),
+                                       [&](const Box& b) { return b.text.contains(QString::fromUtf8(fault)); });
+        EXPECT_TRUE(named) << "told not saved, the disk's fault (" << fault << ") not named:\n" << told;
     }
     if (unsure && !o.furtherMayBeUnsure) {
         EXPECT_EQ(o.handedOut, 0) << "told it may be saved, a document handed out:\n" << told;
@@ -258,7 +286,9 @@ void check(const Outcome& o, const Clean& clean, bool fileRefused = false, bool 
     if (!filesWithRows)
         ADD_FAILURE() << "the files do not go with the rows:\n" << o.filesAfter.toStdString() << "told:\n" << told;
     if (o.after == clean.o.before) {
-        EXPECT_TRUE(notSaved || (unreadable && unsure)) << "nothing stored, not told so:\n" << told;
+        // On a disk that cannot be read, files that cannot be read are the truth of a save that
+        // could not be made.
+        EXPECT_TRUE(notSaved || (unreadable && (unsure || toldUnreadable))) << "nothing stored, not told so:\n" << told;
         EXPECT_FALSE(success) << "nothing stored, told a success:\n" << told;
         EXPECT_EQ(o.handedOut, 0) << "nothing stored, a document handed out:\n" << told;
         EXPECT_TRUE(o.kept) << "nothing stored, the typing lost:\n" << told;
@@ -277,7 +307,7 @@ void check(const Outcome& o, const Clean& clean, bool fileRefused = false, bool 
 // The n-th failure of the save's writes (or syncs) armed on the disk, for each n in turn until the
 // save goes through without reaching it.
 void eachInTurn(const Save& s, const char* what, const std::function<void(FailingWrites&, int)>& arm,
-                bool unreadable = false) {
+                bool unreadable = false, const char* fault = nullptr) {
     FailingWrites disk;
     disk.skipSyncs();
     const Clean clean = cleanRun(s, disk);
@@ -290,7 +320,7 @@ void eachInTurn(const Save& s, const char* what, const std::function<void(Failin
             std::printf("[ saves    ] %s: %s, %d in turn\n", s.name, what, n - 1);
             return;
         }
-        check(o, clean, false, unreadable);
+        check(o, clean, false, unreadable, fault);
         if (::testing::Test::HasFailure()) return;
     }
     ADD_FAILURE() << "the save never went through";
@@ -307,7 +337,9 @@ bool tried(const Save& s, Disk disk) {
 }
 
 TEST_P(FailingSave, EachWriteOnAFullDisk) {
-    eachInTurn(GetParam(), "one write failing on a full disk", [](FailingWrites& d, int n) { d.failWrite(n, ENOSPC); });
+    eachInTurn(
+        GetParam(), "one write failing on a full disk", [](FailingWrites& d, int n) { d.failWrite(n, ENOSPC); }, false,
+        "penuh");
 }
 
 TEST_P(FailingSave, EachWriteOnAFailingDisk) {
@@ -318,7 +350,27 @@ TEST_P(FailingSave, EachWriteOnAFailingDisk) {
 // refused too.
 TEST_P(FailingSave, FromEachWriteOnADiskThatStaysFull) {
     if (!tried(GetParam(), Disk::StaysFull)) return;
-    eachInTurn(GetParam(), "every write failing from", [](FailingWrites& d, int n) { d.failWritesFrom(n, ENOSPC); });
+    eachInTurn(
+        GetParam(), "every write failing from", [](FailingWrites& d, int n) { d.failWritesFrom(n, ENOSPC); }, false,
+        "penuh");
+}
+
+// A disk that gives nothing back from the press on: no write fails first, every read does. The
+// save stores nothing and says that its files cannot be read.
+TEST_P(FailingSave, OnADiskWhoseReadsFail) {
+    const Save& s = GetParam();
+    if (!tried(s, Disk::ReadsFail)) return;
+    FailingWrites disk;
+    disk.skipSyncs();
+    const Clean clean = cleanRun(s, disk);
+    if (HasFailure()) return;
+    const Outcome o = attempt(s, disk, [&] { disk.failReads(); });
+    if (!o.reached) {
+        EXPECT_EQ(o.after, clean.o.after);
+        std::printf("[ saves    ] %s: reads nothing of its files\n", s.name);
+        return;
+    }
+    check(o, clean, false, true, "tidak dapat dibaca");
 }
 
 // A disk gone bad: from a failed write on nothing is written or read, so that what the save

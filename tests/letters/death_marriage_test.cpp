@@ -216,7 +216,7 @@ TEST_F(DeathCertificate, ANumberPerhapsTakenIsToldAsSuchWithWhereItShows) {
         EXPECT_EQ(db::asText(ll[0][LogSurat::Nomor]), "42");
         ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
         EXPECT_EQ(boxes->last().text,
-                  db::CommitUnknown(QStringLiteral("disk I/O error")).message() + letternumber::mayBeTaken(42));
+                  db::CommitUnknown(QStringLiteral("disk gagal menulisnya")).message() + letternumber::mayBeTaken(42));
         EXPECT_TRUE(boxes->last().text.contains("nomor 42 tercatat di Daftar Laporan Surat Menyurat (menu Log, "
                                                 "Surat - menyurat)"));
         EXPECT_TRUE(opened().empty()) << "no letter for a number that may not stand";

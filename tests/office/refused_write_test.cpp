@@ -23,7 +23,6 @@ protected:
         ASSERT_TRUE(QFile::exists(templ)) << "the build made no templates";
         ASSERT_TRUE(QFile::copy(templ, inProgram("2000080200.dll")));
     }
-    static QString native(const QString& path) { return QDir::toNativeSeparators(path); }
 };
 
 TEST_F(RefusedWriteTest, ReasonsInTheOfficesWords) {
@@ -32,22 +31,29 @@ TEST_F(RefusedWriteTest, ReasonsInTheOfficesWords) {
         int error;
         sys::WriteFault fault;
         QString reason;
+        bool actOn;   // a reason the clerk can act on
     } cases[] = {
-        {ENOSPC, sys::WriteFault::DiskFull, "disk penuh"},
-        {EFBIG, sys::WriteFault::DiskFull, "disk penuh"},
-        {EDQUOT, sys::WriteFault::DiskFull, "disk penuh"},
-        {EACCES, sys::WriteFault::NotWritable, "folder " + native(programDir) + " tidak dapat ditulisi"},
-        {EROFS, sys::WriteFault::NotWritable, "folder " + native(programDir) + " tidak dapat ditulisi"},
-        {EBUSY, sys::WriteFault::Held, "berkas Laporan.xlsx sedang dipakai program lain"},
-        {EIO, sys::WriteFault::Other, ""},
-        {0, sys::WriteFault::None, ""},
+        {ENOSPC, sys::WriteFault::DiskFull, "disk penuh", true},
+        {EFBIG, sys::WriteFault::DiskFull, "disk penuh", true},
+        {EDQUOT, sys::WriteFault::DiskFull, "disk penuh", true},
+        {EACCES, sys::WriteFault::NotWritable, "folder program tidak dapat ditulisi", true},
+        {EROFS, sys::WriteFault::NotWritable, "folder program tidak dapat ditulisi", true},
+        {EBUSY, sys::WriteFault::Held, "berkas Laporan.xlsx sedang dipakai program lain", true},
+        {EIO, sys::WriteFault::Other, "disk gagal menulisnya", false},
+        {0, sys::WriteFault::None, "", false},
     };
     for (const auto& c : cases) {
         const sys::WriteFailure f = sys::writeFailure(c.error, file);
         EXPECT_EQ(f.fault, c.fault) << c.error;
         EXPECT_EQ(f.reason(), c.reason) << c.error;
-        EXPECT_EQ(bool(f), !c.reason.isEmpty()) << c.error;
+        EXPECT_EQ(bool(f), c.actOn) << c.error;
     }
+    // A folder of a drive, or of the program folder, named as the office names it.
+    EXPECT_EQ(sys::writeFailure(EACCES, driveC + "/PBB2026/SPPT.mdb").reason(), "folder C:\\PBB2026 tidak dapat ditulisi");
+    EXPECT_EQ(sys::writeFailure(EACCES, inProgram("Backup/x.mdb")).reason(), "folder Backup tidak dapat ditulisi");
+    // A file being written that was taken away before its naming.
+    EXPECT_EQ((sys::WriteFailure{sys::WriteFault::Removed, inProgram("Surat-1.docx")}.reason()),
+              "berkas Surat-1.docx dihapus atau dipindahkan sebelum selesai ditulis");
 }
 
 // The workbook itself refused: the report was filled, the file cannot be written.
@@ -75,9 +81,9 @@ TEST_F(RefusedWriteTest, AWorkbookTheDiskRefusesIsToldOnceWithItsReason) {
         EXPECT_TRUE(opened().empty());
         ASSERT_EQ(dialogs->boxes.size(), 1u) << dialogs->describe();
         const QString reason = c.full ? QStringLiteral("disk penuh")
-                                      : "folder " + native(programDir) + " tidak dapat ditulisi";
+                                      : QStringLiteral("folder program tidak dapat ditulisi");
         EXPECT_EQ(dialogs->last().text,
-                  "Lembar kerja tidak dapat ditulis ke " + native(inProgram("Laporan.xlsx")) + ": " + reason + ".");
+                  "Lembar kerja tidak dapat ditulis ke Laporan.xlsx: " + reason + ".");
         EXPECT_EQ(dialogs->last().title, "Lembar kerja");
         EXPECT_EQ(dialogs->last().icon, ui::Critical);
         EXPECT_FALSE(QFile::exists(inProgram("Laporan.xlsx")));
@@ -108,7 +114,7 @@ TEST_F(RefusedWriteTest, ATemplateCopyTheDiskRefusesIsToldOnceForTheWholeReport)
         EXPECT_EQ(shown, common::Tampil::NotWritten);
         EXPECT_TRUE(told);
         ASSERT_EQ(dialogs->boxes.size(), 1u) << dialogs->describe();
-        EXPECT_TRUE(dialogs->last().text.startsWith("Lembar kerja tidak dapat ditulis ke " + native(inProgram("Laporan.xls")) + ": "))
+        EXPECT_TRUE(dialogs->last().text.startsWith("Lembar kerja tidak dapat ditulis ke Laporan.xls: "))
             << dialogs->last().text;
         EXPECT_TRUE(dialogs->last().text.endsWith(c.full ? QStringLiteral(": disk penuh.")
                                                          : " tidak dapat ditulisi."))

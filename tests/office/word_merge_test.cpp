@@ -100,9 +100,8 @@ TEST_F(WordMergeTest, ALetterTheDiskRefusesIsToldWithItsReason) {
         EXPECT_FALSE(made);
         ASSERT_EQ(dialogs->boxes.size(), 1u) << dialogs->describe();
         const QString reason = c.full ? QStringLiteral("disk penuh")
-                                      : "folder " + QDir::toNativeSeparators(programDir) + " tidak dapat ditulisi";
-        EXPECT_EQ(dialogs->last().text, "Surat tidak dapat ditulis ke " +
-                                            QDir::toNativeSeparators(inProgram("2007022131-1.docx")) + ": " + reason + ".");
+                                      : QStringLiteral("folder program tidak dapat ditulisi");
+        EXPECT_EQ(dialogs->last().text, "Surat tidak dapat ditulis ke 2007022131-1.docx: " + reason + ".");
         EXPECT_EQ(dialogs->last().title, "Surat");
         EXPECT_EQ(dialogs->last().icon, ui::Critical);
         EXPECT_EQ(programFiles(), before);

@@ -130,7 +130,7 @@ TEST_F(FailedWrite, ACommitTellsWhetherItsRowsMayBeInTheFiles) {
         write();
         ADD_FAILURE() << "the failed sync went unnoticed";
     } catch (const CommitUnknown& e) {
-        EXPECT_EQ(e.message(), "Data mungkin sudah tersimpan, tetapi penyimpanannya gagal di akhir (disk I/O error). "
+        EXPECT_EQ(e.message(), "Data mungkin sudah tersimpan, tetapi penyimpanannya gagal di akhir (disk gagal menulisnya). "
                                "Periksa dulu apakah data itu sudah ada sebelum memasukkannya lagi.");
     } catch (const Error& e) {
         ADD_FAILURE() << "told as nothing written: " << e.what();

@@ -18,7 +18,7 @@ TEST(RecordingLauncher, RecordsEveryRequest) {
     sys::RecordingLauncher rec;
     EXPECT_TRUE(rec.startProgram("pbb.exe", {}, sys::WindowStyle::Normal));
     EXPECT_TRUE(rec.startProgram("Comapl.bat", {"a", "b c"}, sys::WindowStyle::Minimized));
-    EXPECT_TRUE(rec.openDocument("surat.docx"));
+    EXPECT_EQ(rec.openDocument("surat.docx"), sys::Opening::Opened);
     EXPECT_TRUE(rec.printDocument("laporan.xlsx"));
     EXPECT_FALSE(rec.ended());
     rec.endProgram(3);
@@ -40,9 +40,11 @@ TEST(RecordingLauncher, AnswersFailureWhenTold) {
     sys::RecordingLauncher rec;
     rec.succeed = false;
     EXPECT_FALSE(rec.startProgram("hapus.dll"));
-    EXPECT_FALSE(rec.openDocument("x.docx"));
+    EXPECT_EQ(rec.openDocument("x.docx"), sys::Opening::NotOpened);
     EXPECT_FALSE(rec.printDocument("x.docx"));
     EXPECT_EQ(rec.starts.size(), 3u);   // tried, and recorded
+    rec.unsure = true;
+    EXPECT_EQ(rec.openDocument("x.docx"), sys::Opening::Unsure);
 }
 
 TEST(RecordingLauncher, ToolsAnswerFromInstalledList) {
@@ -167,7 +169,7 @@ TEST_F(RealLauncher, RefusesMissingPrograms) {
     EXPECT_FALSE(launcher.startProgram("C:\\Program Files\\Nothing\\x.exe"));
     EXPECT_FALSE(launcher.startProgram(""));
     EXPECT_FALSE(launcher.startProgram("CALC.EXE"));       // no calculator on this search path
-    EXPECT_FALSE(launcher.openDocument("tidakada.docx"));
+    EXPECT_EQ(launcher.openDocument("tidakada.docx"), sys::Opening::NotOpened);
     EXPECT_FALSE(launcher.printDocument("tidakada.docx"));
 }
 
@@ -263,23 +265,26 @@ TEST_F(RealLauncher, OpenAndPrintGoThroughDesktopCommands) {
     ASSERT_TRUE(doc.open(QIODevice::WriteOnly));
     doc.write("%PDF-1.4");
     doc.close();
-    ASSERT_TRUE(launcher.openDocument("surat.PDF"));
+    ASSERT_EQ(launcher.openDocument("surat.PDF"), sys::Opening::Opened);
     EXPECT_EQ(waitForLines(root + "/open.out"), QStringList{prog + "/Surat.pdf"});
     ASSERT_TRUE(launcher.printDocument("surat.pdf"));
     EXPECT_EQ(waitForLines(root + "/lp.out"), QStringList{prog + "/Surat.pdf"});
 }
 
 // The opener's own answer decides: one that finds no program for the kind (xdg-open exits 3)
-// is a failure; one that stays with the opened program is a success and is left running.
+// is a failure; one that ends well has opened it; one still at work after the wait (it stays with
+// the opened program, or fails later) is not known either way and is left running.
 TEST_F(RealLauncher, OpenerThatFindsNoProgramIsAFailure) {
     const struct {
         const char* what;
         const char* body;   // after the arguments are written
-        bool opened;
+        sys::Opening opened;
     } cases[] = {
-        {"no program for the kind", "echo 'xdg-open: no method available for opening' >&2\nexit 3\n", false},
-        {"opened at once", "exit 0\n", true},
-        {"stays with the opened program", "/bin/sleep 2\necho SHOWN >> '%OUT%'\nexit 0\n", true},
+        {"no program for the kind", "echo 'xdg-open: no method available for opening' >&2\nexit 3\n",
+         sys::Opening::NotOpened},
+        {"opened at once", "exit 0\n", sys::Opening::Opened},
+        {"stays with the opened program", "/bin/sleep 2\necho SHOWN >> '%OUT%'\nexit 0\n", sys::Opening::Unsure},
+        {"fails after the wait", "/bin/sleep 1\nexit 1\n", sys::Opening::Unsure},
     };
     QFile doc(prog + "/Surat.docx");
     ASSERT_TRUE(doc.open(QIODevice::WriteOnly));

@@ -141,6 +141,27 @@ TEST_F(OfficeFolder, MachinePathsTurnBackIntoTheSystemsForm) {
     EXPECT_EQ(sys::systemPath(QString()), QString());
 }
 
+// What a message names: the office's name of a file or folder, never this machine's path for one
+// of the office's own.
+TEST_F(OfficeFolder, MessagesNameFilesAsTheOfficeNamesThem) {
+    const struct { QString machine; QString shown; QString folder; } cases[] = {
+        {drive + "/PBB2026/SPPT.mdb", "C:\\PBB2026\\SPPT.mdb", "folder C:\\PBB2026\\SPPT.mdb"},
+        {drive, "C:\\", "folder C:\\"},
+        {root + "/drive_d/PBB2026", "D:\\PBB2026", "folder D:\\PBB2026"},
+        {prog + "/Laporan.xlsx", "Laporan.xlsx", "folder Laporan.xlsx"},
+        {prog + "/DataLaporan/Rekap PBB.xlsx", "DataLaporan\\Rekap PBB.xlsx", "folder DataLaporan\\Rekap PBB.xlsx"},
+        {prog + "/Backup", "Backup", "folder Backup"},
+        {prog, "folder program", "folder program"},
+        {prog + "/", "folder program", "folder program"},
+        {root + "/outside/x.xlsx", root + "/outside/x.xlsx", "folder " + root + "/outside/x.xlsx"},
+        {QString(), QString(), "folder "},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sys::shownPath(c.machine), c.shown) << c.machine.toStdString();
+        if (!c.machine.isEmpty()) EXPECT_EQ(sys::shownFolder(c.machine), c.folder) << c.machine.toStdString();
+    }
+}
+
 // What a clerk types into a folder or file box is read as the system writes paths; a drive
 // letter other than C: is a drive only while its folder stands beside drive C:.
 TEST_F(OfficeFolder, TypedPathsMapAsTheSystemsPathsAndADriveThatIsNotThereMapsNowhere) {

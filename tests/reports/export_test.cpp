@@ -89,7 +89,7 @@ TEST_F(Export, TransferMovesRowsAndFiles) {
     f->Command4->click();
     ASSERT_EQ(boxes->boxes.size(), 1u);
     EXPECT_EQ(boxes->boxes[0].text,
-              "Data export berada pada " + QDir::toNativeSeparators(QDir::cleanPath(office->path(month))));
+              "Data export berada pada " + month);
     EXPECT_FALSE(QFile::exists(office->path("20100615093100.dsa")));
     EXPECT_FALSE(QFile::exists(office->path(month + "/20100615093100.dsa")));
     EXPECT_TRUE(menu()->isEnabled());
@@ -165,7 +165,7 @@ TEST_F(Export, ACommitPastItsPointKeepsThePhotosAndTheDatedCopy) {
     ASSERT_TRUE(disk.failed());
     ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
     EXPECT_EQ(boxes->boxes[0].text,
-              "Data mungkin sudah dieksport, tetapi penyimpanannya gagal di akhir (disk I/O error). Periksa dulu "
+              "Data mungkin sudah dieksport, tetapi penyimpanannya gagal di akhir (disk gagal menulisnya). Periksa dulu "
               "data penduduk dan file export sebelum mengeksport lagi; foto tidak dipindahkan.");
     EXPECT_EQ(residents(), 0);
     EXPECT_EQ(exported(), 2);
@@ -262,7 +262,7 @@ TEST_F(Export, CloseBoxWithoutTransfer) {
     f->close();
     ASSERT_EQ(boxes->boxes.size(), 1u);
     EXPECT_EQ(boxes->boxes[0].text,
-              "Data export berada pada " + QDir::toNativeSeparators(QDir::cleanPath(office->path("."))));
+              QStringLiteral("Data export berada pada folder program"));
     EXPECT_TRUE(QFile::exists(office->path("20100615093015.dsa")));
     EXPECT_EQ(residents(), 1);
     EXPECT_TRUE(menu()->isEnabled());

@@ -409,7 +409,7 @@ TEST_F(MonthlyForm, AWorkingCopyTheDiskRefusesIsToldByItsCauseNotAsTheTemplate) 
         ASSERT_EQ(boxes->boxes.size(), 2u) << boxes->describe().toStdString();
         const QString said = boxes->last().text;
         EXPECT_EQ(boxes->last().title, "ERROR FILE...");
-        EXPECT_TRUE(said.startsWith(QStringLiteral("Salinan kerja ")) && said.contains(QStringLiteral("\\Laporan tidak dapat dibuat dari Desa0904001.dll: ")))
+        EXPECT_TRUE(said.startsWith(QStringLiteral("Salinan kerja Laporan tidak dapat dibuat dari Desa0904001.dll: ")))
             << said.toStdString();
         EXPECT_TRUE(said.endsWith(full ? QStringLiteral("disk penuh") : QStringLiteral("tidak dapat ditulisi")))
             << said.toStdString();
@@ -426,8 +426,7 @@ TEST_F(MonthlyForm, WithoutTheLetterTemplateTheWorkbookIsStillSaved) {
     run(6, QStringLiteral("2010"), true);
     ASSERT_EQ(boxes->boxes.size(), 2u) << boxes->describe().toStdString();
     EXPECT_EQ(boxes->last().title, "ERROR FILE...");
-    EXPECT_TRUE(boxes->last().text.startsWith("File ")) << boxes->last().text.toStdString();
-    EXPECT_TRUE(boxes->last().text.endsWith("\\LapBlnPenduduk.doc tidak ditemukan")) << boxes->last().text.toStdString();
+    EXPECT_EQ(boxes->last().text, "File LapBlnPenduduk.doc tidak ditemukan");
     EXPECT_EQ(dataLaporan(), QStringList({"Laporan Juni 2010.xlsx"}));
 }
 
@@ -494,7 +493,7 @@ TEST_F(MonthlyForm, CountsPerhapsStoredAreToldInTheDataLayersWords) {
     }
     EXPECT_EQ(lapmutasi(6, 2, 2), "1") << "the month's counts are stored";
     ASSERT_FALSE(boxes->boxes.empty());
-    EXPECT_EQ(boxes->last().text, db::CommitUnknown(QStringLiteral("disk I/O error")).message() +
+    EXPECT_EQ(boxes->last().text, db::CommitUnknown(QStringLiteral("disk gagal menulisnya")).message() +
                                       "\nLaporannya belum dibuat. Membuatnya sekali lagi menulis angka bulan ini lagi, "
                                       "tidak menambahkannya.");
     EXPECT_TRUE(lastSaved.isEmpty());
@@ -515,10 +514,10 @@ TEST_F(MonthlyForm, AFailedSaveIsSaidAndTheReportStillShown) {
     run(6, QStringLiteral("2010"), true);
     ASSERT_EQ(boxes->boxes.size(), 3u) << boxes->describe().toStdString();
     EXPECT_EQ(boxes->boxes[1].title, "ERROR FILE...");
-    EXPECT_TRUE(boxes->boxes[1].text.startsWith("Laporan tidak dapat disimpan di ")) << boxes->boxes[1].text.toStdString();
-    EXPECT_TRUE(boxes->boxes[1].text.contains("Laporan Juni 2010.xlsx"));
+    EXPECT_TRUE(boxes->boxes[1].text.startsWith("Laporan tidak dapat disimpan di DataLaporan\\Laporan Juni 2010.xlsx: "))
+        << boxes->boxes[1].text.toStdString();
     EXPECT_EQ(boxes->boxes[2].title, "ERROR FILE...");
-    EXPECT_TRUE(boxes->boxes[2].text.startsWith("Surat pengantar tidak dapat disimpan di ")) << boxes->boxes[2].text.toStdString();
+    EXPECT_TRUE(boxes->boxes[2].text.startsWith("Surat pengantar tidak dapat disimpan di DataLaporan\\Pengantar Lapor bulan.doc: ")) << boxes->boxes[2].text.toStdString();
     EXPECT_TRUE(boxes->boxes[2].text.contains("Pengantar Lapor bulan.doc"));
     EXPECT_TRUE(lastSaved.isEmpty());
     // The report is still shown from a copy in the program folder; the month's counts are stored.

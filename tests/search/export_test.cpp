@@ -153,7 +153,7 @@ TEST_F(Export, AWorkbookNoProgramOpensIsWrittenAndItsPlaceTold) {
     EXPECT_TRUE(QFileInfo::exists(f->lastExport));
     ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
     EXPECT_EQ(boxes->last().text,
-              "Lembar kerja sudah dibuat di " + QDir::toNativeSeparators(f->lastExport) +
+              "Lembar kerja sudah dibuat di " + QFileInfo(f->lastExport).fileName() +
                   ", tetapi tidak ada program lembar kerja yang dapat membukanya.");
     EXPECT_EQ(boxes->last().title, "Transfer Excel");
     EXPECT_EQ(boxes->last().icon, ui::Information);

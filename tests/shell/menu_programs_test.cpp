@@ -50,9 +50,7 @@ TEST_F(MenuProgramStarts, BackupDeletionToolNeedsAFileThatIsNotEmpty) {
     EXPECT_TRUE(launcher->starts.empty());
     ASSERT_EQ(boxes->boxes.size(), 1u);
     EXPECT_EQ(boxes->last().text,
-              QStringLiteral("Pendukung ") +
-                  QDir::toNativeSeparators(office->programDir() + QStringLiteral("/hapus.dll")) +
-                  QStringLiteral(" belum ketemu"));
+              QStringLiteral("Pendukung hapus.dll belum ketemu"));
     EXPECT_EQ(boxes->last().title, "ERROR SYSTEM");
     EXPECT_EQ(boxes->last().icon, ui::Critical);
 }

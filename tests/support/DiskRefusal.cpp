@@ -1,10 +1,12 @@
 #include "support/DiskRefusal.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <sqlite3.h>
 
 #include <linux/capability.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -28,6 +30,17 @@ FileSizeLimit::FileSizeLimit(long long bytes) {
 FileSizeLimit::~FileSizeLimit() {
     setrlimit(RLIMIT_FSIZE, &previous_);
     std::signal(SIGXFSZ, previousHandler_);
+}
+
+SmallDisk::SmallDisk(const QString& dir, long long bytes) : dir_(dir) {
+    QDir().mkpath(dir_);
+    const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0777";
+    mounted_ = ::mount("rukama-test", QFile::encodeName(dir_).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                       options.constData()) == 0;
+}
+
+SmallDisk::~SmallDisk() {
+    if (mounted_) ::umount2(QFile::encodeName(dir_).constData(), MNT_DETACH);
 }
 
 namespace {
@@ -83,6 +96,7 @@ struct Layer {
     int lastError = 0;      // told to the engine as the system's error number
     bool staysFull = false; // every write after the failure fails too
     bool readsFail = false; // every read after the failure fails
+    bool readsFailNow = false;  // every read fails, with or without a failed write before
     int syncCountdown = 0;  // the sync that fails (1: the next one); 0: none
     int syncs = 0;
     std::function<void()> between;   // run before the first shared lock after the failure
@@ -119,7 +133,8 @@ int lClose(sqlite3_file* f) { return inner(f)->pMethods->xClose(inner(f)); }
 int lRead(sqlite3_file* f, void* buf, int amt, sqlite3_int64 off) {
     Layer& l = layer();
     const int kinds = SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_SUPER_JOURNAL;
-    if (l.readsFail && l.failed && (reinterpret_cast<LayerFile*>(f)->flags & kinds)) {
+    if (((l.readsFail && l.failed) || l.readsFailNow) && (reinterpret_cast<LayerFile*>(f)->flags & kinds)) {
+        l.failed = true;
         // As the system's layer tells a read the disk failed (EIO): the engine then calls the
         // page malformed.
         l.lastError = errno = EIO;
@@ -242,6 +257,7 @@ void disarm() {
     l.countdown = 0;
     l.staysFull = false;
     l.readsFail = false;
+    l.readsFailNow = false;
     l.between = nullptr;
     l.folderSync = false;
     l.failed = false;
@@ -283,6 +299,11 @@ void FailingWrites::failSync(int n) {
 }
 
 void FailingWrites::failReadsOnceFailed() { layer().readsFail = true; }
+
+void FailingWrites::failReads() {
+    disarm();
+    layer().readsFailNow = true;
+}
 
 void FailingWrites::beforeReadingOnceFailed(std::function<void()> between) { layer().between = std::move(between); }
 

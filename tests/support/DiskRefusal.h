@@ -60,6 +60,24 @@ private:
     bool refuses_ = false;
 };
 
+// A real disk of `bytes` (a file system in memory) on the folder `dir` while it lives, so that a
+// write past its room fails as on a full disk (ENOSPC), through every layer of the system. Only
+// where the test may mount one (run as root with the right to mount): available() says so.
+//
+//   { SmallDisk d(driveD, 16384); if (!d.available()) GTEST_SKIP(); ... }
+class SmallDisk {
+public:
+    SmallDisk(const QString& dir, long long bytes);
+    ~SmallDisk();   // unmounted; the folder stays, empty
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    bool available() const { return mounted_; }
+
+private:
+    QString dir_;
+    bool mounted_ = false;
+};
+
 // A full disk (files limited to `bytes`) or a read-only `dir`, for the cases of a table.
 class DiskRefusal {
 public:
@@ -93,6 +111,9 @@ public:
     // journal fails too (EIO), as on a disk gone bad: what a failed commit left cannot be read
     // back through the engine.
     void failReadsOnceFailed();
+    // From now on every read of a database or a journal fails (EIO), no write failing first: a
+    // disk that can no longer give back what it holds.
+    void failReads();
     // Once the failure asked for has happened, `between` runs once, just before a connection of
     // this layer next takes a file's shared lock: the failed transaction holds no lock any more,
     // and another program (a connection opened before this layer) may take the files meanwhile.

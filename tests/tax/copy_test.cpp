@@ -15,6 +15,10 @@
 #include <QTest>
 #include <QTreeView>
 
+#include <cerrno>
+#include <iostream>
+#include <memory>
+
 #include "platform/sys/Paths.h"
 #include "platform/ui/FileLists.h"
 #include "support/DiskRefusal.h"
@@ -121,6 +125,44 @@ TEST_F(TaxCopy, ACopyTheDiskRefusesSaysWhyAndLeavesNothingHalfMade) {
     EXPECT_EQ(boxes->last().text, failure(s("sppt.mdb tidak dapat ditulis: disk penuh")));
     EXPECT_EQ(bytes(taxFile()), before);
     EXPECT_TRUE(QDir(office->programDir()).entryList({s(".*sppt*")}, QDir::Hidden | QDir::Files).isEmpty());
+}
+
+// A drive that is really full (a small drive D:, or a disk the engine finds full): the copy is
+// told as one the full disk could not take, named as the clerk typed it, never as the office's
+// own tax file in the engine's words; nothing of it stays on the drive.
+TEST_F(TaxCopy, ACopyOntoAFullDriveIsToldAsAFullDisk) {
+    const qint64 size = QFileInfo(taxFile()).size();
+    ASSERT_GT(size, 16384);
+    const QString driveD = office->dir() + s("/drive_d");
+    auto* f = open("keluar pbb");
+    const struct {
+        const char* what;
+        bool real;   // a file system of its own on drive D:, else the engine's file layer
+    } cases[] = {{"a small drive D: filled up", true}, {"a disk the engine finds full", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes->clear();
+        f->Text3->setText(s("D:\PBB2026"));
+        std::unique_ptr<SmallDisk> small;
+        std::unique_ptr<FailingWrites> disk;
+        if (c.real) {
+            small = std::make_unique<SmallDisk>(driveD, 8192);
+            if (!small->available()) {
+                std::cout << "no file system can be mounted here: the small drive is not tried\n";
+                continue;
+            }
+        } else {
+            ASSERT_TRUE(QDir().mkpath(driveD));
+            disk = std::make_unique<FailingWrites>();
+            disk->failWritesFrom(1, ENOSPC);
+        }
+        f->C_simpan_Click();
+        disk.reset();
+        ASSERT_EQ(boxes->boxes.size(), 1u) << shown().toStdString();
+        EXPECT_EQ(boxes->last().text, failure(s("D:\\PBB2026\\SPPT.mdb tidak dapat ditulis: disk penuh")));
+        EXPECT_EQ(boxes->last().icon, ui::Critical);
+        EXPECT_TRUE(QDir(driveD).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    }
 }
 
 // A Windows path typed into the box goes where the system's paths go (drive C: is the folder

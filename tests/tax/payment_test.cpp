@@ -24,6 +24,7 @@
 #include "platform/office/Letter.h"
 #include "platform/office/Package.h"
 #include "platform/office/Workbook.h"
+#include "platform/sys/Paths.h"
 #include "platform/ui/BoundGrid.h"
 #include <QTest>
 #include "platform/ui/Fit.h"
@@ -101,18 +102,21 @@ TEST_F(Payment, AReceiptAndRecapWithNoPrinterAreToldWithWhereTheyLie) {
     const struct {
         const char* what;
         const char* kind;
-    } told[] = {{"Kwitansi", ".docx"}, {"Rekapitulasi", ".xlsx"}};
+        const char* named;   // how the office names it: the program folder's file, DataLaporan's
+    } told[] = {{"Kwitansi", ".docx", "Kwitansi-"}, {"Rekapitulasi", ".xlsx", "DataLaporan\\Rekap PBB "}};
     for (size_t i = 0; i < 2; ++i) {
         const QString lead = s(told[i].what) + s(" tidak dapat dicetak: tidak ada printer atau printer menolak "
                                                   "pekerjaan ini.\nHasil cetakan disimpan di ");
         const QString text = boxes->boxes[i].text;
         ASSERT_TRUE(text.startsWith(lead)) << text.toStdString();
-        const QString saved = QDir::fromNativeSeparators(text.mid(lead.size()));
+        // Named as the office names it, and found there.
+        const QString saved = sys::mapPath(text.mid(lead.size()));
+        EXPECT_TRUE(text.mid(lead.size()).startsWith(s(told[i].named))) << text.toStdString();
         EXPECT_TRUE(saved.endsWith(s(told[i].kind))) << saved.toStdString();
         EXPECT_TRUE(QFileInfo(saved).isFile()) << saved.toStdString();
     }
     office::Letter kept;
-    ASSERT_TRUE(kept.open(QDir::fromNativeSeparators(boxes->boxes[0].text.section(s("disimpan di "), 1))));
+    ASSERT_TRUE(kept.open(sys::mapPath(boxes->boxes[0].text.section(s("disimpan di "), 1))));
     EXPECT_TRUE(kept.text().contains(s("PAK LURAH")));
     EXPECT_FALSE(desk.handedToWordProcessor());
 }
@@ -425,7 +429,7 @@ TEST_F(Payment, AZeroingPerhapsStoredKeepsItsReceiptUnprintedAndSaysWhere) {
         // What the clerk is told: one box, in the data layer's words, and where the receipt is.
         ASSERT_EQ(boxes->boxes.size(), 1u) << shown().toStdString();
         const QString told = boxes->last().text;
-        EXPECT_TRUE(told.startsWith(db::CommitUnknown(s("disk I/O error")).message())) << told.toStdString();
+        EXPECT_TRUE(told.startsWith(db::CommitUnknown(s("disk gagal menulisnya")).message())) << told.toStdString();
         EXPECT_FALSE(told.contains(s("tidak tersimpan"))) << told.toStdString();
         const QString lead = s("\r\nKwitansi belum dicetak; kwitansinya tersimpan di ");
         const qsizetype at = told.indexOf(lead);
@@ -437,7 +441,7 @@ TEST_F(Payment, AZeroingPerhapsStoredKeepsItsReceiptUnprintedAndSaysWhere) {
         EXPECT_EQ(told.contains(s("\r\nRekapitulasinya tersimpan di ")), several);
         if (several) {
             ASSERT_EQ(recaps().size(), 1);
-            EXPECT_TRUE(told.contains(QDir::toNativeSeparators(office->path(s("DataLaporan/") + recaps().front()))));
+            EXPECT_TRUE(told.contains(s("tersimpan di DataLaporan\\") + recaps().front() + s("."))) << told.toStdString();
         }
         EXPECT_TRUE(told.endsWith(s("Bila Mengenolkan memory sesudah ini menjawab \"Beres\", pembayaran ini sudah "
                                     "tercatat: cetaklah kwitansinya dari berkas itu.")))

@@ -634,7 +634,7 @@ TEST_F(Convert, AFullOrFailingDiskMidwayAddsAllOrNothing) {
         Disk disk;
         const char* reason;
     } cases[] = {{ENOSPC, Once, "Berkas penduduk.mdb tidak dapat ditulis: disk penuh"},
-                 {EIO, Once, "disk I/O error"},
+                 {EIO, Once, "Berkas penduduk.mdb tidak dapat ditulis: disk gagal menulisnya"},
                  {ENOSPC, StaysFull, "Berkas penduduk.mdb tidak dapat ditulis: disk penuh"},
                  {EIO, OnceThenUnreadable, nullptr}};
     for (const auto& c : cases) {

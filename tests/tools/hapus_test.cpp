@@ -125,11 +125,15 @@ TEST_F(Hapus, ABackupKeptElsewhereIsDeletedAndALiveOfficeFolderLosesNothing) {
 
     Form1* f = open();
     auto& boxes = office->dialogs();
-    for (const QString& folder : {kept, extra, live}) {
+    // Named as the office names them: a folder of the program folder by its name there, one
+    // outside the office as this machine names it.
+    const std::pair<QString, QString> folders[] = {
+        {kept, kept.toUpper()}, {extra, extra.toUpper()}, {live, QStringLiteral("KANTOR-KEDUA")}};
+    for (const auto& [folder, shown] : folders) {
         ASSERT_TRUE(enabledAt(f, folder)) << folder.toStdString();
         boxes.push(ui::Answer::Yes);
         f->Command1_Click();
-        EXPECT_EQ(boxes.last().text, "Yakin file pada " + QDir::toNativeSeparators(folder).toUpper() + " akan dihapus?");
+        EXPECT_EQ(boxes.last().text, "Yakin file pada " + shown + " akan dihapus?");
     }
     EXPECT_FALSE(QFileInfo::exists(kept)) << "the copies and the folder are gone";
     EXPECT_EQ(QDir(extra).entryList(QDir::Files), QStringList{"catatan.txt"}) << "the other file and the folder stay";
@@ -153,7 +157,7 @@ TEST_F(Hapus, YesDeletesEveryCopyAndTheEmptyFolderNoDeletesNothing) {
     boxes.push(ui::Answer::No);
     f->Command1->click();
     ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(boxes.last().text, "Yakin file pada " + QDir::toNativeSeparators(day).toUpper() + " akan dihapus?");
+    EXPECT_EQ(boxes.last().text, "Yakin file pada BACKUP\\2010-05-01-101500 akan dihapus?");
     EXPECT_EQ(boxes.last().title, "Penentuan");
     EXPECT_EQ(boxes.last().buttons, ui::YesNo);
     EXPECT_EQ(QDir(day).entryList(QDir::Files).size(), kBackupNames.size()) << "No deletes nothing";

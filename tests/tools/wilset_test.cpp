@@ -262,7 +262,7 @@ TEST_F(Wilset, ListsPerhapsReplacedAreNeverToldAsTheOldOnesKept) {
     EXPECT_EQ(rows(dbfile::Setting, lookup::Kabupaten::Table, 6).size(), 2u) << "the delivered regencies";
     auto& boxes = office->dialogs();
     ASSERT_EQ(boxes.boxes.size(), 1u) << boxes.describe().toStdString();
-    EXPECT_EQ(boxes.last().text, db::CommitUnknown(QStringLiteral("disk I/O error")).message() +
+    EXPECT_EQ(boxes.last().text, db::CommitUnknown(QStringLiteral("disk gagal menulisnya")).message() +
                                      "\nBila daftar wilayah di Rukama masih yang lama, jalankan pembaruan ini sekali lagi.");
     EXPECT_EQ(boxes.last().icon, ui::Critical);
     EXPECT_FALSE(mainStarted());

@@ -3,6 +3,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/CopyInto.h"
 #include "platform/db/Sql.h"
+#include "platform/sys/Paths.h"
+#include "platform/sys/TakenFile.h"
 #include "platform/sys/WholeFile.h"
 
 #include <QDir>
@@ -18,6 +20,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <typeinfo>
 
 namespace db {
 
@@ -160,6 +163,16 @@ std::function<bool(const QString&)> copyWriter(const QString& from, std::excepti
     };
 }
 
+void throwCopyFailure(const std::exception_ptr& failed, const sys::TakenFile& made) {
+    try {
+        std::rethrow_exception(failed);
+    } catch (const Error& e) {
+        // A file in use, damaged or unreadable is the source, named already as the clerk knows it.
+        if (typeid(e) != typeid(Error)) throw;
+        throw Error(made.named(QString::fromUtf8(e.what())));
+    }
+}
+
 struct Database::Private {
     // The change counter of each file of the connection as the outermost transaction began
     // (the files locked already): a failed commit is told by what it left in them.
@@ -207,7 +220,7 @@ DatabasePtr Database::open(const QString& path, bool create) {
     if (fi.exists() && !fi.isFile())
         throw Error(QStringLiteral("Bukan berkas database: %1").arg(path));
     if (!create && !fi.exists())
-        throw Error(QStringLiteral("Berkas database tidak ditemukan: %1").arg(path));
+        throw Error(QStringLiteral("Berkas database tidak ditemukan: %1").arg(sys::shownPath(path)));
     DatabasePtr d(new Database(path));
     // One connection serves one thread: no locking of the connection on every call.
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
@@ -723,7 +736,7 @@ long long Database::changeStamp() const {
 void Database::attach(const QString& path, const QString& alias) {
     if (alias.trimmed().isEmpty()) throw Error(QStringLiteral("Nama alias kosong"));
     const QFileInfo fi(path);
-    if (!fi.isFile()) throw Error(QStringLiteral("Berkas database tidak ditemukan: %1").arg(path));
+    if (!fi.isFile()) throw Error(QStringLiteral("Berkas database tidak ditemukan: %1").arg(sys::shownPath(path)));
     refuseWhenLost();
     {
         sqlite3_stmt* st = nullptr;
@@ -842,7 +855,11 @@ void Database::commit() {
             // the files say whether it got as far as writing the rows.
             if (!sqlite3_get_autocommit(db_)) throw;
             txDepth_ = 0;
-            if (wroteSinceBegin()) throw CommitUnknown(e.message());
+            // Why, in the office's words: what kept the disk from writing, else the message.
+            const sys::WriteFault fault = sql::writeFault(sqlite3_extended_errcode(db_), sqlite3_system_errno(db_));
+            const QString reason = fault == sys::WriteFault::None ? e.message()
+                                                                  : sys::WriteFailure{fault, path()}.reason();
+            if (wroteSinceBegin()) throw CommitUnknown(reason);
             throw;
         }
     } else {
@@ -866,13 +883,13 @@ void Database::rollback() {
 
 void Database::copyFile(const QString& from, const QString& to, bool overwrite, sys::WriteFailure* refused) {
     const QFileInfo fi(from);
-    if (!fi.isFile()) throw Error(QStringLiteral("Berkas database tidak ditemukan: %1").arg(from));
+    if (!fi.isFile()) throw Error(QStringLiteral("Berkas database tidak ditemukan: %1").arg(sys::shownPath(from)));
     const QString src = canonicalOf(from);
     const QString dst = canonicalOf(to);
-    if (src == dst) throw Error(QStringLiteral("Berkas tidak dapat disalin ke dirinya sendiri: %1").arg(from));
+    if (src == dst) throw Error(QStringLiteral("Berkas tidak dapat disalin ke dirinya sendiri: %1").arg(sys::shownPath(from)));
     const QFileInfo ti(to);
-    if (ti.exists() && !overwrite) throw Error(QStringLiteral("Berkas tujuan sudah ada: %1").arg(to));
-    if (ti.exists() && !ti.isFile()) throw Error(QStringLiteral("Tujuan bukan berkas: %1").arg(to));
+    if (ti.exists() && !overwrite) throw Error(QStringLiteral("Berkas tujuan sudah ada: %1").arg(sys::shownPath(to)));
+    if (ti.exists() && !ti.isFile()) throw Error(QStringLiteral("Tujuan bukan berkas: %1").arg(sys::shownPath(to)));
     {
         std::lock_guard lock(registryMutex());
         for (const Database* d : registry()) {
@@ -885,7 +902,7 @@ void Database::copyFile(const QString& from, const QString& to, bool overwrite, 
         }
     }
     if (!QFileInfo(ti.absolutePath()).isDir())
-        throw Error(QStringLiteral("Folder tujuan tidak ada: %1").arg(ti.absolutePath()));
+        throw Error(QStringLiteral("Folder tujuan tidak ada: %1").arg(sys::shownPath(ti.absolutePath())));
 
     // The copy is written beside the target and renamed over it once whole and on disk.
     // What the disk or the folder refused, in the office's words, with the message.
@@ -896,7 +913,7 @@ void Database::copyFile(const QString& from, const QString& to, bool overwrite, 
     };
     sys::FileBeside part(ti.absoluteFilePath());
     if (!part.ok())
-        throw Error(refusedBy(part.failure(), QStringLiteral("Tidak dapat menulis di %1").arg(ti.absolutePath())));
+        throw Error(refusedBy(part.failure(), QStringLiteral("Tidak dapat menulis di %1").arg(sys::shownPath(ti.absolutePath()))));
     const QString partPath = part.path();
     sqlite3* s = nullptr;
     sqlite3* d = nullptr;
@@ -935,8 +952,9 @@ void Database::copyFile(const QString& from, const QString& to, bool overwrite, 
             inUse = rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
             if (rc != SQLITE_DONE) {
                 failure = QString::fromUtf8(inUse ? sqlite3_errstr(rc) : sqlite3_errmsg(d));
-                written = sys::writeFailure(sqlite3_system_errno(d), to);
-                code = rc;
+                code = sqlite3_extended_errcode(d);
+                if ((code & 0xFF) != (rc & 0xFF)) code = rc;
+                written = {sql::writeFault(code, sqlite3_system_errno(d)), to};
             }
         }
     }
@@ -954,12 +972,15 @@ void Database::copyFile(const QString& from, const QString& to, bool overwrite, 
     if (s) sqlite3_close_v2(s);
     if (!failure.isEmpty()) {
         if (inUse) throw FileInUse(fi.fileName());
-        // The copy's own writes failing (a full disk) name the copy and why.
-        if (written) throw Error(refusedBy(written, QStringLiteral("%1 tidak dapat ditulis").arg(to)));
+        // The copy's own writes failing (a full disk, a disk that fails) name the copy and why.
+        if (written.fault != sys::WriteFault::None) {
+            if (refused) *refused = written;
+            throw Error(QStringLiteral("%1 tidak dapat ditulis: %2").arg(sys::shownPath(to), written.reason()));
+        }
         if (unread) throw Unreadable(fi.fileName());
         // A source that is no database, or a damaged one, is told so once it is found so.
         if ((code & 0xFF) == SQLITE_NOTADB || (code & 0xFF) == SQLITE_CORRUPT) sql::failOnFile(fi.absoluteFilePath(), code);
-        throw Error(QStringLiteral("%1: %2").arg(from, failure));
+        throw Error(QStringLiteral("%1: %2").arg(sys::shownPath(from), failure));
     }
     // A journal left beside the old target belongs to the old file and must never be played
     // into the copy.
@@ -971,14 +992,15 @@ void Database::copyFile(const QString& from, const QString& to, bool overwrite, 
 }
 
 void copyInto(const QString& from, const QString& to) {
-    if (!QFileInfo(from).isFile()) throw Error(QStringLiteral("Berkas database tidak ditemukan: %1").arg(from));
-    if (!QFileInfo(to).isFile()) throw Error(QStringLiteral("Berkas database tidak ditemukan: %1").arg(to));
+    if (!QFileInfo(from).isFile()) throw Error(QStringLiteral("Berkas database tidak ditemukan: %1").arg(sys::shownPath(from)));
+    if (!QFileInfo(to).isFile()) throw Error(QStringLiteral("Berkas database tidak ditemukan: %1").arg(sys::shownPath(to)));
     if (canonicalOf(from) == canonicalOf(to))
-        throw Error(QStringLiteral("Berkas tidak dapat disalin ke dirinya sendiri: %1").arg(from));
+        throw Error(QStringLiteral("Berkas tidak dapat disalin ke dirinya sendiri: %1").arg(sys::shownPath(from)));
     sqlite3* s = nullptr;
     sqlite3* d = nullptr;
     QString failure;
     bool inUse = false;   // the target (a shared file) held locked past the busy timeout
+    sys::WriteFault written = sys::WriteFault::None;   // what kept the target from being written
     if (sqlite3_open_v2(from.toUtf8().constData(), &s, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         failure = QString::fromUtf8(s ? sqlite3_errmsg(s) : "open");
     } else if (sqlite3_exec(s, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -1006,14 +1028,20 @@ void copyInto(const QString& from, const QString& to) {
             }
             sqlite3_backup_finish(b);
             inUse = rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
-            if (rc != SQLITE_DONE)
+            if (rc != SQLITE_DONE) {
                 failure = QString::fromUtf8(inUse ? sqlite3_errstr(rc) : sqlite3_errmsg(d));
+                const int code = sqlite3_extended_errcode(d);
+                written = sql::writeFault((code & 0xFF) == (rc & 0xFF) ? code : rc, sqlite3_system_errno(d));
+            }
         }
     }
     if (d) sqlite3_close_v2(d);
     if (s) sqlite3_close_v2(s);
     if (inUse) throw FileInUse(QFileInfo(to).fileName());
-    if (!failure.isEmpty()) throw Error(QStringLiteral("%1: %2").arg(from, failure));
+    // The target's own writes failing (a full disk, a disk that fails) name it and why.
+    if (written != sys::WriteFault::None)
+        throw Error(QStringLiteral("%1 tidak dapat ditulis: %2").arg(sys::shownPath(to), sys::WriteFailure{written, to}.reason()));
+    if (!failure.isEmpty()) throw Error(QStringLiteral("%1: %2").arg(sys::shownPath(from), failure));
 }
 
 }  // namespace db

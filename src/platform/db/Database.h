@@ -15,6 +15,10 @@
 #include "platform/db/ShownRow.h"
 #include "platform/sys/WriteFault.h"
 
+namespace sys {
+struct TakenFile;
+}
+
 #include <exception>
 #include <functional>
 #include <memory>
@@ -128,6 +132,9 @@ bool mayHaveWritten(const std::exception& e);
 // `from` to the path it is given (Database::copyFile). A copy that fails keeps its exception in
 // `failed`, for the caller to throw once the writing has ended.
 std::function<bool(const QString&)> copyWriter(const QString& from, std::exception_ptr& failed);
+// That failure thrown as the kept file's own: a message naming the hidden file the copy was
+// written as names the file's own name (made.named).
+[[noreturn]] void throwCopyFailure(const std::exception_ptr& failed, const sys::TakenFile& made);
 
 enum class FieldType {
     Text,      // width in characters (1..255); declared "TEXT(n)"

@@ -146,6 +146,19 @@ bool readFailed(int rc) {
     }
 }
 
+sys::WriteFault writeFault(int rc, int systemErrno) {
+    switch (rc & 0xFF) {
+    case SQLITE_FULL: return sys::WriteFault::DiskFull;
+    case SQLITE_READONLY: return sys::WriteFault::NotWritable;
+    case SQLITE_IOERR: {
+        if (readFailed(rc) || rc == SQLITE_IOERR_NOMEM) return sys::WriteFault::None;
+        const sys::WriteFault fault = sys::faultOf(systemErrno);
+        return fault == sys::WriteFault::None ? sys::WriteFault::Other : fault;
+    }
+    default: return sys::WriteFault::None;
+    }
+}
+
 void failWith(sqlite3* db, int rc, const QString& message, const QString& context) {
     // A file that is no database, a damaged one, one that lacks a table or field the program's
     // statements name, or one held locked by another program, is told as a damaged file in the
@@ -183,13 +196,10 @@ void failWith(sqlite3* db, int rc, const QString& message, const QString& contex
             const QString file = unreadable.isEmpty() ? filesOf(db) : unreadable.join(QStringLiteral(", "));
             if (!file.isEmpty()) throw Unreadable(file);
         }
-        // A write the disk or the folder refused: its reason in the office's words, never the
-        // engine's ("database or disk is full", "disk I/O error").
-        const sys::WriteFault fault = primary == SQLITE_FULL       ? sys::WriteFault::DiskFull
-                                      : primary == SQLITE_READONLY ? sys::WriteFault::NotWritable
-                                      : primary == SQLITE_IOERR    ? sys::faultOf(sqlite3_system_errno(db))
-                                                                   : sys::WriteFault::None;
-        if (fault == sys::WriteFault::DiskFull || fault == sys::WriteFault::NotWritable) {
+        // A write the disk or the folder refused, or the disk failed: its reason in the office's
+        // words, never the engine's ("database or disk is full", "disk I/O error").
+        const sys::WriteFault fault = writeFault(rc, sqlite3_system_errno(db));
+        if (fault != sys::WriteFault::None) {
             const char* main = sqlite3_db_filename(db, "main");
             const sys::WriteFailure why{fault, main ? QString::fromUtf8(main) : QString()};
             const QString file = filesOf(db);

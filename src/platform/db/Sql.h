@@ -6,6 +6,8 @@
 
 #include <sqlite3.h>
 
+#include "platform/sys/WriteFault.h"
+
 namespace db::sql {
 
 // "name" with embedded quotes doubled: a name from a layout is always an identifier.
@@ -24,6 +26,11 @@ void check(sqlite3* db, int rc, const QString& context = QString());
 // Whether an extended code of the engine is a read the system failed (a read, the file's size, a
 // lock to read): the file is one the disk cannot read now (Unreadable), whatever it holds.
 bool readFailed(int rc);
+// What kept the engine from writing, by its extended code and the system's error number: a full
+// disk (SQLITE_FULL), a file or folder that takes no writing (SQLITE_READONLY), any other failure
+// of the disk's writing (an I/O error that is no read: the error number's fault, else Other); None
+// when the failure was no write.
+sys::WriteFault writeFault(int rc, int systemErrno);
 // The engine's word that one file is no database or is damaged (its extended code), looked at: a
 // DamagedFile when the file is found so, an Unreadable when it reads whole or cannot be read.
 [[noreturn]] void failOnFile(const QString& path, int rc);

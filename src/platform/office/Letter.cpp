@@ -37,6 +37,7 @@ struct Letter::Impl {
     QString mainPart;
     QString error;
     sys::WriteFailure failure;   // of the last write
+    sys::Opening opening = sys::Opening::NotOpened;   // of the last show
 
     bool load(const QString& file);
     QStringList textParts() const;
@@ -233,7 +234,8 @@ bool Letter::save() {
 bool Letter::show(const QString& folder) {
     if (!d->open) return false;
     if (d->path.isEmpty() ? saveNew(folder).isEmpty() : !save()) return false;
-    if (!sys::Launcher::instance().openDocument(d->path)) {
+    d->opening = sys::Launcher::instance().openDocument(d->path);
+    if (d->opening == sys::Opening::NotOpened) {
         d->error = QStringLiteral("no word processor opened %1").arg(d->path);
         return false;
     }
@@ -261,6 +263,7 @@ bool Letter::isOpen() const { return d->open; }
 QString Letter::path() const { return d->path; }
 QString Letter::errorString() const { return d->error; }
 sys::WriteFailure Letter::writeFailure() const { return d->failure; }
+sys::Opening Letter::opening() const { return d->opening; }
 
 QString Letter::text() const {
     if (!d->open) return {};

@@ -16,6 +16,7 @@
 
 #include <QString>
 
+#include "platform/sys/Launcher.h"
 #include "platform/sys/WriteFault.h"
 
 #include <memory>
@@ -65,6 +66,8 @@ public:
     QString errorString() const;
     // Why the last write failed, when the disk refused it (full, read-only, held); none else.
     sys::WriteFailure writeFailure() const;
+    // What the word processor's opener answered at the last show (Unsure: still at work).
+    sys::Opening opening() const;
 
 private:
     struct Impl;

@@ -7,6 +7,10 @@
 #include <zip.h>
 #include <zlib.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/sys/WholeFile.h"
 
 #include <algorithm>
@@ -115,6 +119,138 @@ zip_int64_t packedPart(void* userData, void* data, zip_uint64_t length, zip_sour
         zip_error_set(&p->error, ZIP_ER_OPNOTSUPP, 0);
         return -1;
     }
+}
+
+// The package written straight into the file it is given (the program's hidden file), not into
+// a file of the library's own renamed over it: the hidden file keeps its mark of use from its
+// making to its naming, so that no start-up of another program takes it for a killed one's.
+struct InPlace {
+    int fd = -1;
+    zip_uint64_t readAt = 0;
+    zip_error_t error;
+};
+
+zip_int64_t inPlace(void* userData, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+    auto* p = static_cast<InPlace*>(userData);
+    const auto failed = [p](int code) {
+        zip_error_set(&p->error, code, errno);
+        return zip_int64_t(-1);
+    };
+    const auto size = [p]() -> zip_int64_t {
+        struct stat st {};
+        return ::fstat(p->fd, &st) == 0 ? zip_int64_t(st.st_size) : -1;
+    };
+    switch (command) {
+    case ZIP_SOURCE_OPEN:
+        p->readAt = 0;
+        return 0;
+    case ZIP_SOURCE_READ: {
+        ssize_t n;
+        while ((n = ::pread(p->fd, data, size_t(length), off_t(p->readAt))) < 0 && errno == EINTR) {
+        }
+        if (n < 0) return failed(ZIP_ER_READ);
+        p->readAt += zip_uint64_t(n);
+        return zip_int64_t(n);
+    }
+    case ZIP_SOURCE_CLOSE:
+        return 0;
+    case ZIP_SOURCE_STAT: {
+        const zip_int64_t bytes = size();
+        if (bytes < 0) return failed(ZIP_ER_READ);
+        auto* st = static_cast<zip_stat_t*>(data);
+        zip_stat_init(st);
+        st->size = zip_uint64_t(bytes);
+        st->mtime = std::time(nullptr);
+        st->valid |= ZIP_STAT_SIZE | ZIP_STAT_MTIME;
+        return zip_int64_t(sizeof(zip_stat_t));
+    }
+    case ZIP_SOURCE_SEEK: {
+        const zip_int64_t bytes = size();
+        if (bytes < 0) return failed(ZIP_ER_SEEK);
+        const zip_int64_t at = zip_source_seek_compute_offset(p->readAt, zip_uint64_t(bytes), data, length, &p->error);
+        if (at < 0) return -1;
+        p->readAt = zip_uint64_t(at);
+        return 0;
+    }
+    case ZIP_SOURCE_TELL:
+        return zip_int64_t(p->readAt);
+    case ZIP_SOURCE_BEGIN_WRITE:
+    case ZIP_SOURCE_ROLLBACK_WRITE:
+    case ZIP_SOURCE_REMOVE:
+        if (::ftruncate(p->fd, 0) != 0 || ::lseek(p->fd, 0, SEEK_SET) < 0) return failed(ZIP_ER_WRITE);
+        return 0;
+    case ZIP_SOURCE_WRITE: {
+        const auto* bytes = static_cast<const char*>(data);
+        for (zip_uint64_t done = 0; done < length;) {
+            const ssize_t w = ::write(p->fd, bytes + done, size_t(length - done));
+            if (w < 0 && errno == EINTR) continue;
+            if (w == 0) errno = ENOSPC;
+            if (w <= 0) return failed(ZIP_ER_WRITE);
+            done += zip_uint64_t(w);
+        }
+        return zip_int64_t(length);
+    }
+    case ZIP_SOURCE_SEEK_WRITE: {
+        const auto* args = ZIP_SOURCE_GET_ARGS(zip_source_args_seek_t, data, length, &p->error);
+        if (!args) return -1;
+        if (::lseek(p->fd, off_t(args->offset), args->whence) < 0) return failed(ZIP_ER_SEEK);
+        return 0;
+    }
+    case ZIP_SOURCE_TELL_WRITE: {
+        const off_t at = ::lseek(p->fd, 0, SEEK_CUR);
+        if (at < 0) return failed(ZIP_ER_TELL);
+        return zip_int64_t(at);
+    }
+    case ZIP_SOURCE_COMMIT_WRITE:
+        return 0;   // synced when it is put in place
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&p->error, data, length);
+    case ZIP_SOURCE_FREE:
+        if (p->fd >= 0) ::close(p->fd);
+        zip_error_fini(&p->error);
+        delete p;
+        return 0;
+    case ZIP_SOURCE_SUPPORTS:
+        return ZIP_SOURCE_SUPPORTS_WRITABLE;
+    default:
+        zip_error_set(&p->error, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+}
+
+// A new package in the file at path (written over whatever it holds); nullptr with the
+// system's error number in *cause (0 when the library failed).
+zip_t* packageIn(const QString& path, int* cause, int* code) {
+    *cause = 0;
+    *code = 0;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) {
+        *cause = errno;
+        *code = ZIP_ER_OPEN;
+        return nullptr;
+    }
+    auto* p = new InPlace;
+    p->fd = fd;
+    zip_error_init(&p->error);
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* src = zip_source_function_create(inPlace, p, &error);
+    if (!src) {
+        *code = zip_error_code_zip(&error);
+        zip_error_fini(&error);
+        ::close(fd);
+        zip_error_fini(&p->error);
+        delete p;
+        return nullptr;
+    }
+    zip_t* z = zip_open_from_source(src, ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!z) {
+        *code = zip_error_code_zip(&error);
+        if (zip_error_system_type(&error) == ZIP_ET_SYS) *cause = zip_error_code_system(&error);
+        zip_source_free(src);
+    }
+    zip_error_fini(&error);
+    return z;
 }
 
 zip_source_t* packedSource(zip_t* z, const QString& path, quint32 crc, quint64 size) {
@@ -324,12 +460,11 @@ bool Package::write(const QString& path, QString* error, sys::WriteFailure* fail
                             : QStringLiteral("%1 tidak dapat ditulis ke disk").arg(path));
         return false;
     }
-    // The archive library keeps the permissions of the file it replaces: those of a new file.
-    const QString tmp = part.path();
-    int code = 0;
-    zip_t* z = zip_open(QFile::encodeName(tmp).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    // Written in the hidden file itself, which has the permissions of a new file.
+    int cause = 0, code = 0;
+    zip_t* z = packageIn(part.path(), &cause, &code);
     if (!z) {
-        const sys::WriteFailure why = code == ZIP_ER_OPEN ? sys::writeFailure(errno, path) : sys::WriteFailure{};
+        const sys::WriteFailure why = sys::writeFailure(cause, path);
         if (failure) *failure = why;
         setError(error, QStringLiteral("%1: %2").arg(path, why ? why.reason() : zipErrorText(code)));
         return false;
@@ -375,7 +510,7 @@ bool Package::write(const QString& path, QString* error, sys::WriteFailure* fail
         zip_discard(z);
         return false;
     }
-    part.markAgain();   // the library renamed its own file over ours
+    sys::reachedStep("package written");
     QString placeFailed;
     sys::WriteFailure why;
     if (!part.putInPlace(&placeFailed, &why)) {

@@ -609,7 +609,7 @@ QString Workbook::path() const { return d->path; }
 
 bool Workbook::show(const QString& path) {
     if (!path.isEmpty() ? !saveAs(path) : !save()) return false;
-    if (!sys::Launcher::instance().openDocument(d->path)) {
+    if (sys::Launcher::instance().openDocument(d->path) == sys::Opening::NotOpened) {
         d->error = QStringLiteral("no spreadsheet program opened %1").arg(d->path);
         return false;
     }

@@ -208,12 +208,17 @@ Ending waitedFor(pid_t pid, int waitMs) {
 }
 
 // Starts an opener (xdg-open) and waits a short while for its answer: one that cannot do the
-// job says so at once with its exit code. One still running after the wait has found its
-// program (some openers stay until the document is closed).
-bool answered(const QString& program, const QStringList& args, int waitMs) {
+// job says so at once with its exit code. One still running after the wait may have found its
+// program (some openers stay until the document is closed) or may yet fail.
+Opening answered(const QString& program, const QStringList& args, int waitMs) {
     const pid_t pid = spawned(program, args);
-    if (!pid) return false;
-    return waitedFor(pid, waitMs) != Ending::Failed;
+    if (!pid) return Opening::NotOpened;
+    switch (waitedFor(pid, waitMs)) {
+    case Ending::Succeeded: return Opening::Opened;
+    case Ending::Failed: return Opening::NotOpened;
+    case Ending::StillRunning: break;
+    }
+    return Opening::Unsure;
 }
 
 // Starts the word processor's print switch and waits for it to end: it ends once the printer
@@ -397,12 +402,12 @@ bool Launcher::startProgram(const QString& program, const QStringList& args, Win
     return false;
 }
 
-bool Launcher::openDocument(const QString& path) {
+Opening Launcher::openDocument(const QString& path) {
     const QString mapped = mapPath(path);
-    if (mapped.isEmpty() || !QFileInfo::exists(mapped)) return false;
+    if (mapped.isEmpty() || !QFileInfo::exists(mapped)) return Opening::NotOpened;
     const QString opener = QStandardPaths::findExecutable(u"xdg-open"_s);
     if (!opener.isEmpty()) return answered(opener, {mapped}, answerWaitMs_);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(mapped));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(mapped)) ? Opening::Opened : Opening::NotOpened;
 }
 
 bool Launcher::printDocument(const QString& path) {
@@ -458,9 +463,10 @@ bool RecordingLauncher::startProgram(const QString& program, const QStringList& 
     return succeed;
 }
 
-bool RecordingLauncher::openDocument(const QString& path) {
+Opening RecordingLauncher::openDocument(const QString& path) {
     starts.push_back({Start::Document, path, {}, WindowStyle::Normal});
-    return succeed;
+    if (unsure) return Opening::Unsure;
+    return succeed ? Opening::Opened : Opening::NotOpened;
 }
 
 bool RecordingLauncher::printDocument(const QString& path) {

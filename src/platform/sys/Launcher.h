@@ -34,6 +34,13 @@ QString toolName(Tool tool);
 // "c:\program files\Winamp\winamp.exe"), by its file name without regard to case.
 std::optional<Tool> toolForWindowsProgram(const QString& program);
 
+// What the opener of a document answered within its wait.
+enum class Opening {
+    Opened,      // it ended well: the document is with its program
+    NotOpened,   // it said at once that no program here opens the document (or could not start)
+    Unsure,      // it was still at work when the wait was over: its program may yet fail to show it
+};
+
 class Launcher {
 public:
     virtual ~Launcher() = default;
@@ -45,9 +52,10 @@ public:
     virtual bool startProgram(const QString& program, const QStringList& args = {},
                               WindowStyle style = WindowStyle::Normal);
     // Opens a document in the desktop's application for its kind. The opener's quick answer
-    // is awaited (see setAnswerWait): false when it says at once that no program opens the
-    // document; the opened program itself is never waited for.
-    virtual bool openDocument(const QString& path);
+    // is awaited (see setAnswerWait): NotOpened when it says at once that no program opens the
+    // document, Unsure when it is still at work after the wait (left running: some openers stay
+    // until the document is closed, others fail later); the opened program is never waited for.
+    virtual Opening openDocument(const QString& path);
     // Prints a document through the desktop's print command; false when it is not printed.
     // Without a spooler nothing is printed. A file the spooler takes is handed over and its
     // answer awaited (false when it refuses the job); letters and workbooks go to the word
@@ -55,7 +63,7 @@ public:
     // switch has ended well within the print wait.
     virtual bool printDocument(const QString& path);
     // How long an opener is given to say that it cannot do the job, in ms. One still running
-    // after it is taken to have found its program and is left running.
+    // after it is left running, its answer unknown (Unsure).
     void setAnswerWait(int ms);
     // How long the word processor's print switch is given to print, in ms. One still running
     // after it has not printed: it is left running, and the document counts as not printed.
@@ -95,10 +103,11 @@ public:
     std::vector<Start> starts;
     std::vector<Tool> installedTools;   // tools reported as present
     bool succeed = true;                // answer of startProgram/openDocument/printDocument/startTool
+    bool unsure = false;                // openDocument answers Unsure (the opener still at work)
 
     bool startProgram(const QString& program, const QStringList& args = {},
                       WindowStyle style = WindowStyle::Normal) override;
-    bool openDocument(const QString& path) override;
+    Opening openDocument(const QString& path) override;
     bool printDocument(const QString& path) override;
     QString toolProgram(Tool tool) const override;
     QStringList toolCommand(Tool tool) const override;

@@ -210,6 +210,18 @@ QString systemPath(const QString& machinePath) {
     return machinePath;
 }
 
+QString shownPath(const QString& machinePath) {
+    if (machinePath.isEmpty()) return {};
+    const QString named = systemPath(machinePath);
+    if (named == u"."_s) return u"folder program"_s;
+    return QDir::toNativeSeparators(named);
+}
+
+QString shownFolder(const QString& machinePath) {
+    const QString named = shownPath(machinePath);
+    return named == u"folder program"_s ? named : u"folder "_s + named;
+}
+
 bool exists(const QString& systemPath) {
     const QString p = mapPath(systemPath);
     return !p.isEmpty() && QFileInfo::exists(p);

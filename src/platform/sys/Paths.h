@@ -56,6 +56,16 @@ QString mapPathInOffice(const QString& systemPath);
 // machine is returned as it is.
 QString systemPath(const QString& machinePath);
 
+// How a message names a file or folder of this machine, as the office names it: on a drive of
+// the office "C:\PBB2026\SPPT.mdb" ("D:\..." beside it); in the program folder by its name
+// there, as the system writes it ("Laporan.xlsx", "Backup\dpt-20260105-101500.mdb"), the
+// program folder itself "folder program"; any other path as this machine names it. The one
+// way back from a path of this machine to the words a clerk reads.
+QString shownPath(const QString& machinePath);
+// A folder named so after the word "folder": "folder C:\PBB2026", "folder Backup", "folder
+// program" for the program folder itself.
+QString shownFolder(const QString& machinePath);
+
 // Same as mapPath; named for readers who only look a file up.
 inline QString findFile(const QString& systemPath) { return mapPath(systemPath); }
 

@@ -1,4 +1,5 @@
 #include "platform/sys/TakenFile.h"
+#include "platform/sys/Paths.h"
 #include "platform/sys/WholeFile.h"
 
 #include <QDir>
@@ -163,7 +164,7 @@ TakenFile takeFirst(const QString& folder, const QString& base, const QString& k
         if (a.claim == Claim::Refused) continue;
         if (a.claim == Claim::Failed) {
             made.failure = writeFailure(a.cause, candidate);
-            made.error = made.failure ? QStringLiteral("%1: %2").arg(candidate, made.failure.reason())
+            made.error = made.failure ? QStringLiteral("%1: %2").arg(shownPath(candidate), made.failure.reason())
                                       : QStringLiteral("%1 cannot be written").arg(candidate);
             return made;
         }
@@ -208,7 +209,7 @@ TakenFile writeFirst(const QString& folder, const std::function<QString(int)>& n
     FileBeside part(first);
     if (!part.ok()) {
         made.failure = part.failure();
-        made.error = made.failure ? QStringLiteral("%1: %2").arg(first, made.failure.reason())
+        made.error = made.failure ? QStringLiteral("%1: %2").arg(shownPath(first), made.failure.reason())
                                   : QStringLiteral("%1 cannot be written").arg(first);
         return made;
     }
@@ -231,7 +232,7 @@ TakenFile writeFirst(const QString& folder, const std::function<QString(int)>& n
         // Taken by another program since it was looked at: the next name.
         if (!failure && QFileInfo::exists(candidate)) continue;
         made.failure = failure;
-        made.error = failure ? QStringLiteral("%1: %2").arg(candidate, failure.reason()) : why;
+        made.error = failure ? QStringLiteral("%1: %2").arg(shownPath(candidate), failure.reason()) : why;
         return made;
     }
     if (count > 1) made.error = QStringLiteral("no free name for %1 in %2").arg(QFileInfo(first).fileName(), folder);
@@ -239,6 +240,12 @@ TakenFile writeFirst(const QString& folder, const std::function<QString(int)>& n
 }
 
 }  // namespace
+
+QString TakenFile::named(QString text) const {
+    if (written.isEmpty()) return text;
+    // Told as this machine names it or as the office does.
+    return text.replace(written, name).replace(shownPath(written), shownPath(name));
+}
 
 NameHolder::NameHolder() : d(std::make_unique<Impl>()) {}
 NameHolder::~NameHolder() = default;

@@ -40,7 +40,7 @@ struct TakenFile {
     // it says of the one is said of the other, the file the clerk knows.
     QString written;
     QString name;
-    QString named(QString text) const { return written.isEmpty() ? text : text.replace(written, name); }
+    QString named(QString text) const;
     WriteFailure named(WriteFailure f) const {
         if (!written.isEmpty() && f.path == written) f.path = name;
         return f;

@@ -13,9 +13,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <optional>
 
 #include "platform/sys/FileUse.h"
+#include "platform/sys/Paths.h"
 #include "platform/sys/TakenFile.h"
 
 namespace sys {
@@ -71,6 +74,20 @@ std::optional<mode_t> reportedUmask() {
     return std::nullopt;
 }
 
+// The hidden files of this program being written, by path. A FileBeside put in place of another
+// one's hidden file (a copy written into a backup's or a letter's hidden file) hands that one
+// its own mark, which stays on the file through the rename: the hidden file is marked from its
+// making to its naming, whoever writes into it.
+std::mutex& besideMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::map<QString, FileBeside*>& living() {
+    static std::map<QString, FileBeside*> byPath;
+    return byPath;
+}
+
 }  // namespace
 
 unsigned plainFileMode() {
@@ -91,7 +108,10 @@ FileBeside::FileBeside(const QString& targetPath) : target_(QFileInfo(targetPath
     ::fchmod(fd, mode_t(plainFileMode()));
     ::close(fd);
     path_ = QFile::decodeName(name);
-    inUse_ = markInUse(path_);
+    auto mark = markInUse(path_);
+    const std::lock_guard<std::mutex> lock(besideMutex());
+    inUse_ = std::move(mark);
+    living()[path_] = this;
 }
 
 void FileBeside::retarget(const QString& targetPath) {
@@ -99,24 +119,46 @@ void FileBeside::retarget(const QString& targetPath) {
 }
 
 void FileBeside::markAgain() {
-    if (!path_.isEmpty() && !placed_) inUse_ = markInUse(path_);
+    if (path_.isEmpty() || placed_) return;
+    auto mark = markInUse(path_);
+    const std::lock_guard<std::mutex> lock(besideMutex());
+    // The new mark is taken before the old one goes.
+    if (mark) inUse_ = std::move(mark);
 }
 
 FileBeside::~FileBeside() {
+    if (!path_.isEmpty()) {
+        const std::lock_guard<std::mutex> lock(besideMutex());
+        living().erase(path_);
+    }
     if (placed_ || path_.isEmpty()) return;
     QFile::remove(path_);
     QFile::remove(path_ + kJournal);
 }
 
+void FileBeside::handMarkOn() {
+    const std::lock_guard<std::mutex> lock(besideMutex());
+    const auto it = living().find(target_);
+    if (it != living().end() && it->second != this && inUse_) it->second->inUse_ = inUse_;
+}
+
+bool FileBeside::vanished(WriteFailure* failure, QString* why) const {
+    if (QFileInfo::exists(path_)) return false;
+    if (failure) *failure = {WriteFault::Removed, target_};
+    tell(why, QStringLiteral("%1 tidak dapat ditulis: %2").arg(shownPath(target_), WriteFailure{WriteFault::Removed, target_}.reason()));
+    return true;
+}
+
 bool FileBeside::putInPlace(QString* why, WriteFailure* failure, bool replace) {
     if (path_.isEmpty()) {
-        tell(why, QStringLiteral("Tidak dapat menulis di %1").arg(QFileInfo(target_).absolutePath()));
+        tell(why, QStringLiteral("Tidak dapat menulis di %1").arg(shownPath(QFileInfo(target_).absolutePath())));
         if (failure) *failure = failure_;
         return false;
     }
     if (!syncPath(path_, false)) {
+        if (vanished(failure, why)) return false;
         if (failure) *failure = writeFailure(errno, target_);
-        tell(why, QStringLiteral("%1 tidak dapat ditulis ke disk").arg(target_));
+        tell(why, QStringLiteral("%1 tidak dapat ditulis ke disk").arg(shownPath(target_)));
         return false;
     }
     reachedStep("copy written");
@@ -134,23 +176,26 @@ bool FileBeside::putInPlace(QString* why, WriteFailure* failure, bool replace) {
         }
         if (placed != 0) {
             const int cause = errno;
+            if (cause == ENOENT && vanished(failure, why)) return false;
             if (failure) *failure = writeFailure(cause, target_);
-            tell(why, cause == EEXIST ? QStringLiteral("Berkas tujuan sudah ada: %1").arg(target_)
-                                      : QStringLiteral("%1 tidak dapat ditulis").arg(target_));
+            tell(why, cause == EEXIST ? QStringLiteral("Berkas tujuan sudah ada: %1").arg(shownPath(target_))
+                                      : QStringLiteral("%1 tidak dapat ditulis").arg(shownPath(target_)));
             return false;
         }
         ::unlink(from.constData());
     } else if (std::rename(from.constData(), to.constData()) != 0) {
+        if (errno == ENOENT && vanished(failure, why)) return false;
         if (failure) *failure = writeFailure(errno, target_);
-        tell(why, QStringLiteral("%1 tidak dapat diganti").arg(target_));
+        tell(why, QStringLiteral("%1 tidak dapat diganti").arg(shownPath(target_)));
         return false;
     }
     placed_ = true;
+    handMarkOn();
     keepHolding(target_, stillHeld);
     // The new name is on disk only once its folder is.
     if (!syncPath(QFileInfo(target_).absolutePath(), true)) {
         if (failure) *failure = writeFailure(errno, target_);
-        tell(why, QStringLiteral("%1 tidak dapat ditulis ke disk").arg(target_));
+        tell(why, QStringLiteral("%1 tidak dapat ditulis ke disk").arg(shownPath(target_)));
         return false;
     }
     reachedStep("copy in place");
@@ -220,8 +265,7 @@ bool copyBytes(const QString& from, const QString& to, bool overwrite, bool sour
     if (writeError) {
         const WriteFailure f = writeFailure(writeError, to);
         if (failure) *failure = f;
-        const QString reason = f ? f.reason() : QString::fromLocal8Bit(std::strerror(writeError));
-        tell(why, QStringLiteral("%1 tidak dapat ditulis: %2").arg(to, reason));
+        tell(why, QStringLiteral("%1 tidak dapat ditulis: %2").arg(to, f.reason()));
         return false;
     }
     if (readFailed || copied != fi.size()) {

@@ -44,8 +44,10 @@ public:
     void retarget(const QString& targetPath);
     // Whether it has been renamed in place (also when the folder's sync after it failed).
     bool placed() const { return placed_; }
-    // Marks the hidden file in use again after another write put a new file under its name (a
-    // copy or an archive renamed over it): the mark belongs to the file it was taken on.
+    // Marks the hidden file in use again after another write put a new file under its name: the
+    // mark belongs to the file it was taken on. A FileBeside put in place of this one's hidden
+    // file hands its own mark over as it is renamed, so that this is needed only after a writer
+    // that renames a file of its own over it.
     void markAgain();
     // Why the hidden file could not be made (when !ok()).
     const WriteFailure& failure() const { return failure_; }
@@ -55,6 +57,11 @@ public:
     bool putInPlace(QString* why = nullptr, WriteFailure* failure = nullptr, bool replace = true);
 
 private:
+    // Put in place of another FileBeside's hidden file: that one keeps this one's mark.
+    void handMarkOn();
+    // Whether the hidden file was taken away before it was named: told so when it was.
+    bool vanished(WriteFailure* failure, QString* why) const;
+
     QString target_;
     QString path_;
     std::shared_ptr<void> inUse_;
@@ -88,7 +95,7 @@ bool isLeftCopy(const QString& fileName);
 int removeLeftCopies(const QString& dir, bool recursive);
 
 // The named file steps of long runs (a copy written, a copy in place, a transfer committed) and
-// of letters (a new document from its template).
+// of letters and workbooks (a new document from its template, a package written).
 // Tests set a hook to stop the program at a chosen step; the program sets none.
 void setStepHook(std::function<void(const char* step)> hook);
 void reachedStep(const char* step);

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "platform/sys/Paths.h"
+
 #include <cerrno>
 
 namespace sys {
@@ -34,10 +36,12 @@ QString WriteFailure::reason() const {
         // A file of its own that takes no writing, else its folder.
         if (fi.isFile() && !fi.isWritable())
             return QStringLiteral("berkas %1 hanya dapat dibaca").arg(fi.fileName());
-        return QStringLiteral("folder %1 tidak dapat ditulisi").arg(QDir::toNativeSeparators(fi.absolutePath()));
+        return shownFolder(fi.absolutePath()) + QStringLiteral(" tidak dapat ditulisi");
     case WriteFault::Held: return QStringLiteral("berkas %1 sedang dipakai program lain").arg(fi.fileName());
-    case WriteFault::None:
-    case WriteFault::Other: break;
+    case WriteFault::Removed:
+        return QStringLiteral("berkas %1 dihapus atau dipindahkan sebelum selesai ditulis").arg(fi.fileName());
+    case WriteFault::Other: return QStringLiteral("disk gagal menulisnya");
+    case WriteFault::None: break;
     }
     return {};
 }

@@ -16,6 +16,7 @@ enum class WriteFault {
     DiskFull,      // no room left (the disk, the user's share of it, or the largest file allowed)
     NotWritable,   // the folder (or the disk) takes no writing
     Held,          // another program holds the file
+    Removed,       // the file being written was taken away (deleted or moved) before it was named
     Other,         // any other failure of the system
 };
 
@@ -24,13 +25,16 @@ struct WriteFailure {
     QString path;   // the file being written, a path of this machine
 
     // True when a write failed for a reason the clerk can act on (disk full, not writable,
-    // held).
+    // held, taken away).
     explicit operator bool() const {
-        return fault == WriteFault::DiskFull || fault == WriteFault::NotWritable || fault == WriteFault::Held;
+        return fault == WriteFault::DiskFull || fault == WriteFault::NotWritable || fault == WriteFault::Held ||
+               fault == WriteFault::Removed;
     }
-    // The reason in the office's words: "disk penuh", "folder /srv/kantor/program tidak dapat
-    // ditulisi" ("berkas penduduk.mdb hanya dapat dibaca" for a file that itself takes no
-    // writing), "berkas Laporan.xlsx sedang dipakai program lain"; empty when none of these.
+    // The reason in the office's words: "disk penuh", "folder C:\PBB2026 tidak dapat ditulisi"
+    // ("berkas penduduk.mdb hanya dapat dibaca" for a file that itself takes no writing),
+    // "berkas Laporan.xlsx sedang dipakai program lain", "berkas Surat-1.docx dihapus atau
+    // dipindahkan sebelum selesai ditulis"; for any other failure of the system "disk gagal
+    // menulisnya"; empty when nothing failed.
     QString reason() const;
 };
 

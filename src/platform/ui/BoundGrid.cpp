@@ -18,6 +18,7 @@
 #include "platform/ui/GridKeys.h"
 
 #include <algorithm>
+#include <exception>
 #include <climits>
 #include <cmath>
 #include <list>
@@ -399,7 +400,7 @@ public:
             set.emplace_back(col.field, value);
         }
         if (!set.empty()) {
-            source_->writeRow(editRow_, set, shownRow(editRow_));
+            source_->writeRow(editRow_, set, shownForWrite(editRow_));
             dropRow(editRow_);
         }
         pending_.clear();
@@ -413,6 +414,13 @@ public:
         out.rowid = rowId(r);
         out.values = *row;
         out.fields = shown_;
+        return out;
+    }
+    // The same for a write of the grid on the row: one the disk could not give back is that
+    // failure, never a row changed by another program.
+    db::ShownRow shownForWrite(long long r) const {
+        db::ShownRow out = shownRow(r);
+        if (out.empty() && unread_) std::rethrow_exception(unread_);
         return out;
     }
     // Forgets what is held of a row so that it is read again.
@@ -548,7 +556,7 @@ public:
         if (!source_ || !source_->writable() || r < 0 || r >= rows_) return false;
         try {
             source_->setValue(r, field, parse ? parse(value) : value.isEmpty() ? QVariant() : QVariant(value),
-                              shownRow(r));
+                              shownForWrite(r));
         } catch (const std::exception& e) {
             lastError = QString::fromUtf8(e.what());
             lastFailure = std::current_exception();
@@ -562,7 +570,7 @@ public:
         lastFailure = nullptr;
         if (!source_ || !source_->writable() || r < 0 || r >= rows_) return false;
         try {
-            source_->removeRow(r, shownRow(r));
+            source_->removeRow(r, shownForWrite(r));
         } catch (const std::exception& e) {
             lastError = QString::fromUtf8(e.what());
             lastFailure = std::current_exception();
@@ -636,8 +644,10 @@ public:
         try {
             source_->fetch(first, n, block, shown_.empty() ? nullptr : &shown_);
         } catch (const std::exception&) {
-            return false;   // the rows went away under us; refresh() will tell
+            unread_ = std::current_exception();   // refresh() will tell; a write on it says it
+            return false;
         }
+        unread_ = nullptr;
         rowsRead_ += (long long)block.size();
         return true;
     }
@@ -646,6 +656,7 @@ public:
         lru_.clear();
         wholeIndex_ = -1;
     }
+    mutable std::exception_ptr unread_;   // why the last read of rows failed, until one goes through
     bool editable = false;
     QString lastError;
     std::exception_ptr lastFailure;   // the failure itself, kept until the next one

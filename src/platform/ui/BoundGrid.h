@@ -114,7 +114,8 @@ public:
     // A table row as the grid shows it (the values read for its columns, other fields empty,
     // and the fields its columns show), for a correction that writes it back only while the
     // stored row still holds them (db::Database::requireShown, db::Recordset::edit(shown)).
-    // Every write of the grid itself is guarded so. Empty when out of range.
+    // Every write of the grid itself is guarded so (a row the disk could not give back refuses
+    // it with that failure, for it is no row changed). Empty when out of range.
     db::ShownRow shownRow(long long index) const;
 
     // Text shown in a cell (grid row, grid column).

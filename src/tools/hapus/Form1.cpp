@@ -121,8 +121,7 @@ void Form1::Form_Load() {
     const QString backup = backupFolder();
     if (!QFileInfo(backup).isDir()) {
         Dir1->setPath(sys::programDir());
-        ui::msgBox(QStringLiteral("Folder Backup belum ada pada ") +
-                       QDir::toNativeSeparators(sys::programDir()) +
+        ui::msgBox(QStringLiteral("Folder Backup belum ada pada ") + sys::shownPath(sys::programDir()) +
                        QStringLiteral(": belum ada backupan yang dapat dihapus"),
                    ui::Information, QStringLiteral("Menghapus File Backup Rukama"));
         return;
@@ -141,7 +140,7 @@ void Form1::Command1_Click() {
         ui::msgBox(QStringLiteral("Mana yang akan kamu hapus"), ui::OK);
         return;
     }
-    if (ui::msgBox(QStringLiteral("Yakin file pada ") + QDir::toNativeSeparators(folder).toUpper() +
+    if (ui::msgBox(QStringLiteral("Yakin file pada ") + sys::shownPath(folder).toUpper() +
                        QStringLiteral(" akan dihapus?"),
                    ui::YesNo, QStringLiteral("Penentuan")) != ui::Answer::Yes)
         return;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QStringList>
 
+#include "platform/sys/Links.h"
 #include "platform/sys/Paths.h"
 
 namespace photofolder {
@@ -58,11 +59,21 @@ QString officeFolderRefusal(const QString& folderText) {
 
 QString storedFolder(const QString& folderText) {
     if (folderText.trimmed().isEmpty()) return {};
-    return sys::mapPathInOffice(folderText);
+    const QString dir = sys::mapPathInOffice(folderText);
+    return sys::linkOnWay(dir).isEmpty() ? dir : QString();
+}
+
+QString fileIn(const QString& dir, const QString& fileName) {
+    const QString path = dir.isEmpty() ? QString() : sys::safeJoin(dir, fileName);
+    return path.isEmpty() || sys::isLink(path) ? QString() : path;
 }
 
 QString choiceRefusal(const QString& folderText) {
-    if (folderText.trimmed().isEmpty() || sys::inOffice(folderText)) return {};
+    if (folderText.trimmed().isEmpty()) return {};
+    if (sys::inOffice(folderText)) {
+        const QString link = sys::linkOnWay(sys::mapPath(folderText));
+        return link.isEmpty() ? QString() : QStringLiteral("Folder foto ") + sys::linkLeft(link, QStringLiteral("dipakai"));
+    }
     // The office's drives by name ("drive C: atau D:"), the ones the clerk may choose from.
     QStringList drives;
     for (const QChar letter : sys::officeDrives()) drives << QString(letter) + QLatin1Char(':');
@@ -72,8 +83,7 @@ QString choiceRefusal(const QString& folderText) {
 }
 
 QString storedFile(const QString& folderText, const QString& fileName) {
-    const QString dir = storedFolder(folderText);
-    return dir.isEmpty() ? QString() : sys::safeJoin(dir, fileName);
+    return fileIn(storedFolder(folderText), fileName);
 }
 
 QString nameRefusal(const QString& name) {

@@ -33,17 +33,20 @@ QString officeFolderRefusal(const QString& folderText);
 
 // The folder of this office that a stored picture folder text names: on a drive of the office or
 // in the program folder (sys::mapPathInOffice), as the forms write pictures there. Empty when
-// the text is empty or leads anywhere else ("/home/x", "..\\..\\..", a drive that is not there).
+// the text is empty or leads anywhere else ("/home/x", "..\\..\\..", a drive that is not there),
+// or when the folder lies behind a link (sys/Links.h): no picture is read or written through one.
 QString storedFolder(const QString& folderText);
 
 // Why a photo folder a clerk chose or typed is not stored, in the words the forms tell it ("Folder
-// foto /home/x harus berada di drive C: atau D:", naming the office's drives): a folder outside
-// the office (storedFolder) would show no picture. Empty when it may be stored; an empty text is
-// not asked here.
+// foto /home/x harus berada di drive C: atau D:", naming the office's drives; "Folder foto D:\FOTO
+// adalah tautan, tidak dipakai"): a folder outside the office, or behind a link (storedFolder),
+// would show no picture. Empty when it may be stored; an empty text is not asked here.
 QString choiceRefusal(const QString& folderText);
 
-// A picture file of a stored folder text: a plain file name (sys::isSafeFileName) inside
-// storedFolder(folderText). Empty when either fails. Whether the file is there is not asked.
+// A picture file of a folder found by storedFolder: a plain file name (sys::isSafeFileName)
+// inside it, not a link. Empty when either fails. Whether the file is there is not asked.
+QString fileIn(const QString& dir, const QString& fileName);
+// fileIn(storedFolder(folderText), fileName).
 QString storedFile(const QString& folderText, const QString& fileName);
 
 // Why a picture name or folder from another program's file is not stored, in the words of the

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 #include "common/PhotoFolder.h"
 #include "common/Voters.h"
 #include "exchange/frm_importpnddk.h"
+#include "platform/sys/Links.h"
 #include "platform/sys/Paths.h"
 #include "platform/text/Dates.h"
 #include "platform/ui/BoundGrid.h"
@@ -342,8 +344,13 @@ void ImportWindow::Timer1_Timer() {
     const QString folder = db::asText(DBGrid1->currentValue(Penduduk::FolderPhotoDanTTD));
     const QString name = db::asText(DBGrid1->currentValue(Penduduk::FilePhoto));
     const QString dir = photofolder::inside(l_folder->text(), folder);
-    const QString path = dir.isEmpty() || !photofolder::isSingleName(name) ? QString() : dir + u'/' + name;
-    l_chek->setText(path.isEmpty() ? shownPath(l_folder->text(), folder, name) : path);
+    QString path = dir.isEmpty() || !photofolder::isSingleName(name) ? QString() : dir + u'/' + name;
+    // A picture behind a link is no file of the other office's: named, never shown.
+    const QString link = path.isEmpty() ? QString() : sys::linkOnWay(path, l_folder->text());
+    l_chek->setText(path.isEmpty() ? shownPath(l_folder->text(), folder, name)
+                    : link.isEmpty() ? path
+                                     : QDir::toNativeSeparators(link) + QStringLiteral(" adalah tautan"));
+    if (!link.isEmpty()) path.clear();
     if (path == shownPhoto_ && !path.isEmpty()) return;   // loaded already
     shownPhoto_ = path;
     if (path.isEmpty() || !Image1->load(path)) Image1->clearPicture();

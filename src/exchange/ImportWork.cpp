@@ -21,6 +21,7 @@
 #include "common/RegisterIndexes.h"
 #include "common/Voters.h"
 #include "platform/db/Database.h"
+#include "platform/sys/Links.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/WholeFile.h"
 
@@ -77,13 +78,20 @@ bool sameVoter(const std::vector<QVariant>& a, const std::vector<QVariant>& b) {
 
 QString lastFour(const QString& s) { return s.size() <= 4 ? s : s.right(4); }
 
-// A file of that name in the folder, letter case ignored; empty when there is none.
-QString findIn(const QString& dir, const QString& name) {
+// A file of that name in the folder, letter case ignored; empty when there is none. A link of
+// that name is no file: it goes into *link when asked.
+QString findIn(const QString& dir, const QString& name, QString* link = nullptr) {
     const QString exact = dir + u'/' + name;
+    if (sys::isLink(exact)) {
+        if (link) *link = exact;
+        return {};
+    }
     if (QFileInfo(exact).isFile()) return exact;
-    const QDir d(dir);
-    for (const QString& n : d.entryList(QDir::Files | QDir::Hidden))
-        if (n.compare(name, Qt::CaseInsensitive) == 0) return d.filePath(n);
+    QStringList links;
+    for (const QFileInfo& f : sys::walk(dir, QDir::Files | QDir::Hidden, false, {}, &links))
+        if (f.fileName().compare(name, Qt::CaseInsensitive) == 0) return f.filePath();
+    for (const QString& l : links)
+        if (link && QFileInfo(l).fileName().compare(name, Qt::CaseInsensitive) == 0) *link = l;
     return {};
 }
 
@@ -178,8 +186,8 @@ QString storedPicture(const db::Row& w, int field) {
 
 }  // namespace
 
-PictureCopy copyPicture(const QString& sourceDir, const QString& stored, const QString& targetDir,
-                        const QString& newName, QStringList* made) {
+PictureCopy copyPicture(const QString& sourceRoot, const QString& sourceDir, const QString& stored,
+                        const QString& targetDir, const QString& newName, QStringList* made) {
     PictureCopy r;
     if (stored.isEmpty()) return r;
     if (r.why = photofolder::nameRefusal(stored); !r.why.isEmpty()) return r;
@@ -187,7 +195,14 @@ PictureCopy copyPicture(const QString& sourceDir, const QString& stored, const Q
         r.why = QStringLiteral("folder asal %1 tidak aman").arg(stored);
         return r;
     }
-    const QString source = findIn(sourceDir, stored);
+    // Never from behind a link: a picture of another office is a file of its folder, not one
+    // of this machine that a link names. Told as the other office's folder names it.
+    QString link = sys::linkOnWay(sourceDir, sourceRoot);
+    const QString source = link.isEmpty() ? findIn(sourceDir, stored, &link) : QString();
+    if (!link.isEmpty()) {
+        r.why = QStringLiteral("%1 adalah tautan").arg(QDir(sourceRoot).relativeFilePath(link).replace(u'/', u'\\'));
+        return r;
+    }
     if (source.isEmpty()) {
         r.why = QStringLiteral("%1 tidak ada").arg(stored);
         return r;
@@ -201,6 +216,11 @@ PictureCopy copyPicture(const QString& sourceDir, const QString& stored, const Q
         return r;
     }
     const QString target = targetDir + u'/' + newName;
+    // Nor into a folder of the office that lies behind one.
+    if (const QString inWay = sys::linkOnWay(target); !inWay.isEmpty()) {
+        r.why = sys::linkLeft(inWay, {});
+        return r;
+    }
     if (const QString there = findIn(targetDir, newName); QFileInfo::exists(target) || !there.isEmpty()) {
         // The very file, copied by a run cut off before its rows were written: taken (and not
         // this run's to remove).
@@ -213,7 +233,7 @@ PictureCopy copyPicture(const QString& sourceDir, const QString& stored, const Q
     }
     // Through a file of the program's own making: every desk reads the photo, whatever
     // permissions its source had.
-    if (!QDir().mkpath(targetDir) || !sys::copyIn(source, target, false)) {
+    if (!sys::makeDir(targetDir) || !sys::copyIn(source, target, false)) {
         r.why = QStringLiteral("%1 tidak dapat disalin").arg(stored);
         return r;
     }
@@ -675,7 +695,8 @@ Result transfer(db::Database& target, const QString& path, const Options& o) {
                 const QString sourceDir = photofolder::inside(o.chosenFolder, folder);
                 const QString targetDir = photofolder::officeFolder(folder);
                 for (const auto& [field, what] : pictures) {
-                    const PictureCopy c = copyPicture(sourceDir, storedPicture(w, field), targetDir, db::asText(p.values[field]), &made);
+                    const PictureCopy c = copyPicture(o.chosenFolder, sourceDir, storedPicture(w, field), targetDir,
+                                                      db::asText(p.values[field]), &made);
                     if (c.copied) sys::reachedStep("photo copied");
                     if (c.why.isEmpty()) continue;
                     notes << what + u' ' + c.why;

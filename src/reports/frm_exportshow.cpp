@@ -11,6 +11,7 @@
 #include "common/ExportFile.h"
 #include "common/Layouts.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/Links.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/WholeFile.h"
 #include "platform/text/Dates.h"
@@ -146,6 +147,13 @@ void frm_exportshow::Proses() {
     const QString folder = monthFolder(sys::today());
     l_folder->setText(folder);
     const QString monthDir = sys::mapPath(folder);
+    // A month folder that is a link would take the pictures and the dated copy out of the office:
+    // nothing is exported.
+    if (const QString link = sys::linkOnWay(monthDir); !link.isEmpty()) {
+        ui::msgBox(QStringLiteral("Data tidak dieksport, tidak ada yang berubah: folder ") + sys::linkLeft(link, QStringLiteral("dipakai")),
+                   ui::Critical, QStringLiteral("PEMBERITAHUAN"));
+        return;
+    }
     sys::makeDir(folder);
     Progres1->setValue(0);
 
@@ -200,6 +208,13 @@ void frm_exportshow::Proses() {
                     leftBehind_ << folderText + QStringLiteral("\\") + name + QStringLiteral(" (") + why +
                                        QLatin1Char(')');
                 };
+                // A picture behind a link is no file of the office's: it stays, and is told.
+                const QString dir = sys::mapPathInOffice(folderText);
+                if (const QString link = dir.isEmpty() ? QString() : sys::linkOnWay(sys::safeJoin(dir, name));
+                    !link.isEmpty()) {
+                    leave(sys::linkLeft(link, {}));
+                    continue;
+                }
                 const QString source = photofolder::storedFile(folderText, name);
                 if (source.isEmpty()) {
                     leave(photofolder::storedFolder(folderText).isEmpty()
@@ -213,7 +228,12 @@ void frm_exportshow::Proses() {
                 }
                 if (!QFileInfo::exists(source)) continue;   // moved already, or never there
                 const QString targetDir = photofolder::inside(monthDir, folderText);
-                if (targetDir.isEmpty() || !QDir().mkpath(targetDir)) {
+                if (const QString link = targetDir.isEmpty() ? QString() : sys::linkOnWay(targetDir + u'/' + name);
+                    !link.isEmpty()) {
+                    leave(sys::linkLeft(link, {}));
+                    continue;
+                }
+                if (targetDir.isEmpty() || !sys::makeDir(targetDir)) {
                     leave(QStringLiteral("folder tujuan tidak dapat dibuat"));
                     continue;
                 }

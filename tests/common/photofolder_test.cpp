@@ -70,6 +70,36 @@ TEST_F(StoredPictures, AFolderOutsideTheOfficeNamesNoPicture) {
     EXPECT_EQ(common::photoPath("C:\\FOTO", "../../luar/x3.jpg", {}), "");
 }
 
+// A picture that is a link, or lies in a folder that is one, is shown by no form: a link to a
+// picture elsewhere on the machine, a dangling one, and one that leads back into the photo folder
+// alike. Chosen as the photo folder, a linked folder is refused by name.
+TEST_F(StoredPictures, APictureThroughALinkIsNeverShown) {
+    ASSERT_TRUE(QFile::link(beside("luar/x3.jpg"), driveC("FOTO/luar.jpg")));
+    ASSERT_TRUE(QFile::link(beside("luar/hilang.jpg"), driveC("FOTO/hilang.jpg")));
+    ASSERT_TRUE(QFile::link(driveC("FOTO/x3.jpg"), driveC("FOTO/sama.jpg")));
+    ASSERT_TRUE(QFile::link(beside("luar"), driveC("FOTO/Tautan")));
+    ASSERT_TRUE(QFile::link(beside("luar"), driveC("Lain")));
+    const struct {
+        QString folder, file;
+    } cases[] = {
+        {"C:\\FOTO", "luar.jpg"},
+        {"C:\\FOTO", "hilang.jpg"},
+        {"C:\\FOTO", "sama.jpg"},
+        {"C:\\FOTO\\Tautan", "x3.jpg"},
+        {"C:\\Lain", "x3.jpg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.folder + "\\" + c.file).toStdString());
+        EXPECT_EQ(photofolder::storedFile(c.folder, c.file), "");
+        EXPECT_EQ(common::photoPath(c.folder, c.file, {}), "");
+        EXPECT_EQ(common::photoPath({}, c.file, c.folder), "");
+    }
+    EXPECT_EQ(clean(common::photoPath("C:\\FOTO", "x3.jpg", {})), clean(driveC("FOTO/x3.jpg")));
+    EXPECT_EQ(photofolder::choiceRefusal("C:\\Lain"), "Folder foto C:\\Lain adalah tautan, tidak dipakai");
+    EXPECT_EQ(photofolder::choiceRefusal("C:\\FOTO\\Tautan\\x"), "Folder foto C:\\FOTO\\Tautan adalah tautan, tidak dipakai");
+    EXPECT_EQ(photofolder::choiceRefusal("C:\\FOTO"), "");
+}
+
 TEST_F(StoredPictures, TheImportWritesPicturesOnlyWhereTheFormsReadThem) {
     EXPECT_EQ(clean(photofolder::officeFolder("C:\\FOTO")), clean(driveC("FOTO")));
     EXPECT_EQ(clean(photofolder::officeFolder("D:\\FOTO")), clean(beside("drive_d/FOTO")));

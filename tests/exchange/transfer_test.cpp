@@ -210,6 +210,45 @@ TEST_F(Transfer, UnsafeAndMissingPicturesAreLeftOutAndNoted) {
     EXPECT_TRUE(v[1].outcome.endsWith("; folder /etc di luar folder kantor, dikosongkan")) << v[1].outcome.toStdString();
 }
 
+// Another office's picture that is a link (to a file of this machine, dangling, or its folder a
+// link to a folder of this machine), or a photo folder of this office that lies behind a link:
+// nothing is copied from or through it, the row names no picture, and its verdict names the link.
+TEST_F(Transfer, APictureThatIsALinkIsNeverCopied) {
+    bytes(office->dir() + "/rahasia/kunci.jpg", "rahasia mesin ini");
+    bytes(folder + "/Foto/ada.jpg", "foto");
+    ASSERT_TRUE(QFile::link(office->dir() + "/rahasia/kunci.jpg", folder + "/Foto/000002.JPG"));
+    ASSERT_TRUE(QFile::link(office->dir() + "/rahasia/tidak-ada.jpg", folder + "/Foto/hilang.jpg"));
+    ASSERT_TRUE(QFile::link(office->dir() + "/rahasia", folder + "/Tautan"));
+    QDir().mkpath(office->dir() + "/drive_d");
+    ASSERT_TRUE(QFile::link(office->dir() + "/rahasia", office->dir() + "/drive_d/FOTO"));
+    bytes(folder + "/FOTO/ada.jpg", "foto d");
+    auto* w = open({ResidentRow("1").set(Penduduk::FolderPhotoDanTTD, "Foto").set(Penduduk::FilePhoto, "000002.JPG"),
+                    ResidentRow("2").set(Penduduk::FolderPhotoDanTTD, "Foto").set(Penduduk::FileTTD, "hilang.jpg"),
+                    ResidentRow("3").set(Penduduk::FolderPhotoDanTTD, "Tautan").set(Penduduk::FilePhoto, "kunci.jpg"),
+                    ResidentRow("4").set(Penduduk::FolderPhotoDanTTD, "D:\\FOTO").set(Penduduk::FilePhoto, "ada.jpg"),
+                    ResidentRow("5").set(Penduduk::FolderPhotoDanTTD, "Foto").set(Penduduk::FilePhoto, "ada.jpg")});
+    ASSERT_NE(w, nullptr);
+    w->Command1->click();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    const auto& v = w->lastResult().rows;
+    ASSERT_EQ(v.size(), 5u);
+    EXPECT_EQ(v[0].outcome, "Dimasukkan; tidak disalin: foto Foto\\000002.JPG adalah tautan");
+    EXPECT_EQ(v[1].outcome, "Dimasukkan; tidak disalin: tanda tangan Foto\\hilang.jpg adalah tautan");
+    EXPECT_EQ(v[2].outcome, "Dimasukkan; tidak disalin: foto Tautan adalah tautan");
+    EXPECT_EQ(v[3].outcome, "Dimasukkan; tidak disalin: foto D:\\FOTO adalah tautan");
+    EXPECT_EQ(v[4].outcome, "Dimasukkan");
+    const auto r = rows(*pdd);
+    ASSERT_EQ(r.size(), 5u);
+    for (size_t i : {0u, 1u, 2u, 3u}) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(r[i][Penduduk::FilePhoto].isNull()) << db::asText(r[i][Penduduk::FilePhoto]).toStdString();
+        EXPECT_TRUE(r[i][Penduduk::FileTTD].isNull());
+    }
+    EXPECT_EQ(QDir(office->dir() + "/rahasia").entryList(QDir::Files), QStringList{"kunci.jpg"}) << "nothing written behind a link";
+    EXPECT_EQ(read(office->dir() + "/rahasia/kunci.jpg"), "rahasia mesin ini");
+    EXPECT_EQ(QDir(photo("Foto")).entryList(QDir::Files), QStringList{"0000005.jpg"}) << "no copy of the machine's file came in";
+}
+
 // Drive D: beside drive C: is the office's own: a row of another office's export with the photo
 // folder D:\FOTO keeps it, and its pictures are copied there under the new names. A drive this
 // office does not have, or a folder of this machine, is no folder of the office: the row comes

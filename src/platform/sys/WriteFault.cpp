@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "platform/sys/Links.h"
+
 #include <cerrno>
 
 namespace sys {
@@ -36,6 +38,7 @@ QString WriteFailure::reason() const {
             return QStringLiteral("berkas %1 hanya dapat dibaca").arg(fi.fileName());
         return QStringLiteral("folder %1 tidak dapat ditulisi").arg(QDir::toNativeSeparators(fi.absolutePath()));
     case WriteFault::Held: return QStringLiteral("berkas %1 sedang dipakai program lain").arg(fi.fileName());
+    case WriteFault::Link: return linkLeft(path, QStringLiteral("disalin"));
     case WriteFault::None:
     case WriteFault::Other: break;
     }

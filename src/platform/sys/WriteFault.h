@@ -16,6 +16,7 @@ enum class WriteFault {
     DiskFull,      // no room left (the disk, the user's share of it, or the largest file allowed)
     NotWritable,   // the folder (or the disk) takes no writing
     Held,          // another program holds the file
+    Link,          // the file or a folder on its way is a link, never copied through (Links.h)
     Other,         // any other failure of the system
 };
 
@@ -24,13 +25,15 @@ struct WriteFailure {
     QString path;   // the file being written, a path of this machine
 
     // True when a write failed for a reason the clerk can act on (disk full, not writable,
-    // held).
+    // held, a link in the way).
     explicit operator bool() const {
-        return fault == WriteFault::DiskFull || fault == WriteFault::NotWritable || fault == WriteFault::Held;
+        return fault == WriteFault::DiskFull || fault == WriteFault::NotWritable || fault == WriteFault::Held ||
+               fault == WriteFault::Link;
     }
     // The reason in the office's words: "disk penuh", "folder /srv/kantor/program tidak dapat
     // ditulisi" ("berkas penduduk.mdb hanya dapat dibaca" for a file that itself takes no
-    // writing), "berkas Laporan.xlsx sedang dipakai program lain"; empty when none of these.
+    // writing), "berkas Laporan.xlsx sedang dipakai program lain", "Backup\2026-03-09 adalah
+    // tautan, tidak disalin" (`path` the link); empty when none of these.
     QString reason() const;
 };
 

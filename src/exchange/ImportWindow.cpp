@@ -331,6 +331,7 @@ void ImportWindow::Form_Activate() {
 
 void ImportWindow::setFolder(const QString& folder) {
     l_folder->setText(folder);
+    driveLevels_ = photofolder::hasDriveLevels(folder);
     shownPhoto_.clear();
     Timer1_Timer();
 }
@@ -343,7 +344,10 @@ void ImportWindow::Timer1_Timer() {
     }
     const QString folder = db::asText(DBGrid1->currentValue(Penduduk::FolderPhotoDanTTD));
     const QString name = db::asText(DBGrid1->currentValue(Penduduk::FilePhoto));
-    const QString dir = photofolder::inside(l_folder->text(), folder);
+    // Where the transfer looks for it: under its drive's level, or (an export made before) by the
+    // text alone.
+    const QString dir = driveLevels_ ? photofolder::exported(l_folder->text(), photofolder::judge(folder))
+                                     : photofolder::inside(l_folder->text(), folder);
     QString path = dir.isEmpty() || !photofolder::isSingleName(name) ? QString() : dir + u'/' + name;
     // A picture behind a link is no file of the other office's: named, never shown.
     const QString link = path.isEmpty() ? QString() : sys::linkOnWay(path, l_folder->text());
@@ -413,13 +417,14 @@ void ImportWindow::Command1_Click() {
                              QStringLiteral("Apa pingin Tetap dimasukkan?");
         return ui::msgBox(text, ui::YesNo | ui::Critical, QStringLiteral("PERINGATAN")) == ui::Answer::Yes;
     };
-    if (target_ == importwork::Target::Resident) {
-        try {
-            auto setting = db::Database::open(sys::mapPath(QString::fromLatin1(dbfile::Setting)));
-            const auto rows = setting->select(QString::fromLatin1(Setingan::Table), {}, {}, 1);
-            if (!rows.empty()) o.nikPrefix = db::asText(rows[0][Setingan::AwalanNIK]);
-        } catch (const db::Error&) {
+    try {
+        auto setting = db::Database::open(sys::mapPath(QString::fromLatin1(dbfile::Setting)));
+        const auto rows = setting->select(QString::fromLatin1(Setingan::Table), {}, {}, 1);
+        if (!rows.empty()) {
+            if (target_ == importwork::Target::Resident) o.nikPrefix = db::asText(rows[0][Setingan::AwalanNIK]);
+            o.photoFolder = db::asText(rows[0][Setingan::FolderPhoto]);
         }
+    } catch (const db::Error&) {
     }
     DBGrid1->unbind();   // the work rows change under the grid
     last_ = importwork::transfer(*target_db_, importwork::workPath(), o);

@@ -677,37 +677,55 @@ Result transfer(db::Database& target, const QString& path, const Options& o) {
         }
         if (voter) takeListNumbers(target, work, accepted, o.width, result);
 
-        // The pictures, before the rows: a failed write removes them again.
+        // The pictures, before the rows: a failed write removes them again. An export lays them
+        // out under a level for each drive, one made before by the folder text alone. A row
+        // without a folder of its own keeps them in the photo folder of the settings, where every
+        // reader looks for them.
+        const bool driveLevels = photofolder::hasDriveLevels(o.chosenFolder);
+        const photofolder::Folder settings = photofolder::judge(o.photoFolder);
+        QHash<QString, photofolder::Folder> judged;   // rows mostly share a few folders
         for (size_t k = 0; k < accepted.size(); ++k) {
             progress((long long)k, (long long)accepted.size(), 50, 25);
             Planned& p = accepted[k];
             const db::Row& w = work[p.workIndex];
             const std::pair<int, QString> pictures[] = {{Penduduk::FilePhoto, QStringLiteral("foto")},
                                                         {Penduduk::FileTTD, QStringLiteral("tanda tangan")}};
-            const QString folder = db::asText(w[Penduduk::FolderPhotoDanTTD]);
-            // A folder that names none of this office's is not stored either: no form would
-            // find a picture there. Judged from the text, as most rows have no picture.
-            const QString outside = photofolder::officeFolderRefusal(folder);
-            if (!outside.isEmpty()) p.values[Penduduk::FolderPhotoDanTTD] = QVariant();
-            QStringList notes;
-            // A row without pictures (the commonest) has no folders to look for.
-            if (!storedPicture(w, Penduduk::FilePhoto).isEmpty() || !storedPicture(w, Penduduk::FileTTD).isEmpty()) {
-                const QString sourceDir = photofolder::inside(o.chosenFolder, folder);
-                const QString targetDir = photofolder::officeFolder(folder);
+            const QString text = db::asText(w[Penduduk::FolderPhotoDanTTD]);
+            auto at = judged.find(text);
+            if (at == judged.end()) at = judged.insert(text, photofolder::judge(text));
+            const photofolder::Folder& folder = *at;
+            QString& outcome = result.rows[p.verdict].outcome;
+            if (!folder.why.isEmpty()) {
+                // A folder that names none of this office's is not stored, nor the pictures in
+                // it: no form would find them there, and a name without its folder would point
+                // into the photo folder of the settings.
+                p.values[Penduduk::FolderPhotoDanTTD] = QVariant();
+                QStringList gone;
                 for (const auto& [field, what] : pictures) {
-                    const PictureCopy c = copyPicture(o.chosenFolder, sourceDir, storedPicture(w, field), targetDir,
-                                                      db::asText(p.values[field]), &made);
-                    if (c.copied) sys::reachedStep("photo copied");
-                    if (c.why.isEmpty()) continue;
-                    notes << what + u' ' + c.why;
-                    // The row names only a picture that came: a new name without its file would
-                    // show no photo, or another resident's file of that name.
+                    if (const QString stored = storedPicture(w, field); !stored.isEmpty()) gone << what + u' ' + stored;
                     p.values[size_t(field)] = QVariant();
                 }
+                outcome += QStringLiteral("; ") + photofolder::folderRefusal(text) + QStringLiteral(", dikosongkan") +
+                           (gone.isEmpty() ? QString() : QStringLiteral(" bersama ") + gone.join(QStringLiteral(" dan ")));
+                continue;
             }
-            QString& outcome = result.rows[p.verdict].outcome;
+            // A row without pictures (the commonest) has no folders to look for.
+            if (storedPicture(w, Penduduk::FilePhoto).isEmpty() && storedPicture(w, Penduduk::FileTTD).isEmpty()) continue;
+            const QString sourceDir = driveLevels ? photofolder::exported(o.chosenFolder, folder)
+                                                  : photofolder::inside(o.chosenFolder, text);
+            const QString targetDir = (folder.isEmpty() ? settings : folder).path;
+            QStringList notes;
+            for (const auto& [field, what] : pictures) {
+                const PictureCopy c = copyPicture(o.chosenFolder, sourceDir, storedPicture(w, field), targetDir,
+                                                  db::asText(p.values[field]), &made);
+                if (c.copied) sys::reachedStep("photo copied");
+                if (c.why.isEmpty()) continue;
+                notes << what + u' ' + c.why;
+                // The row names only a picture that came: a new name without its file would
+                // show no photo, or another resident's file of that name.
+                p.values[size_t(field)] = QVariant();
+            }
             if (!notes.isEmpty()) outcome += QStringLiteral("; tidak disalin: ") + notes.join(QStringLiteral("; "));
-            if (!outside.isEmpty()) outcome += QStringLiteral("; ") + outside + QStringLiteral(", dikosongkan");
         }
 
         // The rows, through one prepared insert, and their work rows (and those of declined

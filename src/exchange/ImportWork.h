@@ -92,6 +92,8 @@ using VoterQuestion =
 struct Options {
     Target target = Target::Resident;
     QString chosenFolder;         // where the chosen file lies; pictures are found below it
+    QString photoFolder;          // the photo folder of the settings: a row without a folder of
+                                  // its own gets its pictures there
     bool checkDouble = false;     // voters: the duplicate question
     VoterQuestion ask;            // voters: asked for each match when checkDouble
     QString nikPrefix;            // residents: a NIK no longer than this is not looked for

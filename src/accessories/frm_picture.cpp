@@ -21,6 +21,7 @@
 #include "common/Layouts.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/Links.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/TakenFile.h"
 #include "platform/sys/WholeFile.h"
@@ -511,6 +512,11 @@ void frm_picture::residentPicture(bool photo) {
     const QString target = l_file->text();
     ui::Form* resident = forms::findNamed("Frm_IsiPenduduk");
     const bool same = sameFile(chosen, target);
+    // A link is never copied from nor written through: the clerk hears which one it is.
+    if (const sys::WriteFailure link = same ? sys::WriteFailure{} : sys::linkInCopy(chosen, target)) {
+        ui::msgBox(link.reason(), ui::Critical, QStringLiteral("Seting Photo"));
+        return;
+    }
     // The copy is in the kind the target's name says (a JPEG chosen for a ".PNG" name is
     // written as a PNG). A copy that fails is said; the resident's box and the chosen file stay
     // as they were.

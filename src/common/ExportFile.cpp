@@ -9,6 +9,7 @@
 #include "common/Layouts.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/Links.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/WholeFile.h"
 
@@ -55,12 +56,14 @@ QString wholeCopy() {
     const QString from = exportPath();
     const QFileInfo fi(from);
     if (!fi.isFile()) return {};
-    // The program folder and its folders (a transfer writes its copy into its month folder);
-    // newest first, as the copy of this export is normally the last one written.
+    // The program folder and its folders (a transfer writes its copy into its month folder),
+    // never through a link: a file behind one is no copy the office keeps. Newest first, as the
+    // copy of this export is normally the last one written.
     const QDir program(sys::programDir());
-    QFileInfoList copies = program.entryInfoList({QStringLiteral("*.dsa")}, QDir::Files);
-    for (const QFileInfo& sub : program.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
-        copies += QDir(sub.absoluteFilePath()).entryInfoList({QStringLiteral("*.dsa")}, QDir::Files);
+    const QStringList dsa{QStringLiteral("*.dsa")};
+    QFileInfoList copies = sys::walk(program.path(), QDir::Files, false, dsa);
+    for (const QFileInfo& sub : sys::walk(program.path(), QDir::Dirs))
+        copies += sys::walk(sub.absoluteFilePath(), QDir::Files, false, dsa);
     std::stable_sort(copies.begin(), copies.end(), [](const QFileInfo& a, const QFileInfo& b) {
         return a.lastModified() > b.lastModified();
     });
@@ -71,7 +74,8 @@ QString wholeCopy() {
 }
 
 void removeLeftCopies() {
-    for (const QFileInfo& sub : QDir(sys::programDir()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+    // A linked folder of the program folder is no folder of the office's: never swept.
+    for (const QFileInfo& sub : sys::walk(sys::programDir(), QDir::Dirs))
         sys::removeLeftCopies(sub.absoluteFilePath(), false);
 }
 

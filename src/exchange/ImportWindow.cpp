@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 #include "common/PhotoFolder.h"
 #include "common/Voters.h"
 #include "exchange/frm_importpnddk.h"
+#include "platform/sys/Links.h"
 #include "platform/sys/Paths.h"
 #include "platform/text/Dates.h"
 #include "platform/ui/BoundGrid.h"
@@ -330,6 +332,7 @@ void ImportWindow::Form_Activate() {
 
 void ImportWindow::setFolder(const QString& folder) {
     l_folder->setText(folder);
+    driveLevels_ = photofolder::hasDriveLevels(folder);
     shownPhoto_.clear();
     Timer1_Timer();
 }
@@ -342,9 +345,17 @@ void ImportWindow::Timer1_Timer() {
     }
     const QString folder = db::asText(DBGrid1->currentValue(Penduduk::FolderPhotoDanTTD));
     const QString name = db::asText(DBGrid1->currentValue(Penduduk::FilePhoto));
-    const QString dir = photofolder::inside(l_folder->text(), folder);
-    const QString path = dir.isEmpty() || !photofolder::isSingleName(name) ? QString() : dir + u'/' + name;
-    l_chek->setText(path.isEmpty() ? shownPath(l_folder->text(), folder, name) : path);
+    // Where the transfer looks for it: under its drive's level, or (an export made before) by the
+    // text alone.
+    const QString dir = driveLevels_ ? photofolder::exported(l_folder->text(), photofolder::judge(folder))
+                                     : photofolder::inside(l_folder->text(), folder);
+    QString path = dir.isEmpty() || !photofolder::isSingleName(name) ? QString() : dir + u'/' + name;
+    // A picture behind a link is no file of the other office's: named, never shown.
+    const QString link = path.isEmpty() ? QString() : sys::linkOnWay(path, l_folder->text());
+    l_chek->setText(path.isEmpty() ? shownPath(l_folder->text(), folder, name)
+                    : link.isEmpty() ? path
+                                     : QDir::toNativeSeparators(link) + QStringLiteral(" adalah tautan"));
+    if (!link.isEmpty()) path.clear();
     if (path == shownPhoto_ && !path.isEmpty()) return;   // loaded already
     shownPhoto_ = path;
     if (path.isEmpty() || !Image1->load(path)) Image1->clearPicture();
@@ -407,13 +418,14 @@ void ImportWindow::Command1_Click() {
                              QStringLiteral("Apa pingin Tetap dimasukkan?");
         return ui::msgBox(text, ui::YesNo | ui::Critical, QStringLiteral("PERINGATAN")) == ui::Answer::Yes;
     };
-    if (target_ == importwork::Target::Resident) {
-        try {
-            auto setting = db::Database::open(sys::mapPath(QString::fromLatin1(dbfile::Setting)));
-            const auto rows = setting->select(QString::fromLatin1(Setingan::Table), {}, {}, 1);
-            if (!rows.empty()) o.nikPrefix = db::asText(rows[0][Setingan::AwalanNIK]);
-        } catch (const db::Error&) {
+    try {
+        auto setting = db::Database::open(sys::mapPath(QString::fromLatin1(dbfile::Setting)));
+        const auto rows = setting->select(QString::fromLatin1(Setingan::Table), {}, {}, 1);
+        if (!rows.empty()) {
+            if (target_ == importwork::Target::Resident) o.nikPrefix = db::asText(rows[0][Setingan::AwalanNIK]);
+            o.photoFolder = db::asText(rows[0][Setingan::FolderPhoto]);
         }
+    } catch (const db::Error&) {
     }
     DBGrid1->unbind();   // the work rows change under the grid
     last_ = importwork::transfer(*target_db_, importwork::workPath(), o);

@@ -92,6 +92,7 @@ private:
     db::DatabasePtr work_, target_db_;
     bool opened_ = false;   // the first activation (the hand-over's) has run
     QString shownPhoto_;
+    bool driveLevels_ = false;   // the chosen folder lays pictures out under a level per drive
     importwork::Result last_;
     QGridLayout* grid_ = nullptr;   // the window's layout: the verdicts' row grows once shown
 };

@@ -22,6 +22,7 @@
 #include "common/RegisterIndexes.h"
 #include "common/Voters.h"
 #include "platform/db/Database.h"
+#include "platform/sys/Links.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/WholeFile.h"
 
@@ -78,13 +79,20 @@ bool sameVoter(const std::vector<QVariant>& a, const std::vector<QVariant>& b) {
 
 QString lastFour(const QString& s) { return s.size() <= 4 ? s : s.right(4); }
 
-// A file of that name in the folder, letter case ignored; empty when there is none.
-QString findIn(const QString& dir, const QString& name) {
+// A file of that name in the folder, letter case ignored; empty when there is none. A link of
+// that name is no file: it goes into *link when asked.
+QString findIn(const QString& dir, const QString& name, QString* link = nullptr) {
     const QString exact = dir + u'/' + name;
+    if (sys::isLink(exact)) {
+        if (link) *link = exact;
+        return {};
+    }
     if (QFileInfo(exact).isFile()) return exact;
-    const QDir d(dir);
-    for (const QString& n : d.entryList(QDir::Files | QDir::Hidden))
-        if (n.compare(name, Qt::CaseInsensitive) == 0) return d.filePath(n);
+    QStringList links;
+    for (const QFileInfo& f : sys::walk(dir, QDir::Files | QDir::Hidden, false, {}, &links))
+        if (f.fileName().compare(name, Qt::CaseInsensitive) == 0) return f.filePath();
+    for (const QString& l : links)
+        if (link && QFileInfo(l).fileName().compare(name, Qt::CaseInsensitive) == 0) *link = l;
     return {};
 }
 
@@ -179,8 +187,8 @@ QString storedPicture(const db::Row& w, int field) {
 
 }  // namespace
 
-PictureCopy copyPicture(const QString& sourceDir, const QString& stored, const QString& targetDir,
-                        const QString& newName, QStringList* made) {
+PictureCopy copyPicture(const QString& sourceRoot, const QString& sourceDir, const QString& stored,
+                        const QString& targetDir, const QString& newName, QStringList* made) {
     PictureCopy r;
     if (stored.isEmpty()) return r;
     if (r.why = photofolder::nameRefusal(stored); !r.why.isEmpty()) return r;
@@ -188,7 +196,14 @@ PictureCopy copyPicture(const QString& sourceDir, const QString& stored, const Q
         r.why = QStringLiteral("folder asal %1 tidak aman").arg(stored);
         return r;
     }
-    const QString source = findIn(sourceDir, stored);
+    // Never from behind a link: a picture of another office is a file of its folder, not one
+    // of this machine that a link names. Told as the other office's folder names it.
+    QString link = sys::linkOnWay(sourceDir, sourceRoot);
+    const QString source = link.isEmpty() ? findIn(sourceDir, stored, &link) : QString();
+    if (!link.isEmpty()) {
+        r.why = QStringLiteral("%1 adalah tautan").arg(QDir(sourceRoot).relativeFilePath(link).replace(u'/', u'\\'));
+        return r;
+    }
     if (source.isEmpty()) {
         r.why = QStringLiteral("%1 tidak ada").arg(stored);
         return r;
@@ -202,6 +217,11 @@ PictureCopy copyPicture(const QString& sourceDir, const QString& stored, const Q
         return r;
     }
     const QString target = targetDir + u'/' + newName;
+    // Nor into a folder of the office that lies behind one.
+    if (const QString inWay = sys::linkOnWay(target); !inWay.isEmpty()) {
+        r.why = sys::linkLeft(inWay, {});
+        return r;
+    }
     if (const QString there = findIn(targetDir, newName); QFileInfo::exists(target) || !there.isEmpty()) {
         // The very file, copied by a run cut off before its rows were written: taken (and not
         // this run's to remove).
@@ -220,7 +240,7 @@ PictureCopy copyPicture(const QString& sourceDir, const QString& stored, const Q
     }
     // Through a file of the program's own making: every desk reads the photo, whatever
     // permissions its source had.
-    const bool folder = QDir().mkpath(targetDir);
+    const bool folder = sys::makeDir(targetDir);
     if (folder && made) *made << missing;
     if (!folder || !sys::copyIn(source, target, false)) {
         r.why = QStringLiteral("%1 tidak dapat disalin").arg(stored);
@@ -666,36 +686,55 @@ Result transfer(db::Database& target, const QString& path, const Options& o) {
         }
         if (voter) takeListNumbers(target, work, accepted, o.width, result);
 
-        // The pictures, before the rows: a failed write removes them again.
+        // The pictures, before the rows: a failed write removes them again. An export lays them
+        // out under a level for each drive, one made before by the folder text alone. A row
+        // without a folder of its own keeps them in the photo folder of the settings, where every
+        // reader looks for them.
+        const bool driveLevels = photofolder::hasDriveLevels(o.chosenFolder);
+        const photofolder::Folder settings = photofolder::judge(o.photoFolder);
+        QHash<QString, photofolder::Folder> judged;   // rows mostly share a few folders
         for (size_t k = 0; k < accepted.size(); ++k) {
             progress((long long)k, (long long)accepted.size(), 50, 25);
             Planned& p = accepted[k];
             const db::Row& w = work[p.workIndex];
             const std::pair<int, QString> pictures[] = {{Penduduk::FilePhoto, QStringLiteral("foto")},
                                                         {Penduduk::FileTTD, QStringLiteral("tanda tangan")}};
-            const QString folder = db::asText(w[Penduduk::FolderPhotoDanTTD]);
-            // A folder that names none of this office's is not stored either: no form would
-            // find a picture there. Judged from the text, as most rows have no picture.
-            const QString outside = photofolder::officeFolderRefusal(folder);
-            if (!outside.isEmpty()) p.values[Penduduk::FolderPhotoDanTTD] = QVariant();
-            QStringList notes;
-            // A row without pictures (the commonest) has no folders to look for.
-            if (!storedPicture(w, Penduduk::FilePhoto).isEmpty() || !storedPicture(w, Penduduk::FileTTD).isEmpty()) {
-                const QString sourceDir = photofolder::inside(o.chosenFolder, folder);
-                const QString targetDir = photofolder::officeFolder(folder);
+            const QString text = db::asText(w[Penduduk::FolderPhotoDanTTD]);
+            auto at = judged.find(text);
+            if (at == judged.end()) at = judged.insert(text, photofolder::judge(text));
+            const photofolder::Folder& folder = *at;
+            QString& outcome = result.rows[p.verdict].outcome;
+            if (!folder.why.isEmpty()) {
+                // A folder that names none of this office's is not stored, nor the pictures in
+                // it: no form would find them there, and a name without its folder would point
+                // into the photo folder of the settings.
+                p.values[Penduduk::FolderPhotoDanTTD] = QVariant();
+                QStringList gone;
                 for (const auto& [field, what] : pictures) {
-                    const PictureCopy c = copyPicture(sourceDir, storedPicture(w, field), targetDir, db::asText(p.values[field]), &made);
-                    if (c.copied) sys::reachedStep("photo copied");
-                    if (c.why.isEmpty()) continue;
-                    notes << what + u' ' + c.why;
-                    // The row names only a picture that came: a new name without its file would
-                    // show no photo, or another resident's file of that name.
+                    if (const QString stored = storedPicture(w, field); !stored.isEmpty()) gone << what + u' ' + stored;
                     p.values[size_t(field)] = QVariant();
                 }
+                outcome += QStringLiteral("; ") + photofolder::folderRefusal(text) + QStringLiteral(", dikosongkan") +
+                           (gone.isEmpty() ? QString() : QStringLiteral(" bersama ") + gone.join(QStringLiteral(" dan ")));
+                continue;
             }
-            QString& outcome = result.rows[p.verdict].outcome;
+            // A row without pictures (the commonest) has no folders to look for.
+            if (storedPicture(w, Penduduk::FilePhoto).isEmpty() && storedPicture(w, Penduduk::FileTTD).isEmpty()) continue;
+            const QString sourceDir = driveLevels ? photofolder::exported(o.chosenFolder, folder)
+                                                  : photofolder::inside(o.chosenFolder, text);
+            const QString targetDir = (folder.isEmpty() ? settings : folder).path;
+            QStringList notes;
+            for (const auto& [field, what] : pictures) {
+                const PictureCopy c = copyPicture(o.chosenFolder, sourceDir, storedPicture(w, field), targetDir,
+                                                  db::asText(p.values[field]), &made);
+                if (c.copied) sys::reachedStep("photo copied");
+                if (c.why.isEmpty()) continue;
+                notes << what + u' ' + c.why;
+                // The row names only a picture that came: a new name without its file would
+                // show no photo, or another resident's file of that name.
+                p.values[size_t(field)] = QVariant();
+            }
             if (!notes.isEmpty()) outcome += QStringLiteral("; tidak disalin: ") + notes.join(QStringLiteral("; "));
-            if (!outside.isEmpty()) outcome += QStringLiteral("; ") + outside + QStringLiteral(", dikosongkan");
         }
 
         // The rows, through one prepared insert, and their work rows (and those of declined

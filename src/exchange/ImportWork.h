@@ -92,6 +92,8 @@ using VoterQuestion =
 struct Options {
     Target target = Target::Resident;
     QString chosenFolder;         // where the chosen file lies; pictures are found below it
+    QString photoFolder;          // the photo folder of the settings: a row without a folder of
+                                  // its own gets its pictures there
     bool checkDouble = false;     // voters: the duplicate question
     VoterQuestion ask;            // voters: asked for each match when checkDouble
     QString nikPrefix;            // residents: a NIK no longer than this is not looked for
@@ -138,17 +140,19 @@ QString newPhotoName(const QString& number, const QString& stored);
 QString newSignatureName(const QString& number, const QString& stored);
 
 // A picture of a row copied into the office: the stored name found in `sourceDir` (letter case
-// ignored, as on the office's machines) copied to the folder `targetDir` (made when missing)
-// under `newName`. Refused, with the reason, when a name is no single name, a folder is empty
-// (it would have left the folders it belongs in), the new name is not a plain file name, or
-// another file of the new name is there already (nothing is replaced; one with the same bytes,
-// left by a run cut off before its rows were written, is taken as it is). The copy made, and
-// the folders made for it, are recorded in *made so that a failed run removes them.
+// ignored, as on the office's machines), a folder below `sourceRoot` (where the other office's
+// file lies), copied to the folder `targetDir` (made when missing) under `newName`. Refused, with
+// the reason, when a name is no single name, a folder is empty (it would have left the folders it
+// belongs in), the picture or a folder on its way below sourceRoot is a link, or the target lies
+// behind one (sys/Links.h), the new name is not a plain file name, or another file of the new
+// name is there already (nothing is replaced; one with the same bytes, left by a run cut off
+// before its rows were written, is taken as it is). The copy made, and the folders made for it,
+// are recorded in *made so that a failed run removes them.
 struct PictureCopy {
     bool copied = false;
     QString why;   // empty when copied or when there was nothing to copy
 };
-PictureCopy copyPicture(const QString& sourceDir, const QString& stored, const QString& targetDir,
-                        const QString& newName, QStringList* made);
+PictureCopy copyPicture(const QString& sourceRoot, const QString& sourceDir, const QString& stored,
+                        const QString& targetDir, const QString& newName, QStringList* made);
 
 }  // namespace importwork

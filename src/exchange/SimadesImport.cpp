@@ -179,13 +179,13 @@ importwork::Result run(db::Database& penduduk, const QString& sourceFile, const 
             QStringList notes;
             // The row names only a picture that came, as the import of an export does.
             const importwork::PictureCopy photo = importwork::copyPicture(
-                sourceDir, p.photo, photoDir, text(p.row[P::FilePhoto]), &made);
+                programFolder, sourceDir, p.photo, photoDir, text(p.row[P::FilePhoto]), &made);
             if (!photo.why.isEmpty()) {
                 notes << QStringLiteral("foto ") + photo.why;
                 p.row[P::FilePhoto] = QVariant();
             }
             const importwork::PictureCopy sign = importwork::copyPicture(
-                sourceDir, p.sign, photoDir, text(p.row[P::FileTTD]), &made);
+                programFolder, sourceDir, p.sign, photoDir, text(p.row[P::FileTTD]), &made);
             if (!sign.why.isEmpty()) {
                 notes << QStringLiteral("tanda tangan ") + sign.why;
                 p.row[P::FileTTD] = QVariant();

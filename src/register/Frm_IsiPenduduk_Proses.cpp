@@ -427,7 +427,7 @@ void Frm_IsiPenduduk::showRow(const std::vector<QVariant>& row) {
     const QString folder = txt_folder->text().trimmed().isEmpty() ? QString() : photoFolder(txt_folder->text());
     const auto show = [&](ui::PictureBox* box, const QString& name, const QString& kind) {
         if (folder.isEmpty() || name.isEmpty()) return;   // no file named: nothing to read
-        const QString path = sys::safeJoin(folder, name + u'.' + kind);
+        const QString path = photofolder::fileIn(folder, name + u'.' + kind);
         if (!path.isEmpty()) box->load(path);
     };
     step([&] { show(Image1, txt_file->text(), txt_exe->currentText()); });

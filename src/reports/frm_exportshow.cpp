@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHash>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include "common/ExportFile.h"
 #include "common/Layouts.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/Links.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/WholeFile.h"
 #include "platform/text/Dates.h"
@@ -38,6 +40,15 @@ struct Move {
     QString from, to;
     bool copied = false;   // this transfer made the copy (removed again when it fails)
 };
+
+// Whether a file is one of the office's databases or documents (a database's header, or the
+// package of a letter or a workbook): never a picture, whatever a row names, so never moved.
+bool isOfficeFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray head = f.read(16);
+    return head == QByteArray("SQLite format 3\0", 16) || head.startsWith(QByteArray("PK\x03\x04", 4));
+}
 
 }  // namespace
 
@@ -149,8 +160,7 @@ namespace {
 QStringList foldersIn(const QString& dir) {
     if (!QFileInfo(dir).isDir()) return {};
     QStringList out{dir};
-    QDirIterator it(dir, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) out << it.next();
+    for (const QFileInfo& f : sys::walk(dir, QDir::Dirs | QDir::Hidden, true)) out << f.absoluteFilePath();
     return out;
 }
 
@@ -159,9 +169,17 @@ QStringList foldersIn(const QString& dir) {
 void frm_exportshow::Proses() {
     if (!penduduk_) return;
     leftBehind_.clear();
+    missing_.clear();
     const QString folder = monthFolder(sys::today());
     l_folder->setText(folder);
     const QString monthDir = sys::mapPath(folder);
+    // A month folder that is a link would take the pictures and the dated copy out of the office:
+    // nothing is exported.
+    if (const QString link = sys::linkOnWay(monthDir); !link.isEmpty()) {
+        ui::msgBox(QStringLiteral("Data tidak dieksport, tidak ada yang berubah: folder ") + sys::linkLeft(link, QStringLiteral("dipakai")),
+                   ui::Critical, QStringLiteral("PEMBERITAHUAN"));
+        return;
+    }
     // The folders an export that is refused made are taken away with its copies.
     const QStringList foldersBefore = foldersIn(monthDir);
     sys::makeDir(folder);
@@ -177,23 +195,15 @@ void frm_exportshow::Proses() {
             if (!foldersBefore.contains(d)) QDir().rmdir(d);   // only when empty
     };
     try {
-        // Photos come only from the photo folder of the settings or the program folder, and
-        // never from outside the office.
+        // The photo folder of the settings: where a resident without a folder of his own keeps
+        // his pictures, as every reader finds them.
         QString photoDir;
         {
             auto set = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting)));
             const auto first = set->select(QString::fromUtf8(Setingan::Table), {}, {}, 1);
             if (!first.empty()) photoDir = db::asText(first[0][Setingan::FolderPhoto]);
         }
-        const QString photoRoot = QDir::cleanPath(photofolder::storedFolder(photoDir));
-        const QString programRoot = QDir::cleanPath(sys::programDir());
-        const auto allowed = [&](const QString& dir) {
-            const QString d = QDir::cleanPath(dir);
-            const auto under = [&d](const QString& root) {
-                return !root.isEmpty() && (d == root || d.startsWith(root + QLatin1Char('/')));
-            };
-            return under(photoRoot) || under(programRoot);
-        };
+        const photofolder::Folder settings = photofolder::judge(photoDir);
 
         const QString exportPath = sys::mapPath(QString::fromUtf8(kExport));
         if (!QFileInfo::exists(exportPath))
@@ -206,40 +216,70 @@ void frm_exportshow::Proses() {
         penduduk_->require(layouts::penduduk());
 
         // The files first: copied into the month folder, the originals left until the commit.
+        // Every folder of the office the readers take is taken, under a level for its drive, so
+        // that C:\FOTO and D:\FOTO stay apart (photofolder::exported).
         const auto files = penduduk_->query(
             QStringLiteral("SELECT %1, %2, %3 FROM %4 ORDER BY rowid")
                 .arg(db::quotedName(layouts::penduduk().at(Penduduk::FolderPhotoDanTTD).name),
                      db::quotedName(layouts::penduduk().at(Penduduk::FilePhoto).name),
                      db::quotedName(layouts::penduduk().at(Penduduk::FileTTD).name), pendudukTable()));
+        QHash<QString, photofolder::Folder> judged;   // residents mostly share a few folders
         long long at = 0;
         for (const auto& row : files) {
             Progres1->setValue(int(50 * ++at / std::max<size_t>(1, files.size())));
             const QString folderText = db::asText(row[0]);
+            auto found = judged.find(folderText);
+            if (found == judged.end()) found = judged.insert(folderText, photofolder::judge(folderText));
+            const photofolder::Folder& own = *found;
+            const photofolder::Folder& from = own.isEmpty() ? settings : own;
             for (int k = 1; k <= 2; ++k) {
                 const QString name = db::asText(row[size_t(k)]);
                 if (name.isEmpty()) continue;
-                const auto leave = [&](const QString& why) {
-                    leftBehind_ << folderText + QStringLiteral("\\") + name + QStringLiteral(" (") + why +
-                                       QLatin1Char(')');
+                // Named as the readers find it: a row without a folder's in the settings'.
+                const QString named = (own.isEmpty() ? photoDir : folderText) + QStringLiteral("\\") + name;
+                const auto leave = [&](const QString& why) { leftBehind_ << named + QStringLiteral(" (") + why + u')'; };
+                const auto notThere = [&](const QString& why) {
+                    missing_ << (why.isEmpty() ? named : named + QStringLiteral(" (") + why + u')');
                 };
-                const QString source = photofolder::storedFile(folderText, name);
-                if (source.isEmpty()) {
-                    leave(photofolder::storedFolder(folderText).isEmpty()
-                              ? QStringLiteral("di luar folder kantor")
-                              : QStringLiteral("bukan nama berkas"));
+                if (!photofolder::isSingleName(name)) {
+                    leave(QStringLiteral("bukan nama berkas"));
                     continue;
                 }
-                if (!allowed(QFileInfo(source).absolutePath())) {
-                    leave(QStringLiteral("di luar folder foto"));
+                if (from.noDrive) {
+                    notThere(from.why);
                     continue;
                 }
-                if (!QFileInfo::exists(source)) continue;   // moved already, or never there
-                const QString targetDir = photofolder::inside(monthDir, folderText);
-                if (targetDir.isEmpty() || !QDir().mkpath(targetDir)) {
+                if (!from.why.isEmpty() || from.path.isEmpty()) {
+                    leave(from.why.isEmpty() ? QStringLiteral("folder foto belum ditentukan") : from.why);
+                    continue;
+                }
+                const QString source = from.path + u'/' + name;
+                // A picture behind a link is no file of the office's: it stays, and is told.
+                if (const QString link = sys::linkOnWay(source); !link.isEmpty()) {
+                    leave(sys::linkLeft(link, {}));
+                    continue;
+                }
+                if (!QFileInfo(source).isFile()) {
+                    notThere({});
+                    continue;
+                }
+                // The office's own data files and documents are no pictures, whatever a row names.
+                if (isOfficeFile(source)) {
+                    leave(QStringLiteral("bukan file gambar"));
+                    continue;
+                }
+                const QString targetDir = photofolder::exported(monthDir, own);
+                if (const QString link = sys::linkOnWay(targetDir + u'/' + name); !link.isEmpty()) {
+                    leave(sys::linkLeft(link, {}));
+                    continue;
+                }
+                if (!sys::makeDir(targetDir)) {
                     leave(QStringLiteral("folder tujuan tidak dapat dibuat"));
                     continue;
                 }
-                Move m{source, targetDir + QLatin1Char('/') + name};
+                Move m{source, targetDir + u'/' + name};
+                // A picture that lies where the export keeps it already is no picture to remove.
+                if (QFileInfo(m.from).canonicalFilePath() == QFileInfo(m.to).canonicalFilePath()) continue;
                 if (QFileInfo::exists(m.to)) {
                     // An earlier export's file of that name is kept; the same file is fine.
                     if (!sys::sameBytes(m.from, m.to)) {
@@ -302,16 +342,23 @@ void frm_exportshow::Proses() {
     tellLeftBehind();
 }
 
-// The pictures the transfer could not take stay where they were: the clerk hears which, and why,
-// so that none is thought to have gone with the export.
+// The pictures the transfer could not take stay where they were, and those that were not there
+// went nowhere: the clerk hears which, and why, so that none is thought to have gone with the
+// export.
 void frm_exportshow::tellLeftBehind() {
-    if (leftBehind_.isEmpty()) return;
+    if (leftBehind_.isEmpty() && missing_.isEmpty()) return;
     constexpr int kShown = 20;
-    QStringList lines = leftBehind_.mid(0, kShown);
-    if (leftBehind_.size() > kShown)
-        lines << QStringLiteral("... dan %1 lagi").arg(leftBehind_.size() - kShown);
-    ui::msgBox(QStringLiteral("%1 file foto dan tanda tangan tidak ikut dipindahkan, tetap di tempatnya:\r\n")
-                       .arg(leftBehind_.size()) +
-                   lines.join(QStringLiteral("\r\n")),
-               ui::Exclamation, QStringLiteral("PEMBERITAHUAN"));
+    const auto listed = [](const QStringList& files) {
+        QStringList lines = files.mid(0, kShown);
+        if (files.size() > kShown) lines << QStringLiteral("... dan %1 lagi").arg(files.size() - kShown);
+        return lines.join(QStringLiteral("\r\n"));
+    };
+    QStringList parts;
+    if (!leftBehind_.isEmpty())
+        parts << QStringLiteral("%1 file foto dan tanda tangan tidak ikut dipindahkan, tetap di tempatnya:\r\n")
+                         .arg(leftBehind_.size()) +
+                     listed(leftBehind_);
+    if (!missing_.isEmpty())
+        parts << QStringLiteral("%1 file foto dan tanda tangan tidak ada:\r\n").arg(missing_.size()) + listed(missing_);
+    ui::msgBox(parts.join(QStringLiteral("\r\n\r\n")), ui::Exclamation, QStringLiteral("PEMBERITAHUAN"));
 }

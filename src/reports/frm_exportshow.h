@@ -46,9 +46,11 @@ public:
     // The month folder's name for a date: "Desember 2026".
     static QString monthFolder(const QDate& date);
     // Files that stayed where they were in the last transfer (unsafe names, folders outside the
-    // office or the photo folder, a different file of that name in the month folder), one line
-    // each with its reason; the transfer tells them when it ends.
+    // office, a link, a data file of the office, a different file of that name in the month
+    // folder), one line each with its reason, and the files a row names that are not there (on a
+    // drive the office does not have, with that reason); the transfer tells them when it ends.
     const QStringList& leftBehind() const { return leftBehind_; }
+    const QStringList& missing() const { return missing_; }
     // The dated copy written last, relative to the program folder ("Juni 2010/x.dsa"); empty
     // when none.
     const QString& datedCopy() const { return datedCopy_; }
@@ -65,6 +67,7 @@ private:
 
     db::DatabasePtr penduduk_;
     QStringList leftBehind_;
+    QStringList missing_;
     QString datedCopy_;
     QString copyFolder_;   // where the dated copy goes: the month folder after a transfer
     bool transferred_ = false;

@@ -5,6 +5,7 @@
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileUse.h"
+#include "platform/sys/Links.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/WholeFile.h"
 #include "platform/sys/WriteFault.h"
@@ -43,11 +44,13 @@ const QString kIn = QStringLiteral("masuk pbb");
 const QString kOut = QStringLiteral("keluar pbb");
 const QString kFile = QStringLiteral("SPPT.mdb");
 
-// The tax file of a folder, whatever the letter case of its name; empty when there is none.
-QString taxFileIn(const QString& folder) {
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::Files))
-        if (name.compare(kFile, Qt::CaseInsensitive) == 0) return dir.filePath(name);
+// The tax file of a folder, whatever the letter case of its name; empty when there is none. One
+// that is a link is no file of the other office's: it goes into *link.
+QString taxFileIn(const QString& folder, QString* link) {
+    QStringList links;
+    for (const QFileInfo& f : sys::walk(folder, QDir::Files, false, {kFile}, &links))
+        if (f.fileName().compare(kFile, Qt::CaseInsensitive) == 0) return f.filePath();
+    if (!links.isEmpty()) *link = links.front();
     return {};
 }
 
@@ -227,8 +230,13 @@ QString copyRefused(const std::exception& e, const sys::WriteFailure& refused, c
 }  // namespace
 
 bool frm_dialogcopi::copyIn(const QString& folder, QString* why) {
-    const QString source = folder.isEmpty() ? QString() : taxFileIn(folder);
+    QString link;
+    const QString source = folder.isEmpty() ? QString() : taxFileIn(folder, &link);
     const QString target = sys::mapPath(QString::fromUtf8(dbfile::Sppt));
+    if (!link.isEmpty()) {
+        *why = sys::linkLeft(link, QStringLiteral("disalin"));
+        return false;
+    }
     if (source.isEmpty()) {
         if (!folder.isEmpty()) *why = QStringLiteral("Tidak ada file %1 di folder %2").arg(kFile, shownPath(folder));
         return false;

@@ -20,7 +20,7 @@ protected:
         // A picture in each kind of place: three of the office (drive D: is its own, as the drive
         // lists show it), two beside it.
         for (const QString& dir : {driveC("FOTO"), office->path("FOTO"), beside("luar"), beside("drive_d/FOTO"),
-                                   beside("drive_c_lain")})
+                                   beside("drive_d/Foto Warga"), beside("drive_c_lain")})
             picture(dir + "/x3.jpg");
     }
     QString driveC(const QString& rest) const { return office->driveC() + u'/' + rest; }
@@ -44,14 +44,15 @@ TEST_F(StoredPictures, AFolderOutsideTheOfficeNamesNoPicture) {
         {"c:\\foto", driveC("FOTO/x3.jpg")},                  // letter case as on Windows
         {"FOTO", office->path("FOTO/x3.jpg")},                // below the program folder
         {office->path("FOTO"), office->path("FOTO/x3.jpg")},  // the same, as this machine names it
-        {"C:\\..\\..\\FOTO", driveC("FOTO/x3.jpg")},          // ".." stops at the drive's root
+        {"C:\\..\\..\\FOTO", ""},                             // climbing with "..", even where a drive stops it
         {beside("luar"), ""},                                  // an absolute folder elsewhere
         {"..\\luar", ""},                                      // climbing out of the program folder
         {"../luar", ""},
         {"D:\\FOTO", beside("drive_d/FOTO/x3.jpg")},            // the office's drive D:
         {"d:\\foto", beside("drive_d/FOTO/x3.jpg")},
         {beside("drive_d/FOTO"), beside("drive_d/FOTO/x3.jpg")},  // as this machine names it
-        {"D:\\..\\..\\FOTO", beside("drive_d/FOTO/x3.jpg")},      // ".." stops at that drive's root too
+        {"D:\\..\\..\\FOTO", ""},
+        {"D:\\Foto Warga", beside("drive_d/Foto Warga/x3.jpg")},  // a blank in a folder's name
         {"E:\\FOTO", ""},                                      // a drive that is not there
         {beside("drive_e/FOTO"), ""},
         {beside("drive_c_lain"), ""},                          // a name that only begins like drive C
@@ -70,19 +71,82 @@ TEST_F(StoredPictures, AFolderOutsideTheOfficeNamesNoPicture) {
     EXPECT_EQ(common::photoPath("C:\\FOTO", "../../luar/x3.jpg", {}), "");
 }
 
-TEST_F(StoredPictures, TheImportWritesPicturesOnlyWhereTheFormsReadThem) {
-    EXPECT_EQ(clean(photofolder::officeFolder("C:\\FOTO")), clean(driveC("FOTO")));
-    EXPECT_EQ(clean(photofolder::officeFolder("D:\\FOTO")), clean(beside("drive_d/FOTO")));
-    EXPECT_EQ(clean(photofolder::officeFolder("")), clean(office->programDir()));
-    EXPECT_EQ(photofolder::officeFolderRefusal(""), "");
-    EXPECT_EQ(photofolder::officeFolderRefusal("D:\\FOTO"), "");
-    // A file from elsewhere: no folder of this machine, no "..", no drive that is not there.
-    for (const QString& folder : {QString("E:\\FOTO"), QString("..\\luar"), QString("/tmp"), QString("D:\\..\\FOTO"),
-                                  beside("drive_d/FOTO")}) {
-        SCOPED_TRACE(folder.toStdString());
-        EXPECT_EQ(photofolder::officeFolder(folder), "");
-        EXPECT_EQ(photofolder::officeFolderRefusal(folder), "folder " + folder + " di luar folder kantor");
+// A picture that is a link, or lies in a folder that is one, is shown by no form: a link to a
+// picture elsewhere on the machine, a dangling one, and one that leads back into the photo folder
+// alike. Chosen as the photo folder, a linked folder is refused by name.
+TEST_F(StoredPictures, APictureThroughALinkIsNeverShown) {
+    ASSERT_TRUE(QFile::link(beside("luar/x3.jpg"), driveC("FOTO/luar.jpg")));
+    ASSERT_TRUE(QFile::link(beside("luar/hilang.jpg"), driveC("FOTO/hilang.jpg")));
+    ASSERT_TRUE(QFile::link(driveC("FOTO/x3.jpg"), driveC("FOTO/sama.jpg")));
+    ASSERT_TRUE(QFile::link(beside("luar"), driveC("FOTO/Tautan")));
+    ASSERT_TRUE(QFile::link(beside("luar"), driveC("Lain")));
+    const struct {
+        QString folder, file;
+    } cases[] = {
+        {"C:\\FOTO", "luar.jpg"},
+        {"C:\\FOTO", "hilang.jpg"},
+        {"C:\\FOTO", "sama.jpg"},
+        {"C:\\FOTO\\Tautan", "x3.jpg"},
+        {"C:\\Lain", "x3.jpg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.folder + "\\" + c.file).toStdString());
+        EXPECT_EQ(photofolder::storedFile(c.folder, c.file), "");
+        EXPECT_EQ(common::photoPath(c.folder, c.file, {}), "");
+        EXPECT_EQ(common::photoPath({}, c.file, c.folder), "");
     }
+    EXPECT_EQ(clean(common::photoPath("C:\\FOTO", "x3.jpg", {})), clean(driveC("FOTO/x3.jpg")));
+    EXPECT_EQ(photofolder::choiceRefusal("C:\\Lain"), "Folder foto C:\\Lain adalah tautan, tidak dipakai");
+    EXPECT_EQ(photofolder::choiceRefusal("C:\\FOTO\\Tautan\\x"), "Folder foto C:\\FOTO\\Tautan adalah tautan, tidak dipakai");
+    EXPECT_EQ(photofolder::choiceRefusal("C:\\FOTO"), "");
+}
+
+// One judge of a folder text for the forms, the export, the import and the converter: a folder of
+// a drive of the office or of the program folder, spelled as the system or this machine names
+// it, blanks in names as on Windows; refused when it climbs, lies elsewhere on the machine or on
+// a drive that is not there. Where the export keeps its pictures (a level per drive) and where an
+// export made before kept them (the text alone).
+TEST_F(StoredPictures, OneJudgeOfAFolderText) {
+    const QString root = beside("Maret 2026");
+    struct Case {
+        QString text;
+        QString path;       // on this machine; empty: none
+        QString drive;      // "" for the program folder
+        QString refusal;    // folderRefusal
+        QString exported;   // below the month folder; "-": none
+        QString before;     // inside, an export made before; "-": none
+    };
+    const Case cases[] = {
+        {"C:\\FOTO", driveC("FOTO"), "C", "", "drive_c/FOTO", "FOTO"},
+        {"c:\\foto", driveC("FOTO"), "C", "", "drive_c/foto", "foto"},
+        {"D:\\Foto Warga", beside("drive_d/Foto Warga"), "D", "", "drive_d/Foto Warga", "Foto Warga"},
+        {"D:\\FOTO\\2026", beside("drive_d/FOTO/2026"), "D", "", "drive_d/FOTO/2026", "FOTO/2026"},
+        {"FOTO", office->path("FOTO"), "", "", "FOTO", "FOTO"},
+        {office->path("FOTO"), office->path("FOTO"), "", "", "FOTO", "-"},
+        {beside("drive_d/FOTO"), beside("drive_d/FOTO"), "D", "", "drive_d/FOTO", "-"},
+        {"", "", "", "", "", ""},
+        {"E:\\FOTO", "", "E", "folder E:\\FOTO: drive E: tidak ada", "-", "FOTO"},
+        {"D:\\..\\..\\etc", "", "", "folder D:\\..\\..\\etc di luar folder kantor", "-", "-"},
+        {"..\\luar", "", "", "folder ..\\luar di luar folder kantor", "-", "-"},
+        {"FOTO\\..\\..\\luar", "", "", "folder FOTO\\..\\..\\luar di luar folder kantor", "-", "-"},
+        {beside("luar"), "", "", "folder " + beside("luar") + " di luar folder kantor", "-", "-"},
+        {beside("drive_e/FOTO"), "", "", "folder " + beside("drive_e/FOTO") + " di luar folder kantor", "-", "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const photofolder::Folder f = photofolder::judge(c.text);
+        EXPECT_EQ(clean(f.path), clean(c.path));
+        if (c.refusal.isEmpty()) EXPECT_EQ(f.drive.isNull() ? QString() : QString(f.drive), c.drive);
+        EXPECT_EQ(photofolder::folderRefusal(c.text), c.refusal);
+        EXPECT_EQ(photofolder::exported(root, f), c.exported == "-" ? QString() : c.exported.isEmpty() ? root : root + "/" + c.exported);
+        EXPECT_EQ(photofolder::inside(root, c.text), c.before == "-" ? QString() : c.before.isEmpty() ? root : root + "/" + c.before);
+        EXPECT_EQ(clean(photofolder::storedFolder(c.text)), clean(c.path)) << "the forms read the same folder";
+    }
+    // The export's own month folder tells its layout by a drive's level in it.
+    ASSERT_TRUE(QDir().mkpath(root + "/FOTO"));
+    EXPECT_FALSE(photofolder::hasDriveLevels(root));
+    ASSERT_TRUE(QDir().mkpath(root + "/drive_d/FOTO"));
+    EXPECT_TRUE(photofolder::hasDriveLevels(root));
 }
 
 // A folder chosen outside the office is refused in words that name the drives the clerk may
@@ -110,11 +174,11 @@ TEST_F(StoredPictures, WhatAFileFromElsewhereMayNotStore) {
         {"  ", "", ""},
         {"..\\..\\..\\x", "nama ..\\..\\..\\x bukan nama berkas", "folder ..\\..\\..\\x di luar folder kantor"},
         {"../x", "nama ../x bukan nama berkas", "folder ../x di luar folder kantor"},
-        {"a:b", "nama a:b bukan nama berkas", "folder a:b di luar folder kantor"},
+        {"a:b", "nama a:b bukan nama berkas", "folder a:b: drive A: tidak ada"},
         {"..", "nama .. bukan nama berkas", "folder .. di luar folder kantor"},
         {"C:\\FOTO", "nama C:\\FOTO bukan nama berkas", ""},
         {"D:\\FOTO", "nama D:\\FOTO bukan nama berkas", ""},   // the office's drive D:
-        {"E:\\FOTO", "nama E:\\FOTO bukan nama berkas", "folder E:\\FOTO di luar folder kantor"},
+        {"E:\\FOTO", "nama E:\\FOTO bukan nama berkas", "folder E:\\FOTO: drive E: tidak ada"},
         {"/etc", "nama /etc bukan nama berkas", "folder /etc di luar folder kantor"},
     };
     for (const Case& c : cases) {

@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 
+#include "common/PersonRules.h"
+#include "common/PhotoFolder.h"
 #include "reports/frm_exportshow.h"
 
 using namespace exch;
@@ -16,11 +18,18 @@ class RoundTrip : public ExchangeTest {
 protected:
     // "Penampilan data Expsort Penduduk" as the export menu item opens it: the transfer, then
     // "Keluar" with its message. Returns the folder the message names.
-    QString exportRegister() {
+    // What the transfer told (the pictures it did not take) goes into *told; without it nothing
+    // may be told.
+    QString exportRegister(QString* told = nullptr) {
         EXPECT_TRUE(sys::copyFile(QString::fromUtf8(dbfile::PendudukKosong), "Penduduk.des", true));
         auto* ex = forms::get<frm_exportshow>();
         ex->show();
+        if (told) boxes->push(ui::Answer::Ok);
         ex->Command1->click();
+        if (told && boxes->boxes.size() == 1u) {
+            *told = boxes->boxes[0].text;
+            boxes->boxes.clear();
+        }
         EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
         EXPECT_EQ(rows(*pdd).size(), 0u);
         boxes->push(ui::Answer::Ok);   // where the export lies
@@ -182,3 +191,86 @@ TEST_F(RoundTrip, IntoARegisterThatIsNotEmptyTheRowsFollowItsNumbers) {
     EXPECT_EQ(read(sys::mapPath("C:\\FOTO\\0000000008T.jpg")), "ttd a");
     EXPECT_EQ(w->lastResult().rows[0].outcome, "Dimasukkan");
 }
+
+// Every folder of the office the readers take goes with the export, under its drive, and comes
+// back where it was: the photo folder of the settings with a blank in its name ("D:\\Foto Warga"),
+// C:\\FOTO while the settings say D:\\Foto Warga, and D:\\FOTO beside it with a file of the same
+// name, kept apart; a resident without a folder of his own, whose pictures lie in the settings'
+// folder where every reader finds them, gets them there again. A file a row names that is not
+// there is told as missing, not as left behind.
+TEST_F(RoundTrip, EveryFolderOfTheOfficeGoesAndComesBackUnderItsDrive) {
+    ASSERT_TRUE(QDir().mkpath(office->dir() + "/drive_d"));
+    seting(Setingan::FolderPhoto, "D:\\Foto Warga");
+    const struct {
+        const char* induk;
+        QVariant folder;
+        const char* photo;
+        QByteArray bytes;   // empty: not on the disk
+        QString at;         // where it lies, as the readers find it
+    } residents[] = {
+        {"0000000001", "D:\\Foto Warga", "a.jpg", "warga", "D:\\Foto Warga\\a.jpg"},
+        {"0000000002", "C:\\FOTO", "a.jpg", "foto c", "C:\\FOTO\\a.jpg"},
+        {"0000000003", "D:\\FOTO", "a.jpg", "foto d", "D:\\FOTO\\a.jpg"},
+        {"0000000004", QVariant(), "9002.jpg", "tanpa folder", "D:\\Foto Warga\\9002.jpg"},
+        {"0000000005", "C:\\FOTO", "hilang.jpg", {}, "C:\\FOTO\\hilang.jpg"},
+    };
+    for (const auto& r : residents) {
+        ResidentRow(r.induk).set(Penduduk::Nama, QString("WARGA ") + r.induk).set(Penduduk::FolderPhotoDanTTD, r.folder)
+            .set(Penduduk::FilePhoto, r.photo).insertInto(*pdd);
+        if (!r.bytes.isEmpty()) bytes(sys::mapPath(r.at), r.bytes);
+    }
+    const db::Rows before = rows(*pdd);
+
+    QString told;
+    folder = exportRegister(&told);
+    ASSERT_FALSE(folder.isEmpty());
+    EXPECT_EQ(told, "1 file foto dan tanda tangan tidak ada:\r\nC:\\FOTO\\hilang.jpg");
+    EXPECT_EQ(read(folder + "/drive_d/Foto Warga/a.jpg"), "warga");
+    EXPECT_EQ(read(folder + "/drive_c/FOTO/a.jpg"), "foto c");
+    EXPECT_EQ(read(folder + "/drive_d/FOTO/a.jpg"), "foto d");
+    EXPECT_EQ(read(folder + "/9002.jpg"), "tanpa folder");
+    for (const auto& r : residents) EXPECT_FALSE(QFile::exists(sys::mapPath(r.at))) << r.at.toStdString() << " moved";
+
+    auto* w = handOver<frm_importshow>(copyIn(folder));
+    ASSERT_NE(w, nullptr);
+    w->Command1->click();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    const db::Rows after = rows(*pdd);
+    ASSERT_EQ(after.size(), before.size());
+    const auto& v = w->lastResult().rows;
+    for (size_t i = 0; i < after.size(); ++i) {
+        SCOPED_TRACE(residents[i].induk);
+        EXPECT_EQ(after[i][Penduduk::FolderPhotoDanTTD], before[i][Penduduk::FolderPhotoDanTTD]);
+        if (residents[i].bytes.isEmpty()) {
+            EXPECT_EQ(v[i].outcome, "Dimasukkan; tidak disalin: foto hilang.jpg tidak ada");
+            continue;
+        }
+        EXPECT_EQ(v[i].outcome, "Dimasukkan");
+        const QString name = db::asText(after[i][Penduduk::FilePhoto]);
+        EXPECT_EQ(name, QString(residents[i].induk) + ".jpg");
+        const QString shown = common::photoPath(db::asText(after[i][Penduduk::FolderPhotoDanTTD]), name,
+                                                photofolder::storedFolder("D:\\Foto Warga"));
+        EXPECT_EQ(read(shown), residents[i].bytes) << shown.toStdString();
+    }
+    EXPECT_EQ(read(sys::mapPath("D:\\Foto Warga\\0000000004.jpg")), "tanpa folder");
+}
+
+// An export made before drives had a level holds its pictures by the folder text alone (the
+// drive dropped): the import still finds them there, blanks in a folder's name as well.
+TEST_F(RoundTrip, AnExportMadeBeforeDrivesHadALevelStillBringsItsPictures) {
+    ASSERT_TRUE(QDir().mkpath(office->dir() + "/drive_d"));
+    folder = office->path("Juni 2010");
+    bytes(folder + "/FOTO/a.jpg", "foto c");
+    bytes(folder + "/Foto Warga/b.jpg", "warga");
+    exportFile(folder + "/20100615093015.dsa",
+               {ResidentRow("0000000001").set(Penduduk::FolderPhotoDanTTD, "C:\\FOTO").set(Penduduk::FilePhoto, "a.jpg"),
+                ResidentRow("0000000002").set(Penduduk::FolderPhotoDanTTD, "D:\\Foto Warga").set(Penduduk::FilePhoto, "b.jpg")});
+    auto* w = handOver<frm_importshow>("20100615093015.dsa");
+    ASSERT_NE(w, nullptr);
+    w->Command1->click();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    for (const auto& r : w->lastResult().rows) EXPECT_EQ(r.outcome, "Dimasukkan");
+    EXPECT_EQ(read(sys::mapPath("C:\\FOTO\\0000000001.jpg")), "foto c");
+    EXPECT_EQ(read(sys::mapPath("D:\\Foto Warga\\0000000002.jpg")), "warga");
+}
+

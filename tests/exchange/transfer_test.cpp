@@ -192,8 +192,8 @@ TEST_F(Transfer, UnsafeAndMissingPicturesAreLeftOutAndNoted) {
     EXPECT_EQ(rows(*pdd).size(), 5u);
     const auto& v = w->lastResult().rows;
     ASSERT_EQ(v.size(), 5u);
-    for (const auto& k : v) EXPECT_TRUE(k.outcome.startsWith("Dimasukkan; tidak disalin: ")) << k.outcome.toStdString();
-    EXPECT_TRUE(v[1].outcome.contains("di luar folder kantor")) << v[1].outcome.toStdString();
+    for (size_t k = 2; k < v.size(); ++k)
+        EXPECT_TRUE(v[k].outcome.startsWith("Dimasukkan; tidak disalin: ")) << v[k].outcome.toStdString();
     EXPECT_TRUE(v[3].outcome.contains("sudah ada")) << v[3].outcome.toStdString();
     EXPECT_TRUE(v[4].outcome.contains("tanda tangan hilang.bmp tidak ada")) << v[4].outcome.toStdString();
     EXPECT_FALSE(QFile::exists(sys::mapPath("0000001.jpg")));
@@ -204,16 +204,56 @@ TEST_F(Transfer, UnsafeAndMissingPicturesAreLeftOutAndNoted) {
         EXPECT_TRUE(r[Penduduk::FilePhoto].isNull()) << db::asText(r[Penduduk::FilePhoto]).toStdString();
         EXPECT_TRUE(r[Penduduk::FileTTD].isNull()) << db::asText(r[Penduduk::FileTTD]).toStdString();
     }
-    // Nor a folder outside the office it did not copy from, and the verdict says so.
+    // Nor a folder outside the office, nor the pictures in it, and the verdict says so.
     EXPECT_EQ(column(*pdd, Penduduk::FolderPhotoDanTTD), (QStringList{"<null>", "<null>", "Foto", "Foto", "Foto"}));
-    EXPECT_TRUE(v[0].outcome.endsWith("; folder .. di luar folder kantor, dikosongkan")) << v[0].outcome.toStdString();
-    EXPECT_TRUE(v[1].outcome.endsWith("; folder /etc di luar folder kantor, dikosongkan")) << v[1].outcome.toStdString();
+    EXPECT_EQ(v[0].outcome, "Dimasukkan; folder .. di luar folder kantor, dikosongkan bersama foto rahasia.jpg");
+    EXPECT_EQ(v[1].outcome, "Dimasukkan; folder /etc di luar folder kantor, dikosongkan bersama foto a.jpg");
 }
 
-// Drive D: beside drive C: is the office's own: a row of another office's export with the photo
-// folder D:\FOTO keeps it, and its pictures are copied there under the new names. A drive this
-// office does not have, or a folder of this machine, is no folder of the office: the row comes
-// without it and without the pictures, with or without pictures, and the verdict says so.
+// Another office's picture that is a link (to a file of this machine, dangling, or its folder a
+// link to a folder of this machine), or a photo folder of this office that lies behind a link:
+// nothing is copied from or through it, the row names no picture, and its verdict names the link.
+TEST_F(Transfer, APictureThatIsALinkIsNeverCopied) {
+    bytes(office->dir() + "/rahasia/kunci.jpg", "rahasia mesin ini");
+    bytes(folder + "/Foto/ada.jpg", "foto");
+    ASSERT_TRUE(QFile::link(office->dir() + "/rahasia/kunci.jpg", folder + "/Foto/000002.JPG"));
+    ASSERT_TRUE(QFile::link(office->dir() + "/rahasia/tidak-ada.jpg", folder + "/Foto/hilang.jpg"));
+    ASSERT_TRUE(QFile::link(office->dir() + "/rahasia", folder + "/Tautan"));
+    QDir().mkpath(office->dir() + "/drive_d");
+    ASSERT_TRUE(QFile::link(office->dir() + "/rahasia", office->dir() + "/drive_d/FOTO"));
+    bytes(folder + "/FOTO/ada.jpg", "foto d");
+    auto* w = open({ResidentRow("1").set(Penduduk::FolderPhotoDanTTD, "Foto").set(Penduduk::FilePhoto, "000002.JPG"),
+                    ResidentRow("2").set(Penduduk::FolderPhotoDanTTD, "Foto").set(Penduduk::FileTTD, "hilang.jpg"),
+                    ResidentRow("3").set(Penduduk::FolderPhotoDanTTD, "Tautan").set(Penduduk::FilePhoto, "kunci.jpg"),
+                    ResidentRow("4").set(Penduduk::FolderPhotoDanTTD, "D:\\FOTO").set(Penduduk::FilePhoto, "ada.jpg"),
+                    ResidentRow("5").set(Penduduk::FolderPhotoDanTTD, "Foto").set(Penduduk::FilePhoto, "ada.jpg")});
+    ASSERT_NE(w, nullptr);
+    w->Command1->click();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    const auto& v = w->lastResult().rows;
+    ASSERT_EQ(v.size(), 5u);
+    EXPECT_EQ(v[0].outcome, "Dimasukkan; tidak disalin: foto Foto\\000002.JPG adalah tautan");
+    EXPECT_EQ(v[1].outcome, "Dimasukkan; tidak disalin: tanda tangan Foto\\hilang.jpg adalah tautan");
+    EXPECT_EQ(v[2].outcome, "Dimasukkan; tidak disalin: foto Tautan adalah tautan");
+    EXPECT_EQ(v[3].outcome, "Dimasukkan; tidak disalin: foto D:\\FOTO adalah tautan");
+    EXPECT_EQ(v[4].outcome, "Dimasukkan");
+    const auto r = rows(*pdd);
+    ASSERT_EQ(r.size(), 5u);
+    for (size_t i : {0u, 1u, 2u, 3u}) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(r[i][Penduduk::FilePhoto].isNull()) << db::asText(r[i][Penduduk::FilePhoto]).toStdString();
+        EXPECT_TRUE(r[i][Penduduk::FileTTD].isNull());
+    }
+    EXPECT_EQ(QDir(office->dir() + "/rahasia").entryList(QDir::Files), QStringList{"kunci.jpg"}) << "nothing written behind a link";
+    EXPECT_EQ(read(office->dir() + "/rahasia/kunci.jpg"), "rahasia mesin ini");
+    EXPECT_EQ(QDir(photo("Foto")).entryList(QDir::Files), QStringList{"0000005.jpg"}) << "no copy of the machine's file came in";
+}
+
+// Drive D: beside drive C: is the office's own: a row of another office's export (one made before
+// drives had a level: its pictures by the folder text alone) with the photo folder D:\FOTO keeps
+// it, and its pictures are copied there under the new names. A drive this office does not have
+// (named so), a folder of this machine, or a climb with ".." is no folder of the office: the row
+// comes without it and without the pictures, with or without pictures, and the verdict says so.
 TEST_F(Transfer, PicturesOnTheOfficesDriveDComeAndFoldersOutsideItAreNotStored) {
     QDir().mkpath(office->dir() + "/drive_d");
     bytes(folder + "/FOTO/a.jpg", "foto a");
@@ -223,31 +263,36 @@ TEST_F(Transfer, PicturesOnTheOfficesDriveDComeAndFoldersOutsideItAreNotStored) 
                         .set(Penduduk::FileTTD, "aT.bmp"),
                     ResidentRow("2").set(Penduduk::FolderPhotoDanTTD, "E:\\FOTO").set(Penduduk::FilePhoto, "b.jpg"),
                     ResidentRow("3").set(Penduduk::FolderPhotoDanTTD, "/home/kantor/FOTO"),
-                    ResidentRow("4").set(Penduduk::FolderPhotoDanTTD, "C:\\FOTO")});
+                    ResidentRow("4").set(Penduduk::FolderPhotoDanTTD, "C:\\FOTO"),
+                    // Inside drive D: as the forms once read it, yet a climb out: not stored either.
+                    ResidentRow("5").set(Penduduk::FolderPhotoDanTTD, "D:\\..\\..\\etc").set(Penduduk::FilePhoto, "c.jpg")
+                        .set(Penduduk::FileTTD, "cT.bmp")});
     ASSERT_NE(w, nullptr);
     w->Command1->click();
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
     const auto r = rows(*pdd);
-    ASSERT_EQ(r.size(), 4u);
+    ASSERT_EQ(r.size(), 5u);
     EXPECT_EQ(db::asText(r[0][Penduduk::FolderPhotoDanTTD]), "D:\\FOTO");
     EXPECT_EQ(db::asText(r[0][Penduduk::FilePhoto]), "0000001.jpg");
     EXPECT_EQ(db::asText(r[0][Penduduk::FileTTD]), "0000001T.bmp");
     EXPECT_EQ(read(office->dir() + "/drive_d/FOTO/0000001.jpg"), "foto a");
     EXPECT_EQ(read(office->dir() + "/drive_d/FOTO/0000001T.bmp"), "ttd a");
-    for (size_t i : {1u, 2u}) {
+    for (size_t i : {1u, 2u, 4u}) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(r[i][Penduduk::FolderPhotoDanTTD].isNull()) << db::asText(r[i][Penduduk::FolderPhotoDanTTD]).toStdString();
         EXPECT_TRUE(r[i][Penduduk::FilePhoto].isNull());
+        EXPECT_TRUE(r[i][Penduduk::FileTTD].isNull());
     }
     EXPECT_EQ(db::asText(r[3][Penduduk::FolderPhotoDanTTD]), "C:\\FOTO");
     EXPECT_FALSE(QFileInfo::exists(office->dir() + "/drive_e"));
     const auto& v = w->lastResult().rows;
-    ASSERT_EQ(v.size(), 4u);
+    ASSERT_EQ(v.size(), 5u);
     EXPECT_EQ(v[0].outcome, "Dimasukkan");
-    EXPECT_EQ(v[1].outcome, "Dimasukkan; tidak disalin: foto folder tujuan di luar folder kantor; "
-                            "folder E:\\FOTO di luar folder kantor, dikosongkan");
+    EXPECT_EQ(v[1].outcome, "Dimasukkan; folder E:\\FOTO: drive E: tidak ada, dikosongkan bersama foto b.jpg");
     EXPECT_EQ(v[2].outcome, "Dimasukkan; folder /home/kantor/FOTO di luar folder kantor, dikosongkan");
     EXPECT_EQ(v[3].outcome, "Dimasukkan");
+    EXPECT_EQ(v[4].outcome, "Dimasukkan; folder D:\\..\\..\\etc di luar folder kantor, dikosongkan bersama foto c.jpg "
+                            "dan tanda tangan cT.bmp");
 }
 
 // Names that name no file, as rows saved without a picture kind hold ("3202...T.", ".jpg"): no

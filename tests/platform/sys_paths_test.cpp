@@ -1,5 +1,6 @@
 // Program folder and drive C: mapping, case-insensitive look-up, file operations, safe names.
 #include "platform/sys/Paths.h"
+#include "office_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,42 +10,9 @@
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& content = "x") {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-// An office folder: DIR/program (the current folder) and DIR/drive_c.
-class OfficeFolder : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(tmp.isValid());
-        root = QFileInfo(tmp.path()).canonicalFilePath();
-        prog = root + "/program";
-        drive = root + "/drive_c";
-        QDir().mkpath(prog);
-        QDir().mkpath(drive);
-        oldCwd = QDir::currentPath();
-        oldDrive = qgetenv("RUKAMA_DRIVE_C");
-        qunsetenv("RUKAMA_DRIVE_C");
-        ASSERT_TRUE(QDir::setCurrent(prog));
-    }
-    void TearDown() override {
-        QDir::setCurrent(oldCwd);
-        if (oldDrive.isNull()) qunsetenv("RUKAMA_DRIVE_C");
-        else qputenv("RUKAMA_DRIVE_C", oldDrive);
-    }
-    QTemporaryDir tmp;
-    QString root, prog, drive, oldCwd;
-    QByteArray oldDrive;
-};
+using systest::OfficeFolder;
+using systest::readFile;
+using systest::writeFile;
 
 TEST_F(OfficeFolder, ProgramFolderIsCurrentFolderAndDriveCLiesBesideIt) {
     EXPECT_EQ(sys::programDir(), prog);

@@ -233,17 +233,17 @@ TEST(PhotoPath, TargetInsideTheFolder) {
 
 TEST(PhotoPath, TheFolderStaysOnTheOfficesDrives) {
     QString why;
-    // Climbing out of the office's drives or the program folder is refused, for saving and for
-    // showing; so is a drive the office does not have.
-    for (const char* folder : {"..\\..\\etc", "../../etc", "/etc", "Q:\\FOTO"}) {
+    // Climbing with ".." is refused, for saving and for showing, even where a drive would stop it
+    // (as every reader of a folder text judges it); so are a folder elsewhere on the machine and a
+    // drive the office does not have.
+    for (const char* folder : {"..\\..\\etc", "../../etc", "/etc", "Q:\\FOTO", "C:\\..\\..\\FOTO"}) {
         SCOPED_TRACE(folder);
         why.clear();
         EXPECT_TRUE(residentphoto::targetPath(folder, "000123", "JPG", {"JPG"}, &why).isEmpty());
         EXPECT_TRUE(why.startsWith("Folder foto ")) << why.toStdString();
         EXPECT_TRUE(residentphoto::shownPath(folder, "000123", "JPG").isEmpty());
     }
-    // On drive C: ".." stops at the drive, as on Windows.
-    EXPECT_EQ(residentphoto::targetPath("C:\\..\\..\\FOTO", "000123", "JPG", {"JPG"}, &why),
+    EXPECT_EQ(residentphoto::targetPath("C:\\FOTO", "000123", "JPG", {"JPG"}, &why),
               QDir::cleanPath(sys::driveC() + "/FOTO/000123.JPG"));
 }
 

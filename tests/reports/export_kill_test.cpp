@@ -131,7 +131,7 @@ TEST_F(ExportCutOff, EveryResidentSurvivesAKillAtEachFileStep) {
         EXPECT_EQ(hiddenCopies(), QStringList());
         EXPECT_FALSE(QFile::exists(office->path("Penduduk.des")));
         EXPECT_TRUE(QFile::exists(sys::mapPath("C:\\FOTO\\a.jpg")) ||
-                    QFile::exists(office->path("Juni 2010/FOTO/a.jpg")));
+                    QFile::exists(office->path("Juni 2010/drive_c/FOTO/a.jpg")));
         EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
         if (passed < 0) break;
         steps = n;

@@ -50,20 +50,23 @@ TEST_F(Export, TransferMovesRowsAndFiles) {
             {Penduduk::Keterangan, "catatan"}});
     person({{Penduduk::NoKK, QVariant()}, {Penduduk::Nama, "BUDI"},
             {Penduduk::FolderPhotoDanTTD, "C:\\FOTO"}, {Penduduk::FilePhoto, "..\\b.jpg"}});
-    person({{Penduduk::FolderPhotoDanTTD, "C:\\WINDOWS"}, {Penduduk::FilePhoto, "win.ini"}});
-    file("C:\\WINDOWS\\win.ini", "x");
+    // A data file of the office that a row names is no picture.
+    person({{Penduduk::FolderPhotoDanTTD, "C:\\WINDOWS"}, {Penduduk::FilePhoto, "Keterangan.mdb"}});
+    person({{Penduduk::FolderPhotoDanTTD, "C:\\FOTO"}, {Penduduk::FilePhoto, "hilang.jpg"}});
     auto* f = open();
     EXPECT_FALSE(menu()->isEnabled());
     f->Command1->click();
-    // The pictures it could not take are told, each with its reason.
+    // The pictures it could not take are told, each with its reason, and those that are not there.
     ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
     EXPECT_EQ(boxes->last().text, "2 file foto dan tanda tangan tidak ikut dipindahkan, tetap di tempatnya:\r\n"
                                   "C:\\FOTO\\..\\b.jpg (bukan nama berkas)\r\n"
-                                  "C:\\WINDOWS\\win.ini (di luar folder foto)");
+                                  "C:\\WINDOWS\\Keterangan.mdb (bukan file gambar)\r\n\r\n"
+                                  "1 file foto dan tanda tangan tidak ada:\r\n"
+                                  "C:\\FOTO\\hilang.jpg");
     EXPECT_EQ(boxes->last().title, "PEMBERITAHUAN");
     boxes->clear();
     EXPECT_EQ(residents(), 0);
-    EXPECT_EQ(exported(), 3);
+    EXPECT_EQ(exported(), 4);
     auto des = db::Database::open(office->path("Penduduk.des"));
     const auto rows = des->select(QString::fromUtf8(Penduduk::Table));
     EXPECT_EQ(db::asText(rows[0][0]), "320201ADI");
@@ -73,16 +76,17 @@ TEST_F(Export, TransferMovesRowsAndFiles) {
     EXPECT_EQ(month, "Juni 2010");
     EXPECT_EQ(f->l_folder->text(), month);
     EXPECT_EQ(menu()->L_BANTU, month);
-    EXPECT_TRUE(QFile::exists(office->path(month + "/FOTO/a.jpg")));
-    EXPECT_TRUE(QFile::exists(office->path(month + "/FOTO/a_ttd.jpg")));
+    EXPECT_TRUE(QFile::exists(office->path(month + "/drive_c/FOTO/a.jpg")));
+    EXPECT_TRUE(QFile::exists(office->path(month + "/drive_c/FOTO/a_ttd.jpg")));
     EXPECT_FALSE(QFile::exists(sys::mapPath("C:\\FOTO\\a.jpg")));
-    // Names that would leave their folder, and files outside the photo and program folders, stay.
+    // Names that would leave their folder, and the office's data files, stay.
     EXPECT_TRUE(QFile::exists(sys::mapPath("C:\\FOTO\\b.jpg")));
-    EXPECT_TRUE(QFile::exists(sys::mapPath("C:\\WINDOWS\\win.ini")));
+    EXPECT_TRUE(QFile::exists(sys::mapPath("C:\\WINDOWS\\Keterangan.mdb")));
     EXPECT_EQ(f->leftBehind().size(), 2);
+    EXPECT_EQ(f->missing(), QStringList{"C:\\FOTO\\hilang.jpg"});
     // The dated copy right after the commit, a whole database, beside the photos it moved.
     EXPECT_EQ(f->datedCopy(), month + "/20100615093015.dsa");
-    EXPECT_EQ(db::Database::open(office->path(f->datedCopy()))->count(QString::fromUtf8(Penduduk::Table)), 3);
+    EXPECT_EQ(db::Database::open(office->path(f->datedCopy()))->count(QString::fromUtf8(Penduduk::Table)), 4);
     // Closing tells where the export lies and writes no second copy.
     boxes->push(ui::Answer::Ok);
     office->clock().set(QDateTime(QDate(2010, 6, 15), QTime(9, 31)));
@@ -169,7 +173,7 @@ TEST_F(Export, ACommitPastItsPointKeepsThePhotosAndTheDatedCopy) {
               "data penduduk dan file export sebelum mengeksport lagi; foto tidak dipindahkan.");
     EXPECT_EQ(residents(), 0);
     EXPECT_EQ(exported(), 2);
-    EXPECT_TRUE(QFile::exists(office->path("Juni 2010/FOTO/a.jpg")));
+    EXPECT_TRUE(QFile::exists(office->path("Juni 2010/drive_c/FOTO/a.jpg")));
     EXPECT_TRUE(QFile::exists(sys::mapPath("C:\\FOTO\\a.jpg")));
     EXPECT_EQ(f->datedCopy(), "Juni 2010/20100615093015.dsa");
     EXPECT_EQ(db::Database::open(office->path(f->datedCopy()))->count(QString::fromUtf8(Penduduk::Table)), 2);
@@ -213,8 +217,8 @@ TEST_F(Export, CopiesAreReadBackBesideTheirOriginals) {
 // A different file of that name in the month folder is kept; the resident's file stays.
 TEST_F(Export, EarlierExportsFileIsKept) {
     file("C:\\FOTO\\a.jpg", "new");
-    QDir().mkpath(office->path("Juni 2010/FOTO"));
-    QFile old(office->path("Juni 2010/FOTO/a.jpg"));
+    QDir().mkpath(office->path("Juni 2010/drive_c/FOTO"));
+    QFile old(office->path("Juni 2010/drive_c/FOTO/a.jpg"));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old");
     old.close();
@@ -222,7 +226,7 @@ TEST_F(Export, EarlierExportsFileIsKept) {
     auto* f = open();
     f->Command1->click();
     EXPECT_EQ(residents(), 0);
-    QFile check(office->path("Juni 2010/FOTO/a.jpg"));
+    QFile check(office->path("Juni 2010/drive_c/FOTO/a.jpg"));
     ASSERT_TRUE(check.open(QIODevice::ReadOnly));
     EXPECT_EQ(check.readAll(), "old");
     EXPECT_TRUE(QFile::exists(sys::mapPath("C:\\FOTO\\a.jpg")));
@@ -233,7 +237,8 @@ TEST_F(Export, EarlierExportsFileIsKept) {
 }
 
 // Drive D: beside drive C: is the office's own: with the photo folder D:\FOTO the pictures go
-// into the month folder below FOTO, where the data import looks for them, and nothing is told.
+// into the month folder below drive_d\FOTO, where the data import looks for them, and nothing is
+// told.
 TEST_F(Export, PicturesOnTheOfficesDriveDAreMoved) {
     QDir().mkpath(office->dir() + "/drive_d/FOTO");
     set->update(QString::fromUtf8(Setingan::Table), {}, {{Setingan::FolderPhoto, "D:\\FOTO"}});
@@ -248,7 +253,7 @@ TEST_F(Export, PicturesOnTheOfficesDriveDAreMoved) {
     EXPECT_TRUE(f->leftBehind().isEmpty()) << f->leftBehind().join("; ").toStdString();
     for (const char* name : {"a.jpg", "aT.jpg"}) {
         SCOPED_TRACE(name);
-        EXPECT_TRUE(QFile::exists(office->path(QString("Juni 2010/FOTO/") + name)));
+        EXPECT_TRUE(QFile::exists(office->path(QString("Juni 2010/drive_d/FOTO/") + name)));
         EXPECT_FALSE(QFile::exists(office->dir() + "/drive_d/FOTO/" + name));
     }
 }

@@ -173,7 +173,7 @@ TEST_F(CountRoad, TheRegisterExportedFromTheExportMenu) {
                                         elsewhere + "\\siti.jpg (di luar folder kantor)");
     EXPECT_TRUE(QFile::exists(elsewhere + QStringLiteral("/siti.jpg")));
     EXPECT_FALSE(QFile::exists(driveD + QStringLiteral("/FOTO/ahmad.jpg")));
-    EXPECT_TRUE(QFile::exists(office->path(f->l_folder->text() + QStringLiteral("/FOTO/ahmad.jpg"))));
+    EXPECT_TRUE(QFile::exists(office->path(f->l_folder->text() + QStringLiteral("/drive_d/FOTO/ahmad.jpg"))));
     EXPECT_EQ(pdd->count(QString::fromUtf8(Penduduk::Table)), 0);
     auto des = db::Database::open(office->path("Penduduk.des"));
     EXPECT_EQ(des->count(QString::fromUtf8(Penduduk::Table)), 3);

@@ -176,4 +176,38 @@ TEST_F(LeftCopies, ANumberedLetterKilledWhileSavedLeavesItsNumberFree) {
     EXPECT_TRUE(office::Letter().open(sys::programDir() + QStringLiteral("/Kwitansi-1.docx")));
 }
 
+// A folder of the program folder that is a link (to a folder outside the office, or "Backup" made
+// one), and a hidden copy's name that is a link, lead out of the office: the
+// start's sweep passes them by and everything behind them stays, hidden copies of the same form
+// included. The office's own hidden copies still go.
+TEST_F(LeftCopies, TheStartsSweepNeverFollowsALink) {
+    const QString outside = office->dir() + QStringLiteral("/luar");
+    const QStringList theirs = {QStringLiteral(".20260301101500.dsa.Ab12Cd"), QStringLiteral(".DataDesap.dbd.Qw34Er"),
+                                QStringLiteral(".lair.mdb.Zx56Cv")};
+    const auto write = [](const QString& path) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("milik orang lain");
+    };
+    for (const QString& name : theirs) write(outside + u'/' + name);
+    ASSERT_TRUE(QFile::link(outside, office->path(QStringLiteral("Maret 2026"))));
+    ASSERT_TRUE(QDir(office->path(QStringLiteral("Backup"))).removeRecursively());
+    ASSERT_TRUE(QFile::link(outside, office->path(QStringLiteral("Backup"))));
+    const QString linkedCopy = office->path(QStringLiteral(".Penduduk.des.Ty78Ui"));
+    ASSERT_TRUE(QFile::link(outside + u'/' + theirs[0], linkedCopy));
+    // The office's own, in the program folder and in a folder of it.
+    write(office->path(QStringLiteral(".Laporan.xlsx.Gh90Jk")));
+    write(office->path(QStringLiteral("DataLaporan/.Rekap.xlsx.Bn12Mq")));
+
+    start();
+
+    QStringList expected = theirs;
+    expected.sort();
+    EXPECT_EQ(QDir(outside).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    EXPECT_TRUE(QFileInfo(linkedCopy).isSymLink()) << "the link itself stays";
+    EXPECT_FALSE(QFileInfo::exists(office->path(QStringLiteral(".Laporan.xlsx.Gh90Jk"))));
+    EXPECT_FALSE(QFileInfo::exists(office->path(QStringLiteral("DataLaporan/.Rekap.xlsx.Bn12Mq"))));
+}
+
 }  // namespace

@@ -245,6 +245,26 @@ TEST_F(Splash, ASecondStartInTheSamePeriodKeepsTheFirstBackup) {
     EXPECT_EQ(subfolders().size(), 1);
 }
 
+// The dated folder, or "Backup" itself, made a link to a folder outside the office: the start
+// writes none of its copies (the users' password verifiers among them) behind it, and makes no
+// folder there; the start goes on to the login as ever.
+TEST_F(Splash, NoBackupIsWrittenThroughALink) {
+    setMode(4);
+    const QString outside = office->dir() + QStringLiteral("/luar");
+    for (const QString& link : {backupDir(QStringLiteral("2026-03-02")), backupDir()}) {
+        SCOPED_TRACE(link.toStdString());
+        forms::unloadAll();
+        ASSERT_TRUE(QDir(backupDir()).removeRecursively() || QFile::remove(backupDir()));
+        ASSERT_TRUE(QDir().mkpath(outside));
+        if (link != backupDir()) ASSERT_TRUE(QDir().mkpath(backupDir()));
+        ASSERT_TRUE(QFile::link(outside, link));
+        start();
+        EXPECT_EQ(QDir(outside).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        ASSERT_TRUE(QFile::remove(link));
+    }
+}
+
 TEST_F(Splash, EveryStartBacksUpInModeOne) {
     setMode(1);
     start();

@@ -504,9 +504,11 @@ TEST_F(Convert, HeadersOutOfTheLayoutAreSaidFirstAndNonDigitNumbersRefused) {
 }
 
 // Picture folders and names lead nowhere outside the office: a folder elsewhere on the machine or
-// above the program folder, on a drive the office does not have, and a name that is a path, are
-// not stored, and the report says so by row; the row itself comes, with what it may keep. Drive
-// D: beside drive C: is the office's own: D:\FOTO is stored as C:\FOTO is.
+// above the program folder (also one that climbs within drive D:), on a drive the office does not
+// have (named so), and a name that is a path, are not stored, and the report says so by row; the
+// pictures go with a folder not stored, for a name alone would point into the photo folder of the
+// settings; the row itself comes, with what it may keep. Drive D: beside drive C: is the office's
+// own: D:\FOTO is stored as C:\FOTO is.
 TEST_F(Convert, PictureFoldersOutsideTheOfficeAndPathNamesAreNotStored) {
     const QString outside = office->dir() + QStringLiteral("/luar");
     ASSERT_TRUE(QDir().mkpath(office->dir() + QStringLiteral("/drive_d")));
@@ -518,16 +520,21 @@ TEST_F(Convert, PictureFoldersOutsideTheOfficeAndPathNamesAreNotStored) {
     };
     const Case cases[] = {
         {"000090", "C:\\FOTO", "x3.jpg", "x3T.jpg", "C:\\FOTO", "x3.jpg", "x3T.jpg", ""},
-        {"000091", outside, "x3.jpg", "", "", "x3.jpg", "",
-         "Baris 3 (000091): Folder Foto: folder " + outside + " di luar folder kantor, dikosongkan"},
+        {"000091", outside, "x3.jpg", "", "", "", "",
+         "Baris 3 (000091): Folder Foto: folder " + outside + " di luar folder kantor, dikosongkan bersama File Photo x3.jpg"},
         {"000092", "..\\..\\..", "..\\..\\..\\x", "a/b.jpg", "", "", "",
          "Baris 4 (000092): Folder Foto: folder ..\\..\\.. di luar folder kantor, dikosongkan; "
          "File Photo: nama ..\\..\\..\\x bukan nama berkas, dikosongkan; "
          "File TTd: nama a/b.jpg bukan nama berkas, dikosongkan"},
-        {"000093", "E:\\FOTO", "c:x3.jpg", "foto budi.jpg", "", "", "foto budi.jpg",
-         "Baris 5 (000093): Folder Foto: folder E:\\FOTO di luar folder kantor, dikosongkan; "
+        {"000093", "E:\\FOTO", "c:x3.jpg", "foto budi.jpg", "", "", "",
+         "Baris 5 (000093): Folder Foto: folder E:\\FOTO: drive E: tidak ada, dikosongkan bersama File TTd foto budi.jpg; "
          "File Photo: nama c:x3.jpg bukan nama berkas, dikosongkan"},
         {"000094", "D:\\FOTO", "x4.jpg", "x4T.jpg", "D:\\FOTO", "x4.jpg", "x4T.jpg", ""},
+        // Read inside drive D: by the forms once, yet a climb out all the same: as the import does.
+        {"000095", "D:\\..\\..\\etc", "x5.jpg", "", "", "", "",
+         "Baris 7 (000095): Folder Foto: folder D:\\..\\..\\etc di luar folder kantor, dikosongkan bersama File Photo x5.jpg"},
+        // A blank in a folder's name is a name, as on Windows.
+        {"000096", "D:\\Foto Warga", "x6.jpg", "", "D:\\Foto Warga", "x6.jpg", "", ""},
     };
     QDir().mkpath(data());
     office::Workbook wb;
@@ -546,8 +553,8 @@ TEST_F(Convert, PictureFoldersOutsideTheOfficeAndPathNamesAreNotStored) {
     const QString book = data() + QStringLiteral("/foto.xlsx");
     ASSERT_TRUE(wb.saveAs(book));
     const QString report = importThrough(book, "Foto");
-    EXPECT_TRUE(report.startsWith("5 data penduduk ditambahkan ke data Rukama dari 5 baris.")) << report.toStdString();
-    EXPECT_TRUE(report.contains("Dimasukkan dengan catatan (3 baris):")) << report.toStdString();
+    EXPECT_TRUE(report.startsWith("7 data penduduk ditambahkan ke data Rukama dari 7 baris.")) << report.toStdString();
+    EXPECT_TRUE(report.contains("Dimasukkan dengan catatan (4 baris):")) << report.toStdString();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.induk);
         const std::optional<db::Row> r = resident(QString::fromUtf8(c.induk));

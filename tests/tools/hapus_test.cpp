@@ -2,7 +2,7 @@
 // deeper one, the program folder and the folders above it, folders outside with a path longer or
 // not longer than the program folder's, links), the question, Yes and No, a foreign file kept,
 // names of any case, a backup kept outside "Backup", another office's live folder, a missing
-// "Backup".
+// "Backup", a dated folder or a copy's name that is a link.
 
 #include "support/BackupNames.h"
 #include <QDir>
@@ -180,6 +180,42 @@ TEST_F(Hapus, YesDeletesEveryCopyAndTheEmptyFolderNoDeletesNothing) {
     f->Command1_Click();
     EXPECT_EQ(boxes.last().text, "Mana yang akan kamu hapus");
     EXPECT_TRUE(QFileInfo(other).isDir());
+    EXPECT_TRUE(boxes.unanswered().empty()) << boxes.describe().toStdString();
+}
+
+// A dated folder that is a link (or lies behind one) leads out of the office: "HAPUS" deletes
+// nothing behind it and says why, without the question. A copy's name that is a link in a real
+// dated folder stays, with what it leads to, and is named after the others have gone.
+TEST_F(Hapus, ALinkIsNeverDeletedNorFollowedAndTheClerkIsToldWhichItIs) {
+    const QString outside = dated(office->dir() + QStringLiteral("/lain/folder-yang-panjang-sekali"));
+    const QString linked = backup() + QStringLiteral("/2010-05-03");
+    ASSERT_TRUE(QFile::link(outside, linked));
+    const QString day = dated(backup() + QStringLiteral("/2010-05-01-101500"));
+    ASSERT_TRUE(QFile::remove(day + QStringLiteral("/DataDesap.dbd")));
+    ASSERT_TRUE(QFile::link(outside + QStringLiteral("/DataDesap.dbd"), day + QStringLiteral("/DataDesap.dbd")));
+
+    Form1* f = open();
+    auto& boxes = office->dialogs();
+    for (const QString& folder : {linked, linked + QStringLiteral("/lebih")}) {
+        QDir().mkpath(folder);
+        ASSERT_TRUE(enabledAt(f, folder)) << folder.toStdString();
+        boxes.clear();
+        f->Command1_Click();
+        ASSERT_EQ(boxes.boxes.size(), 1u) << boxes.describe().toStdString();
+        EXPECT_EQ(boxes.last().text, "Folder Backup\\2010-05-03 adalah tautan, tidak dihapus");
+        EXPECT_EQ(boxes.last().title, "Menghapus File Backup Rukama");
+    }
+    EXPECT_EQ(QDir(outside).entryList(QDir::Files).size(), kBackupNames.size()) << "nothing behind the link deleted";
+
+    ASSERT_TRUE(enabledAt(f, day));
+    boxes.clear();
+    boxes.push(ui::Answer::Yes);
+    f->Command1_Click();
+    ASSERT_EQ(boxes.boxes.size(), 2u) << boxes.describe().toStdString();
+    EXPECT_EQ(boxes.last().text, "Backup\\2010-05-01-101500\\DataDesap.dbd adalah tautan, tidak dihapus");
+    EXPECT_EQ(QDir(day).entryList(QDir::Files | QDir::System), QStringList{"DataDesap.dbd"}) << "only the link is left";
+    EXPECT_TRUE(QFileInfo(day + QStringLiteral("/DataDesap.dbd")).isSymLink());
+    EXPECT_EQ(QDir(outside).entryList(QDir::Files).size(), kBackupNames.size());
     EXPECT_TRUE(boxes.unanswered().empty()) << boxes.describe().toStdString();
 }
 

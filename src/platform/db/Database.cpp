@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/CopyInto.h"
 #include "platform/db/Sql.h"
+#include "platform/sys/Links.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/TakenFile.h"
 #include "platform/sys/WholeFile.h"
@@ -882,6 +883,11 @@ void Database::rollback() {
 }
 
 void Database::copyFile(const QString& from, const QString& to, bool overwrite, sys::WriteFailure* refused) {
+    // Never from or through a link (sys/Links.h).
+    if (const sys::WriteFailure link = sys::linkInCopy(from, to)) {
+        if (refused) *refused = link;
+        throw Error(link.reason());
+    }
     const QFileInfo fi(from);
     if (!fi.isFile()) throw Error(QStringLiteral("Berkas database tidak ditemukan: %1").arg(sys::shownPath(from)));
     const QString src = canonicalOf(from);
@@ -992,6 +998,7 @@ void Database::copyFile(const QString& from, const QString& to, bool overwrite, 
 }
 
 void copyInto(const QString& from, const QString& to) {
+    if (const sys::WriteFailure link = sys::linkInCopy(from, to)) throw Error(link.reason());
     if (!QFileInfo(from).isFile()) throw Error(QStringLiteral("Berkas database tidak ditemukan: %1").arg(sys::shownPath(from)));
     if (!QFileInfo(to).isFile()) throw Error(QStringLiteral("Berkas database tidak ditemukan: %1").arg(sys::shownPath(to)));
     if (canonicalOf(from) == canonicalOf(to))

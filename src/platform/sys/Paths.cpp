@@ -1,4 +1,5 @@
 #include "platform/sys/Paths.h"
+#include "platform/sys/Links.h"
 #include "platform/sys/WholeFile.h"
 
 #include <QDir>
@@ -184,6 +185,20 @@ QString mapPathInOffice(const QString& systemPath) {
     return inOffice(systemPath) ? mapPath(systemPath) : QString();
 }
 
+QString officeRoot(const QString& machinePath) {
+    const QString program = clean(programDir());
+    const QString c = driveCOf(program);
+    QString best, rest;
+    for (const QString& root : {program, c})
+        if (root.size() > best.size() && below(machinePath, root, rest)) best = root;
+    const QString besideC = clean(c + u"/.."_s);
+    if (below(machinePath, besideC, rest)) {
+        const QString drive = besideC + u'/' + rest.section(u'/', 0, 0);
+        if (driveOfFolder(rest.section(u'/', 0, 0)) && drive.size() > best.size()) best = drive;
+    }
+    return best;
+}
+
 QString systemPath(const QString& machinePath) {
     if (machinePath.isEmpty()) return {};
     const QString path = clean(QDir(programDir()).absoluteFilePath(machinePath));
@@ -281,13 +296,13 @@ bool renameFile(const QString& from, const QString& to) {
 
 bool removeFile(const QString& systemPath) {
     const QString p = mapPath(systemPath);
-    if (p.isEmpty() || !QFileInfo(p).isFile()) return false;
+    if (p.isEmpty() || !linkOnWay(p).isEmpty() || !QFileInfo(p).isFile()) return false;
     return QFile::remove(p);
 }
 
 bool makeDir(const QString& systemPath) {
     const QString p = mapPath(systemPath);
-    if (p.isEmpty()) return false;
+    if (p.isEmpty() || !linkOnWay(p).isEmpty()) return false;
     QDir().mkpath(p);
     return QFileInfo(p).isDir();
 }

@@ -49,6 +49,11 @@ bool inOffice(const QString& systemPath);
 // mapPath for such a folder when it lies inside the office (inOffice); empty otherwise.
 QString mapPathInOffice(const QString& systemPath);
 
+// The folder of the office that holds `machinePath` (a clean absolute path of this machine): the
+// deepest of the program folder, the folder standing for drive C: and a drive folder beside it
+// (drive_d). Empty for a path outside them.
+QString officeRoot(const QString& machinePath);
+
 // The reverse of mapPath, for a folder or file chosen on this machine (a folder list) that the
 // system stores or shows as it names paths: under the folder standing for drive C: (or beside
 // it as drive_<letter>) "C:\FOTO"; under the program folder the relative name ("FOTO",
@@ -78,6 +83,7 @@ QDateTime lastWrite(const QString& systemPath);    // invalid when missing
 bool copyFile(const QString& from, const QString& to, bool overwrite = true,
               WriteFailure* failure = nullptr);
 bool renameFile(const QString& from, const QString& to);
+// A copy, a removal or a new folder never goes from or through a link (Links.h): refused then.
 bool removeFile(const QString& systemPath);
 bool makeDir(const QString& systemPath);           // with parents; true when it exists after
 

@@ -1,4 +1,5 @@
 #include "platform/sys/TakenFile.h"
+#include "platform/sys/Links.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/WholeFile.h"
 
@@ -289,8 +290,8 @@ TakenFile takeWorkingFile(const QString& folder, const QString& base, const QStr
                                           QStringLiteral("[0-9]+") + QRegularExpression::escape(suffix) +
                                           QLatin1Char('$'),
                                       QRegularExpression::CaseInsensitiveOption);
-    for (const QString& e : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (numbered.match(e).hasMatch()) clearLeftCopy(dir.filePath(e), names, busy);
+    for (const QFileInfo& e : walk(folder, QDir::Files | QDir::Hidden))
+        if (numbered.match(e.fileName()).hasMatch()) clearLeftCopy(dir.filePath(e.fileName()), names, busy);
     return takeFirst(
         folder, base, kind,
         [&](int n) { return n == 0 ? base + suffix : base + QString::number(n) + suffix; },

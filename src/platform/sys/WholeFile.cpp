@@ -1,6 +1,5 @@
 #include "platform/sys/WholeFile.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -18,6 +17,7 @@
 #include <optional>
 
 #include "platform/sys/FileUse.h"
+#include "platform/sys/Links.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/TakenFile.h"
 
@@ -206,6 +206,12 @@ namespace {
 
 bool copyBytes(const QString& from, const QString& to, bool overwrite, bool sourceMode, QString* why,
                WriteFailure* failure) {
+    // Never from or through a link (Links.h).
+    if (const WriteFailure link = linkInCopy(from, to)) {
+        if (failure) *failure = link;
+        tell(why, link.reason());
+        return false;
+    }
     const QFileInfo fi(from);
     const QFileInfo ti(to);
     if (!fi.isFile()) {
@@ -325,10 +331,8 @@ bool stillWritten(const QString& copy) {
 
 int removeLeftCopies(const QString& dir, bool recursive) {
     int removed = 0;
-    QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System,
-                    recursive ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
-    while (it.hasNext()) {
-        const QFileInfo f = it.nextFileInfo();
+    // Never through a link: what lies behind one is no copy of the office's (Links.h).
+    for (const QFileInfo& f : walk(dir, QDir::Files | QDir::Hidden, recursive)) {
         if (!isLeftCopy(f.fileName())) continue;
         QString copy = f.absoluteFilePath();
         if (copy.endsWith(kJournal)) copy.chop(kJournal.size());

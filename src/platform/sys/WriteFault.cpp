@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "platform/sys/Links.h"
 #include "platform/sys/Paths.h"
 
 #include <cerrno>
@@ -40,6 +41,7 @@ QString WriteFailure::reason() const {
     case WriteFault::Held: return QStringLiteral("berkas %1 sedang dipakai program lain").arg(fi.fileName());
     case WriteFault::Removed:
         return QStringLiteral("berkas %1 dihapus atau dipindahkan sebelum selesai ditulis").arg(fi.fileName());
+    case WriteFault::Link: return linkLeft(path, QStringLiteral("disalin"));
     case WriteFault::Other: return QStringLiteral("disk gagal menulisnya");
     case WriteFault::None: break;
     }

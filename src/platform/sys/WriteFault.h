@@ -17,6 +17,7 @@ enum class WriteFault {
     NotWritable,   // the folder (or the disk) takes no writing
     Held,          // another program holds the file
     Removed,       // the file being written was taken away (deleted or moved) before it was named
+    Link,          // the file or a folder on its way is a link, never copied through (Links.h)
     Other,         // any other failure of the system
 };
 
@@ -25,16 +26,17 @@ struct WriteFailure {
     QString path;   // the file being written, a path of this machine
 
     // True when a write failed for a reason the clerk can act on (disk full, not writable,
-    // held, taken away).
+    // held, taken away, a link in the way).
     explicit operator bool() const {
         return fault == WriteFault::DiskFull || fault == WriteFault::NotWritable || fault == WriteFault::Held ||
-               fault == WriteFault::Removed;
+               fault == WriteFault::Removed || fault == WriteFault::Link;
     }
     // The reason in the office's words: "disk penuh", "folder C:\PBB2026 tidak dapat ditulisi"
     // ("berkas penduduk.mdb hanya dapat dibaca" for a file that itself takes no writing),
     // "berkas Laporan.xlsx sedang dipakai program lain", "berkas Surat-1.docx dihapus atau
-    // dipindahkan sebelum selesai ditulis"; for any other failure of the system "disk gagal
-    // menulisnya"; empty when nothing failed.
+    // dipindahkan sebelum selesai ditulis", "Backup\2026-03-09 adalah tautan, tidak disalin"
+    // (`path` the link); for any other failure of the system "disk gagal menulisnya"; empty when
+    // nothing failed.
     QString reason() const;
 };
 

@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include "platform/sys/Clock.h"
+#include "platform/sys/Links.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/WholeFile.h"
 #include "platform/ui/Dialogs.h"
@@ -596,6 +597,8 @@ bool PictureBox::writeImage(const QImage& image, const QString& path) {
 }
 
 bool PictureBox::copyPicture(const QString& from, const QString& to) {
+    // Never from or through a link, re-encoded or not (sys/Links.h).
+    if (sys::linkInCopy(sys::mapPath(from), sys::mapPath(to))) return false;
     const QByteArray kind = writerFor(to);
     // Bytes already of the named kind are kept as they are: a JPEG is not compressed again.
     // The copy is a file of the program's making, readable by every desk whatever its source.

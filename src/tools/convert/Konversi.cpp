@@ -126,6 +126,7 @@ Judged judge(int sheetRow, const std::vector<QVariant>& cells, const db::TableLa
     auto refuse = [&](const QString& why) {
         if (j.refusal.isEmpty()) j.refusal = why;
     };
+    int folderNote = -1;   // the note of a picture folder not stored
     for (const Column& c : columns()) {
         const QVariant cell = cellAt(cells, c.column);
         if (isEmptyCell(cell)) continue;
@@ -173,6 +174,7 @@ Judged judge(int sheetRow, const std::vector<QVariant>& cells, const db::TableLa
                                         ? photofolder::nameRefusal(text)
                                         : QString();
             if (!outside.isEmpty()) {
+                if (c.field == P::FolderPhotoDanTTD) folderNote = int(j.notes.size());
                 j.notes << QStringLiteral("%1: %2, dikosongkan").arg(label, outside);
                 break;
             }
@@ -186,6 +188,17 @@ Judged judge(int sheetRow, const std::vector<QVariant>& cells, const db::TableLa
         }
         }
         j.values[c.field] = value;
+    }
+    // The pictures go with a folder not stored: a name without its folder would point into the
+    // photo folder of the settings.
+    if (folderNote >= 0) {
+        QStringList gone;
+        for (const int field : {int(P::FilePhoto), int(P::FileTTD)}) {
+            if (j.values[field].isNull()) continue;
+            gone << labelOf(field) + u' ' + j.values[field].toString();
+            j.values[field] = QVariant();
+        }
+        if (!gone.isEmpty()) j.notes[folderNote] += QStringLiteral(" bersama ") + gone.join(QStringLiteral(" dan "));
     }
     // Column A is the record code as well.
     j.values[P::KodeRekam] = j.values[P::NoInduk];

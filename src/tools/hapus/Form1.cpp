@@ -1,6 +1,7 @@
 #include "tools/hapus/Form1.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include <algorithm>
 
 #include "common/BackupSet.h"
+#include "platform/sys/Links.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FileLists.h"
@@ -103,14 +105,18 @@ bool Form1::mayDeleteIn(const QString& folder) {
     return real.size() > program.size();
 }
 
-int Form1::deleteBackup(const QString& folder) {
-    QDir dir(folder);
-    const QStringList present = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+int Form1::deleteBackup(const QString& folder, QStringList* links) {
+    // A folder that is a link (or lies behind one) is no backup of the office's: it stays whole.
+    if (const QString link = sys::linkOnWay(folder); !link.isEmpty()) {
+        if (links) *links << link;
+        return 0;
+    }
+    // The names hold no wildcard: each matches itself, in any case.
+    const QFileInfoList present = sys::walk(folder, QDir::Files | QDir::Hidden, false, backupNames(), links);
     int deleted = 0;
     for (const QString& name : backupNames()) {
-        for (const QString& file : present) {
-            if (file.compare(name, Qt::CaseInsensitive) == 0 && dir.remove(file)) ++deleted;
-        }
+        for (const QFileInfo& file : present)
+            if (file.fileName().compare(name, Qt::CaseInsensitive) == 0 && QFile::remove(file.filePath())) ++deleted;
     }
     // Removed only when nothing else is left in it.
     QDir().rmdir(folder);
@@ -140,13 +146,24 @@ void Form1::Command1_Click() {
         ui::msgBox(QStringLiteral("Mana yang akan kamu hapus"), ui::OK);
         return;
     }
+    // A folder that is a link is no backup of the office's: nothing behind it is deleted.
+    if (const QString link = sys::linkOnWay(folder); !link.isEmpty()) {
+        ui::msgBox(QStringLiteral("Folder ") + sys::linkLeft(link, QStringLiteral("dihapus")), ui::Exclamation,
+                   QStringLiteral("Menghapus File Backup Rukama"));
+        return;
+    }
     if (ui::msgBox(QStringLiteral("Yakin file pada ") + sys::shownPath(folder).toUpper() +
                        QStringLiteral(" akan dihapus?"),
                    ui::YesNo, QStringLiteral("Penentuan")) != ui::Answer::Yes)
         return;
-    deleteBackup(realFolder(folder));
+    QStringList links;
+    deleteBackup(folder, &links);
     Dir1->setPath(backupFolder());
     Timer1_Timer();
+    if (links.isEmpty()) return;
+    QStringList told;
+    for (const QString& link : links) told << sys::linkLeft(link, QStringLiteral("dihapus"));
+    ui::msgBox(told.join(QStringLiteral("\r\n")), ui::Exclamation, QStringLiteral("Menghapus File Backup Rukama"));
 }
 
 }  // namespace hapus

@@ -7,7 +7,9 @@
 // "HAPUS" acts on any folder but "Backup" itself whose real path is longer than the program
 // folder's: so never on the program folder or a folder above it. Only files of the start-up
 // backup's names (any case) are deleted, and no data file of an office bears one of them, so a
-// folder holding live data files loses none of them.
+// folder holding live data files loses none of them. A link is never deleted from nor followed:
+// a folder that is one (or lies behind one) keeps everything, and a copy's name that is one stays;
+// the clerk is told which.
 
 #include "platform/ui/Form.h"
 
@@ -41,8 +43,9 @@ public:
     // real path is longer than the program folder's.
     static bool mayDeleteIn(const QString& folder);
     // Deletes the backup names (any case) from `folder`, then the folder when it is
-    // empty; returns how many files were deleted.
-    static int deleteBackup(const QString& folder);
+    // empty; returns how many files were deleted. The links met, the folder's own or a backup
+    // name's, go into `links` and stay.
+    static int deleteBackup(const QString& folder, QStringList* links = nullptr);
 
 protected:
     void Form_Load() override;

@@ -1,7 +1,6 @@
 #include "reports/frm_exportshow.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>

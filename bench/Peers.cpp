@@ -6,6 +6,7 @@
 #include "platform/office/SpreadsheetReader.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/ScriptedDialogs.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -17,6 +18,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <string>
 
 namespace bench {
@@ -35,6 +37,43 @@ bool differs(benchmark::State& state, const QString& what, const QString& why) {
 
 bool differs(benchmark::State& state, const QString& what, bool same) {
     return differs(state, what, same ? QString() : QStringLiteral("the peer and our side differ"));
+}
+
+QStringList boxesShown() {
+    QStringList out;
+    const auto* boxes = dynamic_cast<const ui::ScriptedDialogs*>(&ui::Dialogs::instance());
+    if (!boxes) return out;
+    for (const ui::ScriptedDialogs::Box& b : boxes->boxes) {
+        QString line = ui::boxKindName(b.kind);
+        if (b.kind == ui::BoxKind::Message)
+            line += QStringLiteral(" buttons %1 icon %2 default %3 escape %4")
+                        .arg(b.buttons)
+                        .arg(b.icon)
+                        .arg(b.defaultButton)
+                        .arg(ui::answerName(b.escape));
+        line += QStringLiteral(" \"%1\": %2").arg(b.title, b.text);
+        if (!b.defaultText.isEmpty()) line += QStringLiteral(" (default \"%1\")").arg(b.defaultText);
+        if (!b.filter.isEmpty()) line += QStringLiteral(" (filter \"%1\")").arg(b.filter);
+        line += QStringLiteral(" -> ");
+        if (b.kind == ui::BoxKind::Message) line += ui::answerName(b.answer);
+        else if (b.textAnswer) line += QStringLiteral("\"%1\"").arg(*b.textAnswer);
+        else if (b.colorAnswer) line += b.colorAnswer->name();
+        else if (b.fontAnswer) line += b.fontAnswer->family();
+        else line += QStringLiteral("cancelled");
+        out << line;
+    }
+    return out;
+}
+
+QString compareBoxes(const QStringList& ours, const QStringList& theirs) {
+    for (qsizetype i = 0; i < std::max(ours.size(), theirs.size()); ++i)
+        if (i >= ours.size() || i >= theirs.size() || ours[i] != theirs[i])
+            return QStringLiteral("%1 boxes against %2; box %3: %4 against %5")
+                .arg(ours.size())
+                .arg(theirs.size())
+                .arg(i + 1)
+                .arg(i < ours.size() ? ours[i] : QStringLiteral("none"), i < theirs.size() ? theirs[i] : QStringLiteral("none"));
+    return {};
 }
 
 QString columnText(sqlite3_stmt* st, int column) {

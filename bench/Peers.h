@@ -9,6 +9,7 @@
 //                  showed for the same resident
 //   PlainTable     a plain QTableWidget window filled with the rows a list view shows
 //   sheetCells     a workbook's sheet read back, to compare two workbooks cell by cell
+//   boxesShown     the boxes a side showed, each as the clerk meets it, to compare two sides'
 
 #include <QDate>
 #include <QSize>
@@ -139,6 +140,16 @@ QString compareStored(const std::vector<QString>& ours, const std::vector<QStrin
 // differ in a value or its kind, or in their number of rows ("" when equal); `rows` gets the
 // rows compared. For tables too large to hold as texts.
 QString compareFiles(const QString& ours, const QString& theirs, const std::string& sql, long long* rows = nullptr);
+
+// ---- the boxes a side showed
+
+// Every box the installed dialogs have recorded, each on one line as the clerk meets it: its
+// kind, buttons, icon, default button and what Escape answers, title, text, the default text of
+// an input box, a chooser's filter, and the answer it gave. Two sides compared by these lines
+// showed the same boxes and went on with the same answers.
+QStringList boxesShown();
+// The first differing box of two such lists ("" when equal).
+QString compareBoxes(const QStringList& ours, const QStringList& theirs);
 
 // ---- workbooks
 

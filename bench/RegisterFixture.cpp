@@ -5,6 +5,7 @@
 #include "CheckRun.h"
 
 #include "common/LayoutsPenduduk.h"
+#include "common/PhotoFolder.h"
 #include "common/RegisterIndexes.h"
 #include "install/Catalogue.h"
 #include "install/Installer.h"
@@ -12,14 +13,18 @@
 #include "platform/db/Database.h"
 #include "platform/office/Templates.h"
 #include "platform/sys/Launcher.h"
+#include "platform/sys/Paths.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "shell/Frm_Pasword.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QDirIterator>
 #include <QLineEdit>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -75,6 +80,14 @@ const Register& generatedRegister(int rows) {
     return *slot;
 }
 
+namespace {
+// The drive_c of each program folder made.
+std::map<QString, QString>& driveOf() {
+    static std::map<QString, QString> drives;
+    return drives;
+}
+}  // namespace
+
 QString officeFolder(int rows) {
     static QTemporaryDir dir;
     static QString installed;
@@ -105,9 +118,86 @@ QString officeFolder(int rows) {
         for (const db::TableLayout* l : install::programDatabase(QStringLiteral("penduduk.mdb")).tables)
             if (!pdd->hasTable(l->name)) pdd->createTable(*l);
     }
-    qputenv("RUKAMA_DRIVE_C", install::driveCDirOf(office).toLocal8Bit());
-    QDir::setCurrent(program);
+    driveOf()[program] = install::driveCDirOf(office);
+    enterOffice(program);
     return program;
+}
+
+void enterOffice(const QString& program) {
+    const auto it = driveOf().find(program);
+    if (it == driveOf().end()) throw std::runtime_error("not an office folder of the benchmarks");
+    qputenv("RUKAMA_DRIVE_C", it->second.toLocal8Bit());
+    QDir::setCurrent(program);
+}
+
+namespace {
+QString fieldOf(int field) { return db::quotedName(layouts::penduduk().at(field).name); }
+}  // namespace
+
+long long namePictures(const QString& path, const QString& folderText, int every, const QString& table) {
+    auto d = db::Database::open(path);
+    d->exec(QStringLiteral("UPDATE %1 SET %2 = ?1, %3 = %5 || '.jpg', %4 = %5 || 'T.jpg' WHERE rowid % ?2 = 0")
+                .arg(db::quotedName(table), fieldOf(Penduduk::FolderPhotoDanTTD), fieldOf(Penduduk::FilePhoto),
+                     fieldOf(Penduduk::FileTTD), fieldOf(Penduduk::KTP)),
+            {folderText, every});
+    return d->changes();
+}
+
+QByteArray pictureBytes(const QString& name) {
+    // A signature is smaller than a photo; the bytes differ from one name to another.
+    const qsizetype size = name.contains(QStringLiteral("T.")) ? 2 * 1024 : 8 * 1024;
+    QByteArray bytes("\xFF\xD8\xFF\xE0", 4);
+    bytes.reserve(size);
+    QRandomGenerator fill(quint32(qHash(name)));
+    while (bytes.size() < size) {
+        const quint32 v = fill.generate();
+        bytes.append(reinterpret_cast<const char*>(&v), sizeof v);
+    }
+    bytes.truncate(size);
+    return bytes;
+}
+
+long long writePictures(const QString& path, const QString& root, int missing, const QString& table) {
+    auto d = db::Database::open(path);
+    const auto rows = d->query(QStringLiteral("SELECT %1, %2, %3 FROM %4 ORDER BY rowid")
+                                   .arg(fieldOf(Penduduk::FolderPhotoDanTTD), fieldOf(Penduduk::FilePhoto),
+                                        fieldOf(Penduduk::FileTTD), db::quotedName(table)));
+    QSet<QString> made;
+    long long written = 0, naming = 0;
+    for (const auto& r : rows) {
+        const QString name = db::asText(r[1]), signature = db::asText(r[2]);
+        if (name.isEmpty() && signature.isEmpty()) continue;
+        ++naming;
+        if (missing > 0 && naming % missing == 0) continue;
+        const QString dir = photofolder::inside(root, db::asText(r[0]));
+        if (dir.isEmpty()) continue;
+        if (!made.contains(dir)) {
+            if (!QDir().mkpath(dir)) throw std::runtime_error("cannot make a picture folder");
+            made.insert(dir);
+        }
+        for (const QString& n : {name, signature}) {
+            if (n.isEmpty() || !sys::isSafeFileName(n)) continue;
+            QFile f(dir + QLatin1Char('/') + n);
+            if (!f.open(QIODevice::WriteOnly) || f.write(pictureBytes(n)) < 0) throw std::runtime_error("cannot write a picture");
+            ++written;
+        }
+    }
+    return written;
+}
+
+QStringList filesBelow(const QString& folder) {
+    QStringList out;
+    const QDir base(folder);
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        QFile f(file);
+        QByteArray digest = "unreadable";
+        if (f.open(QIODevice::ReadOnly)) digest = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5).toHex();
+        out << base.relativeFilePath(file) + QLatin1Char(' ') + QString::fromLatin1(digest);
+    }
+    out.sort();
+    return out;
 }
 
 void passGate() {

@@ -22,6 +22,29 @@ const Register& generatedRegister(int rows);
 // becomes its program folder and RUKAMA_DRIVE_C its drive_c. Returns the program folder.
 QString officeFolder(int rows);
 
+// Makes a program folder made by officeFolder current again, with its drive_c.
+void enterOffice(const QString& program);
+
+// Pictures as an office that takes them has them, in the register file at `path` (table
+// PENDUDUK, or another of its layout): every `every`-th resident (by rowid) names a photo
+// "<NIK>.jpg" and a signature "<NIK>T.jpg" in the folder `folderText` (a folder as the rows
+// store it, "C:\FOTO"). The rows named.
+long long namePictures(const QString& path, const QString& folderText, int every = 10,
+                       const QString& table = QStringLiteral("PENDUDUK"));
+// The picture files the rows of that file name, written below `root` (the folder text's
+// folder inside it, the drive dropped: photofolder::inside), each a few kilobytes of bytes of
+// its own; a name that is no plain file name, or a row whose folder text leads elsewhere, gets
+// none, and so does every `missing`-th row that names one (0: none missing), as a picture
+// deleted by hand. The files written.
+long long writePictures(const QString& path, const QString& root, int missing = 0,
+                        const QString& table = QStringLiteral("PENDUDUK"));
+// The bytes writePictures gives a file of that name.
+QByteArray pictureBytes(const QString& name);
+
+// Every file below a folder, by its path inside it, with its bytes' digest ("FOTO/a.jpg 1a2b"),
+// sorted: to compare the files two sides left.
+QStringList filesBelow(const QString& folder);
+
 // Passes the password gate a form opened behind (the office folder's section password typed
 // and accepted), as the user does; nothing when no gate is open.
 void passGate();

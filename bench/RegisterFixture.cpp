@@ -136,11 +136,15 @@ QString fieldOf(int field) { return db::quotedName(layouts::penduduk().at(field)
 
 long long namePictures(const QString& path, const QString& folderText, int every, const QString& table) {
     auto d = db::Database::open(path);
-    d->exec(QStringLiteral("UPDATE %1 SET %2 = ?1, %3 = %5 || '.jpg', %4 = %5 || 'T.jpg' WHERE rowid % ?2 = 0")
-                .arg(db::quotedName(table), fieldOf(Penduduk::FolderPhotoDanTTD), fieldOf(Penduduk::FilePhoto),
-                     fieldOf(Penduduk::FileTTD), fieldOf(Penduduk::KTP)),
-            {folderText, every});
-    return d->changes();
+    db::Transaction tx(*d);
+    d->exec(QStringLiteral("UPDATE %1 SET %2 = ?1").arg(db::quotedName(table), fieldOf(Penduduk::FolderPhotoDanTTD)),
+            {folderText});
+    d->exec(QStringLiteral("UPDATE %1 SET %2 = %4 || '.jpg', %3 = %4 || 'T.jpg' WHERE rowid % ?1 = 0")
+                .arg(db::quotedName(table), fieldOf(Penduduk::FilePhoto), fieldOf(Penduduk::FileTTD), fieldOf(Penduduk::KTP)),
+            {every});
+    const long long named = d->changes();
+    tx.commit();
+    return named;
 }
 
 QByteArray pictureBytes(const QString& name) {
@@ -169,7 +173,9 @@ long long writePictures(const QString& path, const QString& root, int missing, c
         if (name.isEmpty() && signature.isEmpty()) continue;
         ++naming;
         if (missing > 0 && naming % missing == 0) continue;
-        const QString dir = photofolder::inside(root, db::asText(r[0]));
+        const QString folder = db::asText(r[0]);
+        if (!photofolder::officeFolderRefusal(folder).isEmpty()) continue;
+        const QString dir = photofolder::inside(root, folder);
         if (dir.isEmpty()) continue;
         if (!made.contains(dir)) {
             if (!QDir().mkpath(dir)) throw std::runtime_error("cannot make a picture folder");

@@ -26,16 +26,16 @@ QString officeFolder(int rows);
 void enterOffice(const QString& program);
 
 // Pictures as an office that takes them has them, in the register file at `path` (table
-// PENDUDUK, or another of its layout): every `every`-th resident (by rowid) names a photo
-// "<NIK>.jpg" and a signature "<NIK>T.jpg" in the folder `folderText` (a folder as the rows
-// store it, "C:\FOTO"). The rows named.
+// PENDUDUK, or another of its layout): every resident names the photo folder `folderText` (a
+// folder as the rows store it, "C:\FOTO"), as every save writes it, and every `every`-th (by
+// rowid) a photo "<NIK>.jpg" and a signature "<NIK>T.jpg" in it. The rows that name pictures.
 long long namePictures(const QString& path, const QString& folderText, int every = 10,
                        const QString& table = QStringLiteral("PENDUDUK"));
 // The picture files the rows of that file name, written below `root` (the folder text's
 // folder inside it, the drive dropped: photofolder::inside), each a few kilobytes of bytes of
-// its own; a name that is no plain file name, or a row whose folder text leads elsewhere, gets
-// none, and so does every `missing`-th row that names one (0: none missing), as a picture
-// deleted by hand. The files written.
+// its own; a name that is no plain file name, or a row whose folder text names no folder of an
+// office (photofolder::officeFolderRefusal), gets none, and so does every `missing`-th row that
+// names one (0: none missing), as a picture deleted by hand. The files written.
 long long writePictures(const QString& path, const QString& root, int missing = 0,
                         const QString& table = QStringLiteral("PENDUDUK"));
 // The bytes writePictures gives a file of that name.

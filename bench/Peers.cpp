@@ -10,6 +10,8 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QImageReader>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -96,8 +98,14 @@ bool insideDatePicker(const QWidget* w, const QWidget* form) {
 WidgetsFloor::WidgetsFloor(QWidget* form) {
     for (QLineEdit* e : form->findChildren<QLineEdit*>())
         if (!insideDatePicker(e, form)) edits_.push_back(e);
-    for (QLabel* l : form->findChildren<QLabel*>())
-        if (!qobject_cast<ui::PictureBox*>(l)) labels_.push_back(l);
+    for (QLabel* l : form->findChildren<QLabel*>()) {
+        if (auto* p = qobject_cast<ui::PictureBox*>(l)) {
+            pictures_.push_back(p);
+            pictureShown_.push_back(p->path());
+        } else {
+            labels_.push_back(l);
+        }
+    }
     for (ui::DatePicker* d : form->findChildren<ui::DatePicker*>()) dates_.push_back(d);
     for (QComboBox* c : form->findChildren<QComboBox*>())
         (c->isEditable() ? choices_ : lists_).push_back(c);
@@ -110,6 +118,7 @@ void WidgetsFloor::capture() {
     for (ui::DatePicker* d : dates_) s.dates.push_back(d->value());
     for (QComboBox* c : lists_) s.lists.push_back(c->currentIndex());
     for (QComboBox* c : choices_) s.choices.push_back(c->currentIndex());
+    for (ui::PictureBox* p : pictures_) s.pictures.push_back(p->path());
     samples_.push_back(std::move(s));
 }
 
@@ -128,6 +137,18 @@ void WidgetsFloor::show(size_t k) {
         if (dates_[i]->value() != s.dates[i]) dates_[i]->setValue(s.dates[i]);
     for (size_t i = 0; i < lists_.size(); ++i)
         if (lists_[i]->currentIndex() != s.lists[i]) lists_[i]->setCurrentIndex(s.lists[i]);
+    // A photo is read from its file again, by its content, and set as the label's picture.
+    for (size_t i = 0; i < pictures_.size(); ++i) {
+        if (pictureShown_[i] == s.pictures[i]) continue;
+        pictureShown_[i] = s.pictures[i];
+        if (s.pictures[i].isEmpty()) {
+            pictures_[i]->clear();
+            continue;
+        }
+        QImageReader reader(s.pictures[i]);
+        reader.setDecideFormatFromContent(true);
+        pictures_[i]->setPixmap(QPixmap::fromImage(reader.read()));
+    }
 }
 
 QString WidgetsFloor::textOf(size_t k, const QLineEdit* box) const {

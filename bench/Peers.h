@@ -33,6 +33,7 @@ namespace benchmark { class State; }
 namespace ui {
 class BoundGrid;
 class DatePicker;
+class PictureBox;
 }
 
 namespace bench {
@@ -48,9 +49,10 @@ QString columnText(sqlite3_stmt* st, int column);
 // ---- look-ups shown in boxes
 
 // The boxes of a form and what they showed after a look-up, one sample per resident. Line
-// boxes (the lists' own among them), labels that are no pictures, date pickers (written as
-// dates) and lists (their chosen entry; a list with a line box chosen quietly, as the forms
-// choose the entry equal to the text they show, then its text) are taken; a box inside a date
+// boxes (the lists' own among them), labels, date pickers (written as dates), lists (their
+// chosen entry; a list with a line box chosen quietly, as the forms choose the entry equal to
+// the text they show, then its text) and picture boxes (the file shown: read again by its
+// content and set as the label's picture when another is shown) are taken; a box inside a date
 // picker is the picker's.
 class WidgetsFloor {
 public:
@@ -68,11 +70,14 @@ private:
         std::vector<QString> edits, labels;
         std::vector<QDate> dates;
         std::vector<int> lists, choices;
+        std::vector<QString> pictures;
     };
     std::vector<QLineEdit*> edits_;
     std::vector<QLabel*> labels_;
     std::vector<ui::DatePicker*> dates_;
     std::vector<QComboBox*> lists_, choices_;   // without and with a line box
+    std::vector<ui::PictureBox*> pictures_;
+    std::vector<QString> pictureShown_;         // the file each shows now
     std::vector<Sample> samples_;
 };
 

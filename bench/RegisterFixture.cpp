@@ -19,6 +19,9 @@
 #include "shell/Frm_Pasword.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QLineEdit>
@@ -64,6 +67,10 @@ const Register& generatedRegister(int rows) {
     for (const db::TableLayout* l : install::programDatabase(QStringLiteral("penduduk.mdb")).tables)
         if (!database->hasTable(l->name)) database->createTable(*l);
     registerindexes::ensure(*database);   // as the installer makes them
+    database.reset();
+    // An office that takes pictures: one resident in ten with a photo and a signature.
+    namePictures(r->path, QStringLiteral("C:\\FOTO"));
+    database = db::Database::open(r->path);
     std::fprintf(stderr, "register of %d rows: generated and written in %lld ms, indexed in %lld ms\n",
                  rows, (long long)filled, (long long)(timer.elapsed() - filled));
 
@@ -81,6 +88,21 @@ const Register& generatedRegister(int rows) {
 }
 
 namespace {
+// Every 25th resident that names pictures has none on disk, as a picture deleted by hand.
+constexpr int kMissingPictures = 25;
+
+// The pictures of the generated register of that size, written once: each office links them.
+QString picturesOf(int rows) {
+    static QTemporaryDir dir;
+    static std::map<int, QString> made;
+    auto& folder = made[rows];
+    if (folder.isEmpty()) {
+        folder = dir.filePath(QStringLiteral("pictures-%1").arg(rows));
+        writePictures(generatedRegister(rows).path, folder, kMissingPictures);
+    }
+    return folder;
+}
+
 // The drive_c of each program folder made.
 std::map<QString, QString>& driveOf() {
     static std::map<QString, QString> drives;
@@ -119,6 +141,15 @@ QString officeFolder(int rows) {
             if (!pdd->hasTable(l->name)) pdd->createTable(*l);
     }
     driveOf()[program] = install::driveCDirOf(office);
+    // The residents' pictures in the office's photo folder, as links to the files written once.
+    const QString pictures = picturesOf(rows) + QStringLiteral("/FOTO");
+    const QString photos = install::driveCDirOf(office) + QStringLiteral("/FOTO");
+    QDir().mkpath(photos);
+    for (const QString& name : QDir(pictures).entryList(QDir::Files)) {
+        const QString from = pictures + u'/' + name, to = photos + u'/' + name;
+        std::filesystem::create_hard_link(from.toStdString(), to.toStdString(), ec);
+        if (ec && !QFile::copy(from, to)) throw std::runtime_error("cannot put the pictures in the office");
+    }
     enterOffice(program);
     return program;
 }
@@ -148,17 +179,28 @@ long long namePictures(const QString& path, const QString& folderText, int every
 }
 
 QByteArray pictureBytes(const QString& name) {
-    // A signature is smaller than a photo; the bytes differ from one name to another.
-    const qsizetype size = name.contains(QStringLiteral("T.")) ? 2 * 1024 : 8 * 1024;
-    QByteArray bytes("\xFF\xD8\xFF\xE0", 4);
-    bytes.reserve(size);
-    QRandomGenerator fill(quint32(qHash(name)));
-    while (bytes.size() < size) {
-        const quint32 v = fill.generate();
-        bytes.append(reinterpret_cast<const char*>(&v), sizeof v);
-    }
-    bytes.truncate(size);
-    return bytes;
+    // A picture a form can show: a photo (or a smaller signature) in JPEG, made once, and the
+    // name after its end, which a reader passes over, so that no two files hold the same bytes.
+    const bool signature = name.contains(QStringLiteral("T."));
+    static const QByteArray kinds[2] = {[] {
+                                            QImage image(120, 160, QImage::Format_RGB32);
+                                            image.fill(QColor(180, 160, 140));
+                                            QByteArray b;
+                                            QBuffer out(&b);
+                                            out.open(QIODevice::WriteOnly);
+                                            image.save(&out, "JPG", 80);
+                                            return b;
+                                        }(),
+                                        [] {
+                                            QImage image(160, 60, QImage::Format_RGB32);
+                                            image.fill(Qt::white);
+                                            QByteArray b;
+                                            QBuffer out(&b);
+                                            out.open(QIODevice::WriteOnly);
+                                            image.save(&out, "JPG", 80);
+                                            return b;
+                                        }()};
+    return kinds[signature ? 1 : 0] + name.toUtf8();
 }
 
 long long writePictures(const QString& path, const QString& root, int missing, const QString& table) {
@@ -174,7 +216,7 @@ long long writePictures(const QString& path, const QString& root, int missing, c
         ++naming;
         if (missing > 0 && naming % missing == 0) continue;
         const QString folder = db::asText(r[0]);
-        if (!photofolder::officeFolderRefusal(folder).isEmpty()) continue;
+        if (folder.startsWith(u'/') || folder.startsWith(u'\\')) continue;   // a folder of another machine
         const QString dir = photofolder::inside(root, folder);
         if (dir.isEmpty()) continue;
         if (!made.contains(dir)) {

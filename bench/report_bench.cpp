@@ -155,16 +155,15 @@ void BM_MarkRun_Sqlite(benchmark::State& state) {
 
 // ---- the register export, as the clerk runs it
 
-// The export's office per size: its register names pictures as an office that takes them has
-// them (every tenth resident a photo and a signature in the photo folder C:\FOTO), and a few
-// rows meet the pass's other paths: a name that is a path, a folder outside the photo folder, one
+// The export's office per size: its register names pictures as every register of the bench does
+// (every tenth resident a photo and a signature in the photo folder C:\FOTO), and a few rows
+// meet the pass's other paths: a name that is a path, a folder outside the photo folder, one
 // outside the office, a folder below the photo folder. The register as made is kept beside it.
 struct ExportOffice {
     QString program, pristine, drive;
     QTemporaryDir side;
 };
 
-const QString kPhotoFolder = QStringLiteral("C:\\FOTO");
 // Every 25th resident that names pictures has none on disk (deleted by hand).
 constexpr int kMissingPictures = 25;
 
@@ -179,7 +178,6 @@ ExportOffice& exportOffice(int rows) {
     o->program = bench::officeFolder(rows);
     o->drive = QString::fromLocal8Bit(qgetenv("RUKAMA_DRIVE_C"));
     const QString reg = QDir(o->program).filePath(QStringLiteral("penduduk.mdb"));
-    bench::namePictures(reg, kPhotoFolder);
     {
         auto d = db::Database::open(reg);
         const auto set = [&](long long row, int field, const QString& value) {

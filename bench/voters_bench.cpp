@@ -109,12 +109,11 @@ void fillVoters(db::Database& dpt) {
 // as in a hundred thousand: beside the generated residents (voters and the under-age), residents
 // registered on or after the entry limit, of an occupation the list excludes (written there in
 // lower case), without a birth date, of a sex code the list lacks, with an empty RT; photo and
-// signature names (every tenth resident in the photo folder, and names that name no file or a
-// path); and residents who look like an earlier one: by name, birth place and birth date (one
+// signature names (every tenth resident's in the photo folder, as every register of the bench
+// has them, and names that name no file or a path); and residents who look like an earlier one: by name, birth place and birth date (one
 // of them in other letter case), by NIK, by both, and like two earlier ones at once.
 void shapeTakeOver(const QString& folder) {
     const QString path = folder + QStringLiteral("/penduduk.mdb");
-    bench::namePictures(path, QStringLiteral("C:\\FOTO"));
     auto reg = db::Database::open(path);
     const auto q = [](int f) { return db::quotedName(layouts::penduduk().at(f).name); };
     QList<long long> c;

@@ -88,7 +88,7 @@ const Register& generatedRegister(int rows) {
 }
 
 namespace {
-// Every 25th resident that names pictures has none on disk, as a picture deleted by hand.
+// One resident in 25 of those that name pictures has none on disk, as a picture deleted by hand.
 constexpr int kMissingPictures = 25;
 
 // The pictures of the generated register of that size, written once: each office links them.
@@ -214,7 +214,7 @@ long long writePictures(const QString& path, const QString& root, int missing, c
         const QString name = db::asText(r[1]), signature = db::asText(r[2]);
         if (name.isEmpty() && signature.isEmpty()) continue;
         ++naming;
-        if (missing > 0 && naming % missing == 0) continue;
+        if (missing > 0 && (naming + missing / 2) % missing == 0) continue;
         const QString folder = db::asText(r[0]);
         if (folder.startsWith(u'/') || folder.startsWith(u'\\')) continue;   // a folder of another machine
         const QString dir = photofolder::inside(root, folder);

@@ -38,9 +38,9 @@ long long namePictures(const QString& path, const QString& folderText, int every
 // The picture files the rows of that file name, written below `root` (the folder text's
 // folder inside it, the drive dropped: photofolder::inside), each a small JPEG of bytes of its
 // own (pictureBytes); a name that is no plain file name, or a row whose folder text names a
-// folder of another machine ("/home/x") or climbs out (".."), gets none, and so does every
-// `missing`-th row that names one (0: none missing), as a picture deleted by hand. The files
-// written.
+// folder of another machine ("/home/x") or climbs out (".."), gets none, and so does one row in
+// `missing` of those that name one (0: none missing), as a picture deleted by hand: the middle
+// one of each `missing`, so that round row numbers keep theirs. The files written.
 long long writePictures(const QString& path, const QString& root, int missing = 0,
                         const QString& table = QStringLiteral("PENDUDUK"));
 // The bytes writePictures gives a file of that name.

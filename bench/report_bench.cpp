@@ -164,7 +164,7 @@ struct ExportOffice {
     QTemporaryDir side;
 };
 
-// Every 25th resident that names pictures has none on disk (deleted by hand).
+// One resident in 25 of those that name pictures has none on disk (deleted by hand).
 constexpr int kMissingPictures = 25;
 
 ExportOffice& exportOffice(int rows) {

@@ -6,9 +6,12 @@
 #include "platform/office/SpreadsheetReader.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/ScriptedDialogs.h"
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QImageReader>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -17,6 +20,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <string>
 
 namespace bench {
@@ -35,6 +39,43 @@ bool differs(benchmark::State& state, const QString& what, const QString& why) {
 
 bool differs(benchmark::State& state, const QString& what, bool same) {
     return differs(state, what, same ? QString() : QStringLiteral("the peer and our side differ"));
+}
+
+QStringList boxesShown() {
+    QStringList out;
+    const auto* boxes = dynamic_cast<const ui::ScriptedDialogs*>(&ui::Dialogs::instance());
+    if (!boxes) return out;
+    for (const ui::ScriptedDialogs::Box& b : boxes->boxes) {
+        QString line = ui::boxKindName(b.kind);
+        if (b.kind == ui::BoxKind::Message)
+            line += QStringLiteral(" buttons %1 icon %2 default %3 escape %4")
+                        .arg(b.buttons)
+                        .arg(b.icon)
+                        .arg(b.defaultButton)
+                        .arg(ui::answerName(b.escape));
+        line += QStringLiteral(" \"%1\": %2").arg(b.title, b.text);
+        if (!b.defaultText.isEmpty()) line += QStringLiteral(" (default \"%1\")").arg(b.defaultText);
+        if (!b.filter.isEmpty()) line += QStringLiteral(" (filter \"%1\")").arg(b.filter);
+        line += QStringLiteral(" -> ");
+        if (b.kind == ui::BoxKind::Message) line += ui::answerName(b.answer);
+        else if (b.textAnswer) line += QStringLiteral("\"%1\"").arg(*b.textAnswer);
+        else if (b.colorAnswer) line += b.colorAnswer->name();
+        else if (b.fontAnswer) line += b.fontAnswer->family();
+        else line += QStringLiteral("cancelled");
+        out << line;
+    }
+    return out;
+}
+
+QString compareBoxes(const QStringList& ours, const QStringList& theirs) {
+    for (qsizetype i = 0; i < std::max(ours.size(), theirs.size()); ++i)
+        if (i >= ours.size() || i >= theirs.size() || ours[i] != theirs[i])
+            return QStringLiteral("%1 boxes against %2; box %3: %4 against %5")
+                .arg(ours.size())
+                .arg(theirs.size())
+                .arg(i + 1)
+                .arg(i < ours.size() ? ours[i] : QStringLiteral("none"), i < theirs.size() ? theirs[i] : QStringLiteral("none"));
+    return {};
 }
 
 QString columnText(sqlite3_stmt* st, int column) {
@@ -57,8 +98,14 @@ bool insideDatePicker(const QWidget* w, const QWidget* form) {
 WidgetsFloor::WidgetsFloor(QWidget* form) {
     for (QLineEdit* e : form->findChildren<QLineEdit*>())
         if (!insideDatePicker(e, form)) edits_.push_back(e);
-    for (QLabel* l : form->findChildren<QLabel*>())
-        if (!qobject_cast<ui::PictureBox*>(l)) labels_.push_back(l);
+    for (QLabel* l : form->findChildren<QLabel*>()) {
+        if (auto* p = qobject_cast<ui::PictureBox*>(l)) {
+            pictures_.push_back(p);
+            pictureShown_.push_back(p->path());
+        } else {
+            labels_.push_back(l);
+        }
+    }
     for (ui::DatePicker* d : form->findChildren<ui::DatePicker*>()) dates_.push_back(d);
     for (QComboBox* c : form->findChildren<QComboBox*>())
         (c->isEditable() ? choices_ : lists_).push_back(c);
@@ -71,6 +118,7 @@ void WidgetsFloor::capture() {
     for (ui::DatePicker* d : dates_) s.dates.push_back(d->value());
     for (QComboBox* c : lists_) s.lists.push_back(c->currentIndex());
     for (QComboBox* c : choices_) s.choices.push_back(c->currentIndex());
+    for (ui::PictureBox* p : pictures_) s.pictures.push_back(p->path());
     samples_.push_back(std::move(s));
 }
 
@@ -89,6 +137,18 @@ void WidgetsFloor::show(size_t k) {
         if (dates_[i]->value() != s.dates[i]) dates_[i]->setValue(s.dates[i]);
     for (size_t i = 0; i < lists_.size(); ++i)
         if (lists_[i]->currentIndex() != s.lists[i]) lists_[i]->setCurrentIndex(s.lists[i]);
+    // A photo is read from its file again, by its content, and set as the label's picture.
+    for (size_t i = 0; i < pictures_.size(); ++i) {
+        if (pictureShown_[i] == s.pictures[i]) continue;
+        pictureShown_[i] = s.pictures[i];
+        if (s.pictures[i].isEmpty()) {
+            pictures_[i]->clear();
+            continue;
+        }
+        QImageReader reader(s.pictures[i]);
+        reader.setDecideFormatFromContent(true);
+        pictures_[i]->setPixmap(QPixmap::fromImage(reader.read()));
+    }
 }
 
 QString WidgetsFloor::textOf(size_t k, const QLineEdit* box) const {

@@ -9,6 +9,7 @@
 //                  showed for the same resident
 //   PlainTable     a plain QTableWidget window filled with the rows a list view shows
 //   sheetCells     a workbook's sheet read back, to compare two workbooks cell by cell
+//   boxesShown     the boxes a side showed, each as the clerk meets it, to compare two sides'
 
 #include <QDate>
 #include <QSize>
@@ -32,6 +33,7 @@ namespace benchmark { class State; }
 namespace ui {
 class BoundGrid;
 class DatePicker;
+class PictureBox;
 }
 
 namespace bench {
@@ -47,9 +49,10 @@ QString columnText(sqlite3_stmt* st, int column);
 // ---- look-ups shown in boxes
 
 // The boxes of a form and what they showed after a look-up, one sample per resident. Line
-// boxes (the lists' own among them), labels that are no pictures, date pickers (written as
-// dates) and lists (their chosen entry; a list with a line box chosen quietly, as the forms
-// choose the entry equal to the text they show, then its text) are taken; a box inside a date
+// boxes (the lists' own among them), labels, date pickers (written as dates), lists (their
+// chosen entry; a list with a line box chosen quietly, as the forms choose the entry equal to
+// the text they show, then its text) and picture boxes (the file shown: read again by its
+// content and set as the label's picture when another is shown) are taken; a box inside a date
 // picker is the picker's.
 class WidgetsFloor {
 public:
@@ -67,11 +70,14 @@ private:
         std::vector<QString> edits, labels;
         std::vector<QDate> dates;
         std::vector<int> lists, choices;
+        std::vector<QString> pictures;
     };
     std::vector<QLineEdit*> edits_;
     std::vector<QLabel*> labels_;
     std::vector<ui::DatePicker*> dates_;
     std::vector<QComboBox*> lists_, choices_;   // without and with a line box
+    std::vector<ui::PictureBox*> pictures_;
+    std::vector<QString> pictureShown_;         // the file each shows now
     std::vector<Sample> samples_;
 };
 
@@ -139,6 +145,16 @@ QString compareStored(const std::vector<QString>& ours, const std::vector<QStrin
 // differ in a value or its kind, or in their number of rows ("" when equal); `rows` gets the
 // rows compared. For tables too large to hold as texts.
 QString compareFiles(const QString& ours, const QString& theirs, const std::string& sql, long long* rows = nullptr);
+
+// ---- the boxes a side showed
+
+// Every box the installed dialogs have recorded, each on one line as the clerk meets it: its
+// kind, buttons, icon, default button and what Escape answers, title, text, the default text of
+// an input box, a chooser's filter, and the answer it gave. Two sides compared by these lines
+// showed the same boxes and went on with the same answers.
+QStringList boxesShown();
+// The first differing box of two such lists ("" when equal).
+QString compareBoxes(const QStringList& ours, const QStringList& theirs);
 
 // ---- workbooks
 

@@ -2,24 +2,32 @@
 // of 100,000, beside bare SQLite statements doing the same checks and the same insert ... select
 // plus delete over the attached work file (compare "_Rukama" with "_Sqlite"):
 //   ResidentTransfer  every row checked (a value fits its field, the register number and the
-//                     NIK free in the register, the dead, the departed and the deleted), then
-//                     the rows written and their work rows deleted in one transaction
+//                     NIK free in the register, the dead, the departed and the deleted), each
+//                     row's folder judged and its pictures copied from below the chosen export's
+//                     folder into the office's photo folder, then the rows written and their work
+//                     rows deleted in one transaction
 //   VoterTransfer     the duplicate question ticked: every row looked for among the voters by
 //                     NIK and by birth date, name and place (a voter found read whole for the
-//                     question), then written the same way, each list number (numbered after the
-//                     list's highest, as the hand-over numbers them) looked at again in that
-//                     transaction
+//                     question), the pictures as above, then written the same way, each list
+//                     number (numbered after the list's highest, as the hand-over numbers them)
+//                     looked at again in that transaction
 //   Handover         the chosen export put in place as the work file (copied through the engine,
 //                    its table checked), the next number read from the register, every work
 //                    row renumbered after it: beside a backup copy, the highest number of the
 //                    four tables and one UPDATE
 //   SimadesImport    the other village system's register ("Pend" of an Access file, 100,000
-//                    rows) into an empty register: every row mapped and checked, then written in
-//                    one transaction; beside a bare libmdb walk and one prepared INSERT per row
-// Each iteration starts from fresh copies of the target and the work file (not timed). Before
-// timing both sides run once from the same copies and must leave the same rows, every field in
-// value and kind: the rows added to the target and those left in the work file (the hand-over:
-// the work file).
+//                    rows) into an empty register: every row mapped and checked, its pictures
+//                    copied into the empty photo folder, then written in one transaction; beside
+//                    a bare libmdb walk and one prepared INSERT per row
+// The pictures are an office's: every row names the photo folder, one in ten a photo and a
+// signature (one in fifty of the other system's), a few are missing, and a few rows meet the
+// other paths (a folder outside the office, a name that is a path, a file named in other letters,
+// a file of the new name already there); the office's photo folder holds its own residents'
+// pictures. Each iteration starts from fresh copies of the target and the work file and the
+// photo folder as it was (not timed). Before timing both sides run once from the same copies and
+// must leave the same rows, every field in value and kind: the rows added to the target and those
+// left in the work file (the hand-over: the work file), the same pictures in the photo folder and
+// the same verdict on every row, as the preview lists them.
 #include "BareSqlite.h"
 #include "CheckRun.h"
 #include "Peers.h"
@@ -28,15 +36,20 @@
 
 #include "common/Layouts.h"
 #include "common/Numbering.h"
+#include "common/PhotoFolder.h"
+#include "common/PictureTarget.h"
 #include "common/Voters.h"
 #include "exchange/ImportWork.h"
 #include "exchange/SimadesImport.h"
 #include "support/AccessWriter.h"
 #include "install/RegisterGenerator.h"
 #include "platform/db/Database.h"
+#include "platform/sys/Paths.h"
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -67,6 +80,9 @@ struct Files {
     QString empty;                            // the register without residents
     QString simades;                          // the other system's file
     QString keptTarget, keptWork;             // what our side left, for the comparison
+    QString chosen;                           // the chosen export's folder, its pictures below it
+    QString drive;                            // the office's drive_c, where the pictures go
+    QSet<QString> office;                     // the pictures of the office's own residents
 };
 
 QString pendCol(int f) { return db::quotedName(layouts::penduduk().fields[f].name); }
@@ -111,22 +127,50 @@ const Files& files() {
     f.keptWork = dir.filePath(QStringLiteral("ours-work.tmp"));
     QFile::copy(QDir(f.folder).filePath(QStringLiteral("penduduk.mdb")), f.register_);
     QFile::copy(QDir(f.folder).filePath(QStringLiteral("dpt.mdb")), f.voters);
+    // The office's photo folder holds its residents' pictures (bench::officeFolder).
+    f.chosen = dir.filePath(QStringLiteral("Juli 2024"));
+    f.drive = QString::fromLocal8Bit(qgetenv("RUKAMA_DRIVE_C"));
+    for (const QString& n : QDir(f.drive + QStringLiteral("/FOTO")).entryList(QDir::Files)) f.office.insert(n);
     {
         auto dpt = db::Database::open(f.voters);
         dpt->remove(QString::fromLatin1(Dpt::Table), {});
         votersFrom(*dpt, f.register_);
     }
     {
-        // Generated residents given numbers after the register's and NIKs of their own; no pictures.
+        // Generated residents given numbers after the register's and NIKs of their own, with the
+        // pictures of an office that takes them (bench::namePictures), and a few rows that meet
+        // the pictures' other paths: a folder outside the office, one that climbs out of it, a
+        // name that is a path, a signature name without its kind, a photo whose file is named in
+        // other letters; their files below the chosen export's folder, some missing.
         auto w = db::Database::open(f.residentWork, true);
         install::RegisterGenerator::fill(*w, kImport);
-        w->exec(QStringLiteral("UPDATE \"PENDUDUK\" SET %1 = CAST(%5 + rowid AS TEXT), "
-                               "%2 = '99' || substr('00000000000000' || rowid, -14, 14), "
-                               "%3 = NULL, %4 = NULL, %6 = NULL")
-                    .arg(pendCol(P::NoInduk), pendCol(P::KTP), pendCol(P::FilePhoto), pendCol(P::FileTTD))
-                    .arg(kRegister)
-                    .arg(pendCol(P::FolderPhotoDanTTD)));
+        w->exec(QStringLiteral("UPDATE \"PENDUDUK\" SET %1 = CAST(%3 + rowid AS TEXT), "
+                               "%2 = '99' || substr('00000000000000' || rowid, -14, 14)")
+                    .arg(pendCol(P::NoInduk), pendCol(P::KTP))
+                    .arg(kRegister));
+        bench::namePictures(f.residentWork, QStringLiteral("C:\\FOTO"));
+        const auto set = [&](long long row, int field, const QString& value) {
+            w->exec(QStringLiteral("UPDATE \"PENDUDUK\" SET %1 = ?1 WHERE rowid = ?2").arg(pendCol(field)), {value, row});
+        };
+        set(3, P::FolderPhotoDanTTD, QStringLiteral("/home/lain"));
+        set(3, P::FilePhoto, QStringLiteral("lain.jpg"));
+        set(4, P::FolderPhotoDanTTD, QStringLiteral("C:\\FOTO\\..\\..\\etc"));
+        set(4, P::FilePhoto, QStringLiteral("naik.jpg"));
+        set(5, P::FilePhoto, QStringLiteral("..\\x.jpg"));
+        set(6, P::FilePhoto, QStringLiteral("tanpatitik"));
+        set(6, P::FileTTD, QStringLiteral("3202T."));
+        set(7, P::FilePhoto, QStringLiteral("BESAR.JPG"));
     }
+    bench::writePictures(f.residentWork, f.chosen, 25);
+    // And the 30th row's photo and signature gone from their folder.
+    {
+        Statement row(f.residentWork, "SELECT * FROM \"PENDUDUK\" WHERE rowid = 30");
+        if (row.next())
+            for (const int field : {int(P::FilePhoto), int(P::FileTTD)})
+                QFile::remove(f.chosen + QStringLiteral("/FOTO/") + bench::columnText(row.st(), field));
+    }
+    // The file of row 7 named in small letters on disk.
+    QFile::rename(f.chosen + QStringLiteral("/FOTO/BESAR.JPG"), f.chosen + QStringLiteral("/FOTO/besar.jpg"));
     {
         auto w = db::Database::open(f.voterWork, true);
         w->createTable(layouts::dpt());
@@ -144,23 +188,45 @@ long long rowsOf(const QString& path) {
     return db::Database::open(path)->count(QString::fromLatin1(P::Table));
 }
 
-// Fresh copies of a target and a work file for one run.
+// Fresh copies of a target and a work file for one run, and the office's photo folder with its
+// residents' pictures, as an earlier run cut off left it: the photo of the work's 10th row there
+// already under its new name, and another file under the new name of the 20th row's.
 void fresh(const QString& target, const QString& work) {
     const Files& f = files();
+    bench::enterOffice(f.folder);
     QFile::remove(f.target);
     QFile::remove(f.work);
     if (!QFile::copy(target, f.target) || !QFile::copy(work, f.work)) throw std::runtime_error("cannot copy");
+    const QString photos = f.drive + QStringLiteral("/FOTO");
+    for (const QString& n : QDir(photos).entryList(QDir::Files | QDir::Hidden))
+        if (!f.office.contains(n)) QFile::remove(photos + u'/' + n);
+    Statement rows(work, "SELECT * FROM \"PENDUDUK\" WHERE rowid IN (10, 20) ORDER BY rowid");
+    for (int k = 0; rows.next(); ++k) {
+        const QString stored = bench::columnText(rows.st(), P::FilePhoto);
+        QFile out(photos + u'/' + importwork::newPhotoName(bench::columnText(rows.st(), P::NoInduk), stored));
+        if (!out.open(QIODevice::WriteOnly) || out.write(k == 0 ? bench::pictureBytes(stored) : QByteArray("lain")) < 0)
+            throw std::runtime_error("cannot write a picture");
+    }
+}
+
+// What a transfer told of each work row: its number, name, outcome and the number it was stored
+// under, as the preview window lists them.
+QStringList verdictLines(const importwork::Result& r) {
+    QStringList out;
+    for (const importwork::Verdict& v : r.rows)
+        out << v.number + u'|' + v.name + u'|' + v.outcome + u'|' + v.storedAs;
+    return out;
 }
 
 // Ours: the transfer the preview window runs.
-long long oursOnce(importwork::Target t, benchmark::State* state) {
+long long oursOnce(importwork::Target t, benchmark::State* state, QStringList* verdicts = nullptr) {
     const Files& f = files();
     const bool voter = t == importwork::Target::Voter;
     fresh(voter ? f.voters : f.register_, voter ? f.voterWork : f.residentWork);
     auto target = db::Database::open(f.target);
     importwork::Options o;
     o.target = t;
-    o.chosenFolder = f.folder;
+    o.chosenFolder = f.chosen;
     o.checkDouble = voter;
     o.ask = [](const auto&, const auto&) { return true; };
     o.nikPrefix = QStringLiteral("3202");
@@ -171,6 +237,7 @@ long long oursOnce(importwork::Target t, benchmark::State* state) {
         if (state) state->SkipWithError("rows refused or failed");
         else std::fprintf(stderr, "transfer: %s %s\n", qPrintable(r.failure), qPrintable(r.counts()));
     }
+    if (verdicts) *verdicts = verdictLines(r);
     return target->count(QString::fromLatin1(P::Table));
 }
 
@@ -187,17 +254,82 @@ QString pictureName(const QString& field, const QString& number, const QString& 
         .arg(named, number, tail, field);
 }
 
-// Bare: the same look-ups per row on prepared statements, then one insert ... select and one
-// delete over the attached work file, in one transaction; a resident takes every field both
-// files have (an export of this system carries the validation mark and "Anak yang ke"). A
-// voter's list number is looked at again in that transaction: one its station holds by then is
-// taken again after the station's highest.
-long long bareOnce(bool voter, benchmark::State* state) {
+// The pictures of the work rows, bare: each folder text judged once (whether it names a folder of
+// the office; where its pictures lie below the chosen export's folder and where they go), each
+// folder's files listed once (a name found in other letters as the office's machines find it), a
+// picture read once and written under its new name unless a file of that name is there (taken
+// when it holds the same bytes). What was not copied is told in the import's words.
+struct BarePictures {
+    struct Folder {
+        QString outside, source, target;
+    };
+    struct Listing {
+        QSet<QString> exact;
+        QHash<QString, QString> lower;   // the first name of each spelling
+        void add(const QString& n) {
+            exact.insert(n);
+            if (!lower.contains(n.toLower())) lower.insert(n.toLower(), n);
+        }
+        QString find(const QString& n) const { return exact.contains(n) ? n : lower.value(n.toLower()); }
+    };
+    explicit BarePictures(QString chosen) : chosen(std::move(chosen)) {}
+    Folder& folder(const QString& text) {
+        if (auto it = folders.find(text); it != folders.end()) return *it;
+        return *folders.insert(text, {photofolder::officeFolderRefusal(text), photofolder::inside(chosen, text),
+                                      photofolder::officeFolder(text)});
+    }
+    Listing& listing(const QString& dir) {
+        if (auto it = listed.find(dir); it != listed.end()) return *it;
+        Listing l;
+        for (const QString& n : QDir(dir).entryList(QDir::Files | QDir::Hidden)) l.add(n);
+        return *listed.insert(dir, l);
+    }
+    // Why the picture was not copied; empty when it was, or when there was none.
+    QString copy(const Folder& f, const QString& stored, const QString& newName) {
+        if (stored.isEmpty()) return {};
+        if (QString why = photofolder::nameRefusal(stored); !why.isEmpty()) return why;
+        if (f.source.isEmpty()) return QStringLiteral("folder asal %1 tidak aman").arg(stored);
+        const QString found = listing(f.source).find(stored);
+        if (found.isEmpty()) return QStringLiteral("%1 tidak ada").arg(stored);
+        if (f.target.isEmpty()) return QStringLiteral("folder tujuan di luar folder kantor");
+        if (!sys::isSafeFileName(newName)) return QStringLiteral("nama baru %1 tidak aman").arg(newName);
+        QFile in(f.source + u'/' + found);
+        const QByteArray bytes = in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+        Listing& there = listing(f.target);
+        if (const QString held = there.find(newName); !held.isEmpty()) {
+            QFile old(f.target + u'/' + held);
+            if (held == newName && old.open(QIODevice::ReadOnly) && old.readAll() == bytes) return {};
+            return QStringLiteral("%1 sudah ada, tidak ditimpa").arg(newName);
+        }
+        QDir().mkpath(f.target);
+        QFile out(f.target + u'/' + newName);
+        if (!out.open(QIODevice::NewOnly) || out.write(bytes) != bytes.size()) return QStringLiteral("%1 tidak dapat disalin").arg(stored);
+        there.add(newName);
+        return {};
+    }
+    QString chosen;
+    QHash<QString, Folder> folders;
+    QHash<QString, Listing> listed;
+};
+
+// A stored picture name that names a file, as the import reads it; empty otherwise.
+QString namedPicture(const QString& stored) { return residentphoto::namesNoFile(stored) ? QString() : stored; }
+
+// Bare: the same look-ups per row on prepared statements, the pictures copied, then one insert
+// ... select and one delete over the attached work file, in one transaction; a resident takes
+// every field both files have (an export of this system carries the validation mark and "Anak
+// yang ke"), a picture not copied or a folder outside the office left empty. A voter's list
+// number is looked at again in that transaction: one its station holds by then is taken again
+// after the station's highest.
+long long bareOnce(bool voter, benchmark::State* state, QStringList* verdicts = nullptr) {
     const Files& f = files();
     fresh(voter ? f.voters : f.register_, voter ? f.voterWork : f.residentWork);
     sqlite3* h = bench::openBare(f.target);
     const std::string attach = "ATTACH DATABASE '" + f.work.toStdString() + "' AS kerja";
     sqlite3_exec(h, attach.c_str(), nullptr, nullptr, nullptr);
+    // The rows whose folder or pictures are left empty.
+    sqlite3_exec(h, "CREATE TEMP TABLE kosong (id INTEGER PRIMARY KEY, folder INTEGER, foto INTEGER, ttd INTEGER)", nullptr,
+                 nullptr, nullptr);
     const auto col = [&](int field) { return (voter ? dptCol(field) : pendCol(field)).toStdString(); };
     const std::string ni = col(P::NoInduk), nik = col(P::KTP);
     const auto columns = [&](const char* schema) {
@@ -212,14 +344,21 @@ long long bareOnce(bool voter, benchmark::State* state) {
         QString c = QStringLiteral("w.") + to.last();
         if (!voter && i == P::KodeRekam) c = QStringLiteral("w.") + pendCol(P::NoInduk);
         if (i == P::NamaBapak || i == P::NamaIbu) c = QStringLiteral("upper(%1)").arg(c);
-        if (i == P::FilePhoto) c = pictureName(c, QStringLiteral("w.") + to[P::NoInduk], QString());
-        if (i == P::FileTTD) c = pictureName(c, QStringLiteral("w.") + to[P::NoInduk], QStringLiteral("T"));
+        if (i == P::FilePhoto)
+            c = QStringLiteral("CASE WHEN k.foto THEN NULL ELSE %1 END").arg(pictureName(c, QStringLiteral("w.") + to[P::NoInduk], QString()));
+        if (i == P::FileTTD)
+            c = QStringLiteral("CASE WHEN k.ttd THEN NULL ELSE %1 END")
+                    .arg(pictureName(c, QStringLiteral("w.") + to[P::NoInduk], QStringLiteral("T")));
+        if (i == P::FolderPhotoDanTTD) c = QStringLiteral("CASE WHEN k.folder THEN NULL ELSE %1 END").arg(c);
         from << c;
     }
     long long rows = 0;
     {
         Statement work(h, ("SELECT rowid, " + ni + ", " + nik + ", " + col(P::Nama) + ", " + col(P::TempatLahir) +
-                           ", " + col(P::TanggalLahir) + " FROM kerja.\"PENDUDUK\" ORDER BY rowid").c_str());
+                           ", " + col(P::TanggalLahir) + ", " + col(P::FolderPhotoDanTTD) + ", " + col(P::FilePhoto) + ", " +
+                           col(P::FileTTD) + " FROM kerja.\"PENDUDUK\" ORDER BY rowid").c_str());
+        Statement empty(h, "INSERT INTO temp.kosong VALUES (?1, ?2, ?3, ?4)");
+        BarePictures pictures(f.chosen);
         std::vector<std::unique_ptr<Statement>> numberIn, nikIn;
         if (!voter) {
             // Each register names its fields its own way.
@@ -240,7 +379,8 @@ long long bareOnce(bool voter, benchmark::State* state) {
                 h, ("SELECT * FROM main.\"PENDUDUK\" WHERE " + col(P::TanggalLahir) + " = ?3 AND upper(" +
                     col(P::Nama) + ") = upper(?1) AND upper(" + col(P::TempatLahir) + ") = upper(?2)").c_str()));
         }
-        Statement insert(h, QStringLiteral("INSERT INTO main.\"PENDUDUK\" (%1) SELECT %2 FROM kerja.\"PENDUDUK\" w")
+        Statement insert(h, QStringLiteral("INSERT INTO main.\"PENDUDUK\" (%1) SELECT %2 FROM kerja.\"PENDUDUK\" w "
+                                           "LEFT JOIN temp.kosong k ON k.id = w.rowid ORDER BY w.rowid")
                                 .arg(to.join(u','), from.join(u','))
                                 .toUtf8()
                                 .constData());
@@ -267,6 +407,36 @@ long long bareOnce(bool voter, benchmark::State* state) {
                 for (int p = 1; p <= 3; ++p) sqlite3_bind_value(nikIn[1]->st(), p, sqlite3_column_value(w, p + 2));
                 while (nikIn[1]->next()) found += nikIn[1]->textBytes(0, P::FieldCount - 1);
                 nikIn[1]->reset();
+            }
+            // The row's pictures, and what the preview lists of it.
+            const auto t = [&](int c) { return bench::columnText(w, c); };
+            const QString number = t(1), folder = t(6), photo = namedPicture(t(7)), signature = namedPicture(t(8));
+            BarePictures::Folder& where = pictures.folder(folder);
+            QStringList notes;
+            bool noPhoto = false, noSignature = false;
+            if (!photo.isEmpty() || !signature.isEmpty()) {
+                if (const QString why = pictures.copy(where, photo, importwork::newPhotoName(number, photo)); !why.isEmpty()) {
+                    notes << QStringLiteral("foto ") + why;
+                    noPhoto = true;
+                }
+                if (const QString why = pictures.copy(where, signature, importwork::newSignatureName(number, signature));
+                    !why.isEmpty()) {
+                    notes << QStringLiteral("tanda tangan ") + why;
+                    noSignature = true;
+                }
+            }
+            if (noPhoto || noSignature || !where.outside.isEmpty()) {
+                sqlite3_bind_int64(empty.st(), 1, sqlite3_column_int64(w, 0));
+                sqlite3_bind_int(empty.st(), 2, !where.outside.isEmpty());
+                sqlite3_bind_int(empty.st(), 3, noPhoto);
+                sqlite3_bind_int(empty.st(), 4, noSignature);
+                empty.exec();
+            }
+            if (verdicts) {
+                QString outcome = QStringLiteral("Dimasukkan");
+                if (!notes.isEmpty()) outcome += QStringLiteral("; tidak disalin: ") + notes.join(QStringLiteral("; "));
+                if (!where.outside.isEmpty()) outcome += QStringLiteral("; ") + where.outside + QStringLiteral(", dikosongkan");
+                *verdicts << number + u'|' + t(3) + u'|' + outcome + u'|';
             }
         }
         work.reset();
@@ -345,15 +515,27 @@ const QString& transferDiffers(bool voter) {
     static std::optional<QString> why[2];
     if (why[voter]) return *why[voter];
     const Files& f = files();
-    const long long ours = oursOnce(voter ? importwork::Target::Voter : importwork::Target::Resident, nullptr);
+    QStringList oursTold, bareTold;
+    const long long ours = oursOnce(voter ? importwork::Target::Voter : importwork::Target::Resident, nullptr, &oursTold);
+    const QStringList oursPictures = bench::filesBelow(f.drive + QStringLiteral("/FOTO"));
     QFile::remove(f.keptTarget);
     QFile::remove(f.keptWork);
     QFile::copy(f.target, f.keptTarget);
     QFile::copy(f.work, f.keptWork);
-    const long long bare = bareOnce(voter, nullptr);
+    const long long bare = bareOnce(voter, nullptr, &bareTold);
+    const QStringList barePictures = bench::filesBelow(f.drive + QStringLiteral("/FOTO"));
     QString diff;
+    // The work file meets the pictures' paths: some copied, some not, a folder left empty.
+    if (oursPictures.size() < f.office.size() + 4 || !oursTold.join(u'\n').contains(QStringLiteral("tidak disalin")) ||
+        !oursTold.join(u'\n').contains(QStringLiteral("dikosongkan")))
+        diff = QStringLiteral("the work file meets too few of the pictures' paths");
+    for (qsizetype i = 0; diff.isEmpty() && i < std::max(oursTold.size(), bareTold.size()); ++i)
+        if (oursTold.value(i) != bareTold.value(i))
+            diff = QStringLiteral("row %1 told \"%2\" against \"%3\"").arg(i + 1).arg(oursTold.value(i), bareTold.value(i));
+    if (diff.isEmpty() && oursPictures != barePictures)
+        diff = QStringLiteral("%1 pictures in the photo folder against %2").arg(oursPictures.size()).arg(barePictures.size());
     long long added = 0;
-    if (ours != kRegister + kImport || bare != ours)
+    if (diff.isEmpty() && (ours != kRegister + kImport || bare != ours))
         diff = QStringLiteral("%1 rows against %2").arg(ours).arg(bare);
     if (diff.isEmpty())
         diff = bench::compareFiles(f.keptTarget, f.target,
@@ -499,6 +681,12 @@ constexpr std::pair<int, int> kSimadesTexts[] = {
 };
 constexpr std::pair<int, int> kSimadesUpper[] = {{33, P::NamaIbu}, {36, P::NamaBapak}};
 
+// One resident in fifty of the other system names a photo and a signature.
+const int kSimadesPictureEvery = 50;
+
+// The other system's program folder: its pictures lie below it.
+QString simadesPictures() { return QFileInfo(files().simades).absolutePath() + QStringLiteral("/simades"); }
+
 // The empty register and the source file of the generated residents, made once.
 void simadesFiles() {
     static bool made = false;
@@ -526,6 +714,11 @@ void simadesFiles() {
                 if (!r[field].isNull()) s[at] = db::asText(r[field]);
             for (const auto& [at, field] : kSimadesUpper)
                 if (!r[field].isNull()) s[at] = db::asText(r[field]);
+            if (i % kSimadesPictureEvery == 0) {
+                s[49] = QStringLiteral("FOTO");
+                s[50] = QStringLiteral("P%1.jpg").arg(i);
+                s[54] = QStringLiteral("P%1T.jpg").arg(i);
+            }
             source.push_back(std::move(s));
         }
     }
@@ -534,35 +727,69 @@ void simadesFiles() {
         columns.push_back({QStringLiteral("F%1").arg(i), i == 1 || i == 8 ? accesswriter::Date
                                                          : i == 3           ? accesswriter::Double
                                                                             : accesswriter::Text});
+    // The pictures' other paths: a name that is a path, a folder that climbs out, a photo named
+    // in other letters than its file; every 25th picture row's files missing, and the first
+    // picture row's signature.
+    source[2][49] = QStringLiteral("FOTO");
+    source[2][50] = QStringLiteral("..\\x.jpg");
+    source[4][49] = QStringLiteral("..\\..\\luar");
+    source[4][50] = QStringLiteral("luar.jpg");
+    source[6][49] = QStringLiteral("FOTO");
+    source[6][50] = QStringLiteral("BESAR.JPG");
+    QDir(simadesPictures()).removeRecursively();
+    QDir().mkpath(simadesPictures() + QStringLiteral("/FOTO"));
+    long long naming = 0;
+    for (const auto& s : source) {
+        if (db::asText(s[50]).isEmpty() || ++naming % 25 == 0) continue;
+        for (const int at : {50, 54}) {
+            const QString name = db::asText(s[size_t(at)]);
+            if (name == QStringLiteral("P%1T.jpg").arg(kSimadesPictureEvery)) continue;   // the first signature missing
+            if (name.isEmpty() || !sys::isSafeFileName(name) || db::asText(s[49]) != QLatin1String("FOTO")) continue;
+            QFile out(simadesPictures() + QStringLiteral("/FOTO/") + (name == QLatin1String("BESAR.JPG") ? QStringLiteral("besar.jpg") : name));
+            if (!out.open(QIODevice::WriteOnly) || out.write(bench::pictureBytes(name)) < 0) throw std::runtime_error("cannot write a picture");
+        }
+    }
     accesswriter::write(f.simades, QString::fromLatin1(simades::SourceTable), columns, source);
     made = true;
+}
+
+// Where the copies of the other system's pictures go, emptied before each run: the register is
+// empty, and so is its photo folder.
+QString simadesTarget() { return files().drive + QStringLiteral("/FOTOBARU"); }
+void emptySimadesTarget() {
+    QDir(simadesTarget()).removeRecursively();
 }
 
 simades::Settings simadesSettings() {
     simades::Settings s;
     s.width = kWidth;
+    s.photoFolder = QStringLiteral("C:\\FOTOBARU");
     s.positions = {{1, QStringLiteral("Kepala Keluarga")}, {2, QStringLiteral("Istri")}, {3, QStringLiteral("Anak")}};
     return s;
 }
 
 // Ours: the run the Simades window starts.
-long long simadesOurs(benchmark::State* state) {
+long long simadesOurs(benchmark::State* state, QStringList* verdicts = nullptr) {
     const Files& f = files();
     fresh(f.empty, f.residentWork);
+    emptySimadesTarget();
     auto target = db::Database::open(f.target);
     if (state) state->ResumeTiming();
-    const importwork::Result r = simades::run(*target, f.simades, f.folder, simadesSettings());
+    const importwork::Result r = simades::run(*target, f.simades, simadesPictures(), simadesSettings());
     if (state) state->PauseTiming();
     if (!r.failure.isEmpty() || r.added != kSimades)
         std::fprintf(stderr, "simades: %s %s\n", qPrintable(r.failure), qPrintable(r.counts()));
+    if (verdicts) *verdicts = verdictLines(r);
     return target->count(QString::fromLatin1(P::Table));
 }
 
-// Bare: libmdb's walk over bound columns, one prepared INSERT per row (the same fields), one
-// transaction.
-long long simadesBare(benchmark::State* state) {
+// Bare: libmdb's walk over bound columns, each row's pictures copied (BarePictures, into the
+// photo folder of the settings), one prepared INSERT per row (the same fields, a picture not
+// copied left empty), one transaction.
+long long simadesBare(benchmark::State* state, QStringList* verdicts = nullptr) {
     const Files& f = files();
     fresh(f.empty, f.residentWork);
+    emptySimadesTarget();
     sqlite3* h = bench::openBare(f.target);
     QStringList to, values;
     std::vector<int> from;   // source position of each parameter
@@ -588,13 +815,20 @@ long long simadesBare(benchmark::State* state) {
     for (const auto& [at, field] : kSimadesUpper) add(field, at, QStringLiteral("upper(?%1)"));
     // The pictures' names after the register number, in the photo folder of the settings.
     add(P::FolderPhotoDanTTD, -1, QStringLiteral("?%1"));
-    // A row without a picture keeps an empty name.
+    // A row without a picture keeps an empty name; the name of one not copied (-2, -3: the copy's
+    // verdicts, bound apart) is left empty.
     add(P::FilePhoto, 50,
-        QStringLiteral("CASE WHEN coalesce(?%1, '') = '' THEN '' ELSE substr('0000000' || ?%2, -7) || substr(?%1, -4) END"), 0);
-    add(P::FileTTD, 54,
-        QStringLiteral("CASE WHEN coalesce(?%1, '') = '' THEN '' ELSE substr('0000000' || ?%2, -7) || 'T' || "
+        QStringLiteral("CASE WHEN coalesce(?%1, '') = '' THEN '' WHEN ?%2 THEN NULL ELSE substr('0000000' || ?%3, -7) || "
                        "substr(?%1, -4) END"),
-        0);
+        -3);
+    values.back() = values.back().arg(from.size() + 1);
+    from.push_back(0);
+    add(P::FileTTD, 54,
+        QStringLiteral("CASE WHEN coalesce(?%1, '') = '' THEN '' WHEN ?%2 THEN NULL ELSE substr('0000000' || ?%3, -7) || 'T' || "
+                       "substr(?%1, -4) END"),
+        -4);
+    values.back() = values.back().arg(from.size() + 1);
+    from.push_back(0);
     Statement insert(h, QStringLiteral("INSERT INTO \"PENDUDUK\" (%1) VALUES (%2)")
                             .arg(to.join(u','), values.join(u','))
                             .toUtf8()
@@ -610,12 +844,35 @@ long long simadesBare(benchmark::State* state) {
     std::vector<int> lengths(def->num_cols, 0);
     for (unsigned int i = 0; i < def->num_cols; ++i) mdb_bind_column(def, int(i + 1), buffers[i].data(), &lengths[i]);
     mdb_rewind_table(def);
+    BarePictures pictures(simadesPictures());
+    const QString photoDir = QDir::cleanPath(photofolder::storedFolder(simadesSettings().photoFolder));
+    const auto text = [&](int at) { return QString::fromUtf8(buffers[size_t(at)].data(), lengths[size_t(at)]); };
     sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
     bool ok = true;
     while (ok && mdb_fetch_row(def)) {
+        // The pictures, named after the register number.
+        const QString number = QStringLiteral("%1").arg(text(0), int(kWidth), u'0');
+        const QString photo = text(50), signature = text(54);
+        QStringList notes;
+        bool noPhoto = false, noSignature = false;
+        if (!photo.isEmpty() || !signature.isEmpty()) {
+            const BarePictures::Folder where{QString(), photofolder::inside(simadesPictures(), text(49)), photoDir};
+            if (const QString why = pictures.copy(where, photo, importwork::newPhotoName(number, photo)); !why.isEmpty()) {
+                notes << QStringLiteral("foto ") + why;
+                noPhoto = true;
+            }
+            if (const QString why = pictures.copy(where, signature, importwork::newSignatureName(number, signature)); !why.isEmpty()) {
+                notes << QStringLiteral("tanda tangan ") + why;
+                noSignature = true;
+            }
+        }
+        if (verdicts)
+            *verdicts << number + u'|' + text(4) + QStringLiteral("|Dimasukkan") +
+                             (notes.isEmpty() ? QString() : QStringLiteral("; tidak disalin: ") + notes.join(QStringLiteral("; "))) + u'|';
         for (size_t p = 0; p < from.size(); ++p) {
             const int at = from[p];
-            if (at < 0) sqlite3_bind_text(insert.st(), int(p + 1), photoFolder.constData(), int(photoFolder.size()), SQLITE_STATIC);
+            if (at == -1) sqlite3_bind_text(insert.st(), int(p + 1), photoFolder.constData(), int(photoFolder.size()), SQLITE_STATIC);
+            else if (at == -3 || at == -4) sqlite3_bind_int(insert.st(), int(p + 1), at == -3 ? noPhoto : noSignature);
             else if (lengths[at] == 0) sqlite3_bind_null(insert.st(), int(p + 1));
             else sqlite3_bind_text(insert.st(), int(p + 1), buffers[at].data(), lengths[at], SQLITE_TRANSIENT);
         }
@@ -642,11 +899,21 @@ void simadesRun(benchmark::State& state, bool ours) {
     // Both sides once into the same empty register: every field of every row the same.
     static const QString why = [] {
         const Files& f = files();
-        const long long a = simadesOurs(nullptr);
+        QStringList oursTold, bareTold;
+        const long long a = simadesOurs(nullptr, &oursTold);
+        const QStringList oursPictures = bench::filesBelow(simadesTarget());
         QFile::remove(f.keptTarget);
         QFile::copy(f.target, f.keptTarget);
-        const long long b = simadesBare(nullptr);
+        const long long b = simadesBare(nullptr, &bareTold);
+        const QStringList barePictures = bench::filesBelow(simadesTarget());
         if (a != kSimades || b != a) return QStringLiteral("%1 rows against %2").arg(a).arg(b);
+        if (oursPictures.size() < 4 || !oursTold.join(u'\n').contains(QStringLiteral("tidak disalin")))
+            return QStringLiteral("the source meets too few of the pictures' paths");
+        for (qsizetype i = 0; i < std::max(oursTold.size(), bareTold.size()); ++i)
+            if (oursTold.value(i) != bareTold.value(i))
+                return QStringLiteral("row %1 told \"%2\" against \"%3\"").arg(i + 1).arg(oursTold.value(i), bareTold.value(i));
+        if (oursPictures != barePictures)
+            return QStringLiteral("%1 pictures in the photo folder against %2").arg(oursPictures.size()).arg(barePictures.size());
         return bench::compareFiles(f.keptTarget, f.target, "SELECT * FROM \"PENDUDUK\" ORDER BY rowid");
     }();
     if (bench::differs(state, QStringLiteral("the import and the bare one"), why)) return;

@@ -1311,17 +1311,39 @@ QString firstDifference(const QString& a, const QString& b) {
     return QStringLiteral("...%1 against ...%2").arg(a.mid(from, 120), b.mid(from, 120));
 }
 
+// The bare run: the numbering question asked as the report asks it and answered "as recorded"
+// (Abort), then the workbook.
+bool bareCashRun(const QString& books, const bench::CashTerms& terms, const QString& path, const QString& tmpdir) {
+    if (auto* boxes = dynamic_cast<ui::ScriptedDialogs*>(&ui::Dialogs::instance())) boxes->push(ui::Answer::Abort);
+    const ui::Answer mode = ui::msgBox(
+        QStringLiteral("Nomor Bukti apa pingin diganti otomatis\r\n\r\n"
+                       "Abaikan = Bukti diganti dengan bukti baru dengan berkelanjutan secara otomatis \r\n"
+                       "Coba lagi = Bukti diganti dengan bukti baru tiap bulan dengan otomatis \r\n"
+                       "Hentikan = Bukti sesuai dengan data yang kerekam "),
+        ui::AbortRetryIgnore, QStringLiteral("Tentukan Penomoran"));
+    if (mode != ui::Answer::Abort) return false;   // the peer writes the numbers as recorded only
+    return bench::bareCashReport(books, settingFile(), terms, path, tmpdir, sys::now());
+}
+
 // Our workbook and the bare one, each made once at the same clock and read back before either
 // is timed: every cell the same with its kind (text, number, date), as many cells (formatted
-// empty ones included), the same merged ranges and the same balance formulas.
+// empty ones included), the same merged ranges and the same balance formulas; and the same boxes
+// shown, with the same answers.
 QString compareCash(const Year& y) {
     QTemporaryDir dir;
     const QString bare = dir.filePath(QStringLiteral("bare.xlsx"));
+    auto* boxes = dynamic_cast<ui::ScriptedDialogs*>(&ui::Dialogs::instance());
     sys::Clock::install(std::make_unique<sys::TestClock>(QDateTime(QDate(2025, 1, 2), QTime(16, 30, 5))));
+    if (boxes) boxes->clear();
     cashRun();
     const QString ours = lastOpened();
-    const bool written = bench::bareCashReport(y.path, settingFile(), books::cashNamesOfMenu(), bare, dir.path(), sys::now());
+    const QStringList ourBoxes = bench::boxesShown();
+    if (boxes) boxes->clear();
+    const bool written = bareCashRun(y.path, books::cashNamesOfMenu(), bare, dir.path());
+    const QStringList bareBoxes = bench::boxesShown();
+    if (boxes) boxes->clear();
     sys::Clock::install(nullptr);
+    if (const QString why = bench::compareBoxes(ourBoxes, bareBoxes); !why.isEmpty()) return why;
     if (!written) return QStringLiteral("bare workbook not written");
     const auto ourCells = bench::sheetCells(ours);
     if (ourCells.size() < 50) return QStringLiteral("our workbook has %1 rows").arg(ourCells.size());
@@ -1343,8 +1365,7 @@ void BM_ReportCash_Xlsxwriter(benchmark::State& state) {
     const QString path = dir.filePath(QStringLiteral("LapKas.xlsx"));
     const bench::CashTerms terms = books::cashNamesOfMenu();
     for (auto _ : state)
-        if (!bench::bareCashReport(y.path, settingFile(), terms, path, dir.path(), sys::now()))
-            state.SkipWithError("not written");
+        if (!bareCashRun(y.path, terms, path, dir.path())) state.SkipWithError("not written");
 }
 
 }  // namespace

@@ -19,6 +19,9 @@
 
 #include "common/Layouts.h"
 #include "common/LetterNumber.h"
+#include "install/Catalogue.h"
+#include "install/DeliveredLookup.h"
+#include "install/DeliveredSetting.h"
 #include "letters/Frm_data.h"
 #include "letters/LetterMenu.h"
 #include "platform/db/Database.h"
@@ -63,6 +66,12 @@ QString letterFolder(int rows) {
                 d.filePath(QStringLiteral("2007022107.des")));
     auto set = db::Database::open(d.filePath(QStringLiteral("setting.mdb")), true);
     set->createTable(layouts::setingan());
+    // The file's other tables as the installer delivers them (the resident form's entry
+    // defaults, the lists): a letter is made in an office whose settings are whole.
+    for (const db::TableLayout* l : install::programDatabase(QStringLiteral("setting.mdb")).tables)
+        if (!set->hasTable(l->name)) set->createTable(*l);
+    install::deliverLookupRows(QStringLiteral("setting.mdb"), *set);
+    install::deliverSettingRows(QStringLiteral("setting.mdb"), *set);
     std::vector<QVariant> s(Setingan::FieldCount);
     s[Setingan::Desa] = QStringLiteral("SUKAMAJU");
     s[Setingan::PanjangNIK] = 16;

@@ -83,15 +83,21 @@ Frm_IsiPenduduk* notesForm(int rows) {
 
 ui::ScriptedDialogs& dialogs() { return static_cast<ui::ScriptedDialogs&>(ui::Dialogs::instance()); }
 
-// Ours: the look-up of resident n with its notes told; the texts told.
-QStringList lookUpOurs(Frm_IsiPenduduk* f, const bench::Register& r, int n) {
+// Ours: the look-up of resident n with its notes told; the boxes told.
+std::vector<ui::ScriptedDialogs::Box> toldOurs(Frm_IsiPenduduk* f, const bench::Register& r, int n) {
     auto& boxes = dialogs();
     boxes.clear();
     boxes.expectUnanswered(4);
     f->txt_Induk->setText(r.induk[n % r.induk.size()]);
     f->txt_KTP->setText(QStringLiteral("320210"));
     f->Proses();
-    return boxes.texts();
+    return boxes.boxes;
+}
+// Their texts.
+QStringList lookUpOurs(Frm_IsiPenduduk* f, const bench::Register& r, int n) {
+    QStringList out;
+    for (const auto& b : toldOurs(f, r, n)) out << b.text;
+    return out;
 }
 
 // The bare statements: the resident by number, then his notes (every field); the resident's
@@ -191,8 +197,9 @@ void BM_ResidentNotesLookUp_Sqlite(benchmark::State& state) {
 }
 
 // The floor: the bare statements, then the boxes the form showed for the same resident written
-// by the widgets' own setters and each note told by a message box with the text the form told
-// (both taken from the form for the first residents, each checked against the bare reading).
+// by the widgets' own setters and each note told by a message box as the form told it (its text,
+// buttons, icon and title; both taken from the form for the first residents, each checked
+// against the bare reading).
 void BM_ResidentNotesLookUp_Widgets(benchmark::State& state) {
     const auto& r = bench::generatedRegister(int(state.range(0)));
     Frm_IsiPenduduk* f = notesForm(r.rows);
@@ -201,15 +208,16 @@ void BM_ResidentNotesLookUp_Widgets(benchmark::State& state) {
     BareNotes bare(program);
     if (bench::differs(state, QStringLiteral("the bare statements"), bare.scans())) return;
     const int samples = int(std::min<qsizetype>(200, r.induk.size()));
-    std::vector<QStringList> told;
+    std::vector<std::vector<ui::ScriptedDialogs::Box>> told;
     for (int n = 0; n < samples; ++n) {
-        told.push_back(lookUpOurs(f, r, n));
+        told.push_back(toldOurs(f, r, n));
         floor.capture();
-        QStringList read;
+        QStringList read, texts;
+        for (const auto& b : told.back()) texts << b.text;
         const QString theirs = bare.run(r.induk[n], &read);
         const QString shown = floor.textOf(size_t(n), f->txt_Induk) + u'|' + floor.textOf(size_t(n), f->TXT_NAMA);
         if (bench::differs(state, QStringLiteral("the form and the bare statements"),
-                           f->shownRowId && shown == theirs && sameNotes(told.back(), read)))
+                           f->shownRowId && shown == theirs && sameNotes(texts, read)))
             return;
     }
     auto& boxes = dialogs();
@@ -223,7 +231,8 @@ void BM_ResidentNotesLookUp_Widgets(benchmark::State& state) {
         const int k = i++ % samples;
         benchmark::DoNotOptimize(bare.run(r.induk[k]));
         floor.show(size_t(k));
-        for (const QString& text : told[size_t(k)]) ui::msgBox(text, ui::OKOnly);
+        // Each note told in the box ours told it in: its text, buttons, icon, default and title.
+        for (const auto& b : told[size_t(k)]) ui::msgBox(b.text, b.buttons | b.icon | (b.defaultButton << 8), b.title);
     }
     bench::rowsCounter(state, bare.told);
     forms::unloadAll();

@@ -8,7 +8,8 @@
 //   Open      the form shown and activated: register counted, hamlets, the greatest age, lists;
 //             beside "_Widgets": the same reading bare and the same lists in the combo boxes of
 //             a plain window, compared box by box
-//   Global    "Hitung" for the whole year: the count and the nine lists' counters written
+//   Global    "Hitung" for the whole year: the count and the nine lists' counters written, the
+//             count told and the recap offered (the bare side asks the same)
 //   Global5   the same with five criteria (hamlet prefix, sex, religion, status, ages 0-60)
 //   Rinci     the detailed run: counters and every detail row written, handed to the grid
 #include "BareSqlite.h"
@@ -24,7 +25,9 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Combo.h"
+#include "platform/text/Numbers.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/ScriptedDialogs.h"
 #include "reports/PeriodReportForms.h"
 #include "reports/frm_laporan.h"
 #include "common/ResultGrid.h"
@@ -213,23 +216,39 @@ bench::CountedSelection detailedSelectionOf(const PeriodMember& m) {
 
 std::vector<unsigned long long> detailRows() { return bench::rowDigests(prnPath(), QString::fromLatin1(TemplatePenduduk::Table)); }
 
+// The count told and the recap offered, as the run asks it after a count (answered "Tidak" by
+// the bench's dialogs: no recap).
+void offerRecap(long long found) {
+    ui::msgBox(QStringLiteral("Data diketemu sebanyak ") + text::formatNumber(double(found), QStringLiteral("#,#")) +
+                   QStringLiteral(" orang"),
+               ui::YesNo | ui::Exclamation, QStringLiteral("Penawaran"));
+}
+
 // Ours run once, then the bare side, each from counters set to zero: the same number found,
-// the same counters, the same detail rows.
+// the same counters, the same detail rows, the same boxes shown (the count's offer).
 // ours: runs our side and gives the number found and the detail rows it left.
 using Found = std::pair<long long, std::vector<unsigned long long>>;
 QString compareRuns(const PeriodMember& m, const std::function<Found()>& ours,
                     const std::string& extra, bool detail) {
+    auto& boxes = static_cast<ui::ScriptedDialogs&>(ui::Dialogs::instance());
     bench::zeroCounters(settingPath());
+    boxes.clear();
     const auto [a, rows] = ours();
+    const QStringList ourBoxes = bench::boxesShown();
     const QString counters = bench::counterState(settingPath());
     bench::zeroCounters(settingPath());
+    boxes.clear();
     long long b = 0;
     {
         bench::BareCounters bare(settingPath(), detail ? detailedSelectionOf(m) : selectionOf(m, extra), prnPath(),
                                  detail ? detailSql(m) : std::vector<std::string>{});
         b = bare.run();
+        if (!detail) offerRecap(b);
     }
+    const QStringList bareBoxes = bench::boxesShown();
+    boxes.clear();
     if (a != b || (a == 0 && extra.empty())) return QStringLiteral("%1 found against %2").arg(a).arg(b);
+    if (const QString why = bench::compareBoxes(ourBoxes, bareBoxes); !why.isEmpty()) return why;
     if (const QString why = detail ? bench::compareDigests(rows, detailRows()) : QString(); !why.isEmpty()) return why;
     if (bench::counterState(settingPath()) != counters) return QStringLiteral("the counters differ");
     return {};
@@ -392,7 +411,7 @@ void globalPair(benchmark::State& state, bool five, bool ours) {
         return;
     }
     bench::BareCounters bare(settingPath(), selectionOf(s.m, extra));
-    for (auto _ : state) benchmark::DoNotOptimize(bare.run());
+    for (auto _ : state) offerRecap(bare.run());
 }
 
 void BM_PeriodGlobal_Rukama(benchmark::State& state) { globalPair(state, false, true); }

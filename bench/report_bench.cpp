@@ -5,9 +5,14 @@
 //   MarkRun       residents without a mark counted into the nine lists (Arg 1: with their
 //                 detail rows written); the bare side reads the selection in one pass and writes
 //                 the same counters (bench::BareCounters)
-//   Export        the whole register copied into an empty export file, read back and deleted;
-//                 the bare side does the same in one transaction (the copies stepped beside
-//                 their originals); both compared on every row of the export file
+//   Export        the export window's transfer: every resident's pictures copied into the
+//                 month folder, the whole register copied into the empty export file, read back
+//                 and deleted, the pictures' originals removed, the dated copy written and the
+//                 pictures left behind told; the bare side does the same plainly (each folder
+//                 judged once, the transfer in one transaction with the copies stepped beside
+//                 their originals); both compared on every row of the export file, every file
+//                 of the month folder and of the photo folders, and every box shown. One
+//                 resident in ten names a photo and a signature
 #include "BareSqlite.h"
 #include "CheckRun.h"
 #include "CountPeers.h"
@@ -19,15 +24,27 @@
 #include "common/MarkCount.h"
 #include "install/DeliveredLookup.h"
 #include "platform/db/Database.h"
-#include "reports/RegisterTransfer.h"
+#include "common/ExportFile.h"
+#include "common/PhotoFolder.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Paths.h"
+#include "platform/text/Dates.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "reports/frm_exportshow.h"
+#include "shell/Menu_Utama.h"
 
+#include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstring>
+#include <map>
+#include <stdexcept>
 #include <memory>
 
 namespace {
@@ -136,35 +153,142 @@ void BM_MarkRun_Sqlite(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(bare.run());
 }
 
-// A register copy and an empty export file for each round.
-struct ExportFiles {
-    QTemporaryDir dir;
-    QString pdd, des;
-    explicit ExportFiles(const QString& source) {
-        pdd = dir.filePath(QStringLiteral("penduduk.mdb"));
-        des = dir.filePath(QStringLiteral("Penduduk.des"));
-        QFile::copy(source, pdd);
-        db::Database::open(des, true)->createTable(layouts::penduduk());
-    }
+// ---- the register export, as the clerk runs it
+
+// The export's office per size: its register names pictures as every register of the bench does
+// (every tenth resident a photo and a signature in the photo folder C:\FOTO), and a few rows
+// meet the pass's other paths: a name that is a path, a folder outside the photo folder, one
+// outside the office, a folder below the photo folder. The register as made is kept beside it.
+struct ExportOffice {
+    QString program, pristine, drive;
+    QTemporaryDir side;
 };
 
-// What an export left: the rows of the register and every row of the export file.
-struct Exported {
-    long long left = 0;
-    std::vector<unsigned long long> rows;
-};
-Exported exported(const ExportFiles& files) {
-    return {db::Database::open(files.pdd)->count(QStringLiteral("PENDUDUK")),
-            bench::rowDigests(files.des, QStringLiteral("PENDUDUK"))};
+// One resident in 25 of those that name pictures has none on disk (deleted by hand).
+constexpr int kMissingPictures = 25;
+
+ExportOffice& exportOffice(int rows) {
+    static std::map<int, std::unique_ptr<ExportOffice>> made;
+    auto& o = made[rows];
+    if (o) {
+        bench::enterOffice(o->program);
+        return *o;
+    }
+    o = std::make_unique<ExportOffice>();
+    o->program = bench::officeFolder(rows);
+    o->drive = QString::fromLocal8Bit(qgetenv("RUKAMA_DRIVE_C"));
+    const QString reg = QDir(o->program).filePath(QStringLiteral("penduduk.mdb"));
+    {
+        auto d = db::Database::open(reg);
+        const auto set = [&](long long row, int field, const QString& value) {
+            d->exec(QStringLiteral("UPDATE PENDUDUK SET %1 = ?1 WHERE rowid = ?2")
+                        .arg(db::quotedName(layouts::penduduk().at(field).name)),
+                    {value, row});
+        };
+        set(3, Penduduk::FilePhoto, QStringLiteral("..\\x.jpg"));
+        set(4, Penduduk::FolderPhotoDanTTD, QStringLiteral("C:\\WINDOWS"));
+        set(4, Penduduk::FilePhoto, QStringLiteral("win.jpg"));
+        set(5, Penduduk::FolderPhotoDanTTD, o->side.filePath(QStringLiteral("luar")));
+        set(5, Penduduk::FilePhoto, QStringLiteral("luar.jpg"));
+        set(7, Penduduk::FolderPhotoDanTTD, QStringLiteral("C:\\FOTO\\LAMA"));
+        set(7, Penduduk::FilePhoto, QStringLiteral("lama.jpg"));
+    }
+    o->pristine = o->side.filePath(QStringLiteral("penduduk.mdb"));
+    QFile::copy(reg, o->pristine);
+    return *o;
 }
 
-long long exportOurs(const ExportFiles& files) {
-    auto d = db::Database::open(files.pdd);
-    d->attach(files.des, QStringLiteral("des"));
-    db::Transaction tx(*d);
-    const long long n = registerexport::transfer(*d, QStringLiteral("Penduduk.des"));
-    tx.commit();
-    return n;
+QString monthOf() { return text::monthName(sys::today().month()) + u' ' + QString::number(sys::today().year()); }
+
+// One round's start: the register as made, an empty export file in the program folder (as the
+// main window leaves it), the pictures on disk, no month folder but for two files an earlier
+// export cut off left there: one the same as a resident's photo, one of that name but other bytes.
+void prepareExport(const ExportOffice& o) {
+    bench::enterOffice(o.program);
+    const QDir program(o.program);
+    QFile::remove(program.filePath(QStringLiteral("penduduk.mdb")));
+    if (!QFile::copy(o.pristine, program.filePath(QStringLiteral("penduduk.mdb"))) ||
+        !sys::copyFile(QString::fromUtf8(dbfile::PendudukKosong), QString::fromUtf8(exportfile::Name), true))
+        throw std::runtime_error("cannot copy the register");
+    for (const QString& d : {o.drive + QStringLiteral("/FOTO"), o.drive + QStringLiteral("/WINDOWS"),
+                             program.filePath(monthOf()), o.side.filePath(QStringLiteral("luar"))})
+        QDir(d).removeRecursively();
+    bench::writePictures(o.pristine, o.drive, kMissingPictures);
+    QDir().mkpath(o.side.filePath(QStringLiteral("luar")));
+    QFile(o.side.filePath(QStringLiteral("luar/luar.jpg"))).open(QIODevice::WriteOnly);
+    // Two rows that name pictures: the 10th and the 20th resident.
+    const auto photoOf = [&](long long row) {
+        bench::Statement name(o.pristine, ("SELECT " + db::quotedName(layouts::penduduk().at(Penduduk::FilePhoto).name).toStdString() +
+                                           " FROM PENDUDUK WHERE rowid = ?1").c_str());
+        sqlite3_bind_int64(name.st(), 1, row);
+        return name.next() ? bench::columnText(name.st(), 0) : QString();
+    };
+    const QString month = program.filePath(monthOf() + QStringLiteral("/FOTO"));
+    QDir().mkpath(month);
+    const QString same = photoOf(10), other = photoOf(20);
+    QFile a(month + u'/' + same), b(month + u'/' + other);
+    if (!a.open(QIODevice::WriteOnly) || a.write(bench::pictureBytes(same)) < 0 || !b.open(QIODevice::WriteOnly) ||
+        b.write("a photo of someone else") < 0)
+        throw std::runtime_error("cannot write the month folder");
+}
+
+// What an export left for the clerk: the boxes it showed, the residents left in the register,
+// every row of the export file, the files of the month folder (the dated copy by its name and
+// its rows) and the pictures left in the office's folders.
+struct Exported {
+    QStringList boxes;
+    long long left = -1;
+    std::vector<unsigned long long> rows;
+    QStringList month, copies, pictures;
+};
+
+Exported exported(const ExportOffice& o) {
+    Exported e;
+    e.boxes = bench::boxesShown();
+    const QDir program(o.program);
+    e.left = db::Database::open(program.filePath(QStringLiteral("penduduk.mdb")))->count(QStringLiteral("PENDUDUK"));
+    e.rows = bench::rowDigests(program.filePath(QString::fromUtf8(exportfile::Name)), QStringLiteral("PENDUDUK"));
+    for (const QString& f : bench::filesBelow(program.filePath(monthOf()))) {
+        const QString name = f.section(u' ', 0, 0);
+        if (!name.endsWith(QStringLiteral(".dsa"))) {
+            e.month << f;
+            continue;
+        }
+        const auto rows = bench::rowDigests(program.filePath(monthOf() + u'/' + name), QStringLiteral("PENDUDUK"));
+        e.copies << name + (rows == e.rows ? QStringLiteral(" holds the export") : QStringLiteral(" differs from the export"));
+    }
+    e.pictures = bench::filesBelow(o.drive) + bench::filesBelow(o.side.filePath(QStringLiteral("luar")));
+    return e;
+}
+
+QString compareExported(const Exported& ours, const Exported& theirs, long long rows) {
+    if (ours.left != 0 || theirs.left != 0) return QStringLiteral("%1 left against %2").arg(ours.left).arg(theirs.left);
+    if (ours.rows.size() != size_t(rows)) return QStringLiteral("%1 rows exported of %2").arg(ours.rows.size()).arg(rows);
+    if (const QString why = bench::compareBoxes(ours.boxes, theirs.boxes); !why.isEmpty()) return why;
+    if (const QString why = bench::compareDigests(ours.rows, theirs.rows); !why.isEmpty()) return why;
+    const auto files = [](const char* what, const QStringList& a, const QStringList& b) {
+        return a == b ? QString()
+                      : QStringLiteral("%1: %2 against %3")
+                            .arg(QString::fromLatin1(what), a.mid(0, 5).join(u','), b.mid(0, 5).join(u','));
+    };
+    if (ours.month.size() < 4) return QStringLiteral("the month folder holds no pictures moved");
+    for (const QString& why : {files("month folder", ours.month, theirs.month), files("dated copy", ours.copies, theirs.copies),
+                               files("pictures left", ours.pictures, theirs.pictures)})
+        if (!why.isEmpty()) return why;
+    return {};
+}
+
+// Ours: the export window's "Transfer" (the picture pass, the transfer, the pictures' removal,
+// the dated copy, the left-behind message); the window opened before and closed after.
+frm_exportshow* openExport() {
+    forms::get<Menu_Utama>();
+    auto* f = forms::get<frm_exportshow>();
+    f->show();
+    return f;
+}
+void closeExport(frm_exportshow* f) {
+    f->unload();
+    ui::flushDeletedForms();
 }
 
 // The bare transfer, as a careful programmer writes it: in one write transaction every field of
@@ -172,9 +296,9 @@ long long exportOurs(const ExportFiles& files) {
 // mark and "Anak yang ke" after field 55 travel too), the copies stepped beside their originals
 // field by field (kind and bytes), then the register emptied. The rows moved; -1 when a copy
 // differs (nothing is kept).
-long long exportBare(const ExportFiles& files) {
-    bench::Connection c(files.pdd);
-    bench::attach(c.h, files.des, "des");
+long long transferBare(const QString& pdd, const QString& des) {
+    bench::Connection c(pdd);
+    bench::attach(c.h, des, "des");
     const db::TableLayout& pl = layouts::penduduk();
     QStringList targets, sources;
     for (int f = 0; f < Penduduk::FieldCount; ++f) targets << db::quotedName(pl.at(f).name);
@@ -220,38 +344,174 @@ long long exportBare(const ExportFiles& files) {
     return n;
 }
 
-// One export on each side: the register emptied, the same rows in the export file.
-QString compareExports(const QString& source, int rows) {
-    ExportFiles a(source), b(source);
-    const long long ours = exportOurs(a), theirs = exportBare(b);
-    if (ours != rows || theirs != rows) return QStringLiteral("%1 moved against %2").arg(ours).arg(theirs);
-    const Exported x = exported(a), y = exported(b);
-    if (x.left != 0 || y.left != 0) return QStringLiteral("%1 left against %2").arg(x.left).arg(y.left);
-    return bench::compareDigests(x.rows, y.rows);
+QByteArray bytesOf(const QString& path, bool* read = nullptr) {
+    QFile f(path);
+    const bool opened = f.open(QIODevice::ReadOnly);
+    if (read) *read = opened;
+    return opened ? f.readAll() : QByteArray();
 }
 
+// The whole export, bare: the photo folder of the settings read once; each resident's pictures,
+// in register order, judged by their folder text (each folder text once: where it lies, whether
+// inside the photo or the program folder, where its copies go) and their name, then copied into
+// the month folder below the folder text's folder (read once, written, read back), a file of that
+// name there taken when it holds the same bytes and left otherwise; the bare transfer; the
+// originals removed; the export file copied beside the pictures under the moment's name and read
+// back; the pictures left behind told, as the export window tells them. The rows moved.
+long long exportBare() {
+    const QString program = QDir::currentPath();
+    const QString month = monthOf();
+    const QString monthDir = QDir(program).filePath(month);
+    QDir().mkpath(monthDir);
+    QString photoSetting;
+    {
+        Statement first(QDir(program).filePath(QString::fromUtf8(dbfile::Setting)), "SELECT * FROM Setingan LIMIT 1");
+        if (first.next()) photoSetting = bench::columnText(first.st(), Setingan::FolderPhoto);
+    }
+    const QString photoRoot = QDir::cleanPath(photofolder::storedFolder(photoSetting));
+    const QString programRoot = QDir::cleanPath(program);
+    struct Folder {
+        QString dir, target;
+        bool allowed = false, made = false;
+    };
+    QHash<QString, Folder> folders;
+    const auto folderOf = [&](const QString& text) -> Folder& {
+        if (auto it = folders.find(text); it != folders.end()) return *it;
+        Folder f;
+        f.dir = photofolder::storedFolder(text);
+        const QString d = QDir::cleanPath(f.dir);
+        const auto under = [&d](const QString& root) { return !root.isEmpty() && (d == root || d.startsWith(root + u'/')); };
+        f.allowed = !f.dir.isEmpty() && (under(photoRoot) || under(programRoot));
+        f.target = photofolder::inside(monthDir, text);
+        return *folders.insert(text, f);
+    };
+    QStringList left, moved;
+    const QString pdd = QDir(program).filePath(QStringLiteral("penduduk.mdb"));
+    {
+        const auto field = [](int f) { return db::quotedName(layouts::penduduk().at(f).name); };
+        Statement rows(pdd, QStringLiteral("SELECT %1, %2, %3 FROM PENDUDUK ORDER BY rowid")
+                                .arg(field(Penduduk::FolderPhotoDanTTD), field(Penduduk::FilePhoto), field(Penduduk::FileTTD))
+                                .toUtf8()
+                                .constData());
+        while (rows.next()) {
+            const QString text = bench::columnText(rows.st(), 0);
+            for (int k = 1; k <= 2; ++k) {
+                const QString name = bench::columnText(rows.st(), k);
+                if (name.isEmpty()) continue;
+                const auto leave = [&](const QString& why) { left << text + u'\\' + name + QStringLiteral(" (") + why + u')'; };
+                Folder& f = folderOf(text);
+                const QString source = f.dir.isEmpty() ? QString() : sys::safeJoin(f.dir, name);
+                if (source.isEmpty()) {
+                    leave(f.dir.isEmpty() ? QStringLiteral("di luar folder kantor") : QStringLiteral("bukan nama berkas"));
+                    continue;
+                }
+                if (!f.allowed) {
+                    leave(QStringLiteral("di luar folder foto"));
+                    continue;
+                }
+                bool there = false;
+                const QByteArray bytes = bytesOf(source, &there);
+                if (!there) continue;
+                if (!f.made && (f.target.isEmpty() || !QDir().mkpath(f.target))) {
+                    leave(QStringLiteral("folder tujuan tidak dapat dibuat"));
+                    continue;
+                }
+                f.made = true;
+                const QString target = f.target + u'/' + name;
+                bool taken = false;
+                const QByteArray already = bytesOf(target, &taken);
+                if (taken) {
+                    if (already != bytes) {
+                        leave(QStringLiteral("file lain bernama sama sudah ada di ") + month);
+                        continue;
+                    }
+                } else {
+                    QFile out(target);
+                    if (!out.open(QIODevice::NewOnly) || out.write(bytes) != bytes.size() || !out.flush() || bytesOf(target) != bytes)
+                        throw std::runtime_error("a picture was not copied");
+                }
+                moved << source;
+            }
+        }
+    }
+    const long long n = transferBare(pdd, QDir(program).filePath(QString::fromUtf8(exportfile::Name)));
+    if (n < 0) return n;
+    for (const QString& f : moved) QFile::remove(f);
+    // The dated copy, a second's second copy after the first.
+    const QString dated = monthDir + u'/' + sys::now().toString(QStringLiteral("yyyyMMddHHmmss"));
+    QString copy = dated + QStringLiteral(".dsa");
+    for (int k = 2; QFileInfo::exists(copy); ++k) copy = dated + QStringLiteral("-%1.dsa").arg(k);
+    const QString des = QDir(program).filePath(QString::fromUtf8(exportfile::Name));
+    if (!QFile::copy(des, copy) || bytesOf(copy) != bytesOf(des)) throw std::runtime_error("no dated copy");
+    if (!left.isEmpty()) {
+        QStringList lines = left.mid(0, 20);
+        if (left.size() > 20) lines << QStringLiteral("... dan %1 lagi").arg(left.size() - 20);
+        ui::msgBox(QStringLiteral("%1 file foto dan tanda tangan tidak ikut dipindahkan, tetap di tempatnya:\r\n").arg(left.size()) +
+                       lines.join(QStringLiteral("\r\n")),
+                   ui::Exclamation, QStringLiteral("PEMBERITAHUAN"));
+    }
+    return n;
+}
+
+ui::ScriptedDialogs& exportBoxes() { return static_cast<ui::ScriptedDialogs&>(ui::Dialogs::instance()); }
+
+// One export on each side from the same start, at the same moment of a fixed clock.
+QString compareExports(int rows) {
+    ExportOffice& o = exportOffice(rows);
+    prepareExport(o);
+    exportBoxes().clear();
+    frm_exportshow* f = openExport();
+    f->Proses();
+    const Exported ours = exported(o);
+    closeExport(f);
+    prepareExport(o);
+    exportBoxes().clear();
+    exportBare();
+    const Exported theirs = exported(o);
+    exportBoxes().clear();
+    return compareExported(ours, theirs, rows);
+}
+
+struct FixedClock {
+    FixedClock() { sys::Clock::install(std::make_unique<sys::TestClock>(QDateTime(QDate(2024, 7, 1), QTime(10, 20, 30)))); }
+    ~FixedClock() { sys::Clock::install(nullptr); }
+};
+
 void BM_Export_Rukama(benchmark::State& state) {
-    const QString source = bench::generatedRegister(int(state.range(0))).path;
-    if (bench::differs(state, QStringLiteral("the export and the bare transfer"), compareExports(source, int(state.range(0)))))
-        return;
+    bench::ensureApplication();
+    const FixedClock clock;
+    const int rows = int(state.range(0));
+    if (bench::differs(state, QStringLiteral("the export and the bare one"), compareExports(rows))) return;
+    ExportOffice& o = exportOffice(rows);
     for (auto _ : state) {
         state.PauseTiming();
-        ExportFiles files(source);
+        prepareExport(o);
+        exportBoxes().clear();
+        frm_exportshow* f = openExport();
         state.ResumeTiming();
-        // The transfer as frm_exportshow runs it: copy, read back beside the originals, delete.
-        if (exportOurs(files) != state.range(0)) state.SkipWithError("rows differ");
+        f->Proses();
+        state.PauseTiming();
+        if (db::Database::open(QDir(o.program).filePath(QStringLiteral("penduduk.mdb")))->count(QStringLiteral("PENDUDUK")) != 0)
+            state.SkipWithError("residents left");
+        closeExport(f);
+        state.ResumeTiming();
     }
+    exportBoxes().clear();
 }
 void BM_Export_Sqlite(benchmark::State& state) {
-    const QString source = bench::generatedRegister(int(state.range(0))).path;
-    if (bench::differs(state, QStringLiteral("the export and the bare transfer"), compareExports(source, int(state.range(0)))))
-        return;
+    bench::ensureApplication();
+    const FixedClock clock;
+    const int rows = int(state.range(0));
+    if (bench::differs(state, QStringLiteral("the export and the bare one"), compareExports(rows))) return;
+    ExportOffice& o = exportOffice(rows);
     for (auto _ : state) {
         state.PauseTiming();
-        ExportFiles files(source);
+        prepareExport(o);
+        exportBoxes().clear();
         state.ResumeTiming();
-        if (exportBare(files) != state.range(0)) state.SkipWithError("rows differ");
+        if (exportBare() != rows) state.SkipWithError("rows differ");
     }
+    exportBoxes().clear();
 }
 
 }  // namespace

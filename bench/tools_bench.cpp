@@ -31,6 +31,7 @@
 #include "platform/db/Database.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/ScriptedDialogs.h"
 #include "tools/blangkoktp/BlankLookups.h"
 #include "tools/blangkoktp/frm_formatktp.h"
 #include "tools/wilset/Menu_Seting.h"
@@ -447,6 +448,9 @@ struct BareRegions {
         if (!ok) return -1;
         Statement count(c.h, "SELECT count(*) FROM main.\"Desa\"");
         count.next();
+        // The run's end told, as the tool tells it.
+        ui::msgBox(QStringLiteral("Update adminduk terbaru telah selesai.\nTerima kasih anda menggunakan adminduk desa"),
+                   ui::Information, QStringLiteral("Pemberitahuan"));
         return count.integer(0);
     }
 };
@@ -489,10 +493,17 @@ const QString& regionsDiffers() {
         bench::ensureApplication();
         const long long delivered =
             db::Database::open(programFile(dbfile::DesaDbsSet))->count(QString::fromUtf8(lookup::Desa::Table));
+        auto& boxes = static_cast<ui::ScriptedDialogs&>(ui::Dialogs::instance());
+        boxes.clear();
         const long long ourVillages = oursRegions();
         const QString ours = regionLists();
+        const QStringList ourBoxes = bench::boxesShown();
+        boxes.clear();
         const long long peerVillages = BareRegions().once();
         const QString peer = regionLists();
+        const QStringList peerBoxes = bench::boxesShown();
+        boxes.clear();
+        if (const QString why = bench::compareBoxes(ourBoxes, peerBoxes); !why.isEmpty()) return why;
         std::fprintf(stderr, "region lists: %lld villages delivered, %lld lines written\n", delivered,
                      (long long)ours.count(u'\n'));
         if (ourVillages != delivered || peerVillages != delivered)

@@ -33,6 +33,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Combo.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/Timer.h"
@@ -51,8 +52,11 @@
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -436,12 +440,13 @@ void searchBare(benchmark::State& state) {
 // ---- the find-next of the deaths
 
 // What the deaths view shows of its current row after a step of the find-next: the detail
-// panel, the navigation caption, the find-next caption and the question it asked last.
+// panel, the navigation caption, the find-next caption, the photo shown and every box the step
+// showed.
 QStringList panelOf(frm_lihatmati* v) {
-    const auto& boxes = static_cast<ui::ScriptedDialogs&>(ui::Dialogs::instance()).boxes;
-    return {v->l_nama->text(),   v->T_NIK->text(),      v->l_kelamin->text(), v->l_usia->text(),
-            v->l_ortu->text(),   v->l_kerja->text(),    v->l_alamat->text(),  v->l_agama->text(),
-            v->navCaption->text(), v->Command2->text(), boxes.empty() ? QString() : boxes.back().text};
+    return QStringList{v->l_nama->text(),   v->T_NIK->text(),      v->l_kelamin->text(), v->l_usia->text(),
+                       v->l_ortu->text(),   v->l_kerja->text(),    v->l_alamat->text(),  v->l_agama->text(),
+                       v->navCaption->text(), v->Command2->text(), v->Image1->path()} +
+           bench::boxesShown();
 }
 
 // The find-next as a careful programmer writes it beside a grid: the prefix's matches taken
@@ -477,6 +482,8 @@ struct BareNext {
         nik = new QLineEdit(window.get());
         nik->setReadOnly(true);
         side->insertWidget(3, nik);
+        photo = new QLabel(window.get());
+        side->addWidget(photo);
         table = new QTableWidget(int(rows), int(grid.captions.size()), window.get());
         table->setHorizontalHeaderLabels(grid.captions);
         for (size_t c = 0; c < grid.widths.size(); ++c) table->setColumnWidth(int(c), grid.widths[c]);
@@ -511,7 +518,17 @@ struct BareNext {
             induk = t(9);
             set(navigation, induk);
             caption->setText(column + QStringLiteral(" depan \n") + typed + QStringLiteral("\nselanjutnya"));
-            benchmark::DoNotOptimize(common::photoPath(t(10), t(11), setting));
+            // The photo, read by its content into a label, or none.
+            shownPhoto = common::photoPath(t(10), t(11), setting);
+            if (shownPhoto.isEmpty()) {
+                photo->clear();
+            } else {
+                QImageReader reader(shownPhoto);
+                reader.setDecideFormatFromContent(true);
+                const QImage image = reader.read();
+                if (image.isNull()) shownPhoto.clear();
+                photo->setPixmap(QPixmap::fromImage(image));
+            }
             ui::msgBox(QStringLiteral("Ingin lihat yang ") + column + QStringLiteral(" dgn huruf depan") +
                            t(0).left(typed.trimmed().size()).toUpper() + QStringLiteral("\r\n pada data berikutnya"),
                        ui::YesNo | ui::Information | ui::DefaultButton1, QStringLiteral("Pertanyaan"));
@@ -548,6 +565,8 @@ struct BareNext {
     QLabel* navigation = nullptr;
     std::vector<QLabel*> labels;
     QLineEdit* nik = nullptr;
+    QLabel* photo = nullptr;
+    QString shownPhoto;   // the file of the photo shown; empty when none
 };
 
 // One step of ours: the next match, the question answered "next" and then left open.
@@ -560,12 +579,12 @@ void stepOurs(frm_lihatmati* v) {
 }
 
 // The peer's panel as ours lays it out: name, NIK, sex, age, parents, death date, place, cause,
-// the navigation caption, the find-next caption and the last question.
+// the navigation caption, the find-next caption, the photo shown and every box of the step.
 QStringList panelOf(const BareNext& b) {
-    const auto& boxes = static_cast<ui::ScriptedDialogs&>(ui::Dialogs::instance()).boxes;
-    return {b.labels[0]->text(), b.nik->text(),       b.labels[1]->text(),  b.labels[2]->text(),
-            b.labels[3]->text(), b.labels[4]->text(), b.labels[5]->text(),  b.labels[6]->text(),
-            b.navigation->text(), b.caption->text(),  boxes.empty() ? QString() : boxes.back().text};
+    return QStringList{b.labels[0]->text(), b.nik->text(),       b.labels[1]->text(),  b.labels[2]->text(),
+                       b.labels[3]->text(), b.labels[4]->text(), b.labels[5]->text(),  b.labels[6]->text(),
+                       b.navigation->text(), b.caption->text(),  b.shownPhoto} +
+           bench::boxesShown();
 }
 
 // The grid's columns, size and rows of the deaths view.
@@ -583,18 +602,24 @@ QString compareFindNext(frm_lihatmati* v, const QString& prefix, const FindGrid&
     v->Txt_cari->setText(prefix);
     v->cariAwal();
     if (!bare.start(prefix)) return QStringLiteral("no match of %1").arg(prefix);
+    int photos = 0;
     for (int i = 0; i < 30; ++i) {
         if (currentInduk(v) != bare.current() || bare.current().isEmpty())
             return QStringLiteral("step %1: %2 against %3").arg(i).arg(currentInduk(v), bare.current());
         stepOurs(v);
         const QStringList ours = panelOf(v);
         boxes.clear();
+        boxes.push(ui::Answer::Yes);   // answered as ours: the next match, then stop
+        boxes.push(ui::Answer::No);
         bare.step();
         const QStringList theirs = panelOf(bare);
         if (ours != theirs)
             return QStringLiteral("step %1 shows %2 against %3").arg(i).arg(ours.join(u'|'), theirs.join(u'|'));
+        if (!v->Image1->path().isEmpty()) ++photos;
     }
     boxes.clear();
+    // The steps meet residents with a photo and without.
+    if (photos == 0 || photos == 30) return QStringLiteral("%1 of 30 steps show a photo").arg(photos);
     return {};
 }
 

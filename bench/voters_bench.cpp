@@ -22,6 +22,7 @@
 // The voter list of the list benchmarks is the register copied once, 5,000 voters a station.
 #include "BareSqlite.h"
 #include "CheckRun.h"
+#include "PeakMemory.h"
 #include "Peers.h"
 #include "RegisterFixture.h"
 
@@ -62,6 +63,7 @@
 
 #include <array>
 #include <climits>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -103,12 +105,65 @@ void fillVoters(db::Database& dpt) {
     dpt.detach(QStringLiteral("reg"));
 }
 
-// An office folder per size whose voter list is filled, and one whose list is empty.
+// The register of the take-over meets every path of the run, in a check run's hundred residents
+// as in a hundred thousand: beside the generated residents (voters and the under-age), residents
+// registered on or after the entry limit, of an occupation the list excludes (written there in
+// lower case), without a birth date, of a sex code the list lacks, with an empty RT; photo and
+// signature names (every tenth resident's in the photo folder, as every register of the bench
+// has them, and names that name no file or a path); and residents who look like an earlier one: by name, birth place and birth date (one
+// of them in other letter case), by NIK, by both, and like two earlier ones at once.
+void shapeTakeOver(const QString& folder) {
+    const QString path = folder + QStringLiteral("/penduduk.mdb");
+    auto reg = db::Database::open(path);
+    const auto q = [](int f) { return db::quotedName(layouts::penduduk().at(f).name); };
+    QList<long long> c;
+    for (const auto& r : reg->query(QStringLiteral("SELECT rowid FROM \"PENDUDUK\" WHERE %1 < '1990-01-01' AND %2 < "
+                                                   "'2023-01-01' AND %3 IN ('L', 'P') AND %4 <> 'TUKANG BATU' ORDER BY rowid")
+                                        .arg(q(P::TanggalLahir), q(P::TglMasukDs), q(P::JenisKelamin), q(P::Pekerjaan))))
+        c << r[0].toLongLong();
+    if (c.size() < 20) throw std::runtime_error("too few grown residents for the take-over's cases");
+    // Resident `to` made the same person as `from`, but for the fields kept.
+    const auto copy = [&](long long from, long long to, std::initializer_list<int> keep) {
+        QStringList sets;
+        for (int f = P::KTP; f < P::FieldCount; ++f)
+            if (std::find(keep.begin(), keep.end(), f) == keep.end())
+                sets << QStringLiteral("%1 = (SELECT %1 FROM \"PENDUDUK\" WHERE rowid = ?1)").arg(q(f));
+        reg->exec(QStringLiteral("UPDATE \"PENDUDUK\" SET %1 WHERE rowid = ?2").arg(sets.join(QStringLiteral(", "))), {from, to});
+    };
+    const auto set = [&](long long row, int f, const QString& value) {
+        reg->exec(QStringLiteral("UPDATE \"PENDUDUK\" SET %1 = ?1 WHERE rowid = ?2").arg(q(f)),
+                  {value.isNull() ? QVariant() : QVariant(value), row});
+    };
+    const qsizetype n = c.size();
+    copy(c[0], c[n - 5], {P::KTP});                         // by name, place and birth date
+    copy(c[1], c[n - 4], {P::Nama});                        // by NIK
+    copy(c[2], c[n - 3], {P::KTP});                         // by name, in small letters
+    reg->exec(QStringLiteral("UPDATE \"PENDUDUK\" SET %1 = lower(%1), %2 = lower(%2) WHERE rowid = ?1").arg(q(P::Nama), q(P::TempatLahir)),
+              {c[n - 3]});
+    copy(c[0], c[n - 2], {});                               // by both, like the first and its look-alike
+    copy(c[3], c[n - 1], {P::KTP});                         // like one by name and another by NIK
+    reg->exec(QStringLiteral("UPDATE \"PENDUDUK\" SET %1 = (SELECT %1 FROM \"PENDUDUK\" WHERE rowid = ?1) WHERE rowid = ?2").arg(q(P::KTP)),
+              {c[1], c[n - 1]});
+    set(c[5], P::TanggalLahir, QString());
+    set(c[6], P::JenisKelamin, QStringLiteral("X"));
+    set(c[7], P::RT, QStringLiteral(""));
+    set(c[8], P::FilePhoto, QStringLiteral("tanpatitik"));
+    set(c[8], P::FileTTD, QStringLiteral(".jpg"));
+    set(c[9], P::FilePhoto, QStringLiteral("3202T."));
+    set(c[9], P::FileTTD, QStringLiteral("..\\x.jpg"));
+    set(c[10], P::FilePhoto, QStringLiteral("ab.c"));
+    auto dll = db::Database::open(folder + QStringLiteral("/setting.dll"));
+    dll->insert(QString::fromLatin1(Pengecualian::Table), {QStringLiteral("tukang batu")});
+}
+
+// An office folder per size whose voter list is filled, and one whose list is empty (the
+// take-over's: its register shaped by shapeTakeOver, residents registered since 2024 past the
+// entry limit).
 QString votersFolder(int rows, bool filled) {
     static std::map<std::pair<int, bool>, QString> made;
     auto it = made.find({rows, filled});
     if (it != made.end()) {
-        QDir::setCurrent(it->second);
+        bench::enterOffice(it->second);
         return it->second;
     }
     const QString folder = bench::officeFolder(rows);
@@ -117,8 +172,9 @@ QString votersFolder(int rows, bool filled) {
                 {{Setingan::UsiaPemilih, QStringLiteral("17")},
                  {Setingan::TPS, QStringLiteral("7")},
                  {Setingan::TanggalSampai, QDate(2024, 7, 15)},
-                 {Setingan::TanggalDPT, QDate(2100, 1, 1)}});
+                 {Setingan::TanggalDPT, filled ? QDate(2100, 1, 1) : QDate(2024, 1, 1)}});
     if (filled) fillVoters(*db::Database::open(folder + QStringLiteral("/dpt.mdb")));
+    else shapeTakeOver(folder);
     made[{rows, filled}] = folder;
     return folder;
 }
@@ -396,7 +452,7 @@ struct BareTakeOver {
                 QStringLiteral(" RW") + b[P::RW] + crlf + crlf + crlf + QStringLiteral("Apa pingin mengulangi?") + crlf +
                 QStringLiteral("Ya = tidak kerekam dan mengulang isi data lagi") + crlf +
                 QStringLiteral("Tidak = Memaksa untuk di rekam"),
-            ui::YesNo | ui::Critical, QStringLiteral("PERINGATAN"));
+            ui::YesNo | ui::Critical | ui::NoGoesOn, QStringLiteral("PERINGATAN"));
     }
     // The code written for a stored code, each stored code worked out once.
     QString sexCode(const QString& stored) {
@@ -424,39 +480,59 @@ struct BareTakeOver {
     QHash<QString, QString> sexOf;   // stored code -> the code written
 };
 
-// The questions asked so far, their texts in order.
-QStringList questionsAsked() {
-    QStringList out;
-    for (const auto& b : Session::boxes().boxes) out << b.text;
-    return out;
-}
+// Dialogs that answer the duplicate questions in turn, "Tidak" (recorded all the same) and then
+// "Ya" (left out), so that a check meets both answers and the voters a forced record adds to the
+// later questions; every other box is answered as the bench's dialogs answer it.
+class TurnAnswers : public ui::ScriptedDialogs {
+public:
+    ui::Answer message(const QString& text, int style, const QString& title) override {
+        if (ui::buttonsOf(style) == ui::YesNo) pushFirst(asked_++ % 2 == 0 ? ui::Answer::No : ui::Answer::Yes);
+        return ScriptedDialogs::message(text, style, title);
+    }
 
-// Both sides take over on an empty list, at the same moment of a fixed clock: the same voters
-// in the same order, every field the same in value and kind, the same questions asked.
+private:
+    long long asked_ = 0;
+};
+
+// Both sides take over on an empty list, at the same moment of a fixed clock, the duplicate
+// questions left unanswered (closed, as the timed runs close them) and then answered in turn: the
+// same voters in the same order, every field the same in value and kind, the same boxes shown
+// (text, title, buttons, icon, default, what Escape answers) and the same answers taken. The
+// register asks two questions at least, or the check would miss the question's paths.
 QString compareTakeOver(frm_isiDPT* f, db::Database& dpt) {
     sys::Clock::install(std::make_unique<sys::TestClock>(QDateTime(QDate(2024, 7, 1), QTime(10, 20, 30))));
-    dpt.remove(QString::fromLatin1(Dpt::Table), {});
-    Session::boxes().clear();
-    Session::boxes().clearQueue();
-    Session::boxes().expectUnanswered(1000000);
-    f->C_hapus_Click();
-    const std::vector<QString> ours = voterRows();
-    const QStringList oursAsked = questionsAsked();
-    dpt.remove(QString::fromLatin1(Dpt::Table), {});
-    Session::boxes().clear();
-    Session::boxes().clearQueue();
-    Session::boxes().expectUnanswered(1000000);
-    BareTakeOver bare(takeOverInputs(f));
-    bare.run();
-    const std::vector<QString> theirs = voterRows();
-    const QStringList theirsAsked = questionsAsked();
+    QString why;
+    for (const bool inTurn : {false, true}) {
+        const auto side = [&](const std::function<void()>& run, std::vector<QString>& rows, QStringList& boxes) {
+            dpt.remove(QString::fromLatin1(Dpt::Table), {});
+            if (inTurn) ui::Dialogs::install(std::make_unique<TurnAnswers>());
+            Session::boxes().clear();
+            Session::boxes().clearQueue();
+            Session::boxes().expectUnanswered(1000000);
+            run();
+            rows = voterRows();
+            boxes = bench::boxesShown();
+            if (inTurn) ui::ScriptedDialogs::install();
+        };
+        std::vector<QString> ours, theirs;
+        QStringList oursShown, theirsShown;
+        side([&] { f->C_hapus_Click(); }, ours, oursShown);
+        BareTakeOver bare(takeOverInputs(f));
+        side([&] { bare.run(); }, theirs, theirsShown);
+        const QString answers = inTurn ? QStringLiteral("answered in turn: ") : QStringLiteral("left unanswered: ");
+        // Two questions at least (one of each answer when they are answered in turn), and the
+        // closing message.
+        if (oursShown.size() < 3) why = QStringLiteral("the register asks fewer than two duplicate questions");
+        if (why.isEmpty()) why = bench::compareBoxes(oursShown, theirsShown);
+        if (why.isEmpty()) why = bench::compareStored(ours, theirs);
+        if (!why.isEmpty()) {
+            why = answers + why;
+            break;
+        }
+    }
     Session::boxes().clear();
     sys::Clock::install(nullptr);
-    for (qsizetype i = 0; i < std::max(oursAsked.size(), theirsAsked.size()); ++i)
-        if (oursAsked.value(i) != theirsAsked.value(i))
-            return QStringLiteral("%1 questions against %2; question %3: \"%4\" against \"%5\"")
-                .arg(oursAsked.size()).arg(theirsAsked.size()).arg(i + 1).arg(oursAsked.value(i), theirsAsked.value(i));
-    return bench::compareStored(ours, theirs);
+    return why;
 }
 
 void BM_VotersTakeOver_Rukama(benchmark::State& state) {
@@ -465,6 +541,7 @@ void BM_VotersTakeOver_Rukama(benchmark::State& state) {
     auto dpt = db::Database::open(dptPath());
     if (bench::differs(state, QStringLiteral("the take-over and the bare one"), compareTakeOver(f, *dpt))) return;
     long long written = 0;
+    const bench::PeakMemory peak;
     for (auto _ : state) {
         state.PauseTiming();
         dpt->remove(QString::fromLatin1(Dpt::Table), {});
@@ -477,6 +554,7 @@ void BM_VotersTakeOver_Rukama(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["voters"] = double(written);
+    peak.report(state);
 }
 
 void BM_VotersTakeOver_Sqlite(benchmark::State& state) {
@@ -494,6 +572,7 @@ void BM_VotersTakeOver_Sqlite(benchmark::State& state) {
     BareTakeOver bare(in);
     auto dpt = db::Database::open(dptPath());
     long long written = 0;
+    const bench::PeakMemory peak;
     for (auto _ : state) {
         state.PauseTiming();
         dpt->remove(QString::fromLatin1(Dpt::Table), {});
@@ -503,6 +582,7 @@ void BM_VotersTakeOver_Sqlite(benchmark::State& state) {
         written = bare.run();
     }
     state.counters["voters"] = double(written);
+    peak.report(state);
 }
 
 // ---- the entry form's look-ups over a full list

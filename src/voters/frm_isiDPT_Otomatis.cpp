@@ -17,6 +17,7 @@
 #include "common/Numbering.h"
 #include "common/PictureTarget.h"
 #include "common/Voters.h"
+#include "platform/db/StatementReader.h"
 #include "platform/sys/Clock.h"
 #include "platform/text/Dates.h"
 #include "platform/ui/Dialogs.h"
@@ -47,8 +48,9 @@ QString nameKey(const QString& nama, const QString& tempat, const QDate& lahir) 
 
 bool frm_isiDPT::automatic() const { return Frame3->title() == QLatin1String("oto"); }
 
-// Every resident of the register, in register order, through the voter rules and the duplicate
-// question into memory; then all voters in one transaction that finds the list still empty.
+// Every resident of the register, in register order, through the voter rules and then the
+// duplicate question into memory; then all voters in one transaction that finds the list still
+// empty.
 // A second run (or a run of another program meanwhile) adds nothing.
 void frm_isiDPT::C_hapus_Click() {
     if (!admitted_) return;
@@ -117,82 +119,125 @@ void frm_isiDPT::C_hapus_Click() {
     // Why residents were not taken, for the closing message.
     long long noBirthDate = 0, underAge = 0, pastLimit = 0, excludedJob = 0, incomplete = 0, declinedSame = 0;
     try {
-        const auto rows = reg->query(QStringLiteral("SELECT * FROM \"PENDUDUK\" ORDER BY rowid"));
-        for (auto row : rows) {
-            ProgressBar1->setValue(total > 0 ? int(counter * 100 / total) : 0);
-            ++counter;
-            for (size_t i = 0; i < row.size() && i < fields.size(); ++i)
-                row[i] = db::fromStored(row[i], fields[i].type);
-            row.resize(P::FieldCount);
-            QString number = QString::number(counter);
-            if (width) number = numbering::rubahNomor(number, *width);
+        // The register in one statement and one pass, row by row, with only the fields a voter
+        // takes or a rule reads (the file's own names, a field it lacks read as empty). Each
+        // resident who passes the rules becomes a voter row at once; the duplicate questions come
+        // after the pass, so that no question waits with the register held.
+        struct Drawn {
+            std::vector<QVariant> v;
+            QString nik, key;
+            long long place = 0;   // the resident's place in the register, counted from 1
+        };
+        std::vector<Drawn> drawn;
+        {
+            const db::TableLayout file = reg->layout(QString::fromUtf8(P::Table));
+            std::vector<int> read;
+            for (int f = P::KTP; f <= P::TinggalSekarang; ++f)
+                if (f != Dpt::Umur && f != Dpt::TPS && f != P::NoPaspor) read.push_back(f);
+            for (int f : {int(P::PosisiDalamKK), int(P::FolderPhotoDanTTD), int(P::FilePhoto), int(P::TglMasukDs),
+                          int(P::FileTTD), int(P::Keterangan)})
+                read.push_back(f);
+            QStringList columns;
+            std::vector<int> at(P::FieldCount, -1);
+            for (int f : read) {
+                at[size_t(f)] = int(columns.size());
+                columns << (f < int(file.fields.size()) ? db::quotedName(file.fields[size_t(f)].name) : QStringLiteral("NULL"));
+            }
+            // A text as the stored form gives it; a date or a number converted by its type.
+            const auto textOf = [&](const db::StatementReader& r, int f) {
+                return QString::fromUtf8(r.text(at[size_t(f)]));
+            };
+            const auto valueOf = [&](const db::StatementReader& r, int f) {
+                return db::fromStored(r.value(at[size_t(f)]), fields[size_t(f)].type);
+            };
+            db::StatementReader rows(*reg, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+                                               .arg(columns.join(QStringLiteral(", ")), db::quotedName(QString::fromUtf8(P::Table))));
+            while (rows.next()) {
+                ProgressBar1->setValue(total > 0 ? int(counter * 100 / total) : 0);
+                ++counter;
 
-            // The rules: age, entry limit, exclusion.
-            const QDate born = dateOf(row[P::TanggalLahir]);
-            if (!born.isValid()) {
-                ++noBirthDate;
-                continue;
-            }
-            const voters::Age age = voters::ageAt(born, reference, referenceAge);
-            if (age.underAge) {
-                ++underAge;
-                continue;
-            }
-            if (voters::pastEntryLimit(row[P::TglMasukDs], limit)) {
-                ++pastLimit;
-                continue;
-            }
-            if (excluded.contains(db::textAt(row, P::Pekerjaan).toUpper())) {
-                ++excludedJob;
-                continue;
-            }
+                // The rules: age, entry limit, exclusion.
+                const QDate born = dateOf(valueOf(rows, P::TanggalLahir));
+                if (!born.isValid()) {
+                    ++noBirthDate;
+                    continue;
+                }
+                const voters::Age age = voters::ageAt(born, reference, referenceAge);
+                if (age.underAge) {
+                    ++underAge;
+                    continue;
+                }
+                if (voters::pastEntryLimit(valueOf(rows, P::TglMasukDs), limit)) {
+                    ++pastLimit;
+                    continue;
+                }
+                if (excluded.contains(textOf(rows, P::Pekerjaan).toUpper())) {
+                    ++excludedJob;
+                    continue;
+                }
 
-            // The sex as the box shows it and the save writes it back.
-            const QString code = db::textAt(row, P::JenisKelamin);
-            auto it = sexCodes.find(code);
-            if (it == sexCodes.end()) {
-                const int pos = voters::sexPosition(*st, code);
-                it = sexCodes.emplace(code, pos >= 0 ? voters::sexCode(*st, pos) : QString()).first;
+                // The sex as the box shows it and the save writes it back.
+                const QString code = textOf(rows, P::JenisKelamin);
+                auto it = sexCodes.find(code);
+                if (it == sexCodes.end()) {
+                    const int pos = voters::sexPosition(*st, code);
+                    it = sexCodes.emplace(code, pos >= 0 ? voters::sexCode(*st, pos) : QString()).first;
+                }
+                const QString sex = it->second;
+
+                // Completeness, as the save asks it.
+                const QString nik = textOf(rows, P::KTP);
+                bool complete = hasPrefix && nik.size() > prefix.size() && !sex.isEmpty();
+                for (int f : {P::Nama, P::TempatLahir, P::Status, P::RT, P::RW, P::Dukuh})
+                    if (rows.text(at[size_t(f)]).empty()) complete = false;
+                if (!complete) {
+                    ++incomplete;
+                    continue;
+                }
+
+                QString number = QString::number(counter);
+                if (width) number = numbering::rubahNomor(number, *width);
+                std::vector<QVariant> v(P::FieldCount);
+                for (int f = P::KTP; f <= P::TinggalSekarang; ++f)
+                    if (at[size_t(f)] >= 0) {
+                        const QVariant value = fields[size_t(f)].type == db::FieldType::Text ||
+                                                       fields[size_t(f)].type == db::FieldType::Memo
+                                                   ? QVariant(textOf(rows, f))
+                                                   : valueOf(rows, f);
+                        v[size_t(f)] = value.isNull() ? QVariant(QString()) : value;
+                    }
+                v[Dpt::Kunci] = voters::autoOrderKey(textOf(rows, P::Dukuh), textOf(rows, P::RW), textOf(rows, P::RT), number);
+                v[Dpt::NoDaftar] = number;
+                v[P::TanggalLahir] = born;
+                v[P::JenisKelamin] = sex;
+                v[Dpt::Umur] = age.years ? QString::number(*age.years) : QString();
+                v[Dpt::TPS] = QStringLiteral("1");
+                const QVariant place = valueOf(rows, P::PosisiDalamKK);
+                v[P::PosisiDalamKK] = place.isNull() ? QVariant(-1) : place;
+                v[P::FolderPhotoDanTTD] = textOf(rows, P::FolderPhotoDanTTD);
+                const voters::FileName photo = voters::splitFile(textOf(rows, P::FilePhoto));
+                v[P::FilePhoto] = residentphoto::storedName(photo.name, photo.kind);
+                const voters::FileName sign = voters::splitFile(textOf(rows, P::FileTTD));
+                v[P::FileTTD] = residentphoto::storedName(sign.name, sign.kind);
+                v[P::Keterangan] = textOf(rows, P::Keterangan);
+                v[P::TglMasukDs] = now.date();
+                v[P::JamMasuk] = now;
+                v[P::Pencatat] = pencatat;
+                const QString key = nameKey(textOf(rows, P::Nama), textOf(rows, P::TempatLahir), born);
+                drawn.push_back({std::move(v), nik, key, counter});
             }
-            const QString sex = it->second;
+        }
 
-            // Completeness, as the save asks it.
-            const QString nik = db::textAt(row, P::KTP);
-            bool complete = hasPrefix && nik.size() > prefix.size() && !sex.isEmpty();
-            for (int f : {P::Nama, P::TempatLahir, P::Status, P::RT, P::RW, P::Dukuh})
-                if (db::textAt(row, f).isEmpty()) complete = false;
-            if (!complete) {
-                ++incomplete;
-                continue;
-            }
-
-            std::vector<QVariant> v(P::FieldCount);
-            for (int f = P::KTP; f <= P::TinggalSekarang; ++f) v[f] = row[f].isNull() ? QVariant(QString()) : row[f];
-            for (int f = P::NamaBapak; f <= P::AlamatIbu; ++f) v[f] = QVariant();
-            v[P::NoPaspor] = QVariant();
-            v[Dpt::Kunci] = voters::autoOrderKey(db::textAt(row, P::Dukuh), db::textAt(row, P::RW), db::textAt(row, P::RT), number);
-            v[Dpt::NoDaftar] = number;
-            v[P::TanggalLahir] = born;
-            v[P::JenisKelamin] = sex;
-            v[Dpt::Umur] = age.years ? QString::number(*age.years) : QString();
-            v[Dpt::TPS] = QStringLiteral("1");
-            v[P::PosisiDalamKK] = row[P::PosisiDalamKK].isNull() ? QVariant(-1) : row[P::PosisiDalamKK];
-            v[P::FolderPhotoDanTTD] = db::textAt(row, P::FolderPhotoDanTTD);
-            const voters::FileName photo = voters::splitFile(db::textAt(row, P::FilePhoto));
-            v[P::FilePhoto] = residentphoto::storedName(photo.name, photo.kind);
-            const voters::FileName sign = voters::splitFile(db::textAt(row, P::FileTTD));
-            v[P::FileTTD] = residentphoto::storedName(sign.name, sign.kind);
-            v[P::Keterangan] = db::textAt(row, P::Keterangan);
-            v[P::TglMasukDs] = now.date();
-            v[P::JamMasuk] = now;
-            v[P::Pencatat] = pencatat;
-
-            // The duplicate question, for each voter of the run that looks the same.
+        // The duplicate question, for each voter of the run that looks the same, in register
+        // order; the bar stands where the resident lies in the register.
+        accepted.reserve(drawn.size());
+        for (Drawn& d : drawn) {
+            std::vector<QVariant>& row = d.v;
             std::set<size_t> same;
-            for (size_t i : byNik.value(nik)) same.insert(i);
-            const QString key = nameKey(db::textAt(row, P::Nama), db::textAt(row, P::TempatLahir), born);
-            for (size_t i : byName.value(key)) same.insert(i);
+            for (size_t i : byNik.value(d.nik)) same.insert(i);
+            for (size_t i : byName.value(d.key)) same.insert(i);
             bool declined = false;
+            if (!same.empty()) ProgressBar1->setValue(total > 0 ? int((d.place - 1) * 100 / total) : 0);
             for (size_t i : same) {
                 const auto& o = accepted[i];
                 const QString crlf = QStringLiteral("\r\n");
@@ -203,9 +248,9 @@ void frm_isiDPT::C_hapus_Click() {
                         db::textAt(o, P::TempatLahir) + QStringLiteral(", ") + text::shortDate(dateOf(o[P::TanggalLahir])) +
                         QStringLiteral(" Alamat ") + term + QLatin1Char(' ') + db::textAt(o, P::Dukuh) + QStringLiteral(" RT") +
                         db::textAt(o, P::RT) + QStringLiteral(" RW") + db::textAt(o, P::RW) + crlf + crlf + QStringLiteral("Sama dengan ") +
-                        crlf + crlf + QStringLiteral("TPS 1, ") + number + QStringLiteral(" yakni ") + nik +
+                        crlf + crlf + QStringLiteral("TPS 1, ") + db::textAt(row, Dpt::NoDaftar) + QStringLiteral(" yakni ") + d.nik +
                         QStringLiteral(", ") + db::textAt(row, P::Nama) + QStringLiteral(", ") + db::textAt(row, P::TempatLahir) +
-                        QStringLiteral(", ") + text::shortDate(born) + QStringLiteral(" Alamat ") + term +
+                        QStringLiteral(", ") + text::shortDate(dateOf(row[P::TanggalLahir])) + QStringLiteral(" Alamat ") + term +
                         QLatin1Char(' ') + db::textAt(row, P::Dukuh) + QStringLiteral(" RT") + db::textAt(row, P::RT) +
                         QStringLiteral(" RW") + db::textAt(row, P::RW) + crlf + crlf + crlf +
                         QStringLiteral("Apa pingin mengulangi?") + crlf +
@@ -218,10 +263,12 @@ void frm_isiDPT::C_hapus_Click() {
                 ++declinedSame;
                 continue;
             }
-            byNik[nik].push_back(accepted.size());
-            byName[key].push_back(accepted.size());
-            accepted.push_back(std::move(v));
+            byNik[d.nik].push_back(accepted.size());
+            byName[d.key].push_back(accepted.size());
+            accepted.push_back(std::move(row));
         }
+        drawn.clear();
+        drawn.shrink_to_fit();
 
         // One transaction: the list must still be empty.
         const db::DatabasePtr own = changes.empty() ? nullptr : withSettings();

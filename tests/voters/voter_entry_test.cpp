@@ -799,6 +799,37 @@ TEST_F(VoterForm, AutomaticTakeOverLeavesALookAlikeOutOnEscape) {
     EXPECT_EQ(voters().size(), 1u);
 }
 
+// A look-alike's question may wait a long while for the clerk: meanwhile the register is not held,
+// and another desk saves a resident at once. The question still shows the register as it was read.
+TEST_F(VoterForm, AutomaticTakeOverHoldsNoRegisterWhileALookAlikeIsAsked) {
+    addResident("0001", "3202104506900001", "ANI", QDate(1990, 6, 5));
+    addResident("0002", "3202104506900001", "ANI", QDate(1990, 6, 5));
+    addResident("0003", "3202104506900003", "CICI", QDate(1980, 1, 1));
+    frm_isiDPT* f = form();
+    bool saved = false;
+    QString why;
+    boxes->whileOpen = [&](const ui::ScriptedDialogs::Box& b) {
+        if (b.buttons != ui::YesNo) return;
+        try {
+            auto desk = db::Database::open(pdd->path());
+            const db::BriefWait brief(200);
+            desk->update(QString::fromUtf8(Penduduk::Table), db::Criteria::eq(Penduduk::NoInduk, QStringLiteral("0003")),
+                         {{Penduduk::Nama, QStringLiteral("CICI RAHAYU")}});
+            saved = true;
+        } catch (const std::exception& e) {
+            why = QString::fromUtf8(e.what());
+        }
+    };
+    boxes->push(ui::Answer::No);
+    f->C_hapus_Click();
+    boxes->whileOpen = nullptr;
+    ASSERT_EQ(boxes->boxes.size(), 2u) << boxes->describe().toStdString();
+    EXPECT_TRUE(saved) << why.toStdString();
+    const auto v = voters();
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_EQ(s(v[2], Penduduk::Nama), "CICI");
+}
+
 // The automatic take-over says how many residents it took and why it took none: an empty
 // "Batas Tgl Adm" stops it at once, every other run ends with its count and its reasons.
 TEST_F(VoterForm, AutomaticTakeOverSaysHowManyItTookAndWhyNotTheOthers) {

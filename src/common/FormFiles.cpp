@@ -18,6 +18,11 @@ db::Database* openOnce(db::DatabasePtr& held, const char* file) {
     return held.get();
 }
 
+db::Database& opened(db::DatabasePtr& held, const char* file) {
+    if (!held) held = db::Database::open(sys::mapPath(QString::fromUtf8(file)));
+    return *held;
+}
+
 std::vector<QVariant> setinganRow(db::Database* setting) {
     if (!setting) return {};
     try {

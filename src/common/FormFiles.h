@@ -22,6 +22,9 @@ namespace formfiles {
 // The file of the program folder (a bare name, or a machine path the system gives), opened
 // into `held` when it is not open yet.
 db::Database* openOnce(db::DatabasePtr& held, const char* file);
+// The same for a step that cannot go on without the file (a number proposed from it): what
+// keeps the file from being opened is thrown (db::Error) for the step to tell, never passed over.
+db::Database& opened(db::DatabasePtr& held, const char* file);
 // Every field of the settings' layout, or none (a table cut short is a damaged file).
 std::vector<QVariant> setinganRow(db::Database* setting);
 // One field of that row as text; empty when the row is shorter or unreadable.

@@ -705,7 +705,7 @@ int Frm_Kelahiran::posisiWholeListPlace() const {
 
 void Frm_Kelahiran::c_utofile_Click() {
     events::photoFileModeClick({c_utofile, txt_file, txt_ttd, txt_exe, txt_ettd}, Frame1Caption,
-                               utofileSetting_, [this] { return setting(); });
+                               utofileSetting_, setting_);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1072,7 +1072,7 @@ void Frm_Pendatang::popa3_Click() {
 
 void Frm_Pendatang::c_utofile_Click() {
     events::photoFileModeClick({c_utofile, txt_file, txt_ttd, txt_exe, txt_ettd}, Frame1Caption,
-                               utofileSetting_, [this] { return setting(); });
+                               utofileSetting_, setting_);
 }
 
 // ---------------------------------------------------------------------------------------------

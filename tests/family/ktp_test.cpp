@@ -14,7 +14,7 @@
 #include "platform/ui/Combo.h"
 #include "register/Frm_IsiPenduduk.h"
 #include "register/ResidentMenus.h"
-#include "support/FailingReads.h"
+#include "support/DiskRefusal.h"
 #include "support/LateCommit.h"
 
 namespace fam {
@@ -352,7 +352,8 @@ TEST_F(KtpForm, ABlankWhoseNumberCannotBeReadIsNotWritten) {
         boxes->clear();
         QFile::remove(registerPath());
         {
-            FailingReads disk({QString::fromUtf8(file)});
+            FailingWrites disk;
+            disk.failReadsOf({QString::fromUtf8(file)});
             boxes->pushText("REG-1");
             form->surkp1->trigger();
         }

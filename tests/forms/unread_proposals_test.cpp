@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "books/books_fixture.h"
+#include "failing_saves.h"
 #include "books/isi_jornal.h"
 #include "events/Frm_Kelahiran.h"
 #include "events/Frm_Pendatang.h"
@@ -34,7 +35,7 @@
 #include "shell/Frm_Pasword.h"
 #include "shell/MenuTargets.h"
 #include "shell/UserStore.h"
-#include "support/FailingReads.h"
+#include "support/DiskRefusal.h"
 #include "voters/voter_fixture.h"
 
 namespace {
@@ -46,23 +47,12 @@ public:
     virtual void finish() = 0;
     virtual void press() = 0;            // what the clerk does for the number
     virtual QString proposed() = 0;      // the box the number goes into
-    virtual ui::ScriptedDialogs& told() = 0;
+    virtual TempOffice& tryOffice() = 0;
+    ui::ScriptedDialogs& told() { return tryOffice().dialogs(); }
 };
 
 template <class Fixture>
-class On : public Fixture, public ProposalTry {
-public:
-    void TestBody() override {}
-    void start() override {
-        Fixture::SetUp();
-        prepare();
-    }
-    void finish() override { Fixture::TearDown(); }
-    ui::ScriptedDialogs& told() override { return *this->boxes; }
-
-protected:
-    virtual void prepare() = 0;
-};
+using On = failingsaves::On<Fixture, ProposalTry>;
 
 struct Proposal {
     const char* name;
@@ -261,17 +251,9 @@ struct ModelNLetterNumber : Letters {
 struct VoucherNumber : On<bookstest::Office> {
     isi_jornal* j = nullptr;
     void prepare() override {
-        UserStore::open().SetSectionPassword(UserStore::Finance, QStringLiteral("Uang#3"));
         account("1.1.01", "Kas Desa");
         posted(QStringLiteral("KK-000012"), 12, QDate(2024, 3, 1), QStringLiteral("1.1.01"));
-        menutargets::get(QStringLiteral("isi_jornal"))->show();
-        ui::flushDeletedForms();
-        Frm_Pasword* gate = forms::find<Frm_Pasword>();
-        ASSERT_NE(gate, nullptr);
-        gate->txt_pasword->setText(QStringLiteral("Uang#3"));
-        gate->C_OK->click();
-        ui::flushDeletedForms();
-        j = forms::find<isi_jornal>();
+        j = journalPast(QStringLiteral("Uang#3"));
         ASSERT_NE(j, nullptr);
         j->Txt_tgl->setValue(QDate(2024, 3, 20));
     }
@@ -293,7 +275,7 @@ struct Outcome {
 
 Outcome attempt(const Proposal& p, bool unreadable) {
     Outcome o;
-    FailingReads disk;   // before the form opens its files: its connections go through it
+    FailingWrites disk;   // before the form opens its files: its connections go through it
     const std::unique_ptr<ProposalTry> t = p.make();
     t->start();
     if (!::testing::Test::HasFatalFailure()) {
@@ -304,9 +286,9 @@ Outcome attempt(const Proposal& p, bool unreadable) {
         t->told().onUnexpected = [report](const ui::ScriptedDialogs::Box& b) {
             if (b.kind != ui::BoxKind::Message || b.buttons != ui::OK) report(b);
         };
-        if (unreadable) disk.fail({p.file});
+        if (unreadable) disk.failReadsOf({p.file});
         t->press();
-        disk.fail({});
+        disk.failReadsOf({});
         o.proposed = t->proposed();
         o.boxes = t->told().boxes;
         t->told().onUnexpected = report;

@@ -399,7 +399,7 @@ public:
             set.emplace_back(col.field, value);
         }
         if (!set.empty()) {
-            source_->writeRow(editRow_, set, shownRow(editRow_));
+            source_->writeRow(editRow_, set, guardedRow(editRow_));
             dropRow(editRow_);
         }
         pending_.clear();
@@ -413,6 +413,14 @@ public:
         out.rowid = rowId(r);
         out.values = *row;
         out.fields = shown_;
+        return out;
+    }
+    // The row as shown, for a write that guards it: a row that cannot be read now throws why, so
+    // that the write it refuses is told by that cause, never as a row changed elsewhere.
+    db::ShownRow guardedRow(long long r) const {
+        lastReadFailure_ = nullptr;
+        db::ShownRow out = shownRow(r);
+        if (out.empty() && lastReadFailure_) std::rethrow_exception(lastReadFailure_);
         return out;
     }
     // Forgets what is held of a row so that it is read again.
@@ -548,7 +556,7 @@ public:
         if (!source_ || !source_->writable() || r < 0 || r >= rows_) return false;
         try {
             source_->setValue(r, field, parse ? parse(value) : value.isEmpty() ? QVariant() : QVariant(value),
-                              shownRow(r));
+                              guardedRow(r));
         } catch (const std::exception& e) {
             lastError = QString::fromUtf8(e.what());
             lastFailure = std::current_exception();
@@ -562,7 +570,7 @@ public:
         lastFailure = nullptr;
         if (!source_ || !source_->writable() || r < 0 || r >= rows_) return false;
         try {
-            source_->removeRow(r, shownRow(r));
+            source_->removeRow(r, guardedRow(r));
         } catch (const std::exception& e) {
             lastError = QString::fromUtf8(e.what());
             lastFailure = std::current_exception();
@@ -636,6 +644,7 @@ public:
         try {
             source_->fetch(first, n, block, shown_.empty() ? nullptr : &shown_);
         } catch (const std::exception&) {
+            lastReadFailure_ = std::current_exception();
             return false;   // the rows went away under us; refresh() will tell
         }
         rowsRead_ += (long long)block.size();
@@ -649,6 +658,7 @@ public:
     bool editable = false;
     QString lastError;
     std::exception_ptr lastFailure;   // the failure itself, kept until the next one
+    mutable std::exception_ptr lastReadFailure_;   // why the last page could not be read
     std::function<void(const QString&)> onFailure;
     QVariant headerData(int section, Qt::Orientation o, int role) const override {
         if (role != Qt::DisplayRole) return {};

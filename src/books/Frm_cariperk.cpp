@@ -279,7 +279,12 @@ void Frm_cariperk::Command3_Click() {
             lap.write(row, 4, double(r[Perkiraan::Rencana].toLongLong()) / books::kRupiah);
             ++row;
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // A list cut short at an unreadable row would print as the whole chart: none is made.
+        if (!ui::reportIfDamaged(e))
+            ui::msgBox(QStringLiteral("Daftar kode perkiraan tidak dapat dibuat:\n") + QString::fromUtf8(e.what()),
+                       ui::OKOnly | ui::Critical, QStringLiteral("Cetak"));
+        return;
     }
     DBGrid1->setCurrentRowIndex(-1);
     const common::Tampil t = common::lap_tampil(lap);

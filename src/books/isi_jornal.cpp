@@ -20,6 +20,7 @@
 #include "books/Receipt.h"
 #include "common/LayoutsBooks.h"
 #include "common/LayoutsRegion.h"
+#include "common/Numbering.h"
 #include "common/WorkRows.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Paths.h"
@@ -483,12 +484,12 @@ void isi_jornal::Txt_bukti_Click() {
     const QString type = Txt_bukti->currentText().left(2).toUpper();
     Txt_bukti->setEditText(type);
     txt_nombuk->setFocus();
-    txt_nombuk->setText(QStringLiteral("0"));
-    try {
+    // A number that could not be worked out is no number: the box stays empty (never 0, which
+    // would become the voucher 000000).
+    txt_nombuk->clear();
+    numbering::propose(numbering::Proposal::NoBukti, [&] {
         txt_nombuk->setText(QString::number(books::nextVoucherNumber(*books(), type, ownMark())));
-    } catch (const std::exception& e) {
-        numberUnknown(e);
-    }
+    });
     if (Txt_tgl->isEmpty()) Txt_tgl->setFocus();
     l_cbuk->setText(type);
     const QString side = pos >= 0 && pos < Combo1->count() ? Combo1->itemText(pos) : QString();
@@ -499,21 +500,10 @@ void isi_jornal::typedVoucherType() {
     const QString type = Txt_bukti->currentText().left(2).toUpper();
     Txt_bukti->setEditText(type);
     txt_nombuk->setFocus();
-    txt_nombuk->setText(QStringLiteral("1"));
-    try {
-        txt_nombuk->setText(QString::number(books::nextVoucherNumberByLast(*books(), type, ownMark())));
-    } catch (const std::exception& e) {
-        numberUnknown(e);
-    }
-}
-
-void isi_jornal::numberUnknown(const std::exception& e) {
-    // A number that could not be worked out is no number: the box stays empty (never 0, which
-    // would become the voucher 000000) and the office is told why.
     txt_nombuk->clear();
-    if (!ui::reportIfDamaged(e))
-        ui::msgBox(QStringLiteral("Nomor bukti tidak dapat ditentukan:\n") + QString::fromUtf8(e.what()),
-                   ui::OKOnly | ui::Critical, QStringLiteral("PERINGATAN"));
+    numbering::propose(numbering::Proposal::NoBukti, [&] {
+        txt_nombuk->setText(QString::number(books::nextVoucherNumberByLast(*books(), type, ownMark())));
+    });
 }
 
 void isi_jornal::Runom() { txt_nombuk->setText(books::runom(leadingNumber(txt_nombuk->text()))); }

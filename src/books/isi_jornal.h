@@ -118,7 +118,6 @@ private:
     void wireKeys();
     void dateEnter();
     void typedVoucherType();
-    void numberUnknown(const std::exception& e);
     void nombukEnter();
     bool voucherTaken(bool fromAccountBox);
     void sideCheck();

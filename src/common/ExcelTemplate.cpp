@@ -166,12 +166,18 @@ LapExcel lap_template() {
 }
 
 
-Tampil lap_tampil(LapExcel& lap) {
+Tampil lap_tampil(LapExcel& lap) { return lap_tampil(lap, {}); }
+
+Tampil lap_tampil(LapExcel& lap, const std::function<bool()>& beforeOpening) {
     Tampil result = Tampil::NotWritten;
     if (!lap.book_ && !lap.oldWorkbook_.isEmpty()) {
-        // The old workbook is on disk already: it counts as written.
+        // The old workbook is on disk already: it counts as written (and stays, an earlier
+        // run's, when the step with it fails).
         lap.written_ = lap.oldWorkbook_;
-        if (openMade(lap.oldWorkbook_, QStringLiteral("Lembar kerja"))) {
+        if (beforeOpening && !beforeOpening()) {
+            lap.written_.clear();
+            lap.told_ = true;
+        } else if (openMade(lap.oldWorkbook_, QStringLiteral("Lembar kerja"))) {
             lap.shown_ = lap.oldWorkbook_;
             result = Tampil::Opened;
         } else {
@@ -215,7 +221,13 @@ Tampil lap_tampil(LapExcel& lap) {
                     QFileInfo(copy).size() > 0 && !isOldWorkbook(copy))
                     QFile::remove(copy);
             }
-            if (openMade(lap.written_, QStringLiteral("Lembar kerja"))) {
+            if (beforeOpening && !beforeOpening()) {
+                // What the step goes with is not handed out without it.
+                QFile::remove(lap.written_);
+                sys::giveBack(lap.written_);
+                lap.written_.clear();
+                lap.told_ = true;
+            } else if (openMade(lap.written_, QStringLiteral("Lembar kerja"))) {
                 lap.shown_ = lap.written_;
                 result = Tampil::Opened;
             } else {

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 #include "common/NotOpened.h"   // tellNotOpened, for the reports that show a workbook
@@ -87,7 +88,7 @@ public:
 private:
     friend LapExcel lap_template(const QString&, const QString&, OpenMode, const QString&);
     friend LapExcel lap_template();
-    friend Tampil lap_tampil(LapExcel&);
+    friend Tampil lap_tampil(LapExcel&, const std::function<bool()>&);
     friend void tellNotWritten(LapExcel&, const QString&, const QString&);
     std::unique_ptr<office::Workbook> book_;
     office::Sheet* sheet_ = nullptr;
@@ -117,6 +118,11 @@ LapExcel lap_template();
 // without a template under its sheet's name.
 // The copy itself replaces the template's copy under the old kind's name.
 Tampil lap_tampil(LapExcel& lap);
+// The same with a step that must go with the workbook shown (the log row of a print): it runs
+// once the workbook is written, before it is opened. When it fails (false; it told why) nothing
+// is shown, the workbook written for it goes again, and the result is NotWritten with the
+// failure told.
+Tampil lap_tampil(LapExcel& lap, const std::function<bool()>& beforeOpening);
 
 // The password of every workbook sheet the system protects: Setingan field 48 of setting.mdb
 // (delivered "q7"). The delivered value when the setting cannot be read. The protection only

@@ -3,6 +3,7 @@
 #include "common/Layouts.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/DamagedFiles.h"
+#include "platform/ui/Dialogs.h"
 
 namespace formfiles {
 
@@ -16,6 +17,23 @@ db::Database* openOnce(db::DatabasePtr& held, const char* file) {
         }
     }
     return held.get();
+}
+
+db::Database& opened(db::DatabasePtr& held, const char* file) {
+    if (!held) held = db::Database::open(sys::mapPath(QString::fromUtf8(file)));
+    return *held;
+}
+
+bool storeSetting(db::DatabasePtr& held, const std::vector<std::pair<int, QVariant>>& changes, const QString& what) {
+    try {
+        opened(held, dbfile::Setting).update(QString::fromUtf8(Setingan::Table), {}, changes);
+        return true;
+    } catch (const db::Error& e) {
+        if (!ui::reportIfDamaged(e))
+            ui::msgBox(db::failureText(what + QStringLiteral(" tidak tersimpan:\n"), e), ui::Critical | ui::OKOnly,
+                       QStringLiteral("PERINGATAN"));
+        return false;
+    }
 }
 
 std::vector<QVariant> setinganRow(db::Database* setting) {

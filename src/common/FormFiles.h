@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/db/Database.h"
@@ -22,6 +23,14 @@ namespace formfiles {
 // The file of the program folder (a bare name, or a machine path the system gives), opened
 // into `held` when it is not open yet.
 db::Database* openOnce(db::DatabasePtr& held, const char* file);
+// The same for a step that cannot go on without the file (a number proposed from it): what
+// keeps the file from being opened is thrown (db::Error) for the step to tell, never passed over.
+db::Database& opened(db::DatabasePtr& held, const char* file);
+// A setting the clerk changed on a form (a check box, a mode), stored in the first row of
+// Setingan of the settings file (opened into `held` when not yet), in one write: what keeps it
+// from being stored is told ("<what> tidak tersimpan:" and the data layer's words), nothing of it
+// is written then, and false is returned.
+bool storeSetting(db::DatabasePtr& held, const std::vector<std::pair<int, QVariant>>& changes, const QString& what);
 // Every field of the settings' layout, or none (a table cut short is a damaged file).
 std::vector<QVariant> setinganRow(db::Database* setting);
 // One field of that row as text; empty when the row is shorter or unreadable.

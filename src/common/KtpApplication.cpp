@@ -1,7 +1,5 @@
 #include "common/KtpApplication.h"
 
-#include <QDebug>
-
 #include "common/Layouts.h"
 #include "common/WordMerge.h"
 #include "platform/db/Database.h"
@@ -11,6 +9,7 @@
 #include "platform/sys/Launcher.h"
 #include "platform/sys/Paths.h"
 #include "platform/text/Dates.h"
+#include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
 
 namespace ktp {
@@ -203,7 +202,8 @@ bool writeBlock(const Applicant& a, const Region& region, office::MergeRecord* w
         ui::msgBox(lead + why, ui::Critical | ui::OKOnly, QString::fromUtf8(dbfile::Keterangan));
         return false;
     };
-    // Settings and numbering are read outside the write.
+    // Settings and numbering are read outside the write. Without them the block would go out
+    // with no number and no village: it is not written then.
     std::vector<QVariant> setingan, nomor, seting;
     try {
         setingan = firstRow(*db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Setting))),
@@ -212,7 +212,8 @@ bool writeBlock(const Applicant& a, const Region& region, office::MergeRecord* w
         nomor = firstRow(*log, NomorSurat::Table);
         seting = firstRow(*log, SetingSurat::Table);
     } catch (const db::Error& e) {
-        qWarning() << "identity card: settings not readable:" << e.message();
+        if (!ui::reportIfDamaged(e)) failed(e.message());
+        return false;
     }
     // The final value of every field the application touches: the emptied ones first, then
     // the written ones over them.

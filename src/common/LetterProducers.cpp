@@ -143,14 +143,13 @@ bool produce(const Producer& p, const Letter& letter) {
 }
 
 QString proposal(int type) {
-    try {
+    QString number;
+    numbering::propose(numbering::Proposal::NoSurat, [&] {
         auto d = openLog();
-        const std::optional<int> counter = letternumber::counterChoice(*d, {}, type);
-        if (!counter) return {};
-        return QString::number(letternumber::proposed(*d, {}, *counter));
-    } catch (const db::Error&) {
-        return {};
-    }
+        if (const std::optional<int> counter = letternumber::counterChoice(*d, {}, type))
+            number = QString::number(letternumber::proposed(*d, {}, *counter));
+    });
+    return number;
 }
 
 QString indexCode(int type) {

@@ -55,7 +55,7 @@ struct Letter {
 bool produce(const Producer& p, const Letter& letter);
 
 // The number a letter dialog proposes for a type: the counter + 1 as text; empty when the type
-// names no counter or the numbering cannot be read.
+// names no counter, or when the numbering cannot be read (which is told).
 QString proposal(int type);
 // The index code of a type (Seting field 30 + type); empty when unreadable.
 QString indexCode(int type);

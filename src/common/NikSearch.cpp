@@ -1,9 +1,12 @@
 #include "common/NikSearch.h"
 
+#include "common/FormFiles.h"
+#include "common/Layouts.h"
 #include "common/LayoutsPenduduk.h"
 #include "common/LayoutsSetting.h"
 #include "common/Numbering.h"
 #include "platform/db/Database.h"
+#include "platform/ui/DamagedFiles.h"
 
 #include <algorithm>
 
@@ -116,6 +119,23 @@ void clearCandidates(db::Database& penduduk) {
 }
 
 const std::vector<Candidate>& writtenCandidates() { return written(); }
+
+std::optional<SearchResult> lookUp(db::DatabasePtr& penduduk, const QString& text, std::optional<long long> nikLength) {
+    std::optional<SearchResult> found;
+    ui::readOrTell(QString::fromUtf8(kLookUpFailed), QStringLiteral("PERINGATAN"), [&] {
+        db::Database& d = formfiles::opened(penduduk, dbfile::Penduduk);
+        SearchResult r = search(d, text, nikLength);
+        if (r.candidates.size() >= 2) {
+            db::Transaction tx(d);
+            clearCandidates(d);
+            writeCandidates(d, r.candidates);
+            tx.commit();
+        }
+        found = std::move(r);
+    });
+    if (!found) written().clear();
+    return found;
+}
 
 QString newSerial(db::Database& penduduk, const QString& front,
                   std::optional<long long> nikLength) {

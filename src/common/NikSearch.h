@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -55,6 +56,17 @@ void clearCandidates(db::Database& penduduk);
 // with the look-ups of other programs on the folder, and what they write there is never this
 // program's list. Emptied with clearCandidates.
 const std::vector<Candidate>& writtenCandidates();
+
+// The NIK look-up of an entry form (`indekKTP`): search, and with two or more candidates their
+// list for the match list, the table emptied and written in one transaction. What keeps the
+// register from being read or the list from being written is told ("Pencarian NIK tidak dapat
+// dilakukan:" and the data layer's words) and nullopt returned: the form then completes no NIK
+// (an unread register is no register without the NIK) and shows no list (it would show another
+// search's).
+// `penduduk` is the form's connection, opened into it when it is not open yet.
+inline constexpr char kLookUpFailed[] = "Pencarian NIK tidak dapat dilakukan:\n";
+std::optional<SearchResult> lookUp(std::shared_ptr<db::Database>& penduduk, const QString& text,
+                                   std::optional<long long> nikLength);
 
 // Serial of a new NIK: among the living residents whose NIK begins with `front` (at most its
 // first nikLength - 4 characters), the highest value of the last four characters + 1, padded to

@@ -1,9 +1,12 @@
 #include "common/Numbering.h"
 
+#include "common/FormFiles.h"
+#include "common/Layouts.h"
 #include "common/LayoutsPenduduk.h"
 #include "common/LayoutsSetting.h"
 #include "common/RegisterIndexes.h"
 #include "platform/db/Database.h"
+#include "platform/ui/DamagedFiles.h"
 
 #include <limits>
 
@@ -131,6 +134,32 @@ long long nextUrutKK(db::Database& penduduk, const QString& noKK) {
         {noKK, noKK});
     if (rows.empty() || rows[0].empty() || rows[0][0].isNull()) return 1;
     return std::max(1LL, plusOne(rows[0][0].toLongLong()));
+}
+
+bool propose(Proposal what, const std::function<void()>& read) {
+    const char* name = "";
+    switch (what) {
+    case Proposal::Induk: name = "Nomor Induk berikutnya"; break;
+    case Proposal::UrutKK: name = "Nomor urut dalam KK"; break;
+    case Proposal::Nik: name = "Nomor urut NIK"; break;
+    case Proposal::NoDaftar: name = "No. Daftar berikutnya"; break;
+    case Proposal::NoSurat: name = "Nomor surat berikutnya"; break;
+    case Proposal::NoBukti: name = "Nomor bukti"; break;
+    }
+    return ui::readOrTell(QString::fromUtf8(name) + QStringLiteral(" tidak dapat ditentukan:\n"),
+                          QStringLiteral("PERINGATAN"), read);
+}
+
+std::optional<long long> proposedInduk(std::shared_ptr<db::Database>& penduduk, long long offset) {
+    std::optional<long long> next;
+    propose(Proposal::Induk, [&] { next = nextInduk(formfiles::opened(penduduk, dbfile::Penduduk), offset); });
+    return next;
+}
+
+std::optional<long long> proposedUrutKK(std::shared_ptr<db::Database>& penduduk, const QString& noKK) {
+    std::optional<long long> next;
+    propose(Proposal::UrutKK, [&] { next = nextUrutKK(formfiles::opened(penduduk, dbfile::Penduduk), noKK); });
+    return next;
 }
 
 }  // namespace numbering

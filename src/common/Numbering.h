@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace db { class Database; class Rows; }
@@ -45,5 +47,28 @@ QString nextIndukText(db::Database& penduduk, std::optional<long long> width,
 // `AUTOURUTKK`: 1 + the highest numeric order (PENDUDUK field 4) among the rows whose family
 // card number (field 3) equals noKK exactly (case and blanks count), or 1.
 long long nextUrutKK(db::Database& penduduk, const QString& noKK);
+
+// The numbers an entry form proposes, each named as the form names it.
+enum class Proposal {
+    Induk,      // the register number
+    UrutKK,     // the order in the family card
+    Nik,        // the NIK with its next serial
+    NoDaftar,   // the voter list number of a polling station
+    NoSurat,    // the next letter number
+    NoBukti,    // the next voucher number of the village books
+};
+
+// Runs `read`, which reads what the proposal needs and fills its box only once it read it all.
+// A proposal read from a file that could not be read is no proposal: the caller's box stays as
+// the caller emptied it (a number once given is never guessed, as "1" would be), and why is told
+// once in the action under the number's name ("No. Daftar berikutnya tidak dapat ditentukan:"
+// and the data layer's words). False when nothing was proposed.
+bool propose(Proposal what, const std::function<void()>& read);
+
+// The proposals of indukAkir and AUTOURUTKK read so from penduduk.mdb, through the form's own
+// connection (`penduduk`, opened into it when it is not open yet): nextInduk and nextUrutKK, or
+// nullopt, told, when the register cannot be read.
+std::optional<long long> proposedInduk(std::shared_ptr<db::Database>& penduduk, long long offset = 0);
+std::optional<long long> proposedUrutKK(std::shared_ptr<db::Database>& penduduk, const QString& noKK);
 
 }  // namespace numbering

@@ -615,19 +615,17 @@ void Frm_Kelahiran::Timer1_Timer() {
 // Register number, birth number
 
 void Frm_Kelahiran::autoInduk() {
-    step([&] {
-        db::Database* d = penduduk();
-        if (!d) {
-            txt_Induk->setText(QStringLiteral("1"));
-            return;
-        }
-        const QString n = QString::number(numbering::nextInduk(*d));
-        std::optional<long long> width;
-        if (db::Database* st = setting()) width = numbering::registerWidth(*st);
-        // At most ten zeros go in front.
-        txt_Induk->setText(width ? numbering::rubahNomor(n, std::min<long long>(*width, n.size() + 10))
-                                 : n);
-    });
+    // A register that could not be read proposes no number.
+    const std::optional<long long> next = numbering::proposedInduk(penduduk_);
+    const QString n = next ? QString::number(*next) : QString();
+    txt_Induk->setText(n);
+    if (next)
+        step([&] {
+            db::Database* st = setting();
+            const std::optional<long long> width = st ? numbering::registerWidth(*st) : std::nullopt;
+            // At most ten zeros go in front.
+            if (width) txt_Induk->setText(numbering::rubahNomor(n, std::min<long long>(*width, n.size() + 10)));
+        });
     moveFocus(txt_nama);
 }
 
@@ -659,7 +657,7 @@ void Frm_Kelahiran::indekKTP() {
         return;
     }
     const auto s = setingRow();
-    events::fillNewNik(txt_KTP, s, penduduk(), born, nik::isMan(txt_kelamin->currentText()));
+    events::fillNewNik(txt_KTP, s, penduduk_, born, nik::isMan(txt_kelamin->currentText()));
 }
 
 // Enter in the sex box: prefix and birth part at once, without the register.
@@ -674,13 +672,10 @@ void Frm_Kelahiran::quickKTP() {
 // Order in the family card
 
 void Frm_Kelahiran::AUTOURUTKK() {
-    txt_urutkk->setEditText(QStringLiteral("1"));
-    step([&] {
-        if (db::Database* d = penduduk())
-            txt_urutkk->setEditText(QString::number(numbering::nextUrutKK(*d, txt_nokk->text())));
-    });
+    const std::optional<long long> next = numbering::proposedUrutKK(penduduk_, txt_nokk->text());
+    txt_urutkk->setEditText(next ? QString::number(*next) : QString());
     moveFocus(txt_posisi);
-    step([&] { selectPosisiKepala(); });
+    if (next) step([&] { selectPosisiKepala(); });
 }
 
 // Setingan 26 is the head's place in the whole position list; the newborn's box offers part of
@@ -719,7 +714,7 @@ int Frm_Kelahiran::posisiWholeListPlace() const {
 
 void Frm_Kelahiran::c_utofile_Click() {
     events::photoFileModeClick({c_utofile, txt_file, txt_ttd, txt_exe, txt_ettd}, Frame1Caption,
-                               utofileSetting_, [this] { return setting(); });
+                               utofileSetting_, setting_);
 }
 
 // ---------------------------------------------------------------------------------------------

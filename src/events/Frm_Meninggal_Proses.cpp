@@ -285,8 +285,6 @@ void Frm_Meninggal::LisKTP() {
         }
         txt_KTP->setText(prefix + typed.left(typed.size() - prefix.size()));
     }
-    db::Database* d = penduduk();
-    if (!d) return;
     // The NIK length of the settings (none when the field is empty).
     std::optional<long long> length;
     step([&] {
@@ -296,17 +294,13 @@ void Frm_Meninggal::LisKTP() {
     });
     // 2-4. The residents whose NIK begins with the box.
     const QString b = txt_KTP->text();
-    nik::SearchResult found;
-    try {
-        found = nik::search(*d, b, length);
-    } catch (const db::Error&) {
-        return;
-    }
+    // A register that cannot be read finds nobody, which is no "nobody": nothing is completed.
+    const std::optional<nik::SearchResult> result = nik::lookUp(penduduk_, b, length);
+    if (!result) return;
+    const nik::SearchResult& found = *result;
     // 5. Two or more: the read-only list; the user types the whole NIK.
     if (found.candidates.size() >= 2) {
         step([&] {
-            nik::clearCandidates(*d);
-            nik::writeCandidates(*d, found.candidates);
             ui::Form* list = menutargets::get(QStringLiteral("frm_isipendudukktp"));
             if (!list) return;
             QMetaObject::invokeMethod(list, "showFor", Qt::DirectConnection, Q_ARG(QWidget*, this),

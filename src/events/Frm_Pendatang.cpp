@@ -904,12 +904,11 @@ void Frm_Pendatang::RubahNomor() {
 }
 
 void Frm_Pendatang::indukAkir() {
-    txt_Induk->setText(QStringLiteral("1"));
-    step([&] {
-        // Numbers once given (deaths, departures, deletions) are not given again.
-        if (db::Database* d = penduduk()) txt_Induk->setText(QString::number(numbering::nextInduk(*d)));
-    });
-    RubahNomor();
+    // Numbers once given (deaths, departures, deletions) are not given again; a register that
+    // could not be read proposes none.
+    const std::optional<long long> next = numbering::proposedInduk(penduduk_);
+    txt_Induk->setText(next ? QString::number(*next) : QString());
+    if (next) RubahNomor();
     moveFocus(txt_KTP);
 }
 
@@ -925,15 +924,13 @@ void Frm_Pendatang::indekKTP() {
         return;
     }
     const auto s = setingRow();
-    events::fillNewNik(txt_KTP, s, penduduk(), born, nik::isMan(txt_kelamin->currentText()));
+    events::fillNewNik(txt_KTP, s, penduduk_, born, nik::isMan(txt_kelamin->currentText()));
 }
 
 void Frm_Pendatang::AUTOURUTKK() {
-    // "1" unless the card's next order is read; the box written once, when it changes.
-    QString next = QStringLiteral("1");
-    step([&] {
-        if (db::Database* d = penduduk()) next = QString::number(numbering::nextUrutKK(*d, txt_nokk->text()));
-    });
+    // Nothing when the card's next order cannot be read; the box written once, when it changes.
+    const std::optional<long long> order = numbering::proposedUrutKK(penduduk_, txt_nokk->text());
+    const QString next = order ? QString::number(*order) : QString();
     if (txt_urutkk->currentText() != next) txt_urutkk->setEditText(next);
     moveFocus(txt_posisi);
 }
@@ -1098,7 +1095,7 @@ void Frm_Pendatang::popa3_Click() {
 
 void Frm_Pendatang::c_utofile_Click() {
     events::photoFileModeClick({c_utofile, txt_file, txt_ttd, txt_exe, txt_ettd}, Frame1Caption,
-                               utofileSetting_, [this] { return setting(); });
+                               utofileSetting_, setting_);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 
 #include <stdexcept>
 
+#include "common/FormFiles.h"
 #include "common/Layouts.h"
 #include "common/Lists.h"
 #include "common/Numbering.h"
@@ -353,14 +354,23 @@ void Frm_Pendatang::Command9_Click() {
     // 5. The register number: one above every number given, the head's and the waiting
     // followers' included.
     step([&] { QMetaObject::invokeMethod(r, "indukAkir", Qt::DirectConnection); });
+    // A register that could not be read proposes no number (told once, by the resident form's
+    // proposal or here).
     step([&] {
         long long highest = 0;
-        if (db::Database* d = penduduk()) highest = numbering::highestInduk(*d);
+        if (!numbering::propose(numbering::Proposal::Induk, [&] {
+                highest = numbering::highestInduk(formfiles::opened(penduduk_, dbfile::Penduduk));
+            })) {
+            child<QLineEdit>(r, "txt_Induk")->clear();
+            return;
+        }
         highest = std::max(highest, numbering::leadingValue(txt_Induk->text()));
         for (const auto& w : waiting) highest = std::max(highest, numbering::leadingValue(db::textAt(w, P::NoInduk)));
         QString next = QString::number(highest + 1);
-        if (db::Database* st = setting())
-            if (const auto width = numbering::registerWidth(*st)) next = numbering::rubahNomor(next, *width);
+        step([&] {
+            if (db::Database* st = setting())
+                if (const auto width = numbering::registerWidth(*st)) next = numbering::rubahNomor(next, *width);
+        });
         child<QLineEdit>(r, "txt_Induk")->setText(next);
     });
     // 6. The save button parks the follower.
@@ -386,8 +396,12 @@ void Frm_Pendatang::Command9_Click() {
     // 11. The order: one above the card's members, the head and the waiting followers.
     step([&] {
         long long highest = numbering::leadingValue(txt_urutkk->currentText());
-        if (db::Database* d = penduduk())
-            highest = std::max(highest, numbering::nextUrutKK(*d, txt_nokk->text()) - 1);
+        const std::optional<long long> next = numbering::proposedUrutKK(penduduk_, txt_nokk->text());
+        if (!next) {
+            child<QComboBox>(r, "txt_urutkk")->setEditText(QString());
+            return;
+        }
+        highest = std::max(highest, *next - 1);
         for (const auto& w : waiting) highest = std::max(highest, numbering::leadingValue(db::textAt(w, P::UrutKK)));
         if (highest < 1) highest = 1;
         child<QComboBox>(r, "txt_urutkk")->setEditText(QString::number(highest + 1));

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "common/EntryDefaults.h"
+#include "common/FormFiles.h"
 #include "common/Layouts.h"
 #include "common/LayoutsLookup.h"
 #include "common/NikSearch.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "shell/MenuTargets.h"
@@ -71,8 +73,6 @@ void Frm_pindah::ktpKeyPress(QChar ch) {
 }
 
 void Frm_pindah::LisKTP() {
-    db::Database* d = penduduk();
-    if (!d) return;
     const auto s = setingRow();
     const QString prefix = db::textAt(s, Setingan::AwalanNIK);
     std::optional<long long> length;
@@ -82,14 +82,16 @@ void Frm_pindah::LisKTP() {
     // The region prefix goes to the front, taking the place of the box's last characters.
     if (!box.startsWith(prefix)) box = prefix + box.left(std::max<int>(0, box.size() - prefix.size()));
     txt_KTP->setText(box);
+    // A register that cannot be read finds nobody, which is no "nobody": nothing is completed.
     nik::SearchResult found;
     std::vector<long long> written;
-    try {
-        found = nik::search(*d, box, length);
-        written = nik::writeCandidates(*d, found.candidates);
-    } catch (const db::Error&) {
+    db::Database* d = nullptr;
+    if (!ui::readOrTell(QString::fromUtf8(nik::kLookUpFailed), QStringLiteral("PERINGATAN"), [&] {
+            d = &formfiles::opened(penduduk_, dbfile::Penduduk);
+            found = nik::search(*d, box, length);
+            written = nik::writeCandidates(*d, found.candidates);
+        }))
         return;
-    }
     // This search's candidates: the table also holds what look-ups of other programs wrote.
     if (found.candidates.size() >= 2) {
         // The candidates are only shown: the user types the NIK wanted.

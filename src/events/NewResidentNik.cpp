@@ -1,5 +1,6 @@
 #include "events/NewResidentNik.h"
 
+#include "common/FormFiles.h"
 #include "common/Layouts.h"
 #include "common/NikSearch.h"
 #include "common/Numbering.h"
@@ -13,20 +14,18 @@
 
 namespace events {
 
-void fillNewNik(QLineEdit* ktp, const std::vector<QVariant>& s, db::Database* d, const QDate& born,
+void fillNewNik(QLineEdit* ktp, const std::vector<QVariant>& s, db::DatabasePtr& penduduk, const QDate& born,
                 bool man) {
     const QString prefix = Setingan::AwalanNIK < int(s.size()) ? db::asText(s[Setingan::AwalanNIK]) : QString();
     std::optional<long long> length;
     if (Setingan::PanjangNIK < int(s.size()) && !s[Setingan::PanjangNIK].isNull())
         length = numbering::leadingValue(db::asText(s[Setingan::PanjangNIK]));
     ktp->setText(prefix + nik::birthPart(born, man));
-    if (!d) return;
     nik::NewNik built;
-    try {
-        built = nik::build(*d, prefix, born, man, length);
-    } catch (const db::Error&) {
+    if (!numbering::propose(numbering::Proposal::Nik, [&] {
+            built = nik::build(formfiles::opened(penduduk, dbfile::Penduduk), prefix, born, man, length);
+        }))
         return;
-    }
     if (built.exhausted) {
         ui::msgBox(QStringLiteral("Nomor urut NIK ") + built.built +
                        QStringLiteral(" sudah sampai 9999; NIK tidak dapat dibuat otomatis"),

@@ -17,7 +17,7 @@
 namespace events {
 
 void photoFileModeClick(const PhotoFileBoxes& b, QString& frame1Caption, bool fromSetting,
-                        const std::function<db::Database*()>& setting) {
+                        db::DatabasePtr& setting) {
     const std::initializer_list<QWidget*> names{b.file, b.ttd, b.exe, b.ettd};
     if (b.mode->value() == 0) {
         for (QWidget* w : names) w->setEnabled(true);
@@ -33,17 +33,14 @@ void photoFileModeClick(const PhotoFileBoxes& b, QString& frame1Caption, bool fr
         }
         frame1Caption.clear();
         for (QWidget* w : names) w->setEnabled(false);
-        const auto s = formfiles::setinganRow(setting());
+        const auto s = formfiles::setinganRow(formfiles::openOnce(setting, dbfile::Setting));
         step([&] { ui::setListIndex(b.exe, int(db::asInteger(s.at(Setingan::ExistensiPhoto)))); });
         step([&] { ui::setListIndex(b.ettd, int(db::asInteger(s.at(Setingan::ExistensiTTD)))); });
     }
     // The mode outlives the form; the restricted role changes no setting.
     Menu_Utama* m = forms::find<Menu_Utama>();
     if (fromSetting || (m && m->residentOnly())) return;
-    step([&] {
-        if (db::Database* st = setting())
-            st->update(QString::fromUtf8(Setingan::Table), {}, {{Setingan::FileOtomatis, b.mode->value()}});
-    });
+    formfiles::storeSetting(setting, {{Setingan::FileOtomatis, b.mode->value()}}, QStringLiteral("Pilihan nama file photo"));
 }
 
 namespace {

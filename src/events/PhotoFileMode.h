@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include <functional>
+#include <memory>
 
 class QComboBox;
 class QLineEdit;
@@ -27,9 +27,10 @@ struct PhotoFileBoxes {
 // stored mode in (fromSetting), the user is asked whether names follow the NIK (Yes, mode 2) or
 // the register number (No, mode 1); frame1Caption is emptied, the boxes are locked and the file
 // kinds are the stored ones. Then the mode is stored in Setingan, except while the activation
-// puts it in and for the restricted role. `setting` opens the settings file when first needed.
+// puts it in and for the restricted role; a mode that cannot be stored is told. `setting` is the
+// form's settings file, opened into it when first needed.
 void photoFileModeClick(const PhotoFileBoxes& boxes, QString& frame1Caption, bool fromSetting,
-                        const std::function<db::Database*()>& setting);
+                        std::shared_ptr<db::Database>& setting);
 
 // The naming rule of the form timer: the photo name is the register number (mode 1) or the NIK
 // (modes 0 and 2), the signature name the same with "T" after it. In mode 0 the boxes are open

@@ -388,11 +388,8 @@ void frm_Kelahiranmati::AnaKe() {
 }
 
 void frm_Kelahiranmati::AUTOURUTKK() {
-    txt_urutkk->setEditText(QStringLiteral("1"));
-    step([&] {
-        if (db::Database* d = penduduk())
-            txt_urutkk->setEditText(QString::number(numbering::nextUrutKK(*d, txt_nokk->text())));
-    });
+    const std::optional<long long> next = numbering::proposedUrutKK(penduduk_, txt_nokk->text());
+    txt_urutkk->setEditText(next ? QString::number(*next) : QString());
     moveFocus(txt_posisi);
     if (txt_urutkk->currentText() == QLatin1String("1") && txt_posisi->count() > 1)
         ui::setListIndex(txt_posisi, 1);

@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "common/FormFiles.h"
 #include "common/Layouts.h"
 #include "common/Numbering.h"
 #include "common/PhotoFolder.h"
@@ -281,12 +282,12 @@ std::optional<long long> ImportWindow::width() const {
 }
 
 void ImportWindow::indukAkir() {
-    txt_induk->setText(QStringLiteral("1"));
-    if (!target_db_) return;
-    try {
-        txt_induk->setText(QString::number(numbering::nextInduk(*target_db_)));
-    } catch (const db::Error&) {
-    }
+    // A target that could not be read proposes no number, and no work row is numbered after one.
+    txt_induk->clear();
+    const char* file = target_ == importwork::Target::Voter ? dbfile::Dpt : dbfile::Penduduk;
+    numbering::propose(numbering::Proposal::Induk, [&] {
+        txt_induk->setText(QString::number(numbering::nextInduk(formfiles::opened(target_db_, file))));
+    });
 }
 
 void ImportWindow::RubahNomor() {
@@ -302,7 +303,8 @@ void ImportWindow::refreshLabels() {
     } catch (const db::Error&) {
     }
     l_jmldata->setText(QString::number(rows));
-    l_ina->setText(QString::number(numbering::leadingValue(txt_induk->text()) - 1));
+    l_ina->setText(txt_induk->text().isEmpty() ? QString()
+                                               : QString::number(numbering::leadingValue(txt_induk->text()) - 1));
 }
 
 void ImportWindow::Form_Activate() {
@@ -311,7 +313,8 @@ void ImportWindow::Form_Activate() {
     opened_ = true;
     frm_importpnddk* chooser = forms::find<frm_importpnddk>();
     if (!chooser) return;
-    if (chooser->L_NOMOR->text() == QLatin1String("1") && work_) {
+    // Without the target's next number the rows keep theirs (why is told already).
+    if (chooser->L_NOMOR->text() == QLatin1String("1") && work_ && !txt_induk->text().isEmpty()) {
         const long long next = numbering::leadingValue(txt_induk->text());
         try {
             importwork::renumber(*work_, next, width(), [this](int p) { Progres1->setValue(p); });

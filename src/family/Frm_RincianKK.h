@@ -162,7 +162,7 @@ private:
     QStringList positionNames() const;
     static Menu_Utama* menu();
     // Log row of a print ("CKK", "MKK").
-    void writeLog(const QString& kind, const QString& text, int members);
+    bool writeLog(const QString& kind, const QString& text, int members);
 
     std::vector<std::vector<QVariant>> rows_;
     long long current_ = -1;

@@ -89,16 +89,16 @@ std::optional<PrintBook> openPrint(const QString& title, const QString& tpl, con
 }
 
 // Writes and shows a print's workbook. One that cannot be written is said ("<notWritten>") and
-// counts as not printed; a written one is printed, opened or not (`printed` runs, then a
-// workbook no program opened is told where it lies).
+// counts as not printed; a written one is printed, opened or not, once `logged` has written its
+// log row: a print whose row cannot be written is not shown (no card goes out unlogged). A
+// workbook no program opened is told where it lies.
 void finishPrint(common::LapExcel& lap, const QString& title, const QString& notWritten,
-                 const std::function<void()>& printed = {}) {
-    const common::Tampil shown = common::lap_tampil(lap);
+                 const std::function<bool()>& logged = {}) {
+    const common::Tampil shown = common::lap_tampil(lap, logged);
     if (shown == common::Tampil::NotWritten) {
         if (!lap.failureTold()) workbookFailed(title, notWritten);
         return;
     }
-    if (printed) printed();
     if (shown == common::Tampil::NotOpened) common::tellNotOpened(lap.writtenPath(), title);
 }
 
@@ -149,15 +149,19 @@ QStringList Frm_RincianKK::positionNames() const {
     return names;
 }
 
-void Frm_RincianKK::writeLog(const QString& kind, const QString& uraian, int members) {
+bool Frm_RincianKK::writeLog(const QString& kind, const QString& uraian, int members) {
     const QDateTime now = sys::now();
     try {
         const auto db = db::Database::open(sys::mapPath(QString::fromUtf8(dbfile::Desalog)));
         db->insert(QString::fromUtf8(LogSurat::Table),
                    {now.date(), kind, uraian.left(255), QString::number(members), now.time()});
+        return true;
     } catch (const db::Error& e) {
-        ui::msgBox(db::failureText(QStringLiteral("Catatan surat tidak dapat ditulis:\r\n"), e),
+        ui::msgBox(db::failureText({QStringLiteral("Catatan surat tidak dapat ditulis:\r\n"),
+                                    QStringLiteral("\r\nHasil cetak tidak ditampilkan.")},
+                                   e),
                    ui::Critical | ui::OKOnly, QString::fromUtf8(dbfile::Desalog));
+        return false;
     }
 }
 
@@ -247,7 +251,7 @@ void Frm_RincianKK::c_kk_Click() {
     }
     // The card is printed once its workbook is written, opened or not.
     finishPrint(print->lap, title, QStringLiteral("Kartu_KK tidak dapat ditulis"), [&] {
-        writeLog(QStringLiteral("CKK"),
+        return writeLog(QStringLiteral("CKK"),
                  QStringLiteral("Cetak KK ") + L_NOKK->text() + QStringLiteral(" an. ") + l_namakk->text(),
                  n);
     });
@@ -344,7 +348,7 @@ void Frm_RincianKK::Command1_Click() {
         baru->protect(common::sheetPassword());
 
     finishPrint(print->lap, title, QStringLiteral("KK_Baru tidak dapat ditulis"), [&] {
-        writeLog(QStringLiteral("MKK"),
+        return writeLog(QStringLiteral("MKK"),
                  QStringLiteral("Permohonan KK ") + L_NOKK->text() + QStringLiteral(" an. ") +
                      l_namakk->text(),
                  n);

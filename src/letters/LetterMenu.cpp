@@ -179,11 +179,10 @@ Frm_data* open(ui::Form& resident, const QString& item) {
         f->Label10->setText(boxText(resident, "txt_kelamin").startsWith(QLatin1Char('L'))
                                 ? QStringLiteral("Data Calon Istri")
                                 : QStringLiteral("Data Calon Suami"));
+    // No number shown that was not read for this letter (an earlier letter's would stand there).
     const QString proposal = letterproducers::proposal(e->type);
-    if (!proposal.isEmpty()) {
-        f->txt_nosurat->setText(proposal);
-        f->proposedNumber = proposal;
-    }
+    f->txt_nosurat->setText(proposal);
+    f->proposedNumber = proposal;
     if (e->key == QLatin1String("Keterangan"))
         f->txt_keperluan->setPlainText(residenceStatement());
     else if (!e->purpose.isEmpty())

@@ -16,6 +16,7 @@
 
 #include "common/Layouts.h"
 #include "common/LetterNumber.h"
+#include "common/LetterProducers.h"
 #include "common/Lists.h"
 #include "common/ResidentMerge.h"
 #include "common/WordMerge.h"
@@ -204,12 +205,8 @@ void frm_datan::Form_Activate() {
         opened_ = true;
         block_ = residentmerge::inHand().fields;
     }
-    step([&] {
-        auto log = openFile(dbfile::Desalog);
-        if (const auto counter = letternumber::counterChoice(*log, {}, JenisSurat::Lain1))
-            txt_nosurat->setText(QString::number(letternumber::proposed(*log, {}, *counter)));
-        l_kodesurat->setText(letternumber::indexCode(*log, {}, JenisSurat::Lain1));
-    });
+    txt_nosurat->setText(letterproducers::proposal(JenisSurat::Lain1));
+    step([&] { l_kodesurat->setText(letternumber::indexCode(*openFile(dbfile::Desalog), {}, JenisSurat::Lain1)); });
     step([&] {
         auto st = openFile(dbfile::Setting);
         const auto rows = st->select(QString::fromUtf8(Setingan::Table), {}, {}, 1);

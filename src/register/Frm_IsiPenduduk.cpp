@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "common/Layouts.h"
+#include "common/FormFiles.h"
 #include "common/HariPasaran.h"
 #include "common/IdBoxes.h"
 #include "platform/db/Database.h"
@@ -563,13 +564,15 @@ void Frm_IsiPenduduk::wireEvents() {
     Image1->installEventFilter(this);
     Image2->installEventFilter(this);
 
-    // Notes setting: written on every change of the box.
+    // Notes setting: written on every change of the box; the tick stands for the stored setting,
+    // so one that cannot be stored goes back (and is told).
     connect(Check2, &QCheckBox::toggled, this, [this](bool on) {
-        step([&] {
-            if (db::Database* s = setting())
-                s->update(QString::fromUtf8(Setingan::Table), {},
-                          {{Setingan::TampilCatatan, on ? 1 : 0}});
-        });
+        if (!formfiles::storeSetting(setting_, {{Setingan::TampilCatatan, on ? 1 : 0}},
+                                     QStringLiteral("Pilihan penampilan catatan"))) {
+            on = !on;
+            const QSignalBlocker quiet(Check2);
+            Check2->setChecked(on);
+        }
         Mpdk701->setChecked(on);
     });
     // Locks.
@@ -1126,19 +1129,13 @@ void Frm_IsiPenduduk::da8_Click() {
         select(txt_exe, Setingan::ExistensiPhoto);
         select(txt_ettd, Setingan::ExistensiTTD);
     }
-    step([&] {
-        if (db::Database* s = setting())
-            s->update(QString::fromUtf8(Setingan::Table), {},
-                      {{Setingan::FileOtomatis, c_utofile->value()}});
-    });
+    formfiles::storeSetting(setting_, {{Setingan::FileOtomatis, c_utofile->value()}},
+                            QStringLiteral("Pilihan nama file photo"));
 }
 
 void Frm_IsiPenduduk::da10_Click() {
-    step([&] {
-        if (db::Database* s = setting())
-            s->update(QString::fromUtf8(Setingan::Table), {},
-                      {{Setingan::ExistensiPhoto, ui::listIndex(txt_exe)}});
-    });
+    formfiles::storeSetting(setting_, {{Setingan::ExistensiPhoto, ui::listIndex(txt_exe)}},
+                            QStringLiteral("Jenis file photo"));
 }
 
 void Frm_IsiPenduduk::da9_Click() {

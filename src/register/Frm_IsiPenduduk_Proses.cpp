@@ -530,17 +530,13 @@ void Frm_IsiPenduduk::indukAkir() {
     long long offset = 0;
     if (l_kode->text() == QLatin1String("DATANG"))
         offset = numbering::leadingValue(Command3->text());
-    long long next = 1 + offset;
-    bool read = false;
-    step([&] {
-        if (db::Database* d = penduduk()) {
-            next = numbering::nextInduk(*d, offset);
-            read = true;
-        }
-    });
     // A register that could not be read proposes no number: the first one may long be given.
-    if (!read) return;
-    txt_Induk->setText(QString::number(next));
+    const std::optional<long long> next = numbering::proposedInduk(penduduk_, offset);
+    if (!next) {
+        txt_Induk->clear();
+        return;
+    }
+    txt_Induk->setText(QString::number(*next));
     Label43->setText(txt_Induk->text());
     step([&] { RubahNomor(); });
     txt_KTP->setFocus();
@@ -555,13 +551,10 @@ void Frm_IsiPenduduk::RubahNomor() {
 }
 
 void Frm_IsiPenduduk::AUTOURUTKK() {
-    txt_urutkk->setEditText(QStringLiteral("1"));
-    step([&] {
-        if (db::Database* d = penduduk())
-            txt_urutkk->setEditText(
-                QString::number(numbering::nextUrutKK(*d, txt_nokk->text())));
-    });
+    const std::optional<long long> next = numbering::proposedUrutKK(penduduk_, txt_nokk->text());
+    txt_urutkk->setEditText(next ? QString::number(*next) : QString());
     txt_posisi->setFocus();
+    if (!next) return;
     if (numbering::leadingValue(txt_urutkk->currentText()) == 1 && txt_posisi->count() > 1)
         ui::setListIndex(txt_posisi, 1);
 }

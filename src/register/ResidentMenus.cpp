@@ -221,7 +221,11 @@ void Mpdk701_Click(Frm_IsiPenduduk& f) {
                        ui::Critical, QStringLiteral("PERINGATAN"));
         show = !(f.Mpdk701 && f.Mpdk701->isChecked());
     }
-    if (f.Check2) f.Check2->setChecked(show);
+    // The box shows what was stored (or left as it was): it stores nothing again of its own.
+    if (f.Check2) {
+        const QSignalBlocker quiet(f.Check2);
+        f.Check2->setChecked(show);
+    }
     if (f.Mpdk701) f.Mpdk701->setChecked(show);
 }
 

@@ -37,21 +37,12 @@ void indekKTP(Frm_IsiPenduduk& f) {
 
     std::optional<long long> length;
     try { length = nik::nikLength(*setting); } catch (const std::exception&) {}
-    nik::SearchResult found;
-    found.compared = nik::comparedLength(int(text.size()), length);
-    try {
-        penduduk = db::Database::open(sys::mapPath(QString::fromLatin1(dbfile::Penduduk)));
-        found = nik::search(*penduduk, text, length);
-    } catch (const std::exception&) {
-        // An unreadable register finds nobody: the box is completed with "0000".
-    }
+    // A register that cannot be read finds nobody, which is no "nobody": nothing is completed.
+    const std::optional<nik::SearchResult> result = nik::lookUp(penduduk, text, length);
+    if (!result) return;
+    const nik::SearchResult& found = *result;
 
     if (found.candidates.size() >= 2) {
-        try {
-            nik::clearCandidates(*penduduk);
-            nik::writeCandidates(*penduduk, found.candidates);
-        } catch (const std::exception&) {
-        }
         f.setEnabled(false);
         forms::get<frm_isipendudukktp>()->showFor(&f, QStringLiteral("penduduk"));
         return;

@@ -427,23 +427,41 @@ bool frm_mutasi::report(const mutasi::Period& p) {
         refused = !book.saveAs(path);
         return !refused;
     });
+    // What the disk refused of the workbook is told once: the saved report and, in its place, the
+    // working copy, each with its cause.
+    QStringList refusedFiles;
     if (!kept.path.isEmpty()) {
         saved_ = target;
     } else if (!kept.error.isEmpty() || refused) {
-        ui::msgBox(QStringLiteral("Laporan tidak dapat disimpan di ") + sys::shownPath(target) + QStringLiteral(": ") +
-                       (kept.error.isEmpty() ? kept.named(book.errorString()) : kept.error),
-                   ui::OK | ui::Critical, QStringLiteral("ERROR FILE..."));
+        refusedFiles << QStringLiteral("Laporan tidak dapat disimpan di ") + sys::shownPath(target) + QStringLiteral(": ") +
+                            (kept.error.isEmpty() ? kept.named(book.errorString()) : kept.error);
     }
     QString show = saved_;
     if (show.isEmpty()) {
         // The reports' one working copy, overwritten (numbered while it is still open, or
         // another program's report has it).
-        show = office::workingCopy(sys::programDir(), QString::fromUtf8(kWorking), QStringLiteral("xlsx"));
-        if (!show.isEmpty() && !book.saveAs(show)) {
-            sys::giveBack(show);
-            show.clear();
+        const sys::TakenFile copy =
+            office::takeWorkingCopy(sys::programDir(), QString::fromUtf8(kWorking), QStringLiteral("xlsx"));
+        const QString named = QDir(sys::programDir()).filePath(QString::fromUtf8(kWorking) + QStringLiteral(".xlsx"));
+        QString why;
+        bool written = false;
+        if (copy.path.isEmpty()) {
+            why = copy.failure ? copy.failure.reason()
+                               : !copy.error.isEmpty() ? copy.error
+                                                       : sys::WriteFailure{sys::WriteFault::Held, named}.reason();
+        } else if (!book.saveAs(copy.path)) {
+            why = book.writeFailure() ? book.writeFailure().reason() : book.errorString();
+            sys::giveBack(copy.path);
+        } else {
+            show = copy.path;
+            written = true;
         }
+        if (!written)
+            refusedFiles << QStringLiteral("Laporan tidak dapat ditampilkan, salinannya tidak dapat ditulis di ") +
+                                sys::shownPath(copy.path.isEmpty() ? named : copy.path) + QStringLiteral(": ") + why;
     }
+    if (!refusedFiles.isEmpty())
+        ui::msgBox(refusedFiles.join(QStringLiteral("\n")), ui::OK | ui::Critical, QStringLiteral("ERROR FILE..."));
     if (!show.isEmpty()) {
         shown_ = show;
         if (!common::openMade(show, QStringLiteral("Laporan Mutasi")))

@@ -21,6 +21,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -141,10 +142,13 @@ bool Isi_BayarNJOP::kWitansi() {
         kw->require(layouts::kwitansiKasir());
         const auto rows = kw->select(KwitansiKasir::Table, {}, {}, 1);
         headerSet = !rows.empty() && !db::asText(rows.front()[KwitansiKasir::Kabupaten]).isEmpty();
-    } catch (const db::DamagedFile& e) {
-        taxforms::reportFailure(e, false);
-        return false;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // A header that cannot be read now is no header to set up again: told by its cause. A
+        // missing file is one still to be set up.
+        if (QFileInfo::exists(kwPath)) {
+            taxforms::reportFailure(e, false);
+            return false;
+        }
     }
     if (!headerSet) {
         ui::msgBox(QStringLiteral("Seting dulu baru cetak ulang"), ui::OKOnly | ui::Critical);
@@ -203,7 +207,7 @@ bool Isi_BayarNJOP::kWitansi() {
         } detach{*db_};
         db::Transaction tx(*db_);
         const auto rec = db_->select(receiptTable(), {}, {}, 1);
-        if (rec.empty()) return false;
+        if (rec.empty()) throw db::Error(QStringLiteral("catatan kwitansi tidak ada di ") + QString::fromUtf8(dbfile::KwitansiKasir));
         const QDate last = text::readDate(db::asText(rec.front()[KwitansiKasir::Tanggal]));
         if (paid.isValid() && last.isValid() && last == paid)
             number = int(rec.front()[KwitansiKasir::NoBukti].toLongLong()) + 1;
@@ -236,7 +240,9 @@ bool Isi_BayarNJOP::kWitansi() {
         letter.merge(record);
         const QString saved = letter.saveNew({}, QStringLiteral("Kwitansi"));
         if (saved.isEmpty())
-            ui::msgBox(QStringLiteral("Kwitansi tidak dapat dicetak."), ui::OKOnly | ui::Critical);
+            ui::msgBox(QStringLiteral("Kwitansi tidak dapat dicetak: ") +
+                           (letter.writeFailure() ? letter.writeFailure().reason() : letter.errorString()),
+                       ui::OKOnly | ui::Critical);
         else if (!letter.print())
             ui::msgBox(common::notPrintedText(QStringLiteral("Kwitansi"), saved), ui::OKOnly | ui::Critical);
         letter.close();

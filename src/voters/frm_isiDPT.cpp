@@ -745,19 +745,22 @@ void frm_isiDPT::bersih() {
 // Numbering and the small buttons
 
 void frm_isiDPT::indukAkir() {
-    txt_Induk->setText(QStringLiteral("1"));
-    step([&] {
-        saveBound();   // a station typed a moment ago is stored (told when it cannot be)
-        // The station the save writes into the voter's row: the box's, also when its setting
-        // could not be stored, so that no number its voters hold is proposed.
-        const QString tps = TPS->text();
-        db::Database* d = dpt();
-        if (!d || tps.isEmpty()) return;
-        txt_Induk->setText(QString::number(voters::highestNumber(*d, tps) + 1));
+    txt_Induk->clear();
+    step([&] { saveBound(); });   // a station typed a moment ago is stored (told when it cannot be)
+    // The station the save writes into the voter's row: the box's, also when its setting could
+    // not be stored, so that no number its voters hold is proposed. A station without voters
+    // (none can match an empty one) begins at 1.
+    const QString tps = TPS->text();
+    QString next;
+    const bool read = numbering::propose(numbering::Proposal::NoDaftar, [&] {
+        next = QString::number(tps.isEmpty() ? 1 : voters::highestNumber(formfiles::opened(dpt_, dbfile::Dpt), tps) + 1);
     });
-    step([&] { RubahNomor(); });
+    if (read) {
+        txt_Induk->setText(next);
+        step([&] { RubahNomor(); });
+    }
     proposedNumber_ = txt_Induk->text();
-    proposedTps_ = TPS->text();
+    proposedTps_ = tps;
 }
 
 void frm_isiDPT::RubahNomor() {
@@ -768,11 +771,8 @@ void frm_isiDPT::RubahNomor() {
 }
 
 void frm_isiDPT::AUTOURUTKK() {
-    txt_urutkk->setEditText(QStringLiteral("1"));
-    step([&] {
-        if (db::Database* d = penduduk())
-            txt_urutkk->setEditText(QString::number(numbering::nextUrutKK(*d, txt_nokk->text())));
-    });
+    const std::optional<long long> next = numbering::proposedUrutKK(penduduk_, txt_nokk->text());
+    txt_urutkk->setEditText(next ? QString::number(*next) : QString());
     moveFocus(txt_posisi);
 }
 

@@ -373,19 +373,11 @@ void frm_isiDPT::indekKTP() {
     std::optional<long long> n;
     if (Setingan::PanjangNIK < int(s.size()) && !s[Setingan::PanjangNIK].isNull())
         n = numbering::leadingValue(db::asText(s[Setingan::PanjangNIK]));
-    db::Database* d = penduduk();
-    if (!d) return;
-    nik::SearchResult found;
-    try {
-        found = nik::search(*d, typed, n);
-    } catch (const db::Error&) {
-        return;
-    }
+    // A register that cannot be read finds nobody, which is no "nobody": nothing is completed.
+    const std::optional<nik::SearchResult> result = nik::lookUp(penduduk_, typed, n);
+    if (!result) return;
+    const nik::SearchResult& found = *result;
     if (found.candidates.size() >= 2) {
-        step([&] {
-            nik::clearCandidates(*d);
-            nik::writeCandidates(*d, found.candidates);
-        });
         ui::Form* list = menutargets::get(QStringLiteral("frm_isipendudukktp"));
         if (!list) return;
         setEnabled(false);

@@ -26,6 +26,7 @@
 #include "platform/ui/Timer.h"
 #include "shell/Frm_Pasword.h"
 #include "shell/UserStore.h"
+#include "support/DiskRefusal.h"
 #include "support/HeldLock.h"
 #include "platform/ui/DamagedFiles.h"
 
@@ -206,6 +207,21 @@ TEST_F(Accounts, CorrectionCoversTheOneAccountAdmittedByThePassword) {
     EXPECT_FALSE(f->correcting());
     EXPECT_FALSE(f->DBGrid1->setCellText(1, 2, "5"));
     EXPECT_EQ(f->l_isho->text(), "1.1.02");
+}
+
+// A chart the disk cannot read is no chart cut short: no printout, and the clerk is told why.
+TEST_F(Accounts, APrintoutOfAChartThatCannotBeReadIsNotMade) {
+    FailingWrites disk;   // before the list opens the books
+    Frm_cariperk* f = search();
+    boxes->clear();
+    disk.failReadsOf({QString::fromUtf8(dbfile::Pembukuan)});
+    boxes->push(ui::Answer::Ok);
+    f->Command3->click();
+    disk.failReadsOf({});
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_TRUE(boxes->boxes[0].text.startsWith("Daftar kode perkiraan tidak dapat dibuat")) << boxes->describe().toStdString();
+    EXPECT_TRUE(boxes->boxes[0].text.contains(db::Unreadable(QString::fromUtf8(dbfile::Pembukuan)).message()));
+    EXPECT_TRUE(office->launcher().starts.empty());
 }
 
 TEST_F(Accounts, PrintoutListsEveryAccountAsStored) {

@@ -10,11 +10,15 @@
 
 #include "books/Books.h"
 #include "books/OpenEntry.h"
+#include "books/isi_jornal.h"
 #include "common/LayoutsBooks.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScriptedDialogs.h"
+#include "shell/Frm_Pasword.h"
+#include "shell/MenuTargets.h"
+#include "shell/UserStore.h"
 #include "support/TempOffice.h"
 
 namespace bookstest {
@@ -34,6 +38,20 @@ protected:
         entry_.reset();
         bk.reset();
         OfficeTest::TearDown();
+    }
+
+    // The journal as the menu opens it, past its gate under the finance password given.
+    isi_jornal* journalPast(const QString& password) {
+        UserStore::open().SetSectionPassword(UserStore::Finance, password);
+        menutargets::get(QStringLiteral("isi_jornal"))->show();
+        ui::flushDeletedForms();
+        Frm_Pasword* gate = forms::find<Frm_Pasword>();
+        EXPECT_NE(gate, nullptr);
+        if (!gate) return nullptr;
+        gate->txt_pasword->setText(password);
+        gate->C_OK->click();
+        ui::flushDeletedForms();
+        return forms::find<isi_jornal>();
     }
 
     // An account with every amount field 0 but the opening balance and budget given.

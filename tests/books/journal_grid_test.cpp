@@ -34,15 +34,7 @@ protected:
     // The journal as the menu opens it, past the gate.
     isi_jornal* open() {
         ui::flushDeletedForms();
-        menutargets::get(QStringLiteral("isi_jornal"))->show();
-        ui::flushDeletedForms();
-        Frm_Pasword* gate = forms::find<Frm_Pasword>();
-        EXPECT_NE(gate, nullptr);
-        if (!gate) return nullptr;
-        gate->txt_pasword->setText(kFinance);
-        gate->C_OK->click();
-        ui::flushDeletedForms();
-        return forms::find<isi_jornal>();
+        return journalPast(kFinance);
     }
     void type(QLineEdit* box, const QString& t) {
         box->setFocus();

@@ -14,6 +14,7 @@
 #include "platform/ui/Combo.h"
 #include "register/Frm_IsiPenduduk.h"
 #include "register/ResidentMenus.h"
+#include "support/DiskRefusal.h"
 #include "support/LateCommit.h"
 
 namespace fam {
@@ -339,6 +340,38 @@ TEST_F(KtpForm, BlockThatCannotBeWrittenStartsNothing) {
     EXPECT_EQ(registerRows().size(), 1u);   // the application itself is recorded
     EXPECT_TRUE(boxes->last().text.startsWith("Data blanko KTP tidak dapat ditulis"));
     EXPECT_TRUE(office->launcher().starts.empty());
+}
+
+// The blank's letter number and the village's settings, when the disk cannot read their files:
+// no blank goes out with an empty number and no village; the block is not written, the clerk is
+// told why once, and no tool starts. With the files read, the blank takes the counter's number.
+TEST_F(KtpForm, ABlankWhoseNumberCannotBeReadIsNotWritten) {
+    log->update(QString::fromUtf8(NomorSurat::Table), {}, {{NomorSurat::counter(3), 41}});
+    for (const char* file : {dbfile::Desalog, dbfile::Setting}) {
+        SCOPED_TRACE(file);
+        boxes->clear();
+        QFile::remove(registerPath());
+        {
+            FailingWrites disk;
+            disk.failReadsOf({QString::fromUtf8(file)});
+            boxes->pushText("REG-1");
+            form->surkp1->trigger();
+        }
+        QStringList told;
+        for (const auto& b : boxes->boxes)
+            if (b.text.startsWith("Data blanko KTP tidak dapat ditulis")) told << b.text;
+        ASSERT_EQ(told.size(), 1) << boxes->describe().toStdString();
+        EXPECT_TRUE(told[0].contains(db::Unreadable(QString::fromUtf8(file)).message())) << told[0].toStdString();
+        EXPECT_EQ(f(6), "keep") << "the block as the last letter left it";
+        EXPECT_EQ(f(8), "keep");
+        EXPECT_TRUE(office->launcher().starts.empty());
+    }
+    boxes->clear();
+    QFile::remove(registerPath());
+    boxes->pushText("REG-1");
+    form->surkp1->trigger();
+    EXPECT_EQ(f(6), "41");
+    EXPECT_EQ(office->launcher().starts.size(), 1u);
 }
 
 // An application or its blank whose file cannot be read back after a failed write: perhaps

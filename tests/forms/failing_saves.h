@@ -80,9 +80,10 @@ public:
     virtual TempOffice& tryOffice() = 0;   // the office folder of the try
 };
 
-// A row over the fixture of its folder's tests (its SetUp and TearDown, its helpers).
-template <class Fixture>
-class On : public Fixture, public SaveTry {
+// A row over the fixture of its folder's tests (its SetUp and TearDown, its helpers); another
+// table's try (start, finish, tryOffice) as well.
+template <class Fixture, class Try = SaveTry>
+class On : public Fixture, public Try {
 public:
     void TestBody() override {}
     void start() override {

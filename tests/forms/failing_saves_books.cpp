@@ -64,17 +64,9 @@ struct AccountDeletion : On<bookstest::Office> {
 struct Journal : On<bookstest::Office> {
     isi_jornal* j = nullptr;
     void prepare() override {
-        UserStore::open().SetSectionPassword(UserStore::Finance, QStringLiteral("Uang#3"));
         account("1.1.01", "Kas Desa", -500000 * bookstest::Rp);
         account("5.2.01", "Belanja ATK");
-        menutargets::get(QStringLiteral("isi_jornal"))->show();
-        ui::flushDeletedForms();
-        Frm_Pasword* gate = forms::find<Frm_Pasword>();
-        ASSERT_NE(gate, nullptr);
-        gate->txt_pasword->setText(QStringLiteral("Uang#3"));
-        gate->C_OK->click();
-        ui::flushDeletedForms();
-        j = forms::find<isi_jornal>();
+        j = journalPast(QStringLiteral("Uang#3"));
         ASSERT_NE(j, nullptr);
         j->Txt_tgl->setValue(QDate(2024, 3, 20));
         ui::setListIndex(j->Txt_bukti, 4);   // MM: no receipt question

@@ -199,10 +199,25 @@ struct Arrival : Event<arrival::ArrivalForm> {
     bool kept() override { return forms::find<Frm_Pendatang>() == f && f->TXT_NAMA->text() == "Budi Santoso"; }
 };
 
+// The arrival form's naming of photo files switched on: the mode stored for the next entries.
+struct ArrivalNamingMode : Event<arrival::ArrivalForm> {
+    Frm_Pendatang* f = nullptr;
+    void prepare() override {
+        setSeting(Setingan::FileOtomatis, 0);
+        f = arrivalForm();
+    }
+    void press() override { f->c_utofile->setValue(1); }
+    QString stored() override { return dump(*set, {Setingan::Table}); }
+    // The form names its files so for this entry, stored or not.
+    bool kept() override { return forms::find<Frm_Pendatang>() == f && f->c_utofile->value() == 1; }
+    QString fileFolder() override { return {}; }
+};
+
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Events, FailingSave,
                          ::testing::Values(row<Birth>("Birth"), row<Stillbirth>("Stillbirth"), row<Death>("Death"),
                                            row<Departure>("Departure"), row<MoveInsideTheVillage>("MoveInsideTheVillage"),
-                                           row<FamilyCardSplit>("FamilyCardSplit"), row<Arrival>("Arrival")),
+                                           row<FamilyCardSplit>("FamilyCardSplit"), row<Arrival>("Arrival"),
+                                           row<ArrivalNamingMode>("ArrivalNamingMode")),
                          nameOf);

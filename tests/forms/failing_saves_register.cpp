@@ -90,6 +90,18 @@ struct NotesShown : Resident {
     bool kept() override { return f->Check2->isChecked() == (resb::seting(*set, Setingan::TampilCatatan) == "1"); }
 };
 
+// The notes tick of the resident form, stored as it is clicked: one that cannot be stored goes
+// back to what is stored.
+struct NotesTicked : Resident {
+    void prepare() override {
+        setSeting(Setingan::TampilCatatan, 0);
+        f = form();
+    }
+    void press() override { f->Check2->click(); }
+    QString stored() override { return dump(*set, {Setingan::Table}); }
+    bool kept() override { return f->Check2->isChecked() == (resb::seting(*set, Setingan::TampilCatatan) == "1"); }
+};
+
 // The small register forms over a plain office folder.
 struct Small : On<OfficeTest> {
     ui::FormTestScope scope;
@@ -217,7 +229,7 @@ struct NikSettings : Small {
 
 INSTANTIATE_TEST_SUITE_P(Register, FailingSave,
                          ::testing::Values(row<NewResident>("NewResident"), row<ResidentCorrection>("ResidentCorrection"),
-                                           row<ResidentDeletion>("ResidentDeletion"), row<NotesShown>("NotesShown"),
+                                           row<ResidentDeletion>("ResidentDeletion"), row<NotesShown>("NotesShown"), row<NotesTicked>("NotesTicked"),
                                            row<PhotoSettings>("PhotoSettings"), row<PhotoRewrite>("PhotoRewrite"),
                                            row<SystemPhotoFolder>("SystemPhotoFolder"),
                                            row<FieldValueChange>("FieldValueChange"), row<NikSettings>("NikSettings")),

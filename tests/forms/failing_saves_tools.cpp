@@ -1,6 +1,7 @@
 // The companion tools' saves in the table of saves on a failing disk (failing_saves.h): the
 // region terms with the region lists, and the title look of the main window.
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include "common/LayoutsSmall.h"
 #include "failing_saves.h"
 #include "platform/sys/Launcher.h"
+#include "tools/blangkoktp/frm_formatktp.h"
 #include "tools/tampilset/Frm_setmenu1.h"
 #include "tools/wilset/Menu_Seting.h"
 #include "tools/wilset/frm_UbahIstilah.h"
@@ -101,8 +103,44 @@ struct TitleLook : On<OfficeTest> {
     }
 };
 
+// The identity-card blank's form, over the village's officials.
+struct KtpBlank : On<OfficeTest> {
+    blangkoktp::frm_formatktp* f = nullptr;
+    void open() {
+        ui::clearProgramEnded();
+        office->open(dbfile::Setting)
+            ->update(QString::fromUtf8(Setingan::Table), {},
+                     {{Setingan::KepalaDesa, QStringLiteral("KADES")}, {Setingan::RTRWdiBlanko, 0},
+                      {Setingan::Sekdes, QStringLiteral("SEKDES")}, {Setingan::nipOf(Setingan::Sekdes), QStringLiteral("NIP SEKDES")}});
+        f = forms::get<blangkoktp::frm_formatktp>();
+        f->show();
+        f->activate();
+    }
+};
+
+// The RT/RW option, stored as it is ticked for the blanks after this one.
+struct KtpBlankOption : KtpBlank {
+    void prepare() override { open(); }
+    void press() override { f->Check1->click(); }
+    QString stored() override { return dump(*office->open(dbfile::Setting), {Setingan::Table}); }
+    // The blank printed now shows the heads, stored or not.
+    bool kept() override { return forms::find<blangkoktp::frm_formatktp>() == f && f->Check1->isChecked(); }
+};
+
+// The signer chosen, written into the letters' merge record before the blank is filled.
+struct KtpBlankSigner : KtpBlank {
+    void prepare() override {
+        open();
+        f->Combo2->setCurrentIndex(1);
+    }
+    void press() override { f->keRja(); }
+    QString stored() override { return dump(*office->open(dbfile::Keterangan), {OfficeAddressList::Table}); }
+    bool kept() override { return forms::find<blangkoktp::frm_formatktp>() == f && f->Combo1->currentText() == "SEKDES"; }
+};
+
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Tools, FailingSave,
-                         ::testing::Values(row<RegionTerms>("RegionTerms"), row<RegionLists>("RegionLists"), row<TitleLook>("TitleLook")),
+                         ::testing::Values(row<RegionTerms>("RegionTerms"), row<RegionLists>("RegionLists"), row<TitleLook>("TitleLook"),
+                                           row<KtpBlankOption>("KtpBlankOption"), row<KtpBlankSigner>("KtpBlankSigner")),
                          nameOf);

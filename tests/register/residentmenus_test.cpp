@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "platform/ui/DamagedFiles.h"
 #include "platform/ui/FormTestScope.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScriptedDialogs.h"
@@ -16,9 +17,13 @@
 #include "resb_fixture.h"
 #include "shell/Frm_Pasword.h"
 #include "shell/Wellcom.h"
+#include "support/DiskRefusal.h"
 #include "support/TempOffice.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
 
 #include "voter_stand_in.h"
 
@@ -243,6 +248,44 @@ TEST_F(ResidentMenusTest, AViewOnlyOpeningOfTheNikListDoesNotLastIntoTheNext) {
     ui::flushDeletedForms();
     EXPECT_TRUE(f->isEnabled());
     EXPECT_EQ(f->txt_KTP->text(), "3202105508850003");
+}
+
+// A register the disk cannot read finds nobody, which is no "nobody": the box is not completed
+// with a serial, nothing is looked up, and the clerk is told once why. A list of candidates that
+// cannot be written is not shown (it would show another search's): the clerk is told, the form
+// stays his.
+TEST_F(ResidentMenusTest, ANikSearchThatCannotReadOrWriteCompletesAndListsNothing) {
+    auto penduduk = nikRegister();
+    struct Case {
+        const char* what;
+        std::function<void(FailingWrites&)> arm;
+        QString why;
+    };
+    const Case cases[] = {
+        {"the register unreadable", [](FailingWrites& d) { d.failReadsOf({QStringLiteral("penduduk.mdb")}); },
+         db::Unreadable(QStringLiteral("penduduk.mdb")).message()},
+        {"the list refused by a full disk", [](FailingWrites& d) { d.failWrite(1, ENOSPC); }, QStringLiteral("disk penuh")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        office->dialogs().clear();
+        ui::forgetReportedDamage();
+        f->txt_KTP->setText("320210550885");
+        {
+            FailingWrites disk;
+            c.arm(disk);
+            office->dialogs().push(ui::Answer::Ok);
+            residentnik::indekKTP(*f);
+        }
+        const auto& told = office->dialogs().boxes;
+        ASSERT_EQ(told.size(), 1u) << office->dialogs().describe().toStdString();
+        EXPECT_TRUE(told[0].text.startsWith("Pencarian NIK tidak dapat dilakukan")) << told[0].text.toStdString();
+        EXPECT_TRUE(told[0].text.contains(c.why)) << told[0].text.toStdString();
+        EXPECT_EQ(f->txt_KTP->text(), "320210550885");
+        EXPECT_EQ(forms::find<frm_isipendudukktp>(), nullptr);
+        EXPECT_TRUE(f->isEnabled());
+        EXPECT_EQ(penduduk->count(QString::fromLatin1(TemplateMeninggal::Table)), 0);
+    }
 }
 
 TEST_F(ResidentMenusTest, NikSearchWithOneMatchShowsTheResident) {

@@ -616,5 +616,37 @@ TEST_F(MonthlyForm, ThePrintedSheetsAreLaidOutWhole) {
     EXPECT_TRUE(pendidikan.sheet.select_node("//sheetPr/pageSetUpPr[@fitToPage='1']").node());
 }
 
+// Neither the month's report nor, in its place, its working copy can be written (the folder of
+// reports is taken by a file; the working copy's name leads into a folder that takes no new
+// file): told once, with both causes; nothing is shown, and the month's counts stay stored.
+TEST_F(MonthlyForm, AReportNeitherSavedNorShownIsToldOnceWithBothCauses) {
+    example();
+    fillLapmutasi(7);
+    QDir(office->path(QStringLiteral("DataLaporan"))).removeRecursively();
+    QFile blocker(office->path(QStringLiteral("DataLaporan")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString elsewhere = office->path(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_TRUE(QFile::link(elsewhere + QStringLiteral("/Laporan.xlsx"), office->path(QStringLiteral("Laporan.xlsx"))));
+    {
+        ReadOnlyFolder ro(elsewhere);
+        ASSERT_TRUE(ro.refuses());
+        run(6, QStringLiteral("2010"), true);
+    }
+    QStringList refused;
+    for (const auto& b : boxes->boxes)
+        if (b.text.contains(QStringLiteral("Laporan tidak dapat"))) refused << b.text;
+    ASSERT_EQ(refused.size(), 1) << boxes->describe().toStdString();
+    EXPECT_TRUE(refused[0].startsWith("Laporan tidak dapat disimpan di ")) << refused[0].toStdString();
+    EXPECT_TRUE(refused[0].contains("Laporan tidak dapat ditampilkan, salinannya tidak dapat ditulis di "))
+        << refused[0].toStdString();
+    EXPECT_TRUE(refused[0].endsWith("tidak dapat ditulisi")) << refused[0].toStdString();
+    for (const auto& st : office->launcher().starts)
+        EXPECT_FALSE(QFileInfo(st.target).fileName().startsWith(QStringLiteral("Laporan"))) << st.target.toStdString();
+    EXPECT_EQ(lapmutasi(6, 2, 2), "1");
+    ui::flushDeletedForms();
+}
+
 }  // namespace
 }  // namespace rpt

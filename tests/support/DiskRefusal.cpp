@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sqlite3.h>
 
@@ -100,6 +101,7 @@ struct Layer {
     int syncCountdown = 0;  // the sync that fails (1: the next one); 0: none
     int syncs = 0;
     std::function<void()> between;   // run before the first shared lock after the failure
+    QStringList unreadable;          // files whose every read fails
 };
 
 Layer& layer() {
@@ -110,6 +112,7 @@ Layer& layer() {
 struct LayerFile {
     sqlite3_file base;
     int flags;
+    QString* name;   // the file's name without folders, a journal's kind cut off
     sqlite3_file* system() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
 static_assert(sizeof(LayerFile) % 8 == 0, "the system's file follows, aligned");
@@ -129,9 +132,19 @@ int lWrite(sqlite3_file* f, const void* buf, int amt, sqlite3_int64 off) {
     }
     return inner(f)->pMethods->xWrite(inner(f), buf, amt, off);
 }
-int lClose(sqlite3_file* f) { return inner(f)->pMethods->xClose(inner(f)); }
+int lClose(sqlite3_file* f) {
+    auto* file = reinterpret_cast<LayerFile*>(f);
+    delete file->name;
+    file->name = nullptr;
+    return inner(f)->pMethods->xClose(inner(f));
+}
 int lRead(sqlite3_file* f, void* buf, int amt, sqlite3_int64 off) {
     Layer& l = layer();
+    if (const QString* name = reinterpret_cast<LayerFile*>(f)->name;
+        name && l.unreadable.contains(*name, Qt::CaseInsensitive)) {
+        errno = EIO;
+        return SQLITE_IOERR_READ;
+    }
     const int kinds = SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_SUPER_JOURNAL;
     if (((l.readsFail && l.failed) || l.readsFailNow) && (reinterpret_cast<LayerFile*>(f)->flags & kinds)) {
         l.failed = true;
@@ -186,13 +199,25 @@ const sqlite3_io_methods kMethods = {
     lSectorSize, lDevice, lShmMap, lShmLock, lShmBarrier, lShmUnmap, lFetch, lUnfetch,
 };
 
+// "dpt.mdb" for ".../dpt.mdb" and ".../dpt.mdb-journal".
+QString fileOf(const char* path) {
+    QString name = QFileInfo(QString::fromUtf8(path)).fileName();
+    for (const char* kind : {"-journal", "-wal", "-shm"})
+        if (name.endsWith(QLatin1String(kind))) name.chop(int(qstrlen(kind)));
+    return name;
+}
+
 int lOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
     auto* file = reinterpret_cast<LayerFile*>(f);
     file->base.pMethods = nullptr;
     file->flags = flags;
+    file->name = nullptr;
     sqlite3_vfs* s = layer().system;
     const int rc = s->xOpen(s, name, file->system(), flags, outFlags);
-    if (file->system()->pMethods) file->base.pMethods = &kMethods;
+    if (file->system()->pMethods) {
+        file->base.pMethods = &kMethods;
+        if (name) file->name = new QString(fileOf(name));
+    }
     return rc;
 }
 
@@ -265,6 +290,7 @@ void disarm() {
     l.writes = 0;
     l.syncCountdown = 0;
     l.syncs = 0;
+    l.unreadable.clear();
 }
 
 }  // namespace
@@ -304,6 +330,7 @@ void FailingWrites::failReads() {
     disarm();
     layer().readsFailNow = true;
 }
+void FailingWrites::failReadsOf(const QStringList& files) { layer().unreadable = files; }
 
 void FailingWrites::beforeReadingOnceFailed(std::function<void()> between) { layer().between = std::move(between); }
 

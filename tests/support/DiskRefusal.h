@@ -25,7 +25,10 @@
 //   { ...; disk.failFolderSyncAfterCommit(); disk.beforeReadingOnceFailed([&] { ... }); ... }
 //                                       // another program's work in the moment between the
 //                                       // failure and the next read of the files
+//   { FailingWrites disk; ...open...; disk.failReadsOf({"dpt.mdb"}); ... }
+//                                       // the disk cannot read dpt.mdb any more, nothing written
 #include <QString>
+#include <QStringList>
 
 #include <sys/resource.h>
 
@@ -114,6 +117,12 @@ public:
     // From now on every read of a database or a journal fails (EIO), no write failing first: a
     // disk that can no longer give back what it holds.
     void failReads();
+    // From now every read of these files and their journals fails (EIO), as on a disk gone bad
+    // under them, whatever was written before: files named without folders, letter case aside,
+    // as the program names them ("dpt.mdb"); none: they read again. A connection that read the
+    // file before reads it again at its next statement (the engine looks whether it changed),
+    // and fails then; so does the data layer's look at whether the file is damaged.
+    void failReadsOf(const QStringList& files);
     // Once the failure asked for has happened, `between` runs once, just before a connection of
     // this layer next takes a file's shared lock: the failed transaction holds no lock any more,
     // and another program (a connection opened before this layer) may take the files meanwhile.

@@ -393,6 +393,30 @@ TEST_F(Payment, ARefusedReceiptZeroesNothingAndTakesNoNumber) {
     EXPECT_EQ(prints(), 0);
 }
 
+// A receipt header the disk cannot read now is no header to set up again: the clerk is told why,
+// nothing is zeroed, no number taken, the settings are not opened.
+TEST_F(Payment, AReceiptHeaderThatCannotBeReadIsToldByItsCause) {
+    auto* f = open();
+    f->t_stor->setEditText(s("Budi"));
+    pay(f, s("N1"));
+    const db::Row before = receipt();
+    boxes->clear();
+    {
+        FailingWrites disk;
+        disk.failReadsOf({QString::fromUtf8(dbfile::KwitansiKasir)});
+        boxes->push(ui::Answer::Ok);
+        f->Command1_Click();
+    }
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_TRUE(boxes->boxes[0].text.contains(db::Unreadable(QString::fromUtf8(dbfile::KwitansiKasir)).message()))
+        << boxes->describe().toStdString();
+    EXPECT_EQ(host->settingsShown, 0);
+    EXPECT_EQ(total(), 1000000);
+    EXPECT_EQ(rowsOf(SpptShow::Table).size(), 1u);
+    EXPECT_EQ(receipt()[KwitansiKasir::NoBukti], before[KwitansiKasir::NoBukti]);
+    EXPECT_EQ(prints(), 0);
+}
+
 // A zeroing with the receipt whose commit fails past its point (the folder sync after the
 // super-journal's deletion): the record is written and the batch zeroed, so the clerk reads the
 // data layer's words alone, never under "Data pajak tidak tersimpan", and where the receipt that

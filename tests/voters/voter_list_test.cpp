@@ -10,6 +10,7 @@
 #include "common/Layouts.h"
 #include "common/Voters.h"
 #include "common/WordSearch.h"
+#include "support/DiskRefusal.h"
 #include "support/PerhapsWritten.h"
 #include "support/SharedRows.h"
 #include "common/SearchableList.h"
@@ -17,6 +18,7 @@
 #include "common/LayoutsPenduduk.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/BoundGrid.h"
+#include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Keys.h"
 #include "shell/MenuTargets.h"
 #include "voter_fixture.h"
@@ -205,6 +207,37 @@ TEST_F(VoterList, ADeletionOnADiskGoneBadLeavesAListThatSaysItCannotBeRead) {
     EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
     EXPECT_EQ(names(w), (QStringList{"SRI WAHYUNI", "BUDI", "SRIYANTI"}));
     EXPECT_TRUE(w->DBGrid1->property("readFailure").toString().isEmpty());
+}
+
+// A disk that cannot read the list's file any more: one failure, told once however many steps of
+// the action meet it. The deletion the unreadable file refuses tells it by that cause (not as a
+// voter changed on another computer); the list read again after it tells nothing more (its grid
+// shows no rows it cannot read, and why). Once the disk reads again, the list comes back whole.
+TEST_F(VoterList, AListTheDiskCannotReadIsToldOnce) {
+    three();
+    FailingWrites disk;   // before the window opens the list
+    FRM_CARITPS* w = openList();
+    w->moveTo(1);
+    boxes->clear();
+    const QString unreadable = db::Unreadable(QStringLiteral("dpt.mdb")).message();
+    disk.failReadsOf({QStringLiteral("dpt.mdb")});
+    w->DBGrid1->setFocus();
+    boxes->push(ui::Answer::Ok);
+    ui::sendKey(Qt::Key_Delete);
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_TRUE(boxes->boxes[0].text.startsWith("Data pemilih tidak dapat disimpan")) << boxes->describe().toStdString();
+    EXPECT_TRUE(boxes->boxes[0].text.contains(unreadable)) << boxes->describe().toStdString();
+    EXPECT_FALSE(boxes->describe().contains("rusak")) << boxes->describe().toStdString();
+    EXPECT_EQ(w->DBGrid1->rowCount(), 0) << "no rows shown that could not be read";
+    EXPECT_EQ(w->DBGrid1->property("readFailure").toString(), unreadable);
+    boxes->clear();
+    ui::forgetReportedDamage();
+
+    disk.failReadsOf({});
+    w->DBGrid1->refresh();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(names(w), (QStringList{"SRI WAHYUNI", "BUDI", "SRIYANTI"}));
+    EXPECT_EQ(dpt->count(QString::fromUtf8(Dpt::Table)), 3) << "nothing deleted";
 }
 
 // The keys of the seven orders, from the row's own fields.

@@ -50,11 +50,54 @@ void reportDamaged(const db::DamagedFile& e) {
 void forgetReportedDamage() {
     shownThisTurn().clear();
     unreadableThisTurn() = false;
+    forgetToldInThisAction();
+}
+
+namespace {
+
+// What a failure that is no damage is told by, once in one action: the file the disk cannot read
+// now, or the words of any other failure.
+QString toldBy(const std::exception& e) {
+    if (const auto* u = dynamic_cast<const db::Unreadable*>(&e)) return u->file();
+    return QString::fromUtf8(e.what());
+}
+
+// Whether `key` was told in this action; it counts as told from now.
+bool toldThisTurn(const QString& key) {
+    QStringList& shown = shownThisTurn();
+    if (shown.contains(key, Qt::CaseInsensitive)) return true;
+    if (shown.isEmpty()) afterAction([] { shownThisTurn().clear(); });
+    shown << key;
+    return false;
+}
+
+}  // namespace
+
+void reportNotRead(const QString& lead, const std::exception& e, const QString& title) {
+    if (reportIfDamaged(e)) return;
+    if (quietDepth() > 0 || boxOpen() || toldInThisAction(QString::fromUtf8(e.what())) || toldThisTurn(toldBy(e)))
+        return;
+    msgBox(lead + QString::fromUtf8(e.what()), Critical | OKOnly, title);
+}
+
+bool readOrTell(const QString& lead, const QString& title, const std::function<void()>& read) {
+    try {
+        read();
+        return true;
+    } catch (const std::exception& e) {
+        reportNotRead(lead, e, title);
+    }
+    return false;
 }
 
 void reportUnreadable(const std::exception& e) {
     if (reportIfDamaged(e)) return;
     if (quietDepth() > 0 || boxOpen() || unreadableThisTurn()) return;
+    // A file the disk cannot read, told already by a step of this action (a write it refused, a
+    // number not proposed from it), is not told again for its list.
+    if (dynamic_cast<const db::Unreadable*>(&e) &&
+        (toldInThisAction(QString::fromUtf8(e.what())) || toldThisTurn(toldBy(e))))
+        return;
     unreadableThisTurn() = true;
     afterAction([] { unreadableThisTurn() = false; });
     msgBox(QStringLiteral("Daftar tidak dapat dibaca lagi; isinya tidak ditampilkan sampai berkasnya dapat dibaca:\n") +

@@ -18,6 +18,8 @@
 // the file tells it), nor is any while a message box is open (no box is stacked on another by the
 // timers that tick behind it).
 
+#include <QString>
+
 #include <exception>
 #include <functional>
 
@@ -33,8 +35,18 @@ bool reportIfDamaged();
 // Rows a list showed that cannot be read again (a grid or record set read anew after a write,
 // the disk gone bad): a damaged file as above; any other reason as "Daftar tidak dapat dibaca
 // lagi ..." with it. Told once in one action, whichever of the list's readers meets it first
-// (a grid and the record set beside it read the same file), and under the same quiet as damage.
+// (a grid and the record set beside it read the same file), and not at all for a file the disk
+// cannot read that a box of the action told already (a write the unreadable file refused, a
+// number not proposed from it); under the same quiet as damage.
 void reportUnreadable(const std::exception& e);
+// What kept a step from reading what it cannot go on without (a number proposed from the
+// register, a setting a write needs): a damaged file as reportDamaged tells it; anything else
+// after `lead`, in the data layer's words ("Berkas dpt.mdb tidak dapat dibaca saat ini: ..."),
+// once per file in one action and under the same quiet as damage. The step then does nothing:
+// it proposes no number in place of the one it could not read.
+void reportNotRead(const QString& lead, const std::exception& e, const QString& title);
+// Runs `read`; what it throws is told as reportNotRead tells it. False when it threw.
+bool readOrTell(const QString& lead, const QString& title, const std::function<void()>& read);
 // Runs `read` (a record set read again, moved in); what it throws is told as reportUnreadable
 // tells it, never thrown on into the handler that asked. False when it threw.
 bool readAgain(const std::function<void()>& read);

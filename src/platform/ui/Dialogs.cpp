@@ -19,6 +19,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/AfterAction.h"
 #include "platform/ui/Form.h"
 
 namespace ui {
@@ -321,7 +322,27 @@ struct Open {
 
 bool boxOpen() { return openBoxes() > 0; }
 
+namespace {
+
+QStringList& toldThisAction() {
+    static QStringList told;
+    return told;
+}
+
+}  // namespace
+
+bool toldInThisAction(const QString& words) {
+    if (words.isEmpty()) return false;
+    for (const QString& t : toldThisAction())
+        if (t.contains(words)) return true;
+    return false;
+}
+
+void forgetToldInThisAction() { toldThisAction().clear(); }
+
 Answer msgBox(const QString& text, int style, const QString& title) {
+    if (toldThisAction().isEmpty()) afterAction([] { toldThisAction().clear(); });
+    toldThisAction() << text;
     const Open open;
     return Dialogs::instance().message(text, style, title);
 }

@@ -127,4 +127,11 @@ std::optional<QFont> chooseFont(const QFont& initial = {}, const QString& title 
 // front (the login) stands back meanwhile, so that the box is seen and answered.
 bool boxOpen();
 
+// Whether a message box shown in this action (since the program last returned to its event
+// loop, a box's own loop not counted) held `words`: a failure one step told there is not told
+// again by a later step of the same action that meets it too.
+bool toldInThisAction(const QString& words);
+// Forgets the boxes of this action (a test's fresh start).
+void forgetToldInThisAction();
+
 }  // namespace ui

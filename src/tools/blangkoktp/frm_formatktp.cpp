@@ -19,6 +19,8 @@
 #include "platform/db/Database.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DamagedFiles.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/FieldBox.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Timer.h"
@@ -58,7 +60,7 @@ void blueText(QWidget* w) {
 
 db::DatabasePtr openIfThere(const char* file) {
     const QString path = sys::mapPath(QString::fromUtf8(file));
-    if (!sys::fileExists(path)) throw db::Error(QStringLiteral("missing"));
+    if (!sys::fileExists(path)) throw db::Error(QStringLiteral("Berkas %1 tidak ditemukan").arg(QString::fromUtf8(file)));
     return db::Database::open(path);
 }
 
@@ -237,12 +239,16 @@ void frm_formatktp::findPhoto() {
     }
 }
 
+// A choice that cannot be stored is told; the box keeps it for the blank printed now.
 void frm_formatktp::Check1_Click() {
     try {
         auto d = openIfThere(dbfile::Setting);
         d->update(QString::fromUtf8(Setingan::Table), {},
                   {{Setingan::RTRWdiBlanko, Check1->isChecked() ? 1 : 0}});
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        if (!ui::reportIfDamaged(e))
+            ui::msgBox(db::failureText(QStringLiteral("Pilihan Ketua RT, RW tidak tersimpan untuk pemakaian berikutnya:\n"), e),
+                       ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
     }
 }
 
@@ -271,6 +277,8 @@ void frm_formatktp::Command4_Click() {
     Proses();
 }
 
+// The signer's four fields in one write; one that cannot be made is told (the blank itself takes
+// the signer from the boxes, and is made all the same).
 void frm_formatktp::keRja() {
     const bool head = Combo2->currentText() == QString::fromUtf8(kPositions[0]);
     try {
@@ -280,7 +288,10 @@ void frm_formatktp::keRja() {
                    {71, Combo3->currentText()},
                    {29, head ? QString() : QStringLiteral("an")},
                    {30, head ? QString() : Combo2->currentText()}});
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        if (!ui::reportIfDamaged(e))
+            ui::msgBox(db::failureText(QStringLiteral("Penanggung jawab tidak tersimpan di data surat:\n"), e),
+                       ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
     }
 }
 

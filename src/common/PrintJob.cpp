@@ -25,8 +25,10 @@ bool printJob(office::LinePrinter& p, const QString& fileName, const QString& wh
         sys::writeNumberedFile(sys::mapPath(QStringLiteral("DataLaporan")), name.completeBaseName(), name.suffix(),
                                [&](const QString& path) { return p.writePdf(path); });
     if (file.path.isEmpty()) {
+        // What the disk said of the printout's hidden file, said of the printout.
+        const sys::WriteFailure why = file.failure.fault != sys::WriteFault::None ? file.failure : file.named(p.writeFailure());
         ui::msgBox(cannotPrint(what) + QStringLiteral(": berkas cetakan tidak dapat dibuat di folder DataLaporan") +
-                       (file.failure ? QStringLiteral(" (%1)").arg(file.failure.reason()) : QString()),
+                       (why.fault != sys::WriteFault::None ? QStringLiteral(" (%1)").arg(why.reason()) : QString()),
                    ui::OK | ui::Critical, QStringLiteral("PERINGATAN"));
         return false;
     }

@@ -36,6 +36,7 @@ struct Letter::Impl {
     QString base;          // name of new files: the template's name without its kind
     QString mainPart;
     QString error;
+    bool unreadable = false;     // the last file read: the disk could not read it
     sys::WriteFailure failure;   // of the last write
     sys::Opening opening = sys::Opening::NotOpened;   // of the last show
 
@@ -51,7 +52,9 @@ bool Letter::Impl::load(const QString& file) {
     open = false;
     error.clear();
     Package p;
-    if (!p.read(file, &error)) return false;
+    const bool read = p.read(file, &error);
+    unreadable = p.unreadable();
+    if (!read) return false;
     QString main = QStringLiteral("word/document.xml");
     pugi::xml_document rels;
     if (parseXml(rels, p.get(QStringLiteral("_rels/.rels")))) {
@@ -262,6 +265,7 @@ void Letter::close() {
 bool Letter::isOpen() const { return d->open; }
 QString Letter::path() const { return d->path; }
 QString Letter::errorString() const { return d->error; }
+bool Letter::unreadable() const { return d->unreadable; }
 sys::WriteFailure Letter::writeFailure() const { return d->failure; }
 sys::Opening Letter::opening() const { return d->opening; }
 

@@ -64,6 +64,9 @@ public:
     QString text() const;          // the text of the body, paragraphs joined by "\n"
     int mergeFieldCount() const;   // merge fields left in the document
     QString errorString() const;
+    // Whether the last template or document asked for could not be read because the disk failed
+    // its reads (not a damaged file).
+    bool unreadable() const;
     // Why the last write failed, when the disk refused it (full, read-only, held); none else.
     sys::WriteFailure writeFailure() const;
     // What the word processor's opener answered at the last show (Unsure: still at work).

@@ -1,7 +1,9 @@
 #include "platform/office/LinePrinter.h"
 
 #include "platform/sys/Launcher.h"
+#include "platform/sys/WholeFile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -98,6 +100,7 @@ struct LinePrinter::Impl {
     std::vector<Command> commands;
     std::vector<Page> pages;
     QString error;
+    sys::WriteFailure failure;   // of the last PDF written
 };
 
 LinePrinter::LinePrinter() : d(std::make_unique<Impl>()) {}
@@ -124,6 +127,7 @@ void LinePrinter::endLine() { d->commands.push_back({Command::EndLine, {}, 1, d-
 void LinePrinter::newPage() { d->commands.push_back({Command::NewPage, {}, 1, d->font}); }
 
 QString LinePrinter::error() const { return d->error; }
+sys::WriteFailure LinePrinter::writeFailure() const { return d->failure; }
 const std::vector<LinePrinter::Page>& LinePrinter::pages() const { return d->pages; }
 
 void LinePrinter::resetRun() {
@@ -138,11 +142,15 @@ bool LinePrinter::endDoc(const QString& pdfPath) { return writePdf(pdfPath) && p
 bool LinePrinter::writePdf(const QString& pdfPath) {
     d->pages.clear();
     d->error.clear();
+    d->failure = {};
     const QFileInfo target(pdfPath);
     QDir().mkpath(target.absolutePath());
 
     const Orientation orientation = run().orientation;
-    QPdfWriter writer(target.absoluteFilePath());
+    // Made in memory, then written through the disk's calls as every kept file is.
+    QBuffer made;
+    made.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&made);
     writer.setResolution(kResolution);
     writer.setCreator(QStringLiteral("Rukama"));
     const QPageLayout layout(QPageSize(QPageSize::A4),
@@ -308,7 +316,7 @@ bool LinePrinter::writePdf(const QString& pdfPath) {
         d->error = QStringLiteral("%1 could not be written").arg(pdfPath);
         return false;
     }
-    if (!QFileInfo(target.absoluteFilePath()).isFile()) {
+    if (!sys::writeBytes(target.absoluteFilePath(), made.data(), &d->failure)) {
         d->error = QStringLiteral("%1 could not be written").arg(pdfPath);
         return false;
     }

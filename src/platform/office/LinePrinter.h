@@ -14,6 +14,8 @@
 
 #include <QString>
 #include <memory>
+
+#include "platform/sys/WriteFault.h"
 #include <vector>
 
 namespace office {
@@ -77,6 +79,8 @@ public:
     bool writePdf(const QString& pdfPath);
     bool print(const QString& pdfPath);
     QString error() const;
+    // What kept the last PDF from being written, when the disk refused it; none else.
+    sys::WriteFailure writeFailure() const;
 
     // The pages laid out by endDoc.
     const std::vector<Page>& pages() const;

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/sys/DiskCalls.h"
 #include "platform/sys/WholeFile.h"
 
 #include <algorithm>
@@ -123,9 +124,12 @@ zip_int64_t packedPart(void* userData, void* data, zip_uint64_t length, zip_sour
 
 // The package written straight into the file it is given (the program's hidden file), not into
 // a file of the library's own renamed over it: the hidden file keeps its mark of use from its
-// making to its naming, so that no start-up of another program takes it for a killed one's.
+// making to its naming, so that no start-up of another program takes it for a killed one's. A
+// package read is read through the same source (read only), so that its reads are the disk's
+// calls the writers' are (DiskCalls.h).
 struct InPlace {
     int fd = -1;
+    bool writable = true;
     zip_uint64_t readAt = 0;
     zip_error_t error;
 };
@@ -146,7 +150,7 @@ zip_int64_t inPlace(void* userData, void* data, zip_uint64_t length, zip_source_
         return 0;
     case ZIP_SOURCE_READ: {
         ssize_t n;
-        while ((n = ::pread(p->fd, data, size_t(length), off_t(p->readAt))) < 0 && errno == EINTR) {
+        while ((n = sys::disk::pread(p->fd, data, size_t(length), off_t(p->readAt))) < 0 && errno == EINTR) {
         }
         if (n < 0) return failed(ZIP_ER_READ);
         p->readAt += zip_uint64_t(n);
@@ -180,13 +184,10 @@ zip_int64_t inPlace(void* userData, void* data, zip_uint64_t length, zip_source_
         if (::ftruncate(p->fd, 0) != 0 || ::lseek(p->fd, 0, SEEK_SET) < 0) return failed(ZIP_ER_WRITE);
         return 0;
     case ZIP_SOURCE_WRITE: {
-        const auto* bytes = static_cast<const char*>(data);
-        for (zip_uint64_t done = 0; done < length;) {
-            const ssize_t w = ::write(p->fd, bytes + done, size_t(length - done));
-            if (w < 0 && errno == EINTR) continue;
-            if (w == 0) errno = ENOSPC;
-            if (w <= 0) return failed(ZIP_ER_WRITE);
-            done += zip_uint64_t(w);
+        int cause = 0;
+        if (!sys::disk::writeAll(p->fd, data, size_t(length), &cause)) {
+            errno = cause;
+            return failed(ZIP_ER_WRITE);
         }
         return zip_int64_t(length);
     }
@@ -211,11 +212,58 @@ zip_int64_t inPlace(void* userData, void* data, zip_uint64_t length, zip_source_
         delete p;
         return 0;
     case ZIP_SOURCE_SUPPORTS:
+        if (!p->writable)
+            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                                  ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, ZIP_SOURCE_SEEK, ZIP_SOURCE_TELL,
+                                                  ZIP_SOURCE_SUPPORTS, -1);
         return ZIP_SOURCE_SUPPORTS_WRITABLE;
     default:
         zip_error_set(&p->error, ZIP_ER_OPNOTSUPP, 0);
         return -1;
     }
+}
+
+// Whether the disk failed a read (not a damaged or foreign file).
+bool readRefused(const zip_error_t* e) {
+    const int code = zip_error_code_zip(e);
+    return zip_error_system_type(e) == ZIP_ET_SYS && (code == ZIP_ER_READ || code == ZIP_ER_SEEK) &&
+           zip_error_code_system(e) != 0;
+}
+
+// A zip file opened to be read; nullptr with the library's error in *code, and *unreadable set
+// when the disk failed its reads.
+zip_t* openToRead(const QString& path, int* code, bool* unreadable) {
+    *code = 0;
+    *unreadable = false;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        *code = errno == ENOENT ? ZIP_ER_NOENT : ZIP_ER_OPEN;
+        *unreadable = errno == EIO;
+        return nullptr;
+    }
+    auto* p = new InPlace;
+    p->fd = fd;
+    p->writable = false;
+    zip_error_init(&p->error);
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* src = zip_source_function_create(inPlace, p, &error);
+    if (!src) {
+        *code = zip_error_code_zip(&error);
+        zip_error_fini(&error);
+        ::close(fd);
+        zip_error_fini(&p->error);
+        delete p;
+        return nullptr;
+    }
+    zip_t* z = zip_open_from_source(src, ZIP_RDONLY, &error);
+    if (!z) {
+        *code = zip_error_code_zip(&error);
+        *unreadable = readRefused(&error);
+        zip_source_free(src);
+    }
+    zip_error_fini(&error);
+    return z;
 }
 
 // A new package in the file at path (written over whatever it holds); nullptr with the
@@ -276,7 +324,7 @@ QString tooLarge(const QString& name, zip_uint64_t size) {
 // One part read whole. The size the archive declares is not trusted: a damaged or crafted one
 // may declare anything, so no more than a modest amount is reserved ahead of the data, and a
 // part past kMaxPartBytes, declared or read, is refused with the reason in *why.
-bool readEntry(zip_t* z, zip_uint64_t index, QByteArray* out, QString* why) {
+bool readEntry(zip_t* z, zip_uint64_t index, QByteArray* out, QString* why, bool* unreadable = nullptr) {
     zip_stat_t st;
     zip_stat_init(&st);
     if (zip_stat_index(z, index, 0, &st) != 0) {
@@ -306,14 +354,17 @@ bool readEntry(zip_t* z, zip_uint64_t index, QByteArray* out, QString* why) {
         }
         data.append(buf, qsizetype(n));
     }
-    if (n < 0) *why = QString::fromUtf8(zip_file_strerror(f));
+    if (n < 0) {
+        *why = QString::fromUtf8(zip_file_strerror(f));
+        if (unreadable) *unreadable = readRefused(zip_file_get_error(f));
+    }
     zip_fclose(f);
     if (n < 0) return false;
     *out = std::move(data);
     return true;
 }
 
-bool readAll(zip_t* z, std::vector<std::pair<QString, QByteArray>>* parts, QString* error) {
+bool readAll(zip_t* z, std::vector<std::pair<QString, QByteArray>>* parts, QString* error, bool* unreadable = nullptr) {
     zip_int64_t count = zip_get_num_entries(z, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* name = zip_get_name(z, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
@@ -322,7 +373,7 @@ bool readAll(zip_t* z, std::vector<std::pair<QString, QByteArray>>* parts, QStri
         if (n.endsWith('/')) continue;   // folders carry no content
         QByteArray data;
         QString why;
-        if (!readEntry(z, zip_uint64_t(i), &data, &why)) {
+        if (!readEntry(z, zip_uint64_t(i), &data, &why, unreadable)) {
             setError(error, QStringLiteral("cannot read part %1: %2").arg(n, why));
             return false;
         }
@@ -335,14 +386,15 @@ bool readAll(zip_t* z, std::vector<std::pair<QString, QByteArray>>* parts, QStri
 
 bool Package::read(const QString& path, QString* error) {
     entries_.clear();
+    unreadable_ = false;
     int code = 0;
-    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
+    zip_t* z = openToRead(path, &code, &unreadable_);
     if (!z) {
         setError(error, QStringLiteral("%1: %2").arg(path, zipErrorText(code)));
         return false;
     }
     std::vector<std::pair<QString, QByteArray>> parts;
-    bool ok = readAll(z, &parts, error);
+    bool ok = readAll(z, &parts, error, &unreadable_);
     zip_discard(z);
     if (!ok) return false;
     for (auto& [n, d] : parts) entries_.push_back({n, std::move(d), {}});
@@ -351,6 +403,7 @@ bool Package::read(const QString& path, QString* error) {
 
 bool Package::readData(const QByteArray& zipData, QString* error) {
     entries_.clear();
+    unreadable_ = false;
     zip_error_t ze;
     zip_error_init(&ze);
     zip_source_t* src = zip_source_buffer_create(zipData.constData(), zip_uint64_t(zipData.size()), 0, &ze);
@@ -673,7 +726,8 @@ bool ZipStream::open(const QString& zipPath, const QString& part, QString* error
     close();
     failed_ = false;
     int code = 0;
-    zip_t* z = zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY, &code);
+    bool unreadable = false;
+    zip_t* z = openToRead(zipPath, &code, &unreadable);
     if (!z) {
         setError(error, QStringLiteral("%1: %2").arg(zipPath, zipErrorText(code)));
         return false;
@@ -712,7 +766,8 @@ void ZipStream::close() {
 QStringList zipEntries(const QString& zipPath, QString* error) {
     QStringList out;
     int code = 0;
-    zip_t* z = zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY, &code);
+    bool unreadable = false;
+    zip_t* z = openToRead(zipPath, &code, &unreadable);
     if (!z) {
         setError(error, QStringLiteral("%1: %2").arg(zipPath, zipErrorText(code)));
         return out;
@@ -728,7 +783,8 @@ QStringList zipEntries(const QString& zipPath, QString* error) {
 
 bool zipRead(const QString& zipPath, const QString& part, QByteArray* out, QString* error) {
     int code = 0;
-    zip_t* z = zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY, &code);
+    bool unreadable = false;
+    zip_t* z = openToRead(zipPath, &code, &unreadable);
     if (!z) {
         setError(error, QStringLiteral("%1: %2").arg(zipPath, zipErrorText(code)));
         return false;

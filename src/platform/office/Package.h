@@ -22,6 +22,8 @@ constexpr unsigned long long kMaxPartBytes = 512ULL << 20;
 class Package {
 public:
     bool read(const QString& path, QString* error = nullptr);
+    // Whether the last read failed because the disk could not read the file (not a damaged one).
+    bool unreadable() const { return unreadable_; }
     bool readData(const QByteArray& zipData, QString* error = nullptr);
 
     bool has(const QString& name) const;
@@ -53,6 +55,7 @@ private:
     };
     int indexOf(const QString& name) const;
     std::vector<Entry> entries_;
+    bool unreadable_ = false;
 };
 
 // A large part packed while it is being made: the pieces handed over are deflated on a thread

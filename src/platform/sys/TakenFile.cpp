@@ -153,14 +153,26 @@ void clearLeftCopy(const QString& path, NameHolder::Impl& names, const std::func
     if (h && h->isAt(path)) QFile::remove(path);
 }
 
+// A kept file is never written through a link nor under a name that is one (Links.h): the
+// link is the failure, with its reason, and nothing is made.
+bool refusedByLink(const QString& path, TakenFile& made) {
+    const QString link = linkOnWay(path);
+    if (link.isEmpty()) return false;
+    made.failure = {WriteFault::Link, link};
+    made.error = QStringLiteral("%1: %2").arg(shownPath(path), made.failure.reason());
+    return true;
+}
+
 TakenFile takeFirst(const QString& folder, const QString& base, const QString& kind,
                     const std::function<QString(int n)>& nameOf, const std::function<Attempt(const QString&)>& claim) {
     TakenFile made;
+    if (refusedByLink(folder, made)) return made;
     QDir().mkpath(folder);
     for (int n = 0; n < 100000; ++n) {
         const QString name = nameOf(n);
         if (name.isEmpty()) continue;
         const QString candidate = QDir(folder).filePath(name);
+        if (refusedByLink(candidate, made)) return made;
         const Attempt a = claim(candidate);
         if (a.claim == Claim::Refused) continue;
         if (a.claim == Claim::Failed) {
@@ -196,13 +208,18 @@ const int kManyNames = 100000;
 TakenFile writeFirst(const QString& folder, const std::function<QString(int)>& nameOf, int count,
                      const FileWriter& write) {
     TakenFile made;
+    if (refusedByLink(folder, made)) return made;
     QDir().mkpath(folder);
     const QDir dir(folder);
+    // A name a link has (one that leads nowhere too) is taken.
+    const auto taken = [&](const QString& path) { return QFileInfo::exists(path) || isLink(path); };
     const auto nextFree = [&](int from) {
         for (int n = from; n < count; ++n)
-            if (const QString name = nameOf(n); !name.isEmpty() && !QFileInfo::exists(dir.filePath(name))) return n;
+            if (const QString name = nameOf(n); !name.isEmpty() && !taken(dir.filePath(name))) return n;
         return -1;
     };
+    // A file kept once under a name a link has is refused, not passed over as one kept before.
+    if (count == 1 && refusedByLink(dir.filePath(nameOf(0)), made)) return made;
     int n = nextFree(0);
     // A file kept once whose name is taken: nothing to write.
     if (n < 0 && count == 1) return made;
@@ -231,7 +248,7 @@ TakenFile writeFirst(const QString& folder, const std::function<QString(int)>& n
             return made;
         }
         // Taken by another program since it was looked at: the next name.
-        if (!failure && QFileInfo::exists(candidate)) continue;
+        if (!failure && taken(candidate)) continue;
         made.failure = failure;
         made.error = failure ? QStringLiteral("%1: %2").arg(shownPath(candidate), failure.reason()) : why;
         return made;

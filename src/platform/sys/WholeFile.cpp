@@ -16,6 +16,7 @@
 #include <mutex>
 #include <optional>
 
+#include "platform/sys/DiskCalls.h"
 #include "platform/sys/FileUse.h"
 #include "platform/sys/Links.h"
 #include "platform/sys/Paths.h"
@@ -34,8 +35,10 @@ bool syncPath(const QString& path, bool folder) {
     const int fd = ::open(QFile::encodeName(path).constData(),
                           O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
     if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
+    const bool ok = disk::fsync(fd) == 0;
+    const int cause = errno;
     ::close(fd);
+    errno = cause;
     return ok;
 }
 
@@ -98,6 +101,11 @@ unsigned plainFileMode() {
 }
 
 FileBeside::FileBeside(const QString& targetPath) : target_(QFileInfo(targetPath).absoluteFilePath()) {
+    // Never written through a link, nor put in the place of one (Links.h).
+    if (const QString link = linkOnWay(target_); !link.isEmpty()) {
+        failure_ = {WriteFault::Link, link};
+        return;
+    }
     QByteArray name = hiddenTemplate(QFileInfo(target_));
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) {
@@ -151,7 +159,8 @@ bool FileBeside::vanished(WriteFailure* failure, QString* why) const {
 
 bool FileBeside::putInPlace(QString* why, WriteFailure* failure, bool replace) {
     if (path_.isEmpty()) {
-        tell(why, QStringLiteral("Tidak dapat menulis di %1").arg(shownPath(QFileInfo(target_).absolutePath())));
+        tell(why, failure_ ? QStringLiteral("%1 tidak dapat ditulis: %2").arg(shownPath(target_), failure_.reason())
+                           : QStringLiteral("Tidak dapat menulis di %1").arg(shownPath(QFileInfo(target_).absolutePath())));
         if (failure) *failure = failure_;
         return false;
     }
@@ -169,10 +178,10 @@ bool FileBeside::putInPlace(QString* why, WriteFailure* failure, bool replace) {
     if (!replace) {
         // A second name for the file, refused when the target exists; then the hidden one goes.
         // A file system without such names gets the target's absence checked just before.
-        int placed = ::link(from.constData(), to.constData());
+        int placed = disk::link(from.constData(), to.constData());
         if (placed != 0 && (errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS)) {
             if (QFileInfo::exists(target_)) errno = EEXIST;
-            else placed = std::rename(from.constData(), to.constData());
+            else placed = disk::rename(from.constData(), to.constData());
         }
         if (placed != 0) {
             const int cause = errno;
@@ -183,7 +192,7 @@ bool FileBeside::putInPlace(QString* why, WriteFailure* failure, bool replace) {
             return false;
         }
         ::unlink(from.constData());
-    } else if (std::rename(from.constData(), to.constData()) != 0) {
+    } else if (disk::rename(from.constData(), to.constData()) != 0) {
         if (errno == ENOENT && vanished(failure, why)) return false;
         if (failure) *failure = writeFailure(errno, target_);
         tell(why, QStringLiteral("%1 tidak dapat diganti").arg(shownPath(target_)));
@@ -253,17 +262,11 @@ bool copyBytes(const QString& from, const QString& to, bool overwrite, bool sour
     bool readFailed = false;
     int writeError = 0;
     while (true) {
-        const ssize_t n = ::read(in, chunk.data(), size_t(chunk.size()));
+        const ssize_t n = disk::read(in, chunk.data(), size_t(chunk.size()));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) readFailed = true;
         if (n <= 0) break;
-        for (ssize_t done = 0; done < n && !writeError;) {
-            const ssize_t w = ::write(out, chunk.constData() + done, size_t(n - done));
-            if (w < 0 && errno == EINTR) continue;
-            if (w <= 0) writeError = w < 0 ? errno : ENOSPC;
-            else done += w;
-        }
-        if (writeError) break;
+        if (!disk::writeAll(out, chunk.constData(), size_t(n), &writeError)) break;
         copied += n;
     }
     ::close(in);
@@ -274,7 +277,11 @@ bool copyBytes(const QString& from, const QString& to, bool overwrite, bool sour
         tell(why, QStringLiteral("%1 tidak dapat ditulis: %2").arg(to, f.reason()));
         return false;
     }
-    if (readFailed || copied != fi.size()) {
+    if (readFailed) {
+        tell(why, QStringLiteral("%1 tidak dapat dibaca saat ini: disk tidak dapat membacanya").arg(shownPath(from)));
+        return false;
+    }
+    if (copied != fi.size()) {
         tell(why, QStringLiteral("%1 tidak dapat disalin ke %2").arg(from, to));
         return false;
     }
@@ -295,6 +302,18 @@ bool copyWhole(const QString& from, const QString& to, bool overwrite, QString* 
 
 bool copyIn(const QString& from, const QString& to, bool overwrite, QString* why, WriteFailure* failure) {
     return copyBytes(from, to, overwrite, false, why, failure);
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes, WriteFailure* failure) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
+                          mode_t(plainFileMode()));
+    int cause = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+        disk::writeAll(fd, bytes.constData(), size_t(bytes.size()), &cause);
+        if (::close(fd) != 0 && !cause) cause = errno;
+    }
+    if (failure) *failure = writeFailure(cause, path);
+    return cause == 0;
 }
 
 bool sameBytes(const QString& a, const QString& b) {

@@ -83,6 +83,11 @@ bool copyWhole(const QString& from, const QString& to, bool overwrite, QString* 
 bool copyIn(const QString& from, const QString& to, bool overwrite, QString* why = nullptr,
             WriteFailure* failure = nullptr);
 
+// Writes `bytes` over what the file at `path` (a path of this machine: the hidden file a
+// FileBeside made) holds, made when missing, through the disk's calls (DiskCalls.h); false with
+// what kept it from being written in `failure`.
+bool writeBytes(const QString& path, const QByteArray& bytes, WriteFailure* failure = nullptr);
+
 // Whether two files hold the same bytes (both readable, same length, same content).
 bool sameBytes(const QString& a, const QString& b);
 

@@ -174,8 +174,13 @@ QString Frm_ramalan::Command1_Click() {
     for (const QString& f : fortunes()) s->setText(row++, 1, f);
     s->setColumnWidth(1, 100);
     // A name of its own: two programs' lists of one second are two files.
-    const QString path = common::saveTimedWorkbook(book, QStringLiteral("Ramalan"));
-    if (path.isEmpty()) return {};
+    sys::WriteFailure why;
+    const QString path = common::saveTimedWorkbook(book, QStringLiteral("Ramalan"), &why);
+    if (path.isEmpty()) {
+        // A workbook the disk refused is told with its reason.
+        if (why) common::tellNotWritten(QStringLiteral("Lembar kerja"), why.path, why.reason(), QStringLiteral("Ramalan"));
+        return {};
+    }
     if (common::openMade(path, QStringLiteral("Ramalan"))) return path;
     common::tellNotOpened(path, QStringLiteral("Ramalan"));
     return {};

@@ -454,8 +454,13 @@ QString Telpon::Picture2_Click() {
     ProgressBar1->setValue(0);
     DBGrid1->setCurrentRowIndex(-1);
     // A name of its own: two programs' lists of one second are two files.
-    const QString path = common::saveTimedWorkbook(book, QStringLiteral("No.Telp"));
-    if (path.isEmpty()) return {};
+    sys::WriteFailure why;
+    const QString path = common::saveTimedWorkbook(book, QStringLiteral("No.Telp"), &why);
+    if (path.isEmpty()) {
+        // A workbook the disk refused is told with its reason.
+        if (why) common::tellNotWritten(QStringLiteral("Lembar kerja"), why.path, why.reason(), QStringLiteral("Telepon"));
+        return {};
+    }
     if (common::openMade(path, QStringLiteral("Telepon"))) return path;
     common::tellNotOpened(path, QStringLiteral("Telepon"));
     return {};

@@ -9,6 +9,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/sys/TakenFile.h"
 #include "platform/sys/WriteFault.h"
+#include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QDebug>
@@ -149,6 +150,18 @@ LapExcel lap_template(const QString& templateFile, const QString& workingName, O
             return lap;
         }
         qWarning() << "report: no workbook from" << working << book->errorString();
+        // A template (or the copy read in its place) the disk cannot read is told by that cause,
+        // once for the report.
+        QString unreadable = book->unreadable() ? (lap.copied_ ? templateFile : QFileInfo(read).fileName()) : QString();
+        if (unreadable.isEmpty() && !lap.copied_) {
+            office::Workbook templ;
+            if (!templ.open(source) && templ.unreadable()) unreadable = templateFile;
+        }
+        if (!unreadable.isEmpty() && !lap.told_) {
+            lap.told_ = true;
+            ui::reportNotRead(QStringLiteral("Lembar kerja tidak dapat dibuat: "), db::Unreadable(unreadable),
+                              QStringLiteral("Lembar kerja"));
+        }
         return lap;
     }
     lap.book_ = std::move(book);

@@ -80,9 +80,9 @@ public:
     // Whether lap_template replaced the working copy with the template. A caller that must
     // never show an earlier run's working copy stops when it is false.
     bool templateCopied() const { return copied_; }
-    // Whether a file of this report could not be written and the clerk has been told so
-    // (the template's copy or the workbook). A caller's own message for a report not written
-    // is for the other cases.
+    // Whether a file of this report could not be written, or its template could not be read from
+    // the disk, and the clerk has been told so (the template's copy or the workbook). A caller's
+    // own message for a report not written is for the other cases.
     bool failureTold() const { return told_; }
 
 private:

@@ -143,4 +143,10 @@ QString mayBeTaken(long long number) {
         .arg(number);
 }
 
+QString takenNotMade(long long number) {
+    return QStringLiteral("\nNomor %1 sudah tercatat di Daftar Laporan Surat Menyurat (menu Log, Surat - menyurat), "
+                          "tetapi suratnya belum dibuat: surat yang dibuat lagi mendapat nomor berikutnya.")
+        .arg(number);
+}
+
 }  // namespace letternumber

@@ -81,6 +81,10 @@ office::MergeRecord writeMergeRecord(db::Database& db, const QString& alias,
 // through all the same (db::FailureWords::unsure): where the number shows, and that the letter,
 // which was not made, takes the next number when it is made again (no letter reprints a number).
 QString mayBeTaken(long long number);
+// Said after the reason when a letter whose number was taken and committed could not be written
+// (the disk refused its file): the number stands in the log without its letter, and the letter,
+// made again, takes the next number.
+QString takenNotMade(long long number);
 
 // A letter number written as one text: index code, running number, area code (Setingan field
 // 11) and year joined by "/" without blanks: "470", 12, "512.71.64/08", 2011 give

@@ -139,7 +139,7 @@ bool produce(const Producer& p, const Letter& letter) {
                    ui::OK | ui::Critical, title);
         return false;
     }
-    return common::wordMerge(templ, record, QString::fromUtf8(p.missing), true);
+    return common::wordMerge(templ, record, QString::fromUtf8(p.missing), true, letternumber::takenNotMade(taken));
 }
 
 QString proposal(int type) {

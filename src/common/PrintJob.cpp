@@ -26,9 +26,9 @@ bool printJob(office::LinePrinter& p, const QString& fileName, const QString& wh
                                [&](const QString& path) { return p.writePdf(path); });
     if (file.path.isEmpty()) {
         // What the disk said of the printout's hidden file, said of the printout.
-        const sys::WriteFailure why = file.failure.fault != sys::WriteFault::None ? file.failure : file.named(p.writeFailure());
+        const sys::WriteFailure why = file.failure ? file.failure : file.named(p.writeFailure());
         ui::msgBox(cannotPrint(what) + QStringLiteral(": berkas cetakan tidak dapat dibuat di folder DataLaporan") +
-                       (why.fault != sys::WriteFault::None ? QStringLiteral(" (%1)").arg(why.reason()) : QString()),
+                       (why ? QStringLiteral(" (%1)").arg(why.reason()) : QString()),
                    ui::OK | ui::Critical, QStringLiteral("PERINGATAN"));
         return false;
     }

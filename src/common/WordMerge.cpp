@@ -23,10 +23,22 @@ bool templateReady(const QString& templateName) {
     return sys::fileExists(templateName) && sys::length(templateName) > 0;
 }
 
+namespace {
+
+// Why a template that is there could not be used: the disk failed its reads, or it is no
+// document (cut short, damaged).
+QString templateRefusal(const QString& templateName, const office::Letter& letter) {
+    if (letter.unreadable()) return db::Unreadable(templateName).message();
+    return db::DamagedFile(templateName, letter.errorString()).message();
+}
+
+}  // namespace
+
 bool templateUsable(const QString& templateName) {
     office::Letter letter;
     if (letter.addFromTemplate(sys::mapPath(templateName))) return true;
-    ui::reportDamaged(db::DamagedFile(templateName, letter.errorString()));
+    if (letter.unreadable()) ui::msgBox(templateRefusal(templateName, letter), ui::OK | ui::Critical, QStringLiteral("Berkas data"));
+    else ui::reportDamaged(db::DamagedFile(templateName, letter.errorString()));
     return false;
 }
 
@@ -50,12 +62,15 @@ bool merged(const QString& templateName, const office::MergeRecord* record, cons
         return false;
     };
     if (!letter.addFromTemplate(sys::mapPath(templateName))) {
-        // A template that is there but is no document (cut short, damaged) is always told, in
-        // the wording of every damaged file; nothing has been written by this step.
+        // A template that is there but is no document (cut short, damaged), or that the disk
+        // cannot read, is always told, in the wording of every such file; nothing has been
+        // written by this step.
         qWarning() << "letter:" << templateName << "template cannot be used:" << letter.errorString();
-        const db::DamagedFile damage(templateName, letter.errorString());
-        if (notWrittenNote.isEmpty()) ui::reportDamaged(damage);
-        else ui::msgBox(damage.message() + notWrittenNote, ui::OK | ui::Critical, QStringLiteral("Berkas data"));
+        if (notWrittenNote.isEmpty() && !letter.unreadable())
+            ui::reportDamaged(db::DamagedFile(templateName, letter.errorString()));
+        else
+            ui::msgBox(templateRefusal(templateName, letter) + notWrittenNote, ui::OK | ui::Critical,
+                       QStringLiteral("Berkas data"));
         return false;
     }
     if (record) {
@@ -74,7 +89,8 @@ bool merged(const QString& templateName, const office::MergeRecord* record, cons
             tellNotOpened(letter.path(), notOpenedTitle);
             return !reportFailure;
         }
-        // Refused by the disk: told with its reason whoever asked, for nothing was made.
+        // Refused by the disk (a disk that fails as well as one that is full): told with its
+        // reason whoever asked, for nothing was made.
         if (const sys::WriteFailure why = letter.writeFailure()) {
             qWarning() << "letter:" << templateName << "not written:" << letter.errorString();
             tellLetterNotWritten(why.path, why.reason(), notWrittenNote);

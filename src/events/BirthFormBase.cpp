@@ -141,7 +141,8 @@ void BirthFormBase::openLetter(const char* templ, const char* mergeFile, const c
     letter_.reset();
     unload();
     if (letter)
-        common::wordMerge(QString::fromUtf8(templ), *letter, QString::fromUtf8(missing));
+        common::wordMerge(QString::fromUtf8(templ), *letter, QString::fromUtf8(missing), false,
+                          letternumber::takenNotMade(takenNumber_));
     else
         common::wordMerge(QString::fromUtf8(templ), QString::fromUtf8(mergeFile), QString::fromUtf8(missing));
     if ((m = menu())) m->setFormState(ui::WindowState::Minimized);

@@ -264,7 +264,8 @@ private:
     std::vector<std::pair<int, QVariant>> mergeFields(const MergeNumbers& n, const QDateTime& now);
     // The letter merged from `letter`, the record its save wrote; without one (the blank form)
     // from the merge file as it stands.
-    void showLetter(const QString& templ, const office::MergeRecord* letter);
+    // `number`: the number the letter's save took (0: none, a blank form or a reprint).
+    void showLetter(const QString& templ, const office::MergeRecord* letter, long long number);
     void startCompanion();
     void openFamilyCard(const QString& noKK);
     QString chosenTemplate() const;

@@ -304,7 +304,7 @@ void Frm_pindah::Simpandata() {
     }
 
     // The letters of the rows just written.
-    showLetter(templ, &letter);
+    showLetter(templ, &letter, takenNumber_);
     // A head of family leaves: the family card gets its new head without the password gate.
     const QString kepala = seting(Setingan::PosisiKepalaKeluarga).trimmed();
     const QString oldKK = txt_nokk->text();
@@ -395,7 +395,7 @@ void Frm_pindah::pindahDalamDesa() {
     ui::msgBox(QStringLiteral("Silahkan edit data ") + TXT_NAMA->text() +
                    QStringLiteral(" dan cek semua data \r\nSerta posisi dalam keluarga sekarang"),
                ui::Critical | ui::OKOnly, QStringLiteral("Pemberitahuan...!"));
-    showLetter(templ, &letter);
+    showLetter(templ, &letter, takenNumber_);
     unload();
     openFamilyCard(oldKK);
 }
@@ -633,14 +633,15 @@ void Frm_pindah::isiword() {
                    ui::Critical | ui::OKOnly, QStringLiteral("PERINGATAN"));
         return;
     }
-    showLetter(templ, letter ? &*letter : nullptr);
+    showLetter(templ, letter ? &*letter : nullptr, txt_Induk->text().isEmpty() || reprintMode_ ? 0 : takenNumber_);
 }
 
-void Frm_pindah::showLetter(const QString& templ, const office::MergeRecord* letter) {
+void Frm_pindah::showLetter(const QString& templ, const office::MergeRecord* letter, long long number) {
     Menu_Utama* m = menu();
     if (m) m->setFormState(ui::WindowState::Minimized);
     if (letter)
-        common::wordMerge(templ, *letter, QString::fromUtf8(kMissing));
+        common::wordMerge(templ, *letter, QString::fromUtf8(kMissing), false,
+                          number ? letternumber::takenNotMade(number) : QString());
     else
         common::wordMerge(templ, QString::fromUtf8(dbfile::PindahMerge), QString::fromUtf8(kMissing));
     if ((m = menu())) m->setFormState(ui::WindowState::Minimized);

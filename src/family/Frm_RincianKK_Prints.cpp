@@ -81,7 +81,9 @@ std::optional<PrintBook> openPrint(const QString& title, const QString& tpl, con
         p.sheets.push_back(s);
     }
     if (!all) {
-        workbookFailed(title, QStringLiteral("lembar ") + names.join(QStringLiteral(" atau ")) +
+        // A template the disk could not read was told so already.
+        if (!p.lap.failureTold())
+            workbookFailed(title, QStringLiteral("lembar ") + names.join(QStringLiteral(" atau ")) +
                                   QStringLiteral(" tidak ada di ") + tpl);
         return std::nullopt;
     }

@@ -490,19 +490,20 @@ void Frm_meninggalket::ctk_Word() {
     }
     QString failure;
     office::MergeRecord letter;
-    if (!writeLetter(&failure, &letter)) {
+    long long number = 0;
+    if (!writeLetter(&failure, &letter, &number)) {
         ui::msgBox(failure, ui::Critical | ui::OKOnly, QStringLiteral("ERROR SYSTEM"));
         return;
     }
     if (Menu_Utama* m = menu()) m->setFormState(ui::WindowState::Minimized);
     const QString flag = dt_agamaTag;
     unload();
-    common::wordMerge(templ, letter, QString::fromUtf8(kMissing));
+    common::wordMerge(templ, letter, QString::fromUtf8(kMissing), false, letternumber::takenNotMade(number));
     restoreCaller(flag);
 }
 
 // The counter of the type, its log row and the merge record, in one transaction.
-bool Frm_meninggalket::writeLetter(QString* failure, office::MergeRecord* letter) {
+bool Frm_meninggalket::writeLetter(QString* failure, office::MergeRecord* letter, long long* number) {
     Menu_Utama* m = menu();
     const QDateTime now = sys::now();
     const std::vector<QVariant> s = setingRow();
@@ -589,6 +590,7 @@ bool Frm_meninggalket::writeLetter(QString* failure, office::MergeRecord* letter
         };
         *letter = letternumber::writeMergeRecord(*d, QString::fromUtf8(kMerge), f);
         tx.commit();
+        *number = nomor;
         return true;
     } catch (const db::Error& e) {
         *failure = db::failureText({kNotMade, {}, letternumber::mayBeTaken(nomor)}, e);

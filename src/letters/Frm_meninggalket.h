@@ -118,7 +118,7 @@ private:
     std::vector<QVariant> setingRow();
     // The letter's rows in one transaction; *letter holds the merge record as written. False
     // with *failure the whole message for the clerk (what became of the number included).
-    bool writeLetter(QString* failure, office::MergeRecord* letter);
+    bool writeLetter(QString* failure, office::MergeRecord* letter, long long* number);
 
     db::DatabasePtr setting_, penduduk_;
     formfiles::SettingRows settingRows_;   // the lists a look-up reads, read again when changed

@@ -327,18 +327,19 @@ void frm_datan::Command1_Click() {
     }
     QString failure;
     office::MergeRecord letter;
-    if (!writeLetter(&failure, &letter)) {
+    long long number = 0;
+    if (!writeLetter(&failure, &letter, &number)) {
         ui::msgBox(failure, ui::Critical | ui::OKOnly, QStringLiteral("ERROR SYSTEM"));
         return;
     }
     unload();
-    common::wordMerge(templ, letter, QString::fromUtf8(kMissing));
+    common::wordMerge(templ, letter, QString::fromUtf8(kMissing), false, letternumber::takenNotMade(number));
     if (Menu_Utama* m = forms::find<Menu_Utama>()) m->setFormState(ui::WindowState::Minimized);
 }
 
 // The counter of the type, its log row and the merge record (the resident block of the opening
 // and every field of this letter, empty where no value forms), in one transaction.
-bool frm_datan::writeLetter(QString* failure, office::MergeRecord* letter) {
+bool frm_datan::writeLetter(QString* failure, office::MergeRecord* letter, long long* number) {
     const QDateTime now = sys::now();
     std::vector<QVariant> s;
     step([&] {
@@ -404,6 +405,7 @@ bool frm_datan::writeLetter(QString* failure, office::MergeRecord* letter) {
         put(78, self);
         *letter = residentmerge::write(*d, QStringLiteral("merge"), f);
         tx.commit();
+        *number = nomor;
         return true;
     } catch (const db::Error& e) {
         *failure = db::failureText({kNotMade, {}, letternumber::mayBeTaken(nomor)}, e);

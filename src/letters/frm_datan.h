@@ -89,7 +89,7 @@ private:
     QLineEdit* alamat(int group) const;
     // The letter's rows in one transaction; *letter holds the merge record as written. False
     // with *failure the whole message for the clerk (what became of the number included).
-    bool writeLetter(QString* failure, office::MergeRecord* letter);
+    bool writeLetter(QString* failure, office::MergeRecord* letter, long long* number);
 
     std::map<int, QVariant> block_;   // the resident block in hand at the opening
     bool opened_ = false;

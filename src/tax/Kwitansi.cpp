@@ -35,7 +35,8 @@ const QString kAlias = QStringLiteral("kwitansi");
 QString receiptTable() { return kAlias + u'.' + QString::fromUtf8(KwitansiKasir::Table); }
 
 // The recap of a receipt that covers several payments; returns its file, empty on failure.
-QString writeRecap(const std::vector<db::Row>& show, int number, const QString& payer) {
+QString writeRecap(const std::vector<db::Row>& show, int number, const QString& payer,
+                   sys::WriteFailure* failure = nullptr) {
     office::Workbook book;
     office::Sheet* s = book.addSheet(QStringLiteral("Rekap"));
     if (!s) return {};
@@ -90,7 +91,7 @@ QString writeRecap(const std::vector<db::Row>& show, int number, const QString& 
     s->setPageSetup(page);
 
     // A name of its own: two programs' recaps of one second are two files.
-    return common::saveTimedWorkbook(book, QStringLiteral("Rekap PBB"));
+    return common::saveTimedWorkbook(book, QStringLiteral("Rekap PBB"), failure);
 }
 
 // The receipt of a zeroing whose commit may have failed, written without printing (and the
@@ -246,11 +247,18 @@ bool Isi_BayarNJOP::kWitansi() {
         else if (!letter.print())
             ui::msgBox(common::notPrintedText(QStringLiteral("Kwitansi"), saved), ui::OKOnly | ui::Critical);
         letter.close();
+    } else if (letter.unreadable()) {
+        // The payment stands zeroed; its receipt waits for a disk that reads its template.
+        ui::msgBox(QStringLiteral("Kwitansi tidak dapat dicetak: ") + db::Unreadable(QFileInfo(docPath).fileName()).message(),
+                   ui::OKOnly | ui::Critical);
     }
     if (show.size() > 1) {
-        const QString recap = writeRecap(show, number, payer);
+        sys::WriteFailure why;
+        const QString recap = writeRecap(show, number, payer, &why);
         if (recap.isEmpty())
-            ui::msgBox(QStringLiteral("Rekapitulasi tidak dapat dicetak."), ui::OKOnly | ui::Critical);
+            ui::msgBox(QStringLiteral("Rekapitulasi tidak dapat dicetak") + (why ? QStringLiteral(": ") + why.reason() : QString()) +
+                           QStringLiteral("."),
+                       ui::OKOnly | ui::Critical);
         else if (!sys::Launcher::instance().printDocument(recap))
             ui::msgBox(common::notPrintedText(QStringLiteral("Rekapitulasi"), recap), ui::OKOnly | ui::Critical);
     }

@@ -103,6 +103,8 @@ enum class Disk {
     GoesBad,     // failing from the n-th write on, for each n, and from then nothing can be read
     FailsASync,  // the n-th sync of a database or a journal failing, for each n in turn
     ReadsFail,   // no read of a database or a journal going through from the press on
+    KeptFiles,   // the kept files the program's own writers write (a letter, a workbook, a copy)
+                 // failing at their chosen points on each disk
 };
 
 struct Save {

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "platform/sys/Launcher.h"
@@ -148,12 +149,30 @@ struct Outcome {
     bool kept = false;        // his typing still on the form
     bool reached = false;     // the failure asked for happened
     int handedOut = 0;        // documents handed to the word processor, spreadsheet or printer
+    QStringList handedOutMissing;   // those of them no file stands for when the press is over
     QString escaped;          // what escaped the form's handler
     QString fileFolder;       // where the save writes a file besides its databases
     QStringList hints;      // what the form tells before it writes (never its success)
     QStringList further;    // what it tells of a further step (never of the save)
     bool furtherMayBeUnsure = false;
+    // The kept files' calls of the press (DiskCalls.h), from the arming on.
+    int fileWrites = 0, fileSyncs = 0, namings = 0;
+    // The entries of the file's folder (its folders' too) with their sizes, before and after.
+    std::map<QString, qint64> folderBefore, folderAfter;
 };
+
+// Every entry below `dir`, hidden ones too, with its size (-1 for a folder).
+std::map<QString, qint64> entriesOf(const QString& dir) {
+    std::map<QString, qint64> out;
+    if (dir.isEmpty()) return out;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo fi = it.nextFileInfo();
+        out[QDir(dir).relativeFilePath(fi.filePath())] = fi.isDir() ? -1 : fi.size();
+    }
+    return out;
+}
 
 // One try of a row on a fresh office folder: `arm` just before the press, the failure disarmed
 // as soon as the press returns, so that the read-back reads what the files hold.
@@ -184,6 +203,7 @@ Outcome attempt(const Save& s, FailingWrites& disk, const std::function<void()>&
     o.hints = t->toldBeforeWriting();
     o.further = t->toldOfAFurtherStep();
     const size_t startsBefore = t->tryOffice().launcher().starts.size();
+    o.folderBefore = entriesOf(o.fileFolder);
     {
         std::unique_ptr<ReadOnlyFolder> ro;
         if (refuseFolder) {
@@ -199,17 +219,24 @@ Outcome attempt(const Save& s, FailingWrites& disk, const std::function<void()>&
             o.escaped = QStringLiteral("(not a std::exception)");
         }
         o.reached = disk.failed() || ro;
+        o.fileWrites = disk.fileWrites();
+        o.fileSyncs = disk.fileSyncs();
+        o.namings = disk.namings();
         disk.failWrite(0, 0);
     }
     ui::flushDeletedForms();
+    o.folderAfter = entriesOf(o.fileFolder);
     o.boxes = boxes.boxes;
     o.kept = t->kept();
     o.after = storedNow();
     o.filesAfter = filesNow();
     const auto& starts = t->tryOffice().launcher().starts;
     for (size_t i = startsBefore; i < starts.size(); ++i)
-        if (starts[i].kind == sys::RecordingLauncher::Start::Document || starts[i].kind == sys::RecordingLauncher::Start::Print)
+        if (starts[i].kind == sys::RecordingLauncher::Start::Document || starts[i].kind == sys::RecordingLauncher::Start::Print) {
             ++o.handedOut;
+            if (!QFileInfo(starts[i].target).isFile() || QFileInfo(starts[i].target).size() == 0)
+                o.handedOutMissing << starts[i].target;
+        }
     boxes.onUnexpected = report;
     t->finish();
     return o;
@@ -223,7 +250,8 @@ struct Clean {
 
 Clean cleanRun(const Save& s, FailingWrites& disk) {
     Clean c;
-    c.o = attempt(s, disk, [] {});
+    // Counted from the press on.
+    c.o = attempt(s, disk, [&] { disk.failWrite(0, 0); });
     EXPECT_TRUE(c.o.escaped.isEmpty()) << "escaped the handler: " << c.o.escaped.toStdString();
     EXPECT_NE(c.o.before, c.o.after) << "the save stores nothing:\n" << c.o.after.toStdString();
     if (!c.o.filesBefore.isEmpty() || !c.o.filesAfter.isEmpty()) {
@@ -280,9 +308,17 @@ void check(const Outcome& o, const Clean& clean, bool fileRefused = false, bool 
     if (unsure && !o.furtherMayBeUnsure) {
         EXPECT_EQ(o.handedOut, 0) << "told it may be saved, a document handed out:\n" << told;
     }
-    // The files go with the rows; told that the rows may be stored, nothing is undone.
-    const bool filesWithRows = o.after == clean.o.before ? o.filesAfter == clean.o.filesBefore || unsure
-                                                         : o.filesAfter == clean.o.filesAfter;
+    // The files go with the rows; told that the rows may be stored, nothing is undone. A file the
+    // disk refused after the rows were stored is missing from them, and nothing else is.
+    const auto among = [](const QString& some, const QString& all) {
+        const QStringList lines = all.split(QLatin1Char('\n'));
+        for (const QString& l : some.split(QLatin1Char('\n')))
+            if (!lines.contains(l)) return false;
+        return true;
+    };
+    const bool filesWithRows = o.after == clean.o.before
+                                   ? o.filesAfter == clean.o.filesBefore || unsure
+                                   : o.filesAfter == clean.o.filesAfter || (fileRefused && among(o.filesAfter, clean.o.filesAfter));
     if (!filesWithRows)
         ADD_FAILURE() << "the files do not go with the rows:\n" << o.filesAfter.toStdString() << "told:\n" << told;
     if (o.after == clean.o.before) {
@@ -304,20 +340,106 @@ void check(const Outcome& o, const Clean& clean, bool fileRefused = false, bool 
     }
 }
 
+// The kept files' calls failing as one disk fails them (DiskCalls.h): a call of a kind (its writes,
+// its syncs, its namings) and how the disk fails the n-th of them, with the words that name its
+// fault to the clerk.
+struct KeptFault {
+    const char* what;
+    int Outcome::*count;
+    std::function<void(FailingWrites&, int)> arm;
+};
+
+// The points of `count` calls tried: each of a few, else the first, a middle one and the last.
+std::vector<int> chosenPoints(int count) {
+    if (count <= 3) {
+        std::vector<int> all;
+        for (int n = 1; n <= count; ++n) all.push_back(n);
+        return all;
+    }
+    return {1, (count + 1) / 2, count};
+}
+
+// The rule for a try whose kept file failed, besides the rule of every try (check): an outcome
+// other than the clean save's (a file missing, nothing stored, nothing handed out) is told with the
+// disk's fault in its words; what the save stored stands, and its file is not told saved. No
+// file of the folder is left that the clean save does not leave whole: no hidden file, no half
+// file under its name.
+void checkKept(const Outcome& o, const Clean& clean, bool unreadable, const QStringList& faultWords) {
+    check(o, clean, true, unreadable);
+    const std::string told = describe(o.boxes).toStdString();
+    std::map<QString, qint64> cleanNew;
+    for (const auto& [name, size] : clean.o.folderAfter)
+        if (!clean.o.folderBefore.count(name)) cleanNew[name] = size;
+    bool filesAsClean = true;
+    for (const auto& [name, size] : o.folderAfter) {
+        if (o.folderBefore.count(name)) continue;
+        // A database's journal is the engine's, held to the rules of every try.
+        if (name.endsWith(QStringLiteral("-journal")) || name.contains(QStringLiteral("-mj"))) continue;
+        const auto it = cleanNew.find(name);
+        if (it == cleanNew.end() || it->second != size)
+            ADD_FAILURE() << "a file left that the save does not leave whole: " << name.toStdString() << " (" << size
+                          << " bytes)\ntold:\n" << told;
+        if (it == cleanNew.end() || it->second != size) filesAsClean = false;
+    }
+    for (const auto& [name, size] : cleanNew)
+        if (!o.folderAfter.count(name)) filesAsClean = false;
+    const bool asClean = o.after == clean.o.after && filesAsClean && o.handedOut == clean.o.handedOut;
+    EXPECT_TRUE(o.handedOutMissing.isEmpty()) << "a document handed out that no whole file stands for: "
+                                              << o.handedOutMissing.join(QStringLiteral(", ")).toStdString() << "\ntold:\n"
+                                              << told;
+    if (asClean) return;
+    bool told_ = false, named = false;
+    for (const Box& b : o.boxes) {
+        const bool hint = std::any_of(o.hints.begin(), o.hints.end(), [&](const QString& h) { return b.text.contains(h); });
+        if (hint || clean.success.contains(b.text)) continue;
+        told_ = true;
+        named = named || std::any_of(faultWords.begin(), faultWords.end(), [&](const QString& w) { return b.text.contains(w); });
+    }
+    EXPECT_TRUE(told_) << "a kept file failed and the save ended otherwise than the clean one, nothing told:\n" << told;
+    EXPECT_TRUE(named) << "a kept file failed, the disk's fault (" << faultWords.join(QStringLiteral(" / ")).toStdString()
+                       << ") not named:\n" << told;
+}
+
+// The kept files' calls of the save failing at the chosen points of each kind, as the clean save
+// counted them.
+bool tried(const Save& s, Disk disk);
+
+void keptInTurn(const Save& s, FailingWrites& disk, const Clean& clean, const std::vector<KeptFault>& faults,
+                bool unreadable, const QStringList& faultWords) {
+    const bool any = std::any_of(faults.begin(), faults.end(), [&](const KeptFault& f) { return clean.o.*f.count > 0; });
+    if (!any || !tried(s, Disk::KeptFiles)) return;
+    for (const KeptFault& f : faults) {
+        for (const int n : chosenPoints(clean.o.*f.count)) {
+            SCOPED_TRACE(::testing::Message() << s.name << ", kept file: " << f.what << " " << n);
+            const Outcome o = attempt(s, disk, [&] { f.arm(disk, n); });
+            EXPECT_TRUE(o.reached) << "the call counted in the clean save was not reached";
+            if (!o.reached) return;
+            checkKept(o, clean, unreadable, faultWords);
+            if (::testing::Test::HasFailure()) return;
+        }
+        std::printf("[ saves    ] %s: kept files, %s, %zu tried\n", s.name, f.what, chosenPoints(clean.o.*f.count).size());
+    }
+}
+
 // The n-th failure of the save's writes (or syncs) armed on the disk, for each n in turn until the
-// save goes through without reaching it.
+// save goes through without reaching it; then the kept files' calls at their chosen points.
 void eachInTurn(const Save& s, const char* what, const std::function<void(FailingWrites&, int)>& arm,
-                bool unreadable = false, const char* fault = nullptr) {
+                bool unreadable = false, const char* fault = nullptr, const std::vector<KeptFault>& kept = {},
+                const QStringList& keptWords = {}) {
     FailingWrites disk;
     disk.skipSyncs();
     const Clean clean = cleanRun(s, disk);
     if (::testing::Test::HasFailure()) return;
+    const auto keptFiles = [&] {
+        if (!kept.empty() && !::testing::Test::HasFailure()) keptInTurn(s, disk, clean, kept, unreadable, keptWords);
+    };
     for (int n = 1; n < 1000; ++n) {
         SCOPED_TRACE(::testing::Message() << s.name << ", " << what << ": " << n);
         const Outcome o = attempt(s, disk, [&] { arm(disk, n); });
         if (!o.reached) {
             EXPECT_EQ(o.after, clean.o.after) << "the save through without a failure stored other rows";
             std::printf("[ saves    ] %s: %s, %d in turn\n", s.name, what, n - 1);
+            keptFiles();
             return;
         }
         check(o, clean, false, unreadable, fault);
@@ -336,14 +458,24 @@ bool tried(const Save& s, Disk disk) {
     return true;
 }
 
+// The words of the platform for a write a disk refused (sys::WriteFailure::reason()).
+const QStringList kFull = {QStringLiteral("penuh")};
+const QStringList kFailing = {QStringLiteral("disk gagal menulisnya")};
+
 TEST_P(FailingSave, EachWriteOnAFullDisk) {
     eachInTurn(
         GetParam(), "one write failing on a full disk", [](FailingWrites& d, int n) { d.failWrite(n, ENOSPC); }, false,
-        "penuh");
+        "penuh",
+        {{"one write failing on a full disk", &Outcome::fileWrites, [](FailingWrites& d, int n) { d.failFileWrite(n, ENOSPC); }},
+         {"the naming failing on a full disk", &Outcome::namings, [](FailingWrites& d, int n) { d.failNaming(n, ENOSPC); }}},
+        kFull);
 }
 
 TEST_P(FailingSave, EachWriteOnAFailingDisk) {
-    eachInTurn(GetParam(), "one write failing", [](FailingWrites& d, int n) { d.failWrite(n, EIO); });
+    eachInTurn(GetParam(), "one write failing", [](FailingWrites& d, int n) { d.failWrite(n, EIO); }, false, nullptr,
+               {{"one write failing", &Outcome::fileWrites, [](FailingWrites& d, int n) { d.failFileWrite(n, EIO); }},
+                {"the naming failing", &Outcome::namings, [](FailingWrites& d, int n) { d.failNaming(n, EIO); }}},
+               kFailing);
 }
 
 // A full disk stays full: the writes after the first refused one (the rollback's among them) are
@@ -352,7 +484,9 @@ TEST_P(FailingSave, FromEachWriteOnADiskThatStaysFull) {
     if (!tried(GetParam(), Disk::StaysFull)) return;
     eachInTurn(
         GetParam(), "every write failing from", [](FailingWrites& d, int n) { d.failWritesFrom(n, ENOSPC); }, false,
-        "penuh");
+        "penuh",
+        {{"every write failing from", &Outcome::fileWrites, [](FailingWrites& d, int n) { d.failFileWritesFrom(n, ENOSPC); }}},
+        kFull);
 }
 
 // A disk that gives nothing back from the press on: no write fails first, every read does. The
@@ -383,12 +517,19 @@ TEST_P(FailingSave, FromEachWriteOnADiskGoneBad) {
             d.failWritesFrom(n, EIO);
             d.failReadsOnceFailed();
         },
-        true);
+        true, nullptr,
+        {{"every write and read failing from", &Outcome::fileWrites,
+          [](FailingWrites& d, int n) {
+              d.failFileWritesFrom(n, EIO);
+              d.failReadsOnceFailed();
+          }}},
+        kFailing + QStringList{QStringLiteral("tidak dapat dibaca")});
 }
 
 TEST_P(FailingSave, EachSyncFailing) {
     if (!tried(GetParam(), Disk::FailsASync)) return;
-    eachInTurn(GetParam(), "one sync failing", [](FailingWrites& d, int n) { d.failSync(n); });
+    eachInTurn(GetParam(), "one sync failing", [](FailingWrites& d, int n) { d.failSync(n); }, false, nullptr,
+               {{"one sync failing", &Outcome::fileSyncs, [](FailingWrites& d, int n) { d.failFileSync(n); }}}, kFailing);
 }
 
 // The commit over several files failing past its point (a save of one file has no such point:

@@ -31,7 +31,7 @@ TEST_F(RefusedWriteTest, ReasonsInTheOfficesWords) {
         int error;
         sys::WriteFault fault;
         QString reason;
-        bool actOn;   // a reason the clerk can act on
+        bool told;    // a failure of the write, told with its reason
     } cases[] = {
         {ENOSPC, sys::WriteFault::DiskFull, "disk penuh", true},
         {EFBIG, sys::WriteFault::DiskFull, "disk penuh", true},
@@ -39,14 +39,14 @@ TEST_F(RefusedWriteTest, ReasonsInTheOfficesWords) {
         {EACCES, sys::WriteFault::NotWritable, "folder program tidak dapat ditulisi", true},
         {EROFS, sys::WriteFault::NotWritable, "folder program tidak dapat ditulisi", true},
         {EBUSY, sys::WriteFault::Held, "berkas Laporan.xlsx sedang dipakai program lain", true},
-        {EIO, sys::WriteFault::Other, "disk gagal menulisnya", false},
+        {EIO, sys::WriteFault::Other, "disk gagal menulisnya", true},
         {0, sys::WriteFault::None, "", false},
     };
     for (const auto& c : cases) {
         const sys::WriteFailure f = sys::writeFailure(c.error, file);
         EXPECT_EQ(f.fault, c.fault) << c.error;
         EXPECT_EQ(f.reason(), c.reason) << c.error;
-        EXPECT_EQ(bool(f), c.actOn) << c.error;
+        EXPECT_EQ(bool(f), c.told) << c.error;
     }
     // A folder of a drive, or of the program folder, named as the office names it.
     EXPECT_EQ(sys::writeFailure(EACCES, driveC + "/PBB2026/SPPT.mdb").reason(), "folder C:\\PBB2026 tidak dapat ditulisi");

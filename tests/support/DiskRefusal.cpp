@@ -6,6 +6,8 @@
 
 #include <sqlite3.h>
 
+#include "platform/sys/DiskCalls.h"
+
 #include <linux/capability.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -102,6 +104,13 @@ struct Layer {
     int syncs = 0;
     std::function<void()> between;   // run before the first shared lock after the failure
     QStringList unreadable;          // files whose every read fails
+    // The kept files the program's own writers write and read (DiskCalls.h).
+    int fileCountdown = 0;  // the write that fails (1: the next one); 0: none
+    int fileError = 0;      // its errno
+    int fileSyncCountdown = 0;
+    int namingCountdown = 0;
+    int namingError = 0;
+    int fileWrites = 0, fileSyncs = 0, namings = 0, fileReads = 0;
 };
 
 Layer& layer() {
@@ -252,8 +261,41 @@ int lGetLastError(sqlite3_vfs*, int n, char* msg) {
 }
 int lCurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* t) { return layer().system->xCurrentTimeInt64(layer().system, t); }
 
+// The disk in front of the kept files' calls: the same disk as the databases', failing as it does
+// once it stays full or has gone bad.
+int keptCall(sys::disk::Call call) {
+    Layer& l = layer();
+    const auto fail = [&](int error) {
+        l.failed = true;
+        l.lastError = error;
+        return error;
+    };
+    switch (call) {
+    case sys::disk::Call::Write:
+        ++l.fileWrites;
+        if (l.staysFull && l.failed) return fail(l.error);
+        if (l.fileCountdown > 0 && --l.fileCountdown == 0) return fail(l.fileError);
+        return 0;
+    case sys::disk::Call::Sync:
+        ++l.fileSyncs;
+        if (l.fileSyncCountdown > 0 && --l.fileSyncCountdown == 0) return fail(EIO);
+        return l.skipSyncs ? -1 : 0;
+    case sys::disk::Call::Name:
+        ++l.namings;
+        if (l.staysFull && l.failed) return fail(l.error);
+        if (l.namingCountdown > 0 && --l.namingCountdown == 0) return fail(l.namingError);
+        return 0;
+    case sys::disk::Call::Read:
+        ++l.fileReads;
+        if ((l.readsFail && l.failed) || l.readsFailNow) return fail(EIO);
+        return 0;
+    }
+    return 0;
+}
+
 void install() {
     Layer& l = layer();
+    sys::disk::setLayer(keptCall);
     if (!l.system) {
         l.system = sqlite3_vfs_find(nullptr);
         l.vfs.iVersion = 2;
@@ -291,6 +333,12 @@ void disarm() {
     l.syncCountdown = 0;
     l.syncs = 0;
     l.unreadable.clear();
+    l.fileCountdown = 0;
+    l.fileError = 0;
+    l.fileSyncCountdown = 0;
+    l.namingCountdown = 0;
+    l.namingError = 0;
+    l.fileWrites = l.fileSyncs = l.namings = l.fileReads = 0;
 }
 
 }  // namespace
@@ -306,6 +354,7 @@ FailingWrites::~FailingWrites() {
     // New connections go to the system's layer again; those opened meanwhile keep this one,
     // which passes everything on from now.
     sqlite3_vfs_register(layer().system, 1);
+    sys::disk::setLayer(nullptr);
 }
 
 void FailingWrites::failWrite(int n, int error) {
@@ -318,6 +367,35 @@ void FailingWrites::failWritesFrom(int n, int error) {
     failWrite(n, error);
     layer().staysFull = n > 0;
 }
+
+void FailingWrites::failFileWrite(int n, int error) {
+    disarm();
+    layer().fileCountdown = n;
+    layer().fileError = error;
+    layer().error = error;
+}
+
+void FailingWrites::failFileWritesFrom(int n, int error) {
+    failFileWrite(n, error);
+    layer().staysFull = n > 0;
+}
+
+void FailingWrites::failFileSync(int n) {
+    disarm();
+    layer().fileSyncCountdown = n;
+}
+
+void FailingWrites::failNaming(int n, int error) {
+    disarm();
+    layer().namingCountdown = n;
+    layer().namingError = error;
+    layer().error = error;
+}
+
+int FailingWrites::fileWrites() const { return layer().fileWrites; }
+int FailingWrites::fileSyncs() const { return layer().fileSyncs; }
+int FailingWrites::namings() const { return layer().namings; }
+int FailingWrites::fileReads() const { return layer().fileReads; }
 
 void FailingWrites::failSync(int n) {
     disarm();

@@ -27,6 +27,10 @@
 //                                       // failure and the next read of the files
 //   { FailingWrites disk; ...open...; disk.failReadsOf({"dpt.mdb"}); ... }
 //                                       // the disk cannot read dpt.mdb any more, nothing written
+//   { FailingWrites disk; disk.failFileWrite(3, ENOSPC); ... }
+//                                       // the 3rd write of a kept file (a letter, a workbook, a
+//                                       // printout, a copy) fails; failFileWritesFrom, failFileSync
+//                                       // and failNaming as their databases' kin
 #include <QString>
 #include <QStringList>
 
@@ -101,6 +105,10 @@ private:
 // of the system's for them): the n-th write from now to a database file or a journal, or the
 // sync of the folder right after a transaction over several files deleted its super-journal,
 // which is the point where every row of it is written (the commit still reports the failure).
+// The same disk stands in front of the kept files the program's own writers write (DiskCalls.h):
+// their writes, syncs (a file's and its folder's) and namings (a hidden file renamed into its
+// name) are counted apart and failed apart; a disk that stays full or has gone bad refuses the
+// one kind as the other once either failed, and a disk whose reads fail reads no kept file either.
 class FailingWrites {
 public:
     FailingWrites();
@@ -134,6 +142,19 @@ public:
     // The syncs of databases and journals passed over while it lives (on by default: off), for a
     // test that makes hundreds of office folders; what it checks never rests on the disk's cache.
     void skipSyncs(bool skip = true);
+    // The n-th write of a kept file from now fails with `error`; the n-th and every later write,
+    // the databases' as well, with failFileWritesFrom.
+    void failFileWrite(int n, int error);
+    void failFileWritesFrom(int n, int error);
+    // The n-th sync of a kept file or of its folder from now fails (EIO).
+    void failFileSync(int n);
+    // The n-th naming of a kept file from now (its hidden file renamed into its name) fails.
+    void failNaming(int n, int error);
+    // The kept files' calls counted since the last failure asked for (or since made).
+    int fileWrites() const;
+    int fileSyncs() const;
+    int namings() const;
+    int fileReads() const;
     // The writes of databases and journals counted since the last failWrite (or since made).
     int writes() const;
     int syncs() const;   // and the syncs

@@ -37,6 +37,7 @@ struct Letter::Impl {
     QString mainPart;
     QString error;
     bool unreadable = false;     // the last file read: the disk could not read it
+    bool changed = false;        // merged since it was last written or opened
     sys::WriteFailure failure;   // of the last write
     sys::Opening opening = sys::Opening::NotOpened;   // of the last show
 
@@ -72,6 +73,7 @@ bool Letter::Impl::load(const QString& file) {
     pkg = std::move(p);
     mainPart = pkg.find(main);
     open = true;
+    changed = false;
     return true;
 }
 
@@ -151,6 +153,7 @@ bool Letter::Impl::write(const QString& target) {
     }
     if (!pkg.write(target, &error, &failure)) return false;
     path = QFileInfo(target).absoluteFilePath();
+    changed = false;
     return true;
 }
 
@@ -203,6 +206,7 @@ int Letter::merge(const MergeRecord& record) {
         total += n;
     }
     d->dropDataSource();
+    d->changed = true;
     return total;
 }
 
@@ -236,7 +240,8 @@ bool Letter::save() {
 
 bool Letter::show(const QString& folder) {
     if (!d->open) return false;
-    if (d->path.isEmpty() ? saveNew(folder).isEmpty() : !save()) return false;
+    // A letter on disk as it stands is shown from there, not written again.
+    if (d->path.isEmpty() ? saveNew(folder).isEmpty() : d->changed && !save()) return false;
     d->opening = sys::Launcher::instance().openDocument(d->path);
     if (d->opening == sys::Opening::NotOpened) {
         d->error = QStringLiteral("no word processor opened %1").arg(d->path);
@@ -247,7 +252,7 @@ bool Letter::show(const QString& folder) {
 
 bool Letter::print() {
     if (!d->open) return false;
-    if (d->path.isEmpty() ? saveNew().isEmpty() : !save()) return false;
+    if (d->path.isEmpty() ? saveNew().isEmpty() : d->changed && !save()) return false;
     if (!sys::Launcher::instance().printDocument(d->path)) {
         d->error = QStringLiteral("%1 could not be printed").arg(d->path);
         return false;

@@ -53,9 +53,10 @@ public:
     QString saveFresh(const QString& path);
     bool saveAs(const QString& path);
     bool save();       // over its file (an opened or saved document)
-    // Written (as a new file when it has none yet), then opened in the desktop's word processor.
+    // Written (as a new file when it has none yet, over its file when merged since), then opened
+    // in the desktop's word processor.
     bool show(const QString& folder = {});
-    // Written when needed, then printed through the desktop's print command.
+    // Written when needed, as for show, then printed through the desktop's print command.
     bool print();
     void close();
 
@@ -67,7 +68,8 @@ public:
     // Whether the last template or document asked for could not be read because the disk failed
     // its reads (not a damaged file).
     bool unreadable() const;
-    // Why the last write failed, when the disk refused it (full, read-only, held); none else.
+    // Why the last write failed, when the disk refused it (full, read-only, held, failing);
+    // none else.
     sys::WriteFailure writeFailure() const;
     // What the word processor's opener answered at the last show (Unsure: still at work).
     sys::Opening opening() const;

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "platform/sys/DiskCalls.h"
+#include "platform/sys/Paths.h"
 #include "platform/sys/WholeFile.h"
 
 #include <algorithm>
@@ -509,8 +510,8 @@ bool Package::write(const QString& path, QString* error, sys::WriteFailure* fail
     if (!part.ok()) {
         const sys::WriteFailure why = part.failure();
         if (failure) *failure = why;
-        setError(error, why ? QStringLiteral("%1: %2").arg(path, why.reason())
-                            : QStringLiteral("%1 tidak dapat ditulis ke disk").arg(path));
+        setError(error, why ? QStringLiteral("%1: %2").arg(sys::shownPath(path), why.reason())
+                            : QStringLiteral("%1 tidak dapat ditulis ke disk").arg(sys::shownPath(path)));
         return false;
     }
     // Written in the hidden file itself, which has the permissions of a new file.
@@ -519,7 +520,7 @@ bool Package::write(const QString& path, QString* error, sys::WriteFailure* fail
     if (!z) {
         const sys::WriteFailure why = sys::writeFailure(cause, path);
         if (failure) *failure = why;
-        setError(error, QStringLiteral("%1: %2").arg(path, why ? why.reason() : zipErrorText(code)));
+        setError(error, QStringLiteral("%1: %2").arg(sys::shownPath(path), why ? why.reason() : zipErrorText(code)));
         return false;
     }
     for (const Entry& e : entries_) {
@@ -559,7 +560,7 @@ bool Package::write(const QString& path, QString* error, sys::WriteFailure* fail
                                           ? sys::writeFailure(zip_error_code_system(ze), path)
                                           : sys::WriteFailure{};
         if (failure) *failure = why;
-        setError(error, QStringLiteral("%1: %2").arg(path, why ? why.reason() : QString::fromUtf8(zip_strerror(z))));
+        setError(error, QStringLiteral("%1: %2").arg(sys::shownPath(path), why ? why.reason() : QString::fromUtf8(zip_strerror(z))));
         zip_discard(z);
         return false;
     }
@@ -568,7 +569,7 @@ bool Package::write(const QString& path, QString* error, sys::WriteFailure* fail
     sys::WriteFailure why;
     if (!part.putInPlace(&placeFailed, &why)) {
         if (failure) *failure = why;
-        setError(error, why ? QStringLiteral("%1: %2").arg(path, why.reason()) : placeFailed);
+        setError(error, why ? QStringLiteral("%1: %2").arg(sys::shownPath(path), why.reason()) : placeFailed);
         return false;
     }
     return true;

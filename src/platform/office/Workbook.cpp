@@ -478,7 +478,9 @@ Workbook::~Workbook() = default;
 bool Workbook::open(const QString& path) {
     d->error.clear();
     Package pkg;
-    if (!pkg.read(path, &d->error)) return false;
+    const bool read = pkg.read(path, &d->error);
+    d->unreadable = pkg.unreadable();
+    if (!read) return false;
     d->pkg = std::move(pkg);
     if (!d->load()) {
         d->makeNew();
@@ -617,6 +619,7 @@ bool Workbook::show(const QString& path) {
 }
 
 QString Workbook::errorString() const { return d->error; }
+bool Workbook::unreadable() const { return d->unreadable; }
 
 sys::WriteFailure Workbook::writeFailure() const { return d->writeFailure; }
 

@@ -244,6 +244,9 @@ public:
     bool show(const QString& path = {});
 
     QString errorString() const;
+    // Whether the last workbook opened could not be read because the disk failed its reads (not
+    // a damaged file).
+    bool unreadable() const;
     // Why the last save could not write the file, when the system said (disk full, folder not
     // writable); no fault otherwise.
     sys::WriteFailure writeFailure() const;

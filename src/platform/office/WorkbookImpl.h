@@ -190,6 +190,7 @@ struct Workbook::Impl {
     detail::Package pkg;
     QString path;
     QString error;
+    bool unreadable = false;   // the last file opened: the disk could not read it
     sys::WriteFailure writeFailure;   // of the last write
     QString workbookPart;
     pugi::xml_document wb;

@@ -12,12 +12,13 @@ namespace {
 
 std::atomic<Layer> standing{nullptr};
 
-// The error the disk in front gives the call, errno set to it; 0 when there is none.
+// What the disk in front says of the call: its error (errno set to it), 0 to make the call, or
+// a negative number to pass it over.
 inline int refused(Call call) {
     const Layer layer = standing.load(std::memory_order_relaxed);
     if (!layer) return 0;
     const int error = layer(call);
-    if (error) errno = error;
+    if (error > 0) errno = error;
     return error;
 }
 
@@ -26,32 +27,32 @@ inline int refused(Call call) {
 void setLayer(Layer layer) { standing.store(layer); }
 
 ssize_t write(int fd, const void* data, size_t n) {
-    if (refused(Call::Write)) return -1;
+    if (refused(Call::Write) > 0) return -1;
     return ::write(fd, data, n);
 }
 
 ssize_t read(int fd, void* data, size_t n) {
-    if (refused(Call::Read)) return -1;
+    if (refused(Call::Read) > 0) return -1;
     return ::read(fd, data, n);
 }
 
 ssize_t pread(int fd, void* data, size_t n, off_t at) {
-    if (refused(Call::Read)) return -1;
+    if (refused(Call::Read) > 0) return -1;
     return ::pread(fd, data, n, at);
 }
 
 int fsync(int fd) {
-    if (refused(Call::Sync)) return -1;
+    if (const int said = refused(Call::Sync)) return said > 0 ? -1 : 0;
     return ::fsync(fd);
 }
 
 int rename(const char* from, const char* to) {
-    if (refused(Call::Name)) return -1;
+    if (refused(Call::Name) > 0) return -1;
     return std::rename(from, to);
 }
 
 int link(const char* from, const char* to) {
-    if (refused(Call::Name)) return -1;
+    if (refused(Call::Name) > 0) return -1;
     return ::link(from, to);
 }
 

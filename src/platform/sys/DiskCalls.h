@@ -17,7 +17,8 @@ namespace sys::disk {
 enum class Call { Write, Sync, Name, Read };
 
 // A disk in front of the system's: given the call about to be made, the error number (errno) it
-// fails with, or 0 to let it through.
+// fails with, 0 to let it through to the system, or a negative number to pass it over as done
+// (a sync a test's disk need not wait for).
 using Layer = int (*)(Call call);
 // nullptr: the system's calls alone, as the program runs.
 void setLayer(Layer layer);

@@ -166,8 +166,9 @@ bool FileBeside::putInPlace(QString* why, WriteFailure* failure, bool replace) {
     }
     if (!syncPath(path_, false)) {
         if (vanished(failure, why)) return false;
-        if (failure) *failure = writeFailure(errno, target_);
-        tell(why, QStringLiteral("%1 tidak dapat ditulis ke disk").arg(shownPath(target_)));
+        const WriteFailure f = writeFailure(errno, target_);
+        if (failure) *failure = f;
+        tell(why, QStringLiteral("%1 tidak dapat ditulis: %2").arg(shownPath(target_), f.reason()));
         return false;
     }
     reachedStep("copy written");
@@ -186,16 +187,18 @@ bool FileBeside::putInPlace(QString* why, WriteFailure* failure, bool replace) {
         if (placed != 0) {
             const int cause = errno;
             if (cause == ENOENT && vanished(failure, why)) return false;
-            if (failure) *failure = writeFailure(cause, target_);
+            const WriteFailure f = writeFailure(cause, target_);
+            if (failure) *failure = f;
             tell(why, cause == EEXIST ? QStringLiteral("Berkas tujuan sudah ada: %1").arg(shownPath(target_))
-                                      : QStringLiteral("%1 tidak dapat ditulis").arg(shownPath(target_)));
+                                      : QStringLiteral("%1 tidak dapat ditulis: %2").arg(shownPath(target_), f.reason()));
             return false;
         }
         ::unlink(from.constData());
     } else if (disk::rename(from.constData(), to.constData()) != 0) {
         if (errno == ENOENT && vanished(failure, why)) return false;
-        if (failure) *failure = writeFailure(errno, target_);
-        tell(why, QStringLiteral("%1 tidak dapat diganti").arg(shownPath(target_)));
+        const WriteFailure f = writeFailure(errno, target_);
+        if (failure) *failure = f;
+        tell(why, QStringLiteral("%1 tidak dapat diganti: %2").arg(shownPath(target_), f.reason()));
         return false;
     }
     placed_ = true;
@@ -203,8 +206,9 @@ bool FileBeside::putInPlace(QString* why, WriteFailure* failure, bool replace) {
     keepHolding(target_, stillHeld);
     // The new name is on disk only once its folder is.
     if (!syncPath(QFileInfo(target_).absolutePath(), true)) {
-        if (failure) *failure = writeFailure(errno, target_);
-        tell(why, QStringLiteral("%1 tidak dapat ditulis ke disk").arg(shownPath(target_)));
+        const WriteFailure f = writeFailure(errno, target_);
+        if (failure) *failure = f;
+        tell(why, QStringLiteral("%1 tidak dapat ditulis: %2").arg(shownPath(target_), f.reason()));
         return false;
     }
     reachedStep("copy in place");
@@ -224,37 +228,39 @@ bool copyBytes(const QString& from, const QString& to, bool overwrite, bool sour
     const QFileInfo fi(from);
     const QFileInfo ti(to);
     if (!fi.isFile()) {
-        tell(why, QStringLiteral("Berkas tidak ditemukan: %1").arg(from));
+        tell(why, QStringLiteral("Berkas tidak ditemukan: %1").arg(shownPath(from)));
         return false;
     }
     if (ti.exists()) {
         if (!overwrite || !ti.isFile()) {
-            tell(why, QStringLiteral("Berkas tujuan sudah ada: %1").arg(to));
+            tell(why, QStringLiteral("Berkas tujuan sudah ada: %1").arg(shownPath(to)));
             return false;
         }
         // Copying a file onto itself would destroy it before it is read.
         if (fi.canonicalFilePath() == ti.canonicalFilePath()) {
-            tell(why, QStringLiteral("Berkas tidak dapat disalin ke dirinya sendiri: %1").arg(from));
+            tell(why, QStringLiteral("Berkas tidak dapat disalin ke dirinya sendiri: %1").arg(shownPath(from)));
             return false;
         }
     }
     FileBeside part(to);
     if (!part.ok()) {
         if (failure) *failure = part.failure();
-        tell(why, QStringLiteral("%1 tidak dapat disalin ke %2").arg(from, to));
+        tell(why, part.failure() ? QStringLiteral("%1 tidak dapat ditulis: %2").arg(shownPath(to), part.failure().reason())
+                                 : QStringLiteral("%1 tidak dapat disalin ke %2").arg(shownPath(from), shownPath(to)));
         return false;
     }
     // The bytes through the system's own calls, so that a failed write says why (a full disk).
     const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0) {
-        tell(why, QStringLiteral("%1 tidak dapat disalin ke %2").arg(from, to));
+        if (errno == EIO && failure) *failure = {WriteFault::Unread, from};
+        tell(why, QStringLiteral("%1 tidak dapat disalin ke %2").arg(shownPath(from), shownPath(to)));
         return false;
     }
     const int out = ::open(QFile::encodeName(part.path()).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (out < 0) {
         if (failure) *failure = writeFailure(errno, to);
         ::close(in);
-        tell(why, QStringLiteral("%1 tidak dapat disalin ke %2").arg(from, to));
+        tell(why, QStringLiteral("%1 tidak dapat disalin ke %2").arg(shownPath(from), shownPath(to)));
         return false;
     }
     QByteArray chunk(1 << 20, Qt::Uninitialized);
@@ -274,15 +280,17 @@ bool copyBytes(const QString& from, const QString& to, bool overwrite, bool sour
     if (writeError) {
         const WriteFailure f = writeFailure(writeError, to);
         if (failure) *failure = f;
-        tell(why, QStringLiteral("%1 tidak dapat ditulis: %2").arg(to, f.reason()));
+        tell(why, QStringLiteral("%1 tidak dapat ditulis: %2").arg(shownPath(to), f.reason()));
         return false;
     }
     if (readFailed) {
-        tell(why, QStringLiteral("%1 tidak dapat dibaca saat ini: disk tidak dapat membacanya").arg(shownPath(from)));
+        const WriteFailure f{WriteFault::Unread, from};
+        if (failure) *failure = f;
+        tell(why, QStringLiteral("%1 tidak dapat disalin ke %2: %3").arg(shownPath(from), shownPath(to), f.reason()));
         return false;
     }
     if (copied != fi.size()) {
-        tell(why, QStringLiteral("%1 tidak dapat disalin ke %2").arg(from, to));
+        tell(why, QStringLiteral("%1 tidak dapat disalin ke %2").arg(shownPath(from), shownPath(to)));
         return false;
     }
     // A copy of the office's own file keeps its permissions; one brought in keeps those of a

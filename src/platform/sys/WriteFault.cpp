@@ -42,6 +42,8 @@ QString WriteFailure::reason() const {
     case WriteFault::Removed:
         return QStringLiteral("berkas %1 dihapus atau dipindahkan sebelum selesai ditulis").arg(fi.fileName());
     case WriteFault::Link: return linkLeft(path, QStringLiteral("disalin"));
+    case WriteFault::Unread:
+        return QStringLiteral("berkas %1 tidak dapat dibaca saat ini: disk tidak dapat membacanya").arg(fi.fileName());
     case WriteFault::Other: return QStringLiteral("disk gagal menulisnya");
     case WriteFault::None: break;
     }

@@ -18,6 +18,7 @@ enum class WriteFault {
     Held,          // another program holds the file
     Removed,       // the file being written was taken away (deleted or moved) before it was named
     Link,          // the file or a folder on its way is a link, never copied through (Links.h)
+    Unread,        // the file a copy is made from could not be read (the disk failed its reads)
     Other,         // any other failure of the system
 };
 
@@ -25,18 +26,16 @@ struct WriteFailure {
     WriteFault fault = WriteFault::None;
     QString path;   // the file being written, a path of this machine
 
-    // True when a write failed for a reason the clerk can act on (disk full, not writable,
-    // held, taken away, a link in the way).
-    explicit operator bool() const {
-        return fault == WriteFault::DiskFull || fault == WriteFault::NotWritable || fault == WriteFault::Held ||
-               fault == WriteFault::Removed || fault == WriteFault::Link;
-    }
+    // True when the system failed the write: the clerk is told its reason, the disk's own fault
+    // included (a disk that fails to write is told so as a full one is).
+    explicit operator bool() const { return fault != WriteFault::None; }
     // The reason in the office's words: "disk penuh", "folder C:\PBB2026 tidak dapat ditulisi"
     // ("berkas penduduk.mdb hanya dapat dibaca" for a file that itself takes no writing),
     // "berkas Laporan.xlsx sedang dipakai program lain", "berkas Surat-1.docx dihapus atau
     // dipindahkan sebelum selesai ditulis", "Backup\2026-03-09 adalah tautan, tidak disalin"
-    // (`path` the link); for any other failure of the system "disk gagal menulisnya"; empty when
-    // nothing failed.
+    // (`path` the link), "berkas Desa0904001.dll tidak dapat dibaca saat ini: disk tidak dapat
+    // membacanya" (`path` the source of a copy); for any other failure of the system "disk gagal
+    // menulisnya"; empty when nothing failed.
     QString reason() const;
 };
 

@@ -7,8 +7,13 @@
 // and no read goes through any more), on one whose reads fail from the press on, with each sync
 // failing in turn, with the commit of several
 // files failing past its point, and, for a save that writes a file besides its databases, with
-// that file's folder refusing it; each time it reads back what is stored and what the clerk was
-// told:
+// that file's folder refusing it. A save that writes kept files through the program's own writers
+// (a letter, a workbook, a receipt, a printout, a dated copy) meets the same disks there: its
+// first, a middle and its last write of them failing (full, failing, staying full, gone bad), each
+// of their syncs and each naming of one into its name; then the clerk is told by the disk's
+// fault whatever the save could not finish, no document is handed out that no whole file stands
+// for, and no hidden or half file is left in its folder. Each time it reads back what is stored
+// and what the clerk was told:
 //   - nothing stored: he was told it was not saved, no success was shown, no document handed
 //     out, and the form still holds his typing;
 //   - everything stored: he was not told it was not saved (he may be told it may be saved);

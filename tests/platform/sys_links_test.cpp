@@ -10,6 +10,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/TakenFile.h"
 #include "platform/sys/WholeFile.h"
 #include "office_folder.h"
 
@@ -106,6 +107,36 @@ TEST_F(Links, ALinkIsNeverWalkedCopiedFromWrittenThroughOrDeleted) {
         EXPECT_FALSE(sys::copyIn(prog + "/data.mdb", into, true));
         EXPECT_THROW(db::Database::copyFile(prog + "/data.mdb", into), db::Error);
         EXPECT_FALSE(sys::makeDir(QString(c.name) + "\\Baru"));
+
+        // A kept file (a letter, a workbook, a printout) written into it or under its name:
+        // refused with the link named, its writer never run, nothing made on either side.
+        bool wrote = false;
+        const sys::FileWriter writer = [&](const QString& path) {
+            wrote = true;
+            return sys::writeBytes(path, "isi");
+        };
+        const QString folder = c.folder ? link : prog;
+        const QString base = c.folder ? QStringLiteral("Surat") : QFileInfo(c.name).completeBaseName();
+        const QString kind = c.folder ? QStringLiteral("docx") : QFileInfo(c.name).suffix();
+        const sys::FileBeside beside(into);
+        EXPECT_FALSE(beside.ok());
+        EXPECT_EQ(beside.failure().fault, sys::WriteFault::Link);
+        EXPECT_EQ(beside.failure().path, link);
+        const sys::TakenFile fresh = sys::writeFreshFile(c.folder ? link + "/Laporan.xlsx" : link, writer);
+        EXPECT_TRUE(fresh.path.isEmpty());
+        EXPECT_EQ(fresh.failure.fault, sys::WriteFault::Link);
+        EXPECT_EQ(fresh.failure.path, link);
+        if (c.folder) {
+            const sys::TakenFile numbered = sys::writeNumberedFile(folder, base, kind, writer);
+            EXPECT_TRUE(numbered.path.isEmpty());
+            EXPECT_EQ(numbered.failure.fault, sys::WriteFault::Link);
+            EXPECT_EQ(numbered.error, QString(c.name) + ": " + sys::linkLeft(link, "disalin"));
+        }
+        EXPECT_FALSE(wrote);
+        const sys::TakenFile working = sys::takeWorkingFile(folder, base, kind);
+        EXPECT_TRUE(working.path.isEmpty());
+        EXPECT_EQ(working.failure.fault, sys::WriteFault::Link);
+        EXPECT_EQ(working.failure.path, link);
 
         // Deleted: neither the link nor a file behind it; the sweep of hidden copies passes it by.
         EXPECT_FALSE(sys::removeFile(QString(c.name) + (c.folder ? "\\foto.jpg" : "")));

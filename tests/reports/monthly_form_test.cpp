@@ -530,6 +530,35 @@ TEST_F(MonthlyForm, AFailedSaveIsSaidAndTheReportStillShown) {
     EXPECT_EQ(scratchRows(), 0);
 }
 
+// The office's "DataLaporan" a link to a folder outside it: the report and its covering letter
+// are never written there; each is told with the link, and both are shown from the program folder.
+TEST_F(MonthlyForm, ALetterIntoALinkedWorkingFolderIsNeverWrittenOutside) {
+    example();
+    const QString outside = office->path(QStringLiteral("../luar"));
+    ASSERT_TRUE(QDir().mkpath(outside));
+    QDir(office->path(QStringLiteral("DataLaporan"))).removeRecursively();
+    ASSERT_TRUE(QFile::link(outside, office->path(QStringLiteral("DataLaporan"))));
+    run(6, QStringLiteral("2010"), true);
+    EXPECT_TRUE(QDir(outside).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    const QString link = QStringLiteral("DataLaporan adalah tautan, tidak disalin");
+    QStringList refused;
+    for (const auto& b : boxes->boxes)
+        if (b.text.contains(link)) refused << b.text;
+    ASSERT_EQ(refused.size(), 2) << boxes->describe().toStdString();
+    EXPECT_TRUE(refused[0].startsWith("Laporan tidak dapat disimpan di DataLaporan\\Laporan Juni 2010.xlsx: ")) << refused[0];
+    EXPECT_TRUE(refused[1].startsWith("Surat pengantar tidak dapat disimpan di DataLaporan\\Pengantar Lapor bulan.doc: "))
+        << refused[1];
+    QStringList started;
+    for (const auto& st : office->launcher().starts) {
+        EXPECT_EQ(QFileInfo(st.target).absolutePath(), office->programDir()) << st.target;
+        started << QFileInfo(st.target).fileName();
+    }
+    EXPECT_EQ(started.size(), 2) << started.join(u',');
+    EXPECT_TRUE(started.contains(QStringLiteral("Laporan.xlsx"))) << started.join(u',');
+    EXPECT_EQ(lapmutasi(6, 2, 2), "1");
+    EXPECT_TRUE(QFileInfo(office->path(QStringLiteral("DataLaporan"))).isSymLink());
+}
+
 }  // namespace
 }  // namespace rpt
 
@@ -641,7 +670,8 @@ TEST_F(MonthlyForm, AReportNeitherSavedNorShownIsToldOnceWithBothCauses) {
     EXPECT_TRUE(refused[0].startsWith("Laporan tidak dapat disimpan di ")) << refused[0].toStdString();
     EXPECT_TRUE(refused[0].contains("Laporan tidak dapat ditampilkan, salinannya tidak dapat ditulis di "))
         << refused[0].toStdString();
-    EXPECT_TRUE(refused[0].endsWith("tidak dapat ditulisi")) << refused[0].toStdString();
+    // The working copy's name a link: refused by the rule of links, never written through.
+    EXPECT_TRUE(refused[0].endsWith("Laporan.xlsx adalah tautan, tidak disalin")) << refused[0].toStdString();
     for (const auto& st : office->launcher().starts)
         EXPECT_FALSE(QFileInfo(st.target).fileName().startsWith(QStringLiteral("Laporan"))) << st.target.toStdString();
     EXPECT_EQ(lapmutasi(6, 2, 2), "1");

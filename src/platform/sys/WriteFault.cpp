@@ -12,7 +12,8 @@ namespace sys {
 
 WriteFault faultOf(int errorNumber) {
     switch (errorNumber) {
-    case 0: return WriteFault::None;
+    case 0:
+    case EEXIST: return WriteFault::None;   // a name another file has: no fault of the disk
     case ENOSPC:
     case EDQUOT:
     case EFBIG: return WriteFault::DiskFull;

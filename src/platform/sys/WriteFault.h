@@ -39,7 +39,8 @@ struct WriteFailure {
     QString reason() const;
 };
 
-// The fault a system error number (errno) stands for; Other for any other number, None for 0.
+// The fault a system error number (errno) stands for; Other for any other number, None for 0
+// and for a name another file has (EEXIST).
 WriteFault faultOf(int errorNumber);
 // The failure of writing `path` with that error number.
 WriteFailure writeFailure(int errorNumber, const QString& path);

@@ -4,8 +4,9 @@
 //   ResidentTransfer  every row checked (a value fits its field, the register number and the
 //                     NIK free in the register, the dead, the departed and the deleted), each
 //                     row's folder judged and its pictures copied from below the chosen export's
-//                     folder into the office's photo folder, then the rows written and their work
-//                     rows deleted in one transaction
+//                     folder (a level for each drive, as the export lays them out) into the
+//                     office's photo folder and put on disk together, then the rows written and
+//                     their work rows deleted in one transaction
 //   VoterTransfer     the duplicate question ticked: every row looked for among the voters by
 //                     NIK and by birth date, name and place (a voter found read whole for the
 //                     question), the pictures as above, then written the same way, each list

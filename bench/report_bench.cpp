@@ -6,13 +6,14 @@
 //                 detail rows written); the bare side reads the selection in one pass and writes
 //                 the same counters (bench::BareCounters)
 //   Export        the export window's transfer: every resident's pictures copied into the
-//                 month folder, the whole register copied into the empty export file, read back
-//                 and deleted, the pictures' originals removed, the dated copy written and the
-//                 pictures left behind told; the bare side does the same plainly (each folder
-//                 judged once, the transfer in one transaction with the copies stepped beside
-//                 their originals); both compared on every row of the export file, every file
-//                 of the month folder and of the photo folders, and every box shown. One
-//                 resident in ten names a photo and a signature
+//                 month folder (under a level for each drive), put on disk together, the whole
+//                 register copied into the empty export file, read back and deleted, the
+//                 pictures' originals removed, the dated copy written and the pictures left
+//                 behind or missing told; the bare side does the same plainly (each folder
+//                 judged once, each picture read once, the transfer in one transaction with the
+//                 copies stepped beside their originals); both compared on every row of the
+//                 export file, every file of the month folder and of the photo folders, and every
+//                 box shown. One resident in ten names a photo and a signature
 #include "BareFiles.h"
 #include "BareSqlite.h"
 #include "CheckRun.h"

@@ -11,10 +11,11 @@
 // preview gave are looked at in that transaction too: a number that a voter of the row's station
 // holds by then (another program's entry, or an earlier row of the file) is taken again after the
 // station's highest, and the row's verdict says so. A row that is refused stays in the work file.
-// Pictures are copied before the commit and removed again when it fails, so a failed run leaves
-// tables and folders as they were; a commit that failed with its rows perhaps written
-// (db::CommitUnknown) keeps them, and says so. A run cut off after its pictures were copied
-// leaves them: the next run takes a picture that is there already as the same file.
+// Pictures are copied before the commit (and put on disk together before it) and removed again
+// when it fails, so a failed run leaves tables and folders as they were; a commit that failed
+// with its rows perhaps written (db::CommitUnknown) keeps them, and says so. A run cut off after
+// its pictures were copied leaves them: the next run takes a picture that is there already as the
+// same file.
 
 #include <QString>
 #include <QStringList>

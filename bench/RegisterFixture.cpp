@@ -203,7 +203,7 @@ QByteArray pictureBytes(const QString& name) {
     return kinds[signature ? 1 : 0] + name.toUtf8();
 }
 
-long long writePictures(const QString& path, const QString& root, int missing, const QString& table) {
+long long writePictures(const QString& path, const QString& root, int missing, const QString& table, PictureLayout layout) {
     auto d = db::Database::open(path);
     const auto rows = d->query(QStringLiteral("SELECT %1, %2, %3 FROM %4 ORDER BY rowid")
                                    .arg(fieldOf(Penduduk::FolderPhotoDanTTD), fieldOf(Penduduk::FilePhoto),
@@ -217,7 +217,11 @@ long long writePictures(const QString& path, const QString& root, int missing, c
         if (missing > 0 && (naming + missing / 2) % missing == 0) continue;
         const QString folder = db::asText(r[0]);
         if (folder.startsWith(u'/') || folder.startsWith(u'\\')) continue;   // a folder of another machine
-        const QString dir = photofolder::inside(root, folder);
+        const photofolder::Folder judged = photofolder::judge(folder);
+        const QString dir = layout == PictureLayout::Inside     ? photofolder::inside(root, folder)
+                            : layout == PictureLayout::Exported ? photofolder::exported(root, judged)
+                            : judged.isEmpty()                  ? root
+                                                                : judged.path;
         if (dir.isEmpty()) continue;
         if (!made.contains(dir)) {
             if (!QDir().mkpath(dir)) throw std::runtime_error("cannot make a picture folder");

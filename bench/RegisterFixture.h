@@ -35,14 +35,19 @@ void enterOffice(const QString& program);
 // rowid) a photo "<NIK>.jpg" and a signature "<NIK>T.jpg" in it. The rows that name pictures.
 long long namePictures(const QString& path, const QString& folderText, int every = 10,
                        const QString& table = QStringLiteral("PENDUDUK"));
-// The picture files the rows of that file name, written below `root` (the folder text's
-// folder inside it, the drive dropped: photofolder::inside), each a small JPEG of bytes of its
-// own (pictureBytes); a name that is no plain file name, or a row whose folder text names a
-// folder of another machine ("/home/x") or climbs out (".."), gets none, and so does one row in
-// `missing` of those that name one (0: none missing), as a picture deleted by hand: the middle
-// one of each `missing`, so that round row numbers keep theirs. The files written.
+// Where writePictures puts a row's pictures: below its root, the folder text's folder inside it
+// with the drive dropped, as an office's drive holds it (photofolder::inside); below its root as
+// the register export lays them out, a level for each drive (photofolder::exported); or where
+// the office keeps them (photofolder::judge), the root taking a row without a folder of its own.
+enum class PictureLayout { Inside, Exported, Office };
+// The picture files the rows of that file name, written where `layout` puts them, each a small
+// JPEG of bytes of its own (pictureBytes); a name that is no plain file name, or a row whose
+// folder text names a folder of another machine ("/home/x") or climbs out (".."), gets none, and
+// so does one row in `missing` of those that name one (0: none missing), as a picture deleted by
+// hand: the middle one of each `missing`, so that round row numbers keep theirs. The files
+// written.
 long long writePictures(const QString& path, const QString& root, int missing = 0,
-                        const QString& table = QStringLiteral("PENDUDUK"));
+                        const QString& table = QStringLiteral("PENDUDUK"), PictureLayout layout = PictureLayout::Inside);
 // The bytes writePictures gives a file of that name.
 QByteArray pictureBytes(const QString& name);
 

@@ -4,8 +4,9 @@
 //   ResidentTransfer  every row checked (a value fits its field, the register number and the
 //                     NIK free in the register, the dead, the departed and the deleted), each
 //                     row's folder judged and its pictures copied from below the chosen export's
-//                     folder into the office's photo folder, then the rows written and their work
-//                     rows deleted in one transaction
+//                     folder (a level for each drive, as the export lays them out) into the
+//                     office's photo folder and put on disk together, then the rows written and
+//                     their work rows deleted in one transaction
 //   VoterTransfer     the duplicate question ticked: every row looked for among the voters by
 //                     NIK and by birth date, name and place (a voter found read whole for the
 //                     question), the pictures as above, then written the same way, each list
@@ -28,6 +29,7 @@
 // must leave the same rows, every field in value and kind: the rows added to the target and those
 // left in the work file (the hand-over: the work file), the same pictures in the photo folder and
 // the same verdict on every row, as the preview lists them.
+#include "BareFiles.h"
 #include "BareSqlite.h"
 #include "CheckRun.h"
 #include "Peers.h"
@@ -44,6 +46,7 @@
 #include "support/AccessWriter.h"
 #include "install/RegisterGenerator.h"
 #include "platform/db/Database.h"
+#include "platform/sys/Links.h"
 #include "platform/sys/Paths.h"
 
 #include <QDir>
@@ -161,16 +164,18 @@ const Files& files() {
         set(6, P::FileTTD, QStringLiteral("3202T."));
         set(7, P::FilePhoto, QStringLiteral("BESAR.JPG"));
     }
-    bench::writePictures(f.residentWork, f.chosen, 25);
+    // Laid out as the register export lays them out, under a level for each drive.
+    bench::writePictures(f.residentWork, f.chosen, 25, QStringLiteral("PENDUDUK"), bench::PictureLayout::Exported);
+    const QString chosenPhotos = f.chosen + QStringLiteral("/drive_c/FOTO/");
     // And the 30th row's photo and signature gone from their folder.
     {
         Statement row(f.residentWork, "SELECT * FROM \"PENDUDUK\" WHERE rowid = 30");
         if (row.next())
             for (const int field : {int(P::FilePhoto), int(P::FileTTD)})
-                QFile::remove(f.chosen + QStringLiteral("/FOTO/") + bench::columnText(row.st(), field));
+                QFile::remove(chosenPhotos + bench::columnText(row.st(), field));
     }
     // The file of row 7 named in small letters on disk.
-    QFile::rename(f.chosen + QStringLiteral("/FOTO/BESAR.JPG"), f.chosen + QStringLiteral("/FOTO/besar.jpg"));
+    QFile::rename(chosenPhotos + QStringLiteral("BESAR.JPG"), chosenPhotos + QStringLiteral("besar.jpg"));
     {
         auto w = db::Database::open(f.voterWork, true);
         w->createTable(layouts::dpt());
@@ -254,62 +259,101 @@ QString pictureName(const QString& field, const QString& number, const QString& 
         .arg(named, number, tail, field);
 }
 
-// The pictures of the work rows, bare: each folder text judged once (whether it names a folder of
-// the office; where its pictures lie below the chosen export's folder and where they go), each
-// folder's files listed once (a name found in other letters as the office's machines find it), a
-// picture read once and written under its new name unless a file of that name is there (taken
-// when it holds the same bytes). What was not copied is told in the import's words.
+// The pictures of the work rows, bare: each folder text judged once (photofolder::judge: whether
+// it names a folder of the office; where its pictures lie below the chosen export's folder, under
+// the export's level for each drive or, in an export made before, by the text alone; where they
+// go, the photo folder of the settings for a row without a folder), each folder looked at once
+// for a link on its way and its files listed once (links apart, never taken; a name found in
+// other letters as the office's machines find it), a picture read once and written under its new
+// name unless a file of that name is there (taken when it holds the same bytes), all of them
+// synced at the end (BareNewFiles). What was not copied is told in the import's words.
 struct BarePictures {
     struct Folder {
         QString outside, source, target;
     };
     struct Listing {
-        QSet<QString> exact;
-        QHash<QString, QString> lower;   // the first name of each spelling
+        QString link;   // on the way to the folder
+        QSet<QString> exact, links;
+        QHash<QString, QString> lower, lowerLinks;   // the first file, the last link, of each spelling
+        bool made = false;
         void add(const QString& n) {
             exact.insert(n);
-            if (!lower.contains(n.toLower())) lower.insert(n.toLower(), n);
+            if (!lower.contains(n.toCaseFolded())) lower.insert(n.toCaseFolded(), n);
         }
-        QString find(const QString& n) const { return exact.contains(n) ? n : lower.value(n.toLower()); }
+        QString find(const QString& n) const { return exact.contains(n) ? n : lower.value(n.toCaseFolded()); }
     };
-    explicit BarePictures(QString chosen) : chosen(std::move(chosen)) {}
+    BarePictures(QString chosen, const QString& photoFolder)
+        : chosen(std::move(chosen)), driveLevels(photofolder::hasDriveLevels(this->chosen)),
+          settings(photofolder::judge(photoFolder)) {}
     Folder& folder(const QString& text) {
         if (auto it = folders.find(text); it != folders.end()) return *it;
-        return *folders.insert(text, {photofolder::officeFolderRefusal(text), photofolder::inside(chosen, text),
-                                      photofolder::officeFolder(text)});
+        const photofolder::Folder judged = photofolder::judge(text);
+        Folder f;
+        if (!judged.why.isEmpty()) f.outside = photofolder::folderRefusal(text);
+        else {
+            f.source = driveLevels ? photofolder::exported(chosen, judged) : photofolder::inside(chosen, text);
+            f.target = (judged.isEmpty() ? settings : judged).path;
+        }
+        return *folders.insert(text, f);
     }
-    Listing& listing(const QString& dir) {
-        if (auto it = listed.find(dir); it != listed.end()) return *it;
+    Listing& listing(const QString& dir, bool source) {
+        QHash<QString, Listing>& in = source ? sources : targets;
+        if (auto it = in.find(dir); it != in.end()) return *it;
         Listing l;
-        for (const QString& n : QDir(dir).entryList(QDir::Files | QDir::Hidden)) l.add(n);
-        return *listed.insert(dir, l);
+        l.link = source ? sys::linkOnWay(dir, chosen) : sys::linkOnWay(dir);
+        QStringList links;
+        if (l.link.isEmpty())
+            for (const QFileInfo& f : sys::walk(dir, QDir::Files | QDir::Hidden, false, {}, &links)) l.add(f.fileName());
+        for (const QString& path : links) {
+            const QString n = QFileInfo(path).fileName();
+            l.links.insert(n);
+            l.lowerLinks.insert(n.toCaseFolded(), n);
+        }
+        return *in.insert(dir, l);
+    }
+    static QByteArray bytesOf(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     // Why the picture was not copied; empty when it was, or when there was none.
     QString copy(const Folder& f, const QString& stored, const QString& newName) {
         if (stored.isEmpty()) return {};
         if (QString why = photofolder::nameRefusal(stored); !why.isEmpty()) return why;
         if (f.source.isEmpty()) return QStringLiteral("folder asal %1 tidak aman").arg(stored);
-        const QString found = listing(f.source).find(stored);
+        const Listing& from = listing(f.source, true);
+        QString link = from.link, found;
+        if (link.isEmpty()) {
+            QString n = from.links.contains(stored) ? stored : QString();
+            if (n.isEmpty() && (found = from.find(stored)).isEmpty()) n = from.lowerLinks.value(stored.toCaseFolded());
+            if (!n.isEmpty()) link = f.source + u'/' + n;
+        }
+        if (!link.isEmpty())
+            return QStringLiteral("%1 adalah tautan").arg(QDir(chosen).relativeFilePath(link).replace(u'/', u'\\'));
         if (found.isEmpty()) return QStringLiteral("%1 tidak ada").arg(stored);
         if (f.target.isEmpty()) return QStringLiteral("folder tujuan di luar folder kantor");
         if (!sys::isSafeFileName(newName)) return QStringLiteral("nama baru %1 tidak aman").arg(newName);
-        QFile in(f.source + u'/' + found);
-        const QByteArray bytes = in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
-        Listing& there = listing(f.target);
-        if (const QString held = there.find(newName); !held.isEmpty()) {
-            QFile old(f.target + u'/' + held);
-            if (held == newName && old.open(QIODevice::ReadOnly) && old.readAll() == bytes) return {};
+        const QString target = f.target + u'/' + newName;
+        Listing& there = listing(f.target, false);
+        if (!there.link.isEmpty() || there.links.contains(newName)) return sys::linkLeft(there.link.isEmpty() ? target : there.link, {});
+        const QByteArray bytes = bytesOf(f.source + u'/' + found);
+        if (const QString held = there.find(newName); !held.isEmpty() || QFileInfo::exists(target)) {
+            if (held == newName && bytesOf(target) == bytes) {
+                files.keep(target);
+                return {};
+            }
             return QStringLiteral("%1 sudah ada, tidak ditimpa").arg(newName);
         }
-        QDir().mkpath(f.target);
-        QFile out(f.target + u'/' + newName);
-        if (!out.open(QIODevice::NewOnly) || out.write(bytes) != bytes.size()) return QStringLiteral("%1 tidak dapat disalin").arg(stored);
+        if (!there.made) there.made = QDir().mkpath(f.target);
+        if (!there.made || !files.write(target, bytes)) return QStringLiteral("%1 tidak dapat disalin").arg(stored);
         there.add(newName);
         return {};
     }
     QString chosen;
+    bool driveLevels;
+    photofolder::Folder settings;
     QHash<QString, Folder> folders;
-    QHash<QString, Listing> listed;
+    QHash<QString, Listing> sources, targets;
+    bench::BareNewFiles files;
 };
 
 // A stored picture name that names a file, as the import reads it; empty otherwise.
@@ -358,7 +402,7 @@ long long bareOnce(bool voter, benchmark::State* state, QStringList* verdicts = 
                            ", " + col(P::TanggalLahir) + ", " + col(P::FolderPhotoDanTTD) + ", " + col(P::FilePhoto) + ", " +
                            col(P::FileTTD) + " FROM kerja.\"PENDUDUK\" ORDER BY rowid").c_str());
         Statement empty(h, "INSERT INTO temp.kosong VALUES (?1, ?2, ?3, ?4)");
-        BarePictures pictures(f.chosen);
+        BarePictures pictures(f.chosen, {});
         std::vector<std::unique_ptr<Statement>> numberIn, nikIn;
         if (!voter) {
             // Each register names its fields its own way.
@@ -413,8 +457,9 @@ long long bareOnce(bool voter, benchmark::State* state, QStringList* verdicts = 
             const QString number = t(1), folder = t(6), photo = namedPicture(t(7)), signature = namedPicture(t(8));
             BarePictures::Folder& where = pictures.folder(folder);
             QStringList notes;
-            bool noPhoto = false, noSignature = false;
-            if (!photo.isEmpty() || !signature.isEmpty()) {
+            // A folder that names none of the office's is left empty, and so are its pictures.
+            bool noPhoto = !where.outside.isEmpty(), noSignature = noPhoto;
+            if (where.outside.isEmpty() && (!photo.isEmpty() || !signature.isEmpty())) {
                 if (const QString why = pictures.copy(where, photo, importwork::newPhotoName(number, photo)); !why.isEmpty()) {
                     notes << QStringLiteral("foto ") + why;
                     noPhoto = true;
@@ -435,11 +480,18 @@ long long bareOnce(bool voter, benchmark::State* state, QStringList* verdicts = 
             if (verdicts) {
                 QString outcome = QStringLiteral("Dimasukkan");
                 if (!notes.isEmpty()) outcome += QStringLiteral("; tidak disalin: ") + notes.join(QStringLiteral("; "));
-                if (!where.outside.isEmpty()) outcome += QStringLiteral("; ") + where.outside + QStringLiteral(", dikosongkan");
+                if (!where.outside.isEmpty()) {
+                    QStringList gone;
+                    if (!photo.isEmpty()) gone << QStringLiteral("foto ") + photo;
+                    if (!signature.isEmpty()) gone << QStringLiteral("tanda tangan ") + signature;
+                    outcome += QStringLiteral("; ") + where.outside + QStringLiteral(", dikosongkan") +
+                               (gone.isEmpty() ? QString() : QStringLiteral(" bersama ") + gone.join(QStringLiteral(" dan ")));
+                }
                 *verdicts << number + u'|' + t(3) + u'|' + outcome + u'|';
             }
         }
         work.reset();
+        if (!pictures.files.sync()) throw std::runtime_error("the pictures were not put on disk");
         sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
         bool ok = true;
         if (voter) {
@@ -844,7 +896,7 @@ long long simadesBare(benchmark::State* state, QStringList* verdicts = nullptr) 
     std::vector<int> lengths(def->num_cols, 0);
     for (unsigned int i = 0; i < def->num_cols; ++i) mdb_bind_column(def, int(i + 1), buffers[i].data(), &lengths[i]);
     mdb_rewind_table(def);
-    BarePictures pictures(simadesPictures());
+    BarePictures pictures(simadesPictures(), simadesSettings().photoFolder);
     const QString photoDir = QDir::cleanPath(photofolder::storedFolder(simadesSettings().photoFolder));
     const auto text = [&](int at) { return QString::fromUtf8(buffers[size_t(at)].data(), lengths[size_t(at)]); };
     sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
@@ -878,6 +930,7 @@ long long simadesBare(benchmark::State* state, QStringList* verdicts = nullptr) 
         }
         ok = insert.exec();
     }
+    ok = ok && pictures.files.sync();
     sqlite3_exec(h, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
     mdb_free_tabledef(def);
     mdb_close(mdb);

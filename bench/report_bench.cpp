@@ -6,13 +6,15 @@
 //                 detail rows written); the bare side reads the selection in one pass and writes
 //                 the same counters (bench::BareCounters)
 //   Export        the export window's transfer: every resident's pictures copied into the
-//                 month folder, the whole register copied into the empty export file, read back
-//                 and deleted, the pictures' originals removed, the dated copy written and the
-//                 pictures left behind told; the bare side does the same plainly (each folder
-//                 judged once, the transfer in one transaction with the copies stepped beside
-//                 their originals); both compared on every row of the export file, every file
-//                 of the month folder and of the photo folders, and every box shown. One
-//                 resident in ten names a photo and a signature
+//                 month folder (under a level for each drive), put on disk together, the whole
+//                 register copied into the empty export file, read back and deleted, the
+//                 pictures' originals removed, the dated copy written and the pictures left
+//                 behind or missing told; the bare side does the same plainly (each folder
+//                 judged once, each picture read once, the transfer in one transaction with the
+//                 copies stepped beside their originals); both compared on every row of the
+//                 export file, every file of the month folder and of the photo folders, and every
+//                 box shown. One resident in ten names a photo and a signature
+#include "BareFiles.h"
 #include "BareSqlite.h"
 #include "CheckRun.h"
 #include "CountPeers.h"
@@ -27,6 +29,7 @@
 #include "common/ExportFile.h"
 #include "common/PhotoFolder.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/Links.h"
 #include "platform/sys/Paths.h"
 #include "platform/text/Dates.h"
 #include "platform/ui/Forms.h"
@@ -41,6 +44,7 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <map>
@@ -157,10 +161,12 @@ void BM_MarkRun_Sqlite(benchmark::State& state) {
 
 // The export's office per size: its register names pictures as every register of the bench does
 // (every tenth resident a photo and a signature in the photo folder C:\FOTO), and a few rows
-// meet the pass's other paths: a name that is a path, a folder outside the photo folder, one
-// outside the office, a folder below the photo folder. The register as made is kept beside it.
+// meet the pass's other paths: a name that is a path, another folder of drive C:, one outside
+// the office, a folder below the photo folder, a folder of the office's drive D:, one of a drive
+// the office does not have, a row without a folder (the settings' photo folder), a folder of the
+// program folder. The register as made is kept beside it.
 struct ExportOffice {
-    QString program, pristine, drive;
+    QString program, pristine, drive, driveD;
     QTemporaryDir side;
 };
 
@@ -177,6 +183,8 @@ ExportOffice& exportOffice(int rows) {
     o = std::make_unique<ExportOffice>();
     o->program = bench::officeFolder(rows);
     o->drive = QString::fromLocal8Bit(qgetenv("RUKAMA_DRIVE_C"));
+    o->driveD = QFileInfo(o->drive).absolutePath() + QStringLiteral("/drive_d");
+    QDir().mkpath(o->driveD);
     const QString reg = QDir(o->program).filePath(QStringLiteral("penduduk.mdb"));
     {
         auto d = db::Database::open(reg);
@@ -192,6 +200,14 @@ ExportOffice& exportOffice(int rows) {
         set(5, Penduduk::FilePhoto, QStringLiteral("luar.jpg"));
         set(7, Penduduk::FolderPhotoDanTTD, QStringLiteral("C:\\FOTO\\LAMA"));
         set(7, Penduduk::FilePhoto, QStringLiteral("lama.jpg"));
+        set(8, Penduduk::FolderPhotoDanTTD, QStringLiteral("D:\\Foto Warga"));
+        set(8, Penduduk::FilePhoto, QStringLiteral("warga.jpg"));
+        set(9, Penduduk::FolderPhotoDanTTD, QStringLiteral("E:\\FOTO"));
+        set(9, Penduduk::FilePhoto, QStringLiteral("e.jpg"));
+        set(11, Penduduk::FolderPhotoDanTTD, QString());
+        set(11, Penduduk::FilePhoto, QStringLiteral("kosong.jpg"));
+        set(13, Penduduk::FolderPhotoDanTTD, QStringLiteral("FOTO"));
+        set(13, Penduduk::FilePhoto, QStringLiteral("program.jpg"));
     }
     o->pristine = o->side.filePath(QStringLiteral("penduduk.mdb"));
     QFile::copy(reg, o->pristine);
@@ -211,9 +227,12 @@ void prepareExport(const ExportOffice& o) {
         !sys::copyFile(QString::fromUtf8(dbfile::PendudukKosong), QString::fromUtf8(exportfile::Name), true))
         throw std::runtime_error("cannot copy the register");
     for (const QString& d : {o.drive + QStringLiteral("/FOTO"), o.drive + QStringLiteral("/WINDOWS"),
+                             o.driveD + QStringLiteral("/Foto Warga"), program.filePath(QStringLiteral("FOTO")),
                              program.filePath(monthOf()), o.side.filePath(QStringLiteral("luar"))})
         QDir(d).removeRecursively();
-    bench::writePictures(o.pristine, o.drive, kMissingPictures);
+    // Where the office keeps them; a row without a folder in the settings' photo folder.
+    bench::writePictures(o.pristine, o.drive + QStringLiteral("/FOTO"), kMissingPictures, QStringLiteral("PENDUDUK"),
+                         bench::PictureLayout::Office);
     QDir().mkpath(o.side.filePath(QStringLiteral("luar")));
     QFile(o.side.filePath(QStringLiteral("luar/luar.jpg"))).open(QIODevice::WriteOnly);
     // Two rows that name pictures: the 10th and the 20th resident.
@@ -223,7 +242,7 @@ void prepareExport(const ExportOffice& o) {
         sqlite3_bind_int64(name.st(), 1, row);
         return name.next() ? bench::columnText(name.st(), 0) : QString();
     };
-    const QString month = program.filePath(monthOf() + QStringLiteral("/FOTO"));
+    const QString month = program.filePath(monthOf() + QStringLiteral("/drive_c/FOTO"));
     QDir().mkpath(month);
     const QString same = photoOf(10), other = photoOf(20);
     QFile a(month + u'/' + same), b(month + u'/' + other);
@@ -257,7 +276,8 @@ Exported exported(const ExportOffice& o) {
         const auto rows = bench::rowDigests(program.filePath(monthOf() + u'/' + name), QStringLiteral("PENDUDUK"));
         e.copies << name + (rows == e.rows ? QStringLiteral(" holds the export") : QStringLiteral(" differs from the export"));
     }
-    e.pictures = bench::filesBelow(o.drive) + bench::filesBelow(o.side.filePath(QStringLiteral("luar")));
+    e.pictures = bench::filesBelow(o.drive) + bench::filesBelow(o.driveD) + bench::filesBelow(program.filePath(QStringLiteral("FOTO"))) +
+                 bench::filesBelow(o.side.filePath(QStringLiteral("luar")));
     return e;
 }
 
@@ -351,13 +371,30 @@ QByteArray bytesOf(const QString& path, bool* read = nullptr) {
     return opened ? f.readAll() : QByteArray();
 }
 
+// A file as lstat finds it: to tell that it changed since.
+struct Stat {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = -1;
+    long long modified = 0;
+    bool operator==(const Stat&) const = default;
+};
+Stat statOf(const QString& path) {
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return {};
+    return {st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec};
+}
+
 // The whole export, bare: the photo folder of the settings read once; each resident's pictures,
-// in register order, judged by their folder text (each folder text once: where it lies, whether
-// inside the photo or the program folder, where its copies go) and their name, then copied into
-// the month folder below the folder text's folder (read once, written, read back), a file of that
-// name there taken when it holds the same bytes and left otherwise; the bare transfer; the
-// originals removed; the export file copied beside the pictures under the moment's name and read
-// back; the pictures left behind told, as the export window tells them. The rows moved.
+// in register order, by their folder text, each text looked at once (photofolder::judge; a row
+// without a folder takes the settings'; where its pictures lie and where they go in the month
+// folder, under a level for each drive: photofolder::exported; a link on either way), and by
+// their name: a picture is read once, never from or into a link, a data file of the office left,
+// and written whole under its name into the month folder (BareNewFiles), a file of that name
+// there taken when it holds the same bytes and left otherwise; the copies synced at once; the
+// bare transfer; each original removed while it and its copy are as they were; the export file
+// copied beside the pictures under the moment's name and read back; the pictures left behind and
+// those not there told, as the export window tells them. The rows moved.
 long long exportBare() {
     const QString program = QDir::currentPath();
     const QString month = monthOf();
@@ -368,24 +405,30 @@ long long exportBare() {
         Statement first(QDir(program).filePath(QString::fromUtf8(dbfile::Setting)), "SELECT * FROM Setingan LIMIT 1");
         if (first.next()) photoSetting = bench::columnText(first.st(), Setingan::FolderPhoto);
     }
-    const QString photoRoot = QDir::cleanPath(photofolder::storedFolder(photoSetting));
-    const QString programRoot = QDir::cleanPath(program);
+    const photofolder::Folder settings = photofolder::judge(photoSetting);
     struct Folder {
-        QString dir, target;
-        bool allowed = false, made = false;
+        photofolder::Folder own, from;
+        QString fromLink, target, targetLink;
+        int made = 0;
     };
     QHash<QString, Folder> folders;
     const auto folderOf = [&](const QString& text) -> Folder& {
         if (auto it = folders.find(text); it != folders.end()) return *it;
         Folder f;
-        f.dir = photofolder::storedFolder(text);
-        const QString d = QDir::cleanPath(f.dir);
-        const auto under = [&d](const QString& root) { return !root.isEmpty() && (d == root || d.startsWith(root + u'/')); };
-        f.allowed = !f.dir.isEmpty() && (under(photoRoot) || under(programRoot));
-        f.target = photofolder::inside(monthDir, text);
+        f.own = photofolder::judge(text);
+        f.from = f.own.isEmpty() ? settings : f.own;
+        if (f.from.why.isEmpty() && !f.from.path.isEmpty()) f.fromLink = sys::linkOnWay(f.from.path);
+        f.target = photofolder::exported(monthDir, f.own);
+        f.targetLink = sys::linkOnWay(f.target);
         return *folders.insert(text, f);
     };
-    QStringList left, moved;
+    struct Moved {
+        QString from, to;
+        Stat original, copy;
+    };
+    QStringList left, missing;
+    std::vector<Moved> moved;
+    bench::BareNewFiles copies;
     const QString pdd = QDir(program).filePath(QStringLiteral("penduduk.mdb"));
     {
         const auto field = [](int f) { return db::quotedName(layouts::penduduk().at(f).name); };
@@ -398,58 +441,85 @@ long long exportBare() {
             for (int k = 1; k <= 2; ++k) {
                 const QString name = bench::columnText(rows.st(), k);
                 if (name.isEmpty()) continue;
-                const auto leave = [&](const QString& why) { left << text + u'\\' + name + QStringLiteral(" (") + why + u')'; };
                 Folder& f = folderOf(text);
-                const QString source = f.dir.isEmpty() ? QString() : sys::safeJoin(f.dir, name);
-                if (source.isEmpty()) {
-                    leave(f.dir.isEmpty() ? QStringLiteral("di luar folder kantor") : QStringLiteral("bukan nama berkas"));
+                const QString named = (f.own.isEmpty() ? photoSetting : text) + u'\\' + name;
+                const auto leave = [&](const QString& why) { left << named + QStringLiteral(" (") + why + u')'; };
+                if (!photofolder::isSingleName(name)) {
+                    leave(QStringLiteral("bukan nama berkas"));
                     continue;
                 }
-                if (!f.allowed) {
-                    leave(QStringLiteral("di luar folder foto"));
+                if (f.from.noDrive) {
+                    missing << named + QStringLiteral(" (") + f.from.why + u')';
+                    continue;
+                }
+                if (!f.from.why.isEmpty() || f.from.path.isEmpty()) {
+                    leave(f.from.why.isEmpty() ? QStringLiteral("folder foto belum ditentukan") : f.from.why);
+                    continue;
+                }
+                const QString source = f.from.path + u'/' + name;
+                if (!f.fromLink.isEmpty() || sys::isLink(source)) {
+                    leave(sys::linkLeft(f.fromLink.isEmpty() ? source : f.fromLink, {}));
                     continue;
                 }
                 bool there = false;
-                const QByteArray bytes = bytesOf(source, &there);
-                if (!there) continue;
-                if (!f.made && (f.target.isEmpty() || !QDir().mkpath(f.target))) {
+                const QByteArray bytes = QFileInfo(source).isFile() ? bytesOf(source, &there) : QByteArray();
+                if (!there) {
+                    missing << named;
+                    continue;
+                }
+                if (bytes.startsWith(QByteArray("SQLite format 3\0", 16)) || bytes.startsWith("PK\x03\x04")) {
+                    leave(QStringLiteral("bukan file gambar"));
+                    continue;
+                }
+                const QString target = f.target + u'/' + name;
+                if (!f.targetLink.isEmpty() || sys::isLink(target)) {
+                    leave(sys::linkLeft(f.targetLink.isEmpty() ? target : f.targetLink, {}));
+                    continue;
+                }
+                if (f.made == 0) f.made = QDir().mkpath(f.target) ? 1 : -1;
+                if (f.made < 0) {
                     leave(QStringLiteral("folder tujuan tidak dapat dibuat"));
                     continue;
                 }
-                f.made = true;
-                const QString target = f.target + u'/' + name;
                 bool taken = false;
                 const QByteArray already = bytesOf(target, &taken);
+                // A picture that lies where the export keeps it already stays.
+                if (taken && QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath()) continue;
                 if (taken) {
                     if (already != bytes) {
                         leave(QStringLiteral("file lain bernama sama sudah ada di ") + month);
                         continue;
                     }
-                } else {
-                    QFile out(target);
-                    if (!out.open(QIODevice::NewOnly) || out.write(bytes) != bytes.size() || !out.flush() || bytesOf(target) != bytes)
-                        throw std::runtime_error("a picture was not copied");
+                    copies.keep(target);
+                } else if (!copies.write(target, bytes)) {
+                    throw std::runtime_error("a picture was not copied");
                 }
-                moved << source;
+                moved.push_back({source, target, statOf(source), statOf(target)});
             }
         }
     }
+    if (!copies.sync()) throw std::runtime_error("the pictures were not put on disk");
     const long long n = transferBare(pdd, QDir(program).filePath(QString::fromUtf8(exportfile::Name)));
     if (n < 0) return n;
-    for (const QString& f : moved) QFile::remove(f);
+    for (const Moved& m : moved)
+        if (statOf(m.from) == m.original && statOf(m.to) == m.copy) QFile::remove(m.from);
     // The dated copy, a second's second copy after the first.
     const QString dated = monthDir + u'/' + sys::now().toString(QStringLiteral("yyyyMMddHHmmss"));
     QString copy = dated + QStringLiteral(".dsa");
     for (int k = 2; QFileInfo::exists(copy); ++k) copy = dated + QStringLiteral("-%1.dsa").arg(k);
     const QString des = QDir(program).filePath(QString::fromUtf8(exportfile::Name));
     if (!QFile::copy(des, copy) || bytesOf(copy) != bytesOf(des)) throw std::runtime_error("no dated copy");
-    if (!left.isEmpty()) {
-        QStringList lines = left.mid(0, 20);
-        if (left.size() > 20) lines << QStringLiteral("... dan %1 lagi").arg(left.size() - 20);
-        ui::msgBox(QStringLiteral("%1 file foto dan tanda tangan tidak ikut dipindahkan, tetap di tempatnya:\r\n").arg(left.size()) +
-                       lines.join(QStringLiteral("\r\n")),
-                   ui::Exclamation, QStringLiteral("PEMBERITAHUAN"));
-    }
+    const auto listed = [](const QStringList& files) {
+        QStringList lines = files.mid(0, 20);
+        if (files.size() > 20) lines << QStringLiteral("... dan %1 lagi").arg(files.size() - 20);
+        return lines.join(QStringLiteral("\r\n"));
+    };
+    QStringList told;
+    if (!left.isEmpty())
+        told << QStringLiteral("%1 file foto dan tanda tangan tidak ikut dipindahkan, tetap di tempatnya:\r\n").arg(left.size()) +
+                    listed(left);
+    if (!missing.isEmpty()) told << QStringLiteral("%1 file foto dan tanda tangan tidak ada:\r\n").arg(missing.size()) + listed(missing);
+    if (!told.isEmpty()) ui::msgBox(told.join(QStringLiteral("\r\n\r\n")), ui::Exclamation, QStringLiteral("PEMBERITAHUAN"));
     return n;
 }
 

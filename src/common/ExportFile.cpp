@@ -12,6 +12,7 @@
 #include "platform/sys/Links.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/WholeFile.h"
+#include "platform/text/Dates.h"
 
 namespace exportfile {
 
@@ -73,10 +74,29 @@ QString wholeCopy() {
     return {};
 }
 
+QString monthFolder(const QDate& date) {
+    return text::monthName(date.month()) + QStringLiteral(" ") + QString::number(date.year());
+}
+
+namespace {
+
+// Whether a folder's name is that of a transfer's month folder: its pictures lie in folders below.
+bool isMonthFolder(const QString& name) {
+    const qsizetype blank = name.lastIndexOf(u' ');
+    bool year = false;
+    if (blank < 0 || name.size() - blank != 5) return false;
+    name.mid(blank + 1).toInt(&year);
+    for (int m = 1; year && m <= 12; ++m)
+        if (name.left(blank) == text::monthName(m)) return true;
+    return false;
+}
+
+}  // namespace
+
 void removeLeftCopies() {
     // A linked folder of the program folder is no folder of the office's: never swept.
     for (const QFileInfo& sub : sys::walk(sys::programDir(), QDir::Dirs))
-        sys::removeLeftCopies(sub.absoluteFilePath(), false);
+        sys::removeLeftCopies(sub.absoluteFilePath(), isMonthFolder(sub.fileName()));
 }
 
 bool secure(QString* why) {

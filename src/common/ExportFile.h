@@ -23,9 +23,13 @@ QString writeDatedCopy(const QDateTime& now, const QString& folder = {});
 // the export file; empty when there is none.
 QString wholeCopy();
 
+// The month folder of a transfer on that date, in the program folder: "Desember 2026".
+QString monthFolder(const QDate& date);
+
 // Removes the hidden files that cut-off dated copies left in the folders of the program folder
-// (a transfer writes its copy into its month folder); the program folder itself is swept with
-// the start-up's other copies.
+// (a transfer writes its copy into its month folder), and those of cut-off picture copies in the
+// month folders' own folders; the program folder itself is swept with the start-up's other
+// copies.
 void removeLeftCopies();
 
 // Whether the export file may be replaced or deleted: it is missing or empty, or a whole dated

@@ -23,6 +23,7 @@
 #include "common/Voters.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Links.h"
+#include "platform/sys/NewFiles.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/WholeFile.h"
 
@@ -78,23 +79,6 @@ bool sameVoter(const std::vector<QVariant>& a, const std::vector<QVariant>& b) {
 }
 
 QString lastFour(const QString& s) { return s.size() <= 4 ? s : s.right(4); }
-
-// A file of that name in the folder, letter case ignored; empty when there is none. A link of
-// that name is no file: it goes into *link when asked.
-QString findIn(const QString& dir, const QString& name, QString* link = nullptr) {
-    const QString exact = dir + u'/' + name;
-    if (sys::isLink(exact)) {
-        if (link) *link = exact;
-        return {};
-    }
-    if (QFileInfo(exact).isFile()) return exact;
-    QStringList links;
-    for (const QFileInfo& f : sys::walk(dir, QDir::Files | QDir::Hidden, false, {}, &links))
-        if (f.fileName().compare(name, Qt::CaseInsensitive) == 0) return f.filePath();
-    for (const QString& l : links)
-        if (link && QFileInfo(l).fileName().compare(name, Qt::CaseInsensitive) == 0) *link = l;
-    return {};
-}
 
 }  // namespace
 
@@ -187,8 +171,59 @@ QString storedPicture(const db::Row& w, int field) {
 
 }  // namespace
 
-PictureCopy copyPicture(const QString& sourceRoot, const QString& sourceDir, const QString& stored,
-                        const QString& targetDir, const QString& newName, QStringList* made) {
+// A folder's entries as a walk finds them, by name and by name with letter case ignored: its
+// files, and its links apart (never taken). Read once a run.
+struct PictureCopier::Listing {
+    QString link;   // a link on the way to the folder: nothing in it is taken
+    QSet<QString> files, links;
+    QHash<QString, QString> fileByCase, linkByCase;   // the first file, the last link, of a spelling
+    bool ready = false;   // a target folder: there, or made by this run
+    void add(const QString& name) {
+        files.insert(name);
+        const QString folded = name.toCaseFolded();
+        if (!fileByCase.contains(folded)) fileByCase.insert(folded, name);
+    }
+    // A file of that name, letter case ignored, the exact one first; empty when there is none.
+    QString file(const QString& name) const {
+        return files.contains(name) ? name : fileByCase.value(name.toCaseFolded());
+    }
+};
+
+struct PictureCopier::State {
+    QString root;
+    QStringList* made = nullptr;
+    QHash<QString, Listing> sources, targets;
+    sys::NewFiles files;
+};
+
+PictureCopier::PictureCopier(QString sourceRoot, QStringList* made) : s_(std::make_unique<State>()) {
+    s_->root = std::move(sourceRoot);
+    s_->made = made;
+}
+
+PictureCopier::~PictureCopier() = default;
+
+PictureCopier::Listing& PictureCopier::listing(const QString& dir, bool source) {
+    QHash<QString, Listing>& listed = source ? s_->sources : s_->targets;
+    if (const auto it = listed.find(dir); it != listed.end()) return *it;
+    Listing l;
+    // Never from behind a link (below the other office's folder), nor into a folder of the office
+    // that lies behind one.
+    l.link = source ? sys::linkOnWay(dir, s_->root) : sys::linkOnWay(dir);
+    if (l.link.isEmpty()) {
+        QStringList links;
+        for (const QFileInfo& f : sys::walk(dir, QDir::Files | QDir::Hidden, false, {}, &links)) l.add(f.fileName());
+        for (const QString& path : links) {
+            const QString name = QFileInfo(path).fileName();
+            l.links.insert(name);
+            l.linkByCase.insert(name.toCaseFolded(), name);
+        }
+    }
+    return *listed.insert(dir, l);
+}
+
+PictureCopy PictureCopier::copy(const QString& sourceDir, const QString& stored, const QString& targetDir,
+                                const QString& newName) {
     PictureCopy r;
     if (stored.isEmpty()) return r;
     if (r.why = photofolder::nameRefusal(stored); !r.why.isEmpty()) return r;
@@ -196,18 +231,24 @@ PictureCopy copyPicture(const QString& sourceRoot, const QString& sourceDir, con
         r.why = QStringLiteral("folder asal %1 tidak aman").arg(stored);
         return r;
     }
-    // Never from behind a link: a picture of another office is a file of its folder, not one
-    // of this machine that a link names. Told as the other office's folder names it.
-    QString link = sys::linkOnWay(sourceDir, sourceRoot);
-    const QString source = link.isEmpty() ? findIn(sourceDir, stored, &link) : QString();
+    // A picture of another office is a file of its folder, not one of this machine that a link
+    // names. Told as the other office's folder names it.
+    const Listing& from = listing(sourceDir, true);
+    QString link = from.link, found;
+    if (link.isEmpty()) {
+        QString named = from.links.contains(stored) ? stored : QString();
+        if (named.isEmpty() && (found = from.file(stored)).isEmpty()) named = from.linkByCase.value(stored.toCaseFolded());
+        if (!named.isEmpty()) link = sourceDir + u'/' + named;
+    }
     if (!link.isEmpty()) {
-        r.why = QStringLiteral("%1 adalah tautan").arg(QDir(sourceRoot).relativeFilePath(link).replace(u'/', u'\\'));
+        r.why = QStringLiteral("%1 adalah tautan").arg(QDir(s_->root).relativeFilePath(link).replace(u'/', u'\\'));
         return r;
     }
-    if (source.isEmpty()) {
+    if (found.isEmpty()) {
         r.why = QStringLiteral("%1 tidak ada").arg(stored);
         return r;
     }
+    const QString source = sourceDir + u'/' + found;
     if (targetDir.isEmpty()) {
         r.why = QStringLiteral("folder tujuan di luar folder kantor");
         return r;
@@ -217,38 +258,47 @@ PictureCopy copyPicture(const QString& sourceRoot, const QString& sourceDir, con
         return r;
     }
     const QString target = targetDir + u'/' + newName;
-    // Nor into a folder of the office that lies behind one.
-    if (const QString inWay = sys::linkOnWay(target); !inWay.isEmpty()) {
-        r.why = sys::linkLeft(inWay, {});
+    Listing& to = listing(targetDir, false);
+    if (!to.link.isEmpty() || to.links.contains(newName)) {
+        r.why = sys::linkLeft(to.link.isEmpty() ? target : to.link, {});
         return r;
     }
-    if (const QString there = findIn(targetDir, newName); QFileInfo::exists(target) || !there.isEmpty()) {
+    if (const QString there = to.file(newName); !there.isEmpty() || QFileInfo::exists(target)) {
         // The very file, copied by a run cut off before its rows were written: taken (and not
         // this run's to remove).
-        if (there == target && sys::sameBytes(source, target)) {
+        if (there == newName && sys::sameBytes(source, target)) {
+            s_->files.keep(target);
             r.copied = true;
             return r;
         }
         r.why = QStringLiteral("%1 sudah ada, tidak ditimpa").arg(newName);
         return r;
     }
-    // The folders that are not there yet, the deepest first.
-    QStringList missing;
-    for (QString d = QDir::cleanPath(targetDir); !QFileInfo::exists(d); d = QFileInfo(d).absolutePath()) {
-        if (d == QFileInfo(d).absolutePath()) break;
-        missing << d;
+    if (!to.ready) {
+        // The folders that are not there yet, the deepest first.
+        QStringList missing;
+        for (QString d = QDir::cleanPath(targetDir); !QFileInfo::exists(d); d = QFileInfo(d).absolutePath()) {
+            if (d == QFileInfo(d).absolutePath()) break;
+            missing << d;
+        }
+        to.ready = sys::makeDir(targetDir);
+        if (to.ready && s_->made) *s_->made << missing;
     }
     // Through a file of the program's own making: every desk reads the photo, whatever
     // permissions its source had.
-    const bool folder = sys::makeDir(targetDir);
-    if (folder && made) *made << missing;
-    if (!folder || !sys::copyIn(source, target, false)) {
+    if (!to.ready || !s_->files.copy(source, target)) {
         r.why = QStringLiteral("%1 tidak dapat disalin").arg(stored);
         return r;
     }
-    if (made) *made << target;
+    to.add(newName);
+    if (s_->made) *s_->made << target;
     r.copied = true;
     return r;
+}
+
+void PictureCopier::sync() {
+    QString why;
+    if (!s_->files.sync(&why)) throw db::Error(QStringLiteral("foto yang disalin tidak dapat disimpan: ") + why);
 }
 
 RowCheck::RowCheck(db::Database& target, bool numbers, QString nikPrefix)
@@ -693,6 +743,7 @@ Result transfer(db::Database& target, const QString& path, const Options& o) {
         const bool driveLevels = photofolder::hasDriveLevels(o.chosenFolder);
         const photofolder::Folder settings = photofolder::judge(o.photoFolder);
         QHash<QString, photofolder::Folder> judged;   // rows mostly share a few folders
+        PictureCopier copier(o.chosenFolder, &made);
         for (size_t k = 0; k < accepted.size(); ++k) {
             progress((long long)k, (long long)accepted.size(), 50, 25);
             Planned& p = accepted[k];
@@ -725,8 +776,7 @@ Result transfer(db::Database& target, const QString& path, const Options& o) {
             const QString targetDir = (folder.isEmpty() ? settings : folder).path;
             QStringList notes;
             for (const auto& [field, what] : pictures) {
-                const PictureCopy c = copyPicture(o.chosenFolder, sourceDir, storedPicture(w, field), targetDir,
-                                                  db::asText(p.values[field]), &made);
+                const PictureCopy c = copier.copy(sourceDir, storedPicture(w, field), targetDir, db::asText(p.values[field]));
                 if (c.copied) sys::reachedStep("photo copied");
                 if (c.why.isEmpty()) continue;
                 notes << what + u' ' + c.why;
@@ -736,6 +786,7 @@ Result transfer(db::Database& target, const QString& path, const Options& o) {
             }
             if (!notes.isEmpty()) outcome += QStringLiteral("; tidak disalin: ") + notes.join(QStringLiteral("; "));
         }
+        copier.sync();
 
         // The rows, through one prepared insert, and their work rows (and those of declined
         // voters) in one delete: one transaction over the target and the work file.

@@ -11,10 +11,11 @@
 // preview gave are looked at in that transaction too: a number that a voter of the row's station
 // holds by then (another program's entry, or an earlier row of the file) is taken again after the
 // station's highest, and the row's verdict says so. A row that is refused stays in the work file.
-// Pictures are copied before the commit and removed again when it fails, so a failed run leaves
-// tables and folders as they were; a commit that failed with its rows perhaps written
-// (db::CommitUnknown) keeps them, and says so. A run cut off after its pictures were copied
-// leaves them: the next run takes a picture that is there already as the same file.
+// Pictures are copied before the commit (and put on disk together before it) and removed again
+// when it fails, so a failed run leaves tables and folders as they were; a commit that failed
+// with its rows perhaps written (db::CommitUnknown) keeps them, and says so. A run cut off after
+// its pictures were copied leaves them: the next run takes a picture that is there already as the
+// same file.
 
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -139,20 +141,40 @@ Result transfer(db::Database& target, const QString& workPath, const Options& op
 QString newPhotoName(const QString& number, const QString& stored);
 QString newSignatureName(const QString& number, const QString& stored);
 
-// A picture of a row copied into the office: the stored name found in `sourceDir` (letter case
-// ignored, as on the office's machines), a folder below `sourceRoot` (where the other office's
-// file lies), copied to the folder `targetDir` (made when missing) under `newName`. Refused, with
-// the reason, when a name is no single name, a folder is empty (it would have left the folders it
-// belongs in), the picture or a folder on its way below sourceRoot is a link, or the target lies
-// behind one (sys/Links.h), the new name is not a plain file name, or another file of the new
-// name is there already (nothing is replaced; one with the same bytes, left by a run cut off
-// before its rows were written, is taken as it is). The copy made, and the folders made for it,
-// are recorded in *made so that a failed run removes them.
+// The pictures of one run copied into the office. A picture is the stored name found in
+// `sourceDir` (letter case ignored, as on the office's machines), a folder below the run's
+// `sourceRoot` (where the other office's file lies), copied to the folder `targetDir` (made when
+// missing) under `newName`. Refused, with the reason, when a name is no single name, a folder is
+// empty (it would have left the folders it belongs in), the picture or a folder on its way below
+// sourceRoot is a link, or the target lies behind one (sys/Links.h), the new name is not a plain
+// file name, or another file of the new name is there already (nothing is replaced; one with the
+// same bytes, left by a run cut off before its rows were written, is taken as it is). The copies
+// made, and the folders made for them, are recorded in *made so that a failed run removes them.
+//
+// Each folder is looked at once a run (its links, its names by letter case ignored, a list kept
+// up to date as pictures are copied into it) and each picture read once. A copy is named only
+// once it is whole (sys::NewFiles); sync() puts them all on disk, and is called before the rows
+// that name them are committed.
 struct PictureCopy {
     bool copied = false;
     QString why;   // empty when copied or when there was nothing to copy
 };
-PictureCopy copyPicture(const QString& sourceRoot, const QString& sourceDir, const QString& stored,
-                        const QString& targetDir, const QString& newName, QStringList* made);
+class PictureCopier {
+public:
+    PictureCopier(QString sourceRoot, QStringList* made);
+    ~PictureCopier();
+    PictureCopier(const PictureCopier&) = delete;
+    PictureCopier& operator=(const PictureCopier&) = delete;
+
+    PictureCopy copy(const QString& sourceDir, const QString& stored, const QString& targetDir, const QString& newName);
+    // Every copy on disk; db::Error when the disk fails it.
+    void sync();
+
+private:
+    struct Listing;
+    Listing& listing(const QString& dir, bool source);
+    struct State;
+    std::unique_ptr<State> s_;
+};
 
 }  // namespace importwork

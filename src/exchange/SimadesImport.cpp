@@ -172,20 +172,19 @@ importwork::Result run(db::Database& penduduk, const QString& sourceFile, const 
         // The pictures first; a failed write removes them again. The photo folder is the
         // office's own setting, and only a folder in the office.
         const QString photoDir = QDir::cleanPath(photofolder::storedFolder(set.photoFolder));
+        importwork::PictureCopier copier(programFolder, &made);
         for (size_t k = 0; k < accepted.size(); ++k) {
             if (progress) progress(50 + int(25 * k / accepted.size()));
             Planned& p = accepted[k];
             const QString sourceDir = photofolder::inside(programFolder, p.folder);
             QStringList notes;
             // The row names only a picture that came, as the import of an export does.
-            const importwork::PictureCopy photo = importwork::copyPicture(
-                programFolder, sourceDir, p.photo, photoDir, text(p.row[P::FilePhoto]), &made);
+            const importwork::PictureCopy photo = copier.copy(sourceDir, p.photo, photoDir, text(p.row[P::FilePhoto]));
             if (!photo.why.isEmpty()) {
                 notes << QStringLiteral("foto ") + photo.why;
                 p.row[P::FilePhoto] = QVariant();
             }
-            const importwork::PictureCopy sign = importwork::copyPicture(
-                programFolder, sourceDir, p.sign, photoDir, text(p.row[P::FileTTD]), &made);
+            const importwork::PictureCopy sign = copier.copy(sourceDir, p.sign, photoDir, text(p.row[P::FileTTD]));
             if (!sign.why.isEmpty()) {
                 notes << QStringLiteral("tanda tangan ") + sign.why;
                 p.row[P::FileTTD] = QVariant();
@@ -193,6 +192,7 @@ importwork::Result run(db::Database& penduduk, const QString& sourceFile, const 
             if (!notes.isEmpty())
                 result.rows[p.verdict].outcome += QStringLiteral("; tidak disalin: ") + notes.join(QStringLiteral("; "));
         }
+        copier.sync();
         for (size_t k = 0; k < accepted.size(); ++k) {
             if (progress) progress(75 + int(25 * k / accepted.size()));
             penduduk.insert(table, accepted[k].row);

@@ -9,6 +9,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <functional>
 
@@ -16,9 +18,9 @@
 #include "common/Layouts.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Links.h"
+#include "platform/sys/NewFiles.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/WholeFile.h"
-#include "platform/text/Dates.h"
 #include "platform/ui/BoundGrid.h"
 #include "platform/ui/DamagedFiles.h"
 #include "platform/ui/Dialogs.h"
@@ -34,10 +36,34 @@ constexpr const char* kExport = exportfile::Name;
 
 QString pendudukTable() { return db::quotedName(QString::fromUtf8(Penduduk::Table)); }
 
+// A file as lstat finds it, enough to tell that it was changed or replaced since.
+struct Seen {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = -1;
+    long long modified = 0;   // nanoseconds
+    bool operator==(const Seen&) const = default;
+};
+
+Seen seen(const QString& path) {
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return {};
+    return {st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec};
+}
+
 // One photo or signature to move: where it is and where its copy goes.
 struct Move {
     QString from, to;
     bool copied = false;   // this transfer made the copy (removed again when it fails)
+    Seen original, copy;   // both as the copy left them
+};
+
+// A folder text of the register, looked at once for all the residents that name it: judged,
+// where its pictures lie and where they go, the links on either way, the copies' folder made.
+struct Way {
+    photofolder::Folder own, from;   // the row's folder; where its pictures lie
+    QString sourceLink, targetDir, targetLink;
+    int made = 0;   // the target folder: 1 there, -1 could not be made, 0 not asked yet
 };
 
 // Whether a file is one of the office's databases or documents (a database's header, or the
@@ -92,9 +118,7 @@ frm_exportshow::~frm_exportshow() = default;
 
 Menu_Utama* frm_exportshow::menu() const { return forms::find<Menu_Utama>(); }
 
-QString frm_exportshow::monthFolder(const QDate& date) {
-    return text::monthName(date.month()) + QStringLiteral(" ") + QString::number(date.year());
-}
+QString frm_exportshow::monthFolder(const QDate& date) { return exportfile::monthFolder(date); }
 
 void frm_exportshow::Form_Load() {
     if (Menu_Utama* m = menu()) m->setEnabled(false);
@@ -222,20 +246,29 @@ void frm_exportshow::Proses() {
                 .arg(db::quotedName(layouts::penduduk().at(Penduduk::FolderPhotoDanTTD).name),
                      db::quotedName(layouts::penduduk().at(Penduduk::FilePhoto).name),
                      db::quotedName(layouts::penduduk().at(Penduduk::FileTTD).name), pendudukTable()));
-        QHash<QString, photofolder::Folder> judged;   // residents mostly share a few folders
+        QHash<QString, Way> ways;   // residents mostly share a few folders
+        sys::NewFiles copies;
         long long at = 0;
         for (const auto& row : files) {
             Progres1->setValue(int(50 * ++at / std::max<size_t>(1, files.size())));
             const QString folderText = db::asText(row[0]);
-            auto found = judged.find(folderText);
-            if (found == judged.end()) found = judged.insert(folderText, photofolder::judge(folderText));
-            const photofolder::Folder& own = *found;
-            const photofolder::Folder& from = own.isEmpty() ? settings : own;
+            auto found = ways.find(folderText);
+            if (found == ways.end()) {
+                Way w;
+                w.own = photofolder::judge(folderText);
+                w.from = w.own.isEmpty() ? settings : w.own;
+                if (w.from.why.isEmpty() && !w.from.path.isEmpty()) w.sourceLink = sys::linkOnWay(w.from.path);
+                w.targetDir = photofolder::exported(monthDir, w.own);
+                w.targetLink = sys::linkOnWay(w.targetDir);
+                found = ways.insert(folderText, w);
+            }
+            Way& way = *found;
+            const photofolder::Folder& from = way.from;
             for (int k = 1; k <= 2; ++k) {
                 const QString name = db::asText(row[size_t(k)]);
                 if (name.isEmpty()) continue;
                 // Named as the readers find it: a row without a folder's in the settings'.
-                const QString named = (own.isEmpty() ? photoDir : folderText) + QStringLiteral("\\") + name;
+                const QString named = (way.own.isEmpty() ? photoDir : folderText) + QStringLiteral("\\") + name;
                 const auto leave = [&](const QString& why) { leftBehind_ << named + QStringLiteral(" (") + why + u')'; };
                 const auto notThere = [&](const QString& why) {
                     missing_ << (why.isEmpty() ? named : named + QStringLiteral(" (") + why + u')');
@@ -254,8 +287,8 @@ void frm_exportshow::Proses() {
                 }
                 const QString source = from.path + u'/' + name;
                 // A picture behind a link is no file of the office's: it stays, and is told.
-                if (const QString link = sys::linkOnWay(source); !link.isEmpty()) {
-                    leave(sys::linkLeft(link, {}));
+                if (!way.sourceLink.isEmpty() || sys::isLink(source)) {
+                    leave(sys::linkLeft(way.sourceLink.isEmpty() ? source : way.sourceLink, {}));
                     continue;
                 }
                 if (!QFileInfo(source).isFile()) {
@@ -267,35 +300,37 @@ void frm_exportshow::Proses() {
                     leave(QStringLiteral("bukan file gambar"));
                     continue;
                 }
-                const QString targetDir = photofolder::exported(monthDir, own);
-                if (const QString link = sys::linkOnWay(targetDir + u'/' + name); !link.isEmpty()) {
-                    leave(sys::linkLeft(link, {}));
+                Move m{source, way.targetDir + u'/' + name};
+                if (!way.targetLink.isEmpty() || sys::isLink(m.to)) {
+                    leave(sys::linkLeft(way.targetLink.isEmpty() ? m.to : way.targetLink, {}));
                     continue;
                 }
-                if (!sys::makeDir(targetDir)) {
+                if (way.made == 0) way.made = sys::makeDir(way.targetDir) ? 1 : -1;
+                if (way.made < 0) {
                     leave(QStringLiteral("folder tujuan tidak dapat dibuat"));
                     continue;
                 }
-                Move m{source, targetDir + u'/' + name};
-                // A picture that lies where the export keeps it already is no picture to remove.
-                if (QFileInfo(m.from).canonicalFilePath() == QFileInfo(m.to).canonicalFilePath()) continue;
                 if (QFileInfo::exists(m.to)) {
+                    // A picture that lies where the export keeps it already is no picture to remove.
+                    if (QFileInfo(m.from).canonicalFilePath() == QFileInfo(m.to).canonicalFilePath()) continue;
                     // An earlier export's file of that name is kept; the same file is fine.
                     if (!sys::sameBytes(m.from, m.to)) {
                         leave(QStringLiteral("file lain bernama sama sudah ada di ") + folder);
                         continue;
                     }
+                    copies.keep(m.to);
                 } else {
-                    if (!QFile::copy(m.from, m.to) || !sys::sameBytes(m.from, m.to)) {
-                        QFile::remove(m.to);
-                        throw db::Error(QStringLiteral("%1 tidak dapat disalin").arg(name));
-                    }
+                    // Read once, named once whole; all of them put on disk before the commit.
+                    if (!copies.copy(m.from, m.to)) throw db::Error(QStringLiteral("%1 tidak dapat disalin").arg(name));
                     m.copied = true;
                     sys::reachedStep("photo copied");
                 }
+                m.original = seen(m.from);
+                m.copy = seen(m.to);
                 moves.push_back(m);
             }
         }
+        if (QString why; !copies.sync(&why)) throw db::Error(why);
 
         // One transaction: copy every row, read the export back, delete exactly those rows.
         db::Transaction tx(*penduduk_);
@@ -326,10 +361,10 @@ void frm_exportshow::Proses() {
                        ui::Critical, QStringLiteral("PEMBERITAHUAN"));
         return;
     }
-    // The moves end now that the rows are in the export: each original goes once its copy is
-    // verified.
+    // The moves end now that the rows are in the export: each original goes while it and its
+    // copy are as the copy left them (neither written again nor replaced since).
     for (const Move& m : moves)
-        if (sys::sameBytes(m.from, m.to)) {
+        if (seen(m.from) == m.original && seen(m.to) == m.copy) {
             QFile::remove(m.from);
             sys::reachedStep("photo removed");
         }

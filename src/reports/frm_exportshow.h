@@ -8,7 +8,8 @@
 // Penduduk.des.
 //
 // One transaction fills the export, reads it back and empties the register; files are copied
-// before it and the originals deleted only after it, each once its copy is verified.
+// before it and the originals deleted only after it, each while it and its copy are as the copy
+// left them.
 
 #include <QString>
 #include <QStringList>

@@ -716,4 +716,36 @@ TEST_F(Transfer, APictureReadableByItsOwnerAloneIsWrittenForEveryDesk) {
     }
 }
 
+// Two voters of one file at two stations under the same list number, their photos named after
+// it in other letters: the first photo is copied, the second finds it there already, copied by
+// this run (letter case ignored, as on the office's machines), and is neither copied over it nor
+// beside it in other letters; its voter comes without a photo. A third's photo, of a name held in
+// other letters by a file of the folder, is not copied either.
+TEST_F(VoterTransfer, APhotoCopiedEarlierInTheRunIsNeverReplacedNorDoubledInOtherLetters) {
+    const QDate d(1990, 1, 1);
+    voterFile(folder + "/v.mdb", {voter("1", "111", "SITI", "BANDUNG", d, "01").set(Penduduk::FolderPhotoDanTTD, "F")
+                                      .set(Penduduk::FilePhoto, "s.jpg"),
+                                  voter("1", "333", "BUDI", "SOLO", d, "02").set(Penduduk::FolderPhotoDanTTD, "F")
+                                      .set(Penduduk::FilePhoto, "b.JPG"),
+                                  voter("2", "444", "ADI", "SOLO", d, "02").set(Penduduk::FolderPhotoDanTTD, "F")
+                                      .set(Penduduk::FilePhoto, "a.jpg")});
+    bytes(folder + "/F/s.jpg", "siti");
+    bytes(folder + "/F/b.JPG", "budi");
+    bytes(folder + "/F/a.jpg", "adi");
+    auto* w = handOver<Frm_importdpt>("v.mdb", "*.mdb", "DPT");
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(workColumn(Dpt::NoDaftar), (QStringList{"0000000001", "0000000001", "0000000002"}));
+    bytes(sys::mapPath("F\\0000000002.JPG"), "lain");
+    w->Command1->click();
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    const auto& v = w->lastResult().rows;
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_EQ(v[0].outcome, "Dimasukkan");
+    EXPECT_EQ(v[1].outcome, "Dimasukkan; tidak disalin: foto 0000000001.JPG sudah ada, tidak ditimpa");
+    EXPECT_EQ(v[2].outcome, "Dimasukkan; tidak disalin: foto 0000000002.jpg sudah ada, tidak ditimpa");
+    EXPECT_EQ(column(*dpt, Penduduk::FilePhoto), (QStringList{"0000000001.jpg", "<null>", "<null>"}));
+    EXPECT_EQ(QDir(sys::mapPath("F")).entryList(QDir::Files | QDir::Hidden), (QStringList{"0000000001.jpg", "0000000002.JPG"}));
+    EXPECT_EQ(read(sys::mapPath("F\\0000000001.jpg")), "siti");
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // Files written whole: the hidden file beside the target, put in place or gone; the hidden
 // files a killed copy leaves, removed at a start unless another copy is still writing them.
+#include "platform/sys/NewFiles.h"
 #include "platform/sys/WholeFile.h"
 #include "support/FileModes.h"
 
@@ -121,4 +122,47 @@ TEST(WholeFile, AFileBroughtInGetsThePlainModeAndNeverReplacesOneThatCameMeanwhi
         EXPECT_EQ(f.readAll(), overwrite ? "foto" : "lain");
     }
     EXPECT_EQ(hidden(dir + "/foto"), (QStringList{"000123.jpg", "000124.jpg", "000125.jpg"})) << "no hidden file left";
+}
+
+// A run's files brought in together: each named once whole, with the plain mode, never over a
+// file of that name (another program's, or one put there while it was being written), no hidden
+// file left whether it was named or cut off; the sync at the end fails, naming the file, when one
+// of them was taken away since.
+TEST(WholeFile, ARunsFilesAreEachNamedWholeAndSyncedTogether) {
+    QTemporaryDir tmp;
+    const QString dir = tmp.path();
+    const support::Umask set(022);
+    writeFile(dir + "/kamera/a.jpg", "foto a");
+    writeFile(dir + "/kamera/b.jpg", "foto b");
+    ASSERT_TRUE(QFile::setPermissions(dir + "/kamera/a.jpg", QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    writeFile(dir + "/foto/lain.jpg", "lain");
+    sys::NewFiles files;
+    ASSERT_TRUE(files.copy(dir + "/kamera/a.jpg", dir + "/foto/1.jpg"));
+    EXPECT_TRUE(sys::sameBytes(dir + "/kamera/a.jpg", dir + "/foto/1.jpg"));
+    EXPECT_EQ(support::modeOf(dir + "/foto/1.jpg"), support::plainlyCreatedMode(dir + "/plain"));
+    QString why;
+    EXPECT_FALSE(files.copy(dir + "/kamera/b.jpg", dir + "/foto/lain.jpg", &why));
+    EXPECT_TRUE(why.contains("sudah ada")) << why.toStdString();
+    EXPECT_FALSE(files.copy(dir + "/kamera/b.jpg", dir + "/foto/1.jpg")) << "not over its own copy either";
+    sys::setStepHook([&](const char* step) {
+        if (QByteArray(step) == "copy written") writeFile(dir + "/foto/2.jpg", "datang");
+    });
+    EXPECT_FALSE(files.copy(dir + "/kamera/b.jpg", dir + "/foto/2.jpg"));
+    sys::setStepHook([](const char* step) {
+        if (QByteArray(step) == "copy written") throw std::runtime_error("cut");
+    });
+    EXPECT_THROW(files.copy(dir + "/kamera/b.jpg", dir + "/foto/3.jpg"), std::runtime_error);
+    sys::setStepHook({});
+    for (const auto& [name, bytes] : {std::pair{"1.jpg", "foto a"}, {"2.jpg", "datang"}, {"lain.jpg", "lain"}}) {
+        QFile f(dir + "/foto/" + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        EXPECT_EQ(f.readAll(), bytes) << name;
+    }
+    EXPECT_EQ(hidden(dir + "/foto"), (QStringList{"1.jpg", "2.jpg", "lain.jpg"})) << "no hidden file left";
+    EXPECT_TRUE(files.sync(&why)) << why.toStdString();
+
+    ASSERT_TRUE(files.copy(dir + "/kamera/b.jpg", dir + "/foto/4.jpg"));
+    ASSERT_TRUE(QFile::remove(dir + "/foto/4.jpg"));
+    EXPECT_FALSE(files.sync(&why));
+    EXPECT_TRUE(why.contains("4.jpg")) << why.toStdString();
 }

@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include "platform/sys/Paths.h"
+#include "platform/sys/WholeFile.h"
 #include "reports/frm_exportshow.h"
 #include "support/DiskRefusal.h"
 
@@ -234,6 +235,40 @@ TEST_F(Export, EarlierExportsFileIsKept) {
     ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
     EXPECT_EQ(boxes->last().text, "1 file foto dan tanda tangan tidak ikut dipindahkan, tetap di tempatnya:\r\n"
                                   "C:\\FOTO\\a.jpg (file lain bernama sama sudah ada di Juni 2010)");
+}
+
+// A photo written again by another desk between its copy and the commit, or whose copy in the
+// month folder was replaced meanwhile, stays where it is: only a picture whose copy is the file
+// the export wrote, holding what the picture holds, leaves its folder.
+TEST_F(Export, APictureChangedAfterItsCopyStaysWhereItIs) {
+    file("C:\\FOTO\\a.jpg", "foto a");
+    file("C:\\FOTO\\b.jpg", "foto b");
+    file("C:\\FOTO\\c.jpg", "foto c");
+    person({{Penduduk::Nama, "ADI"}, {Penduduk::FolderPhotoDanTTD, "C:\\FOTO"}, {Penduduk::FilePhoto, "a.jpg"}});
+    person({{Penduduk::Nama, "BUDI"}, {Penduduk::FolderPhotoDanTTD, "C:\\FOTO"}, {Penduduk::FilePhoto, "b.jpg"}});
+    person({{Penduduk::Nama, "CICI"}, {Penduduk::FolderPhotoDanTTD, "C:\\FOTO"}, {Penduduk::FilePhoto, "c.jpg"}});
+    const QString month = office->path("Juni 2010/drive_c/FOTO/");
+    sys::setStepHook([&](const char* step) {
+        if (QByteArray(step) != "export committed") return;
+        file("C:\\FOTO\\a.jpg", "foto a yang baru");
+        QFile::remove(month + "c.jpg");
+        QFile c(month + "c.jpg");
+        if (c.open(QIODevice::WriteOnly)) c.write("foto C");
+    });
+    auto* f = open();
+    f->Command1->click();
+    sys::setStepHook({});
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
+    EXPECT_EQ(residents(), 0);
+    const auto bytesOf = [](const QString& path) {
+        QFile in(path);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("(tidak ada)");
+    };
+    EXPECT_EQ(bytesOf(sys::mapPath("C:\\FOTO\\a.jpg")), "foto a yang baru");
+    EXPECT_EQ(bytesOf(month + "a.jpg"), "foto a");
+    EXPECT_EQ(bytesOf(sys::mapPath("C:\\FOTO\\b.jpg")), "(tidak ada)");
+    EXPECT_EQ(bytesOf(month + "b.jpg"), "foto b");
+    EXPECT_EQ(bytesOf(sys::mapPath("C:\\FOTO\\c.jpg")), "foto c");
 }
 
 // Drive D: beside drive C: is the office's own: with the photo folder D:\FOTO the pictures go

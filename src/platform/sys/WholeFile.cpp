@@ -157,14 +157,14 @@ bool FileBeside::vanished(WriteFailure* failure, QString* why) const {
     return true;
 }
 
-bool FileBeside::putInPlace(QString* why, WriteFailure* failure, bool replace) {
+bool FileBeside::putInPlace(QString* why, WriteFailure* failure, bool replace, bool sync) {
     if (path_.isEmpty()) {
         tell(why, failure_ ? QStringLiteral("%1 tidak dapat ditulis: %2").arg(shownPath(target_), failure_.reason())
                            : QStringLiteral("Tidak dapat menulis di %1").arg(shownPath(QFileInfo(target_).absolutePath())));
         if (failure) *failure = failure_;
         return false;
     }
-    if (!syncPath(path_, false)) {
+    if (sync && !syncPath(path_, false)) {
         if (vanished(failure, why)) return false;
         const WriteFailure f = writeFailure(errno, target_);
         if (failure) *failure = f;
@@ -205,7 +205,7 @@ bool FileBeside::putInPlace(QString* why, WriteFailure* failure, bool replace) {
     handMarkOn();
     keepHolding(target_, stillHeld);
     // The new name is on disk only once its folder is.
-    if (!syncPath(QFileInfo(target_).absolutePath(), true)) {
+    if (sync && !syncPath(QFileInfo(target_).absolutePath(), true)) {
         const WriteFailure f = writeFailure(errno, target_);
         if (failure) *failure = f;
         tell(why, QStringLiteral("%1 tidak dapat ditulis: %2").arg(shownPath(target_), f.reason()));
@@ -218,7 +218,7 @@ bool FileBeside::putInPlace(QString* why, WriteFailure* failure, bool replace) {
 namespace {
 
 bool copyBytes(const QString& from, const QString& to, bool overwrite, bool sourceMode, QString* why,
-               WriteFailure* failure) {
+               WriteFailure* failure, bool sync = true) {
     // Never from or through a link (Links.h).
     if (const WriteFailure link = linkInCopy(from, to)) {
         if (failure) *failure = link;
@@ -275,6 +275,8 @@ bool copyBytes(const QString& from, const QString& to, bool overwrite, bool sour
         if (!disk::writeAll(out, chunk.constData(), size_t(n), &writeError)) break;
         copied += n;
     }
+    // Synced later with others: the disk starts on it now.
+    if (!sync && !writeError) ::sync_file_range(out, 0, 0, SYNC_FILE_RANGE_WRITE);
     ::close(in);
     if (::close(out) != 0 && !writeError) writeError = errno;
     if (writeError) {
@@ -299,7 +301,7 @@ bool copyBytes(const QString& from, const QString& to, bool overwrite, bool sour
         QFile::setPermissions(part.path(), fi.permissions());
         return part.putInPlace(why, failure);
     }
-    return part.putInPlace(why, failure, overwrite);
+    return part.putInPlace(why, failure, overwrite, sync);
 }
 
 }  // namespace
@@ -308,8 +310,8 @@ bool copyWhole(const QString& from, const QString& to, bool overwrite, QString* 
     return copyBytes(from, to, overwrite, true, why, failure);
 }
 
-bool copyIn(const QString& from, const QString& to, bool overwrite, QString* why, WriteFailure* failure) {
-    return copyBytes(from, to, overwrite, false, why, failure);
+bool copyIn(const QString& from, const QString& to, bool overwrite, QString* why, WriteFailure* failure, bool sync) {
+    return copyBytes(from, to, overwrite, false, why, failure, sync);
 }
 
 bool writeBytes(const QString& path, const QByteArray& bytes, WriteFailure* failure) {

@@ -54,7 +54,9 @@ public:
     // Syncs the file, renames it over the target and syncs the folder. False with the reason,
     // and what kept it from being written when the system says. With replace false a target
     // that exists by then, even one another program has just put there, is left and refused.
-    bool putInPlace(QString* why = nullptr, WriteFailure* failure = nullptr, bool replace = true);
+    // With sync false neither the file nor the folder is synced: for a run that syncs the files it
+    // put in place together (NewFiles).
+    bool putInPlace(QString* why = nullptr, WriteFailure* failure = nullptr, bool replace = true, bool sync = true);
 
 private:
     // Put in place of another FileBeside's hidden file: that one keeps this one's mark.
@@ -79,9 +81,10 @@ bool copyWhole(const QString& from, const QString& to, bool overwrite, QString* 
 // As copyWhole, for a file brought into the office folder from elsewhere (an imported photo, a
 // picture the clerk chose): it ends with the permissions of a file the program makes, not those
 // of its source, so that every desk of the office can read it. Without overwrite an existing
-// `to` is refused up to the moment the copy is put in place.
+// `to` is refused up to the moment the copy is put in place. With sync false it is not synced
+// here (NewFiles syncs a run's copies together).
 bool copyIn(const QString& from, const QString& to, bool overwrite, QString* why = nullptr,
-            WriteFailure* failure = nullptr);
+            WriteFailure* failure = nullptr, bool sync = true);
 
 // Writes `bytes` over what the file at `path` (a path of this machine: the hidden file a
 // FileBeside made) holds, made when missing, through the disk's calls (DiskCalls.h); false with

@@ -321,7 +321,12 @@ void frm_exportshow::Proses() {
                     copies.keep(m.to);
                 } else {
                     // Read once, named once whole; all of them put on disk before the commit.
-                    if (!copies.copy(m.from, m.to)) throw db::Error(QStringLiteral("%1 tidak dapat disalin").arg(name));
+                    QString why;
+                    sys::WriteFailure fault;
+                    if (!copies.copy(m.from, m.to, &why, &fault)) {
+                        if (fault) throw db::Error(QStringLiteral("%1 tidak dapat disalin: %2").arg(name, fault.reason()));
+                        throw db::Error(why.isEmpty() ? QStringLiteral("%1 tidak dapat disalin").arg(name) : why);
+                    }
                     m.copied = true;
                     sys::reachedStep("photo copied");
                 }

@@ -224,11 +224,11 @@ zip_int64_t inPlace(void* userData, void* data, zip_uint64_t length, zip_source_
     }
 }
 
-// Whether the disk failed a read (not a damaged or foreign file).
+// Whether the disk failed a read (not a damaged or foreign file, nor a folder under the name).
 bool readRefused(const zip_error_t* e) {
     const int code = zip_error_code_zip(e);
     return zip_error_system_type(e) == ZIP_ET_SYS && (code == ZIP_ER_READ || code == ZIP_ER_SEEK) &&
-           zip_error_code_system(e) != 0;
+           zip_error_code_system(e) != 0 && zip_error_code_system(e) != EISDIR;
 }
 
 // A zip file opened to be read; nullptr with the library's error in *code, and *unreadable set

@@ -36,7 +36,19 @@ bool storeSetting(db::DatabasePtr& held, const std::vector<std::pair<int, QVaria
     }
 }
 
-std::vector<QVariant> setinganRow(db::Database* setting) {
+namespace {
+// A damaged settings file is told; one the disk cannot read too, once in the action. Any other
+// failure (a write of the action already told) is the action's to tell.
+void tellSettingsNotRead(const db::Error& e) {
+    if (dynamic_cast<const db::Unreadable*>(&e))
+        ui::reportNotRead(QStringLiteral("Setingan tidak dapat dibaca:\n"), e, QStringLiteral("PERINGATAN"));
+    else
+        ui::reportIfDamaged(e);
+}
+}  // namespace
+
+std::vector<QVariant> setinganRow(db::Database* setting, bool* notRead) {
+    if (notRead) *notRead = false;
     if (!setting) return {};
     try {
         // Whole or not at all: the forms index the row by the settings' field numbers.
@@ -44,7 +56,8 @@ std::vector<QVariant> setinganRow(db::Database* setting) {
         const auto rows = setting->select(QString::fromUtf8(Setingan::Table), {}, {}, 1);
         return rows.empty() ? std::vector<QVariant>{} : rows.front().values();
     } catch (const db::Error& e) {
-        ui::reportIfDamaged(e);
+        tellSettingsNotRead(e);
+        if (notRead) *notRead = true;
         return {};
     }
 }
@@ -55,7 +68,7 @@ QString setinganText(db::Database* setting, int field) {
         const auto rows = setting->select(QString::fromUtf8(Setingan::Table), {}, {}, 1);
         return rows.empty() ? QString() : db::textAt(rows.front(), field);
     } catch (const db::Error& e) {
-        ui::reportIfDamaged(e);   // a field the settings lack is told, never shown as empty
+        tellSettingsNotRead(e);   // a field the settings lack is told, never shown as empty
         return {};
     }
 }

@@ -31,9 +31,11 @@ db::Database& opened(db::DatabasePtr& held, const char* file);
 // from being stored is told ("<what> tidak tersimpan:" and the data layer's words), nothing of it
 // is written then, and false is returned.
 bool storeSetting(db::DatabasePtr& held, const std::vector<std::pair<int, QVariant>>& changes, const QString& what);
-// Every field of the settings' layout, or none (a table cut short is a damaged file).
-std::vector<QVariant> setinganRow(db::Database* setting);
-// One field of that row as text; empty when the row is shorter or unreadable.
+// Every field of the settings' layout, or none (a table cut short is a damaged file). A file
+// that is damaged or that the disk cannot read is told (once in the action); *notRead is set
+// on any failure to read it: the caller then stops without a word of its own.
+std::vector<QVariant> setinganRow(db::Database* setting, bool* notRead = nullptr);
+// One field of that row as text; empty when the row is shorter or unreadable (told as above).
 QString setinganText(db::Database* setting, int field);
 
 // The small tables of a form's settings file (Setingan, the entry defaults, the lookup lists)

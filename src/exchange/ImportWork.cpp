@@ -286,8 +286,15 @@ PictureCopy PictureCopier::copy(const QString& sourceDir, const QString& stored,
     }
     // Through a file of the program's own making: every desk reads the photo, whatever
     // permissions its source had.
-    if (!to.ready || !s_->files.copy(source, target)) {
-        r.why = QStringLiteral("%1 tidak dapat disalin").arg(stored);
+    sys::WriteFailure fault;
+    if (!to.ready || !s_->files.copy(source, target, nullptr, &fault)) {
+        // This office's disk full or failing its writes stops the run (nothing of it is kept):
+        // the next picture would meet it too, and its row would be stored without it. A picture
+        // of the other office that cannot be read is its row's.
+        if (fault && fault.fault != sys::WriteFault::Unread)
+            throw db::Error(QStringLiteral("foto %1 tidak dapat disalin: %2").arg(stored, fault.reason()));
+        r.why = fault ? QStringLiteral("%1 tidak dapat disalin: %2").arg(stored, fault.reason())
+                      : QStringLiteral("%1 tidak dapat disalin").arg(stored);
         return r;
     }
     to.add(newName);

@@ -379,7 +379,7 @@ db::Database* frm_isiDPT::settingDll() { return formfiles::openOnce(settingDll_,
 
 Menu_Utama* frm_isiDPT::menu() { return forms::find<Menu_Utama>(); }
 
-std::vector<QVariant> frm_isiDPT::setingRow() { return formfiles::setinganRow(setting()); }
+std::vector<QVariant> frm_isiDPT::setingRow(bool* notRead) { return formfiles::setinganRow(setting(), notRead); }
 
 QString frm_isiDPT::seting(int field) { return formfiles::setinganText(setting(), field); }
 

@@ -204,7 +204,7 @@ private:
     void moveFocus(QWidget* target);
     bool focusFirst(std::initializer_list<QWidget*> targets);
     QString seting(int field);
-    std::vector<QVariant> setingRow();
+    std::vector<QVariant> setingRow(bool* notRead = nullptr);
     void loadBound();
     // The bound settings the boxes changed, as they are written (a date box holding no date
     // keeps what is stored); none without a settings row.

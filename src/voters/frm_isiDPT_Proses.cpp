@@ -450,8 +450,10 @@ void frm_isiDPT::Simpandata() {
                        ui::Critical, QStringLiteral("PERINGATAN!"));
         return;
     }
-    // 2. Search basis.
-    const auto s = setingRow();
+    // 2. Search basis (settings the disk cannot read are told as such).
+    bool notRead = false;
+    const auto s = setingRow(&notRead);
+    if (notRead) return;
     const bool hasPrefix = Setingan::AwalanNIK < int(s.size()) && !s[Setingan::AwalanNIK].isNull();
     const QString prefix = hasPrefix ? db::asText(s[Setingan::AwalanNIK]) : QString();
     if (txt_Induk->text().isEmpty() || txt_KTP->text().size() <= prefix.size() || !hasPrefix) {

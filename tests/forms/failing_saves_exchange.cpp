@@ -57,4 +57,4 @@ struct VoterImport : On<exch::ExchangeTest> {
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Exchange, FailingSave,
-                         ::testing::Values(row<ResidentImport>("ResidentImport", {{Disk::KeptFiles, "a picture the disk refuses is passed over without a word while its row, naming it, is stored: left to mend with the import's copying of pictures"}}), row<VoterImport>("VoterImport")), nameOf);
+                         ::testing::Values(row<ResidentImport>("ResidentImport"), row<VoterImport>("VoterImport")), nameOf);

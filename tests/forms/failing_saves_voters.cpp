@@ -121,7 +121,7 @@ struct VoterListCell : Voters {
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Voters, FailingSave,
-                         ::testing::Values(row<TakeOver>("TakeOver"), row<VoterEntry>("VoterEntry", {{Disk::ReadsFail, "settings it cannot read are told as a search basis not found: left to mend"}}),
-                                           row<OlderListFeed>("OlderListFeed", {{Disk::ReadsFail, "a list it cannot read is passed over without a word: left to mend"}}), row<ListDeletion>("ListDeletion"),
+                         ::testing::Values(row<TakeOver>("TakeOver"), row<VoterEntry>("VoterEntry"),
+                                           row<OlderListFeed>("OlderListFeed"), row<ListDeletion>("ListDeletion"),
                                            row<ExcludedOccupation>("ExcludedOccupation"), row<VoterListCell>("VoterListCell")),
                          nameOf);

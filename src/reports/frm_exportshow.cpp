@@ -300,7 +300,9 @@ void frm_exportshow::Proses() {
                     leave(QStringLiteral("bukan file gambar"));
                     continue;
                 }
-                Move m{source, way.targetDir + u'/' + name};
+                Move m;
+                m.from = source;
+                m.to = way.targetDir + u'/' + name;
                 if (!way.targetLink.isEmpty() || sys::isLink(m.to)) {
                     leave(sys::linkLeft(way.targetLink.isEmpty() ? m.to : way.targetLink, {}));
                     continue;

@@ -174,7 +174,9 @@ TEST_F(KeptFileFaultsTest, EachWriterFailsWithTheDisksFaultAndLeavesNothingBehin
             // told as not written or not.
             if (QByteArray(f.what) == "the sync of its folder") {
                 EXPECT_EQ(everything(), written);
-                if (!refused.ok) EXPECT_EQ(refused.failure.fault, f.fault) << refused.failure.reason();
+                if (!refused.ok) {
+                    EXPECT_EQ(refused.failure.fault, f.fault) << refused.failure.reason();
+                }
             } else {
                 EXPECT_FALSE(refused.ok);
                 EXPECT_EQ(refused.failure.fault, f.fault) << refused.failure.reason();

@@ -231,6 +231,29 @@ bool readRefused(const zip_error_t* e) {
            zip_error_code_system(e) != 0 && zip_error_code_system(e) != EISDIR;
 }
 
+// The package in the open file fd (taken over, closed with the package), opened with `flags`;
+// nullptr with the library's error in *code and its whole error in *failed.
+zip_t* packageOn(int fd, bool writable, int flags, int* code, zip_error_t* failed) {
+    auto* p = new InPlace;
+    p->fd = fd;
+    p->writable = writable;
+    zip_error_init(&p->error);
+    zip_source_t* src = zip_source_function_create(inPlace, p, failed);
+    if (!src) {
+        *code = zip_error_code_zip(failed);
+        ::close(fd);
+        zip_error_fini(&p->error);
+        delete p;
+        return nullptr;
+    }
+    zip_t* z = zip_open_from_source(src, flags, failed);
+    if (!z) {
+        *code = zip_error_code_zip(failed);
+        zip_source_free(src);
+    }
+    return z;
+}
+
 // A zip file opened to be read; nullptr with the library's error in *code, and *unreadable set
 // when the disk failed its reads.
 zip_t* openToRead(const QString& path, int* code, bool* unreadable) {
@@ -242,27 +265,10 @@ zip_t* openToRead(const QString& path, int* code, bool* unreadable) {
         *unreadable = errno == EIO;
         return nullptr;
     }
-    auto* p = new InPlace;
-    p->fd = fd;
-    p->writable = false;
-    zip_error_init(&p->error);
     zip_error_t error;
     zip_error_init(&error);
-    zip_source_t* src = zip_source_function_create(inPlace, p, &error);
-    if (!src) {
-        *code = zip_error_code_zip(&error);
-        zip_error_fini(&error);
-        ::close(fd);
-        zip_error_fini(&p->error);
-        delete p;
-        return nullptr;
-    }
-    zip_t* z = zip_open_from_source(src, ZIP_RDONLY, &error);
-    if (!z) {
-        *code = zip_error_code_zip(&error);
-        *unreadable = readRefused(&error);
-        zip_source_free(src);
-    }
+    zip_t* z = packageOn(fd, false, ZIP_RDONLY, code, &error);
+    if (!z) *unreadable = readRefused(&error);
     zip_error_fini(&error);
     return z;
 }
@@ -278,26 +284,10 @@ zip_t* packageIn(const QString& path, int* cause, int* code) {
         *code = ZIP_ER_OPEN;
         return nullptr;
     }
-    auto* p = new InPlace;
-    p->fd = fd;
-    zip_error_init(&p->error);
     zip_error_t error;
     zip_error_init(&error);
-    zip_source_t* src = zip_source_function_create(inPlace, p, &error);
-    if (!src) {
-        *code = zip_error_code_zip(&error);
-        zip_error_fini(&error);
-        ::close(fd);
-        zip_error_fini(&p->error);
-        delete p;
-        return nullptr;
-    }
-    zip_t* z = zip_open_from_source(src, ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!z) {
-        *code = zip_error_code_zip(&error);
-        if (zip_error_system_type(&error) == ZIP_ET_SYS) *cause = zip_error_code_system(&error);
-        zip_source_free(src);
-    }
+    zip_t* z = packageOn(fd, true, ZIP_CREATE | ZIP_TRUNCATE, code, &error);
+    if (!z && zip_error_system_type(&error) == ZIP_ET_SYS) *cause = zip_error_code_system(&error);
     zip_error_fini(&error);
     return z;
 }

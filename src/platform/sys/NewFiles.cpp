@@ -14,21 +14,6 @@
 
 namespace sys {
 
-namespace {
-
-// fsync of a file or a folder; errno tells why not.
-bool synced(const QString& path, bool folder) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
-    if (fd < 0) return false;
-    const bool ok = disk::fsync(fd) == 0;
-    const int cause = errno;
-    ::close(fd);
-    errno = cause;
-    return ok;
-}
-
-}  // namespace
-
 bool NewFiles::copy(const QString& from, const QString& target, QString* why, WriteFailure* failure) {
     if (!copyIn(from, target, false, why, failure, false)) return false;
     keep(target);
@@ -47,9 +32,9 @@ bool NewFiles::sync(QString* why) {
         return false;
     };
     for (const QString& f : files_)
-        if (!synced(f, false)) return fail(f);
+        if (!syncPath(f, false)) return fail(f);
     for (const QString& d : folders_)
-        if (!synced(d, true)) return fail(d);
+        if (!syncPath(d, true)) return fail(d);
     return true;
 }
 

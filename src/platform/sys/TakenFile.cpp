@@ -299,7 +299,11 @@ TakenFile takeOwnedFile(const QString& folder, const QString& base, const QStrin
 
 TakenFile takeWorkingFile(const QString& folder, const QString& base, const QString& kind,
                           const std::function<bool(const QString&)>& busy) {
-    if (base.isEmpty()) return {{}, {}, QStringLiteral("no name for a working copy")};
+    if (base.isEmpty()) {
+        TakenFile none;
+        none.error = QStringLiteral("no name for a working copy");
+        return none;
+    }
     NameHolder::Impl& names = NameHolder::current().names();
     const QDir dir(folder);
     const QString suffix = kind.isEmpty() ? QString() : QLatin1Char('.') + kind;

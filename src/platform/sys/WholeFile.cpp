@@ -31,17 +31,6 @@ std::function<void(const char*)>& stepHook() {
     return hook;
 }
 
-bool syncPath(const QString& path, bool folder) {
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
-    if (fd < 0) return false;
-    const bool ok = disk::fsync(fd) == 0;
-    const int cause = errno;
-    ::close(fd);
-    errno = cause;
-    return ok;
-}
-
 void tell(QString* why, const QString& text) {
     if (why) *why = text;
 }
@@ -92,6 +81,17 @@ std::map<QString, FileBeside*>& living() {
 }
 
 }  // namespace
+
+bool syncPath(const QString& path, bool folder) {
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
+    if (fd < 0) return false;
+    const bool ok = disk::fsync(fd) == 0;
+    const int cause = errno;
+    ::close(fd);
+    errno = cause;
+    return ok;
+}
 
 unsigned plainFileMode() {
     if (const auto mask = reportedUmask()) return 0666u & ~unsigned(*mask);

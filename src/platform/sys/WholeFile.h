@@ -86,6 +86,9 @@ bool copyWhole(const QString& from, const QString& to, bool overwrite, QString* 
 bool copyIn(const QString& from, const QString& to, bool overwrite, QString* why = nullptr,
             WriteFailure* failure = nullptr, bool sync = true);
 
+// fsync of a file, or of a folder (its names); false with errno telling why not.
+bool syncPath(const QString& path, bool folder);
+
 // Writes `bytes` over what the file at `path` (a path of this machine: the hidden file a
 // FileBeside made) holds, made when missing, through the disk's calls (DiskCalls.h); false with
 // what kept it from being written in `failure`.

@@ -3,7 +3,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <dirent.h>
 #include <sys/stat.h>
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 #include "platform/sys/Paths.h"
 
@@ -36,16 +42,38 @@ QString partBelow(const QString& path, const QString& root) {
     return out ? QString() : rest;
 }
 
+// The entries of a folder by name (as QDir::Name orders them), each with what it is: from the
+// folder's own listing where the file system says, from lstat where it does not.
+std::vector<std::pair<QString, Entry>> entriesOf(const QString& dir) {
+    std::vector<std::pair<QString, Entry>> entries;
+    DIR* d = ::opendir(QFile::encodeName(dir).constData());
+    if (!d) return entries;
+    while (const dirent* e = ::readdir(d)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+        const QString name = QFile::decodeName(e->d_name);
+        Entry kind;
+        switch (e->d_type) {
+        case DT_LNK: kind = Entry::Link; break;
+        case DT_DIR: kind = Entry::Folder; break;
+        case DT_REG: kind = Entry::File; break;
+        case DT_UNKNOWN: kind = entryAt(dir + u'/' + name); break;
+        default: kind = Entry::Other; break;
+        }
+        entries.emplace_back(name, kind);
+    }
+    ::closedir(d);
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return entries;
+}
+
 void walkInto(const QString& dir, QDir::Filters kinds, bool recursive, const QStringList& nameFilters,
               QFileInfoList& out, QStringList* links) {
-    const QStringList names =
-        QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     const bool hidden = kinds.testFlag(QDir::Hidden);
-    for (const QString& name : names) {
+    for (const auto& [name, kind] : entriesOf(dir)) {
         const QString path = dir + u'/' + name;
         const bool wanted = (hidden || !name.startsWith(u'.')) &&
                             (nameFilters.isEmpty() || QDir::match(nameFilters, name));
-        switch (entryAt(path)) {
+        switch (kind) {
         case Entry::Link:
             if (wanted && links) *links << path;
             break;

@@ -263,6 +263,13 @@ QString sheetPassword() {
             return db::asText(rows.front()[Setingan::SandiLembar]);
     } catch (const db::Error& e) {
         qWarning() << "report: sheet password not readable:" << e.message();
+        // The sheet is locked all the same, with the delivered password: the clerk learns why
+        // his own does not open it (once in the action, as any read of that file is told).
+        if (dynamic_cast<const db::Unreadable*>(&e))
+            ui::reportNotRead(QStringLiteral("Sandi lembar kerja tidak dapat dibaca; lembar dikunci dengan sandi bawaan:\n"),
+                              e, QStringLiteral("Lembar kerja"));
+        else
+            ui::reportIfDamaged(e);
     }
     return QString::fromUtf8(Setingan::SandiLembarAwal);
 }

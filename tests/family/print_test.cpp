@@ -13,6 +13,7 @@
 #include "common/ExcelTemplate.h"
 #include "office/xlsx_view.h"
 #include "platform/office/Package.h"
+#include "support/DiskRefusal.h"
 
 namespace fam {
 namespace {
@@ -263,6 +264,26 @@ TEST_F(Print, ApplicationBlank) {
               "Permohonan KK 3202100000000009Baru an. ANGGOTA 1 ");
     EXPECT_EQ(db::asText(log[0][LogSurat::Kelompok]), "12");
     EXPECT_EQ(common::sheetPassword(), "q7");
+}
+
+// The office's sheet password the disk cannot read: the sheet is locked with the delivered one,
+// and the clerk is told so once, by the cause; once read again, the office's own is taken.
+TEST_F(Print, ASheetPasswordTheDiskCannotReadIsToldAndTheDeliveredOneLocks) {
+    set->update(QString::fromUtf8(Setingan::Table), {}, {{Setingan::SandiLembar, QStringLiteral("rahasia")}});
+    {
+        FailingWrites disk;
+        disk.failReadsOf({QString::fromUtf8(dbfile::Setting)});
+        EXPECT_EQ(common::sheetPassword(), QString::fromUtf8(Setingan::SandiLembarAwal));
+        EXPECT_EQ(common::sheetPassword(), QString::fromUtf8(Setingan::SandiLembarAwal));
+    }
+    ASSERT_EQ(boxes->boxes.size(), 1u) << boxes->describe().toStdString();
+    EXPECT_TRUE(boxes->last().text.startsWith("Sandi lembar kerja tidak dapat dibaca; lembar dikunci dengan sandi bawaan"))
+        << boxes->last().text.toStdString();
+    EXPECT_TRUE(boxes->last().text.contains(db::Unreadable(QString::fromUtf8(dbfile::Setting)).message()))
+        << boxes->last().text.toStdString();
+    boxes->clear();
+    EXPECT_EQ(common::sheetPassword(), "rahasia");
+    EXPECT_TRUE(boxes->boxes.empty()) << boxes->describe().toStdString();
 }
 
 TEST_F(Print, BiodataOfAMemberAndOfAHead) {

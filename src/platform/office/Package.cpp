@@ -254,21 +254,21 @@ zip_t* packageOn(int fd, bool writable, int flags, int* code, zip_error_t* faile
     return z;
 }
 
-// A zip file opened to be read; nullptr with the library's error in *code, and *unreadable set
-// when the disk failed its reads.
-zip_t* openToRead(const QString& path, int* code, bool* unreadable) {
+// A zip file opened to be read; nullptr with the library's error in *code, and *unreadable (when
+// asked) set when the disk failed its reads.
+zip_t* openToRead(const QString& path, int* code, bool* unreadable = nullptr) {
     *code = 0;
-    *unreadable = false;
+    if (unreadable) *unreadable = false;
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         *code = errno == ENOENT ? ZIP_ER_NOENT : ZIP_ER_OPEN;
-        *unreadable = errno == EIO;
+        if (unreadable) *unreadable = errno == EIO;
         return nullptr;
     }
     zip_error_t error;
     zip_error_init(&error);
     zip_t* z = packageOn(fd, false, ZIP_RDONLY, code, &error);
-    if (!z) *unreadable = readRefused(&error);
+    if (!z && unreadable) *unreadable = readRefused(&error);
     zip_error_fini(&error);
     return z;
 }
@@ -717,8 +717,7 @@ bool ZipStream::open(const QString& zipPath, const QString& part, QString* error
     close();
     failed_ = false;
     int code = 0;
-    bool unreadable = false;
-    zip_t* z = openToRead(zipPath, &code, &unreadable);
+    zip_t* z = openToRead(zipPath, &code);
     if (!z) {
         setError(error, QStringLiteral("%1: %2").arg(zipPath, zipErrorText(code)));
         return false;
@@ -757,8 +756,7 @@ void ZipStream::close() {
 QStringList zipEntries(const QString& zipPath, QString* error) {
     QStringList out;
     int code = 0;
-    bool unreadable = false;
-    zip_t* z = openToRead(zipPath, &code, &unreadable);
+    zip_t* z = openToRead(zipPath, &code);
     if (!z) {
         setError(error, QStringLiteral("%1: %2").arg(zipPath, zipErrorText(code)));
         return out;
@@ -774,8 +772,7 @@ QStringList zipEntries(const QString& zipPath, QString* error) {
 
 bool zipRead(const QString& zipPath, const QString& part, QByteArray* out, QString* error) {
     int code = 0;
-    bool unreadable = false;
-    zip_t* z = openToRead(zipPath, &code, &unreadable);
+    zip_t* z = openToRead(zipPath, &code);
     if (!z) {
         setError(error, QStringLiteral("%1: %2").arg(zipPath, zipErrorText(code)));
         return false;

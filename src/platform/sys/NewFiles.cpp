@@ -3,12 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 
-#include "platform/sys/DiskCalls.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/WholeFile.h"
 
@@ -28,7 +24,7 @@ void NewFiles::keep(const QString& path) {
 bool NewFiles::sync(QString* why) {
     const auto fail = [&](const QString& path) {
         if (why)
-            *why = QStringLiteral("%1 tidak dapat ditulis ke disk: %2").arg(shownPath(path), writeFailure(errno, path).reason());
+            *why = QStringLiteral("%1 tidak dapat ditulis: %2").arg(shownPath(path), writeFailure(errno, path).reason());
         return false;
     };
     for (const QString& f : files_)
